@@ -1,0 +1,21 @@
+# orvelia_add_test_suite(<folder> [UI] SOURCES <files...>)
+# One GoogleTest executable per source folder, run by CTest in a fixed zone and locale.
+# The shared main gives every test a fresh temporary home.
+function(orvelia_add_test_suite folder)
+    cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
+    set(target ${folder}_tests)
+    add_executable(${target} ${ARG_SOURCES})
+    if(ARG_UI)
+        target_link_libraries(${target} PRIVATE orvelia_testmain_ui orvelia_ui)
+    else()
+        target_link_libraries(${target} PRIVATE orvelia_testmain_core orvelia_core)
+    endif()
+    target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
+    target_compile_definitions(${target} PRIVATE
+        ORVELIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        ORVELIA_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/${folder}")
+    add_test(NAME ${folder} COMMAND ${target})
+    set_tests_properties(${folder} PROPERTIES
+        ENVIRONMENT "TZ=Europe/Helsinki;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        TIMEOUT 900)
+endfunction()

@@ -1,0 +1,240 @@
+#include "date.h"
+
+#include "clock.h"
+
+#include <QRegularExpression>
+
+namespace platform
+{
+
+namespace
+{
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) {
+        --q;
+    }
+    return q;
+}
+
+qint64 floorMod(qint64 a, qint64 b)
+{
+    return a - floorDiv(a, b) * b;
+}
+
+// Days since 1970-01-01 in the proleptic Gregorian calendar with a year 0
+// (H. Hinnant, "chrono-Compatible Low-Level Date Algorithms").
+qint64 daysFromCivil(qint64 y, qint64 m, qint64 d)
+{
+    y -= m <= 2;
+    const qint64 era = floorDiv(y, 400);
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(qint64 z, int &year, int &month, int &day)
+{
+    z += 719468;
+    const qint64 era = floorDiv(z, 146097);
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const qint64 d = doy - (153 * mp + 2) / 5 + 1;
+    const qint64 m = mp < 10 ? mp + 3 : mp - 9;
+    year = int(yoe + era * 400 + (m <= 2));
+    month = int(m);
+    day = int(d);
+}
+
+constexpr qint64 secondsPerDay = 86400;
+const qint64 epoch1904 = daysFromCivil(1904, 1, 1);
+
+} // namespace
+
+Date::Date() = default;
+
+Date::Date(int year, int month, int day, int hour, int minute, int second)
+{
+    set(year, month, day, hour, minute, second);
+}
+
+Date::Date(const QDate &date)
+{
+    civilFromDays(date.toJulianDay() - 2440588, m_year, m_month, m_day);
+}
+
+Date::Date(const QDateTime &dateTime)
+    : Date(dateTime.date())
+{
+    const QTime t = dateTime.time();
+    m_hour = t.hour();
+    m_minute = t.minute();
+    m_second = t.second();
+}
+
+Date Date::now()
+{
+    return Date(clock::now());
+}
+
+Date Date::fromTotalSeconds(qint64 seconds)
+{
+    Date d;
+    d.setTotalSeconds(seconds);
+    return d;
+}
+
+int Date::dayOfWeek() const
+{
+    // 1970-01-01 was a Thursday (5 when Sunday is 1).
+    const qint64 days = daysFromCivil(m_year, m_month, m_day);
+    return int(floorMod(days + 4, 7)) + 1;
+}
+
+int Date::dayOfYear() const
+{
+    return int(daysFromCivil(m_year, m_month, m_day) - daysFromCivil(m_year, 1, 1)) + 1;
+}
+
+void Date::setYear(int year)
+{
+    set(year, m_month, m_day, m_hour, m_minute, m_second);
+}
+
+void Date::setMonth(int month)
+{
+    set(m_year, month, m_day, m_hour, m_minute, m_second);
+}
+
+void Date::setDay(int day)
+{
+    set(m_year, m_month, day, m_hour, m_minute, m_second);
+}
+
+void Date::setHour(int hour)
+{
+    set(m_year, m_month, m_day, hour, m_minute, m_second);
+}
+
+void Date::setMinute(int minute)
+{
+    set(m_year, m_month, m_day, m_hour, minute, m_second);
+}
+
+void Date::setSecond(int second)
+{
+    set(m_year, m_month, m_day, m_hour, m_minute, second);
+}
+
+void Date::set(int year, int month, int day, int hour, int minute, int second)
+{
+    qint64 secs = qint64(hour) * 3600 + qint64(minute) * 60 + second;
+    const qint64 dayCarry = floorDiv(secs, secondsPerDay);
+    secs = floorMod(secs, secondsPerDay);
+    const qint64 months = qint64(month) - 1;
+    const qint64 y = qint64(year) + floorDiv(months, 12);
+    const qint64 m = floorMod(months, 12) + 1;
+    const qint64 days = daysFromCivil(y, m, 1) + (qint64(day) - 1) + dayCarry;
+    civilFromDays(days, m_year, m_month, m_day);
+    m_hour = int(secs / 3600);
+    m_minute = int(secs % 3600 / 60);
+    m_second = int(secs % 60);
+}
+
+void Date::addDays(qint64 days)
+{
+    setTotalSeconds(totalSeconds() + days * secondsPerDay);
+}
+
+qint64 Date::totalSeconds() const
+{
+    return (daysFromCivil(m_year, m_month, m_day) - epoch1904) * secondsPerDay + qint64(m_hour) * 3600 + qint64(m_minute) * 60 + m_second;
+}
+
+void Date::setTotalSeconds(qint64 seconds)
+{
+    const qint64 days = floorDiv(seconds, secondsPerDay);
+    const qint64 rest = floorMod(seconds, secondsPerDay);
+    civilFromDays(epoch1904 + days, m_year, m_month, m_day);
+    m_hour = int(rest / 3600);
+    m_minute = int(rest % 3600 / 60);
+    m_second = int(rest % 60);
+}
+
+QString Date::shortDate() const
+{
+    return QString::number(m_day) + u'.' + QString::number(m_month) + u'.' + QString::number(m_year);
+}
+
+QString Date::sqlDate() const
+{
+    return QStringLiteral("%1-%2-%3").arg(m_year, 4, 10, QLatin1Char('0')).arg(m_month, 2, 10, QLatin1Char('0')).arg(m_day, 2, 10, QLatin1Char('0'));
+}
+
+QString Date::shortTime() const
+{
+    return QStringLiteral("%1:%2:%3").arg(m_hour, 2, 10, QLatin1Char('0')).arg(m_minute, 2, 10, QLatin1Char('0')).arg(m_second, 2, 10, QLatin1Char('0'));
+}
+
+QString Date::sqlDateTime() const
+{
+    return sqlDate() + u' ' + shortTime();
+}
+
+std::optional<Date> Date::fromSql(QStringView text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    const auto m = re.match(text.trimmed().toString());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const int y = m.capturedView(1).toInt();
+    const int mo = m.capturedView(2).toInt();
+    const int d = m.capturedView(3).toInt();
+    const int h = m.capturedView(4).toInt();
+    const int mi = m.capturedView(5).toInt();
+    const int s = m.capturedView(6).toInt();
+    if (!QDate::isValid(y, mo, d) || h > 23 || mi > 59 || s > 59) {
+        return std::nullopt;
+    }
+    return Date(y, mo, d, h, mi, s);
+}
+
+QDate Date::toQDate() const
+{
+    return QDate::fromJulianDay(daysFromCivil(m_year, m_month, m_day) + 2440588);
+}
+
+QDateTime Date::toQDateTime() const
+{
+    return QDateTime(toQDate(), QTime(m_hour, m_minute, m_second));
+}
+
+std::optional<Date> parseDate(QStringView text)
+{
+    static const QRegularExpression shortRe(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})$)"));
+    const QStringView t = text.trimmed();
+    if (const auto m = shortRe.match(t.toString()); m.hasMatch()) {
+        const int d = m.capturedView(1).toInt();
+        const int mo = m.capturedView(2).toInt();
+        int y = m.capturedView(3).toInt();
+        if (m.capturedView(3).size() == 2) {
+            y += 2000;
+        }
+        if (!QDate::isValid(y, mo, d)) {
+            return std::nullopt;
+        }
+        return Date(y, mo, d);
+    }
+    if (auto sql = Date::fromSql(t); sql && sql->hour() == 0 && sql->minute() == 0 && sql->second() == 0 && !t.contains(u':')) {
+        return sql;
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

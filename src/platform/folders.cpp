@@ -1,0 +1,38 @@
+#include "folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace platform::folders
+{
+
+namespace
+{
+QString ensured(const QString &path)
+{
+    QDir().mkpath(path);
+    return path;
+}
+} // namespace
+
+QString preferences()
+{
+    return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Orvelia"));
+}
+
+QString support()
+{
+    return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/norrvik/Orvelia"));
+}
+
+QString preferencesFile(const QString &name)
+{
+    return preferences() + u'/' + name;
+}
+
+QString supportFile(const QString &name)
+{
+    return support() + u'/' + name;
+}
+
+} // namespace platform::folders

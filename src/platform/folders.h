@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::folders
+{
+
+// $XDG_CONFIG_HOME/Orvelia: the preferences and the text stores. Created on first use.
+[[nodiscard]] QString preferences();
+// $XDG_DATA_HOME/norrvik/Orvelia: the databases and the program's other files. Created on first use.
+[[nodiscard]] QString support();
+
+// A file of the preferences folder.
+[[nodiscard]] QString preferencesFile(const QString &name);
+// A file of the support folder.
+[[nodiscard]] QString supportFile(const QString &name);
+
+} // namespace platform::folders

@@ -1,0 +1,52 @@
+#include "painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace platform::painting
+{
+
+QFont pixelFont(const QString &family, qreal pixelSize, bool bold, bool italic, bool underline)
+{
+    QFont font;
+    if (!family.isEmpty() && family != QLatin1String("System")) {
+        font.setFamily(family);
+    }
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
+{
+    painter.drawText(QPointF(x, baselineY), text);
+}
+
+QString condensed(const QFont &font, const QString &text, qreal maxWidth)
+{
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
+}
+
+void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
+{
+    painter.drawText(QPointF(x, baselineY), condensed(painter.font(), text, maxWidth));
+}
+
+qreal textWidth(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+qreal textHeight(const QFont &font)
+{
+    return QFontMetricsF(font).height();
+}
+
+qreal textAscent(const QFont &font)
+{
+    return QFontMetricsF(font).ascent();
+}
+
+} // namespace platform::painting

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace platform::painting
+{
+
+// A font sized in pixels: one point of the layouts is one pixel on screen.
+[[nodiscard]] QFont pixelFont(const QString &family, qreal pixelSize, bool bold = false, bool italic = false, bool underline = false);
+
+// Draws text with its baseline at y, as the layouts measure it.
+void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);
+// Draws text no wider than maxWidth, cut with an ellipsis when it does not fit.
+void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth);
+
+[[nodiscard]] qreal textWidth(const QFont &font, const QString &text);
+[[nodiscard]] qreal textHeight(const QFont &font);
+[[nodiscard]] qreal textAscent(const QFont &font);
+// The text cut from the end, with an ellipsis, so that it fits maxWidth.
+[[nodiscard]] QString condensed(const QFont &font, const QString &text, qreal maxWidth);
+
+} // namespace platform::painting

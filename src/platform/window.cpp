@@ -1,0 +1,175 @@
+#include "window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace platform
+{
+
+namespace
+{
+QList<Window *> &windowList()
+{
+    static QList<Window *> list;
+    return list;
+}
+
+void disableFocus(QWidget *w)
+{
+    w->setFocusPolicy(Qt::NoFocus);
+    const auto children = w->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        child->setFocusPolicy(Qt::NoFocus);
+    }
+}
+} // namespace
+
+Window::Window(QWidget *parent)
+    : QMainWindow(parent)
+    , m_content(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCentralWidget(m_content);
+    m_content->installEventFilter(this);
+    windowList().append(this);
+}
+
+Window::~Window()
+{
+    windowList().removeAll(this);
+}
+
+void Window::setDesignSize(const QSize &size)
+{
+    m_designSize = size;
+    resizeContent(size);
+}
+
+void Window::resizeContent(const QSize &size)
+{
+    if (layout()) {
+        layout()->activate();
+    }
+    const QSize chrome = isVisible() || testAttribute(Qt::WA_WState_Created) ? this->size() - m_content->size() : QSize(0, 0);
+    resize(size + chrome.expandedTo(QSize(0, 0)));
+    layoutControls();
+}
+
+void Window::place(QWidget *control, const QRect &rect, Anchors anchors)
+{
+    if (control->parentWidget() == nullptr) {
+        control->setParent(m_content);
+    }
+    if (m_designSize.isEmpty()) {
+        m_designSize = m_content->size();
+    }
+    m_placements.append({control, rect, anchors});
+    const QRect area(QPoint(0, 0), m_designSize);
+    if (!m_designSize.isEmpty() && !area.intersects(rect)) {
+        disableFocus(control);
+    }
+    layoutControls();
+}
+
+void Window::replace(QWidget *control, const QRect &rect)
+{
+    for (Placement &p : m_placements) {
+        if (p.control == control) {
+            p.rect = rect;
+        }
+    }
+    layoutControls();
+}
+
+void Window::layoutControls()
+{
+    const QSize now = m_content->size();
+    const int dx = m_designSize.isEmpty() ? 0 : now.width() - m_designSize.width();
+    const int dy = m_designSize.isEmpty() ? 0 : now.height() - m_designSize.height();
+    for (const Placement &p : std::as_const(m_placements)) {
+        if (!p.control) {
+            continue;
+        }
+        QRect r = p.rect;
+        const bool left = p.anchors.testFlag(Anchor::Left);
+        const bool right = p.anchors.testFlag(Anchor::Right);
+        const bool top = p.anchors.testFlag(Anchor::Top);
+        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
+        if (left && right) {
+            r.setWidth(qMax(0, r.width() + dx));
+        } else if (right) {
+            r.moveLeft(r.left() + dx);
+        }
+        if (top && bottom) {
+            r.setHeight(qMax(0, r.height() + dy));
+        } else if (bottom) {
+            r.moveTop(r.top() + dy);
+        }
+        p.control->setGeometry(r);
+    }
+}
+
+QList<Window *> Window::openWindows()
+{
+    return windowList();
+}
+
+void Window::bringToFront()
+{
+    auto &list = windowList();
+    list.removeAll(this);
+    list.prepend(this);
+}
+
+bool Window::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        bringToFront();
+        activated();
+        break;
+    case QEvent::WindowDeactivate:
+        deactivated();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_opened) {
+        m_opened = true;
+        bringToFront();
+        opened();
+    }
+}
+
+void Window::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    resized();
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        layoutControls();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (cancelClose()) {
+        event->ignore();
+        return;
+    }
+    closed();
+    windowList().removeAll(this);
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QFlags>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+
+namespace platform
+{
+
+enum class Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+Q_DECLARE_FLAGS(Anchors, Anchor)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Anchors)
+
+inline constexpr Anchors anchorTopLeft = Anchors(Anchor::Left) | Anchor::Top;
+inline constexpr Anchors anchorAll = Anchors(Anchor::Left) | Anchor::Top | Anchor::Right | Anchor::Bottom;
+
+// The base of every window of the program. Controls sit at pixel rectangles of the content area
+// and keep their distance to the anchored edges when the window is resized. The windows know
+// their order from front to back, which is how windows find each other.
+class Window : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    // The area below the menu bar and toolbar that holds the controls.
+    [[nodiscard]] QWidget *content() const
+    {
+        return m_content;
+    }
+
+    // The content size the rectangles of place() are measured in; anchors keep the distances
+    // to the edges of this size. Also resizes the window so that the content has this size.
+    void setDesignSize(const QSize &size);
+    [[nodiscard]] QSize designSize() const
+    {
+        return m_designSize;
+    }
+    // Resizes the window so that its content area gets the given size.
+    void resizeContent(const QSize &size);
+
+    // Places a control on the content area. A control parked outside the design area never
+    // takes the keyboard focus.
+    void place(QWidget *control, const QRect &rect, Anchors anchors = anchorTopLeft);
+    // Moves a placed control to a new design rectangle.
+    void replace(QWidget *control, const QRect &rect);
+
+    // Open windows, frontmost first.
+    [[nodiscard]] static QList<Window *> openWindows();
+    template<class T>
+    [[nodiscard]] static QList<T *> openWindowsOf()
+    {
+        QList<T *> result;
+        const auto windows = openWindows();
+        for (Window *w : windows) {
+            if (auto *t = qobject_cast<T *>(w)) {
+                result.append(t);
+            }
+        }
+        return result;
+    }
+    template<class T>
+    [[nodiscard]] static T *frontmostOf()
+    {
+        const auto list = openWindowsOf<T>();
+        return list.isEmpty() ? nullptr : list.first();
+    }
+
+protected:
+    // Once, when the window is first shown.
+    virtual void opened()
+    {
+    }
+    virtual void activated()
+    {
+    }
+    virtual void deactivated()
+    {
+    }
+    virtual void resized()
+    {
+    }
+    // True keeps the window open.
+    virtual bool cancelClose()
+    {
+        return false;
+    }
+    virtual void closed()
+    {
+    }
+
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Placement {
+        QPointer<QWidget> control;
+        QRect rect;
+        Anchors anchors;
+    };
+    void layoutControls();
+    void bringToFront();
+
+    QWidget *m_content = nullptr;
+    QSize m_designSize;
+    QList<Placement> m_placements;
+    bool m_opened = false;
+};
+
+} // namespace platform

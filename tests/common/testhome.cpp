@@ -1,0 +1,64 @@
+#include "testhome.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support
+{
+
+namespace
+{
+std::unique_ptr<QTemporaryDir> &current()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+// Every test gets a new, empty home so that nothing leaks between tests or touches the user's files.
+class FreshHome : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        current() = std::make_unique<QTemporaryDir>();
+        const QString root = current()->path();
+        QDir(root).mkpath(QStringLiteral("config"));
+        QDir(root).mkpath(QStringLiteral("data"));
+        QDir(root).mkpath(QStringLiteral("cache"));
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        current().reset();
+    }
+};
+} // namespace
+
+QString home()
+{
+    return current() ? current()->path() : QString();
+}
+
+QString outputDir()
+{
+#ifdef ORVELIA_TEST_OUTPUT_DIR
+    const QString dir = QStringLiteral(ORVELIA_TEST_OUTPUT_DIR);
+#else
+    const QString dir = QDir::tempPath() + QStringLiteral("/orvelia-test-output");
+#endif
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void installFreshHome()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
+}
+
+} // namespace testing_support

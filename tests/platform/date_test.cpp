@@ -1,0 +1,150 @@
+#include "platform/date.h"
+
+#include "common/printers.h"
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+using platform::Date;
+
+namespace
+{
+struct Ymd {
+    int y, m, d;
+};
+void expectDate(const Date &date, Ymd want)
+{
+    EXPECT_EQ(date.year(), want.y);
+    EXPECT_EQ(date.month(), want.m);
+    EXPECT_EQ(date.day(), want.d);
+}
+} // namespace
+
+TEST(Date, FieldsCarryIntoNeighbouringUnits)
+{
+    struct Case {
+        const char *name;
+        int y, m, d;
+        Ymd want;
+    };
+    const Case cases[] = {
+        {"day 32 of January", 2024, 1, 32, {2024, 2, 1}},
+        {"day 0 of March in a leap year", 2024, 3, 0, {2024, 2, 29}},
+        {"day 0 of March in a common year", 2023, 3, 0, {2023, 2, 28}},
+        {"month 13", 2024, 13, 1, {2025, 1, 1}},
+        {"month 0", 2024, 0, 1, {2023, 12, 1}},
+        {"month -13", 2024, -13, 1, {2022, 11, 1}},
+        {"day 0 of month 0 of year 2000", 2000, 0, 0, {1999, 11, 30}},
+        {"day 31 of February", 2023, 2, 31, {2023, 3, 3}},
+        {"day 366 of a leap year", 2024, 1, 366, {2024, 12, 31}},
+        {"negative day", 2024, 3, -1, {2024, 2, 28}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectDate(Date(c.y, c.m, c.d), c.want);
+    }
+}
+
+TEST(Date, SingleFieldSettersCarryFromTheCurrentValue)
+{
+    Date d(2024, 1, 31);
+    d.setMonth(2); // 31 February carries to 2 March
+    expectDate(d, {2024, 3, 2});
+
+    Date t(2024, 12, 31, 23, 59, 30);
+    t.setSecond(90);
+    expectDate(t, {2025, 1, 1});
+    EXPECT_EQ(t.hour(), 0);
+    EXPECT_EQ(t.minute(), 0);
+    EXPECT_EQ(t.second(), 30);
+
+    Date h(2024, 3, 1, 5);
+    h.setHour(-1);
+    expectDate(h, {2024, 2, 29});
+    EXPECT_EQ(h.hour(), 23);
+}
+
+TEST(Date, WeekdayRunsFromSunday)
+{
+    EXPECT_EQ(Date(2024, 1, 7).dayOfWeek(), 1); // Sunday
+    EXPECT_EQ(Date(2024, 1, 8).dayOfWeek(), 2); // Monday
+    EXPECT_EQ(Date(2024, 1, 13).dayOfWeek(), 7); // Saturday
+    EXPECT_EQ(Date(1904, 1, 1).dayOfWeek(), 6); // Friday
+    EXPECT_EQ(Date(1754, 1, 1).dayOfWeek(), 3); // Tuesday
+}
+
+TEST(Date, TotalSecondsCountFrom1904)
+{
+    EXPECT_EQ(Date(1904, 1, 1).totalSeconds(), 0);
+    EXPECT_EQ(Date().totalSeconds(), 0);
+    EXPECT_EQ(Date(1970, 1, 1).totalSeconds(), Date::secondsFrom1904To1970);
+    EXPECT_EQ(Date(1904, 1, 2, 0, 0, 1).totalSeconds(), 86401);
+    EXPECT_EQ(Date(1903, 12, 31).totalSeconds(), -86400);
+
+    // Summer time does not bend the count: a day is always 86 400 seconds.
+    EXPECT_EQ(Date(2024, 3, 31).totalSeconds() - Date(2024, 3, 30).totalSeconds(), 86400);
+
+    for (qint64 s : {qint64(0), qint64(3786825600), qint64(-5000000000), qint64(123456789)}) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(Date::fromTotalSeconds(s).totalSeconds(), s);
+    }
+}
+
+TEST(Date, TextForms)
+{
+    const Date d(2024, 1, 5, 7, 8, 9);
+    EXPECT_EQ(d.shortDate(), QStringLiteral("5.1.2024"));
+    EXPECT_EQ(d.sqlDate(), QStringLiteral("2024-01-05"));
+    EXPECT_EQ(d.sqlDateTime(), QStringLiteral("2024-01-05 07:08:09"));
+
+    EXPECT_EQ(Date::fromSql(u"2024-02-29"), Date(2024, 2, 29));
+    EXPECT_EQ(Date::fromSql(u"2024-02-29 12:30:15"), Date(2024, 2, 29, 12, 30, 15));
+    EXPECT_FALSE(Date::fromSql(u"2023-02-29"));
+    EXPECT_FALSE(Date::fromSql(u"2024-1-5x"));
+    EXPECT_FALSE(Date::fromSql(u""));
+}
+
+TEST(Date, QtConversionsAgree)
+{
+    for (const QDate q : {QDate(1754, 1, 1), QDate(1904, 1, 1), QDate(2000, 2, 29), QDate(2100, 12, 31)}) {
+        SCOPED_TRACE(q.toString(Qt::ISODate).toStdString());
+        const Date d(q);
+        EXPECT_EQ(d.toQDate(), q);
+        EXPECT_EQ(d.dayOfWeek(), q.dayOfWeek() % 7 + 1);
+        EXPECT_EQ(d.dayOfYear(), q.dayOfYear());
+    }
+}
+
+TEST(Date, NowComesFromTheClock)
+{
+    platform::clock::setNow([] {
+        return QDateTime(QDate(2025, 6, 21), QTime(12, 34, 56));
+    });
+    const Date now = Date::now();
+    platform::clock::setNow({});
+    EXPECT_EQ(now, Date(2025, 6, 21, 12, 34, 56));
+}
+
+TEST(ParseDate, ReadsRealDatesOnly)
+{
+    struct Case {
+        const char *text;
+        std::optional<Date> want;
+    };
+    const Case cases[] = {
+        {"5.3.2024", Date(2024, 3, 5)},
+        {"05.03.2024", Date(2024, 3, 5)},
+        {"5.3.24", Date(2024, 3, 5)},
+        {"2024-03-05", Date(2024, 3, 5)},
+        {"29.2.2023", std::nullopt},
+        {"32.1.2024", std::nullopt},
+        {"5.3", std::nullopt},
+        {"", std::nullopt},
+        {"a.b.c", std::nullopt},
+        {"5.3.2024.1", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::parseDate(QString::fromUtf8(c.text)), c.want);
+    }
+}

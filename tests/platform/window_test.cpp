@@ -1,0 +1,127 @@
+#include "platform/window.h"
+
+#include "common/printers.h"
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace platform;
+
+namespace
+{
+class TestWindow : public Window
+{
+    Q_OBJECT
+public:
+    int openedCount = 0;
+    bool keepOpen = false;
+    int closedCount = 0;
+
+protected:
+    void opened() override
+    {
+        ++openedCount;
+    }
+    bool cancelClose() override
+    {
+        return keepOpen;
+    }
+    void closed() override
+    {
+        ++closedCount;
+    }
+};
+
+class OtherWindow : public Window
+{
+    Q_OBJECT
+};
+} // namespace
+
+TEST(Window, AnchorsKeepDistancesToTheEdges)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.content()->resize(400, 300);
+    w.setDesignSize(QSize(400, 300));
+    auto *fixed = new QPushButton(w.content());
+    auto *stretch = new QLineEdit(w.content());
+    auto *corner = new QPushButton(w.content());
+    auto *both = new QLineEdit(w.content());
+    w.place(fixed, QRect(10, 10, 80, 20));
+    w.place(stretch, QRect(10, 40, 380, 20), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
+    w.place(corner, QRect(310, 270, 80, 20), Anchors(Anchor::Right) | Anchor::Bottom);
+    w.place(both, QRect(10, 70, 380, 190), anchorAll);
+
+    w.show();
+    w.resizeContent(QSize(500, 400));
+    QApplication::processEvents();
+    ASSERT_EQ(w.content()->size(), QSize(500, 400));
+
+    EXPECT_EQ(fixed->geometry(), QRect(10, 10, 80, 20));
+    EXPECT_EQ(stretch->geometry(), QRect(10, 40, 480, 20));
+    EXPECT_EQ(corner->geometry(), QRect(410, 370, 80, 20));
+    EXPECT_EQ(both->geometry(), QRect(10, 70, 480, 290));
+}
+
+TEST(Window, ParkedControlsNeverTakeFocus)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(300, 200));
+    auto *visible = new QLineEdit(w.content());
+    auto *parked = new QLineEdit(w.content());
+    w.place(visible, QRect(10, 10, 100, 20));
+    w.place(parked, QRect(-500, 10, 100, 20));
+    EXPECT_EQ(visible->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(parked->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Window, OpenWindowsAreListedFrontToBackAndCloseHooksRun)
+{
+    auto *a = new TestWindow;
+    auto *b = new OtherWindow;
+    a->show();
+    b->show();
+    EXPECT_EQ(a->openedCount, 1);
+    a->hide();
+    a->show();
+    EXPECT_EQ(a->openedCount, 1);
+
+    const auto windows = Window::openWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows.first(), static_cast<Window *>(b)); // opened last
+    EXPECT_EQ(Window::openWindowsOf<OtherWindow>(), QList<OtherWindow *>{b});
+    EXPECT_EQ(Window::frontmostOf<TestWindow>(), a);
+
+    a->keepOpen = true;
+    EXPECT_FALSE(a->close());
+    EXPECT_EQ(Window::openWindows().size(), 2);
+    a->keepOpen = false;
+    EXPECT_TRUE(a->close());
+    EXPECT_EQ(Window::openWindows(), QList<Window *>{b});
+    b->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Window::openWindows().isEmpty());
+}
+
+TEST(Dialogs, TestHandlerAnswersWithoutShowing)
+{
+    QList<QString> seen;
+    dialogs::setHandler([&](const dialogs::Message &m) {
+        seen.append(m.text);
+        return dialogs::Button::Cancel;
+    });
+    const auto answer = dialogs::show({.text = QStringLiteral("Poistetaanko?"), .icon = dialogs::Icon::Caution, .cancelCaption = QStringLiteral("Peru")});
+    dialogs::messageBox(QStringLiteral("<b>ei muotoilua</b>"));
+    dialogs::setHandler({});
+    EXPECT_EQ(answer, dialogs::Button::Cancel);
+    EXPECT_EQ(seen, (QList<QString>{QStringLiteral("Poistetaanko?"), QStringLiteral("<b>ei muotoilua</b>")}));
+}
+
+#include "window_test.moc"
