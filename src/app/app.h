@@ -1,0 +1,316 @@
+#pragma once
+
+#include "app/merkintavaritluokka.h"
+#include "prefs/viikkokalenterimoduuli.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The program-wide state: the stores shared by several windows and the user's settings. Plain data
+// without widgets, so that the preferences, stores and rules are tested without a window; the
+// application object of the user interface owns the one instance and hands it on by reference.
+//
+// Members keep their names from the program's design. A member starts with the value that a new
+// user's first run shows; the preferences (prefs::luePreferenssit) overwrite the persisted ones at
+// start-up, and prefs::talletapreferenssit writes them back at quit. Files and folders are paths
+// (empty for none). Arrays with a fixed number of elements are std::array.
+class App : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit App(QObject *parent = nullptr);
+    ~App() override;
+
+    // The info-banner text as the user typed it (App::m_infoteksti).
+    void infoteksti(const QString &text);
+    [[nodiscard]] QString infoteksti() const;
+
+    // Stores and lists.
+    QString tapahtumavarasto; // the daily event store, one day record per line, sorted by date key
+    QString erityisPaivat; // the special days, one date per line
+    QString erapaivat; // the due dates of the bookkeeping program, one date per line
+    QString muistiomerkinnat; // the memo entries of all dates, one per line
+    QList<merkintaVaritLuokka> merkintaVarit; // the named marking colours offered for events
+    QString extraKalenterinNimi; // the extra calendar of the transfer to the system calendar
+    QStringList extraKalenterinSyyt;
+    QString m_infoteksti; // read and written through infoteksti()
+    QString paivantaphatumatieto; // today's event information
+    QString etsiTata; // find text shared by the memo and diary find windows
+    QString korvaaTahan; // their replacement text
+
+    // Files and folders.
+    QString muistiotiedosto;
+    QString paivakirjatiedosto;
+    QString SarjaAjastinTiedosto;
+    QString PaivaTapahtumaKuvaTietokantaTiedosto;
+    QString Temppikansio;
+
+    // Clock pictures, filled at start-up.
+    std::array<QImage, 15> KelloTaulut;
+    std::array<QImage, 2> KelloTunViisari;
+    std::array<QImage, 2> KelloMinViisari;
+    std::array<QImage, 2> KelloSekViisari;
+
+    // Run-time state.
+    double aikaEro = 0; // seconds from UTC
+    qint64 VersioMajor = 0; // version of the running system
+    qint64 VersioMinor = 0;
+    std::array<qint64, 4> versionumeroPreferensseista {}; // version of the program that wrote the preferences
+    bool ohjelmaOnAktiivinen = false;
+    bool eraPaivatOnHaettavissa = false;
+    bool erityisPaivaTiedostoOnOlemassa = false;
+    bool gOmaParsiPaivaEpaonnistui = false;
+    bool avaaPaivaTapahtumaIkkuna = false;
+    bool TyopoytakuvantekoajastimenModeAsetettu = false;
+    bool PaivitaTyopoydanTaustakalenteriHeti = false;
+    bool KajuIkkunaOnAuki = false;
+    qint64 suurinnumero = 0;
+    qint64 zivoziroSuurinID = 0;
+    qint64 asetuksetSivu = 0; // page last shown in the settings window, 0 to 7
+    QString PaivitysTarkistus; // SQL date of the last automatic update check
+    double tarkistaUusiVersiod = 0; // moment of the last update check, seconds since 1904
+    QString TyopoytaKalenteriTehtyViimeksi; // SQL date and time of the last desktop picture
+    qint64 iCal_siirto_viimeksiSiirretty = 0; // moment of the last transfer, seconds since 1904
+    QString iCal_kalenteri_IDnumero;
+    bool preferenssejaEiTallenneta = false; // skip writing the preferences at quit
+
+    // The calendar views' colours and start-up lists (kept by the preferences).
+    prefs::ViikkokalenteriModuuli viikkokalenteri;
+
+    // Start windows.
+    bool AvaaKaynnistettaessaPaivyri = false;
+    bool avaaKaynnistettaessaViikkokalenteri = false;
+    bool AvaaKaynnistettaessaVuosikalenteri = false;
+    bool AvaaKaynnistettaessaTehtavalista = false;
+    bool AvaaKaynnistettaessaMuistio = false;
+    bool AvaaKaynnistettaessaKello = false;
+    bool AvaaKaynnistettaessaPaivakirja = false;
+    bool AvaaKaynnistettaessaKuluvanajanseuranta = false;
+
+    // Window positions and sizes.
+    qint64 yksileft = 0; // planner
+    qint64 yksitop = 0;
+    qint64 paivyriLeveys = 0;
+    qint64 selainleft = 0; // week calendar
+    qint64 selaintop = 0;
+    qint64 selaimenLeveys = 0;
+    qint64 selaimenKorkeus = 0;
+    qint64 viikkojakaja = 108; // divider of the week calendar window
+    qint64 vkalleft = 0; // year calendar
+    qint64 vkaltop = 0;
+    qint64 tapaikkuleft = 0; // day-events window
+    qint64 tapaikkutop = 0;
+    std::array<qint64, 2> juhlapaivaikkunanKoko {}; // holiday list: width, height
+    std::array<qint64, 2> asetuksetIkkunanPaikka {}; // settings window: left, top
+    qint64 MuistioLeft = 0;
+    qint64 MuistioTop = 0;
+    qint64 PaivakirjanLeft = 0;
+    qint64 PaivakirjanTop = 0;
+    qint64 KelloIkkunanLeft = 0;
+    qint64 KelloIkkunanTop = 0;
+    qint64 KelloIkkunanKoko = 0;
+    qint64 IsonNumeroIkkunanToiveLeveys = 0;
+    qint64 TehtavaListaIkkunanSplitterinPaikka = 0;
+    qint64 ViikkokalenterinViikkoTekstiKentanTop = 0;
+
+    // Calendar display shared by the planner and the week calendar. Name-day flags: Finnish,
+    // Swedish, Orthodox.
+    std::array<bool, 3> naytaNimiPaivatPaivyrissa {true, true, true};
+    std::array<bool, 3> naytaNimiPaivatViikkoKalessa {true, true, true};
+    bool paivittaisetPaivyriin = false;
+    bool paivittaisetViikkoKaleen = false;
+    bool naytaVanhatViesti = true;
+    bool naytaVanhatPaivatapahtumat = true;
+    bool naytaVanhatMerkinnatKKlistassa = true;
+    bool naytaSelitysTapahtumakentalla = false;
+    bool naytaKuunVaiheKalentereissa = true;
+    bool HarmaaKuuntila = true;
+    qint64 pre_an_rivi = 42; // row of the locality table (42 Helsinki)
+    qint64 ylimaarainenRivivaliNimipaivaryhmienValissa = 0; // 0 none, 1 empty line, 2 dash, 3 dots
+    bool tyokalupainikeohjetekstinakyy = true;
+    double ikkunaAlpha = 0; // opacity of the calendar windows, 0 to 1
+    bool ikkunaAlphaMini = false;
+
+    // Planner window.
+    bool PaivyriNaytaRuudukko = false;
+    QString Paivyri_fontti_kkale_ots;
+    QString Paivyri_fontti_kkale_vkp;
+    QString Paivyri_fontti_tapaht_ots;
+    QString Paivyri_fontti_tapaht_txt;
+    bool paivyri_tyokalupalkkiNakyy = true;
+    qint64 paivyri_tyokalupalkinKoko = 1;
+    qint64 paivyri_tyokalupalkinMuoto = 1;
+    std::array<qint64, 6> yksiPainikeJarjestys {};
+    std::array<bool, 6> yksiPainikeNakyvyys {};
+    bool ipnumeroNakyy = false;
+
+    // Week calendar window.
+    qint64 ViikkokalenterinPeruskirjasimenKoko = 12;
+    QString Viikkokalenteri_fontti_isoKK_ots;
+    QString Viikkokalenteri_fontti_isoKK_vpk;
+    QString Viikkokalenteri_fontti_pikkukk_ots;
+    QString Viikkokalenteri_fontti_pikkukk_vpk;
+    QString Viikkokalenteri_fontti_tapahtumat_txt;
+    QString Viikkokalenteri_fontti_viikkoNimet_ots;
+    QString Viikkokalenteri_fontti_viikkoNimet_txt;
+    qint64 Viikkokalenteri_paivittais_AikaAlkaa = 8;
+    qint64 Viikkokalenteri_paivittais_tuntejaKerralla = 8;
+    bool ViikkokalenterinTuntinayttoLyhyt = false;
+    bool ViikkokalenteriNaytaIsonKuukausikalenterinViivat = false;
+    bool ViikkokalenterinViikkoTekstiKenttaNakyy = false;
+    bool naytaSelainKalenterit = true;
+    bool Viikkokalenteri_tyokalupalkkiNakyy = true;
+    qint64 Viikkokalenteri_tyokalupalkinKoko = 1;
+    qint64 Viikkokalenteri_tyokalupalkinMuoto = 1;
+    std::array<qint64, 10> selainPainikeJarjestys {};
+    std::array<bool, 10> selainPainikeNakyvyys {};
+    bool selainNykypaivaanEpaAktiivisena = false;
+    qint64 selainNykypaivaanEpaAktiivisenaAika = 15; // minutes
+
+    // Info banner of the week calendar.
+    QString infotekstinfontti;
+    qint64 infotekstinkoko = 0;
+    bool infotekstinkeskitys = false;
+    bool infotekstinrullaus = false;
+    qint64 infotekstinrullausnopeus = 130;
+
+    // Year, month and wall calendars.
+    QString vuosikaleFontti = QStringLiteral("Helvetica");
+    qint64 vuosikaleFonttiKoko = 10;
+    qint64 vuosikaleIkkunankoko = 1; // paper 0 A5, 1 A4, 2 A3, 3 A2
+    bool vuosikaleLauBold = false;
+    bool vuosikalePaivaPohja = false;
+    bool vuosikaleReunalinjat = false;
+    bool vuosikaleVari = true;
+    bool vuosikaleViikkoPohja = false;
+    bool VuosikalellaOnPohjavari = false;
+    QString kuukausikalenterinFontti = QStringLiteral("Helvetica");
+    qint64 kuukausikalenterinFontinKoko = 10;
+    qint64 kuukausikalenterinIkkunanKoko = 0; // paper 1 A2, 2 A3, 3 A4, 4 A5
+    bool SeinaKalenterillaOnPohjavari = false;
+
+    // Memo and diary.
+    bool Muistio_tyokalupalkkiNakyy = true;
+    qint64 Muistio_tyokalupalkinKoko = 1;
+    qint64 Muistio_tyokalupalkinMuoto = 1;
+    bool MuistionTekstikenttaLeveaksi = false;
+    bool NaytaTekstikentallaRuleri = false;
+    qint64 otsikkoFontinKoko = 0;
+    bool tekstivariMusta = false;
+    QColor pohjavari {0, 0, 0}; // memo heading band and splitter
+    QColor NakymattomienVari {0x7E, 0x7E, 0x7E}; // invisible characters
+    qint64 valittu_pistekoko = 0;
+    qint64 PaivakirjanPagePanelArvo = 0; // 0 calendar page, 1 list page
+    bool EtsiKokoDokumentti = false;
+
+    // Task list. Extra columns: customer, category, creation time, completion time.
+    std::array<bool, 4> naytaTehtavaListanKohteet {true, true, true, true};
+    bool naytaTehtavalistanVanhat = false;
+    qint64 tehtavaLajitteluSuunta = 0;
+    qint64 tehtavaLajitteluValinta = 0; // sort column 0 to 6
+    // Column widths as the list control takes them: pixels, a share ("3*") or "0" for hidden.
+    // Always at least 14 entries.
+    QStringList tehtavalistansarakeleveydet = oletusSarakeleveydet();
+    qint64 deadlineetumatka = 0;
+    QString TehtavalistaMerkki;
+
+    // Alarms, dock icon, stopwatch, egg timer, series timer and big-number displays.
+    bool halytysOnPaalla = true;
+    bool naytaPaivaysDockIkonissa = false;
+    bool naytaTapahtumatDockIkonissa = false;
+    bool sekkarillaOnPohjakuva = true;
+    bool zivoziroKeltaMustaNumerot = false;
+    qint64 munakellonAani = 12; // 0 the alert sound, 1 to 128 a General MIDI instrument
+    qint64 munakellonAanenKesto = 3; // seconds
+    QString a_varoitusAaniTiedosto; // the egg timer's sound file
+    qint64 SarjaAjastimenViimeksiValittuAani = 0; // like munakellonAani
+    QColor isoNumeroKangasTekstiVari {0x67, 0x67, 0x67};
+    QColor isoNumeroKangasTaustaVari {0xC7, 0xC4, 0xBD};
+
+    // Clock.
+    qint64 KellotauluValinta = 0; // index into KelloTaulut
+    qint64 KelloviisariValinta = 0; // index into KelloTunViisari and KelloMinViisari
+    qint64 KelloSekViisariValinta = 0; // index into KelloSekViisari
+    qint64 KellonPohjaTauluValinta = 0;
+    QColor KellonPohjaVari {0xA4, 0x00, 0x00};
+    bool NaytaNumerotKelloWindowssa = true;
+    bool NaytaPaivaysKelloWindowssa = true;
+
+    // Desktop picture.
+    bool TeeTyopoydanTaustakuvaAutomaattisesti = false;
+    bool TeeAutomaattisestiTyopopytakuvaViikkokalenterista = false;
+    qint64 TyopoydanTaustaKalenteri = 0; // 1 planner, 2 week, 3 week by month, 4 year, 5 month calendar
+    qint64 TyopoydanTaustakalenteriTaajuus = 0; // 1 daily, 2 weekly, 3 monthly, 4 hourly
+    QColor TaustakuvanTaustaVari = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
+
+    // Transfer to the system calendar.
+    bool iCal_siirra_paivittaistapahtumat = false;
+    bool iCal_siirra_juhlapaivat = false;
+    bool iCal_siirra_suomiNimi = false;
+    bool iCal_siirra_ruotsiNimi = false;
+    bool iCal_siirra_ortoNimi = false;
+    bool iCal_siirra_viikkonumerot = false;
+    bool iCal_viikkonumero_vainMaanantaina = false;
+    bool iCal_siirto_tehdaanAutomaattisesti = false;
+    qint64 iCal_siirto_siirtomaara = 1; // months
+    qint64 iCal_siirto_siirtotaajuus = 7; // days
+
+    // Printing. Page setups are the text form of a page layout.
+    QString printteriAsetukset;
+    QString printteriAsetuksetRVA;
+    QString printteriAsetuksetRVA4;
+    QString printteriAsetuksetRVAkvka;
+    QString printteriAsetuksetRVAkvka4;
+    bool PPA5tulostaKuvaus = false;
+    bool PPA5naytaAjat = false;
+    qint64 PPA5variValinta = 0; // 0 to 7
+    qint64 PPA5TulostusValinta = 0; // 0 to 2
+    bool PPA5KKharmaa = false;
+    bool PPA5KKvuosiJaKuukausiMolemmille = false;
+    bool PPA5KKviikkonumerotMolemmille = false;
+    qint64 PPA5kkvavariValinta = 0; // 0 to 7
+    bool PPA5kkvaTulostaTapahtumat = false;
+    qint64 PPA5kkvaTulostusValinta = 0; // 0 to 2
+    qint64 PPA5PienennysValinta = 0; // 0 to 3
+    double PP5AYlaReunaMuutos = 0;
+    double PPA5VasenreunaMuutos = 0;
+    QString ts_sivunasetukset;
+
+    // Updates, searches, holiday list and password generator.
+    bool tarkistaUusiVersio = true;
+    qint64 tarkistauusiVersioi = 1;
+    bool HaunTulosAinaUuteenIkkunaan = false;
+    qint64 juhlapaivaHakuavain = 0; // 0 all days, 1 holy days, 2 flag days
+    qint64 SSG_merkkimaara = 0;
+    bool SSG_CBmerkit0 = false;
+    bool SSG_CBmerkit1 = false;
+    qint64 SSG_RBerikoismerkit = 0; // 0 to 2
+
+    // Kept only so that the preferences file carries them across runs.
+    std::array<qint64, 2> juhlapaivaikkunanPaikka {};
+    qint64 muistionKorkeus = 0;
+    qint64 muistionLeveys = 0;
+    qint64 muistionSplitterinPaikka = 0;
+    std::array<bool, 2> pre_an_nayta {}; // sunrise and sunset line: 0 planner, 1 week calendar
+    bool selaimenLeveysPieni = false;
+    bool selainpienikoko = false;
+    std::array<qint64, 2> tehtavaIkkunaLeTo {};
+    std::array<qint64, 2> tehtavaIkkunaWiHe {};
+    bool toolbarpainikePieni = false;
+    bool tyokalupalkkiikkunaNakyy = false;
+    QString printteriAsetuksetRVAkk;
+
+    // The task list's column widths of a new user.
+    [[nodiscard]] static QStringList oletusSarakeleveydet();
+
+Q_SIGNALS:
+    // A setting changed while the program runs; open windows re-read what they show.
+    void settingsChanged();
+};
