@@ -1,0 +1,131 @@
+#include "auringonnousu.h"
+
+#include "auringonnousu_p.h"
+#include "platform/date.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+
+namespace auringonnousu
+{
+
+namespace
+{
+
+// The almanac's own value of π and its order of operations, so that results match its tables.
+constexpr double pi = 3.141592653589793;
+// Official sunrise and sunset: the sun's centre 90°50′ from the zenith.
+constexpr double zenithRadians = 1.5853407314104184;
+
+double radians(double degrees)
+{
+    return (degrees * pi) / 180;
+}
+
+double degrees(double radians)
+{
+    return (radians * 180) / pi;
+}
+
+// Brings a value into [0, span) by whole spans, as the almanac does step by step. The table's
+// places need one or two steps; a far-out value goes through fmod first so the loop stays short.
+double intoRange(double value, double span)
+{
+    if (std::abs(value) > 1000 * span) {
+        value = std::fmod(value, span);
+    }
+    if (value < 0) {
+        while (value < 0) {
+            value += span;
+        }
+        // A tiny negative value plus one span can round to the span itself.
+        if (value >= span) {
+            value -= span;
+        }
+    } else {
+        while (value >= span) {
+            value -= span;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+double an_auringonlasku(double pituus, double leveys, const platform::Date &paiva, bool nousu, qint64 tuntisiirtyma)
+{
+    if (!std::isfinite(pituus) || !std::isfinite(leveys)) {
+        return eiAurinkoaikaa;
+    }
+    const double n = paiva.dayOfYear();
+    const double longitudeHour = pituus / 15;
+    const double t = n + (((nousu ? 6 : 18) - longitudeHour) / 24);
+    const double meanAnomaly = 0.9856 * t - 3.289;
+
+    double trueLongitude = meanAnomaly + 1.916 * std::sin(radians(meanAnomaly)) + 0.02 * std::sin(radians(2 * meanAnomaly)) + 282.634;
+    trueLongitude = intoRange(trueLongitude, 360);
+
+    double rightAscension = degrees(std::atan(0.91764 * std::tan(radians(trueLongitude))));
+    const double lQuadrant = std::floor(trueLongitude / 90) * 90;
+    const double raQuadrant = std::floor(rightAscension / 90) * 90;
+    rightAscension = rightAscension + (lQuadrant - raQuadrant);
+    const double rightAscensionHours = rightAscension / 15;
+
+    const double sinDeclination = 0.39782 * std::sin(radians(trueLongitude));
+    const double cosDeclination = std::cos(std::asin(sinDeclination));
+
+    const double cosHourAngle = (std::cos(zenithRadians) - sinDeclination * std::sin(radians(leveys))) / (cosDeclination * std::cos(radians(leveys)));
+    // Above 1 the sun stays below the horizon all day, below -1 above it; exactly ±1 goes on.
+    if (!(cosHourAngle <= 1 && cosHourAngle >= -1)) {
+        return eiAurinkoaikaa;
+    }
+
+    double hourAngle = nousu ? 360 - degrees(std::acos(cosHourAngle)) : degrees(std::acos(cosHourAngle));
+    hourAngle = hourAngle / 15;
+
+    const double localMeanTime = hourAngle + rightAscensionHours - 0.06571 * t - 6.622;
+    const double universalTime = intoRange(localMeanTime - longitudeHour, 24);
+    const double local = intoRange(double(tuntisiirtyma) + universalTime, 24);
+    return std::isfinite(local) ? local : eiAurinkoaikaa;
+}
+
+void an_asetaPaikkakunnat()
+{
+    (void)an_SuomenPaikkakunnat();
+}
+
+const QStringList &an_SuomenPaikkakunnat()
+{
+    // Built once, on first use, from the compiled-in rows; read-only afterwards, so any thread may read it.
+    static const QStringList rows = [] {
+        QStringList list;
+        list.reserve(paikkakuntienMaara);
+        for (const Paikkakunta &p : paikkakunnat) {
+            list.append(QString::fromUtf16(p.koordinaatit.data(), qsizetype(p.koordinaatit.size())) + u'\t'
+                + QString::fromUtf16(p.nimi.data(), qsizetype(p.nimi.size())));
+        }
+        return list;
+    }();
+    return rows;
+}
+
+double an_asteenosatDesimaalina(QStringView teksti)
+{
+    if (teksti.contains(u'.')) {
+        return platform::numericValue(teksti);
+    }
+    // The first letter of this order that the text holds decides; the others are not looked for.
+    for (const char16_t letter : {u'e', u'w', u'n', u's'}) {
+        if (!teksti.contains(letter)) {
+            continue;
+        }
+        const auto pieces = teksti.split(letter);
+        const double degreesPart = platform::numericValue(pieces.value(0));
+        const double minutesPart = platform::numericValue(pieces.value(1));
+        const double value = degreesPart + minutesPart / 60;
+        return (letter == u'w' || letter == u's') ? value * -1 : value;
+    }
+    return 0;
+}
+
+} // namespace auringonnousu

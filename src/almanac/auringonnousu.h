@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform
+{
+class Date;
+}
+
+// Sunrise, sunset and day length at the Finnish localities the settings offer.
+//
+// A sun time is a local clock time in hours with a fraction (3.5 is 03:30), 0 <= t < 24, that
+// carries no day: a sunset after local midnight comes back smaller than that day's sunrise.
+// Where the sun does not rise, or does not set, the sun time is exactly eiAurinkoaikaa.
+namespace auringonnousu
+{
+
+inline constexpr double eiAurinkoaikaa = -1.0;
+
+// Rows of the locality table; the settings keep a row index, so the count is part of the stored data.
+inline constexpr qsizetype paikkakuntienMaara = 398;
+// Helsinki, the row chosen until the user picks another.
+inline constexpr qint64 oletusPaikkakunta = 42;
+
+// The sunrise or sunset of the Almanac for Computers (Nautical Almanac Office, 1990), zenith
+// 90°50′ (refraction and the sun's radius). Longitude east positive, latitude north positive,
+// both in decimal degrees; only the day of the year of the date counts. The hour offset is added
+// to Universal Time (2 for Finnish standard time, 3 for summer time). Returns a sun time, or
+// eiAurinkoaikaa when the sun stays below (polar night) or above (midnight sun) the horizon;
+// sunrise and sunset are decided apart. Non-finite coordinates give eiAurinkoaikaa.
+[[nodiscard]] double an_auringonlasku(double pituus, double leveys, const platform::Date &paiva, bool nousu, qint64 tuntisiirtyma);
+
+// Fills the locality table; every call after the first leaves it as it is.
+void an_asetaPaikkakunnat();
+
+// The locality table: row i is the coordinate text, a tab and the locality's name
+// ("24e57 60n11\tHelsinki" is row 42). Fills itself on first use.
+[[nodiscard]] const QStringList &an_SuomenPaikkakunnat();
+
+// One coordinate of a coordinate text in decimal degrees, negative for west and south:
+// "23e53" is 23.8833…, "19w30" is -19.5, "33s15" is -33.25. A text holding "." is read as a plain
+// number. Otherwise the first of the letters e, w, n, s found splits the text into degrees and
+// minutes (further pieces are ignored; minutes are not limited to 0–59). No letter and no point
+// gives 0. Never fails.
+[[nodiscard]] double an_asteenosatDesimaalina(QStringView teksti);
+
+} // namespace auringonnousu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+
+namespace platform
+{
+
+// The framework's numeric value of a text: the decimal number the text begins with (after any
+// spaces), with an optional sign, fraction and exponent, read in the C locale. A text that begins
+// with no number gives 0, so "30M" is 30, "" and "abc" are 0. Never NaN: a number too large for a
+// double gives ±infinity, which callers that index or loop must bound.
+[[nodiscard]] double numericValue(QStringView text);
+
+} // namespace platform

@@ -1,0 +1,318 @@
+#include "almanac/auringonnousu.h"
+
+#include "common/printers.h"
+#include "platform/date.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+using auringonnousu::an_asteenosatDesimaalina;
+using auringonnousu::an_auringonlasku;
+using auringonnousu::an_SuomenPaikkakunnat;
+using auringonnousu::eiAurinkoaikaa;
+
+namespace
+{
+
+struct Place {
+    double longitude;
+    double latitude;
+};
+
+Place placeOfRow(qsizetype row)
+{
+    const QString coordinates = an_SuomenPaikkakunnat().at(row).section(u'\t', 0, 0);
+    return {an_asteenosatDesimaalina(coordinates.section(u' ', 0, 0)), an_asteenosatDesimaalina(coordinates.section(u' ', 1, 1))};
+}
+
+constexpr qsizetype helsinki = 42;
+constexpr qsizetype utsjoki = 355;
+
+struct Reference {
+    double utcHours; // NaN where the sun does not rise or set
+    double cosHourAngle;
+};
+
+// Sunrise or sunset by NOAA's "General Solar Position Calculations" (NOAA Global Monitoring
+// Laboratory), an independent reference: fractional-year series for the equation of time and
+// the declination, evaluated again at the event's own time.
+Reference noaa(double longitude, double latitude, const QDate &date, bool rising)
+{
+    const double daysInYear = QDate::isLeapYear(date.year()) ? 366 : 365;
+    const double latitudeRadians = latitude * std::numbers::pi / 180;
+    double hours = rising ? 6 : 18;
+    double cosHourAngle = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double gamma = 2 * std::numbers::pi / daysInYear * (date.dayOfYear() - 1 + (hours - 12) / 24);
+        const double eqTime
+            = 229.18 * (0.000075 + 0.001868 * std::cos(gamma) - 0.032077 * std::sin(gamma) - 0.014615 * std::cos(2 * gamma) - 0.040849 * std::sin(2 * gamma));
+        const double declination = 0.006918 - 0.399912 * std::cos(gamma) + 0.070257 * std::sin(gamma) - 0.006758 * std::cos(2 * gamma)
+            + 0.000907 * std::sin(2 * gamma) - 0.002697 * std::cos(3 * gamma) + 0.00148 * std::sin(3 * gamma);
+        cosHourAngle = std::cos(90.833 * std::numbers::pi / 180) / (std::cos(latitudeRadians) * std::cos(declination))
+            - std::tan(latitudeRadians) * std::tan(declination);
+        if (cosHourAngle > 1 || cosHourAngle < -1) {
+            return {std::nan(""), cosHourAngle};
+        }
+        const double hourAngleDegrees = std::acos(cosHourAngle) * 180 / std::numbers::pi;
+        const double minutes = 720 - 4 * (longitude + (rising ? hourAngleDegrees : -hourAngleDegrees)) - eqTime;
+        hours = minutes / 60;
+    }
+    return {hours, cosHourAngle};
+}
+
+// The difference of two clock times in minutes, across midnight either way.
+double clockDifferenceMinutes(double a, double b)
+{
+    double d = std::fmod((a - b) * 60, 24 * 60);
+    if (d > 12 * 60) {
+        d -= 24 * 60;
+    }
+    if (d < -12 * 60) {
+        d += 24 * 60;
+    }
+    return std::abs(d);
+}
+
+} // namespace
+
+TEST(Auringonnousu, WorkedExamples)
+{
+    struct Case {
+        const char *name;
+        qsizetype row;
+        platform::Date date;
+        qint64 offset;
+        double sunrise;
+        double sunset;
+    };
+    // Day of the year: 21 June 2025 is 172, 17 May 137, 14 May 134, 21 December 355.
+    const Case cases[] = {
+        {"Helsinki midsummer", helsinki, platform::Date(2025, 6, 21), 3, 3.894, 22.835},
+        {"Helsinki new year", helsinki, platform::Date(2025, 1, 1), 2, 9.410, 15.390},
+        {"Utsjoki midnight sun", utsjoki, platform::Date(2025, 6, 21), 3, eiAurinkoaikaa, eiAurinkoaikaa},
+        {"Utsjoki polar night", utsjoki, platform::Date(2025, 12, 21), 2, eiAurinkoaikaa, eiAurinkoaikaa},
+        {"Utsjoki rise without set", utsjoki, platform::Date(2025, 5, 17), 3, 1.434, eiAurinkoaikaa},
+        {"Utsjoki set after midnight", utsjoki, platform::Date(2025, 5, 14), 3, 2.235, 0.139},
+    };
+    // The worked values are given to three decimals.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Place p = placeOfRow(c.row);
+        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, true, c.offset), c.sunrise, 0.001);
+        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, false, c.offset), c.sunset, 0.001);
+    }
+}
+
+TEST(Auringonnousu, MissingEventIsExactlyMinusOne)
+{
+    const Place p = placeOfRow(utsjoki);
+    EXPECT_EQ(an_auringonlasku(p.longitude, p.latitude, platform::Date(2025, 6, 21), true, 3), -1.0);
+    EXPECT_EQ(an_auringonlasku(p.longitude, p.latitude, platform::Date(2025, 12, 21), false, 2), -1.0);
+}
+
+// Every row of the table on every day of a leap year: a time in [0, 24) or exactly -1, and the
+// offsets 2 and 3 one hour apart.
+TEST(Auringonnousu, ResultsStayOnTheDialForEveryLocality)
+{
+    for (qsizetype row = 0; row < an_SuomenPaikkakunnat().size(); ++row) {
+        const Place p = placeOfRow(row);
+        for (int day = 1; day <= 366; ++day) {
+            const platform::Date date(2024, 1, day);
+            for (const bool rising : {true, false}) {
+                const double winter = an_auringonlasku(p.longitude, p.latitude, date, rising, 2);
+                const double summer = an_auringonlasku(p.longitude, p.latitude, date, rising, 3);
+                if (winter == eiAurinkoaikaa) {
+                    ASSERT_EQ(summer, eiAurinkoaikaa) << row << " day " << day;
+                    continue;
+                }
+                ASSERT_GE(winter, 0.0) << row << " day " << day;
+                ASSERT_LT(winter, 24.0) << row << " day " << day;
+                ASSERT_GE(summer, 0.0) << row << " day " << day;
+                ASSERT_LT(summer, 24.0) << row << " day " << day;
+                ASSERT_NEAR(clockDifferenceMinutes(summer, winter), 60.0, 1e-6) << row << " day " << day;
+            }
+        }
+    }
+}
+
+TEST(Auringonnousu, WestLongitudeAndNegativeOffsetComeBackOnTheDial)
+{
+    struct Case {
+        const char *name;
+        double longitude;
+        double latitude;
+        qint64 offset;
+    };
+    const Case cases[] = {
+        {"Reykjavik, UTC", -21.9, 64.1, 0},
+        {"New York, UTC-5", -74.0, 40.7, -5},
+        {"Honolulu, UTC-10", -157.8, 21.3, -10},
+        {"far offset", 24.95, 60.18, 1000001},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int day = 1; day <= 365; day += 7) {
+            for (const bool rising : {true, false}) {
+                const double t = an_auringonlasku(c.longitude, c.latitude, platform::Date(2025, 1, day), rising, c.offset);
+                EXPECT_GE(t, 0.0);
+                EXPECT_LT(t, 24.0);
+            }
+        }
+    }
+}
+
+TEST(Auringonnousu, NonFiniteCoordinatesGiveNoTime)
+{
+    EXPECT_EQ(an_auringonlasku(INFINITY, 60, platform::Date(2025, 6, 1), true, 3), eiAurinkoaikaa);
+    EXPECT_EQ(an_auringonlasku(24, NAN, platform::Date(2025, 6, 1), false, 3), eiAurinkoaikaa);
+}
+
+// The almanac's short series and approximate event time are good to about three minutes in
+// southern Finland, and the shown times are cut to whole minutes. Further north the sun meets the
+// horizon at a flatter angle, so the same small error in the declination moves the times more:
+// there only the days on which the sun still crosses the horizon steeply (|cos H| < 0.6) are
+// compared, with a wider budget. Midnight sun and polar night are compared apart below.
+TEST(Auringonnousu, AgreesWithNoaaReference)
+{
+    struct Case {
+        const char *name;
+        qsizetype row;
+        double toleranceMinutes;
+        double maxCosHourAngle;
+        int minimumCompared;
+    };
+    const Case cases[] = {
+        {"Hanko", 33, 3.0, 1.0, 730},
+        {"Helsinki", helsinki, 3.0, 1.0, 730},
+        {"Eckerö", 13, 3.0, 1.0, 730},
+        {"Ilomantsi", 59, 3.5, 1.0, 730},
+        {"Utsjoki", utsjoki, 5.0, 0.6, 250},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Place p = placeOfRow(c.row);
+        int compared = 0;
+        for (QDate date(2025, 1, 1); date.year() == 2025; date = date.addDays(1)) {
+            for (const bool rising : {true, false}) {
+                const double ours = an_auringonlasku(p.longitude, p.latitude, platform::Date(date), rising, 0);
+                const Reference reference = noaa(p.longitude, p.latitude, date, rising);
+                if (std::abs(reference.cosHourAngle) >= c.maxCosHourAngle || std::isnan(reference.utcHours)) {
+                    continue;
+                }
+                ++compared;
+                ASSERT_NE(ours, eiAurinkoaikaa) << date.toString(Qt::ISODate).toStdString();
+                EXPECT_LE(clockDifferenceMinutes(ours, reference.utcHours), c.toleranceMinutes)
+                    << date.toString(Qt::ISODate).toStdString() << (rising ? " rise" : " set");
+            }
+        }
+        EXPECT_GE(compared, c.minimumCompared);
+    }
+}
+
+// Both agree on midnight sun and polar night away from the days on which they begin and end.
+TEST(Auringonnousu, PolarDaysAgreeWithNoaaReference)
+{
+    const Place p = placeOfRow(utsjoki);
+    for (const QDate date : {QDate(2025, 6, 21), QDate(2025, 7, 1), QDate(2025, 12, 21), QDate(2025, 12, 1), QDate(2025, 1, 5)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        for (const bool rising : {true, false}) {
+            EXPECT_TRUE(std::isnan(noaa(p.longitude, p.latitude, date, rising).utcHours));
+            EXPECT_EQ(an_auringonlasku(p.longitude, p.latitude, platform::Date(date), rising, 2), eiAurinkoaikaa);
+        }
+    }
+}
+
+TEST(Auringonnousu, LocalityTable)
+{
+    auringonnousu::an_asetaPaikkakunnat();
+    auringonnousu::an_asetaPaikkakunnat();
+    const QStringList &rows = an_SuomenPaikkakunnat();
+    ASSERT_EQ(rows.size(), 398);
+    EXPECT_EQ(rows.at(0), u"23e53 61n10\tAkaa"_s);
+    EXPECT_EQ(rows.at(42), u"24e57 60n11\tHelsinki"_s);
+    EXPECT_EQ(rows.at(397), u"22e44 61n17\tÄetsä"_s);
+
+    struct Row {
+        qsizetype index;
+        const char16_t *name;
+        const char16_t *coordinates;
+    };
+    const Row telling[] = {
+        {8, u"Asikkala (Vääksy)", u"25e32 61n10"},
+        {13, u"Eckerö", u"19e38 60n13"},
+        {33, u"Hanko", u"23e00 59n50"},
+        {59, u"Ilomantsi", u"30e56 62n40"},
+        {134, u"Koski Tl", u"23e09 60n39"},
+        {205, u"Mynämäki", u"21e60 60n40"},
+        {219, u"Nummi-Pusula (Nummi)", u"23e54 60n23"},
+        {223, u"Nurmijärvi", u"29e59 63n31"},
+        {349, u"Tuusula (Kellokoski)", u"25e07 60n31"},
+        {355, u"Utsjoki", u"26e58 69n52"},
+        {382, u"Vårdö", nullptr},
+        {394, u"Yläne", u"22e55 60n53"},
+    };
+    for (const Row &r : telling) {
+        SCOPED_TRACE(r.index);
+        const QString row = rows.at(r.index);
+        EXPECT_EQ(row.section(u'\t', 1), QString::fromUtf16(r.name));
+        if (r.coordinates) {
+            EXPECT_EQ(row.section(u'\t', 0, 0), QString::fromUtf16(r.coordinates));
+        }
+    }
+
+    static const QRegularExpression form(u"^\\d\\de\\d\\d \\d\\dn\\d\\d\t[^\t]+$"_s);
+    QHash<QString, int> names;
+    for (const QString &row : rows) {
+        EXPECT_TRUE(form.match(row).hasMatch()) << row.toStdString();
+        ++names[row.section(u'\t', 1)];
+    }
+    QStringList twice;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() == 2) {
+            twice.append(it.key());
+        }
+        EXPECT_LE(it.value(), 2) << it.key().toStdString();
+    }
+    twice.sort();
+    EXPECT_EQ(twice, (QStringList {u"Nurmijärvi"_s, u"Pohja"_s, u"Pyhäjoki"_s, u"Pyhäntä"_s, u"Yläne"_s}));
+}
+
+TEST(Auringonnousu, CoordinateParser)
+{
+    struct Case {
+        const char *name;
+        const char16_t *text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"longitude", u"23e53", 23.0 + 53.0 / 60},
+        {"latitude", u"61n10", 61.0 + 10.0 / 60},
+        {"minutes with a leading zero", u"64n09", 64.15},
+        {"sixty minutes carry into the degrees", u"21e60", 22.0},
+        {"west is negative", u"19w30", -19.5},
+        {"south is negative", u"33s15", -33.25},
+        {"third piece ignored", u"1e2e3", 1.0 + 2.0 / 60},
+        {"e is looked for before n", u"61n10e30", 61.5},
+        {"decimal form", u"24.95", 24.95},
+        {"negative decimal form", u"-19.5", -19.5},
+        {"no letter, no point", u"23", 0.0},
+        {"empty", u"", 0.0},
+        {"letter alone", u"n", 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(an_asteenosatDesimaalina(QStringView(c.text)), c.expected, 1e-12);
+    }
+}
+
+TEST(Auringonnousu, HelsinkiRowReadsAsDecimalDegrees)
+{
+    const Place p = placeOfRow(helsinki);
+    EXPECT_NEAR(p.longitude, 24.95, 1e-12);
+    EXPECT_NEAR(p.latitude, 60.0 + 11.0 / 60, 1e-12);
+}
