@@ -14,16 +14,30 @@ namespace text
 
 namespace
 {
-const CatalogEntry *find(QStringView key)
+template<typename Entry>
+const Entry *findIn(std::span<const Entry> entries, QStringView key)
 {
-    const auto entries = catalogEntries();
-    const auto it = std::lower_bound(entries.begin(), entries.end(), key, [](const CatalogEntry &e, QStringView k) {
+    const auto it = std::lower_bound(entries.begin(), entries.end(), key, [](const Entry &e, QStringView k) {
         return e.key < k;
     });
     if (it == entries.end() || it->key != key) {
         return nullptr;
     }
     return &*it;
+}
+
+const CatalogEntry *find(QStringView key)
+{
+    return findIn(catalogEntries(), key);
+}
+
+QStringList splitList(QStringView text, char16_t separator)
+{
+    QStringList items;
+    for (const QStringView item : text.tokenize(QChar(separator))) {
+        items.append(item.toString());
+    }
+    return items;
 }
 } // namespace
 
@@ -34,9 +48,10 @@ QString t(QStringView key)
         qCWarning(lcText) << "no text for key" << key;
         return key.toString();
     }
+    // Without a translation, translate() gives back its source text, the key.
     const QByteArray utf8Key = key.toUtf8();
     const QString translated = QCoreApplication::translate("Orvelia", utf8Key.constData());
-    if (translated != QLatin1String(utf8Key)) {
+    if (translated != key) {
         return translated;
     }
     return entry->finnish.toString();
@@ -45,6 +60,43 @@ QString t(QStringView key)
 bool contains(QStringView key)
 {
     return find(key) != nullptr;
+}
+
+QStringList list(QStringView key)
+{
+    const ListText *listText = findIn(listTexts(), key);
+    const CatalogEntry *entry = find(key);
+    if (!listText || !entry) {
+        qCWarning(lcText) << "no list text for key" << key;
+        return {};
+    }
+    QStringList items = splitList(t(key), listText->separator);
+    const QStringList defaults = splitList(entry->finnish, listText->separator);
+    if (items.size() != defaults.size()) {
+        qCWarning(lcText) << "translation of" << key << "has" << items.size() << "items instead of" << defaults.size();
+        return defaults;
+    }
+    return items;
+}
+
+QString listItem(QStringView key, int number)
+{
+    const ListText *listText = findIn(listTexts(), key);
+    if (!listText) {
+        qCWarning(lcText) << "no list text for key" << key;
+        return {};
+    }
+    const QStringList items = list(key);
+    const qsizetype index = qsizetype(number) - listText->firstNumber;
+    if (index < 0 || index >= items.size()) {
+        return {};
+    }
+    return items.at(index);
+}
+
+QString completedQuote(QStringView key, QStringView value)
+{
+    return t(key) + value + u'”';
 }
 
 } // namespace text
