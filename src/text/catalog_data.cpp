@@ -11,6 +11,10 @@ namespace
 // A carriage return inside a text is the separator of a pop-up menu's rows.
 // clang-format off
 constexpr std::array entries = {
+    CatalogEntry{u"TasausSeisaus.kKesaPaivanSeisaus", u"Kesäpäivän seisaus"},
+    CatalogEntry{u"TasausSeisaus.kKevatPaivanTasaus", u"Kevätpäivän tasaus"},
+    CatalogEntry{u"TasausSeisaus.kSyysPaivanTasaus", u"Syyspäivän tasaus"},
+    CatalogEntry{u"TasausSeisaus.kTalviPaivanSeisaus", u"Talvipäivän seisaus"},
     CatalogEntry{u"globaalitTermit.A2_vaakaan_A3_vaakaan_A4", u"A2 vaakaan\rA3 vaakaan\rA4 vaakaan\rA5 vaakaan"},
     CatalogEntry{u"globaalitTermit.A3_vaakaan_A4_vaakaan_A5", u"A3 vaakaan\rA4 vaakaan\rA5 vaakaan"},
     CatalogEntry{u"globaalitTermit.Aanella", u"Äänellä"},
@@ -843,6 +847,13 @@ constexpr std::array entries = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat", u"Käsittele toistuvia merkkipäiviä"},
+    CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista", u"Avaa Tehtävälista"},
+    CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat", u"Avaa päivittäisviestit"},
+    CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat", u"Avaa päivittäisaikataulu"},
+    CatalogEntry{u"viikkokalenteri.kKuukaudet", u"tammi,helmi,maalis,huhti,touko,kesä,heinä,elo,syys,loka,marras,joulu"},
+    CatalogEntry{u"viikkokalenteri.kViikonpaivatIso", u"Sunnuntai,Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai"},
+    CatalogEntry{u"viikkokalenteri.kViikonpaivatPieni", u"sunnuntai,maanantai,tiistai,keskiviikko,torstai,perjantai,lauantai"},
 };
 
 // The list texts, sorted by key like the entries.

@@ -1,0 +1,59 @@
+#include "paivat_p.h"
+
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace almanac_p
+{
+
+namespace
+{
+// Ten million days or years: any date these fields carry to lies far inside the date value.
+constexpr qint64 kenttaraja = 10'000'000;
+constexpr qint64 sekuntejaPaivassa = 86400;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) {
+        --q;
+    }
+    return q;
+}
+} // namespace
+
+qint64 kokonaisluku(QStringView teksti)
+{
+    // ±2^63 is exact as a double; anything at or beyond it (infinity too) saturates.
+    constexpr double raja = 9223372036854775808.0;
+    const double arvo = std::trunc(platform::numericValue(teksti));
+    if (arvo >= raja) {
+        return std::numeric_limits<qint64>::max();
+    }
+    if (arvo <= -raja) {
+        return std::numeric_limits<qint64>::min();
+    }
+    return qint64(arvo);
+}
+
+int paivakentta(QStringView kentta)
+{
+    return int(std::clamp(kokonaisluku(kentta), -kenttaraja, kenttaraja));
+}
+
+qint64 paivaluku(const platform::Date &paiva)
+{
+    return floorDiv(platform::Date(paiva.year(), paiva.month(), paiva.day()).totalSeconds(), sekuntejaPaivassa);
+}
+
+int isoViikko(const platform::Date &paiva)
+{
+    // The week belongs to the year of its Thursday; count that Thursday's week of its year.
+    const int maanantaistaAlkaen = (paiva.dayOfWeek() + 5) % 7; // Monday 0 … Sunday 6
+    const platform::Date torstai(paiva.year(), paiva.month(), paiva.day() - maanantaistaAlkaen + 3);
+    return (torstai.dayOfYear() - 1) / 7 + 1;
+}
+
+} // namespace almanac_p

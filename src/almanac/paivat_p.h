@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/date.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+// Helpers shared by the calendar rules of this folder.
+namespace almanac_p
+{
+
+// The text's leading number (the platform's numeric value) cut toward zero, saturating at the
+// ends of the 64-bit range.
+qint64 kokonaisluku(QStringView teksti);
+
+// A numeric field of a date text (the locale-free leading-number reading), kept to a range in
+// which any carried date stays far inside the date value's range.
+int paivakentta(QStringView kentta);
+
+// Days since 1 January 1904 of the date's calendar day (negative before it).
+qint64 paivaluku(const platform::Date &paiva);
+
+// The ISO 8601 week number (1…53) of the date's calendar day.
+int isoViikko(const platform::Date &paiva);
+
+} // namespace almanac_p

@@ -1,0 +1,357 @@
+#include "viikkokalenteri.h"
+
+#include "paivat_p.h"
+#include "platform/date.h"
+#include "text/catalog.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <array>
+
+using platform::Date;
+
+namespace
+{
+Q_LOGGING_CATEGORY(lcAlmanac, "orvelia.almanac")
+
+// The two-digit-year rule of the short date: a year below 100 (zero and negative included) is
+// taken as 2000 plus the value.
+int taysiVuosi(int vuosi)
+{
+    return vuosi < 100 ? vuosi + 2000 : vuosi;
+}
+
+// The date of the given fields with the time of day of the moment of the call. All fields are
+// applied together, so the result never depends on today's date.
+Date nykyhetkenAjalla(int vuosi, int kuukausi, int paiva)
+{
+    const Date nyt = Date::now();
+    return Date(vuosi, kuukausi, paiva, nyt.hour(), nyt.minute(), nyt.second());
+}
+
+// A piece of a text by position, empty where the text is too short.
+QStringView pala(QStringView teksti, qsizetype alku, qsizetype pituus)
+{
+    if (alku >= teksti.size()) {
+        return {};
+    }
+    return teksti.sliced(alku, std::min(pituus, teksti.size() - alku));
+}
+
+// The day `siirto` days from day `paiva` of month `kuukausi` of the year, as a short date.
+QString paivaSiirrolla(int vuosi, int kuukausi, int paiva, int siirto)
+{
+    return viikkokalenteri::g_pitkaVuosiShortDate(Date(vuosi, kuukausi, paiva + siirto));
+}
+
+// The first Sunday on or after the given day of the year.
+Date ensimmainenSunnuntai(int vuosi, int kuukausi, int paiva)
+{
+    const Date alku(vuosi, kuukausi, paiva);
+    const int w = alku.dayOfWeek();
+    return w > 1 ? Date(vuosi, kuukausi, paiva + 8 - w) : alku;
+}
+} // namespace
+
+namespace viikkokalenteri
+{
+
+QString g_pitkaVuosiShortDate(const Date &paiva)
+{
+    return QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.' + QString::number(taysiVuosi(paiva.year()));
+}
+
+bool gOmaParsiPaiva(QStringView teksti, Date &paiva)
+{
+    const QList<QStringView> kentat = teksti.split(u'.');
+    if (kentat.size() != 3) {
+        return false;
+    }
+    const int vuosi = taysiVuosi(almanac_p::paivakentta(kentat[2]));
+    paiva = nykyhetkenAjalla(vuosi, almanac_p::paivakentta(kentat[1]), almanac_p::paivakentta(kentat[0]));
+    return true;
+}
+
+bool gOmaParsiPaivaPaivahaku(QStringView teksti, Date &paiva)
+{
+    const QList<QStringView> kentat = teksti.split(u'.');
+    if (kentat.size() != 3) {
+        return false;
+    }
+    int vuosi = almanac_p::paivakentta(kentat[2]);
+    if (vuosi >= 100 && vuosi <= 999) {
+        return false;
+    }
+    if (vuosi >= 1000 && vuosi < vuosiraja) {
+        vuosi = vuosiraja;
+    }
+    if (!kentat[2].isEmpty() && vuosi < 100) {
+        vuosi += 2000;
+    }
+    if (kentat[2].isEmpty()) {
+        vuosi = Date::now().year();
+    }
+    paiva = nykyhetkenAjalla(vuosi, almanac_p::paivakentta(kentat[1]), almanac_p::paivakentta(kentat[0]));
+    return true;
+}
+
+std::optional<Date> shortdate2date(QStringView teksti)
+{
+    if (teksti.isEmpty()) {
+        return std::nullopt;
+    }
+    const QList<QStringView> sanat = teksti.split(u' ');
+
+    int tunti = 0;
+    int minuutti = 0;
+    if (sanat.size() >= 2 && sanat[1].size() >= 2 && !platform::parseDate(sanat[1])) {
+        const QStringView aika = sanat[1];
+        QChar erotin;
+        if (aika.contains(u':')) {
+            erotin = u':';
+        } else if (aika.contains(u'.')) {
+            erotin = u'.';
+        }
+        if (!erotin.isNull()) {
+            const QList<QStringView> osat = aika.split(erotin);
+            if (osat.size() >= 2) {
+                tunti = almanac_p::paivakentta(osat[0]);
+                minuutti = almanac_p::paivakentta(osat[1]);
+            }
+        }
+    }
+
+    if (std::optional<Date> paiva = platform::parseDate(sanat[0])) {
+        paiva->setHour(tunti);
+        paiva->setMinute(minuutti);
+        return paiva;
+    }
+
+    const QList<QStringView> kentat = sanat[0].split(u'.');
+    if (kentat.size() != 3) {
+        return std::nullopt;
+    }
+    // The fields are set one by one from the day 15, as the transfer has always done; no
+    // two-digit-year rule here.
+    Date paiva = Date::now();
+    paiva.setDay(15);
+    paiva.setYear(almanac_p::paivakentta(kentat[2]));
+    paiva.setMonth(almanac_p::paivakentta(kentat[1]));
+    paiva.setDay(almanac_p::paivakentta(kentat[0]));
+    paiva.setHour(tunti);
+    paiva.setMinute(minuutti);
+    return paiva;
+}
+
+QString vvvvkkpp2paivays(QStringView avain)
+{
+    Date paiva = Date::now();
+    paiva.setDay(15);
+    paiva.setYear(almanac_p::paivakentta(pala(avain, 0, 4)));
+    paiva.setMonth(almanac_p::paivakentta(pala(avain, 4, 2)));
+    paiva.setDay(almanac_p::paivakentta(avain.size() >= 2 ? avain.last(2) : avain));
+    return paiva.shortDate();
+}
+
+QString kViikonpaivatPieni()
+{
+    return text::t(u"viikkokalenteri.kViikonpaivatPieni");
+}
+
+QString kViikonpaivatIso()
+{
+    return text::t(u"viikkokalenteri.kViikonpaivatIso");
+}
+
+QString kKuukaudet()
+{
+    return text::t(u"viikkokalenteri.kKuukaudet");
+}
+
+QString gk_kontekstuaalimenu_avaapaivittaimerkinnat()
+{
+    return text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat");
+}
+
+QString gk_kontekstuaalimenu_avaapaivittaistapahtumat()
+{
+    return text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat");
+}
+
+QString gk_kontekstuaalimenu_avaaMerkkipaivat()
+{
+    return text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat");
+}
+
+QString gk_kontekstuaalimenu_avaaTehtavaLista()
+{
+    return text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista");
+}
+
+QString gpalautaViikonpaiva(int viikonpaiva, bool iso)
+{
+    const QStringList nimet = (iso ? kViikonpaivatIso() : kViikonpaivatPieni()).split(u',');
+    if (viikonpaiva < 1 || viikonpaiva > nimet.size()) {
+        qCWarning(lcAlmanac) << "no weekday name for" << viikonpaiva;
+        return {};
+    }
+    return nimet.at(viikonpaiva - 1);
+}
+
+QString gPalautaPitkaPaivays(const Date &paiva, bool paivaEnsin, bool isoAlkukirjain)
+{
+    const QStringList viikonpaivat = (isoAlkukirjain ? kViikonpaivatIso() : kViikonpaivatPieni()).split(u',');
+    const QStringList kuukaudet = kKuukaudet().split(u',');
+    const int w = paiva.dayOfWeek();
+    const int kk = paiva.month();
+    if (w > viikonpaivat.size() || kk > kuukaudet.size()) {
+        qCWarning(lcAlmanac) << "a translated name list is too short for" << paiva.sqlDate();
+        return {};
+    }
+    const QString &viikonpaiva = viikonpaivat.at(w - 1);
+    const QString &kuukausi = kuukaudet.at(kk - 1);
+    const QString pv = QString::number(paiva.day());
+    const QString vuosi = QString::number(paiva.year());
+    if (paivaEnsin) {
+        return viikonpaiva + text::t(u"globaalitTermit.na") + u' ' + pv + u". " + kuukausi + text::t(u"globaalitTermit.kuuta") + u' ' + vuosi;
+    }
+    return viikonpaiva + text::t(u"globaalitTermit.na_2") + u' ' + kuukausi + text::t(u"globaalitTermit.kuun") + u' ' + pv + text::t(u"globaalitTermit.paivana")
+        + u' ' + vuosi;
+}
+
+QString gPalautaPitkaPaivaysTekstista(QStringView teksti, bool paivaEnsin, bool isoAlkukirjain)
+{
+    Date paiva;
+    if (!gOmaParsiPaiva(teksti, paiva)) {
+        return {};
+    }
+    return gPalautaPitkaPaivays(paiva, paivaEnsin, isoAlkukirjain);
+}
+
+bool OnkoSamaViikko(const Date &a, const Date &b)
+{
+    // Same week exactly when the Mondays that begin the two weeks are the same day.
+    const auto maanantai = [](const Date &d) {
+        return almanac_p::paivaluku(d) - (d.dayOfWeek() + 5) % 7;
+    };
+    return maanantai(a) == maanantai(b);
+}
+
+QString juhannus(int vuosi)
+{
+    const int w = Date(vuosi, 6, 21).dayOfWeek();
+    return paivaSiirrolla(vuosi, 6, 21, w == 1 ? -1 : 7 - w);
+}
+
+QString juhannusAatto(int vuosi)
+{
+    const int w = Date(vuosi, 6, 21).dayOfWeek();
+    return paivaSiirrolla(vuosi, 6, 21, w == 1 ? -2 : 6 - w);
+}
+
+QString pyhainpaiva(int vuosi)
+{
+    const int w = Date(vuosi, 10, 31).dayOfWeek();
+    return paivaSiirrolla(vuosi, 10, 31, 7 - w);
+}
+
+QString aitienpaiva(int vuosi)
+{
+    const int w = Date(vuosi, 5, 8).dayOfWeek();
+    return paivaSiirrolla(vuosi, 5, 8, w == 1 ? 0 : 8 - w);
+}
+
+QString kaatuneidenMuistopaiva(int vuosi)
+{
+    const int w = Date(vuosi, 5, 15).dayOfWeek();
+    return paivaSiirrolla(vuosi, 5, 15, w == 1 ? 0 : 8 - w);
+}
+
+QString isanpaiva(int vuosi)
+{
+    const int w = Date(vuosi, 11, 8).dayOfWeek();
+    return paivaSiirrolla(vuosi, 11, 8, w == 1 ? 0 : 8 - w);
+}
+
+QString SuomenLuonnonPaiva(int vuosi)
+{
+    const int w = Date(vuosi, 8, 25).dayOfWeek();
+    return paivaSiirrolla(vuosi, 8, 25, 7 - w);
+}
+
+QString kissanpaiva(int vuosi)
+{
+    // From 1 January to the Tuesday of ISO week 1, then 19 weeks on; by the weekday of 1 January.
+    static constexpr std::array<int, 7> siirrot = {135, 134, 133, 132, 131, 137, 136};
+    const Date paiva(vuosi, 1, 1 + siirrot[Date(vuosi, 1, 1).dayOfWeek() - 1]);
+    if (almanac_p::isoViikko(paiva) != 20) {
+        return {};
+    }
+    return g_pitkaVuosiShortDate(paiva);
+}
+
+bool onkokarkausvuosi(int vuosi)
+{
+    return Date(vuosi, 2, 29).month() == 2;
+}
+
+QString kesaaikaalkaa(int vuosi)
+{
+    if (vuosi == 1942) {
+        return QStringLiteral("2.4.1942");
+    }
+    if (vuosi < 1981) {
+        return {};
+    }
+    return g_pitkaVuosiShortDate(ensimmainenSunnuntai(vuosi, 3, 25));
+}
+
+QString kesaaikapaattyy(int vuosi)
+{
+    if (vuosi == 1942) {
+        return QStringLiteral("4.10.1942");
+    }
+    if (vuosi < 1981) {
+        return {};
+    }
+    if (vuosi <= 1995) {
+        return g_pitkaVuosiShortDate(ensimmainenSunnuntai(vuosi, 9, 24));
+    }
+    return g_pitkaVuosiShortDate(ensimmainenSunnuntai(vuosi, 10, 25));
+}
+
+bool onkoKesaAika(const Date &paiva)
+{
+    const int y = paiva.year();
+    const int m = paiva.month();
+    const int d = paiva.day();
+    if (y == 1942) {
+        return (m >= 5 && m <= 9) || (m == 4 && d >= 2) || (m == 10 && d <= 4);
+    }
+    if (y < 1981) {
+        return false;
+    }
+    // The last Sunday of March begins it; d ≥ 32 − weekday(31 March) is that Sunday or later.
+    if (m == 3) {
+        return d >= 25 && d >= 32 - Date(y, 3, 31).dayOfWeek();
+    }
+    if (y <= 1995) {
+        if (m >= 4 && m <= 8) {
+            return true;
+        }
+        if (m == 9) {
+            return d < 24 || d < 31 - Date(y, 9, 30).dayOfWeek();
+        }
+        return false;
+    }
+    if (m >= 4 && m <= 9) {
+        return true;
+    }
+    if (m == 10) {
+        return d < 25 || d < 32 - Date(y, 10, 31).dayOfWeek();
+    }
+    return false;
+}
+
+} // namespace viikkokalenteri
