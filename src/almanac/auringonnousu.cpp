@@ -3,8 +3,10 @@
 #include "auringonnousu_p.h"
 #include "platform/date.h"
 #include "platform/numbertext.h"
+#include "viikkokalenteri.h"
 
 #include <cmath>
+#include <optional>
 
 namespace auringonnousu
 {
@@ -48,6 +50,39 @@ double intoRange(double value, double span)
         }
     }
     return value;
+}
+
+struct SunTimes {
+    double rise;
+    double set;
+};
+
+// Both times of a date at a row, in Finnish clock time; none without two coordinate pieces.
+std::optional<SunTimes> sunTimes(const platform::Date &date, qint64 row)
+{
+    const QStringList &rows = an_SuomenPaikkakunnat();
+    if (row < 0 || row >= rows.size()) {
+        return std::nullopt;
+    }
+    const QStringView coordinates = QStringView(rows.at(row)).split(u'\t').first();
+    const QList<QStringView> pieces = coordinates.split(u' ');
+    if (pieces.size() < 2) {
+        return std::nullopt;
+    }
+    const qint64 offset = viikkokalenteri::onkoKesaAika(date) ? 3 : 2;
+    const double longitude = an_asteenosatDesimaalina(pieces.at(0));
+    const double latitude = an_asteenosatDesimaalina(pieces.at(1));
+    return SunTimes {an_auringonlasku(longitude, latitude, date, true, offset), an_auringonlasku(longitude, latitude, date, false, offset)};
+}
+
+QString clockItem(double time)
+{
+    if (!(time > eiAurinkoaikaa)) {
+        return QStringLiteral("\u2014");
+    }
+    const int hours = int(std::floor(time));
+    const int minutes = int((time - hours) * 60);
+    return QString::number(hours) + u':' + QStringLiteral("%1").arg(minutes, 2, 10, QChar(u'0'));
 }
 
 } // namespace
@@ -126,6 +161,33 @@ double an_asteenosatDesimaalina(QStringView teksti)
         return (letter == u'w' || letter == u's') ? value * -1 : value;
     }
     return 0;
+}
+
+QString an_nousuJaLaskuStringina(const platform::Date &paiva, qint64 rivi)
+{
+    const std::optional<SunTimes> times = sunTimes(paiva, rivi);
+    if (!times) {
+        return {};
+    }
+    const QString gap = QStringLiteral("  ");
+    return QStringLiteral("\u263C") + gap + clockItem(times->rise) + gap + clockItem(times->set);
+}
+
+QString an_paivanPituusStringina(const platform::Date &paiva, qint64 rivi)
+{
+    const std::optional<SunTimes> times = sunTimes(paiva, rivi);
+    const double rise = times && times->rise > eiAurinkoaikaa ? times->rise : 0;
+    const double set = times && times->set > eiAurinkoaikaa ? times->set : 0;
+    if (rise == 0 || set == 0) {
+        return QStringLiteral("\u2013");
+    }
+    double length = set - rise;
+    if (length < 0) {
+        length += 24;
+    }
+    const double hours = std::floor(length);
+    const double minutes = std::floor((length - hours) * 60);
+    return QString::number(qint64(hours)) + QStringLiteral("h ") + QString::number(qint64(minutes)) + u'm';
 }
 
 } // namespace auringonnousu

@@ -45,4 +45,16 @@ void an_asetaPaikkakunnat();
 // gives 0. Never fails.
 [[nodiscard]] double an_asteenosatDesimaalina(QStringView teksti);
 
+// The rise-and-set text of a date at locality row `rivi` (App::pre_an_rivi): "☼", then the
+// sunrise and the sunset as H:MM (minutes cut, never rounded), each after two spaces; "—" for an
+// event that does not happen. Times are Finnish clock times (summer time by
+// viikkokalenteri::onkoKesaAika) whatever the computer's zone. Empty for a row outside the table
+// or whose coordinate text has no space.
+[[nodiscard]] QString an_nousuJaLaskuStringina(const platform::Date &paiva, qint64 rivi = oletusPaikkakunta);
+
+// The day length at row `rivi`: "18h 56m" (no leading zeros), from the uncut times, through
+// midnight when the sun sets after it; "–" when the sun does not rise or does not set, and for a
+// row outside the table or without coordinates.
+[[nodiscard]] QString an_paivanPituusStringina(const platform::Date &paiva, qint64 rivi = oletusPaikkakunta);
+
 } // namespace auringonnousu

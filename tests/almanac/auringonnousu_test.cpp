@@ -316,3 +316,44 @@ TEST(Auringonnousu, HelsinkiRowReadsAsDecimalDegrees)
     EXPECT_NEAR(p.longitude, 24.95, 1e-12);
     EXPECT_NEAR(p.latitude, 60.0 + 11.0 / 60, 1e-12);
 }
+
+TEST(Auringonnousu, SunTimeTexts)
+{
+    struct Case {
+        const char *name;
+        qint64 row;
+        platform::Date date;
+        const char16_t *riseAndSet;
+        const char16_t *dayLength;
+    };
+    const Case cases[] = {
+        {"Helsinki midsummer", helsinki, platform::Date(2025, 6, 21), u"☼  3:53  22:50", u"18h 56m"},
+        {"minutes of the length without a leading zero", helsinki, platform::Date(2025, 5, 14), u"☼  4:44  21:49", u"17h 5m"},
+        {"length from the uncut times", helsinki, platform::Date(2025, 1, 1), u"☼  9:24  15:23", u"5h 58m"},
+        {"a year without summer time", helsinki, platform::Date(1975, 6, 21), u"☼  2:53  21:50", u"18h 56m"},
+        {"midnight sun", utsjoki, platform::Date(2025, 6, 21), u"☼  —  —", u"–"},
+        {"polar night", utsjoki, platform::Date(2025, 12, 21), u"☼  —  —", u"–"},
+        {"rise without set", utsjoki, platform::Date(2025, 5, 17), u"☼  1:26  —", u"–"},
+        {"set after midnight", utsjoki, platform::Date(2025, 5, 14), u"☼  2:14  0:08", u"21h 54m"},
+        {"row before the table", -1, platform::Date(2025, 6, 21), u"", u"–"},
+        {"row after the table", 398, platform::Date(2025, 6, 21), u"", u"–"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(auringonnousu::an_nousuJaLaskuStringina(c.date, c.row), QString::fromUtf16(c.riseAndSet));
+        EXPECT_EQ(auringonnousu::an_paivanPituusStringina(c.date, c.row), QString::fromUtf16(c.dayLength));
+    }
+}
+
+TEST(Auringonnousu, SunTimeTextsDefaultToHelsinki)
+{
+    EXPECT_EQ(auringonnousu::an_nousuJaLaskuStringina(platform::Date(2025, 6, 21)), u"☼  3:53  22:50"_s);
+}
+
+// The dashes differ: an em dash stands for one missing event, an en dash for the whole length.
+TEST(Auringonnousu, MissingEventDashes)
+{
+    const QString riseAndSet = auringonnousu::an_nousuJaLaskuStringina(platform::Date(2025, 6, 21), utsjoki);
+    EXPECT_EQ(riseAndSet.count(QChar(0x2014)), 2);
+    EXPECT_EQ(auringonnousu::an_paivanPituusStringina(platform::Date(2025, 6, 21), utsjoki), QString(QChar(0x2013)));
+}
