@@ -1,0 +1,219 @@
+#include "almanac/data/nimipaivadata.h"
+
+#include "almanac/nimipaivatiedot.h"
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+using namespace nimipaivatiedot;
+
+namespace
+{
+using Kuukausifunktio = QString (*)();
+
+struct Kuukausi {
+    const char *name;
+    qint64 kalenteri;
+    int kuukausi;
+    Kuukausifunktio funktio;
+};
+
+const Kuukausi kuukaudet[] = {
+    {"suominimiTAM", Suomi, 1, suominimiTAM},
+    {"suominimiHEL", Suomi, 2, suominimiHEL},
+    {"suominimiMAA", Suomi, 3, suominimiMAA},
+    {"suominimiHUH", Suomi, 4, suominimiHUH},
+    {"suominimiTOU", Suomi, 5, suominimiTOU},
+    {"suominimiKES", Suomi, 6, suominimiKES},
+    {"suominimiHEI", Suomi, 7, suominimiHEI},
+    {"suominimiELO", Suomi, 8, suominimiELO},
+    {"suominimiSYY", Suomi, 9, suominimiSYY},
+    {"suominimiLOK", Suomi, 10, suominimiLOK},
+    {"suominimiMAR", Suomi, 11, suominimiMAR},
+    {"suominimiJOU", Suomi, 12, suominimiJOU},
+    {"ruotsinimiTAM", Ruotsi, 1, ruotsinimiTAM},
+    {"ruotsinimiHEL", Ruotsi, 2, ruotsinimiHEL},
+    {"ruotsinimiMAA", Ruotsi, 3, ruotsinimiMAA},
+    {"ruotsinimiHUH", Ruotsi, 4, ruotsinimiHUH},
+    {"ruotsinimiTOU", Ruotsi, 5, ruotsinimiTOU},
+    {"ruotsinimiKES", Ruotsi, 6, ruotsinimiKES},
+    {"ruotsinimiHEI", Ruotsi, 7, ruotsinimiHEI},
+    {"ruotsinimiELO", Ruotsi, 8, ruotsinimiELO},
+    {"ruotsinimiSYY", Ruotsi, 9, ruotsinimiSYY},
+    {"ruotsinimiLOK", Ruotsi, 10, ruotsinimiLOK},
+    {"ruotsinimiMAR", Ruotsi, 11, ruotsinimiMAR},
+    {"ruotsinimiJOU", Ruotsi, 12, ruotsinimiJOU},
+    {"ortonimiTAM", Orto, 1, ortonimiTAM},
+    {"ortonimiHEL", Orto, 2, ortonimiHEL},
+    {"ortonimiMAA", Orto, 3, ortonimiMAA},
+    {"ortonimiHUH", Orto, 4, ortonimiHUH},
+    {"ortonimiTOU", Orto, 5, ortonimiTOU},
+    {"ortonimiKES", Orto, 6, ortonimiKES},
+    {"ortonimiHEI", Orto, 7, ortonimiHEI},
+    {"ortonimiELO", Orto, 8, ortonimiELO},
+    {"ortonimiSYY", Orto, 9, ortonimiSYY},
+    {"ortonimiLOK", Orto, 10, ortonimiLOK},
+    {"ortonimiMAR", Orto, 11, ortonimiMAR},
+    {"ortonimiJOU", Orto, 12, ortonimiJOU},
+};
+
+QStringList tietueet(const QString &teksti)
+{
+    return teksti.isEmpty() ? QStringList() : teksti.split(rivinvaihto);
+}
+
+const Nimipaivataulut &ladatut()
+{
+    nimipaivatiedotLuoNimipaivat();
+    return nimipaivat();
+}
+} // namespace
+
+TEST(Nimipaivadata, MonthTextsAreWellFormed)
+{
+    static const QRegularExpression vuosi(u"^(\\d{4})?$"_s);
+    for (const Kuukausi &k : kuukaudet) {
+        SCOPED_TRACE(k.name);
+        const QString teksti = k.funktio();
+        EXPECT_FALSE(teksti.startsWith(rivinvaihto));
+        EXPECT_FALSE(teksti.endsWith(rivinvaihto));
+        EXPECT_EQ(k.funktio(), teksti) << "a second call gives the same text";
+        int edellinen = 0;
+        for (const QString &t : tietueet(teksti)) {
+            SCOPED_TRACE(t.toStdString());
+            const QStringList kentat = t.split(u'\t');
+            ASSERT_GE(kentat.size(), 4);
+            ASSERT_LE(kentat.size(), 5);
+            if (kentat.size() == 5) {
+                EXPECT_TRUE(kentat[4].isEmpty());
+            }
+            ASSERT_EQ(kentat[0].size(), 4);
+            EXPECT_EQ(kentat[0].first(2).toInt(), k.kuukausi);
+            const int paiva = kentat[0].sliced(2).toInt();
+            EXPECT_GE(paiva, edellinen) << "days ascend";
+            EXPECT_TRUE(QDate(2000, k.kuukausi, paiva).isValid());
+            edellinen = paiva;
+            EXPECT_FALSE(kentat[1].isEmpty());
+            EXPECT_FALSE(kentat[1].contains(rivinvaihto));
+            EXPECT_TRUE(vuosi.match(kentat[2]).hasMatch());
+            EXPECT_TRUE(vuosi.match(kentat[3]).hasMatch());
+        }
+    }
+}
+
+TEST(Nimipaivadata, RecordsPerCalendar)
+{
+    qsizetype maarat[3] = {};
+    for (const Kuukausi &k : kuukaudet) {
+        maarat[k.kalenteri] += tietueet(k.funktio()).size();
+    }
+    EXPECT_EQ(maarat[Suomi], 944);
+    EXPECT_EQ(maarat[Ruotsi], 787);
+    // No source of the Orthodox lists yet: the path stands, the list is empty.
+    EXPECT_EQ(maarat[Orto], 0);
+}
+
+// Every month's records land, in text order, in the cells of their own day and no other.
+TEST(Nimipaivadata, EachMonthLoadsInOrderIntoItsDayCells)
+{
+    const Nimipaivataulut &taulut = ladatut();
+    for (const Kuukausi &k : kuukaudet) {
+        SCOPED_TRACE(k.name);
+        std::array<QStringList, 32> odotetut;
+        for (const QString &t : tietueet(k.funktio())) {
+            odotetut[size_t(t.sliced(2, 2).toInt())].append(t);
+        }
+        const Paivasolut &taulu = *taulut.taulu(k.kalenteri);
+        for (size_t paiva = 0; paiva < 32; ++paiva) {
+            SCOPED_TRACE(paiva);
+            EXPECT_EQ(taulu[size_t(k.kuukausi)][paiva], odotetut[paiva].join(rivinvaihto));
+        }
+    }
+    for (qint64 kalenteri : {Suomi, Ruotsi, Orto}) {
+        for (const QString &s : (*taulut.taulu(kalenteri))[0]) {
+            EXPECT_TRUE(s.isEmpty()) << "month row 0 stays empty";
+        }
+    }
+}
+
+TEST(Nimipaivadata, LoadingTwiceFilesNothingTwice)
+{
+    const QString ennen = ladatut().nimipaivatSuomi[1][19];
+    nimipaivatiedotLuoNimipaivat();
+    EXPECT_EQ(nimipaivat().nimipaivatSuomi[1][19], ennen);
+    EXPECT_EQ(tietueet(ennen).size(), 7);
+}
+
+TEST(Nimipaivadata, DaysWithoutNames)
+{
+    ladatut();
+    struct Case {
+        const char *name;
+        qint64 kalenteri;
+        int kuukausi, paiva;
+    };
+    const Case cases[] = {
+        {"Finnish 1 January", Suomi, 1, 1},
+        {"Finnish 29 February", Suomi, 2, 29},
+        {"Finnish 25 December", Suomi, 12, 25},
+        {"Swedish 1 January", Ruotsi, 1, 1},
+        {"Swedish 29 February", Ruotsi, 2, 29},
+        {"Swedish 25 December", Ruotsi, 12, 25},
+        {"Orthodox 26 January", Orto, 1, 26},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gnimipaivatieto(c.kalenteri, c.kuukausi, c.paiva), QString());
+        EXPECT_EQ(gnimipaivatieto(c.kalenteri, c.kuukausi, c.paiva, 2024), QString());
+    }
+}
+
+TEST(Nimipaivadata, LookUpsInTheBuiltInLists)
+{
+    ladatut();
+    struct Case {
+        const char *name;
+        qint64 kalenteri;
+        int kuukausi, paiva;
+        std::optional<int> vuosi;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"19 January before the move", Suomi, 1, 19, 2009, u"Heikki, Henri, Henrik, Henrikki, "_s},
+        {"19 January after the move", Suomi, 1, 19, 2010, u"Heikki, Henna, Henni, Henri, Henriikka, Henrik, Henrikki, "_s},
+        {"20 January before the move", Suomi, 1, 20, 2009, u"Henna, Henni, Henriikka, "_s},
+        {"20 January after the move", Suomi, 1, 20, 2010, u"Sebastian, "_s},
+        {"20 January without a year", Suomi, 1, 20, {}, u"Henna, Henni, Henriikka, Sebastian, "_s},
+        {"a name valid from 2025", Suomi, 2, 4, 2024, u"Armi, Ronja, "_s},
+        {"the same day in 2025", Suomi, 2, 4, 2025, u"Armi, Mio, Ronja, "_s},
+        {"Swedish name with a space, last year", Ruotsi, 11, 6, 2010, u"Gustav Adolf, "_s},
+        {"Swedish name with a space, after it", Ruotsi, 11, 6, 2011, u""_s},
+        {"Swedish name held as plain text", Ruotsi, 2, 4, 2000, u"My, Ronja, "_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.vuosi) {
+            EXPECT_EQ(gnimipaivatieto(c.kalenteri, c.kuukausi, c.paiva, *c.vuosi), c.expected);
+        } else {
+            EXPECT_EQ(gnimipaivatieto(c.kalenteri, c.kuukausi, c.paiva), c.expected);
+        }
+    }
+    EXPECT_EQ(tietueet(nimipaivat().nimipaivatSuomi[8][15]).size(), 13);
+}
+
+TEST(Nimipaivadata, SearchesInTheBuiltInLists)
+{
+    ladatut();
+    EXPECT_EQ(gMilloinNimiPaiva(u"henna", Suomi), u"19.01.\tHenna\t\t2010\n20.01.\tHenna\t2009\t1929"_s);
+    // Records of the first January week carry the closing TAB, and it reaches the hit line.
+    EXPECT_EQ(gMilloinNimiPaiva(u"Elmer", Suomi), u"03.01.\tElmer\t\t1950\t"_s);
+    EXPECT_EQ(gMilloinNimiPaiva(u"Gustav Adolf", Ruotsi), u"06.11.\tGustav Adolf\t2010\t2000\t"_s);
+    EXPECT_EQ(gMilloinNimiPaiva(u"*", Suomi).count(rivinvaihto) + 1, 944);
+    EXPECT_EQ(gMilloinNimiPaiva(u"*", Ruotsi).count(rivinvaihto) + 1, 787);
+    EXPECT_EQ(gMilloinNimiPaiva(u"*", Orto), QString());
+}
