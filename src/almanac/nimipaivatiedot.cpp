@@ -1,10 +1,11 @@
 #include "nimipaivatiedot.h"
 
 #include "almanac/data/nimipaivadata.h"
+#include "platform/numbertext.h"
 
 #include <QLoggingCategory>
 
-#include <limits>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcNimipaivat, "orvelia.almanac")
 
@@ -33,22 +34,12 @@ QStringView kentta(QStringView tietue, int i)
     return loppu < 0 ? tietue.sliced(alku) : tietue.sliced(alku, loppu - alku);
 }
 
-// The decimal number a text begins with; 0 when it begins with none.
+// The number a field begins with, as the framework reads it; 0 when it begins with none.
 qint64 alkuluku(QStringView teksti)
 {
-    qsizetype i = 0;
-    const bool miinus = !teksti.isEmpty() && teksti.front() == u'-';
-    if (miinus) {
-        ++i;
-    }
-    qint64 arvo = 0;
-    for (; i < teksti.size() && teksti[i].isDigit() && teksti[i].unicode() < 128; ++i) {
-        if (arvo > (std::numeric_limits<qint64>::max() - 9) / 10) {
-            break;
-        }
-        arvo = arvo * 10 + (teksti[i].unicode() - u'0');
-    }
-    return miinus ? -arvo : arvo;
+    // Bounded, so that a huge number still compares as a year.
+    constexpr double raja = 1e15;
+    return qint64(std::clamp(platform::numericValue(teksti), -raja, raja));
 }
 
 bool voimassa(QStringView tietue, qint64 vuosi)
