@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class paivatietoluokka;
+
+namespace platform
+{
+class Date;
+}
+
+// The one table of the movable holidays and observances (the days that follow Easter, the days
+// fixed by a weekday in a window of dates, the summer-time changes), with the years in which
+// each is named, its kinds, and the order in which the calendar views apply it together with
+// the fixed-date list, the election days and the equinoxes and solstices.
+//
+// A name joins a day's names either by replacing them (the weekday-rule days and the six
+// improved-calendar Easter names) or by being added after ", "; the summer-time changes are
+// added after a line feed instead.
+namespace juhlapaivasaannot
+{
+
+// Who names the days: the views differ only in what they apply after the movable rules.
+enum class Nimeaja {
+    // The day information block: summer-time changes, fixed-date list, election days, equinoxes.
+    PaivaTieto,
+    // The scalable month canvas: summer-time changes, fixed-date list, election days.
+    KuukausiKangas,
+    // The month-page canvas: fixed-date list, election days, equinoxes.
+    KuukausiSivu,
+    // The picture calendar printing: fixed-date list and election days.
+    Kuvakalenteri,
+};
+
+// The set of public holidays on weekdays.
+enum class Arkipyhat {
+    // Good Friday, Easter Monday, Ascension Day, Midsummer Day, All Saints' Day and 1 and
+    // 6 January, 1 May, 6, 25 and 26 December, in every year (the Easter days where Easter exists).
+    Merkinnat,
+    // The same plus Midsummer Eve and 24 December: the date calculator's working-day count.
+    Tyopaivalaskuri,
+};
+
+// A table by month (1…12) and day of month (1…31); month 0 and day 0 stay unused, so the views
+// index it with a date's own month and day.
+template<typename T>
+using PaivaTaulu = std::array<std::array<T, 32>, 13>;
+
+// The names and marks of every day of a year.
+struct VuodenPaivat {
+    // The day's names joined as the view joins them; empty for a day without names.
+    PaivaTaulu<QString> paivanNimi;
+    // Flag days: the movable flag days, the fixed-date records and the election days with
+    // `Liputuspaiva`, each in the years in which it is a flag day.
+    PaivaTaulu<bool> liputusPaivat {};
+    // Public holidays that the views paint like Sundays (the Merkinnat set).
+    PaivaTaulu<bool> arkipyhapaivat {};
+};
+
+// The names and marks of the year as the view `nimeaja` shows them. `juhlapaivat` is the
+// fixed-date holiday list; the election days are read from vaalimoduli::gvaalipaivat(). A
+// fixed-date record whose day is no month 1…12 and day 1…31 is skipped.
+[[nodiscard]] VuodenPaivat vuodenPaivat(int vuosi, Nimeaja nimeaja, const QList<paivatietoluokka> &juhlapaivat);
+
+// The day information block's names of one date and whether a matching rule or record makes it
+// a flag day.
+struct PaivanNimet {
+    QString pyhapaivanNimi;
+    bool liputuspaiva = false;
+};
+[[nodiscard]] PaivanNimet paivanNimet(const platform::Date &paiva, const QList<paivatietoluokka> &juhlapaivat);
+
+// Whether the date is a public holiday of the set (no year limits; the time of day plays no part).
+[[nodiscard]] bool onkoArkipyha(const platform::Date &paiva, Arkipyhat joukko = Arkipyhat::Merkinnat);
+
+} // namespace juhlapaivasaannot

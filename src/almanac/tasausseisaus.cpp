@@ -1,0 +1,162 @@
+#include "tasausseisaus.h"
+
+#include "platform/date.h"
+#include "tasausseisaus_p.h"
+#include "text/catalog.h"
+
+#include <QHash>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+constexpr int ensimmainenVuosi = 2001;
+constexpr int viimeinenVuosi = 2100;
+
+// Meeus table 27.B: the mean instant JDE0 for the years +1000…+3000, in Y = (year − 2000) / 1000.
+constexpr std::array<std::array<double, 5>, 4> keskihetki = {{
+    {2451623.80984, 365242.37404, 0.05169, -0.00411, -0.00057}, // March equinox
+    {2451716.56767, 365241.62603, 0.00325, 0.00888, -0.00030}, // June solstice
+    {2451810.21715, 365242.01767, -0.11575, 0.00337, 0.00078}, // September equinox
+    {2451900.05952, 365242.74049, -0.06223, -0.00823, 0.00032}, // December solstice
+}};
+
+// Meeus table 27.C: the periodic terms A·cos(B + C·T), B and C in degrees.
+struct Jakso {
+    double a, b, c;
+};
+constexpr std::array<Jakso, 24> jaksot = {{
+    {485, 324.96, 1934.136},
+    {203, 337.23, 32964.467},
+    {199, 342.08, 20.186},
+    {182, 27.85, 445267.112},
+    {156, 73.14, 45036.886},
+    {136, 171.52, 22518.443},
+    {77, 222.54, 65928.934},
+    {74, 296.72, 3034.906},
+    {70, 243.58, 9037.513},
+    {58, 119.81, 33718.147},
+    {52, 297.17, 150.678},
+    {50, 21.02, 2281.226},
+    {45, 247.54, 29929.562},
+    {44, 325.15, 31555.956},
+    {29, 60.93, 4443.417},
+    {18, 155.12, 67555.328},
+    {17, 288.79, 4562.452},
+    {16, 198.04, 62894.029},
+    {14, 199.76, 31436.921},
+    {12, 95.39, 14577.848},
+    {12, 287.11, 31931.756},
+    {12, 320.81, 34777.259},
+    {9, 227.73, 1222.114},
+    {8, 15.45, 16859.074},
+}};
+
+// Finnish clock offset from UTC, in hours: summer time holds the June and September events in
+// every year of the range, standard time the other two.
+constexpr std::array<int, 4> tuntisiirto = {2, 3, 3, 2};
+
+constexpr double juliaaninenPaiva1970 = 2440587.5;
+
+double asteina(double asteet)
+{
+    return asteet * std::numbers::pi / 180.0;
+}
+
+// The 400 days as SQL date texts, with the event (0…3) of each.
+const QHash<QString, int> &taulukko()
+{
+    static const QHash<QString, int> paivat = [] {
+        QHash<QString, int> h;
+        h.reserve(4 * (viimeinenVuosi - ensimmainenVuosi + 1));
+        for (int vuosi = ensimmainenVuosi; vuosi <= viimeinenVuosi; ++vuosi) {
+            for (int tapahtuma = 0; tapahtuma < 4; ++tapahtuma) {
+                const auto sekunnit = qint64(std::floor(almanac_p::tasausHetki(vuosi, tapahtuma)));
+                const platform::Date paiva = platform::Date::fromTotalSeconds(sekunnit + platform::Date::secondsFrom1904To1970);
+                h.insert(paiva.sqlDate(), tapahtuma);
+            }
+        }
+        return h;
+    }();
+    return paivat;
+}
+
+} // namespace
+
+namespace almanac_p
+{
+
+double tasausHetki(int vuosi, int tapahtuma)
+{
+    const auto &c = keskihetki[std::size_t(tapahtuma)];
+    const double y = (vuosi - 2000) / 1000.0;
+    const double jde0 = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
+    const double t = (jde0 - 2451545.0) / 36525.0;
+    const double w = 35999.373 * t - 2.47;
+    const double dl = 1 + 0.0334 * std::cos(asteina(w)) + 0.0007 * std::cos(asteina(2 * w));
+    double s = 0;
+    for (const Jakso &j : jaksot) {
+        s += j.a * std::cos(asteina(j.b + j.c * t));
+    }
+    const double jde = jde0 + 0.00001 * s / dl;
+    return (jde - juliaaninenPaiva1970) * 86400.0 + tuntisiirto[std::size_t(tapahtuma)] * 3600.0;
+}
+
+} // namespace almanac_p
+
+namespace TasausSeisaus
+{
+
+QString kKevatPaivanTasaus()
+{
+    return text::t(u"TasausSeisaus.kKevatPaivanTasaus");
+}
+
+QString kKesaPaivanSeisaus()
+{
+    return text::t(u"TasausSeisaus.kKesaPaivanSeisaus");
+}
+
+QString kSyysPaivanTasaus()
+{
+    return text::t(u"TasausSeisaus.kSyysPaivanTasaus");
+}
+
+QString kTalviPaivanSeisaus()
+{
+    return text::t(u"TasausSeisaus.kTalviPaivanSeisaus");
+}
+
+QString MikaTasausPaiva(QStringView sqlPaiva)
+{
+    const auto &paivat = taulukko();
+    const auto it = paivat.constFind(sqlPaiva.toString());
+    if (it == paivat.cend()) {
+        return {};
+    }
+    switch (it.value()) {
+    case 0:
+        return kKevatPaivanTasaus();
+    case 1:
+        return kKesaPaivanSeisaus();
+    case 2:
+        return kSyysPaivanTasaus();
+    default:
+        return kTalviPaivanSeisaus();
+    }
+}
+
+QString TasausSeisausPaiva(QStringView sqlPaiva)
+{
+    return MikaTasausPaiva(sqlPaiva);
+}
+
+QString TasausSeisausPaiva(const platform::Date &paiva)
+{
+    return MikaTasausPaiva(paiva.sqlDate());
+}
+
+} // namespace TasausSeisaus
