@@ -37,6 +37,16 @@ QStringView kentta(QStringView tietue, int i)
 // The number a field begins with, as the framework reads it; 0 when it begins with none.
 qint64 alkuluku(QStringView teksti)
 {
+    // Year fields are empty or a few digits: read those directly.
+    if (teksti.size() <= 9 && std::ranges::all_of(teksti, [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        })) {
+        qint64 arvo = 0;
+        for (const QChar c : teksti) {
+            arvo = arvo * 10 + (c.unicode() - u'0');
+        }
+        return arvo;
+    }
     // Bounded, so that a huge number still compares as a year.
     constexpr double raja = 1e15;
     return qint64(std::clamp(platform::numericValue(teksti), -raja, raja));
