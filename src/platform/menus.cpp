@@ -1,0 +1,689 @@
+#include "menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+
+Q_LOGGING_CATEGORY(lcMenus, "orvelia.platform.menus")
+
+namespace platform
+{
+
+void MenuHandlers::add(const QString &name, Handler handler)
+{
+    if (!handler) {
+        m_handlers.remove(name);
+        return;
+    }
+    m_handlers.insert(name, [handler = std::move(handler)](int) {
+        return handler();
+    });
+}
+
+void MenuHandlers::addIndexed(const QString &name, IndexedHandler handler)
+{
+    if (!handler) {
+        m_handlers.remove(name);
+        return;
+    }
+    m_handlers.insert(name, std::move(handler));
+}
+
+void MenuHandlers::setEnableMenuItems(std::function<void()> hook)
+{
+    m_enableMenuItems = std::move(hook);
+}
+
+bool MenuHandlers::handles(const QString &name) const
+{
+    return m_handlers.contains(name);
+}
+
+bool MenuHandlers::invoke(const QString &name, int index) const
+{
+    const auto it = m_handlers.constFind(name);
+    if (it == m_handlers.cend()) {
+        return false;
+    }
+    // A copy: the handler may replace the table's entries (or close the window that owns them).
+    const IndexedHandler handler = *it;
+    return handler(index);
+}
+
+void MenuHandlers::runEnableMenuItems() const
+{
+    if (m_enableMenuItems) {
+        const auto hook = m_enableMenuItems;
+        hook();
+    }
+}
+
+MenuBar::MenuBar(QObject *parent)
+    : QObject(parent)
+{
+    if (qApp) {
+        qApp->installEventFilter(this);
+    }
+}
+
+MenuBar::~MenuBar()
+{
+    // Submenus and items belong to their menus; the top-level menus have no widget parent.
+    qDeleteAll(m_menus);
+    delete m_applicationSeparator;
+    qDeleteAll(m_applicationItems);
+}
+
+QAction *MenuBar::registerAction(QAction *action, const QString &parent, Info info)
+{
+    info.parent = parent;
+    m_byName[info.name].append(action);
+    m_children[parent].append(action);
+    m_info.insert(action, std::move(info));
+    connect(action, &QAction::triggered, this, [this, action](bool checked) {
+        onTriggered(action, checked);
+    });
+    connect(action, &QObject::destroyed, this, [this, action] {
+        m_info.remove(action);
+    });
+    return action;
+}
+
+QMenu *MenuBar::parentMenu(const QString &parent) const
+{
+    QMenu *menu = m_menuByName.value(parent);
+    if (!menu) {
+        qCWarning(lcMenus) << "no menu named" << parent;
+    }
+    return menu;
+}
+
+void MenuBar::attach(QMenu *menu, QAction *action)
+{
+    if (menu == m_applicationHost && m_applicationSeparator) {
+        menu->insertAction(m_applicationSeparator, action);
+    } else {
+        menu->addAction(action);
+    }
+}
+
+void MenuBar::moveApplicationSection(QMenu *to)
+{
+    if (m_applicationHost && m_applicationSeparator) {
+        m_applicationHost->removeAction(m_applicationSeparator);
+        for (QAction *a : std::as_const(m_applicationItems)) {
+            m_applicationHost->removeAction(a);
+        }
+    }
+    m_applicationHost = to;
+    if (to && m_applicationSeparator) {
+        to->addAction(m_applicationSeparator);
+        to->addActions(m_applicationItems);
+    }
+}
+
+QMenu *MenuBar::addMenu(const QString &name, const QString &title)
+{
+    if (m_byName.contains(name)) {
+        qCWarning(lcMenus) << "menu name taken:" << name;
+        return nullptr;
+    }
+    auto *menu = new QMenu(title);
+    m_menus.append(menu);
+    m_menuByName.insert(name, menu);
+    Info info;
+    info.name = name;
+    info.kind = Kind::Submenu;
+    info.topLevel = true;
+    registerAction(menu->menuAction(), QString(), std::move(info));
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        enableMenuItems(activeWindow());
+    });
+    moveApplicationSection(menu);
+    return menu;
+}
+
+QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QString &title, bool autoEnabled)
+{
+    QMenu *holder = parentMenu(parent);
+    if (!holder) {
+        return nullptr;
+    }
+    if (m_byName.contains(name)) {
+        qCWarning(lcMenus) << "item name taken:" << name;
+        return nullptr;
+    }
+    auto *menu = new QMenu(title, holder);
+    m_menuByName.insert(name, menu);
+    Info info;
+    info.name = name;
+    info.kind = Kind::Submenu;
+    info.autoEnabled = autoEnabled;
+    registerAction(menu->menuAction(), parent, std::move(info));
+    attach(holder, menu->menuAction());
+    return menu;
+}
+
+QAction *MenuBar::addItem(const QString &parent, const QString &name, const QString &text, QStringView shortcut, bool autoEnabled, Kind kind)
+{
+    QMenu *holder = parentMenu(parent);
+    if (!holder) {
+        return nullptr;
+    }
+    if (m_byName.contains(name)) {
+        qCWarning(lcMenus) << "item name taken:" << name;
+        return nullptr;
+    }
+    auto *action = new QAction(text, kind == Kind::ApplicationMenu ? nullptr : holder);
+    const QKeySequence key = shortcutFromText(shortcut);
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        // Matched in every window; which item a key chooses is settled by the filter below.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    } else if (!shortcut.isEmpty()) {
+        qCWarning(lcMenus) << "unreadable shortcut" << shortcut << "for" << name;
+    }
+    Info info;
+    info.name = name;
+    info.kind = kind;
+    info.autoEnabled = autoEnabled;
+    info.shortcut = shortcut.toString();
+    registerAction(action, parent, std::move(info));
+    if (kind == Kind::ApplicationMenu) {
+        if (!m_applicationSeparator) {
+            m_applicationSeparator = new QAction();
+            m_applicationSeparator->setSeparator(true);
+        }
+        m_applicationItems.append(action);
+        moveApplicationSection(m_menus.isEmpty() ? nullptr : m_menus.last());
+    } else {
+        attach(holder, action);
+    }
+    return action;
+}
+
+QAction *MenuBar::addArrayItem(const QString &parent, const QString &name, int index, const QString &text)
+{
+    QMenu *holder = parentMenu(parent);
+    if (!holder) {
+        return nullptr;
+    }
+    const auto members = m_byName.value(name);
+    for (const QAction *member : members) {
+        if (m_info.value(member).index < 0 || m_info.value(member).index == index) {
+            qCWarning(lcMenus) << "item name taken:" << name << index;
+            return nullptr;
+        }
+    }
+    auto *action = new QAction(text, holder);
+    Info info;
+    info.name = name;
+    info.index = index;
+    registerAction(action, parent, std::move(info));
+    attach(holder, action);
+    return action;
+}
+
+QAction *MenuBar::addSeparator(const QString &parent, const QString &name)
+{
+    QMenu *holder = parentMenu(parent);
+    if (!holder) {
+        return nullptr;
+    }
+    if (m_byName.contains(name)) {
+        qCWarning(lcMenus) << "item name taken:" << name;
+        return nullptr;
+    }
+    auto *action = new QAction(holder);
+    action->setSeparator(true);
+    Info info;
+    info.name = name;
+    info.kind = Kind::Separator;
+    registerAction(action, parent, std::move(info));
+    attach(holder, action);
+    return action;
+}
+
+void MenuBar::setOwnAction(const QString &name, CanRun canRun, Run run)
+{
+    const auto actions = m_byName.value(name);
+    for (const QAction *action : actions) {
+        Info &info = m_info[action];
+        info.standard = true;
+        info.canRun = canRun;
+        info.run = run;
+    }
+}
+
+QAction *MenuBar::item(const QString &name, int index) const
+{
+    const auto actions = m_byName.value(name);
+    for (QAction *action : actions) {
+        const int own = m_info.value(action).index;
+        if (own == index || (own < 0 && index == 0)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QList<QAction *> MenuBar::itemArray(const QString &name) const
+{
+    QList<QAction *> members = m_byName.value(name);
+    std::sort(members.begin(), members.end(), [this](const QAction *a, const QAction *b) {
+        return m_info.value(a).index < m_info.value(b).index;
+    });
+    return members;
+}
+
+QMenu *MenuBar::menu(const QString &name) const
+{
+    return m_menuByName.value(name);
+}
+
+QList<QMenu *> MenuBar::menus() const
+{
+    return m_menus;
+}
+
+QString MenuBar::nameOf(const QAction *action) const
+{
+    return m_info.value(action).name;
+}
+
+int MenuBar::indexOf(const QAction *action) const
+{
+    return m_info.value(action).index;
+}
+
+bool MenuBar::isAutoEnabled(const QAction *action) const
+{
+    return m_info.value(action).autoEnabled;
+}
+
+MenuBar::Kind MenuBar::kindOf(const QAction *action) const
+{
+    return m_info.value(action).kind;
+}
+
+QString MenuBar::shortcutText(const QAction *action) const
+{
+    return m_info.value(action).shortcut;
+}
+
+QList<QAction *> MenuBar::children(const QString &parent) const
+{
+    return m_children.value(parent);
+}
+
+void MenuBar::collect(QMenu *menu, QList<QAction *> &out) const
+{
+    const auto actions = menu->actions();
+    for (QAction *action : actions) {
+        if (!m_info.contains(action)) {
+            continue;
+        }
+        out.append(action);
+        if (action->menu()) {
+            collect(action->menu(), out);
+        }
+    }
+}
+
+QList<QAction *> MenuBar::itemsInMenuOrder() const
+{
+    QList<QAction *> out;
+    for (QMenu *menu : m_menus) {
+        collect(menu, out);
+    }
+    return out;
+}
+
+void MenuBar::setVisible(const QStringList &names, bool visible)
+{
+    for (const QString &name : names) {
+        const auto actions = m_byName.value(name);
+        for (QAction *action : actions) {
+            action->setVisible(visible);
+        }
+    }
+}
+
+void MenuBar::setEnabled(const QStringList &names, bool enabled)
+{
+    for (const QString &name : names) {
+        const auto actions = m_byName.value(name);
+        for (QAction *action : actions) {
+            action->setEnabled(enabled);
+        }
+    }
+}
+
+void MenuBar::setText(const QString &name, const QString &text)
+{
+    if (QAction *action = item(name)) {
+        action->setText(text);
+    }
+}
+
+void MenuBar::setChecked(const QString &name, bool checked, int index)
+{
+    QAction *action = item(name, index);
+    if (!action) {
+        return;
+    }
+    // Checkable only while checked: a checkable item draws an empty box in many styles.
+    const QSignalBlocker blocker(action);
+    if (checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    } else {
+        action->setChecked(false);
+        action->setCheckable(false);
+    }
+}
+
+bool MenuBar::isChecked(const QString &name, int index) const
+{
+    const QAction *action = item(name, index);
+    return action && action->isChecked();
+}
+
+QKeySequence MenuBar::shortcutFromText(QStringView text)
+{
+    struct Prefix {
+        QStringView name;
+        Qt::KeyboardModifier modifier;
+    };
+    static constexpr Prefix prefixes[] = {
+        {u"Cmd+", Qt::ControlModifier},
+        {u"Shift+", Qt::ShiftModifier},
+        {u"Option+", Qt::AltModifier},
+        {u"Control+", Qt::MetaModifier},
+    };
+    Qt::KeyboardModifiers modifiers;
+    QStringView rest = text;
+    // In the fixed order; "Cmd++" keeps its last "+" as the key.
+    for (const Prefix &prefix : prefixes) {
+        if (rest.size() > prefix.name.size() && rest.startsWith(prefix.name)) {
+            modifiers |= prefix.modifier;
+            rest = rest.mid(prefix.name.size());
+        }
+    }
+    if (rest.size() != 1 || modifiers == Qt::NoModifier) {
+        return {};
+    }
+    const char16_t c = rest.front().toUpper().unicode();
+    if (c < 0x21 || c > 0x7e) {
+        return {};
+    }
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(c)));
+}
+
+QMenuBar *MenuBar::createMenuBar(QWidget *window)
+{
+    auto *bar = new QMenuBar(window);
+    for (QMenu *menu : std::as_const(m_menus)) {
+        bar->addMenu(menu);
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        main->setMenuBar(bar);
+    }
+    if (window && !m_windows.contains(window)) {
+        m_windows.append(window);
+    }
+    return bar;
+}
+
+MenuHandlers &MenuBar::handlers(QWidget *window)
+{
+    if (!m_windowHandlers.contains(window)) {
+        connect(window, &QObject::destroyed, this, [this, window] {
+            m_windowHandlers.remove(window);
+        });
+    }
+    return m_windowHandlers[window];
+}
+
+MenuHandlers &MenuBar::applicationHandlers()
+{
+    return m_applicationHandlers;
+}
+
+bool MenuBar::enableMenu(QMenu *menu, QWidget *window, const MenuHandlers *windowHandlers)
+{
+    bool any = false;
+    const auto actions = menu->actions();
+    for (QAction *action : actions) {
+        const auto it = m_info.constFind(action);
+        if (it == m_info.cend() || it->kind == Kind::Separator) {
+            continue;
+        }
+        bool enabled = false;
+        if (action->menu()) {
+            enabled = enableMenu(action->menu(), window, windowHandlers);
+        } else if (!it->autoEnabled && !it->standard) {
+            enabled = action->isEnabled();
+            any = any || enabled;
+            continue;
+        } else {
+            enabled = (windowHandlers && windowHandlers->handles(it->name)) || m_applicationHandlers.handles(it->name) || (it->canRun && it->canRun(window));
+        }
+        action->setEnabled(enabled);
+        any = any || enabled;
+    }
+    return any;
+}
+
+void MenuBar::enableMenuItems(QWidget *window)
+{
+    const MenuHandlers *windowHandlers = nullptr;
+    if (window) {
+        const auto it = m_windowHandlers.constFind(window);
+        if (it != m_windowHandlers.cend()) {
+            windowHandlers = &*it;
+        }
+    }
+    for (QMenu *menu : std::as_const(m_menus)) {
+        enableMenu(menu, window, windowHandlers);
+    }
+    for (QAction *action : std::as_const(m_applicationItems)) {
+        const Info &info = m_info[action];
+        action->setEnabled((windowHandlers && windowHandlers->handles(info.name)) || m_applicationHandlers.handles(info.name));
+    }
+    m_applicationHandlers.runEnableMenuItems();
+    // The window's table is looked up again: the application's step may have closed the window.
+    if (window && m_windowHandlers.contains(window)) {
+        m_windowHandlers[window].runEnableMenuItems();
+    }
+}
+
+bool MenuBar::dispatch(const QString &name, int index, QWidget *window)
+{
+    if (window) {
+        const auto it = m_windowHandlers.constFind(window);
+        if (it != m_windowHandlers.cend()) {
+            const MenuHandlers table = *it;
+            if (table.invoke(name, index)) {
+                return true;
+            }
+        }
+    }
+    if (m_applicationHandlers.invoke(name, index)) {
+        return true;
+    }
+    const QAction *action = item(name, index < 0 ? 0 : index);
+    if (action) {
+        const Info &info = m_info[action];
+        if (info.run) {
+            const Run run = info.run;
+            run(window);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MenuBar::reachable(const QAction *action) const
+{
+    // The item and every submenu item and menu above it must be shown and enabled.
+    const QAction *current = action;
+    while (current) {
+        if (!current->isVisible() || !current->isEnabled()) {
+            return false;
+        }
+        const Info info = m_info.value(current);
+        if (info.topLevel || info.parent.isEmpty()) {
+            break;
+        }
+        current = item(info.parent);
+    }
+    return true;
+}
+
+QAction *MenuBar::itemForShortcut(const QKeySequence &key) const
+{
+    if (key.isEmpty()) {
+        return nullptr;
+    }
+    const auto items = itemsInMenuOrder();
+    for (QAction *action : items) {
+        if (action->shortcut() == key && reachable(action)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+bool MenuBar::activateShortcut(const QKeySequence &key, QWidget *window)
+{
+    enableMenuItems(window);
+    const QAction *action = itemForShortcut(key);
+    if (!action) {
+        return false;
+    }
+    const Info info = m_info.value(action);
+    return dispatch(info.name, info.index, window);
+}
+
+void MenuBar::onTriggered(QAction *action, bool checked)
+{
+    if (action->isCheckable()) {
+        // Check marks are the program's to set: undo the toggle that choosing the item made.
+        const QSignalBlocker blocker(action);
+        action->setChecked(!checked);
+    }
+    const Info info = m_info.value(action);
+    dispatch(info.name, info.index, activeWindow());
+}
+
+void MenuBar::setWindowsMenu(const QString &menuName)
+{
+    QMenu *menu = parentMenu(menuName);
+    if (!menu || menu == m_windowsMenu) {
+        return;
+    }
+    if (m_windowsMenu) {
+        disconnect(m_windowsMenu, &QMenu::aboutToShow, this, &MenuBar::refreshWindowsMenu);
+    }
+    m_windowsMenu = menu;
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar::refreshWindowsMenu);
+}
+
+void MenuBar::refreshWindowsMenu()
+{
+    qDeleteAll(m_windowEntries);
+    m_windowEntries.clear();
+    if (!m_windowsMenu) {
+        return;
+    }
+    QWidget *active = activeWindow();
+    m_windows.removeAll(nullptr);
+    for (const QPointer<QWidget> &window : std::as_const(m_windows)) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto *entry = new QAction(title, m_windowsMenu);
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        connect(entry, &QAction::triggered, window, [window] {
+            if (window->isMinimized()) {
+                window->showNormal();
+            }
+            window->raise();
+            window->activateWindow();
+        });
+        m_windowsMenu->addAction(entry);
+        m_windowEntries.append(entry);
+    }
+}
+
+QWidget *MenuBar::activeWindow() const
+{
+    return QApplication::activeWindow();
+}
+
+bool MenuBar::claimsKey(QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        return false;
+    }
+    // One key press sends its override event to the focus widget and then up through its parents;
+    // decide once.
+    if (m_overrideEvent == event && m_overrideTimestamp == event->timestamp()) {
+        return m_overrideClaimed;
+    }
+    m_overrideEvent = event;
+    m_overrideTimestamp = event->timestamp();
+    m_overrideClaimed = false;
+    const QKeySequence key(event->keyCombination());
+    bool carried = false;
+    for (auto it = m_info.cbegin(); it != m_info.cend() && !carried; ++it) {
+        carried = !it->shortcut.isEmpty() && it.key()->shortcut() == key;
+    }
+    if (carried) {
+        enableMenuItems(activeWindow());
+        m_overrideClaimed = itemForShortcut(key) != nullptr;
+    }
+    return m_overrideClaimed;
+}
+
+bool MenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A text field would take keys such as Ctrl+K for itself; a menu item that the key
+        // chooses now comes first, so that the key means the same in every window.
+        if (claimsKey(static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        m_overrideEvent = nullptr;
+        break;
+    case QEvent::Shortcut: {
+        auto *action = qobject_cast<QAction *>(watched);
+        if (!action || !m_info.contains(action)) {
+            break;
+        }
+        m_overrideEvent = nullptr;
+        activateShortcut(static_cast<QShortcutEvent *>(event)->key(), activeWindow());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace platform
+{
+
+// One window's menu handlers, or the application's, by item name.
+class MenuHandlers
+{
+public:
+    // True when the handler has dealt with the command.
+    using Handler = std::function<bool()>;
+    // For the members of an item array: gets the index of the chosen member.
+    using IndexedHandler = std::function<bool(int index)>;
+
+    void add(const QString &name, Handler handler);
+    void addIndexed(const QString &name, IndexedHandler handler);
+    // The enabling step that runs before a menu opens or a shortcut is matched.
+    void setEnableMenuItems(std::function<void()> hook);
+
+    [[nodiscard]] bool handles(const QString &name) const;
+    // False when there is no handler for the name.
+    bool invoke(const QString &name, int index) const;
+    void runEnableMenuItems() const;
+
+private:
+    QHash<QString, IndexedHandler> m_handlers;
+    std::function<void()> m_enableMenuItems;
+};
+
+// The menu bar shared by every window. Its items are QActions found by name; every window gets a
+// QMenuBar that shows the same menus, so an item's text, visibility and enabled state are the same
+// in all windows until some window changes them.
+//
+// A chosen item (mouse or shortcut) goes to the handler that the active window registered under its
+// name, then to the application's, then to the item's own action; the first that returns true ends
+// the search. Before a menu opens and before a shortcut is matched an enabling pass runs: every
+// automatically enabled item is disabled, then enabled again when the active window or the
+// application handles it or its own action can run, a submenu item when one of its items is enabled;
+// then the application's and the active window's enabling steps adjust what they need.
+//
+// Shortcut texts are written "Cmd+Shift+Option+Control+key"; Cmd is Ctrl here, Option is Alt and
+// Control is Meta. When two visible and enabled items carry one key, the first in menu order
+// (menus from left to right, items from top to bottom) takes it.
+class MenuBar : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind {
+        Plain,
+        Separator,
+        Submenu,
+        // Shown among the program's own entries (About, update check) rather than where it is attached;
+        // without an application menu that is the end of the last menu of the bar.
+        ApplicationMenu,
+    };
+
+    // Decides for the enabling pass whether an item's own action can run in the window (may be null).
+    using CanRun = std::function<bool(QWidget *window)>;
+    using Run = std::function<void(QWidget *window)>;
+
+    explicit MenuBar(QObject *parent = nullptr);
+    ~MenuBar() override;
+
+    // Building. `parent` names a top-level menu or a submenu item. Every name is used once, except by
+    // the members of an item array. A failure (unknown parent, name taken) gives null and a warning.
+    QMenu *addMenu(const QString &name, const QString &title);
+    QMenu *addSubmenu(const QString &parent, const QString &name, const QString &title, bool autoEnabled = true);
+    QAction *addItem(
+        const QString &parent, const QString &name, const QString &text, QStringView shortcut = {}, bool autoEnabled = true, Kind kind = Kind::Plain);
+    QAction *addArrayItem(const QString &parent, const QString &name, int index, const QString &text);
+    QAction *addSeparator(const QString &parent, const QString &name);
+    // The item's own action (a standard command of the platform), for when no handler takes the
+    // command. Without canRun the item is a standard command that this platform lacks: it stays
+    // disabled unless a window or the application handles it.
+    void setOwnAction(const QString &name, CanRun canRun, Run run);
+
+    // Look-up over the whole bar; null for a name (or array index) that the bar does not hold.
+    [[nodiscard]] QAction *item(const QString &name, int index = 0) const;
+    [[nodiscard]] QList<QAction *> itemArray(const QString &name) const;
+    // A top-level menu or the menu of a submenu item.
+    [[nodiscard]] QMenu *menu(const QString &name) const;
+    [[nodiscard]] QList<QMenu *> menus() const;
+    [[nodiscard]] QString nameOf(const QAction *action) const;
+    [[nodiscard]] int indexOf(const QAction *action) const;
+    [[nodiscard]] bool isAutoEnabled(const QAction *action) const;
+    [[nodiscard]] Kind kindOf(const QAction *action) const;
+    // The shortcut text the item was built with; empty for none (and for separators and submenus).
+    [[nodiscard]] QString shortcutText(const QAction *action) const;
+    // The items attached to a menu or submenu item, in building order.
+    [[nodiscard]] QList<QAction *> children(const QString &parent) const;
+    // Every item in menu order, submenu items after their holder.
+    [[nodiscard]] QList<QAction *> itemsInMenuOrder() const;
+
+    // Shortcuts of several items at once, for the enabling steps. Unknown names are passed over.
+    void setVisible(const QStringList &names, bool visible);
+    void setEnabled(const QStringList &names, bool enabled);
+    void setText(const QString &name, const QString &text);
+    // The check mark of an item (or of an array member).
+    void setChecked(const QString &name, bool checked, int index = 0);
+    [[nodiscard]] bool isChecked(const QString &name, int index = 0) const;
+
+    // "Cmd+Shift+O" → Ctrl+Shift+O; empty for an empty or unreadable text.
+    [[nodiscard]] static QKeySequence shortcutFromText(QStringView text);
+
+    // A menu bar for a window, showing the shared menus; a QMainWindow gets it as its menu bar.
+    QMenuBar *createMenuBar(QWidget *window);
+    // The handler table of a window, made on first use and dropped with the window.
+    MenuHandlers &handlers(QWidget *window);
+    MenuHandlers &applicationHandlers();
+
+    // The enabling pass for the given active window (null: none).
+    void enableMenuItems(QWidget *window);
+    // Sends a command to the window's handler, the application's, then the item's own action.
+    // False when nothing took it.
+    bool dispatch(const QString &name, int index, QWidget *window);
+    // The item that a key chooses now: the first visible and enabled one in menu order.
+    [[nodiscard]] QAction *itemForShortcut(const QKeySequence &key) const;
+    // What a pressed shortcut does: the enabling pass, then the command of the item it chooses.
+    bool activateShortcut(const QKeySequence &key, QWidget *window);
+
+    // The menu below whose items the open windows are listed.
+    void setWindowsMenu(const QString &menuName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Info {
+        QString name;
+        QString parent;
+        QString shortcut;
+        int index = -1;
+        Kind kind = Kind::Plain;
+        bool autoEnabled = true;
+        bool topLevel = false;
+        // Has an own action of the platform, which the enabling pass asks whether it can run.
+        bool standard = false;
+        CanRun canRun;
+        Run run;
+    };
+
+    QAction *registerAction(QAction *action, const QString &parent, Info info);
+    QMenu *parentMenu(const QString &parent) const;
+    void attach(QMenu *menu, QAction *action);
+    void moveApplicationSection(QMenu *to);
+    bool enableMenu(QMenu *menu, QWidget *window, const MenuHandlers *windowHandlers);
+    void collect(QMenu *menu, QList<QAction *> &out) const;
+    bool reachable(const QAction *action) const;
+    void onTriggered(QAction *action, bool checked);
+    void refreshWindowsMenu();
+    QWidget *activeWindow() const;
+    bool claimsKey(QKeyEvent *event);
+
+    QList<QMenu *> m_menus;
+    QHash<QString, QList<QAction *>> m_byName;
+    QHash<QString, QMenu *> m_menuByName;
+    QHash<const QAction *, Info> m_info;
+    QHash<QString, QList<QAction *>> m_children;
+    QHash<QWidget *, MenuHandlers> m_windowHandlers;
+    MenuHandlers m_applicationHandlers;
+    QList<QPointer<QWidget>> m_windows;
+    QList<QAction *> m_applicationItems;
+    QAction *m_applicationSeparator = nullptr;
+    QMenu *m_applicationHost = nullptr;
+    QMenu *m_windowsMenu = nullptr;
+    QList<QAction *> m_windowEntries;
+    // Key of the shortcut-override decision last made, so that its propagation asks only once.
+    const QEvent *m_overrideEvent = nullptr;
+    quint64 m_overrideTimestamp = 0;
+    bool m_overrideClaimed = false;
+};
+
+} // namespace platform

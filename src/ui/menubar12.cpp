@@ -1,0 +1,663 @@
+#include "menubar12.h"
+
+#include "text/catalog.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using Kind = platform::MenuBar::Kind;
+
+enum class Entry { Item, Separator, Submenu, ApplicationMenu };
+
+// An item's text: a catalog key, or a literal where the platform's own title stands in.
+struct Text {
+    QStringView key;
+    QStringView literal;
+};
+
+constexpr Text K(QStringView key)
+{
+    return {key, {}};
+}
+
+constexpr Text L(QStringView literal)
+{
+    return {{}, literal};
+}
+
+struct Row {
+    QStringView parent;
+    QStringView name;
+    Text text;
+    QStringView shortcut;
+    Entry entry = Entry::Item;
+    bool autoEnabled = true;
+};
+
+constexpr Row sep(QStringView parent, QStringView name)
+{
+    return {parent, name, L(u"-"), {}, Entry::Separator};
+}
+
+constexpr Row sub(QStringView parent, QStringView name, Text text, bool autoEnabled = true)
+{
+    return {parent, name, text, {}, Entry::Submenu, autoEnabled};
+}
+
+// File menu.
+constexpr Row fileRows[] = {
+    {u"FileMenu", u"ArkistoUusi", K(u"globaalitTermit.Uusi"), u"Cmd+N"},
+    {u"FileMenu", u"ArkistoUusikuukausikalenteriikkuna", K(u"globaalitTermit.Uusi_kuukausikalenteri_i"), u"Cmd+N"},
+    {u"FileMenu", u"ArkistoLueTiedosto", K(u"globaalitTermit.Avaa_tiedosto"), u"Cmd+Shift+O"},
+    {u"FileMenu", u"ArkistoAvaakuva", K(u"globaalitTermit.Avaa_kuva"), u"Cmd+O"},
+    {u"FileMenu", u"FileSulje", K(u"MemoPainikeModule.g_menu_sulje"), u"Cmd+W"},
+    {u"FileMenu", u"ArkistoTallenna", K(u"globaalitTermit.Tallenna"), u"Cmd+S"},
+    {u"FileMenu", u"ArkistoTallennamerkityttapahtumatiedostoksi", K(u"globaalitTermit.Tallenna_merkityt"), u"Cmd+S"},
+    {u"FileMenu", u"ArkistoTallennaNimella", K(u"globaalitTermit.Tallenna_merkityt_nimell"), u"Cmd+Shift+S"},
+    {u"FileMenu", u"ArkistoPalaaTallennettuun", K(u"globaalitTermit.Palaa_tallennettuun")},
+    sep(u"FileMenu", u"UntitledSeparator2"),
+    {u"FileMenu", u"FileShowLog", K(u"globaalitTermit.Nayta_loki"), u"Cmd+L"},
+    {u"FileMenu", u"ArkistoTallennaLoki", K(u"globaalitTermit.Tallenna_loki"), u"Cmd+Shift+S"},
+    {u"FileMenu", u"menu_ArkistoIsonumeroikkuna", K(u"globaalitTermit.Iso_numeroikkuna"), u"Cmd+I"},
+    sep(u"FileMenu", u"UntitledSeparator13"),
+    {u"FileMenu", u"FileTeekalenteriikkunastatyopoydantaustakuva", K(u"globaalitTermit.Tee_kalenteri_ikkunasta")},
+    sep(u"FileMenu", u"UntitledSeparator27"),
+    {u"FileMenu", u"ArkistoTulostaKalenteriSivuja", K(u"globaalitTermit.Tulosta_kalenterisivuja")},
+    {u"FileMenu", u"ArkistoTulostakuukausikalenteriVA42PA5", K(u"globaalitTermit.TulostaVizudazaVirovavU5kuukausiaukeama")},
+    {u"FileMenu", u"ArkistoTulostakuukaudenviikkokalenteriaukeamat", K(u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivut")},
+    {u"FileMenu",
+        u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
+        K(u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivutPaivatVierekkain")},
+    sep(u"FileMenu", u"UntitledSeparator26"),
+    {u"FileMenu", u"FilekMemoMenuPrintSetUp", K(u"MemoPainikeModule.kMemoMenuPrintSetUp"), u"Cmd+Shift+P"},
+    {u"FileMenu", u"FileMemoMenuPrint", K(u"MemoPainikeModule.kMemoMenuPrint"), u"Cmd+P"},
+    // The quit item: on this platform it stays at the end of the File menu.
+    {u"FileMenu", u"FileQuit", K(u"App.kFileQuit"), u"Cmd+Q"},
+};
+
+// Edit menu, with its six submenus at the places of their holders.
+constexpr Row editRows[] = {
+    {u"EditMenu", u"EditUndo", K(u"MemoPainikeModule.g_menu_peru"), u"Cmd+Z"},
+    sep(u"EditMenu", u"UntitledMenu1"),
+    {u"EditMenu", u"EditCut", K(u"MemoPainikeModule.g_menu_leikkaa"), u"Cmd+X"},
+    {u"EditMenu", u"EditCopy", K(u"MemoPainikeModule.g_menu_kopioi"), u"Cmd+C"},
+    {u"EditMenu", u"KopioiIlmanTyylia", K(u"globaalitTermit.g_menu_kopioi_ilman_tyylia"), u"Cmd+Option+C"},
+    {u"EditMenu", u"EditPaste", K(u"MemoPainikeModule.g_menu_sijoita"), u"Cmd+V"},
+    {u"EditMenu", u"SijoitaIlmanTyylia", K(u"globaalitTermit.g_menu_sijoita_ilman_tyylia"), u"Cmd+Option+V"},
+    {u"EditMenu", u"EditClear", K(u"App.kEditClear")},
+    {u"EditMenu", u"EditSelectAll", K(u"MemoPainikeModule.g_menu_valitseKaikki"), u"Cmd+A"},
+    {u"EditMenu", u"EditTyhjennaKentat", K(u"MemoPainikeModule.kmemoPainikeTyhjennaKentat"), u"Cmd+E"},
+    sep(u"EditMenu", u"UntitledMenu0"),
+    {u"EditMenu", u"IkkunatEtsiNimiPaiva", K(u"globaalitTermit.Etsi_nimipaiva"), u"Cmd+F"},
+    {u"EditMenu", u"IkkunatEtsiPaivittaisTapahtuma", K(u"globaalitTermit.Etsi_paivittaistapahtuma"), u"Cmd+Option+F"},
+    sub(u"EditMenu", u"MuokkausSiirra_iCaliin", K(u"globaalitTermit.Siirra_tapahtumat_iCal_o")),
+    {u"MuokkausSiirra_iCaliin", u"SiirratapahtumatiCalohjelmaankuukausi", K(u"globaalitTermit.Yhden_kuukauden_tapahtum")},
+    {u"MuokkausSiirra_iCaliin", u"SiirratapahtumatiCalohjelmaanKolmeKuukautta", K(u"globaalitTermit.Kolmen_kuukauden_tapahtu")},
+    {u"MuokkausSiirra_iCaliin", u"SiirratapahtumatiCalohjelmaanPuoliVuotta", K(u"globaalitTermit.Puolen_vuoden_tapahtumat")},
+    {u"MuokkausSiirra_iCaliin", u"SiirratapahtumatiCalohjelmaanYhdeksan_kuukauden", K(u"globaalitTermit.Yhdeksan_kuukauden_tapah")},
+    {u"MuokkausSiirra_iCaliin", u"SiirratapahtumatiCalohjelmaanVuodentapahtumat", K(u"globaalitTermit.Vuoden_tapahtumat")},
+    {u"EditMenu", u"IkkunaEtsiviikonpaiva", K(u"globaalitTermit.Etsi_viikonpaiva")},
+    {u"EditMenu", u"MuokkausHaeliputuspaivalista", K(u"globaalitTermit.Hae_juhla_ja_liputuspai")},
+    {u"EditMenu", u"MuokkausAvaaPaivastaPaivaan", K(u"globaalitTermit.g_paivastaPaivaa_menuTermi")},
+    sep(u"EditMenu", u"UntitledSeparator0"),
+    {u"EditMenu", u"MuokkausKaynnistaSamalla", K(u"globaalitTermit.Kaynnista_pysaytetyt_kel")},
+    {u"EditMenu", u"MuokkausKaynnistaNollatut", K(u"globaalitTermit.Kaynnista_nollatut_kello")},
+    {u"EditMenu", u"MuokkausKeskeytaAjanOtto", K(u"globaalitTermit.Keskeyta_ajanotto")},
+    {u"EditMenu", u"MuokkausPysaytaKellot", K(u"globaalitTermit.Pysayta_kellot")},
+    sep(u"EditMenu", u"UntitledSeparator15"),
+    {u"EditMenu", u"menuMuokkausAanimerkki", K(u"globaalitTermit.Aanimerkki")},
+    sep(u"EditMenu", u"UntitledSeparator14"),
+    sub(u"EditMenu", u"EditFind", K(u"MemoPainikeModule.kmemoPainikeEtsi")),
+    {u"EditFind", u"FindFind", K(u"MemoPainikeModule.kMemoMenuEtsi"), u"Cmd+Control+F"},
+    {u"EditFind", u"FindFindAgain", K(u"MemoPainikeModule.kMemoMenuEtsiSeuraava"), u"Cmd+G"},
+    {u"EditFind", u"FindReplace", K(u"MemoPainikeModule.kMemoMenuEtsiKorvaa"), u"Cmd+="},
+    {u"EditFind", u"FindReplaceAndFind", K(u"MemoPainikeModule.kMemoMenuKorvaaEtsiSeuraava"), u"Cmd+Shift+="},
+    sub(u"EditMenu", u"EditSpellingandGrammar", L(u"Spelling and Grammar"), false),
+    {u"EditSpellingandGrammar", u"SpellingandGrammarShowSpellingandGrammar", L(u"Show Spelling and Grammar"), u"Cmd+:", Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckDocumentNow", L(u"Check Document Now"), u"Cmd+;", Entry::Item, false},
+    sep(u"EditSpellingandGrammar", u"UntitledSeparator5"),
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckSpellingWhileTyping", L(u"Check Spelling While Typing"), {}, Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckGrammarWithSpelling", L(u"Check Grammar With Spelling"), {}, Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCorrectSpellingAutomatically", L(u"Correct Spelling Automatically"), {}, Entry::Item, false},
+    sub(u"EditMenu", u"EditSubstitutions", L(u"Substitutions")),
+    {u"EditSubstitutions", u"SubstitutionsShowSubstitutions", L(u"Show Substitutions")},
+    sep(u"EditSubstitutions", u"UntitledSeparator18"),
+    {u"EditSubstitutions", u"SubstitutionsSmartCopyPaste", L(u"Smart Copy/Paste")},
+    {u"EditSubstitutions", u"SubstitutionsSmartQuotes", L(u"Smart Quotes")},
+    {u"EditSubstitutions", u"SubstitutionsSmartDashes", L(u"Smart Dashes")},
+    {u"EditSubstitutions", u"SubstitutionsSmartLinks", L(u"Smart Links")},
+    {u"EditSubstitutions", u"SubstitutionsDataDetectors", L(u"Data Detectors")},
+    {u"EditSubstitutions", u"SubstitutionsTextReplacement", L(u"Text Replacement")},
+    sub(u"EditMenu", u"EditTransformations", L(u"Transformations")),
+    {u"EditTransformations", u"TransformationsMakeUpperCase", L(u"Make Upper Case")},
+    {u"EditTransformations", u"TransformationsMakeLowerCase", L(u"Make Lower Case")},
+    {u"EditTransformations", u"TransformationsCapitalize", L(u"Capitalize")},
+    {u"EditTransformations", u"EditTransformationsPoistateksikentanmuotoilu", K(u"globaalitTermit.Poista_tekstikentan_muot")},
+    sep(u"EditTransformations", u"UntitledSeparator24"),
+    {u"EditTransformations", u"MenuEditTransformations_muunna_versaalinumeroksi", K(u"globaalitTermit.Versaalinumerot")},
+    sub(u"EditMenu", u"EditSpeech", L(u"Speech")),
+    {u"EditSpeech", u"SpeechStartSpeaking", L(u"Start Speaking")},
+    {u"EditSpeech", u"SpeechStopSpeaking", L(u"Stop Speaking")},
+    sep(u"EditMenu", u"UntitledSeparator12"),
+    {u"EditMenu", u"Muokkausinfoteksti", K(u"globaalitTermit.Syota_infoteksti")},
+    {u"EditMenu", u"MuokkausVertaaPaivittaisia", K(u"globaalitTermit.Vertaa_paivittaistapahtu")},
+    // The preferences item: on this platform it stays at the end of the Edit menu.
+    {u"EditMenu", u"MuokkausAsetukset", K(u"globaalitTermit.Asetukset_2"), u"Cmd+,"},
+};
+
+// Sisältö menu.
+constexpr Row contentRows[] = {
+    {u"sisalto", u"SisaltoToolbar", K(u"globaalitTermit.Nayta_tyokalupalkki"), u"Cmd+Option+T"},
+    sub(u"sisalto", u"SisaltoTyokalupalkinnakyma", K(u"globaalitTermit.Tyokalupalkin_nakyma")),
+    {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaTekstijakuva", K(u"globaalitTermit.Teksti_ja_kuva")},
+    {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaVainkuva", K(u"globaalitTermit.Vain_kuva")},
+    {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaVainteksti", K(u"globaalitTermit.Vain_teksti")},
+    sep(u"SisaltoTyokalupalkinnakyma", u"UntitledSeparator1"),
+    {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaKoko", K(u"globaalitTermit.Koko")},
+    {u"sisalto", u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText", L(u"Customize Toolbar…")},
+    sep(u"sisalto", u"UntitledSeparator11"),
+    {u"sisalto", u"SisaltoNaytatapahtumamerkinnat", K(u"globaalitTermit.Nayta_tapahtumamerkinnat")},
+    {u"sisalto", u"ShowWeekCalendarTextField", K(u"globaalitTermit.ShowWeekCalendarTextField")},
+    {u"sisalto", u"SisaltoKokonaytto", K(u"globaalitTermit.Koko_naytto"), u"Cmd+Control+F"},
+};
+
+// Tools menu: the commands of the daily-event comparison window.
+constexpr Row toolsRows[] = {
+    {u"TyokalutMenu", u"TyokalutPoistaMerkitsemattomat", K(u"globaalitTermit.Poista_merkitsemattomat")},
+    sep(u"TyokalutMenu", u"UntitledSeparator16"),
+    {u"TyokalutMenu", u"TyokalutMerkitseKaikki", K(u"globaalitTermit.Merkitse_kaikki")},
+    {u"TyokalutMenu", u"TyokalutPoistaKaikistaMerkinnat", K(u"globaalitTermit.Poista_kaikista_merkinna")},
+    {u"TyokalutMenu", u"TyokalutTyhjennaLista", K(u"globaalitTermit.Tyhjenna_lista")},
+    sep(u"TyokalutMenu", u"UntitledSeparator17"),
+    {u"TyokalutMenu", u"TyokalutMuokkaaKenttia", K(u"globaalitTermit.Muokkaa_kenttia")},
+};
+
+// Go menu.
+constexpr Row goRows[] = {
+    {u"SiirryMenu", u"SiirryTamaPaiva", K(u"globaalitTermit.Nayta_kuluva_kuukausi"), u"Cmd+D"},
+    sep(u"SiirryMenu", u"UntitledSeparator19"),
+    {u"SiirryMenu", u"IkkunaVaihdaPivyriViikkokalenteri", K(u"globaalitTermit.Vaihda_Paivyri_Viikkok"), u"Cmd+K"},
+    sep(u"SiirryMenu", u"UntitledSeparator23"),
+    {u"SiirryMenu", u"SiirryEdellinenvuosi", K(u"globaalitTermit.Edellinen_vuosi")},
+    {u"SiirryMenu", u"SiirrySeuraavavuosi", K(u"globaalitTermit.Seuraava_vuosi")},
+    {u"SiirryMenu", u"IkkunaEdellinenviikko", K(u"globaalitTermit.Edellinen_viikko")},
+    {u"SiirryMenu", u"IkkunaSeuraavaviikko", K(u"globaalitTermit.Seuraava_viikko")},
+    sep(u"SiirryMenu", u"UntitledSeparator21"),
+    {u"SiirryMenu", u"SiirryEdellinenkuukausi", K(u"globaalitTermit.Edellinen_kuukausi")},
+    {u"SiirryMenu", u"SiirrySeuraavakuukausi", K(u"globaalitTermit.Seuraava_kuukausi")},
+    sep(u"SiirryMenu", u"UntitledSeparator20"),
+    {u"SiirryMenu", u"IkkunatYksi", K(u"globaalitTermit.Paivyri"), u"Cmd+1"},
+    {u"SiirryMenu", u"IkkunatViikko", K(u"globaalitTermit.Viikkokalenteri"), u"Cmd+2"},
+    {u"SiirryMenu", u"Ikkunatvuosi", K(u"globaalitTermit.Vuosikalenteri"), u"Cmd+3"},
+    {u"SiirryMenu", u"Ikkunatmerkkipaivat", K(u"globaalitTermit.Toistuvat_merkkipaivat"), u"Cmd+4"},
+    {u"SiirryMenu", u"IkkunaTehtavalista", K(u"globaalitTermit.Tehtavalista_5"), u"Cmd+5"},
+    {u"SiirryMenu", u"IkkunaKello", K(u"globaalitTermit.Zozarid"), u"Cmd+6"},
+    {u"SiirryMenu", u"SiirrySarjaajastin", K(u"globaalitTermit.Sarja_ajastin"), u"Cmd+Shift+6"},
+    {u"SiirryMenu", u"IkkunaSeinakalenteri", K(u"globaalitTermit.Kuukausikalenteri"), u"Cmd+7"},
+    {u"SiirryMenu", u"IkkunaKuvallinenkuukausikalenteri", K(u"globaalitTermit.Kuvallinen_kuukausikalen"), u"Cmd+8"},
+    {u"SiirryMenu", u"IkkunatOVmemo", K(u"globaalitTermit.menuNimi_Muistio"), u"Cmd+9"},
+    {u"SiirryMenu", u"IkkunatMenuClock", K(u"globaalitTermit.IkkunaMenuClock_kello"), u"Cmd+0"},
+    {u"SiirryMenu", u"IkkunatSalasanageneraattori", K(u"globaalitTermit.kSalasanageneraattori"), u"Cmd+Shift+0"},
+    {u"SiirryMenu", u"SiirryPaivakirja", K(u"globaalitTermit.Paivakirja"), u"Cmd+Shift+1"},
+    {u"SiirryMenu", u"SiirryKuluvanAjanSeuranta", K(u"globaalitTermit.KuluvanAjanSeuranta"), u"Cmd+Shift+2"},
+    {u"SiirryMenu", u"OhjelmanAjastusKaynnistys", K(u"App.kScheduledApplications"), u"Cmd+Shift+Option+3"},
+    {u"SiirryMenu", u"SiirryTavoiteseuranta", K(u"globaalitTermit.TavoiteSeurantaLomake"), u"Cmd+Shift+Option+4"},
+};
+
+// Format menu; the font names and the sizes are made by rules in the builder.
+constexpr Row formatFontRows[] = {
+    sub(u"FormatMenu", u"KuukausikalenteriFontti", K(u"globaalitTermit.Kirjasin")),
+};
+
+constexpr Row formatSizeRows[] = {
+    sub(u"FormatMenu", u"KuukausikalenteriPeruskirjasimenkoko", K(u"globaalitTermit.Peruskirjasimen_koko")),
+};
+
+constexpr Row formatRows[] = {
+    sep(u"FormatMenu", u"UntitledSeparator22"),
+    {u"FormatMenu", u"MuotoNaytaruudukko", K(u"globaalitTermit.Nayta_ruudukko")},
+    {u"FormatMenu", u"MuotoNaytaviivat", K(u"globaalitTermit.Nayta_viivat_ja_juhlapai")},
+    {u"FormatMenu", u"MuotoVarillisetpyhat", K(u"globaalitTermit.Varilliset_pyhat")},
+    {u"FormatMenu", u"MuotoKorostalauantait", K(u"globaalitTermit.Korosta_lauantait")},
+    {u"FormatMenu", u"MuotoKeskitanimet", K(u"globaalitTermit.Keskita_viikonpaivien_ni")},
+    {u"FormatMenu", u"FontsShowFonts", K(u"CocoaMenuItemShowFonts.LocalizedText"), u"Cmd+T"},
+    {u"FormatMenu", u"FontsBold", K(u"CocoaMenuItemFormatBold.LocalizedText"), u"Cmd+B"},
+    {u"FormatMenu", u"FontsItalic", K(u"CocoaMenuItemFormatItalic.LocalizedText"), u"Cmd+I"},
+    {u"FormatMenu", u"FontsUnderline", K(u"CocoaMenuItemFormatUnderline.LocalizedText"), u"Cmd+U"},
+    sep(u"FormatMenu", u"UntitledSeparator6"),
+    {u"FormatMenu", u"FontsBigger", K(u"CocoaMenuItemBigger.LocalizedText"), u"Cmd++"},
+    {u"FormatMenu", u"FontsSmaller", K(u"CocoaMenuItemSmaller.LocalizedText"), u"Cmd+-"},
+    sep(u"FormatMenu", u"UntitledSeparator7"),
+    sub(u"FormatMenu", u"FontsBaseline", K(u"CocoaMenuItemFormatFontBaseline.LocalizedText")),
+    {u"FontsBaseline", u"BaselineUseDefault", K(u"CocoaMenuItemBaselineDefault.LocalizedText")},
+    {u"FontsBaseline", u"BaselineSuperscript", K(u"CocoaMenuItemBaselineSuperscript.LocalizedText")},
+    {u"FontsBaseline", u"BaselineSubscript", K(u"CocoaMenuItemBaselineSubscript.LocalizedText")},
+    sep(u"FormatMenu", u"UntitledSeparator8"),
+    {u"FormatMenu", u"TextShowRuler", K(u"CocoaMenuItemShowRuler.LocalizedTextShow"), u"Cmd+R"},
+    {u"FormatMenu", u"TextCopyRuler", K(u"CocoaMenuItemCopyRuler.LocalizedText"), u"Cmd+Control+C"},
+    {u"FormatMenu", u"TextPasteRuler", K(u"CocoaMenuItemPasteRuler.LocalizedText"), u"Cmd+Control+V"},
+    sep(u"FormatMenu", u"UntitledSeparator9"),
+    {u"FormatMenu", u"FontsShowColors", K(u"CocoaMenuItemShowColors.LocalizedText"), u"Cmd+Shift+C"},
+    sep(u"FormatMenu", u"UntitledSeparator10"),
+    {u"FormatMenu", u"MenuFormatNaytaNakymattomatMerkit", K(u"MemoPainikeModule.g_naytaNakymattomatMerkit"), u"Cmd+Option+I"},
+};
+
+// Window menu; the About and update items go where the platform shows the program's own entries.
+constexpr Row windowRows[] = {
+    {u"WindowMenu", u"kMenuIkkunaMenuItemMinimizeLocalizedText", K(u"MenuItemMinimize.LocalizedText"), u"Cmd+M"},
+    {u"WindowMenu", u"kMenuIkkunaMenuItemZoomLocalizedText", K(u"MenuItemZoom.LocalizedText")},
+    sep(u"WindowMenu", u"UntitledSeparator3"),
+    {u"WindowMenu", u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText", K(u"MenuItemBringAllToFront.LocalizedText")},
+    sep(u"WindowMenu", u"UntitledSeparator4"),
+    sep(u"WindowMenu", u"UntitledSeparator25"),
+    {u"WindowMenu", u"AppleOhjelmasta", K(u"globaalitTermit.Tietoja_Orveliasta…"), {}, Entry::ApplicationMenu},
+    {u"WindowMenu", u"OmppuTarkUudetVersiot", K(u"globaalitTermit.Tarkista_uudet_versiot"), {}, Entry::ApplicationMenu},
+};
+
+// Help menu.
+constexpr Row helpRows[] = {
+    {u"HelpMenu", u"OhjeetOrvelianohjeet", K(u"globaalitTermit.Orvelian_ohjeet")},
+    {u"HelpMenu", u"OhjeetUutta", K(u"globaalitTermit.Mita_uutta_tassa_versios")},
+    sep(u"HelpMenu", u"UntitledSeparator"),
+    {u"HelpMenu", u"OhjeetwebSivulle", K(u"globaalitTermit.Sivuille_kotisivulle")},
+    {u"HelpMenu", u"OhjeetPalautetta", K(u"globaalitTermit.Anna_palautetta")},
+};
+
+// Standard text-system commands of the original platform that have no equivalent here: they are
+// built with their names, texts and shortcuts and stay disabled unless a window handles them.
+constexpr QStringView absentEditCommands[] = {
+    u"SpellingandGrammarShowSpellingandGrammar",
+    u"SpellingandGrammarCheckDocumentNow",
+    u"SpellingandGrammarCheckSpellingWhileTyping",
+    u"SpellingandGrammarCheckGrammarWithSpelling",
+    u"SpellingandGrammarCorrectSpellingAutomatically",
+    u"SubstitutionsShowSubstitutions",
+    u"SubstitutionsSmartCopyPaste",
+    u"SubstitutionsSmartQuotes",
+    u"SubstitutionsSmartDashes",
+    u"SubstitutionsSmartLinks",
+    u"SubstitutionsDataDetectors",
+    u"SubstitutionsTextReplacement",
+    u"TransformationsMakeUpperCase",
+    u"TransformationsMakeLowerCase",
+    u"TransformationsCapitalize",
+    u"SpeechStartSpeaking",
+    u"SpeechStopSpeaking",
+};
+
+constexpr QStringView absentFormatCommands[] = {
+    u"FontsShowFonts",
+    u"FontsBold",
+    u"FontsItalic",
+    u"FontsUnderline",
+    u"FontsBigger",
+    u"FontsSmaller",
+    u"BaselineUseDefault",
+    u"BaselineSuperscript",
+    u"BaselineSubscript",
+    u"TextShowRuler",
+    u"TextCopyRuler",
+    u"TextPasteRuler",
+    u"FontsShowColors",
+};
+
+QString textOf(const Text &text)
+{
+    return text.key.isEmpty() ? text.literal.toString() : text::t(text.key);
+}
+
+void build(platform::MenuBar &bar, std::span<const Row> rows)
+{
+    for (const Row &row : rows) {
+        const QString parent = row.parent.toString();
+        const QString name = row.name.toString();
+        switch (row.entry) {
+        case Entry::Separator:
+            bar.addSeparator(parent, name);
+            break;
+        case Entry::Submenu:
+            bar.addSubmenu(parent, name, textOf(row.text), row.autoEnabled);
+            break;
+        case Entry::Item:
+            bar.addItem(parent, name, textOf(row.text), row.shortcut, row.autoEnabled);
+            break;
+        case Entry::ApplicationMenu:
+            bar.addItem(parent, name, textOf(row.text), row.shortcut, row.autoEnabled, Kind::ApplicationMenu);
+            break;
+        }
+    }
+}
+
+// The standard edit commands act on the focused text field of the window.
+enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
+
+struct FocusedText {
+    QLineEdit *line = nullptr;
+    QTextEdit *rich = nullptr;
+    QPlainTextEdit *plain = nullptr;
+};
+
+FocusedText focusedText(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (window && focus->window() != window)) {
+        return {};
+    }
+    FocusedText target;
+    target.line = qobject_cast<QLineEdit *>(focus);
+    target.rich = qobject_cast<QTextEdit *>(focus);
+    target.plain = qobject_cast<QPlainTextEdit *>(focus);
+    if (!target.line && (qobject_cast<QAbstractSpinBox *>(focus) || qobject_cast<QComboBox *>(focus))) {
+        target.line = focus->findChild<QLineEdit *>();
+    }
+    return target;
+}
+
+bool lineCan(const QLineEdit *line, EditCommand command)
+{
+    const bool writable = !line->isReadOnly();
+    const bool shown = line->echoMode() == QLineEdit::Normal;
+    switch (command) {
+    case EditCommand::Undo:
+        return writable && line->isUndoAvailable();
+    case EditCommand::Cut:
+        return writable && shown && line->hasSelectedText();
+    case EditCommand::Copy:
+        return shown && line->hasSelectedText();
+    case EditCommand::Paste:
+        return writable && !QGuiApplication::clipboard()->text().isEmpty();
+    case EditCommand::Delete:
+        return writable && line->hasSelectedText();
+    case EditCommand::SelectAll:
+        return !line->text().isEmpty();
+    }
+    return false;
+}
+
+void lineRun(QLineEdit *line, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Undo:
+        line->undo();
+        break;
+    case EditCommand::Cut:
+        line->cut();
+        break;
+    case EditCommand::Copy:
+        line->copy();
+        break;
+    case EditCommand::Paste:
+        line->paste();
+        break;
+    case EditCommand::Delete:
+        line->del();
+        break;
+    case EditCommand::SelectAll:
+        line->selectAll();
+        break;
+    }
+}
+
+template<class Edit>
+bool documentCan(const Edit *edit, EditCommand command)
+{
+    const bool writable = !edit->isReadOnly();
+    const bool selection = edit->textCursor().hasSelection();
+    switch (command) {
+    case EditCommand::Undo:
+        return writable && edit->document()->isUndoAvailable();
+    case EditCommand::Cut:
+        return writable && selection;
+    case EditCommand::Copy:
+        return selection;
+    case EditCommand::Paste:
+        return edit->canPaste();
+    case EditCommand::Delete:
+        return writable && selection;
+    case EditCommand::SelectAll:
+        return !edit->document()->isEmpty();
+    }
+    return false;
+}
+
+template<class Edit>
+void documentRun(Edit *edit, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Undo:
+        edit->undo();
+        break;
+    case EditCommand::Cut:
+        edit->cut();
+        break;
+    case EditCommand::Copy:
+        edit->copy();
+        break;
+    case EditCommand::Paste:
+        edit->paste();
+        break;
+    case EditCommand::Delete: {
+        QTextCursor cursor = edit->textCursor();
+        cursor.removeSelectedText();
+        edit->setTextCursor(cursor);
+        break;
+    }
+    case EditCommand::SelectAll:
+        edit->selectAll();
+        break;
+    }
+}
+
+bool canEdit(QWidget *window, EditCommand command)
+{
+    const FocusedText target = focusedText(window);
+    if (target.line) {
+        return lineCan(target.line, command);
+    }
+    if (target.rich) {
+        return documentCan(target.rich, command);
+    }
+    if (target.plain) {
+        return documentCan(target.plain, command);
+    }
+    return false;
+}
+
+void runEdit(QWidget *window, EditCommand command)
+{
+    const FocusedText target = focusedText(window);
+    if (target.line) {
+        lineRun(target.line, command);
+    } else if (target.rich) {
+        documentRun(target.rich, command);
+    } else if (target.plain) {
+        documentRun(target.plain, command);
+    }
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> windows;
+    const auto all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+            windows.append(w);
+        }
+    }
+    return windows;
+}
+
+bool hasWindow(QWidget *window)
+{
+    return window != nullptr;
+}
+
+} // namespace
+
+MenuBar12::MenuBar12(QObject *parent)
+    : platform::MenuBar(parent)
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+    Untitled7();
+}
+
+MenuBar12::~MenuBar12() = default;
+
+MenuBar12 &MenuBar12::shared()
+{
+    // Owned by the application object, so that its menus go before the application does.
+    static QPointer<MenuBar12> instance;
+    if (!instance) {
+        instance = new MenuBar12(qApp);
+    }
+    return *instance;
+}
+
+void MenuBar12::Untitled0()
+{
+    addMenu(u"FileMenu"_s, text::t(u"MemoPainikeModule.g_menu_File"));
+    build(*this, fileRows);
+    // Quits after the windows have closed; a window that refuses to close keeps the program running.
+    setOwnAction(
+        u"FileQuit"_s,
+        [](QWidget *) {
+            return true;
+        },
+        [](QWidget *) {
+            QApplication::closeAllWindows();
+            if (shownWindows().isEmpty()) {
+                QCoreApplication::quit();
+            }
+        });
+}
+
+void MenuBar12::Untitled1()
+{
+    addMenu(u"EditMenu"_s, text::t(u"MemoPainikeModule.g_menu_muokkaus"));
+    build(*this, editRows);
+    const std::pair<QString, EditCommand> commands[] = {
+        {u"EditUndo"_s, EditCommand::Undo},
+        {u"EditCut"_s, EditCommand::Cut},
+        {u"EditCopy"_s, EditCommand::Copy},
+        {u"EditPaste"_s, EditCommand::Paste},
+        {u"EditClear"_s, EditCommand::Delete},
+        {u"EditSelectAll"_s, EditCommand::SelectAll},
+    };
+    for (const auto &[name, command] : commands) {
+        setOwnAction(
+            name,
+            [command](QWidget *window) {
+                return canEdit(window, command);
+            },
+            [command](QWidget *window) {
+                runEdit(window, command);
+            });
+    }
+    for (QStringView name : absentEditCommands) {
+        setOwnAction(name.toString(), {}, {});
+    }
+}
+
+void MenuBar12::Untitled2()
+{
+    addMenu(u"sisalto"_s, text::t(u"globaalitTermit.menuNimi_Sisalto"));
+    build(*this, contentRows);
+    setOwnAction(u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s, {}, {});
+}
+
+void MenuBar12::Untitled3()
+{
+    addMenu(u"TyokalutMenu"_s, text::t(u"globaalitTermit.Tyokalut"));
+    build(*this, toolsRows);
+}
+
+void MenuBar12::Untitled4()
+{
+    addMenu(u"SiirryMenu"_s, text::t(u"globaalitTermit.Siirry"));
+    build(*this, goRows);
+}
+
+void MenuBar12::Untitled5()
+{
+    addMenu(u"FormatMenu"_s, text::t(u"MenuItemFormatMenu.LocalizedText"));
+    build(*this, formatFontRows);
+    addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, 0, u"Font"_s);
+    build(*this, formatSizeRows);
+    for (int i = 0; i <= 17; ++i) {
+        addArrayItem(u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s, i, QString::number(i + 5));
+    }
+    build(*this, formatRows);
+    for (QStringView name : absentFormatCommands) {
+        setOwnAction(name.toString(), {}, {});
+    }
+}
+
+void MenuBar12::Untitled6()
+{
+    addMenu(u"WindowMenu"_s, text::t(u"MemoPainikeModule.kMenuIkkuna"));
+    build(*this, windowRows);
+    setOwnAction(u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s, hasWindow, [](QWidget *window) {
+        if (window) {
+            window->showMinimized();
+        }
+    });
+    setOwnAction(u"kMenuIkkunaMenuItemZoomLocalizedText"_s, hasWindow, [](QWidget *window) {
+        if (window) {
+            window->isMaximized() ? window->showNormal() : window->showMaximized();
+        }
+    });
+    setOwnAction(
+        u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText"_s,
+        [](QWidget *) {
+            return !shownWindows().isEmpty();
+        },
+        [](QWidget *window) {
+            const auto windows = shownWindows();
+            for (QWidget *w : windows) {
+                w->raise();
+            }
+            if (window) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
+}
+
+void MenuBar12::Untitled7()
+{
+    addMenu(u"HelpMenu"_s, text::t(u"globaalitTermit.Ohje"));
+    build(*this, helpRows);
+}
+
+void MenuBar12::fillFontItems(const QStringList &families)
+{
+    if (item(u"FontFontName"_s, 1) || families.isEmpty()) {
+        return;
+    }
+    if (QAction *first = item(u"FontFontName"_s, 0)) {
+        first->setText(families.first());
+    }
+    for (int n = 1; n < families.size(); ++n) {
+        addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, n, families.at(n));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/menus.h"
+
+#include <QStringList>
+
+// The program's one menu bar: eight menus (File, Edit, Sisältö, Tools, Go, Format, Window, Help),
+// each built item by item by a builder of its own. Every window shows it and reaches its items by
+// name; items whose windows are not open stay disabled because nothing handles them.
+class MenuBar12 : public platform::MenuBar
+{
+    Q_OBJECT
+public:
+    explicit MenuBar12(QObject *parent = nullptr);
+    ~MenuBar12() override;
+
+    // The bar of the running program, built on the first call and kept until the application ends.
+    static MenuBar12 &shared();
+
+    // Fills the calendar font submenu with the system's font list, so that a font's index in the
+    // menu is its index in the list. Only the first call does anything: a later one finds member 1.
+    void fillFontItems(const QStringList &families);
+
+private:
+    // The builders, in the order of the bar.
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled6();
+    void Untitled7();
+};
