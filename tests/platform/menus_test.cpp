@@ -1,0 +1,534 @@
+#include "platform/menus.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using platform::MenuBar;
+
+namespace
+{
+
+// A small bar with the situations the real one has: a key on two items in one menu, a key on
+// items of two menus, a submenu, an item with automatic enabling off.
+class Menus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bar = std::make_unique<MenuBar>();
+        bar->addMenu(u"FileMenu"_s, u"Arkisto"_s);
+        bar->addItem(u"FileMenu"_s, u"New"_s, u"Uusi"_s, u"Cmd+N");
+        bar->addItem(u"FileMenu"_s, u"NewMonth"_s, u"Uusi kuukausi"_s, u"Cmd+N");
+        bar->addSeparator(u"FileMenu"_s, u"Separator1"_s);
+        bar->addSubmenu(u"FileMenu"_s, u"Sub"_s, u"Alivalikko"_s);
+        bar->addItem(u"Sub"_s, u"Inner"_s, u"Sisempi"_s, u"Cmd+K");
+        bar->addItem(u"FileMenu"_s, u"Manual"_s, u"Käsin"_s, {}, false);
+        bar->addMenu(u"EditMenu"_s, u"Muokkaa"_s);
+        bar->addItem(u"EditMenu"_s, u"Find"_s, u"Etsi"_s, u"Cmd+Control+F");
+        bar->addItem(u"EditMenu"_s, u"SelectAll"_s, u"Valitse kaikki"_s, u"Cmd+A");
+        bar->addMenu(u"ViewMenu"_s, u"Näytä"_s);
+        bar->addItem(u"ViewMenu"_s, u"FullScreen"_s, u"Koko näyttö"_s, u"Cmd+Control+F");
+    }
+
+    std::unique_ptr<QMainWindow> window(const QString &title)
+    {
+        auto w = std::make_unique<QMainWindow>();
+        w->setWindowTitle(title);
+        bar->createMenuBar(w.get());
+        w->setCentralWidget(new QLineEdit(w.get()));
+        w->resize(300, 200);
+        return w;
+    }
+
+    static void activate(QWidget *w)
+    {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    std::unique_ptr<MenuBar> bar;
+};
+
+} // namespace
+
+TEST(MenuShortcutText, ModifiersMapToThisPlatform)
+{
+    struct Case {
+        const char *name;
+        QStringView text;
+        QKeySequence expected;
+    };
+    const Case cases[] = {
+        {"letter", u"Cmd+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"shift", u"Cmd+Shift+O", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+        {"option", u"Cmd+Option+C", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
+        {"control", u"Cmd+Control+F", QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)},
+        {"three modifiers", u"Cmd+Shift+Option+3", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3)},
+        {"plus as the key", u"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"minus", u"Cmd+-", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"equals with shift", u"Cmd+Shift+=", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+        {"comma", u"Cmd+,", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {"colon", u"Cmd+:", QKeySequence(Qt::CTRL | Qt::Key_Colon)},
+        {"digit", u"Cmd+0", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"empty", u"", QKeySequence()},
+        {"no modifier", u"N", QKeySequence()},
+        {"no key", u"Cmd+", QKeySequence()},
+        {"two keys", u"Cmd+F1", QKeySequence()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MenuBar::shortcutFromText(c.text), c.expected);
+    }
+}
+
+TEST_F(Menus, ItemsAreFoundByNameAndKeepTheirBuildingOrder)
+{
+    ASSERT_NE(bar->item(u"Inner"_s), nullptr);
+    EXPECT_EQ(bar->item(u"Nope"_s), nullptr);
+    EXPECT_EQ(bar->addItem(u"NoSuchMenu"_s, u"X"_s, u"X"_s), nullptr);
+    EXPECT_EQ(bar->addItem(u"EditMenu"_s, u"New"_s, u"Toinen"_s), nullptr) << "a name is used once";
+
+    QStringList order;
+    const auto items = bar->itemsInMenuOrder();
+    for (const QAction *a : items) {
+        order.append(bar->nameOf(a));
+    }
+    const QStringList expected = {u"New"_s, u"NewMonth"_s, u"Separator1"_s, u"Sub"_s, u"Inner"_s, u"Manual"_s, u"Find"_s, u"SelectAll"_s, u"FullScreen"_s};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(bar->item(u"Separator1"_s)->isSeparator());
+    EXPECT_EQ(bar->shortcutText(bar->item(u"Find"_s)), u"Cmd+Control+F"_s);
+    EXPECT_TRUE(bar->shortcutText(bar->item(u"Manual"_s)).isEmpty());
+}
+
+TEST_F(Menus, ArrayMembersShareANameAndHandlerAndAreToldApartByIndex)
+{
+    bar->addSubmenu(u"FileMenu"_s, u"Sizes"_s, u"Koot"_s);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(bar->addArrayItem(u"Sizes"_s, u"Size"_s, i, QString::number(i + 5)), nullptr);
+    }
+    EXPECT_EQ(bar->addArrayItem(u"Sizes"_s, u"Size"_s, 1, u"6"_s), nullptr) << "an index is used once";
+    EXPECT_EQ(bar->item(u"Size"_s, 2)->text(), u"7"_s);
+    EXPECT_EQ(bar->item(u"Size"_s, 3), nullptr);
+    EXPECT_EQ(bar->itemArray(u"Size"_s).size(), 3);
+
+    auto w = window(u"Ikkuna"_s);
+    int chosen = -1;
+    bar->handlers(w.get()).addIndexed(u"Size"_s, [&](int index) {
+        chosen = index;
+        return true;
+    });
+    EXPECT_TRUE(bar->dispatch(u"Size"_s, 2, w.get()));
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(Menus, CommandGoesToTheActiveWindowThenTheApplicationThenTheOwnAction)
+{
+    auto planner = window(u"Päivyri"_s);
+    auto other = window(u"Muu"_s);
+    QStringList log;
+    bool windowAnswer = true;
+    bool applicationAnswer = true;
+    bar->handlers(planner.get()).add(u"New"_s, [&] {
+        log.append(u"window"_s);
+        return windowAnswer;
+    });
+    bar->applicationHandlers().add(u"New"_s, [&] {
+        log.append(u"application"_s);
+        return applicationAnswer;
+    });
+    bar->setOwnAction(
+        u"New"_s,
+        [](QWidget *) {
+            return true;
+        },
+        [&](QWidget *) {
+            log.append(u"own"_s);
+        });
+
+    struct Case {
+        const char *name;
+        QWidget *active;
+        bool windowAnswer;
+        bool applicationAnswer;
+        QStringList expected;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"window handles it", planner.get(), true, true, {u"window"_s}, true},
+        {"window declines", planner.get(), false, true, {u"window"_s, u"application"_s}, true},
+        {"both decline", planner.get(), false, false, {u"window"_s, u"application"_s, u"own"_s}, true},
+        {"window without a handler", other.get(), true, true, {u"application"_s}, true},
+        {"no window", nullptr, true, false, {u"application"_s, u"own"_s}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        windowAnswer = c.windowAnswer;
+        applicationAnswer = c.applicationAnswer;
+        EXPECT_EQ(bar->dispatch(u"New"_s, 0, c.active), c.handled);
+        EXPECT_EQ(log, c.expected);
+    }
+
+    log.clear();
+    EXPECT_FALSE(bar->dispatch(u"Inner"_s, 0, planner.get())) << "nobody takes it";
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(Menus, EnablingPassEnablesWhatSomebodyHandles)
+{
+    auto planner = window(u"Päivyri"_s);
+    auto other = window(u"Muu"_s);
+    bar->applicationHandlers().add(u"Find"_s, [] {
+        return true;
+    });
+    bar->handlers(planner.get()).add(u"NewMonth"_s, [] {
+        return true;
+    });
+    bar->handlers(planner.get()).add(u"Inner"_s, [] {
+        return true;
+    });
+    bool canRun = false;
+    bar->setOwnAction(
+        u"SelectAll"_s,
+        [&](QWidget *) {
+            return canRun;
+        },
+        [](QWidget *) {});
+    bar->item(u"Manual"_s)->setEnabled(false);
+
+    struct Case {
+        const char *name;
+        QWidget *active;
+        bool canRun;
+        QStringList enabled;
+        QStringList disabled;
+    };
+    const Case cases[] = {
+        {"planner", planner.get(), false, {u"Find"_s, u"NewMonth"_s, u"Inner"_s, u"Sub"_s}, {u"New"_s, u"SelectAll"_s, u"FullScreen"_s, u"Manual"_s}},
+        {"other window", other.get(), true, {u"Find"_s, u"SelectAll"_s}, {u"New"_s, u"NewMonth"_s, u"Inner"_s, u"Sub"_s, u"Manual"_s}},
+        {"no window", nullptr, false, {u"Find"_s}, {u"NewMonth"_s, u"Sub"_s, u"SelectAll"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        canRun = c.canRun;
+        bar->enableMenuItems(c.active);
+        for (const QString &name : c.enabled) {
+            EXPECT_TRUE(bar->item(name)->isEnabled()) << name.toStdString();
+        }
+        for (const QString &name : c.disabled) {
+            EXPECT_FALSE(bar->item(name)->isEnabled()) << name.toStdString();
+        }
+    }
+
+    // Automatic enabling off: the pass leaves the item as the program set it.
+    bar->item(u"Manual"_s)->setEnabled(true);
+    bar->enableMenuItems(other.get());
+    EXPECT_TRUE(bar->item(u"Manual"_s)->isEnabled());
+}
+
+TEST_F(Menus, EnablingStepsRunAfterThePassApplicationFirst)
+{
+    auto planner = window(u"Päivyri"_s);
+    QStringList log;
+    bar->applicationHandlers().setEnableMenuItems([&] {
+        log.append(u"application"_s);
+        bar->setText(u"New"_s, u"Uusi Päivyri-ikkuna"_s);
+        bar->setEnabled({u"New"_s, u"Inner"_s}, true);
+    });
+    bar->handlers(planner.get()).setEnableMenuItems([&] {
+        log.append(u"window"_s);
+        EXPECT_TRUE(bar->item(u"Inner"_s)->isEnabled()) << "the application's step has run";
+        bar->setText(u"New"_s, u"Ikkunan oma"_s);
+        bar->setVisible({u"NewMonth"_s, u"NoSuchItem"_s}, false);
+    });
+
+    bar->enableMenuItems(planner.get());
+    EXPECT_EQ(log, (QStringList {u"application"_s, u"window"_s}));
+    EXPECT_EQ(bar->item(u"New"_s)->text(), u"Ikkunan oma"_s);
+    EXPECT_TRUE(bar->item(u"New"_s)->isEnabled());
+    EXPECT_FALSE(bar->item(u"NewMonth"_s)->isVisible());
+
+    log.clear();
+    bar->enableMenuItems(nullptr);
+    EXPECT_EQ(log, QStringList {u"application"_s});
+    EXPECT_EQ(bar->item(u"New"_s)->text(), u"Uusi Päivyri-ikkuna"_s);
+}
+
+TEST_F(Menus, OpeningAMenuRunsTheEnablingPass)
+{
+    auto planner = window(u"Päivyri"_s);
+    activate(planner.get());
+    int passes = 0;
+    bar->handlers(planner.get()).add(u"Find"_s, [] {
+        return true;
+    });
+    bar->handlers(planner.get()).setEnableMenuItems([&] {
+        ++passes;
+    });
+    QAction *find = bar->item(u"Find"_s);
+    find->setEnabled(false);
+
+    QMenu *edit = bar->menu(u"EditMenu"_s);
+    edit->popup(planner->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(find->isEnabled());
+    EXPECT_FALSE(bar->item(u"New"_s)->isEnabled());
+    edit->hide();
+}
+
+TEST_F(Menus, KeyChoosesTheFirstVisibleAndEnabledItemInMenuOrder)
+{
+    const QKeySequence ctrlN = MenuBar::shortcutFromText(u"Cmd+N");
+    const QKeySequence findKey = MenuBar::shortcutFromText(u"Cmd+Control+F");
+    struct Case {
+        const char *name;
+        QStringList hidden;
+        QStringList disabled;
+        QKeySequence key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"both shown: the first", {}, {}, ctrlN, u"New"_s},
+        {"first hidden", {u"New"_s}, {}, ctrlN, u"NewMonth"_s},
+        {"first disabled", {}, {u"New"_s}, ctrlN, u"NewMonth"_s},
+        {"both hidden", {u"New"_s, u"NewMonth"_s}, {}, ctrlN, QString()},
+        {"menus from left to right", {}, {}, findKey, u"Find"_s},
+        {"earlier menu's item disabled", {}, {u"Find"_s}, findKey, u"FullScreen"_s},
+        {"earlier menu hidden", {u"EditMenu"_s}, {}, findKey, u"FullScreen"_s},
+        {"submenu item shown", {}, {}, MenuBar::shortcutFromText(u"Cmd+K"), u"Inner"_s},
+        {"submenu hidden", {u"Sub"_s}, {}, MenuBar::shortcutFromText(u"Cmd+K"), QString()},
+        {"submenu disabled", {}, {u"Sub"_s}, MenuBar::shortcutFromText(u"Cmd+K"), QString()},
+        {"nobody's key", {}, {}, MenuBar::shortcutFromText(u"Cmd+J"), QString()},
+    };
+    const QStringList all = {u"New"_s, u"NewMonth"_s, u"Find"_s, u"FullScreen"_s, u"EditMenu"_s, u"Sub"_s, u"Inner"_s};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->setVisible(all, true);
+        bar->setEnabled(all, true);
+        bar->setVisible(c.hidden, false);
+        bar->setEnabled(c.disabled, false);
+        const QAction *chosen = bar->itemForShortcut(c.key);
+        EXPECT_EQ(chosen ? bar->nameOf(chosen) : QString(), c.expected);
+    }
+}
+
+TEST_F(Menus, PressedKeyReachesTheActiveWindowsHandler)
+{
+    auto planner = window(u"Päivyri"_s);
+    auto wall = window(u"Kuukausikalenteri"_s);
+    QStringList log;
+    // Each window shows the item of the pair it uses and hides the other, as the windows do.
+    bar->handlers(planner.get()).add(u"New"_s, [&] {
+        log.append(u"planner New"_s);
+        return true;
+    });
+    bar->handlers(planner.get()).setEnableMenuItems([&] {
+        bar->setVisible({u"New"_s}, true);
+        bar->setVisible({u"NewMonth"_s}, false);
+    });
+    bar->handlers(wall.get()).add(u"NewMonth"_s, [&] {
+        log.append(u"wall NewMonth"_s);
+        return true;
+    });
+    bar->handlers(wall.get()).setEnableMenuItems([&] {
+        bar->setVisible({u"New"_s}, false);
+        bar->setVisible({u"NewMonth"_s}, true);
+    });
+
+    activate(planner.get());
+    QTest::keyClick(planner.get(), Qt::Key_N, Qt::ControlModifier);
+    activate(wall.get());
+    QTest::keyClick(wall.get(), Qt::Key_N, Qt::ControlModifier);
+    activate(planner.get());
+    QTest::keyClick(planner->centralWidget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(log, (QStringList {u"planner New"_s, u"wall NewMonth"_s, u"planner New"_s}));
+}
+
+TEST_F(Menus, EnablingRunsBeforeTheKeyIsMatched)
+{
+    auto w = window(u"Ikkuna"_s);
+    QStringList log;
+    // Left by another window: the first item of the pair shows, the second is hidden.
+    bar->item(u"NewMonth"_s)->setVisible(false);
+    bar->handlers(w.get()).add(u"New"_s, [&] {
+        log.append(u"New"_s);
+        return true;
+    });
+    bar->handlers(w.get()).add(u"NewMonth"_s, [&] {
+        log.append(u"NewMonth"_s);
+        return true;
+    });
+    bar->handlers(w.get()).setEnableMenuItems([&] {
+        bar->setVisible({u"New"_s}, false);
+        bar->setVisible({u"NewMonth"_s}, true);
+    });
+    activate(w.get());
+    QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(log, QStringList {u"NewMonth"_s});
+}
+
+TEST_F(Menus, KeyOfADisabledItemDoesNothing)
+{
+    auto w = window(u"Ikkuna"_s);
+    int ran = 0;
+    int handled = 0;
+    bar->setOwnAction(
+        u"Inner"_s,
+        [](QWidget *) {
+            return false;
+        },
+        [&](QWidget *) {
+            ++ran;
+        });
+    bar->handlers(w.get()).add(u"New"_s, [&] {
+        ++handled;
+        return true;
+    });
+    bar->handlers(w.get()).setEnableMenuItems([&] {
+        bar->setEnabled({u"New"_s}, false);
+    });
+    activate(w.get());
+    QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ran, 0) << "its own action cannot run here";
+    EXPECT_EQ(handled, 0) << "the window's step disabled it";
+}
+
+TEST_F(Menus, MenuKeyComesBeforeTheTextFieldsOwnBinding)
+{
+    auto w = window(u"Ikkuna"_s);
+    auto *field = static_cast<QLineEdit *>(w->centralWidget());
+    field->setText(u"abc"_s);
+    int chosen = 0;
+    bool shown = true;
+    bar->handlers(w.get()).add(u"SelectAll"_s, [&] {
+        ++chosen;
+        return true;
+    });
+    bar->handlers(w.get()).setEnableMenuItems([&] {
+        bar->setVisible({u"SelectAll"_s}, shown);
+    });
+    activate(w.get());
+    field->setFocus();
+    field->deselect();
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(field->hasSelectedText());
+
+    shown = false;
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(field->selectedText(), u"abc"_s) << "with the item hidden the field keeps its key";
+}
+
+TEST_F(Menus, CheckMarksChangeOnlyWhenTheProgramSetsThem)
+{
+    auto w = window(u"Ikkuna"_s);
+    activate(w.get());
+    int chosen = 0;
+    bar->handlers(w.get()).add(u"New"_s, [&] {
+        ++chosen;
+        return true;
+    });
+    bar->setChecked(u"New"_s, true);
+    bar->item(u"New"_s)->trigger();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(bar->isChecked(u"New"_s));
+    bar->setChecked(u"New"_s, false);
+    bar->item(u"New"_s)->trigger();
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(bar->isChecked(u"New"_s));
+    EXPECT_FALSE(bar->item(u"New"_s)->isCheckable()) << "no empty check box beside an unchecked item";
+}
+
+TEST_F(Menus, EveryWindowShowsTheSameMenus)
+{
+    auto first = window(u"Yksi"_s);
+    auto second = window(u"Kaksi"_s);
+    const auto firstMenus = first->menuBar()->actions();
+    const auto secondMenus = second->menuBar()->actions();
+    ASSERT_EQ(firstMenus.size(), 3);
+    EXPECT_EQ(firstMenus, secondMenus);
+    bar->item(u"ViewMenu"_s)->setVisible(false);
+    EXPECT_FALSE(second->menuBar()->actions().at(2)->isVisible());
+}
+
+TEST_F(Menus, WindowsMenuListsTheOpenWindows)
+{
+    bar->setWindowsMenu(u"ViewMenu"_s);
+    auto first = window(u"Päivyri"_s);
+    auto second = window(u"Muistio & muut"_s);
+    auto hidden = window(u"Piilossa"_s);
+    first->show();
+    activate(second.get());
+
+    QMenu *menu = bar->menu(u"ViewMenu"_s);
+    menu->popup(second->mapToGlobal(QPoint(0, 0)));
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(1)->text(), u"Päivyri"_s);
+    EXPECT_EQ(actions.at(2)->text(), u"Muistio && muut"_s);
+    EXPECT_FALSE(actions.at(1)->isChecked());
+    EXPECT_TRUE(actions.at(2)->isChecked());
+    menu->hide();
+
+    second.reset();
+    menu->popup(first->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(menu->actions().size(), 2) << "the list is made anew each time";
+    menu->hide();
+}
+
+TEST_F(Menus, ApplicationMenuItemsShowAtTheEndOfTheLastMenu)
+{
+    bar->addItem(u"EditMenu"_s, u"About"_s, u"Tietoja"_s, {}, true, MenuBar::Kind::ApplicationMenu);
+    bar->addMenu(u"HelpMenu"_s, u"Ohje"_s);
+    bar->addItem(u"HelpMenu"_s, u"Guide"_s, u"Ohjeet"_s);
+
+    EXPECT_FALSE(bar->menu(u"EditMenu"_s)->actions().contains(bar->item(u"About"_s)));
+    const auto help = bar->menu(u"HelpMenu"_s)->actions();
+    ASSERT_EQ(help.size(), 3);
+    EXPECT_EQ(help.at(0), bar->item(u"Guide"_s));
+    EXPECT_TRUE(help.at(1)->isSeparator());
+    EXPECT_EQ(help.at(2), bar->item(u"About"_s));
+    EXPECT_TRUE(bar->children(u"EditMenu"_s).contains(bar->item(u"About"_s))) << "it still belongs to the menu that built it";
+
+    bar->enableMenuItems(nullptr);
+    EXPECT_FALSE(bar->item(u"About"_s)->isEnabled());
+    bar->applicationHandlers().add(u"About"_s, [] {
+        return true;
+    });
+    bar->enableMenuItems(nullptr);
+    EXPECT_TRUE(bar->item(u"About"_s)->isEnabled());
+}
+
+TEST_F(Menus, HandlersEndWithTheirWindow)
+{
+    int calls = 0;
+    {
+        auto w = window(u"Ikkuna"_s);
+        bar->handlers(w.get()).add(u"New"_s, [&] {
+            ++calls;
+            return true;
+        });
+    }
+    // Many windows later one is likely to sit where the first one was.
+    for (int i = 0; i < 20; ++i) {
+        auto w = window(u"Toinen"_s);
+        bar->dispatch(u"New"_s, 0, w.get());
+    }
+    EXPECT_EQ(calls, 0);
+}
