@@ -10,6 +10,8 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcMenus, "orvelia.platform.menus")
 
 namespace platform
@@ -633,7 +635,8 @@ QWidget *MenuBar::activeWindow() const
 
 bool MenuBar::claimsKey(QKeyEvent *event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    // Under a modal dialog the menu commands wait; the dialog's fields keep their own keys.
+    if (!(event->modifiers() & Qt::ControlModifier) || QApplication::activeModalWidget()) {
         return false;
     }
     // One key press sends its override event to the focus widget and then up through its parents;
@@ -653,6 +656,7 @@ bool MenuBar::claimsKey(QKeyEvent *event)
         enableMenuItems(activeWindow());
         m_overrideClaimed = itemForShortcut(key) != nullptr;
     }
+    m_claimedKey = m_overrideClaimed ? key : QKeySequence();
     return m_overrideClaimed;
 }
 
@@ -667,7 +671,16 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        m_overrideEvent = nullptr;
+        // A claimed key that no shortcut took (no window shows the bar): the command runs here.
+        const QKeySequence claimed = std::exchange(m_claimedKey, QKeySequence());
+        if (!claimed.isEmpty() && claimed == QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())) {
+            activateShortcut(claimed, activeWindow());
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyRelease:
         m_overrideEvent = nullptr;
         break;
@@ -677,6 +690,7 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         m_overrideEvent = nullptr;
+        m_claimedKey = QKeySequence();
         activateShortcut(static_cast<QShortcutEvent *>(event)->key(), activeWindow());
         return true;
     }

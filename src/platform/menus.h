@@ -184,6 +184,8 @@ private:
     const QEvent *m_overrideEvent = nullptr;
     quint64 m_overrideTimestamp = 0;
     bool m_overrideClaimed = false;
+    // The key whose press the bar has claimed and not yet carried out.
+    QKeySequence m_claimedKey;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -531,4 +532,48 @@ TEST_F(Menus, HandlersEndWithTheirWindow)
         bar->dispatch(u"New"_s, 0, w.get());
     }
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Menus, KeysWaitWhileAModalDialogIsOpen)
+{
+    auto w = window(u"Päivyri"_s);
+    activate(w.get());
+    int chosen = 0;
+    bar->applicationHandlers().add(u"New"_s, [&] {
+        ++chosen;
+        return true;
+    });
+    bar->applicationHandlers().add(u"SelectAll"_s, [&] {
+        ++chosen;
+        return true;
+    });
+    QDialog dialog(w.get());
+    auto *field = new QLineEdit(u"abc"_s, &dialog);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    field->deselect();
+
+    QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(field->selectedText(), u"abc"_s) << "the dialog's field keeps its keys";
+}
+
+TEST_F(Menus, KeysWorkWhenNoWindowShowsTheBar)
+{
+    // A window without a menu bar of its own, such as the About window, with no other window open.
+    QWidget about;
+    auto *field = new QLineEdit(&about);
+    int chosen = 0;
+    bar->applicationHandlers().add(u"New"_s, [&] {
+        ++chosen;
+        return true;
+    });
+    activate(&about);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(field->text().isEmpty());
 }

@@ -1,0 +1,687 @@
+#include "ui/menubar12.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QStringList namesOf(const MenuBar12 &bar, const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (const QAction *a : actions) {
+        names.append(bar.nameOf(a));
+    }
+    return names;
+}
+
+// A window that handles the given items; each handler notes the item's name.
+struct TestWindow {
+    std::unique_ptr<QMainWindow> window;
+    QStringList log;
+};
+
+std::unique_ptr<TestWindow> makeWindow(MenuBar12 &bar, const QStringList &handled, const QStringList &hidden = {})
+{
+    auto w = std::make_unique<TestWindow>();
+    w->window = std::make_unique<QMainWindow>();
+    w->window->setCentralWidget(new QLineEdit(w->window.get()));
+    w->window->resize(400, 300);
+    bar.createMenuBar(w->window.get());
+    platform::MenuHandlers &handlers = bar.handlers(w->window.get());
+    TestWindow *raw = w.get();
+    for (const QString &name : handled) {
+        handlers.add(name, [raw, name] {
+            raw->log.append(name);
+            return true;
+        });
+    }
+    handlers.setEnableMenuItems([&bar, hidden] {
+        bar.setVisible(hidden, false);
+    });
+    return w;
+}
+
+void activate(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+} // namespace
+
+TEST(MenuBar12, EightMenusInTheirOrderWithTheirTitles)
+{
+    MenuBar12 bar;
+    const QStringList names = {u"FileMenu"_s, u"EditMenu"_s, u"sisalto"_s, u"TyokalutMenu"_s, u"SiirryMenu"_s, u"FormatMenu"_s, u"WindowMenu"_s, u"HelpMenu"_s};
+    const QStringList titles = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Format"_s, u"Ikkuna"_s, u"Ohje"_s};
+    const auto menus = bar.menus();
+    ASSERT_EQ(menus.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(names.at(i).toStdString());
+        EXPECT_EQ(bar.nameOf(menus.at(i)->menuAction()), names.at(i));
+        EXPECT_EQ(menus.at(i)->title(), titles.at(i));
+        EXPECT_TRUE(menus.at(i)->menuAction()->isVisible());
+        EXPECT_EQ(bar.menu(names.at(i)), menus.at(i));
+    }
+}
+
+TEST(MenuBar12, ItemsInMenuOrder)
+{
+    MenuBar12 bar;
+    const std::vector<std::pair<QString, QStringList>> menus = {
+        {u"FileMenu"_s,
+            {u"ArkistoUusi"_s,
+                u"ArkistoUusikuukausikalenteriikkuna"_s,
+                u"ArkistoLueTiedosto"_s,
+                u"ArkistoAvaakuva"_s,
+                u"FileSulje"_s,
+                u"ArkistoTallenna"_s,
+                u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                u"ArkistoTallennaNimella"_s,
+                u"ArkistoPalaaTallennettuun"_s,
+                u"UntitledSeparator2"_s,
+                u"FileShowLog"_s,
+                u"ArkistoTallennaLoki"_s,
+                u"menu_ArkistoIsonumeroikkuna"_s,
+                u"UntitledSeparator13"_s,
+                u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
+                u"UntitledSeparator27"_s,
+                u"ArkistoTulostaKalenteriSivuja"_s,
+                u"ArkistoTulostakuukausikalenteriVA42PA5"_s,
+                u"ArkistoTulostakuukaudenviikkokalenteriaukeamat"_s,
+                u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain"_s,
+                u"UntitledSeparator26"_s,
+                u"FilekMemoMenuPrintSetUp"_s,
+                u"FileMemoMenuPrint"_s,
+                u"FileQuit"_s}},
+        {u"EditMenu"_s,
+            {u"EditUndo"_s,
+                u"UntitledMenu1"_s,
+                u"EditCut"_s,
+                u"EditCopy"_s,
+                u"KopioiIlmanTyylia"_s,
+                u"EditPaste"_s,
+                u"SijoitaIlmanTyylia"_s,
+                u"EditClear"_s,
+                u"EditSelectAll"_s,
+                u"EditTyhjennaKentat"_s,
+                u"UntitledMenu0"_s,
+                u"IkkunatEtsiNimiPaiva"_s,
+                u"IkkunatEtsiPaivittaisTapahtuma"_s,
+                u"MuokkausSiirra_iCaliin"_s,
+                u"IkkunaEtsiviikonpaiva"_s,
+                u"MuokkausHaeliputuspaivalista"_s,
+                u"MuokkausAvaaPaivastaPaivaan"_s,
+                u"UntitledSeparator0"_s,
+                u"MuokkausKaynnistaSamalla"_s,
+                u"MuokkausKaynnistaNollatut"_s,
+                u"MuokkausKeskeytaAjanOtto"_s,
+                u"MuokkausPysaytaKellot"_s,
+                u"UntitledSeparator15"_s,
+                u"menuMuokkausAanimerkki"_s,
+                u"UntitledSeparator14"_s,
+                u"EditFind"_s,
+                u"EditSpellingandGrammar"_s,
+                u"EditSubstitutions"_s,
+                u"EditTransformations"_s,
+                u"EditSpeech"_s,
+                u"UntitledSeparator12"_s,
+                u"Muokkausinfoteksti"_s,
+                u"MuokkausVertaaPaivittaisia"_s,
+                u"MuokkausAsetukset"_s}},
+        {u"MuokkausSiirra_iCaliin"_s,
+            {u"SiirratapahtumatiCalohjelmaankuukausi"_s,
+                u"SiirratapahtumatiCalohjelmaanKolmeKuukautta"_s,
+                u"SiirratapahtumatiCalohjelmaanPuoliVuotta"_s,
+                u"SiirratapahtumatiCalohjelmaanYhdeksan_kuukauden"_s,
+                u"SiirratapahtumatiCalohjelmaanVuodentapahtumat"_s}},
+        {u"EditFind"_s, {u"FindFind"_s, u"FindFindAgain"_s, u"FindReplace"_s, u"FindReplaceAndFind"_s}},
+        {u"EditSpellingandGrammar"_s,
+            {u"SpellingandGrammarShowSpellingandGrammar"_s,
+                u"SpellingandGrammarCheckDocumentNow"_s,
+                u"UntitledSeparator5"_s,
+                u"SpellingandGrammarCheckSpellingWhileTyping"_s,
+                u"SpellingandGrammarCheckGrammarWithSpelling"_s,
+                u"SpellingandGrammarCorrectSpellingAutomatically"_s}},
+        {u"EditSubstitutions"_s,
+            {u"SubstitutionsShowSubstitutions"_s,
+                u"UntitledSeparator18"_s,
+                u"SubstitutionsSmartCopyPaste"_s,
+                u"SubstitutionsSmartQuotes"_s,
+                u"SubstitutionsSmartDashes"_s,
+                u"SubstitutionsSmartLinks"_s,
+                u"SubstitutionsDataDetectors"_s,
+                u"SubstitutionsTextReplacement"_s}},
+        {u"EditTransformations"_s,
+            {u"TransformationsMakeUpperCase"_s,
+                u"TransformationsMakeLowerCase"_s,
+                u"TransformationsCapitalize"_s,
+                u"EditTransformationsPoistateksikentanmuotoilu"_s,
+                u"UntitledSeparator24"_s,
+                u"MenuEditTransformations_muunna_versaalinumeroksi"_s}},
+        {u"EditSpeech"_s, {u"SpeechStartSpeaking"_s, u"SpeechStopSpeaking"_s}},
+        {u"sisalto"_s,
+            {u"SisaltoToolbar"_s,
+                u"SisaltoTyokalupalkinnakyma"_s,
+                u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s,
+                u"UntitledSeparator11"_s,
+                u"SisaltoNaytatapahtumamerkinnat"_s,
+                u"ShowWeekCalendarTextField"_s,
+                u"SisaltoKokonaytto"_s}},
+        {u"SisaltoTyokalupalkinnakyma"_s,
+            {u"TyokalupalkinnakymaTekstijakuva"_s,
+                u"TyokalupalkinnakymaVainkuva"_s,
+                u"TyokalupalkinnakymaVainteksti"_s,
+                u"UntitledSeparator1"_s,
+                u"TyokalupalkinnakymaKoko"_s}},
+        {u"TyokalutMenu"_s,
+            {u"TyokalutPoistaMerkitsemattomat"_s,
+                u"UntitledSeparator16"_s,
+                u"TyokalutMerkitseKaikki"_s,
+                u"TyokalutPoistaKaikistaMerkinnat"_s,
+                u"TyokalutTyhjennaLista"_s,
+                u"UntitledSeparator17"_s,
+                u"TyokalutMuokkaaKenttia"_s}},
+        {u"SiirryMenu"_s,
+            {u"SiirryTamaPaiva"_s,
+                u"UntitledSeparator19"_s,
+                u"IkkunaVaihdaPivyriViikkokalenteri"_s,
+                u"UntitledSeparator23"_s,
+                u"SiirryEdellinenvuosi"_s,
+                u"SiirrySeuraavavuosi"_s,
+                u"IkkunaEdellinenviikko"_s,
+                u"IkkunaSeuraavaviikko"_s,
+                u"UntitledSeparator21"_s,
+                u"SiirryEdellinenkuukausi"_s,
+                u"SiirrySeuraavakuukausi"_s,
+                u"UntitledSeparator20"_s,
+                u"IkkunatYksi"_s,
+                u"IkkunatViikko"_s,
+                u"Ikkunatvuosi"_s,
+                u"Ikkunatmerkkipaivat"_s,
+                u"IkkunaTehtavalista"_s,
+                u"IkkunaKello"_s,
+                u"SiirrySarjaajastin"_s,
+                u"IkkunaSeinakalenteri"_s,
+                u"IkkunaKuvallinenkuukausikalenteri"_s,
+                u"IkkunatOVmemo"_s,
+                u"IkkunatMenuClock"_s,
+                u"IkkunatSalasanageneraattori"_s,
+                u"SiirryPaivakirja"_s,
+                u"SiirryKuluvanAjanSeuranta"_s,
+                u"OhjelmanAjastusKaynnistys"_s,
+                u"SiirryTavoiteseuranta"_s}},
+        {u"FormatMenu"_s,
+            {u"KuukausikalenteriFontti"_s,
+                u"KuukausikalenteriPeruskirjasimenkoko"_s,
+                u"UntitledSeparator22"_s,
+                u"MuotoNaytaruudukko"_s,
+                u"MuotoNaytaviivat"_s,
+                u"MuotoVarillisetpyhat"_s,
+                u"MuotoKorostalauantait"_s,
+                u"MuotoKeskitanimet"_s,
+                u"FontsShowFonts"_s,
+                u"FontsBold"_s,
+                u"FontsItalic"_s,
+                u"FontsUnderline"_s,
+                u"UntitledSeparator6"_s,
+                u"FontsBigger"_s,
+                u"FontsSmaller"_s,
+                u"UntitledSeparator7"_s,
+                u"FontsBaseline"_s,
+                u"UntitledSeparator8"_s,
+                u"TextShowRuler"_s,
+                u"TextCopyRuler"_s,
+                u"TextPasteRuler"_s,
+                u"UntitledSeparator9"_s,
+                u"FontsShowColors"_s,
+                u"UntitledSeparator10"_s,
+                u"MenuFormatNaytaNakymattomatMerkit"_s}},
+        {u"KuukausikalenteriFontti"_s, {u"FontFontName"_s}},
+        {u"KuukausikalenteriPeruskirjasimenkoko"_s,
+            {u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s,
+                u"FontSize"_s}},
+        {u"FontsBaseline"_s, {u"BaselineUseDefault"_s, u"BaselineSuperscript"_s, u"BaselineSubscript"_s}},
+        {u"WindowMenu"_s,
+            {u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s,
+                u"kMenuIkkunaMenuItemZoomLocalizedText"_s,
+                u"UntitledSeparator3"_s,
+                u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText"_s,
+                u"UntitledSeparator4"_s,
+                u"UntitledSeparator25"_s,
+                u"AppleOhjelmasta"_s,
+                u"OmppuTarkUudetVersiot"_s}},
+        {u"HelpMenu"_s, {u"OhjeetOrvelianohjeet"_s, u"OhjeetUutta"_s, u"UntitledSeparator"_s, u"OhjeetwebSivulle"_s, u"OhjeetPalautetta"_s}},
+    };
+    for (const auto &[parent, expected] : menus) {
+        SCOPED_TRACE(parent.toStdString());
+        EXPECT_EQ(namesOf(bar, bar.children(parent)), expected);
+    }
+}
+
+TEST(MenuBar12, ItemAndSeparatorCounts)
+{
+    MenuBar12 bar;
+    struct Case {
+        QString parent;
+        int items;
+        int separators;
+    };
+    const Case cases[] = {
+        {u"FileMenu"_s, 20, 4},
+        {u"EditMenu"_s, 28, 6},
+        {u"MuokkausSiirra_iCaliin"_s, 5, 0},
+        {u"EditFind"_s, 4, 0},
+        {u"EditSpellingandGrammar"_s, 5, 1},
+        {u"EditSubstitutions"_s, 7, 1},
+        {u"EditTransformations"_s, 5, 1},
+        {u"EditSpeech"_s, 2, 0},
+        {u"sisalto"_s, 6, 1},
+        {u"SisaltoTyokalupalkinnakyma"_s, 4, 1},
+        {u"TyokalutMenu"_s, 5, 2},
+        {u"SiirryMenu"_s, 24, 4},
+        {u"FormatMenu"_s, 19, 6},
+        {u"KuukausikalenteriFontti"_s, 1, 0},
+        {u"KuukausikalenteriPeruskirjasimenkoko"_s, 18, 0},
+        {u"FontsBaseline"_s, 3, 0},
+        {u"WindowMenu"_s, 5, 3},
+        {u"HelpMenu"_s, 4, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.parent.toStdString());
+        const auto children = bar.children(c.parent);
+        const auto separators = std::count_if(children.begin(), children.end(), [](const QAction *a) {
+            return a->isSeparator();
+        });
+        EXPECT_EQ(children.size() - separators, c.items);
+        EXPECT_EQ(separators, c.separators);
+    }
+    // Every item is built visible and without a check mark.
+    const auto items = bar.itemsInMenuOrder();
+    for (const QAction *a : items) {
+        EXPECT_TRUE(a->isVisible()) << bar.nameOf(a).toStdString();
+        EXPECT_FALSE(a->isChecked()) << bar.nameOf(a).toStdString();
+    }
+}
+
+TEST(MenuBar12, TextsFromTheCatalogAndThePlatformTitles)
+{
+    MenuBar12 bar;
+    struct Case {
+        QString name;
+        int index;
+        QString text;
+    };
+    const Case cases[] = {
+        {u"ArkistoUusi"_s, 0, u"Uusi"_s},
+        {u"FileQuit"_s, 0, u"&Quit"_s},
+        {u"EditClear"_s, 0, u"&Delete"_s},
+        {u"FilekMemoMenuPrintSetUp"_s, 0, u"Page Setup..."_s},
+        {u"ArkistoTulostaKalenteriSivuja"_s, 0, u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s},
+        {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, u"Tallenna merkityt ..."_s},
+        {u"AppleOhjelmasta"_s, 0, u"Tietoja Orveliasta…"_s},
+        {u"OmppuTarkUudetVersiot"_s, 0, u"Tarkista uudet versiot..."_s},
+        {u"FindFind"_s, 0, u"Find..."_s},
+        {u"EditFind"_s, 0, u"Find"_s},
+        {u"EditSpellingandGrammar"_s, 0, u"Spelling and Grammar"_s},
+        {u"SubstitutionsSmartCopyPaste"_s, 0, u"Smart Copy/Paste"_s},
+        {u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s, 0, u"Customize Toolbar…"_s},
+        {u"SisaltoKokonaytto"_s, 0, u"Siirry koko näytön tilaan"_s},
+        {u"IkkunatMenuClock"_s, 0, u"Clock"_s},
+        {u"OhjelmanAjastusKaynnistys"_s, 0, u"Ajastuksella käynnistettävät ohjelmat"_s},
+        {u"MuotoKeskitanimet"_s, 0, u"Keskita viikonpäivien nimet"_s},
+        {u"TextShowRuler"_s, 0, u"Show Ruler"_s},
+        {u"MenuFormatNaytaNakymattomatMerkit"_s, 0, u"Show Invisible Characters"_s},
+        {u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText"_s, 0, u"Bring All To Front"_s},
+        {u"OhjeetPalautetta"_s, 0, u"Anna palautetta"_s},
+        {u"FontFontName"_s, 0, u"Font"_s},
+        {u"FontSize"_s, 0, u"5"_s},
+        {u"FontSize"_s, 9, u"14"_s},
+        {u"FontSize"_s, 17, u"22"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QAction *a = bar.item(c.name, c.index);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), c.text);
+    }
+    EXPECT_TRUE(bar.item(u"OhjeetwebSivulle"_s)->text().startsWith(u"Sivuille "_s));
+    EXPECT_EQ(bar.item(u"FontSize"_s, 18), nullptr);
+}
+
+TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
+{
+    MenuBar12 bar;
+    const std::map<QString, QString> shortcuts = {
+        {u"ArkistoUusi"_s, u"Cmd+N"_s},
+        {u"ArkistoUusikuukausikalenteriikkuna"_s, u"Cmd+N"_s},
+        {u"ArkistoLueTiedosto"_s, u"Cmd+Shift+O"_s},
+        {u"ArkistoAvaakuva"_s, u"Cmd+O"_s},
+        {u"FileSulje"_s, u"Cmd+W"_s},
+        {u"ArkistoTallenna"_s, u"Cmd+S"_s},
+        {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, u"Cmd+S"_s},
+        {u"ArkistoTallennaNimella"_s, u"Cmd+Shift+S"_s},
+        {u"FileShowLog"_s, u"Cmd+L"_s},
+        {u"ArkistoTallennaLoki"_s, u"Cmd+Shift+S"_s},
+        {u"menu_ArkistoIsonumeroikkuna"_s, u"Cmd+I"_s},
+        {u"FilekMemoMenuPrintSetUp"_s, u"Cmd+Shift+P"_s},
+        {u"FileMemoMenuPrint"_s, u"Cmd+P"_s},
+        {u"FileQuit"_s, u"Cmd+Q"_s},
+        {u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s, u"Cmd+M"_s},
+        {u"EditUndo"_s, u"Cmd+Z"_s},
+        {u"EditCut"_s, u"Cmd+X"_s},
+        {u"EditCopy"_s, u"Cmd+C"_s},
+        {u"KopioiIlmanTyylia"_s, u"Cmd+Option+C"_s},
+        {u"EditPaste"_s, u"Cmd+V"_s},
+        {u"SijoitaIlmanTyylia"_s, u"Cmd+Option+V"_s},
+        {u"EditSelectAll"_s, u"Cmd+A"_s},
+        {u"EditTyhjennaKentat"_s, u"Cmd+E"_s},
+        {u"IkkunatEtsiNimiPaiva"_s, u"Cmd+F"_s},
+        {u"IkkunatEtsiPaivittaisTapahtuma"_s, u"Cmd+Option+F"_s},
+        {u"MuokkausAsetukset"_s, u"Cmd+,"_s},
+        {u"SisaltoToolbar"_s, u"Cmd+Option+T"_s},
+        {u"SisaltoKokonaytto"_s, u"Cmd+Control+F"_s},
+        {u"SiirryTamaPaiva"_s, u"Cmd+D"_s},
+        {u"IkkunaVaihdaPivyriViikkokalenteri"_s, u"Cmd+K"_s},
+        {u"IkkunatYksi"_s, u"Cmd+1"_s},
+        {u"IkkunatViikko"_s, u"Cmd+2"_s},
+        {u"Ikkunatvuosi"_s, u"Cmd+3"_s},
+        {u"Ikkunatmerkkipaivat"_s, u"Cmd+4"_s},
+        {u"IkkunaTehtavalista"_s, u"Cmd+5"_s},
+        {u"IkkunaKello"_s, u"Cmd+6"_s},
+        {u"SiirrySarjaajastin"_s, u"Cmd+Shift+6"_s},
+        {u"IkkunaSeinakalenteri"_s, u"Cmd+7"_s},
+        {u"IkkunaKuvallinenkuukausikalenteri"_s, u"Cmd+8"_s},
+        {u"IkkunatOVmemo"_s, u"Cmd+9"_s},
+        {u"IkkunatMenuClock"_s, u"Cmd+0"_s},
+        {u"IkkunatSalasanageneraattori"_s, u"Cmd+Shift+0"_s},
+        {u"SiirryPaivakirja"_s, u"Cmd+Shift+1"_s},
+        {u"SiirryKuluvanAjanSeuranta"_s, u"Cmd+Shift+2"_s},
+        {u"OhjelmanAjastusKaynnistys"_s, u"Cmd+Shift+Option+3"_s},
+        {u"SiirryTavoiteseuranta"_s, u"Cmd+Shift+Option+4"_s},
+        {u"FontsShowFonts"_s, u"Cmd+T"_s},
+        {u"FontsBold"_s, u"Cmd+B"_s},
+        {u"FontsItalic"_s, u"Cmd+I"_s},
+        {u"FontsUnderline"_s, u"Cmd+U"_s},
+        {u"FontsBigger"_s, u"Cmd++"_s},
+        {u"FontsSmaller"_s, u"Cmd+-"_s},
+        {u"TextShowRuler"_s, u"Cmd+R"_s},
+        {u"TextCopyRuler"_s, u"Cmd+Control+C"_s},
+        {u"TextPasteRuler"_s, u"Cmd+Control+V"_s},
+        {u"FontsShowColors"_s, u"Cmd+Shift+C"_s},
+        {u"MenuFormatNaytaNakymattomatMerkit"_s, u"Cmd+Option+I"_s},
+        {u"FindFind"_s, u"Cmd+Control+F"_s},
+        {u"FindFindAgain"_s, u"Cmd+G"_s},
+        {u"FindReplace"_s, u"Cmd+="_s},
+        {u"FindReplaceAndFind"_s, u"Cmd+Shift+="_s},
+        {u"SpellingandGrammarShowSpellingandGrammar"_s, u"Cmd+:"_s},
+        {u"SpellingandGrammarCheckDocumentNow"_s, u"Cmd+;"_s},
+    };
+    const auto items = bar.itemsInMenuOrder();
+    int withShortcut = 0;
+    for (const QAction *a : items) {
+        const QString name = bar.nameOf(a);
+        SCOPED_TRACE(name.toStdString());
+        const auto it = shortcuts.find(name);
+        if (it == shortcuts.end()) {
+            EXPECT_TRUE(bar.shortcutText(a).isEmpty());
+            EXPECT_TRUE(a->shortcut().isEmpty());
+            continue;
+        }
+        ++withShortcut;
+        EXPECT_EQ(bar.shortcutText(a), it->second);
+        EXPECT_EQ(a->shortcut(), platform::MenuBar::shortcutFromText(it->second));
+        EXPECT_FALSE(a->shortcut().isEmpty());
+    }
+    EXPECT_EQ(withShortcut, int(shortcuts.size()));
+    EXPECT_EQ(bar.item(u"OhjelmanAjastusKaynnistys"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3));
+    EXPECT_EQ(bar.item(u"SisaltoKokonaytto"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F));
+}
+
+TEST(MenuBar12, FiveKeysAreSharedByTwoItemsEach)
+{
+    MenuBar12 bar;
+    std::map<QString, QStringList> byKey;
+    const auto items = bar.itemsInMenuOrder();
+    for (const QAction *a : items) {
+        if (!bar.shortcutText(a).isEmpty()) {
+            byKey[bar.shortcutText(a)].append(bar.nameOf(a));
+        }
+    }
+    std::map<QString, QStringList> shared;
+    for (const auto &[key, names] : byKey) {
+        if (names.size() > 1) {
+            shared[key] = names;
+        }
+    }
+    const std::map<QString, QStringList> expected = {
+        {u"Cmd+N"_s, {u"ArkistoUusi"_s, u"ArkistoUusikuukausikalenteriikkuna"_s}},
+        {u"Cmd+S"_s, {u"ArkistoTallenna"_s, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s}},
+        {u"Cmd+Shift+S"_s, {u"ArkistoTallennaNimella"_s, u"ArkistoTallennaLoki"_s}},
+        {u"Cmd+I"_s, {u"menu_ArkistoIsonumeroikkuna"_s, u"FontsItalic"_s}},
+        {u"Cmd+Control+F"_s, {u"FindFind"_s, u"SisaltoKokonaytto"_s}},
+    };
+    EXPECT_EQ(shared, expected);
+}
+
+TEST(MenuBar12, AutomaticEnablingIsOffOnlyForSpellingAndGrammar)
+{
+    MenuBar12 bar;
+    QStringList off;
+    const auto items = bar.itemsInMenuOrder();
+    for (const QAction *a : items) {
+        if (!bar.isAutoEnabled(a) && !a->isSeparator()) {
+            off.append(bar.nameOf(a));
+        }
+    }
+    const QStringList expected = {u"EditSpellingandGrammar"_s,
+        u"SpellingandGrammarShowSpellingandGrammar"_s,
+        u"SpellingandGrammarCheckDocumentNow"_s,
+        u"SpellingandGrammarCheckSpellingWhileTyping"_s,
+        u"SpellingandGrammarCheckGrammarWithSpelling"_s,
+        u"SpellingandGrammarCorrectSpellingAutomatically"_s};
+    EXPECT_EQ(off, expected);
+}
+
+TEST(MenuBar12, ActiveWindowDecidesWhichItemASharedKeyChooses)
+{
+    struct Case {
+        const char *name;
+        QStringList handled;
+        QStringList hidden;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"planner: New", {u"ArkistoUusi"_s}, {u"ArkistoUusikuukausikalenteriikkuna"_s}, Qt::Key_N, Qt::ControlModifier, u"ArkistoUusi"_s},
+        {"wall calendar: new month window",
+            {u"ArkistoUusikuukausikalenteriikkuna"_s},
+            {u"ArkistoUusi"_s},
+            Qt::Key_N,
+            Qt::ControlModifier,
+            u"ArkistoUusikuukausikalenteriikkuna"_s},
+        {"to-do: save", {u"ArkistoTallenna"_s}, {}, Qt::Key_S, Qt::ControlModifier, u"ArkistoTallenna"_s},
+        {"comparison: save marked",
+            {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, u"ArkistoTallennaNimella"_s},
+            {},
+            Qt::Key_S,
+            Qt::ControlModifier,
+            u"ArkistoTallennamerkityttapahtumatiedostoksi"_s},
+        {"comparison: save as",
+            {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, u"ArkistoTallennaNimella"_s},
+            {},
+            Qt::Key_S,
+            Qt::ControlModifier | Qt::ShiftModifier,
+            u"ArkistoTallennaNimella"_s},
+        {"stopwatch: save log", {u"ArkistoTallennaLoki"_s}, {}, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, u"ArkistoTallennaLoki"_s},
+        {"stopwatch: big digits", {u"menu_ArkistoIsonumeroikkuna"_s}, {}, Qt::Key_I, Qt::ControlModifier, u"menu_ArkistoIsonumeroikkuna"_s},
+        {"memo: italic", {u"FontsItalic"_s}, {u"menu_ArkistoIsonumeroikkuna"_s}, Qt::Key_I, Qt::ControlModifier, u"FontsItalic"_s},
+        {"memo: find comes first in menu order", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"FindFind"_s},
+        {"week calendar: full screen", {u"SisaltoKokonaytto"_s}, {u"EditFind"_s}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"SisaltoKokonaytto"_s},
+        {"clock: full screen", {u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"SisaltoKokonaytto"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuBar12 bar;
+        auto w = makeWindow(bar, c.handled, c.hidden);
+        activate(w->window.get());
+        QTest::keyClick(w->window->centralWidget(), c.key, c.modifiers);
+        EXPECT_EQ(w->log, QStringList {c.expected});
+    }
+}
+
+TEST(MenuBar12, KeyGoesToTheApplicationWhenTheWindowHasNoHandler)
+{
+    MenuBar12 bar;
+    auto w = makeWindow(bar, {});
+    QStringList log;
+    bar.applicationHandlers().add(u"IkkunatYksi"_s, [&] {
+        log.append(u"IkkunatYksi"_s);
+        return true;
+    });
+    bar.applicationHandlers().add(u"OhjelmanAjastusKaynnistys"_s, [&] {
+        log.append(u"OhjelmanAjastusKaynnistys"_s);
+        return true;
+    });
+    activate(w->window.get());
+    QTest::keyClick(w->window->centralWidget(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(w->window->centralWidget(), Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    QTest::keyClick(w->window->centralWidget(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(log, (QStringList {u"IkkunatYksi"_s, u"OhjelmanAjastusKaynnistys"_s}));
+}
+
+TEST(MenuBar12, ItemsThatNobodyHandlesStayDisabled)
+{
+    MenuBar12 bar;
+    bar.enableMenuItems(nullptr);
+    for (const char16_t *name : {u"ArkistoUusi",
+             u"IkkunatYksi",
+             u"FindFind",
+             u"EditFind",
+             u"MuokkausSiirra_iCaliin",
+             u"EditSpellingandGrammar",
+             u"SpellingandGrammarShowSpellingandGrammar",
+             u"FontsBold",
+             u"FontFontName",
+             u"EditCopy",
+             u"kMenuIkkunaMenuItemMinimizeLocalizedText",
+             u"AppleOhjelmasta"}) {
+        EXPECT_FALSE(bar.item(QString::fromUtf16(name))->isEnabled()) << QString::fromUtf16(name).toStdString();
+    }
+    EXPECT_TRUE(bar.item(u"FileQuit"_s)->isEnabled()) << "the quit item quits by itself";
+
+    bar.applicationHandlers().add(u"IkkunatYksi"_s, [] {
+        return true;
+    });
+    bar.applicationHandlers().add(u"SiirratapahtumatiCalohjelmaankuukausi"_s, [] {
+        return true;
+    });
+    bar.enableMenuItems(nullptr);
+    EXPECT_TRUE(bar.item(u"IkkunatYksi"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"MuokkausSiirra_iCaliin"_s)->isEnabled()) << "a submenu with an enabled item";
+}
+
+TEST(MenuBar12, EditCommandsActOnTheFocusedField)
+{
+    MenuBar12 bar;
+    auto w = makeWindow(bar, {});
+    auto *field = static_cast<QLineEdit *>(w->window->centralWidget());
+    activate(w->window.get());
+    field->setFocus();
+    field->setText(u"Orvelia"_s);
+    QWidget *active = w->window.get();
+
+    bar.enableMenuItems(active);
+    EXPECT_FALSE(bar.item(u"EditCopy"_s)->isEnabled()) << "nothing selected";
+    EXPECT_TRUE(bar.item(u"EditSelectAll"_s)->isEnabled());
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), u"Orvelia"_s);
+    bar.enableMenuItems(active);
+    EXPECT_TRUE(bar.item(u"EditCopy"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"EditCut"_s)->isEnabled());
+
+    EXPECT_TRUE(bar.dispatch(u"EditCopy"_s, 0, active));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Orvelia"_s);
+    EXPECT_TRUE(bar.dispatch(u"EditClear"_s, 0, active));
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), u"Orvelia"_s);
+
+    field->setReadOnly(true);
+    field->selectAll();
+    bar.enableMenuItems(active);
+    EXPECT_FALSE(bar.item(u"EditCut"_s)->isEnabled());
+    EXPECT_FALSE(bar.item(u"EditPaste"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"EditCopy"_s)->isEnabled());
+}
+
+TEST(MenuBar12, AboutAndUpdateItemsShowAtTheEndOfTheHelpMenu)
+{
+    MenuBar12 bar;
+    QAction *about = bar.item(u"AppleOhjelmasta"_s);
+    QAction *update = bar.item(u"OmppuTarkUudetVersiot"_s);
+    const auto window = bar.menu(u"WindowMenu"_s)->actions();
+    EXPECT_FALSE(window.contains(about));
+    EXPECT_FALSE(window.contains(update));
+    const auto help = bar.menu(u"HelpMenu"_s)->actions();
+    ASSERT_EQ(help.size(), 8);
+    EXPECT_EQ(bar.nameOf(help.at(4)), u"OhjeetPalautetta"_s);
+    EXPECT_TRUE(help.at(5)->isSeparator());
+    EXPECT_EQ(help.at(6), about);
+    EXPECT_EQ(help.at(7), update);
+}
+
+TEST(MenuBar12, SharedInstanceIsBuiltOnce)
+{
+    MenuBar12 &first = MenuBar12::shared();
+    MenuBar12 &second = MenuBar12::shared();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(first.menus().size(), 8);
+}
+
+TEST(MenuBar12, FontItemsAreFilledByTheFirstCalendarWindowOnly)
+{
+    MenuBar12 bar;
+    bar.fillFontItems({u"DejaVu Sans"_s, u"DejaVu Serif"_s, u"PT Sans"_s});
+    bar.fillFontItems({u"Toinen"_s, u"Lista"_s});
+    const auto fonts = bar.itemArray(u"FontFontName"_s);
+    ASSERT_EQ(fonts.size(), 3);
+    EXPECT_EQ(fonts.at(0)->text(), u"DejaVu Sans"_s);
+    EXPECT_EQ(fonts.at(2)->text(), u"PT Sans"_s);
+    EXPECT_EQ(bar.indexOf(fonts.at(2)), 2);
+    EXPECT_EQ(namesOf(bar, bar.menu(u"KuukausikalenteriFontti"_s)->actions()), (QStringList {u"FontFontName"_s, u"FontFontName"_s, u"FontFontName"_s}));
+}
