@@ -431,6 +431,8 @@ QKeySequence MenuBar::shortcutFromText(QStringView text)
 QMenuBar *MenuBar::createMenuBar(QWidget *window)
 {
     auto *bar = new QMenuBar(window);
+    // In the window: a desktop-wide menu bar cannot share one menu among several windows' bars.
+    bar->setNativeMenuBar(false);
     for (QMenu *menu : std::as_const(m_menus)) {
         bar->addMenu(menu);
     }
