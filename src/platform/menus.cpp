@@ -497,10 +497,6 @@ void MenuBar::enableMenuItems(QWidget *window)
     for (QMenu *menu : std::as_const(m_menus)) {
         enableMenu(menu, window, windowHandlers);
     }
-    for (QAction *action : std::as_const(m_applicationItems)) {
-        const Info &info = m_info[action];
-        action->setEnabled((windowHandlers && windowHandlers->handles(info.name)) || m_applicationHandlers.handles(info.name));
-    }
     m_applicationHandlers.runEnableMenuItems();
     // The window's table is looked up again: the application's step may have closed the window.
     if (window && m_windowHandlers.contains(window)) {
