@@ -1,6 +1,7 @@
 #include "kuunvaihemoduli.h"
 
 #include "kuunvaihemoduli_p.h"
+#include "paivat_p.h"
 #include "platform/date.h"
 #include "viikkokalenteri.h"
 
@@ -231,7 +232,7 @@ QString PalautaKuunVaihe(QStringView sqlPaiva)
 
 QString PalautaKuunVaihe(const platform::Date &paiva)
 {
-    return PalautaKuunVaihe(paiva.sqlDate());
+    return PalautaKuunVaihe(almanac_p::sqlPaiva(paiva));
 }
 
 QString PalautaLukuTuhatErottimin(qint64 luku)

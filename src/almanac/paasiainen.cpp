@@ -1,5 +1,6 @@
 #include "paasiainen.h"
 
+#include "paivat_p.h"
 #include "platform/date.h"
 #include "viikkokalenteri.h"
 
@@ -10,12 +11,13 @@ constexpr int viimeinenVuosi = 2099;
 
 QString siirra(QStringView paasiainen, int paivia)
 {
-    platform::Date paiva;
-    if (!viikkokalenteri::gOmaParsiPaiva(paasiainen, paiva)) {
+    // Read as the short date reader reads it; the time of day plays no part in the result.
+    std::optional<platform::Date> paiva = almanac_p::lyhytPaiva(paasiainen);
+    if (!paiva) {
         return {};
     }
-    paiva.setDay(paiva.day() + paivia);
-    return viikkokalenteri::g_pitkaVuosiShortDate(paiva);
+    paiva->setDay(paiva->day() + paivia);
+    return viikkokalenteri::g_pitkaVuosiShortDate(*paiva);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 // Helpers shared by the calendar rules of this folder.
 namespace almanac_p
@@ -17,6 +18,15 @@ qint64 kokonaisluku(QStringView teksti);
 // A numeric field of a date text (the locale-free leading-number reading), kept to a range in
 // which any carried date stays far inside the date value's range.
 int paivakentta(QStringView kentta);
+
+// The program's short date D.M.YYYY read as the calendar rules read it: exactly three
+// "."-separated fields, a year below 100 taken plus 2000, day and month carrying; midnight.
+// None for a text that is not three fields.
+std::optional<platform::Date> lyhytPaiva(QStringView teksti);
+
+// The date's SQL date text YYYY-MM-DD, as platform::Date::sqlDate() writes it, without the
+// cost of general formatting (every drawn day asks for it).
+QString sqlPaiva(const platform::Date &paiva);
 
 // Days since 1 January 1904 of the date's calendar day (negative before it).
 qint64 paivaluku(const platform::Date &paiva);

@@ -1,5 +1,6 @@
 #include "tasausseisaus.h"
 
+#include "paivat_p.h"
 #include "platform/date.h"
 #include "tasausseisaus_p.h"
 #include "text/catalog.h"
@@ -156,7 +157,11 @@ QString TasausSeisausPaiva(QStringView sqlPaiva)
 
 QString TasausSeisausPaiva(const platform::Date &paiva)
 {
-    return MikaTasausPaiva(paiva.sqlDate());
+    // Only days 19 to 23 of March, June, September and December have entries.
+    if (paiva.month() % 3 != 0 || paiva.day() < 19 || paiva.day() > 23) {
+        return {};
+    }
+    return MikaTasausPaiva(almanac_p::sqlPaiva(paiva));
 }
 
 } // namespace TasausSeisaus

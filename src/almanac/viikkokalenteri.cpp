@@ -64,12 +64,11 @@ QString g_pitkaVuosiShortDate(const Date &paiva)
 
 bool gOmaParsiPaiva(QStringView teksti, Date &paiva)
 {
-    const QList<QStringView> kentat = teksti.split(u'.');
-    if (kentat.size() != 3) {
+    const std::optional<Date> luettu = almanac_p::lyhytPaiva(teksti);
+    if (!luettu) {
         return false;
     }
-    const int vuosi = taysiVuosi(almanac_p::paivakentta(kentat[2]));
-    paiva = nykyhetkenAjalla(vuosi, almanac_p::paivakentta(kentat[1]), almanac_p::paivakentta(kentat[0]));
+    paiva = nykyhetkenAjalla(luettu->year(), luettu->month(), luettu->day());
     return true;
 }
 

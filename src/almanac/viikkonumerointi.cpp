@@ -2,7 +2,6 @@
 
 #include "paivat_p.h"
 #include "platform/date.h"
-#include "viikkokalenteri.h"
 
 using platform::Date;
 
@@ -16,15 +15,16 @@ namespace viikkonumerointi
 
 int mikaViikkoNumero(QStringView paivays)
 {
-    Date paiva = Date::now();
-    if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
-        if (const auto luettu = platform::parseDate(paivays)) {
-            paiva = *luettu;
-        } else {
-            g_epaonnistui = true;
-        }
+    // The week does not depend on the time of day, so the short date is read without asking
+    // for the current time; today's date is taken only when nothing reads.
+    if (const auto paiva = almanac_p::lyhytPaiva(paivays)) {
+        return almanac_p::isoViikko(*paiva);
     }
-    return almanac_p::isoViikko(paiva);
+    if (const auto paiva = platform::parseDate(paivays)) {
+        return almanac_p::isoViikko(*paiva);
+    }
+    g_epaonnistui = true;
+    return almanac_p::isoViikko(Date::now());
 }
 
 int vuodenviimeinenviikko(int vuosi)
