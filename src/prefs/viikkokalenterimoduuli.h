@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace prefs
 {
@@ -63,5 +64,21 @@ struct ViikkokalenteriModuuli {
     QStringList asetus_toolbar_ohjeet;
     QStringList g_kuukaudennimet;
 };
+
+// The colour scheme string: the 33 colours as colour value texts ("&hRRGGBB") joined by TAB, in a
+// fixed order of their own; only the position ties a field to a colour.
+[[nodiscard]] QString g_asetavarit(const ViikkokalenteriModuuli &moduuli);
+// Sets the colours from a colour scheme string. Colours whose field the string lacks, or whose
+// field is no colour, keep their values; fields after the 33rd are ignored.
+void g_asetavarit(ViikkokalenteriModuuli &moduuli, QStringView scheme);
+
+// Gives a named picture of the program, or a null image when there is none.
+using KuvaLahde = std::function<QImage(QStringView name)>;
+
+// The start-up initialiser, run once before the preferences are read: sets the 33 default colours
+// and fills the toolbar lists and the month names (in the user's language) from empty. A missing
+// toolbar picture leaves its button picture empty and the rest is still filled; the result tells
+// whether every picture was found.
+bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde &kuvat);
 
 } // namespace prefs

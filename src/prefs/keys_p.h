@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+class App;
+
+namespace prefs::detail
+{
+
+// One key of the preferences: how its value is read into App and written from it. Both readers
+// and the writer work from the one table, so a key cannot read and write in two forms.
+struct Avain {
+    QStringView nimi;
+    void (*lue)(App &app, QStringView value);
+    // The value to write, or no record (a record written only while its setting is set). Null for
+    // a key that is read but never written.
+    std::optional<QString> (*kirjoita)(const App &app);
+};
+
+// Every key, in the order of the written records; the read-only key "asetuksetsivu" last.
+[[nodiscard]] std::span<const Avain> avaimet();
+
+// The key of that name, letter case ignored; null for an unknown key.
+[[nodiscard]] const Avain *etsi(QStringView nimi);
+
+} // namespace prefs::detail

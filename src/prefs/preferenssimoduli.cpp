@@ -1,0 +1,43 @@
+#include "preferenssimoduli.h"
+
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "prefs/logging_p.h"
+
+#include <QFileInfo>
+
+namespace preferenssimoduli
+{
+
+std::optional<QString> pref_lue_mac_preferenssit()
+{
+    for (const QStringView name : {tiedostonNimi, vanhaTiedostonNimi}) {
+        const QString path = platform::folders::preferencesFile(name.toString());
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        auto text = platform::textfile::read(path);
+        if (!text) {
+            qCWarning(lcPrefs) << "cannot read the preferences" << path;
+        }
+        return text;
+    }
+    return QString();
+}
+
+std::optional<QString> sijoitaPrefTiedot()
+{
+    return pref_lue_mac_preferenssit();
+}
+
+bool pref_tallenna_mac_preferenssit(const QString &text)
+{
+    return platform::textfile::write(platform::folders::preferencesFile(tiedostonNimi.toString()), text);
+}
+
+bool keraaPrefTiedot(const QString &text)
+{
+    return pref_tallenna_mac_preferenssit(text);
+}
+
+} // namespace preferenssimoduli
