@@ -1,3 +1,4 @@
+#include "almanac/auringonnousu.h"
 #include "app/app.h"
 #include "keys_p.h"
 #include "platform/colortext.h"
@@ -300,7 +301,7 @@ const Avain taulu[] = {
         }},
     lippuAlkio<&App::pre_an_nayta, 0>(u"pre_an_nayta0"),
     lippuAlkio<&App::pre_an_nayta, 1>(u"pre_an_nayta1"),
-    rajattu<&App::pre_an_rivi, 0, 397>(u"pre_an_rivi"),
+    rajattu<&App::pre_an_rivi, 0, auringonnousu::paikkakuntienMaara - 1>(u"pre_an_rivi"),
     lippu<&App::naytaPaivaysDockIkonissa>(u"paivaDockIkonissa"),
     lippu<&App::vuosikaleLauBold>(u"vklaubold"),
     lippu<&App::naytaTapahtumatDockIkonissa>(u"tapahtumatDockIkonissa"),

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "preferences.h"
 #include "prefs/keys_p.h"
+#include "text/globaalitermit.h"
 
 #include <QSet>
 
@@ -179,10 +180,7 @@ void luePreferenssit_ov6(App &app, QStringView text)
     if (text.isEmpty()) {
         return;
     }
-    QString lines = text.toString();
-    lines.replace(u"\n\r"_s, u"\n"_s);
-    lines.replace(u"\r\n"_s, u"\n"_s);
-    lines.replace(u'\r', u'\n');
+    const QString lines = globaalitTermit::KorjaaEndofline(text.toString());
     for (const QStringView line : QStringView(lines).split(u'\n')) {
         // Field 0 is the key and field 1 the value; a value ends at its first comma.
         const QList<QStringView> fields = line.split(u',');
