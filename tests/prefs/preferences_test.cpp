@@ -35,24 +35,24 @@ template<auto M, typename V>
 Asetus kentta(const char16_t *avain, V arvo)
 {
     return {QString::fromUtf16(avain),
-            [arvo](App &app) {
-                app.*M = arvo;
-            },
-            [](const App &x, const App &y) {
-                return x.*M == y.*M;
-            }};
+        [arvo](App &app) {
+            app.*M = arvo;
+        },
+        [](const App &x, const App &y) {
+            return x.*M == y.*M;
+        }};
 }
 
 template<auto M, size_t I, typename V>
 Asetus alkio(const char16_t *avain, V arvo)
 {
     return {QString::fromUtf16(avain),
-            [arvo](App &app) {
-                (app.*M)[I] = arvo;
-            },
-            [](const App &x, const App &y) {
-                return (x.*M)[I] == (y.*M)[I];
-            }};
+        [arvo](App &app) {
+            (app.*M)[I] = arvo;
+        },
+        [](const App &x, const App &y) {
+            return (x.*M)[I] == (y.*M)[I];
+        }};
 }
 
 merkintaVaritLuokka merkinta(const QVariant &colour, const QString &name)
@@ -84,12 +84,12 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::vkalleft>(u"vkalleft", qint64(52)),
         kentta<&App::yksitop>(u"yksitop", qint64(53)),
         {u"vkkorkk"_s,
-         [](App &app) {
-             app.viikkokalenteri.gkokoMuunnosMaara = 5;
-         },
-         [](const App &x, const App &y) {
-             return x.viikkokalenteri.gkokoMuunnosMaara == y.viikkokalenteri.gkokoMuunnosMaara;
-         }},
+            [](App &app) {
+                app.viikkokalenteri.gkokoMuunnosMaara = 5;
+            },
+            [](const App &x, const App &y) {
+                return x.viikkokalenteri.gkokoMuunnosMaara == y.viikkokalenteri.gkokoMuunnosMaara;
+            }},
         kentta<&App::vuosikaleFontti>(u"vkalfon", u"DejaVu Sans, Bold"_s),
         kentta<&App::vuosikaleFonttiKoko>(u"vkalfko", qint64(13)),
         kentta<&App::kuukausikalenterinFontti>(u"kkalfon", u"PT Sans"_s),
@@ -129,14 +129,14 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::naytaVanhatPaivatapahtumat>(u"vtptapvkalessa", false),
         kentta<&App::naytaVanhatMerkinnatKKlistassa>(u"vmkklistssa", false),
         {u"varisaadot"_s,
-         [](App &app) {
-             app.viikkokalenteri.gvari_erapaiva = QColor(1, 2, 3);
-             app.viikkokalenteri.gvari_teksti_lauantaiP = QColor(4, 5, 6);
-             app.viikkokalenteri.gvari_Vuosikale_Pohjavari = QColor(7, 8, 9);
-         },
-         [](const App &x, const App &y) {
-             return prefs::g_asetavarit(x.viikkokalenteri) == prefs::g_asetavarit(y.viikkokalenteri);
-         }},
+            [](App &app) {
+                app.viikkokalenteri.gvari_erapaiva = QColor(1, 2, 3);
+                app.viikkokalenteri.gvari_teksti_lauantaiP = QColor(4, 5, 6);
+                app.viikkokalenteri.gvari_Vuosikale_Pohjavari = QColor(7, 8, 9);
+            },
+            [](const App &x, const App &y) {
+                return prefs::g_asetavarit(x.viikkokalenteri) == prefs::g_asetavarit(y.viikkokalenteri);
+            }},
         kentta<&App::viikkojakaja>(u"vkkjakaja", qint64(210)),
         kentta<&App::PPA5variValinta>(u"PPA5variValinta", qint64(7)),
         kentta<&App::PPA5kkvavariValinta>(u"PPA5kkvavariValinta", qint64(6)),
@@ -176,21 +176,7 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::tehtavaLajitteluValinta>(u"tehtavaLajitteluValinta", qint64(6)),
         kentta<&App::tehtavaLajitteluSuunta>(u"tehtavaLajitteluSuunta", qint64(1)),
         kentta<&App::tehtavalistansarakeleveydet>(u"tehtavaListasarakeleveys",
-                                                  QStringList({u"21"_s,
-                                                               u"4*"_s,
-                                                               u"2*"_s,
-                                                               u"1*"_s,
-                                                               u"0"_s,
-                                                               u"30"_s,
-                                                               u"0"_s,
-                                                               u"0"_s,
-                                                               u"25"_s,
-                                                               u"2*"_s,
-                                                               u"25"_s,
-                                                               u"2*"_s,
-                                                               u"25"_s,
-                                                               u"3*"_s,
-                                                               u"15"_s})),
+            QStringList({u"21"_s, u"4*"_s, u"2*"_s, u"1*"_s, u"0"_s, u"30"_s, u"0"_s, u"0"_s, u"25"_s, u"2*"_s, u"25"_s, u"2*"_s, u"25"_s, u"3*"_s, u"15"_s})),
         alkio<&App::juhlapaivaikkunanPaikka, 0>(u"juhlapaivaikkunanPaikka0", qint64(86)),
         alkio<&App::juhlapaivaikkunanPaikka, 1>(u"juhlapaivaikkunanPaikka1", qint64(87)),
         alkio<&App::juhlapaivaikkunanKoko, 0>(u"juhlapaivaikkunanKoko0", qint64(400)),
@@ -200,16 +186,16 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::ikkunaAlpha>(u"ikkunaAlpha", 0.85),
         kentta<&App::ikkunaAlphaMini>(u"ikkunaAlphaMini", true),
         {u"painikejarjestys"_s,
-         [](App &app) {
-             app.yksiPainikeJarjestys = {5, 4, 3, 2, 1, 0};
-             app.selainPainikeJarjestys = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-             app.yksiPainikeNakyvyys = {true, false, true, true, true, true};
-             app.selainPainikeNakyvyys = {true, true, false, true, true, true, true, true, true, true};
-         },
-         [](const App &x, const App &y) {
-             return x.yksiPainikeJarjestys == y.yksiPainikeJarjestys && x.selainPainikeJarjestys == y.selainPainikeJarjestys
-                 && x.yksiPainikeNakyvyys == y.yksiPainikeNakyvyys && x.selainPainikeNakyvyys == y.selainPainikeNakyvyys;
-         }},
+            [](App &app) {
+                app.yksiPainikeJarjestys = {5, 4, 3, 2, 1, 0};
+                app.selainPainikeJarjestys = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+                app.yksiPainikeNakyvyys = {true, false, true, true, true, true};
+                app.selainPainikeNakyvyys = {true, true, false, true, true, true, true, true, true, true};
+            },
+            [](const App &x, const App &y) {
+                return x.yksiPainikeJarjestys == y.yksiPainikeJarjestys && x.selainPainikeJarjestys == y.selainPainikeJarjestys
+                    && x.yksiPainikeNakyvyys == y.yksiPainikeNakyvyys && x.selainPainikeNakyvyys == y.selainPainikeNakyvyys;
+            }},
         alkio<&App::pre_an_nayta, 0>(u"pre_an_nayta0", true),
         alkio<&App::pre_an_nayta, 1>(u"pre_an_nayta1", true),
         kentta<&App::pre_an_rivi>(u"pre_an_rivi", qint64(397)),
@@ -252,12 +238,12 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::Viikkokalenteri_fontti_viikkoNimet_txt>(u"Viikkokalenteri_fontti_viikkoNimet_txt", u"K"_s),
         // The record names the running program's version, whatever the setting held.
         {u"Versionumerot"_s,
-         [](App &app) {
-             app.versionumeroPreferensseista = {1, 2, 3, 4};
-         },
-         [](const App &, const App &y) {
-             return y.versionumeroPreferensseista == std::array<qint64, 4>{ORVELIA_VERSION_MAJOR, ORVELIA_VERSION_MINOR, ORVELIA_VERSION_PATCH, 0};
-         }},
+            [](App &app) {
+                app.versionumeroPreferensseista = {1, 2, 3, 4};
+            },
+            [](const App &, const App &y) {
+                return y.versionumeroPreferensseista == std::array<qint64, 4> {ORVELIA_VERSION_MAJOR, ORVELIA_VERSION_MINOR, ORVELIA_VERSION_PATCH, 0};
+            }},
         kentta<&App::ViikkokalenterinPeruskirjasimenKoko>(u"ViikkokalenterinPeruskirjasimenKoko", qint64(14)),
         kentta<&App::Viikkokalenteri_paivittais_tuntejaKerralla>(u"Viikkokalenteri_paivittais_tuntejaKerralla", qint64(10)),
         kentta<&App::Viikkokalenteri_paivittais_AikaAlkaa>(u"Viikkokalenteri_paivittais_AikaAlkaa", qint64(6)),
@@ -322,21 +308,21 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::TehtavalistaMerkki>(u"TehtavalistaMerkki", u"✓,</tqvOrveliaPref>"_s),
         kentta<&App::ts_sivunasetukset>(u"TavoiteSeurantaArkinMaarittely", u"tavoitteet"_s),
         {u"sekAaniTsto"_s,
-         [](App &app) {
-             app.a_varoitusAaniTiedosto = aaniTiedosto();
-         },
-         [](const App &x, const App &y) {
-             return x.a_varoitusAaniTiedosto == y.a_varoitusAaniTiedosto;
-         }},
+            [](App &app) {
+                app.a_varoitusAaniTiedosto = aaniTiedosto();
+            },
+            [](const App &x, const App &y) {
+                return x.a_varoitusAaniTiedosto == y.a_varoitusAaniTiedosto;
+            }},
         {u"mrkintvrit"_s,
-         [](App &app) {
-             app.merkintaVarit = {merkinta(QColor(255, 10, 10), u"Tärkeä, kiireellinen"_s),
-                                  merkinta(u"&h00FF00"_s, u"sarkain\tnimessä"_s),
-                                  merkinta(u"&h0000FF"_s, u"<<||>>"_s)};
-         },
-         [](const App &x, const App &y) {
-             return prefs::MerkintaVaritPreferensseihin(x) == prefs::MerkintaVaritPreferensseihin(y);
-         }},
+            [](App &app) {
+                app.merkintaVarit = {merkinta(QColor(255, 10, 10), u"Tärkeä, kiireellinen"_s),
+                    merkinta(u"&h00FF00"_s, u"sarkain\tnimessä"_s),
+                    merkinta(u"&h0000FF"_s, u"<<||>>"_s)};
+            },
+            [](const App &x, const App &y) {
+                return prefs::MerkintaVaritPreferensseihin(x) == prefs::MerkintaVaritPreferensseihin(y);
+            }},
     };
 }
 
@@ -353,7 +339,7 @@ QStringList avaimet(const QString &text)
 
 QString tiedosto(const QStringList &records)
 {
-    return (QStringList{u"Orvelia7Pref,1"_s} + records).join(merkki);
+    return (QStringList {u"Orvelia7Pref,1"_s} + records).join(merkki);
 }
 
 } // namespace
@@ -460,108 +446,231 @@ TEST(Preferences, ReaderExamples)
         std::function<void(const App &)> check;
     };
     const Case cases[] = {
-        {"empty flag is false", {u"HarmaaKuuntila,"_s}, [](const App &a) { EXPECT_FALSE(a.HarmaaKuuntila); }},
-        {"empty integer is 0", {u"KelloIkkunanKoko,"_s}, [](const App &a) { EXPECT_EQ(a.KelloIkkunanKoko, 0); }},
-        {"letters after the number", {u"KellotauluValinta,12abc"_s}, [](const App &a) { EXPECT_EQ(a.KellotauluValinta, 12); }},
-        {"negative fraction", {u"KelloIkkunanTop,-20.7"_s}, [](const App &a) { EXPECT_EQ(a.KelloIkkunanTop, -20); }},
-        {"comma ends an integer", {u"KelloIkkunanTop,1,5"_s}, [](const App &a) { EXPECT_EQ(a.KelloIkkunanTop, 1); }},
-        {"marker keeps its comma", {u"TehtavalistaMerkki,a,b"_s}, [](const App &a) { EXPECT_EQ(a.TehtavalistaMerkki, u"a,b"_s); }},
-        {"marker that is a comma", {u"TehtavalistaMerkki,,"_s}, [](const App &a) { EXPECT_EQ(a.TehtavalistaMerkki, u","_s); }},
-        {"decimal comma of older files", {u"PP5AYlaReunaMuutos,1,5"_s}, [](const App &a) { EXPECT_DOUBLE_EQ(a.PP5AYlaReunaMuutos, 1.5); }},
-        {"key in small letters", {u"harmaakuuntila,0"_s}, [](const App &a) { EXPECT_FALSE(a.HarmaaKuuntila); }},
-        {"later record wins", {u"vkalfko,3"_s, u"vkalfko,5"_s}, [](const App &a) { EXPECT_EQ(a.vuosikaleFonttiKoko, 5); }},
-        {"unknown key does not stop reading", {u"tuntematon,1"_s, u"halyp,0"_s}, [](const App &a) { EXPECT_FALSE(a.halytysOnPaalla); }},
+        {"empty flag is false",
+            {u"HarmaaKuuntila,"_s},
+            [](const App &a) {
+                EXPECT_FALSE(a.HarmaaKuuntila);
+            }},
+        {"empty integer is 0",
+            {u"KelloIkkunanKoko,"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KelloIkkunanKoko, 0);
+            }},
+        {"letters after the number",
+            {u"KellotauluValinta,12abc"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KellotauluValinta, 12);
+            }},
+        {"negative fraction",
+            {u"KelloIkkunanTop,-20.7"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KelloIkkunanTop, -20);
+            }},
+        {"comma ends an integer",
+            {u"KelloIkkunanTop,1,5"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KelloIkkunanTop, 1);
+            }},
+        {"marker keeps its comma",
+            {u"TehtavalistaMerkki,a,b"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.TehtavalistaMerkki, u"a,b"_s);
+            }},
+        {"marker that is a comma",
+            {u"TehtavalistaMerkki,,"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.TehtavalistaMerkki, u","_s);
+            }},
+        {"decimal comma of older files",
+            {u"PP5AYlaReunaMuutos,1,5"_s},
+            [](const App &a) {
+                EXPECT_DOUBLE_EQ(a.PP5AYlaReunaMuutos, 1.5);
+            }},
+        {"key in small letters",
+            {u"harmaakuuntila,0"_s},
+            [](const App &a) {
+                EXPECT_FALSE(a.HarmaaKuuntila);
+            }},
+        {"later record wins",
+            {u"vkalfko,3"_s, u"vkalfko,5"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.vuosikaleFonttiKoko, 5);
+            }},
+        {"unknown key does not stop reading",
+            {u"tuntematon,1"_s, u"halyp,0"_s},
+            [](const App &a) {
+                EXPECT_FALSE(a.halytysOnPaalla);
+            }},
         {"known key without a comma is skipped",
-         {u"vkalfko,3"_s, u"KellotauluValinta"_s, u"halyp,0"_s},
-         [](const App &a) {
-             EXPECT_EQ(a.vuosikaleFonttiKoko, 3);
-             EXPECT_EQ(a.KellotauluValinta, 0);
-             EXPECT_FALSE(a.halytysOnPaalla);
-         }},
-        {"empty records", {u""_s, u""_s, u"halyp,0"_s}, [](const App &a) { EXPECT_FALSE(a.halytysOnPaalla); }},
+            {u"vkalfko,3"_s, u"KellotauluValinta"_s, u"halyp,0"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.vuosikaleFonttiKoko, 3);
+                EXPECT_EQ(a.KellotauluValinta, 0);
+                EXPECT_FALSE(a.halytysOnPaalla);
+            }},
+        {"empty records",
+            {u""_s, u""_s, u"halyp,0"_s},
+            [](const App &a) {
+                EXPECT_FALSE(a.halytysOnPaalla);
+            }},
         {"opacity in tenths",
-         {u"ikkunaAlpha,7.5"_s},
-         [](const App &a) { EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0.75); }},
-        {"opacity with letters", {u"ikkunaAlpha,9abc"_s}, [](const App &a) { EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0.9); }},
-        {"opacity empty", {u"ikkunaAlpha,"_s}, [](const App &a) { EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0); }},
-        {"update moment keeps its fraction", {u"paivita2,42.5"_s}, [](const App &a) { EXPECT_DOUBLE_EQ(a.tarkistaUusiVersiod, 42.5); }},
-        {"update choice truncated", {u"paivita1,2.9"_s}, [](const App &a) { EXPECT_EQ(a.tarkistauusiVersioi, 2); }},
-        {"module value", {u"vkkorkk,5"_s}, [](const App &a) { EXPECT_EQ(a.viikkokalenteri.gkokoMuunnosMaara, 5); }},
+            {u"ikkunaAlpha,7.5"_s},
+            [](const App &a) {
+                EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0.75);
+            }},
+        {"opacity with letters",
+            {u"ikkunaAlpha,9abc"_s},
+            [](const App &a) {
+                EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0.9);
+            }},
+        {"opacity empty",
+            {u"ikkunaAlpha,"_s},
+            [](const App &a) {
+                EXPECT_DOUBLE_EQ(a.ikkunaAlpha, 0);
+            }},
+        {"update moment keeps its fraction",
+            {u"paivita2,42.5"_s},
+            [](const App &a) {
+                EXPECT_DOUBLE_EQ(a.tarkistaUusiVersiod, 42.5);
+            }},
+        {"update choice truncated",
+            {u"paivita1,2.9"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.tarkistauusiVersioi, 2);
+            }},
+        {"module value",
+            {u"vkkorkk,5"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.viikkokalenteri.gkokoMuunnosMaara, 5);
+            }},
         {"one name-day flag",
-         {u"naynivi1,0"_s},
-         [](const App &a) {
-             EXPECT_EQ(a.naytaNimiPaivatViikkoKalessa, (std::array<bool, 3>{true, false, true}));
-             EXPECT_EQ(a.naytaNimiPaivatPaivyrissa, (std::array<bool, 3>{true, true, true}));
-         }},
+            {u"naynivi1,0"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.naytaNimiPaivatViikkoKalessa, (std::array<bool, 3> {true, false, true}));
+                EXPECT_EQ(a.naytaNimiPaivatPaivyrissa, (std::array<bool, 3> {true, true, true}));
+            }},
         {"one element of a size",
-         {u"tehtavaIkkunaWiHe1,480.9"_s},
-         [](const App &a) { EXPECT_EQ(a.tehtavaIkkunaWiHe, (std::array<qint64, 2>{0, 480})); }},
+            {u"tehtavaIkkunaWiHe1,480.9"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.tehtavaIkkunaWiHe, (std::array<qint64, 2> {0, 480}));
+            }},
         {"second width list replaces the first",
-         {u"tehtavaListasarakeleveys,1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15"_s, u"tehtavaListasarakeleveys,a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn"_s},
-         [](const App &a) { EXPECT_EQ(a.tehtavalistansarakeleveydet.join(u""_s), u"abcdefghijklmn"_s); }},
+            {u"tehtavaListasarakeleveys,1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15"_s,
+                u"tehtavaListasarakeleveys,a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.tehtavalistansarakeleveydet.join(u""_s), u"abcdefghijklmn"_s);
+            }},
         {"short width list is completed from the start widths",
-         {u"tehtavaListasarakeleveys,7\t8"_s},
-         [](const App &a) {
-             ASSERT_EQ(a.tehtavalistansarakeleveydet.size(), 14);
-             EXPECT_EQ(a.tehtavalistansarakeleveydet[1], u"8"_s);
-             EXPECT_EQ(a.tehtavalistansarakeleveydet[13], u"2*"_s);
-         }},
+            {u"tehtavaListasarakeleveys,7\t8"_s},
+            [](const App &a) {
+                ASSERT_EQ(a.tehtavalistansarakeleveydet.size(), 14);
+                EXPECT_EQ(a.tehtavalistansarakeleveydet[1], u"8"_s);
+                EXPECT_EQ(a.tehtavalistansarakeleveydet[13], u"2*"_s);
+            }},
         {"banner without line marks",
-         {u"infotekstinsisalto,"_s + QString::fromLatin1(u"Hyvää päivää"_s.toUtf8().toBase64())},
-         [](const App &a) { EXPECT_EQ(a.infoteksti(), u"Hyvää päivää"_s); }},
-        {"empty banner", {u"infotekstinsisalto,"_s}, [](const App &a) { EXPECT_EQ(a.infoteksti(), QString()); }},
-        {"alarms off", {u"halyp,0"_s}, [](const App &a) { EXPECT_FALSE(a.halytysOnPaalla); }},
-        {"settings page of earlier versions", {u"asetuksetsivu,5"_s}, [](const App &a) { EXPECT_EQ(a.asetuksetSivu, 5); }},
+            {u"infotekstinsisalto,"_s + QString::fromLatin1(u"Hyvää päivää"_s.toUtf8().toBase64())},
+            [](const App &a) {
+                EXPECT_EQ(a.infoteksti(), u"Hyvää päivää"_s);
+            }},
+        {"empty banner",
+            {u"infotekstinsisalto,"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.infoteksti(), QString());
+            }},
+        {"alarms off",
+            {u"halyp,0"_s},
+            [](const App &a) {
+                EXPECT_FALSE(a.halytysOnPaalla);
+            }},
+        {"settings page of earlier versions",
+            {u"asetuksetsivu,5"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.asetuksetSivu, 5);
+            }},
         {"button order with a short first list",
-         {u"painikejarjestys,1:2:3:4:5;9:8:7:6:5:4:3:2:1:0;1:1:1:1:1:1;0:0:0:0:0:0:0:0:0:0"_s},
-         [](const App &a) {
-             EXPECT_EQ(a.yksiPainikeJarjestys, (std::array<qint64, 6>{}));
-             EXPECT_EQ(a.selainPainikeJarjestys[0], 9);
-             EXPECT_TRUE(a.yksiPainikeNakyvyys[5]);
-         }},
+            {u"painikejarjestys,1:2:3:4:5;9:8:7:6:5:4:3:2:1:0;1:1:1:1:1:1;0:0:0:0:0:0:0:0:0:0"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.yksiPainikeJarjestys, (std::array<qint64, 6> {}));
+                EXPECT_EQ(a.selainPainikeJarjestys[0], 9);
+                EXPECT_TRUE(a.yksiPainikeNakyvyys[5]);
+            }},
         {"sun line flag and an unknown digit",
-         {u"pre_an_nayta0,1"_s, u"pre_an_nayta5,1"_s},
-         [](const App &a) { EXPECT_EQ(a.pre_an_nayta, (std::array<bool, 2>{true, false})); }},
-        {"minutes truncated", {u"selnykpaiarvo,-3.7"_s}, [](const App &a) { EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, -3); }},
-        {"rgb three parts", {u"NakymattomienVari,126;126;126"_s}, [](const App &a) { EXPECT_EQ(a.NakymattomienVari, QColor(0x7E7E7E)); }},
-        {"rgb grey", {u"NakymattomienVari,200"_s}, [](const App &a) { EXPECT_EQ(a.NakymattomienVari, QColor(200, 200, 200)); }},
-        {"rgb two parts", {u"NakymattomienVari,1;2"_s}, [](const App &a) { EXPECT_EQ(a.NakymattomienVari, QColor(Qt::black)); }},
+            {u"pre_an_nayta0,1"_s, u"pre_an_nayta5,1"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.pre_an_nayta, (std::array<bool, 2> {true, false}));
+            }},
+        {"minutes truncated",
+            {u"selnykpaiarvo,-3.7"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, -3);
+            }},
+        {"rgb three parts",
+            {u"NakymattomienVari,126;126;126"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.NakymattomienVari, QColor(0x7E7E7E));
+            }},
+        {"rgb grey",
+            {u"NakymattomienVari,200"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.NakymattomienVari, QColor(200, 200, 200));
+            }},
+        {"rgb two parts",
+            {u"NakymattomienVari,1;2"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.NakymattomienVari, QColor(Qt::black));
+            }},
         {"device colour of an empty text",
-         {u"TyopoydanTaustaVari,"_s},
-         [](const App &a) { EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.5f, 0.5f, 0.5f)); }},
+            {u"TyopoydanTaustaVari,"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+            }},
         {"device colour of two parts",
-         {u"TyopoydanTaustaVari,"_s + prefs::base64Rivit(u"0.1|0.2"_s)},
-         [](const App &a) { EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.5f, 0.5f, 0.5f)); }},
+            {u"TyopoydanTaustaVari,"_s + prefs::base64Rivit(u"0.1|0.2"_s)},
+            [](const App &a) {
+                EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+            }},
         {"device colour of an earlier Finnish file",
-         {u"TyopoydanTaustaVari,"_s + prefs::base64Rivit(u"0,25|0,5|1"_s)},
-         [](const App &a) { EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.25f, 0.5f, 1.0f)); }},
+            {u"TyopoydanTaustaVari,"_s + prefs::base64Rivit(u"0,25|0,5|1"_s)},
+            [](const App &a) {
+                EXPECT_EQ(a.TaustakuvanTaustaVari, QColor::fromRgbF(0.25f, 0.5f, 1.0f));
+            }},
         {"colour that is no colour keeps its value",
-         {u"KellonPohjavari,punainen"_s},
-         [](const App &a) { EXPECT_EQ(a.KellonPohjaVari, QColor(0xA40000)); }},
+            {u"KellonPohjavari,punainen"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KellonPohjaVari, QColor(0xA40000));
+            }},
         {"older colour text with transparency",
-         {u"isoNumeroKangasTaustaVari,&h00102030"_s},
-         [](const App &a) { EXPECT_EQ(a.isoNumeroKangasTaustaVari, QColor(0x102030)); }},
+            {u"isoNumeroKangasTaustaVari,&h00102030"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.isoNumeroKangasTaustaVari, QColor(0x102030));
+            }},
         {"marking colours twice append",
-         {u"mrkintvrit,&h000000<<||>>a"_s, u"mrkintvrit,&h000000<<||>>b\tvirhe\t&h000000<<||>>c"_s},
-         [](const App &a) { EXPECT_EQ(a.merkintaVarit.size(), 3); }},
+            {u"mrkintvrit,&h000000<<||>>a"_s, u"mrkintvrit,&h000000<<||>>b\tvirhe\t&h000000<<||>>c"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.merkintaVarit.size(), 3);
+            }},
         {"version leaves element 3",
-         {u"Versionumerot,7|2|1"_s},
-         [](const App &a) { EXPECT_EQ(a.versionumeroPreferensseista, (std::array<qint64, 4>{7, 2, 1, 0})); }},
+            {u"Versionumerot,7|2|1"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.versionumeroPreferensseista, (std::array<qint64, 4> {7, 2, 1, 0}));
+            }},
         {"version of five parts does not stop reading",
-         {u"Versionumerot,1|2|3|4|5"_s, u"halyp,0"_s},
-         [](const App &a) {
-             EXPECT_EQ(a.versionumeroPreferensseista, (std::array<qint64, 4>{1, 2, 3, 4}));
-             EXPECT_FALSE(a.halytysOnPaalla);
-         }},
+            {u"Versionumerot,1|2|3|4|5"_s, u"halyp,0"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.versionumeroPreferensseista, (std::array<qint64, 4> {1, 2, 3, 4}));
+                EXPECT_FALSE(a.halytysOnPaalla);
+            }},
         {"desktop picture time stored as it is",
-         {u"TyopoytaKalenteriTehtyViimeksi,eilen"_s},
-         [](const App &a) { EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"eilen"_s); }},
+            {u"TyopoytaKalenteriTehtyViimeksi,eilen"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"eilen"_s);
+            }},
         {"hands and second hand apart",
-         {u"KelloviisariValinta,1"_s, u"KelloSekViisariValinta,0"_s},
-         [](const App &a) {
-             EXPECT_EQ(a.KelloviisariValinta, 1);
-             EXPECT_EQ(a.KelloSekViisariValinta, 0);
-         }},
+            {u"KelloviisariValinta,1"_s, u"KelloSekViisariValinta,0"_s},
+            [](const App &a) {
+                EXPECT_EQ(a.KelloviisariValinta, 1);
+                EXPECT_EQ(a.KelloSekViisariValinta, 0);
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
