@@ -2,6 +2,8 @@
 
 #include "app/merkintavaritluokka.h"
 #include "prefs/viikkokalenterimoduuli.h"
+#include "store/halytykset.h"
+#include "store/tapahtumavarasto.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,7 +35,8 @@ public:
     [[nodiscard]] QString infoteksti() const;
 
     // Stores and lists.
-    QString tapahtumavarasto; // the daily event store, one day record per line, sorted by date key
+    store::Tapahtumavarasto tapahtumavarasto; // the daily event store; its text is tapahtumavarasto.teksti()
+    store::Halytykset HalytysTapahtumat; // the alarms of today and tomorrow, rebuilt on every store change
     QString erityisPaivat; // the special days, one date per line
     QString erapaivat; // the due dates of the bookkeeping program, one date per line
     QString muistiomerkinnat; // the memo entries of all dates, one per line

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class App;
+
+namespace platform
+{
+class Date;
+}
+
+// The special-day list (dates the user marks from a month calendar, "OrveliaErityiset.txt") and
+// the due-date list (dates a companion bookkeeping program writes, "Orveliaeraantyvat.txt"), both
+// one date per line in the preferences folder.
+namespace store
+{
+
+[[nodiscard]] QString erityisPaivienTiedosto();
+[[nodiscard]] QString erapaivienTiedosto();
+
+// The special-day list with the date added (its D.M.YYYY text as a new last line, even when it
+// is listed already) or removed (the first line that reads as that date; lines that read as no
+// date stay as they are).
+[[nodiscard]] QString lisaaTaiPoistaErityispaivaListasta(const QString &lista, const platform::Date &paiva, bool poista);
+
+// Reads the due-date file into App::erapaivat (line ends made LF) and sets
+// App::eraPaivatOnHaettavissa; a missing or unreadable file changes neither. The month calendars
+// are asked to repaint either way, and the desktop picture when it follows data changes.
+void haeErapaivat(App &app);
+
+// Reads the special-day file into App::erityisPaivat, at start-up. App::erityisPaivaTiedostoOnOlemassa
+// tells that the file was found and read: only then may the user toggle special days, so a file
+// that exists but cannot be read is never overwritten.
+void haeErityisPaivat(App &app);
+
+// Adds (poista false) or removes (poista true) a special day, asks the month calendars to
+// repaint and writes the file. Returns false when the file could not be written.
+bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista);
+
+// Writes App::erityisPaivat as the whole special-day file, atomically.
+bool tallennaErityisPaivat(const App &app);
+
+} // namespace store

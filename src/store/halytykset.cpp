@@ -1,0 +1,99 @@
+#include "halytykset.h"
+
+#include "paivatietue.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "store_p.h"
+#include "tapahtumavarasto.h"
+
+namespace store
+{
+
+const QList<KalenteriAlarmLuokka> &Halytykset::tapahtumat() const
+{
+    return m_tapahtumat;
+}
+
+QString Halytykset::muistiavain(const KalenteriAlarmLuokka &halytys)
+{
+    const QString who = halytys.tunniste.isEmpty() ? halytys.summarySyote : halytys.tunniste.toLower();
+    return QString::number(halytys.HalytysAika ? halytys.HalytysAika->totalSeconds() : 0) + u'|' + who;
+}
+
+void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
+{
+    const QDateTime nowDateTime = platform::clock::now();
+    const platform::Date now(nowDateTime);
+    const QDate today = nowDateTime.date();
+    m_rakennettu = today;
+
+    const auto keyOf = [](const QDate &d) {
+        return *avainLukuna(paivaAvain(platform::Date(d)));
+    };
+    const quint32 yesterdayKey = keyOf(today.addDays(-1));
+    const quint32 todayKey = keyOf(today);
+    const quint32 tomorrowKey = keyOf(today.addDays(1));
+    const qint64 endOfTomorrow = platform::Date(today.addDays(2)).totalSeconds();
+    const qint64 nowSeconds = now.totalSeconds();
+
+    // Forget reminders whose windows have closed.
+    for (auto it = m_annetut.begin(); it != m_annetut.end();) {
+        it = it.value() <= nowSeconds ? m_annetut.erase(it) : std::next(it);
+    }
+
+    m_tapahtumat.clear();
+    const QList<QStringView> records = varasto.tietueetValilta(yesterdayKey, 99999999);
+    for (const QStringView line : records) {
+        if (!line.contains(kenttaErotin)) {
+            continue;
+        }
+        const PaivaTietue record = PaivaTietue::purettu(line);
+        const quint32 key = avainLukuna(record.avain).value_or(0);
+        const bool todayOrTomorrow = key == todayKey || key == tomorrowKey;
+        for (const TapahtumaMerkinta &entry : record.tapahtumat) {
+            if (!entry.muistutusPaalla()) {
+                continue;
+            }
+            KalenteriAlarmLuokka alarm;
+            alarm.summarySyote = entry.teksti;
+            alarm.kuvausSyote = entry.kuvaus;
+            alarm.Aloitusaika = entry.alkuaika;
+            alarm.AsetaHalytysAika(record.avain, entry.alkuaika, entry.etukateen);
+            alarm.EtukateenMInuutit = detail::wholeNumber(entry.etukateen, 10'000'000);
+            alarm.Kestoaika = entry.kesto;
+            alarm.AaniHalytysPaalla = entry.aaniPaalla();
+            alarm.tunniste = entry.tunniste.section(variErotin, 0, 0);
+
+            if (!todayOrTomorrow) {
+                const bool dueBeforeNextBuild
+                    = alarm.HalytysAika && alarm.HalytysAika->totalSeconds() < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds;
+                if (!dueBeforeNextBuild) {
+                    continue;
+                }
+            }
+            if (m_annetut.contains(muistiavain(alarm))) {
+                alarm.HalytysTehty = 1;
+            }
+            m_tapahtumat.append(alarm);
+        }
+    }
+}
+
+void Halytykset::laskeHalytysHetki(const Tapahtumavarasto &varasto, const KalenteriAlarmLuokka::Toimitus &toimitus)
+{
+    if (platform::clock::now().date() != m_rakennettu) {
+        TeeHalytysTapahtumat(varasto);
+    }
+    // By index and bounded by the current size: a delivery may change the store and so rebuild
+    // the list; the alarm is remembered as given before it is delivered.
+    for (qsizetype i = 0; i < m_tapahtumat.size(); ++i) {
+        KalenteriAlarmLuokka &alarm = m_tapahtumat[i];
+        if (!alarm.onAika()) {
+            continue;
+        }
+        m_annetut.insert(muistiavain(alarm), alarm.viimeinenHetki()->totalSeconds());
+        alarm.TeeHalytys(toimitus);
+    }
+}
+
+} // namespace store

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/kalenterialarmluokka.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace store
+{
+
+class Tapahtumavarasto;
+
+// The alarm list: one alarm for each event entry with its reminder on that is dated today or
+// tomorrow, and for any other entry whose alarm moment falls before the end of tomorrow while its
+// firing window is still open (yesterday's late events, long lead times).
+//
+// Rebuild it after every change of the store (App connects Tapahtumavarasto::muuttui); the check
+// rebuilds it by itself when the date has changed since the last build, so a program left running
+// for days always holds today's and tomorrow's alarms. A reminder once given is remembered by its
+// event identifier (or text) and moment, so no rebuild gives it again.
+class Halytykset
+{
+public:
+    [[nodiscard]] const QList<KalenteriAlarmLuokka> &tapahtumat() const;
+
+    // Empties the list and fills it from the store, by the clock's current date.
+    void TeeHalytysTapahtumat(const Tapahtumavarasto &varasto);
+
+    // The alarm check, once a second while alarms are on: asks every alarm in list order
+    // whether its moment has come, giving its reminder through `toimitus`.
+    void laskeHalytysHetki(const Tapahtumavarasto &varasto, const KalenteriAlarmLuokka::Toimitus &toimitus);
+
+private:
+    [[nodiscard]] static QString muistiavain(const KalenteriAlarmLuokka &halytys);
+
+    QList<KalenteriAlarmLuokka> m_tapahtumat;
+    // Reminders given: key → the end of their firing window in seconds since 1904.
+    QHash<QString, qint64> m_annetut;
+    QDate m_rakennettu;
+};
+
+} // namespace store

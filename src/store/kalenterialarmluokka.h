@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/date.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// One reminder of a timed event, built from the daily event store by store::Halytykset.
+class KalenteriAlarmLuokka
+{
+public:
+    // Shows the reminder (notification, sound); the application core provides it.
+    using Toimitus = std::function<void(const KalenteriAlarmLuokka &)>;
+
+    // After the alarm moment the reminder may still come for this long, counted from the event's
+    // start: up to 15 minutes after it.
+    static constexpr qint64 myohassaSekunteja = 900;
+
+    QString summarySyote; // event text: the reminder's title
+    QString kuvausSyote; // description with real line breaks: the subtitle
+    QString Aloitusaika; // start time HH:MM: the reminder's text
+    QString Kestoaika; // the event's duration as stored
+    QString tunniste; // the event's identifier (without colour), to know the alarm again
+    bool Halytyspaalla = false;
+    bool AaniHalytysPaalla = false; // a sound goes with the reminder
+    qint64 EtukateenMInuutit = 0; // lead minutes
+    qint64 HalytysTehty = 0; // how many times the reminder was given
+    std::optional<platform::Date> HalytysAika; // the alarm moment; none never fires
+
+    // The alarm moment: the date of the key (YYYYMMDD) at the start time (HH:MM) less the lead
+    // minutes, seconds 0, carrying into earlier hours, days and years. Set only when the key has
+    // 8 characters, the start time 5 and the lead minutes are not empty; else left as it was.
+    void AsetaHalytysAika(QStringView avain, QStringView alkuaika, QStringView etukateen);
+
+    // The end of the firing window: the moment plus the lead minutes plus 15 minutes.
+    [[nodiscard]] std::optional<platform::Date> viimeinenHetki() const;
+
+    // Whether the reminder is due now: a moment set, not given yet, and the current time
+    // (platform::clock) later than the moment and earlier than viimeinenHetki().
+    [[nodiscard]] bool onAika() const;
+
+    // Gives the reminder when it is due (onAika). Returns whether it was given.
+    bool OnkoHalytyksenAika(const Toimitus &toimitus);
+
+    // Counts the reminder as given, then delivers it (a copy, so that the delivery may rebuild
+    // the list this alarm stands in).
+    void TeeHalytys(const Toimitus &toimitus);
+};

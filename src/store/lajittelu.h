@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Keeping the daily event store in shape. Both take a text of day records and return a new one;
+// neither fails nor touches any other state.
+namespace store
+{
+
+// Sort and merge: the records in normal form. One record per date key, ascending, no empty
+// line and no LF after the last; the day messages of one date joined by the message joint
+// ("\\n "), sorted, without repeats (letter case ignored), without empty messages beside others
+// and without a one-character message that another sorts before; the event entries of one date sorted (letter case first ignored, then
+// respected), with exact repeats removed. Entries that differ in any field, all-day entries of
+// the calendar import among them, all stay. An entry written on a line of its own after its
+// record (LF or CR before its "‡") joins that record. A line without "¶" adds nothing; a line
+// whose key is not 8 characters stays a record of its own.
+[[nodiscard]] QString lajitteleReturnEroteltuJoukko(const QString &teksti);
+
+// Split: a store in normal form in one-event form. Each further entry of a record goes on a
+// line of its own: the date key, "¶¶" and the entry; the first stays with the day message.
+[[nodiscard]] QString lisaaPaivatkaikkienTapahtumienalkuun(const QString &teksti);
+
+} // namespace store

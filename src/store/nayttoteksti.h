@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class App;
+
+namespace platform
+{
+class Date;
+}
+
+// What the calendars show of a date: its recurring day, day message, timed events, tasks and
+// memo notes, from App::tapahtumavarasto (and its lahteet) and the display settings of App.
+namespace store
+{
+
+// The display text of a date: elements joined by LF — the recurring-day text (only while the
+// store is empty), the day message, an empty-line spacer when `valiRiviOtsikonJalkeen`, the
+// event lines, and after a spacer the task lines and memo notes. An event line is start, "–", end,
+// " • " and the text; with `varitMukaan` the description follows "\\n" and the colour a TAB,
+// without it the description follows on its own line; descriptions only with
+// `selityksetMukaan` and App::naytaSelitysTapahtumakentalla. A past date's events come only with
+// `menneetMukaan`; entries without a start time (the calendar import's all-day entries, whose
+// text is in the day message) make no line. With `vainLukumaara` two or more items give their
+// count and "tapahtumaa". Empty when there is nothing to show.
+[[nodiscard]] QString palautaPaivaTapahtumat(
+    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
+
+// What the day-events window shows for a date text.
+struct PaivaTapahtumaIkkunanSisalto {
+    // False only when the store is empty and the date has nothing: then only an open window
+    // collapses and takes the title; none is created or shown.
+    bool naytetaan = true;
+    // The list's rows are replaced by `rivit` (false: the list keeps its rows and stays hidden).
+    bool korvaaRivit = true;
+    QString teksti; // the text area
+    // One row per event entry: field n in column n-1, the duration (column 5) as hours and minutes.
+    QList<QStringList> rivit;
+    bool tekstiMerkki = false; // the text area has content
+    bool tapahtumaMerkki = false; // the list has rows
+    QString otsikko; // "Päivän tapahtumat DD.MM.YYYY"
+    QString kysyttyPaiva; // the date text as given
+};
+
+// The day-events window's content for a D.M.YYYY date text; none when the text is no date.
+[[nodiscard]] std::optional<PaivaTapahtumaIkkunanSisalto> naytaPaivaTapahtumaIkkunassa(const App &app, const QString &paivaTeksti);
+
+} // namespace store

@@ -1,0 +1,193 @@
+#include "paivatietue.h"
+
+#include "platform/date.h"
+#include "store_p.h"
+
+namespace store
+{
+
+namespace
+{
+
+const QString encodedLineBreak = QStringLiteral("\\n");
+const QString messageJoint = QStringLiteral("\\n ");
+
+bool isSeparator(QChar c)
+{
+    return c == osaErotin || c == merkintaErotin || c == kenttaErotin;
+}
+
+// A one-line field: separators and line breaks become spaces (a CR LF pair one space).
+QString cleanLine(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;
+        }
+        out.append((isSeparator(c) || c == u'\r' || c == u'\n') ? QChar(u' ') : c);
+    }
+    return out;
+}
+
+// A multi-line field: separators become spaces, line breaks encoded line breaks.
+QString cleanText(QStringView text)
+{
+    QString out = rivinvaihdotKoodatuiksi(text);
+    for (QChar &c : out) {
+        if (isSeparator(c)) {
+            c = u' ';
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString paivaAvain(const platform::Date &paiva)
+{
+    return QString::number(paiva.year()) + QStringLiteral("%1%2").arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
+}
+
+std::optional<quint32> avainLukuna(QStringView avain)
+{
+    if (avain.size() != 8) {
+        return std::nullopt;
+    }
+    quint32 value = 0;
+    for (const QChar c : avain) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+std::optional<quint32> rivinAvain(QStringView rivi)
+{
+    if (rivi.size() <= 8 || rivi[8] != osaErotin) {
+        return std::nullopt;
+    }
+    return avainLukuna(rivi.left(8));
+}
+
+QString TapahtumaMerkinta::koodattu() const
+{
+    const QChar f = kenttaErotin;
+    return cleanLine(alkuaika) + f + cleanLine(teksti) + f + cleanLine(muistutus) + f + cleanLine(aani) + f + cleanLine(etukateen) + f + cleanLine(kesto) + f
+        + cleanLine(tunniste) + f + cleanText(kuvaus);
+}
+
+TapahtumaMerkinta TapahtumaMerkinta::purettu(QStringView merkinta)
+{
+    const QList<QStringView> fields = merkinta.split(kenttaErotin);
+    TapahtumaMerkinta m;
+    m.alkuaika = fields.value(0).toString();
+    m.teksti = fields.value(1).toString();
+    m.muistutus = fields.value(2).toString();
+    m.aani = fields.value(3).toString();
+    m.etukateen = fields.value(4).toString();
+    m.kesto = fields.value(5).toString();
+    m.tunniste = fields.value(6).toString();
+    QString description = fields.value(7).toString();
+    // A "†" typed into an old description split it; keep the rest rather than lose it.
+    for (qsizetype i = 8; i < fields.size(); ++i) {
+        description += u' ' + fields.at(i);
+    }
+    m.kuvaus = description.replace(encodedLineBreak, QStringLiteral("\n"));
+    return m;
+}
+
+bool TapahtumaMerkinta::muistutusPaalla() const
+{
+    return detail::wholeNumber(muistutus, 1) > 0;
+}
+
+bool TapahtumaMerkinta::aaniPaalla() const
+{
+    return detail::wholeNumber(aani, 1) > 0;
+}
+
+QString TapahtumaMerkinta::vari() const
+{
+    const QList<QStringView> parts = QStringView(tunniste).split(variErotin);
+    if (parts.size() == 2) {
+        return parts.at(1).toString();
+    }
+    if (parts.size() == 1 && tunniste.size() == 8) {
+        return tunniste;
+    }
+    return {};
+}
+
+bool PaivaTietue::onTyhja() const
+{
+    return viesti.isEmpty() && tapahtumat.isEmpty();
+}
+
+QString PaivaTietue::koodattu() const
+{
+    if (onTyhja()) {
+        return {};
+    }
+    QString line = cleanLine(avain) + osaErotin + cleanText(viesti) + osaErotin;
+    for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
+        if (i > 0) {
+            line += merkintaErotin;
+        }
+        line += tapahtumat.at(i).koodattu();
+    }
+    return line;
+}
+
+PaivaTietue PaivaTietue::purettu(QStringView rivi)
+{
+    const QList<QStringView> parts = rivi.split(osaErotin);
+    PaivaTietue t;
+    t.avain = parts.value(0).toString();
+    t.viesti = erikoismerkitReturneiksi(parts.value(1));
+    if (parts.size() > 2) {
+        const QList<QStringView> entries = parts.at(2).split(merkintaErotin, Qt::SkipEmptyParts);
+        t.tapahtumat.reserve(entries.size());
+        for (const QStringView e : entries) {
+            t.tapahtumat.append(TapahtumaMerkinta::purettu(e));
+        }
+    }
+    return t;
+}
+
+QString rivinvaihdotKoodatuiksi(QStringView teksti)
+{
+    QString out = teksti.toString();
+    out.replace(QStringLiteral("\r\n"), encodedLineBreak);
+    out.replace(QStringLiteral("\r"), encodedLineBreak);
+    out.replace(QStringLiteral("\n"), encodedLineBreak);
+    return out;
+}
+
+QString erikoismerkitReturneiksi(QStringView teksti)
+{
+    QString out = teksti.toString();
+    out.replace(messageJoint, QStringLiteral("\n"));
+    out.replace(encodedLineBreak, QStringLiteral("\n"));
+    return out;
+}
+
+QString erikoismerkitNormaaleiksi(QStringView tietue)
+{
+    QString out = tietue.toString();
+    out.replace(osaErotin, u'\n');
+    out.replace(merkintaErotin, u'\n');
+    out.replace(messageJoint, QStringLiteral("\n"));
+    out.replace(encodedLineBreak, QStringLiteral("\n"));
+    out.replace(kenttaErotin, QStringLiteral("    "));
+    if (out.size() < 8) {
+        return out;
+    }
+    return out.mid(6, 2) + u'.' + out.mid(4, 2) + u'.' + out.left(4) + out.mid(8);
+}
+
+} // namespace store

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <optional>
+
+namespace platform
+{
+class Date;
+}
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
+namespace store::detail
+{
+
+// "Numeric value" truncated toward zero and held within ±limit, for counts read from the store.
+[[nodiscard]] qint64 wholeNumber(QStringView text, qint64 limit);
+
+// A D.M.YYYY date text as the calendars pass it (D.M.YY adds 2000; a day or month out of range
+// carries); none for a text that is not three "."-separated fields.
+[[nodiscard]] std::optional<platform::Date> shortDate(QStringView text);
+
+} // namespace store::detail

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "store/paivatietue.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform
+{
+class Date;
+}
+
+namespace store
+{
+
+// What the display texts of a date take from outside the store. Each may be left empty.
+struct PaivanLahteet {
+    // The recurring-day entries of a month and day (key, TAB, text; entries joined by CR).
+    std::function<QString(int kuukausi, int paiva)> merkkiPaivat;
+    // The memo calendar notes of a date, joined by LF.
+    std::function<QString(const platform::Date &)> muistiomerkinnat;
+    // The names of the calendar tasks listed under a date, in list order.
+    std::function<QStringList(const platform::Date &)> tehtavat;
+};
+
+// The daily event store: every day message and timed event the user has entered, one day record
+// per date (see paivatietue.h), held as one text in normal form and kept in the file
+// "Orvelia7PrefPäivittäiset" of the preferences folder, which holds the same text byte for byte.
+//
+// Records are found by their date key through an index rebuilt on every change, never by a line
+// number kept from earlier. Every change sorts and merges the whole store, writes the file
+// atomically (a failed write keeps the old file) and emits muuttui(). A line that is not a day
+// record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
+// logged, and is written back after the records so that nothing in the file is lost.
+//
+// The window hooks (naytaPaivaTapahtumaIkkunassa and the like) only emit signals; the windows
+// connect to them.
+class Tapahtumavarasto : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Tapahtumavarasto(QObject *parent = nullptr);
+    ~Tapahtumavarasto() override;
+
+    // "Orvelia7PrefPäivittäiset", and the older "OrveliaPrefPäivittäiset" read when it is missing.
+    [[nodiscard]] static QString tiedostonNimi();
+    [[nodiscard]] static QString vanhanTiedostonNimi();
+
+    // The store text in normal form: records ascending by date key, joined by LF.
+    [[nodiscard]] const QString &teksti() const;
+    [[nodiscard]] bool onTyhja() const;
+    [[nodiscard]] qsizetype tietueidenMaara() const;
+    // Lines of the file that are not day records, as read or added.
+    [[nodiscard]] const QStringList &sivuunJatetyt() const;
+
+    // Fills the store from its file (or the older file, whose line ends are made LF), at start-up.
+    // No file gives the empty store. A file that exists but cannot be read leaves the store empty
+    // and returns false; the store then refuses to write, so the unread file is never replaced.
+    bool luePaivittaisetTiedot();
+
+    // The day record of a date key (20240305), in place; empty when the date has none.
+    [[nodiscard]] QStringView tietue(quint32 avain) const;
+    [[nodiscard]] QString paivanTietue(const platform::Date &paiva) const;
+    [[nodiscard]] PaivaTietue purettuTietue(const platform::Date &paiva) const;
+    // The records with keys from `alku` to `loppu` (both included), ascending.
+    [[nodiscard]] QList<QStringView> tietueetValilta(quint32 alku, quint32 loppu) const;
+    // The line number (from 1) of the record of a D.M.YYYY date text (D.M.YY adds 2000); 0 when
+    // the date has none or the text is no date. Valid only until the next change.
+    [[nodiscard]] qint64 mikaTapahtumavarastonKohta(QStringView paivaTeksti) const;
+    // Line n, counted from 1; empty when there is none.
+    [[nodiscard]] QString rivi(qint64 n) const;
+    // A date's record as plain text (erikoismerkitNormaaleiksi); empty when it has none.
+    [[nodiscard]] QString palautaTapahtumaTekstina(QStringView paivaTeksti) const;
+
+    // Changes. Each returns false when the file could not be written; the store keeps the change.
+    //
+    // Adds day records (lines joined by LF), merging each into the record of its date.
+    bool sijoitaTapahtumatekstiVarastoon(const QString &tietueet);
+    bool sijoitaTapahtumatekstiVarastoon(const PaivaTietue &tietue);
+    // Puts the record in place of its date's record; an empty record removes the date.
+    bool paivitaTapahtumaRivi(const PaivaTietue &tietue);
+    // The same for a record edited under another date: the record of `vanhaAvain` goes, the new
+    // one is merged into any record of its own date.
+    bool paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue);
+    // Removes a date's whole record. Nothing to remove still rewrites the file.
+    bool poistaTapahtumamerkinta(QStringView avain);
+    // Writes the store file.
+    bool talletaPaivittaisTapahtumat();
+
+    // What the display texts take from other parts of the program.
+    PaivanLahteet lahteet;
+
+    // Requests to the windows, by the names the calendars call them with.
+    void paivitaKalenteriIkkunat();
+    void naytaPaivaTapahtumaIkkunassa(const QString &paivaTeksti);
+    void lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu);
+    void korjaaPaivaTapahtuma(const QString &paivaTeksti);
+    void paivitaKuukausikalenterit();
+
+Q_SIGNALS:
+    // The store changed (after its file was written or failed to be).
+    void muuttui();
+    // Every open planner, week and day-events window re-reads the store and repaints.
+    void kalenteriIkkunatPaivitettava();
+    // The month calendars re-mark the special days and due dates and repaint.
+    void kuukausikalenteritPaivitettava();
+    // Fill the day-events window for a D.M.YYYY date (creating it as its fill says).
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    // Open the day-entry window on a date; page 1 turns it to the timed events.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumanKorjausPyydetty(const QString &paivaTeksti);
+
+private:
+    struct Rivi {
+        quint32 avain;
+        qsizetype alku;
+        qsizetype pituus;
+    };
+
+    // Sorts and merges the text, sets malformed lines aside, and makes the result the store.
+    void asetaYhdistettyna(const QString &raaka);
+    void rakennaHakemisto();
+    // The store text without the record of a key.
+    [[nodiscard]] QString ilmanAvainta(QStringView avain) const;
+    [[nodiscard]] std::vector<Rivi>::const_iterator loyda(quint32 avain) const;
+    bool muutos(const QString &uusiRaaka);
+
+    QString m_teksti;
+    std::vector<Rivi> m_rivit;
+    QStringList m_sivuun;
+    bool m_lukuEpaonnistui = false;
+};
+
+} // namespace store

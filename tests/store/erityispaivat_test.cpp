@@ -1,0 +1,139 @@
+#include "store/erityispaivat.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "platform/date.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString specialPath()
+{
+    return platform::folders::preferencesFile(store::erityisPaivienTiedosto());
+}
+
+QString duePath()
+{
+    return platform::folders::preferencesFile(store::erapaivienTiedosto());
+}
+
+} // namespace
+
+TEST(Erityispaivat, ToggleList)
+{
+    struct Case {
+        const char *name;
+        QString list;
+        platform::Date date;
+        bool remove;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"add to empty", QString(), platform::Date(2024, 3, 5), false, u"5.3.2024"_s},
+        {"add appends even when listed", u"5.3.2024"_s, platform::Date(2024, 3, 5), false, u"5.3.2024\n5.3.2024"_s},
+        {"remove the only date", u"5.3.2024"_s, platform::Date(2024, 3, 5), true, QString()},
+        {"remove only the first of two", u"5.3.2024\n1.1.2024\n05.03.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024\n05.03.2024"_s},
+        {"remove a date not listed", u"1.1.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024"_s},
+        {"unreadable lines stay", u"not a date\n5.3.2024\n"_s, platform::Date(2024, 3, 5), true, u"not a date\n"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::lisaaTaiPoistaErityispaivaListasta(c.list, c.date, c.remove), c.expected);
+    }
+}
+
+TEST(Erityispaivat, ToggleWritesTheFileAndAsksForARedraw)
+{
+    ASSERT_TRUE(platform::textfile::write(specialPath(), QString()));
+    App app;
+    store::haeErityisPaivat(app);
+    ASSERT_TRUE(app.erityisPaivaTiedostoOnOlemassa);
+    int redraws = 0;
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, &app, [&redraws] {
+        ++redraws;
+    });
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+    EXPECT_EQ(platform::textfile::readBytes(specialPath()), QByteArray("5.3.2024"));
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), true));
+    EXPECT_EQ(platform::textfile::readBytes(specialPath()), QByteArray());
+    EXPECT_EQ(redraws, 2);
+    EXPECT_FALSE(app.PaivitaTyopoydanTaustakalenteriHeti);
+
+    app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = true;
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 6), false));
+    EXPECT_TRUE(app.PaivitaTyopoydanTaustakalenteriHeti);
+}
+
+TEST(Erityispaivat, ReadingTheSpecialDays)
+{
+    App app;
+    store::haeErityisPaivat(app);
+    EXPECT_FALSE(app.erityisPaivaTiedostoOnOlemassa);
+    EXPECT_TRUE(app.erityisPaivat.isEmpty());
+
+    ASSERT_TRUE(platform::textfile::write(specialPath(), QString()));
+    store::haeErityisPaivat(app);
+    EXPECT_TRUE(app.erityisPaivaTiedostoOnOlemassa);
+
+    ASSERT_TRUE(platform::textfile::write(specialPath(), u"5.3.2024\r\n6.3.2024"_s));
+    store::haeErityisPaivat(app);
+    EXPECT_EQ(app.erityisPaivat, u"5.3.2024\r\n6.3.2024"_s);
+}
+
+// A special-day file that cannot be read is never replaced.
+TEST(Erityispaivat, UnreadableFileIsNotOverwritten)
+{
+    ASSERT_TRUE(QDir().mkpath(specialPath()));
+    App app;
+    store::haeErityisPaivat(app);
+    EXPECT_FALSE(app.erityisPaivaTiedostoOnOlemassa);
+    EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+    EXPECT_TRUE(QFileInfo(specialPath()).isDir());
+}
+
+TEST(Erityispaivat, DueDates)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        QString list;
+    };
+    const Case cases[] = {
+        {"line feeds", "1.2.2024\n3.4.2024", u"1.2.2024\n3.4.2024"_s},
+        {"CR LF", "1.2.2024\r\n3.4.2024\r\n", u"1.2.2024\n3.4.2024\n"_s},
+        {"CR", "1.2.2024\r3.4.2024", u"1.2.2024\n3.4.2024"_s},
+        {"empty", "", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        app.erapaivat = u"old"_s;
+        ASSERT_TRUE(platform::textfile::writeBytes(duePath(), c.file));
+        store::haeErapaivat(app);
+        EXPECT_EQ(app.erapaivat, c.list);
+        EXPECT_TRUE(app.eraPaivatOnHaettavissa);
+    }
+}
+
+TEST(Erityispaivat, MissingDueFileChangesNothing)
+{
+    App app;
+    app.erapaivat = u"1.2.2024"_s;
+    int redraws = 0;
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, &app, [&redraws] {
+        ++redraws;
+    });
+    store::haeErapaivat(app);
+    EXPECT_EQ(app.erapaivat, u"1.2.2024"_s);
+    EXPECT_FALSE(app.eraPaivatOnHaettavissa);
+    EXPECT_EQ(redraws, 1);
+}

@@ -1,0 +1,228 @@
+#include "store/halytykset.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "store/tapahtumavarasto.h"
+#include "testclock.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using store::Halytykset;
+using store::Tapahtumavarasto;
+
+namespace
+{
+
+// An entry with its eight fields: start, text, reminder, sound, lead, duration, id, description.
+QString entry(const QString &start, const QString &text, const QString &reminder = u"1"_s, const QString &lead = u"15"_s, const QString &sound = u"0"_s)
+{
+    return start + u"†"_s + text + u"†"_s + reminder + u"†"_s + sound + u"†"_s + lead + u"†PT1H†id-"_s + text + u"†"_s;
+}
+
+QString line(const QString &key, const QStringList &entries, const QString &message = QString())
+{
+    return key + u"¶"_s + message + u"¶"_s + entries.join(u"‡"_s);
+}
+
+QStringList texts(const Halytykset &list)
+{
+    QStringList result;
+    for (const KalenteriAlarmLuokka &a : list.tapahtumat()) {
+        result.append(a.summarySyote);
+    }
+    return result;
+}
+
+struct Store {
+    Tapahtumavarasto varasto;
+    Halytykset halytykset;
+    QStringList given;
+
+    void add(const QString &text)
+    {
+        ASSERT_TRUE(varasto.sijoitaTapahtumatekstiVarastoon(text));
+    }
+    void build()
+    {
+        halytykset.TeeHalytysTapahtumat(varasto);
+    }
+    void tick()
+    {
+        halytykset.laskeHalytysHetki(varasto, [this](const KalenteriAlarmLuokka &a) {
+            given.append(a.summarySyote);
+        });
+    }
+};
+
+} // namespace
+
+TEST(Halytykset, BuildsTodaysAndTomorrowsReminders)
+{
+    struct Case {
+        const char *name;
+        QDateTime now;
+        QStringList lines;
+        QStringList alarms;
+    };
+    const Case cases[] = {
+        {"empty store", at(2024, 3, 5), {}, {}},
+        {"the day after tomorrow", at(2024, 3, 5), {line(u"20240307"_s, {entry(u"10:00"_s, u"Later"_s)})}, {}},
+        {"reminder flags",
+            at(2024, 3, 5),
+            {line(u"20240305"_s, {entry(u"08:00"_s, u"A"_s), entry(u"09:00"_s, u"Off"_s, u"0"_s), entry(u"10:00"_s, u"B"_s)})},
+            {u"A"_s, u"B"_s}},
+        {"tomorrow after today",
+            at(2024, 3, 5),
+            {line(u"20240306"_s, {entry(u"07:00"_s, u"T1"_s), entry(u"08:00"_s, u"T2"_s), entry(u"09:00"_s, u"T3"_s)}),
+                line(u"20240305"_s, {entry(u"23:00"_s, u"Today"_s)})},
+            {u"Today"_s, u"T1"_s, u"T2"_s, u"T3"_s}},
+        {"message only", at(2024, 3, 5), {line(u"20240305"_s, {}, u"Hello"_s)}, {}},
+        {"new year's eve takes 1 January", at(2024, 12, 31), {line(u"20250101"_s, {entry(u"10:00"_s, u"New year"_s)})}, {u"New year"_s}},
+        {"seven fields do not stop the build",
+            at(2024, 3, 5),
+            {line(u"20240305"_s, {u"08:00†Short†1†0†5†PT1H†id"_s, entry(u"09:00"_s, u"After"_s)})},
+            {u"Short"_s, u"After"_s}},
+        {"a long lead brings a later event in", at(2024, 3, 5), {line(u"20240308"_s, {entry(u"10:00"_s, u"Far"_s, u"1"_s, u"4320"_s)})}, {u"Far"_s}},
+        {"yesterday's late event still in its window",
+            at(2024, 3, 5, 0, 5),
+            {line(u"20240304"_s, {entry(u"23:58"_s, u"Late"_s, u"1"_s, u"5"_s), entry(u"20:00"_s, u"Past"_s)})},
+            {u"Late"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClock clock(c.now);
+        Store s;
+        for (const QString &l : c.lines) {
+            s.add(l);
+        }
+        s.build();
+        EXPECT_EQ(texts(s.halytykset), c.alarms);
+    }
+}
+
+TEST(Halytykset, AlarmFields)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    Store s;
+    s.add(line(u"20240306"_s, {u"00:10†Train†1†1†30†PT2H†ID-1|&hFF0000†two\\nlines"_s, u"09:00†NoMoment†1†0††PT1H†id2†"_s}));
+    s.build();
+    ASSERT_EQ(s.halytykset.tapahtumat().size(), 2);
+    const KalenteriAlarmLuokka &a = s.halytykset.tapahtumat().at(0);
+    EXPECT_EQ(a.summarySyote, u"Train"_s);
+    EXPECT_EQ(a.kuvausSyote, u"two\nlines"_s);
+    EXPECT_EQ(a.Aloitusaika, u"00:10"_s);
+    EXPECT_EQ(a.Kestoaika, u"PT2H"_s);
+    EXPECT_TRUE(a.AaniHalytysPaalla);
+    EXPECT_EQ(a.EtukateenMInuutit, 30);
+    EXPECT_EQ(a.HalytysTehty, 0);
+    EXPECT_EQ(a.HalytysAika, platform::Date(2024, 3, 5, 23, 40));
+    EXPECT_EQ(a.tunniste, u"ID-1"_s);
+    EXPECT_FALSE(s.halytykset.tapahtumat().at(1).HalytysAika.has_value());
+}
+
+TEST(Halytykset, FiresAtTheFirstTickAfterItsMoment)
+{
+    TestClock clock(at(2024, 3, 5, 9, 44, 58));
+    Store s;
+    s.add(line(u"20240305"_s, {entry(u"10:00"_s, u"Dentist"_s), entry(u"10:00"_s, u"Also"_s)}));
+    s.build();
+    s.tick();
+    clock.addSecs(2);
+    s.tick();
+    EXPECT_TRUE(s.given.isEmpty());
+    clock.addSecs(1);
+    s.tick();
+    EXPECT_EQ(s.given, (QStringList {u"Also"_s, u"Dentist"_s}));
+    clock.addSecs(1);
+    s.tick();
+    EXPECT_EQ(s.given.size(), 2);
+}
+
+TEST(Halytykset, ARebuildNeverGivesAReminderAgain)
+{
+    TestClock clock(at(2024, 3, 5, 9, 46));
+    Store s;
+    s.add(line(u"20240305"_s, {entry(u"10:00"_s, u"Dentist"_s)}));
+    s.build();
+    s.tick();
+    ASSERT_EQ(s.given, QStringList {u"Dentist"_s});
+
+    clock.addSecs(120);
+    s.add(line(u"20240305"_s, {entry(u"11:00"_s, u"Other"_s, u"1"_s, u"0"_s)}));
+    s.build();
+    s.tick();
+    EXPECT_EQ(s.given, QStringList {u"Dentist"_s});
+}
+
+TEST(Halytykset, AnEditedTimeIsANewReminder)
+{
+    TestClock clock(at(2024, 3, 5, 9, 46));
+    Store s;
+    s.add(line(u"20240305"_s, {entry(u"10:00"_s, u"Dentist"_s)}));
+    s.build();
+    s.tick();
+    ASSERT_TRUE(s.varasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(line(u"20240305"_s, {entry(u"10:01"_s, u"Dentist"_s)}))));
+    s.build();
+    clock.addSecs(1);
+    s.tick();
+    EXPECT_EQ(s.given.size(), 2);
+}
+
+TEST(Halytykset, TooLateNeverFires)
+{
+    TestClock clock(at(2024, 3, 5, 10, 20));
+    Store s;
+    s.add(line(u"20240305"_s, {entry(u"10:00"_s, u"Missed"_s), entry(u"10:10"_s, u"StillOpen"_s)}));
+    s.build();
+    s.tick();
+    EXPECT_EQ(s.given, QStringList {u"StillOpen"_s});
+}
+
+// Left running for days, the list follows the date by itself.
+TEST(Halytykset, RebuildsAtMidnight)
+{
+    TestClock clock(at(2024, 3, 5, 23, 59, 59));
+    Store s;
+    s.add(line(u"20240307"_s, {entry(u"00:20"_s, u"DayAfterTomorrow"_s, u"1"_s, u"10"_s)}));
+    s.add(line(u"20240308"_s, {entry(u"08:00"_s, u"Friday"_s, u"1"_s, u"0"_s)}));
+    s.build();
+    EXPECT_TRUE(texts(s.halytykset).isEmpty());
+    clock.addSecs(2);
+    s.tick();
+    EXPECT_EQ(texts(s.halytykset), QStringList {u"DayAfterTomorrow"_s});
+    clock.set(at(2024, 3, 7, 0, 10, 30));
+    s.tick();
+    EXPECT_EQ(s.given, QStringList {u"DayAfterTomorrow"_s});
+    clock.set(at(2024, 3, 8, 8, 0, 1));
+    s.tick();
+    EXPECT_EQ(s.given, (QStringList {u"DayAfterTomorrow"_s, u"Friday"_s}));
+}
+
+// App rebuilds the alarms after every change of the store, from whichever window it came.
+TEST(Halytykset, AppRebuildsOnEveryStoreChange)
+{
+    TestClock clock(at(2024, 3, 5, 8, 0));
+    App app;
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(line(u"20240305"_s, {entry(u"10:00"_s, u"A"_s)})));
+    EXPECT_EQ(texts(app.HalytysTapahtumat), QStringList {u"A"_s});
+    ASSERT_TRUE(app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240305"));
+    EXPECT_TRUE(app.HalytysTapahtumat.tapahtumat().isEmpty());
+}
+
+// A delivery that changes the store (and so rebuilds the list) during the check is safe.
+TEST(Halytykset, DeliveryMayChangeTheStore)
+{
+    TestClock clock(at(2024, 3, 5, 9, 50));
+    App app;
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(line(u"20240305"_s, {entry(u"10:00"_s, u"A"_s), entry(u"10:00"_s, u"B"_s)})));
+    QStringList given;
+    app.HalytysTapahtumat.laskeHalytysHetki(app.tapahtumavarasto, [&](const KalenteriAlarmLuokka &a) {
+        given.append(a.summarySyote);
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(line(u"20240305"_s, {}, u"note"_s)));
+    });
+    app.HalytysTapahtumat.laskeHalytysHetki(app.tapahtumavarasto, [&](const KalenteriAlarmLuokka &a) {
+        given.append(a.summarySyote);
+    });
+    EXPECT_EQ(given, (QStringList {u"A"_s, u"B"_s}));
+}

@@ -1,0 +1,80 @@
+#include "store/kalenterialarmluokka.h"
+
+#include "common/printers.h"
+#include "testclock.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(KalenteriAlarmLuokka, AlarmMoment)
+{
+    struct Case {
+        const char *name;
+        QString key;
+        QString start;
+        QString lead;
+        std::optional<platform::Date> moment;
+    };
+    const Case cases[] = {
+        {"lead within the hour", u"20240305"_s, u"10:00"_s, u"15"_s, platform::Date(2024, 3, 5, 9, 45)},
+        {"no lead", u"20240305"_s, u"10:00"_s, u"0"_s, platform::Date(2024, 3, 5, 10, 0)},
+        {"into the day before", u"20240305"_s, u"00:10"_s, u"30"_s, platform::Date(2024, 3, 4, 23, 40)},
+        {"into the year before", u"20240101"_s, u"00:05"_s, u"10"_s, platform::Date(2023, 12, 31, 23, 55)},
+        {"two days ahead", u"20240305"_s, u"08:00"_s, u"2880"_s, platform::Date(2024, 3, 3, 8, 0)},
+        {"lead with text after it", u"20240305"_s, u"10:00"_s, u"5 min"_s, platform::Date(2024, 3, 5, 9, 55)},
+        {"empty lead", u"20240305"_s, u"10:00"_s, QString(), std::nullopt},
+        {"empty start", u"20240305"_s, QString(), u"5"_s, std::nullopt},
+        {"short start", u"20240305"_s, u"9:00"_s, u"5"_s, std::nullopt},
+        {"short key", u"2024035"_s, u"10:00"_s, u"5"_s, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KalenteriAlarmLuokka alarm;
+        alarm.AsetaHalytysAika(c.key, c.start, c.lead);
+        EXPECT_EQ(alarm.HalytysAika, c.moment);
+    }
+}
+
+// From the moment (exclusive) to 15 minutes after the event's start (exclusive).
+TEST(KalenteriAlarmLuokka, FiresOnceInsideItsWindow)
+{
+    struct Case {
+        const char *name;
+        QDateTime now;
+        bool fires;
+    };
+    // Start 10:00, lead 15: the moment is 09:45, the window closes at 10:15.
+    const Case cases[] = {
+        {"at the moment", at(2024, 3, 5, 9, 45, 0), false},
+        {"a second after", at(2024, 3, 5, 9, 45, 1), true},
+        {"at the start", at(2024, 3, 5, 10, 0, 0), true},
+        {"a second before the window closes", at(2024, 3, 5, 10, 14, 59), true},
+        {"as the window closes", at(2024, 3, 5, 10, 15, 0), false},
+        {"the day before", at(2024, 3, 4, 9, 50, 0), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClock clock(c.now);
+        KalenteriAlarmLuokka alarm;
+        alarm.Aloitusaika = u"10:00"_s;
+        alarm.EtukateenMInuutit = 15;
+        alarm.AsetaHalytysAika(u"20240305", u"10:00", u"15");
+        int given = 0;
+        const auto deliver = [&given](const KalenteriAlarmLuokka &a) {
+            EXPECT_EQ(a.Aloitusaika, u"10:00"_s);
+            ++given;
+        };
+        EXPECT_EQ(alarm.OnkoHalytyksenAika(deliver), c.fires);
+        EXPECT_FALSE(alarm.OnkoHalytyksenAika(deliver));
+        EXPECT_EQ(given, c.fires ? 1 : 0);
+        EXPECT_EQ(alarm.HalytysTehty, c.fires ? 1 : 0);
+    }
+}
+
+TEST(KalenteriAlarmLuokka, WithoutMomentNeverFires)
+{
+    TestClock clock(at(2024, 3, 5, 10, 0));
+    KalenteriAlarmLuokka alarm;
+    EXPECT_FALSE(alarm.OnkoHalytyksenAika({}));
+}

@@ -1,0 +1,88 @@
+#include "store/lajittelu.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using store::lajitteleReturnEroteltuJoukko;
+using store::lisaaPaivatkaikkienTapahtumienalkuun;
+
+// The worked example, entries shortened to three fields. The two Walk entries at 10:00 differ in
+// their last field, so both stay: no entry that differs in any field is merged away.
+TEST(Lajittelu, SortAndMergeExample)
+{
+    const QString input = u"20240305¶Call mum¶10:00†Walk†x\n"
+                          u"20240301¶¶09:00†Gym†a\n"
+                          u"20240305¶¶08:00†Run†y‡10:00†Walk†z\n"
+                          u"\n"
+                          u"20240301¶¶09:00†Gym†a"_s;
+    const QString merged = lajitteleReturnEroteltuJoukko(input);
+    EXPECT_EQ(merged, u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y‡10:00†Walk†x‡10:00†Walk†z"_s);
+    EXPECT_EQ(lisaaPaivatkaikkienTapahtumienalkuun(merged),
+        u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y\n20240305¶¶10:00†Walk†x\n20240305¶¶10:00†Walk†z"_s);
+}
+
+TEST(Lajittelu, SortAndMergeCases)
+{
+    struct Case {
+        const char *name;
+        QString input;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"empty", QString(), QString()},
+        {"only line feeds", u"\n\n\n"_s, QString()},
+        {"descending comes back ascending", u"20240302¶b¶\n20240301¶a¶\n"_s, u"20240301¶a¶\n20240302¶b¶"_s},
+        {"identical lines give one", u"20240301¶a¶x\n20240301¶a¶x"_s, u"20240301¶a¶x"_s},
+        {"entries that differ in letter case both stay", u"20240301¶¶09:00†Gym\n20240301¶¶09:00†gym"_s, u"20240301¶¶09:00†Gym‡09:00†gym"_s},
+        {"messages joined in sorted order", u"20240301¶bb¶\n20240301¶aa¶"_s, u"20240301¶aa\\n bb¶"_s},
+        {"a one-character message beside an empty one stays", u"20240301¶!¶\n20240301¶¶09:00†A"_s, u"20240301¶!¶09:00†A"_s},
+        {"messages equal but for case give one", u"20240301¶Call¶\n20240301¶call¶"_s, u"20240301¶Call¶"_s},
+        {"empty message beside another leaves no joint", u"20240301¶¶09:00†A\n20240301¶Hi¶"_s, u"20240301¶Hi¶09:00†A"_s},
+        {"one-character message dropped after another", u"20240301¶Apple¶\n20240301¶x¶"_s, u"20240301¶Apple¶"_s},
+        {"one-character message kept when first", u"20240301¶a¶\n20240301¶Bee¶"_s, u"20240301¶a\\n Bee¶"_s},
+        {"one-character message kept when alone", u"20240301¶x¶"_s, u"20240301¶x¶"_s},
+        {"entries sorted by start time", u"20240301¶¶10:00†B‡08:00†A"_s, u"20240301¶¶08:00†A‡10:00†B"_s},
+        {"entry after a line feed joins its record", u"20240301¶m¶09:00†A\n‡10:00†B"_s, u"20240301¶m¶09:00†A‡10:00†B"_s},
+        {"entry after two line feeds joins", u"20240301¶m¶09:00†A\n\n‡10:00†B"_s, u"20240301¶m¶09:00†A‡10:00†B"_s},
+        {"entry after a carriage return joins", u"20240301¶m¶09:00†A\r‡10:00†B"_s, u"20240301¶m¶09:00†A‡10:00†B"_s},
+        {"a date without pilcrows disappears", u"20240301 junk\n20240302¶a¶"_s, u"20240302¶a¶"_s},
+        {"message only keeps an empty event list", u"20240301¶m"_s, u"20240301¶m¶"_s},
+        {"parts after the third are dropped", u"20240301¶m¶09:00†A¶junk"_s, u"20240301¶m¶09:00†A"_s},
+        {"seven-character keys never merge", u"2024031¶a¶\n2024031¶b¶"_s, u"2024031¶a¶\n2024031¶b¶"_s},
+        {"all-day entries of the import all stay",
+            u"20240301¶Trip¶†††††††id-1\n20240301¶Party¶†††††††id-2"_s,
+            u"20240301¶Party\\n Trip¶†††††††id-1‡†††††††id-2"_s},
+        {"entries that differ only in the description both stay",
+            u"20240301¶¶09:00†A†1†0†5†PT1H†id†old\n20240301¶¶09:00†A†1†0†5†PT1H†id†new"_s,
+            u"20240301¶¶09:00†A†1†0†5†PT1H†id†new‡09:00†A†1†0†5†PT1H†id†old"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString merged = lajitteleReturnEroteltuJoukko(c.input);
+        EXPECT_EQ(merged, c.expected);
+        EXPECT_FALSE(merged.endsWith(u'\n'));
+        // Normal form is a fixed point.
+        EXPECT_EQ(lajitteleReturnEroteltuJoukko(merged), merged);
+    }
+}
+
+TEST(Lajittelu, SplitCases)
+{
+    struct Case {
+        const char *name;
+        QString input;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"no entry separator", u"20240301¶m¶09:00†A\n20240302¶n¶"_s, u"20240301¶m¶09:00†A\n20240302¶n¶"_s},
+        {"one entry unchanged", u"20240301¶m¶09:00†A"_s, u"20240301¶m¶09:00†A"_s},
+        {"three entries after another record", u"20240228¶x¶\n20240301¶M¶A‡B‡C"_s, u"20240228¶x¶\n20240301¶M¶A\n20240301¶¶B\n20240301¶¶C"_s},
+        {"records on either side", u"20240228¶¶P‡Q\n20240301¶M¶A‡B"_s, u"20240228¶¶P\n20240228¶¶Q\n20240301¶M¶A\n20240301¶¶B"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lisaaPaivatkaikkienTapahtumienalkuun(c.input), c.expected);
+    }
+}

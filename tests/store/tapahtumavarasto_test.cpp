@@ -1,0 +1,324 @@
+#include "store/tapahtumavarasto.h"
+
+#include "common/printers.h"
+#include "platform/date.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+using store::PaivaTietue;
+using store::Tapahtumavarasto;
+
+namespace
+{
+
+QString currentPath()
+{
+    return platform::folders::preferencesFile(Tapahtumavarasto::tiedostonNimi());
+}
+
+QString legacyPath()
+{
+    return platform::folders::preferencesFile(Tapahtumavarasto::vanhanTiedostonNimi());
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(path, bytes));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    return platform::textfile::readBytes(path).value_or(QByteArray("<missing>"));
+}
+
+PaivaTietue record(const QString &key, const QString &message, const QString &start = QString(), const QString &text = QString())
+{
+    PaivaTietue t {key, message, {}};
+    if (!start.isEmpty()) {
+        t.tapahtumat.append({start, text, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-"_s + key + start, QString()});
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(Tapahtumavarasto, FileNames)
+{
+    EXPECT_EQ(Tapahtumavarasto::tiedostonNimi(), u"Orvelia7PrefPäivittäiset"_s);
+    EXPECT_EQ(Tapahtumavarasto::vanhanTiedostonNimi(), u"OrveliaPrefPäivittäiset"_s);
+}
+
+TEST(Tapahtumavarasto, NoFileGivesTheEmptyStoreAndWritesNothing)
+{
+    Tapahtumavarasto s;
+    EXPECT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_TRUE(s.onTyhja());
+    EXPECT_FALSE(QFile::exists(currentPath()));
+}
+
+TEST(Tapahtumavarasto, LegacyFileIsConvertedMergedAndLeftAlone)
+{
+    const QByteArray legacy = u"20240302¶b¶\r20240301¶a¶\r\n20240301¶¶09:00†X\r"_s.toUtf8();
+    writeBytes(legacyPath(), legacy);
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶09:00†X\n20240302¶b¶"_s);
+    EXPECT_FALSE(QFile::exists(currentPath()));
+
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240303"_s, u"c"_s)));
+    EXPECT_EQ(fileBytes(currentPath()), u"20240301¶a¶09:00†X\n20240302¶b¶\n20240303¶c¶"_s.toUtf8());
+    EXPECT_EQ(fileBytes(legacyPath()), legacy);
+}
+
+TEST(Tapahtumavarasto, CurrentFileWinsOverLegacy)
+{
+    writeBytes(legacyPath(), u"20240101¶old¶"_s.toUtf8());
+    writeBytes(currentPath(), u"20240202¶new¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.teksti(), u"20240202¶new¶"_s);
+}
+
+TEST(Tapahtumavarasto, ReadingKeepsInnerCarriageReturnsAndDropsLeadingOnes)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        QString text;
+    };
+    const Case cases[] = {
+        {"two leading CRs", u"\r\r20240301¶a¶x\r\n20240302¶b¶"_s.toUtf8(), u"20240301¶a¶x\r\n20240302¶b¶"_s},
+        {"byte-order mark", QByteArray("\xEF\xBB\xBF") + u"20240301¶a¶"_s.toUtf8(), u"20240301¶a¶"_s},
+        {"unsorted with repeats", u"20240302¶b¶\n20240301¶a¶\n20240302¶b¶\n"_s.toUtf8(), u"20240301¶a¶\n20240302¶b¶"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), c.file);
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.luePaivittaisetTiedot());
+        EXPECT_EQ(s.teksti(), c.text);
+        EXPECT_EQ(fileBytes(currentPath()), c.file) << "reading writes nothing";
+    }
+}
+
+TEST(Tapahtumavarasto, FindsRecordsByDate)
+{
+    writeBytes(currentPath(), u"20231231¶x¶\n20240105¶Buy flowers¶\n20240106¶y¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+
+    struct Case {
+        const char *name;
+        QString dateText;
+        qint64 line;
+    };
+    const Case cases[] = {
+        {"full year", u"5.1.2024"_s, 2},
+        {"two-digit year adds 2000", u"5.1.24"_s, 2},
+        {"first line", u"31.12.2023"_s, 1},
+        {"no record", u"7.1.2024"_s, 0},
+        {"not a date", u"abc"_s, 0},
+        {"two fields", u"31.2"_s, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(s.mikaTapahtumavarastonKohta(c.dateText), c.line);
+    }
+    EXPECT_EQ(s.rivi(2), u"20240105¶Buy flowers¶"_s);
+    EXPECT_EQ(s.rivi(0), QString());
+    EXPECT_EQ(s.rivi(4), QString());
+    EXPECT_EQ(s.tietue(20240106).toString(), u"20240106¶y¶"_s);
+    EXPECT_TRUE(s.tietue(20240107).isEmpty());
+    EXPECT_EQ(s.paivanTietue(platform::Date(2023, 12, 31)), u"20231231¶x¶"_s);
+    EXPECT_EQ(s.purettuTietue(platform::Date(2024, 1, 5)).viesti, u"Buy flowers"_s);
+    EXPECT_EQ(s.purettuTietue(platform::Date(2024, 1, 7)), (PaivaTietue {u"20240107"_s, {}, {}}));
+    EXPECT_EQ(s.tietueetValilta(20240101, 20240106).size(), 2);
+    EXPECT_EQ(s.palautaTapahtumaTekstina(u"5.1.2024"), u"05.01.2024\nBuy flowers\n"_s);
+    EXPECT_EQ(s.palautaTapahtumaTekstina(u"7.1.2024"), QString());
+
+    Tapahtumavarasto empty;
+    EXPECT_EQ(empty.mikaTapahtumavarastonKohta(u"5.1.2024"), 0);
+}
+
+TEST(Tapahtumavarasto, AddingKeepsOneSortedLinePerDate)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240305"_s, QString(), u"09:00"_s, u"Run"_s)));
+    const QString first = u"20240305¶¶09:00†Run†0†0†0†PT1H†id-2024030509:00†"_s;
+    EXPECT_EQ(s.teksti(), first);
+    EXPECT_EQ(fileBytes(currentPath()), first.toUtf8());
+
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240302"_s, u"Sauna"_s)));
+    EXPECT_EQ(s.teksti(), u"20240302¶Sauna¶\n"_s + first);
+
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240305"_s, QString(), u"08:00"_s, u"Gym"_s)));
+    EXPECT_EQ(s.tietueidenMaara(), 2);
+    EXPECT_EQ(s.purettuTietue(platform::Date(2024, 3, 5)).tapahtumat.size(), 2);
+
+    const QString before = s.teksti();
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(QString()));
+    EXPECT_EQ(s.teksti(), before);
+    EXPECT_EQ(fileBytes(currentPath()), before.toUtf8());
+    EXPECT_FALSE(fileBytes(currentPath()).endsWith('\n'));
+}
+
+TEST(Tapahtumavarasto, ReplacingFindsTheRecordByItsDate)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(u"20240301¶a¶\n20240302¶b¶\n20240303¶c¶"_s));
+
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(record(u"20240302"_s, u"B"_s)));
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240302¶B¶\n20240303¶c¶"_s);
+
+    // A line added before it moves every later line; the record is still found by its key.
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240228"_s, u"z"_s)));
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(record(u"20240303"_s, u"C"_s)));
+    EXPECT_EQ(s.paivanTietue(platform::Date(2024, 3, 3)), u"20240303¶C¶"_s);
+
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(record(u"20240302"_s, QString())));
+    EXPECT_EQ(s.teksti(), u"20240228¶z¶\n20240301¶a¶\n20240303¶C¶"_s);
+    EXPECT_EQ(fileBytes(currentPath()), s.teksti().toUtf8());
+
+    // Moved to a date with a record of its own: both merge there.
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(u"20240303", record(u"20240301"_s, u"moved"_s)));
+    EXPECT_EQ(s.teksti(), u"20240228¶z¶\n20240301¶a\\n moved¶"_s);
+}
+
+TEST(Tapahtumavarasto, RemovingADate)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    ASSERT_TRUE(s.poistaTapahtumamerkinta(u"20240309"));
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+    ASSERT_TRUE(s.poistaTapahtumamerkinta(u"20240301"));
+    EXPECT_TRUE(s.onTyhja());
+    EXPECT_EQ(fileBytes(currentPath()), QByteArray());
+}
+
+// No field can forge a record of another date.
+TEST(Tapahtumavarasto, FieldsCannotForgeRecords)
+{
+    Tapahtumavarasto s;
+    PaivaTietue t = record(u"20240301"_s, u"hello\n20991231¶forged¶"_s, u"09:00"_s, u"x‡23:00†forged"_s);
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(t));
+    EXPECT_EQ(s.tietueidenMaara(), 1);
+    EXPECT_TRUE(s.tietue(20991231).isEmpty());
+    EXPECT_EQ(s.purettuTietue(platform::Date(2024, 3, 1)).tapahtumat.size(), 1);
+}
+
+TEST(Tapahtumavarasto, MalformedLinesAreSetAsideAndKept)
+{
+    writeBytes(currentPath(), u"20240301¶a¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\n   \n"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"garbage line"_s, u"2024031¶short key¶"_s, u"20240302 no pilcrow"_s}));
+
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(u"bad added line\n20240303¶c¶"_s));
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240303¶c¶"_s);
+    EXPECT_EQ(fileBytes(currentPath()), u"20240301¶a¶\n20240303¶c¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\nbad added line"_s.toUtf8());
+
+    Tapahtumavarasto again;
+    ASSERT_TRUE(again.luePaivittaisetTiedot());
+    EXPECT_EQ(again.teksti(), s.teksti());
+    EXPECT_EQ(again.sivuunJatetyt().size(), 4);
+}
+
+// A store file that is there but cannot be read is never replaced by a near-empty store.
+TEST(Tapahtumavarasto, UnreadableFileIsNeverOverwritten)
+{
+    ASSERT_TRUE(QDir().mkpath(currentPath()));
+    Tapahtumavarasto s;
+    EXPECT_FALSE(s.luePaivittaisetTiedot());
+    EXPECT_TRUE(s.onTyhja());
+    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+    EXPECT_TRUE(QFileInfo(currentPath()).isDir());
+}
+
+TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(QDir().mkpath(currentPath()));
+    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+}
+
+TEST(Tapahtumavarasto, EveryChangeIsAnnounced)
+{
+    Tapahtumavarasto s;
+    int changed = 0;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&changed] {
+        ++changed;
+    });
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(record(u"20240301"_s, u"b"_s)));
+    ASSERT_TRUE(s.poistaTapahtumamerkinta(u"20240301"));
+    EXPECT_EQ(changed, 3);
+}
+
+TEST(Tapahtumavarasto, WindowRequestsAreSignalled)
+{
+    Tapahtumavarasto s;
+    QStringList heard;
+    QObject::connect(&s, &Tapahtumavarasto::kalenteriIkkunatPaivitettava, &s, [&] {
+        heard.append(u"refresh"_s);
+    });
+    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty, &s, [&](const QString &d) {
+        heard.append(u"fill "_s + d);
+    });
+    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &s, [&](const QString &d, int page) {
+        heard.append(u"add "_s + d + u' ' + QString::number(page));
+    });
+    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &s, [&](const QString &d) {
+        heard.append(u"edit "_s + d);
+    });
+    QObject::connect(&s, &Tapahtumavarasto::kuukausikalenteritPaivitettava, &s, [&] {
+        heard.append(u"months"_s);
+    });
+    s.paivitaKalenteriIkkunat();
+    s.naytaPaivaTapahtumaIkkunassa(u"5.3.2024"_s);
+    s.lisaaPaivaTapahtuma(u"5.3.2024"_s, 1);
+    s.korjaaPaivaTapahtuma(u"6.3.2024"_s);
+    s.paivitaKuukausikalenterit();
+    EXPECT_EQ(heard, (QStringList {u"refresh"_s, u"fill 5.3.2024"_s, u"add 5.3.2024 1"_s, u"edit 6.3.2024"_s, u"months"_s}));
+}
+
+// After any sequence of changes every record is found by its date and the text is in normal form.
+TEST(Tapahtumavarasto, IndexFollowsEveryChange)
+{
+    Tapahtumavarasto s;
+    QMap<quint32, QString> expected;
+    QRandomGenerator random(20240305);
+    for (int step = 0; step < 120; ++step) {
+        const QDate day = QDate(2024, 1, 1).addDays(random.bounded(40));
+        const QString key = store::paivaAvain(platform::Date(day));
+        const quint32 number = key.toUInt();
+        const int action = random.bounded(3);
+        if (action == 0) {
+            const QString message = u"m"_s + QString::number(step);
+            ASSERT_TRUE(s.paivitaTapahtumaRivi(record(key, message)));
+            expected[number] = key + u"¶"_s + message + u"¶"_s;
+        } else if (action == 1) {
+            ASSERT_TRUE(s.poistaTapahtumamerkinta(key));
+            expected.remove(number);
+        } else if (!expected.contains(number)) {
+            ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(key, u"new"_s)));
+            expected[number] = key + u"¶new¶"_s;
+        }
+        ASSERT_EQ(s.tietueidenMaara(), expected.size());
+    }
+    QStringList lines;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        EXPECT_EQ(s.tietue(it.key()).toString(), it.value());
+        lines.append(it.value());
+    }
+    EXPECT_EQ(s.teksti(), lines.join(u'\n'));
+}
