@@ -1,0 +1,208 @@
+#include "instance.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+#include <QUrl>
+#include <QVariantMap>
+
+Q_LOGGING_CATEGORY(lcInstance, "orvelia.platform.instance")
+
+using namespace Qt::StringLiterals;
+
+namespace platform
+{
+
+namespace
+{
+const QString applicationInterface = u"org.freedesktop.Application"_s;
+constexpr int passOnTimeoutMs = 5000;
+// Rewriting a file comes as several events; wait for them to settle.
+constexpr int settleMs = 200;
+
+class ApplicationAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit ApplicationAdaptor(Instance *instance)
+        : QDBusAbstractAdaptor(instance)
+        , m_instance(instance)
+    {
+    }
+
+public Q_SLOTS:
+    void Activate(const QVariantMap &platformData)
+    {
+        Q_UNUSED(platformData)
+        Q_EMIT m_instance->activateRequested();
+    }
+    void Open(const QStringList &uris, const QVariantMap &platformData)
+    {
+        Q_UNUSED(platformData)
+        QStringList files;
+        for (const QString &uri : uris) {
+            const QUrl url(uri);
+            // Only local files: a document is read from the disk, never fetched.
+            if (url.isLocalFile()) {
+                files << url.toLocalFile();
+            }
+        }
+        Q_EMIT m_instance->openRequested(files);
+    }
+
+private:
+    Instance *m_instance;
+};
+
+class MessageAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "fi.norrvik.Orvelia")
+
+public:
+    explicit MessageAdaptor(Instance *instance)
+        : QDBusAbstractAdaptor(instance)
+        , m_instance(instance)
+    {
+    }
+
+public Q_SLOTS:
+    void Message(const QString &text)
+    {
+        Q_EMIT m_instance->messageReceived(text);
+    }
+
+private:
+    Instance *m_instance;
+};
+} // namespace
+
+QString Instance::defaultService()
+{
+    return u"fi.norrvik.Orvelia"_s;
+}
+
+QString Instance::objectPath(const QString &service)
+{
+    QString path = u'/' + service;
+    path.replace(u'.', u'/');
+    path.replace(u'-', u'_');
+    return path;
+}
+
+Instance::Instance(QObject *parent)
+    : Instance(QDBusConnection::sessionBus(), defaultService(), parent)
+{
+}
+
+Instance::Instance(const QDBusConnection &bus, const QString &service, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_service(service)
+{
+    new ApplicationAdaptor(this);
+    new MessageAdaptor(this);
+}
+
+Instance::~Instance()
+{
+    if (m_claimed) {
+        m_bus.unregisterObject(objectPath(m_service));
+        m_bus.unregisterService(m_service);
+    }
+}
+
+bool Instance::claim()
+{
+    if (!m_bus.isConnected()) {
+        qCWarning(lcInstance) << "no session bus; this start runs on its own";
+        return true;
+    }
+    if (!m_bus.registerService(m_service)) {
+        return false;
+    }
+    if (!m_bus.registerObject(objectPath(m_service), this, QDBusConnection::ExportAdaptors)) {
+        qCWarning(lcInstance) << "cannot answer on the session bus:" << m_bus.lastError().message();
+    }
+    m_claimed = true;
+    return true;
+}
+
+bool Instance::passOn(const QStringList &files) const
+{
+    if (!m_bus.isConnected()) {
+        return false;
+    }
+    QDBusMessage call;
+    if (files.isEmpty()) {
+        call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Activate"_s);
+        call << QVariantMap();
+    } else {
+        QStringList uris;
+        for (const QString &file : files) {
+            uris << QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded);
+        }
+        call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Open"_s);
+        call << uris << QVariantMap();
+    }
+    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, passOnTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qCWarning(lcInstance) << "the running instance did not answer:" << reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+FileWatch::FileWatch(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(QFileInfo(path).absoluteFilePath())
+    , m_watcher(new QFileSystemWatcher(this))
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        rewatch();
+        Q_EMIT changed();
+    });
+    auto changedNow = [this](const QString &) {
+        m_settle.start();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changedNow);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this, changedNow](const QString &dir) {
+        // The folder changes for every file in it; only this file's coming and going counts.
+        const bool exists = QFileInfo::exists(m_path);
+        if (exists != m_watcher->files().contains(m_path)) {
+            changedNow(dir);
+        }
+    });
+    rewatch();
+}
+
+FileWatch::~FileWatch() = default;
+
+void FileWatch::rewatch()
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QDir().mkpath(folder);
+    if (!m_watcher->directories().contains(folder)) {
+        m_watcher->addPath(folder);
+    }
+    // A file replaced by a rename is a new file, which must be watched again.
+    if (!m_watcher->files().isEmpty()) {
+        m_watcher->removePaths(m_watcher->files());
+    }
+    if (QFileInfo::exists(m_path)) {
+        m_watcher->addPath(m_path);
+    }
+}
+
+} // namespace platform
+
+#include "instance.moc"
+#include "moc_instance.cpp"

@@ -1,0 +1,137 @@
+#include "notify.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLoggingCategory>
+#include <QVariantMap>
+
+Q_LOGGING_CATEGORY(lcNotify, "orvelia.platform.notify")
+
+using namespace Qt::StringLiterals;
+
+namespace platform
+{
+
+namespace
+{
+const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
+const QString notificationsInterface = u"org.freedesktop.Notifications"_s;
+// A server that has not answered by then is taken as absent.
+constexpr int replyTimeoutMs = 5000;
+} // namespace
+
+QString Notifier::defaultService()
+{
+    return u"org.freedesktop.Notifications"_s;
+}
+
+Notifier::Notifier(QObject *parent)
+    : Notifier(defaultService(), parent)
+{
+}
+
+Notifier::Notifier(const QString &service, QObject *parent)
+    : QObject(parent)
+    , m_service(service)
+{
+}
+
+Notifier::~Notifier() = default;
+
+QString Notifier::body(const Notification &notification, bool markup)
+{
+    QString text = notification.subtitle;
+    if (!notification.text.isEmpty()) {
+        if (!text.isEmpty()) {
+            text += u'\n';
+        }
+        text += notification.text;
+    }
+    return markup ? text.toHtmlEscaped() : text;
+}
+
+void Notifier::notify(const Notification &notification, std::function<void()> fallback)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        qCWarning(lcNotify) << "no session bus; the notification is shown another way";
+        if (fallback) {
+            fallback();
+        }
+        return;
+    }
+    if (!m_connected) {
+        bus.connect(m_service, notificationsPath, notificationsInterface, u"ActionInvoked"_s, this, SLOT(onActionInvoked(uint, QString)));
+        bus.connect(m_service, notificationsPath, notificationsInterface, u"NotificationClosed"_s, this, SLOT(onClosed(uint, uint)));
+        m_connected = true;
+    }
+    if (m_capabilities) {
+        send(notification, fallback);
+        return;
+    }
+    // The server's capabilities decide whether the body must be escaped; ask once.
+    const QDBusMessage ask = QDBusMessage::createMethodCall(m_service, notificationsPath, notificationsInterface, u"GetCapabilities"_s);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, replyTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification, fallback](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *w;
+        if (reply.isError()) {
+            qCWarning(lcNotify) << "no notification server:" << reply.error().message();
+            if (fallback) {
+                fallback();
+            }
+            return;
+        }
+        m_capabilities = reply.value();
+        send(notification, fallback);
+    });
+}
+
+void Notifier::send(const Notification &notification, const std::function<void()> &fallback)
+{
+    const bool markup = m_capabilities && m_capabilities->contains(u"body-markup"_s);
+    QStringList actions;
+    for (const auto &[key, caption] : notification.actions) {
+        actions << key << caption;
+    }
+    QVariantMap hints;
+    hints.insert(u"desktop-entry"_s, u"orvelia"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(m_service, notificationsPath, notificationsInterface, u"Notify"_s);
+    call << u"Orvelia"_s << uint(0) << QString() << notification.title << body(notification, markup) << actions << hints << int(-1);
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, replyTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fallback](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<uint> reply = *w;
+        if (reply.isError()) {
+            qCWarning(lcNotify) << "the notification server refused:" << reply.error().message();
+            // A server that went away is asked again next time.
+            m_capabilities.reset();
+            if (fallback) {
+                fallback();
+            }
+            return;
+        }
+        m_sent.insert(reply.value());
+        Q_EMIT delivered(reply.value());
+    });
+}
+
+void Notifier::onActionInvoked(uint id, const QString &action)
+{
+    if (m_sent.contains(id)) {
+        Q_EMIT actionInvoked(id, action);
+    }
+}
+
+void Notifier::onClosed(uint id, uint reason)
+{
+    if (m_sent.remove(id)) {
+        Q_EMIT closed(id, reason);
+    }
+}
+
+} // namespace platform
+
+#include "moc_notify.cpp"

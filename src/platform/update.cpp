@@ -1,0 +1,234 @@
+#include "update.h"
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcUpdate, "orvelia.platform.update")
+
+using namespace Qt::StringLiterals;
+
+namespace platform::update
+{
+
+namespace
+{
+constexpr int transferTimeoutMs = 30000;
+constexpr qsizetype maxNotes = 4000;
+
+struct KeyFree {
+    void operator()(EVP_PKEY *key) const
+    {
+        EVP_PKEY_free(key);
+    }
+};
+struct ContextFree {
+    void operator()(EVP_MD_CTX *context) const
+    {
+        EVP_MD_CTX_free(context);
+    }
+};
+
+std::unique_ptr<EVP_PKEY, KeyFree> readKey(const QByteArray &der)
+{
+    if (der.isEmpty()) {
+        return {};
+    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(der.constData());
+    const unsigned char *p = bytes;
+    if (EVP_PKEY *key = d2i_PUBKEY(nullptr, &p, der.size())) {
+        return std::unique_ptr<EVP_PKEY, KeyFree>(key);
+    }
+    p = bytes;
+    return std::unique_ptr<EVP_PKEY, KeyFree>(d2i_PublicKey(EVP_PKEY_RSA, nullptr, &p, der.size()));
+}
+
+bool validVersion(const QString &version)
+{
+    static const QRegularExpression form(u"^\\d{1,5}(\\.\\d{1,5}){0,4}$"_s);
+    return form.match(version).hasMatch();
+}
+
+Result failed(const QString &why)
+{
+    Result result;
+    result.error = why;
+    return result;
+}
+} // namespace
+
+int compareVersions(QStringView a, QStringView b)
+{
+    const auto partsA = a.split(u'.');
+    const auto partsB = b.split(u'.');
+    const qsizetype count = std::max(partsA.size(), partsB.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const qlonglong x = i < partsA.size() ? partsA[i].toLongLong() : 0;
+        const qlonglong y = i < partsB.size() ? partsB[i].toLongLong() : 0;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKeyDer)
+{
+    const auto key = readKey(publicKeyDer);
+    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || signature.isEmpty()) {
+        return false;
+    }
+    const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1) {
+        return false;
+    }
+    return EVP_DigestVerify(context.get(),
+               reinterpret_cast<const unsigned char *>(signature.constData()),
+               size_t(signature.size()),
+               reinterpret_cast<const unsigned char *>(data.constData()),
+               size_t(data.size()))
+        == 1;
+}
+
+Result evaluate(const QByteArray &information, const QByteArray &publicKeyDer, QStringView currentVersion)
+{
+    if (information.size() > sizeLimit) {
+        return failed(u"the update information is too large"_s);
+    }
+    const qsizetype lineEnd = information.indexOf('\n');
+    if (lineEnd < 0) {
+        return failed(u"the update information has no signature line"_s);
+    }
+    const QByteArray signatureLine = information.first(lineEnd).trimmed();
+    const QByteArray payload = information.sliced(lineEnd + 1);
+    const auto signature = QByteArray::fromBase64Encoding(signatureLine, QByteArray::AbortOnBase64DecodingErrors);
+    if (!signature || !verifySignature(payload, *signature, publicKeyDer)) {
+        return failed(u"the signature of the update information does not match the key"_s);
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
+    if (!document.isObject()) {
+        return failed(u"the update information is no JSON object: "_s + parseError.errorString());
+    }
+    const QJsonObject object = document.object();
+    Result result;
+    result.version = object.value(u"version"_s).toString();
+    result.page = QUrl(object.value(u"url"_s).toString(), QUrl::StrictMode);
+    result.notes = object.value(u"notes"_s).toString().left(maxNotes);
+    if (!validVersion(result.version)) {
+        return failed(u"the update information names no valid version"_s);
+    }
+    if (!result.page.isValid() || result.page.scheme() != u"https"_s || result.page.host().isEmpty()) {
+        return failed(u"the update information names no HTTPS page"_s);
+    }
+    result.outcome = compareVersions(result.version, currentVersion) > 0 ? Outcome::NewVersion : Outcome::UpToDate;
+    return result;
+}
+
+bool allowedAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty()) {
+        return false;
+    }
+    if (url.scheme() == u"https"_s) {
+        return true;
+    }
+    if (url.scheme() == u"http"_s) {
+        const QHostAddress address(url.host());
+        return url.host() == u"localhost"_s || address.isLoopback();
+    }
+    return false;
+}
+
+Checker::Checker(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+Checker::~Checker()
+{
+    if (m_reply) {
+        m_reply->abort();
+    }
+}
+
+bool Checker::running() const
+{
+    return !m_reply.isNull();
+}
+
+void Checker::check(const QUrl &url, const QByteArray &publicKeyDer, const QString &currentVersion)
+{
+    if (running()) {
+        return;
+    }
+    m_key = publicKeyDer;
+    m_version = currentVersion;
+    if (!allowedAddress(url)) {
+        // Reported after the caller has connected, as every other outcome is.
+        QMetaObject::invokeMethod(
+            this,
+            [this, url] {
+                finish(failed(u"the update address is not HTTPS: "_s + url.toDisplayString()));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(url);
+    // A redirect is followed only to an address that could be fetched in the first place.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setTransferTimeout(transferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString(u"Orvelia/"_s + currentVersion));
+    m_reply = m_network->get(request);
+    QNetworkReply *reply = m_reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > sizeLimit || total > sizeLimit) {
+            reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
+        if (allowedAddress(target)) {
+            Q_EMIT reply->redirectAllowed();
+        } else {
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        m_reply.clear();
+        if (reply->property("tooLarge").toBool()) {
+            finish(failed(u"the update information is too large"_s));
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError) {
+            finish(failed(reply->errorString()));
+            return;
+        }
+        finish(evaluate(reply->read(sizeLimit + 1), m_key, m_version));
+    });
+}
+
+void Checker::finish(Result result)
+{
+    if (result.outcome == Outcome::Failed) {
+        qCWarning(lcUpdate) << "update check:" << result.error;
+    }
+    Q_EMIT finished(result);
+}
+
+} // namespace platform::update
+
+#include "moc_update.cpp"

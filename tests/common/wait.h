@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs the event loop until a condition holds, for tests of asynchronous code.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace testing_support
+{
+
+// True when `condition` became true before the timeout.
+template<class Condition>
+bool waitFor(Condition condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Runs the event loop for a while.
+inline void spin(int ms)
+{
+    waitFor(
+        [] {
+            return false;
+        },
+        ms);
+}
+
+} // namespace testing_support

@@ -1,0 +1,139 @@
+#include "platform/instance.h"
+
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/wait.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+using testing_support::waitFor;
+
+namespace
+{
+bool haveSessionBus()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+QString uniqueService()
+{
+    static int count = 0;
+    return u"fi.norrvik.OrveliaTest.Instance.p%1.n%2"_s.arg(QCoreApplication::applicationPid()).arg(++count);
+}
+
+// A second program start has a connection of its own.
+QDBusConnection secondStart()
+{
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+}
+} // namespace
+
+TEST(Instance, ObjectPathFollowsTheBusName)
+{
+    EXPECT_EQ(Instance::objectPath(u"fi.norrvik.Orvelia"_s), u"/fi/norrvik/Orvelia"_s);
+    EXPECT_EQ(Instance::defaultService(), u"fi.norrvik.Orvelia"_s);
+}
+
+TEST(Instance, ASecondStartHandsItsRequestToTheFirst)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    const QString service = uniqueService();
+    Instance first(QDBusConnection::sessionBus(), service);
+    ASSERT_TRUE(first.claim());
+    int activations = 0;
+    QStringList opened;
+    QObject::connect(&first, &Instance::activateRequested, &first, [&] {
+        ++activations;
+    });
+    QObject::connect(&first, &Instance::openRequested, &first, [&](const QStringList &files) {
+        opened = files;
+    });
+
+    Instance second(secondStart(), service);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.passOn({}));
+    EXPECT_TRUE(waitFor([&] {
+        return activations == 1;
+    }));
+    const QString file = testing_support::home() + u"/kalenteri ä.ics"_s;
+    EXPECT_TRUE(second.passOn({file}));
+    EXPECT_TRUE(waitFor([&] {
+        return !opened.isEmpty();
+    }));
+    EXPECT_EQ(opened, QStringList {file});
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(Instance, PassingOnWithNobodyRunningFails)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    Instance lonely(secondStart(), uniqueService());
+    EXPECT_FALSE(lonely.passOn({}));
+}
+
+TEST(Instance, TheCompanionsMessageArrives)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    const QString service = uniqueService();
+    Instance first(QDBusConnection::sessionBus(), service);
+    ASSERT_TRUE(first.claim());
+    QStringList messages;
+    QObject::connect(&first, &Instance::messageReceived, &first, [&](const QString &text) {
+        messages << text;
+    });
+
+    QDBusMessage call = QDBusMessage::createMethodCall(service, Instance::objectPath(service), u"fi.norrvik.Orvelia"_s, u"Message"_s);
+    call << u"Kirjanpito"_s;
+    const QDBusMessage reply = secondStart().call(call, QDBus::BlockWithGui, 5000);
+    EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return !messages.isEmpty();
+    }));
+    EXPECT_EQ(messages, QStringList {u"Kirjanpito"_s});
+}
+
+TEST(FileWatch, SeesTheFileComeChangeByReplacementAndGo)
+{
+    const QString path = testing_support::home() + u"/config/Orvelia/Orveliaeraantyvat.txt"_s;
+    FileWatch watch(path);
+    int changes = 0;
+    QObject::connect(&watch, &FileWatch::changed, &watch, [&] {
+        ++changes;
+    });
+
+    ASSERT_TRUE(textfile::write(path, u"1.3.2025\n"_s));
+    ASSERT_TRUE(waitFor([&] {
+        return changes == 1;
+    }));
+    // An atomic rewrite replaces the file; the watch goes on with the new one.
+    ASSERT_TRUE(textfile::write(path, u"2.3.2025\n"_s));
+    ASSERT_TRUE(waitFor([&] {
+        return changes == 2;
+    }));
+    ASSERT_TRUE(textfile::write(path, u"3.3.2025\n"_s));
+    ASSERT_TRUE(waitFor([&] {
+        return changes == 3;
+    }));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(waitFor([&] {
+        return changes == 4;
+    }));
+    // Other files of the folder do not count.
+    ASSERT_TRUE(textfile::write(testing_support::home() + u"/config/Orvelia/Orvelia7Pref"_s, u"x"_s));
+    testing_support::spin(400);
+    EXPECT_EQ(changes, 4);
+}

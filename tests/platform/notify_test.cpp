@@ -1,0 +1,214 @@
+#include "platform/notify.h"
+
+#include "common/printers.h"
+#include "common/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QVariantMap>
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+using testing_support::waitFor;
+
+namespace
+{
+
+// A notification server of our own on the session bus, under a name no other test uses.
+class FakeServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit FakeServer(QStringList capabilities)
+        : m_capabilities(std::move(capabilities))
+        , m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"fake-notifications"_s))
+    {
+        static int count = 0;
+        service = u"fi.norrvik.OrveliaTest.Notifications.p%1.n%2"_s.arg(QCoreApplication::applicationPid()).arg(++count);
+        m_bus.registerObject(u"/org/freedesktop/Notifications"_s, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+        m_bus.registerService(service);
+    }
+    ~FakeServer() override
+    {
+        m_bus.unregisterService(service);
+        m_bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
+    }
+
+    QString service;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int calls = 0;
+
+public Q_SLOTS:
+    QStringList GetCapabilities()
+    {
+        return m_capabilities;
+    }
+    uint Notify(const QString &appName,
+        uint replacesId,
+        const QString &appIcon,
+        const QString &summaryText,
+        const QString &bodyText,
+        const QStringList &actionList,
+        const QVariantMap &hintMap,
+        int expireTimeout)
+    {
+        Q_UNUSED(appName)
+        Q_UNUSED(replacesId)
+        Q_UNUSED(appIcon)
+        Q_UNUSED(expireTimeout)
+        summary = summaryText;
+        body = bodyText;
+        actions = actionList;
+        hints = hintMap;
+        return uint(40 + ++calls);
+    }
+    void CloseNotification(uint id)
+    {
+        Q_UNUSED(id)
+    }
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString &actionKey);
+    void NotificationClosed(uint id, uint reason);
+
+private:
+    QStringList m_capabilities;
+    QDBusConnection m_bus;
+};
+
+bool haveSessionBus()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+Notification reminder()
+{
+    return Notification {.title = u"Hammaslääkäri <klo>"_s,
+        .subtitle = u"Muista kortti & lasku"_s,
+        .text = u"14:30"_s,
+        .actions = {{u"ok"_s, u"Ok"_s}, {u"kumoa"_s, u"Kumoa"_s}}};
+}
+
+} // namespace
+
+TEST(Notifier, SendsTitleBodyAndButtons)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    FakeServer server({u"actions"_s, u"body"_s});
+    Notifier notifier(server.service);
+    std::optional<uint> delivered;
+    QObject::connect(&notifier, &Notifier::delivered, &notifier, [&](uint id) {
+        delivered = id;
+    });
+    bool fellBack = false;
+    notifier.notify(reminder(), [&] {
+        fellBack = true;
+    });
+
+    ASSERT_TRUE(waitFor([&] {
+        return delivered.has_value() || fellBack;
+    }));
+    EXPECT_FALSE(fellBack);
+    EXPECT_EQ(*delivered, 41u);
+    // The title is always plain text; a server without markup gets the body as it is.
+    EXPECT_EQ(server.summary, u"Hammaslääkäri <klo>"_s);
+    EXPECT_EQ(server.body, u"Muista kortti & lasku\n14:30"_s);
+    EXPECT_EQ(server.actions, (QStringList {u"ok"_s, u"Ok"_s, u"kumoa"_s, u"Kumoa"_s}));
+    EXPECT_EQ(server.hints.value(u"desktop-entry"_s).toString(), u"orvelia"_s);
+}
+
+TEST(Notifier, EscapesTheBodyForAServerThatReadsMarkup)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    FakeServer server({u"actions"_s, u"body"_s, u"body-markup"_s});
+    Notifier notifier(server.service);
+    bool delivered = false;
+    QObject::connect(&notifier, &Notifier::delivered, &notifier, [&] {
+        delivered = true;
+    });
+    Notification n = reminder();
+    n.subtitle = u"<a href=\"http://x\">linkki</a>"_s;
+    notifier.notify(n, {});
+
+    ASSERT_TRUE(waitFor([&] {
+        return delivered;
+    }));
+    EXPECT_EQ(server.body, u"&lt;a href=&quot;http://x&quot;&gt;linkki&lt;/a&gt;\n14:30"_s);
+}
+
+TEST(Notifier, FallsBackWhenNoServerAnswers)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    Notifier notifier(u"fi.norrvik.OrveliaTest.NobodyHere"_s);
+    int delivered = 0;
+    QObject::connect(&notifier, &Notifier::delivered, &notifier, [&] {
+        ++delivered;
+    });
+    int fallbacks = 0;
+    notifier.notify(reminder(), [&] {
+        ++fallbacks;
+    });
+
+    ASSERT_TRUE(waitFor([&] {
+        return fallbacks > 0;
+    }));
+    testing_support::spin(50);
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(delivered, 0);
+}
+
+TEST(Notifier, ReportsButtonsAndClosingOfItsOwnNotificationsOnly)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    FakeServer server({u"actions"_s});
+    Notifier notifier(server.service);
+    std::optional<uint> delivered;
+    QStringList events;
+    QObject::connect(&notifier, &Notifier::delivered, &notifier, [&](uint id) {
+        delivered = id;
+    });
+    QObject::connect(&notifier, &Notifier::actionInvoked, &notifier, [&](uint id, const QString &action) {
+        events << u"action %1 %2"_s.arg(id).arg(action);
+    });
+    QObject::connect(&notifier, &Notifier::closed, &notifier, [&](uint id, uint reason) {
+        events << u"closed %1 %2"_s.arg(id).arg(reason);
+    });
+    notifier.notify(reminder(), {});
+    ASSERT_TRUE(waitFor([&] {
+        return delivered.has_value();
+    }));
+
+    Q_EMIT server.ActionInvoked(999, u"ok"_s); // another program's notification
+    Q_EMIT server.ActionInvoked(*delivered, u"kumoa"_s);
+    Q_EMIT server.NotificationClosed(*delivered, 2);
+    ASSERT_TRUE(waitFor([&] {
+        return events.size() >= 2;
+    }));
+    testing_support::spin(50);
+    EXPECT_EQ(events, (QStringList {u"action 41 kumoa"_s, u"closed 41 2"_s}));
+}
+
+TEST(Notifier, BodyJoinsSubtitleAndTextOnLines)
+{
+    EXPECT_EQ(Notifier::body(Notification {.subtitle = u"a"_s, .text = u"b"_s}, false), u"a\nb"_s);
+    EXPECT_EQ(Notifier::body(Notification {.text = u"b"_s}, false), u"b"_s);
+    EXPECT_EQ(Notifier::body(Notification {.subtitle = u"a"_s}, false), u"a"_s);
+    EXPECT_EQ(Notifier::body(Notification {.subtitle = u"x < y"_s}, true), u"x &lt; y"_s);
+}
+
+#include "notify_test.moc"

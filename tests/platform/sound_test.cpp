@@ -1,0 +1,42 @@
+#include "platform/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+using namespace platform;
+
+TEST(Sound, BeepWaveIsAShortMonoPcmWave)
+{
+    const QByteArray wave = sound::beepWave();
+    ASSERT_GT(wave.size(), 44);
+    EXPECT_EQ(wave.first(4), QByteArray("RIFF"));
+    EXPECT_EQ(wave.mid(8, 8), QByteArray("WAVEfmt "));
+    const auto *bytes = reinterpret_cast<const uchar *>(wave.constData());
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes + 4), quint32(wave.size() - 8));
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes + 20), 1); // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes + 22), 1); // mono
+    const quint32 rate = qFromLittleEndian<quint32>(bytes + 24);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes + 34), 16);
+    EXPECT_EQ(wave.mid(36, 4), QByteArray("data"));
+    const quint32 dataSize = qFromLittleEndian<quint32>(bytes + 40);
+    EXPECT_EQ(dataSize, quint32(wave.size() - 44));
+    // A fraction of a second, starting and ending quietly so that it does not click.
+    const double seconds = double(dataSize) / 2 / rate;
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 0.5);
+    EXPECT_EQ(qFromLittleEndian<qint16>(bytes + 44), 0);
+    EXPECT_EQ(qFromLittleEndian<qint16>(bytes + wave.size() - 2), 0);
+}
+
+TEST(Sound, BeepGoesToTheHandler)
+{
+    int beeps = 0;
+    sound::setBeepHandler([&] {
+        ++beeps;
+    });
+    sound::beep();
+    sound::beep();
+    sound::setBeepHandler({});
+    EXPECT_EQ(beeps, 2);
+}
