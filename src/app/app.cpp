@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include "text/catalog.h"
+
 App::App(QObject *parent)
     : QObject(parent)
 {
@@ -43,6 +45,14 @@ QStringList App::oletusSarakeleveydet()
         QStringLiteral("2*"),
         QStringLiteral("25"),
         QStringLiteral("2*")};
+}
+
+QString App::kerrokuukausi(qint64 n)
+{
+    if (n < 1 || n > 12) {
+        return {};
+    }
+    return text::listItem(u"globaalitTermit.Tammikuu_Helmikuu_Maalis", int(n));
 }
 
 #include "moc_app.cpp"

@@ -313,6 +313,9 @@ public:
     // The task list's column widths of a new user.
     [[nodiscard]] static QStringList oletusSarakeleveydet();
 
+    // The name of month n (1 January … 12 December) in the user's language; empty outside 1 to 12.
+    [[nodiscard]] static QString kerrokuukausi(qint64 n);
+
 Q_SIGNALS:
     // A setting changed while the program runs; open windows re-read what they show.
     void settingsChanged();

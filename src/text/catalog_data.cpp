@@ -888,6 +888,8 @@ constexpr std::array entries = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", u"Tiedostoa ei luotu"},
+    CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", u"Tiedostoa ei voitu avata."},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat", u"Käsittele toistuvia merkkipäiviä"},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista", u"Avaa Tehtävälista"},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat", u"Avaa päivittäisviestit"},

@@ -1,0 +1,169 @@
+#include "aanityypit.h"
+
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace Aanityypit
+{
+
+namespace
+{
+struct Rivi {
+    const char16_t *nimi;
+    const char16_t *paatteet;
+    const char16_t *macTyyppi;
+    const char16_t *macLuoja;
+    const char16_t *uti;
+};
+
+// The set in the order it is built and listed.
+constexpr std::array<Rivi, 16> rivit = {{
+    {u"audio/aiff", u".aiff;.aif;.aifc;.cdda", u"AIFF", u"TVOD", u""},
+    {u"audio/mp3", u".mp3;.swa", u"Mp3 ", u"TVOD", u""},
+    {u"audio/mp4", u".mp4", u"mpg4", u"TVOD", u""},
+    {u"audio/midi", u".mid;.midi;.smf;.kar", u"Midi", u"TVOD", u""},
+    {u"audio/wav", u".wav;.bwf", u".WAV", u"TVOD", u""},
+    {u"audio/aac", u".aac;.adts", u"adts", u"TVOD", u""},
+    {u"audio/m4a", u".m4a", u"M4A ", u"hook", u""},
+    {u"audio/m4b", u".m4b", u"M4B ", u"hook", u""},
+    {u"audio/m4p", u".m4p", u"M4P ", u"hook", u""},
+    {u"audio/mpeg", u".mpeg;.mpg;.m1s;.m1a;.mp2;.mpm;.mpa;.m2a;.mp3;.swa", u"MPEG", u"TVOD", u""},
+    {u"audio/mpeg3", u".mp3;.swa", u"Mp3 ", u"TVOD", u""},
+    {u"video/quicktime", u".moov;.mov;.qt;.mqv", u"MooV", u"TVOD", u""},
+    {u"UnixAudioFile", u".au", u"", u"", u""},
+    {u"jpegkuva", u".jpg;.jpeg;.bmp", u"", u"", u""},
+    {u"tiffkuva", u".tif;.tiff", u"", u"", u""},
+    {u"montaKuvaa", u".jpg;.jpeg;.bmp;.tif;.tiff;.png", u"", u"", u""},
+}};
+
+std::array<std::optional<platform::FileType>, 16> &tyypit()
+{
+    static std::array<std::optional<platform::FileType>, 16> t;
+    return t;
+}
+
+const platform::FileType *tyyppi(std::size_t i)
+{
+    const auto &t = tyypit()[i];
+    return t ? &*t : nullptr;
+}
+} // namespace
+
+const platform::FileType *AudioAiff()
+{
+    return tyyppi(0);
+}
+
+const platform::FileType *AudioMp3()
+{
+    return tyyppi(1);
+}
+
+const platform::FileType *AudioMp4()
+{
+    return tyyppi(2);
+}
+
+const platform::FileType *AudioMidi()
+{
+    return tyyppi(3);
+}
+
+const platform::FileType *AudioWav()
+{
+    return tyyppi(4);
+}
+
+const platform::FileType *AudioAac()
+{
+    return tyyppi(5);
+}
+
+const platform::FileType *AudioM4a()
+{
+    return tyyppi(6);
+}
+
+const platform::FileType *AudioM4b()
+{
+    return tyyppi(7);
+}
+
+const platform::FileType *AudioM4p()
+{
+    return tyyppi(8);
+}
+
+const platform::FileType *AudioMpeg()
+{
+    return tyyppi(9);
+}
+
+const platform::FileType *AudioMpeg3()
+{
+    return tyyppi(10);
+}
+
+const platform::FileType *VideoQuicktime()
+{
+    return tyyppi(11);
+}
+
+const platform::FileType *UnixAudioFile()
+{
+    return tyyppi(12);
+}
+
+const platform::FileType *Jpegkuva()
+{
+    return tyyppi(13);
+}
+
+const platform::FileType *Tiffkuva()
+{
+    return tyyppi(14);
+}
+
+const platform::FileType *MontaKuvaa()
+{
+    return tyyppi(15);
+}
+
+QList<const platform::FileType *> pAllFileTypes()
+{
+    QList<const platform::FileType *> kaikki;
+    for (const auto &t : tyypit()) {
+        if (t) {
+            kaikki << &*t;
+        }
+    }
+    return kaikki;
+}
+
+void Initialize()
+{
+    if (tyypit()[0]) {
+        return;
+    }
+    for (std::size_t i = 0; i < rivit.size(); ++i) {
+        const Rivi &r = rivit[i];
+        platform::FileType tyyppi;
+        tyyppi.Name = QString::fromUtf16(r.nimi);
+        tyyppi.Extensions = QString::fromUtf16(r.paatteet);
+        tyyppi.MacType = QString::fromUtf16(r.macTyyppi);
+        tyyppi.MacCreator = QString::fromUtf16(r.macLuoja);
+        tyyppi.Imported = true;
+        tyyppi.UTI = QString::fromUtf16(r.uti);
+        tyypit()[i] = tyyppi;
+        platform::filetypes::registerType(tyyppi);
+    }
+}
+
+QString All()
+{
+    return u"audio/aiff;audio/mp3;audio/mp4;audio/midi;audio/wav;audio/aac;audio/m4a;audio/m4b;audio/m4p;audio/mpeg;audio/mpeg3;video/quicktime;UnixAudioFile;jpegkuva;tiffkuva;montaKuvaa"_s;
+}
+
+} // namespace Aanityypit

@@ -1,0 +1,281 @@
+#include "tarvolakyselyt.h"
+
+#include "app/app.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/sound.h"
+#include "text/catalog.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcTietokanta, "orvelia.app.database")
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString tiedostonNimi = u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s;
+
+// The tables whose names may be spliced into a statement.
+constexpr std::array omatTaulut = {u"kuvat", u"tekstit"};
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+void sido(SQLite::Statement &lause, const QVariantList &arvot)
+{
+    for (int i = 0; i < arvot.size(); ++i) {
+        const QVariant &arvo = arvot.at(i);
+        const int paikka = i + 1;
+        if (!arvo.isValid() || arvo.isNull()) {
+            lause.bind(paikka);
+            continue;
+        }
+        switch (arvo.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            lause.bind(paikka, static_cast<int64_t>(arvo.toLongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            lause.bind(paikka, arvo.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray tavut = arvo.toByteArray();
+            lause.bind(paikka, tavut.constData(), int(tavut.size()));
+            break;
+        }
+        default:
+            lause.bind(paikka, utf8(arvo.toString()));
+            break;
+        }
+    }
+}
+
+QVariant arvo(const SQLite::Column &sarake)
+{
+    if (sarake.isInteger()) {
+        return QVariant::fromValue<qint64>(sarake.getInt64());
+    }
+    if (sarake.isFloat()) {
+        return sarake.getDouble();
+    }
+    if (sarake.isText()) {
+        return QString::fromUtf8(sarake.getText(), sarake.getBytes());
+    }
+    if (sarake.isBlob()) {
+        return QByteArray(static_cast<const char *>(sarake.getBlob()), sarake.getBytes());
+    }
+    return {};
+}
+
+// Runs a SELECT on an open connection; nothing when SQLite rejects it.
+std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, const QString &lause, const QVariantList &arvot)
+{
+    try {
+        SQLite::Statement kysely(tietokanta, utf8(lause));
+        sido(kysely, arvot);
+        tarvolaKyselyt::Tietuejoukko joukko;
+        for (int i = 0; i < kysely.getColumnCount(); ++i) {
+            joukko.sarakkeet << QString::fromUtf8(kysely.getColumnName(i));
+        }
+        while (kysely.executeStep()) {
+            QVariantList rivi;
+            rivi.reserve(kysely.getColumnCount());
+            for (int i = 0; i < kysely.getColumnCount(); ++i) {
+                rivi << arvo(kysely.getColumn(i));
+            }
+            joukko.rivit << rivi;
+        }
+        return joukko;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "query refused:" << e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
+{
+    std::optional<SQLite::Database> tietokanta;
+    QString virhe = u"unable to open database file"_s;
+    if (!tiedosto.isEmpty()) {
+        try {
+            tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READONLY);
+        } catch (const SQLite::Exception &e) {
+            virhe = QString::fromUtf8(e.what());
+        }
+    }
+    if (!tietokanta) {
+        platform::sound::beep();
+        platform::dialogs::messageBox(virhe);
+        return std::nullopt;
+    }
+    return haku(*tietokanta, lause, arvot);
+}
+} // namespace
+
+namespace tarvolaKyselyt
+{
+
+std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
+{
+    return hakuTiedostosta(lause, arvot, tiedosto);
+}
+
+std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
+{
+    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+    }
+    return hakuTiedostosta(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto);
+}
+
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot)
+{
+    std::optional<SQLite::Database> tietokanta;
+    if (!app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        try {
+            tietokanta.emplace(utf8(app.PaivaTapahtumaKuvaTietokantaTiedosto), SQLite::OPEN_READWRITE);
+            // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
+            tietokanta->exec("SELECT count(*) FROM sqlite_master");
+        } catch (const SQLite::Exception &e) {
+            qCWarning(lcTietokanta) << "cannot open the day-picture database:" << e.what();
+            tietokanta.reset();
+        }
+    }
+    if (!tietokanta) {
+        platform::sound::beep();
+        platform::dialogs::messageBox(tarv_text_tietokantaaEiVoituAvata());
+        return false;
+    }
+    try {
+        SQLite::Transaction siirto(*tietokanta);
+        SQLite::Statement muutos(*tietokanta, utf8(lause));
+        sido(muutos, arvot);
+        muutos.exec();
+        siirto.commit();
+        return true;
+    } catch (const SQLite::Exception &e) {
+        platform::dialogs::messageBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu)
+{
+    if (std::find(omatTaulut.begin(), omatTaulut.end(), taulu) == omatTaulut.end()) {
+        qCWarning(lcTietokanta) << "not a table of the program:" << taulu;
+        return std::nullopt;
+    }
+    try {
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
+        SQLite::Statement kysely(tietokanta, "PRAGMA table_info(" + utf8(taulu.toString()) + ")");
+        QStringList nimet;
+        while (kysely.executeStep()) {
+            nimet << QString::fromUtf8(kysely.getColumn(1).getText());
+        }
+        return nimet;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "cannot read the columns of" << taulu << ':' << e.what();
+        return std::nullopt;
+    }
+}
+
+QString tarv_text_tietokantaaEiLuotu()
+{
+    return text::t(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu");
+}
+
+QString tarv_text_tietokantaaEiVoituAvata()
+{
+    return text::t(u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata");
+}
+
+QString kuvaTallennettavaksi(const QImage &kuva)
+{
+    if (kuva.isNull()) {
+        return {};
+    }
+    QImage tallennettava = kuva.convertToFormat(QImage::Format_ARGB32);
+    if (tallennettava.width() > suurinKuvanLeveys) {
+        const int korkeus = int(qint64(suurinKuvanLeveys) * tallennettava.height() / tallennettava.width());
+        tallennettava = tallennettava.scaled(suurinKuvanLeveys, std::max(1, korkeus), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QByteArray tavut;
+    QBuffer puskuri(&tavut);
+    puskuri.open(QIODevice::WriteOnly);
+    tallennettava.save(&puskuri, "PNG");
+    return QString::fromLatin1(tavut.toBase64());
+}
+
+QImage tallennettuKuva(QStringView teksti)
+{
+    const auto tavut = QByteArray::fromBase64Encoding(teksti.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!tavut) {
+        return {};
+    }
+    return QImage::fromData(*tavut);
+}
+
+} // namespace tarvolaKyselyt
+
+void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    std::optional<SQLite::Database> tietokanta;
+    try {
+        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "cannot make the day-picture database:" << e.what();
+        platform::dialogs::messageBox(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu());
+        return;
+    }
+    for (const char *lause :
+        {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
+         "teksti varchar, maski blob)",
+            "create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)"}) {
+        try {
+            tietokanta->exec(lause);
+        } catch (const SQLite::Exception &e) {
+            qCWarning(lcTietokanta) << "day-picture database:" << e.what();
+        }
+    }
+    if (!QFileInfo::exists(tiedosto)) {
+        platform::dialogs::messageBox(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu());
+        return;
+    }
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+}
+
+void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    if (!QFileInfo::exists(tiedosto)) {
+        tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
+        return;
+    }
+    const std::optional<QStringList> sarakkeet = tarvolaKyselyt::taulunSarakkeet(tiedosto, u"kuvat");
+    if (!sarakkeet || !sarakkeet->contains(u"maski"_s, Qt::CaseInsensitive)) {
+        try {
+            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            tietokanta.exec("ALTER TABLE kuvat ADD maski blob");
+        } catch (const SQLite::Exception &e) {
+            qCWarning(lcTietokanta) << "cannot add the column maski:" << e.what();
+        }
+    }
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+}

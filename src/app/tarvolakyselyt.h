@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+class App;
+
+// Small helpers for the program's SQLite databases (memo, diary, series timer, day pictures).
+// Every call opens its own connection. Values always go to SQLite as bound parameters, each as
+// its kind: text, whole number, real number, bytes (a blob) or null (an invalid QVariant).
+// The helpers report their failures to the user themselves and return.
+namespace tarvolaKyselyt
+{
+
+// The rows of a SELECT; values as SQLite gives them: qint64, double, QString, QByteArray or null.
+struct Tietuejoukko {
+    QStringList sarakkeet;
+    QList<QVariantList> rivit;
+};
+
+// Runs a SELECT on a database file, read-only. A file that cannot be opened beeps and shows the
+// database's message; a statement that SQLite rejects gives nothing, silently.
+[[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
+
+// The same on the day-picture database, which is opened (and made) first when it is not set yet.
+[[nodiscard]] std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
+
+// Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
+// it; never makes the file. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
+// avata."; a rejected statement shows the database's message and commits nothing. True when done.
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot);
+
+// The column names of one of the program's tables; none when the table is not one of them or
+// cannot be read. The name is spliced into SQL, so only the program's own table names pass.
+[[nodiscard]] std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu);
+
+[[nodiscard]] QString tarv_text_tietokantaaEiLuotu();
+[[nodiscard]] QString tarv_text_tietokantaaEiVoituAvata();
+
+// A picture as stored in the day-picture database: PNG bytes (with alpha) in Base64 without line
+// breaks, no wider than 600 pixels (a wider one is scaled to width 600, its height cut to whole
+// pixels). A text that is no picture gives a null image.
+inline constexpr int suurinKuvanLeveys = 600;
+[[nodiscard]] QString kuvaTallennettavaksi(const QImage &kuva);
+[[nodiscard]] QImage tallennettuKuva(QStringView teksti);
+
+} // namespace tarvolaKyselyt
+
+// The day-picture database "OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb" of the support folder:
+// the pictures placed at hours of a day (table kuvat) and the week notes (table tekstit).
+//
+// Makes the file with its two tables and sets App::PaivaTapahtumaKuvaTietokantaTiedosto; a file
+// that cannot be made shows "Tiedostoa ei luotu" and leaves the reference unset.
+void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
+// Makes sure that the file exists and has the column maski (files made before it existed get it),
+// and sets the reference. A file that cannot be opened is not reported here: the reference is set
+// and the first query tells.
+void AvaaPaivaTapahtumaKuvaTietokanta(App &app);
