@@ -1,0 +1,177 @@
+#include "app/tarvolakyselyt.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using namespace tarvolaKyselyt;
+
+namespace
+{
+// Message boxes and beeps as the user would meet them, without showing them.
+struct Ilmoitukset {
+    Ilmoitukset()
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([this] {
+            ++piippaukset;
+        });
+    }
+    ~Ilmoitukset()
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    QStringList viestit;
+    int piippaukset = 0;
+};
+
+QString tiedosto()
+{
+    return platform::folders::supportFile(u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s);
+}
+} // namespace
+
+TEST(PaivaKuvaTietokanta, FirstStartMakesBothTablesWithTheMaskColumn)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    ASSERT_FALSE(QFile::exists(tiedosto()));
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    EXPECT_EQ(taulunSarakkeet(tiedosto(), u"kuvat"),
+        (QStringList {u"ID"_s, u"kuva"_s, u"paiva"_s, u"kellonaika"_s, u"rajaus"_s, u"metatieto"_s, u"teksti"_s, u"maski"_s}));
+    EXPECT_EQ(taulunSarakkeet(tiedosto(), u"tekstit"), (QStringList {u"ID"_s, u"teksti"_s, u"paiva"_s, u"metatieto"_s}));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, AnOlderFileGetsTheMaskColumnOnce)
+{
+    const Ilmoitukset ilmoitukset;
+    {
+        SQLite::Database vanha(tiedosto().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        vanha.exec(
+            "create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, teksti varchar)");
+        vanha.exec("create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)");
+        vanha.exec("insert into kuvat(kuva, paiva, kellonaika) values ('QUJD', '2024-05-06', 9)");
+    }
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    const auto sarakkeet = taulunSarakkeet(tiedosto(), u"kuvat");
+    ASSERT_TRUE(sarakkeet);
+    EXPECT_EQ(sarakkeet->count(u"maski"_s), 1);
+    const auto rivit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select kellonaika, maski from kuvat where paiva = ?"_s, {u"2024-05-06"_s});
+    ASSERT_TRUE(rivit);
+    ASSERT_EQ(rivit->rivit.size(), 1);
+    EXPECT_EQ(rivit->rivit[0][0].toLongLong(), 9);
+    EXPECT_TRUE(rivit->rivit[0][1].isNull());
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, EveryValueIsBound)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    const QString hankala = u"Robert'); DROP TABLE kuvat;-- \"lainaus\" ¶†‡"_s;
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"insert into tekstit(teksti, paiva) values (?, ?)"_s, {hankala, u"2025-03-03"_s}));
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+        app, u"insert into kuvat(kuva, paiva, kellonaika, maski) values (?, ?, ?, ?)"_s, {u"QUJD"_s, u"2025-03-03"_s, 23, QByteArray("\0\1", 2)}));
+    const auto tekstit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select ID, teksti from tekstit where paiva = ?"_s, {u"2025-03-03"_s});
+    ASSERT_TRUE(tekstit);
+    ASSERT_EQ(tekstit->rivit.size(), 1);
+    EXPECT_EQ(tekstit->sarakkeet, (QStringList {u"ID"_s, u"teksti"_s}));
+    EXPECT_EQ(tekstit->rivit[0][1].toString(), hankala);
+    const auto kuvat = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select kellonaika, maski from kuvat"_s, {});
+    ASSERT_TRUE(kuvat);
+    ASSERT_EQ(kuvat->rivit.size(), 1);
+    EXPECT_EQ(kuvat->rivit[0][0].toLongLong(), 23);
+    EXPECT_EQ(kuvat->rivit[0][1].toByteArray(), QByteArray("\0\1", 2));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, FailuresAreReportedAsThePartsSay)
+{
+    Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+
+    // A statement that SQLite refuses: its message, no beep, nothing committed.
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"insert into eiole(x) values (?)"_s, {1}));
+    ASSERT_EQ(ilmoitukset.viestit.size(), 1);
+    EXPECT_TRUE(ilmoitukset.viestit[0].contains(u"eiole"_s));
+    EXPECT_EQ(ilmoitukset.piippaukset, 0);
+    // A refused query gives nothing and says nothing.
+    EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select nothing from nowhere"_s, {}));
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+
+    // A file that is no database: the statement helper beeps and says it cannot open it.
+    ASSERT_TRUE(QFile::remove(tiedosto()));
+    ASSERT_TRUE(platform::textfile::write(tiedosto(), u"tämä ei ole tietokanta, vaan tekstiä joka on tarpeeksi pitkä otsakkeeksi."_s));
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"delete from kuvat where ID = ?"_s, {1}));
+    EXPECT_EQ(ilmoitukset.viestit.last(), u"Tiedostoa ei voitu avata."_s);
+    EXPECT_EQ(ilmoitukset.piippaukset, 1);
+
+    // A missing file given to the general query: a beep and the database's own message.
+    EXPECT_FALSE(tarv_kysyTietokannasta_haku(u"select 1"_s, {}, platform::folders::supportFile(u"puuttuu.ovld"_s)));
+    EXPECT_EQ(ilmoitukset.piippaukset, 2);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 3);
+}
+
+TEST(PaivaKuvaTietokanta, AFolderInTheWayIsReportedAndTriedAgainByTheFirstQuery)
+{
+    Ilmoitukset ilmoitukset;
+    // A folder where the file should be cannot be made into a database.
+    ASSERT_TRUE(QDir().mkpath(tiedosto() + u"/este"_s));
+    App app;
+    tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_TRUE(app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei luotu"_s});
+
+    // With the way clear, the first query makes the file after all.
+    ASSERT_TRUE(QDir(tiedosto()).removeRecursively());
+    const auto rivit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select count(*) from kuvat"_s, {});
+    ASSERT_TRUE(rivit);
+    EXPECT_EQ(rivit->rivit[0][0].toLongLong(), 0);
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
+TEST(PaivaKuvaTietokanta, OnlyTheProgramsTableNamesAreSpliced)
+{
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"kuvat); drop table kuvat; --"));
+    EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"sqlite_master"));
+    EXPECT_TRUE(taulunSarakkeet(tiedosto(), u"kuvat"));
+}
+
+TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
+{
+    for (const auto &[leveys, tallennettu] : {std::pair {600, 600}, std::pair {601, 600}, std::pair {40, 40}}) {
+        SCOPED_TRACE(leveys);
+        QImage kuva(leveys, 301, QImage::Format_ARGB32);
+        kuva.fill(QColor(10, 20, 30, 128));
+        const QString teksti = kuvaTallennettavaksi(kuva);
+        EXPECT_FALSE(teksti.contains(u'\n'));
+        const QImage takaisin = tallennettuKuva(teksti);
+        EXPECT_EQ(takaisin.width(), tallennettu);
+        EXPECT_EQ(takaisin.height(), int(qint64(tallennettu) * 301 / leveys));
+        EXPECT_EQ(qAlpha(takaisin.pixel(0, 0)), 128);
+    }
+    EXPECT_TRUE(tallennettuKuva(u"ei kuva"_s).isNull());
+}
