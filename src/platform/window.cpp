@@ -81,6 +81,46 @@ void Window::replace(QWidget *control, const QRect &rect)
     layoutControls();
 }
 
+void Window::moveControl(QWidget *control, const QRect &rect)
+{
+    const QSize now = m_content->size();
+    const int dx = m_designSize.isEmpty() ? 0 : now.width() - m_designSize.width();
+    const int dy = m_designSize.isEmpty() ? 0 : now.height() - m_designSize.height();
+    for (Placement &p : m_placements) {
+        if (p.control != control) {
+            continue;
+        }
+        // The inverse of layoutControls(): the design rectangle that lands on rect now.
+        QRect r = rect;
+        const bool left = p.anchors.testFlag(Anchor::Left);
+        const bool right = p.anchors.testFlag(Anchor::Right);
+        const bool top = p.anchors.testFlag(Anchor::Top);
+        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
+        if (left && right) {
+            r.setWidth(rect.width() - dx);
+        } else if (right) {
+            r.moveLeft(rect.left() - dx);
+        }
+        if (top && bottom) {
+            r.setHeight(rect.height() - dy);
+        } else if (bottom) {
+            r.moveTop(rect.top() - dy);
+        }
+        p.rect = r;
+    }
+    control->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QSize(0, 0))));
+}
+
+Anchors Window::anchorsOf(const QWidget *control) const
+{
+    for (const Placement &p : m_placements) {
+        if (p.control == control) {
+            return p.anchors;
+        }
+    }
+    return anchorTopLeft;
+}
+
 void Window::layoutControls()
 {
     const QSize now = m_content->size();

@@ -48,6 +48,11 @@ public:
     void place(QWidget *control, const QRect &rect, Anchors anchors = anchorTopLeft);
     // Moves a placed control to a new design rectangle.
     void replace(QWidget *control, const QRect &rect);
+    // Gives a control a new geometry in its parent's current coordinates, as code that moves
+    // controls at run time sees them; a placed control keeps it through later resizes.
+    void moveControl(QWidget *control, const QRect &rect);
+    // The anchors of a placed control; top and left for any other.
+    [[nodiscard]] Anchors anchorsOf(const QWidget *control) const;
 
     // Open windows, frontmost first.
     [[nodiscard]] static QList<Window *> openWindows();
