@@ -95,7 +95,7 @@ TEST(Window, OpenWindowsAreListedFrontToBackAndCloseHooksRun)
     const auto windows = Window::openWindows();
     ASSERT_EQ(windows.size(), 2);
     EXPECT_EQ(windows.first(), static_cast<Window *>(b)); // opened last
-    EXPECT_EQ(Window::openWindowsOf<OtherWindow>(), QList<OtherWindow *>{b});
+    EXPECT_EQ(Window::openWindowsOf<OtherWindow>(), QList<OtherWindow *> {b});
     EXPECT_EQ(Window::frontmostOf<TestWindow>(), a);
 
     a->keepOpen = true;
@@ -103,7 +103,7 @@ TEST(Window, OpenWindowsAreListedFrontToBackAndCloseHooksRun)
     EXPECT_EQ(Window::openWindows().size(), 2);
     a->keepOpen = false;
     EXPECT_TRUE(a->close());
-    EXPECT_EQ(Window::openWindows(), QList<Window *>{b});
+    EXPECT_EQ(Window::openWindows(), QList<Window *> {b});
     b->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -121,7 +121,34 @@ TEST(Dialogs, TestHandlerAnswersWithoutShowing)
     dialogs::messageBox(QStringLiteral("<b>ei muotoilua</b>"));
     dialogs::setHandler({});
     EXPECT_EQ(answer, dialogs::Button::Cancel);
-    EXPECT_EQ(seen, (QList<QString>{QStringLiteral("Poistetaanko?"), QStringLiteral("<b>ei muotoilua</b>")}));
+    EXPECT_EQ(seen, (QList<QString> {QStringLiteral("Poistetaanko?"), QStringLiteral("<b>ei muotoilua</b>")}));
 }
 
 #include "window_test.moc"
+
+TEST(Window, ControlsMovedAtRunTimeKeepTheirAnchors)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(400, 300));
+    auto *stretch = new QLineEdit(w.content());
+    auto *corner = new QPushButton(w.content());
+    auto *free = new QPushButton(w.content());
+    w.place(stretch, QRect(10, 40, 380, 20), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
+    w.place(corner, QRect(310, 270, 80, 20), Anchors(Anchor::Right) | Anchor::Bottom);
+    w.show();
+    w.resizeContent(QSize(500, 400));
+    QApplication::processEvents();
+
+    w.moveControl(stretch, QRect(60, 40, 430, 20));
+    w.moveControl(corner, QRect(300, 350, 80, 20));
+    w.moveControl(free, QRect(1, 2, 3, 4));
+    EXPECT_EQ(w.anchorsOf(corner), Anchors(Anchor::Right) | Anchor::Bottom);
+    EXPECT_EQ(w.anchorsOf(free), anchorTopLeft);
+    EXPECT_EQ(free->geometry(), QRect(1, 2, 3, 4));
+
+    w.resizeContent(QSize(450, 380));
+    QApplication::processEvents();
+    EXPECT_EQ(stretch->geometry(), QRect(60, 40, 380, 20));
+    EXPECT_EQ(corner->geometry(), QRect(250, 330, 80, 20));
+}
