@@ -6,7 +6,9 @@
 // locality table for the sun times (42, Helsinki, by default).
 
 #include "almanac/juhlapaivasaannot.h"
+#include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
 #include "almanac/paasiainen.h"
 #include "almanac/paivatietoluokka.h"
 #include "almanac/tasausseisaus.h"
@@ -49,6 +51,16 @@ QString lippu(bool arvo)
     return arvo ? u"1"_s : u"0"_s;
 }
 
+// The day's name days in its year, as the day block shows them: without the final ", ".
+QString nimipaivat(qint64 kalenteri, const platform::Date &paiva)
+{
+    QString nimet = nimipaivatiedot::gnimipaivatieto(kalenteri, paiva.month(), paiva.day(), paiva.year());
+    if (nimet.endsWith(u", "_s)) {
+        nimet.chop(2);
+    }
+    return nimet;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,10 +87,11 @@ int main(int argc, char *argv[])
     }
 
     // What start-up builds before any calendar opens.
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
     vaalimoduli::vaalitiedotLuoVaalipaivat();
     KuunVaiheModuli::TeeKuunVaiheDic();
-    // The fixed-date holiday list is not applied here yet.
-    const QList<paivatietoluokka> juhlapaivat;
+    const QList<paivatietoluokka> &juhlapaivat = nimipaivatiedot::gjuhlapaivat();
 
     QByteArray puskuri;
     puskuri.reserve(1 << 20);
@@ -108,8 +121,11 @@ int main(int argc, char *argv[])
         rivi += u'\t' + vuodenPaivat->paivanNimi[kk][pv];
         rivi += u'\t' + lippu(vuodenPaivat->liputusPaivat[kk][pv]);
         rivi += u'\t' + lippu(vuodenPaivat->arkipyhapaivat[kk][pv]);
-        // Name days (Finnish, Swedish, Orthodox) and sun times: not filled yet.
-        rivi += u"\t\t\t\t\t\t\n"_s;
+        rivi += u'\t' + nimipaivat(nimipaivatiedot::Suomi, paiva);
+        rivi += u'\t' + nimipaivat(nimipaivatiedot::Ruotsi, paiva);
+        rivi += u'\t' + nimipaivat(nimipaivatiedot::Orto, paiva);
+        // Sun times: not filled yet.
+        rivi += u"\t\t\t\n"_s;
         puskuri.append(rivi.toUtf8());
         if (puskuri.size() > (1 << 20)) {
             std::fwrite(puskuri.constData(), 1, std::size_t(puskuri.size()), stdout);

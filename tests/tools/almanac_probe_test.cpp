@@ -157,3 +157,50 @@ TEST(AlmanacProbe, RefusesABadRange)
         EXPECT_TRUE(ajo.rivit.isEmpty());
     }
 }
+
+TEST(AlmanacProbe, NameDaysAndFixedDates)
+{
+    const Ajo ajo = aja({u"1999-01-01"_s, u"2024-12-31"_s});
+    ASSERT_EQ(ajo.exitCode, 0);
+    const auto rivit = rivitPaivittain(ajo);
+
+    struct Case {
+        const char *name;
+        QString date;
+        QHash<QString, QString> expected; // only the columns named
+    };
+    const Case cases[] = {
+        {"moved names on their old day", u"2009-01-20"_s, {{u"names_fi"_s, u"Henna, Henni, Henriikka"_s}}},
+        {"moved names gone from their old day", u"2010-01-20"_s, {{u"names_fi"_s, u"Sebastian"_s}}},
+        {"a Swedish name before its first year", u"2014-01-02"_s, {{u"names_sv"_s, u"Gerhard, Gert"_s}}},
+        {"the same day later", u"2024-01-02"_s, {{u"names_fi"_s, u"Aapeli"_s}, {u"names_sv"_s, u"Gerhard, Gert, Jerry"_s}}},
+        {"New Year's Day has no name day",
+            u"2024-01-01"_s,
+            {{u"names"_s, u"Uudenvuodenpäivä"_s}, {u"red"_s, u"1"_s}, {u"names_fi"_s, QString()}, {u"names_sv"_s, QString()}}},
+        {"no Orthodox names in the built-in list", u"2024-01-07"_s, {{u"names_ort"_s, QString()}}},
+        {"flag day of the fixed list", u"2024-02-05"_s, {{u"names"_s, u"J.L. Runebergin päivä"_s}, {u"flag"_s, u"1"_s}, {u"red"_s, u"0"_s}}},
+        {"May Day", u"2024-05-01"_s, {{u"names"_s, u"Vappu, suomalaisen työn päivä"_s}, {u"flag"_s, u"1"_s}, {u"red"_s, u"1"_s}}},
+        {"two fixed names on one day", u"2024-04-09"_s, {{u"names"_s, u"Mikael Agricolan päivä, Suomen kielen päivä"_s}, {u"flag"_s, u"1"_s}}},
+        {"leap day up to 1999", u"1999-02-24"_s, {{u"names"_s, u"Karkauspäivä"_s}}},
+        {"leap day from 2000", u"2000-02-29"_s, {{u"names"_s, u"Karkauspäivä"_s}, {u"names_fi"_s, QString()}}},
+        {"no leap-day name on 24 February from 2000", u"2000-02-24"_s, {{u"names"_s, QString()}}},
+        {"Independence Day", u"2024-12-06"_s, {{u"names"_s, u"Itsenäisyyspäivä"_s}, {u"flag"_s, u"1"_s}, {u"red"_s, u"1"_s}}},
+        {"Christmas Day has no name day", u"2024-12-25"_s, {{u"names_fi"_s, QString()}, {u"names_sv"_s, QString()}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rivi = rivit.find(c.date);
+        ASSERT_NE(rivi, rivit.end());
+        for (auto it = c.expected.cbegin(); it != c.expected.cend(); ++it) {
+            EXPECT_EQ(rivi->second.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    }
+    // In 2024 every day but 1 January, 29 February and 25 December has Finnish name days.
+    for (const auto &[date, rivi] : rivit) {
+        const bool nimeton = date.endsWith(u"-01-01"_s) || date.endsWith(u"-02-29"_s) || date.endsWith(u"-12-25"_s);
+        if (!nimeton && date >= u"2024"_s) {
+            EXPECT_FALSE(rivi.value(u"names_fi"_s).isEmpty()) << date.toStdString();
+        }
+        EXPECT_FALSE(rivi.value(u"names_fi"_s).endsWith(u", "_s)) << date.toStdString();
+    }
+}
