@@ -12,10 +12,9 @@ function(orvelia_add_test_suite folder)
     endif()
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
     target_compile_definitions(${target} PRIVATE
-        ORVELIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-        ORVELIA_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/${folder}")
+        ORVELIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${folder} COMMAND ${target})
     set_tests_properties(${folder} PROPERTIES
-        ENVIRONMENT "TZ=Europe/Helsinki;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        ENVIRONMENT "TZ=Europe/Helsinki;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ORVELIA_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output/${folder}"
         TIMEOUT 900)
 endfunction()

@@ -47,11 +47,11 @@ QString home()
 
 QString outputDir()
 {
-#ifdef ORVELIA_TEST_OUTPUT_DIR
-    const QString dir = QStringLiteral(ORVELIA_TEST_OUTPUT_DIR);
-#else
-    const QString dir = QDir::tempPath() + QStringLiteral("/orvelia-test-output");
-#endif
+    // CTest names the folder of each suite; a test started by hand writes to the temporary folder.
+    QString dir = qEnvironmentVariable("ORVELIA_TEST_OUTPUT_DIR");
+    if (dir.isEmpty()) {
+        dir = QDir::tempPath() + QStringLiteral("/orvelia-test-output");
+    }
     QDir().mkpath(dir);
     return dir;
 }
