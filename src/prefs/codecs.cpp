@@ -215,7 +215,8 @@ QString prefTiedosto(QStringView text)
     QString base64 = text.toString();
     base64.replace(rivinloppuMerkki.toString(), u"\r\n"_s);
     const QString path = base64Teksti(base64);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    // A path with a NUL names no file.
+    if (path.isEmpty() || path.contains(QChar(0)) || !QFileInfo::exists(path)) {
         return {};
     }
     return path;

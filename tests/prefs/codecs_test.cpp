@@ -189,6 +189,7 @@ TEST(Codecs, FileReferenceResolvesOnlyWhileTheFileExists)
     EXPECT_EQ(prefs::prefTiedosto(text), QString());
     EXPECT_EQ(prefs::prefTiedostoTekstiksi(QString()), QString());
     EXPECT_EQ(prefs::prefTiedosto(QString()), QString());
+    EXPECT_EQ(prefs::prefTiedosto(prefs::prefTiedostoTekstiksi(testing_support::home() + u"\u0000x"_s)), QString());
 }
 
 TEST(Codecs, Base64IsWrittenInLinesOf76)
