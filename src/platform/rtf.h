@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class QString;
+class QTextDocument;
+
+// Styled text in the Rich Text Format, to and from QTextDocument: the stored form of the week
+// notes, the memos and the diary.
+//
+// Kept styles: font family, size, bold, italic, underline, strike-through, text and background
+// colour, paragraph alignment, line breaks and tabs. Sizes follow the program's rule that one
+// point is one pixel: RTF half-points become pixel sizes, rounded half up.
+namespace platform::rtf
+{
+
+// The whole document as RTF. The result is 7-bit ASCII: every other character is written as
+// \uN with a Windows-1252 fallback byte (or "?"), characters beyond U+FFFF as surrogate pairs.
+// Every paragraph ends with \par; runs without a font or size of their own are written in the
+// document's default font.
+[[nodiscard]] QByteArray write(const QTextDocument &document);
+
+struct ReadResult {
+    bool isRtf = false; // the bytes begin with "{\rtf", white space before it allowed
+    bool complete = false; // the outermost group was closed; false for a cut file
+};
+
+// Replaces the document's content with what can be read from rtf. Tolerant of what other
+// programs write: unknown control words are ignored, unknown \* groups, pictures, field
+// instructions and the font, colour, style and information tables give no text, and a field
+// keeps its shown result. \'hh and raw 8-bit bytes are read in the codepage of the current font's
+// \fcharset, else of \ansicpg (Windows-1252 by default). Malformed input never fails: groups nested
+// deeper than a limit are read as part of their outer group, numbers are clamped, a cut file
+// keeps the text read so far, and text after the closing brace is ignored. When the bytes are not
+// RTF, the document is left empty.
+ReadResult read(QByteArrayView rtf, QTextDocument &document);
+
+enum class Source { Rtf, PlainText };
+
+// Fills the document from a stored RTF form, or from its stored plain-text copy when the RTF
+// cannot be read: when it does not begin with "{\rtf", or when no text at all can be read from it
+// while the plain text has some. The plain text's line ends (CR, LF or CR LF) become paragraphs.
+Source readStored(QByteArrayView rtf, const QString &plainText, QTextDocument &document);
+
+} // namespace platform::rtf
