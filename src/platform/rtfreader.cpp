@@ -205,48 +205,40 @@ struct FontEntry {
     int codepage = 0; // 0: the document's
 };
 
-bool isSurrogateFree(QStringView text)
+// Controls other than the tab, and the markers that QTextDocument keeps for objects and frames:
+// none of them is text of a paragraph.
+bool isDropped(char16_t unit)
 {
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.isSurrogate();
+    return (unit < 0x20 && unit != u'\t') || unit == 0x7f || unit == QChar::ObjectReplacementCharacter || unit == 0xfdd0 || unit == 0xfdd1;
+}
+
+bool needsCleaning(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSurrogate() || isDropped(c.unicode()) || c == QChar::ParagraphSeparator;
     });
 }
 
-// What QTextCursor would take for structure (block and frame breaks, object markers) or that
-// shows nothing is kept out of the text; a lone surrogate becomes U+FFFD.
+// Text as QTextCursor may take it without reading structure into it: line ends within a run
+// become line breaks, dropped characters go, and a lone surrogate becomes U+FFFD.
 QString cleaned(const QString &text)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const char16_t unit = c.unicode();
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             out += c;
             out += text.at(++i);
         } else if (c.isSurrogate()) {
             out += QChar::ReplacementCharacter;
-        } else if (unit == u'\r' || unit == u'\n' || unit == QChar::ParagraphSeparator) {
+        } else if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
             out += QChar::LineSeparator;
-        } else if ((unit < 0x20 && unit != u'\t') || unit == QChar::ObjectReplacementCharacter || unit == 0xfdd0 || unit == 0xfdd1) {
-            continue;
-        } else {
+        } else if (!isDropped(c.unicode())) {
             out += c;
         }
     }
     return out;
-}
-
-bool needsCleaning(QStringView text)
-{
-    if (!isSurrogateFree(text)) {
-        return true;
-    }
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t unit = c.unicode();
-        return (unit < 0x20 && unit != u'\t') || unit == QChar::ParagraphSeparator || unit == QChar::ObjectReplacementCharacter || unit == 0xfdd0
-            || unit == 0xfdd1;
-    });
 }
 
 // A group-state parser over the tokenizer. The group stack lives on the heap and is bounded, so
@@ -596,9 +588,7 @@ private:
             return;
         case '\n':
             // A backslash before a line end, as the macOS text system writes it.
-            if (!skipping()) {
-                paragraph();
-            }
+            paragraph();
             return;
         default:
             return;
@@ -792,7 +782,7 @@ private:
     void finishFontEntry()
     {
         if (m_fontIndex >= 0 && (m_fonts.size() < maxFonts || m_fonts.contains(m_fontIndex))) {
-            m_fonts.insert_or_assign(m_fontIndex, FontEntry {m_fontName.trimmed(), m_fontCodepage});
+            m_fonts.insert_or_assign(m_fontIndex, FontEntry {cleaned(m_fontName).simplified(), m_fontCodepage});
         }
         m_fontIndex = -1;
         m_fontName.clear();

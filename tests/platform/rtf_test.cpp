@@ -448,6 +448,11 @@ TEST(Rtf, ReadsCharacterAndParagraphStyles)
         EXPECT_EQ(styleAt(document, u"x"_s), QString(c.style).replace(u"%1"_s, defaultSize));
     }
 
+    // Font names lose control characters and extra spaces.
+    QTextDocument named;
+    (void)rtf::read(R"({\rtf1{\fonttbl{\f0   DejaVu\'01\tab \'0d  Serif ;}}\f0 x})", named);
+    EXPECT_EQ(styleAt(named, u"x"_s), u"family=DejaVu Serif;size="_s + defaultSize + u";align=-"_s);
+
     QTextDocument document;
     (void)rtf::read(bytes(header + R"(\f7\fs24 x})"), document);
     EXPECT_EQ(styleAt(document, u"x"_s), u"family="_s + document.defaultFont().family() + u";size=12;align=-"_s);
