@@ -34,6 +34,10 @@ struct ReadResult {
 // deeper than a limit are read as part of their outer group, numbers are clamped, a cut file
 // keeps the text read so far, and text after the closing brace is ignored. When the bytes are not
 // RTF, the document is left empty.
+// A font, size or colour that the RTF does not give is left to the document's default. A final
+// \par ends the last paragraph, as in word processors' files, except in the macOS text system's
+// RTF (\cocoartf), where it begins an empty one. Table cells are read as text separated by tabs,
+// one row to a paragraph. The undo history is cleared.
 ReadResult read(QByteArrayView rtf, QTextDocument &document);
 
 enum class Source { Rtf, PlainText };
@@ -41,6 +45,7 @@ enum class Source { Rtf, PlainText };
 // Fills the document from a stored RTF form, or from its stored plain-text copy when the RTF
 // cannot be read: when it does not begin with "{\rtf", or when no text at all can be read from it
 // while the plain text has some. The plain text's line ends (CR, LF or CR LF) become paragraphs.
+// The stored forms' outer layers (Base64, the apostrophe conversion) are the caller's to undo first.
 Source readStored(QByteArrayView rtf, const QString &plainText, QTextDocument &document);
 
 } // namespace platform::rtf

@@ -83,13 +83,14 @@ constexpr std::string_view underlines = "ul uld uldash uldashd uldashdd uldb ulh
                                         "ululdbwave ulw ulwave";
 
 // Groups that hold no text of the document: tables, page furniture, pictures, field instructions
-// (the field's shown result is read), bookmarks, properties and annotations.
+// (the field's shown result is read), bookmarks, properties, annotations and the file names of the
+// macOS text system's attachments.
 constexpr std::string_view skippedDestinations = "stylesheet info pict header headerl headerr headerf footer footerl footerr footerf fldinst "
                                                  "themedata colorschememapping datastore latentstyles listtable listoverridetable revtbl "
                                                  "rsidtbl generator xmlnstbl mmathPr pgdsctbl filetbl objdata objclass bkmkstart bkmkend "
                                                  "template userprops nonshppict sp sn sv xe tc annotation atnid atnauthor atrfstart atrfend "
                                                  "atndate ftnsep ftnsepc aftnsep aftnsepc private fchars lchars falt panose do background "
-                                                 "docvar shpinst";
+                                                 "docvar shpinst NeXTGraphic";
 
 template<typename F>
 void forEachName(std::string_view names, F f)

@@ -395,6 +395,7 @@ TEST(Rtf, ReadsTextForms)
         {"field instruction without star", R"({\rtf1 {\field{\fldinst PAGE}{\fldrslt 7}}})", u"7"_s},
         {"picture with binary data", "{\\rtf1 a{\\pict\\bin4 }}}}}b}", u"ab"_s},
         {"picture as hex", R"({\rtf1 a{\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict 0100}}b})", u"ab"_s},
+        {"macOS attachment's file name", R"({\rtf1 a{{\NeXTGraphic kuva.png \width20 \height20}}b})", u"ab"_s},
         {"unknown starred group", R"({\rtf1 a{\*\foo piilossa {\b syvemmällä}}b})", u"ab"_s},
         {"unknown word keeps its text", R"({\rtf1 a{\foo n\'e4kyy}b})", u"anäkyyb"_s},
         {"tables of fonts, colours, styles, information",
