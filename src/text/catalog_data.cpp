@@ -52,6 +52,7 @@ constexpr std::array entries = {
     CatalogEntry{u"MenuItemFormatMenu.LocalizedText", u"Format"},
     CatalogEntry{u"MenuItemMinimize.LocalizedText", u"Minimize"},
     CatalogEntry{u"MenuItemZoom.LocalizedText", u"Zoom"},
+    CatalogEntry{u"PaivaKalenteriCanvas.An_paivanPituus", u"Päiivän pituus"},
     CatalogEntry{u"TasausSeisaus.kKesaPaivanSeisaus", u"Kesäpäivän seisaus"},
     CatalogEntry{u"TasausSeisaus.kKevatPaivanTasaus", u"Kevätpäivän tasaus"},
     CatalogEntry{u"TasausSeisaus.kSyysPaivanTasaus", u"Syyspäivän tasaus"},

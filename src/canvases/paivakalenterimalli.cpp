@@ -1,0 +1,617 @@
+#include "paivakalenterimalli.h"
+
+#include "almanac/auringonnousu.h"
+#include "almanac/juhlapaivasaannot.h"
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "almanac/viikkokalenteri.h"
+#include "app/app.h"
+#include "platform/painting.h"
+#include "store/nayttoteksti.h"
+#include "store/paivatietue.h"
+#include "text/catalog.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using platform::Date;
+using namespace Qt::StringLiterals;
+
+namespace paivakalenteri
+{
+
+namespace
+{
+// The platform's line end, which the block turns into the line-break word.
+constexpr QChar rivinvaihto = u'\n';
+// Above this many characters the events are shown without their descriptions.
+constexpr qsizetype tapahtumienPisinPituus = 250;
+
+int katkaistu(double arvo)
+{
+    constexpr double raja = std::numeric_limits<int>::max();
+    if (!std::isfinite(arvo)) {
+        return 0;
+    }
+    return int(std::trunc(std::clamp(arvo, -raja, raja)));
+}
+} // namespace
+
+Mittari fonttiMittari()
+{
+    return [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
+        return platform::painting::textWidth(platform::painting::pixelFont(fontti, koko, lihavoitu), teksti);
+    };
+}
+
+Erottimet nimipaivaErottimet(qint64 arvo)
+{
+    const QString rv(rivinvaihto);
+    switch (std::clamp<qint64>(arvo, 0, 3)) {
+    case 1:
+        return {rv + rv, rv + rv};
+    case 2:
+        return {rv + u"—"_s + rv, rv + u"—"_s + rv};
+    case 3:
+        return {rv + u"•"_s + rv, rv + u"••"_s + rv};
+    default:
+        return {rv + u" • "_s, rv + u" •• "_s};
+    }
+}
+
+QString nimipaivaTeksti(const std::array<QString, 3> &nimet, const Erottimet &erottimet)
+{
+    const QString &f = nimet[0];
+    const QString &s = nimet[1];
+    const QString &o = nimet[2];
+    if (!f.isEmpty() && !s.isEmpty() && !o.isEmpty()) {
+        return f + erottimet.a + s + erottimet.b + o;
+    }
+    if (!f.isEmpty() && !s.isEmpty()) {
+        return f + erottimet.a + s;
+    }
+    if (!s.isEmpty() && !o.isEmpty()) {
+        return s + erottimet.b + o;
+    }
+    if (!f.isEmpty() && !o.isEmpty()) {
+        return f + erottimet.b + o;
+    }
+    return f + s + o;
+}
+
+QString merkkipaivaTekstit(const QString &merkinnat)
+{
+    QStringList tekstit;
+    const QList<QStringView> osat = QStringView(merkinnat).split(u'\r', Qt::SkipEmptyParts);
+    for (const QStringView merkinta : osat) {
+        const qsizetype sarkain = merkinta.indexOf(u'\t');
+        if (sarkain >= 0) {
+            // A recurring day's text is one line; a line feed inside it would break the block's lines.
+            tekstit.append(merkinta.sliced(sarkain + 1).toString().replace(rivinvaihto, u' '));
+        }
+    }
+    return tekstit.join(rivinvaihto);
+}
+
+QString kokoaTeksti(const Tekstiosat &osat)
+{
+    const QString kaksi = QString(rivinvaihto) + rivinvaihto;
+    QString teksti = nimipaivaTeksti(osat.nimiPaivaNimet, nimipaivaErottimet(osat.erotin));
+    if (osat.auringonnousu) {
+        teksti += kaksi + *osat.auringonnousu;
+    } else {
+        teksti += rivinvaihto;
+    }
+    if (!osat.pyhapaivanNimi.isEmpty()) {
+        teksti += kaksi + osat.pyhapaivanNimi;
+    }
+    if (!osat.merkkipaivat.isEmpty()) {
+        teksti += kaksi + osat.merkkipaivat;
+    }
+    if (osat.tapahtumat) {
+        teksti += kaksi + *osat.tapahtumat;
+    }
+    return teksti;
+}
+
+QStringList sanat(const QString &teksti)
+{
+    QString tyo = teksti;
+    tyo.replace(rivinvaihto, u" "_s + rivinvaihtoSana + u" "_s);
+    return tyo.split(u' ', Qt::KeepEmptyParts);
+}
+
+QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, double valinLeveys, double leveys)
+{
+    Q_ASSERT(sanat.size() == pituudet.size());
+    QStringList rivit;
+    const qsizetype n = std::min(sanat.size(), pituudet.size());
+    const auto rivi = [&](qsizetype alku, qsizetype loppu) {
+        // Words alku … loppu − 1 joined by single blanks.
+        rivit.append(sanat.mid(alku, loppu - alku).join(u' '));
+    };
+    qsizetype alku = 0;
+    double kaytetty = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const bool viimeinen = k == n - 1;
+        if (sanat[k] == rivinvaihtoSana) {
+            rivi(alku, k);
+            alku = k + 1;
+            kaytetty = 0;
+            continue;
+        }
+        kaytetty += pituudet[k] + valinLeveys;
+        if (viimeinen) {
+            if (kaytetty > leveys) {
+                if (k > alku) {
+                    rivi(alku, k);
+                }
+                rivi(k, k + 1);
+            } else {
+                rivi(alku, k + 1);
+            }
+            break;
+        }
+        if (kaytetty > leveys) {
+            if (k == alku) {
+                rivi(k, k + 1);
+                alku = k + 1;
+            } else {
+                rivi(alku, k);
+                alku = k;
+                --k; // the word starts the next line
+            }
+            kaytetty = 0;
+        }
+    }
+    return rivit;
+}
+
+Koot koot(double leveys, bool skaalaa, double tekstiFontinKoko, double otsikkoFontinKoko)
+{
+    if (skaalaa) {
+        return {katkaistu(leveys / 98), leveys / 15, leveys / 14};
+    }
+    return {katkaistu(tekstiFontinKoko / 7), tekstiFontinKoko, otsikkoFontinKoko};
+}
+
+QList<Rivi> rivienPaikat(const QStringList &rivit,
+    const QList<double> &leveydet,
+    int laskuri,
+    std::optional<int> kynnys,
+    qint64 tasaus,
+    double leveys,
+    double ylareuna,
+    double riviVali)
+{
+    QList<Rivi> tulos;
+    tulos.reserve(rivit.size());
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        Rivi r;
+        r.teksti = rivit[i];
+        r.y = ylareuna + double(i + 1) * riviVali;
+        if (r.teksti.isEmpty()) {
+            ++laskuri;
+        }
+        if (kynnys && laskuri >= *kynnys) {
+            r.x = 0;
+        } else if (tasaus == 0) {
+            r.x = 0;
+        } else if (tasaus == 1) {
+            r.x = (leveys - leveydet.value(i)) / 2;
+        } else {
+            r.piirretaan = false;
+        }
+        tulos.append(r);
+    }
+    return tulos;
+}
+
+int vaadittavaKorkeus(int ylareuna, int riviVali, qsizetype riveja)
+{
+    const qint64 korkeus = qint64(ylareuna) + qint64(riviVali) * riveja + 5;
+    return int(std::clamp<qint64>(korkeus, 0, std::numeric_limits<int>::max()));
+}
+
+QString kuunVaiheMerkki(int vaihe)
+{
+    switch (vaihe) {
+    case 1:
+        return u"🌚"_s;
+    case 2:
+        return u"🌛"_s;
+    case 3:
+        return u"🌝"_s;
+    case 4:
+        return u"🌜"_s;
+    default:
+        return {};
+    }
+}
+
+} // namespace paivakalenteri
+
+using namespace paivakalenteri;
+
+PaivaKalenteriMalli::PaivaKalenteriMalli(const App &app)
+    : paivanNimet(text::list(u"globaalitTermit.Su_Ma_Ti_Ke_To_Pe_La"))
+    , kalenterinPaivays(Date::now())
+    , m_app(app)
+{
+}
+
+PaivaKalenteriMalli::~PaivaKalenteriMalli() = default;
+
+void PaivaKalenteriMalli::asetaNimipaivaTaulut(const nimipaivatiedot::Nimipaivataulut *taulut)
+{
+    m_nimipaivaTaulut = taulut;
+}
+
+void PaivaKalenteriMalli::Aseta_tekstinFontti(const QString &fontti)
+{
+    tekstinFontti = fontti;
+}
+
+void PaivaKalenteriMalli::Aseta_otsikkofontti(const QString &fontti)
+{
+    otsikkofontti = fontti;
+}
+
+void PaivaKalenteriMalli::Aseta_otsikkoFonttiBold(bool lihavoitu)
+{
+    otsikkoFonttiBold = lihavoitu;
+}
+
+void PaivaKalenteriMalli::Aseta_tekstiFontinKoko(double koko)
+{
+    tekstiFontinKoko = koko;
+}
+
+void PaivaKalenteriMalli::Aseta_otsikkoFontinKoko(double koko)
+{
+    otsikkoFontinKoko = koko;
+}
+
+void PaivaKalenteriMalli::Aseta_ohutLinjavari(const QColor &vari)
+{
+    ohutLinjavari = vari;
+}
+
+void PaivaKalenteriMalli::Aseta_nimipaivanaytto(bool suomi, bool ruotsi, bool orto)
+{
+    NaytaNimipaivat = {suomi, ruotsi, orto};
+}
+
+void PaivaKalenteriMalli::Aseta_kalenteriPaivays(int paiva, int kuukausi, int vuosi)
+{
+    naytaLoytoVari = false;
+    kalenterinPaivays.set(vuosi, kuukausi, paiva, kalenterinPaivays.hour(), kalenterinPaivays.minute(), kalenterinPaivays.second());
+}
+
+void PaivaKalenteriMalli::LisaaKalenteripaivaukseen(qint64 maara, qint64 yksikko)
+{
+    // Far enough for any calendar, near enough that the field sums stay in range.
+    constexpr qint64 raja = 10'000'000;
+    const int m = int(std::clamp(maara, -raja, raja));
+    Date &d = kalenterinPaivays;
+    switch (yksikko) {
+    case 0:
+        d.setDay(d.day() + m);
+        break;
+    case 1:
+        d.setMonth(d.month() + m);
+        break;
+    case 2:
+        d.setYear(d.year() + m);
+        break;
+    default:
+        break;
+    }
+}
+
+Date PaivaKalenteriMalli::KerroPaivaysTiedot() const
+{
+    return tyopaiva();
+}
+
+bool PaivaKalenteriMalli::KalenteriYrittaaNayttaaKuluvaaPaivaa() const
+{
+    return nayttaaKuluvaaPaivaa;
+}
+
+int PaivaKalenteriMalli::laskeTotuusarvojenSumma(bool a, bool b, bool c)
+{
+    return int(a) + int(b) + int(c);
+}
+
+void PaivaKalenteriMalli::NollaaNimiPaivaNimet()
+{
+    nimiPaivaNimet = {};
+}
+
+void PaivaKalenteriMalli::NollaaPaivittaisTapahtumat()
+{
+    paivittaistapahtumat.clear();
+}
+
+void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
+{
+    const Date paiva = tyopaiva();
+    NollaaNimiPaivaNimet();
+    for (qint64 i = 0; i < 3; ++i) {
+        if (!NaytaNimipaivat[std::size_t(i)]) {
+            continue;
+        }
+        QString nimet = m_nimipaivaTaulut ? nimipaivatiedot::gnimipaivatieto(*m_nimipaivaTaulut, i, paiva.month(), paiva.day(), paiva.year())
+                                          : nimipaivatiedot::gnimipaivatieto(i, paiva.month(), paiva.day(), paiva.year());
+        if (nimet.endsWith(u", ")) {
+            nimet.chop(2);
+        }
+        nimiPaivaNimet[std::size_t(i)] = nimet;
+    }
+}
+
+QString PaivaKalenteriMalli::paivanTapahtumat(const Date &paiva, bool selitykset) const
+{
+    return store::erikoismerkitReturneiksi(store::palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false));
+}
+
+void PaivaKalenteriMalli::MerkitsePaivittaistapahtumat()
+{
+    if (!naytaPaivittaistapahtumat) {
+        return;
+    }
+    const Date paiva = tyopaiva();
+    NollaaPaivittaisTapahtumat();
+    paivittaistapahtumat = paivanTapahtumat(paiva, true);
+}
+
+void PaivaKalenteriMalli::nollaapyhaPaivienNimet()
+{
+    pyhapaivanNimi.clear();
+    liputuspaiva = false;
+}
+
+void PaivaKalenteriMalli::merkitsepyhaPaivienNimet()
+{
+    nollaapyhaPaivienNimet();
+    const auto nimet = juhlapaivasaannot::paivanNimet(kalenterinPaivays, nimipaivatiedot::gjuhlapaivat());
+    pyhapaivanNimi = nimet.pyhapaivanNimi;
+    liputuspaiva = nimet.liputuspaiva;
+}
+
+void PaivaKalenteriMalli::Merkitse_kaikki()
+{
+    MerkitseNimipaivaNimet();
+    merkitsepyhaPaivienNimet();
+    if (naytaPaivittaistapahtumat) {
+        MerkitsePaivittaistapahtumat();
+    }
+}
+
+bool PaivaKalenteriMalli::onkoTanaanPyhaPaiva(const Date &paiva)
+{
+    return juhlapaivasaannot::onkoArkipyha(paiva);
+}
+
+Date PaivaKalenteriMalli::tyopaiva() const
+{
+    Date paiva = Date::now();
+    paiva.set(kalenterinPaivays.year(), kalenterinPaivays.month(), kalenterinPaivays.day(), paiva.hour(), paiva.minute(), paiva.second());
+    return paiva;
+}
+
+QString PaivaKalenteriMalli::kokoaTeksti() const
+{
+    const Date paiva = tyopaiva();
+    Tekstiosat osat;
+    osat.nimiPaivaNimet = nimiPaivaNimet;
+    osat.erotin = m_app.ylimaarainenRivivaliNimipaivaryhmienValissa;
+    // An index outside the two switches switches nothing on.
+    const auto &paalla = m_app.pre_an_nayta;
+    if (pre_an_nayta_index >= 0 && pre_an_nayta_index < qint64(paalla.size()) && paalla[std::size_t(pre_an_nayta_index)]) {
+        osat.auringonnousu = auringonnousu::an_nousuJaLaskuStringina(paiva, m_app.pre_an_rivi);
+    }
+    osat.pyhapaivanNimi = pyhapaivanNimi;
+    if (m_app.tapahtumavarasto.lahteet.merkkiPaivat) {
+        osat.merkkipaivat = merkkipaivaTekstit(m_app.tapahtumavarasto.lahteet.merkkiPaivat(paiva.month(), paiva.day()));
+    }
+    if (naytaPaivittaistapahtumat && m_app.paivittaisetPaivyriin) {
+        QString tapahtumat = paivanTapahtumat(paiva, true);
+        if (tapahtumat.size() > tapahtumienPisinPituus) {
+            tapahtumat = paivanTapahtumat(paiva, false);
+        }
+        osat.tapahtumat = tapahtumat;
+    }
+    return paivakalenteri::kokoaTeksti(osat);
+}
+
+Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)
+{
+    Q_UNUSED(korkeus);
+    const auto &varit = m_app.viikkokalenteri;
+    const Date tanaan = Date::now();
+    const Date paiva = tyopaiva();
+    Asettelu a;
+
+    const Koot k = koot(leveys, skaalaaFontinKoko, tekstiFontinKoko, otsikkoFontinKoko);
+    riviValinLisa = k.riviValinLisa;
+    a.riviValinLisa = riviValinLisa;
+
+    const bool onTanaan = paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day();
+    if (naytaLoytoVari) {
+        a.tausta = QColor(255, 255, 0);
+    } else if (naytaKuluvaPaiva && onTanaan) {
+        a.tausta = varit.gvari_kuluvaViikkokalenteripohja;
+    } else if (naytaPohjavariKaikissa) {
+        a.tausta = varit.gvari_muutViikkokalenteripohjat;
+    }
+    nayttaaKuluvaaPaivaa = onTanaan;
+
+    a.vasenReuna = piirraKehys;
+    a.oikeaReuna = piirraKehys && piirraOikeaReuna;
+    a.linjavari = ohutLinjavari;
+
+    a.tekstinFontti = tekstinFontti;
+    a.tekstinKoko = k.tekstinKoko;
+
+    if (onkoTanaanPyhaPaiva(paiva)) {
+        a.tekstinVari = varit.gvari_teksti_pyhaP;
+    } else if (paiva.dayOfWeek() == 7) {
+        a.tekstinVari = varit.gvari_teksti_lauantaiP;
+    } else if (paiva.dayOfWeek() == 1) {
+        a.tekstinVari = varit.gvari_teksti_pyhaP;
+    } else {
+        a.tekstinVari = varit.gvari_teksti_normaaliP;
+    }
+
+    // The events start at the left edge from the threshold's empty line on.
+    if (naytaPaivittaistapahtumat && m_app.paivittaisetPaivyriin) {
+        a.kynnys = m_app.pre_an_nayta[0] ? 2 : 1;
+    }
+
+    const auto mittaa = [&](const QString &teksti) {
+        return mittari ? mittari(teksti, a.tekstinFontti, a.tekstinKoko, false) : 0.0;
+    };
+
+    const QStringList sanalista = sanat(kokoaTeksti());
+    a.teksti = sanalista.join(u' ');
+    const double vali = katkaistu(mittaa(u" "_s));
+    QList<double> pituudet;
+    pituudet.reserve(sanalista.size());
+    for (const QString &sana : sanalista) {
+        pituudet.append(sana.isEmpty() ? vali : mittaa(sana));
+    }
+    const QStringList rivit = rivita(sanalista, pituudet, vali, leveys);
+
+    int ylareuna = 0;
+    if (naytaPaivanNimet) {
+        a.otsikko = true;
+        a.otsikkofontti = otsikkofontti;
+        a.otsikkoLihavoitu = otsikkoFonttiBold;
+        a.otsikonKoko = k.otsikonKoko;
+        a.otsikkoTeksti = paivanNimet.value(paiva.dayOfWeek()) + u"   "_s + QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.';
+        const double otsikonLeveys = mittari ? mittari(a.otsikkoTeksti, a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu) : 0.0;
+        a.otsikkoX = (leveys - katkaistu(otsikonLeveys)) / 2;
+        a.otsikkoY = a.otsikonKoko + riviValinLisa;
+        ylareuna = katkaistu(2 * (a.otsikonKoko + riviValinLisa));
+        // The body goes on in the whole-pixel size the heading put back.
+        a.tekstinKoko = katkaistu(a.tekstinKoko);
+    }
+
+    // With an empty line between the name-day groups, the planner's calendars that have no
+    // names that day still count towards the threshold.
+    int laskuri = 0;
+    const auto &paivyrissa = m_app.naytaNimiPaivatPaivyrissa;
+    const int n = laskeTotuusarvojenSumma(paivyrissa[0], paivyrissa[1], paivyrissa[2]);
+    if (m_app.ylimaarainenRivivaliNimipaivaryhmienValissa == 1 && n > 0) {
+        laskuri = 1 - n;
+    }
+
+    const int z = katkaistu(a.tekstinKoko);
+    const int riviVali = z + riviValinLisa;
+    QList<double> leveydet;
+    leveydet.reserve(rivit.size());
+    for (const QString &rivi : rivit) {
+        leveydet.append(mittaa(rivi));
+    }
+    a.rivit = rivienPaikat(rivit, leveydet, laskuri, a.kynnys, tasaus, leveys, ylareuna, riviVali);
+    if (!rivit.isEmpty()) {
+        vaadittavaKorkeus = paivakalenteri::vaadittavaKorkeus(ylareuna, riviVali, rivit.size());
+    }
+    a.vaadittavaKorkeus = vaadittavaKorkeus;
+
+    if (m_app.naytaKuunVaiheKalentereissa) {
+        const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
+        if (vaihe >= 1 && vaihe <= 4) {
+            a.kuunVaihe = vaihe;
+            a.harmaaKuu = m_app.HarmaaKuuntila;
+            if (a.harmaaKuu) {
+                a.kuunKoko = z;
+                a.kuuX = leveys - (z + 3);
+                a.kuuY = z + 3;
+            } else {
+                a.kuunKoko = 2 * z;
+                a.kuuX = leveys - (2 * z + 3);
+                a.kuuY = 2 * z;
+            }
+        }
+    }
+    return a;
+}
+
+QStringList PaivaKalenteriMalli::rakennaKontekstivalikko()
+{
+    hakupaiva = tyopaiva();
+    const QString lyhyt = hakupaiva.shortDate();
+    const QString erotin = u"-"_s;
+    return {
+        viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaimerkinnat(),
+        viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaistapahtumat(),
+        viikkokalenteri::gk_kontekstuaalimenu_avaaMerkkipaivat(),
+        text::t(u"globaalitTermit.g_paivastaPaivaa_menuTermi"),
+        text::t(u"PaivaKalenteriCanvas.An_paivanPituus"),
+        erotin,
+        viikkokalenteri::gk_kontekstuaalimenu_avaaTehtavaLista(),
+        text::t(u"globaalitTermit.Tulosta_kalenterisivuja"),
+        erotin,
+        text::completedQuote(u"globaalitTermit.Kopioi_”", lyhyt),
+        text::completedQuote(u"globaalitTermit.Kopioi_”", hakupaiva.sqlDate()),
+        text::completedQuote(u"globaalitTermit.Kopioi_”", viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, false, false)),
+        text::completedQuote(u"globaalitTermit.Kopioi_”", viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, true, false)),
+    };
+}
+
+Valikkotoiminto PaivaKalenteriMalli::kontekstivalikonToiminto(const QString &teksti) const
+{
+    const QString lyhyt = hakupaiva.shortDate();
+    const auto kopioi = [](const QString &arvo) {
+        return text::completedQuote(u"globaalitTermit.Kopioi_”", arvo);
+    };
+    // The order in which the entries are compared; the first equal text decides.
+    const std::pair<QString, Valikkotoiminto> jarjestys[] = {
+        {viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaimerkinnat(), Valikkotoiminto::PaivittaisViestit},
+        {viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaistapahtumat(), Valikkotoiminto::PaivittaisAikataulu},
+        {viikkokalenteri::gk_kontekstuaalimenu_avaaMerkkipaivat(), Valikkotoiminto::Merkkipaivat},
+        {text::t(u"globaalitTermit.g_paivastaPaivaa_menuTermi"), Valikkotoiminto::PaivastaPaivaan},
+        {viikkokalenteri::gk_kontekstuaalimenu_avaaTehtavaLista(), Valikkotoiminto::Tehtavalista},
+        {kopioi(lyhyt), Valikkotoiminto::KopioiLyhyt},
+        {kopioi(hakupaiva.sqlDate()), Valikkotoiminto::KopioiSql},
+        {kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, false, false)), Valikkotoiminto::KopioiKuukausiEnsin},
+        {kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, true, false)), Valikkotoiminto::KopioiPaivaEnsin},
+        {text::t(u"globaalitTermit.Tulosta_kalenterisivuja"), Valikkotoiminto::TulostaKalenterisivuja},
+        {text::t(u"PaivaKalenteriCanvas.An_paivanPituus"), Valikkotoiminto::PaivanPituus},
+    };
+    for (const auto &[vertailu, toiminto] : jarjestys) {
+        if (teksti == vertailu) {
+            return toiminto;
+        }
+    }
+    return Valikkotoiminto::Ei;
+}
+
+QString PaivaKalenteriMalli::kopioitavaTeksti(Valikkotoiminto toiminto, bool isoAlkukirjain) const
+{
+    const QString lyhyt = hakupaiva.shortDate();
+    switch (toiminto) {
+    case Valikkotoiminto::KopioiLyhyt:
+        return lyhyt;
+    case Valikkotoiminto::KopioiSql:
+        return hakupaiva.sqlDate();
+    case Valikkotoiminto::KopioiKuukausiEnsin:
+        return viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, false, isoAlkukirjain);
+    case Valikkotoiminto::KopioiPaivaEnsin:
+        return viikkokalenteri::gPalautaPitkaPaivaysTekstista(lyhyt, true, isoAlkukirjain);
+    default:
+        return {};
+    }
+}
+
+QString PaivaKalenteriMalli::paivanPituusViesti() const
+{
+    return text::t(u"PaivaKalenteriCanvas.An_paivanPituus") + u"  "_s + auringonnousu::an_paivanPituusStringina(hakupaiva, m_app.pre_an_rivi);
+}

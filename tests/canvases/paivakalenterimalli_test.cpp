@@ -1,0 +1,760 @@
+#include "canvases/paivakalenterimalli.h"
+
+#include "almanac/auringonnousu.h"
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/nimipaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "common/printers.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "store/tapahtumavarasto.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace paivakalenteri;
+using platform::Date;
+
+namespace
+{
+
+// The lists that start-up builds before any calendar opens.
+void almanakkaValmiiksi()
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+    if (vaalimoduli::gvaalipaivat().isEmpty()) {
+        vaalimoduli::vaalitiedotLuoVaalipaivat();
+    }
+}
+
+// Holds the program's clock at noon of a day for the life of the object.
+class Kello
+{
+public:
+    explicit Kello(const QDate &paiva, int tunti = 12)
+    {
+        platform::clock::setNow([hetki = QDateTime(paiva, QTime(tunti, 0))] {
+            return hetki;
+        });
+    }
+    ~Kello()
+    {
+        platform::clock::setNow({});
+    }
+    Kello(const Kello &) = delete;
+    Kello &operator=(const Kello &) = delete;
+};
+
+// Every character 6 pixels wide, whatever the font: widths that a test can count.
+double merkkileveys(const QString &teksti, const QString &, double, bool)
+{
+    return 6.0 * double(teksti.size());
+}
+
+// Word widths of the counting measure.
+QList<double> pituudet(const QStringList &sanalista)
+{
+    QList<double> tulos;
+    for (const QString &s : sanalista) {
+        tulos.append(s.isEmpty() ? 6.0 : 6.0 * double(s.size()));
+    }
+    return tulos;
+}
+
+QStringList rivitaTeksti(const QString &teksti, double leveys)
+{
+    const QStringList s = sanat(teksti);
+    return rivita(s, pituudet(s), 6, leveys);
+}
+
+struct Lohko {
+    App app;
+    std::unique_ptr<PaivaKalenteriMalli> malli;
+
+    Lohko()
+    {
+        almanakkaValmiiksi();
+        malli = std::make_unique<PaivaKalenteriMalli>(app);
+    }
+    PaivaKalenteriMalli &operator*()
+    {
+        return *malli;
+    }
+    PaivaKalenteriMalli *operator->()
+    {
+        return malli.get();
+    }
+    void paiva(int d, int m, int y)
+    {
+        malli->Aseta_kalenteriPaivays(d, m, y);
+        malli->Merkitse_kaikki();
+    }
+};
+
+const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+
+} // namespace
+
+// --- Text assembly --------------------------------------------------------------------------
+
+TEST(PaivaKalenteriTeksti, NameDayGroupsAndTheirSeparators)
+{
+    struct Case {
+        const char *name;
+        QStringList nimet;
+        qint64 erotin;
+        QString expected;
+    };
+    const QString f = u"Aada, Auli"_s;
+    const QString s = u"Ada"_s;
+    const QString o = u"Daniel"_s;
+    const Case cases[] = {
+        {"three calendars, bullets", {f, s, o}, 0, u"Aada, Auli\n • Ada\n •• Daniel"_s},
+        {"three calendars, empty lines", {f, s, o}, 1, u"Aada, Auli\n\nAda\n\nDaniel"_s},
+        {"three calendars, dashes", {f, s, o}, 2, u"Aada, Auli\n—\nAda\n—\nDaniel"_s},
+        {"three calendars, dot lines", {f, s, o}, 3, u"Aada, Auli\n•\nAda\n••\nDaniel"_s},
+        {"Finnish and Orthodox take B", {f, {}, o}, 3, u"Aada, Auli\n••\nDaniel"_s},
+        {"Swedish and Orthodox", {{}, s, o}, 0, u"Ada\n •• Daniel"_s},
+        {"Finnish and Swedish", {f, s, {}}, 0, u"Aada, Auli\n • Ada"_s},
+        {"Orthodox alone", {{}, {}, o}, 0, u"Daniel"_s},
+        {"none", {{}, {}, {}}, 0, QString()},
+        {"a value above 3 counts as 3", {f, s, {}}, 9, u"Aada, Auli\n•\nAda"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nimipaivaTeksti({c.nimet[0], c.nimet[1], c.nimet[2]}, nimipaivaErottimet(c.erotin)), c.expected);
+    }
+}
+
+TEST(PaivaKalenteriTeksti, PiecesInTheirOrder)
+{
+    struct Case {
+        const char *name;
+        Tekstiosat osat;
+        QString expected;
+    };
+    const std::array<QString, 3> nimet {u"Irma"_s, {}, {}};
+    const Case cases[] = {
+        {"no sunrise line: one line feed, so two empty lines before the holidays",
+            {.nimiPaivaNimet = nimet, .pyhapaivanNimi = u"Pääsiäinen"_s},
+            u"Irma\n\n\nPääsiäinen"_s},
+        {"sunrise line", {.nimiPaivaNimet = nimet, .auringonnousu = u"☼  6:45  19:36"_s}, u"Irma\n\n☼  6:45  19:36"_s},
+        {"recurring days after the holidays",
+            {.nimiPaivaNimet = nimet, .pyhapaivanNimi = u"Ystävänpäivä"_s, .merkkipaivat = u"Äidin syntymäpäivä"_s},
+            u"Irma\n\n\nYstävänpäivä\n\nÄidin syntymäpäivä"_s},
+        {"events on but none: the block ends in two line feeds", {.nimiPaivaNimet = nimet, .tapahtumat = QString()}, u"Irma\n\n\n"_s},
+        {"nothing at all", {}, u"\n"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kokoaTeksti(c.osat), c.expected);
+    }
+}
+
+TEST(PaivaKalenteriTeksti, RecurringDayTexts)
+{
+    EXPECT_EQ(merkkipaivaTekstit(u"0216\tAnnan synttärit\r0216\tHääpäivä\r0216 ilman sarkainta"_s), u"Annan synttärit\nHääpäivä"_s);
+    EXPECT_EQ(merkkipaivaTekstit(u"0216\tKaksi\tsarkainta"_s), u"Kaksi\tsarkainta"_s);
+    EXPECT_EQ(merkkipaivaTekstit(QString()), QString());
+}
+
+// --- Word wrap ------------------------------------------------------------------------------
+
+TEST(PaivaKalenteriRivitys, Lines)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        double leveys;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // Each word counts its blank: "aa bb cc" is 3 × (12 + 6) = 54 wide.
+        {"fits exactly", u"aa bb cc"_s, 54, {u"aa bb cc"_s}},
+        {"the blank after the last word counts", u"aa bb cc"_s, 53, {u"aa bb"_s, u"cc"_s}},
+        {"wraps before the word that overflows", u"aa bb cc dd ee"_s, 40, {u"aa bb"_s, u"cc dd"_s, u"ee"_s}},
+        {"line feeds end lines", u"aa\nbb"_s, 200, {u"aa"_s, u"bb"_s}},
+        {"two line feeds give an empty line", u"aa\n\nbb"_s, 200, {u"aa"_s, QString(), u"bb"_s}},
+        {"a bullet line keeps its leading blank", u"aa\n • bb"_s, 200, {u"aa"_s, u" • bb"_s}},
+        {"a wide word in the middle gets a line of its own", u"aa bbbbbbbbbbbb cc dd"_s, 40, {u"aa"_s, u"bbbbbbbbbbbb"_s, u"cc dd"_s}},
+        {"a wide first word", u"bbbbbbbbbbbb cc"_s, 40, {u"bbbbbbbbbbbb"_s, u"cc"_s}},
+        {"a wide last word after a line feed: no empty line before it", u"aa\nbbbbbbbbbbbb"_s, 40, {u"aa"_s, u"bbbbbbbbbbbb"_s}},
+        {"a wide last word after others", u"aa bbbbbbbbbbbb"_s, 40, {u"aa"_s, u"bbbbbbbbbbbb"_s}},
+        {"the break word in a text breaks the line", u"aa <\\r> bb"_s, 200, {u"aa"_s, u"bb"_s}},
+        {"two blanks keep an empty word", u"aa  bb"_s, 200, {u"aa  bb"_s}},
+        {"a trailing line feed gives an empty last line", u"aa\n"_s, 200, {u"aa"_s, QString()}},
+        {"only a line feed", u"\n"_s, 200, {QString(), QString()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rivitaTeksti(c.teksti, c.leveys), c.expected);
+    }
+}
+
+TEST(PaivaKalenteriRivitys, WordsOfTheWorkingText)
+{
+    EXPECT_EQ(sanat(u"a b\n\nc"_s), (QStringList {u"a"_s, u"b"_s, u"<\\r>"_s, QString(), u"<\\r>"_s, u"c"_s}));
+}
+
+TEST(PaivaKalenteriRivitys, HeightAndSizes)
+{
+    EXPECT_EQ(vaadittavaKorkeus(34, 15, 6), 34 + 15 * 6 + 5);
+    EXPECT_EQ(vaadittavaKorkeus(0, 14, 1), 19);
+
+    const Koot skaalattu = koot(258, true, 13, 14);
+    EXPECT_EQ(skaalattu.riviValinLisa, 2);
+    EXPECT_DOUBLE_EQ(skaalattu.tekstinKoko, 17.2);
+    EXPECT_NEAR(skaalattu.otsikonKoko, 18.43, 0.005);
+
+    const Koot kiintea = koot(258, false, 13, 14);
+    EXPECT_EQ(kiintea.riviValinLisa, 1);
+    EXPECT_DOUBLE_EQ(kiintea.tekstinKoko, 13);
+    EXPECT_DOUBLE_EQ(kiintea.otsikonKoko, 14);
+}
+
+TEST(PaivaKalenteriRivitys, AlignmentAndThreshold)
+{
+    const QStringList rivit {u"aa"_s, u"bbbb"_s, QString(), u"cc"_s, QString(), u"dd"_s};
+    const QList<double> leveydet {12, 24, 0, 12, 0, 12};
+    struct Case {
+        const char *name;
+        int laskuri;
+        std::optional<int> kynnys;
+        qint64 tasaus;
+        QList<double> x;
+        QList<bool> piirretaan;
+    };
+    const Case cases[] = {
+        {"centred", 0, std::nullopt, 1, {50, 44, 56, 50, 56, 50}, {true, true, true, true, true, true}},
+        {"left", 0, std::nullopt, 0, {0, 0, 0, 0, 0, 0}, {true, true, true, true, true, true}},
+        {"threshold 2: left from the second empty line", 0, 2, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}},
+        {"threshold 1: left from the first empty line", 0, 1, 1, {50, 44, 0, 0, 0, 0}, {true, true, true, true, true, true}},
+        {"count starting at −1 reaches the threshold later", -1, 1, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}},
+        {"alignment 2 without threshold draws nothing", 0, std::nullopt, 2, {0, 0, 0, 0, 0, 0}, {false, false, false, false, false, false}},
+        {"alignment 2 with threshold draws the lines past it", 0, 1, 2, {0, 0, 0, 0, 0, 0}, {false, false, true, true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<Rivi> paikat = rivienPaikat(rivit, leveydet, c.laskuri, c.kynnys, c.tasaus, 112, 30, 15);
+        ASSERT_EQ(paikat.size(), rivit.size());
+        for (qsizetype i = 0; i < paikat.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(paikat[i].teksti, rivit[i]);
+            EXPECT_DOUBLE_EQ(paikat[i].y, 30 + 15 * double(i + 1));
+            EXPECT_EQ(paikat[i].piirretaan, c.piirretaan[i]);
+            if (paikat[i].piirretaan) {
+                EXPECT_DOUBLE_EQ(paikat[i].x, c.x[i]);
+            }
+        }
+    }
+}
+
+// --- State and marks ------------------------------------------------------------------------
+
+TEST(PaivaKalenteriMalli, OpenDefaults)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    EXPECT_EQ(lohko->vaadittavaKorkeus, 2);
+    EXPECT_EQ(lohko->tekstinFontti, u"Helvetica"_s);
+    EXPECT_EQ(lohko->otsikkofontti, u"Helvetica"_s);
+    EXPECT_TRUE(lohko->otsikkoFonttiBold);
+    EXPECT_EQ(lohko->tekstiFontinKoko, 13);
+    EXPECT_EQ(lohko->otsikkoFontinKoko, 14);
+    EXPECT_EQ(lohko->tasaus, 1);
+    EXPECT_TRUE(lohko->naytaPaivanNimet);
+    EXPECT_EQ(lohko->ohutLinjavari, QColor(0xBC, 0xBC, 0xBC));
+    EXPECT_EQ(lohko->paivanNimet, (QStringList {QString(), u"Su"_s, u"Ma"_s, u"Ti"_s, u"Ke"_s, u"To"_s, u"Pe"_s, u"La"_s}));
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2024, 3, 5));
+}
+
+TEST(PaivaKalenteriMalli, DateOperations)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->Aseta_kalenteriPaivays(1, 3, 2024);
+    lohko->LisaaKalenteripaivaukseen(5, 3);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2024, 3, 1));
+    lohko->LisaaKalenteripaivaukseen(-1, 0);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2024, 2, 29));
+    lohko->LisaaKalenteripaivaukseen(11, 1);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2025, 1, 29));
+    lohko->LisaaKalenteripaivaukseen(-1, 2);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2024, 1, 29));
+    lohko->Aseta_kalenteriPaivays(32, 12, 2024);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2025, 1, 1));
+
+    lohko->naytaLoytoVari = true;
+    lohko->Aseta_kalenteriPaivays(29, 1, 2024);
+    EXPECT_FALSE(lohko->naytaLoytoVari);
+
+    Date kopio = lohko->KerroPaivaysTiedot();
+    EXPECT_EQ(kopio.toQDate(), QDate(2024, 1, 29));
+    EXPECT_EQ(kopio.hour(), 12); // the current time of day
+    kopio.setDay(3);
+    EXPECT_EQ(lohko->kalenterinPaivays.toQDate(), QDate(2024, 1, 29));
+
+    EXPECT_EQ(PaivaKalenteriMalli::laskeTotuusarvojenSumma(true, false, true), 2);
+    EXPECT_EQ(PaivaKalenteriMalli::laskeTotuusarvojenSumma(false, false, false), 0);
+}
+
+TEST(PaivaKalenteriMalli, NameDaysOfTheShownCalendars)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->Aseta_nimipaivanaytto(true, true, true);
+    lohko.paiva(31, 3, 2024);
+    // Aamos joins the Finnish list only in 2025; the Swedish names keep their stored order.
+    EXPECT_EQ(lohko->nimiPaivaNimet[0], u"Irma, Irmeli"_s);
+    EXPECT_EQ(lohko->nimiPaivaNimet[1], u"Amos, Irma, Irmelin"_s);
+    EXPECT_EQ(lohko->nimiPaivaNimet[2], QString());
+    lohko.paiva(31, 3, 2025);
+    EXPECT_EQ(lohko->nimiPaivaNimet[0], u"Aamos, Irma, Irmeli"_s);
+
+    lohko->Aseta_nimipaivanaytto(true, false, true);
+    lohko->Merkitse_kaikki();
+    EXPECT_EQ(lohko->nimiPaivaNimet[1], QString());
+
+    lohko->Aseta_nimipaivanaytto(false, false, false);
+    lohko->Merkitse_kaikki();
+    EXPECT_EQ(lohko->nimiPaivaNimet, (std::array<QString, 3> {}));
+}
+
+// The block's names and flag of the day (step order, set and add, year limits).
+TEST(PaivaKalenteriMalli, HolidayNamesAndFlag)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    struct Case {
+        const char *name;
+        QDate day;
+        QString expected;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"plain day", {2021, 8, 3}, QString(), false},
+        {"set then add", {1978, 5, 14}, u"Äitienpäivä, Helluntai"_s, true},
+        {"remembrance day and Whit Sunday", {2016, 5, 15}, u"Kaatuneiden muistopäivä, Helluntai"_s, true},
+        {"Easter and summer time", {2024, 3, 31}, u"Pääsiäinen\nKesäaika alkaa"_s, false},
+        {"summer time ends on an election day", {2008, 10, 26}, u"Kesäaika päättyy, Kunnallisvaalit"_s, true},
+        {"All Saints' Day on a flag day", {2021, 11, 6}, u"Pyhäinpäivä, Ruotsalaisuuden päivä"_s, true},
+        {"Shrove Sunday on Valentine's Day", {2021, 2, 14}, u"Laskiaissunnuntai, Ystävänpäivä"_s, false},
+        {"list rows before the equinox", {2024, 3, 20}, u"Onnellisuuden päivä, Kevätpäivän tasaus"_s, false},
+        {"Midsummer 1954", {1954, 6, 24}, u"Juhannus"_s, true},
+        {"Midsummer Eve 1955", {1955, 6, 24}, u"Juhannusaatto"_s, true},
+        {"Midsummer Day 1955", {1955, 6, 25}, u"Juhannuspäivä"_s, true},
+        {"no Midsummer in 1927", {1927, 6, 24}, QString(), false},
+        {"Nature Day 2016 without flag", {2016, 8, 27}, u"Suomen luonnon päivä"_s, false},
+        {"Nature Day 2017 with flag", {2017, 8, 26}, u"Suomen luonnon päivä"_s, true},
+        {"Father's Day 1978 without flag", {1978, 11, 12}, u"Isänpäivä"_s, false},
+        {"Father's Day 1979 with flag", {1979, 11, 11}, u"Isänpäivä"_s, true},
+        {"no Father's Day 1969", {1969, 11, 9}, QString(), false},
+        {"remembrance day 1945", {1945, 5, 20}, u"Sankarivainajien muistopäivä, Helluntai"_s, true},
+        {"remembrance day 1946", {1946, 5, 19}, u"Kaatuneiden muistopäivä"_s, true},
+        {"Easter 1802 of the improved calendar", {1802, 4, 18}, u"Pääsiäinen (Parannetun kalenterin pääsiäinen 25.4.)"_s, false},
+        {"the improved calendar's Easter gets no name", {1802, 4, 25}, QString(), false},
+        {"Ascension Day 1802", {1802, 5, 27}, u"Helatorstai"_s, false},
+        {"summer time 1942 starts", {1942, 4, 2}, u"Kesäaika alkaa"_s, false},
+        {"summer time 1942 ends", {1942, 10, 4}, u"Kesäaika päättyy"_s, false},
+        {"no summer time in 1960", {1960, 3, 27}, QString(), false},
+        {"Independence Day", {2024, 12, 6}, u"Itsenäisyyspäivä"_s, true},
+        {"a list row before its first year", {1918, 12, 6}, QString(), false},
+        {"Kalevala Day", {2024, 2, 28}, u"Kalevalan päivä, suomalaisen kulttuurin päivä"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        lohko.paiva(c.day.day(), c.day.month(), c.day.year());
+        EXPECT_EQ(lohko->pyhapaivanNimi, c.expected);
+        EXPECT_EQ(lohko->liputuspaiva, c.flag);
+    }
+    // A flag day's mark does not stay on the next day.
+    lohko.paiva(6, 12, 2024);
+    lohko.paiva(3, 8, 2021);
+    EXPECT_FALSE(lohko->liputuspaiva);
+    EXPECT_EQ(lohko->pyhapaivanNimi, QString());
+}
+
+TEST(PaivaKalenteriMalli, HolidayTest)
+{
+    struct Case {
+        const char *name;
+        Date day;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Epiphany on a Saturday", Date(2024, 1, 6), true},
+        {"Good Friday", Date(2024, 3, 29), true},
+        {"Easter Monday", Date(2024, 4, 1), true},
+        {"Ascension Day", Date(2024, 5, 9), true},
+        {"Midsummer Day", Date(2024, 6, 22), true},
+        {"All Saints' Day", Date(2024, 11, 2), true},
+        {"Easter Sunday by weekday only", Date(2024, 3, 31), false},
+        {"Whit Sunday by weekday only", Date(2024, 5, 19), false},
+        {"Midsummer Eve", Date(2024, 6, 21), false},
+        {"Christmas Eve", Date(2024, 12, 24), false},
+        {"Boxing Day on a Sunday", Date(2021, 12, 26), true},
+        {"May Day 1900", Date(1900, 5, 1), true},
+        {"Independence Day 1900", Date(1900, 12, 6), true},
+        {"no Good Friday in 2100", Date(2100, 3, 26), false},
+        {"New Year 2100", Date(2100, 1, 1), true},
+        {"Midsummer Day 2100", Date(2100, 6, 26), true},
+        {"All Saints' Day 2100", Date(2100, 11, 6), true},
+        {"leap day", Date(2024, 2, 29), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PaivaKalenteriMalli::onkoTanaanPyhaPaiva(c.day), c.expected);
+    }
+}
+
+TEST(PaivaKalenteriMalli, EventsAreMarkedOnlyWhenShown)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    Lohko lohko;
+    ASSERT_TRUE(
+        lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶Muista maito\\nja leipä¶09:00†Hammaslääkäri†0†0†0†PT1H†"_s + id + u"†"_s));
+    lohko->paivittaistapahtumat = u"vanha"_s;
+    lohko.paiva(16, 12, 2025);
+    EXPECT_EQ(lohko->paivittaistapahtumat, u"vanha"_s);
+
+    lohko->naytaPaivittaistapahtumat = true;
+    lohko->Merkitse_kaikki();
+    EXPECT_EQ(lohko->paivittaistapahtumat, u"Muista maito\nja leipä\n09:00–10:00 • Hammaslääkäri"_s);
+}
+
+// --- The example days -----------------------------------------------------------------------
+
+TEST(PaivaKalenteriMalli, EasterWithTheStartOfSummerTimeInAWeekHeader)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->pre_an_nayta_index = 1;
+    lohko->Aseta_nimipaivanaytto(true, true, true);
+    lohko.paiva(31, 3, 2024);
+    EXPECT_EQ(lohko->kokoaTeksti(), u"Irma, Irmeli\n • Amos, Irma, Irmelin\n\n\nPääsiäinen\nKesäaika alkaa"_s);
+
+    lohko.app.pre_an_nayta[1] = true;
+    const QString aurinko = auringonnousu::an_nousuJaLaskuStringina(Date(2024, 3, 31), lohko.app.pre_an_rivi);
+    ASSERT_TRUE(aurinko.startsWith(u"☼"_s));
+    EXPECT_EQ(lohko->kokoaTeksti(), u"Irma, Irmeli\n • Amos, Irma, Irmelin\n\n"_s + aurinko + u"\n\nPääsiäinen\nKesäaika alkaa"_s);
+
+    // The planner's switch is not the header's.
+    lohko.app.pre_an_nayta = {true, false};
+    EXPECT_FALSE(lohko->kokoaTeksti().contains(u"☼"_s));
+
+    lohko.app.pre_an_nayta[1] = true;
+    const Asettelu a = lohko->laskeAsettelu(112, 300, merkkileveys);
+    EXPECT_EQ(a.otsikkoTeksti, u"Su   31.3."_s);
+    EXPECT_EQ(a.tekstinVari, lohko.app.viikkokalenteri.gvari_teksti_pyhaP); // a Sunday
+    QStringList rivit;
+    for (const Rivi &r : a.rivit) {
+        rivit.append(r.teksti);
+    }
+    // 112 pixels hold 18 characters of the counting measure, the blank after the last word included.
+    EXPECT_EQ(rivit.first(), u"Irma, Irmeli"_s);
+    EXPECT_EQ(rivit.mid(rivit.size() - 3), (QStringList {QString(), u"Pääsiäinen"_s, u"Kesäaika alkaa"_s}));
+    EXPECT_TRUE(rivit.contains(u" • Amos, Irma,"_s));
+    EXPECT_TRUE(rivit.contains(u"Irmelin"_s));
+}
+
+TEST(PaivaKalenteriMalli, ElectionDay)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->Aseta_nimipaivanaytto(true, true, false);
+    lohko.paiva(26, 10, 2008);
+    EXPECT_TRUE(lohko->liputuspaiva);
+    EXPECT_EQ(lohko->kokoaTeksti(), u"Amanda, Manta, Niina, Nina\n • Amanda, Nina, Ninni\n\n\nKesäaika päättyy, Kunnallisvaalit"_s);
+}
+
+TEST(PaivaKalenteriMalli, FlagDay)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->Aseta_nimipaivanaytto(true, false, false);
+    lohko.paiva(4, 6, 2024);
+    EXPECT_TRUE(lohko->liputuspaiva);
+    EXPECT_EQ(lohko->kokoaTeksti(), u"Toivo\n\n\nPuol. voim. lippuj. p."_s);
+}
+
+TEST(PaivaKalenteriMalli, PlannerDayWithEventsAndThreeCalendars)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    Lohko lohko;
+    nimipaivatiedot::Nimipaivataulut taulut;
+    nimipaivatiedot::lataaNimipaivat(taulut);
+    nimipaivatiedot::taytaVektori(taulut, 12, nimipaivatiedot::Orto, u"1216\tDaniel\t\t"_s);
+    lohko->asetaNimipaivaTaulut(&taulut);
+
+    lohko.app.paivittaisetPaivyriin = true;
+    lohko.app.pre_an_nayta[0] = true;
+    lohko.app.tapahtumavarasto.lahteet.merkkiPaivat = [](int kk, int pv) {
+        return kk == 12 && pv == 16 ? u"1216\tAnnan syntymäpäivä"_s : QString();
+    };
+    ASSERT_TRUE(
+        lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶Muista maito\\nja leipä¶09:00†Hammaslääkäri†0†0†0†PT1H†"_s + id + u"†"_s));
+
+    lohko->naytaPaivittaistapahtumat = true;
+    lohko->Aseta_nimipaivanaytto(true, true, true);
+    lohko.paiva(16, 12, 2025);
+    EXPECT_EQ(lohko->nimiPaivaNimet, (std::array<QString, 3> {u"Aada, Adele, Auli, Aulikki"_s, u"Ada, Adele"_s, u"Daniel"_s}));
+    EXPECT_FALSE(lohko->liputuspaiva);
+
+    const QString aurinko = auringonnousu::an_nousuJaLaskuStringina(Date(2025, 12, 16), lohko.app.pre_an_rivi);
+    const QString odotettu = u"Aada, Adele, Auli, Aulikki\n • Ada, Adele\n •• Daniel\n\n"_s + aurinko
+        + u"\n\nAnnan syntymäpäivä\n\nMuista maito\nja leipä\n09:00–10:00 • Hammaslääkäri"_s;
+    EXPECT_EQ(lohko->kokoaTeksti(), odotettu);
+
+    // The planner without its events switch shows none.
+    lohko.app.paivittaisetPaivyriin = false;
+    EXPECT_FALSE(lohko->kokoaTeksti().contains(u"Hammaslääkäri"_s));
+    lohko.app.paivittaisetPaivyriin = true;
+
+    // With the sunrise line the events start at the left edge from the second empty line on;
+    // the name days and the sunrise line stay centred.
+    const Asettelu a = lohko->laskeAsettelu(400, 400, merkkileveys);
+    ASSERT_EQ(a.kynnys, 2);
+    QStringList vasemmalla;
+    for (const Rivi &r : a.rivit) {
+        if (r.x == 0) {
+            vasemmalla.append(r.teksti);
+        }
+    }
+    EXPECT_EQ(vasemmalla, (QStringList {QString(), u"Annan syntymäpäivä"_s, QString(), u"Muista maito"_s, u"ja leipä"_s, u"09:00–10:00 • Hammaslääkäri"_s}));
+    EXPECT_EQ(a.rivit.size(), 11);
+    EXPECT_EQ(a.rivit[0].x, (400 - 6.0 * 26) / 2);
+}
+
+TEST(PaivaKalenteriMalli, LongEventTextsLoseTheirDescriptions)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    Lohko lohko;
+    lohko.app.paivittaisetPaivyriin = true;
+    lohko.app.naytaSelitysTapahtumakentalla = true;
+    lohko->naytaPaivittaistapahtumat = true;
+    lohko->Aseta_nimipaivanaytto(false, false, false);
+    // "09:00–10:00 • A" is 15 characters; with the line feed the description makes the text 251.
+    const QString kuvaus(235, u'x');
+    ASSERT_TRUE(lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s + kuvaus));
+    lohko.paiva(16, 12, 2025);
+    EXPECT_EQ(lohko->paivittaistapahtumat.size(), 251);
+    EXPECT_TRUE(lohko->kokoaTeksti().endsWith(u"\n\n09:00–10:00 • A"_s));
+
+    // 250 characters keep the description.
+    lohko.app.tapahtumavarasto.poistaTapahtumamerkinta(u"20251216"_s);
+    ASSERT_TRUE(lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s + kuvaus.left(234)));
+    EXPECT_TRUE(lohko->kokoaTeksti().endsWith(kuvaus.left(234)));
+}
+
+// --- Layout -----------------------------------------------------------------------------------
+
+TEST(PaivaKalenteriAsettelu, ScaledSizesHeadingAndHeight)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->skaalaaFontinKoko = true;
+    lohko->Aseta_nimipaivanaytto(false, false, false);
+    lohko.paiva(5, 3, 2024);
+    const Asettelu a = lohko->laskeAsettelu(258, 200, merkkileveys);
+    EXPECT_EQ(a.riviValinLisa, 2);
+    EXPECT_EQ(lohko->riviValinLisa, 2);
+    EXPECT_NEAR(a.otsikonKoko, 258.0 / 14, 1e-9);
+    EXPECT_EQ(a.otsikkoTeksti, u"Ti   5.3."_s);
+    EXPECT_DOUBLE_EQ(a.otsikkoY, 258.0 / 14 + 2);
+    EXPECT_DOUBLE_EQ(a.otsikkoX, (258 - 54) / 2.0);
+    // The body goes on in the whole size the heading put back.
+    EXPECT_DOUBLE_EQ(a.tekstinKoko, 17);
+    // Top offset 2 × (18.43 + 2) cut to 40; the text is two empty lines of pitch 17 + 2.
+    ASSERT_EQ(a.rivit.size(), 2);
+    EXPECT_DOUBLE_EQ(a.rivit[0].y, 40 + 19);
+    EXPECT_EQ(a.vaadittavaKorkeus, 40 + 19 * 2 + 5);
+    EXPECT_EQ(lohko->vaadittavaKorkeus, a.vaadittavaKorkeus);
+
+    lohko->naytaPaivanNimet = false;
+    const Asettelu ilman = lohko->laskeAsettelu(258, 200, merkkileveys);
+    EXPECT_FALSE(ilman.otsikko);
+    EXPECT_DOUBLE_EQ(ilman.tekstinKoko, 17.2);
+    EXPECT_EQ(ilman.vaadittavaKorkeus, 0 + 19 * 2 + 5);
+}
+
+TEST(PaivaKalenteriAsettelu, SeparationOneCountsThePlannersCalendars)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko.app.ylimaarainenRivivaliNimipaivaryhmienValissa = 1;
+    lohko.app.naytaNimiPaivatPaivyrissa = {true, false, true};
+    lohko.app.paivittaisetPaivyriin = true;
+    lohko->naytaPaivittaistapahtumat = true;
+    lohko->Aseta_nimipaivanaytto(true, false, true);
+    lohko.paiva(4, 6, 2024); // only Finnish names that day
+    const Asettelu a = lohko->laskeAsettelu(600, 400, merkkileveys);
+    ASSERT_EQ(a.kynnys, 1);
+    // "Toivo", "", "", holiday, "", "": the count starts at −1, so the second empty line is the first at the left.
+    ASSERT_EQ(a.rivit.size(), 6);
+    EXPECT_NE(a.rivit[1].x, 0);
+    EXPECT_EQ(a.rivit[2].x, 0);
+    EXPECT_EQ(a.rivit[3].x, 0);
+}
+
+TEST(PaivaKalenteriAsettelu, BackgroundEdgesAndColours)
+{
+    const Kello kello(QDate(2024, 1, 6));
+    Lohko lohko;
+    const auto &varit = lohko.app.viikkokalenteri;
+    lohko.paiva(6, 1, 2024);
+
+    Asettelu a = lohko->laskeAsettelu(100, 100, merkkileveys);
+    EXPECT_FALSE(a.tausta.has_value());
+    EXPECT_TRUE(lohko->KalenteriYrittaaNayttaaKuluvaaPaivaa());
+    EXPECT_EQ(a.tekstinVari, varit.gvari_teksti_pyhaP); // Epiphany on a Saturday
+
+    lohko->naytaKuluvaPaiva = true;
+    lohko->naytaPohjavariKaikissa = true;
+    EXPECT_EQ(lohko->laskeAsettelu(100, 100, merkkileveys).tausta, varit.gvari_kuluvaViikkokalenteripohja);
+    lohko->naytaLoytoVari = true;
+    a = lohko->laskeAsettelu(100, 100, merkkileveys);
+    EXPECT_EQ(a.tausta, QColor(255, 255, 0));
+    EXPECT_TRUE(lohko->nayttaaKuluvaaPaivaa);
+
+    lohko.paiva(13, 1, 2024);
+    a = lohko->laskeAsettelu(100, 100, merkkileveys);
+    EXPECT_EQ(a.tausta, varit.gvari_muutViikkokalenteripohjat);
+    EXPECT_FALSE(lohko->nayttaaKuluvaaPaivaa);
+    EXPECT_EQ(a.tekstinVari, varit.gvari_teksti_lauantaiP);
+    lohko.paiva(15, 1, 2024);
+    EXPECT_EQ(lohko->laskeAsettelu(100, 100, merkkileveys).tekstinVari, varit.gvari_teksti_normaaliP);
+
+    lohko->piirraOikeaReuna = true;
+    a = lohko->laskeAsettelu(100, 100, merkkileveys);
+    EXPECT_FALSE(a.vasenReuna);
+    EXPECT_FALSE(a.oikeaReuna);
+    lohko->piirraKehys = true;
+    a = lohko->laskeAsettelu(100, 100, merkkileveys);
+    EXPECT_TRUE(a.vasenReuna);
+    EXPECT_TRUE(a.oikeaReuna);
+}
+
+TEST(PaivaKalenteriAsettelu, AlignmentTwoDrawsNoLinesButCountsTheHeight)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->tasaus = 2;
+    lohko->Aseta_nimipaivanaytto(true, true, false);
+    lohko.paiva(31, 3, 2024);
+    const Asettelu a = lohko->laskeAsettelu(400, 400, merkkileveys);
+    EXPECT_TRUE(a.otsikko);
+    for (const Rivi &r : a.rivit) {
+        EXPECT_FALSE(r.piirretaan);
+    }
+    // Heading 14 + gap 1 twice = 30 on top; six lines of 13 + 1.
+    EXPECT_EQ(a.rivit.size(), 6);
+    EXPECT_EQ(a.vaadittavaKorkeus, 30 + 14 * 6 + 5);
+}
+
+TEST(PaivaKalenteriAsettelu, MoonSign)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko.paiva(25, 3, 2024); // full moon
+    Asettelu a = lohko->laskeAsettelu(200, 200, merkkileveys);
+    EXPECT_EQ(a.kuunVaihe, 3);
+    EXPECT_TRUE(a.harmaaKuu);
+    EXPECT_DOUBLE_EQ(a.kuuX, 200 - (13 + 3));
+    EXPECT_DOUBLE_EQ(a.kuuY, 13 + 3);
+
+    lohko.app.HarmaaKuuntila = false;
+    a = lohko->laskeAsettelu(200, 200, merkkileveys);
+    EXPECT_FALSE(a.harmaaKuu);
+    EXPECT_DOUBLE_EQ(a.kuunKoko, 26);
+    EXPECT_DOUBLE_EQ(a.kuuX, 200 - (26 + 3));
+    EXPECT_DOUBLE_EQ(a.kuuY, 26);
+    EXPECT_EQ(kuunVaiheMerkki(a.kuunVaihe), u"🌝"_s);
+
+    lohko.app.naytaKuunVaiheKalentereissa = false;
+    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
+    lohko.app.naytaKuunVaiheKalentereissa = true;
+    lohko.paiva(26, 3, 2024);
+    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
+}
+
+// --- Context menu -----------------------------------------------------------------------------
+
+TEST(PaivaKalenteriValikko, EntriesOfADay)
+{
+    const Kello kello(QDate(2025, 12, 1));
+    Lohko lohko;
+    lohko->Aseta_kalenteriPaivays(16, 12, 2025);
+    const QStringList valikko = lohko->rakennaKontekstivalikko();
+    EXPECT_EQ(valikko,
+        (QStringList {
+            u"Avaa päivittäisviestit"_s,
+            u"Avaa päivittäisaikataulu"_s,
+            u"Käsittele toistuvia merkkipäiviä"_s,
+            u"Aika päivien välillä"_s,
+            u"Päiivän pituus"_s,
+            u"-"_s,
+            u"Avaa Tehtävälista"_s,
+            u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+            u"-"_s,
+            u"Kopioi ”16.12.2025”"_s,
+            u"Kopioi ”2025-12-16”"_s,
+            u"Kopioi ”tiistaina, joulukuun 16. päivänä 2025”"_s,
+            u"Kopioi ”tiistaina, 16. joulukuuta 2025”"_s,
+        }));
+    EXPECT_EQ(lohko->hakupaiva.toQDate(), QDate(2025, 12, 16));
+}
+
+TEST(PaivaKalenteriValikko, ChoicesAndCopies)
+{
+    const Kello kello(QDate(2025, 12, 1));
+    Lohko lohko;
+    lohko->Aseta_kalenteriPaivays(16, 12, 2025);
+    const QStringList valikko = lohko->rakennaKontekstivalikko();
+    // The day acted on is the one shown when the menu opened.
+    lohko->Aseta_kalenteriPaivays(17, 12, 2025);
+
+    using V = Valikkotoiminto;
+    const V odotetut[] = {V::PaivittaisViestit,
+        V::PaivittaisAikataulu,
+        V::Merkkipaivat,
+        V::PaivastaPaivaan,
+        V::PaivanPituus,
+        V::Ei,
+        V::Tehtavalista,
+        V::TulostaKalenterisivuja,
+        V::Ei,
+        V::KopioiLyhyt,
+        V::KopioiSql,
+        V::KopioiKuukausiEnsin,
+        V::KopioiPaivaEnsin};
+    ASSERT_EQ(valikko.size(), 13);
+    for (qsizetype i = 0; i < valikko.size(); ++i) {
+        SCOPED_TRACE(valikko[i].toStdString());
+        EXPECT_EQ(lohko->kontekstivalikonToiminto(valikko[i]), odotetut[i]);
+    }
+    EXPECT_EQ(lohko->kontekstivalikonToiminto(u"Jotain muuta"_s), V::Ei);
+
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::KopioiLyhyt, false), u"16.12.2025"_s);
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::KopioiSql, true), u"2025-12-16"_s);
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::KopioiKuukausiEnsin, false), u"tiistaina, joulukuun 16. päivänä 2025"_s);
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::KopioiKuukausiEnsin, true), u"Tiistaina, joulukuun 16. päivänä 2025"_s);
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::KopioiPaivaEnsin, true), u"Tiistaina, 16. joulukuuta 2025"_s);
+    EXPECT_EQ(lohko->kopioitavaTeksti(V::Tehtavalista, true), QString());
+}
+
+TEST(PaivaKalenteriValikko, DayLength)
+{
+    const Kello kello(QDate(2025, 12, 1));
+    Lohko lohko;
+    lohko->Aseta_kalenteriPaivays(16, 12, 2025);
+    (void)lohko->rakennaKontekstivalikko();
+    EXPECT_EQ(lohko->paivanPituusViesti(), u"Päiivän pituus  "_s + auringonnousu::an_paivanPituusStringina(Date(2025, 12, 16), 42));
+    EXPECT_TRUE(lohko->paivanPituusViesti().contains(u"h "_s));
+    // Polar night at Utsjoki.
+    lohko.app.pre_an_rivi = 355;
+    EXPECT_EQ(lohko->paivanPituusViesti(), u"Päiivän pituus  –"_s);
+}
