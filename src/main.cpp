@@ -1,5 +1,4 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/sovellus.h"
 
 int main(int argc, char *argv[])
 {
@@ -8,14 +7,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvelia"));
-    QApplication::setOrganizationName(QStringLiteral("norrvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvelia"));
-
-    QLabel window(QStringLiteral("Orvelia"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(400, 200);
-    window.show();
-    return QApplication::exec();
+    Sovellus sovellus(argc, argv);
+    return sovellus.aja();
 }

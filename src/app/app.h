@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 
@@ -288,13 +289,21 @@ public:
 
     // Updates, searches, holiday list and password generator.
     bool tarkistaUusiVersio = true;
-    qint64 tarkistauusiVersioi = 1;
+    qint64 tarkistauusiVersioi = 1; // how often: 0 weekly, 1 monthly, 2 every third month
     bool HaunTulosAinaUuteenIkkunaan = false;
     qint64 juhlapaivaHakuavain = 0; // 0 all days, 1 holy days, 2 flag days
     qint64 SSG_merkkimaara = 0;
     bool SSG_CBmerkit0 = false;
     bool SSG_CBmerkit1 = false;
     qint64 SSG_RBerikoismerkit = 0; // 0 to 2
+
+    // The maker's addresses: the web site (Help menu, About window), the feedback address, and the
+    // update information with the RSA public key (DER, as hexadecimal digits) that must have
+    // signed it; without a key no update information is believed.
+    QUrl ohjelmanKotisivu {QStringLiteral("https://orvelia.norrvik.example/")};
+    QUrl palauteOsoite {QStringLiteral("mailto:palaute@orvelia.norrvik.example")};
+    QUrl paivitysOsoite {QStringLiteral("https://orvelia.norrvik.example/ovup/OrveliaUpdateInformation.html")};
+    QString ServerPublicRSAKey;
 
     // Kept only so that the preferences file carries them across runs.
     std::array<qint64, 2> juhlapaivaikkunanPaikka {};

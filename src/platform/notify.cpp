@@ -52,7 +52,7 @@ QString Notifier::body(const Notification &notification, bool markup)
     return markup ? text.toHtmlEscaped() : text;
 }
 
-void Notifier::notify(const Notification &notification, std::function<void()> fallback)
+void Notifier::notify(const Notification &notification, std::function<void()> fallback, std::function<void(uint)> onDelivered)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -68,13 +68,13 @@ void Notifier::notify(const Notification &notification, std::function<void()> fa
         m_connected = true;
     }
     if (m_capabilities) {
-        send(notification, fallback);
+        send(notification, fallback, onDelivered);
         return;
     }
     // The server's capabilities decide whether the body must be escaped; ask once.
     const QDBusMessage ask = QDBusMessage::createMethodCall(m_service, notificationsPath, notificationsInterface, u"GetCapabilities"_s);
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, replyTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification, fallback](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification, fallback, onDelivered](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusPendingReply<QStringList> reply = *w;
         if (reply.isError()) {
@@ -85,11 +85,11 @@ void Notifier::notify(const Notification &notification, std::function<void()> fa
             return;
         }
         m_capabilities = reply.value();
-        send(notification, fallback);
+        send(notification, fallback, onDelivered);
     });
 }
 
-void Notifier::send(const Notification &notification, const std::function<void()> &fallback)
+void Notifier::send(const Notification &notification, const std::function<void()> &fallback, const std::function<void(uint)> &onDelivered)
 {
     const bool markup = m_capabilities && m_capabilities->contains(u"body-markup"_s);
     QStringList actions;
@@ -101,7 +101,7 @@ void Notifier::send(const Notification &notification, const std::function<void()
     QDBusMessage call = QDBusMessage::createMethodCall(m_service, notificationsPath, notificationsInterface, u"Notify"_s);
     call << u"Orvelia"_s << uint(0) << QString() << notification.title << body(notification, markup) << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, replyTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fallback](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fallback, onDelivered](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
@@ -114,6 +114,9 @@ void Notifier::send(const Notification &notification, const std::function<void()
             return;
         }
         m_sent.insert(reply.value());
+        if (onDelivered) {
+            onDelivered(reply.value());
+        }
         Q_EMIT delivered(reply.value());
     });
 }

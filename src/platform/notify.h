@@ -44,8 +44,9 @@ public:
     ~Notifier() override;
 
     // Sends the notification. `fallback` runs (at most once, on the main thread) when no server
-    // takes it; otherwise delivered() follows with the server's number of the notification.
-    void notify(const Notification &notification, std::function<void()> fallback);
+    // takes it; otherwise `onDelivered` runs and delivered() follows, with the server's number of
+    // the notification.
+    void notify(const Notification &notification, std::function<void()> fallback, std::function<void(uint id)> onDelivered = {});
 
     // The body as sent: subtitle and text on lines of their own, escaped for a server that
     // reads markup.
@@ -63,7 +64,7 @@ private Q_SLOTS:
     void onClosed(uint id, uint reason);
 
 private:
-    void send(const Notification &notification, const std::function<void()> &fallback);
+    void send(const Notification &notification, const std::function<void()> &fallback, const std::function<void(uint)> &onDelivered);
 
     QString m_service;
     std::optional<QStringList> m_capabilities;

@@ -1,0 +1,668 @@
+#include "ohjelma.h"
+
+#include "almanac/auringonnousu.h"
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/aboutikkuna.h"
+#include "app/dockikonitimeri.h"
+#include "app/jarjestelmaversio.h"
+#include "app/muistutus.h"
+#include "app/myapplicationdelegate.h"
+#include "app/paivitysikkuna.h"
+#include "app/sijaisikkuna.h"
+#include "app/tarvolakyselyt.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/filetypes.h"
+#include "platform/folders.h"
+#include "platform/instance.h"
+#include "platform/launch.h"
+#include "platform/notify.h"
+#include "platform/sound.h"
+#include "platform/tray.h"
+#include "platform/update.h"
+#include "platform/window.h"
+#include "prefs/preferences.h"
+#include "store/erityispaivat.h"
+#include "store/kalenterialarmluokka.h"
+#include "store/nayttoteksti.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcOhjelma, "orvelia.app")
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The folder under the user's data folder, made level by level; empty when a level cannot be made.
+QString kansio(const QStringList &tasot)
+{
+    QString polku = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (polku.isEmpty()) {
+        return {};
+    }
+    for (const QString &taso : tasot) {
+        polku += u'/' + taso;
+        if (!QFileInfo(polku).isDir() && !QDir().mkdir(polku)) {
+            qCWarning(lcOhjelma) << "cannot make the folder" << polku;
+            return {};
+        }
+    }
+    return polku;
+}
+
+} // namespace
+
+Ohjelma::Palvelut Ohjelma::oletuspalvelut()
+{
+    Palvelut palvelut;
+    palvelut.ilmoituspalvelu = platform::Notifier::defaultService();
+    return palvelut;
+}
+
+Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
+    : QObject(parent)
+    , m_palvelut(std::move(palvelut))
+    , m_tarjotin(std::make_unique<platform::Tray>())
+    , m_delegaatti(new MyApplicationDelegate(this))
+{
+    m_tarjotin->setMenuBuilder([this](QMenu &valikko) {
+        m_delegaatti->Event_applicationDockMenu(valikko);
+    });
+    connect(m_tarjotin.get(), &platform::Tray::activated, this, &Ohjelma::uudelleenAvaus);
+    rekisteroiIkkunat();
+}
+
+Ohjelma::~Ohjelma()
+{
+    // Windows hold the App by reference: they go first.
+    const auto ikkunat = platform::Window::openWindows();
+    qDeleteAll(ikkunat);
+}
+
+// Start-up --------------------------------------------------------------------------------------
+
+void Ohjelma::ilmoita(const QString &viesti)
+{
+    platform::dialogs::show(platform::dialogs::Message {.text = viesti, .icon = platform::dialogs::Icon::Caution});
+}
+
+bool Ohjelma::ajaVaihe(const QString &nimi, const std::function<QString()> &aja)
+{
+    m_vaiheet << nimi;
+    const QString virhe = aja();
+    if (virhe.isEmpty()) {
+        return true;
+    }
+    qCWarning(lcOhjelma) << "start-up step" << nimi << "failed:" << virhe;
+    ilmoita(virhe);
+    return false;
+}
+
+QImage Ohjelma::kuva(QStringView nimi) const
+{
+    return m_palvelut.kuva ? m_palvelut.kuva(nimi) : QImage();
+}
+
+void Ohjelma::Event_Open()
+{
+    if (m_avattu) {
+        return;
+    }
+    m_avattu = true;
+    m_vaiheet.clear();
+    App &a = m_app;
+
+    // Each step runs whatever became of the steps before it: a step that fails tells the user
+    // once and leaves its defaults in place.
+    const std::vector<Vaihe> vaiheet = {
+        {u"ikkunavalikko"_s,
+            [this] {
+                MenuBar12::shared().setWindowsMenu(u"WindowMenu"_s);
+                rekisteroiValikot();
+                return QString();
+            }},
+        {u"kellon ulkoasu"_s,
+            [this, &a] {
+                a.HarmaaKuuntila = true;
+                a.KellonPohjaVari = QColor(0xA4, 0x00, 0x00);
+                static constexpr std::array<QStringView, 15> taulut = {u"KellotauluAraBernard12",
+                    u"KellotauluAraBernard6",
+                    u"KellotauluAraBernard4",
+                    u"KellotauluRoomalaiset12",
+                    u"KellotauluRoomalaiset4",
+                    u"KellotauluAraBernard12m",
+                    u"KellotauluAraBernard6m",
+                    u"KellotauluAraBernard4m",
+                    u"KellotauluRoomalaiset12m",
+                    u"KellotauluRoomalaiset4m",
+                    u"KellotauluAraBernard12v",
+                    u"KellotauluAraBernard6v",
+                    u"KellotauluAraBernard4v",
+                    u"KellotauluRoomalaiset12v",
+                    u"KellotauluRoomalaiset4v"};
+                for (std::size_t i = 0; i < taulut.size(); ++i) {
+                    a.KelloTaulut[i] = kuva(taulut[i]);
+                }
+                a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
+                a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
+                a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
+                return QString();
+            }},
+        {u"oletukset"_s,
+            [&a] {
+                a.isoNumeroKangasTekstiVari = QColor(0x67, 0x67, 0x67);
+                a.isoNumeroKangasTaustaVari = QColor(0xC7, 0xC4, 0xBD);
+                a.NaytaNumerotKelloWindowssa = true;
+                a.NaytaPaivaysKelloWindowssa = true;
+                return QString();
+            }},
+        {u"paikkakunnat"_s,
+            [&a] {
+                auringonnousu::an_asetaPaikkakunnat();
+                a.pre_an_rivi = 42;
+                return QString();
+            }},
+        {u"nayttooletukset"_s,
+            [&a] {
+                a.naytaNimiPaivatPaivyrissa.fill(true);
+                a.naytaNimiPaivatViikkoKalessa.fill(true);
+                a.naytaTehtavaListanKohteet.fill(true);
+                a.ViikkokalenterinPeruskirjasimenKoko = 12;
+                a.infotekstinrullausnopeus = 130;
+                a.Viikkokalenteri_tyokalupalkkiNakyy = a.paivyri_tyokalupalkkiNakyy = a.Muistio_tyokalupalkkiNakyy = true;
+                a.Viikkokalenteri_tyokalupalkinKoko = a.Viikkokalenteri_tyokalupalkinMuoto = 1;
+                a.paivyri_tyokalupalkinKoko = a.paivyri_tyokalupalkinMuoto = 1;
+                a.Muistio_tyokalupalkinKoko = a.Muistio_tyokalupalkinMuoto = 1;
+                a.halytysOnPaalla = true;
+                a.tyokalupainikeohjetekstinakyy = true;
+                a.viikkojakaja = 108;
+                return QString();
+            }},
+        {u"oletusvarit"_s,
+            [this, &a] {
+                // A missing toolbar picture leaves its button blank; the reader logs it.
+                prefs::laita_oletusvariasetukset(a.viikkokalenteri, [this](QStringView nimi) {
+                    return kuva(nimi);
+                });
+                return QString();
+            }},
+        {u"muut oletukset"_s,
+            [&a] {
+                a.sekkarillaOnPohjakuva = true;
+                a.munakellonAani = 12;
+                a.selainNykypaivaanEpaAktiivisenaAika = 15;
+                a.munakellonAanenKesto = 3;
+                a.tehtavalistansarakeleveydet = App::oletusSarakeleveydet();
+                a.naytaVanhatViesti = a.naytaVanhatPaivatapahtumat = a.naytaVanhatMerkinnatKKlistassa = true;
+                MenuBar12::shared().setVisible({u"ArkistoLuePaiviTapahtumat"_s}, false);
+                a.vuosikaleVari = true;
+                a.vuosikaleFontti = u"Helvetica"_s;
+                a.vuosikaleFonttiKoko = 10;
+                a.vuosikaleIkkunankoko = 1;
+                a.kuukausikalenterinFontti = u"Helvetica"_s;
+                a.kuukausikalenterinFontinKoko = 10;
+                a.naytaSelainKalenterit = true;
+                return QString();
+            }},
+        // The almanac tables stay in memory for the whole run.
+        {u"nimipaivat"_s,
+            [] {
+                nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+                return QString();
+            }},
+        {u"juhlapaivat"_s,
+            [] {
+                nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+                return QString();
+            }},
+        {u"vaalipaivat"_s,
+            [] {
+                vaalimoduli::vaalitiedotLuoVaalipaivat();
+                return QString();
+            }},
+        // The week calendar's flag frames (Lipunnosto.nostaliput) load here once that window is part of the program.
+        {u"lisaoletukset"_s,
+            [&a] {
+                a.tarkistauusiVersioi = 1;
+                a.tarkistaUusiVersio = true;
+                a.iCal_siirto_siirtomaara = 1;
+                a.iCal_siirto_siirtotaajuus = 7;
+                a.Viikkokalenteri_paivittais_AikaAlkaa = 8;
+                a.Viikkokalenteri_paivittais_tuntejaKerralla = 8;
+                a.NakymattomienVari = QColor(0x7E, 0x7E, 0x7E);
+                a.TaustakuvanTaustaVari = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
+                a.naytaKuunVaiheKalentereissa = true;
+                return QString();
+            }},
+        // Stored data: every default is in place, so a stored setting always overrides its default.
+        {u"asetukset"_s,
+            [&a] {
+                if (prefs::luePreferenssit(a)) {
+                    return QString();
+                }
+                return u"Asetustiedostoa ei voitu lukea. Ohjelma käyttää oletusasetuksia eikä kirjoita asetustiedoston päälle."_s;
+            }},
+        // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
+        {u"paivittaiset tapahtumat"_s,
+            [&a] {
+                if (a.tapahtumavarasto.luePaivittaisetTiedot()) {
+                    return QString();
+                }
+                return u"Päivittäisten tapahtumien tiedostoa ei voitu lukea. Tapahtumat eivät ole näkyvissä, eikä tiedostoa kirjoiteta päälle."_s;
+            }},
+        // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
+        {u"erapaivat"_s,
+            [this, &a] {
+                store::haeErapaivat(a);
+                // The companion program may write the due dates at any time.
+                m_eraPaivaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::erapaivienTiedosto()), this);
+                connect(m_eraPaivaVahti, &platform::FileWatch::changed, this, [this] {
+                    store::haeErapaivat(m_app);
+                });
+                return QString();
+            }},
+        {u"erityispaivat"_s,
+            [&a] {
+                store::haeErityisPaivat(a);
+                return QString();
+            }},
+        // The tracked moments (App::haeAikaseurannat), the scheduled launches
+        // (App::haeOhjelmaavauksetTiedot), the calendar tasks (App::luePaivittaisiinTuotavatTehtavat)
+        // and the transfer extras (App::lueSiirtoExtra) are read here, in this order, once their
+        // parts of the program exist.
+        {u"kuunvaiheet"_s,
+            [] {
+                KuunVaiheModuli::TeeKuunVaiheDic();
+                return QString();
+            }},
+        {u"dockajastin"_s,
+            [this, &a] {
+                DockIkoniTimeri::Lahteet lahteet;
+                lahteet.onkoArkipyha = [](const platform::Date &paiva) {
+                    return nimipaivatiedot::OnkoArkipyha(paiva);
+                };
+                lahteet.onkoTapahtumia = [&a](const platform::Date &paiva) {
+                    return !store::palautaPaivaTapahtumat(a, paiva, false, false, false, false, false).isEmpty();
+                };
+                // The automatic transfer to the system calendar starts here once the calendar export exists.
+                lahteet.kuva = [this](QStringView nimi) {
+                    return kuva(nimi);
+                };
+                DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
+                DockIkoniAjastin->start();
+                m_tarjotin->show();
+                return QString();
+            }},
+        {u"halytysajastin"_s,
+            [this] {
+                HalytysAjastin = new QTimer(this);
+                HalytysAjastin->setInterval(1000);
+                connect(HalytysAjastin, &QTimer::timeout, this, &Ohjelma::halytysTick);
+                HalytysAjastin->start();
+                return QString();
+            }},
+        {u"ilmoituskeskus"_s,
+            [this] {
+                if (viikkokalenteri::onkoVuoriLeijona()) {
+                    NSUncm = new platform::Notifier(m_palvelut.ilmoituspalvelu, this);
+                }
+                return QString();
+            }},
+        {u"halytykset"_s,
+            [&a] {
+                a.HalytysTapahtumat.TeeHalytysTapahtumat(a.tapahtumavarasto);
+                return QString();
+            }},
+        // The memo entries by date (App::HaeMuistiomerkinnat) are read here once the memo store exists.
+        {u"tyopoytaajastimet"_s,
+            [this] {
+                TyopoytaKuvanTekoAjastin = new QTimer(this);
+                TyopoytaKuvanTekoAjastin->setInterval(1000);
+                // Idle until the desktop-picture writer starts it.
+                TeeTaustakuvaViivastetysti = new QTimer(this);
+                return QString();
+            }},
+        {u"tyopoytaajastimen tila"_s,
+            [this, &a] {
+                if (!a.TyopoytakuvantekoajastimenModeAsetettu) {
+                    if (a.TeeTyopoydanTaustakuvaAutomaattisesti) {
+                        TyopoytaKuvanTekoAjastin->start();
+                    } else {
+                        TyopoytaKuvanTekoAjastin->stop();
+                    }
+                    a.TyopoytakuvantekoajastimenModeAsetettu = true;
+                }
+                return QString();
+            }},
+        // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
+        {u"paivakuvatietokanta"_s,
+            [&a] {
+                AvaaPaivaTapahtumaKuvaTietokanta(a);
+                return QString();
+            }},
+        {u"jarjestelmaversio"_s,
+            [&a] {
+                const Info::VersionInfo versio = Info::OSVersionInfo();
+                a.VersioMajor = versio.Major();
+                a.VersioMinor = versio.Minor();
+                return QString();
+            }},
+        {u"fontit"_s,
+            [this] {
+                AktivoiFontitPTSans();
+                return QString();
+            }},
+        {u"tulostuskansio"_s,
+            [&a] {
+                a.Temppikansio = TeeTaiAvaaPDFtempKansio();
+                return QString();
+            }},
+        {u"ohjelmaajastin"_s,
+            [this] {
+                OhjelmanKaynnistys = new QTimer(this);
+                OhjelmanKaynnistys->setInterval(60000);
+                OhjelmanKaynnistys->start();
+                return QString();
+            }},
+        {u"aloitusikkunat"_s,
+            [this] {
+                AvaaAlussaHalututIkkunat();
+                return QString();
+            }},
+    };
+    for (const Vaihe &vaihe : vaiheet) {
+        ajaVaihe(vaihe.nimi, vaihe.aja);
+    }
+}
+
+void Ohjelma::AvaaAlussaHalututIkkunat()
+{
+    const App &a = m_app;
+    bool kalenteri = false;
+    if (a.AvaaKaynnistettaessaPaivyri && avaaUusi(u"PaivyriKalenteriIkkuna"_s)) {
+        kalenteri = true;
+    }
+    if (a.avaaKaynnistettaessaViikkokalenteri && avaaUusi(u"IsoKalenteriIkkuna"_s)) {
+        kalenteri = true;
+    }
+    if (a.AvaaKaynnistettaessaVuosikalenteri) {
+        avaaUusi(u"Vuosikalenteri2"_s);
+    }
+    if (a.AvaaKaynnistettaessaTehtavalista) {
+        kaytaTaiAvaa(u"ToDoWindow"_s);
+    }
+    if (a.AvaaKaynnistettaessaMuistio) {
+        avaaUusi(u"muistioikkuna"_s);
+    }
+    if (a.AvaaKaynnistettaessaKello) {
+        avaaUusi(u"KelloWindow"_s);
+    }
+    if (a.AvaaKaynnistettaessaPaivakirja) {
+        kaytaTaiAvaa(u"PaivakirjaIkkuna"_s);
+    }
+    if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
+        avaaUusi(u"WindowAjanSeuranta"_s);
+    }
+    // The planner is the fallback when neither calendar window opened.
+    if (!kalenteri) {
+        avaaPaikalleen();
+    }
+}
+
+void Ohjelma::avaaPaikalleen()
+{
+    if (avaaUusi(u"PaivyriKalenteriIkkuna"_s)) {
+        return;
+    }
+    // Until the planner window is part of the program, this window stands in for it.
+    nayta(new SijaisIkkuna);
+}
+
+QString Ohjelma::OrveliaAppSupportKansio()
+{
+    return kansio({u"norrvik"_s, u"Orvelia"_s});
+}
+
+QString Ohjelma::TeeTaiAvaaPDFtempKansio()
+{
+    return kansio({u"norrvik"_s, u"Tulosta kuukausikalenteri"_s, u"Muunnos"_s});
+}
+
+void Ohjelma::AktivoiFontitPTSans()
+{
+    const QString resurssit = platform::launch::resourceFolder();
+    if (resurssit.isEmpty()) {
+        return;
+    }
+    const auto aktivoi = [&resurssit](const QString &nimi) {
+        const QString polku = resurssit + u'/' + nimi;
+        if (!QFileInfo::exists(polku)) {
+            return false;
+        }
+        // For this program only; a font that will not load is passed over.
+        if (QFontDatabase::addApplicationFont(polku) < 0) {
+            qCWarning(lcOhjelma) << "cannot load the font" << polku;
+        }
+        return true;
+    };
+    aktivoi(u"PTSans.ttc"_s);
+    // The last three are tried only when the second is there.
+    if (!aktivoi(u"MarckScript-Regular.ttf"_s)) {
+        return;
+    }
+    aktivoi(u"KuunVaiheet-Regular.otf"_s);
+    aktivoi(u"wallington-pro.otf"_s);
+    aktivoi(u"Garineldo.otf"_s);
+}
+
+// Events ----------------------------------------------------------------------------------------
+
+void Ohjelma::Event_Activate()
+{
+    if (!m_app.naytaPaivaysDockIkonissa && DockIkoniAjastin) {
+        DockIkoniAjastin->piirraDockIkoniSilmat(0);
+    }
+    if (m_app.eraPaivatOnHaettavissa) {
+        store::haeErapaivat(m_app);
+    }
+    m_app.ohjelmaOnAktiivinen = true;
+    if (platform::Date::now().sqlDate() != m_app.PaivitysTarkistus) {
+        PaivitaOrvelia(false);
+    }
+}
+
+void Ohjelma::Event_Deactivate()
+{
+    if (!m_app.naytaPaivaysDockIkonissa && DockIkoniAjastin) {
+        DockIkoniAjastin->piirraDockIkoniSilmat(1);
+    }
+    m_app.ohjelmaOnAktiivinen = false;
+}
+
+bool Ohjelma::Event_Close()
+{
+    delete UpdateInitiater;
+    UpdateInitiater = nullptr;
+
+    // Every save is tried, whatever became of the ones before it.
+    QStringList epaonnistuneet;
+    // The tracked moments (App::tallennaAikaseurannat) and the scheduled launches
+    // (App::tallennaOhjelmakaynnistykset) are saved here, in this order, once they exist.
+    if (!prefs::talletapreferenssit(m_app)) {
+        epaonnistuneet << u"asetukset (%1)"_s.arg(QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s)));
+    }
+    m_tarjotin->reset();
+    if (epaonnistuneet.isEmpty()) {
+        return true;
+    }
+    platform::dialogs::show(platform::dialogs::Message {.text = u"Kaikkea ei voitu tallentaa."_s,
+        .explanation = u"Tallentamatta jäi: "_s + epaonnistuneet.join(u", "_s) + u'.',
+        .icon = platform::dialogs::Icon::Stop});
+    return false;
+}
+
+void Ohjelma::kirjanpitoViesti(const QString &parametri)
+{
+    if (parametri.compare(u"kirjanpito"_s, Qt::CaseInsensitive) == 0) {
+        store::haeErapaivat(m_app);
+    }
+}
+
+void Ohjelma::uudelleenAvaus()
+{
+    const auto ikkunat = platform::Window::openWindows();
+    for (const platform::Window *ikkuna : ikkunat) {
+        if (ikkuna->isVisible()) {
+            return;
+        }
+    }
+    if (m_app.avaaKaynnistettaessaViikkokalenteri && avaaUusi(u"IsoKalenteriIkkuna"_s)) {
+        return;
+    }
+    avaaPaikalleen();
+}
+
+void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
+{
+    for (const QString &tiedosto : tiedostot) {
+        if (QFileInfo(tiedosto).isDir() || platform::filetypes::typeOf(tiedosto) != u"icaltiedosto"_s) {
+            continue;
+        }
+        // An iCalendar file given to the program is imported here once the calendar export
+        // (App::Event_OpenDocument of the iCalendar reader) is part of the program.
+        qCWarning(lcOhjelma) << "no iCalendar import yet for" << tiedosto;
+    }
+}
+
+void Ohjelma::Event_AppearanceChanged()
+{
+    // The first class that matches decides; each refresh is the window's own.
+    static constexpr std::array<std::pair<QStringView, const char *>, 6> paivitykset = {{
+        {u"PaivyriKalenteriIkkuna", "modePaivitys"},
+        {u"IsoKalenteriIkkuna", "modePaivitys"},
+        {u"SarjaAjastinIkkuna", "ModePaivitys"},
+        {u"PaivakirjaIkkuna", "ModePaivitys"},
+        {u"muistioikkuna", "ModePaivitys"},
+        {u"ToDoWindow", "ModePaivitys"},
+    }};
+    const auto ikkunat = platform::Window::openWindows();
+    for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
+        for (const auto &[luokka, paivitys] : paivitykset) {
+            if (onLuokkaa(*it, luokka)) {
+                QMetaObject::invokeMethod(*it, paivitys);
+                break;
+            }
+        }
+    }
+}
+
+// Reminders -------------------------------------------------------------------------------------
+
+void Ohjelma::TeeHalytys(const KalenteriAlarmLuokka &halytys)
+{
+    auto ikkuna = [this, aika = halytys.Aloitusaika, teksti = halytys.summarySyote, aani = halytys.AaniHalytysPaalla] {
+        auto *w = new muistutus;
+        w->kloaika->setText(aika);
+        w->tapahtuma->setText(teksti);
+        w->annaAani = aani;
+        nayta(w);
+        Q_EMIT muistutusIkkunaAvattu(w);
+    };
+    if (!viikkokalenteri::onkoVuoriLeijona() || !NSUncm) {
+        ikkuna();
+        return;
+    }
+    NSUncm->notify(Create(halytys), ikkuna, [aani = halytys.AaniHalytysPaalla](uint) {
+        if (aani) {
+            platform::sound::beep();
+        }
+    });
+}
+
+void Ohjelma::halytysTick()
+{
+    if (!m_app.halytysOnPaalla) {
+        return;
+    }
+    m_app.HalytysTapahtumat.laskeHalytysHetki(m_app.tapahtumavarasto, [this](const KalenteriAlarmLuokka &halytys) {
+        TeeHalytys(halytys);
+    });
+}
+
+// Update check ----------------------------------------------------------------------------------
+
+void Ohjelma::PaivitaOrvelia(bool pyydetty)
+{
+    const platform::Date nyt = platform::Date::now();
+    if (!pyydetty) {
+        // Today's automatic check is decided now, whatever the settings say.
+        m_app.PaivitysTarkistus = nyt.sqlDate();
+        if (!m_app.tarkistaUusiVersio) {
+            return;
+        }
+        static constexpr std::array<qint64, 3> valit = {7, 30, 91}; // days: weekly, monthly, every third month
+        const qint64 valinta = m_app.tarkistauusiVersioi;
+        const qint64 paivia = valinta >= 0 && valinta < qint64(valit.size()) ? valit[std::size_t(valinta)] : valit[1];
+        if (m_app.tarkistaUusiVersiod > 0 && double(nyt.totalSeconds()) - m_app.tarkistaUusiVersiod < double(paivia * 86400)) {
+            return;
+        }
+    }
+    if (UpdateInitiater && UpdateInitiater->running()) {
+        return;
+    }
+    m_app.PaivitysTarkistus = nyt.sqlDate();
+    if (!UpdateInitiater) {
+        UpdateInitiater = new platform::update::Checker(this);
+    }
+    disconnect(UpdateInitiater, nullptr, this, nullptr);
+    connect(UpdateInitiater, &platform::update::Checker::finished, this, [this, pyydetty](const platform::update::Result &tulos) {
+        paivitysValmis(pyydetty, tulos);
+    });
+    UpdateInitiater->check(m_app.paivitysOsoite, QByteArray::fromHex(m_app.ServerPublicRSAKey.toLatin1()), QStringLiteral(ORVELIA_VERSION));
+}
+
+void Ohjelma::paivitysValmis(bool pyydetty, const platform::update::Result &tulos)
+{
+    using platform::update::Outcome;
+    if (tulos.outcome != Outcome::Failed) {
+        m_app.tarkistaUusiVersiod = double(platform::Date::now().totalSeconds());
+    }
+    switch (tulos.outcome) {
+    case Outcome::NewVersion: {
+        const auto vanhat = platform::Window::openWindowsOf<paivitysikkuna>();
+        for (paivitysikkuna *vanha : vanhat) {
+            vanha->close();
+        }
+        nayta(new paivitysikkuna(m_app, tulos.version, tulos.page, tulos.notes));
+        break;
+    }
+    case Outcome::UpToDate:
+        if (pyydetty) {
+            platform::dialogs::show(platform::dialogs::Message {.text = text::t(u"globaalitTermit.Paivityksia_ei_ole_saata"),
+                .explanation = text::t(u"globaalitTermit.Orveliasta_on_kaytossa_u"),
+                .icon = platform::dialogs::Icon::Caution});
+        }
+        break;
+    case Outcome::Failed:
+        if (pyydetty) {
+            platform::dialogs::show(platform::dialogs::Message {.text = u"Päivitysten tarkistus ei onnistunut."_s,
+                .explanation = u"Päivitystietoja ei saatu tai niiden allekirjoitus ei täsmännyt. Yritä myöhemmin uudelleen."_s,
+                .icon = platform::dialogs::Icon::Caution});
+        }
+        break;
+    }
+}
+
+#include "moc_ohjelma.cpp"

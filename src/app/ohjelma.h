@@ -1,0 +1,194 @@
+#pragma once
+
+#include "app/app.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class DockIkoniTimeri;
+class KalenteriAlarmLuokka;
+class MyApplicationDelegate;
+class QWidget;
+
+namespace platform
+{
+class FileWatch;
+class Notifier;
+class Tray;
+class Window;
+namespace update
+{
+class Checker;
+struct Result;
+} // namespace update
+} // namespace platform
+
+// Whether the object is of the class or derives from it, by class name (namespaces aside).
+[[nodiscard]] bool onLuokkaa(const QObject *olio, QStringView luokka);
+
+// The running program: it owns the one App state object and adds what the program-wide state
+// needs around it — the start-up and shut-down, the answers to the application's events, the
+// application-wide menu commands, the tray icon and its menu, the reminders, the update check
+// and the program-wide timers. Windows get the App they need when they are built.
+//
+// Windows of other parts of the program are known here by class name: a window class registers
+// how a new window of it is made (asetaIkkunatehdas), and the menu commands, the start windows and
+// the tray menu open, find and bring forward windows by that name. A window class registered here
+// declares Q_OBJECT, so that its name is known at run time.
+class Ohjelma : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the program takes from its surroundings; tests give their own.
+    struct Palvelut {
+        // The bus name of the desktop's notification server.
+        QString ilmoituspalvelu;
+        // The program's named pictures; a missing picture is a null image.
+        std::function<QImage(QStringView nimi)> kuva;
+    };
+    [[nodiscard]] static Palvelut oletuspalvelut();
+
+    // Makes a new window of a class, not yet shown.
+    using Ikkunatehdas = std::function<platform::Window *()>;
+
+    explicit Ohjelma(Palvelut palvelut = oletuspalvelut(), QObject *parent = nullptr);
+    ~Ohjelma() override;
+
+    [[nodiscard]] App &app()
+    {
+        return m_app;
+    }
+
+    // Start-up, once: defaults, almanac tables, stored data, timers, reminders, databases and
+    // folders, then the start windows. A step that fails tells the user once and the rest runs,
+    // so that a usable window always opens.
+    void Event_Open();
+    // The names of the start-up steps in the order they ran.
+    [[nodiscard]] const QStringList &kaynnistysvaiheet() const
+    {
+        return m_vaiheet;
+    }
+    void AvaaAlussaHalututIkkunat();
+    // The support folder (norrvik/Orvelia) and the print work folder (norrvik/Tulosta
+    // kuukausikalenteri/Muunnos) of the user's data folder, made when missing; empty when they
+    // cannot be made.
+    [[nodiscard]] static QString OrveliaAppSupportKansio();
+    [[nodiscard]] static QString TeeTaiAvaaPDFtempKansio();
+    // Makes the fonts that come with the program available to it alone.
+    void AktivoiFontitPTSans();
+
+    // The program became the active one, or another program did.
+    void Event_Activate();
+    void Event_Deactivate();
+    // Quitting: stops the update check and saves the tracked moments, the scheduled launches and
+    // the preferences; every save is tried, and the ones that fail are reported. True when all
+    // were saved.
+    bool Event_Close();
+    // The companion bookkeeping program's message: "kirjanpito" (letter case ignored) says that it
+    // has written new due dates.
+    void kirjanpitoViesti(const QString &parametri);
+    // The user started or activated the running program: with no window open, a calendar window
+    // opens.
+    void uudelleenAvaus();
+    // Documents given to the program.
+    void Event_OpenDocument(const QStringList &tiedostot);
+    // The appearance turned dark or light: the open windows that build their toolbars or colours
+    // from it refresh themselves.
+    void Event_AppearanceChanged();
+
+    // The menu items that the application answers, and their enabling.
+    void Event_EnableMenuItems();
+    bool ArkistoUusi_Action();
+    bool IkkunatYksi_Action();
+    bool IkkunatViikko_Action();
+    bool IkkunatEtsiNimiPaiva_Action();
+    bool AppleOhjelmasta_Action();
+    bool OmppuTarkUudetVersiot_Action();
+    bool OhjeetOrvelianohjeet_Action();
+    bool OhjeetUutta_Action();
+    bool OhjeetwebSivulle_Action();
+    bool OhjeetPalautetta_Action();
+    bool FileQuit_Action();
+    // The modifier that makes the planner and week commands close every window first. Holding
+    // Alt would be the menus' own key here, so the command asks for Shift instead.
+    static constexpr Qt::KeyboardModifier kaikkiKiinniNappain = Qt::ShiftModifier;
+    // The keyboard's modifiers as the commands read them; tests set their own.
+    std::function<Qt::KeyboardModifiers()> nappaimet;
+
+    // Registers how a window of the class is made; from then on the menu commands, start windows
+    // and tray menu that open it are in use.
+    void asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas);
+    // Shows a window: visible, in front and active.
+    static void nayta(QWidget *ikkuna);
+
+    // Gives the reminder of a due alarm: a desktop notification, or the reminder window where no
+    // notification server answers; a beep when the event asks for one.
+    void TeeHalytys(const KalenteriAlarmLuokka &halytys);
+    // The alarm timer's tick: while alarms are on, every alarm is asked whether its moment has come.
+    void halytysTick();
+
+    // The update check: automatic (once a day at the first activation, as often as the user's
+    // update setting allows) or asked for by the user, who then also hears that there is nothing
+    // new. It only tells: a newer version is shown in a window with a link to its page.
+    void PaivitaOrvelia(bool pyydetty);
+
+    // Services and timers, for the parts of the program that use them.
+    [[nodiscard]] platform::Tray &tarjotin()
+    {
+        return *m_tarjotin;
+    }
+    [[nodiscard]] MyApplicationDelegate &m()
+    {
+        return *m_delegaatti;
+    }
+    DockIkoniTimeri *DockIkoniAjastin = nullptr;
+    QTimer *HalytysAjastin = nullptr;
+    QTimer *TyopoytaKuvanTekoAjastin = nullptr;
+    QTimer *TeeTaustakuvaViivastetysti = nullptr;
+    QTimer *OhjelmanKaynnistys = nullptr;
+    platform::Notifier *NSUncm = nullptr;
+    platform::update::Checker *UpdateInitiater = nullptr;
+
+Q_SIGNALS:
+    // A reminder window was opened (the desktop had no notification server).
+    void muistutusIkkunaAvattu(QWidget *ikkuna);
+
+private:
+    struct Vaihe {
+        QString nimi;
+        // Returns the message to show when the step failed; empty when it went well.
+        std::function<QString()> aja;
+    };
+
+    void rekisteroiValikot();
+    void rekisteroiIkkunat();
+    void ilmoita(const QString &viesti);
+    bool ajaVaihe(const QString &nimi, const std::function<QString()> &aja);
+    [[nodiscard]] QImage kuva(QStringView nimi) const;
+    [[nodiscard]] bool onkoTehdas(const QString &luokka) const;
+    platform::Window *uusiIkkuna(const QString &luokka);
+    platform::Window *avaaUusi(const QString &luokka);
+    platform::Window *kaytaTaiAvaa(const QString &luokka);
+    void avaaPaikalleen();
+    void paivitysValmis(bool pyydetty, const platform::update::Result &tulos);
+    bool ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1, const QString &viesti2, const QString &viesti3);
+    [[nodiscard]] Qt::KeyboardModifiers nykyisetNappaimet() const;
+
+    App m_app;
+    Palvelut m_palvelut;
+    std::unique_ptr<platform::Tray> m_tarjotin;
+    MyApplicationDelegate *m_delegaatti;
+    platform::FileWatch *m_eraPaivaVahti = nullptr;
+    QHash<QString, Ikkunatehdas> m_tehtaat;
+    QStringList m_vaiheet;
+    bool m_avattu = false;
+    bool m_valikotRekisteroity = false;
+};

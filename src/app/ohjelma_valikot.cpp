@@ -1,0 +1,442 @@
+// The application's menu commands and their enabling, and the opening of windows by class.
+
+#include "app/aboutikkuna.h"
+#include "app/myapplicationdelegate.h"
+#include "app/ohjelma.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/launch.h"
+#include "platform/window.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum class Tapa {
+    UusiAina, // a new window at each choice
+    KaytaTaiAvaa, // the first open window of the class, else a new one
+};
+
+// The commands that open a window of another part of the program.
+struct IkkunaKomento {
+    QStringView kohta;
+    QStringView luokka;
+    Tapa tapa;
+    bool tulos; // what the handler returns: false leaves the item to the platform too
+    QStringView kentta; // a date field that starts from today
+};
+
+constexpr std::array ikkunaKomennot = {
+    IkkunaKomento {u"ArkistoTulostaKalenteriSivuja", u"WindowRVAkalenterisivuntulostus", Tapa::UusiAina, true, u"TextFieldAlkupaiva"},
+    IkkunaKomento {u"ArkistoTulostakuukausikalenteriVA42PA5", u"WindowEtusivunKuva", Tapa::UusiAina, true, u"TextFieldPaivays"},
+    IkkunaKomento {u"ArkistoTulostakuukaudenviikkokalenteriaukeamat", u"WindowRVAKuukaudenViikkokalenteriAukeamat", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
+        u"WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako",
+        Tapa::UusiAina,
+        true,
+        {}},
+    IkkunaKomento {u"IkkunatEtsiPaivittaisTapahtuma", u"EtsiPaivittaisTapahtumaIkkuna", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"MuokkausHaeliputuspaivalista", u"juhlapaivalistaikkuna", Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"MuokkausAvaaPaivastaPaivaan", u"PaivastaPaivaanIkkuna", Tapa::UusiAina, true, u"paiva"},
+    IkkunaKomento {u"MuokkausVertaaPaivittaisia", u"vertaaPaivittaisTapahtumia", Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"MuokkausAsetukset", u"asetukset", Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"Ikkunatvuosi", u"Vuosikalenteri2", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"Ikkunatmerkkipaivat", u"merkkipaivat", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunaTehtavalista", u"ToDoWindow", Tapa::KaytaTaiAvaa, true, {}},
+    // A new stopwatch at each choice; the window numbers itself (App::uusiZidoziv).
+    IkkunaKomento {u"IkkunaKello", u"aikalaskuriikkuna", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"SiirrySarjaajastin", u"SarjaAjastinIkkuna", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"IkkunaSeinakalenteri", u"seinakalenteriIkkuna", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunaKuvallinenkuukausikalenteri", u"seinakuvakalenteriIkkuna", Tapa::KaytaTaiAvaa, true, {}},
+    // The memo window on the memo file (App::AvaaMuistioIkkuna).
+    IkkunaKomento {u"IkkunatOVmemo", u"muistioikkuna", Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"IkkunatMenuClock", u"KelloWindow", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunatSalasanageneraattori", u"SSGikkuna", Tapa::UusiAina, true, {}},
+    // The diary window on the diary database (App::AvaaPaivakirjaIkkuna).
+    IkkunaKomento {u"SiirryPaivakirja", u"PaivakirjaIkkuna", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"SiirryKuluvanAjanSeuranta", u"WindowAjanSeuranta", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"OhjelmanAjastusKaynnistys", u"WindowOhjelmienAjastusKaynnistys", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"SiirryTavoiteseuranta", u"WindowTavoiteSeuranta", Tapa::UusiAina, true, {}},
+};
+
+// The items that the enabling pass enables, in its order.
+constexpr std::array<QStringView, 14> kaytettavat = {u"IkkunatViikko",
+    u"IkkunatYksi",
+    u"AppleOhjelmasta",
+    u"IkkunatEtsiNimiPaiva",
+    u"Ikkunatvuosi",
+    u"Ikkunatmerkkipaivat",
+    u"IkkunatEtsiPaivittaisTapahtuma",
+    u"IkkunaTehtavalista",
+    u"MuokkausVertaaPaivittaisia",
+    u"IkkunaSeinakalenteri",
+    u"IkkunaKuvallinenkuukausikalenteri",
+    u"MuokkausAvaaPaivastaPaivaan",
+    u"MuokkausSiirra_iCaliin",
+    u"IkkunatOVmemo"};
+
+const QString paivyri = u"PaivyriKalenteriIkkuna"_s;
+const QString viikkokalenteri = u"IsoKalenteriIkkuna"_s;
+
+} // namespace
+
+bool onLuokkaa(const QObject *olio, QStringView luokka)
+{
+    if (!olio) {
+        return false;
+    }
+    for (const QMetaObject *meta = olio->metaObject(); meta; meta = meta->superClass()) {
+        const QLatin1StringView kokonimi(meta->className());
+        const qsizetype erotin = kokonimi.lastIndexOf(QLatin1StringView("::"));
+        const QLatin1StringView nimi = erotin < 0 ? kokonimi : kokonimi.sliced(erotin + 2);
+        if (nimi == luokka) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Windows by class ------------------------------------------------------------------------------
+
+void Ohjelma::nayta(QWidget *ikkuna)
+{
+    if (!ikkuna) {
+        return;
+    }
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+}
+
+void Ohjelma::asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas)
+{
+    m_tehtaat.insert(luokka, std::move(tehdas));
+    if (m_valikotRekisteroity) {
+        rekisteroiValikot();
+    }
+}
+
+bool Ohjelma::onkoTehdas(const QString &luokka) const
+{
+    return bool(m_tehtaat.value(luokka));
+}
+
+platform::Window *Ohjelma::uusiIkkuna(const QString &luokka)
+{
+    const Ikkunatehdas tehdas = m_tehtaat.value(luokka);
+    return tehdas ? tehdas() : nullptr;
+}
+
+platform::Window *Ohjelma::avaaUusi(const QString &luokka)
+{
+    platform::Window *ikkuna = uusiIkkuna(luokka);
+    nayta(ikkuna);
+    return ikkuna;
+}
+
+platform::Window *Ohjelma::kaytaTaiAvaa(const QString &luokka)
+{
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, luokka)) {
+            nayta(ikkuna);
+            return ikkuna;
+        }
+    }
+    return avaaUusi(luokka);
+}
+
+Qt::KeyboardModifiers Ohjelma::nykyisetNappaimet() const
+{
+    return nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
+}
+
+// Registering -----------------------------------------------------------------------------------
+
+void Ohjelma::rekisteroiValikot()
+{
+    m_valikotRekisteroity = true;
+    platform::MenuHandlers &kasittelijat = MenuBar12::shared().applicationHandlers();
+    // The bar outlives a program object in tests: a handler of one that is gone does nothing.
+    const QPointer<Ohjelma> tama(this);
+    const auto lisaa = [&kasittelijat, tama](const QString &kohta, bool (Ohjelma::*kasittelija)()) {
+        kasittelijat.add(kohta, [tama, kasittelija] {
+            return tama && (tama->*kasittelija)();
+        });
+    };
+    lisaa(u"FileQuit"_s, &Ohjelma::FileQuit_Action);
+    lisaa(u"AppleOhjelmasta"_s, &Ohjelma::AppleOhjelmasta_Action);
+    lisaa(u"OmppuTarkUudetVersiot"_s, &Ohjelma::OmppuTarkUudetVersiot_Action);
+    lisaa(u"OhjeetOrvelianohjeet"_s, &Ohjelma::OhjeetOrvelianohjeet_Action);
+    lisaa(u"OhjeetUutta"_s, &Ohjelma::OhjeetUutta_Action);
+    lisaa(u"OhjeetwebSivulle"_s, &Ohjelma::OhjeetwebSivulle_Action);
+    lisaa(u"OhjeetPalautetta"_s, &Ohjelma::OhjeetPalautetta_Action);
+    // Commands of windows that are part of the program; the others stay disabled.
+    if (onkoTehdas(paivyri) || onkoTehdas(viikkokalenteri)) {
+        lisaa(u"ArkistoUusi"_s, &Ohjelma::ArkistoUusi_Action);
+    }
+    if (onkoTehdas(paivyri)) {
+        lisaa(u"IkkunatYksi"_s, &Ohjelma::IkkunatYksi_Action);
+    }
+    if (onkoTehdas(viikkokalenteri)) {
+        lisaa(u"IkkunatViikko"_s, &Ohjelma::IkkunatViikko_Action);
+    }
+    if (onkoTehdas(u"EtsiNimiPaiva"_s)) {
+        lisaa(u"IkkunatEtsiNimiPaiva"_s, &Ohjelma::IkkunatEtsiNimiPaiva_Action);
+    }
+    for (const IkkunaKomento &komento : ikkunaKomennot) {
+        const QString luokka = komento.luokka.toString();
+        if (!onkoTehdas(luokka)) {
+            continue;
+        }
+        kasittelijat.add(komento.kohta.toString(), [tama, komento, luokka] {
+            if (!tama) {
+                return false;
+            }
+            platform::Window *ikkuna = nullptr;
+            if (komento.tapa == Tapa::UusiAina) {
+                ikkuna = tama->uusiIkkuna(luokka);
+                // The first date field starts from today, as the program's short date.
+                if (ikkuna && !komento.kentta.isEmpty()) {
+                    if (auto *kentta = ikkuna->findChild<QLineEdit *>(komento.kentta.toString())) {
+                        kentta->setText(platform::Date::now().shortDate());
+                    }
+                }
+                nayta(ikkuna);
+            } else {
+                tama->kaytaTaiAvaa(luokka);
+            }
+            return komento.tulos;
+        });
+    }
+    kasittelijat.setEnableMenuItems([tama] {
+        if (tama) {
+            tama->Event_EnableMenuItems();
+        }
+    });
+
+    // The tray menu's window commands, as far as their windows exist.
+    MyApplicationDelegate &delegaatti = *m_delegaatti;
+    delegaatti.ikkunat = {};
+    if (onkoTehdas(paivyri)) {
+        delegaatti.ikkunat[0] = [this] {
+            const auto ikkunat = platform::Window::openWindows();
+            for (platform::Window *ikkuna : ikkunat) {
+                if (onLuokkaa(ikkuna, paivyri)) {
+                    nayta(ikkuna);
+                }
+            }
+            avaaUusi(paivyri);
+        };
+    }
+    if (onkoTehdas(viikkokalenteri)) {
+        delegaatti.ikkunat[1] = [this] {
+            const auto ikkunat = platform::Window::openWindows();
+            for (platform::Window *ikkuna : ikkunat) {
+                if (onLuokkaa(ikkuna, viikkokalenteri)) {
+                    nayta(ikkuna);
+                }
+            }
+            avaaUusi(viikkokalenteri);
+        };
+    }
+    if (onkoTehdas(u"ToDoWindow"_s)) {
+        delegaatti.ikkunat[2] = [this] {
+            kaytaTaiAvaa(u"ToDoWindow"_s);
+        };
+    }
+    if (onkoTehdas(u"aikalaskuriikkuna"_s)) {
+        delegaatti.ikkunat[3] = [this] {
+            avaaUusi(u"aikalaskuriikkuna"_s);
+        };
+    }
+}
+
+// Enabling --------------------------------------------------------------------------------------
+
+void Ohjelma::Event_EnableMenuItems()
+{
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.setVisible({u"MuokkausSiirra_iCaliin"_s}, false);
+    palkki.setEnabled({u"MuokkausSiirra_iCaliin"_s}, false);
+
+    const auto ikkunat = platform::Window::openWindows();
+    palkki.setVisible({u"UntitledSeparator4"_s}, !ikkunat.isEmpty());
+
+    // The items this pass enables stay disabled while their windows are not part of the program.
+    const platform::MenuHandlers &kasittelijat = palkki.applicationHandlers();
+    for (QStringView nimi : kaytettavat) {
+        if (kasittelijat.handles(nimi.toString())) {
+            palkki.setEnabled({nimi.toString()}, true);
+        }
+    }
+
+    // The New item names the calendar window that it brings back or opens.
+    if (ikkunat.isEmpty()) {
+        palkki.setText(u"ArkistoUusi"_s,
+            m_app.avaaKaynnistettaessaViikkokalenteri ? text::t(u"globaalitTermit.Uusi_Viikkokalenteri_ikk_2")
+                                                      : text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
+    } else {
+        for (const platform::Window *ikkuna : ikkunat) {
+            if (ikkuna->isVisible()) {
+                continue;
+            }
+            if (onLuokkaa(ikkuna, viikkokalenteri)) {
+                palkki.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Viikkokalenteri_ikk"));
+                break;
+            }
+            if (onLuokkaa(ikkuna, paivyri)) {
+                palkki.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
+                break;
+            }
+        }
+    }
+
+    // Upper-case digits for the memo window, with Shift, Control and Option held (Shift, Meta, Alt here).
+    const Qt::KeyboardModifiers nappain = nykyisetNappaimet();
+    const bool kaikki = nappain.testFlag(Qt::ShiftModifier) && nappain.testFlag(Qt::MetaModifier) && nappain.testFlag(Qt::AltModifier);
+    palkki.setVisible({u"MenuEditTransformations_muunna_versaalinumeroksi"_s}, kaikki && !ikkunat.isEmpty() && onLuokkaa(ikkunat.first(), u"muistioikkuna"));
+}
+
+// Commands --------------------------------------------------------------------------------------
+
+bool Ohjelma::ArkistoUusi_Action()
+{
+    const auto ikkunat = platform::Window::openWindows();
+    QString luokka = m_app.avaaKaynnistettaessaViikkokalenteri ? viikkokalenteri : paivyri;
+    if (!onkoTehdas(luokka)) {
+        luokka = paivyri;
+    }
+    if (ikkunat.isEmpty()) {
+        avaaUusi(luokka);
+        return true;
+    }
+    // Brings back the first hidden window of that class; a hidden window of the other calendar
+    // is not considered, and nothing opens when there is none.
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, luokka) && !ikkuna->isVisible()) {
+            ikkuna->setVisible(true);
+            break;
+        }
+    }
+    return true;
+}
+
+bool Ohjelma::IkkunatYksi_Action()
+{
+    if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
+        const auto ikkunat = platform::Window::openWindows();
+        for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
+            (*it)->close();
+        }
+    }
+    kaytaTaiAvaa(paivyri);
+    return false;
+}
+
+bool Ohjelma::IkkunatViikko_Action()
+{
+    if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
+        const auto ikkunat = platform::Window::openWindows();
+        for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
+            (*it)->close();
+        }
+    }
+    kaytaTaiAvaa(viikkokalenteri);
+    return false;
+}
+
+bool Ohjelma::IkkunatEtsiNimiPaiva_Action()
+{
+    // The same class serves as the weekday finder under another title.
+    const QString otsikko = text::t(u"globaalitTermit.Etsi_nimipaiva");
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, u"EtsiNimiPaiva") && ikkuna->windowTitle() == otsikko) {
+            nayta(ikkuna);
+            return true;
+        }
+    }
+    avaaUusi(u"EtsiNimiPaiva"_s);
+    return true;
+}
+
+bool Ohjelma::AppleOhjelmasta_Action()
+{
+    if (auto *auki = platform::Window::frontmostOf<aboutikkuna>()) {
+        nayta(auki);
+        return true;
+    }
+    nayta(new aboutikkuna(m_app, kuva(u"AboutKuva")));
+    return true;
+}
+
+bool Ohjelma::OmppuTarkUudetVersiot_Action()
+{
+    PaivitaOrvelia(true);
+    return true;
+}
+
+bool Ohjelma::ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1, const QString &viesti2, const QString &viesti3)
+{
+    const QString resurssit = platform::launch::resourceFolder();
+    if (resurssit.isEmpty()) {
+        platform::dialogs::messageBox(text::t(viesti1));
+        return true;
+    }
+    const QString nimi = text::t(tiedostoAvain);
+    if (nimi.isEmpty() || nimi.contains(u'/')) {
+        platform::dialogs::messageBox(text::t(viesti2));
+        return true;
+    }
+    const QString polku = QDir(resurssit).filePath(nimi);
+    if (!QFileInfo::exists(polku)) {
+        platform::dialogs::messageBox(text::t(viesti3));
+        return true;
+    }
+    platform::launch::openFile(polku);
+    return true;
+}
+
+bool Ohjelma::OhjeetOrvelianohjeet_Action()
+{
+    return ohjetiedosto(u"globaalitTermit.OrveliaOhjeet_pdf"_s,
+        u"globaalitTermit.Ohjetiedostoa_ei_ole_kay_3"_s,
+        u"globaalitTermit.Ohjetiedostoa_ei_ole_kay_2"_s,
+        u"globaalitTermit.Ohjetiedostoa_ei_ole_kay"_s);
+}
+
+bool Ohjelma::OhjeetUutta_Action()
+{
+    return ohjetiedosto(u"globaalitTermit.Uutta_rtf"_s,
+        u"globaalitTermit.Tiedostoa_ei_ole_kaytett_3"_s,
+        u"globaalitTermit.Tiedostoa_ei_ole_kaytett_2"_s,
+        u"globaalitTermit.Tiedostoa_ei_ole_kaytett"_s);
+}
+
+bool Ohjelma::OhjeetwebSivulle_Action()
+{
+    platform::launch::openUrl(m_app.ohjelmanKotisivu);
+    return true;
+}
+
+bool Ohjelma::OhjeetPalautetta_Action()
+{
+    platform::launch::openUrl(m_app.palauteOsoite);
+    return true;
+}
+
+bool Ohjelma::FileQuit_Action()
+{
+    // The platform's own quit command follows.
+    return false;
+}

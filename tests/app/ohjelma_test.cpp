@@ -1,0 +1,986 @@
+#include "app/ohjelma.h"
+
+#include "app/aboutikkuna.h"
+#include "app/dockikonitimeri.h"
+#include "app/muistutus.h"
+#include "app/myapplicationdelegate.h"
+#include "app/paivitysikkuna.h"
+#include "app/sijaisikkuna.h"
+#include "app/tarvolakyselyt.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/updateserver.h"
+#include "common/wait.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/launch.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+#include "platform/tray.h"
+#include "store/erityispaivat.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using testing_support::waitFor;
+
+// Windows of other parts of the program, as the application core knows them: by class name.
+namespace testi
+{
+class PaivyriKalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+public:
+    int paivitykset = 0;
+    Q_INVOKABLE void modePaivitys()
+    {
+        ++paivitykset;
+    }
+};
+class IsoKalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+public:
+    int paivitykset = 0;
+    Q_INVOKABLE void modePaivitys()
+    {
+        ++paivitykset;
+    }
+};
+class muistioikkuna : public platform::Window
+{
+    Q_OBJECT
+public:
+    int paivitykset = 0;
+    Q_INVOKABLE void ModePaivitys()
+    {
+        ++paivitykset;
+    }
+};
+class EtsiNimiPaiva : public platform::Window
+{
+    Q_OBJECT
+public:
+    EtsiNimiPaiva()
+    {
+        setWindowTitle(u"Etsi nimipäivä"_s);
+    }
+};
+class KelloWindow : public platform::Window
+{
+    Q_OBJECT
+};
+class SarjaAjastinIkkuna : public platform::Window
+{
+    Q_OBJECT
+};
+class PaivastaPaivaanIkkuna : public platform::Window
+{
+    Q_OBJECT
+public:
+    PaivastaPaivaanIkkuna()
+    {
+        paiva = new QLineEdit(content());
+        paiva->setObjectName(u"paiva"_s);
+    }
+    QLineEdit *paiva;
+};
+} // namespace testi
+
+namespace
+{
+
+// Dialogs, beeps and launches as the user would meet them, without showing anything.
+struct Ymparisto {
+    Ymparisto()
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            selitykset << m.explanation;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([this] {
+            ++piippaukset;
+        });
+        platform::launch::setHandler([this](const platform::launch::Request &r) {
+            avatut << r.url;
+            return true;
+        });
+    }
+    ~Ymparisto()
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+        platform::launch::setHandler({});
+        platform::clock::setNow({});
+    }
+    void kello(const QDateTime &nyt)
+    {
+        platform::clock::setNow([nyt] {
+            return nyt;
+        });
+    }
+    QStringList viestit;
+    QStringList selitykset;
+    int piippaukset = 0;
+    QList<QUrl> avatut;
+};
+
+Ohjelma::Palvelut testipalvelut(const QString &ilmoituspalvelu = u"fi.norrvik.OrveliaTest.NoNotifications"_s)
+{
+    Ohjelma::Palvelut palvelut;
+    palvelut.ilmoituspalvelu = ilmoituspalvelu;
+    return palvelut;
+}
+
+template<class T>
+void tehdas(Ohjelma &ohjelma, const QString &luokka)
+{
+    ohjelma.asetaIkkunatehdas(luokka, [] {
+        return new T;
+    });
+}
+
+template<class T>
+qsizetype montako()
+{
+    return platform::Window::openWindowsOf<T>().size();
+}
+
+void kirjoita(const QString &polku, const QString &teksti)
+{
+    ASSERT_TRUE(platform::textfile::write(polku, teksti));
+}
+
+const QStringList kaikkiVaiheet = {
+    u"ikkunavalikko"_s,
+    u"kellon ulkoasu"_s,
+    u"oletukset"_s,
+    u"paikkakunnat"_s,
+    u"nayttooletukset"_s,
+    u"oletusvarit"_s,
+    u"muut oletukset"_s,
+    u"nimipaivat"_s,
+    u"juhlapaivat"_s,
+    u"vaalipaivat"_s,
+    u"lisaoletukset"_s,
+    u"asetukset"_s,
+    u"paivittaiset tapahtumat"_s,
+    u"erapaivat"_s,
+    u"erityispaivat"_s,
+    u"kuunvaiheet"_s,
+    u"dockajastin"_s,
+    u"halytysajastin"_s,
+    u"ilmoituskeskus"_s,
+    u"halytykset"_s,
+    u"tyopoytaajastimet"_s,
+    u"tyopoytaajastimen tila"_s,
+    u"paivakuvatietokanta"_s,
+    u"jarjestelmaversio"_s,
+    u"fontit"_s,
+    u"tulostuskansio"_s,
+    u"ohjelmaajastin"_s,
+    u"aloitusikkunat"_s,
+};
+
+} // namespace
+
+// Start-up and quitting -------------------------------------------------------------------------
+
+TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
+{
+    Ymparisto ymparisto;
+    const QString asetukset = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    ASSERT_FALSE(QFile::exists(asetukset));
+    {
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+
+        // Folders, the day-picture database and a usable window.
+        const QString data = testing_support::home() + u"/data/norrvik/"_s;
+        EXPECT_TRUE(QFileInfo(data + u"Orvelia"_s).isDir());
+        EXPECT_TRUE(QFileInfo(data + u"Tulosta kuukausikalenteri/Muunnos"_s).isDir());
+        EXPECT_EQ(ohjelma.app().Temppikansio, data + u"Tulosta kuukausikalenteri/Muunnos"_s);
+        EXPECT_EQ(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto, data + u"Orvelia/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s);
+        EXPECT_TRUE(tarvolaKyselyt::taulunSarakkeet(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto, u"kuvat"));
+        ASSERT_EQ(montako<SijaisIkkuna>(), 1);
+        EXPECT_TRUE(platform::Window::frontmostOf<SijaisIkkuna>()->isVisible());
+
+        // The timers of the start-up.
+        ASSERT_TRUE(ohjelma.DockIkoniAjastin && ohjelma.HalytysAjastin && ohjelma.TyopoytaKuvanTekoAjastin && ohjelma.OhjelmanKaynnistys);
+        EXPECT_TRUE(ohjelma.DockIkoniAjastin->isActive());
+        EXPECT_EQ(ohjelma.DockIkoniAjastin->interval(), 1000);
+        EXPECT_TRUE(ohjelma.HalytysAjastin->isActive());
+        EXPECT_EQ(ohjelma.HalytysAjastin->interval(), 1000);
+        EXPECT_FALSE(ohjelma.TyopoytaKuvanTekoAjastin->isActive()); // the automatic desktop picture is off
+        EXPECT_EQ(ohjelma.TyopoytaKuvanTekoAjastin->interval(), 1000);
+        EXPECT_FALSE(ohjelma.TeeTaustakuvaViivastetysti->isActive());
+        EXPECT_TRUE(ohjelma.OhjelmanKaynnistys->isActive());
+        EXPECT_EQ(ohjelma.OhjelmanKaynnistys->interval(), 60000);
+        EXPECT_TRUE(ohjelma.app().TyopoytakuvantekoajastimenModeAsetettu);
+
+        // The defaults a new user sees.
+        EXPECT_TRUE(ohjelma.app().halytysOnPaalla);
+        EXPECT_EQ(ohjelma.app().pre_an_rivi, 42);
+        EXPECT_EQ(ohjelma.app().Viikkokalenteri_paivittais_AikaAlkaa, 8);
+        EXPECT_EQ(ohjelma.app().VersioMajor, 14);
+        EXPECT_TRUE(MenuBar12::shared().applicationHandlers().handles(u"AppleOhjelmasta"_s));
+
+        EXPECT_TRUE(ohjelma.Event_Close());
+    }
+    const auto teksti = platform::textfile::read(asetukset);
+    ASSERT_TRUE(teksti);
+    EXPECT_TRUE(teksti->startsWith(u"Orvelia7Pref,"_s));
+    EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u" | "_s).toStdString();
+}
+
+TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
+{
+    Ymparisto ymparisto;
+    // "paivita" turns the automatic update check off; the damaged records are passed over.
+    kirjoita(platform::folders::preferencesFile(u"Orvelia7Pref"_s),
+        u"Orvelia7Pref,1</tqvOrveliaPref>paivita,0</tqvOrveliaPref>pre_an_rivi,xyz</tqvOrveliaPref>\u0001\uFFFD garbage"
+        u"</tqvOrveliaPref>ilman pilkkua</tqvOrveliaPref>"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_FALSE(ohjelma.app().tarkistaUusiVersio);
+    EXPECT_EQ(ohjelma.app().Viikkokalenteri_paivittais_AikaAlkaa, 8);
+    EXPECT_EQ(montako<SijaisIkkuna>(), 1);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+}
+
+TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOverwritesIt)
+{
+    Ymparisto ymparisto;
+    const QString asetukset = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    ASSERT_TRUE(QDir().mkpath(asetukset)); // a folder where the file should be cannot be read
+    // The daily events are still read.
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), u"20250305¶Tänään¶"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Asetustiedostoa ei voitu lukea."_s));
+    EXPECT_FALSE(ohjelma.app().tapahtumavarasto.onTyhja());
+    EXPECT_EQ(montako<SijaisIkkuna>(), 1);
+    EXPECT_TRUE(ohjelma.HalytysAjastin && ohjelma.HalytysAjastin->isActive());
+
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_TRUE(QFileInfo(asetukset).isDir());
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
+TEST(Ohjelma, QuittingReportsASaveThatFailed)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    // The file cannot be replaced once a folder stands in its place.
+    ASSERT_TRUE(QDir().mkpath(platform::folders::preferencesFile(u"Orvelia7Pref"_s)));
+    EXPECT_FALSE(ohjelma.Event_Close());
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"asetukset"_s));
+    EXPECT_TRUE(ohjelma.tarjotin().picture().isNull());
+}
+
+TEST(Ohjelma, StartWindowsAndThePlannerFallback)
+{
+    Ymparisto ymparisto;
+    struct Case {
+        const char *name;
+        bool paivyri;
+        bool viikko;
+        bool kello;
+        int paivyreita;
+        int viikkoja;
+        int kelloja;
+    };
+    const Case cases[] = {
+        {"nothing chosen", false, false, false, 1, 0, 0},
+        {"week only", false, true, false, 0, 1, 0},
+        {"planner and clock", true, false, true, 1, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ohjelma ohjelma(testipalvelut());
+        tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+        tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+        tehdas<testi::KelloWindow>(ohjelma, u"KelloWindow"_s);
+        ohjelma.app().AvaaKaynnistettaessaPaivyri = c.paivyri;
+        ohjelma.app().avaaKaynnistettaessaViikkokalenteri = c.viikko;
+        ohjelma.app().AvaaKaynnistettaessaKello = c.kello;
+        ohjelma.AvaaAlussaHalututIkkunat();
+        EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), c.paivyreita);
+        EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), c.viikkoja);
+        EXPECT_EQ(montako<testi::KelloWindow>(), c.kelloja);
+        EXPECT_EQ(montako<SijaisIkkuna>(), 0);
+    }
+}
+
+TEST(Ohjelma, ReopeningWithNoWindowOpensTheChosenCalendar)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+
+    auto *muistio = new testi::muistioikkuna;
+    muistio->show();
+    ohjelma.uudelleenAvaus();
+    EXPECT_EQ(platform::Window::openWindows().size(), 1);
+    delete muistio;
+
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
+    ohjelma.uudelleenAvaus();
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 1);
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 0);
+}
+
+// The companion program and the due-date file --------------------------------------------------
+
+TEST(Ohjelma, DueDatesComeWithTheCompanionsMessageAndWhenTheFileChanges)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    EXPECT_TRUE(ohjelma.app().erapaivat.isEmpty());
+
+    // The file is watched: written by the companion, it is read at once.
+    kirjoita(platform::folders::preferencesFile(store::erapaivienTiedosto()), u"6.3.2025\r\n"_s);
+    EXPECT_TRUE(waitFor([&] {
+        return ohjelma.app().erapaivat.contains(u"6.3.2025"_s);
+    }));
+
+    // The message reads it again, with any letter case; any other text does nothing.
+    kirjoita(platform::folders::preferencesFile(store::erapaivienTiedosto()), u"7.3.2025\n"_s);
+    ohjelma.app().erapaivat.clear();
+    ohjelma.kirjanpitoViesti(u"muuta"_s);
+    EXPECT_TRUE(ohjelma.app().erapaivat.isEmpty());
+    ohjelma.kirjanpitoViesti(u"Kirjanpito"_s);
+    EXPECT_EQ(ohjelma.app().erapaivat, u"7.3.2025\n"_s);
+}
+
+// Activation and the tray icon -----------------------------------------------------------------
+
+TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.app().tarkistaUusiVersio = false; // no network here
+    ohjelma.Event_Activate();
+    EXPECT_TRUE(ohjelma.app().ohjelmaOnAktiivinen);
+    EXPECT_TRUE(ohjelma.DockIkoniAjastin->silmatLiikkuvat());
+    ohjelma.Event_Deactivate();
+    EXPECT_FALSE(ohjelma.app().ohjelmaOnAktiivinen);
+
+    // With the date page chosen, activation leaves the tile alone.
+    ASSERT_TRUE(waitFor([&] {
+        return !ohjelma.DockIkoniAjastin->silmatLiikkuvat();
+    }));
+    ohjelma.app().naytaPaivaysDockIkonissa = true;
+    ohjelma.Event_Activate();
+    EXPECT_FALSE(ohjelma.DockIkoniAjastin->silmatLiikkuvat());
+}
+
+TEST(Ohjelma, TrayShowsTheDatePageWithTheFixedHolidays)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 12, 6), QTime(10, 0))); // Independence Day, a Saturday
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.app().naytaPaivaysDockIkonissa = true;
+    ohjelma.DockIkoniAjastin->Event_Action();
+    const QImage kuva = ohjelma.tarjotin().picture();
+    ASSERT_FALSE(kuva.isNull());
+    kuva.save(testing_support::outputDir() + u"/tray-holiday.png"_s);
+    int punaiset = 0;
+    int siniset = 0;
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            punaiset += kuva.pixel(x, y) == qRgb(0xFF, 0x0A, 0x0A);
+            siniset += kuva.pixel(x, y) == qRgb(0x0A, 0x0A, 0xFF);
+        }
+    }
+    EXPECT_GT(punaiset, 150); // month and day red: the holiday wins over Saturday's blue
+    EXPECT_EQ(siniset, 0);
+}
+
+TEST(Ohjelma, TrayMenuCopiesTodaysDateInFourForms)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    bool vaihto = false;
+    ohjelma.m().vaihtoPohjassa = [&] {
+        return vaihto;
+    };
+    struct Case {
+        const char *name;
+        bool vaihto;
+        QStringList otsikot;
+        QList<int> tagit;
+    };
+    const Case cases[] = {
+        {"without Shift",
+            false,
+            {u"Kopioi ”5.3.2025”"_s,
+                u"Kopioi ”2025-03-05”"_s,
+                u"Kopioi ”keskiviikkona, maaliskuun 5. päivänä 2025”"_s,
+                u"Kopioi ”keskiviikkona, 5. maaliskuuta 2025”"_s},
+            {5, 6, 8, 10}},
+        {"with Shift",
+            true,
+            {u"Kopioi ”5.3.2025”"_s,
+                u"Kopioi ”2025-03-05”"_s,
+                u"Kopioi ”Keskiviikkona, maaliskuun 5. päivänä 2025”"_s,
+                u"Kopioi ”Keskiviikkona, 5. maaliskuuta 2025”"_s},
+            {5, 6, 7, 9}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vaihto = c.vaihto;
+        ohjelma.tarjotin().rebuildMenu();
+        const QList<QAction *> kohdat = ohjelma.tarjotin().menu()->actions();
+        ASSERT_EQ(kohdat.size(), 9);
+        EXPECT_EQ(kohdat[0]->text(), u"Avaa Päivyri"_s);
+        EXPECT_EQ(kohdat[3]->text(), u"Avaa Zozarid"_s);
+        EXPECT_TRUE(kohdat[4]->isSeparator());
+        for (int i = 0; i < 4; ++i) {
+            QAction *kohta = kohdat[5 + i];
+            EXPECT_EQ(kohta->text(), c.otsikot[i]);
+            EXPECT_EQ(kohta->data().toInt(), c.tagit[i]);
+            kohta->trigger();
+            // Exactly the text between the marks.
+            const QString otsikko = kohta->text();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), otsikko.mid(8, otsikko.size() - 9));
+        }
+    }
+    // A copy chosen after midnight copies the date of the menu.
+    ymparisto.kello(QDateTime(QDate(2025, 3, 6), QTime(0, 1)));
+    ohjelma.tarjotin().menu()->actions()[5]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"5.3.2025"_s);
+}
+
+TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.tarjotin().rebuildMenu();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[i]->isEnabled());
+    }
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+    ohjelma.tarjotin().rebuildMenu();
+    QAction *paivyri = ohjelma.tarjotin().menu()->actions()[0];
+    ASSERT_TRUE(paivyri->isEnabled());
+    // Every open planner comes forward and a new one opens.
+    paivyri->trigger();
+    paivyri->trigger();
+    paivyri->trigger();
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 3);
+}
+
+// Reminders -------------------------------------------------------------------------------------
+
+namespace
+{
+// A notification server of the test's own on the session bus.
+class FakeServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    FakeServer()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"fake-notifications-app"_s))
+    {
+        service = u"fi.norrvik.OrveliaTest.AppNotifications.p%1"_s.arg(QCoreApplication::applicationPid());
+        m_bus.registerObject(u"/org/freedesktop/Notifications"_s, this, QDBusConnection::ExportAllSlots);
+        m_bus.registerService(service);
+    }
+    ~FakeServer() override
+    {
+        m_bus.unregisterService(service);
+        m_bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
+    }
+    QString service;
+    QStringList otsikot;
+    QString runko;
+    QStringList napit;
+
+public Q_SLOTS:
+    QStringList GetCapabilities()
+    {
+        return {u"actions"_s, u"body"_s};
+    }
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body, const QStringList &actions, const QVariantMap &, int)
+    {
+        otsikot << summary;
+        runko = body;
+        napit = actions;
+        return uint(otsikot.size());
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+const QString hammaslaakari = u"20250305¶¶10:00†Hammaslääkäri†1†1†15†PT1H†id-1†Muista\\nkortti"_s;
+} // namespace
+
+TEST(Ohjelma, AReminderComesOnceAtItsMomentInTheWindowWhenNoServerAnswers)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 44, 30)));
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), hammaslaakari);
+    Ohjelma ohjelma(testipalvelut());
+    QList<muistutus *> ikkunat;
+    QObject::connect(&ohjelma, &Ohjelma::muistutusIkkunaAvattu, &ohjelma, [&](QWidget *w) {
+        ikkunat << qobject_cast<muistutus *>(w);
+    });
+    ohjelma.Event_Open();
+    ohjelma.HalytysAjastin->stop(); // the test ticks by hand
+
+    ohjelma.halytysTick(); // before 09:45 (10:00 less 15 minutes)
+    testing_support::spin(200);
+    EXPECT_TRUE(ikkunat.isEmpty());
+
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 45, 1)));
+    ohjelma.halytysTick();
+    ASSERT_TRUE(waitFor([&] {
+        return !ikkunat.isEmpty();
+    }));
+    ASSERT_TRUE(ikkunat[0]);
+    EXPECT_EQ(ikkunat[0]->kloaika->text(), u"10:00"_s);
+    EXPECT_EQ(ikkunat[0]->tapahtuma->text(), u"Hammaslääkäri"_s);
+    EXPECT_TRUE(ikkunat[0]->annaAani);
+    EXPECT_EQ(ikkunat[0]->windowTitle(), u"Muistutus"_s);
+
+    // Once only: later ticks and a rebuild after a change of the store give it no more.
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 45, 2)));
+    ohjelma.halytysTick();
+    ASSERT_TRUE(ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306¶Huomenna¶"_s));
+    ohjelma.halytysTick();
+    testing_support::spin(300);
+    EXPECT_EQ(ikkunat.size(), 1);
+}
+
+TEST(Ohjelma, RemindersWaitWhileAlarmsAreOffAndNeverComeTooLate)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 16)));
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), hammaslaakari + u"‡11:00†Kokous†1†0†0†PT1H†id-2†"_s);
+    Ohjelma ohjelma(testipalvelut());
+    int ikkunoita = 0;
+    QObject::connect(&ohjelma, &Ohjelma::muistutusIkkunaAvattu, &ohjelma, [&] {
+        ++ikkunoita;
+    });
+    ohjelma.Event_Open();
+    ohjelma.HalytysAjastin->stop();
+
+    ohjelma.halytysTick(); // 16 minutes after the dentist: too late
+    ohjelma.app().halytysOnPaalla = false;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(11, 0, 1)));
+    ohjelma.halytysTick();
+    testing_support::spin(300);
+    EXPECT_EQ(ikkunoita, 0);
+
+    ohjelma.app().halytysOnPaalla = true;
+    ohjelma.halytysTick();
+    EXPECT_TRUE(waitFor([&] {
+        return ikkunoita == 1;
+    }));
+    testing_support::spin(100);
+    EXPECT_EQ(ikkunoita, 1);
+}
+
+TEST(Ohjelma, AReminderGoesToTheNotificationServerWithItsTextsButtonsAndBeep)
+{
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    Ymparisto ymparisto;
+    FakeServer palvelin;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 50)));
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), hammaslaakari);
+    Ohjelma ohjelma(testipalvelut(palvelin.service));
+    int ikkunoita = 0;
+    QObject::connect(&ohjelma, &Ohjelma::muistutusIkkunaAvattu, &ohjelma, [&] {
+        ++ikkunoita;
+    });
+    ohjelma.Event_Open();
+    ohjelma.HalytysAjastin->stop();
+    ohjelma.halytysTick();
+
+    ASSERT_TRUE(waitFor([&] {
+        return ymparisto.piippaukset == 1;
+    }));
+    EXPECT_EQ(palvelin.otsikot, QStringList {u"Hammaslääkäri"_s});
+    EXPECT_EQ(palvelin.runko, u"Muista\nkortti\n10:00"_s);
+    EXPECT_EQ(palvelin.napit, (QStringList {u"ok"_s, u"Ok"_s, u"kumoa"_s, u"Kumoa"_s}));
+    EXPECT_EQ(ikkunoita, 0);
+}
+
+TEST(Muistutus, WindowLayoutAndItsBeepAtEveryActivation)
+{
+    Ymparisto ymparisto;
+    auto *ikkuna = new muistutus;
+    ikkuna->show();
+    EXPECT_EQ(ikkuna->content()->size(), QSize(334, 124));
+    EXPECT_EQ(ikkuna->PushButton1->text(), u"Sulje"_s);
+    EXPECT_EQ(ikkuna->PushButton1->geometry(), QRect(133, 92, 69, 20));
+    EXPECT_FALSE(ikkuna->muistutustapa->isVisible());
+    EXPECT_TRUE(ikkuna->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ikkuna->annaAani = true;
+    QEvent aktivointi(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(ikkuna, &aktivointi);
+    QCoreApplication::sendEvent(ikkuna, &aktivointi);
+    EXPECT_EQ(ymparisto.piippaukset, 2);
+    QPointer<muistutus> vahti(ikkuna);
+    ikkuna->PushButton1->click();
+    EXPECT_TRUE(waitFor([&] {
+        return vahti.isNull();
+    }));
+}
+
+// Menu commands and their enabling --------------------------------------------------------------
+
+TEST(Ohjelma, NewBringsBackAHiddenCalendarOrOpensOne)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
+    EXPECT_TRUE(ohjelma.ArkistoUusi_Action());
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 1);
+    qDeleteAll(platform::Window::openWindows());
+
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = false;
+    auto *piilossa1 = new testi::PaivyriKalenteriIkkuna;
+    auto *piilossa2 = new testi::PaivyriKalenteriIkkuna;
+    auto *viikko = new testi::IsoKalenteriIkkuna; // hidden, of the other class
+    EXPECT_TRUE(ohjelma.ArkistoUusi_Action());
+    EXPECT_TRUE(piilossa1->isVisible());
+    EXPECT_FALSE(piilossa2->isVisible());
+    EXPECT_FALSE(viikko->isVisible());
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 2);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, ShiftNotAltMakesThePlannerAndWeekCommandsCloseEveryWindowFirst)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+    Qt::KeyboardModifiers nappaimet = Qt::NoModifier;
+    ohjelma.nappaimet = [&] {
+        return nappaimet;
+    };
+    const auto avaa = [] {
+        for (platform::Window *w : {static_cast<platform::Window *>(new testi::IsoKalenteriIkkuna),
+                 static_cast<platform::Window *>(new testi::IsoKalenteriIkkuna),
+                 static_cast<platform::Window *>(new testi::muistioikkuna)}) {
+            w->show();
+        }
+    };
+
+    // Alt drives the menus here: holding it closes nothing.
+    avaa();
+    nappaimet = Qt::AltModifier;
+    EXPECT_FALSE(ohjelma.IkkunatViikko_Action());
+    testing_support::spin(50);
+    EXPECT_EQ(platform::Window::openWindows().size(), 3);
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 2); // the first one came forward, none opened
+
+    nappaimet = Qt::ShiftModifier;
+    EXPECT_FALSE(ohjelma.IkkunatViikko_Action());
+    EXPECT_TRUE(waitFor([&] {
+        return platform::Window::openWindows().size() == 1;
+    }));
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 1);
+
+    avaa();
+    EXPECT_FALSE(ohjelma.IkkunatYksi_Action());
+    EXPECT_TRUE(waitFor([&] {
+        return platform::Window::openWindows().size() == 1;
+    }));
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 1);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, NameDaySearchIsReusedOnlyUnderItsOwnTitle)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    tehdas<testi::EtsiNimiPaiva>(ohjelma, u"EtsiNimiPaiva"_s);
+    auto *viikonpaiva = new testi::EtsiNimiPaiva;
+    viikonpaiva->setWindowTitle(u"Etsi viikonpäivä"_s);
+    viikonpaiva->show();
+    EXPECT_TRUE(ohjelma.IkkunatEtsiNimiPaiva_Action());
+    EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
+    EXPECT_TRUE(ohjelma.IkkunatEtsiNimiPaiva_Action());
+    EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    EXPECT_FALSE(palkki.applicationHandlers().handles(u"IkkunatMenuClock"_s));
+
+    tehdas<testi::KelloWindow>(ohjelma, u"KelloWindow"_s);
+    tehdas<testi::SarjaAjastinIkkuna>(ohjelma, u"SarjaAjastinIkkuna"_s);
+    tehdas<testi::PaivastaPaivaanIkkuna>(ohjelma, u"PaivastaPaivaanIkkuna"_s);
+    EXPECT_TRUE(palkki.dispatch(u"IkkunatMenuClock"_s, 0, nullptr));
+    EXPECT_TRUE(palkki.dispatch(u"IkkunatMenuClock"_s, 0, nullptr));
+    EXPECT_EQ(montako<testi::KelloWindow>(), 1);
+    EXPECT_TRUE(palkki.dispatch(u"SiirrySarjaajastin"_s, 0, nullptr));
+    EXPECT_TRUE(palkki.dispatch(u"SiirrySarjaajastin"_s, 0, nullptr));
+    EXPECT_EQ(montako<testi::SarjaAjastinIkkuna>(), 2);
+    EXPECT_TRUE(palkki.dispatch(u"MuokkausAvaaPaivastaPaivaan"_s, 0, nullptr));
+    ASSERT_EQ(montako<testi::PaivastaPaivaanIkkuna>(), 1);
+    EXPECT_EQ(platform::Window::openWindowsOf<testi::PaivastaPaivaanIkkuna>().first()->paiva->text(), u"5.3.2025"_s);
+
+    // About: one shared window with the version in five numbers.
+    EXPECT_TRUE(palkki.dispatch(u"AppleOhjelmasta"_s, 0, nullptr));
+    EXPECT_TRUE(palkki.dispatch(u"AppleOhjelmasta"_s, 0, nullptr));
+    ASSERT_EQ(montako<aboutikkuna>(), 1);
+    const QString versio = platform::Window::frontmostOf<aboutikkuna>()->StaticText1->text();
+    EXPECT_TRUE(versio.startsWith(u"Orvelia "_s));
+    EXPECT_EQ(versio.section(u'(', 1).count(u'.'), 4);
+    platform::Window::frontmostOf<aboutikkuna>()->grab().save(testing_support::outputDir() + u"/about.png"_s);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, EnablingPass)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    Qt::KeyboardModifiers nappaimet = Qt::NoModifier;
+    ohjelma.nappaimet = [&] {
+        return nappaimet;
+    };
+    const auto uusi = [&] {
+        return palkki.item(u"ArkistoUusi"_s)->text();
+    };
+
+    // No window: the separator hides, New names the start calendar.
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_FALSE(palkki.item(u"UntitledSeparator4"_s)->isVisible());
+    EXPECT_FALSE(palkki.item(u"MuokkausSiirra_iCaliin"_s)->isVisible());
+    EXPECT_EQ(uusi(), u"Uusi Viikkokalenteri-ikkuna"_s);
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = false;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_EQ(uusi(), u"Uusi Päivyri-ikkuna"_s);
+
+    // A visible planner and a hidden week calendar.
+    auto *paivyri = new testi::PaivyriKalenteriIkkuna;
+    paivyri->show();
+    auto *viikko = new testi::IsoKalenteriIkkuna;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_TRUE(palkki.item(u"UntitledSeparator4"_s)->isVisible());
+    EXPECT_EQ(uusi(), u"Uusi Viikkokalenteri-ikkuna"_s);
+    // Only visible windows: the caption stays as it was.
+    delete viikko;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_EQ(uusi(), u"Uusi Viikkokalenteri-ikkuna"_s);
+    // A hidden planner nearer the head than a hidden week calendar.
+    paivyri->hide();
+    viikko = new testi::IsoKalenteriIkkuna;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_EQ(uusi(), u"Uusi Päivyri-ikkuna"_s);
+    qDeleteAll(platform::Window::openWindows());
+
+    // Upper-case digits: Shift, Control and Option over the memo window.
+    auto *muistio = new testi::muistioikkuna;
+    muistio->show();
+    const QString kohta = u"MenuEditTransformations_muunna_versaalinumeroksi"_s;
+    nappaimet = Qt::ShiftModifier | Qt::AltModifier;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_FALSE(palkki.item(kohta)->isVisible());
+    nappaimet = Qt::ShiftModifier | Qt::MetaModifier | Qt::AltModifier;
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_TRUE(palkki.item(kohta)->isVisible());
+    qDeleteAll(platform::Window::openWindows());
+    ohjelma.Event_EnableMenuItems();
+    EXPECT_FALSE(palkki.item(kohta)->isVisible());
+}
+
+TEST(Ohjelma, HelpFilesAndLinks)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    if (!platform::launch::resourceFolder().isEmpty()) {
+        GTEST_SKIP() << "the program is installed on this machine";
+    }
+    EXPECT_TRUE(ohjelma.OhjeetOrvelianohjeet_Action());
+    EXPECT_EQ(ymparisto.viestit.last(), u"Ohjetiedostoa ei ole käytettävissä. [1]"_s);
+
+    const QString resurssit = testing_support::home() + u"/data/orvelia"_s;
+    ASSERT_TRUE(QDir().mkpath(resurssit));
+    EXPECT_TRUE(ohjelma.OhjeetUutta_Action());
+    EXPECT_EQ(ymparisto.viestit.last(), u"Tiedostoa ei ole käytettävissä. [3]"_s);
+    kirjoita(resurssit + u"/OrveliaOhjeet.pdf"_s, u"%PDF"_s);
+    EXPECT_TRUE(ohjelma.OhjeetOrvelianohjeet_Action());
+    ASSERT_EQ(ymparisto.avatut.size(), 1);
+    EXPECT_EQ(ymparisto.avatut[0], QUrl::fromLocalFile(resurssit + u"/OrveliaOhjeet.pdf"_s));
+
+    EXPECT_TRUE(ohjelma.OhjeetwebSivulle_Action());
+    EXPECT_TRUE(ohjelma.OhjeetPalautetta_Action());
+    EXPECT_EQ(ymparisto.avatut[1], ohjelma.app().ohjelmanKotisivu);
+    EXPECT_EQ(ymparisto.avatut[2].scheme(), u"mailto"_s);
+}
+
+TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    auto *a = new testi::PaivyriKalenteriIkkuna;
+    auto *b = new testi::PaivyriKalenteriIkkuna;
+    auto *c = new testi::muistioikkuna;
+    auto *d = new testi::KelloWindow;
+    Q_UNUSED(d)
+    ohjelma.Event_AppearanceChanged();
+    EXPECT_EQ(a->paivitykset, 1);
+    EXPECT_EQ(b->paivitykset, 1);
+    EXPECT_EQ(c->paivitykset, 1);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+// The update check ------------------------------------------------------------------------------
+
+namespace
+{
+const testing_support::KeyPair &avain()
+{
+    static const testing_support::KeyPair k;
+    return k;
+}
+QString avainHeksana()
+{
+    return QString::fromLatin1(avain().publicDer().toHex());
+}
+} // namespace
+
+TEST(Ohjelma, UpdateCheckAtTheFirstActivationOfEachDayAsTheSettingsAllow)
+{
+    Ymparisto ymparisto;
+    testing_support::LocalServer palvelin(avain().information(R"({"version": "7.0.0", "url": "https://orvelia.example/"})"));
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.app().paivitysOsoite = palvelin.url();
+    ohjelma.app().ServerPublicRSAKey = avainHeksana();
+
+    ohjelma.Event_Activate();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return ohjelma.app().tarkistaUusiVersiod > 0;
+        },
+        20000));
+    EXPECT_EQ(palvelin.requests, 1);
+    EXPECT_EQ(ohjelma.app().PaivitysTarkistus, u"2025-03-05"_s);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty()); // nothing new, and nobody asked
+
+    // Again the same day: no check. The next day: the monthly setting still waits.
+    ohjelma.Event_Deactivate();
+    ohjelma.Event_Activate();
+    ymparisto.kello(QDateTime(QDate(2025, 3, 6), QTime(9, 0)));
+    ohjelma.Event_Activate();
+    testing_support::spin(300);
+    EXPECT_EQ(palvelin.requests, 1);
+
+    // Weekly: a week later it checks.
+    ohjelma.app().tarkistauusiVersioi = 0;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 12), QTime(9, 0)));
+    ohjelma.Event_Activate();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return palvelin.requests == 2;
+        },
+        20000));
+
+    // Switched off: never automatically; asked for: at once, and tells that nothing is new.
+    ohjelma.app().tarkistaUusiVersio = false;
+    ymparisto.kello(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+    ohjelma.Event_Activate();
+    testing_support::spin(300);
+    EXPECT_EQ(palvelin.requests, 2);
+    EXPECT_TRUE(ohjelma.OmppuTarkUudetVersiot_Action());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !ymparisto.viestit.isEmpty();
+        },
+        20000));
+    EXPECT_EQ(ymparisto.viestit, QStringList {u"Päivityksiä ei ole saatavilla."_s});
+    EXPECT_EQ(ymparisto.selitykset, QStringList {u"Orveliasta on käytössä uusin versio."_s});
+}
+
+TEST(Ohjelma, ANewerVersionIsShownAndABadSignatureIsNot)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.app().ServerPublicRSAKey = avainHeksana();
+    const QByteArray uudempi = R"({"version": "7.2.0", "url": "https://orvelia.example/lataa", "notes": "<b>Uutta</b>"})";
+
+    // Signed by someone else: not believed, and on request the user hears that it failed.
+    testing_support::KeyPair vieras;
+    testing_support::LocalServer vaara(vieras.information(uudempi));
+    ohjelma.app().paivitysOsoite = vaara.url();
+    ohjelma.PaivitaOrvelia(true);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !ymparisto.viestit.isEmpty();
+        },
+        20000));
+    EXPECT_EQ(ymparisto.viestit, QStringList {u"Päivitysten tarkistus ei onnistunut."_s});
+    EXPECT_EQ(montako<paivitysikkuna>(), 0);
+    EXPECT_EQ(ohjelma.app().tarkistaUusiVersiod, 0);
+
+    testing_support::LocalServer oikea(avain().information(uudempi));
+    ohjelma.app().paivitysOsoite = oikea.url();
+    ohjelma.PaivitaOrvelia(false);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return montako<paivitysikkuna>() == 1;
+        },
+        20000));
+    paivitysikkuna *ikkuna = platform::Window::frontmostOf<paivitysikkuna>();
+    EXPECT_EQ(ikkuna->otsikko->text(), u"Orveliasta on saatavilla uusi versio 7.2.0."_s);
+    EXPECT_EQ(ikkuna->kuvaus->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(ohjelma.app().KajuIkkunaOnAuki);
+    ikkuna->close();
+    EXPECT_TRUE(waitFor([&] {
+        return !ohjelma.app().KajuIkkunaOnAuki;
+    }));
+}
+
+#include "ohjelma_test.moc"
