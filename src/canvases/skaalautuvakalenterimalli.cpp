@@ -1,0 +1,361 @@
+#include "skaalautuvakalenterimalli.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "platform/numbertext.h"
+#include "text/catalog.h"
+#include "text/globaalitermit.h"
+
+#include <QDate>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Date;
+
+namespace
+{
+
+// The grid begins at most six days before the 1st and shows 42 days; 48 days from six days
+// before the 1st cover it whatever weekday the month begins on.
+constexpr int tapahtumaPaiviaEnnen = 6;
+constexpr int tapahtumaPaivia = 48;
+
+// Monday 1 … Sunday 7 (the date type counts from Sunday).
+int viikonpaivaMaanantaista(const Date &paiva)
+{
+    return (paiva.dayOfWeek() + 5) % 7 + 1;
+}
+
+int paiviaKuussa(int vuosi, int kuukausi)
+{
+    return Date(vuosi, kuukausi + 1, 0).day();
+}
+
+template<typename T>
+void tyhjenna(SkaalautuvaKalenteriMalli::PaivaTaulu<T> &taulu)
+{
+    for (auto &kuukausi : taulu) {
+        kuukausi.fill(T {});
+    }
+}
+
+// A numeric field of a date-list line, cut toward zero; 0 for no number.
+int kentta(QStringView teksti)
+{
+    const double arvo = platform::numericValue(teksti);
+    return std::isfinite(arvo) && std::abs(arvo) < 1e6 ? int(arvo) : 0;
+}
+
+} // namespace
+
+KuukausiGeometria KuukausiGeometria::koolle(QSize koko)
+{
+    KuukausiGeometria g;
+    g.leveys = koko.width();
+    g.korkeus = koko.height();
+    g.gw = g.leveys - 2;
+    g.gh = g.korkeus - 2;
+    g.cw = g.gw / 8.0;
+    g.ch = g.gh / 8.0;
+    g.gmin = g.gh <= g.gw ? g.gh : g.gw;
+    return g;
+}
+
+double KuukausiGeometria::skaalattuFontinKoko() const
+{
+    return gmin / 16.0 + gmin / 32.0;
+}
+
+double KuukausiGeometria::erityisMerkinKoko() const
+{
+    return gmin / 8.0 + gmin / 32.0;
+}
+
+QRectF KuukausiGeometria::solu(int c, int r) const
+{
+    return {c * cw, r * ch, cw, ch};
+}
+
+std::optional<QPoint> kuukausiSoluPisteessa(QPointF piste, QSize koko)
+{
+    if (koko.width() <= 0 || koko.height() <= 0) {
+        return std::nullopt;
+    }
+    // Cut toward zero: a point just left of or above the control still lies in column or row 0.
+    const double sarake = std::trunc(piste.x() / (koko.width() / 8.0));
+    const double rivi = std::trunc(piste.y() / (koko.height() / 8.0));
+    if (sarake < 0 || sarake > 7 || rivi < 0 || rivi > 7) {
+        return std::nullopt;
+    }
+    return QPoint(int(sarake), int(rivi));
+}
+
+SkaalautuvaKalenteriMalli::SkaalautuvaKalenteriMalli()
+    : kalenterinPaivays(Date::now())
+{
+}
+
+void SkaalautuvaKalenteriMalli::LaskePaivaMatriisi()
+{
+    const int vuosi = kalenterinPaivays.year();
+    const int kuukausi = kalenterinPaivays.month();
+    const Date ensimmainen(vuosi, kuukausi, 1);
+    const int w = viikonpaivaMaanantaista(ensimmainen);
+
+    for (auto &sarake : PaivaMatriisi) {
+        sarake.fill(0);
+    }
+    Date paiva(vuosi, kuukausi, 1 - (w - 1));
+    for (int r = 2; r <= 7; ++r) {
+        viikkonumerot[std::size_t(r - 2)] = paiva.toQDate().weekNumber();
+        for (int c = 1; c <= 7; ++c) {
+            PaivaMatriisi[std::size_t(c)][std::size_t(r)] = paiva.day();
+            paiva.addDays(1);
+        }
+    }
+    // The date stays on the month's last day, with its time of day.
+    kalenterinPaivays.set(vuosi, kuukausi, paiviaKuussa(vuosi, kuukausi), kalenterinPaivays.hour(), kalenterinPaivays.minute(), kalenterinPaivays.second());
+
+    merkitseVuodenPaivat(vuosi, naytaLiputusPaivat, naytaJuhlapaivienNimet);
+    if (naytaPaivittaisTapahtumat) {
+        merkitsePaivittaistapahtumat();
+        merkitseEraantymisPaivat();
+        merkitseErityisPaivat();
+    }
+}
+
+void SkaalautuvaKalenteriMalli::Aseta_kalenteriPaivays(int paiva, int kuukausi, int vuosi)
+{
+    kalenterinPaivays = Date(vuosi, kuukausi, paiva);
+    KorostaKuluvaKuukausi();
+}
+
+void SkaalautuvaKalenteriMalli::LisaaKalenteripaivaukseen(int maara, int yksikko)
+{
+    Date &d = kalenterinPaivays;
+    switch (yksikko) {
+    case 0:
+        d.addDays(maara);
+        break;
+    case 1:
+    case 2: {
+        // The target month first (months carry into the year), then the day kept inside it.
+        const Date kohde(d.year() + (yksikko == 2 ? maara : 0), d.month() + (yksikko == 1 ? maara : 0), 1);
+        const int paiva = std::min(d.day(), paiviaKuussa(kohde.year(), kohde.month()));
+        d.set(kohde.year(), kohde.month(), paiva, d.hour(), d.minute(), d.second());
+        break;
+    }
+    default:
+        break;
+    }
+    KorostaKuluvaKuukausi();
+}
+
+void SkaalautuvaKalenteriMalli::KorostaKuluvaKuukausi()
+{
+    const Date tanaan = Date::now();
+    otsikkoTekstiKursiivi = kalenterinPaivays.year() == tanaan.year() && kalenterinPaivays.month() == tanaan.month();
+}
+
+Date SkaalautuvaKalenteriMalli::KerroPaivaysTiedot() const
+{
+    const Date nyt = Date::now();
+    return Date(kalenterinPaivays.year(), kalenterinPaivays.month(), kalenterinPaivays.day(), nyt.hour(), nyt.minute(), nyt.second());
+}
+
+QString SkaalautuvaKalenteriMalli::KerroMatriisinSolu(int x, int y, QSize koko) const
+{
+    const auto solu = kuukausiSoluPisteessa(QPointF(x, y), koko);
+    if (!solu) {
+        return {};
+    }
+    const QString blank = QStringLiteral(" ");
+    return text::t(u"globaalitTermit.Vaakaan") + blank + QString::number(solu->x()) + text::t(u"globaalitTermit.pystyyn") + blank + QString::number(solu->y())
+        + text::t(u"globaalitTermit.luku") + blank + QString::number(solunPaiva(solu->x(), solu->y()));
+}
+
+void SkaalautuvaKalenteriMalli::merkitseVuodenPaivat(int vuosi, bool liputus, bool nimet)
+{
+    // One pass over the year's rules gives all three tables; each is taken only when asked.
+    const juhlapaivasaannot::VuodenPaivat vuoden
+        = juhlapaivasaannot::vuodenPaivat(vuosi, juhlapaivasaannot::Nimeaja::KuukausiKangas, nimipaivatiedot::gjuhlapaivat());
+    if (liputus) {
+        liputusPaivat = vuoden.liputusPaivat;
+    }
+    arkipyhapaivat = vuoden.arkipyhapaivat;
+    if (nimet) {
+        paivanNimi = vuoden.paivanNimi;
+    }
+}
+
+void SkaalautuvaKalenteriMalli::merkitseLiputusPaivat(int vuosi)
+{
+    liputusPaivat = juhlapaivasaannot::vuodenPaivat(vuosi, juhlapaivasaannot::Nimeaja::KuukausiKangas, nimipaivatiedot::gjuhlapaivat()).liputusPaivat;
+}
+
+void SkaalautuvaKalenteriMalli::merkitsearkipyhapaivat(int vuosi)
+{
+    arkipyhapaivat = juhlapaivasaannot::vuodenPaivat(vuosi, juhlapaivasaannot::Nimeaja::KuukausiKangas, nimipaivatiedot::gjuhlapaivat()).arkipyhapaivat;
+}
+
+void SkaalautuvaKalenteriMalli::merkitsePaivienNimet(int vuosi)
+{
+    paivanNimi = juhlapaivasaannot::vuodenPaivat(vuosi, juhlapaivasaannot::Nimeaja::KuukausiKangas, nimipaivatiedot::gjuhlapaivat()).paivanNimi;
+}
+
+void SkaalautuvaKalenteriMalli::merkitsePaivittaistapahtumat()
+{
+    nollaaPaivittaistapahtumat();
+    Date paiva(kalenterinPaivays.year(), kalenterinPaivays.month(), 1 - tapahtumaPaiviaEnnen);
+    for (int i = 0; i < tapahtumaPaivia; ++i) {
+        const auto kk = std::size_t(paiva.month());
+        const auto pv = std::size_t(paiva.day());
+        if (lahteet.paivanTapahtumat) {
+            paivittaisTapahtumat[kk][pv] = lahteet.paivanTapahtumat(paiva);
+        }
+        if (lahteet.merkkiPaivat && !lahteet.merkkiPaivat(paiva.month(), paiva.day()).isEmpty()) {
+            toistuvatMerkkiPaivat[kk][pv] = true;
+        }
+        paiva.addDays(1);
+    }
+}
+
+void SkaalautuvaKalenteriMalli::merkitseEraantymisPaivat()
+{
+    nollaaEraantymisPaivat();
+    if (lahteet.erapaivat) {
+        merkitseLista(lahteet.erapaivat(), eraantymisPaivat, false);
+    }
+}
+
+void SkaalautuvaKalenteriMalli::merkitseErityisPaivat()
+{
+    nollaaErityisPaivat();
+    if (lahteet.erityisPaivat) {
+        merkitseLista(lahteet.erityisPaivat(), erityisPaivat, true);
+    }
+}
+
+void SkaalautuvaKalenteriMalli::merkitseLista(const QString &lista, PaivaTaulu<bool> &taulu, bool lyhytPaivays) const
+{
+    const int y = kalenterinPaivays.year();
+    const int m = kalenterinPaivays.month();
+    const QString rivit = globaalitTermit::KorjaaEndofline(lista);
+    for (const QStringView rivi : QStringView(rivit).split(u'\n', Qt::SkipEmptyParts)) {
+        // The special days are the user's short dates; make them DD.MM.YYYY before reading.
+        const QString teksti = lyhytPaivays ? globaalitTermit::MuunnaPaivaysPaKuVuosFormaatiksi(rivi) : rivi.toString();
+        const QList<QStringView> kentat = QStringView(teksti).split(u'.');
+        // The due dates come from another program: a line that is no date inside the tables is
+        // passed over.
+        if (kentat.size() != 3) {
+            continue;
+        }
+        const int paiva = kentta(kentat[0]);
+        const int kuukausi = kentta(kentat[1]);
+        const int vuosi = kentta(kentat[2]);
+        if (kuukausi < 1 || kuukausi > 12 || paiva < 1 || paiva > 31) {
+            continue;
+        }
+        // The tables carry no year: the visible December days of a January grid belong to the
+        // year before, the January days of a December grid to the year after.
+        bool merkitaan = vuosi == y;
+        if (m == 1 && kuukausi == 12) {
+            merkitaan = vuosi == y - 1;
+        } else if (m == 12 && kuukausi == 1) {
+            merkitaan = vuosi == y + 1;
+        }
+        if (merkitaan) {
+            taulu[std::size_t(kuukausi)][std::size_t(paiva)] = true;
+        }
+    }
+}
+
+void SkaalautuvaKalenteriMalli::nollaaLiputusPaivat()
+{
+    tyhjenna(liputusPaivat);
+}
+
+void SkaalautuvaKalenteriMalli::nollaaarkipyhapaivat()
+{
+    tyhjenna(arkipyhapaivat);
+}
+
+void SkaalautuvaKalenteriMalli::nollaaPaivienNimet()
+{
+    tyhjenna(paivanNimi);
+}
+
+void SkaalautuvaKalenteriMalli::nollaaPaivittaistapahtumat()
+{
+    tyhjenna(paivittaisTapahtumat);
+    tyhjenna(toistuvatMerkkiPaivat);
+}
+
+void SkaalautuvaKalenteriMalli::nollaaEraantymisPaivat()
+{
+    tyhjenna(eraantymisPaivat);
+}
+
+void SkaalautuvaKalenteriMalli::nollaaErityisPaivat()
+{
+    tyhjenna(erityisPaivat);
+}
+
+int SkaalautuvaKalenteriMalli::solunPaiva(int c, int r) const
+{
+    if (c < 0 || c > 7 || r < 0 || r > 7) {
+        return 0;
+    }
+    return PaivaMatriisi[std::size_t(c)][std::size_t(r)];
+}
+
+KuukausiSolu SkaalautuvaKalenteriMalli::solunLaji(int c, int r) const
+{
+    const int d = solunPaiva(c, r);
+    if (r == 2 && d >= 8) {
+        return KuukausiSolu::EdellinenKuukausi;
+    }
+    if (r >= 5 && d <= 15) {
+        return KuukausiSolu::SeuraavaKuukausi;
+    }
+    return KuukausiSolu::KuluvaKuukausi;
+}
+
+int SkaalautuvaKalenteriMalli::solunVuosi(int c, int r) const
+{
+    const int y = kalenterinPaivays.year();
+    const int m = kalenterinPaivays.month();
+    switch (solunLaji(c, r)) {
+    case KuukausiSolu::EdellinenKuukausi:
+        return m == 1 ? y - 1 : y;
+    case KuukausiSolu::SeuraavaKuukausi:
+        return m == 12 ? y + 1 : y;
+    case KuukausiSolu::KuluvaKuukausi:
+        break;
+    }
+    return y;
+}
+
+int SkaalautuvaKalenteriMalli::solunKuukausi(int c, int r) const
+{
+    const int m = kalenterinPaivays.month();
+    switch (solunLaji(c, r)) {
+    case KuukausiSolu::EdellinenKuukausi:
+        return m == 1 ? 12 : m - 1;
+    case KuukausiSolu::SeuraavaKuukausi:
+        return m == 12 ? 1 : m + 1;
+    case KuukausiSolu::KuluvaKuukausi:
+        break;
+    }
+    return m;
+}
+
+std::optional<Date> SkaalautuvaKalenteriMalli::solunPaivays(int c, int r) const
+{
+    const int d = solunPaiva(c, r);
+    if (c < 1 || c > 7 || r < 2 || r > 7 || d < 1) {
+        return std::nullopt;
+    }
+    return Date(solunVuosi(c, r), solunKuukausi(c, r), d);
+}
