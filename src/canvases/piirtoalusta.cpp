@@ -1,0 +1,113 @@
+#include "piirtoalusta.h"
+
+#include "kuunvaihekuva.h"
+#include "platform/painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+Piirtoalusta::Piirtoalusta(QPainter &painter)
+    : m_painter(painter)
+{
+    // Text and ellipses smooth; rectangles and lines fall on whole pixels so that grid lines stay sharp.
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+Piirtoalusta::~Piirtoalusta() = default;
+
+void Piirtoalusta::asetaVari(const QColor &vari)
+{
+    m_vari = vari;
+}
+
+void Piirtoalusta::asetaFontti(const QString &fontti)
+{
+    if (fontti != m_fontti) {
+        m_fontti = fontti;
+        m_fonttiVanha = true;
+    }
+}
+
+void Piirtoalusta::asetaKoko(double koko)
+{
+    if (koko != m_koko) {
+        m_koko = koko;
+        m_fonttiVanha = true;
+    }
+}
+
+void Piirtoalusta::asetaLihavoitu(bool lihavoitu)
+{
+    if (lihavoitu != m_lihavoitu) {
+        m_lihavoitu = lihavoitu;
+        m_fonttiVanha = true;
+    }
+}
+
+void Piirtoalusta::asetaKursiivi(bool kursiivi)
+{
+    if (kursiivi != m_kursiivi) {
+        m_kursiivi = kursiivi;
+        m_fonttiVanha = true;
+    }
+}
+
+const QFont &Piirtoalusta::font() const
+{
+    if (m_fonttiVanha) {
+        m_font = platform::painting::pixelFont(m_fontti, m_koko, m_lihavoitu, m_kursiivi);
+        m_fonttiVanha = false;
+    }
+    return m_font;
+}
+
+void Piirtoalusta::fillRect(double x, double y, double leveys, double korkeus)
+{
+    m_painter.fillRect(QRectF(x, y, leveys, korkeus), m_vari);
+}
+
+void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(m_vari);
+    m_painter.drawEllipse(QRectF(x, y, leveys, korkeus));
+    m_painter.restore();
+}
+
+void Piirtoalusta::drawLine(double x1, double y1, double x2, double y2)
+{
+    m_painter.setPen(QPen(m_vari, 1));
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Piirtoalusta::drawString(const QString &teksti, double x, double y)
+{
+    m_painter.setPen(m_vari);
+    m_painter.setFont(font());
+    platform::painting::drawText(m_painter, teksti, x, y);
+}
+
+void Piirtoalusta::drawCondensedString(const QString &teksti, double x, double y, double leveys)
+{
+    m_painter.setPen(m_vari);
+    m_painter.setFont(font());
+    platform::painting::drawCondensedText(m_painter, teksti, x, y, leveys);
+}
+
+void Piirtoalusta::drawMoonPhase(int vaihe, double x, double y)
+{
+    kuunvaihekuva::piirra(m_painter, vaihe, x, y, kuunvaihekuva::koko(m_koko), m_vari);
+}
+
+double Piirtoalusta::stringWidth(const QString &teksti) const
+{
+    return platform::painting::textWidth(font(), teksti);
+}
+
+double Piirtoalusta::stringHeight(const QString &teksti) const
+{
+    Q_UNUSED(teksti);
+    return platform::painting::textHeight(font());
+}
