@@ -1,0 +1,799 @@
+#include "canvases/skaalautuvakalentericanvas.h"
+
+#include "almanac/kuunvaihemoduli.h"
+#include "app/app.h"
+#include "canvases/piirtoalusta.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "kalenteritestit.h"
+#include "platform/painting.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using platform::Date;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// One drawing call of a recorded paint.
+struct Piirto {
+    enum Laji { Suorakulmio, Ellipsi, Viiva, Teksti, TiivisTeksti, Kuu } laji;
+    double x = 0;
+    double y = 0;
+    double leveys = 0; // rectangles and ellipses; the width of a condensed text; the end x of a line
+    double korkeus = 0; // rectangles and ellipses; the end y of a line
+    QString teksti;
+    QColor vari;
+    double koko = 0;
+    bool kursiivi = false;
+    int vaihe = 0;
+};
+
+// Paints for real and keeps every call, so that a test can check the geometry of a paint.
+class TallentavaAlusta : public Piirtoalusta
+{
+public:
+    using Piirtoalusta::Piirtoalusta;
+    std::vector<Piirto> piirrot;
+
+    void fillRect(double x, double y, double w, double h) override
+    {
+        piirrot.push_back({Piirto::Suorakulmio, x, y, w, h, {}, vari(), koko(), kursiivi()});
+        Piirtoalusta::fillRect(x, y, w, h);
+    }
+    void fillOval(double x, double y, double w, double h) override
+    {
+        piirrot.push_back({Piirto::Ellipsi, x, y, w, h, {}, vari(), koko(), kursiivi()});
+        Piirtoalusta::fillOval(x, y, w, h);
+    }
+    void drawLine(double x1, double y1, double x2, double y2) override
+    {
+        piirrot.push_back({Piirto::Viiva, x1, y1, x2, y2, {}, vari(), koko(), kursiivi()});
+        Piirtoalusta::drawLine(x1, y1, x2, y2);
+    }
+    void drawString(const QString &t, double x, double y) override
+    {
+        piirrot.push_back({Piirto::Teksti, x, y, 0, 0, t, vari(), koko(), kursiivi()});
+        Piirtoalusta::drawString(t, x, y);
+    }
+    void drawCondensedString(const QString &t, double x, double y, double w) override
+    {
+        piirrot.push_back({Piirto::TiivisTeksti, x, y, w, 0, t, vari(), koko(), kursiivi()});
+        Piirtoalusta::drawCondensedString(t, x, y, w);
+    }
+    void drawMoonPhase(int v, double x, double y) override
+    {
+        piirrot.push_back({Piirto::Kuu, x, y, 0, 0, {}, vari(), koko(), kursiivi(), v});
+        Piirtoalusta::drawMoonPhase(v, x, y);
+    }
+
+    [[nodiscard]] std::vector<Piirto> lajia(Piirto::Laji laji) const
+    {
+        std::vector<Piirto> tulos;
+        std::copy_if(piirrot.begin(), piirrot.end(), std::back_inserter(tulos), [laji](const Piirto &p) {
+            return p.laji == laji;
+        });
+        return tulos;
+    }
+    [[nodiscard]] std::vector<Piirto> tekstit(const QString &t) const
+    {
+        std::vector<Piirto> tulos;
+        std::copy_if(piirrot.begin(), piirrot.end(), std::back_inserter(tulos), [&t](const Piirto &p) {
+            return (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) && p.teksti == t;
+        });
+        return tulos;
+    }
+    [[nodiscard]] bool onSuorakulmio(double x, double y, double w, double h, const QColor &vari) const
+    {
+        return std::any_of(piirrot.begin(), piirrot.end(), [&](const Piirto &p) {
+            return p.laji == Piirto::Suorakulmio && p.x == x && p.y == y && p.leveys == w && p.korkeus == h && p.vari == vari;
+        });
+    }
+};
+
+class SkaalautuvaKalenteriCanvasTest : public KalenteriTesti
+{
+protected:
+    App app;
+
+    // A canvas opened as a host opens it, showing the month.
+    std::unique_ptr<SkaalautuvaKalenteriCanvas> kangas(QSize koko, int vuosi, int kuukausi)
+    {
+        auto k = std::make_unique<SkaalautuvaKalenteriCanvas>(app);
+        k->resize(koko);
+        k->Event_Open();
+        k->Aseta_kalenteriPaivays(15, kuukausi, vuosi);
+        return k;
+    }
+
+    // The planner's month calendar.
+    static void paivyrina(SkaalautuvaKalenteriCanvas &k)
+    {
+        k.naytaKalenteriPaivienPohjaVari = true;
+        k.naytaViikkoNimienPohjaVari = true;
+        k.naytaViikkonumeroidenPohjaVari = true;
+        k.naytaEraPaivat = true;
+        k.naytaErityisPaivat = true;
+        k.naytaKuluvaPaiva = true;
+        k.skaalaaFontinKoko = true;
+    }
+};
+
+// Paints the canvas onto a white picture and returns the record.
+struct Tallenne {
+    QImage kuva;
+    QPainter painter;
+    TallentavaAlusta alusta;
+    explicit Tallenne(SkaalautuvaKalenteriCanvas &k)
+        : kuva(k.size(), QImage::Format_ARGB32_Premultiplied)
+        , painter((kuva.fill(Qt::white), &kuva))
+        , alusta(painter)
+    {
+        k.PiirraGridi(alusta);
+    }
+};
+
+QString tapahtumat(const Date &paiva, int vuosi, int kuukausi, int pv, const QString &teksti)
+{
+    return paiva.year() == vuosi && paiva.month() == kuukausi && paiva.day() == pv ? teksti : QString();
+}
+
+} // namespace
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, OpeningSetsTheDefaultsOnceAndKeepsGivenFonts)
+{
+    SkaalautuvaKalenteriCanvas k(app);
+    EXPECT_EQ(k.viikonpaivat.value(3), u"Keskiviikko"_s);
+    EXPECT_EQ(k.lviikonpaivat.value(7), u"Su"_s);
+    EXPECT_EQ(k.kuukausinimet.value(12), u"Joulukuu"_s);
+    EXPECT_EQ(k.viikonpaivat.value(0), QString());
+    EXPECT_FALSE(k.naytaPaivittaisTapahtumat);
+
+    k.Aseta_sunvari(QColor(1, 2, 3));
+    k.Aseta_marginaali(9);
+    k.naytaViikkoNimienPohjaVari = true;
+    k.Aseta_viikonpaivanfontti(u"DejaVu Serif"_s);
+    k.Aseta_viikonpaivanfontinkoko(17);
+    QSignalSpy avattu(&k, &SkaalautuvaKalenteriCanvas::Open);
+    k.resize(300, 200);
+    k.show();
+    ASSERT_EQ(avattu.count(), 1);
+    EXPECT_EQ(k.sunvari, QColor(0xA9, 0, 0));
+    EXPECT_EQ(k.ohutLinjavari, QColor(0xBC, 0xBC, 0xBC));
+    EXPECT_EQ(k.toisenkuunsunvari, QColor(0xA9, 0x70, 0x74));
+    EXPECT_EQ(k.marginaali, 5);
+    EXPECT_FALSE(k.naytaViikkoNimienPohjaVari);
+    EXPECT_TRUE(k.naytaPaivittaisTapahtumat);
+    EXPECT_TRUE(k.naytaJuhlapaivienNimet);
+    EXPECT_TRUE(k.naytaLiputusPaivat);
+    EXPECT_TRUE(k.viikonpaivanfontinbold);
+    EXPECT_TRUE(k.viikkonumeroItalic);
+    EXPECT_EQ(k.viikonpaivanfontti, u"DejaVu Serif"_s);
+    EXPECT_EQ(k.viikonpaivanfontinkoko, 17);
+    EXPECT_EQ(k.kalenteriotsikkofontti, u"Helvetica"_s);
+    EXPECT_EQ(k.kalenteriotsikkofontinkoko, 30);
+    EXPECT_EQ(k.kokoPohjanVari, QColor(Qt::black));
+
+    // Values set after opening stay.
+    k.Aseta_sunvari(QColor(1, 2, 3));
+    k.hide();
+    k.show();
+    EXPECT_EQ(avattu.count(), 1);
+    EXPECT_EQ(k.sunvari, QColor(1, 2, 3));
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, WorkedExampleOfTheSmallCalendarOnARecordedPaint)
+{
+    // 17 February 2021 is today; 1 February has an event and a due date.
+    auto k = kangas(QSize(180, 120), 2021, 2);
+    paivyrina(*k);
+    k->lahteet.paivanTapahtumat = [](const Date &d) {
+        return tapahtumat(d, 2021, 2, 1, u"9:00–10:00 • Palaveri"_s);
+    };
+    app.erapaivat = u"1.2.2021"_s;
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const TallentavaAlusta &g = t.alusta;
+
+    const QColor tanaan = app.viikkokalenteri.gvari_tamanvari;
+    EXPECT_TRUE(g.onSuorakulmio(67.75, 60, 21.25, 13.75, tanaan)) << "today's cell (3, 4)";
+    const auto ellipsit = g.lajia(Piirto::Ellipsi);
+    ASSERT_EQ(ellipsit.size(), 1u);
+    EXPECT_DOUBLE_EQ(ellipsit[0].x, 23.640625);
+    EXPECT_DOUBLE_EQ(ellipsit[0].y, 30.421875);
+    EXPECT_DOUBLE_EQ(ellipsit[0].leveys, 19.46875);
+    EXPECT_DOUBLE_EQ(ellipsit[0].korkeus, 12.90625);
+    EXPECT_EQ(ellipsit[0].vari, app.viikkokalenteri.gvari_merkitytPaivat);
+    EXPECT_TRUE(g.onSuorakulmio(25.03125, 35.953125, 16.6875, 3.6875, app.viikkokalenteri.gvari_erapaiva)) << "due-date bar of (1, 2)";
+
+    // Narrow: short weekday names, the title at the scaled size, centred on x = 100.125.
+    const auto otsikko = g.tekstit(u"Helmikuu  2021"_s);
+    ASSERT_EQ(otsikko.size(), 1u);
+    EXPECT_DOUBLE_EQ(otsikko[0].y, 11.0625);
+    EXPECT_DOUBLE_EQ(otsikko[0].koko, 11.0625);
+    const auto ke = g.tekstit(u"Ke"_s);
+    ASSERT_EQ(ke.size(), 1u);
+    EXPECT_DOUBLE_EQ(ke[0].y, 25.8125);
+    EXPECT_TRUE(g.tekstit(u"Keskiviikko"_s).empty());
+    EXPECT_EQ(k->kalenteriotsikkofontinkoko, 14);
+
+    // The number of today's cell is drawn over the fill, centred across the cell.
+    const auto seitsemantoista = g.tekstit(u"17"_s);
+    ASSERT_EQ(seitsemantoista.size(), 1u);
+    EXPECT_GT(seitsemantoista[0].x, 67.75);
+    EXPECT_LT(seitsemantoista[0].x, 67.75 + 11);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, TitleIsCentredOverTheDays)
+{
+    auto k = kangas(QSize(180, 120), 2021, 2);
+    k->skaalaaFontinKoko = true;
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const auto otsikko = t.alusta.tekstit(u"Helmikuu  2021"_s);
+    ASSERT_EQ(otsikko.size(), 1u);
+    const int tw = int(platform::painting::textWidth(platform::painting::pixelFont(u"Helvetica"_s, 11.0625, true), u"Helmikuu  2021"_s));
+    EXPECT_DOUBLE_EQ(otsikko[0].x, 100.125 - tw / 2.0);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, NarrowCellsShowMarksOnlyWithDailyEvents)
+{
+    auto k = kangas(QSize(180, 120), 2021, 2);
+    paivyrina(*k);
+    k->lahteet.paivanTapahtumat = [](const Date &d) {
+        return tapahtumat(d, 2021, 2, 1, u"Palaveri"_s);
+    };
+    k->lahteet.merkkiPaivat = [](int kk, int pv) {
+        return kk == 2 && pv == 1 ? u"0201\tMummon synttärit"_s : QString();
+    };
+    app.erapaivat = u"1.2.2021"_s;
+    app.erityisPaivat = u"1.2.2021"_s;
+    k->LaskePaivaMatriisi();
+    {
+        Tallenne t(*k);
+        // Events and the smaller recurring-day ellipse inside them, the bar and the "X".
+        const auto ellipsit = t.alusta.lajia(Piirto::Ellipsi);
+        ASSERT_EQ(ellipsit.size(), 2u);
+        EXPECT_EQ(ellipsit[1].vari, app.viikkokalenteri.gvari_kestopaivat);
+        EXPECT_DOUBLE_EQ(ellipsit[1].x, 22.25 + 178 / 64.0);
+        const auto x = t.alusta.tekstit(u"X"_s);
+        ASSERT_EQ(x.size(), 1u);
+        EXPECT_EQ(x[0].vari, app.viikkokalenteri.gvari_erapaiva);
+        EXPECT_DOUBLE_EQ(x[0].koko, 18.4375);
+        EXPECT_DOUBLE_EQ(x[0].y, 2 * 14.75 + 14.75);
+        // The number comes last, in its own colour and size.
+        const auto yksi = t.alusta.tekstit(u"1"_s);
+        ASSERT_FALSE(yksi.empty());
+        EXPECT_EQ(yksi[0].vari, QColor(0, 0, 0));
+        EXPECT_DOUBLE_EQ(yksi[0].koko, 11.0625);
+    }
+
+    k->naytaPaivittaisTapahtumat = false;
+    Tallenne t(*k);
+    EXPECT_TRUE(t.alusta.lajia(Piirto::Ellipsi).empty());
+    EXPECT_TRUE(t.alusta.tekstit(u"X"_s).empty());
+    EXPECT_FALSE(t.alusta.onSuorakulmio(25.03125, 35.953125, 16.6875, 3.6875, app.viikkokalenteri.gvari_erapaiva));
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, TodayMarkFindsTodayAmongTheOtherMonthsDays)
+{
+    // On 31 January a February page shows the 31st in its first row.
+    asetaNyt(2024, 1, 31);
+    auto k = kangas(QSize(180, 120), 2024, 2);
+    k->naytaKuluvaPaiva = true;
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const double cw = 22.25;
+    const double ch = 14.75;
+    EXPECT_TRUE(t.alusta.onSuorakulmio(3 * cw + 1, 2 * ch + 1, cw - 1, ch - 1, app.viikkokalenteri.gvari_tamanvari));
+
+    k->naytaKuluvaPaiva = false;
+    Tallenne ilman(*k);
+    EXPECT_FALSE(ilman.alusta.onSuorakulmio(3 * cw + 1, 2 * ch + 1, cw - 1, ch - 1, app.viikkokalenteri.gvari_tamanvari));
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, NormalCellStacksNameAndEventLines)
+{
+    // Cells of 200 by 100 pixels; 1 January 2024 is the Monday of row 2, named and with events.
+    auto k = kangas(QSize(1602, 802), 2024, 1);
+    k->Aseta_marginaali(2);
+    k->Aseta_viikonpaivanfontinkoko(20);
+    k->lahteet.paivanTapahtumat = [](const Date &d) {
+        return tapahtumat(d, 2024, 1, 1, u"8:00–9:00 • Aamiainen\n10:00–11:00 • Kävely\n12:00–13:00 • Lounas"_s);
+    };
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+
+    const auto nimi = t.alusta.tekstit(u"Uudenvuodenpäivä"_s);
+    ASSERT_EQ(nimi.size(), 1u);
+    EXPECT_DOUBLE_EQ(nimi[0].y, 242);
+    EXPECT_DOUBLE_EQ(nimi[0].x, 202);
+    EXPECT_DOUBLE_EQ(nimi[0].leveys, 200);
+    EXPECT_EQ(nimi[0].vari, QColor(0xA9, 0, 0)) << "a holiday's name in the Sunday colour";
+    const auto aamiainen = t.alusta.tekstit(u"8:00–9:00 • Aamiainen"_s);
+    ASSERT_EQ(aamiainen.size(), 1u);
+    EXPECT_DOUBLE_EQ(aamiainen[0].y, 262);
+    EXPECT_EQ(aamiainen[0].vari, QColor(0, 0, 0));
+    const auto kavely = t.alusta.tekstit(u"10:00–11:00 • Kävely"_s);
+    ASSERT_EQ(kavely.size(), 1u);
+    EXPECT_DOUBLE_EQ(kavely[0].y, 282);
+    EXPECT_TRUE(t.alusta.tekstit(u"12:00–13:00 • Lounas"_s).empty()) << "the line at 302 does not fit";
+
+    // The day number on the first line, in the holiday colour.
+    const auto yksi = t.alusta.tekstit(u"1"_s);
+    ASSERT_FALSE(yksi.empty());
+    EXPECT_DOUBLE_EQ(yksi[0].x, 202);
+    EXPECT_DOUBLE_EQ(yksi[0].y, 222);
+    EXPECT_EQ(yksi[0].vari, QColor(0xA9, 0, 0));
+
+    // Without names the events start on the second line.
+    k->naytaJuhlapaivienNimet = false;
+    Tallenne ilman(*k);
+    EXPECT_TRUE(ilman.alusta.tekstit(u"Uudenvuodenpäivä"_s).empty());
+    ASSERT_EQ(ilman.alusta.tekstit(u"8:00–9:00 • Aamiainen"_s).size(), 1u);
+    EXPECT_DOUBLE_EQ(ilman.alusta.tekstit(u"8:00–9:00 • Aamiainen"_s)[0].y, 242);
+    ASSERT_EQ(ilman.alusta.tekstit(u"12:00–13:00 • Lounas"_s).size(), 1u);
+    EXPECT_DOUBLE_EQ(ilman.alusta.tekstit(u"12:00–13:00 • Lounas"_s)[0].y, 282);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, EventLinesTimesGapsAndRecurringDays)
+{
+    struct Case {
+        const char *name;
+        QString tapahtumat;
+        bool kellonAjat;
+        QString merkkipaiva;
+        QStringList rivit;
+    };
+    const Case cases[] = {
+        {"times hidden", u"8:00–9:00 • Aamiainen • keittiö\nIlman aikaa"_s, false, {}, {u"keittiö"_s, u"Ilman aikaa"_s}},
+        {"four line ends keep one empty line", u"Eka\n\n\n\nToka"_s, true, {}, {u"Eka"_s, QString(), u"Toka"_s}},
+        {"three line ends leave none", u"Eka\n\n\nToka"_s, true, {}, {u"Eka"_s, u"Toka"_s}},
+        {"a recurring day without events", QString(), true, u"0103\tMummo\r0103\tVaari"_s, {u"Mummo, Vaari"_s}},
+        {"a recurring day after the events", u"Eka"_s, true, u"0103\tMummo"_s, {u"Eka"_s, u"Mummo"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // 3 January 2024 (column 3, row 2) has no name.
+        auto k = kangas(QSize(1602, 1602), 2024, 1);
+        k->naytaKellonAjatTaphatumissa = c.kellonAjat;
+        k->lahteet.paivanTapahtumat = [&c](const Date &d) {
+            return tapahtumat(d, 2024, 1, 3, c.tapahtumat);
+        };
+        k->lahteet.merkkiPaivat = [&c](int kk, int pv) {
+            return kk == 1 && pv == 3 ? c.merkkipaiva : QString();
+        };
+        k->LaskePaivaMatriisi();
+        Tallenne t(*k);
+        QStringList rivit;
+        for (const Piirto &p : t.alusta.lajia(Piirto::TiivisTeksti)) {
+            if (p.x == 3 * 200 + 5) {
+                rivit.append(p.teksti);
+                EXPECT_DOUBLE_EQ(p.y, 2 * 200 + 5 + 12 * (2 + rivit.size() - 1));
+            }
+        }
+        EXPECT_EQ(rivit, c.rivit);
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, FlagsMoonsAndWeekNumbersOfNormalCells)
+{
+    auto k = kangas(QSize(802, 602), 2024, 6);
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const double cw = 100;
+    const double ch = 75;
+
+    // Midsummer Eve, Friday 21 June 2024: column 5, row 5. The flag's cross in blue over white.
+    EXPECT_TRUE(t.alusta.onSuorakulmio(int(6 * cw - 25), int(5 * ch + 5), 18, 11, QColor(Qt::white)));
+    EXPECT_TRUE(t.alusta.onSuorakulmio(int(6 * cw - 25) + 5, int(5 * ch + 5), 3, 11, QColor(0x00, 0x37, 0x77)));
+    EXPECT_TRUE(t.alusta.onSuorakulmio(int(6 * cw - 25), int(5 * ch + 5) + 4, 18, 3, QColor(0x00, 0x37, 0x77)));
+
+    // Every moon phase of the page, grey, a quarter cell into its cell on the number's baseline.
+    int kuita = 0;
+    for (int r = 2; r <= 7; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            const Date paiva = *k->solunPaivays(c, r);
+            if (!KuunVaiheModuli::PalautaKuunVaihe(paiva).isEmpty()) {
+                ++kuita;
+                const auto kuut = t.alusta.lajia(Piirto::Kuu);
+                const bool loytyi = std::any_of(kuut.begin(), kuut.end(), [&](const Piirto &p) {
+                    return p.x == (c + 1) * cw - (800 / 16.0 + 800 / 32.0) && p.y == r * ch + 5 + 12 && p.vari == QColor(0x22, 0x22, 0x22)
+                        && p.vaihe == KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
+                });
+                EXPECT_TRUE(loytyi) << paiva.shortDate().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(kuita, 4);
+    EXPECT_EQ(t.alusta.lajia(Piirto::Kuu).size(), std::size_t(kuita));
+
+    // Week 22 right-aligned 20 pixels inside column 0 at 1.8 times the text size, in italics.
+    const auto viikko = t.alusta.tekstit(u"22"_s);
+    const auto numero = std::find_if(viikko.begin(), viikko.end(), [](const Piirto &p) {
+        return p.kursiivi;
+    });
+    ASSERT_NE(numero, viikko.end());
+    EXPECT_DOUBLE_EQ(numero->koko, 1.8 * 12);
+    EXPECT_LT(numero->x, cw - 10 - 20);
+    EXPECT_GT(numero->x, cw - 10 - 20 - 30);
+
+    // The emoji when the grey moons are off.
+    app.HarmaaKuuntila = false;
+    Q_EMIT app.settingsChanged();
+    Tallenne emoji(*k);
+    EXPECT_TRUE(emoji.alusta.lajia(Piirto::Kuu).empty());
+    EXPECT_EQ(emoji.alusta.tekstit(u"🌝"_s).size(), 1u);
+
+    app.naytaKuunVaiheKalentereissa = false;
+    Q_EMIT app.settingsChanged();
+    Tallenne ei(*k);
+    EXPECT_TRUE(ei.alusta.tekstit(u"🌝"_s).empty());
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, JanuaryPageReadsDecemberMarksAndMoonsOfTheYearBefore)
+{
+    // The December days of January 2021's grid are 28 to 31 December 2020, with the full moon
+    // of 30 December 2020.
+    ASSERT_EQ(KuunVaiheModuli::PalautaKuunVaihe(u"2020-12-30"), u"3"_s);
+    auto k = kangas(QSize(802, 602), 2021, 1);
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const auto kuut = t.alusta.lajia(Piirto::Kuu);
+    EXPECT_TRUE(std::any_of(kuut.begin(), kuut.end(), [](const Piirto &p) {
+        return p.vaihe == 3 && p.x == 4 * 100 - 75.0 && p.y == 2 * 75 + 5 + 12;
+    }));
+    // The other month's days in their own colours.
+    const auto kolmekymmenta = t.alusta.tekstit(u"30"_s);
+    ASSERT_FALSE(kolmekymmenta.empty());
+    EXPECT_EQ(kolmekymmenta[0].vari, QColor(0x7E, 0x7E, 0x7E));
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, GridLinesAvoidTheTitleAndWeekNumbers)
+{
+    auto k = kangas(QSize(802, 602), 2024, 6);
+    k->naytaLinjat = true;
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const auto viivat = t.alusta.lajia(Piirto::Viiva);
+    ASSERT_EQ(viivat.size(), 16u);
+    for (const Piirto &v : viivat) {
+        EXPECT_GE(std::min(v.x, v.leveys), 100);
+        EXPECT_GE(std::min(v.y, v.korkeus), 75);
+        EXPECT_EQ(v.vari, QColor(0, 0, 0));
+    }
+
+    // Narrow canvases draw the thin colour.
+    auto pieni = kangas(QSize(180, 120), 2024, 6);
+    pieni->naytaLinjat = true;
+    Tallenne ohut(*pieni);
+    EXPECT_EQ(ohut.alusta.lajia(Piirto::Viiva)[0].vari, QColor(0xBC, 0xBC, 0xBC));
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
+{
+    auto k = kangas(QSize(800, 400), 2026, 4);
+    k->SalliLinkkausIsooKuukausiKalenteriin = true;
+    k->lahteet.paivanTapahtumat = [](const Date &d) {
+        return tapahtumat(d, 2026, 4, 8, u"Hammaslääkäri"_s);
+    };
+    k->LaskePaivaMatriisi();
+    QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
+    QSignalSpy viikko(k.get(), &SkaalautuvaKalenteriCanvas::viikkoPyydetty);
+    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumatPyydetty);
+
+    k->Event_MouseUp(450, 10);
+    ASSERT_EQ(kuukausi.count(), 1);
+    EXPECT_EQ(kuukausi[0][0].toInt(), 2026);
+    EXPECT_EQ(kuukausi[0][1].toInt(), 4);
+    EXPECT_EQ(paiva.count(), 0) << "the title names no day";
+
+    for (const int x : {150, 750}) {
+        k->Event_MouseUp(x, 10);
+    }
+    EXPECT_EQ(kuukausi.count(), 1) << "columns 1 and 7 are no link";
+
+    // Row 2 of April 2026 begins on Monday 30 March.
+    k->Event_MouseUp(50, 2 * 50 + 10);
+    ASSERT_EQ(viikko.count(), 1);
+    EXPECT_EQ(viikko[0][0].value<Date>().shortDate(), u"30.3.2026"_s);
+
+    // A day with events asks the day-events window to open; one without only moves an open one.
+    k->Event_MouseUp(350, 3 * 50 + 10);
+    k->Event_MouseUp(450, 3 * 50 + 10);
+    ASSERT_EQ(paiva.count(), 2);
+    EXPECT_EQ(paiva[0][0].toString(), u"8.4.2026"_s);
+    EXPECT_TRUE(paiva[0][1].toBool());
+    EXPECT_EQ(paiva[1][0].toString(), u"9.4.2026"_s);
+    EXPECT_FALSE(paiva[1][1].toBool());
+
+    // Outside and on a canvas whose link is off.
+    k->Event_MouseUp(800, 10);
+    k->Event_MouseUp(-100, 10);
+    k->SalliLinkkausIsooKuukausiKalenteriin = false;
+    k->Event_MouseUp(450, 10);
+    EXPECT_EQ(kuukausi.count(), 1);
+    EXPECT_EQ(viikko.count(), 1);
+    EXPECT_EQ(paiva.count(), 2);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, WeekNumberClicksAcrossYearEnds)
+{
+    struct Case {
+        const char *name;
+        int vuosi;
+        int kuukausi;
+        int rivi;
+        QString maanantai;
+    };
+    const Case cases[] = {
+        {"row 2 of January 2026", 2026, 1, 2, u"29.12.2025"_s},
+        {"row 7 of December 2025", 2025, 12, 7, u"5.1.2026"_s},
+        {"row 6 of December 2025", 2025, 12, 6, u"29.12.2025"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = kangas(QSize(800, 400), c.vuosi, c.kuukausi);
+        k->LaskePaivaMatriisi();
+        QSignalSpy viikko(k.get(), &SkaalautuvaKalenteriCanvas::viikkoPyydetty);
+        // Just left of the control still counts as the week-number column.
+        k->Event_MouseUp(-5, c.rivi * 50 + 1);
+        ASSERT_EQ(viikko.count(), 1);
+        EXPECT_EQ(viikko[0][0].value<Date>().shortDate(), c.maanantai);
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, HostTakesTheClickOver)
+{
+    auto k = kangas(QSize(800, 400), 2026, 4);
+    k->MouseUpPaikallisSaato = true;
+    k->SalliLinkkausIsooKuukausiKalenteriin = true;
+    k->LaskePaivaMatriisi();
+    k->show();
+    QSignalSpy oma(k.get(), &SkaalautuvaKalenteriCanvas::MouseUp);
+    QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
+    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumatPyydetty);
+    QTest::mouseClick(k.get(), Qt::LeftButton, {}, QPoint(450, 10));
+    QTest::mouseClick(k.get(), Qt::LeftButton, {}, QPoint(350, 160));
+    ASSERT_EQ(oma.count(), 2);
+    EXPECT_EQ(oma[0][0].toInt(), 450);
+    EXPECT_EQ(oma[0][1].toInt(), 10);
+    EXPECT_EQ(kuukausi.count(), 0);
+    EXPECT_EQ(paiva.count(), 0);
+
+    // A right-button press is no click.
+    QTest::mouseClick(k.get(), Qt::RightButton, {}, QPoint(350, 160));
+    EXPECT_EQ(oma.count(), 2);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuItems)
+{
+    struct Case {
+        const char *name;
+        bool erityisTiedosto;
+        QStringList odotetut;
+    };
+    const QString s = u"16.12.2026"_s;
+    const QStringList perus = {
+        u"Avaa päivittäisviestit"_s, u"Avaa päivittäisaikataulu"_s, u"Käsittele toistuvia merkkipäiviä"_s, u"Aika päivien välillä"_s, u"Avaa Tehtävälista"_s};
+    const QStringList loppu = {u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+        QString(),
+        u"Kopioi ”16.12.2026”"_s,
+        u"Kopioi ”2026-12-16”"_s,
+        u"Kopioi ”keskiviikkona, joulukuun 16. päivänä 2026”"_s,
+        u"Kopioi ”keskiviikkona, 16. joulukuuta 2026”"_s};
+    const Case cases[] = {
+        {"without the special-day file", false, perus + loppu},
+        {"with it", true, perus + QStringList {u"Erityispäivä"_s} + loppu},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.erityisPaivaTiedostoOnOlemassa = c.erityisTiedosto;
+        auto k = kangas(QSize(800, 400), 2026, 12);
+        k->LaskePaivaMatriisi();
+        QMenu valikko;
+        // Wednesday 16 December 2026: column 3, row 4.
+        ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+        ASSERT_TRUE(k->hakupaiva.has_value());
+        EXPECT_EQ(k->hakupaiva->shortDate(), s);
+        QStringList tekstit;
+        for (const QAction *a : valikko.actions()) {
+            tekstit.append(a->isSeparator() ? QString() : a->data().toString());
+        }
+        EXPECT_EQ(tekstit, c.odotetut);
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuDayOfTheNeighbouringMonths)
+{
+    struct Case {
+        const char *name;
+        int vuosi;
+        int kuukausi;
+        QPoint piste;
+        std::optional<QString> paiva;
+    };
+    const Case cases[] = {
+        {"December day on a January page", 2021, 1, {150, 110}, u"28.12.2020"_s},
+        {"January day on a December page", 2024, 12, {450, 360}, u"2.1.2025"_s},
+        {"31 January on a February page whatever today is", 2024, 2, {350, 110}, u"31.1.2024"_s},
+        {"the title holds no day", 2024, 2, {350, 10}, std::nullopt},
+        {"the week numbers hold no day", 2024, 2, {10, 360}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        asetaNyt(2024, 3, 31);
+        auto k = kangas(QSize(800, 400), c.vuosi, c.kuukausi);
+        k->LaskePaivaMatriisi();
+        QMenu valikko;
+        EXPECT_EQ(k->Event_ConstructContextualMenu(valikko, c.piste.x(), c.piste.y()), c.paiva.has_value());
+        if (c.paiva) {
+            EXPECT_EQ(k->hakupaiva->shortDate(), *c.paiva);
+        } else {
+            EXPECT_TRUE(valikko.actions().isEmpty());
+        }
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuActions)
+{
+    app.erityisPaivaTiedostoOnOlemassa = true;
+    app.erityisPaivat = u"16.12.2026"_s;
+    auto k = kangas(QSize(800, 400), 2026, 12);
+    k->LaskePaivaMatriisi();
+    QMenu valikko;
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+
+    QSignalSpy lisays(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaLisaysPyydetty);
+    QSignalSpy merkkipaivat(k.get(), &SkaalautuvaKalenteriCanvas::merkkipaivatPyydetty);
+    QSignalSpy laskuri(k.get(), &SkaalautuvaKalenteriCanvas::paivastaPaivaanPyydetty);
+    QSignalSpy tehtavat(k.get(), &SkaalautuvaKalenteriCanvas::tehtavaListaPyydetty);
+    QSignalSpy tulostus(k.get(), &SkaalautuvaKalenteriCanvas::kalenterisivujenTulostusPyydetty);
+    QSignalSpy erityinen(k.get(), &SkaalautuvaKalenteriCanvas::erityispaivaVaihdettava);
+
+    EXPECT_TRUE(k->Event_ContextualMenuAction(u"Avaa päivittäisviestit"_s, false));
+    EXPECT_TRUE(k->Event_ContextualMenuAction(u"Avaa päivittäisaikataulu"_s, false));
+    ASSERT_EQ(lisays.count(), 2);
+    EXPECT_EQ(lisays[0], (QVariantList {u"16.12.2026"_s, 0}));
+    EXPECT_EQ(lisays[1], (QVariantList {u"16.12.2026"_s, 1}));
+    k->Event_ContextualMenuAction(u"Käsittele toistuvia merkkipäiviä"_s, false);
+    k->Event_ContextualMenuAction(u"Aika päivien välillä"_s, false);
+    k->Event_ContextualMenuAction(u"Avaa Tehtävälista"_s, false);
+    k->Event_ContextualMenuAction(u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s, false);
+    EXPECT_EQ(merkkipaivat.value(0).value(0).toString(), u"16.12.2026"_s);
+    EXPECT_EQ(laskuri.value(0).value(0).toString(), u"16.12.2026"_s);
+    EXPECT_EQ(tehtavat.count(), 1);
+    EXPECT_EQ(tulostus.value(0).value(0).toString(), u"16.12.2026"_s);
+
+    // The special day goes by the canvas's own mark: marked days are removed, others added.
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    ASSERT_EQ(erityinen.count(), 1);
+    EXPECT_EQ(erityinen[0][0].value<Date>().shortDate(), u"16.12.2026"_s);
+    EXPECT_TRUE(erityinen[0][1].toBool());
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 450, 210));
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    EXPECT_FALSE(erityinen[1][1].toBool());
+
+    // An unknown text does nothing and still answers true.
+    EXPECT_TRUE(k->Event_ContextualMenuAction(u"Jotain muuta"_s, false));
+    EXPECT_EQ(lisays.count() + merkkipaivat.count() + laskuri.count() + tehtavat.count() + tulostus.count() + erityinen.count(), 8);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuCopiesTheDate)
+{
+    struct Case {
+        const char *name;
+        QString valinta;
+        bool vaihto;
+        QString leikepoyta;
+    };
+    const Case cases[] = {
+        {"short date", u"Kopioi ”16.12.2026”"_s, true, u"16.12.2026"_s},
+        {"SQL date", u"Kopioi ”2026-12-16”"_s, true, u"2026-12-16"_s},
+        {"first long form", u"Kopioi ”keskiviikkona, joulukuun 16. päivänä 2026”"_s, false, u"keskiviikkona, joulukuun 16. päivänä 2026"_s},
+        {"second long form", u"Kopioi ”keskiviikkona, 16. joulukuuta 2026”"_s, false, u"keskiviikkona, 16. joulukuuta 2026"_s},
+        {"Shift capitalises the weekday", u"Kopioi ”keskiviikkona, 16. joulukuuta 2026”"_s, true, u"Keskiviikkona, 16. joulukuuta 2026"_s},
+    };
+    auto k = kangas(QSize(800, 400), 2026, 12);
+    k->LaskePaivaMatriisi();
+    QMenu valikko;
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(u"ennen"_s);
+        EXPECT_TRUE(k->Event_ContextualMenuAction(c.valinta, c.vaihto));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.leikepoyta);
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, RendersAtThreeSizes)
+{
+    // What users see: the week window's small calendar (narrow), the planner's calendar with
+    // scaled fonts, and the big month page with lines, names and events.
+    asetaNyt(2024, 6, 12);
+    app.erapaivat = u"20.6.2024\n28.6.2024"_s;
+    app.erityisPaivat = u"28.6.2024"_s;
+    const auto lahteet = [](SkaalautuvaKalenteriCanvas &k) {
+        k.lahteet.paivanTapahtumat = [](const Date &d) {
+            if (d.month() == 6 && d.day() == 12) {
+                return u"9:00–10:00 • Hammaslääkäri\n14:00–15:30 • Kirjaston kokous"_s;
+            }
+            if (d.month() == 6 && d.day() == 20) {
+                return u"3 tapahtumaa"_s;
+            }
+            if (d.month() == 7 && d.day() == 2) {
+                return u"18:00–20:00 • Kesäteatteri"_s;
+            }
+            return QString();
+        };
+        k.lahteet.merkkiPaivat = [](int kk, int pv) {
+            return kk == 6 && pv == 25 ? u"0625\tMummon syntymäpäivä"_s : QString();
+        };
+    };
+
+    struct Koko {
+        const char *tiedosto;
+        QSize koko;
+        bool pieni;
+        bool suunnittelija;
+    };
+    const Koko koot[] = {
+        {"kuukausikangas-pieni-180x120.png", {180, 120}, true, false},
+        {"kuukausikangas-paivyri-360x300.png", {360, 300}, false, true},
+        {"kuukausikangas-iso-900x640.png", {900, 640}, false, false},
+    };
+    for (const Koko &kk : koot) {
+        SCOPED_TRACE(kk.tiedosto);
+        auto k = kangas(kk.koko, 2024, 6);
+        lahteet(*k);
+        if (kk.pieni) {
+            // A small calendar of the week window.
+            k->naytaKalenteriPaivienPohjaVari = true;
+            k->naytaViikkoNimienPohjaVari = true;
+            k->naytaViikkonumeroidenPohjaVari = true;
+            k->korostaKuluvanKuunOtsikko = true;
+            k->Aseta_taulukonPohjaVari(app.viikkokalenteri.gvari_lista_pohjaV);
+            k->Aseta_viikonpaivanNimienPohjavari(app.viikkokalenteri.gvari_vk_kkp_vkpt);
+            k->Aseta_viikkonumeroidenPohjaVari(app.viikkokalenteri.gvari_vk_kkp_vknrt);
+            k->skaalaaFontinKoko = true;
+            k->naytaKuluvaPaiva = true;
+            k->naytaEraPaivat = true;
+            k->naytaErityisPaivat = true;
+        } else if (kk.suunnittelija) {
+            paivyrina(*k);
+            k->Aseta_taulukonPohjaVari(app.viikkokalenteri.gvari_lista_pohjaP);
+            k->Aseta_viikonpaivanNimienPohjavari(app.viikkokalenteri.gvari_pv_kk0_vkpt);
+            k->Aseta_viikkonumeroidenPohjaVari(app.viikkokalenteri.gvari_pv_kk0_vknrt);
+            k->naytaLinjat = true;
+        } else {
+            k->naytaKalenteriPaivienPohjaVari = true;
+            k->naytaViikkoNimienPohjaVari = true;
+            k->naytaViikkonumeroidenPohjaVari = true;
+            k->Aseta_taulukonPohjaVari(app.viikkokalenteri.gvari_vk_kki_phj);
+            k->Aseta_viikonpaivanNimienPohjavari(app.viikkokalenteri.gvari_vk_kki_vkpt);
+            k->Aseta_viikkonumeroidenPohjaVari(app.viikkokalenteri.gvari_vk_kki_vknrt);
+            k->Aseta_linjavari(app.viikkokalenteri.gvari_skaalautuvanKalenterin_linjavari);
+            k->naytaLinjat = true;
+            k->naytaKuluvaPaiva = true;
+        }
+        k->Aseta_kalenteriPaivays(15, 6, 2024);
+        k->LaskePaivaMatriisi();
+        k->show();
+        const QImage kuva = k->grab().toImage();
+        const QString polku = testing_support::outputDir() + u'/' + QString::fromLatin1(kk.tiedosto);
+        ASSERT_TRUE(kuva.save(polku)) << polku.toStdString();
+        EXPECT_EQ(kuva.size(), kk.koko);
+    }
+}
