@@ -4,6 +4,9 @@
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/window.h"
+#include "store/erityispaivat.h"
+#include "store/nayttoteksti.h"
 #include "text/catalog.h"
 
 #include <QClipboard>
@@ -13,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 using platform::Date;
@@ -63,6 +67,15 @@ SkaalautuvaKalenteriCanvas::SkaalautuvaKalenteriCanvas(App &app, QWidget *parent
     lviikonpaivat = text::list(u"globaalitTermit.Ma_Ti_Ke_To_Pe_La_Su_3");
     kuukausinimet = text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali");
 
+    // The month calendars ask for a count where a day has several entries, and show past
+    // days' entries as the user chose.
+    lahteet.paivanTapahtumat = [this](const Date &paiva) {
+        return store::palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatMerkinnatKKlistassa, false, false, true);
+    };
+    lahteet.merkkiPaivat = [this](int kuukausi, int paiva) {
+        const auto &merkkiPaivat = m_app.tapahtumavarasto.lahteet.merkkiPaivat;
+        return merkkiPaivat ? merkkiPaivat(kuukausi, paiva) : QString();
+    };
     lahteet.erapaivat = [this] {
         return m_app.erapaivat;
     };
@@ -627,8 +640,20 @@ void SkaalautuvaKalenteriCanvas::Event_MouseUp(int x, int y)
     if (!paiva) {
         return;
     }
+    // A day with daily events brings the day-events window up; any other day only moves one
+    // that is open already.
     const bool tapahtumia = !paivittaisTapahtumat[std::size_t(paiva->month())][std::size_t(paiva->day())].isEmpty();
-    Q_EMIT paivaTapahtumatPyydetty(viikkokalenteri::g_pitkaVuosiShortDate(*paiva), tapahtumia);
+    if (tapahtumia || paivaTapahtumaIkkunaOnAuki()) {
+        m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(viikkokalenteri::g_pitkaVuosiShortDate(*paiva));
+    }
+}
+
+bool SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaOnAuki()
+{
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    return std::any_of(ikkunat.begin(), ikkunat.end(), [](const platform::Window *ikkuna) {
+        return ikkuna->inherits(paivaTapahtumaIkkunanLuokka);
+    });
 }
 
 void SkaalautuvaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)
@@ -747,9 +772,9 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
     const ValikonTekstit t = valikonTekstit(d);
     // The first item whose text matches decides, in this order.
     if (valinta == t.viestit) {
-        Q_EMIT paivaTapahtumaLisaysPyydetty(s, 0);
+        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 0);
     } else if (valinta == t.aikataulu) {
-        Q_EMIT paivaTapahtumaLisaysPyydetty(s, 1);
+        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 1);
     } else if (valinta == t.merkkipaivat) {
         Q_EMIT merkkipaivatPyydetty(s);
     } else if (valinta == t.paivastaPaivaan) {
@@ -765,8 +790,9 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
     } else if (valinta == t.kopioiSql) {
         kopioi(d.sqlDate());
     } else if (valinta == t.erityispaiva) {
-        // Decided by the canvas's own mark, as the user sees it.
-        Q_EMIT erityispaivaVaihdettava(d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())]);
+        // Decided by the canvas's own mark, as the user sees it. The store saves the list and
+        // asks the month calendars to refresh.
+        store::LisaaTaiPoistaErityispaiva(m_app, d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())]);
     } else if (valinta == t.tulostus) {
         Q_EMIT kalenterisivujenTulostusPyydetty(s);
     }

@@ -21,13 +21,17 @@ class QMenu;
 //
 // The model (date, day matrix, mark tables, passes) is SkaalautuvaKalenteriMalli. The host sets
 // the date, fonts and switches, calls LaskePaivaMatriisi and update() (or paivita()). Switches
-// and colours are plain members; changing one repaints nothing by itself.
+// and colours are plain members; changing one repaints nothing by itself. The hosts also decide
+// which data changes refresh their canvases, connecting for instance the store's
+// kalenteriIkkunatPaivitettava and kuukausikalenteritPaivitettava to paivita().
 //
 // The canvas opens on its first show: it sets the defaults of its appearance and switches
 // (replacing what a host set before), then emits Open(). A host sets its own flags from there on.
 //
-// A click and the context menu act on other windows only, through the signals below, which the
-// host windows and the application connect. Nothing here finds or creates a window itself.
+// A click and the context menu act on other windows only. The day-events and day-entry windows
+// are asked for through the store's hooks (Tapahtumavarasto::naytaPaivaTapahtumaIkkunassa and
+// lisaaPaivaTapahtuma), the special-day item changes the list through the store; the other
+// windows through the signals below, which the host windows and the application connect.
 class SkaalautuvaKalenteriCanvas
     : public QWidget
     , public SkaalautuvaKalenteriMalli
@@ -36,8 +40,9 @@ class SkaalautuvaKalenteriCanvas
 
 public:
     // Reads the calendar colours and moon-phase settings of `app` now and again on every
-    // App::settingsChanged; the due dates and special days come from App::erapaivat and
-    // App::erityisPaivat.
+    // App::settingsChanged. The marks come from `app`: the daily events from its store (as the
+    // month calendars show them), the recurring days from the store's source of them, the due
+    // dates and special days from App::erapaivat and App::erityisPaivat.
     explicit SkaalautuvaKalenteriCanvas(App &app, QWidget *parent = nullptr);
     ~SkaalautuvaKalenteriCanvas() override;
 
@@ -123,6 +128,9 @@ public:
 
     // A plain click released at (x, y) in the canvas's coordinates (also outside it).
     void Event_MouseUp(int x, int y);
+    // The class name of the day-events window, which a click on a day without events moves
+    // when one is open.
+    static constexpr const char *paivaTapahtumaIkkunanLuokka = "paivatapahtumaikkuna";
     // Fills `valikko` with the context menu of the day under (x, y) and sets hakupaiva; false
     // (and an untouched menu) where the point holds no day.
     bool Event_ConstructContextualMenu(QMenu &valikko, int x, int y);
@@ -148,21 +156,13 @@ Q_SIGNALS:
     // A click on a week number: the week from the Monday on the week page of the frontmost week
     // calendar window, or of a new one.
     void viikkoPyydetty(const platform::Date &maanantai);
-    // A click on a day (D.M.YYYY): with `luoIkkuna` (the day has daily events) the day-events
-    // window shows the day, opening when needed; without it only an open one follows.
-    void paivaTapahtumatPyydetty(const QString &paivaTeksti, bool luoIkkuna);
 
-    // Context-menu commands for the day (D.M.YYYY): the day-entry window on the day (page 1: its
-    // timed events), the recurring-day window at the day, a new date calculator from the day, a
-    // new task window, a new day-page printing window from the day.
-    void paivaTapahtumaLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    // Context-menu commands for the day (D.M.YYYY): the recurring-day window at the day, a new
+    // date calculator from the day, a new task window, a new day-page printing window from the day.
     void merkkipaivatPyydetty(const QString &paivaTeksti);
     void paivastaPaivaanPyydetty(const QString &paivaTeksti);
     void tehtavaListaPyydetty();
     void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
-    // The special-day item: the day is to be added to (poista false) or removed from the
-    // special-day list, by the canvas's own mark of it.
-    void erityispaivaVaihdettava(const platform::Date &paiva, bool poista);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -184,6 +184,7 @@ private:
     };
 
     void lueAsetukset();
+    [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
     [[nodiscard]] const KuukausiGeometria &geometria();
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
     void piirraTavallinenSolu(Piirtoalusta &g, int c, int r, double ts);

@@ -6,7 +6,13 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
+#include "platform/folders.h"
 #include "platform/painting.h"
+#include "platform/textfile.h"
+#include "platform/window.h"
+#include "store/erityispaivat.h"
+#include "store/paivatietue.h"
+#include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,12 @@
 
 using platform::Date;
 using namespace Qt::StringLiterals;
+
+// Stands in for the day-events window, which the canvas knows by its class name only.
+class paivatapahtumaikkuna : public platform::Window
+{
+    Q_OBJECT
+};
 
 namespace
 {
@@ -492,13 +504,12 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
     k->LaskePaivaMatriisi();
     QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
     QSignalSpy viikko(k.get(), &SkaalautuvaKalenteriCanvas::viikkoPyydetty);
-    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumatPyydetty);
+    QSignalSpy paiva(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
 
     k->Event_MouseUp(450, 10);
     ASSERT_EQ(kuukausi.count(), 1);
     EXPECT_EQ(kuukausi[0][0].toInt(), 2026);
     EXPECT_EQ(kuukausi[0][1].toInt(), 4);
-    EXPECT_EQ(paiva.count(), 0) << "the title names no day";
 
     for (const int x : {150, 750}) {
         k->Event_MouseUp(x, 10);
@@ -510,22 +521,31 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
     ASSERT_EQ(viikko.count(), 1);
     EXPECT_EQ(viikko[0][0].value<Date>().shortDate(), u"30.3.2026"_s);
 
-    // A day with events asks the day-events window to open; one without only moves an open one.
+    // A day with events brings the day-events window up; one without does not open it.
     k->Event_MouseUp(350, 3 * 50 + 10);
     k->Event_MouseUp(450, 3 * 50 + 10);
-    ASSERT_EQ(paiva.count(), 2);
+    ASSERT_EQ(paiva.count(), 1);
     EXPECT_EQ(paiva[0][0].toString(), u"8.4.2026"_s);
-    EXPECT_TRUE(paiva[0][1].toBool());
-    EXPECT_EQ(paiva[1][0].toString(), u"9.4.2026"_s);
-    EXPECT_FALSE(paiva[1][1].toBool());
+
+    // An open day-events window follows every day clicked, but not the title or week numbers.
+    {
+        paivatapahtumaikkuna ikkuna;
+        k->Event_MouseUp(450, 3 * 50 + 10);
+        k->Event_MouseUp(50, 3 * 50 + 10);
+        k->Event_MouseUp(450, 10);
+        ASSERT_EQ(paiva.count(), 2);
+        EXPECT_EQ(paiva[1][0].toString(), u"9.4.2026"_s);
+    }
+    k->Event_MouseUp(450, 3 * 50 + 10);
+    EXPECT_EQ(paiva.count(), 2);
 
     // Outside and on a canvas whose link is off.
     k->Event_MouseUp(800, 10);
     k->Event_MouseUp(-100, 10);
     k->SalliLinkkausIsooKuukausiKalenteriin = false;
     k->Event_MouseUp(450, 10);
-    EXPECT_EQ(kuukausi.count(), 1);
-    EXPECT_EQ(viikko.count(), 1);
+    EXPECT_EQ(kuukausi.count(), 2);
+    EXPECT_EQ(viikko.count(), 2);
     EXPECT_EQ(paiva.count(), 2);
 }
 
@@ -564,7 +584,11 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, HostTakesTheClickOver)
     k->show();
     QSignalSpy oma(k.get(), &SkaalautuvaKalenteriCanvas::MouseUp);
     QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
-    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumatPyydetty);
+    QSignalSpy paiva(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    k->lahteet.paivanTapahtumat = [](const Date &) {
+        return u"Joka päivä"_s;
+    };
+    k->LaskePaivaMatriisi();
     QTest::mouseClick(k.get(), Qt::LeftButton, {}, QPoint(450, 10));
     QTest::mouseClick(k.get(), Qt::LeftButton, {}, QPoint(350, 160));
     ASSERT_EQ(oma.count(), 2);
@@ -656,12 +680,11 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuActions)
     QMenu valikko;
     ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
 
-    QSignalSpy lisays(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaLisaysPyydetty);
+    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
     QSignalSpy merkkipaivat(k.get(), &SkaalautuvaKalenteriCanvas::merkkipaivatPyydetty);
     QSignalSpy laskuri(k.get(), &SkaalautuvaKalenteriCanvas::paivastaPaivaanPyydetty);
     QSignalSpy tehtavat(k.get(), &SkaalautuvaKalenteriCanvas::tehtavaListaPyydetty);
     QSignalSpy tulostus(k.get(), &SkaalautuvaKalenteriCanvas::kalenterisivujenTulostusPyydetty);
-    QSignalSpy erityinen(k.get(), &SkaalautuvaKalenteriCanvas::erityispaivaVaihdettava);
 
     EXPECT_TRUE(k->Event_ContextualMenuAction(u"Avaa päivittäisviestit"_s, false));
     EXPECT_TRUE(k->Event_ContextualMenuAction(u"Avaa päivittäisaikataulu"_s, false));
@@ -677,18 +700,68 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuActions)
     EXPECT_EQ(tehtavat.count(), 1);
     EXPECT_EQ(tulostus.value(0).value(0).toString(), u"16.12.2026"_s);
 
-    // The special day goes by the canvas's own mark: marked days are removed, others added.
-    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
-    ASSERT_EQ(erityinen.count(), 1);
-    EXPECT_EQ(erityinen[0][0].value<Date>().shortDate(), u"16.12.2026"_s);
-    EXPECT_TRUE(erityinen[0][1].toBool());
-    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 450, 210));
-    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
-    EXPECT_FALSE(erityinen[1][1].toBool());
-
     // An unknown text does nothing and still answers true.
     EXPECT_TRUE(k->Event_ContextualMenuAction(u"Jotain muuta"_s, false));
-    EXPECT_EQ(lisays.count() + merkkipaivat.count() + laskuri.count() + tehtavat.count() + tulostus.count() + erityinen.count(), 8);
+    EXPECT_EQ(lisays.count() + merkkipaivat.count() + laskuri.count() + tehtavat.count() + tulostus.count(), 6);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, SpecialDayItemFollowsTheCanvasMark)
+{
+    app.erityisPaivaTiedostoOnOlemassa = true;
+    app.erityisPaivat = u"16.12.2026\n20.12.2026"_s;
+    auto k = kangas(QSize(800, 400), 2026, 12);
+    k->LaskePaivaMatriisi();
+    QSignalSpy paivitettava(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava);
+    const QString tiedosto = platform::folders::preferencesFile(store::erityisPaivienTiedosto());
+
+    // A marked day is taken off the list, which is saved.
+    QMenu valikko;
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    EXPECT_EQ(app.erityisPaivat, u"20.12.2026"_s);
+    EXPECT_EQ(platform::textfile::read(tiedosto), std::optional<QString>(u"20.12.2026"_s));
+    EXPECT_EQ(paivitettava.count(), 1);
+
+    // The canvas still shows its old marks until it is recomputed: 17 December is unmarked and
+    // is added.
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 450, 210));
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    EXPECT_EQ(app.erityisPaivat, u"20.12.2026\n17.12.2026"_s);
+    k->paivita();
+    EXPECT_TRUE(k->erityisPaivat[12][17]);
+    EXPECT_FALSE(k->erityisPaivat[12][16]);
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, MarksComeFromTheStore)
+{
+    store::PaivaTietue viesti;
+    viesti.avain = u"20210201"_s;
+    viesti.viesti = u"Palaveri"_s;
+    store::PaivaTietue kaksi;
+    kaksi.avain = u"20210218"_s;
+    kaksi.viesti = u"Lounas"_s;
+    store::TapahtumaMerkinta kokous;
+    kokous.alkuaika = u"14:00"_s;
+    kokous.teksti = u"Kokous"_s;
+    kaksi.tapahtumat.append(kokous);
+    app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(viesti);
+    app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(kaksi);
+    app.tapahtumavarasto.lahteet.merkkiPaivat = [](int kk, int pv) {
+        return kk == 2 && pv == 14 ? u"0214\tYstävänpäivä"_s : QString();
+    };
+
+    auto k = kangas(QSize(800, 400), 2021, 2);
+    k->LaskePaivaMatriisi();
+    EXPECT_EQ(k->paivittaisTapahtumat[2][1], u"Palaveri"_s);
+    EXPECT_EQ(k->paivittaisTapahtumat[2][18], u"2 tapahtumaa"_s);
+    EXPECT_TRUE(k->toistuvatMerkkiPaivat[2][14]);
+    EXPECT_EQ(k->merkkiPaivaTekstit(2, 14), u"Ystävänpäivä"_s);
+
+    // Past days stay empty when the user hides them (today is 17 February 2021).
+    app.naytaVanhatMerkinnatKKlistassa = false;
+    k->LaskePaivaMatriisi();
+    EXPECT_TRUE(k->paivittaisTapahtumat[2][1].isEmpty());
+    EXPECT_EQ(k->paivittaisTapahtumat[2][18], u"2 tapahtumaa"_s);
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuCopiesTheDate)
@@ -797,3 +870,5 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, RendersAtThreeSizes)
         EXPECT_EQ(kuva.size(), kk.koko);
     }
 }
+
+#include "skaalautuvakalentericanvas_test.moc"
