@@ -30,6 +30,7 @@
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +69,9 @@ Ohjelma::Palvelut Ohjelma::oletuspalvelut()
 {
     Palvelut palvelut;
     palvelut.ilmoituspalvelu = platform::Notifier::defaultService();
+    palvelut.kuva = [](QStringView nimi) {
+        return pictures::named(nimi).toImage();
+    };
     return palvelut;
 }
 

@@ -5,9 +5,9 @@
 #include "app/ohjelma.h"
 #include "platform/instance.h"
 #include "platform/tray.h"
+#include "ui/darkmodewatcher.h"
 
 #include <QLoggingCategory>
-#include <QPalette>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -20,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-bool tumma(const QPalette &paletti)
-{
-    return paletti.color(QPalette::Window).lightness() < 128;
-}
-
 // The signal handler only writes a byte; the event loop reads it and quits.
 int signaaliPutki[2] = {-1, -1};
 
@@ -43,7 +38,6 @@ Sovellus::Sovellus(int &argc, char **argv)
     setApplicationDisplayName(u"Orvelia"_s);
     setApplicationVersion(QStringLiteral(ORVELIA_VERSION));
     setDesktopFileName(u"orvelia"_s);
-    m_tumma = tumma(palette());
 }
 
 Sovellus::~Sovellus()
@@ -85,6 +79,8 @@ int Sovellus::aja()
         }
     });
     connect(this, &QCoreApplication::aboutToQuit, ohjelma, &Ohjelma::Event_Close);
+    auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
+    connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
 
     kuunteleSignaaleja();
     // Where the desktop has a tray, the program stays there when its last window closes.
@@ -118,18 +114,6 @@ void Sovellus::kuunteleSignaaleja()
     for (int signaali : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signaali, &toimi, nullptr);
     }
-}
-
-bool Sovellus::event(QEvent *e)
-{
-    if (e->type() == QEvent::ApplicationPaletteChange && m_ohjelma) {
-        const bool nyt = tumma(palette());
-        if (nyt != m_tumma) {
-            m_tumma = nyt;
-            m_ohjelma->Event_AppearanceChanged();
-        }
-    }
-    return QApplication::event(e);
 }
 
 #include "moc_sovellus.cpp"

@@ -20,13 +20,9 @@ public:
     // Runs the program; a second start hands its request to the first and ends at once.
     int aja();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves.
     void kuunteleSignaaleja();
 
     std::unique_ptr<Ohjelma> m_ohjelma;
-    bool m_tumma = false;
 };

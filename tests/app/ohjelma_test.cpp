@@ -140,7 +140,7 @@ struct Ymparisto {
 
 Ohjelma::Palvelut testipalvelut(const QString &ilmoituspalvelu = u"fi.norrvik.OrveliaTest.NoNotifications"_s)
 {
-    Ohjelma::Palvelut palvelut;
+    Ohjelma::Palvelut palvelut = Ohjelma::oletuspalvelut();
     palvelut.ilmoituspalvelu = ilmoituspalvelu;
     return palvelut;
 }
@@ -218,6 +218,10 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         EXPECT_TRUE(tarvolaKyselyt::taulunSarakkeet(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto, u"kuvat"));
         ASSERT_EQ(montako<SijaisIkkuna>(), 1);
         EXPECT_TRUE(platform::Window::frontmostOf<SijaisIkkuna>()->isVisible());
+        platform::Window::frontmostOf<SijaisIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
+        // The clock pictures are loaded once, here.
+        EXPECT_FALSE(ohjelma.app().KelloTaulut[14].isNull());
+        EXPECT_FALSE(ohjelma.app().KelloSekViisari[1].isNull());
 
         // The timers of the start-up.
         ASSERT_TRUE(ohjelma.DockIkoniAjastin && ohjelma.HalytysAjastin && ohjelma.TyopoytaKuvanTekoAjastin && ohjelma.OhjelmanKaynnistys);
@@ -386,6 +390,10 @@ TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
     ohjelma.Event_Activate();
     EXPECT_TRUE(ohjelma.app().ohjelmaOnAktiivinen);
     EXPECT_TRUE(ohjelma.DockIkoniAjastin->silmatLiikkuvat());
+    ASSERT_TRUE(waitFor([&] {
+        return !ohjelma.DockIkoniAjastin->silmatLiikkuvat();
+    }));
+    ohjelma.tarjotin().picture().save(testing_support::outputDir() + u"/tray-eyes.png"_s);
     ohjelma.Event_Deactivate();
     EXPECT_FALSE(ohjelma.app().ohjelmaOnAktiivinen);
 
@@ -407,6 +415,7 @@ TEST(Ohjelma, TrayShowsTheDatePageWithTheFixedHolidays)
     ohjelma.app().naytaPaivaysDockIkonissa = true;
     ohjelma.DockIkoniAjastin->Event_Action();
     const QImage kuva = ohjelma.tarjotin().picture();
+    // The holiday's red on the page picture.
     ASSERT_FALSE(kuva.isNull());
     kuva.save(testing_support::outputDir() + u"/tray-holiday.png"_s);
     int punaiset = 0;
