@@ -299,6 +299,83 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, NarrowCellsShowMarksOnlyWithDailyEvents)
     EXPECT_FALSE(t.alusta.onSuorakulmio(25.03125, 35.953125, 16.6875, 3.6875, app.viikkokalenteri.gvari_erapaiva));
 }
 
+TEST_F(SkaalautuvaKalenteriCanvasTest, NarrowModeWhenWednesdayDoesNotFitACell)
+{
+    // The width of "Keskiviikko" is cut to whole pixels before it is compared with the cell.
+    const int w = int(platform::painting::textWidth(platform::painting::pixelFont(u"Helvetica"_s, 12, true), u"Keskiviikko"_s));
+    struct Case {
+        const char *name;
+        int leveys;
+        bool kapea;
+    };
+    const Case cases[] = {
+        {"a cell as wide as the cut width", 8 * w + 2, false},
+        {"an eighth of a pixel narrower", 8 * w + 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = kangas(QSize(c.leveys, 400), 2024, 6);
+        k->Aseta_kalenteriotsikkofontinkoko(22);
+        k->LaskePaivaMatriisi();
+        Tallenne t(*k);
+        EXPECT_EQ(t.alusta.tekstit(u"Ke"_s).size(), c.kapea ? 1u : 0u);
+        EXPECT_EQ(t.alusta.tekstit(u"Keskiviikko"_s).size(), c.kapea ? 0u : 1u);
+        // Unscaled, the title is 14 pixels in narrow mode and 30 otherwise, whatever was set.
+        const auto otsikko = t.alusta.tekstit(u"Kesäkuu  2024"_s);
+        ASSERT_EQ(otsikko.size(), 1u);
+        EXPECT_EQ(otsikko[0].koko, c.kapea ? 14 : 30);
+        EXPECT_EQ(k->kalenteriotsikkofontinkoko, c.kapea ? 14 : 30);
+    }
+}
+
+TEST_F(SkaalautuvaKalenteriCanvasTest, DayNumberAndNameColours)
+{
+    struct Case {
+        const char *name;
+        int vuosi;
+        int kuukausi;
+        int c;
+        int r;
+        QString teksti;
+        QColor vari;
+    };
+    const QColor sunvari(0xA9, 0, 0);
+    const QColor lauvari(0, 0, 0xA9);
+    const Case cases[] = {
+        {"New Year's Day among the next month's days of December", 2024, 12, 3, 7, u"1"_s, QColor(0xA9, 0x70, 0x74)},
+        {"a next month's weekday", 2024, 12, 4, 7, u"2"_s, QColor(0x7E, 0x7E, 0x7E)},
+        {"a next month's Saturday", 2024, 12, 6, 7, u"4"_s, QColor(0x52, 0x4F, 0x80)},
+        {"a holiday on a Saturday", 2024, 1, 6, 2, u"6"_s, sunvari},
+        {"its name too", 2024, 1, 6, 2, u"Loppiainen"_s, sunvari},
+        {"a plain Saturday", 2024, 1, 6, 3, u"13"_s, lauvari},
+        {"Ascension Day on a Thursday", 2024, 5, 4, 3, u"9"_s, sunvari},
+        {"a weekday", 2024, 5, 3, 3, u"8"_s, QColor(0, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = kangas(QSize(1602, 802), c.vuosi, c.kuukausi);
+        k->LaskePaivaMatriisi();
+        Tallenne t(*k);
+        const auto osumat = t.alusta.tekstit(c.teksti);
+        const auto solussa = std::find_if(osumat.begin(), osumat.end(), [&c](const Piirto &p) {
+            return p.x == c.c * 200 + 5 && p.y > c.r * 100 && p.y < (c.r + 1) * 100;
+        });
+        ASSERT_NE(solussa, osumat.end());
+        EXPECT_EQ(solussa->vari, c.vari);
+    }
+
+    // Today's fill under a holiday keeps the number in the holiday colour.
+    asetaNyt(2024, 5, 9);
+    auto k = kangas(QSize(1602, 802), 2024, 5);
+    k->naytaKuluvaPaiva = true;
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    EXPECT_TRUE(t.alusta.onSuorakulmio(4 * 200 + 1, 3 * 100 + 1, 199, 99, app.viikkokalenteri.gvari_tamanvari));
+    const auto yhdeksan = t.alusta.tekstit(u"9"_s);
+    ASSERT_FALSE(yhdeksan.empty());
+    EXPECT_EQ(yhdeksan[0].vari, sunvari);
+}
+
 TEST_F(SkaalautuvaKalenteriCanvasTest, TodayMarkFindsTodayAmongTheOtherMonthsDays)
 {
     // On 31 January a February page shows the 31st in its first row.
