@@ -1,9 +1,12 @@
 #include "app/app.h"
 #include "app/asciiheittomerkinmuunnos.h"
+#include "app/ikkunatila.h"
 #include "app/keskitaikkuna.h"
 #include "common/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using namespace ASCIIheittomerkinMuunnos;
@@ -43,4 +46,19 @@ TEST(KeskitaIkkuna, CentredAcrossAThirdDownAtLeast45)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(keskitettyPaikka(c.ikkuna, QSize(1440, 900)), c.paikka);
     }
+}
+
+TEST(WindowManager, FullScreenAndBackToHowItWas)
+{
+    EXPECT_FALSE(WindowManager::IsFullScreen(nullptr));
+    WindowManager::ToggleFullScreen(nullptr);
+
+    QWidget ikkuna;
+    ikkuna.showMaximized();
+    EXPECT_FALSE(WindowManager::IsFullScreen(&ikkuna));
+    WindowManager::ToggleFullScreen(&ikkuna);
+    EXPECT_TRUE(WindowManager::IsFullScreen(&ikkuna));
+    WindowManager::ToggleFullScreen(&ikkuna);
+    EXPECT_FALSE(WindowManager::IsFullScreen(&ikkuna));
+    EXPECT_TRUE(ikkuna.isMaximized());
 }
