@@ -261,6 +261,14 @@ bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)
     return muutos(ilmanAvainta(avain));
 }
 
+bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
+{
+    const auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), avain, [](const Rivi &r, quint32 key) {
+        return r.avain < key;
+    });
+    return muutos(it == m_rivit.cend() ? QString() : m_teksti.mid(it->alku));
+}
+
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
     if (m_lukuEpaonnistui) {

@@ -89,6 +89,9 @@ public:
     bool paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue);
     // Removes a date's whole record. Nothing to remove still rewrites the file.
     bool poistaTapahtumamerkinta(QStringView avain);
+    // Removes every record dated before the key (20240305); lines set aside stay. Nothing to
+    // remove still rewrites the file.
+    bool poistaVanhemmat(quint32 avain);
     // Writes the store file.
     bool talletaPaivittaisTapahtumat();
 

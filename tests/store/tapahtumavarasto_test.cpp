@@ -202,6 +202,48 @@ TEST(Tapahtumavarasto, RemovingADate)
     EXPECT_EQ(fileBytes(currentPath()), QByteArray());
 }
 
+TEST(Tapahtumavarasto, RemovingOlderRecords)
+{
+    struct Case {
+        const char *name;
+        QStringList keys;
+        quint32 before;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"older go, the day itself and later stay", {u"20261130"_s, u"20261215"_s, u"20261216"_s, u"20270101"_s}, 20261216, {u"20261216"_s, u"20270101"_s}},
+        {"December of the year before, on 1 January", {u"20261231"_s, u"20270101"_s}, 20270101, {u"20270101"_s}},
+        {"all older", {u"20200101"_s, u"20210101"_s}, 20261216, {}},
+        {"none older", {u"20261216"_s, u"20261217"_s}, 20261216, {u"20261216"_s, u"20261217"_s}},
+        {"empty store", {}, 20261216, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(currentPath());
+        Tapahtumavarasto s;
+        for (const QString &key : c.keys) {
+            ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(key, u"viesti "_s + key)));
+        }
+        ASSERT_TRUE(s.poistaVanhemmat(c.before));
+        QStringList kept;
+        for (qint64 n = 1; n <= s.tietueidenMaara(); ++n) {
+            kept.append(s.rivi(n).left(8));
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(QString::fromUtf8(fileBytes(currentPath())), s.teksti());
+    }
+}
+
+TEST(Tapahtumavarasto, RemovingOlderRecordsKeepsLinesSetAside)
+{
+    writeBytes(currentPath(), u"20200101¶vanha¶\nkeskeneräinen rivi\n20300101¶uusi¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    ASSERT_TRUE(s.poistaVanhemmat(20261216));
+    EXPECT_EQ(s.teksti(), u"20300101¶uusi¶"_s);
+    EXPECT_EQ(s.sivuunJatetyt(), QStringList {u"keskeneräinen rivi"_s});
+}
+
 // No field can forge a record of another date.
 TEST(Tapahtumavarasto, FieldsCannotForgeRecords)
 {

@@ -1,0 +1,1574 @@
+#include "tapahtumalisays.h"
+
+#include "almanac/viikkokalenteri.h"
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "ikkunafontit_p.h"
+#include "littlearrows.h"
+#include "platform/colortext.h"
+#include "platform/dialogs.h"
+#include "siirratapahtumaikkuna.h"
+#include "store/merkintavarit.h"
+#include "store/tunniste.h"
+#include "tapahtumalisays_p.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+#include "ui/pictures.h"
+#include "varoitus.h"
+#include "varoitus2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using platform::Anchor;
+using platform::Anchors;
+using namespace tapahtumarivit;
+
+namespace
+{
+
+constexpr Anchors L = Anchors(Anchor::Left);
+constexpr Anchors T = Anchors(Anchor::Top);
+constexpr Anchors R = Anchors(Anchor::Right);
+constexpr Anchors B = Anchors(Anchor::Bottom);
+
+// The page panel starts this far down the window; page controls are given in window coordinates.
+constexpr int sivujenYla = 59;
+
+QPointer<tapahtumalisays> &nykyinen()
+{
+    static QPointer<tapahtumalisays> ikkuna;
+    return ikkuna;
+}
+
+struct TyokaluPainike {
+    QStringView kuva;
+    QStringView ohje;
+};
+constexpr std::array<TyokaluPainike, 6> tyokaluPainikkeet = {{
+    {u"tapahtumasaadotpainikekuva42x", u"globaalitTermit.Viestit"},
+    {u"paivittaisaikataulu42x", u"globaalitTermit.Aikataulumerkinnat"},
+    {u"poistapaivanmerkinnat42x", u"globaalitTermit.Poista_taman_paivan_merk"},
+    {u"poistavanhatmerkinnat42x", u"globaalitTermit.Poista_vanhat_tapahtumam"},
+    {u"PaivaTaakse2x", u"globaalitTermit.Siirry_edelliseen_paivaa"},
+    {u"PaivaEteen2x", u"globaalitTermit.Siirry_seuraavaan_paivaa"},
+}};
+
+QString kaksiNumeroa(int luku)
+{
+    return QString::number(luku).rightJustified(2, u'0');
+}
+
+// DD.MM.YYYY, the form of the window's date field.
+QString kenttaPaiva(const platform::Date &paiva)
+{
+    return kaksiNumeroa(paiva.day()) + u'.' + kaksiNumeroa(paiva.month()) + u'.' + QString::number(paiva.year()).rightJustified(4, u'0');
+}
+
+QLineEdit *numerokentta(const QString &teksti, int numeroita, QWidget *parent)
+{
+    auto *kentta = new QLineEdit(teksti, parent);
+    kentta->setFont(ikkunafontit::jarjestelma(12));
+    kentta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), kentta));
+    return kentta;
+}
+
+QPushButton *pieniPainike(const QString &teksti, const QString &ohje, QWidget *parent)
+{
+    auto *nappi = new QPushButton(teksti, parent);
+    nappi->setFont(ikkunafontit::pieniJarjestelma());
+    nappi->setAutoDefault(false);
+    if (!ohje.isEmpty()) {
+        nappi->setToolTip(ohje);
+    }
+    return nappi;
+}
+
+QLabel *nimio(const QString &teksti, const QFont &fontti, QWidget *parent)
+{
+    auto *label = new QLabel(teksti, parent);
+    label->setFont(fontti);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame *erotin(bool vaaka, QWidget *parent)
+{
+    auto *viiva = new QFrame(parent);
+    viiva->setFrameShape(vaaka ? QFrame::HLine : QFrame::VLine);
+    viiva->setFrameShadow(QFrame::Sunken);
+    return viiva;
+}
+
+void pudotaFokus()
+{
+    if (QWidget *fokus = QApplication::focusWidget()) {
+        fokus->clearFocus();
+    }
+}
+
+} // namespace
+
+// Toolbar buttons and the colour swatch ---------------------------------------------------
+
+namespace tapahtumalisays_p
+{
+
+Painikekangas::Painikekangas(tapahtumalisays *ikkuna, int index, QWidget *parent)
+    : QWidget(parent)
+    , m_ikkuna(ikkuna)
+    , m_index(index)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+Painikekangas::~Painikekangas() = default;
+
+void Painikekangas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QImage &ikoni = m_ikkuna->m_app.viikkokalenteri.paivittaiset_toolbar_ikonit[size_t(m_index)];
+    if (!ikoni.isNull()) {
+        p.drawImage(QPoint(2, 2), ikoni);
+    } else {
+        p.drawPixmap(QPoint(2, 2), pictures::named(tyokaluPainikkeet[size_t(m_index)].kuva));
+    }
+    const qreal w = width();
+    const qreal h = height();
+    const auto kehys = [&](const QColor &vari, qreal kyna, const QRectF &alue) {
+        p.setPen(QPen(vari, kyna));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(alue, 5, 5);
+    };
+    const QRectF sisa(1, 1, w - 2, h - 2);
+    kehys(QColor(0xEE, 0xEE, 0xEE), 3, sisa);
+    kehys(QColor(0x88, 0x88, 0x88), 2, QRectF(0, 0, w, h));
+    if (m_ikkuna->PagePanel1->currentIndex() == m_index || m_ikkuna->PainikekangasMouseDown == m_index) {
+        kehys(QColor(0x00, 0xFF, 0x00), 3, sisa);
+    }
+}
+
+void Painikekangas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_ikkuna->Painikekangas_MouseDown(m_index);
+    }
+    event->accept();
+}
+
+void Painikekangas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_ikkuna->Painikekangas_MouseUp(m_index);
+    }
+    event->accept();
+}
+
+Varikangas::Varikangas(tapahtumalisays *ikkuna, QWidget *parent)
+    : QWidget(parent)
+    , m_ikkuna(ikkuna)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Varikangas::~Varikangas() = default;
+
+void Varikangas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QString teksti = m_ikkuna->variTekstina();
+    const QColor vari = teksti.isEmpty() ? QColor(255, 255, 255) : platform::colorFromText(teksti).value_or(QColor(255, 255, 255));
+    p.fillRect(rect(), vari);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Varikangas::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void Varikangas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_ikkuna->Varikangas_MouseUp(int(event->position().x()), int(event->position().y()));
+    }
+    event->accept();
+}
+
+} // namespace tapahtumalisays_p
+
+// Finding and opening the window ---------------------------------------------------------
+
+tapahtumalisays *tapahtumalisays::avoin()
+{
+    return nykyinen();
+}
+
+tapahtumalisays *tapahtumalisays::instanssi(App &app)
+{
+    QPointer<tapahtumalisays> &olemassa = nykyinen();
+    if (!olemassa) {
+        olemassa = new tapahtumalisays(app);
+    }
+    return olemassa;
+}
+
+tapahtumalisays::Yhteydet &tapahtumalisays::yhteydet()
+{
+    static Yhteydet y;
+    return y;
+}
+
+void tapahtumalisays::lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, int sivu)
+{
+    const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
+    if (!paiva) {
+        return;
+    }
+    const bool oliAuki = avoin() != nullptr;
+    tapahtumalisays *ikkuna = instanssi(app);
+    if (oliAuki) {
+        // The day shown before is stored first, so that a message typed there is not lost.
+        ikkuna->paivitaTiedot();
+    }
+    ikkuna->lataaPaiva(paivaTeksti, *paiva);
+    if (sivu == 1) {
+        ikkuna->PagePanel1->setCurrentIndex(1);
+    }
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+}
+
+void tapahtumalisays::korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti)
+{
+    const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
+    if (!paiva) {
+        return;
+    }
+    const bool oliAuki = avoin() != nullptr;
+    tapahtumalisays *ikkuna = instanssi(app);
+    if (oliAuki) {
+        ikkuna->paivitaTiedot();
+    }
+    ikkuna->lataaPaiva(paivaTeksti, *paiva);
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+}
+
+void tapahtumalisays::yhdistaAvaajat(App &app)
+{
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+        lisaaPaivaTapahtuma(app, paiva, sivu);
+    });
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+        korjaaPaivaTapahtuma(app, paiva);
+    });
+}
+
+// Building -------------------------------------------------------------------------------
+
+tapahtumalisays::tapahtumalisays(App &app)
+    : m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Paivittaismerkinnat") + u"[*]"_s);
+    // Close and minimise buttons, no zoom.
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    liitaValikot();
+    content()->setMinimumSize(563, 396);
+    setDesignSize(QSize(563, 396));
+    setMaximumSize(32000, 32000);
+    rakennaOhjaimet();
+    asetaJarjestys();
+}
+
+tapahtumalisays::~tapahtumalisays() = default;
+
+void tapahtumalisays::sivulle(QWidget *ohjain, int sivu, const QRect &paikka, Anchors ankkurit)
+{
+    ohjain->setParent(m_sivut[size_t(sivu)]);
+    place(ohjain, paikka.translated(0, -sivujenYla), ankkurit);
+}
+
+void tapahtumalisays::rakennaOhjaimet()
+{
+    QWidget *ikkuna = content();
+
+    PagePanel1 = new QStackedWidget(ikkuna);
+    for (QWidget *&sivu : m_sivut) {
+        sivu = new QWidget(PagePanel1);
+        PagePanel1->addWidget(sivu);
+    }
+    place(PagePanel1, QRect(0, 59, 563, 337), L | T | R | B);
+    PagePanel1->setCurrentIndex(0);
+    connect(PagePanel1, &QStackedWidget::currentChanged, this, &tapahtumalisays::PagePanel1_Change);
+
+    viestikentta = new QPlainTextEdit;
+    viestikentta->setFont(ikkunafontit::jarjestelma(12));
+    viestikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viestikentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sivulle(viestikentta, 0, QRect(23, 69, 523, 307), L | T | R | B);
+    connect(viestikentta, &QPlainTextEdit::textChanged, this, [this] {
+        tapahtumaaOnMuutettu = true;
+    });
+
+    klotunnitkentta[0] = numerokentta(u"12"_s, 2, nullptr);
+    sivulle(klotunnitkentta[0], 1, QRect(23, 69, 30, 22), L | T);
+    klominuutitkentta[0] = numerokentta(u"00"_s, 2, nullptr);
+    sivulle(klominuutitkentta[0], 1, QRect(77, 69, 31, 22), L | T);
+
+    tapahtumakentta = new QLineEdit(text::t(u"globaalitTermit.Tapaaminen"));
+    tapahtumakentta->setFont(ikkunafontit::jarjestelma(12));
+    sivulle(tapahtumakentta, 1, QRect(138, 68, 408, 22), L | T | R);
+
+    PushButton1 = pieniPainike(text::t(u"globaalitTermit.Paivita"), text::t(u"globaalitTermit.Siirra_paivitetyt_tiedot"), nullptr);
+    PushButton1->setEnabled(false);
+    sivulle(PushButton1, 1, QRect(436, 149, 110, 19), T | R);
+    PushButton2 = pieniPainike(text::t(u"globaalitTermit.Tyhjenna_2"), text::t(u"globaalitTermit.Tyhjenna_kentat"), nullptr);
+    sivulle(PushButton2, 1, QRect(436, 120, 110, 19), T | R);
+
+    CBmuistutus = new QCheckBox(text::t(u"globaalitTermit.Muistutus"));
+    CBmuistutus->setFont(ikkunafontit::jarjestelma(12));
+    sivulle(CBmuistutus, 1, QRect(23, 164, 85, 20), L | T);
+    CBaani = new QCheckBox(text::t(u"globaalitTermit.Myos_aanella"));
+    CBaani->setFont(ikkunafontit::jarjestelma(12));
+    CBaani->setEnabled(false);
+    sivulle(CBaani, 1, QRect(23, 183, 114, 20), L | T);
+    CBaani->hide();
+
+    muistukentta = numerokentta(u"15"_s, 4, nullptr);
+    muistukentta->setAlignment(Qt::AlignRight);
+    muistukentta->setEnabled(false);
+    sivulle(muistukentta, 1, QRect(109, 163, 35, 21), L | T);
+    StaticText2 = nimio(text::t(u"globaalitTermit.min_ennen"), ikkunafontit::jarjestelma(12), nullptr);
+    sivulle(StaticText2, 1, QRect(147, 164, 68, 20), L | T);
+
+    Separator1 = erotin(true, nullptr);
+    sivulle(Separator1, 1, QRect(23, 238, 513, 4), L | R | B);
+
+    LBtapahtumat = new QTreeWidget;
+    LBtapahtumat->setFont(ikkunafontit::jarjestelma(10));
+    LBtapahtumat->setColumnCount(Sarakkeita);
+    LBtapahtumat->setHeaderHidden(true);
+    LBtapahtumat->setRootIsDecorated(false);
+    LBtapahtumat->setSelectionMode(QAbstractItemView::SingleSelection);
+    LBtapahtumat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LBtapahtumat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LBtapahtumat->setDragEnabled(false);
+    LBtapahtumat->header()->setSectionResizeMode(QHeaderView::Fixed);
+    LBtapahtumat->header()->setStretchLastSection(false);
+    LBtapahtumat->setColumnWidth(AikaSarake, 70);
+    LBtapahtumat->setColumnWidth(TekstiSarake, 240);
+    for (int sarake = MuistutusSarake; sarake < Sarakkeita; ++sarake) {
+        LBtapahtumat->setColumnHidden(sarake, true);
+    }
+    sivulle(LBtapahtumat, 1, QRect(23, 262, 406, 84), L | R | B);
+    connect(LBtapahtumat, &QTreeWidget::itemSelectionChanged, this, &tapahtumalisays::LBtapahtumat_Change);
+    LBtapahtumat->viewport()->installEventFilter(this);
+
+    PushButton4 = pieniPainike(text::t(u"globaalitTermit.Poista"), text::t(u"globaalitTermit.Poista_listalta_aktivoit"), nullptr);
+    PushButton4->setEnabled(false);
+    sivulle(PushButton4, 1, QRect(436, 322, 110, 19), R | B);
+    StaticText3 = nimio(text::t(u"globaalitTermit.Aika"), ikkunafontit::jarjestelma(10), nullptr);
+    sivulle(StaticText3, 1, QRect(29, 245, 42, 14), L | B);
+    StaticText4 = nimio(text::t(u"globaalitTermit.Tapahtuma"), ikkunafontit::jarjestelma(10), nullptr);
+    sivulle(StaticText4, 1, QRect(96, 245, 73, 14), L | B);
+    StaticText6 = nimio(text::t(u"globaalitTermit.Kestoaika"), ikkunafontit::jarjestelma(13), nullptr);
+    sivulle(StaticText6, 1, QRect(23, 128, 80, 20), L | T);
+
+    klotunnitkentta[1] = numerokentta(u"1"_s, 2, nullptr);
+    sivulle(klotunnitkentta[1], 1, QRect(96, 127, 30, 22), L | T);
+    klominuutitkentta[1] = numerokentta(u"00"_s, 2, nullptr);
+    sivulle(klominuutitkentta[1], 1, QRect(150, 127, 31, 22), L | T);
+
+    UIDnumero = nimio(QString(), ikkunafontit::jarjestelma(10), nullptr);
+    sivulle(UIDnumero, 1, QRect(138, 177, 200, 20), L | T);
+    UIDnumero->hide();
+
+    PushButton9 = pieniPainike(text::t(u"globaalitTermit.Uusi_tieto"), text::t(u"globaalitTermit.Siirra_tieto_kentilta_li"), nullptr);
+    sivulle(PushButton9, 1, QRect(436, 178, 110, 19), T | R);
+    PushButton10 = pieniPainike(text::t(u"globaalitTermit.Monista_2"), text::t(u"globaalitTermit.Monista_aktivoitu_tapaht"), nullptr);
+    PushButton10->setEnabled(false);
+    sivulle(PushButton10, 1, QRect(436, 262, 110, 19), R | B);
+    PushButton11 = pieniPainike(text::t(u"globaalitTermit.Siirra_paivaan"), text::t(u"globaalitTermit.Siirra_tapahtuma_toiseen"), nullptr);
+    PushButton11->setEnabled(false);
+    sivulle(PushButton11, 1, QRect(436, 293, 110, 19), R | B);
+
+    tapahtumakuvauskentta = new QPlainTextEdit;
+    tapahtumakuvauskentta->setFont(ikkunafontit::jarjestelma());
+    tapahtumakuvauskentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sivulle(tapahtumakuvauskentta, 1, QRect(228, 120, 195, 80), L | T | R | B);
+    StaticText7 = nimio(text::t(u"globaalitTermit.Kuvaus_selitys"), ikkunafontit::jarjestelma(13), nullptr);
+    sivulle(StaticText7, 1, QRect(228, 97, 195, 20), L | T);
+
+    constexpr std::array<QRect, 2> tuntiNuolet = {QRect(52, 68, 13, 23), QRect(125, 126, 13, 23)};
+    constexpr std::array<QRect, 2> minuuttiNuolet = {QRect(106, 68, 13, 23), QRect(179, 126, 13, 23)};
+    for (int i = 0; i < 2; ++i) {
+        LittleArrows1[size_t(i)] = new LittleArrows;
+        sivulle(LittleArrows1[size_t(i)], 1, tuntiNuolet[size_t(i)], L | T);
+        connect(LittleArrows1[size_t(i)], &LittleArrows::Up, this, [this, i] {
+            LittleArrows1_Step(i, true);
+        });
+        connect(LittleArrows1[size_t(i)], &LittleArrows::Down, this, [this, i] {
+            LittleArrows1_Step(i, false);
+        });
+        LittleArrows2[size_t(i)] = new LittleArrows;
+        sivulle(LittleArrows2[size_t(i)], 1, minuuttiNuolet[size_t(i)], L | T);
+        connect(LittleArrows2[size_t(i)], &LittleArrows::Up, this, [this, i](Qt::KeyboardModifiers nappaimet) {
+            LittleArrows2_Step(i, true, nappaimet);
+        });
+        connect(LittleArrows2[size_t(i)], &LittleArrows::Down, this, [this, i](Qt::KeyboardModifiers nappaimet) {
+            LittleArrows2_Step(i, false, nappaimet);
+        });
+    }
+
+    PopupMenu1 = new QComboBox;
+    PopupMenu1->setFont(ikkunafontit::pieniJarjestelma());
+    sivulle(PopupMenu1, 1, QRect(228, 358, 195, 19), L | B);
+    PopupMenu1->hide();
+    // Filled once, as the window is built; the choice is read nowhere.
+    PopupMenu1->addItems(m_app.extraKalenterinSyyt);
+    ExtraKalenteriOhje = nimio(QString(), ikkunafontit::pieniJarjestelma(), nullptr);
+    ExtraKalenteriOhje->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sivulle(ExtraKalenteriOhje, 1, QRect(20, 358, 200, 20), L | B);
+    ExtraKalenteriOhje->hide();
+    if (!m_app.extraKalenterinNimi.isEmpty()) {
+        ExtraKalenteriOhje->setText(
+            text::t(u"globaalitTermit.Siirto_kalenteriin") + u" \""_s + m_app.extraKalenterinNimi + u'"' + text::t(u"globaalitTermit.syy") + u' ');
+    }
+
+    VariLabel[0] = nimio(text::t(u"globaalitTermit.Vari"), ikkunafontit::jarjestelma(), nullptr);
+    sivulle(VariLabel[0], 1, QRect(26, 209, 35, 20), L | B);
+    Varikangas = new tapahtumalisays_p::Varikangas(this, nullptr);
+    sivulle(Varikangas, 1, QRect(64, 211, 15, 15), L | B);
+    VariLabel[1] = nimio(text::t(u"globaalitTermit.Varin_nimi"), ikkunafontit::jarjestelma(), nullptr);
+    sivulle(VariLabel[1], 1, QRect(102, 209, 79, 20), L | B);
+    VarinNImiKentta = new QLineEdit;
+    VarinNImiKentta->setFont(ikkunafontit::pieniJarjestelma());
+    sivulle(VarinNImiKentta, 1, QRect(181, 210, 175, 22), L | R | B);
+    VariPoppari = new QComboBox;
+    VariPoppari->setFont(ikkunafontit::pieniJarjestelma());
+    sivulle(VariPoppari, 1, QRect(382, 209, 164, 19), R | B);
+    connect(VariPoppari, &QComboBox::activated, this, [this] {
+        VariPoppari_Change(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+    });
+    LueVaritPoppariin();
+
+    // Parked: outside the content area, never seen, still worked by code.
+    StaticText1 = nimio(text::t(u"globaalitTermit.Paiva_15"), ikkunafontit::jarjestelma(12), ikkuna);
+    place(StaticText1, QRect(20, -54, 67, 20), L | T);
+    PushButton5 = new QPushButton(text::t(u"globaalitTermit.Tallenna"), ikkuna);
+    PushButton5->setToolTip(text::t(u"globaalitTermit.Siirra_korjatut_ja_lisat"));
+    place(PushButton5, QRect(343, -55, 90, 20), L | T);
+    PushButton6 = new QPushButton(text::t(u"globaalitTermit.Sulje"), ikkuna);
+    place(PushButton6, QRect(484, -55, 72, 20), L | T);
+    PushButton7 = new QPushButton(text::t(u"globaalitTermit.Poista_taman_paivan_merk"), ikkuna);
+    place(PushButton7, QRect(567, -55, 227, 20), L | T);
+    PushButton8 = new QPushButton(text::t(u"globaalitTermit.Poista_vanhat_merkinnat"), ikkuna);
+    place(PushButton8, QRect(653, -86, 182, 20), L | T);
+    for (QPushButton *nappi : {PushButton5, PushButton6, PushButton7, PushButton8}) {
+        nappi->setFont(ikkunafontit::jarjestelma(13));
+        nappi->setAutoDefault(false);
+    }
+
+    constexpr std::array<int, 6> painikkeidenVasen = {23, 71, 130, 178, 236, 284};
+    for (int i = 0; i < 6; ++i) {
+        Painikekangas[size_t(i)] = new tapahtumalisays_p::Painikekangas(this, i, ikkuna);
+        place(Painikekangas[size_t(i)], QRect(painikkeidenVasen[size_t(i)], 7, 38, 38), L | T);
+    }
+    Separator2 = erotin(true, ikkuna);
+    place(Separator2, QRect(-3, 55, 570, 4), L | T);
+    Separator3 = erotin(false, ikkuna);
+    place(Separator3, QRect(117, 7, 4, 38), L | T);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &tapahtumalisays::kentanValinta);
+    Timer1->start();
+
+    pvkentta = new QLineEdit(ikkuna);
+    pvkentta->setFont(ikkunafontit::jarjestelma(12));
+    pvkentta->setEnabled(false);
+    place(pvkentta, QRect(83, -57, 137, 22), L | T);
+
+    Separator4 = erotin(false, ikkuna);
+    place(Separator4, QRect(224, 7, 4, 38), L | T);
+
+    NSSearchField1 = new QLineEdit(ikkuna);
+    NSSearchField1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
+    place(NSSearchField1, QRect(-76, -12, 32, 32), L | T);
+    NSSearchFieldControlMBS1 = new QLineEdit(ikkuna);
+    NSSearchFieldControlMBS1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
+    NSSearchFieldControlMBS1->setClearButtonEnabled(true);
+    NSSearchFieldControlMBS1->addAction(QIcon::fromTheme(u"edit-find"_s), QLineEdit::LeadingPosition);
+    place(NSSearchFieldControlMBS1, QRect(338, 16, 146, 22), L | T | R);
+    // Reports on Return only: a search while typing would jump at every pause.
+    connect(NSSearchFieldControlMBS1, &QLineEdit::returnPressed, this, &tapahtumalisays::NSSearchFieldControlMBS1_Action);
+
+    LabelVaroitus = new QLabel(ikkuna);
+    QFont varoitusFontti = ikkunafontit::jarjestelma(9);
+    varoitusFontti.setBold(true);
+    LabelVaroitus->setFont(varoitusFontti);
+    QPalette punainen = LabelVaroitus->palette();
+    punainen.setColor(QPalette::WindowText, QColor(0x8C, 0x00, 0x00));
+    LabelVaroitus->setPalette(punainen);
+    place(LabelVaroitus, QRect(338, 39, 222, 18), L | T);
+
+    // The fields whose focus decides what counts as the user's edit.
+    for (QWidget *kentta : {static_cast<QWidget *>(klotunnitkentta[0]),
+             static_cast<QWidget *>(klotunnitkentta[1]),
+             static_cast<QWidget *>(klominuutitkentta[0]),
+             static_cast<QWidget *>(klominuutitkentta[1]),
+             static_cast<QWidget *>(muistukentta),
+             static_cast<QWidget *>(tapahtumakentta),
+             static_cast<QWidget *>(tapahtumakuvauskentta),
+             static_cast<QWidget *>(VarinNImiKentta)}) {
+        kentta->installEventFilter(this);
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        connect(klotunnitkentta[i], &QLineEdit::textChanged, this, [this, i] {
+            kenttaMuuttui(klotunfocus[i]);
+        });
+        connect(klominuutitkentta[i], &QLineEdit::textChanged, this, [this, i] {
+            kenttaMuuttui(klominfocus[i]);
+        });
+    }
+    connect(muistukentta, &QLineEdit::textChanged, this, [this] {
+        kenttaMuuttui(muistufocus);
+    });
+    connect(tapahtumakentta, &QLineEdit::textChanged, this, [this] {
+        kenttaMuuttui(tapahtumakenfocus);
+    });
+    connect(tapahtumakuvauskentta, &QPlainTextEdit::textChanged, this, [this] {
+        kenttaMuuttui(tapahtumakuvausfocus);
+    });
+    connect(CBmuistutus, &QCheckBox::toggled, this, &tapahtumalisays::CBmuistutus_Action);
+
+    const std::array<std::pair<QPushButton *, void (tapahtumalisays::*)()>, 10> napit = {{
+        {PushButton1, &tapahtumalisays::PushButton1_Action},
+        {PushButton2, &tapahtumalisays::PushButton2_Action},
+        {PushButton4, &tapahtumalisays::PushButton4_Action},
+        {PushButton5, &tapahtumalisays::PushButton5_Action},
+        {PushButton6, &tapahtumalisays::PushButton6_Action},
+        {PushButton7, &tapahtumalisays::PushButton7_Action},
+        {PushButton8, &tapahtumalisays::PushButton8_Action},
+        {PushButton9, &tapahtumalisays::PushButton9_Action},
+        {PushButton10, &tapahtumalisays::PushButton10_Action},
+        {PushButton11, &tapahtumalisays::PushButton11_Action},
+    }};
+    for (const auto &[nappi, toiminto] : napit) {
+        connect(nappi, &QPushButton::clicked, this, toiminto);
+    }
+
+    teetyokaluohjeet(m_app.tyokalupainikeohjetekstinakyy);
+    PainikekangasMouseDown = -1;
+}
+
+void tapahtumalisays::asetaJarjestys()
+{
+    const std::array<QWidget *, 21> tapahtumasivu = {klotunnitkentta[0],
+        klominuutitkentta[0],
+        tapahtumakentta,
+        PushButton1,
+        PushButton2,
+        CBmuistutus,
+        CBaani,
+        muistukentta,
+        LBtapahtumat,
+        PushButton4,
+        klotunnitkentta[1],
+        klominuutitkentta[1],
+        PushButton9,
+        PushButton10,
+        PushButton11,
+        tapahtumakuvauskentta,
+        PopupMenu1,
+        VarinNImiKentta,
+        VariPoppari,
+        NSSearchFieldControlMBS1,
+        viestikentta};
+    for (size_t i = 1; i < tapahtumasivu.size(); ++i) {
+        setTabOrder(tapahtumasivu[i - 1], tapahtumasivu[i]);
+    }
+}
+
+void tapahtumalisays::liitaValikot()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.add(u"FileSulje"_s, [this] {
+        close();
+        return true;
+    });
+    kasittelijat.setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+}
+
+void tapahtumalisays::EnableMenuItems()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setVisible({u"ArkistoUusikuukausikalenteriikkuna"_s,
+                           u"ArkistoLueTiedosto"_s,
+                           u"ArkistoAvaakuva"_s,
+                           u"ArkistoTallenna"_s,
+                           u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                           u"ArkistoTallennaNimella"_s,
+                           u"ArkistoLuePaiviTapahtumat"_s,
+                           u"ArkistoPalaaTallennettuun"_s,
+                           u"FileShowLog"_s,
+                           u"ArkistoTallennaLoki"_s,
+                           u"menu_ArkistoIsonumeroikkuna"_s,
+                           u"UntitledSeparator13"_s,
+                           u"EditTyhjennaKentat"_s,
+                           u"MuokkausKaynnistaSamalla"_s,
+                           u"MuokkausKaynnistaNollatut"_s,
+                           u"MuokkausKeskeytaAjanOtto"_s,
+                           u"MuokkausPysaytaKellot"_s,
+                           u"menuMuokkausAanimerkki"_s,
+                           u"UntitledSeparator14"_s,
+                           u"UntitledSeparator15"_s,
+                           u"EditFind"_s,
+                           u"EditSpellingandGrammar"_s,
+                           u"EditSubstitutions"_s,
+                           u"EditTransformations"_s,
+                           u"EditSpeech"_s,
+                           u"UntitledSeparator12"_s,
+                           u"ShowWeekCalendarTextField"_s,
+                           u"SiirryEdellinenvuosi"_s,
+                           u"SiirrySeuraavavuosi"_s,
+                           u"UntitledSeparator21"_s,
+                           u"IkkunaEdellinenviikko"_s,
+                           u"IkkunaSeuraavaviikko"_s,
+                           u"MuotoNaytaviivat"_s,
+                           u"MuotoVarillisetpyhat"_s,
+                           u"MuotoKorostalauantait"_s,
+                           u"MuotoKeskitanimet"_s,
+                           u"FontsShowFonts"_s,
+                           u"FontsBold"_s,
+                           u"FontsItalic"_s,
+                           u"FontsUnderline"_s,
+                           u"UntitledSeparator6"_s,
+                           u"FontsBigger"_s,
+                           u"FontsSmaller"_s,
+                           u"UntitledSeparator7"_s,
+                           u"FontsBaseline"_s,
+                           u"UntitledSeparator8"_s,
+                           u"TextShowRuler"_s,
+                           u"TextCopyRuler"_s,
+                           u"TextPasteRuler"_s,
+                           u"UntitledSeparator9"_s,
+                           u"FontsShowColors"_s,
+                           u"UntitledSeparator10"_s,
+                           u"MenuFormatNaytaNakymattomatMerkit"_s},
+        false);
+    valikot.setVisible(
+        {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"UntitledSeparator22"_s, u"MuotoNaytaruudukko"_s}, true);
+    valikot.setEnabled({u"ArkistoUusi"_s}, false);
+}
+
+// Open, activate, close -----------------------------------------------------------------------
+
+void tapahtumalisays::opened()
+{
+    resizeContent(designSize());
+    valitsePaikka();
+    asetaSiirtotila();
+    if (yhteydet().tarkistaIkkunaTilanne) {
+        yhteydet().tarkistaIkkunaTilanne(nullptr);
+    }
+}
+
+void tapahtumalisays::valitsePaikka()
+{
+    if (m_app.tapahtumalisayksenPaikka[0] < 1) {
+        keskitaIkkuna(this);
+    } else {
+        move(int(m_app.tapahtumalisayksenPaikka[1]), int(m_app.tapahtumalisayksenPaikka[0]));
+    }
+}
+
+void tapahtumalisays::asetaSiirtotila()
+{
+    if (!m_app.extraKalenterinNimi.isEmpty() && !m_app.extraKalenterinSyyt.isEmpty()) {
+        PopupMenu1->show();
+        ExtraKalenteriOhje->show();
+    } else {
+        replace(LBtapahtumat, QRect(23, 262 - sivujenYla, 406, 110));
+    }
+}
+
+void tapahtumalisays::activated()
+{
+    avattukokonaan = true;
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+}
+
+bool tapahtumalisays::cancelClose()
+{
+    // Edits still in the event fields are never dropped without a word: the warning asks first.
+    if (kenttiaMuutettuMuttaEiSiirretty) {
+        varoitus::instanssi(this, m_app);
+        return true;
+    }
+    return false;
+}
+
+void tapahtumalisays::closed()
+{
+    // A closed window is on its way out: the next opener builds a new one.
+    if (nykyinen() == this) {
+        nykyinen() = nullptr;
+    }
+    m_app.tapahtumalisayksenPaikka[0] = y();
+    m_app.tapahtumalisayksenPaikka[1] = x();
+    paivitaTiedot();
+    if (yhteydet().tarkistaIkkunaTilanne) {
+        yhteydet().tarkistaIkkunaTilanne(this);
+    }
+    if (PaivitaTyopoytakalenteriHeti) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
+}
+
+// Loading and storing -----------------------------------------------------------------------
+
+void tapahtumalisays::asetaViesti(const QString &teksti)
+{
+    if (viestikentta->toPlainText() != teksti) {
+        viestikentta->setPlainText(teksti);
+    }
+}
+
+void tapahtumalisays::asetaOtsikko(const QString &paivaTeksti)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Paivittaismerkinnat") + u' ' + paivaTeksti + u"[*]"_s);
+}
+
+QString tapahtumalisays::paivaTekstiKentasta() const
+{
+    // DD.MM.YYYY as the store's look-up reads it.
+    return pvkentta->text();
+}
+
+void tapahtumalisays::taytaKentatvanhallaTiedolla(const QString &paivaTeksti, const QString &tietue, qint64 kohta)
+{
+    const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
+    if (!paiva) {
+        return;
+    }
+    asetaOtsikko(paivaTeksti);
+    pvkentta->setText(kenttaPaiva(*paiva));
+    const Paiva luettu = lueTietue(tietue);
+    asetaViesti(luettu.viesti);
+    tapahtumavarastonkohta = kohta;
+    for (const Rivi &r : luettu.rivit) {
+        auto *item = new QTreeWidgetItem(LBtapahtumat);
+        for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
+            item->setText(sarake, r[size_t(sarake)]);
+        }
+    }
+    vanhojaRivejaLBlistalla = LBtapahtumat->topLevelItemCount();
+}
+
+void tapahtumalisays::lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva)
+{
+    LBtapahtumat->clear();
+    const qint64 kohta = m_app.tapahtumavarasto.mikaTapahtumavarastonKohta(paiva.shortDate());
+    if (kohta > 0) {
+        PushButton5->setText(text::t(u"globaalitTermit.Paivita"));
+        paivitettava = true;
+        taytaKentatvanhallaTiedolla(paivaTeksti, m_app.tapahtumavarasto.rivi(kohta), kohta);
+    } else {
+        paivitettava = false;
+        tapahtumavarastonkohta = 0;
+        asetaViesti(QString());
+        vanhojaRivejaLBlistalla = 0;
+    }
+    asetaOtsikko(paivaTeksti);
+    pvkentta->setText(kenttaPaiva(paiva));
+    NaytettavaPaiva = paiva;
+}
+
+QList<tapahtumalisays::Rivi> tapahtumalisays::rivit() const
+{
+    QList<Rivi> tulos;
+    tulos.reserve(LBtapahtumat->topLevelItemCount());
+    for (int i = 0; i < LBtapahtumat->topLevelItemCount(); ++i) {
+        tulos.append(rivi(i));
+    }
+    return tulos;
+}
+
+tapahtumalisays::Rivi tapahtumalisays::rivi(int index) const
+{
+    Rivi r;
+    if (const QTreeWidgetItem *item = LBtapahtumat->topLevelItem(index)) {
+        for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
+            r[size_t(sarake)] = item->text(sarake);
+        }
+    }
+    return r;
+}
+
+int tapahtumalisays::valittuRivi() const
+{
+    const QList<QTreeWidgetItem *> valitut = LBtapahtumat->selectedItems();
+    return valitut.isEmpty() ? -1 : LBtapahtumat->indexOfTopLevelItem(valitut.first());
+}
+
+QString tapahtumalisays::keraaTiedotKentiltatekstiksi()
+{
+    if (LBtapahtumat->topLevelItemCount() > 0) {
+        // The list follows the stored order, on screen too.
+        LBtapahtumat->sortItems(AikaSarake, Qt::AscendingOrder);
+    }
+    return tapahtumarivit::keraaTiedotKentiltatekstiksi(pvkentta->text(), viestikentta->toPlainText(), rivit());
+}
+
+void tapahtumalisays::etsiKohta()
+{
+    tapahtumavarastonkohta = m_app.tapahtumavarasto.mikaTapahtumavarastonKohta(paivaTekstiKentasta());
+}
+
+void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
+{
+    if (LBtapahtumat->topLevelItemCount() > 0) {
+        LBtapahtumat->sortItems(AikaSarake, Qt::AscendingOrder);
+    }
+    const QString avain = paivaAvainKentasta(pvkentta->text());
+    if (avain.isEmpty()) {
+        return;
+    }
+    const store::PaivaTietue tietue = kokoaTietue(avain, viestikentta->toPlainText(), rivit());
+    store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    const bool lisattiin = !paivitettava;
+    if (paivitettava) {
+        varasto.paivitaTapahtumaRivi(tietue);
+    } else {
+        varasto.sijoitaTapahtumatekstiVarastoon(tietue);
+    }
+    etsiKohta();
+    if (tietue.onTyhja() || tapahtumavarastonkohta == 0) {
+        tapahtumavarastonkohta = 0;
+        paivitettava = false;
+    } else {
+        // From now on the record is replaced, never added again beside itself.
+        paivitettava = true;
+        PushButton5->setText(text::t(u"globaalitTermit.Paivita"));
+        if (lisattiin) {
+            // Added beside a record of the same date that the window did not show: the merge holds
+            // both, and the window shows what the store now holds.
+            const Paiva tallessa = lueTietue(varasto.rivi(tapahtumavarastonkohta));
+            if (tallessa.rivit.size() != tietue.tapahtumat.size() || tallessa.viesti != tietue.viesti) {
+                LBtapahtumat->clear();
+                taytaKentatvanhallaTiedolla(NaytettavaPaiva.shortDate(), varasto.rivi(tapahtumavarastonkohta), tapahtumavarastonkohta);
+            }
+        }
+    }
+    if (paivitaNakymat) {
+        paivitaPikkukalenteri();
+    }
+}
+
+void tapahtumalisays::paivitaTiedot()
+{
+    if (!tapahtumaaOnMuutettu) {
+        return;
+    }
+    // The store's change signal rebuilds the alarms once the record is written.
+    tallennaPaiva(true);
+}
+
+void tapahtumalisays::paivitaPikkukalenteri()
+{
+    m_app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        PaivitaTyopoytakalenteriHeti = true;
+    }
+}
+
+// The entry list ------------------------------------------------------------------------------
+
+bool tapahtumalisays::tunnisteKaytossa(const QString &tunniste, int paitsiRivi) const
+{
+    for (int i = 0; i < LBtapahtumat->topLevelItemCount(); ++i) {
+        if (i != paitsiRivi && store::samaTunniste(LBtapahtumat->topLevelItem(i)->text(TunnisteSarake), tunniste)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void tapahtumalisays::listalle(int rivi)
+{
+    QTreeWidgetItem *item = nullptr;
+    if (rivi < 0) {
+        item = new QTreeWidgetItem(LBtapahtumat);
+        rivi = LBtapahtumat->indexOfTopLevelItem(item);
+    } else {
+        item = LBtapahtumat->topLevelItem(rivi);
+    }
+    if (!item) {
+        return;
+    }
+    item->setText(AikaSarake, aikaSolu(klotunnitkentta[0]->text(), klominuutitkentta[0]->text()));
+    item->setText(TekstiSarake, tapahtumakentta->text());
+    item->setText(MuistutusSarake, arvoNumeroksi(CBmuistutus->isChecked()));
+    item->setText(AaniSarake, arvoNumeroksi(CBaani->isChecked()));
+    item->setText(EtukateenSarake, muistukentta->text());
+    item->setText(KestoSarake, kestoSolu(klotunnitkentta[1]->text(), klominuutitkentta[1]->text()));
+    // The identifier of the row last shown in the fields; a new one when there is none, or when
+    // another row already bears it, so that no two events share one.
+    QString tunniste = UIDnumero->text();
+    if (tunniste.isEmpty() || tunnisteKaytossa(tunniste, rivi)) {
+        tunniste = store::uusiTunniste();
+    }
+    item->setText(TunnisteSarake, tunniste);
+    item->setText(KuvausSarake, returnitErikoismerkeiksi(tapahtumakuvauskentta->toPlainText()));
+    const QString vari = variTekstina();
+    item->setText(VariSarake, OnkoVari(vari) ? vari : QString());
+    kenttiaMuutettuMuttaEiSiirretty = false;
+}
+
+void tapahtumalisays::listaltaKentille()
+{
+    const int valittu = valittuRivi();
+    if (valittu < 0) {
+        return;
+    }
+    const Rivi r = rivi(valittu);
+    const Kentat aika = aikaKentiksi(r[AikaSarake]);
+    klotunnitkentta[0]->setText(aika.tunnit);
+    klominuutitkentta[0]->setText(aika.minuutit);
+    const Kentat kesto = kestoKentiksi(r[KestoSarake]);
+    klominuutitkentta[1]->setText(kesto.minuutit);
+    klotunnitkentta[1]->setText(kesto.tunnit);
+    tapahtumakentta->setText(r[TekstiSarake]);
+    // The reminder box first: its switch enables or resets the two controls that follow.
+    CBmuistutus->setChecked(arvoTotuusarvoksi(r[MuistutusSarake]));
+    CBaani->setChecked(arvoTotuusarvoksi(r[AaniSarake]));
+    muistukentta->setText(r[EtukateenSarake]);
+    UIDnumero->setText(r[TunnisteSarake]);
+    tapahtumakuvauskentta->setPlainText(erikoismerkitReturneiksi(r[KuvausSarake]));
+    if (!r[VariSarake].isEmpty()) {
+        VariPoppari->setCurrentIndex(-1);
+        varikankaanVari = r[VariSarake];
+        VarinNImiKentta->setText(store::AnnaMerkintaVarinNimi(m_app.merkintaVarit, varikankaanVari));
+        Varikangas->update();
+    } else {
+        VariPoppari->setCurrentIndex(-1);
+        VarinNImiKentta->clear();
+        varikankaanVari = QString();
+        Varikangas->update();
+    }
+}
+
+void tapahtumalisays::TyhjennaKentat()
+{
+    for (size_t i = 0; i < 2; ++i) {
+        klotunnitkentta[i]->clear();
+        klominuutitkentta[i]->clear();
+    }
+    UIDnumero->clear();
+    tapahtumakentta->clear();
+    tapahtumakuvauskentta->clear();
+    CBmuistutus->setChecked(false);
+    CBaani->setEnabled(false);
+    CBaani->setChecked(false);
+    muistukentta->setEnabled(false);
+    muistukentta->setText(u"0"_s);
+    VariPoppari->setCurrentIndex(-1);
+    VarinNImiKentta->clear();
+    varikankaanVari = QString();
+    Varikangas->update();
+}
+
+void tapahtumalisays::kentanValinta()
+{
+    if (PagePanel1->currentIndex() == 0) {
+        viestikentta->setFocus(Qt::OtherFocusReason);
+        QTextCursor kursori = viestikentta->textCursor();
+        const int alku = kursori.selectionStart();
+        kursori.setPosition(alku);
+        kursori.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        viestikentta->setTextCursor(kursori);
+        viestikentta->repaint();
+    } else if (PagePanel1->currentIndex() == 1) {
+        tapahtumakentta->setFocus(Qt::OtherFocusReason);
+        const int alku = tapahtumakentta->hasSelectedText() ? tapahtumakentta->selectionStart() : 0;
+        tapahtumakentta->setSelection(alku, int(tapahtumakentta->text().size()) - alku);
+        tapahtumakentta->repaint();
+    }
+}
+
+void tapahtumalisays::PagePanel1_Change()
+{
+    Painikekangas[0]->repaint();
+    Painikekangas[1]->repaint();
+    kentanValinta();
+}
+
+void tapahtumalisays::LBtapahtumat_Change()
+{
+    listaltaKentille();
+    const bool valittu = valittuRivi() >= 0;
+    for (QPushButton *nappi : {PushButton1, PushButton10, PushButton11, PushButton4}) {
+        nappi->setEnabled(valittu);
+    }
+    if (!valittu) {
+        TyhjennaKentat();
+        varikankaanVari = QColor(255, 255, 255);
+        VarinNImiKentta->clear();
+        VariPoppari->setCurrentIndex(-1);
+        Varikangas->update();
+    }
+}
+
+void tapahtumalisays::PushButton9_Action()
+{
+    listalle(-1);
+    tapahtumaaOnMuutettu = true;
+    setWindowModified(false);
+    paivitaTiedot();
+    TyhjennaKentat();
+}
+
+void tapahtumalisays::PushButton1_Action()
+{
+    const int valittu = valittuRivi();
+    if (valittu >= 0) {
+        listalle(valittu);
+        tapahtumaaOnMuutettu = true;
+        setWindowModified(false);
+        paivitaTiedot();
+    }
+    if (valittuRivi() < 0) {
+        TyhjennaKentat();
+    }
+}
+
+void tapahtumalisays::PushButton4_Action()
+{
+    const int valittu = valittuRivi();
+    if (valittu < 0) {
+        return;
+    }
+    delete LBtapahtumat->takeTopLevelItem(valittu);
+    tapahtumaaOnMuutettu = true;
+    paivitaTiedot();
+    TyhjennaKentat();
+}
+
+void tapahtumalisays::PushButton2_Action()
+{
+    TyhjennaKentat();
+}
+
+// Time, reminder and duration fields -----------------------------------------------------------
+
+void tapahtumalisays::kenttaMuuttui(bool kentallaFokus)
+{
+    if (kentallaFokus && avattukokonaan) {
+        kenttiaMuutettuMuttaEiSiirretty = true;
+        setWindowModified(true);
+    }
+}
+
+void tapahtumalisays::fokusSisaan(QObject *kentta)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        if (kentta == klotunnitkentta[i]) {
+            klotunfocus[i] = true;
+        } else if (kentta == klominuutitkentta[i]) {
+            klominfocus[i] = true;
+        }
+    }
+    if (kentta == muistukentta) {
+        muistufocus = true;
+    } else if (kentta == tapahtumakentta) {
+        tapahtumakenfocus = true;
+    } else if (kentta == tapahtumakuvauskentta) {
+        tapahtumakuvausfocus = true;
+    }
+}
+
+void tapahtumalisays::fokusUlos(QObject *kentta)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        // The rewrite comes while the flag still stands, so it counts as the user's edit.
+        // The number first, then its final form: "05" passes through "5" and counts as edited.
+        if (kentta == klotunnitkentta[i]) {
+            const QString alku = klotunnitkentta[i]->text();
+            klotunnitkentta[i]->setText(kokonaislukuna(alku));
+            klotunnitkentta[i]->setText(tunnitNormaaliksi(alku));
+            klotunfocus[i] = false;
+        } else if (kentta == klominuutitkentta[i]) {
+            const QString alku = klominuutitkentta[i]->text();
+            klominuutitkentta[i]->setText(kokonaislukuna(alku));
+            klominuutitkentta[i]->setText(minuutitNormaaliksi(alku));
+            klominfocus[i] = false;
+        }
+    }
+    if (kentta == muistukentta) {
+        muistufocus = false;
+    } else if (kentta == tapahtumakentta) {
+        tapahtumakenfocus = false;
+    } else if (kentta == tapahtumakuvauskentta) {
+        tapahtumakuvausfocus = false;
+    } else if (kentta == VarinNImiKentta) {
+        NimeaVari();
+    }
+}
+
+bool tapahtumalisays::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        fokusSisaan(watched);
+        break;
+    case QEvent::FocusOut: {
+        // Leaving the window or opening a menu takes the focus only for a while.
+        const Qt::FocusReason syy = static_cast<QFocusEvent *>(event)->reason();
+        if (syy != Qt::ActiveWindowFocusReason && syy != Qt::PopupFocusReason) {
+            fokusUlos(watched);
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (watched == VarinNImiKentta) {
+            const int nappain = static_cast<QKeyEvent *>(event)->key();
+            if (nappain == Qt::Key_Return || nappain == Qt::Key_Enter) {
+                // The name is taken when the field loses the focus.
+                VarinNImiKentta->clearFocus();
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == LBtapahtumat->viewport()) {
+            // A click below the rows leaves no row selected.
+            const auto *hiiri = static_cast<QMouseEvent *>(event);
+            if (!LBtapahtumat->itemAt(hiiri->position().toPoint())) {
+                LBtapahtumat->clearSelection();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+void tapahtumalisays::LittleArrows1_Step(int index, bool ylos)
+{
+    if (index < 0 || index > 1) {
+        return;
+    }
+    QLineEdit *kentta = klotunnitkentta[size_t(index)];
+    kentta->setText(tuntiAskel(kentta->text(), ylos));
+    kentta->repaint();
+}
+
+void tapahtumalisays::LittleArrows2_Step(int index, bool ylos, Qt::KeyboardModifiers nappaimet)
+{
+    if (index < 0 || index > 1) {
+        return;
+    }
+    QLineEdit *kentta = klominuutitkentta[size_t(index)];
+    kentta->setText(minuuttiAskel(kentta->text(), ylos, nappaimet.testFlag(Qt::ShiftModifier) ? 5 : 1));
+    kentta->repaint();
+}
+
+void tapahtumalisays::CBmuistutus_Action()
+{
+    if (CBmuistutus->isChecked()) {
+        CBaani->setEnabled(true);
+        muistukentta->setEnabled(true);
+    } else {
+        CBaani->setEnabled(false);
+        CBaani->setChecked(false);
+        muistukentta->setEnabled(false);
+        muistukentta->setText(u"0"_s);
+    }
+}
+
+QString tapahtumalisays::AnnaLoppuAika(
+    const QString &paiva, const QString &alkuTunnit, const QString &alkuMinuutit, const QString &kestoTunnit, const QString &kestoMinuutit) const
+{
+    return tapahtumarivit::AnnaLoppuAika(paiva, alkuTunnit, alkuMinuutit, kestoTunnit, kestoMinuutit);
+}
+
+// Marking colours ---------------------------------------------------------------------------
+
+bool tapahtumalisays::OnkoVari(const QString &teksti)
+{
+    return tapahtumarivit::OnkoVari(teksti);
+}
+
+QString tapahtumalisays::variTekstina() const
+{
+    if (varikankaanVari.metaType().id() == QMetaType::QColor) {
+        const QColor vari = varikankaanVari.value<QColor>();
+        return vari.isValid() ? platform::colorToText(vari) : QString();
+    }
+    return varikankaanVari.toString();
+}
+
+void tapahtumalisays::Varikangas_MouseUp(int x, int y)
+{
+    if (x <= 0 || x >= Varikangas->width() || y <= 0 || y >= Varikangas->height()) {
+        return;
+    }
+    const QString kehote = text::t(u"globaalitTermit.Valitse_vari");
+    const QColor valittu = yhteydet().valitseVari ? yhteydet().valitseVari(this, kehote) : QColorDialog::getColor(Qt::black, this, kehote);
+    if (!valittu.isValid()) {
+        return;
+    }
+    const QColor vari = valittu.toRgb();
+    varikankaanVari = vari;
+    if (OnkoVari(VarinNImiKentta->text())) {
+        VarinNImiKentta->clear();
+    }
+    QList<merkintaVaritLuokka> &kirjasto = m_app.merkintaVarit;
+    if (!VarinNImiKentta->text().isEmpty()) {
+        const QVariant nimenVari = store::AnnaMerkintaVariNimella(kirjasto, VarinNImiKentta->text());
+        const bool nimiKaytossa = nimenVari.metaType().id() == QMetaType::QColor || !nimenVari.toString().isEmpty();
+        if (nimiKaytossa && !store::samaVari(nimenVari, QVariant(vari))) {
+            VarinNImiKentta->setText(seuraavaVarinNimi(VarinNImiKentta->text()));
+        }
+    }
+    if (VarinNImiKentta->text().isEmpty()) {
+        VarinNImiKentta->setText(platform::colorToText(vari));
+    }
+    const QString kirjastonNimi = store::AnnaMerkintaVarinNimi(kirjasto, QVariant(vari));
+    if (!kirjastonNimi.isEmpty()) {
+        VarinNImiKentta->setText(kirjastonNimi);
+    } else {
+        store::AsetaMerkintaVariJaNimi(kirjasto, QVariant(vari), VarinNImiKentta->text());
+        LueVaritPoppariin();
+    }
+    Varikangas->update();
+}
+
+void tapahtumalisays::LueVaritPoppariin()
+{
+    VariPoppari->clear();
+    for (const merkintaVaritLuokka &vari : std::as_const(m_app.merkintaVarit)) {
+        const QVariant arvo = vari.AnnaVari();
+        const QString teksti = arvo.metaType().id() == QMetaType::QColor ? platform::colorToText(arvo.value<QColor>()) : arvo.toString();
+        VariPoppari->addItem(vari.AnnaVarinNimi(), teksti);
+    }
+    VariPoppari->setCurrentIndex(-1);
+}
+
+void tapahtumalisays::NimeaVari()
+{
+    const QString vari = variTekstina();
+    const QString nimi = VarinNImiKentta->text();
+    if (vari.isEmpty() || nimi.isEmpty()) {
+        return;
+    }
+    QList<merkintaVaritLuokka> &kirjasto = m_app.merkintaVarit;
+    if (store::AnnaMerkintaVarinNimi(kirjasto, varikankaanVari).isEmpty()) {
+        store::AsetaMerkintaVariJaNimi(kirjasto, varikankaanVari, nimi);
+    } else {
+        store::AsetaMerkintaVarilleUusiNimi(kirjasto, varikankaanVari, nimi);
+    }
+    LueVaritPoppariin();
+}
+
+void tapahtumalisays::VariPoppari_Change(bool optioAlhaalla)
+{
+    const int valittu = VariPoppari->currentIndex();
+    if (valittu < 0) {
+        return;
+    }
+    const QString nimi = VariPoppari->itemText(valittu);
+    const QString tagi = VariPoppari->itemData(valittu).toString();
+    if (!optioAlhaalla) {
+        varikankaanVari = tagi;
+        VarinNImiKentta->setText(nimi);
+        Varikangas->update();
+        return;
+    }
+    const platform::dialogs::Button vastaus = platform::dialogs::show(
+        platform::dialogs::Message {
+            .text = text::t(u"globaalitTermit.Haluatko_poistaa_varin") + u" \""_s + nimi + u"\" "_s + text::t(u"globaalitTermit.varikirjastosta"),
+            .icon = platform::dialogs::Icon::Caution,
+            .actionCaption = text::t(u"globaalitTermit.Poista"),
+            .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+        },
+        this);
+    if (vastaus == platform::dialogs::Button::Action) {
+        store::PoistaMerkintaVari(m_app.merkintaVarit, tagi, nimi);
+        LueVaritPoppariin();
+    }
+}
+
+// Window buttons ------------------------------------------------------------------------------
+
+void tapahtumalisays::PushButton5_Action()
+{
+    const qint64 rivit = LBtapahtumat->topLevelItemCount();
+    if (kenttiaMuutettuMuttaEiSiirretty && rivit == vanhojaRivejaLBlistalla) {
+        varoitus::instanssi(this, m_app);
+        return;
+    }
+    if (rivit == 0 && viestikentta->toPlainText().isEmpty() && rivit == vanhojaRivejaLBlistalla) {
+        varoitus *kysymys = varoitus::instanssi(this, m_app);
+        kysymys->StaticText1->setText(text::t(u"globaalitTermit.Et_ole_syottanyt_tietoja"));
+        return;
+    }
+    paivitaTiedot();
+    paivitaPikkukalenteri();
+}
+
+void tapahtumalisays::PushButton6_Action()
+{
+    close();
+}
+
+void tapahtumalisays::PushButton7_Action()
+{
+    poistaPaivanMerkinnat();
+}
+
+void tapahtumalisays::PushButton8_Action()
+{
+    varoitus2::instanssi(this);
+}
+
+void tapahtumalisays::poistaPaivanMerkinnat()
+{
+    if (!paivitettava) {
+        return;
+    }
+    // A whole day's entries go only when the user says so.
+    const platform::dialogs::Button vastaus = platform::dialogs::show(
+        platform::dialogs::Message {
+            .text = text::t(u"globaalitTermit.Poista_taman_paivan_merk") + u' ' + NaytettavaPaiva.shortDate() + u'?',
+            .icon = platform::dialogs::Icon::Caution,
+            .actionCaption = text::t(u"globaalitTermit.Poista_merkinnat"),
+            .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+        },
+        this);
+    if (vastaus != platform::dialogs::Button::Action) {
+        return;
+    }
+    asetaViesti(QString());
+    LBtapahtumat->clear();
+    tapahtumaaOnMuutettu = false;
+    m_app.tapahtumavarasto.poistaTapahtumamerkinta(paivaAvainKentasta(pvkentta->text()));
+    paivitettava = false;
+    tapahtumavarastonkohta = 0;
+    paivitaPikkukalenteri();
+    // Nothing is left to store, and nothing in the fields is to be kept for a deleted day.
+    kenttiaMuutettuMuttaEiSiirretty = false;
+    close();
+}
+
+void tapahtumalisays::PushButton10_Action()
+{
+    const int valittu = valittuRivi();
+    if (valittu < 0) {
+        TyhjennaKentat();
+        return;
+    }
+    const Rivi r = rivi(valittu);
+    // The duplication starts from the day as stored, whatever the marks say.
+    tallennaPaiva(false);
+    const QString merkinta = merkintaTeksti(r);
+    if (yhteydet().monista) {
+        yhteydet().monista(pvkentta->text(), merkinta);
+    }
+}
+
+void tapahtumalisays::PushButton11_Action()
+{
+    if (m_siirto) {
+        return;
+    }
+    const int valittu = valittuRivi();
+    if (valittu < 0) {
+        TyhjennaKentat();
+        return;
+    }
+    QTreeWidgetItem *siirrettava = LBtapahtumat->topLevelItem(valittu);
+    const Rivi r = rivi(valittu);
+    m_siirto = new SiirraTapahtumaIkkuna(this, m_app.viikkokalenteri.g_kuukaudennimet);
+    m_siirto->setAttribute(Qt::WA_DeleteOnClose);
+    m_siirto->setWindowModality(Qt::WindowModal);
+    const Kentat aika = aikaKentiksi(r[AikaSarake]);
+    const QList<QString> paiva = pvkentta->text().split(u'.');
+    m_siirto->asetaKentat(aika.tunnit, aika.minuutit, paiva.value(0), paiva.value(1), paiva.value(2));
+    connect(m_siirto, &QDialog::finished, this, [this, siirrettava, r] {
+        siirtoValmis(siirrettava, r);
+    });
+    m_siirto->open();
+}
+
+void tapahtumalisays::siirtoValmis(QTreeWidgetItem *siirrettava, const Rivi &r)
+{
+    SiirraTapahtumaIkkuna *ikkuna = m_siirto;
+    m_siirto = nullptr;
+    if (ikkuna && ikkuna->siirretaan && LBtapahtumat->indexOfTopLevelItem(siirrettava) >= 0) {
+        const store::PaivaTietue kohde = siirrettyTietue(r, ikkuna->saatupaiva);
+        delete LBtapahtumat->takeTopLevelItem(LBtapahtumat->indexOfTopLevelItem(siirrettava));
+        tapahtumaaOnMuutettu = true;
+        paivitaTiedot();
+        m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(kohde);
+        paivitaPikkukalenteri();
+        etsiKohta();
+        paivitettava = tapahtumavarastonkohta > 0;
+        if (kohde.avain == paivaAvainKentasta(pvkentta->text())) {
+            // Moved within the shown day: the list shows the entry at its new time.
+            LBtapahtumat->clear();
+            taytaKentatvanhallaTiedolla(NaytettavaPaiva.shortDate(), m_app.tapahtumavarasto.rivi(tapahtumavarastonkohta), tapahtumavarastonkohta);
+        }
+    }
+    if (ikkuna) {
+        ikkuna->close();
+    }
+    if (valittuRivi() < 0) {
+        TyhjennaKentat();
+    }
+}
+
+// Deleting old entries -------------------------------------------------------------------------
+
+void tapahtumalisays::poistaVanhatMerkinnat()
+{
+    const platform::Date tanaan = platform::Date::now();
+    const std::optional<quint32> avain = store::avainLukuna(store::paivaAvain(tanaan));
+    if (!avain) {
+        return;
+    }
+    m_app.tapahtumavarasto.poistaVanhemmat(*avain);
+    etsiKohta();
+    if (tapahtumavarastonkohta == 0) {
+        paivitettava = false;
+    }
+}
+
+// Toolbar, date search and other days -----------------------------------------------------------
+
+void tapahtumalisays::teetyokaluohjeet(bool nayta)
+{
+    const QStringList &ohjeet = m_app.viikkokalenteri.paivittaiset_toolbar_ohjeet;
+    for (size_t i = 0; i < Painikekangas.size(); ++i) {
+        QString ohje;
+        if (nayta) {
+            ohje = qsizetype(i) < ohjeet.size() ? ohjeet.at(qsizetype(i)) : text::t(tyokaluPainikkeet[i].ohje);
+        }
+        Painikekangas[i]->setToolTip(ohje);
+    }
+}
+
+void tapahtumalisays::Painikekangas_MouseDown(int index)
+{
+    PainikekangasMouseDown = index;
+    if (index == 4 || index == 5) {
+        Painikekangas[size_t(index)]->repaint();
+    }
+}
+
+void tapahtumalisays::Painikekangas_MouseUp(int index)
+{
+    QPointer<tapahtumalisays> itse(this);
+    switch (index) {
+    case 0:
+    case 1:
+        PagePanel1->setEnabled(true);
+        PagePanel1->setCurrentIndex(index);
+        break;
+    case 2:
+        poistaPaivanMerkinnat();
+        break;
+    case 3:
+        varoitus2::instanssi(this);
+        break;
+    case 4:
+    case 5: {
+        platform::Date paiva = NaytettavaPaiva;
+        // A calendar day, whatever summer time does to the length of the day.
+        paiva.addDays(index == 4 ? -1 : 1);
+        SiirryPaivaan(paiva.shortDate());
+        break;
+    }
+    default:
+        break;
+    }
+    if (itse && index >= 0 && index < int(Painikekangas.size())) {
+        PainikekangasMouseDown = -1;
+        Painikekangas[size_t(index)]->update();
+    }
+}
+
+void tapahtumalisays::NSSearchFieldControlMBS1_Action()
+{
+    const QString teksti = NSSearchFieldControlMBS1->text();
+    if (teksti.isEmpty()) {
+        pudotaFokus();
+        return;
+    }
+    platform::Date paiva;
+    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva)) {
+        pudotaFokus();
+        return;
+    }
+    if (paiva.year() >= viikkokalenteri::vuosiraja) {
+        LabelVaroitus->clear();
+        SiirryPaivaan(paiva.shortDate());
+    } else {
+        // Before the year floor the window goes to the same day of the first year it shows.
+        paiva.setYear(viikkokalenteri::vuosiraja);
+        SiirryPaivaan(paiva.shortDate());
+        LabelVaroitus->setText(text::t(u"globaalitTermit.Orvelia_ei_nayta_vuosia"));
+    }
+    pudotaFokus();
+}
+
+void tapahtumalisays::SiirryPaivaan(const QString &paivaTeksti)
+{
+    paivitaTiedot();
+    const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
+    if (!paiva) {
+        return;
+    }
+    lataaPaiva(paivaTeksti, *paiva);
+    show();
+    raise();
+}
+
+#include "moc_tapahtumalisays.cpp"
+#include "moc_tapahtumalisays_p.cpp"

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "platform/date.h"
+#include "platform/window.h"
+#include "windows/tapahtumarivit.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+
+class App;
+class LittleArrows;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SiirraTapahtumaIkkuna;
+namespace tapahtumalisays_p
+{
+class Painikekangas;
+class Varikangas;
+} // namespace tapahtumalisays_p
+
+// The day-entry window: the editor of one date's day record in the daily event store, the day's
+// message on its first page and its timed events on the second (start time, text, reminder with
+// its lead minutes, duration, description and marking colour). Every change of the entry list is
+// stored at once; a store refreshes the open calendars, and the store's change signal rebuilds
+// the alarms, so a reminder typed here fires on time. The toolbar steps to the day before or
+// after, the search field jumps to a typed date, and the window goes on from day to day without
+// closing.
+//
+// There is at most one day-entry window. Calendars open it on a date with lisaaPaivaTapahtuma or
+// korjaaPaivaTapahtuma (or through the store's requests, once yhdistaAvaajat has joined them).
+//
+// The window finds its day in the store by the date key whenever it stores or deletes it. Once
+// the day has a record, later stores replace that record, so an event deleted or changed in the
+// window never comes back from an earlier store.
+class tapahtumalisays : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    using Rivi = tapahtumarivit::Rivi;
+
+    // The open day-entry window, or null.
+    [[nodiscard]] static tapahtumalisays *avoin();
+    // The open day-entry window, or a new one (built, not yet shown).
+    static tapahtumalisays *instanssi(App &app);
+
+    // Opens the window on a date (a date text the platform reads, such as D.M.YYYY); page 1 turns
+    // to the timed events. A window already open stores the day it shows first. A text that is
+    // no date does nothing.
+    static void lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, int sivu);
+    // The same on the page the window shows.
+    static void korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti);
+    // Answers the store's requests to open the window (Tapahtumavarasto::lisaaPaivaTapahtuma and
+    // korjaaPaivaTapahtuma) for as long as the App lives.
+    static void yhdistaAvaajat(App &app);
+
+    // What the window asks of windows that are built elsewhere. Each may be left empty.
+    struct Yhteydet {
+        // The duplication window, given the start date (DD.MM.YYYY) and the entry to copy
+        // (eight fields joined by "†").
+        std::function<void(const QString &alkupaiva, const QString &merkinta)> monista;
+        // The check that hides the day-events window while a day-entry window is open and shows it
+        // again when none is; given the closing window, or null when one opens.
+        std::function<void(QWidget *sulkeutuva)> tarkistaIkkunaTilanne;
+        // The colour picker: an invalid colour when the user cancels.
+        std::function<QColor(QWidget *parent, const QString &kehote)> valitseVari;
+    };
+    static Yhteydet &yhteydet();
+
+    ~tapahtumalisays() override;
+
+    // The record codec: fills title, date field, message and entry rows from a day record and its
+    // line number (0 for none), and builds the record back (the empty text for an empty day).
+    void taytaKentatvanhallaTiedolla(const QString &paivaTeksti, const QString &tietue, qint64 kohta);
+    [[nodiscard]] QString keraaTiedotKentiltatekstiksi();
+
+    // Stores the day when the list or the message has changed, then refreshes the calendars.
+    void paivitaTiedot();
+    // Every open planner, week and day-events window re-reads the store.
+    void paivitaPikkukalenteri();
+
+    // The entry list and the event fields.
+    void listalle(int rivi);
+    void listaltaKentille();
+    void TyhjennaKentat();
+    void kentanValinta();
+    void LBtapahtumat_Change();
+    [[nodiscard]] QList<Rivi> rivit() const;
+    [[nodiscard]] Rivi rivi(int index) const;
+    // The selected row, -1 for none.
+    [[nodiscard]] int valittuRivi() const;
+
+    // Buttons: 1 update, 2 clear, 4 delete row, 5 store, 6 close, 7 delete day, 8 delete old,
+    // 9 new row, 10 duplicate, 11 move.
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PushButton4_Action();
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
+    void PushButton9_Action();
+    void PushButton10_Action();
+    void PushButton11_Action();
+
+    // Time fields, reminder and end moment.
+    void LittleArrows1_Step(int index, bool ylos);
+    void LittleArrows2_Step(int index, bool ylos, Qt::KeyboardModifiers nappaimet);
+    void CBmuistutus_Action();
+    [[nodiscard]] QString AnnaLoppuAika(
+        const QString &paiva, const QString &alkuTunnit, const QString &alkuMinuutit, const QString &kestoTunnit, const QString &kestoMinuutit) const;
+
+    // Marking colours.
+    [[nodiscard]] static bool OnkoVari(const QString &teksti);
+    [[nodiscard]] QString variTekstina() const;
+    void Varikangas_MouseUp(int x, int y);
+    void LueVaritPoppariin();
+    void NimeaVari();
+    // A row chosen in the colour list; with the Alt key down it asks to delete the colour.
+    void VariPoppari_Change(bool optioAlhaalla);
+
+    // Toolbar, date search and other days.
+    void teetyokaluohjeet(bool nayta);
+    void Painikekangas_MouseDown(int index);
+    void Painikekangas_MouseUp(int index);
+    void NSSearchFieldControlMBS1_Action();
+    void SiirryPaivaan(const QString &paivaTeksti);
+
+    // Deletes every day record dated before today (after the confirmation).
+    void poistaVanhatMerkinnat();
+
+    // The move dialog while it is open.
+    [[nodiscard]] SiirraTapahtumaIkkuna *siirtoIkkuna() const
+    {
+        return m_siirto;
+    }
+
+    // State.
+    bool paivitettava = false; // the shown day has a record in the store
+    qint64 tapahtumavarastonkohta = 0; // its line, counted from 1; 0 for none
+    bool tapahtumaaOnMuutettu = false; // the list or the message has changes to store
+    bool kenttiaMuutettuMuttaEiSiirretty = false; // the event fields hold edits not in the list
+    qint64 vanhojaRivejaLBlistalla = 0; // rows of the list right after the day was loaded
+    bool avattukokonaan = false; // the window has been activated once
+    platform::Date NaytettavaPaiva;
+    bool PaivitaTyopoytakalenteriHeti = false;
+    std::array<bool, 2> klotunfocus {};
+    std::array<bool, 2> klominfocus {};
+    bool tapahtumakenfocus = false;
+    bool tapahtumakuvausfocus = false;
+    bool muistufocus = false;
+    QVariant varikankaanVari; // QColor, a colour text, or empty for none
+    int PainikekangasMouseDown = 0;
+
+    // Controls.
+    QStackedWidget *PagePanel1 = nullptr;
+    QPlainTextEdit *viestikentta = nullptr;
+    std::array<QLineEdit *, 2> klotunnitkentta {};
+    std::array<QLineEdit *, 2> klominuutitkentta {};
+    QLineEdit *tapahtumakentta = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QPushButton *PushButton2 = nullptr;
+    QCheckBox *CBmuistutus = nullptr;
+    QCheckBox *CBaani = nullptr;
+    QLineEdit *muistukentta = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QFrame *Separator1 = nullptr;
+    QTreeWidget *LBtapahtumat = nullptr;
+    QPushButton *PushButton4 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLabel *UIDnumero = nullptr;
+    QPushButton *PushButton9 = nullptr;
+    QPushButton *PushButton10 = nullptr;
+    QPushButton *PushButton11 = nullptr;
+    QPlainTextEdit *tapahtumakuvauskentta = nullptr;
+    QLabel *StaticText7 = nullptr;
+    std::array<LittleArrows *, 2> LittleArrows1 {};
+    std::array<LittleArrows *, 2> LittleArrows2 {};
+    QComboBox *PopupMenu1 = nullptr;
+    QLabel *ExtraKalenteriOhje = nullptr;
+    std::array<QLabel *, 2> VariLabel {};
+    tapahtumalisays_p::Varikangas *Varikangas = nullptr;
+    QLineEdit *VarinNImiKentta = nullptr;
+    QComboBox *VariPoppari = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QPushButton *PushButton5 = nullptr;
+    QPushButton *PushButton6 = nullptr;
+    QPushButton *PushButton7 = nullptr;
+    QPushButton *PushButton8 = nullptr;
+    std::array<tapahtumalisays_p::Painikekangas *, 6> Painikekangas {};
+    QFrame *Separator2 = nullptr;
+    QFrame *Separator3 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLineEdit *pvkentta = nullptr;
+    QFrame *Separator4 = nullptr;
+    QLineEdit *NSSearchField1 = nullptr;
+    QLineEdit *NSSearchFieldControlMBS1 = nullptr;
+    QLabel *LabelVaroitus = nullptr;
+
+protected:
+    void opened() override;
+    void activated() override;
+    bool cancelClose() override;
+    void closed() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class tapahtumalisays_p::Painikekangas;
+
+    explicit tapahtumalisays(App &app);
+
+    void rakennaOhjaimet();
+    void asetaJarjestys();
+    void liitaValikot();
+    void EnableMenuItems();
+    // Places a control of page `sivu` at its rectangle in window coordinates.
+    void sivulle(QWidget *ohjain, int sivu, const QRect &paikka, platform::Anchors ankkurit);
+
+    // Loads a date into the window as the openers and the day steps do.
+    void lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva);
+    // Writes the day into the store (replacing its record, or adding one when it has none) and
+    // keeps the window's knowledge of the record in step; then refreshes the calendars if asked.
+    void tallennaPaiva(bool paivitaNakymat);
+    // The shown day's line again, by its date.
+    void etsiKohta();
+    // Sets the message without counting a change when the text stays the same.
+    void asetaViesti(const QString &teksti);
+    void asetaOtsikko(const QString &paivaTeksti);
+    // Deletes the shown day's whole record, after asking, and closes the window.
+    void poistaPaivanMerkinnat();
+    void siirtoValmis(QTreeWidgetItem *siirrettava, const Rivi &rivi);
+    [[nodiscard]] bool tunnisteKaytossa(const QString &tunniste, int paitsiRivi) const;
+    [[nodiscard]] QString paivaTekstiKentasta() const;
+    void kenttaMuuttui(bool kentallaFokus);
+    void fokusSisaan(QObject *kentta);
+    void fokusUlos(QObject *kentta);
+    void valitsePaikka();
+    void asetaSiirtotila();
+    void PagePanel1_Change();
+
+    App &m_app;
+    std::array<QWidget *, 2> m_sivut {};
+    SiirraTapahtumaIkkuna *m_siirto = nullptr;
+};

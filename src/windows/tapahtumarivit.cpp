@@ -1,0 +1,293 @@
+#include "tapahtumarivit.h"
+
+#include "platform/date.h"
+#include "platform/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tapahtumarivit
+{
+
+namespace
+{
+
+const QString koodattuRivinvaihto = QStringLiteral("\\n");
+
+// The numeric value of a field as a whole number, cut toward zero and held within a range that
+// no date field overflows.
+qint64 kokonaisluku(QStringView teksti)
+{
+    constexpr double raja = 1e9;
+    const double arvo = platform::numericValue(teksti);
+    if (std::isnan(arvo)) {
+        return 0;
+    }
+    return qint64(std::trunc(std::clamp(arvo, -raja, raja)));
+}
+
+// The number pattern "00": at least two digits.
+QString kaksiNumeroa(qint64 luku)
+{
+    if (luku < 0) {
+        return QStringLiteral("-") + QString::number(-luku).rightJustified(2, u'0');
+    }
+    return QString::number(luku).rightJustified(2, u'0');
+}
+
+bool onHeksa(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+} // namespace
+
+bool OnkoVari(QStringView teksti)
+{
+    if (teksti.size() != 8 || !teksti.startsWith(u"&h", Qt::CaseInsensitive)) {
+        return false;
+    }
+    return std::all_of(teksti.begin() + 2, teksti.end(), onHeksa);
+}
+
+QString returnitErikoismerkeiksi(QStringView teksti)
+{
+    return store::rivinvaihdotKoodatuiksi(teksti);
+}
+
+QString erikoismerkitReturneiksi(QStringView teksti)
+{
+    return teksti.toString().replace(koodattuRivinvaihto, QStringLiteral("\n"));
+}
+
+QString arvoNumeroksi(bool arvo)
+{
+    return arvo ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool arvoTotuusarvoksi(QStringView teksti)
+{
+    return teksti == u"1";
+}
+
+Rivi riviMerkinnasta(const store::TapahtumaMerkinta &merkinta)
+{
+    Rivi rivi;
+    rivi[AikaSarake] = merkinta.alkuaika;
+    rivi[TekstiSarake] = merkinta.teksti;
+    rivi[MuistutusSarake] = merkinta.muistutus;
+    rivi[AaniSarake] = merkinta.aani;
+    rivi[EtukateenSarake] = merkinta.etukateen;
+    rivi[KestoSarake] = merkinta.kesto;
+    const QList<QStringView> osat = QStringView(merkinta.tunniste).split(store::variErotin);
+    if (osat.size() == 2) {
+        rivi[TunnisteSarake] = osat.at(0).toString();
+        rivi[VariSarake] = osat.at(1).toString();
+    } else if (osat.size() == 1 && merkinta.tunniste.size() >= 9) {
+        rivi[TunnisteSarake] = merkinta.tunniste;
+    } else if (osat.size() == 1 && OnkoVari(merkinta.tunniste)) {
+        rivi[VariSarake] = merkinta.tunniste;
+    }
+    rivi[KuvausSarake] = returnitErikoismerkeiksi(merkinta.kuvaus);
+    return rivi;
+}
+
+store::TapahtumaMerkinta merkintaRivista(const Rivi &rivi)
+{
+    QString tunniste = rivi[TunnisteSarake];
+    tunniste.replace(store::variErotin, u' ');
+    if (OnkoVari(rivi[VariSarake])) {
+        tunniste += store::variErotin + rivi[VariSarake];
+    }
+    return store::TapahtumaMerkinta {
+        .alkuaika = rivi[AikaSarake],
+        .teksti = rivi[TekstiSarake],
+        .muistutus = rivi[MuistutusSarake],
+        .aani = rivi[AaniSarake],
+        .etukateen = rivi[EtukateenSarake],
+        .kesto = rivi[KestoSarake],
+        .tunniste = tunniste,
+        .kuvaus = erikoismerkitReturneiksi(rivi[KuvausSarake]),
+    };
+}
+
+QString merkintaTeksti(const Rivi &rivi)
+{
+    return merkintaRivista(rivi).koodattu();
+}
+
+Paiva lueTietue(QStringView tietue)
+{
+    const store::PaivaTietue luettu = store::PaivaTietue::purettu(tietue);
+    Paiva paiva;
+    paiva.viesti = luettu.viesti;
+    paiva.viesti.replace(store::merkintaErotin, u'\n');
+    paiva.rivit.reserve(luettu.tapahtumat.size());
+    for (const store::TapahtumaMerkinta &m : luettu.tapahtumat) {
+        paiva.rivit.append(riviMerkinnasta(m));
+    }
+    return paiva;
+}
+
+void lajittele(QList<Rivi> &rivit)
+{
+    std::stable_sort(rivit.begin(), rivit.end(), [](const Rivi &a, const Rivi &b) {
+        return a[AikaSarake] < b[AikaSarake];
+    });
+}
+
+QString paivaAvainKentasta(QStringView pvkentta)
+{
+    const QList<QStringView> osat = pvkentta.split(u'.');
+    if (osat.size() != 3) {
+        return {};
+    }
+    return osat.at(2).toString() + kaksiNumeroa(kokonaisluku(osat.at(1))) + kaksiNumeroa(kokonaisluku(osat.at(0)));
+}
+
+store::PaivaTietue kokoaTietue(const QString &avain, const QString &viesti, const QList<Rivi> &rivit)
+{
+    store::PaivaTietue tietue {avain, viesti, {}};
+    tietue.tapahtumat.reserve(rivit.size());
+    for (const Rivi &rivi : rivit) {
+        tietue.tapahtumat.append(merkintaRivista(rivi));
+    }
+    return tietue;
+}
+
+QString keraaTiedotKentiltatekstiksi(QStringView pvkentta, const QString &viesti, QList<Rivi> rivit)
+{
+    lajittele(rivit);
+    return kokoaTietue(paivaAvainKentasta(pvkentta), viesti, rivit).koodattu();
+}
+
+QString aikaSolu(QStringView tunnit, QStringView minuutit)
+{
+    return kaksiNumeroa(kokonaisluku(tunnit)) + u':' + kaksiNumeroa(kokonaisluku(minuutit));
+}
+
+QString kestoSolu(QStringView tunnit, QStringView minuutit)
+{
+    QString solu = QStringLiteral("PT") + QString::number(kokonaisluku(tunnit)) + u'H';
+    const qint64 min = kokonaisluku(minuutit);
+    if (min > 0) {
+        solu += kaksiNumeroa(min);
+    }
+    return solu;
+}
+
+Kentat aikaKentiksi(QStringView solu)
+{
+    const QList<QStringView> osat = solu.split(u':');
+    return {osat.value(0).toString(), osat.value(1).toString()};
+}
+
+Kentat kestoKentiksi(QStringView solu)
+{
+    QString kesto = solu.toString();
+    const qsizetype pt = kesto.indexOf(u"PT");
+    if (pt >= 0) {
+        kesto.remove(pt, 2);
+    }
+    const QList<QStringView> osat = QStringView(kesto).split(u'H');
+    const QStringView minuutit = osat.value(1);
+    return {osat.value(0).toString(), kokonaisluku(minuutit) > 0 ? minuutit.toString() : QStringLiteral("00")};
+}
+
+QString kokonaislukuna(QStringView teksti)
+{
+    return QString::number(kokonaisluku(teksti));
+}
+
+QString tunnitNormaaliksi(QStringView teksti)
+{
+    const qint64 arvo = kokonaisluku(teksti);
+    return (arvo > 23 || arvo < 0) ? QStringLiteral("0") : QString::number(arvo);
+}
+
+QString minuutitNormaaliksi(QStringView teksti)
+{
+    const qint64 arvo = kokonaisluku(teksti);
+    if (arvo > 59 || arvo < 0) {
+        return QStringLiteral("00");
+    }
+    return kaksiNumeroa(arvo);
+}
+
+QString tuntiAskel(QStringView teksti, bool ylos)
+{
+    qint64 arvo = kokonaisluku(teksti) + (ylos ? 1 : -1);
+    if (arvo > 23) {
+        arvo = 0;
+    } else if (arvo < 0) {
+        arvo = 23;
+    }
+    return QString::number(arvo);
+}
+
+QString minuuttiAskel(QStringView teksti, bool ylos, int askel)
+{
+    qint64 arvo = kokonaisluku(teksti);
+    if (askel == 1) {
+        arvo += ylos ? 1 : -1;
+        if (arvo > 59) {
+            arvo = 0;
+        } else if (arvo < 0) {
+            arvo = 59;
+        }
+    } else {
+        arvo += ylos ? askel : -askel;
+        if (arvo > 59) {
+            arvo -= 60;
+        } else if (arvo < 0) {
+            arvo += 60;
+        }
+    }
+    return kaksiNumeroa(arvo);
+}
+
+QString AnnaLoppuAika(QStringView paiva, QStringView alkuTunnit, QStringView alkuMinuutit, QStringView kestoTunnit, QStringView kestoMinuutit)
+{
+    const QList<QStringView> osat = paiva.split(u'.');
+    if (osat.size() != 3) {
+        return {};
+    }
+    // The date fields carry one after another on today's date, as the window's date object does;
+    // day 15 first, so that no month of the moment overflows while the year and month are set.
+    platform::Date hetki = platform::Date::now();
+    hetki.setDay(15);
+    hetki.setYear(int(kokonaisluku(osat.at(2))));
+    hetki.setMonth(int(kokonaisluku(osat.at(1))));
+    hetki.setDay(int(kokonaisluku(osat.at(0))));
+    hetki.setHour(int(kokonaisluku(alkuTunnit)));
+    hetki.setMinute(int(kokonaisluku(alkuMinuutit)));
+    hetki.setHour(int(hetki.hour() + kokonaisluku(kestoTunnit)));
+    hetki.setMinute(int(hetki.minute() + kokonaisluku(kestoMinuutit)));
+    return hetki.shortDate() + u' ' + kaksiNumeroa(hetki.hour()) + u':' + kaksiNumeroa(hetki.minute());
+}
+
+store::PaivaTietue siirrettyTietue(const Rivi &rivi, const platform::Date &uusiHetki)
+{
+    store::TapahtumaMerkinta merkinta = merkintaRivista(rivi);
+    merkinta.alkuaika = kaksiNumeroa(uusiHetki.hour()) + u':' + kaksiNumeroa(uusiHetki.minute());
+    return store::PaivaTietue {store::paivaAvain(uusiHetki), QString(), {merkinta}};
+}
+
+QString seuraavaVarinNimi(QStringView nimi)
+{
+    QList<QStringView> osat = nimi.split(u'-');
+    if (osat.size() >= 2) {
+        const double luku = platform::numericValue(osat.last());
+        if (luku > 0 && luku < 1e15) {
+            const QString uusi = QString::number(qint64(std::trunc(luku)) + 1);
+            QString tulos;
+            for (qsizetype i = 0; i + 1 < osat.size(); ++i) {
+                tulos += osat.at(i) + u'-';
+            }
+            return tulos + uusi;
+        }
+    }
+    return nimi.toString() + u"-1";
+}
+
+} // namespace tapahtumarivit

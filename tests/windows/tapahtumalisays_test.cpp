@@ -1,0 +1,898 @@
+#include "windows/tapahtumalisays.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/wait.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "ui/menubar12.h"
+#include "windows/littlearrows.h"
+#include "windows/siirratapahtumaikkuna.h"
+#include "windows/tapahtumalisays_p.h"
+#include "windows/varoitus.h"
+#include "windows/varoitus2.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using namespace tapahtumarivit;
+
+namespace
+{
+
+const QString P = u"\u00B6"_s;
+const QString M = u"\u2021"_s;
+const QString F = u"\u2020"_s;
+
+QString storeFile()
+{
+    const auto text = platform::textfile::read(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()));
+    return text.value_or(u"<no file>"_s);
+}
+
+QString entry(const QStringList &fields)
+{
+    return fields.join(F);
+}
+
+// Types into a field as the user does: a click gives it the focus, the old text is selected and
+// replaced.
+void typeInto(QWidget *field, const QString &text)
+{
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(field, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void clickRow(QTreeWidget *list, int row)
+{
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void pressToolbar(tapahtumalisays *w, int index)
+{
+    QWidget *button = w->Painikekangas[size_t(index)];
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(19, 19));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(19, 19));
+}
+
+class Tapahtumalisays : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([this] {
+            return now;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            messages.append(m.text);
+            return answer;
+        });
+        tapahtumalisays::yhteydet() = {};
+    }
+
+    void TearDown() override
+    {
+        if (SiirraTapahtumaIkkuna *dialog = window() ? window()->siirtoIkkuna() : nullptr) {
+            dialog->reject();
+        }
+        if (auto *warning = varoitus::avoin()) {
+            warning->close();
+        }
+        if (auto *question = varoitus2::avoin()) {
+            question->close();
+        }
+        if (tapahtumalisays *w = tapahtumalisays::avoin()) {
+            w->kenttiaMuutettuMuttaEiSiirretty = false;
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tapahtumalisays::yhteydet() = {};
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    tapahtumalisays *window()
+    {
+        return tapahtumalisays::avoin();
+    }
+
+    // Opens the window on a date and waits until it is active, as the user finds it.
+    tapahtumalisays *open(const QString &date, int page)
+    {
+        tapahtumalisays::lisaaPaivaTapahtuma(app, date, page);
+        tapahtumalisays *w = window();
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            EXPECT_TRUE(w->avattukokonaan);
+            // The window's first focus placing has run.
+            EXPECT_TRUE(testing_support::waitFor([w] {
+                return !w->Timer1->isActive();
+            }));
+        }
+        return w;
+    }
+
+    void addStored(const QString &line)
+    {
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(line));
+    }
+
+    void save(QWidget *w, const QString &name)
+    {
+        const QImage picture = w->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(testing_support::outputDir()).filePath(name)));
+    }
+
+    App app;
+    QDateTime now {QDate(2026, 12, 16), QTime(10, 0)};
+    QStringList messages;
+    platform::dialogs::Button answer = platform::dialogs::Button::Action;
+};
+
+} // namespace
+
+// A timed event with a reminder typed through the controls reaches the store file and the alarms;
+// then it moves to another day and is deleted there.
+TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+
+    typeInto(w->klotunnitkentta[0], u"14"_s);
+    typeInto(w->klominuutitkentta[0], u"5"_s);
+    typeInto(w->tapahtumakentta, u"Hammaslääkäri"_s);
+    QTest::mouseClick(w->CBmuistutus, Qt::LeftButton, {}, QPoint(6, w->CBmuistutus->height() / 2));
+    ASSERT_TRUE(w->CBmuistutus->isChecked());
+    ASSERT_TRUE(w->muistukentta->isEnabled());
+    typeInto(w->muistukentta, u"30"_s);
+    typeInto(w->klotunnitkentta[1], u"1"_s);
+    typeInto(w->klominuutitkentta[1], u"30"_s);
+    typeInto(w->tapahtumakuvauskentta, u"Tarkastus"_s);
+    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"05"_s) << "the minutes were written with two digits when left";
+    EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+    EXPECT_TRUE(w->isWindowModified());
+
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    const Rivi row = w->rivi(0);
+    EXPECT_EQ(row[AikaSarake], u"14:05"_s);
+    EXPECT_EQ(row[TekstiSarake], u"Hammaslääkäri"_s);
+    EXPECT_EQ(row[MuistutusSarake], u"1"_s);
+    EXPECT_EQ(row[EtukateenSarake], u"30"_s);
+    EXPECT_EQ(row[KestoSarake], u"PT1H30"_s);
+    const QString id = row[TunnisteSarake];
+    EXPECT_EQ(id.size(), 36);
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(w->tapahtumakentta->text().isEmpty()) << "the fields are cleared after the store";
+
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + P + entry({u"14:05"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT1H30"_s, id, u"Tarkastus"_s}));
+    ASSERT_EQ(app.HalytysTapahtumat.tapahtumat().size(), 1);
+    const KalenteriAlarmLuokka &alarm = app.HalytysTapahtumat.tapahtumat().first();
+    EXPECT_EQ(alarm.summarySyote, u"Hammaslääkäri"_s);
+    ASSERT_TRUE(alarm.HalytysAika.has_value());
+    EXPECT_EQ(*alarm.HalytysAika, platform::Date(2026, 12, 16, 13, 35));
+    EXPECT_TRUE(w->paivitettava) << "after the first store the record is replaced, not added again";
+
+    // Move it to the 17th at 09:00.
+    clickRow(w->LBtapahtumat, 0);
+    ASSERT_EQ(w->valittuRivi(), 0);
+    ASSERT_TRUE(w->PushButton11->isEnabled());
+    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    SiirraTapahtumaIkkuna *dialog = w->siirtoIkkuna();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->kentta[0]->text(), u"14"_s);
+    EXPECT_EQ(dialog->kentta[1]->text(), u"05"_s);
+    EXPECT_EQ(dialog->kentta[2]->text(), u"16"_s);
+    EXPECT_EQ(dialog->kentta[3]->text(), u"12"_s);
+    EXPECT_EQ(dialog->kentta[4]->text(), u"2026"_s);
+    dialog->kentta[0]->setText(u"09"_s);
+    dialog->kentta[1]->setText(u"00"_s);
+    dialog->kentta[2]->setText(u"17"_s);
+    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    EXPECT_EQ(w->siirtoIkkuna(), nullptr);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
+    EXPECT_EQ(storeFile(), u"20261217"_s + P + P + entry({u"09:00"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT1H30"_s, id, u"Tarkastus"_s}));
+    ASSERT_EQ(app.HalytysTapahtumat.tapahtumat().size(), 1);
+    EXPECT_EQ(*app.HalytysTapahtumat.tapahtumat().first().HalytysAika, platform::Date(2026, 12, 17, 8, 30));
+
+    // The day after shows it; deleting it there empties the store.
+    pressToolbar(w, 5);
+    EXPECT_EQ(w->NaytettavaPaiva, platform::Date(2026, 12, 17));
+    EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 17.12.2026"_s);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->PushButton4->isEnabled());
+    EXPECT_EQ(storeFile(), QString());
+    EXPECT_TRUE(app.HalytysTapahtumat.tapahtumat().isEmpty());
+    EXPECT_FALSE(w->paivitettava);
+}
+
+// The window is finished enough to look at: both pages with a day's entries, saved as pictures.
+TEST_F(Tapahtumalisays, Screenshots)
+{
+    addStored(u"20261216"_s + P + u"Joulujuhla koululla klo 18.\\nMuista tuoda piparit."_s + P
+        + entry({u"08:30"_s, u"Aamupalaveri"_s, u"1"_s, u"0"_s, u"15"_s, u"PT1H"_s, u"0f8fad5b-d9cb-469f-a165-70867728950e"_s, QString()}) + M
+        + entry({u"12:00"_s,
+            u"Lounas Annan kanssa"_s,
+            u"0"_s,
+            u"0"_s,
+            u"0"_s,
+            u"PT1H30"_s,
+            u"1f8fad5b-d9cb-469f-a165-70867728950e|&h3366CC"_s,
+            u"Ravintola Kappeli"_s})
+        + M + entry({u"14:00"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT0H45"_s, u"2f8fad5b-d9cb-469f-a165-70867728950e"_s, QString()}));
+    app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&h3366CC"_s), u"Sininen"_s});
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    clickRow(w->LBtapahtumat, 1);
+    testing_support::spin(150);
+    EXPECT_EQ(w->VarinNImiKentta->text(), u"Sininen"_s);
+    EXPECT_EQ(w->size().width() >= 563, true);
+    save(w, u"tapahtumalisays-tapahtumat.png"_s);
+    pressToolbar(w, 0);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    save(w, u"tapahtumalisays-viestit.png"_s);
+
+    pressToolbar(w, 1);
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    ASSERT_NE(w->siirtoIkkuna(), nullptr);
+    testing_support::spin(50);
+    save(w->siirtoIkkuna(), u"siirratapahtumaikkuna.png"_s);
+    w->siirtoIkkuna()->reject();
+
+    varoitus2 *question = varoitus2::instanssi(w);
+    testing_support::spin(50);
+    save(question, u"varoitus2.png"_s);
+    question->close();
+    varoitus *warning = varoitus::instanssi(w, app);
+    testing_support::spin(50);
+    save(warning, u"varoitus.png"_s);
+    warning->close();
+}
+
+TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    addStored(u"20261201"_s + P + u"toinen päivä"_s + P);
+    addStored(u"20261216"_s + P + u"rivi 1\\nrivi 2"_s + P
+        + entry({u"07:45"_s, u"Juna"_s, u"1"_s, u"1"_s, u"10"_s, u"PT2H05"_s, id + u"|&hFF0000"_s, u"eka\\ntoka"_s}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 16.12.2026"_s);
+    EXPECT_EQ(w->pvkentta->text(), u"16.12.2026"_s);
+    EXPECT_EQ(w->viestikentta->toPlainText(), u"rivi 1\nrivi 2"_s);
+    EXPECT_TRUE(w->paivitettava);
+    EXPECT_EQ(w->tapahtumavarastonkohta, 2);
+    EXPECT_EQ(w->vanhojaRivejaLBlistalla, 1);
+    EXPECT_EQ(w->PushButton5->text(), u"Päivitä"_s);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItem(0)->text(0), u"07:45"_s);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItem(0)->text(1), u"Juna"_s);
+
+    clickRow(w->LBtapahtumat, 0);
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), u"07"_s);
+    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"45"_s);
+    EXPECT_EQ(w->klotunnitkentta[1]->text(), u"2"_s);
+    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"05"_s);
+    EXPECT_TRUE(w->CBmuistutus->isChecked());
+    EXPECT_TRUE(w->CBaani->isChecked()) << "the sound box is set after the reminder switch has run";
+    EXPECT_EQ(w->muistukentta->text(), u"10"_s);
+    EXPECT_EQ(w->UIDnumero->text(), id);
+    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), u"eka\ntoka"_s);
+    EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s);
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty) << "showing a row is no edit";
+    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton10, w->PushButton11}) {
+        EXPECT_TRUE(b->isEnabled());
+    }
+
+    // A click below the rows leaves none selected: the row buttons go grey, the colour white.
+    QTest::mouseClick(w->LBtapahtumat->viewport(), Qt::LeftButton, {}, QPoint(10, w->LBtapahtumat->viewport()->height() - 3));
+    EXPECT_EQ(w->valittuRivi(), -1);
+    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton10, w->PushButton11}) {
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_TRUE(w->tapahtumakentta->text().isEmpty());
+    EXPECT_EQ(w->variTekstina(), u"&hFFFFFF"_s);
+
+    // Nothing done: closing writes the same record back (the message counts as a change).
+    const QString before = storeFile();
+    w->close();
+    EXPECT_EQ(storeFile(), before);
+}
+
+TEST_F(Tapahtumalisays, ClosingAnUntouchedEmptyDayWritesNothing)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->paivitettava);
+    w->close();
+    EXPECT_EQ(storeFile(), u"<no file>"_s);
+}
+
+// In a day the store did not have, later stores replace the record: an event deleted after the
+// first store does not come back, and a row added while another is shown gets its own identifier.
+TEST_F(Tapahtumalisays, ADeletedEventNeverComesBack)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    typeInto(w->klotunnitkentta[0], u"9"_s);
+    typeInto(w->tapahtumakentta, u"Ensimmäinen"_s);
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    clickRow(w->LBtapahtumat, 0);
+    const QString firstId = w->rivi(0)[TunnisteSarake];
+    typeInto(w->klotunnitkentta[0], u"11"_s);
+    typeInto(w->tapahtumakentta, u"Toinen"_s);
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 2);
+    const QString secondId = w->rivi(1)[TunnisteSarake];
+    EXPECT_NE(firstId, secondId);
+    EXPECT_EQ(secondId.size(), 36);
+
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    const QString stored = storeFile();
+    EXPECT_FALSE(stored.contains(u"Ensimmäinen"_s)) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(u"Toinen"_s));
+    w->close();
+    EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 1);
+    EXPECT_FALSE(storeFile().contains(u"Ensimmäinen"_s));
+}
+
+TEST_F(Tapahtumalisays, UpdateKeepsTheIdentifier)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    addStored(u"20261216"_s + P + P + entry({u"10:00"_s, u"Vanha"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    clickRow(w->LBtapahtumat, 0);
+    typeInto(w->tapahtumakentta, u"Uusi teksti"_s);
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + P + entry({u"10:00"_s, u"Uusi teksti"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, QString()}));
+}
+
+TEST_F(Tapahtumalisays, SeparatorsTypedIntoFieldsCannotSplitTheRecord)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    typeInto(w->tapahtumakentta, u"a"_s + P + u"20991231"_s + P + u"b"_s + M + u"c"_s + F + u"d|e"_s);
+    typeInto(w->tapahtumakuvauskentta, u"x"_s + F + u"y"_s + M + u"z"_s);
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    pressToolbar(w, 0);
+    typeInto(w->viestikentta, u"viesti"_s + P + u"lisää"_s);
+    w->close();
+
+    ASSERT_EQ(app.tapahtumavarasto.tietueidenMaara(), 1);
+    const QString line = app.tapahtumavarasto.rivi(1);
+    EXPECT_EQ(line.split(P).size(), 3);
+    EXPECT_EQ(line.split(P).value(2).split(M).size(), 1);
+    EXPECT_EQ(line.split(P).value(2).split(F).size(), 8);
+    EXPECT_TRUE(app.tapahtumavarasto.tietue(20991231).isEmpty());
+
+    tapahtumalisays *again = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(again->rivi(0)[TekstiSarake], u"a 20991231 b c d|e"_s);
+    EXPECT_EQ(again->viestikentta->toPlainText(), u"viesti lisää"_s);
+}
+
+TEST_F(Tapahtumalisays, DeletingTheWholeDayAsksFirst)
+{
+    addStored(u"20261215"_s + P + u"eilinen"_s + P);
+    addStored(u"20261216"_s + P + u"tämä päivä"_s + P);
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+
+    answer = platform::dialogs::Button::Cancel;
+    pressToolbar(w, 2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), u"Poista tämän päivän merkinnät 16.12.2026?"_s);
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+    EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 2);
+
+    answer = platform::dialogs::Button::Action;
+    w->PushButton7->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+    EXPECT_EQ(storeFile(), u"20261215"_s + P + u"eilinen"_s + P);
+}
+
+TEST_F(Tapahtumalisays, DeletingADayWithoutARecordDoesNothing)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    pressToolbar(w, 2);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+}
+
+TEST_F(Tapahtumalisays, ClosingWithFieldEditsAsksFirst)
+{
+    addStored(u"20261216"_s + P + P + entry({u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    typeInto(w->tapahtumakentta, u"Kesken"_s);
+    ASSERT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+
+    w->close();
+    varoitus *warning = varoitus::avoin();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->StaticText1->text(),
+        u"Et siirtänyt tapahtumaan viimeksi tekemiäsi muutoksia tapahtumalistalle. Haluatko tallettaa tiedot ilman näitä muutoksia?"_s);
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+
+    QTest::mouseClick(warning->painike[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(varoitus::avoin(), nullptr);
+    ASSERT_EQ(tapahtumalisays::avoin(), w);
+    EXPECT_EQ(w->tapahtumakentta->text(), u"Kesken"_s);
+
+    // The store button warns the same way; "Tallenna tällaisenaan" stores and closes.
+    w->PushButton5->click();
+    warning = varoitus::avoin();
+    ASSERT_NE(warning, nullptr);
+    QTest::mouseClick(warning->painike[2], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+    EXPECT_TRUE(storeFile().contains(u"Tallessa"_s));
+    EXPECT_FALSE(storeFile().contains(u"Kesken"_s));
+}
+
+TEST_F(Tapahtumalisays, StoreButtonOnAnEmptyDayWarnsThatNothingWasEntered)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    w->PushButton5->click();
+    varoitus *warning = varoitus::avoin();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->StaticText1->text(), u"Et ole syöttänyt tietoja talletettavaksi?"_s);
+    QTest::mouseClick(warning->painike[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+
+    typeInto(w->viestikentta, u"Viesti"_s);
+    w->PushButton5->click();
+    EXPECT_EQ(varoitus::avoin(), nullptr);
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + u"Viesti"_s + P);
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+}
+
+TEST_F(Tapahtumalisays, OpeningAnotherDateStoresTheShownDayFirst)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    typeInto(w->viestikentta, u"Kirjoitettu viesti"_s);
+    tapahtumalisays::korjaaPaivaTapahtuma(app, u"20.12.2026"_s);
+    EXPECT_EQ(tapahtumalisays::avoin(), w) << "there is one day-entry window";
+    EXPECT_EQ(w->pvkentta->text(), u"20.12.2026"_s);
+    EXPECT_TRUE(w->viestikentta->toPlainText().isEmpty());
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + u"Kirjoitettu viesti"_s + P);
+}
+
+TEST_F(Tapahtumalisays, StoreRequestsOpenTheWindow)
+{
+    tapahtumalisays::yhdistaAvaajat(app);
+    app.tapahtumavarasto.lisaaPaivaTapahtuma(u"3.1.2027"_s, 1);
+    tapahtumalisays *w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    app.tapahtumavarasto.lisaaPaivaTapahtuma(u"ei päivä"_s, 1);
+    EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
+}
+
+TEST_F(Tapahtumalisays, DaySteps)
+{
+    tapahtumalisays *w = open(u"31.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    pressToolbar(w, 5);
+    EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 1.1.2027"_s);
+    EXPECT_EQ(w->pvkentta->text(), u"01.01.2027"_s);
+    EXPECT_EQ(w->PainikekangasMouseDown, -1);
+
+    tapahtumalisays::korjaaPaivaTapahtuma(app, u"1.3.2028"_s);
+    pressToolbar(w, 4);
+    EXPECT_EQ(w->NaytettavaPaiva, platform::Date(2028, 2, 29));
+    // Across the change to summer time the step still lands on the calendar day before.
+    tapahtumalisays::korjaaPaivaTapahtuma(app, u"30.3.2026"_s);
+    pressToolbar(w, 4);
+    EXPECT_EQ(w->pvkentta->text(), u"29.03.2026"_s);
+    pressToolbar(w, 4);
+    EXPECT_EQ(w->pvkentta->text(), u"28.03.2026"_s);
+}
+
+TEST_F(Tapahtumalisays, GoingToADayWithoutARecordEmptiesTheListAndMessage)
+{
+    addStored(u"20261216"_s + P + u"viesti"_s + P + entry({u"10:00"_s, u"a"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    w->SiirryPaivaan(u"18.12.2026"_s);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->viestikentta->toPlainText().isEmpty());
+    EXPECT_FALSE(w->paivitettava);
+    EXPECT_EQ(w->pvkentta->text(), u"18.12.2026"_s);
+    w->SiirryPaivaan(u"ei päivä"_s);
+    EXPECT_EQ(w->pvkentta->text(), u"18.12.2026"_s);
+}
+
+TEST_F(Tapahtumalisays, DateSearch)
+{
+    tapahtumalisays *w = open(u"1.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *name;
+        QString typed;
+        QString field;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"two-digit year", u"16.12.26"_s, u"16.12.2026"_s, QString()},
+        {"not three parts", u"16.12"_s, u"16.12.2026"_s, QString()},
+        {"before the year floor", u"5.6.1700"_s, u"05.06.1754"_s, u"Orvelia ei näytä vuosia ennen vuotta 1754."_s},
+        {"a later search empties the warning", u"24.12.2026"_s, u"24.12.2026"_s, QString()},
+        {"empty", QString(), u"24.12.2026"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(w->NSSearchFieldControlMBS1, c.typed);
+        QTest::keyClick(w->NSSearchFieldControlMBS1, Qt::Key_Return);
+        EXPECT_EQ(w->pvkentta->text(), c.field);
+        EXPECT_EQ(w->LabelVaroitus->text(), c.warning);
+        EXPECT_FALSE(w->NSSearchFieldControlMBS1->hasFocus());
+    }
+}
+
+TEST_F(Tapahtumalisays, DeletingOldEntries)
+{
+    addStored(u"20251231"_s + P + u"a"_s + P);
+    addStored(u"20261215"_s + P + u"b"_s + P);
+    addStored(u"20261216"_s + P + u"c"_s + P);
+    addStored(u"20261220"_s + P + u"d"_s + P);
+    tapahtumalisays *w = open(u"20.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->tapahtumavarastonkohta, 4);
+
+    pressToolbar(w, 3);
+    varoitus2 *question = varoitus2::avoin();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->StaticText1->text(), u"Olet poistamassa  15.12.2026  ja sitä vanhempia tapahtumamerkintöjä.\n\nHaluatko varmasti poistaa ne kaikki?"_s);
+    QTest::mouseClick(question->painike[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 4);
+
+    w->PushButton8->click();
+    question = varoitus2::avoin();
+    ASSERT_NE(question, nullptr);
+    QTest::keyClick(question, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(varoitus2::avoin(), nullptr);
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + u"c"_s + P + u"\n20261220"_s + P + u"d"_s + P);
+    EXPECT_EQ(w->tapahtumavarastonkohta, 2);
+    EXPECT_TRUE(w->paivitettava);
+
+    // Deleting the shown day afterwards removes exactly its record.
+    w->PushButton7->click();
+    EXPECT_EQ(storeFile(), u"20261216"_s + P + u"c"_s + P);
+}
+
+TEST_F(Tapahtumalisays, PurgeOfTheShownDayLeavesItToBeAddedAgain)
+{
+    addStored(u"20261201"_s + P + u"vanha"_s + P);
+    tapahtumalisays *w = open(u"1.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    w->poistaVanhatMerkinnat();
+    EXPECT_EQ(storeFile(), QString());
+    EXPECT_FALSE(w->paivitettava);
+    EXPECT_EQ(w->viestikentta->toPlainText(), u"vanha"_s);
+    w->close();
+    EXPECT_EQ(storeFile(), u"20261201"_s + P + u"vanha"_s + P);
+}
+
+TEST_F(Tapahtumalisays, TimeFieldsMarkOnlyTheUsersEdits)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    // Arrows on a field without the focus change it but mark nothing.
+    w->setFocus();
+    QTest::mouseClick(w->LittleArrows1[0], Qt::LeftButton, {}, QPoint(6, 4));
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), u"13"_s);
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
+
+    // Leaving a minutes field that shows 00 rewrites it while its focus flag still stands.
+    w->klominuutitkentta[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(w->klominfocus[0]);
+    w->tapahtumakentta->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(w->klominfocus[0]);
+    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"00"_s);
+    EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+
+    typeInto(w->klotunnitkentta[0], u"07"_s);
+    w->tapahtumakentta->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), u"7"_s);
+    QTest::mouseClick(w->LittleArrows2[1], Qt::LeftButton, Qt::ShiftModifier, QPoint(6, 4));
+    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"05"_s);
+    QTest::mouseClick(w->LittleArrows2[1], Qt::LeftButton, {}, QPoint(6, 20));
+    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"04"_s);
+    QTest::mouseClick(w->LittleArrows1[1], Qt::LeftButton, {}, QPoint(6, 20));
+    EXPECT_EQ(w->klotunnitkentta[1]->text(), u"0"_s);
+}
+
+TEST_F(Tapahtumalisays, ReminderSwitch)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->muistukentta->isEnabled());
+    EXPECT_EQ(w->muistukentta->text(), u"15"_s);
+    w->CBmuistutus->setChecked(true);
+    EXPECT_TRUE(w->muistukentta->isEnabled());
+    EXPECT_TRUE(w->CBaani->isEnabled());
+    EXPECT_EQ(w->muistukentta->text(), u"15"_s);
+    w->CBaani->setChecked(true);
+    w->CBmuistutus->setChecked(false);
+    EXPECT_FALSE(w->CBaani->isEnabled());
+    EXPECT_FALSE(w->CBaani->isChecked());
+    EXPECT_FALSE(w->muistukentta->isEnabled());
+    EXPECT_EQ(w->muistukentta->text(), u"0"_s);
+    w->CBmuistutus->setChecked(true);
+    EXPECT_EQ(w->muistukentta->text(), u"0"_s);
+}
+
+TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
+{
+    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &prompt) {
+        EXPECT_EQ(prompt, u"Valitse väri"_s);
+        return QColor(0x33, 0x66, 0xCC);
+    };
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    // The edge of the swatch opens nothing.
+    w->Varikangas_MouseUp(0, 5);
+    EXPECT_TRUE(w->variTekstina().isEmpty());
+
+    QTest::mouseClick(w->Varikangas, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->variTekstina(), u"&h3366CC"_s);
+    EXPECT_EQ(w->VarinNImiKentta->text(), u"&h3366CC"_s);
+    ASSERT_EQ(app.merkintaVarit.size(), 1);
+    ASSERT_EQ(w->VariPoppari->count(), 1);
+    EXPECT_EQ(w->VariPoppari->itemData(0).toString(), u"&h3366CC"_s);
+
+    // Naming it renames the library entry.
+    typeInto(w->VarinNImiKentta, u"Sininen"_s);
+    QTest::keyClick(w->VarinNImiKentta, Qt::Key_Return);
+    EXPECT_EQ(app.merkintaVarit.first().AnnaVarinNimi(), u"Sininen"_s);
+    EXPECT_EQ(w->VariPoppari->itemText(0), u"Sininen"_s);
+
+    typeInto(w->tapahtumakentta, u"Sininen tapahtuma"_s);
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->rivi(0)[VariSarake], u"&h3366CC"_s);
+    EXPECT_TRUE(storeFile().contains(w->rivi(0)[TunnisteSarake] + u"|&h3366CC"_s));
+}
+
+TEST_F(Tapahtumalisays, ANameTakenByAnotherColourCountsUp)
+{
+    app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});
+    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &) {
+        return QColor(0xCC, 0x00, 0x00);
+    };
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    w->VarinNImiKentta->setText(u"Punainen"_s);
+    w->Varikangas_MouseUp(5, 5);
+    EXPECT_EQ(w->VarinNImiKentta->text(), u"Punainen-1"_s);
+    ASSERT_EQ(app.merkintaVarit.size(), 2);
+    EXPECT_EQ(app.merkintaVarit.last().AnnaVarinNimi(), u"Punainen-1"_s);
+
+    // A cancelled picker changes nothing.
+    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &) {
+        return QColor();
+    };
+    w->Varikangas_MouseUp(5, 5);
+    EXPECT_EQ(app.merkintaVarit.size(), 2);
+    EXPECT_EQ(w->variTekstina(), u"&hCC0000"_s);
+}
+
+TEST_F(Tapahtumalisays, ColourListChoosesAndDeletes)
+{
+    app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});
+    app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->VariPoppari->count(), 2);
+    w->VariPoppari->setCurrentIndex(0);
+    w->VariPoppari_Change(false);
+    EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s);
+    EXPECT_EQ(w->VarinNImiKentta->text(), u"Punainen"_s);
+
+    answer = platform::dialogs::Button::Action;
+    w->VariPoppari->setCurrentIndex(0);
+    w->VariPoppari_Change(true);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), u"Haluatko poistaa värin \"Punainen\" värikirjastosta?"_s);
+    EXPECT_EQ(app.merkintaVarit.size(), 1);
+    EXPECT_EQ(w->VariPoppari->count(), 1);
+    EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s) << "the event keeps its colour";
+}
+
+TEST_F(Tapahtumalisays, DuplicationGetsTheStoredDayAndTheEntry)
+{
+    QStringList handed;
+    tapahtumalisays::yhteydet().monista = [&](const QString &start, const QString &entryText) {
+        handed << start << entryText;
+    };
+    addStored(u"20261216"_s + P + P + entry({u"10:00"_s, u"Kokous"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, u"id-123456789|&h00FF00"_s, u"eka\\ntoka"_s}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->PushButton10, Qt::LeftButton);
+    EXPECT_TRUE(handed.isEmpty()) << "nothing selected, nothing handed";
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton10, Qt::LeftButton);
+    EXPECT_EQ(handed,
+        (QStringList {u"16.12.2026"_s, entry({u"10:00"_s, u"Kokous"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, u"id-123456789|&h00FF00"_s, u"eka\\ntoka"_s})}));
+}
+
+TEST_F(Tapahtumalisays, MovingWithinTheShownDayShowsTheEntryAtItsNewTime)
+{
+    addStored(u"20261216"_s + P + u"viesti"_s + P + entry({u"10:00"_s, u"Kokous"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    SiirraTapahtumaIkkuna *dialog = w->siirtoIkkuna();
+    ASSERT_NE(dialog, nullptr);
+    dialog->valintaPopUp_Change(0, 15);
+    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->rivi(0)[AikaSarake], u"15:00"_s);
+    w->close();
+    EXPECT_EQ(
+        storeFile(), u"20261216"_s + P + u"viesti"_s + P + entry({u"15:00"_s, u"Kokous"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}));
+}
+
+TEST_F(Tapahtumalisays, CancellingTheMoveChangesNothing)
+{
+    const QString line = u"20261216"_s + P + P + entry({u"10:00"_s, u"Kokous"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()});
+    addStored(line);
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    clickRow(w->LBtapahtumat, 0);
+    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    ASSERT_NE(w->siirtoIkkuna(), nullptr);
+    QTest::mouseClick(w->siirtoIkkuna()->Painike[1], Qt::LeftButton);
+    EXPECT_EQ(w->siirtoIkkuna(), nullptr);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->valittuRivi(), 0);
+    EXPECT_EQ(storeFile(), line);
+}
+
+TEST_F(Tapahtumalisays, LayoutFollowsTheAnchors)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->content()->size(), QSize(563, 396));
+    const QRect update = w->PushButton1->geometry();
+    const QRect text = w->tapahtumakentta->geometry();
+    const QRect list = w->LBtapahtumat->geometry();
+    const QRect tool = w->Painikekangas[5]->geometry();
+    w->resizeContent(QSize(663, 446));
+    testing_support::spin(20);
+    EXPECT_EQ(w->PushButton1->geometry(), update.translated(100, 0));
+    EXPECT_EQ(w->tapahtumakentta->geometry().width(), text.width() + 100);
+    EXPECT_EQ(w->LBtapahtumat->geometry(), list.adjusted(0, 50, 100, 50));
+    EXPECT_EQ(w->Painikekangas[5]->geometry(), tool);
+    EXPECT_LT(w->PushButton5->geometry().bottom(), 0) << "parked controls stay out of sight";
+    EXPECT_EQ(w->PushButton5->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Tapahtumalisays, TransferToCalendarMode)
+{
+    {
+        tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->PopupMenu1->isVisible());
+        EXPECT_EQ(w->LBtapahtumat->height(), 110);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    app.extraKalenterinNimi = u"Työ \"A\""_s;
+    app.extraKalenterinSyyt = {u"Kokous"_s, u"Matka"_s};
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->PopupMenu1->isVisible());
+    EXPECT_TRUE(w->ExtraKalenteriOhje->isVisible());
+    EXPECT_EQ(w->PopupMenu1->count(), 2);
+    EXPECT_EQ(w->ExtraKalenteriOhje->text(), u"Siirto kalenteriin \"Työ \"A\"\"; syy: "_s);
+    EXPECT_EQ(w->LBtapahtumat->height(), 84);
+}
+
+TEST_F(Tapahtumalisays, PlaceOfTheLastWindowIsKept)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    w->move(300, 120);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.tapahtumalisayksenPaikka[0], 120);
+    EXPECT_EQ(app.tapahtumalisayksenPaikka[1], 300);
+    w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(300, 120));
+}
+
+TEST_F(Tapahtumalisays, MenusWhileInFront)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    MenuBar12 &bar = MenuBar12::shared();
+    EXPECT_FALSE(bar.menu(u"TyokalutMenu"_s)->menuAction()->isVisible());
+    EXPECT_FALSE(bar.menu(u"FormatMenu"_s)->menuAction()->isVisible());
+    bar.enableMenuItems(w);
+    EXPECT_FALSE(bar.item(u"ArkistoUusi"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"ArkistoUusi"_s)->isVisible());
+    EXPECT_FALSE(bar.item(u"EditFind"_s)->isVisible());
+    EXPECT_TRUE(bar.dispatch(u"FileSulje"_s, 0, w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+}
+
+TEST_F(Tapahtumalisays, ToolbarToolTipsFollowTheSetting)
+{
+    app.tyokalupainikeohjetekstinakyy = false;
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    for (auto *button : w->Painikekangas) {
+        EXPECT_TRUE(button->toolTip().isEmpty());
+    }
+    w->teetyokaluohjeet(true);
+    EXPECT_EQ(w->Painikekangas[0]->toolTip(), u"Viestit"_s);
+    EXPECT_EQ(w->Painikekangas[5]->toolTip(), u"Siirry seuraavaan päivään"_s);
+}
+
+TEST_F(Tapahtumalisays, FocusGoesToThePageText)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(testing_support::waitFor([w] {
+        return w->tapahtumakentta->hasFocus();
+    }));
+    EXPECT_EQ(w->tapahtumakentta->selectedText(), u"Tapaaminen"_s);
+    QTest::keyClicks(w->tapahtumakentta, u"Palaveri"_s);
+    EXPECT_EQ(w->tapahtumakentta->text(), u"Palaveri"_s);
+    EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+}
