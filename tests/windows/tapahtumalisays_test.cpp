@@ -728,6 +728,25 @@ TEST_F(Tapahtumalisays, ANameTakenByAnotherColourCountsUp)
     EXPECT_EQ(w->variTekstina(), u"&hCC0000"_s);
 }
 
+TEST_F(Tapahtumalisays, ARowWithoutColourShowsNoneAfterOneWithColour)
+{
+    app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&h00FF00"_s), u"Vihreä"_s});
+    addStored(u"20261216"_s + P + P + entry({u"09:00"_s, u"Vihreä"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-111111111|&h00FF00"_s, QString()}) + M
+        + entry({u"10:00"_s, u"Väritön"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-222222222"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    clickRow(w->LBtapahtumat, 0);
+    EXPECT_EQ(w->variTekstina(), u"&h00FF00"_s);
+    EXPECT_EQ(w->VarinNImiKentta->text(), u"Vihreä"_s);
+    clickRow(w->LBtapahtumat, 1);
+    EXPECT_TRUE(w->variTekstina().isEmpty());
+    EXPECT_TRUE(w->VarinNImiKentta->text().isEmpty());
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    EXPECT_EQ(w->rivi(1)[VariSarake], QString());
+    EXPECT_EQ(w->rivi(1)[TunnisteSarake], u"id-222222222"_s);
+    EXPECT_EQ(w->rivi(0)[VariSarake], u"&h00FF00"_s);
+}
+
 TEST_F(Tapahtumalisays, ColourListChoosesAndDeletes)
 {
     app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});

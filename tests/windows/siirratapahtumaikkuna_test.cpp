@@ -1,0 +1,181 @@
+#include "windows/siirratapahtumaikkuna.h"
+
+#include "common/printers.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "windows/littlearrows.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class SiirraTapahtuma : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30));
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            messages.append(m.text);
+            return platform::dialogs::Button::Action;
+        });
+        dialog = std::make_unique<SiirraTapahtumaIkkuna>();
+        dialog->asetaKentat(u"14"_s, u"30"_s, u"16"_s, u"12"_s, u"2026"_s);
+        dialog->show();
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    void arrow(bool up, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(dialog->LittleArrows1, Qt::LeftButton, keys, QPoint(6, up ? 4 : 19));
+    }
+
+    std::unique_ptr<SiirraTapahtumaIkkuna> dialog;
+    QStringList messages;
+};
+
+const QString yearFloor = u"Orvelia ei näytä vuosia ennen vuotta 1754."_s;
+
+} // namespace
+
+TEST_F(SiirraTapahtuma, MoveTakesTheFields)
+{
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    EXPECT_TRUE(dialog->siirretaan);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 12, 16, 14, 30));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SiirraTapahtuma, CancelLeavesTheOpeningMoment)
+{
+    dialog->kentta[0]->setText(u"08"_s);
+    QTest::mouseClick(dialog->Painike[1], Qt::LeftButton);
+    EXPECT_FALSE(dialog->siirretaan);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 12, 16, 10, 20, 30));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SiirraTapahtuma, PickListsFillTheFields)
+{
+    ASSERT_EQ(dialog->valintaPopUp[0]->count(), 24);
+    ASSERT_EQ(dialog->valintaPopUp[1]->count(), 60);
+    ASSERT_EQ(dialog->valintaPopUp[2]->count(), 31);
+    ASSERT_EQ(dialog->valintaPopUp[3]->count(), 12);
+    EXPECT_EQ(dialog->valintaPopUp[3]->itemText(0), u"  1     Tammikuu"_s);
+    EXPECT_EQ(dialog->valintaPopUp[3]->itemText(11), u"12     Joulukuu"_s);
+
+    dialog->valintaPopUp_Change(0, 7);
+    dialog->valintaPopUp_Change(1, 0);
+    dialog->valintaPopUp_Change(2, 4);
+    dialog->valintaPopUp_Change(3, 8);
+    EXPECT_EQ(dialog->kentta[0]->text(), u"07"_s);
+    EXPECT_EQ(dialog->kentta[1]->text(), u"00"_s);
+    EXPECT_EQ(dialog->kentta[2]->text(), u"  5"_s);
+    EXPECT_EQ(dialog->kentta[3]->text(), u"9"_s);
+    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 9, 5, 7, 0));
+}
+
+TEST_F(SiirraTapahtuma, YearArrows)
+{
+    struct Case {
+        const char *name;
+        QString from;
+        bool up;
+        Qt::KeyboardModifiers keys;
+        QString expected;
+        bool floorMessage;
+    };
+    const Case cases[] = {
+        {"up", u"2025"_s, true, {}, u"2026"_s, false},
+        {"shift", u"2025"_s, true, Qt::ShiftModifier, u"2030"_s, false},
+        {"command", u"2025"_s, false, Qt::ControlModifier, u"2015"_s, false},
+        {"shift and command", u"2025"_s, true, Qt::ShiftModifier | Qt::ControlModifier, u"2075"_s, false},
+        {"below the floor by ten", u"1755"_s, false, Qt::ControlModifier, u"1754"_s, true},
+        {"below the floor by one", u"1754"_s, false, {}, u"1754"_s, true},
+        {"empty takes this year", QString(), false, {}, u"2026"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog->kentta[4]->setText(c.from);
+        arrow(c.up, c.keys);
+        EXPECT_EQ(dialog->kentta[4]->text(), c.expected);
+        EXPECT_EQ(messages, c.floorMessage ? QStringList(yearFloor) : QStringList());
+    }
+}
+
+// Only a moment that exists moves: the dialog says why and stays open for the user to mend it.
+TEST_F(SiirraTapahtuma, RefusesMomentsThatDoNotExist)
+{
+    struct Case {
+        const char *name;
+        QStringList fields;
+        QString message;
+    };
+    const QString notADate = u"Kirjoittamasi päivämäärä ei ollut toimiva."_s;
+    const Case cases[] = {
+        {"31 February", {u"10"_s, u"00"_s, u"31"_s, u"2"_s, u"2026"_s}, notADate},
+        {"29 February of a common year", {u"10"_s, u"00"_s, u"29"_s, u"2"_s, u"2027"_s}, notADate},
+        {"month 13", {u"10"_s, u"00"_s, u"1"_s, u"13"_s, u"2026"_s}, notADate},
+        {"day 0", {u"10"_s, u"00"_s, u"0"_s, u"5"_s, u"2026"_s}, notADate},
+        {"empty month", {u"10"_s, u"00"_s, u"1"_s, QString(), u"2026"_s}, notADate},
+        {"hour 24", {u"24"_s, u"00"_s, u"1"_s, u"5"_s, u"2026"_s}, notADate},
+        {"minute 60", {u"10"_s, u"60"_s, u"1"_s, u"5"_s, u"2026"_s}, notADate},
+        {"year before 1754", {u"10"_s, u"00"_s, u"1"_s, u"5"_s, u"1700"_s}, yearFloor},
+        {"empty year", {u"10"_s, u"00"_s, u"1"_s, u"5"_s, QString()}, yearFloor},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog->asetaKentat(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]);
+        QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+        EXPECT_FALSE(dialog->siirretaan);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(messages, QStringList {c.message});
+    }
+    dialog->asetaKentat(u"10"_s, u"00"_s, u"29"_s, u"2"_s, u"2028"_s);
+    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    EXPECT_TRUE(dialog->siirretaan);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2028, 2, 29, 10, 0));
+}
+
+TEST_F(SiirraTapahtuma, ReturnAndEscapePressNeitherButton)
+{
+    dialog->kentta[0]->setFocus();
+    QTest::keyClick(dialog->kentta[0], Qt::Key_Return);
+    QTest::keyClick(dialog->kentta[0], Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->siirretaan);
+}
+
+TEST_F(SiirraTapahtuma, FieldsTakeDigitsOnly)
+{
+    dialog->kentta[0]->clear();
+    dialog->kentta[0]->setFocus();
+    QTest::keyClicks(dialog->kentta[0], u"1a2b3"_s);
+    EXPECT_EQ(dialog->kentta[0]->text(), u"12"_s);
+    dialog->kentta[4]->clear();
+    QTest::keyClicks(dialog->kentta[4], u"20x261"_s);
+    EXPECT_EQ(dialog->kentta[4]->text(), u"2026"_s);
+}
