@@ -1,6 +1,7 @@
 #include "windows/tapahtumalisays.h"
 
 #include "app/app.h"
+#include "canvases/paivakalenterimalli.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -165,6 +166,17 @@ protected:
 // then it moves to another day and is deleted there.
 TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
 {
+    // A planner's day block, refreshed as the open calendars are after every store.
+    PaivaKalenteriMalli dayBlock(app);
+    dayBlock.naytaPaivittaistapahtumat = true;
+    dayBlock.Aseta_kalenteriPaivays(16, 12, 2026);
+    int refreshes = 0;
+    QObject connection;
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &connection, [&] {
+        ++refreshes;
+        dayBlock.MerkitsePaivittaistapahtumat();
+    });
+
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
@@ -205,6 +217,8 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     ASSERT_TRUE(alarm.HalytysAika.has_value());
     EXPECT_EQ(*alarm.HalytysAika, platform::Date(2026, 12, 16, 13, 35));
     EXPECT_TRUE(w->paivitettava) << "after the first store the record is replaced, not added again";
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(dayBlock.paivittaistapahtumat.contains(u"Hammaslääkäri"_s)) << dayBlock.paivittaistapahtumat.toStdString();
 
     // Move it to the 17th at 09:00.
     clickRow(w->LBtapahtumat, 0);
@@ -228,6 +242,7 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     EXPECT_EQ(storeFile(), u"20261217"_s + P + P + entry({u"09:00"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT1H30"_s, id, u"Tarkastus"_s}));
     ASSERT_EQ(app.HalytysTapahtumat.tapahtumat().size(), 1);
     EXPECT_EQ(*app.HalytysTapahtumat.tapahtumat().first().HalytysAika, platform::Date(2026, 12, 17, 8, 30));
+    EXPECT_FALSE(dayBlock.paivittaistapahtumat.contains(u"Hammaslääkäri"_s)) << "the day block of the 16th no longer shows it";
 
     // The day after shows it; deleting it there empties the store.
     pressToolbar(w, 5);
