@@ -1,0 +1,162 @@
+#include "paivakalentericanvas.h"
+
+#include "app/app.h"
+#include "canvases/kuunvaihekuva.h"
+#include "platform/dialogs.h"
+#include "platform/painting.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+using paivakalenteri::Valikkotoiminto;
+
+namespace
+{
+// The grey of the moon glyphs in grey mode.
+const QColor harmaaKuu(0x22, 0x22, 0x22);
+// The colour signs come from the colour emoji font.
+const QString emojiFontti = u"Noto Color Emoji"_s;
+} // namespace
+
+PaivaKalenteriCanvas::PaivaKalenteriCanvas(App &app, QWidget *parent)
+    : QWidget(parent)
+    , PaivaKalenteriMalli(app)
+    , m_sovellus(app)
+{
+}
+
+PaivaKalenteriCanvas::~PaivaKalenteriCanvas() = default;
+
+PaivaKalenteriCanvas::Ikkunat &PaivaKalenteriCanvas::ikkunat()
+{
+    static Ikkunat ikkunat;
+    return ikkunat;
+}
+
+void PaivaKalenteriCanvas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_avattu) {
+        m_avattu = true;
+        update();
+        Q_EMIT Open();
+    }
+}
+
+void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    const int ennen = vaadittavaKorkeus;
+    const paivakalenteri::Asettelu a = laskeAsettelu(width(), height(), paivakalenteri::fonttiMittari());
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (a.tausta) {
+        p.fillRect(rect(), *a.tausta);
+    }
+    if (a.vasenReuna) {
+        p.setPen(QPen(a.linjavari, 1));
+        p.drawLine(0, 0, 0, height());
+        if (a.oikeaReuna) {
+            p.drawLine(width() - 1, 0, width() - 1, height());
+        }
+    }
+
+    p.setPen(a.tekstinVari);
+    if (a.otsikko) {
+        p.setFont(platform::painting::pixelFont(a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu));
+        platform::painting::drawText(p, a.otsikkoTeksti, a.otsikkoX, a.otsikkoY);
+    }
+    p.setFont(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko));
+    for (const paivakalenteri::Rivi &rivi : a.rivit) {
+        if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
+            platform::painting::drawText(p, rivi.teksti, rivi.x, rivi.y);
+        }
+    }
+
+    if (a.kuunVaihe != 0) {
+        if (a.harmaaKuu) {
+            // The glyph stands on the baseline of the grey sign, as high as a digit of the text.
+            kuunvaihekuva::piirra(p, a.kuunVaihe, a.kuuX, a.kuuY, kuunvaihekuva::koko(a.kuunKoko), harmaaKuu);
+        } else {
+            p.setFont(platform::painting::pixelFont(emojiFontti, a.kuunKoko));
+            platform::painting::drawText(p, paivakalenteri::kuunVaiheMerkki(a.kuunVaihe), a.kuuX, a.kuuY);
+        }
+    }
+
+    if (vaadittavaKorkeus != ennen) {
+        Q_EMIT vaadittavaKorkeusMuuttui(vaadittavaKorkeus);
+    }
+}
+
+void PaivaKalenteriCanvas::ConstructContextualMenu(QMenu &valikko)
+{
+    const QStringList tekstit = rakennaKontekstivalikko();
+    for (const QString &teksti : tekstit) {
+        if (teksti == u"-") {
+            valikko.addSeparator();
+        } else {
+            valikko.addAction(teksti);
+        }
+    }
+}
+
+void PaivaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu valikko(this);
+    ConstructContextualMenu(valikko);
+    if (QAction *valittu = valikko.exec(event->globalPos())) {
+        ContextualMenuAction(valittu->text(), QGuiApplication::queryKeyboardModifiers());
+    }
+}
+
+bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::KeyboardModifiers napit)
+{
+    const QString lyhyt = hakupaiva.shortDate();
+    const Ikkunat &kohteet = ikkunat();
+    const Valikkotoiminto toiminto = kontekstivalikonToiminto(teksti);
+    switch (toiminto) {
+    case Valikkotoiminto::Ei:
+        break;
+    case Valikkotoiminto::PaivittaisViestit:
+        m_sovellus.tapahtumavarasto.lisaaPaivaTapahtuma(lyhyt, 0);
+        break;
+    case Valikkotoiminto::PaivittaisAikataulu:
+        m_sovellus.tapahtumavarasto.lisaaPaivaTapahtuma(lyhyt, 1);
+        break;
+    case Valikkotoiminto::Merkkipaivat:
+        if (kohteet.merkkipaivat) {
+            kohteet.merkkipaivat(lyhyt);
+        }
+        break;
+    case Valikkotoiminto::PaivastaPaivaan:
+        if (kohteet.paivastaPaivaan) {
+            kohteet.paivastaPaivaan(lyhyt);
+        }
+        break;
+    case Valikkotoiminto::Tehtavalista:
+        if (kohteet.tehtavalista) {
+            kohteet.tehtavalista();
+        }
+        break;
+    case Valikkotoiminto::KopioiLyhyt:
+    case Valikkotoiminto::KopioiSql:
+    case Valikkotoiminto::KopioiKuukausiEnsin:
+    case Valikkotoiminto::KopioiPaivaEnsin:
+        QGuiApplication::clipboard()->setText(kopioitavaTeksti(toiminto, napit.testFlag(Qt::ShiftModifier)));
+        break;
+    case Valikkotoiminto::TulostaKalenterisivuja:
+        if (kohteet.kalenterisivujenTulostus) {
+            kohteet.kalenterisivujenTulostus(lyhyt);
+        }
+        break;
+    case Valikkotoiminto::PaivanPituus:
+        platform::dialogs::messageBox(paivanPituusViesti(), window());
+        break;
+    }
+    return true;
+}

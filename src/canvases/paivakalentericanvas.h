@@ -1,0 +1,71 @@
+#pragma once
+
+#include "canvases/paivakalenterimalli.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class App;
+class QMenu;
+
+// The day information block: one day's almanac text (heading, name days, sunrise and sunset,
+// holiday names, recurring days, events) with a moon-phase sign in the top right corner, wrapped
+// by its own word wrap, and a context menu of shortcuts for the day. The planner shows one below
+// its month calendar, the week calendar one above each day column.
+//
+// A host sets the date and settings (members and setters of PaivaKalenteriMalli), calls
+// Merkitse_kaikki() after a change of date, name-day choice or data, then update(). Each paint
+// asks the sunrise line, recurring days, events and moon phase anew and stores the height the
+// text needed in vaadittavaKorkeus, announced by vaadittavaKorkeusMuuttui when it changes;
+// laskeAsettelu() gives the same without painting.
+class PaivaKalenteriCanvas
+    : public QWidget
+    , public PaivaKalenteriMalli
+{
+    Q_OBJECT
+
+public:
+    // The open defaults of the block apply at once (PaivaKalenteriMalli).
+    explicit PaivaKalenteriCanvas(App &app, QWidget *parent = nullptr);
+    ~PaivaKalenteriCanvas() override;
+
+    // The week window whose day header this is; set and read by that window only.
+    QPointer<QWidget> isantaIkkuna;
+
+    // The windows the context menu opens that live outside the block, connected once by the
+    // application object; an unset entry does nothing. Each is given the day's short date text.
+    struct Ikkunat {
+        // The shared recurring-days window: show it at the day and bring it to the front.
+        std::function<void(const QString &paivaTeksti)> merkkipaivat;
+        // A new date calculator with the day in its first date field.
+        std::function<void(const QString &paivaTeksti)> paivastaPaivaan;
+        // A new to-do window.
+        std::function<void()> tehtavalista;
+        // A new day-page printing window starting from the day.
+        std::function<void(const QString &paivaTeksti)> kalenterisivujenTulostus;
+    };
+    [[nodiscard]] static Ikkunat &ikkunat();
+
+    // Fills the context menu: the 13 entries of the shown day, which becomes hakupaiva.
+    void ConstructContextualMenu(QMenu &valikko);
+    // Carries out the entry with this text for hakupaiva; Shift in `napit` copies the long dates
+    // with a capital weekday. A text that matches no entry does nothing. Always true.
+    bool ContextualMenuAction(const QString &teksti, Qt::KeyboardModifiers napit);
+
+Q_SIGNALS:
+    // Raised once, when the block is first shown, after its open handling.
+    void Open();
+    // The height the text needs changed at a paint.
+    void vaadittavaKorkeusMuuttui(int korkeus);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    App &m_sovellus;
+    bool m_avattu = false;
+};
