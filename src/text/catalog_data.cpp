@@ -1,6 +1,5 @@
 #include "catalog_p.h"
 
-#include <array>
 
 namespace text
 {
@@ -10,7 +9,7 @@ namespace
 // Sorted by key in UTF-16 code-unit order, the order of QStringView's operator<.
 // A carriage return inside a text is the separator of a pop-up menu's rows.
 // clang-format off
-constexpr std::array entries = {
+constexpr CatalogEntry entries[] = {
     CatalogEntry{u"App.kEditClear", u"&Delete"},
     CatalogEntry{u"App.kFileQuit", u"&Quit"},
     CatalogEntry{u"App.kScheduledApplications", u"Ajastuksella käynnistettävät ohjelmat"},
@@ -901,7 +900,7 @@ constexpr std::array entries = {
 };
 
 // The list texts, sorted by key like the entries.
-constexpr std::array lists = {
+constexpr ListText lists[] = {
     ListText{u"globaalitTermit.A2_vaakaan_A3_vaakaan_A4", u'\r', 0},
     ListText{u"globaalitTermit.A3_vaakaan_A4_vaakaan_A5", u'\r', 0},
     ListText{u"globaalitTermit.Ei_Su_Ma_Ti_Ke_To_Pe_La", u' ', 0},
