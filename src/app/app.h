@@ -306,6 +306,9 @@ public:
     QUrl palauteOsoite {QStringLiteral("mailto:palaute@orvelia.norrvik.example")};
     QUrl paivitysOsoite {QStringLiteral("https://orvelia.norrvik.example/ovup/OrveliaUpdateInformation.html")};
     QString ServerPublicRSAKey;
+    // The service that answers the planner's question for the address under which this machine is
+    // seen from the internet, with that address as plain text.
+    QUrl ulospainNakyvaIpOsoite {QStringLiteral("https://api.ipify.org/")};
 
     // Kept only so that the preferences file carries them across runs.
     std::array<qint64, 2> juhlapaivaikkunanPaikka {};

@@ -1,0 +1,336 @@
+#include "toolbar.h"
+
+#include "platform/folders.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace platform
+{
+
+namespace
+{
+
+// The texts of the platform's own toolbar sheet and menu.
+const QString spaceLabel = u"Väli"_s;
+
+Qt::ToolButtonStyle styleFor(int displayMode)
+{
+    switch (displayMode) {
+    case 2:
+        return Qt::ToolButtonIconOnly;
+    case 3:
+        return Qt::ToolButtonTextOnly;
+    default:
+        return Qt::ToolButtonTextUnderIcon;
+    }
+}
+
+int knownMode(int mode, int highest)
+{
+    return mode >= 0 && mode <= highest ? mode : 0;
+}
+
+} // namespace
+
+Toolbar::Toolbar(const QString &identifier, QWidget *parent)
+    : QToolBar(parent)
+    , m_identifier(identifier)
+{
+    setObjectName(identifier);
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Hiding and showing follows the window's own commands, not the window's toolbar menu.
+    toggleViewAction()->setVisible(false);
+}
+
+Toolbar::~Toolbar() = default;
+
+QString Toolbar::settingsFile()
+{
+    return folders::preferencesFile(u"Toolbars.ini"_s);
+}
+
+void Toolbar::setActionHandler(std::function<void(const QString &identifier)> handler)
+{
+    m_handler = std::move(handler);
+}
+
+void Toolbar::setDefaultItems(const QStringList &identifiers)
+{
+    m_defaultItems = identifiers;
+}
+
+void Toolbar::setAllowedItems(const QStringList &identifiers)
+{
+    m_allowedItems = identifiers;
+}
+
+void Toolbar::addItem(const QString &identifier, const QIcon &image, const QString &label, const QString &paletteLabel, const QString &toolTip)
+{
+    if (!m_items.contains(identifier)) {
+        m_itemOrder.append(identifier);
+    }
+    m_items.insert(identifier, Item {image, label, paletteLabel, toolTip});
+}
+
+void Toolbar::setItemEnabled(const QString &identifier, bool enabled)
+{
+    const auto it = m_items.find(identifier);
+    if (it == m_items.end()) {
+        return;
+    }
+    it->enabled = enabled;
+    if (QAction *action = m_actions.value(identifier)) {
+        action->setEnabled(enabled);
+    }
+}
+
+void Toolbar::attachTo(QMainWindow *window)
+{
+    if (!window) {
+        return;
+    }
+    const auto old = window->findChildren<Toolbar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Toolbar *bar : old) {
+        if (bar != this) {
+            window->removeToolBar(bar);
+            bar->deleteLater();
+        }
+    }
+    window->addToolBar(Qt::TopToolBarArea, this);
+    load();
+}
+
+void Toolbar::load()
+{
+    m_loading = true;
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_identifier);
+    QStringList arrangement = m_defaultItems;
+    if (settings.contains(u"arrangement"_s)) {
+        arrangement = settings.value(u"arrangement"_s).toStringList();
+    }
+    const int size = knownMode(settings.value(u"sizeMode"_s, 0).toInt(), 2);
+    const int display = knownMode(settings.value(u"displayMode"_s, 0).toInt(), 3);
+    const bool shown = settings.value(u"visible"_s, true).toBool();
+    settings.endGroup();
+
+    setArrangement(arrangement);
+    setModes(size, display);
+    setShown(shown);
+    m_loading = false;
+}
+
+void Toolbar::save() const
+{
+    if (m_loading) {
+        return;
+    }
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_identifier);
+    settings.setValue(u"arrangement"_s, m_arrangement);
+    settings.setValue(u"sizeMode"_s, m_sizeMode);
+    settings.setValue(u"displayMode"_s, m_displayMode);
+    settings.setValue(u"visible"_s, isShown());
+    settings.endGroup();
+}
+
+void Toolbar::setArrangement(const QStringList &identifiers)
+{
+    // Only allowed items that exist; a saved arrangement may name an item a later version dropped.
+    QStringList arrangement;
+    for (const QString &id : identifiers) {
+        if (id == spaceItem) {
+            arrangement.append(id);
+        } else if (m_items.contains(id) && (m_allowedItems.isEmpty() || m_allowedItems.contains(id)) && !arrangement.contains(id)) {
+            arrangement.append(id);
+        }
+    }
+    m_arrangement = arrangement;
+    rebuild();
+    save();
+}
+
+void Toolbar::rebuild()
+{
+    clear();
+    m_actions.clear();
+    for (const QString &id : std::as_const(m_arrangement)) {
+        if (id == spaceItem) {
+            auto *space = new QWidget(this);
+            space->setFixedWidth(16);
+            addWidget(space);
+            continue;
+        }
+        const Item &item = m_items[id];
+        QAction *action = addAction(item.image, item.label);
+        action->setToolTip(item.toolTip);
+        action->setObjectName(id);
+        action->setEnabled(item.enabled);
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (m_handler) {
+                m_handler(id);
+            }
+        });
+        m_actions.insert(id, action);
+    }
+    applyModes();
+}
+
+QAction *Toolbar::itemAction(const QString &identifier) const
+{
+    return m_actions.value(identifier);
+}
+
+void Toolbar::applyModes()
+{
+    const int icon = m_sizeMode == 2 ? smallIconSize : regularIconSize;
+    setIconSize(QSize(icon, icon));
+    setToolButtonStyle(styleFor(m_displayMode));
+}
+
+void Toolbar::setModes(int sizeMode, int displayMode)
+{
+    m_sizeMode = knownMode(sizeMode, 2);
+    m_displayMode = knownMode(displayMode, 3);
+    applyModes();
+    save();
+}
+
+void Toolbar::setShown(bool shown)
+{
+    setVisible(shown);
+    save();
+}
+
+bool Toolbar::isShown() const
+{
+    return !isHidden();
+}
+
+Toolbar *Toolbar::of(const QWidget *window)
+{
+    if (!window) {
+        return nullptr;
+    }
+    return window->findChild<Toolbar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void Toolbar::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    QMenu menu(this);
+    auto *group = new QActionGroup(&menu);
+    const std::pair<int, QString> displays[] = {{1, u"Kuva ja teksti"_s}, {2, u"Vain kuva"_s}, {3, u"Vain teksti"_s}};
+    const int shownDisplay = m_displayMode == 0 ? 1 : m_displayMode;
+    for (const auto &[mode, text] : displays) {
+        QAction *action = menu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(shownDisplay == mode);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode] {
+            setModes(m_sizeMode, mode);
+        });
+    }
+    QAction *small = menu.addAction(u"Pienikokoinen"_s);
+    small->setCheckable(true);
+    small->setChecked(m_sizeMode == 2);
+    connect(small, &QAction::triggered, this, [this](bool on) {
+        setModes(on ? 2 : 1, m_displayMode);
+    });
+    menu.addSeparator();
+    connect(menu.addAction(u"Muokkaa työkalupalkkia…"_s), &QAction::triggered, this, &Toolbar::customize);
+    menu.exec(event->globalPos());
+}
+
+void Toolbar::customize()
+{
+    QDialog sheet(window());
+    sheet.setWindowTitle(u"Muokkaa työkalupalkkia"_s);
+    auto *layout = new QVBoxLayout(&sheet);
+    layout->addWidget(new QLabel(u"Valitse näytettävät painikkeet ja vedä ne haluamaasi järjestykseen."_s, &sheet));
+    auto *list = new QListWidget(&sheet);
+    list->setDragDropMode(QAbstractItemView::InternalMove);
+    layout->addWidget(list);
+
+    const auto addEntry = [this, list](const QString &id, bool shown) {
+        const bool space = id == spaceItem;
+        const Item item = m_items.value(id);
+        auto *entry
+            = new QListWidgetItem(space ? QIcon() : item.image, space ? spaceLabel : (item.paletteLabel.isEmpty() ? item.label : item.paletteLabel), list);
+        entry->setData(Qt::UserRole, id);
+        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+        entry->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+    };
+    const auto fill = [this, list, addEntry](const QStringList &arrangement) {
+        list->clear();
+        for (const QString &id : arrangement) {
+            addEntry(id, true);
+        }
+        const QStringList allowed = m_allowedItems.isEmpty() ? m_itemOrder : m_allowedItems;
+        for (const QString &id : allowed) {
+            if (id != spaceItem && !arrangement.contains(id) && m_items.contains(id)) {
+                addEntry(id, false);
+            }
+        }
+        if (allowed.contains(spaceItem)) {
+            addEntry(spaceItem.toString(), false);
+        }
+    };
+    fill(m_arrangement);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(u"Näytä:"_s, &sheet));
+    auto *display = new QComboBox(&sheet);
+    display->addItems({u"Kuva ja teksti"_s, u"Vain kuva"_s, u"Vain teksti"_s});
+    display->setCurrentIndex((m_displayMode == 0 ? 1 : m_displayMode) - 1);
+    row->addWidget(display);
+    auto *small = new QCheckBox(u"Pienikokoinen"_s, &sheet);
+    small->setChecked(m_sizeMode == 2);
+    row->addWidget(small);
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto *buttons = new QDialogButtonBox(&sheet);
+    QPushButton *defaults = buttons->addButton(u"Oletusjoukko"_s, QDialogButtonBox::ResetRole);
+    QPushButton *done = buttons->addButton(u"Valmis"_s, QDialogButtonBox::AcceptRole);
+    done->setDefault(true);
+    connect(defaults, &QPushButton::clicked, &sheet, [fill, this] {
+        fill(m_defaultItems);
+    });
+    connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
+    layout->addWidget(buttons);
+
+    if (sheet.exec() != QDialog::Accepted) {
+        return;
+    }
+    QStringList arrangement;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *entry = list->item(i);
+        if (entry->checkState() == Qt::Checked) {
+            arrangement.append(entry->data(Qt::UserRole).toString());
+        }
+    }
+    setArrangement(arrangement);
+    setModes(small->isChecked() ? 2 : (m_sizeMode == 2 ? 1 : m_sizeMode), display->currentIndex() + 1);
+}
+
+} // namespace platform
+
+#include "moc_toolbar.cpp"

@@ -1,0 +1,118 @@
+#include "platform/toolbar.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+using platform::Toolbar;
+
+namespace
+{
+
+const QString tunnus = u"com.norrvik.orvelia.testipalkki"_s;
+
+Toolbar *palkki(QMainWindow &ikkuna, QStringList *painetut = nullptr)
+{
+    auto *p = new Toolbar(tunnus, &ikkuna);
+    const QStringList oletus = {u"yksi"_s, u"kaksi"_s, u"kolme"_s};
+    p->setDefaultItems(oletus);
+    p->setAllowedItems(oletus + QStringList {Toolbar::spaceItem.toString()});
+    for (const QString &id : oletus) {
+        p->addItem(id, QIcon(), id.toUpper(), id + u" (paletti)"_s, id + u" (vihje)"_s);
+    }
+    if (painetut) {
+        p->setActionHandler([painetut](const QString &id) {
+            painetut->append(id);
+        });
+    }
+    p->attachTo(&ikkuna);
+    return p;
+}
+
+} // namespace
+
+TEST(Toolbar, ANewToolbarShowsItsDefaultSetInDefaultModes)
+{
+    QMainWindow ikkuna;
+    QStringList painetut;
+    Toolbar *p = palkki(ikkuna, &painetut);
+    EXPECT_EQ(p->arrangement(), (QStringList {u"yksi"_s, u"kaksi"_s, u"kolme"_s}));
+    EXPECT_EQ(p->sizeMode(), 0);
+    EXPECT_EQ(p->displayMode(), 0);
+    EXPECT_TRUE(p->isShown());
+    EXPECT_EQ(p->iconSize(), QSize(Toolbar::regularIconSize, Toolbar::regularIconSize));
+    EXPECT_EQ(p->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    ASSERT_TRUE(p->itemAction(u"kaksi"_s));
+    EXPECT_EQ(p->itemAction(u"kaksi"_s)->text(), u"KAKSI"_s);
+    EXPECT_EQ(p->itemAction(u"kaksi"_s)->toolTip(), u"kaksi (vihje)"_s);
+    p->itemAction(u"kaksi"_s)->trigger();
+    EXPECT_EQ(painetut, QStringList {u"kaksi"_s});
+    EXPECT_EQ(Toolbar::of(&ikkuna), p);
+}
+
+TEST(Toolbar, ModesMapToIconSizeAndButtonStyle)
+{
+    QMainWindow ikkuna;
+    Toolbar *p = palkki(ikkuna);
+    struct Case {
+        int koko;
+        int muoto;
+        int ikoni;
+        Qt::ToolButtonStyle tyyli;
+    };
+    const Case cases[] = {
+        {1, 1, Toolbar::regularIconSize, Qt::ToolButtonTextUnderIcon},
+        {2, 2, Toolbar::smallIconSize, Qt::ToolButtonIconOnly},
+        {1, 3, Toolbar::regularIconSize, Qt::ToolButtonTextOnly},
+        {7, 9, Toolbar::regularIconSize, Qt::ToolButtonTextUnderIcon}, // unknown modes count as the default
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.koko * 10 + c.muoto);
+        p->setModes(c.koko, c.muoto);
+        EXPECT_EQ(p->iconSize().width(), c.ikoni);
+        EXPECT_EQ(p->toolButtonStyle(), c.tyyli);
+    }
+    EXPECT_EQ(p->sizeMode(), 0);
+    EXPECT_EQ(p->displayMode(), 0);
+}
+
+TEST(Toolbar, ArrangementModesAndVisibilityAreKeptUnderTheIdentifier)
+{
+    {
+        QMainWindow ikkuna;
+        Toolbar *p = palkki(ikkuna);
+        p->setArrangement({u"kolme"_s, Toolbar::spaceItem.toString(), u"yksi"_s, u"tuntematon"_s, u"yksi"_s});
+        p->setModes(2, 3);
+        p->setShown(false);
+        EXPECT_EQ(p->arrangement(), (QStringList {u"kolme"_s, Toolbar::spaceItem.toString(), u"yksi"_s}));
+    }
+    QMainWindow toinen;
+    Toolbar *p = palkki(toinen);
+    EXPECT_EQ(p->arrangement(), (QStringList {u"kolme"_s, Toolbar::spaceItem.toString(), u"yksi"_s}));
+    EXPECT_EQ(p->sizeMode(), 2);
+    EXPECT_EQ(p->displayMode(), 3);
+    EXPECT_FALSE(p->isShown());
+    EXPECT_FALSE(p->itemAction(u"kaksi"_s));
+}
+
+TEST(Toolbar, ARebuildReplacesTheToolbarAndKeepsDimmedButtonsDimmed)
+{
+    QMainWindow ikkuna;
+    QPointer<Toolbar> vanha = palkki(ikkuna);
+    Toolbar *uusi = palkki(ikkuna);
+    uusi->setItemEnabled(u"kolme"_s, false);
+    ASSERT_TRUE(uusi->itemAction(u"kolme"_s));
+    EXPECT_FALSE(uusi->itemAction(u"kolme"_s)->isEnabled());
+    uusi->setArrangement({u"kolme"_s, u"kaksi"_s});
+    EXPECT_FALSE(uusi->itemAction(u"kolme"_s)->isEnabled());
+    EXPECT_TRUE(uusi->itemAction(u"kaksi"_s)->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vanha.isNull());
+    EXPECT_EQ(Toolbar::of(&ikkuna), uusi);
+}
