@@ -2,12 +2,29 @@
 // commands, the start windows, the tray menu and the reopening of a window.
 
 #include "app/ohjelma.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
+
+#include <QPointer>
 
 void Ohjelma::rekisteroiIkkunat()
 {
     // The day-entry window opens on the calendars' requests through the daily event store.
     tapahtumalisays::yhdistaAvaajat(m_app);
+    // The day's events window fills on a click on a day and refills after every change; it steps
+    // off the screen while a day-entry window is open.
+    paivatapahtumaikkuna::yhdista(m_app);
+    const QPointer<Ohjelma> tama(this);
+    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = [tama](QWidget *sulkeutuva) {
+        if (!tama) {
+            return;
+        }
+        if (sulkeutuva) {
+            tarkistaIkkunaTilanne(tama->m_app, sulkeutuva);
+        } else {
+            tarkistaIkkunaTilanne(tama->m_app);
+        }
+    };
 
     // Each window class registers its maker here as it becomes part of the program, for example
     //   asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] { return new PaivyriKalenteriIkkuna(m_app); });

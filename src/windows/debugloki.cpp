@@ -1,0 +1,41 @@
+#include "debugloki.h"
+
+#include "ikkunafontit_p.h"
+#include "ui/menubar12.h"
+
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+Debugloki::Debugloki(QWidget *parent)
+    : platform::Window(parent)
+{
+    setWindowTitle(u"Debugloki"_s);
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    valikot.handlers(this).add(u"FileSulje"_s, [this] {
+        close();
+        return true;
+    });
+    content()->setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setDesignSize(QSize(600, 400));
+
+    TextArea1 = new QTextEdit(content());
+    TextArea1->setAcceptRichText(true);
+    TextArea1->setFont(ikkunafontit::jarjestelma());
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setTabChangesFocus(true);
+    QPalette paletti = TextArea1->palette();
+    paletti.setColor(QPalette::Base, Qt::white);
+    paletti.setColor(QPalette::Text, Qt::black);
+    TextArea1->setPalette(paletti);
+    place(TextArea1, QRect(0, 0, 600, 400), platform::anchorAll);
+}
+
+Debugloki::~Debugloki() = default;
+
+#include "moc_debugloki.cpp"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/window.h"
+
+class QTextEdit;
+
+// A plain window that shows a copy of a planner window's log, one line per entry, as it stood
+// when the window opened. Editing the text changes nothing in the log.
+class Debugloki : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit Debugloki(QWidget *parent = nullptr);
+    ~Debugloki() override;
+
+    QTextEdit *TextArea1 = nullptr;
+};

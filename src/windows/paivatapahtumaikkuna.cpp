@@ -1,0 +1,483 @@
+#include "paivatapahtumaikkuna.h"
+
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "app/ohjelma.h"
+#include "ikkunafontit_p.h"
+#include "store/nayttoteksti.h"
+#include "tapahtumalisays.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QPointer<paivatapahtumaikkuna> &jaettu()
+{
+    static QPointer<paivatapahtumaikkuna> ikkuna;
+    return ikkuna;
+}
+
+// The windows while which the day's events window stays off the screen.
+constexpr std::array<QStringView, 5> estavatLuokat = {u"EtsiNimiPaiva", u"tapahtumalisays", u"vuosikale", u"merkkipaivat", u"asetukset"};
+
+bool estava(const QWidget *ikkuna)
+{
+    return std::any_of(estavatLuokat.begin(), estavatLuokat.end(), [ikkuna](QStringView luokka) {
+        return onLuokkaa(ikkuna, luokka);
+    });
+}
+
+// Column shares of the list's inner width: time, event, three hidden cells, duration.
+constexpr std::array<int, 6> sarakeOsuudet = {1, 4, 0, 0, 0, 1};
+
+void tarkista(App &app, const QWidget *sulkeutuva, bool vainNakyvat)
+{
+    bool paivaIkkuna = false;
+    bool estaa = false;
+    const auto ikkunat = platform::Window::openWindows();
+    for (const platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, u"paivatapahtumaikkuna") && (!vainNakyvat || ikkuna->isVisible())) {
+            paivaIkkuna = true;
+        }
+        if (vainNakyvat && ikkuna == sulkeutuva) {
+            continue;
+        }
+        if (estava(ikkuna)) {
+            estaa = true;
+            if (paivaIkkuna) {
+                break;
+            }
+        }
+    }
+    if (paivaIkkuna && estaa) {
+        app.avaaPaivaTapahtumaIkkuna = true;
+        if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
+            ikkuna->hide();
+        }
+    } else if (!paivaIkkuna && !estaa && app.avaaPaivaTapahtumaIkkuna) {
+        app.avaaPaivaTapahtumaIkkuna = false;
+        paivatapahtumaikkuna::instanssi(app)->show();
+    }
+}
+
+} // namespace
+
+void tarkistaIkkunaTilanne(App &app)
+{
+    tarkista(app, nullptr, false);
+}
+
+void tarkistaIkkunaTilanne(App &app, const QWidget *sulkeutuva)
+{
+    tarkista(app, sulkeutuva, true);
+}
+
+// The shared instance ----------------------------------------------------------------------------
+
+paivatapahtumaikkuna *paivatapahtumaikkuna::instanssi(App &app)
+{
+    if (!jaettu()) {
+        jaettu() = new paivatapahtumaikkuna(app);
+        jaettu()->show();
+    }
+    return jaettu();
+}
+
+paivatapahtumaikkuna *paivatapahtumaikkuna::avoin()
+{
+    return jaettu();
+}
+
+void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti)
+{
+    const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::naytaPaivaTapahtumaIkkunassa(app, paivaTeksti);
+    if (!sisalto) {
+        return;
+    }
+    paivatapahtumaikkuna *ikkuna = nullptr;
+    if (sisalto->naytetaan) {
+        ikkuna = instanssi(app);
+        if (sisalto->korvaaRivit) {
+            ikkuna->ListBox1->clear();
+        }
+        ikkuna->EditField1->clear();
+        ikkuna->tapahtumakuvauskentta->clear();
+        ikkuna->EditField1->setPlainText(sisalto->teksti);
+        if (sisalto->korvaaRivit) {
+            for (const QStringList &solut : sisalto->rivit) {
+                auto *rivi = new QTreeWidgetItem(ikkuna->ListBox1);
+                for (int i = 0; i < 6 && i < solut.size(); ++i) {
+                    rivi->setText(i, solut.at(i));
+                }
+                rivi->setData(0, solu6, solut.value(6));
+                rivi->setData(0, solu7, solut.size() > 7 ? QVariant(solut.at(7)) : QVariant());
+            }
+        }
+        ikkuna->asetaKoot(sisalto->tekstiMerkki, sisalto->tapahtumaMerkki);
+        ikkuna->show();
+    } else {
+        // Nothing in the store and nothing for the day: only an open window collapses.
+        ikkuna = avoin();
+        if (!ikkuna) {
+            return;
+        }
+        ikkuna->asetaKoot(false, false);
+    }
+    ikkuna->setWindowTitle(sisalto->otsikko);
+    ikkuna->kysyttyPaiva = sisalto->kysyttyPaiva;
+}
+
+void paivatapahtumaikkuna::yhdista(App &app)
+{
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty, &app, [&app](const QString &paiva) {
+        naytaPaivaTapahtumaIkkunassa(app, paiva);
+    });
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &app, [&app] {
+        if (paivatapahtumaikkuna *ikkuna = avoin(); ikkuna && !ikkuna->kysyttyPaiva.isEmpty()) {
+            naytaPaivaTapahtumaIkkunassa(app, ikkuna->kysyttyPaiva);
+        }
+    });
+}
+
+// Building --------------------------------------------------------------------------------------
+
+paivatapahtumaikkuna::paivatapahtumaikkuna(App &app)
+    : m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Paivan_tapahtumat"));
+    // Close and minimise buttons, no zoom.
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    // Closes the window and leaves the command unhandled; nothing else takes it.
+    kasittelijat.add(u"FileSulje"_s, [this] {
+        close();
+        return false;
+    });
+    kasittelijat.setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+
+    setDesignSize(QSize(460, 228));
+    content()->setMinimumSize(460, 30);
+    setMinimumWidth(460);
+    setMaximumSize(32000, 32000);
+    rakennaOhjaimet();
+}
+
+paivatapahtumaikkuna::~paivatapahtumaikkuna() = default;
+
+void paivatapahtumaikkuna::rakennaOhjaimet()
+{
+    ListBox1 = new QTreeWidget(content());
+    ListBox1->setColumnCount(6);
+    ListBox1->setHeaderLabels(
+        {text::t(u"globaalitTermit.Aika"), text::t(u"globaalitTermit.Tapahtuma"), QString(), QString(), QString(), text::t(u"globaalitTermit.Kesto")});
+    ListBox1->setRootIsDecorated(false);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setDragDropMode(QAbstractItemView::NoDragDrop);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->header()->setSectionResizeMode(QHeaderView::Fixed);
+    ListBox1->header()->setStretchLastSection(false);
+    ListBox1->header()->setSectionsMovable(false);
+    for (int sarake : {2, 3, 4}) {
+        ListBox1->setColumnHidden(sarake, true);
+    }
+    ListBox1->setFont(ikkunafontit::jarjestelma(10));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListBox1->viewport()->installEventFilter(this);
+    place(ListBox1, QRect(10, 102, 279, 80), platform::anchorTopLeft);
+    connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &paivatapahtumaikkuna::ListBox1_Change);
+
+    EditField1 = new QPlainTextEdit(content());
+    EditField1->setFont(ikkunafontit::jarjestelma(10));
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
+    place(EditField1, QRect(10, 10, 439, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
+
+    PushButton1 = new QPushButton(text::t(u"globaalitTermit.Sulje"), content());
+    PushButton1->setFont(ikkunafontit::jarjestelma(13));
+    PushButton1->setAutoDefault(false);
+    place(PushButton1, QRect(369, 198, 72, 20), platform::Anchors(platform::Anchor::Right) | platform::Anchor::Bottom);
+    PushButton1->hide();
+    connect(PushButton1, &QPushButton::clicked, this, [] {
+        if (paivatapahtumaikkuna *ikkuna = avoin()) {
+            ikkuna->close();
+        }
+    });
+
+    StaticText1 = new QLabel(text::t(u"globaalitTermit.Paiva_12"), content());
+    StaticText1->setFont(ikkunafontit::jarjestelma(12));
+    place(StaticText1, QRect(20, 199, 125, 20), platform::anchorTopLeft);
+    StaticText1->hide();
+
+    tapahtumakuvauskentta = new QPlainTextEdit(content());
+    tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
+    tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    place(tapahtumakuvauskentta, QRect(299, 102, 150, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
+
+    Jakaja = new SmartSplitter(content());
+    Jakaja->StopAtMinOffset = true;
+    place(Jakaja, QRect(287, 102, 12, 80), platform::anchorTopLeft);
+
+    setTabOrder(EditField1, ListBox1);
+    setTabOrder(ListBox1, tapahtumakuvauskentta);
+
+    const auto valikko = [this](QWidget *ohjain, int sivu) {
+        connect(ohjain, &QWidget::customContextMenuRequested, this, [this, ohjain, sivu](const QPoint &paikka) {
+            QMenu menu(this);
+            menu.addAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
+            const QPoint globaali = ohjain == ListBox1 ? ListBox1->viewport()->mapToGlobal(paikka) : ohjain->mapToGlobal(paikka);
+            if (const QAction *valinta = menu.exec(globaali)) {
+                muokkaa(valinta->text(), sivu);
+            }
+        });
+    };
+    valikko(ListBox1, 1);
+    valikko(EditField1, 0);
+    asetaSarakkeet();
+}
+
+void paivatapahtumaikkuna::asetaSarakkeet()
+{
+    const int leveys = ListBox1->viewport()->width();
+    int osia = 0;
+    for (int osuus : sarakeOsuudet) {
+        osia += osuus;
+    }
+    for (int i = 0; i < int(sarakeOsuudet.size()); ++i) {
+        ListBox1->setColumnWidth(i, leveys * sarakeOsuudet[std::size_t(i)] / osia);
+    }
+}
+
+// Events ----------------------------------------------------------------------------------------
+
+void paivatapahtumaikkuna::opened()
+{
+    if (m_app.tapaikkutop > 0) {
+        setGeometry(QRect(QPoint(int(m_app.tapaikkuleft), int(m_app.tapaikkutop)), geometry().size()));
+    } else {
+        keskitaIkkuna(this);
+    }
+    Jakaja->setMinLimitOffset(230);
+    Jakaja->setHandleType(3);
+    Jakaja->handleCount = 1;
+    Jakaja->handleLarge = true;
+    Jakaja->update();
+    m_paikallaan = true;
+}
+
+void paivatapahtumaikkuna::activated()
+{
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+}
+
+void paivatapahtumaikkuna::resized()
+{
+    // A hidden bar would bring its hidden controls back.
+    if (Jakaja && !Jakaja->isHidden()) {
+        Jakaja->behave();
+    }
+    asetaSarakkeet();
+}
+
+void paivatapahtumaikkuna::closed()
+{
+    // The next use of the shared instance makes a new window, also before this one is deleted.
+    kysyttyPaiva.clear();
+    if (jaettu() == this) {
+        jaettu().clear();
+    }
+}
+
+void paivatapahtumaikkuna::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    // The platform's first placement comes before the window has taken its remembered place.
+    if (!m_paikallaan) {
+        return;
+    }
+    m_app.tapaikkutop = geometry().top();
+    m_app.tapaikkuleft = geometry().left();
+}
+
+bool paivatapahtumaikkuna::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list's columns keep their shares of its inner width.
+    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::Resize) {
+        asetaSarakkeet();
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+void paivatapahtumaikkuna::EnableMenuItems()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setVisible(
+        {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"MuotoNaytaruudukko"_s, u"UntitledSeparator22"_s}, true);
+    valikot.setVisible({u"UntitledSeparator13"_s,
+                           u"FileShowLog"_s,
+                           u"ArkistoTallennaLoki"_s,
+                           u"menu_ArkistoIsonumeroikkuna"_s,
+                           u"ArkistoLueTiedosto"_s,
+                           u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                           u"ArkistoTallennaNimella"_s,
+                           u"ArkistoAvaakuva"_s,
+                           u"ArkistoUusikuukausikalenteriikkuna"_s,
+                           u"ArkistoPalaaTallennettuun"_s,
+                           u"ArkistoTallenna"_s,
+                           u"UntitledSeparator12"_s,
+                           u"UntitledSeparator14"_s,
+                           u"UntitledSeparator15"_s,
+                           u"MuokkausKaynnistaSamalla"_s,
+                           u"MuokkausKaynnistaNollatut"_s,
+                           u"MuokkausKeskeytaAjanOtto"_s,
+                           u"MuokkausPysaytaKellot"_s,
+                           u"menuMuokkausAanimerkki"_s,
+                           u"EditFind"_s,
+                           u"EditSpellingandGrammar"_s,
+                           u"EditSubstitutions"_s,
+                           u"EditTransformations"_s,
+                           u"EditSpeech"_s,
+                           u"EditTyhjennaKentat"_s,
+                           u"ShowWeekCalendarTextField"_s,
+                           u"SiirryEdellinenvuosi"_s,
+                           u"SiirrySeuraavavuosi"_s,
+                           u"UntitledSeparator21"_s,
+                           u"IkkunaEdellinenviikko"_s,
+                           u"IkkunaSeuraavaviikko"_s,
+                           u"MuotoNaytaviivat"_s,
+                           u"MuotoVarillisetpyhat"_s,
+                           u"MuotoKorostalauantait"_s,
+                           u"MuotoKeskitanimet"_s,
+                           u"FontsShowFonts"_s,
+                           u"FontsBold"_s,
+                           u"FontsItalic"_s,
+                           u"FontsUnderline"_s,
+                           u"UntitledSeparator6"_s,
+                           u"FontsBigger"_s,
+                           u"FontsSmaller"_s,
+                           u"UntitledSeparator7"_s,
+                           u"FontsBaseline"_s,
+                           u"UntitledSeparator8"_s,
+                           u"TextShowRuler"_s,
+                           u"TextCopyRuler"_s,
+                           u"TextPasteRuler"_s,
+                           u"UntitledSeparator9"_s,
+                           u"FontsShowColors"_s,
+                           u"UntitledSeparator10"_s,
+                           u"MenuFormatNaytaNakymattomatMerkit"_s},
+        false);
+    valikot.setEnabled({u"ArkistoUusi"_s}, false);
+}
+
+// Content ---------------------------------------------------------------------------------------
+
+void paivatapahtumaikkuna::asetaSisaltoKorkeus(int korkeus)
+{
+    const int kromi = std::max(0, height() - content()->height());
+    content()->setMinimumHeight(korkeus);
+    content()->setMaximumHeight(korkeus);
+    setMinimumHeight(korkeus + kromi);
+    setMaximumHeight(korkeus + kromi);
+    resize(width(), korkeus + kromi);
+}
+
+void paivatapahtumaikkuna::asetaKoot(bool tekstia, bool tapahtumia)
+{
+    EditField1->setVisible(tekstia);
+    tapahtumakuvauskentta->setVisible(tapahtumia);
+    Jakaja->setVisible(tapahtumia);
+    ListBox1->setVisible(tapahtumia);
+    update();
+
+    const auto siirra = [this](QWidget *ohjain, int yla, int korkeus) {
+        moveControl(ohjain, QRect(ohjain->x(), yla, ohjain->width(), korkeus));
+    };
+    const auto ylos = [this](QWidget *ohjain, int yla) {
+        moveControl(ohjain, QRect(ohjain->x(), yla, ohjain->width(), ohjain->height()));
+    };
+    if (tekstia && tapahtumia) {
+        siirra(EditField1, 10, 80);
+        siirra(ListBox1, 102, 120);
+        siirra(tapahtumakuvauskentta, 102, 120);
+        siirra(Jakaja, 102, 120);
+        asetaSisaltoKorkeus(EditField1->height() + ListBox1->height() + 34);
+    } else if (tekstia) {
+        siirra(EditField1, 10, 80);
+        ylos(ListBox1, EditField1->height() + 60);
+        ylos(tapahtumakuvauskentta, EditField1->height() + 52);
+        asetaSisaltoKorkeus(EditField1->height() + 22);
+    } else if (tapahtumia) {
+        siirra(ListBox1, 10, 120);
+        siirra(tapahtumakuvauskentta, 10, 120);
+        siirra(Jakaja, 10, 120);
+        asetaSisaltoKorkeus(ListBox1->height() + 22);
+    } else {
+        ylos(ListBox1, EditField1->height() + 60);
+        ylos(tapahtumakuvauskentta, 40);
+        asetaSisaltoKorkeus(30);
+        setWindowTitle(text::t(u"globaalitTermit.Ei_tapahtumia"));
+    }
+    asetaSarakkeet();
+    update();
+}
+
+QString paivatapahtumaikkuna::erikoismerkitReturneiksi(const QString &teksti)
+{
+    QString tulos = teksti;
+    tulos.replace(u"\\n"_s, u"\n"_s, Qt::CaseInsensitive);
+    return tulos;
+}
+
+void paivatapahtumaikkuna::ListBox1_Change()
+{
+    const QList<QTreeWidgetItem *> valitut = ListBox1->selectedItems();
+    if (valitut.isEmpty()) {
+        tapahtumakuvauskentta->clear();
+        return;
+    }
+    tapahtumakuvauskentta->setPlainText(erikoismerkitReturneiksi(valitut.first()->data(0, solu7).toString()));
+}
+
+void paivatapahtumaikkuna::muokkaa(const QString &valinta, int sivu)
+{
+    if (valinta != text::t(u"globaalitTermit.Muokkaa_paivittaistapaht")) {
+        return;
+    }
+    m_app.tapahtumavarasto.korjaaPaivaTapahtuma(kysyttyPaiva);
+    if (tapahtumalisays *lisays = tapahtumalisays::avoin()) {
+        lisays->PagePanel1->setCurrentIndex(sivu);
+    }
+}
+
+void paivatapahtumaikkuna::ListBox1_ContextualMenuAction(const QString &valinta)
+{
+    muokkaa(valinta, 1);
+}
+
+void paivatapahtumaikkuna::EditField1_ContextualMenuAction(const QString &valinta)
+{
+    muokkaa(valinta, 0);
+}
+
+#include "moc_paivatapahtumaikkuna.cpp"

@@ -1,0 +1,333 @@
+#include "windows/paivatapahtumaikkuna.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
+#include "windows/tapahtumalisays.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+// Windows the hiding rule knows by class name only.
+namespace testi
+{
+class asetukset : public platform::Window
+{
+    Q_OBJECT
+};
+class merkkipaivat : public platform::Window
+{
+    Q_OBJECT
+};
+// Derived from a blocking class: blocks as its base does.
+class omatAsetukset : public asetukset
+{
+    Q_OBJECT
+};
+class seinakalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+};
+} // namespace testi
+
+namespace
+{
+
+const QString F = u"\u2020"_s;
+const QString M = u"\u2021"_s;
+
+QString merkinta(const QString &aika, const QString &teksti, const QString &kesto, const QString &kuvaus)
+{
+    return QStringList {aika, teksti, u"0"_s, u"0"_s, u"0"_s, kesto, u"101"_s, kuvaus}.join(F);
+}
+
+class PaivaTapahtumaIkkuna : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+    }
+
+    // The store with a day of a message and two events, and an empty day.
+    void tayta()
+    {
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305\u00B6Muista maito\u00B6"_s
+            + merkinta(u"09:00"_s, u"Hammaslääkäri"_s, u"PT1H30"_s, u"Tuo\\nkortti"_s) + M + merkinta(u"14:15"_s, u"Kokous"_s, u"PT0H"_s, QString())));
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinta(u"08:00"_s, u"Juna"_s, u"PT2H"_s, u"Vaunu 4"_s)));
+    }
+
+    App app;
+};
+
+int sisaltoKorkeus(const paivatapahtumaikkuna *w)
+{
+    return w->content()->height();
+}
+
+} // namespace
+
+TEST_F(PaivaTapahtumaIkkuna, TheFillerShowsTheDayInTheSharedWindow)
+{
+    tayta();
+    ASSERT_FALSE(paivatapahtumaikkuna::avoin());
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), u"Päivän tapahtumat 05.03.2025"_s);
+    EXPECT_EQ(w->kysyttyPaiva, u"5.3.2025"_s);
+    EXPECT_EQ(w->EditField1->toPlainText(), u"Muista maito"_s);
+    ASSERT_EQ(w->ListBox1->topLevelItemCount(), 2);
+    const QTreeWidgetItem *eka = w->ListBox1->topLevelItem(0);
+    EXPECT_EQ(eka->text(0), u"09:00"_s);
+    EXPECT_EQ(eka->text(1), u"Hammaslääkäri"_s);
+    EXPECT_EQ(eka->text(5), u"1:30"_s);
+    EXPECT_EQ(w->ListBox1->topLevelItem(1)->text(5), u"0:00"_s);
+    EXPECT_EQ(sisaltoKorkeus(w), 234);
+
+    // Another day reuses the window; a text that is no date changes nothing.
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
+    EXPECT_EQ(paivatapahtumaikkuna::avoin(), w);
+    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 1);
+    EXPECT_EQ(sisaltoKorkeus(w), 142);
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"ei päivä"_s);
+    EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<paivatapahtumaikkuna>().size(), 1);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, LayoutFollowsWhatTheDayHolds)
+{
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::instanssi(app);
+    struct Case {
+        const char *name;
+        bool teksti;
+        bool tapahtumat;
+        int korkeus;
+    };
+    const Case cases[] = {
+        {"both", true, true, 234},
+        {"day text only", true, false, 102},
+        {"events only", false, true, 142},
+        {"neither", false, false, 30},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setWindowTitle(u"x"_s);
+        w->asetaKoot(c.teksti, c.tapahtumat);
+        EXPECT_EQ(sisaltoKorkeus(w), c.korkeus);
+        // Only the width can change.
+        EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
+        EXPECT_EQ(w->EditField1->isVisibleTo(w), c.teksti);
+        EXPECT_EQ(w->ListBox1->isVisibleTo(w), c.tapahtumat);
+        EXPECT_EQ(w->tapahtumakuvauskentta->isVisibleTo(w), c.tapahtumat);
+        EXPECT_EQ(w->Jakaja->isVisibleTo(w), c.tapahtumat);
+        EXPECT_EQ(w->windowTitle(), c.teksti || c.tapahtumat ? u"x"_s : u"Ei tapahtumia"_s);
+    }
+    EXPECT_GE(w->minimumWidth(), 460);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, ARowShowsItsDescriptionWithLineBreaks)
+{
+    tayta();
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(0));
+    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), u"Tuo\nkortti"_s);
+    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(1));
+    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), QString());
+
+    EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"a\\nb\\Nc"_s), u"a\nb\nc"_s);
+    EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"ei vaihtoa"_s), u"ei vaihtoa"_s);
+    EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(QString()), QString());
+}
+
+TEST_F(PaivaTapahtumaIkkuna, ListShowsTimeEventAndDurationOneFourOne)
+{
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::instanssi(app);
+    w->asetaKoot(true, true);
+    QTreeWidget *lista = w->ListBox1;
+    EXPECT_EQ(lista->columnCount(), 6);
+    EXPECT_EQ(lista->headerItem()->text(0), u"Aika"_s);
+    EXPECT_EQ(lista->headerItem()->text(1), u"Tapahtuma"_s);
+    EXPECT_EQ(lista->headerItem()->text(5), u"Kesto"_s);
+    for (int sarake : {2, 3, 4}) {
+        EXPECT_TRUE(lista->isColumnHidden(sarake));
+    }
+    const int yksi = lista->columnWidth(0);
+    EXPECT_GT(yksi, 0);
+    EXPECT_NEAR(lista->columnWidth(1), 4 * yksi, 4);
+    EXPECT_NEAR(lista->columnWidth(5), yksi, 1);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, OpensWhereItWasMovedTo)
+{
+    app.tapaikkutop = 0;
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::instanssi(app);
+    // A move stores the place at once.
+    w->setGeometry(QRect(QPoint(123, 234), w->geometry().size()));
+    EXPECT_EQ(app.tapaikkutop, 234);
+    EXPECT_EQ(app.tapaikkuleft, 123);
+    w->close();
+    ASSERT_FALSE(paivatapahtumaikkuna::avoin());
+    w = paivatapahtumaikkuna::instanssi(app);
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(123, 234));
+    EXPECT_TRUE(w->kysyttyPaiva.isEmpty());
+}
+
+TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::instanssi(app);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    valikot.enableMenuItems(w);
+    EXPECT_FALSE(valikot.item(u"TyokalutMenu"_s)->isVisible());
+    EXPECT_FALSE(valikot.item(u"FormatMenu"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"ArkistoUusi"_s)->isVisible());
+    EXPECT_FALSE(valikot.item(u"ArkistoUusi"_s)->isEnabled());
+    EXPECT_FALSE(valikot.item(u"FileShowLog"_s)->isVisible());
+    EXPECT_FALSE(valikot.item(u"SiirryEdellinenvuosi"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"MuotoNaytaruudukko"_s)->isVisible());
+
+    // Cmd+W: the window closes; the command counts as not handled and nothing else takes it.
+    EXPECT_FALSE(valikot.dispatch(u"FileSulje"_s, 0, w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(paivatapahtumaikkuna::avoin());
+}
+
+TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
+{
+    tayta();
+    tapahtumalisays::yhdistaAvaajat(app);
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+
+    w->ListBox1_ContextualMenuAction(u"jotain muuta"_s);
+    EXPECT_FALSE(tapahtumalisays::avoin());
+
+    w->ListBox1_ContextualMenuAction(u"Muokkaa päivittäistapahtumia"_s);
+    ASSERT_TRUE(tapahtumalisays::avoin());
+    EXPECT_EQ(tapahtumalisays::avoin()->PagePanel1->currentIndex(), 1);
+    EXPECT_EQ(tapahtumalisays::avoin()->NaytettavaPaiva.day(), 5);
+    w->EditField1_ContextualMenuAction(u"Muokkaa päivittäistapahtumia"_s);
+    EXPECT_EQ(tapahtumalisays::avoin()->PagePanel1->currentIndex(), 0);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, AStoreRefreshRefillsTheWindowForItsDay)
+{
+    tayta();
+    paivatapahtumaikkuna::yhdista(app);
+    app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(u"6.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->ListBox1->topLevelItemCount(), 1);
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinta(u"18:00"_s, u"Teatteri"_s, u"PT3H"_s, QString())));
+    app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
+}
+
+// The hiding rule ---------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaIkkuna, ABlockingWindowTakesTheDayWindowOffTheScreenUntilTheLastCloses)
+{
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
+    ASSERT_TRUE(paiva->isVisible());
+
+    auto *asetukset = new testi::asetukset;
+    asetukset->show();
+    tarkistaIkkunaTilanne(app);
+    EXPECT_FALSE(paiva->isVisible());
+    EXPECT_TRUE(app.avaaPaivaTapahtumaIkkuna);
+
+    auto *merkki = new testi::omatAsetukset;
+    merkki->show();
+    tarkistaIkkunaTilanne(app);
+    EXPECT_FALSE(paiva->isVisible());
+
+    // A wall calendar's checks change nothing visible while a blocking window is open.
+    auto *seina = new testi::seinakalenteriIkkuna;
+    seina->show();
+    tarkistaIkkunaTilanne(app);
+    EXPECT_FALSE(paiva->isVisible());
+    tarkistaIkkunaTilanne(app);
+    seina->close();
+    EXPECT_FALSE(paiva->isVisible());
+
+    // Closing one of two blocking windows keeps it hidden; closing the second shows it.
+    tarkistaIkkunaTilanne(app, asetukset);
+    asetukset->close();
+    EXPECT_FALSE(paiva->isVisible());
+    EXPECT_TRUE(app.avaaPaivaTapahtumaIkkuna);
+    tarkistaIkkunaTilanne(app, merkki);
+    merkki->close();
+    EXPECT_TRUE(paiva->isVisible());
+    EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
+    EXPECT_EQ(paivatapahtumaikkuna::avoin(), paiva);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, WithoutADayWindowBlockingWindowsChangeNothing)
+{
+    auto *asetukset = new testi::merkkipaivat;
+    asetukset->show();
+    tarkistaIkkunaTilanne(app);
+    tarkistaIkkunaTilanne(app, asetukset);
+    asetukset->close();
+    EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
+    EXPECT_FALSE(paivatapahtumaikkuna::avoin());
+}
+
+TEST_F(PaivaTapahtumaIkkuna, ADayWindowClosedWhileHiddenComesBackEmptyWhenTheBlockerCloses)
+{
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
+    auto *asetukset = new testi::asetukset;
+    asetukset->show();
+    tarkistaIkkunaTilanne(app);
+    ASSERT_FALSE(paiva->isVisible());
+    // A click on a day shows it again while the blocker is open, then the user closes it.
+    paiva->show();
+    paiva->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(paivatapahtumaikkuna::avoin());
+
+    tarkistaIkkunaTilanne(app, asetukset);
+    asetukset->close();
+    ASSERT_TRUE(paivatapahtumaikkuna::avoin());
+    EXPECT_TRUE(paivatapahtumaikkuna::avoin()->isVisible());
+    EXPECT_TRUE(paivatapahtumaikkuna::avoin()->kysyttyPaiva.isEmpty());
+    EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, TheDayEntryWindowBlocksThroughItsOwnOpenAndClose)
+{
+    tayta();
+    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = [this](QWidget *sulkeutuva) {
+        if (sulkeutuva) {
+            tarkistaIkkunaTilanne(app, sulkeutuva);
+        } else {
+            tarkistaIkkunaTilanne(app);
+        }
+    };
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
+    tapahtumalisays::lisaaPaivaTapahtuma(app, u"5.3.2025"_s, 1);
+    EXPECT_FALSE(paiva->isVisible());
+    tapahtumalisays::avoin()->close();
+    EXPECT_TRUE(paiva->isVisible());
+    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = {};
+}
+
+#include "paivatapahtumaikkuna_test.moc"
