@@ -3,9 +3,13 @@
 
 #include "app/ohjelma.h"
 #include "windows/paivatapahtumaikkuna.h"
+#include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
 
 #include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 void Ohjelma::rekisteroiIkkunat()
 {
@@ -26,10 +30,29 @@ void Ohjelma::rekisteroiIkkunat()
         }
     };
 
-    // Each window class registers its maker here as it becomes part of the program, for example
-    //   asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] { return new PaivyriKalenteriIkkuna(m_app); });
-    // The classes that the application core opens: PaivyriKalenteriIkkuna (the start window when
-    // no other is chosen), IsoKalenteriIkkuna, Vuosikalenteri2, ToDoWindow, muistioikkuna,
+    // The planner: the start window when no other is chosen. It opens other windows, imports
+    // dropped calendar files and sets the desktop-picture timer's mode through the program.
+    asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
+        return new PaivyriKalenteriIkkuna(m_app);
+    });
+    PaivyriKalenteriIkkuna::Yhteydet &paivyri = PaivyriKalenteriIkkuna::yhteydet();
+    paivyri.uusiIkkuna = [tama](const QString &luokka) {
+        return tama ? tama->uusiIkkuna(luokka) : nullptr;
+    };
+    paivyri.onIkkunaluokka = [tama](const QString &luokka) {
+        return tama && tama->onkoTehdas(luokka);
+    };
+    paivyri.avaaDokumentit = [tama](const QStringList &tiedostot) {
+        if (tama) {
+            tama->Event_OpenDocument(tiedostot);
+        }
+    };
+    paivyri.tyopoytaKuvanTekoAjastin = [tama]() -> QTimer * {
+        return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
+    };
+
+    // Each window class registers its maker here as it becomes part of the program. The classes
+    // that the application core opens besides the planner: IsoKalenteriIkkuna, Vuosikalenteri2, ToDoWindow, muistioikkuna,
     // KelloWindow, PaivakirjaIkkuna, WindowAjanSeuranta, EtsiNimiPaiva,
     // EtsiPaivittaisTapahtumaIkkuna, juhlapaivalistaikkuna, PaivastaPaivaanIkkuna,
     // vertaaPaivittaisTapahtumia, asetukset, merkkipaivat, aikalaskuriikkuna, SarjaAjastinIkkuna,

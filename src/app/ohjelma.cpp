@@ -11,7 +11,6 @@
 #include "app/muistutus.h"
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
-#include "app/sijaisikkuna.h"
 #include "app/tarvolakyselyt.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -427,11 +426,7 @@ void Ohjelma::AvaaAlussaHalututIkkunat()
 
 void Ohjelma::avaaPaikalleen()
 {
-    if (avaaUusi(u"PaivyriKalenteriIkkuna"_s)) {
-        return;
-    }
-    // Until the planner window is part of the program, this window stands in for it.
-    nayta(new SijaisIkkuna);
+    avaaUusi(u"PaivyriKalenteriIkkuna"_s);
 }
 
 QString Ohjelma::OrveliaAppSupportKansio()

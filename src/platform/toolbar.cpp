@@ -110,6 +110,9 @@ void Toolbar::attachTo(QMainWindow *window)
     for (Toolbar *bar : old) {
         if (bar != this) {
             window->removeToolBar(bar);
+            // Off the window at once, so that the window shows and reports only the new one.
+            bar->hide();
+            bar->setParent(nullptr);
             bar->deleteLater();
         }
     }

@@ -5,7 +5,6 @@
 #include "app/muistutus.h"
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
-#include "app/sijaisikkuna.h"
 #include "app/tarvolakyselyt.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -20,6 +19,7 @@
 #include "platform/tray.h"
 #include "store/erityispaivat.h"
 #include "ui/menubar12.h"
+#include "windows/paivyrikalenteriikkuna.h"
 
 #include <gtest/gtest.h>
 
@@ -216,9 +216,9 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         EXPECT_EQ(ohjelma.app().Temppikansio, data + u"Tulosta kuukausikalenteri/Muunnos"_s);
         EXPECT_EQ(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto, data + u"Orvelia/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s);
         EXPECT_TRUE(tarvolaKyselyt::taulunSarakkeet(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto, u"kuvat"));
-        ASSERT_EQ(montako<SijaisIkkuna>(), 1);
-        EXPECT_TRUE(platform::Window::frontmostOf<SijaisIkkuna>()->isVisible());
-        platform::Window::frontmostOf<SijaisIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
+        ASSERT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+        EXPECT_TRUE(platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->isVisible());
+        platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
         // The clock pictures are loaded once, here.
         EXPECT_FALSE(ohjelma.app().KelloTaulut[14].isNull());
         EXPECT_FALSE(ohjelma.app().KelloSekViisari[1].isNull());
@@ -263,7 +263,7 @@ TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
     EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
     EXPECT_FALSE(ohjelma.app().tarkistaUusiVersio);
     EXPECT_EQ(ohjelma.app().Viikkokalenteri_paivittais_AikaAlkaa, 8);
-    EXPECT_EQ(montako<SijaisIkkuna>(), 1);
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
 }
 
@@ -281,7 +281,7 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Asetustiedostoa ei voitu lukea."_s));
     EXPECT_FALSE(ohjelma.app().tapahtumavarasto.onTyhja());
-    EXPECT_EQ(montako<SijaisIkkuna>(), 1);
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
     EXPECT_TRUE(ohjelma.HalytysAjastin && ohjelma.HalytysAjastin->isActive());
 
     EXPECT_TRUE(ohjelma.Event_Close());
@@ -332,7 +332,7 @@ TEST(Ohjelma, StartWindowsAndThePlannerFallback)
         EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), c.paivyreita);
         EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), c.viikkoja);
         EXPECT_EQ(montako<testi::KelloWindow>(), c.kelloja);
-        EXPECT_EQ(montako<SijaisIkkuna>(), 0);
+        EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 0);
     }
 }
 
@@ -492,7 +492,9 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     ohjelma.tarjotin().rebuildMenu();
-    for (int i = 0; i < 4; ++i) {
+    // The planner is part of the program; the week calendar, task list and stopwatch not yet.
+    EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[0]->isEnabled());
+    for (int i = 1; i < 4; ++i) {
         EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[i]->isEnabled());
     }
     tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);

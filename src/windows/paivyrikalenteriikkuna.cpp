@@ -1,0 +1,1374 @@
+#include "paivyrikalenteriikkuna.h"
+
+#include "almanac/viikkokalenteri_ui.h"
+#include "app/app.h"
+#include "app/filetypes.h"
+#include "app/ohjelma.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "debugloki.h"
+#include "korkeussovitus.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/network.h"
+#include "platform/toolbar.h"
+#include "teksticanvasluokka.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+#include "ui/pictures.h"
+#include "ui/taustavaricanvas.h"
+#include "vuorokaudenvaihteentimeri.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Held keys: Command is Ctrl, Option is Alt here.
+constexpr Qt::KeyboardModifier komento = Qt::ControlModifier;
+constexpr Qt::KeyboardModifier optio = Qt::AltModifier;
+constexpr Qt::KeyboardModifier vaihto = Qt::ShiftModifier;
+
+// The address line's context-menu items: index, address and hardware address between these.
+const QString valikonErotin = u"    "_s;
+
+// The 10 × 10 hot spot in the top-right corner; nothing is drawn on it.
+class Kuuma : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> mouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // Taken, so that the release of the same press comes here.
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (mouseUp) {
+            mouseUp();
+        }
+    }
+};
+
+// The flag canvas over the month calendar's corner; transparent unless a frame is drawn.
+class Lippu : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &)> piirra;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (piirra) {
+            QPainter g(this);
+            piirra(g);
+        }
+    }
+};
+
+// The frames of the waving flag, 0 to 10.
+QPixmap lipunKuva(int frame)
+{
+    static constexpr std::array<QPixmap (*)(), 11> kuvat = {pictures::li01Alfa22x,
+        pictures::li02Alfa22x,
+        pictures::li03Alfa22x,
+        pictures::li04Alfa22x,
+        pictures::li05Alfa22x,
+        pictures::li06Alfa22x,
+        pictures::li07Alfa22x,
+        pictures::li08Alfa22x,
+        pictures::li09Alfa22x,
+        pictures::li10Alfa22x,
+        pictures::li11Alfa22x};
+    return kuvat[std::size_t(std::clamp(frame, 0, 10))]();
+}
+
+// The toolbar's buttons in the order of the default set.
+struct Painike {
+    QStringView tunnus;
+    QStringView nimi; // label key
+    QStringView selite; // palette label and tooltip key
+    QPixmap (*vaalea)();
+    QPixmap (*tumma)();
+};
+const std::array<Painike, 7> painikkeet = {{
+    {u"vaihdaviikkokaleen",
+        u"globaalitTermit.Viikko",
+        u"globaalitTermit.Vaihda_viikkokalenteriin",
+        pictures::vaihdaviikkokaleen52x,
+        pictures::DMvaihdaviikkokaleen52x},
+    {u"kktaakse", u"globaalitTermit.Edellinen", u"globaalitTermit.Edellinen_kuukausi", pictures::kktaakse52x, pictures::DMkktaakse52x},
+    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", pictures::tamapaiva52x, pictures::DMtamapaiva52x},
+    {u"kketeen", u"globaalitTermit.Seuraava", u"globaalitTermit.Seuraava_kuukausi", pictures::kketeen52x, pictures::DMkketeen52x},
+    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", pictures::tehtavalista52x, pictures::DMtehtavalista52x},
+    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", pictures::zidoziv52x, pictures::DMsekkari52x},
+    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
+}};
+
+const QString viikkokalenteriLuokka = u"IsoKalenteriIkkuna"_s;
+const QString tehtavalistaLuokka = u"ToDoWindow"_s;
+
+// The items that the planner hides and shows while it is in front.
+const QStringList piilotettavat = {
+    // File
+    u"ArkistoUusikuukausikalenteriikkuna"_s,
+    u"ArkistoLueTiedosto"_s,
+    u"ArkistoAvaakuva"_s,
+    u"ArkistoTallenna"_s,
+    u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+    u"ArkistoTallennaNimella"_s,
+    u"ArkistoPalaaTallennettuun"_s,
+    u"FileShowLog"_s,
+    u"ArkistoTallennaLoki"_s,
+    u"menu_ArkistoIsonumeroikkuna"_s,
+    u"UntitledSeparator13"_s,
+    // Edit
+    u"EditTyhjennaKentat"_s,
+    u"MuokkausKaynnistaSamalla"_s,
+    u"MuokkausKaynnistaNollatut"_s,
+    u"MuokkausKeskeytaAjanOtto"_s,
+    u"MuokkausPysaytaKellot"_s,
+    u"UntitledSeparator15"_s,
+    u"menuMuokkausAanimerkki"_s,
+    u"UntitledSeparator14"_s,
+    u"EditFind"_s,
+    u"EditSpellingandGrammar"_s,
+    u"EditSubstitutions"_s,
+    u"EditTransformations"_s,
+    u"EditSpeech"_s,
+    u"UntitledSeparator12"_s,
+    // Content
+    u"ShowWeekCalendarTextField"_s,
+    // Go
+    u"SiirryEdellinenvuosi"_s,
+    u"SiirrySeuraavavuosi"_s,
+    u"IkkunaEdellinenviikko"_s,
+    u"IkkunaSeuraavaviikko"_s,
+    u"UntitledSeparator21"_s,
+    // Format
+    u"MuotoNaytaviivat"_s,
+    u"MuotoVarillisetpyhat"_s,
+    u"MuotoKorostalauantait"_s,
+    u"MuotoKeskitanimet"_s,
+    u"FontsShowFonts"_s,
+    u"FontsBold"_s,
+    u"FontsItalic"_s,
+    u"FontsUnderline"_s,
+    u"UntitledSeparator6"_s,
+    u"FontsBigger"_s,
+    u"FontsSmaller"_s,
+    u"UntitledSeparator7"_s,
+    u"FontsBaseline"_s,
+    u"UntitledSeparator8"_s,
+    u"TextShowRuler"_s,
+    u"TextCopyRuler"_s,
+    u"TextPasteRuler"_s,
+    u"UntitledSeparator9"_s,
+    u"FontsShowColors"_s,
+    u"UntitledSeparator10"_s,
+    u"MenuFormatNaytaNakymattomatMerkit"_s,
+};
+const QStringList naytettavat = {
+    u"ArkistoUusi"_s,
+    u"KuukausikalenteriFontti"_s,
+    u"KuukausikalenteriPeruskirjasimenkoko"_s,
+    u"UntitledSeparator22"_s,
+    u"MuotoNaytaruudukko"_s,
+};
+// Enabled while the planner is in front, in this order, as far as something answers them.
+const QStringList kaytettavat = {
+    u"ArkistoUusi"_s,
+    u"Ikkunatvuosi"_s,
+    u"Ikkunatmerkkipaivat"_s,
+    u"IkkunatEtsiPaivittaisTapahtuma"_s,
+    u"IkkunaTehtavalista"_s,
+    u"MuokkausVertaaPaivittaisia"_s,
+    u"IkkunaSeinakalenteri"_s,
+    u"IkkunaKuvallinenkuukausikalenteri"_s,
+    u"MuokkausAvaaPaivastaPaivaan"_s,
+    u"MuokkausSiirra_iCaliin"_s,
+    u"SisaltoNaytatapahtumamerkinnat"_s,
+    u"IkkunatOVmemo"_s,
+};
+
+// The main screen's top-left corner, from which Top and Left are measured.
+QPoint nayttoAlku()
+{
+    const QScreen *naytto = QGuiApplication::primaryScreen();
+    return naytto ? naytto->geometry().topLeft() : QPoint();
+}
+
+} // namespace
+
+PaivyriKalenteriIkkuna::Yhteydet &PaivyriKalenteriIkkuna::yhteydet()
+{
+    static Yhteydet y;
+    return y;
+}
+
+// Construction ----------------------------------------------------------------------------------
+
+PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, QWidget *parent)
+    : platform::Window(parent)
+    , m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Paivyri"));
+    // Close and minimise buttons; no zoom, no full screen.
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    MenuBar12::shared().createMenuBar(this);
+    content()->setMinimumSize(190, 190);
+    content()->setMaximumSize(2500, 1200);
+    setMaximumWidth(2500);
+    setDesignSize(QSize(330, 394));
+    rakennaOhjaimet();
+    rekisteroiValikot();
+
+    // After a change of the stores the calendars re-read what they show.
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
+    connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
+}
+
+PaivyriKalenteriIkkuna::~PaivyriKalenteriIkkuna() = default;
+
+void PaivyriKalenteriIkkuna::rakennaOhjaimet()
+{
+    using platform::Anchor;
+    using platform::Anchors;
+
+    taustaKangas = new TaustaVariCanvas(content());
+    place(taustaKangas, QRect(0, 0, 330, 394), platform::anchorAll);
+
+    Paivittaistapahtumat = new PaivaKalenteriCanvas(m_app, content());
+    place(Paivittaistapahtumat, QRect(36, 196, 258, 178), Anchors(Anchor::Left) | Anchor::Right);
+
+    LiputusTimeri = new QTimer(this);
+    LiputusTimeri->setInterval(120);
+    connect(LiputusTimeri, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::LiputusTimeri_Action);
+    LiputusTimeri->start();
+
+    auto *kuuma = new Kuuma(content());
+    kuuma->mouseUp = [this] {
+        Canvas1_MouseUp();
+    };
+    Canvas1 = kuuma;
+    place(Canvas1, QRect(320, 0, 10, 10), Anchors(Anchor::Top) | Anchor::Right);
+
+    ipnumeroC = new tekstiCanvasLuokka(content());
+    ipnumeroC->hide();
+    place(ipnumeroC, QRect(19, 375, 296, 18), Anchors(Anchor::Left) | Anchor::Right | Anchor::Bottom);
+    connect(ipnumeroC, &tekstiCanvasLuokka::Open, this, &PaivyriKalenteriIkkuna::ipnumeroC_Open);
+    ipnumeroC->ConstructContextualMenu = [this](QMenu &valikko, int, int) {
+        if (!m_app.ipnumeroNakyy) {
+            return false;
+        }
+        for (const QString &teksti : ipnumeroC_valikko()) {
+            valikko.addAction(teksti);
+        }
+        return true;
+    };
+    ipnumeroC->ContextualMenuAction = [this](QAction *valinta) {
+        ipnumeroC_ContextualMenuAction(valinta->text());
+        return false;
+    };
+
+    vuorokaudenVaihtumisAjastin = new vuorokaudenVaihteenTimeri(this);
+    vuorokaudenVaihtumisAjastin->setInterval(1000);
+    connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::Update, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update);
+    connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::UpdateMonth, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_UpdateMonth);
+    vuorokaudenVaihtumisAjastin->start();
+
+    KorkeussaatoTimeri = new QTimer(this);
+    KorkeussaatoTimeri->setInterval(300);
+    KorkeussaatoTimeri->setSingleShot(true);
+    connect(KorkeussaatoTimeri, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::KorkeussaatoTimeri_Action);
+
+    tarkistaIPkentanNakyvyys = new QTimer(this);
+    tarkistaIPkentanNakyvyys->setInterval(3000);
+    tarkistaIPkentanNakyvyys->setSingleShot(true);
+    connect(tarkistaIPkentanNakyvyys, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::tarkistaIPkentanNakyvyys_Action);
+    tarkistaIPkentanNakyvyys->start();
+
+    TimerNykyPaiva = new QTimer(this);
+    TimerNykyPaiva->setInterval(5000);
+    connect(TimerNykyPaiva, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::TimerNykyPaiva_Action);
+    TimerNykyPaiva->start();
+
+    // Outside the visible area, as is the log button below.
+    BevelButton1 = new QPushButton(u"A"_s, content());
+    place(BevelButton1, QRect(-58, 0, 20, 20), platform::anchorTopLeft);
+    connect(BevelButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::BevelButton1_Action);
+
+    TimerAlkukorkeudensaato = new QTimer(this);
+    TimerAlkukorkeudensaato->setInterval(500);
+    TimerAlkukorkeudensaato->setSingleShot(true);
+    connect(TimerAlkukorkeudensaato, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::TimerAlkukorkeudensaato_Action);
+    TimerAlkukorkeudensaato->start();
+
+    PushButton1 = new QPushButton(content());
+    PushButton1->setText(text::t(u"globaalitTermit.Loki"));
+    place(PushButton1, QRect(-100, -96, 62, 20), platform::anchorTopLeft);
+    connect(PushButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::PushButton1_Action);
+
+    Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
+    place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
+
+    auto *lippu = new Lippu(Kuukausikalenteri);
+    lippu->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lippu->setGeometry(2, 2, 17, 15);
+    lippu->piirra = [this](QPainter &g) {
+        if (Paivittaistapahtumat->liputuspaiva) {
+            g.drawPixmap(QPointF(0, 0), lipunKuva(mikalippu));
+        }
+    };
+    lippukangas = lippu;
+}
+
+void PaivyriKalenteriIkkuna::rekisteroiValikot()
+{
+    platform::MenuHandlers &h = MenuBar12::shared().handlers(this);
+    const auto lisaa = [this, &h](const QString &nimi, bool (PaivyriKalenteriIkkuna::*kasittelija)()) {
+        h.add(nimi, [this, kasittelija] {
+            return (this->*kasittelija)();
+        });
+    };
+    h.addIndexed(u"FontFontName"_s, [this](int index) {
+        return _FontFontName_Action(index);
+    });
+    lisaa(u"ArkistoUusi"_s, &PaivyriKalenteriIkkuna::_ArkistoUusi_Action);
+    lisaa(u"FileSulje"_s, &PaivyriKalenteriIkkuna::_FileSulje_Action);
+    lisaa(u"SisaltoToolbar"_s, &PaivyriKalenteriIkkuna::_SisaltoToolbar_Action);
+    lisaa(u"SisaltoNaytatapahtumamerkinnat"_s, &PaivyriKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action);
+    lisaa(u"SiirryEdellinenkuukausi"_s, &PaivyriKalenteriIkkuna::_SiirryEdellinenkuukausi_Action);
+    lisaa(u"SiirrySeuraavakuukausi"_s, &PaivyriKalenteriIkkuna::_SiirrySeuraavakuukausi_Action);
+    lisaa(u"SiirryTamaPaiva"_s, &PaivyriKalenteriIkkuna::_SiirryTamaPaiva_Action);
+    lisaa(u"MuotoNaytaruudukko"_s, &PaivyriKalenteriIkkuna::_MuotoNaytaruudukko_Action);
+    // Commands that need other parts of the program answer only once those are there.
+    if (voiAvata(viikkokalenteriLuokka)) {
+        lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
+    }
+    lisaa(u"TyokalupalkinnakymaKoko"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action);
+    lisaa(u"TyokalupalkinnakymaTekstijakuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action);
+    lisaa(u"TyokalupalkinnakymaVainkuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action);
+    lisaa(u"TyokalupalkinnakymaVainteksti"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action);
+    if (yhteydet().tyopoydanTaustakuva) {
+        lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
+    }
+    h.setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+}
+
+// Outside services ------------------------------------------------------------------------------
+
+Qt::KeyboardModifiers PaivyriKalenteriIkkuna::nappaimetNyt() const
+{
+    return nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
+}
+
+QSize PaivyriKalenteriIkkuna::kaytettavissa() const
+{
+    QSize koko;
+    if (naytonKoko) {
+        koko = naytonKoko();
+    } else if (const QScreen *naytto = QGuiApplication::primaryScreen()) {
+        koko = naytto->availableGeometry().size();
+    }
+    // The menu bar that the window carries counts as the screen's menu bar does where it is
+    // at the top of the screen.
+    if (const QWidget *palkki = menuWidget(); palkki && !palkki->isHidden()) {
+        koko.rheight() -= palkki->sizeHint().height();
+    }
+    return koko;
+}
+
+bool PaivyriKalenteriIkkuna::voiAvata(const QString &luokka) const
+{
+    return yhteydet().onIkkunaluokka && yhteydet().onIkkunaluokka(luokka) && yhteydet().uusiIkkuna;
+}
+
+bool PaivyriKalenteriIkkuna::sovelluksenKomento(const QString &nimi) const
+{
+    return MenuBar12::shared().applicationHandlers().handles(nimi);
+}
+
+// The content area's size and place --------------------------------------------------------------
+
+int PaivyriKalenteriIkkuna::Width() const
+{
+    return content()->width();
+}
+
+int PaivyriKalenteriIkkuna::Height() const
+{
+    return content()->height();
+}
+
+int PaivyriKalenteriIkkuna::Top() const
+{
+    return geometry().top() - nayttoAlku().y();
+}
+
+int PaivyriKalenteriIkkuna::Left() const
+{
+    return geometry().left() - nayttoAlku().x();
+}
+
+void PaivyriKalenteriIkkuna::setWidth(int leveys)
+{
+    resizeContent(QSize(leveys, Height()));
+}
+
+void PaivyriKalenteriIkkuna::setHeight(int korkeus)
+{
+    resizeContent(QSize(Width(), korkeus));
+}
+
+void PaivyriKalenteriIkkuna::setTop(int yla)
+{
+    // move() places the frame; the frame's part above the content area stays as it is.
+    const int kehys = geometry().top() - y();
+    move(x(), yla + nayttoAlku().y() - kehys);
+}
+
+void PaivyriKalenteriIkkuna::setLeft(int vasen)
+{
+    const int kehys = geometry().left() - x();
+    move(vasen + nayttoAlku().x() - kehys, y());
+}
+
+// Opening ---------------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::opened()
+{
+    // The window is shown now: its chrome is known, so the content gets its design size.
+    resizeContent(designSize());
+    Event_Open();
+}
+
+void PaivyriKalenteriIkkuna::Event_Open()
+{
+    SkaalautuvaKalenteriCanvas *kk = Kuukausikalenteri;
+    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
+
+    // Position and width.
+    if (m_app.versionumeroPreferensseista[0] < 5) {
+        setTop(105);
+        setLeft(int(std::trunc(kaytettavissa().width() / 2.0 - Width() / 2.0)));
+    } else {
+        if (m_app.yksitop > 0) {
+            setTop(int(m_app.yksitop));
+        }
+        if (m_app.yksileft > 0) {
+            setLeft(int(m_app.yksileft));
+        }
+        if (m_app.paivyriLeveys > 0) {
+            setWidth(int(m_app.paivyriLeveys));
+        }
+    }
+
+    kk->naytaKalenteriPaivienPohjaVari = true;
+    kk->naytaViikkoNimienPohjaVari = true;
+    kk->naytaViikkonumeroidenPohjaVari = true;
+    kk->naytaEraPaivat = true;
+    kk->naytaErityisPaivat = true;
+    kk->naytaPaivittaisTapahtumat = true;
+    kk->naytaKuluvaPaiva = true;
+
+    const platform::Date tanaan = platform::Date::now();
+
+    if (!platform::network::interfaces().isEmpty()) {
+        verkkoyhteys = 0;
+        if (m_app.ipnumeroNakyy) {
+            ipnumeroC->show();
+            ipnumeroC->update();
+        } else {
+            ipnumeroC->hide();
+        }
+    }
+
+    MenuBar12::shared().fillFontItems(QFontDatabase::families());
+
+    pv->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    pv->naytaPaivittaistapahtumat = m_app.paivittaisetPaivyriin;
+    pv->Aseta_nimipaivanaytto(m_app.naytaNimiPaivatPaivyrissa[0], m_app.naytaNimiPaivatPaivyrissa[1], m_app.naytaNimiPaivatPaivyrissa[2]);
+    pv->Merkitse_kaikki();
+    if (!m_app.Paivyri_fontti_tapaht_ots.isEmpty()) {
+        pv->Aseta_otsikkofontti(m_app.Paivyri_fontti_tapaht_ots);
+    }
+    if (!m_app.Paivyri_fontti_tapaht_txt.isEmpty()) {
+        pv->Aseta_tekstinFontti(m_app.Paivyri_fontti_tapaht_txt);
+    }
+    pv->skaalaaFontinKoko = true;
+    pv->repaint();
+
+    kk->naytaLinjat = m_app.PaivyriNaytaRuudukko;
+    kk->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    kk->skaalaaFontinKoko = true;
+    if (!m_app.Paivyri_fontti_kkale_ots.isEmpty()) {
+        kk->Aseta_kalenteriotsikkofontti(m_app.Paivyri_fontti_kkale_ots);
+    }
+    if (!m_app.Paivyri_fontti_kkale_vkp.isEmpty()) {
+        kk->Aseta_viikonpaivanfontti(m_app.Paivyri_fontti_kkale_vkp);
+    }
+    kk->update();
+
+    Aseta_varit();
+    // iCalendar files may be dropped on the window.
+    FileTypes::Initialize();
+    setAcceptDrops(true);
+    TeeToolbar();
+
+    avattuKokonaan = true;
+    deltaLeveys = Width();
+    deltaKorkeus = Height();
+
+    // The desktop-picture timer's mode is set once per run, by the first planner window.
+    if (!m_app.TyopoytakuvantekoajastimenModeAsetettu && yhteydet().tyopoytaKuvanTekoAjastin) {
+        if (QTimer *ajastin = yhteydet().tyopoytaKuvanTekoAjastin()) {
+            if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+                ajastin->start();
+            } else {
+                ajastin->stop();
+            }
+            m_app.TyopoytakuvantekoajastimenModeAsetettu = true;
+        }
+    }
+
+    // Also repairs a stored top above the menu bar or a missing one.
+    setTop(int(m_app.yksitop));
+    if (Top() < otsakepalkinminimipudotus()) {
+        setTop(otsakepalkinminimipudotus());
+    }
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+void PaivyriKalenteriIkkuna::Aseta_varit()
+{
+    const prefs::ViikkokalenteriModuuli &v = m_app.viikkokalenteri;
+    taustaKangas->Aseta_backgroundvari(v.gvari_paivyri_pohja);
+    Kuukausikalenteri->Aseta_taulukonPohjaVari(v.gvari_lista_pohjaP);
+    Kuukausikalenteri->Aseta_viikkonumeroidenPohjaVari(v.gvari_pv_kk0_vknrt);
+    Kuukausikalenteri->Aseta_viikonpaivanNimienPohjavari(v.gvari_pv_kk0_vkpt);
+    Kuukausikalenteri->update();
+}
+
+int PaivyriKalenteriIkkuna::otsakepalkinminimipudotus() const
+{
+    return korkeussovitus::otsakepalkinminimipudotus(m_app.paivyri_tyokalupalkkiNakyy, m_app.paivyri_tyokalupalkinKoko, m_app.paivyri_tyokalupalkinMuoto);
+}
+
+// Window events ---------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::activated()
+{
+    IkkunaOnAktiivinen = true;
+    setWindowOpacity(1.0);
+    if (Top() < otsakepalkinminimipudotus()) {
+        setTop(otsakepalkinminimipudotus());
+    }
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
+    MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
+    if (avattuKokonaan && !virkistettyAvaamisenJalkeen) {
+        SaadaNimipaivakentanKorkeus_vanha();
+        virkistettyAvaamisenJalkeen = true;
+    }
+}
+
+void PaivyriKalenteriIkkuna::deactivated()
+{
+    IkkunaOnAktiivinen = false;
+    setWindowOpacity(m_app.ikkunaAlpha > 0 ? float(m_app.ikkunaAlpha) : 1.0);
+}
+
+void PaivyriKalenteriIkkuna::resized()
+{
+    const QSize naytto = kaytettavissa();
+    if (avattuKokonaan) {
+        if (!(sivusuhde > 0) && deltaKorkeus > 0 && deltaLeveys > 0) {
+            // The ratio of the size recorded before this resize, once until it is reset.
+            sivusuhde = deltaKorkeus / deltaLeveys;
+            setMaximumWidth(std::max(minimumWidth(), int(std::trunc((naytto.height() - 80) / sivusuhde))));
+        }
+        SaadaNimipaivakentanKorkeus_vanha();
+        m_app.paivyriLeveys = Width();
+        deltaLeveys = Width();
+        deltaKorkeus = Height();
+    }
+    if (naytto.height() < Height()) {
+        setWidth(330);
+    }
+}
+
+void PaivyriKalenteriIkkuna::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    const int pienin = otsakepalkinminimipudotus();
+    if (Top() < pienin) {
+        setTop(pienin);
+    }
+    if (!avattuKokonaan) {
+        return;
+    }
+    // A place off the main screen is not remembered; the last good one stays.
+    const QSize naytto = kaytettavissa();
+    if (Top() >= pienin && Top() < naytto.height()) {
+        m_app.yksitop = Top();
+    }
+    if (Left() >= 0 && Left() < naytto.width()) {
+        m_app.yksileft = Left();
+    }
+}
+
+void PaivyriKalenteriIkkuna::closed()
+{
+    m_app.paivyri_tyokalupalkkiNakyy = tp && tp->isShown();
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    m_app.paivyri_tyokalupalkinKoko = koko;
+    m_app.paivyri_tyokalupalkinMuoto = muoto;
+}
+
+void PaivyriKalenteriIkkuna::enterEvent(QEnterEvent *event)
+{
+    platform::Window::enterEvent(event);
+    if (IkkunaOnAktiivinen) {
+        return;
+    }
+    if (m_app.ikkunaAlphaMini && m_app.ikkunaAlpha < 0.75) {
+        setWindowOpacity(0.75);
+    }
+}
+
+void PaivyriKalenteriIkkuna::leaveEvent(QEvent *event)
+{
+    platform::Window::leaveEvent(event);
+    if (IkkunaOnAktiivinen) {
+        return;
+    }
+    setWindowOpacity(m_app.ikkunaAlpha > 0 ? float(m_app.ikkunaAlpha) : 1.0);
+}
+
+namespace
+{
+
+// The first item of a drop, when it is an iCalendar file.
+QString kalenteriTiedosto(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) {
+        return {};
+    }
+    const QUrl osoite = data->urls().constFirst();
+    if (!osoite.isLocalFile()) {
+        return {};
+    }
+    const QString polku = osoite.toLocalFile();
+    const platform::FileType *tyyppi = FileTypes::Icaltiedosto();
+    return tyyppi && platform::filetypes::typeOf(polku) == tyyppi->Name ? polku : QString();
+}
+
+} // namespace
+
+void PaivyriKalenteriIkkuna::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!kalenteriTiedosto(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void PaivyriKalenteriIkkuna::dropEvent(QDropEvent *event)
+{
+    const QString tiedosto = kalenteriTiedosto(event->mimeData());
+    if (tiedosto.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    if (yhteydet().avaaDokumentit) {
+        yhteydet().avaaDokumentit({tiedosto});
+    }
+}
+
+// Height fits -----------------------------------------------------------------------------------
+
+int PaivyriKalenteriIkkuna::vaadittavaKorkeusNyt()
+{
+    // What a paint of the block at its present size would find its text needs.
+    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
+    return pv->laskeAsettelu(pv->width(), pv->height(), paivakalenteri::fonttiMittari()).vaadittavaKorkeus;
+}
+
+bool PaivyriKalenteriIkkuna::saaMuuttaaLeveytta()
+{
+    if (m_muutosAika.isValid() && m_muutosAika.elapsed() > 2000) {
+        m_kierrokset = 0;
+    }
+    return m_kierrokset < kierrostenRaja;
+}
+
+void PaivyriKalenteriIkkuna::viritaKorkeussaato()
+{
+    KorkeussaatoTimeri->start();
+}
+
+void PaivyriKalenteriIkkuna::SaadaNimipaivakentanKorkeus_vanha()
+{
+    if (m_sovitetaan) {
+        return;
+    }
+    const QScopedValueRollback sovitetaan(m_sovitetaan, true);
+    const int leveys = Width();
+    const bool saaMuuttaa = saaMuuttaaLeveytta();
+    korkeussovitus::VanhaSyote s;
+    s.naytto = kaytettavissa().height();
+    s.leveys = leveys;
+    s.korkeus = Height();
+    s.sivusuhde = sivusuhde;
+    s.vaadittavaKorkeus = vaadittavaKorkeusNyt();
+    s.kalenterinReuna = leveys - Kuukausikalenteri->width();
+    // Too many width changes in a row: the width stays, the rest is still fitted.
+    s.minLeveys = saaMuuttaa ? content()->minimumWidth() : leveys;
+    s.maxLeveys = saaMuuttaa ? std::min(content()->maximumWidth(), maximumWidth()) : leveys;
+    s.minKorkeus = content()->minimumHeight();
+    s.maxKorkeus = content()->maximumHeight();
+    const korkeussovitus::VanhaTulos t = korkeussovitus::vanha(s);
+
+    if (t.leveys != leveys) {
+        setWidth(t.leveys);
+    }
+    if (t.valikorkeus) {
+        setHeight(*t.valikorkeus);
+        repaint();
+    }
+    moveControl(Kuukausikalenteri, QRect(Kuukausikalenteri->pos(), QSize(Kuukausikalenteri->width(), t.kalenterinKorkeus)));
+    moveControl(Paivittaistapahtumat, QRect(Paivittaistapahtumat->x(), t.lohkonYla, Paivittaistapahtumat->width(), t.lohkonKorkeus));
+    setHeight(t.korkeus);
+    if (t.muuttui) {
+        ++m_kierrokset;
+        m_muutosAika.restart();
+        viritaKorkeussaato();
+    } else {
+        m_kierrokset = 0;
+    }
+}
+
+void PaivyriKalenteriIkkuna::SaadaNimipaivakentanKorkeus()
+{
+    if (m_sovitetaan) {
+        return;
+    }
+    const QScopedValueRollback sovitetaan(m_sovitetaan, true);
+    korkeussovitus::Syote s;
+    s.korkeus = Height();
+    s.kalenterinLeveys = Kuukausikalenteri->width();
+    s.kalenterinKorkeus = Kuukausikalenteri->height();
+    s.vaadittavaKorkeus = vaadittavaKorkeusNyt();
+    s.lohkonYla = Paivittaistapahtumat->y();
+    const std::optional<korkeussovitus::Tulos> t = korkeussovitus::jaa(s);
+    if (!t) {
+        return;
+    }
+    moveControl(Kuukausikalenteri, QRect(Kuukausikalenteri->pos(), QSize(Kuukausikalenteri->width(), t->kalenterinKorkeus)));
+    moveControl(Paivittaistapahtumat, QRect(Paivittaistapahtumat->pos(), QSize(Paivittaistapahtumat->width(), t->lohkonKorkeus)));
+    if (t->korkeus) {
+        setHeight(*t->korkeus);
+    }
+    if (t->lohkonYla) {
+        moveControl(Paivittaistapahtumat, QRect(QPoint(Paivittaistapahtumat->x(), *t->lohkonYla), Paivittaistapahtumat->size()));
+    }
+    if (t->toinenKierros) {
+        viritaKorkeussaato();
+    }
+}
+
+void PaivyriKalenteriIkkuna::paivitaKalenterit()
+{
+    sivusuhde = 0;
+    Kuukausikalenteri->LaskePaivaMatriisi();
+    Paivittaistapahtumat->Merkitse_kaikki();
+    Kuukausikalenteri->update();
+    Paivittaistapahtumat->update();
+    SaadaNimipaivakentanKorkeus();
+}
+
+// Month navigation -------------------------------------------------------------------------------
+//
+// The keys held choose the step: Option and Shift one day of the day block; Shift four months,
+// Option one year, neither one month of the month calendar. A step back first meets the year
+// floor: no years before 1754 are shown.
+
+void PaivyriKalenteriIkkuna::kuukausiAskel(int maara, int yksikko)
+{
+    Kuukausikalenteri->LisaaKalenteripaivaukseen(maara, yksikko);
+    Kuukausikalenteri->LaskePaivaMatriisi();
+    Kuukausikalenteri->update();
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+void PaivyriKalenteriIkkuna::paivaAskel(int maara)
+{
+    Paivittaistapahtumat->LisaaKalenteripaivaukseen(maara, 0);
+    Paivittaistapahtumat->Merkitse_kaikki();
+    Paivittaistapahtumat->update();
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+void PaivyriKalenteriIkkuna::SiirryEdelliseenKuukauteen()
+{
+    // Each test reads the calendar's date and the keys anew.
+    const auto vuosi = [this] {
+        return Kuukausikalenteri->KerroPaivaysTiedot().year();
+    };
+    const auto kuukausi = [this] {
+        return Kuukausikalenteri->KerroPaivaysTiedot().month();
+    };
+    const auto pohjassa = [this](Qt::KeyboardModifier n) {
+        return nappaimetNyt().testFlag(n);
+    };
+    if (vuosi() < 1754 || (vuosi() < 1755 && pohjassa(komento)) || (vuosi() < 1755 && kuukausi() < 5 && pohjassa(vaihto))
+        || (vuosi() < 1755 && kuukausi() < 2)) {
+        viikkokalenteri::VaroitusVuotta1754EdeltavastaAjasta(this);
+        return;
+    }
+    if (pohjassa(optio) && pohjassa(vaihto)) {
+        paivaAskel(-1);
+    } else if (pohjassa(vaihto)) {
+        kuukausiAskel(-4, 1);
+    } else if (pohjassa(optio)) {
+        kuukausiAskel(-1, 2);
+    } else {
+        kuukausiAskel(-1, 1);
+    }
+}
+
+void PaivyriKalenteriIkkuna::SiirrySeuraavaanKuukauteen()
+{
+    const auto pohjassa = [this](Qt::KeyboardModifier n) {
+        return nappaimetNyt().testFlag(n);
+    };
+    if (pohjassa(optio) && pohjassa(vaihto)) {
+        paivaAskel(1);
+    } else if (pohjassa(vaihto)) {
+        kuukausiAskel(4, 1);
+    } else if (pohjassa(optio)) {
+        kuukausiAskel(1, 2);
+    } else {
+        kuukausiAskel(1, 1);
+    }
+}
+
+void PaivyriKalenteriIkkuna::SiirryNykyHetkeen()
+{
+    const platform::Date tanaan = platform::Date::now();
+    if (nappaimetNyt().testFlag(optio)) {
+        Paivittaistapahtumat->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+        Paivittaistapahtumat->Merkitse_kaikki();
+        Paivittaistapahtumat->update();
+    } else {
+        Kuukausikalenteri->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+        Kuukausikalenteri->LaskePaivaMatriisi();
+        Kuukausikalenteri->update();
+    }
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+void PaivyriKalenteriIkkuna::VaihdaViikkokalenteriikkunaan()
+{
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, viikkokalenteriLuokka)) {
+            Ohjelma::nayta(ikkuna);
+            return;
+        }
+    }
+    if (yhteydet().uusiIkkuna) {
+        Ohjelma::nayta(yhteydet().uusiIkkuna(viikkokalenteriLuokka));
+    }
+}
+
+// Timers ----------------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::LiputusTimeri_Action()
+{
+    if (Paivittaistapahtumat->liputuspaiva) {
+        mikalippu = mikalippu >= 10 ? 0 : mikalippu + 1;
+        lippukangas->update();
+    }
+    paivitaIpRivi();
+}
+
+void PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update()
+{
+    Kuukausikalenteri->update();
+    Paivittaistapahtumat->update();
+}
+
+void PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_UpdateMonth()
+{
+    const platform::Date tanaan = platform::Date::now();
+    Kuukausikalenteri->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    Kuukausikalenteri->LaskePaivaMatriisi();
+    Kuukausikalenteri->update();
+    Paivittaistapahtumat->update();
+}
+
+void PaivyriKalenteriIkkuna::KorkeussaatoTimeri_Action()
+{
+    const int naytto = kaytettavissa().height();
+    const int tarve = Kuukausikalenteri->height() + vaadittavaKorkeusNyt() + 200;
+    KorkeussaatoTimeri->stop();
+    // Narrower than the fit's own narrowest width the content only gets taller: the narrowing
+    // stops there.
+    if (naytto < tarve && Width() - 50 >= korkeussovitus::kapeinLeveys) {
+        setWidth(Width() - 50);
+        KorkeussaatoTimeri->setInterval(5);
+    } else {
+        KorkeussaatoTimeri->setInterval(300);
+    }
+    SaadaNimipaivakentanKorkeus_vanha();
+    KorkeussaatoTimeri->stop();
+}
+
+void PaivyriKalenteriIkkuna::tarkistaIPkentanNakyvyys_Action()
+{
+    if (m_app.ipnumeroNakyy) {
+        ipnumeroC->update();
+    }
+    tarkistaIPkentanNakyvyys->stop();
+}
+
+void PaivyriKalenteriIkkuna::TimerNykyPaiva_Action()
+{
+    const platform::Date tanaan = platform::Date::now();
+    const platform::Date nakyva = Paivittaistapahtumat->KerroPaivaysTiedot();
+    if (nappaimetNyt().testFlag(optio)) {
+        return;
+    }
+    if (nakyva.year() == tanaan.year() && nakyva.month() == tanaan.month() && nakyva.day() == tanaan.day()) {
+        return;
+    }
+    sivusuhde = 0;
+    Paivittaistapahtumat->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    Paivittaistapahtumat->Merkitse_kaikki();
+    Kuukausikalenteri->LaskePaivaMatriisi();
+    Paivittaistapahtumat->update();
+    Kuukausikalenteri->repaint();
+    SaadaNimipaivakentanKorkeus_vanha();
+    viritaKorkeussaato();
+}
+
+void PaivyriKalenteriIkkuna::TimerAlkukorkeudensaato_Action()
+{
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+void PaivyriKalenteriIkkuna::Kuukausikalenteri_Open()
+{
+    Kuukausikalenteri->LaskePaivaMatriisi();
+}
+
+void PaivyriKalenteriIkkuna::BevelButton1_Action()
+{
+    if (yhteydet().automaattinenTyopoytakuva) {
+        yhteydet().automaattinenTyopoytakuva(3);
+    }
+}
+
+// Network-address line ---------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::ipnumeroC_Open()
+{
+    ipnumeroC->tekstinVari = QColor(0, 0, 255);
+    ipnumeroC->tekstinKoko = 13;
+    ipnumeroC->riviValinLisa = 3;
+    ipnumeroC->tasaus = 1;
+}
+
+void PaivyriKalenteriIkkuna::paivitaIpRivi()
+{
+    if (ipnumeroC->isHidden() || !verkkoyhteys) {
+        return;
+    }
+    // Read anew each time, so that a changed address reaches the line by itself.
+    const QList<platform::network::Interface> liittymat = platform::network::interfaces();
+    if (*verkkoyhteys < 0 || *verkkoyhteys >= liittymat.size()) {
+        return;
+    }
+    ipnumeroC->kankaanTeksti(u"ip  "_s + liittymat.at(*verkkoyhteys).ip, true);
+}
+
+void PaivyriKalenteriIkkuna::Canvas1_MouseUp()
+{
+    if (nappaimetNyt().testFlag(optio)) {
+        // The answer comes later, and only when it is an address.
+        platform::network::lookUpOutwardAddress(m_app.ulospainNakyvaIpOsoite, this, [this](const QString &osoite) {
+            platform::dialogs::messageBox(text::t(u"globaalitTermit.Ulospain_nakyva_ip_numer") + u' ' + osoite, this);
+        });
+        return;
+    }
+    if (!ipnumeroC->isHidden()) {
+        ipnumeroC->hide();
+        m_app.ipnumeroNakyy = false;
+    } else if (verkkoyhteys) {
+        ipnumeroC->show();
+        m_app.ipnumeroNakyy = true;
+        ipnumeroC->update();
+    }
+}
+
+QStringList PaivyriKalenteriIkkuna::ipnumeroC_valikko() const
+{
+    QStringList tekstit;
+    const QList<platform::network::Interface> liittymat = platform::network::interfaces();
+    for (qsizetype i = 0; i < liittymat.size(); ++i) {
+        tekstit.append(QString::number(i) + valikonErotin + liittymat.at(i).ip + valikonErotin + liittymat.at(i).mac);
+    }
+    return tekstit;
+}
+
+void PaivyriKalenteriIkkuna::ipnumeroC_ContextualMenuAction(const QString &valinta)
+{
+    bool luku = false;
+    const int index = valinta.section(valikonErotin, 0, 0).toInt(&luku);
+    if (!luku) {
+        return;
+    }
+    verkkoyhteys = index;
+    ipnumeroC->update();
+}
+
+// Log -------------------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::TallennaLokiTieto(const QString &viesti)
+{
+    const QDateTime nyt = platform::clock::now().toLocalTime();
+    // Microseconds since the computer started (the steady clock of Linux).
+    const auto mikrot = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const QStringList osat = {
+        u"PKI "_s + viesti,
+        QLocale().toString(nyt.time(), QLocale::LongFormat),
+        QString::number(qint64(mikrot)),
+        u"Left: "_s + QString::number(Left()),
+        u"Top: "_s + QString::number(Top()),
+        u"Width: "_s + QString::number(Width()),
+        u"Height: "_s + QString::number(Height()),
+    };
+    loki.append(osat.join(u'\t'));
+}
+
+void PaivyriKalenteriIkkuna::PushButton1_Action()
+{
+    if (nappaimetNyt().testFlag(optio)) {
+        loki.clear();
+        return;
+    }
+    auto *ikkuna = new Debugloki;
+    ikkuna->TextArea1->setPlainText(loki.join(u'\n'));
+    ikkuna->show();
+}
+
+// Toolbar ---------------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::TeeToolbar()
+{
+    auto *palkki = new platform::Toolbar(tyokalupalkinTunnus.toString(), this);
+    palkki->setActionHandler([this](const QString &tunnus) {
+        ToolbarAction(tunnus);
+    });
+    QStringList oletus;
+    for (const Painike &p : painikkeet) {
+        oletus.append(p.tunnus.toString());
+    }
+    palkki->setDefaultItems(oletus);
+    palkki->setAllowedItems(oletus + QStringList {platform::Toolbar::spaceItem.toString()});
+    const bool tumma = pictures::isDarkMode();
+    for (const Painike &p : painikkeet) {
+        const QString selite = text::t(p.selite);
+        palkki->addItem(p.tunnus.toString(), QIcon(tumma ? p.tumma() : p.vaalea()), text::t(p.nimi), selite, selite);
+    }
+    // Buttons whose windows are not part of the program show dimmed.
+    palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, voiAvata(viikkokalenteriLuokka));
+    palkki->setItemEnabled(u"tehtavalista"_s, voiAvata(tehtavalistaLuokka));
+    palkki->setItemEnabled(u"zidoziv"_s, sovelluksenKomento(u"IkkunaKello"_s));
+    palkki->setItemEnabled(u"MuistionToolbar"_s, sovelluksenKomento(u"IkkunatOVmemo"_s));
+    palkki->attachTo(this);
+    tp = palkki;
+}
+
+void PaivyriKalenteriIkkuna::ToolbarAction(const QString &tunnus)
+{
+    if (tunnus == u"vaihdaviikkokaleen") {
+        VaihdaViikkokalenteriikkunaan();
+    } else if (tunnus == u"kktaakse") {
+        SiirryEdelliseenKuukauteen();
+    } else if (tunnus == u"tamapaiva") {
+        SiirryNykyHetkeen();
+    } else if (tunnus == u"kketeen") {
+        SiirrySeuraavaanKuukauteen();
+    } else if (tunnus == u"tehtavalista") {
+        naytaIkkunat(tehtavalistaLuokka);
+    } else if (tunnus == u"zidoziv") {
+        MenuBar12::shared().applicationHandlers().invoke(u"IkkunaKello"_s, 0);
+    } else if (tunnus == u"MuistionToolbar") {
+        MenuBar12::shared().applicationHandlers().invoke(u"IkkunatOVmemo"_s, 0);
+    }
+}
+
+void PaivyriKalenteriIkkuna::naytaIkkunat(const QString &luokka)
+{
+    bool loytyi = false;
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, luokka)) {
+            Ohjelma::nayta(ikkuna);
+            loytyi = true;
+        }
+    }
+    if (!loytyi && yhteydet().uusiIkkuna) {
+        Ohjelma::nayta(yhteydet().uusiIkkuna(luokka));
+    }
+}
+
+void PaivyriKalenteriIkkuna::modePaivitys()
+{
+    TeeToolbar();
+}
+
+void PaivyriKalenteriIkkuna::setToolbarSizeMode(int koko, int muoto)
+{
+    if (tp) {
+        tp->setModes(koko, muoto);
+    }
+}
+
+void PaivyriKalenteriIkkuna::getToolbarSizeMode(int &koko, int &muoto) const
+{
+    koko = tp ? tp->sizeMode() : 0;
+    muoto = tp ? tp->displayMode() : 0;
+}
+
+// Menus -----------------------------------------------------------------------------------------
+
+void PaivyriKalenteriIkkuna::EnableMenuItems()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setVisible(naytettavat, true);
+    valikot.setVisible(piilotettavat, false);
+
+    valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
+    const Qt::KeyboardModifiers n = nappaimetNyt();
+    if (n.testFlag(optio)) {
+        valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Vuosi_taaksepain"));
+        valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Vuosi_eteenpain"));
+    } else if (n.testFlag(vaihto)) {
+        valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Nelja_kuukautta_taaksepa"));
+        valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Nelja_kuukautta_eteenpai"));
+    } else {
+        valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
+        valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
+    }
+
+    valikot.setEnabled({u"KuukausikalenteriPeruskirjasimenkoko"_s}, !(Kuukausikalenteri->skaalaaFontinKoko && Paivittaistapahtumat->skaalaaFontinKoko));
+
+    valikot.setText(u"SisaltoNaytatapahtumamerkinnat"_s,
+        m_app.paivittaisetPaivyriin ? text::t(u"globaalitTermit.Ala_nayta_paivittaistapa") : text::t(u"globaalitTermit.Nayta_paivittaistapahtum_4"));
+    valikot.setText(u"MuotoNaytaruudukko"_s,
+        Kuukausikalenteri->naytaLinjat ? text::t(u"globaalitTermit.Ala_nayta_Kuukausikalent") : text::t(u"globaalitTermit.Nayta_Kuukausikalenterin"));
+    valikot.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
+    valikot.setText(
+        u"SisaltoToolbar"_s, tp && tp->isShown() ? text::t(u"globaalitTermit.Katke_tyokalupalkki") : text::t(u"globaalitTermit.Nayta_tyokalupalkki"));
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    valikot.setText(u"TyokalupalkinnakymaKoko"_s, koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
+
+    const QList<QAction *> fontit = valikot.itemArray(u"FontFontName"_s);
+    for (const QAction *fontti : fontit) {
+        const int index = valikot.indexOf(fontti);
+        valikot.setChecked(u"FontFontName"_s, fontti->text() == m_app.Paivyri_fontti_kkale_vkp, index);
+    }
+
+    // Only what something answers; the rest stays disabled until its window is part of the program.
+    const platform::MenuHandlers &omat = valikot.handlers(this);
+    for (const QString &nimi : kaytettavat) {
+        if (omat.handles(nimi) || sovelluksenKomento(nimi)) {
+            valikot.setEnabled({nimi}, true);
+        }
+    }
+}
+
+bool PaivyriKalenteriIkkuna::_FontFontName_Action(int index)
+{
+    const QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, index);
+    if (!kohta) {
+        return true;
+    }
+    const auto nimi = [kohta] {
+        return kohta->text();
+    };
+    Kuukausikalenteri->Aseta_viikonpaivanfontti(nimi());
+    Kuukausikalenteri->Aseta_kalenteriotsikkofontti(nimi());
+    Paivittaistapahtumat->Aseta_tekstinFontti(nimi());
+    Paivittaistapahtumat->Aseta_otsikkofontti(nimi());
+    m_app.Paivyri_fontti_kkale_vkp = nimi();
+    m_app.Paivyri_fontti_kkale_ots = nimi();
+    m_app.Paivyri_fontti_tapaht_txt = nimi();
+    m_app.Paivyri_fontti_tapaht_ots = nimi();
+    Kuukausikalenteri->update();
+    Paivittaistapahtumat->update();
+    SaadaNimipaivakentanKorkeus_vanha();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
+{
+    auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+    ikkuna->nappaimet = nappaimet;
+    ikkuna->naytonKoko = naytonKoko;
+    Ohjelma::nayta(ikkuna);
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_FileSulje_Action()
+{
+    close();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_SisaltoToolbar_Action()
+{
+    if (tp) {
+        tp->setShown(!tp->isShown());
+        m_app.paivyri_tyokalupalkkiNakyy = tp->isShown();
+    }
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action()
+{
+    // Each flag is inverted by itself, neither is copied from the other.
+    Paivittaistapahtumat->naytaPaivittaistapahtumat = !Paivittaistapahtumat->naytaPaivittaistapahtumat;
+    m_app.paivittaisetPaivyriin = !m_app.paivittaisetPaivyriin;
+    Paivittaistapahtumat->repaint();
+    SaadaNimipaivakentanKorkeus_vanha();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_SiirryEdellinenkuukausi_Action()
+{
+    SiirryEdelliseenKuukauteen();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_SiirrySeuraavakuukausi_Action()
+{
+    SiirrySeuraavaanKuukauteen();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_SiirryTamaPaiva_Action()
+{
+    // Only the month calendar moves; the day block keeps its date.
+    const platform::Date tanaan = platform::Date::now();
+    Kuukausikalenteri->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    Kuukausikalenteri->LaskePaivaMatriisi();
+    Kuukausikalenteri->update();
+    SaadaNimipaivakentanKorkeus_vanha();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_MuotoNaytaruudukko_Action()
+{
+    Kuukausikalenteri->naytaLinjat = !Kuukausikalenteri->naytaLinjat;
+    m_app.PaivyriNaytaRuudukko = Kuukausikalenteri->naytaLinjat;
+    Kuukausikalenteri->update();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action()
+{
+    VaihdaViikkokalenteriikkunaan();
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action()
+{
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko == 2 ? 1 : 2, muoto);
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action()
+{
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 1);
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action()
+{
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 2);
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
+{
+    int koko = 0;
+    int muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 3);
+    return true;
+}
+
+bool PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action()
+{
+    if (!yhteydet().tyopoydanTaustakuva) {
+        return true;
+    }
+    const int koodi = yhteydet().tyopoydanTaustakuva(this, devicePixelRatioF());
+    if (koodi != 0) {
+        platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(koodi) + u'.', this);
+        return true;
+    }
+    if (yhteydet().taustakuvanYmparistonSaato) {
+        yhteydet().taustakuvanYmparistonSaato();
+    }
+    return true;
+}
+
+#include "moc_paivyrikalenteriikkuna.cpp"

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class App;
+class PaivaKalenteriCanvas;
+class QPushButton;
+class QTimer;
+class SkaalautuvaKalenteriCanvas;
+class TaustaVariCanvas;
+class tekstiCanvasLuokka;
+class vuorokaudenVaihteenTimeri;
+namespace platform
+{
+class Toolbar;
+}
+
+// The planner window: a month calendar above the almanac block of the chosen day, on a
+// background in the planner's colour, with a small flag in the calendar's corner that waves on
+// flag days, an optional line with the address of one of the machine's network interfaces, a
+// toolbar and timers that keep it current. It is the program's fallback start window; several
+// may be open, each on its own.
+//
+// The window fits its height to its content: the day block gets exactly the height its text needs
+// and the calendar keeps its proportion (SaadaNimipaivakentanKorkeus_vanha, the window's own
+// fit). Other windows that change what it shows call paivitaKalenterit(), or the fit for other
+// windows, SaadaNimipaivakentanKorkeus. A fit never starts another one directly: a further pass
+// goes through the single-run timer KorkeussaatoTimeri, only a fit that really changed the width
+// asks for one, and a run of width changes in quick succession is cut off after kierrostenRaja.
+//
+// Sizes and positions (Width, Height, Top, Left) are those of the content area below the menu
+// bar and toolbar, Top and Left measured from the main screen's top-left corner.
+class PaivyriKalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit PaivyriKalenteriIkkuna(App &app, QWidget *parent = nullptr);
+    ~PaivyriKalenteriIkkuna() override;
+
+    // What the planner asks of the rest of the program; the application object fills it once.
+    // An empty entry leaves its command out (its menu item stays disabled, its button dimmed).
+    struct Yhteydet {
+        // A new window of a class (not yet shown); null when the class is not part of the program.
+        std::function<platform::Window *(const QString &luokka)> uusiIkkuna;
+        // Whether windows of the class are part of the program.
+        std::function<bool(const QString &luokka)> onIkkunaluokka;
+        // Documents dropped on the window, for the application's document opening.
+        std::function<void(const QStringList &tiedostot)> avaaDokumentit;
+        // Renders the window into the desktop-picture file; 0 when it went well.
+        std::function<int(QWidget *ikkuna, double kerroin)> tyopoydanTaustakuva;
+        // Installs the desktop-picture file as the desktop picture.
+        std::function<void()> taustakuvanYmparistonSaato;
+        // Makes the desktop picture from the calendar window of a code (3 the year calendar).
+        std::function<void(int koodi)> automaattinenTyopoytakuva;
+        // The application's desktop-picture timer, whose mode the first planner window sets.
+        std::function<QTimer *()> tyopoytaKuvanTekoAjastin;
+    };
+    static Yhteydet &yhteydet();
+
+    // How many fits in a row may change the window's width; a fit more than two seconds after
+    // the last change starts the count again.
+    static constexpr int kierrostenRaja = 12;
+    // The toolbar's identifier, under which its arrangement is kept.
+    static constexpr QStringView tyokalupalkinTunnus = u"com.norrvik.orvelia.toolbarpaivyri";
+
+    // Properties.
+    int mikalippu = 0; // the flag frame, 0 to 10
+    bool avattuKokonaan = false; // the opening has laid the window out
+    bool virkistettyAvaamisenJalkeen = false; // the first activation has fitted the height
+    std::optional<int> verkkoyhteys; // index of the interface the address line shows
+    double deltaLeveys = 0; // size as last recorded
+    double deltaKorkeus = 0;
+    double sivusuhde = 0; // height to width; 0 until the next resize computes it
+    QStringList loki;
+    bool IkkunaOnAktiivinen = false;
+    QPointer<platform::Toolbar> tp;
+
+    // Controls, in creation order (a later one lies above an earlier one).
+    TaustaVariCanvas *taustaKangas = nullptr;
+    PaivaKalenteriCanvas *Paivittaistapahtumat = nullptr;
+    QTimer *LiputusTimeri = nullptr;
+    QWidget *Canvas1 = nullptr; // the hot spot of the address line
+    tekstiCanvasLuokka *ipnumeroC = nullptr;
+    vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
+    QTimer *KorkeussaatoTimeri = nullptr;
+    QTimer *tarkistaIPkentanNakyvyys = nullptr;
+    QTimer *TimerNykyPaiva = nullptr;
+    QPushButton *BevelButton1 = nullptr;
+    QTimer *TimerAlkukorkeudensaato = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
+    QWidget *lippukangas = nullptr;
+
+    // The content area's size and place.
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Left() const;
+    void setWidth(int leveys);
+    void setHeight(int korkeus);
+    void setTop(int yla);
+    void setLeft(int vasen);
+
+    // The planner's colours from the colour scheme, on the background and the month calendar.
+    void Aseta_varit();
+    // The smallest Top that keeps the title bar and toolbar below the menu bar.
+    [[nodiscard]] int otsakepalkinminimipudotus() const;
+
+    // The fits: the window's own, and the one other windows ask for.
+    void SaadaNimipaivakentanKorkeus_vanha();
+    void SaadaNimipaivakentanKorkeus();
+    // What another window calls after changing the stores or settings the planner shows: the
+    // marks of both canvases are rebuilt, they repaint and the height is shared again.
+    void paivitaKalenterit();
+
+    // Month navigation; the keys held choose the step (see the .cpp).
+    void SiirryEdelliseenKuukauteen();
+    void SiirrySeuraavaanKuukauteen();
+    void SiirryNykyHetkeen();
+    // Brings the first week calendar window forward, or opens one.
+    void VaihdaViikkokalenteriikkunaan();
+
+    // Toolbar.
+    void TeeToolbar();
+    void ToolbarAction(const QString &tunnus);
+    // Rebuilds the toolbar after the appearance turned dark or light.
+    Q_INVOKABLE void modePaivitys();
+    void setToolbarSizeMode(int koko, int muoto);
+    void getToolbarSizeMode(int &koko, int &muoto) const;
+
+    // The log: one line of the message, the time and the window's place and size.
+    void TallennaLokiTieto(const QString &viesti);
+
+    // Menu enabling and the commands the planner answers.
+    void EnableMenuItems();
+    bool _FontFontName_Action(int index);
+    bool _ArkistoUusi_Action();
+    bool _FileSulje_Action();
+    bool _SisaltoToolbar_Action();
+    bool _SisaltoNaytatapahtumamerkinnat_Action();
+    bool _SiirryEdellinenkuukausi_Action();
+    bool _SiirrySeuraavakuukausi_Action();
+    bool _SiirryTamaPaiva_Action();
+    bool _MuotoNaytaruudukko_Action();
+    bool _IkkunaVaihdaPivyriViikkokalenteri_Action();
+    bool _TyokalupalkinnakymaKoko_Action();
+    bool _TyokalupalkinnakymaTekstijakuva_Action();
+    bool _TyokalupalkinnakymaVainkuva_Action();
+    bool _TyokalupalkinnakymaVainteksti_Action();
+    bool _FileTeekalenteriikkunastatyopoydantaustakuva_Action();
+
+    // Timers, the day-change events and the controls' handlers.
+    void LiputusTimeri_Action();
+    void vuorokaudenVaihtumisAjastin_Update();
+    void vuorokaudenVaihtumisAjastin_UpdateMonth();
+    void KorkeussaatoTimeri_Action();
+    void tarkistaIPkentanNakyvyys_Action();
+    void TimerNykyPaiva_Action();
+    void TimerAlkukorkeudensaato_Action();
+    void Kuukausikalenteri_Open();
+    void BevelButton1_Action();
+    void PushButton1_Action();
+    void Canvas1_MouseUp();
+    void ipnumeroC_Open();
+    void paivitaIpRivi();
+    // The address line's context menu: the machine's interfaces; the chosen one is shown.
+    [[nodiscard]] QStringList ipnumeroC_valikko() const;
+    void ipnumeroC_ContextualMenuAction(const QString &valinta);
+
+    // What the window reads from outside; tests give their own. Empty: the keyboard's state now,
+    // the main screen's available size.
+    std::function<Qt::KeyboardModifiers()> nappaimet;
+    std::function<QSize()> naytonKoko;
+
+protected:
+    void opened() override;
+    void activated() override;
+    void deactivated() override;
+    void resized() override;
+    void closed() override;
+    void moveEvent(QMoveEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void rakennaOhjaimet();
+    void rekisteroiValikot();
+    void Event_Open();
+    [[nodiscard]] Qt::KeyboardModifiers nappaimetNyt() const;
+    [[nodiscard]] QSize kaytettavissa() const;
+    [[nodiscard]] int vaadittavaKorkeusNyt();
+    void viritaKorkeussaato();
+    [[nodiscard]] bool saaMuuttaaLeveytta();
+    void kuukausiAskel(int maara, int yksikko);
+    void paivaAskel(int maara);
+    void naytaIkkunat(const QString &luokka);
+    [[nodiscard]] bool voiAvata(const QString &luokka) const;
+    [[nodiscard]] bool sovelluksenKomento(const QString &nimi) const;
+
+    App &m_app;
+    bool m_sovitetaan = false; // a fit is running; resizes it causes start none
+    int m_kierrokset = 0; // fits in a row that changed the width
+    QElapsedTimer m_muutosAika; // since the last of them
+};

@@ -1,0 +1,897 @@
+#include "windows/paivyrikalenteriikkuna.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/updateserver.h"
+#include "common/wait.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/network.h"
+#include "platform/textfile.h"
+#include "platform/toolbar.h"
+#include "ui/menubar12.h"
+#include "windows/debugloki.h"
+#include "windows/korkeussovitus.h"
+#include "windows/teksticanvasluokka.h"
+#include "windows/vuorokaudenvaihteentimeri.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// Windows the planner opens by class name.
+namespace testi
+{
+class IsoKalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+};
+class ToDoWindow : public platform::Window
+{
+    Q_OBJECT
+};
+} // namespace testi
+
+namespace
+{
+
+const QString F = u"\u2020"_s;
+
+class Paivyri : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        KuunVaiheModuli::TeeKuunVaiheDic();
+        platform::clock::setNow([this] {
+            return nyt;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &viesti) {
+            viestit << viesti.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::network::setInterfacesSource([this] {
+            return liittymat;
+        });
+    }
+    void TearDown() override
+    {
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+        platform::clock::setNow({});
+        platform::dialogs::setHandler({});
+        platform::network::setInterfacesSource({});
+        PaivyriKalenteriIkkuna::yhteydet() = {};
+    }
+
+    PaivyriKalenteriIkkuna *avaa()
+    {
+        auto *w = new PaivyriKalenteriIkkuna(app);
+        w->nappaimet = [this] {
+            return napit;
+        };
+        w->naytonKoko = [this] {
+            return naytto;
+        };
+        w->show();
+        return w;
+    }
+
+    // The screen height the planner counts with: the window's menu bar is taken off it.
+    int kaytettava(const PaivyriKalenteriIkkuna *w) const
+    {
+        return naytto.height() - w->menuWidget()->sizeHint().height();
+    }
+
+    static platform::Date kuukausi(const PaivyriKalenteriIkkuna *w)
+    {
+        return w->Kuukausikalenteri->KerroPaivaysTiedot();
+    }
+    static platform::Date paiva(const PaivyriKalenteriIkkuna *w)
+    {
+        return w->Paivittaistapahtumat->KerroPaivaysTiedot();
+    }
+
+    App app;
+    QDateTime nyt {QDate(2025, 6, 4), QTime(10, 0)}; // the defence forces' flag day
+    Qt::KeyboardModifiers napit;
+    QSize naytto {1280, 1000};
+    QStringList viestit;
+    QList<platform::network::Interface> liittymat;
+};
+
+// What the fit always leaves: the calendar in proportion, the block of its text's height, the
+// window ending thirty below the block.
+void sovitettu(PaivyriKalenteriIkkuna *w)
+{
+    const PaivaKalenteriCanvas *p = w->Paivittaistapahtumat;
+    EXPECT_EQ(w->Kuukausikalenteri->height(), int(std::trunc(w->Kuukausikalenteri->width() * korkeussovitus::kalenterinSuhde)));
+    EXPECT_EQ(p->height(), p->vaadittavaKorkeus);
+    EXPECT_GT(p->vaadittavaKorkeus, 60);
+    EXPECT_EQ(w->Height(), p->y() + p->height() + 30);
+}
+
+} // namespace
+
+// Opening ---------------------------------------------------------------------------------------
+
+TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_EQ(w->windowTitle(), u"Päivyri"_s);
+    EXPECT_TRUE(w->avattuKokonaan);
+    EXPECT_EQ(w->Width(), 330);
+    EXPECT_EQ(w->Top(), 100); // a regular toolbar with icons and labels
+    EXPECT_EQ(w->Left(), 1280 / 2 - 330 / 2);
+    EXPECT_EQ(kuukausi(w).year(), 2025);
+    EXPECT_EQ(kuukausi(w).month(), 6);
+    EXPECT_EQ(paiva(w).day(), 4);
+    EXPECT_TRUE(w->Paivittaistapahtumat->liputuspaiva);
+    EXPECT_TRUE(w->Kuukausikalenteri->skaalaaFontinKoko);
+    EXPECT_TRUE(w->Paivittaistapahtumat->skaalaaFontinKoko);
+    EXPECT_TRUE(w->Kuukausikalenteri->naytaKuluvaPaiva);
+    sovitettu(w);
+
+    ASSERT_TRUE(w->tp);
+    EXPECT_EQ(w->tp->identifier(), u"com.norrvik.orvelia.toolbarpaivyri"_s);
+    EXPECT_EQ(w->tp->arrangement(),
+        (QStringList {u"vaihdaviikkokaleen"_s, u"kktaakse"_s, u"tamapaiva"_s, u"kketeen"_s, u"tehtavalista"_s, u"zidoziv"_s, u"MuistionToolbar"_s}));
+    EXPECT_TRUE(w->tp->isShown());
+    EXPECT_EQ(w->tp->itemAction(u"kketeen"_s)->text(), u"Seuraava"_s);
+    EXPECT_EQ(w->tp->itemAction(u"kketeen"_s)->toolTip(), u"Seuraava kuukausi"_s);
+    // Buttons whose windows are not part of the program are dimmed.
+    EXPECT_FALSE(w->tp->itemAction(u"vaihdaviikkokaleen"_s)->isEnabled());
+    EXPECT_TRUE(w->tp->itemAction(u"tamapaiva"_s)->isEnabled());
+
+    // The timers as laid out.
+    EXPECT_TRUE(w->LiputusTimeri->isActive());
+    EXPECT_EQ(w->LiputusTimeri->interval(), 120);
+    EXPECT_TRUE(w->vuorokaudenVaihtumisAjastin->isActive());
+    EXPECT_EQ(w->vuorokaudenVaihtumisAjastin->interval(), 1000);
+    EXPECT_TRUE(w->TimerNykyPaiva->isActive());
+    EXPECT_EQ(w->TimerNykyPaiva->interval(), 5000);
+    EXPECT_TRUE(w->TimerAlkukorkeudensaato->isSingleShot());
+    EXPECT_TRUE(w->tarkistaIPkentanNakyvyys->isSingleShot());
+    // The log and desktop-picture buttons lie outside the visible area.
+    EXPECT_LT(w->PushButton1->geometry().right(), 0);
+    EXPECT_LT(w->BevelButton1->geometry().right(), 0);
+    EXPECT_TRUE(w->ipnumeroC->isHidden());
+}
+
+TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
+{
+    struct Case {
+        const char *name;
+        qint64 versio;
+        qint64 yla;
+        qint64 vasen;
+        qint64 leveys;
+        qint64 muoto;
+        int odotettuYla;
+        int odotettuVasen;
+        int odotettuLeveys;
+    };
+    const Case cases[] = {
+        {"stored place and width", 7, 300, 50, 400, 1, 300, 50, 400},
+        {"a top under the menu bar, icon-only toolbar", 7, 30, 50, 0, 2, 84, 50, 330},
+        {"a width of 0 keeps 330", 7, 300, 60, 0, 1, 300, 60, 330},
+        {"an older version centres and keeps 330", 4, 300, 50, 400, 1, 300, 475, 330},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.versionumeroPreferensseista[0] = c.versio;
+        app.yksitop = c.yla;
+        app.yksileft = c.vasen;
+        app.paivyriLeveys = c.leveys;
+        app.paivyri_tyokalupalkinMuoto = c.muoto;
+        PaivyriKalenteriIkkuna *w = avaa();
+        EXPECT_EQ(w->Top(), c.odotettuYla);
+        EXPECT_EQ(w->Left(), c.odotettuVasen);
+        EXPECT_EQ(w->Width(), c.odotettuLeveys);
+        delete w;
+    }
+}
+
+TEST_F(Paivyri, ASecondWindowLeavesTheDesktopPictureTimerAlone)
+{
+    QTimer ajastin;
+    PaivyriKalenteriIkkuna::yhteydet().tyopoytaKuvanTekoAjastin = [&ajastin] {
+        return &ajastin;
+    };
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    avaa();
+    EXPECT_TRUE(ajastin.isActive());
+    EXPECT_TRUE(app.TyopoytakuvantekoajastimenModeAsetettu);
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = false;
+    avaa();
+    EXPECT_TRUE(ajastin.isActive());
+}
+
+// Month navigation ------------------------------------------------------------------------------
+
+TEST_F(Paivyri, StepsByTheKeysHeldAndStopsAt1754)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    const Qt::KeyboardModifiers ei;
+    const Qt::KeyboardModifiers vaihto = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers optio = Qt::AltModifier;
+    const Qt::KeyboardModifiers molemmat = Qt::ShiftModifier | Qt::AltModifier;
+    const Qt::KeyboardModifiers komento = Qt::ControlModifier;
+    struct Case {
+        const char *name;
+        int vuosi;
+        int kuukausi;
+        Qt::KeyboardModifiers napit;
+        bool taakse;
+        int uusiVuosi;
+        int uusiKuukausi;
+        bool varoitus;
+        int paivaSiirtyy; // days the day block moves
+    };
+    const Case cases[] = {
+        {"January 1754 back", 1754, 1, ei, true, 1754, 1, true, 0},
+        {"January 1754 back with Option and Shift", 1754, 1, molemmat, true, 1754, 1, true, 0},
+        {"February 1754 back", 1754, 2, ei, true, 1754, 1, false, 0},
+        {"February 1754 back with Shift", 1754, 2, vaihto, true, 1754, 2, true, 0},
+        {"February 1754 back with Option", 1754, 2, optio, true, 1753, 2, false, 0},
+        {"1753 back", 1753, 6, ei, true, 1753, 6, true, 0},
+        {"1753 forward", 1753, 6, ei, false, 1753, 7, false, 0},
+        {"April 1754 back with Shift", 1754, 4, vaihto, true, 1754, 4, true, 0},
+        {"May 1754 back with Shift", 1754, 5, vaihto, true, 1754, 1, false, 0},
+        {"December 1754 back with Shift", 1754, 12, vaihto, true, 1754, 8, false, 0},
+        {"1754 back with Command", 1754, 9, komento, true, 1754, 9, true, 0},
+        {"1755 back with Command", 1755, 9, komento, true, 1755, 8, false, 0},
+        {"forward a month over the year", 2025, 12, ei, false, 2026, 1, false, 0},
+        {"forward four months", 2025, 12, vaihto, false, 2026, 4, false, 0},
+        {"forward a year", 2025, 12, optio, false, 2026, 12, false, 0},
+        {"back a year", 2025, 3, optio, true, 2024, 3, false, 0},
+        {"Option and Shift back move the day block only", 2025, 3, molemmat, true, 2025, 3, false, -1},
+        {"Option and Shift forward move the day block only", 2025, 3, molemmat, false, 2025, 3, false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        napit = {};
+        w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, c.kuukausi, c.vuosi);
+        w->Kuukausikalenteri->LaskePaivaMatriisi();
+        w->Paivittaistapahtumat->Aseta_kalenteriPaivays(30, 6, 2025);
+        viestit.clear();
+        napit = c.napit;
+        if (c.taakse) {
+            w->SiirryEdelliseenKuukauteen();
+        } else {
+            w->SiirrySeuraavaanKuukauteen();
+        }
+        EXPECT_EQ(kuukausi(w).year(), c.uusiVuosi);
+        EXPECT_EQ(kuukausi(w).month(), c.uusiKuukausi);
+        EXPECT_EQ(viestit, c.varoitus ? QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s} : QStringList());
+        EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 30).addDays(c.paivaSiirtyy));
+        if (!c.varoitus) {
+            sovitettu(w);
+        }
+    }
+}
+
+TEST_F(Paivyri, TodayMovesTheCalendarOrWithOptionTheDayBlock)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->Kuukausikalenteri->Aseta_kalenteriPaivays(1, 1, 2000);
+    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(2, 2, 2002);
+    w->SiirryNykyHetkeen();
+    EXPECT_EQ(kuukausi(w).year(), 2025);
+    EXPECT_EQ(kuukausi(w).month(), 6);
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2002, 2, 2));
+
+    w->Kuukausikalenteri->Aseta_kalenteriPaivays(1, 1, 2000);
+    napit = Qt::AltModifier;
+    w->SiirryNykyHetkeen();
+    EXPECT_EQ(kuukausi(w).year(), 2000);
+    EXPECT_EQ(kuukausi(w).month(), 1);
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 4));
+}
+
+// Timers, flag and day change -------------------------------------------------------------------
+
+TEST_F(Paivyri, TheDayChangeTimerFollowsTheClock)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    // Within a second of opening the month calendar shows today's month whatever it showed.
+    w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, 3, 2020);
+    EXPECT_TRUE(testing_support::waitFor(
+        [w] {
+            return kuukausi(w).year() == 2025 && kuukausi(w).month() == 6;
+        },
+        3000));
+    w->vuorokaudenVaihtumisAjastin->stop();
+    w->TimerNykyPaiva->stop();
+
+    // Midnight inside the month: the calendar keeps its month; the day block follows at the
+    // return-to-today timer.
+    nyt = QDateTime(QDate(2025, 6, 5), QTime(0, 0, 1));
+    w->vuorokaudenVaihtumisAjastin->Action();
+    EXPECT_EQ(kuukausi(w).month(), 6);
+    EXPECT_EQ(paiva(w).day(), 4);
+    w->TimerNykyPaiva_Action();
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
+    EXPECT_FALSE(w->Paivittaistapahtumat->liputuspaiva);
+    sovitettu(w);
+
+    // Midnight at the month's end: the calendar moves to the new month at once.
+    w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, 1, 2024);
+    nyt = QDateTime(QDate(2025, 7, 1), QTime(0, 0, 1));
+    w->vuorokaudenVaihtumisAjastin->Action();
+    EXPECT_EQ(kuukausi(w).month(), 7);
+    EXPECT_EQ(kuukausi(w).year(), 2025);
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
+    w->TimerNykyPaiva_Action();
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 7, 1));
+}
+
+TEST_F(Paivyri, AStepOfTheDayBlockLastsWhileOptionIsHeld)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->TimerNykyPaiva->stop();
+    napit = Qt::AltModifier | Qt::ShiftModifier;
+    w->SiirrySeuraavaanKuukauteen();
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
+    napit = Qt::AltModifier;
+    w->TimerNykyPaiva_Action();
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
+    napit = {};
+    // The ratio is taken again at the next resize, from the size recorded before it.
+    w->sivusuhde = 1.5;
+    const double suhde = w->deltaKorkeus / w->deltaLeveys;
+    w->TimerNykyPaiva_Action();
+    EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 4));
+    EXPECT_DOUBLE_EQ(w->sivusuhde, suhde);
+    EXPECT_TRUE(w->KorkeussaatoTimeri->isActive());
+}
+
+TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->LiputusTimeri->stop();
+    w->mikalippu = 0;
+    QList<int> kuvat;
+    for (int i = 0; i < 11; ++i) {
+        w->LiputusTimeri_Action();
+        kuvat << w->mikalippu;
+    }
+    EXPECT_EQ(kuvat, (QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
+    const QImage lippu = w->lippukangas->grab().toImage();
+    bool piirretty = false;
+    for (int y = 0; y < lippu.height() && !piirretty; ++y) {
+        for (int x = 0; x < lippu.width(); ++x) {
+            piirretty = piirretty || lippu.pixelColor(x, y) != w->Kuukausikalenteri->grab(QRect(2, 2, 17, 15)).toImage().pixelColor(0, 0);
+        }
+    }
+    EXPECT_TRUE(piirretty);
+
+    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(5, 6, 2025);
+    w->Paivittaistapahtumat->Merkitse_kaikki();
+    ASSERT_FALSE(w->Paivittaistapahtumat->liputuspaiva);
+    w->mikalippu = 3;
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->mikalippu, 3);
+}
+
+// The height fit --------------------------------------------------------------------------------
+
+TEST_F(Paivyri, TheFirstResizeFixesTheRatioAndTheWidestWidth)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    naytto.setHeight(900 + w->menuWidget()->sizeHint().height());
+    w->sivusuhde = 0;
+    w->deltaLeveys = 330;
+    w->deltaKorkeus = 394;
+    w->setWidth(340);
+    EXPECT_DOUBLE_EQ(w->sivusuhde, 394.0 / 330.0);
+    EXPECT_EQ(w->maximumWidth(), 686);
+    EXPECT_EQ(app.paivyriLeveys, w->Width());
+    // Later resizes keep the ratio.
+    w->setWidth(320);
+    EXPECT_DOUBLE_EQ(w->sivusuhde, 394.0 / 330.0);
+    sovitettu(w);
+}
+
+TEST_F(Paivyri, OnASmallScreenTheFitsSettleAndStop)
+{
+    naytto = QSize(1280, 420);
+    PaivyriKalenteriIkkuna *w = avaa();
+    // The adjusting passes run out; nothing keeps the window changing.
+    EXPECT_TRUE(testing_support::waitFor(
+        [w] {
+            return !w->KorkeussaatoTimeri->isActive();
+        },
+        3000));
+    testing_support::spin(700);
+    const int leveys = w->Width();
+    const int korkeus = w->Height();
+    testing_support::spin(700);
+    EXPECT_EQ(w->Width(), leveys);
+    EXPECT_EQ(w->Height(), korkeus);
+    EXPECT_GE(w->Width(), 190);
+    EXPECT_EQ(w->Height(), w->Paivittaistapahtumat->y() + w->Paivittaistapahtumat->height() + 30);
+}
+
+TEST_F(Paivyri, TheFitForOtherWindowsKeepsTheWidth)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    const int leveys = w->Width();
+    w->setHeight(w->Height() + 120);
+    w->SaadaNimipaivakentanKorkeus();
+    EXPECT_EQ(w->Width(), leveys);
+    const double suhde = double(w->Kuukausikalenteri->width()) / w->Kuukausikalenteri->height();
+    EXPECT_GE(suhde, 1.34);
+    EXPECT_LE(suhde, 1.37);
+}
+
+// Window events ---------------------------------------------------------------------------------
+
+TEST_F(Paivyri, MovesAreKeptBelowTheMenuBarAndRememberedOnTheScreen)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->setTop(300);
+    w->setLeft(200);
+    EXPECT_EQ(app.yksitop, 300);
+    EXPECT_EQ(app.yksileft, 200);
+    w->setTop(10);
+    EXPECT_EQ(w->Top(), 100);
+    EXPECT_EQ(app.yksitop, 100);
+    w->setLeft(-40);
+    EXPECT_EQ(app.yksileft, 200);
+    w->setTop(5000);
+    EXPECT_EQ(app.yksitop, 100);
+}
+
+TEST_F(Paivyri, OpacityFollowsActivationAndThePointer)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    app.ikkunaAlpha = 0.5;
+    app.ikkunaAlphaMini = true;
+    QEvent pois(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &pois);
+    EXPECT_FALSE(w->IkkunaOnAktiivinen);
+    EXPECT_NEAR(w->windowOpacity(), 0.5, 0.01);
+    QEnterEvent sisaan(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(w, &sisaan);
+    EXPECT_NEAR(w->windowOpacity(), 0.75, 0.01);
+    QEvent ulos(QEvent::Leave);
+    QApplication::sendEvent(w, &ulos);
+    EXPECT_NEAR(w->windowOpacity(), 0.5, 0.01);
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_TRUE(w->IkkunaOnAktiivinen);
+    EXPECT_NEAR(w->windowOpacity(), 1.0, 0.01);
+    app.ikkunaAlpha = 0;
+    QApplication::sendEvent(w, &pois);
+    EXPECT_NEAR(w->windowOpacity(), 1.0, 0.01);
+}
+
+TEST_F(Paivyri, ClosingStoresTheToolbarState)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->setToolbarSizeMode(2, 3);
+    w->tp->setShown(false);
+    w->close();
+    EXPECT_FALSE(app.paivyri_tyokalupalkkiNakyy);
+    EXPECT_EQ(app.paivyri_tyokalupalkinKoko, 2);
+    EXPECT_EQ(app.paivyri_tyokalupalkinMuoto, 3);
+    // The next window's minimum top counts the hidden toolbar; its toolbar comes back as it was.
+    PaivyriKalenteriIkkuna *uusi = avaa();
+    EXPECT_EQ(uusi->otsakepalkinminimipudotus(), 44);
+    EXPECT_FALSE(uusi->tp->isShown());
+    EXPECT_EQ(uusi->tp->sizeMode(), 2);
+}
+
+TEST_F(Paivyri, ADroppedCalendarFileIsImportedAndOtherFilesAreNot)
+{
+    QStringList tuodut;
+    PaivyriKalenteriIkkuna::yhteydet().avaaDokumentit = [&tuodut](const QStringList &tiedostot) {
+        tuodut += tiedostot;
+    };
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_TRUE(w->acceptDrops());
+    const auto pudota = [w](const QString &nimi) {
+        const QString polku = testing_support::home() + u'/' + nimi;
+        EXPECT_TRUE(platform::textfile::write(polku, u"BEGIN:VCALENDAR\nEND:VCALENDAR\n"_s));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(polku)});
+        // A drag enters the window first; the drop follows where the window took it.
+        QDragEnterEvent sisaan(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &sisaan);
+        QDropEvent pudotus(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &pudotus);
+        return polku;
+    };
+    const QString ics = pudota(u"tapahtumat.ics"_s);
+    pudota(u"muistio.txt"_s);
+    EXPECT_EQ(tuodut, QStringList {ics});
+}
+
+// Menus -----------------------------------------------------------------------------------------
+
+TEST_F(Paivyri, MenuTextsFollowTheKeysAndTheWindowsState)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    PaivyriKalenteriIkkuna *w = avaa();
+    struct Case {
+        const char *name;
+        Qt::KeyboardModifiers napit;
+        QString taakse;
+        QString eteen;
+    };
+    const Case cases[] = {
+        {"no keys", {}, u"Edellinen kuukausi"_s, u"Seuraava kuukausi"_s},
+        {"Shift", Qt::ShiftModifier, u"Neljä kuukautta taaksepäin"_s, u"Neljä kuukautta eteenpäin"_s},
+        {"Option", Qt::AltModifier, u"Vuosi taaksepäin"_s, u"Vuosi eteenpäin"_s},
+        {"Option wins over Shift", Qt::AltModifier | Qt::ShiftModifier, u"Vuosi taaksepäin"_s, u"Vuosi eteenpäin"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        napit = c.napit;
+        valikot.enableMenuItems(w);
+        EXPECT_EQ(valikot.item(u"SiirryEdellinenkuukausi"_s)->text(), c.taakse);
+        EXPECT_EQ(valikot.item(u"SiirrySeuraavakuukausi"_s)->text(), c.eteen);
+    }
+    napit = {};
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"SiirryTamaPaiva"_s)->text(), u"Näytä kuluva kuukausi"_s);
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi Päivyri-ikkuna"_s);
+    EXPECT_EQ(valikot.item(u"SisaltoToolbar"_s)->text(), u"Kätke työkalupalkki"_s);
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), u"Pienikokoinen"_s);
+    EXPECT_EQ(valikot.item(u"SisaltoNaytatapahtumamerkinnat"_s)->text(), u"Näytä päivittäistapahtumat"_s);
+    EXPECT_EQ(valikot.item(u"MuotoNaytaruudukko"_s)->text(), u"Näytä Kuukausikalenterin ruudukko"_s);
+    // Both canvases scale their fonts: the size submenu shows but is disabled.
+    EXPECT_TRUE(valikot.item(u"KuukausikalenteriPeruskirjasimenkoko"_s)->isVisible());
+    EXPECT_FALSE(valikot.item(u"KuukausikalenteriPeruskirjasimenkoko"_s)->isEnabled());
+    EXPECT_TRUE(valikot.item(u"ArkistoUusi"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"ArkistoUusi"_s)->isEnabled());
+    for (const QString &piilossa : {u"ArkistoTallenna"_s, u"EditFind"_s, u"ShowWeekCalendarTextField"_s, u"SiirryEdellinenvuosi"_s, u"FontsBold"_s}) {
+        SCOPED_TRACE(piilossa.toStdString());
+        EXPECT_FALSE(valikot.item(piilossa)->isVisible());
+    }
+
+    w->setToolbarSizeMode(2, 1);
+    w->tp->setShown(false);
+    w->Paivittaistapahtumat->skaalaaFontinKoko = false;
+    app.paivittaisetPaivyriin = true;
+    w->Kuukausikalenteri->naytaLinjat = true;
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"SisaltoToolbar"_s)->text(), u"Näytä työkalupalkki"_s);
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), u"Normaalikokoinen"_s);
+    EXPECT_TRUE(valikot.item(u"KuukausikalenteriPeruskirjasimenkoko"_s)->isEnabled());
+    EXPECT_EQ(valikot.item(u"SisaltoNaytatapahtumamerkinnat"_s)->text(), u"Älä näytä päivittäistapahtumia viikkokalenterissa"_s);
+    EXPECT_EQ(valikot.item(u"MuotoNaytaruudukko"_s)->text(), u"Älä näytä Kuukausikalenterin ruudukkoa"_s);
+}
+
+TEST_F(Paivyri, TheChosenFontIsCheckMarked)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    PaivyriKalenteriIkkuna *w = avaa();
+    const QList<QAction *> fontit = valikot.itemArray(u"FontFontName"_s);
+    ASSERT_GE(fontit.size(), 2) << "the system lists fewer than two fonts";
+    app.Paivyri_fontti_kkale_vkp = fontit[1]->text();
+    valikot.enableMenuItems(w);
+    EXPECT_TRUE(valikot.isChecked(u"FontFontName"_s, 1));
+    EXPECT_FALSE(valikot.isChecked(u"FontFontName"_s, 0));
+    app.Paivyri_fontti_kkale_vkp = u"Ei asennettu fontti"_s;
+    valikot.enableMenuItems(w);
+    for (int i = 0; i < fontit.size(); ++i) {
+        EXPECT_FALSE(valikot.isChecked(u"FontFontName"_s, i));
+    }
+}
+
+TEST_F(Paivyri, TheCommandsItAnswersReachItThroughTheMenuBar)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    PaivyriKalenteriIkkuna *w = avaa();
+    const auto komento = [&valikot, w](const QString &nimi, int index = 0) {
+        return valikot.dispatch(nimi, index, w);
+    };
+
+    EXPECT_TRUE(komento(u"SiirrySeuraavakuukausi"_s));
+    EXPECT_EQ(kuukausi(w).month(), 7);
+    EXPECT_TRUE(komento(u"SiirryEdellinenkuukausi"_s));
+    EXPECT_TRUE(komento(u"SiirryEdellinenkuukausi"_s));
+    EXPECT_EQ(kuukausi(w).month(), 5);
+    // Cmd+D: the current month; the day block stays where it is.
+    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(1, 1, 2020);
+    EXPECT_TRUE(valikot.activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), w));
+    EXPECT_EQ(kuukausi(w).month(), 6);
+    EXPECT_EQ(paiva(w).year(), 2020);
+
+    EXPECT_TRUE(komento(u"MuotoNaytaruudukko"_s));
+    EXPECT_TRUE(w->Kuukausikalenteri->naytaLinjat);
+    EXPECT_TRUE(app.PaivyriNaytaRuudukko);
+
+    // Each flag is inverted by itself.
+    w->Paivittaistapahtumat->naytaPaivittaistapahtumat = true;
+    app.paivittaisetPaivyriin = false;
+    EXPECT_TRUE(komento(u"SisaltoNaytatapahtumamerkinnat"_s));
+    EXPECT_FALSE(w->Paivittaistapahtumat->naytaPaivittaistapahtumat);
+    EXPECT_TRUE(app.paivittaisetPaivyriin);
+
+    EXPECT_TRUE(komento(u"SisaltoToolbar"_s));
+    EXPECT_FALSE(w->tp->isShown());
+    EXPECT_FALSE(app.paivyri_tyokalupalkkiNakyy);
+    EXPECT_TRUE(komento(u"SisaltoToolbar"_s));
+    EXPECT_TRUE(w->tp->isShown());
+
+    // The size item: default → small → regular → small; the display items keep the size.
+    QList<int> koot;
+    for (int i = 0; i < 3; ++i) {
+        komento(u"TyokalupalkinnakymaKoko"_s);
+        koot << w->tp->sizeMode();
+    }
+    EXPECT_EQ(koot, (QList<int> {2, 1, 2}));
+    komento(u"TyokalupalkinnakymaVainteksti"_s);
+    EXPECT_EQ(w->tp->displayMode(), 3);
+    EXPECT_EQ(w->tp->sizeMode(), 2);
+    komento(u"TyokalupalkinnakymaVainkuva"_s);
+    EXPECT_EQ(w->tp->displayMode(), 2);
+    komento(u"TyokalupalkinnakymaTekstijakuva"_s);
+    EXPECT_EQ(w->tp->displayMode(), 1);
+
+    const QList<QAction *> fontit = valikot.itemArray(u"FontFontName"_s);
+    ASSERT_FALSE(fontit.isEmpty());
+    const QString fontti = fontit.last()->text();
+    EXPECT_TRUE(komento(u"FontFontName"_s, valikot.indexOf(fontit.last())));
+    EXPECT_EQ(w->Kuukausikalenteri->viikonpaivanfontti, fontti);
+    EXPECT_EQ(w->Kuukausikalenteri->kalenteriotsikkofontti, fontti);
+    EXPECT_EQ(w->Paivittaistapahtumat->tekstinFontti, fontti);
+    EXPECT_EQ(w->Paivittaistapahtumat->otsikkofontti, fontti);
+    EXPECT_EQ(app.Paivyri_fontti_kkale_vkp, fontti);
+    EXPECT_EQ(app.Paivyri_fontti_kkale_ots, fontti);
+    EXPECT_EQ(app.Paivyri_fontti_tapaht_txt, fontti);
+    EXPECT_EQ(app.Paivyri_fontti_tapaht_ots, fontti);
+    sovitettu(w);
+
+    // New window: another planner; this one is unchanged. Close: this one goes.
+    EXPECT_TRUE(komento(u"ArkistoUusi"_s));
+    EXPECT_EQ(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().size(), 2);
+    EXPECT_TRUE(komento(u"FileSulje"_s));
+    EXPECT_EQ(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().size(), 1);
+    EXPECT_NE(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().first(), w);
+}
+
+TEST_F(Paivyri, CommandsOfAbsentWindowsAreNotAnswered)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    const platform::MenuHandlers &omat = MenuBar12::shared().handlers(w);
+    EXPECT_FALSE(omat.handles(u"IkkunaVaihdaPivyriViikkokalenteri"_s));
+    EXPECT_FALSE(omat.handles(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s));
+    EXPECT_FALSE(omat.handles(u"FontSize"_s));
+    EXPECT_TRUE(omat.handles(u"SiirryTamaPaiva"_s));
+}
+
+TEST_F(Paivyri, TheDesktopPictureIsMadeAndAFailureIsTold)
+{
+    int koodi = 5;
+    int asennettu = 0;
+    PaivyriKalenteriIkkuna::yhteydet().tyopoydanTaustakuva = [&koodi](QWidget *, double kerroin) {
+        EXPECT_GT(kerroin, 0);
+        return koodi;
+    };
+    PaivyriKalenteriIkkuna::yhteydet().taustakuvanYmparistonSaato = [&asennettu] {
+        ++asennettu;
+    };
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w));
+    EXPECT_EQ(viestit, QStringList {u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi 5."_s});
+    EXPECT_EQ(asennettu, 0);
+    koodi = 0;
+    MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w);
+    EXPECT_EQ(asennettu, 1);
+}
+
+TEST_F(Paivyri, SwitchesToTheWeekCalendarAndBringsUpTheTaskLists)
+{
+    int luotuja = 0;
+    PaivyriKalenteriIkkuna::yhteydet().onIkkunaluokka = [](const QString &luokka) {
+        return luokka == u"IsoKalenteriIkkuna" || luokka == u"ToDoWindow";
+    };
+    PaivyriKalenteriIkkuna::yhteydet().uusiIkkuna = [&luotuja](const QString &luokka) -> platform::Window * {
+        ++luotuja;
+        if (luokka == u"IsoKalenteriIkkuna") {
+            return new testi::IsoKalenteriIkkuna;
+        }
+        return new testi::ToDoWindow;
+    };
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_TRUE(w->tp->itemAction(u"vaihdaviikkokaleen"_s)->isEnabled());
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"IkkunaVaihdaPivyriViikkokalenteri"_s, 0, w));
+    EXPECT_EQ(platform::Window::openWindowsOf<testi::IsoKalenteriIkkuna>().size(), 1);
+    w->ToolbarAction(u"vaihdaviikkokaleen"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<testi::IsoKalenteriIkkuna>().size(), 1);
+    EXPECT_EQ(luotuja, 1);
+    EXPECT_TRUE(w->isVisible());
+
+    w->ToolbarAction(u"tehtavalista"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<testi::ToDoWindow>().size(), 1);
+    auto *toinen = new testi::ToDoWindow;
+    const auto listat = platform::Window::openWindowsOf<testi::ToDoWindow>();
+    for (platform::Window *lista : listat) {
+        lista->hide();
+    }
+    w->ToolbarAction(u"tehtavalista"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<testi::ToDoWindow>().size(), 2);
+    EXPECT_TRUE(toinen->isVisible());
+    EXPECT_TRUE(listat.first()->isVisible());
+    EXPECT_EQ(luotuja, 2);
+}
+
+TEST_F(Paivyri, AnAppearanceChangeRebuildsTheToolbarKeepingItsArrangement)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->tp->setArrangement({u"kketeen"_s, u"kktaakse"_s});
+    w->setToolbarSizeMode(2, 2);
+    const QPointer<platform::Toolbar> vanha = w->tp;
+    QMetaObject::invokeMethod(w, "modePaivitys");
+    EXPECT_NE(w->tp.data(), vanha.data());
+    EXPECT_EQ(w->tp->arrangement(), (QStringList {u"kketeen"_s, u"kktaakse"_s}));
+    EXPECT_EQ(w->tp->sizeMode(), 2);
+    EXPECT_EQ(w->tp->displayMode(), 2);
+    EXPECT_EQ(platform::Toolbar::of(w), w->tp.data());
+}
+
+// Network-address line and log ------------------------------------------------------------------
+
+TEST_F(Paivyri, TheAddressLineShowsTheChosenInterface)
+{
+    liittymat = {{u"10.0.0.5"_s, u"AA:BB:CC:DD:EE:01"_s}, {u"192.168.1.20"_s, u"AA:BB:CC:DD:EE:02"_s}};
+    app.ipnumeroNakyy = true;
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_FALSE(w->ipnumeroC->isHidden());
+    EXPECT_EQ(w->ipnumeroC->tekstinVari, QColor(0, 0, 255));
+    EXPECT_EQ(w->ipnumeroC->tasaus, 1);
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->ipnumeroC->rivit, QStringList {u"ip  10.0.0.5"_s});
+
+    const QStringList valikko = w->ipnumeroC_valikko();
+    EXPECT_EQ(valikko, (QStringList {u"0    10.0.0.5    AA:BB:CC:DD:EE:01"_s, u"1    192.168.1.20    AA:BB:CC:DD:EE:02"_s}));
+    w->ipnumeroC_ContextualMenuAction(valikko[1]);
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->ipnumeroC->rivit, QStringList {u"ip  192.168.1.20"_s});
+
+    // The hot spot switches the line and the setting.
+    w->Canvas1_MouseUp();
+    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_FALSE(app.ipnumeroNakyy);
+    QMenu menu;
+    EXPECT_FALSE(w->ipnumeroC->ConstructContextualMenu(menu, 0, 0));
+    w->Canvas1_MouseUp();
+    EXPECT_FALSE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(app.ipnumeroNakyy);
+    EXPECT_TRUE(w->ipnumeroC->ConstructContextualMenu(menu, 0, 0));
+    EXPECT_EQ(menu.actions().size(), 2);
+}
+
+TEST_F(Paivyri, WithoutANetworkInterfaceTheLineStaysHidden)
+{
+    app.ipnumeroNakyy = true;
+    PaivyriKalenteriIkkuna *w = avaa();
+    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_FALSE(w->verkkoyhteys);
+    w->Canvas1_MouseUp();
+    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(app.ipnumeroNakyy);
+}
+
+TEST_F(Paivyri, OptionClickAsksForTheOutwardAddressAndShowsOnlyAnAddress)
+{
+    liittymat = {{u"10.0.0.5"_s, u"AA:BB:CC:DD:EE:01"_s}};
+    PaivyriKalenteriIkkuna *w = avaa();
+    napit = Qt::AltModifier;
+    {
+        testing_support::LocalServer palvelu("198.51.100.23\n");
+        app.ulospainNakyvaIpOsoite = palvelu.url();
+        w->Canvas1_MouseUp();
+        EXPECT_TRUE(testing_support::waitFor([this] {
+            return !viestit.isEmpty();
+        }));
+        EXPECT_EQ(viestit, QStringList {u"Ulospäin näkyvä ip-numero on 198.51.100.23"_s});
+    }
+    {
+        testing_support::LocalServer palvelu("<html><body>Service unavailable</body></html>");
+        app.ulospainNakyvaIpOsoite = palvelu.url();
+        w->Canvas1_MouseUp();
+        EXPECT_TRUE(testing_support::waitFor([&palvelu] {
+            return palvelu.requests > 0;
+        }));
+        testing_support::spin(300);
+        EXPECT_EQ(viestit.size(), 1);
+    }
+    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_FALSE(app.ipnumeroNakyy);
+}
+
+TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->PushButton1_Action();
+    auto lokit = platform::Window::openWindowsOf<Debugloki>();
+    ASSERT_EQ(lokit.size(), 1);
+    EXPECT_EQ(lokit.first()->windowTitle(), u"Debugloki"_s);
+    EXPECT_TRUE(lokit.first()->TextArea1->toPlainText().isEmpty());
+
+    w->TallennaLokiTieto(u"avattu"_s);
+    w->TallennaLokiTieto(QString());
+    ASSERT_EQ(w->loki.size(), 2);
+    const QStringList osat = w->loki[0].split(u'\t');
+    ASSERT_EQ(osat.size(), 7);
+    EXPECT_EQ(osat[0], u"PKI avattu"_s);
+    EXPECT_FALSE(osat[1].isEmpty());
+    bool luku = false;
+    EXPECT_GT(osat[2].toLongLong(&luku), 0);
+    EXPECT_TRUE(luku);
+    EXPECT_EQ(osat[3], u"Left: "_s + QString::number(w->Left()));
+    EXPECT_EQ(osat[4], u"Top: "_s + QString::number(w->Top()));
+    EXPECT_EQ(osat[5], u"Width: "_s + QString::number(w->Width()));
+    EXPECT_EQ(osat[6], u"Height: "_s + QString::number(w->Height()));
+    EXPECT_TRUE(w->loki[1].startsWith(u"PKI \t"_s));
+
+    w->PushButton1_Action();
+    lokit = platform::Window::openWindowsOf<Debugloki>();
+    ASSERT_EQ(lokit.size(), 2);
+    EXPECT_EQ(lokit.first()->TextArea1->toPlainText(), w->loki.join(u'\n'));
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, lokit.first()));
+
+    napit = Qt::AltModifier;
+    w->PushButton1_Action();
+    EXPECT_TRUE(w->loki.isEmpty());
+    EXPECT_EQ(platform::Window::openWindowsOf<Debugloki>().size(), 1);
+}
+
+// What a user sees first ------------------------------------------------------------------------
+
+TEST_F(Paivyri, RendersTheStartWindow)
+{
+    struct Case {
+        const char *tiedosto;
+        bool aurinko;
+    };
+    nyt = QDateTime(QDate(2025, 12, 6), QTime(9, 30)); // Independence Day: a flag day and a holiday
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
+        u"20251212\u00B6\u00B6"_s + QStringList {u"18:00"_s, u"Pikkujoulut"_s, u"0"_s, u"0"_s, u"0"_s, u"PT3H"_s, u"101"_s, QString()}.join(F)));
+    for (const Case c : {Case {"planner.png", false}, Case {"planner-sun.png", true}}) {
+        SCOPED_TRACE(c.tiedosto);
+        app.pre_an_nayta[0] = c.aurinko;
+        PaivyriKalenteriIkkuna *w = avaa();
+        // The first tick of the day-change timer marks the month's events.
+        w->vuorokaudenVaihtumisAjastin->Action();
+        w->LiputusTimeri_Action();
+        w->TimerAlkukorkeudensaato_Action();
+        testing_support::spin(200);
+        sovitettu(w);
+        const QImage kuva = w->grab().toImage();
+        ASSERT_FALSE(kuva.isNull());
+        EXPECT_TRUE(kuva.save(testing_support::outputDir() + u'/' + QString::fromLatin1(c.tiedosto)));
+        delete w;
+    }
+}
+
+#include "paivyrikalenteriikkuna_test.moc"
