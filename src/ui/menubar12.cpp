@@ -1,5 +1,6 @@
 #include "menubar12.h"
 
+#include "platform/toolbar.h"
 #include "text/catalog.h"
 
 #include <QAbstractSpinBox>
@@ -582,7 +583,17 @@ void MenuBar12::Untitled2()
 {
     addMenu(u"sisalto"_s, text::t(u"globaalitTermit.menuNimi_Sisalto"));
     build(*this, contentRows);
-    setOwnAction(u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s, {}, {});
+    // The customisation sheet of the active window's toolbar, where it has one.
+    setOwnAction(
+        u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s,
+        [](QWidget *window) {
+            return platform::Toolbar::of(window) != nullptr;
+        },
+        [](QWidget *window) {
+            if (platform::Toolbar *toolbar = platform::Toolbar::of(window)) {
+                toolbar->customize();
+            }
+        });
 }
 
 void MenuBar12::Untitled3()

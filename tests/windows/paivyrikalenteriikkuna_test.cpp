@@ -588,6 +588,19 @@ TEST_F(Paivyri, MenuTextsFollowTheKeysAndTheWindowsState)
     EXPECT_EQ(valikot.item(u"MuotoNaytaruudukko"_s)->text(), u"Älä näytä Kuukausikalenterin ruudukkoa"_s);
 }
 
+TEST_F(Paivyri, TheToolbarCanBeCustomisedFromTheContentMenuWhileThePlannerIsInFront)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    const QString mukauta = u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s;
+    PaivyriKalenteriIkkuna *w = avaa();
+    valikot.enableMenuItems(w);
+    EXPECT_TRUE(valikot.item(mukauta)->isEnabled());
+    // A window without a toolbar leaves it disabled.
+    testi::ToDoWindow ilman;
+    valikot.enableMenuItems(&ilman);
+    EXPECT_FALSE(valikot.item(mukauta)->isEnabled());
+}
+
 TEST_F(Paivyri, TheChosenFontIsCheckMarked)
 {
     MenuBar12 &valikot = MenuBar12::shared();
