@@ -144,7 +144,7 @@ std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, c
     return hakuTiedostosta(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto);
 }
 
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot)
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
 {
     std::optional<SQLite::Database> tietokanta;
     if (!app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
@@ -167,7 +167,11 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lau
         SQLite::Statement muutos(*tietokanta, utf8(lause));
         sido(muutos, arvot);
         muutos.exec();
+        const qint64 id = tietokanta->getLastInsertRowid();
         siirto.commit();
+        if (lisattyId) {
+            *lisattyId = id;
+        }
         return true;
     } catch (const SQLite::Exception &e) {
         platform::dialogs::messageBox(QString::fromUtf8(e.what()));

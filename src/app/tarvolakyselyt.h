@@ -32,8 +32,9 @@ struct Tietuejoukko {
 
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
 // it; never makes the file. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
-// avata."; a rejected statement shows the database's message and commits nothing. True when done.
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot);
+// avata."; a rejected statement shows the database's message and commits nothing. True when done;
+// `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
 
 // The column names of one of the program's tables; none when the table is not one of them or
 // cannot be read. The name is spliced into SQL, so only the program's own table names pass.

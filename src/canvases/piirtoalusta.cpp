@@ -4,7 +4,9 @@
 #include "platform/painting.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 Piirtoalusta::Piirtoalusta(QPainter &painter)
     : m_painter(painter)
@@ -64,6 +66,58 @@ const QFont &Piirtoalusta::font() const
 void Piirtoalusta::fillRect(double x, double y, double leveys, double korkeus)
 {
     m_painter.fillRect(QRectF(x, y, leveys, korkeus), m_vari);
+}
+
+void Piirtoalusta::clearRect(double x, double y, double leveys, double korkeus)
+{
+    const QRectF alue(x, y, leveys, korkeus);
+    if (m_painter.device() && m_painter.device()->devType() == QInternal::Image) {
+        m_painter.save();
+        m_painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        m_painter.fillRect(alue, Qt::transparent);
+        m_painter.restore();
+        return;
+    }
+    m_painter.eraseRect(alue);
+}
+
+void Piirtoalusta::fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(m_vari);
+    m_painter.drawRoundedRect(QRectF(x, y, leveys, korkeus), kulmanLeveys / 2, kulmanKorkeus / 2);
+    m_painter.restore();
+}
+
+void Piirtoalusta::drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(m_vari, 1));
+    m_painter.setBrush(Qt::NoBrush);
+    // The pen runs inside the rectangle, as a one-pixel frame does.
+    m_painter.drawRoundedRect(QRectF(x + 0.5, y + 0.5, leveys - 1, korkeus - 1), kulmanLeveys / 2, kulmanKorkeus / 2);
+    m_painter.restore();
+}
+
+void Piirtoalusta::fillPolygon(const QPolygonF &monikulmio)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(m_vari);
+    m_painter.drawPolygon(monikulmio);
+    m_painter.restore();
+}
+
+void Piirtoalusta::drawPicture(const QImage &kuva, double x, double y, double leveys, double korkeus)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_painter.drawImage(QRectF(x, y, leveys, korkeus), kuva);
+    m_painter.restore();
 }
 
 void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)

@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QString>
 
+class QImage;
 class QPainter;
+class QPolygonF;
 
 // The drawing state and operations the calendar canvases paint with, on a QPainter: a current
 // colour, font family, text size in pixels, bold and italic that carry from one call to the
@@ -47,6 +49,16 @@ public:
 
     // Fills in the current colour.
     virtual void fillRect(double x, double y, double leveys, double korkeus);
+    // Clears to the background of the painted device (a widget's window colour, an image's
+    // transparency).
+    virtual void clearRect(double x, double y, double leveys, double korkeus);
+    // A rectangle with rounded corners, each corner the quarter of an ellipse of the given size;
+    // filled, or outlined one pixel wide.
+    virtual void fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus);
+    virtual void drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus);
+    virtual void fillPolygon(const QPolygonF &monikulmio);
+    // The whole picture scaled into the rectangle.
+    virtual void drawPicture(const QImage &kuva, double x, double y, double leveys, double korkeus);
     // The ellipse inscribed in the rectangle.
     virtual void fillOval(double x, double y, double leveys, double korkeus);
     // A line one pixel wide.

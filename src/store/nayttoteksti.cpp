@@ -70,6 +70,11 @@ QString eventLine(const QList<QStringView> &fields, bool colours, bool descripti
 
 } // namespace
 
+QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
+{
+    return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
+}
+
 QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
 {

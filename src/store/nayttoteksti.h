@@ -30,6 +30,11 @@ namespace store
 [[nodiscard]] QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
 
+// The display line of one stored event entry (eight fields joined by "†") as
+// palautaPaivaTapahtumat writes it: the description when `selitykset`, the colour after a TAB
+// when `varitMukaan`.
+[[nodiscard]] QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset);
+
 // What the day-events window shows for a date text.
 struct PaivaTapahtumaIkkunanSisalto {
     // False only when the store is empty and the date has nothing: then only an open window

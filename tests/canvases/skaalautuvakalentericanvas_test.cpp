@@ -6,6 +6,8 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
+#include "paivatapahtumaikkuna.h"
+#include "tallentavaalusta.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/textfile.h"
@@ -30,90 +32,8 @@
 using platform::Date;
 using namespace Qt::StringLiterals;
 
-// Stands in for the day-events window, which the canvas knows by its class name only.
-class paivatapahtumaikkuna : public platform::Window
-{
-    Q_OBJECT
-};
-
 namespace
 {
-
-// One drawing call of a recorded paint.
-struct Piirto {
-    enum Laji { Suorakulmio, Ellipsi, Viiva, Teksti, TiivisTeksti, Kuu } laji;
-    double x = 0;
-    double y = 0;
-    double leveys = 0; // rectangles and ellipses; the width of a condensed text; the end x of a line
-    double korkeus = 0; // rectangles and ellipses; the end y of a line
-    QString teksti;
-    QColor vari;
-    double koko = 0;
-    bool kursiivi = false;
-    int vaihe = 0;
-};
-
-// Paints for real and keeps every call, so that a test can check the geometry of a paint.
-class TallentavaAlusta : public Piirtoalusta
-{
-public:
-    using Piirtoalusta::Piirtoalusta;
-    std::vector<Piirto> piirrot;
-
-    void fillRect(double x, double y, double w, double h) override
-    {
-        piirrot.push_back({Piirto::Suorakulmio, x, y, w, h, {}, vari(), koko(), kursiivi()});
-        Piirtoalusta::fillRect(x, y, w, h);
-    }
-    void fillOval(double x, double y, double w, double h) override
-    {
-        piirrot.push_back({Piirto::Ellipsi, x, y, w, h, {}, vari(), koko(), kursiivi()});
-        Piirtoalusta::fillOval(x, y, w, h);
-    }
-    void drawLine(double x1, double y1, double x2, double y2) override
-    {
-        piirrot.push_back({Piirto::Viiva, x1, y1, x2, y2, {}, vari(), koko(), kursiivi()});
-        Piirtoalusta::drawLine(x1, y1, x2, y2);
-    }
-    void drawString(const QString &t, double x, double y) override
-    {
-        piirrot.push_back({Piirto::Teksti, x, y, 0, 0, t, vari(), koko(), kursiivi()});
-        Piirtoalusta::drawString(t, x, y);
-    }
-    void drawCondensedString(const QString &t, double x, double y, double w) override
-    {
-        piirrot.push_back({Piirto::TiivisTeksti, x, y, w, 0, t, vari(), koko(), kursiivi()});
-        Piirtoalusta::drawCondensedString(t, x, y, w);
-    }
-    void drawMoonPhase(int v, double x, double y) override
-    {
-        piirrot.push_back({Piirto::Kuu, x, y, 0, 0, {}, vari(), koko(), kursiivi(), v});
-        Piirtoalusta::drawMoonPhase(v, x, y);
-    }
-
-    [[nodiscard]] std::vector<Piirto> lajia(Piirto::Laji laji) const
-    {
-        std::vector<Piirto> tulos;
-        std::copy_if(piirrot.begin(), piirrot.end(), std::back_inserter(tulos), [laji](const Piirto &p) {
-            return p.laji == laji;
-        });
-        return tulos;
-    }
-    [[nodiscard]] std::vector<Piirto> tekstit(const QString &t) const
-    {
-        std::vector<Piirto> tulos;
-        std::copy_if(piirrot.begin(), piirrot.end(), std::back_inserter(tulos), [&t](const Piirto &p) {
-            return (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) && p.teksti == t;
-        });
-        return tulos;
-    }
-    [[nodiscard]] bool onSuorakulmio(double x, double y, double w, double h, const QColor &vari) const
-    {
-        return std::any_of(piirrot.begin(), piirrot.end(), [&](const Piirto &p) {
-            return p.laji == Piirto::Suorakulmio && p.x == x && p.y == y && p.leveys == w && p.korkeus == h && p.vari == vari;
-        });
-    }
-};
 
 class SkaalautuvaKalenteriCanvasTest : public KalenteriTesti
 {
@@ -948,4 +868,3 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, RendersAtThreeSizes)
     }
 }
 
-#include "skaalautuvakalentericanvas_test.moc"

@@ -1,0 +1,731 @@
+#include "paivatapahtumacanvas.h"
+
+#include "almanac/viikkokalenteri.h"
+#include "app/app.h"
+#include "app/filetypes.h"
+#include "app/tarvolakyselyt.h"
+#include "canvases/nuoliikkunaluokka.h"
+#include "canvases/paivatapahtumaisanta.h"
+#include "canvases/piirtoalusta.h"
+#include "canvases/tuntiruudukonkomennot.h"
+#include "platform/filetypes.h"
+#include "platform/window.h"
+#include "text/catalog.h"
+#include "windows/siirratapahtumaikkuna.h"
+#include "windows/tapahtumalisays.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Date;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+Q_LOGGING_CATEGORY(lcTuntiruudukko, "orvelia.canvases")
+
+// The day of a date, without its time.
+Date paivaksi(const Date &d)
+{
+    return Date(d.year(), d.month(), d.day());
+}
+
+// The mask of a picture as the day-picture database keeps it: black where the picture shows,
+// white where it is transparent, grey between.
+QImage maskiKuvasta(const QImage &kuva)
+{
+    if (kuva.isNull()) {
+        return {};
+    }
+    const QImage lahde = kuva.convertToFormat(QImage::Format_ARGB32);
+    QImage maski(lahde.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < lahde.height(); ++y) {
+        const auto *rivi = reinterpret_cast<const QRgb *>(lahde.constScanLine(y));
+        uchar *kohde = maski.scanLine(y);
+        for (int x = 0; x < lahde.width(); ++x) {
+            kohde[x] = uchar(255 - qAlpha(rivi[x]));
+        }
+    }
+    return maski;
+}
+
+// The picture with a stored mask as its transparency; the mask is stretched to the picture's
+// size. Without a mask the picture stays as it is.
+QImage maskilla(const QImage &kuva, const QImage &maski)
+{
+    if (kuva.isNull() || maski.isNull()) {
+        return kuva;
+    }
+    QImage tulos = kuva.convertToFormat(QImage::Format_ARGB32);
+    const QImage m = (maski.size() == tulos.size() ? maski : maski.scaled(tulos.size())).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < tulos.height(); ++y) {
+        auto *rivi = reinterpret_cast<QRgb *>(tulos.scanLine(y));
+        const auto *maskiRivi = reinterpret_cast<const QRgb *>(m.constScanLine(y));
+        for (int x = 0; x < tulos.width(); ++x) {
+            const int alfa = std::min(qAlpha(rivi[x]), 255 - qGray(maskiRivi[x]));
+            rivi[x] = qRgba(qRed(rivi[x]), qGreen(rivi[x]), qBlue(rivi[x]), alfa);
+        }
+    }
+    return tulos;
+}
+
+// The picture file types the grid takes: TIFF, JPEG and PNG, names joined by ";".
+QString kuvatyypit()
+{
+    QStringList nimet;
+    for (const platform::FileType *tyyppi : {FileTypes::ImageTiff(), FileTypes::ImageJpeg(), FileTypes::ImagePng()}) {
+        if (tyyppi) {
+            nimet.append(tyyppi->Name);
+        }
+    }
+    return nimet.join(u';');
+}
+
+// The texts of the context menu's items for a day; the action handler recognises an item by
+// building them again.
+struct ValikonTekstit {
+    QString viestit;
+    QString aikataulu;
+    QString merkkipaivat;
+    QString paivastaPaivaan;
+    QString tehtavat;
+    QString kopioiLyhyt;
+    QString kopioiSql;
+    QString kopioiPitka1;
+    QString kopioiPitka2;
+    QString kopioiTeksti;
+    QString poista;
+    QString siirra;
+    QString kopioi;
+    QString monista;
+    QString tuoKuva;
+    QString poistaKuva;
+    QString kopioiKuva;
+    QString sijoitaKuva;
+    QString tulostus;
+};
+
+ValikonTekstit valikonTekstit(const Date &paiva)
+{
+    const QString s = paiva.shortDate();
+    const QStringView lainaus = u"globaalitTermit.Kopioi_\u201D";
+    return {
+        .viestit = viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaimerkinnat(),
+        .aikataulu = viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaistapahtumat(),
+        .merkkipaivat = viikkokalenteri::gk_kontekstuaalimenu_avaaMerkkipaivat(),
+        .paivastaPaivaan = text::t(u"globaalitTermit.g_paivastaPaivaa_menuTermi"),
+        .tehtavat = viikkokalenteri::gk_kontekstuaalimenu_avaaTehtavaLista(),
+        .kopioiLyhyt = text::completedQuote(lainaus, s),
+        .kopioiSql = text::completedQuote(lainaus, paiva.sqlDate()),
+        .kopioiPitka1 = text::completedQuote(lainaus, viikkokalenteri::gPalautaPitkaPaivaysTekstista(s, false, false)),
+        .kopioiPitka2 = text::completedQuote(lainaus, viikkokalenteri::gPalautaPitkaPaivaysTekstista(s, true, false)),
+        .kopioiTeksti = text::t(u"globaalitTermit.Kopoi_tapahtuman_teksti"),
+        .poista = text::t(u"globaalitTermit.Poista_tapahtuma"),
+        .siirra = text::t(u"globaalitTermit.Siirra_tapahtuma"),
+        .kopioi = text::t(u"globaalitTermit.Kopioi_tapahtuma"),
+        .monista = text::t(u"globaalitTermit.Monista_tapahtuma"),
+        .tuoKuva = text::t(u"globaalitTermit.AvaaKuva"),
+        .poistaKuva = text::t(u"globaalitTermit.PoistaKuva"),
+        .kopioiKuva = text::t(u"globaalitTermit.KopioiKuva"),
+        .sijoitaKuva = text::t(u"globaalitTermit.SijoitaKuva"),
+        .tulostus = text::t(u"globaalitTermit.Tulosta_kalenterisivuja"),
+    };
+}
+
+void lisaaKohta(QMenu &valikko, const QString &teksti)
+{
+    if (teksti == u"-"_s) {
+        valikko.addSeparator();
+        return;
+    }
+    // The item is told by its text; an "&" is shown as itself, not as a mnemonic.
+    QString naytetty = teksti;
+    QAction *kohta = valikko.addAction(naytetty.replace(u'&', u"&&"_s));
+    kohta->setData(teksti);
+}
+
+bool leikepoydallaKuva()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+} // namespace
+
+PaivaTapahtumaCanvas::PaivaTapahtumaCanvas(App &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    kangas = size();
+    // The event-field colour and the short hour labels are read on every paint.
+    connect(&m_app, &App::settingsChanged, this, qOverload<>(&QWidget::update));
+}
+
+PaivaTapahtumaCanvas::~PaivaTapahtumaCanvas() = default;
+
+PaivaTapahtumaCanvas::Yhteydet &PaivaTapahtumaCanvas::yhteydet()
+{
+    static Yhteydet yhteydet;
+    return yhteydet;
+}
+
+void PaivaTapahtumaCanvas::Event_Open()
+{
+    if (m_avattu) {
+        return;
+    }
+    m_avattu = true;
+    setAcceptDrops(true);
+    Q_EMIT Open();
+}
+
+void PaivaTapahtumaCanvas::MerkitseKaikki()
+{
+    MerkitsePaivittaistapahtumat();
+}
+
+void PaivaTapahtumaCanvas::MerkitsePaivittaistapahtumat()
+{
+    NollaaPaivittaisTapahtumat();
+    // The hour-label column shows no day: it loads neither events nor pictures, so that a click
+    // on it finds none.
+    if (onKellonAikaLista) {
+        return;
+    }
+    merkitseTapahtumat(m_app);
+    if (Kangasnumero >= 1) {
+        lataaKuvat();
+    }
+}
+
+void PaivaTapahtumaCanvas::paivita()
+{
+    MerkitseKaikki();
+    update();
+}
+
+void PaivaTapahtumaCanvas::lataaKuvat()
+{
+    const Date paiva = paivaksi(kalenterinPaivays);
+    const auto joukko = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {paiva.sqlDate()});
+    if (!joukko) {
+        return;
+    }
+    const auto sarake = [&joukko](QStringView nimi) {
+        for (qsizetype i = 0; i < joukko->sarakkeet.size(); ++i) {
+            if (joukko->sarakkeet.at(i).compare(nimi, Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype id = sarake(u"ID");
+    const qsizetype kuva = sarake(u"kuva");
+    const qsizetype tunti = sarake(u"kellonaika");
+    const qsizetype maski = sarake(u"maski");
+    if (id < 0 || kuva < 0 || tunti < 0) {
+        qCWarning(lcTuntiruudukko) << "the table kuvat lacks a column the hour grid reads";
+        return;
+    }
+    for (const QVariantList &rivi : joukko->rivit) {
+        const QImage kuvana = tarvolaKyselyt::tallennettuKuva(rivi.value(kuva).toString());
+        if (kuvana.isNull()) {
+            // A picture that does not decode is skipped; the rest of the day still loads.
+            qCWarning(lcTuntiruudukko) << "picture" << rivi.value(id).toLongLong() << "of" << paiva.sqlDate() << "does not decode";
+            continue;
+        }
+        PaivaTapahtumaKuva tietue;
+        tietue.KuvanTietokantaID = rivi.value(id).toLongLong();
+        tietue.Kuva = maskilla(kuvana, maski < 0 ? QImage() : tarvolaKyselyt::tallennettuKuva(rivi.value(maski).toString()));
+        tietue.AloitusTunti = rivi.value(tunti).toLongLong();
+        KuvaTieto.append(tietue);
+    }
+}
+
+void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    kangas = size();
+    QPainter painter(this);
+    Piirtoalusta g(painter);
+    PiirraGridi(g, m_app);
+    PiirraKuva(g);
+}
+
+void PaivaTapahtumaCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    kangas = size();
+}
+
+void PaivaTapahtumaCanvas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    kangas = size();
+    Event_Open();
+}
+
+void PaivaTapahtumaCanvas::mousePressEvent(QMouseEvent *event)
+{
+    kangas = size();
+    const QPoint p = event->position().toPoint();
+    // A Control-click (Meta here) is a contextual click, like the secondary button.
+    const bool controlKlikkaus = event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier);
+    const bool kontekstuaalinen = event->button() == Qt::RightButton || controlKlikkaus;
+    m_painettu = Event_MouseDown(p.x(), p.y(), kontekstuaalinen) && event->button() == Qt::LeftButton;
+    if (controlKlikkaus) {
+        naytaValikko(p, event->globalPosition().toPoint());
+    }
+    event->accept();
+}
+
+void PaivaTapahtumaCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_painettu && event->buttons().testFlag(Qt::LeftButton)) {
+        const QPoint p = event->position().toPoint();
+        Event_MouseDrag(p.x(), p.y());
+    }
+}
+
+void PaivaTapahtumaCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_painettu || event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_painettu = false;
+    const QPoint p = event->position().toPoint();
+    Event_MouseUp(p.x(), p.y());
+}
+
+void PaivaTapahtumaCanvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    naytaValikko(event->pos(), event->globalPos());
+    event->accept();
+}
+
+void PaivaTapahtumaCanvas::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        Event_Deactivate();
+    }
+}
+
+void PaivaTapahtumaCanvas::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Picture files are taken as drops, and a drop does nothing with them.
+    const QString tyypit = kuvatyypit();
+    const QMimeData *data = event->mimeData();
+    if (tyypit.isEmpty() || !data || !data->hasUrls()) {
+        return;
+    }
+    const QList<QUrl> osoitteet = data->urls();
+    const bool kuvia = std::all_of(osoitteet.begin(), osoitteet.end(), [&tyypit](const QUrl &osoite) {
+        return osoite.isLocalFile() && platform::filetypes::accepts(tyypit, osoite.toLocalFile());
+    });
+    if (kuvia) {
+        event->acceptProposedAction();
+    }
+}
+
+void PaivaTapahtumaCanvas::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+bool PaivaTapahtumaCanvas::Event_MouseDown(int x, int y, bool kontekstuaalinen)
+{
+    kangas = size();
+    klikattuX = x;
+    klikattuY = y;
+    if (kontekstuaalinen) {
+        return false;
+    }
+    // While a pop-over of the window is open a press only closes the pop-overs.
+    if (isantaIkkuna && isantaIkkuna->NuoliIkkunaOnAuki) {
+        isantaIkkuna->SuljeNuoliIkkunat();
+        return false;
+    }
+    return true;
+}
+
+void PaivaTapahtumaCanvas::Event_MouseDrag(int x, int y)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    kangas = size();
+    // Nothing moves while the mouse moves: the picture takes its new hour at the release.
+    if (!RaahausMenossa && MinkaKuvanAluellaOllaan(klikattuX, klikattuY) >= 0) {
+        RaahausMenossa = true;
+        setCursor(Qt::ClosedHandCursor);
+        update();
+    }
+}
+
+void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
+{
+    kangas = size();
+    const QString paivaTeksti = viikkokalenteri::g_pitkaVuosiShortDate(paivaksi(kalenterinPaivays));
+    if (RaahausMenossa) {
+        lopetaKuvanRaahaus(x, y);
+        RaahausMenossa = false;
+        unsetCursor();
+        return;
+    }
+    if (OnkoSiirtokolmioYlos(x, y) && siirtokolmioYlos) {
+        Q_EMIT SiirraYlos();
+        return;
+    }
+    if (OnkoSiirtokolmioAlas(x, y) && siirtokolmioAlas) {
+        Q_EMIT SiirraAlas();
+        return;
+    }
+    if (onKellonAikaLista) {
+        return;
+    }
+    if (paivittaistapahtumat.isEmpty()) {
+        // On a day without events a click only moves a day-events window that is open.
+        if (paivaTapahtumaIkkunaOnAuki()) {
+            m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(paivaTeksti);
+        }
+        return;
+    }
+    if (suljettavaIkkuna) {
+        suljettavaIkkuna->SuljeIkkuna();
+        suljettavaIkkuna.reset();
+    }
+    const QString teksti = PalautaTapahtumaKysytyltaHetkelta(mikaTunti(x, y));
+    if (teksti.isEmpty()) {
+        m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(paivaTeksti);
+        return;
+    }
+    auto nuoli = std::make_unique<NuoliIkkunaLuokka>();
+    nuoli->IsantaIkkuna = isantaIkkuna;
+    nuoli->Tekstiksi(teksti);
+    nuoli->kohdeCanvas = this;
+    nuoli->pystypaikka = qint64(std::trunc(height() / 2.0 - y));
+    suljettavaIkkuna = std::move(nuoli);
+    if (isantaIkkuna) {
+        isantaIkkuna->NuoliIkkunaOnAuki = true;
+    }
+    suljettavaIkkuna->NaytaIkkuna();
+}
+
+void PaivaTapahtumaCanvas::Event_Deactivate()
+{
+    if (suljettavaIkkuna) {
+        suljettavaIkkuna->SuljeIkkuna();
+        suljettavaIkkuna.reset();
+    }
+}
+
+bool PaivaTapahtumaCanvas::paivaTapahtumaIkkunaOnAuki()
+{
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    return std::any_of(ikkunat.begin(), ikkunat.end(), [](const platform::Window *ikkuna) {
+        return ikkuna->inherits(paivaTapahtumaIkkunanLuokka);
+    });
+}
+
+void PaivaTapahtumaCanvas::naytaValikko(const QPoint &paikka, const QPoint &globaali)
+{
+    QMenu valikko(this);
+    if (!Event_ConstructContextualMenu(valikko, paikka.x(), paikka.y())) {
+        return;
+    }
+    const QAction *valittu = valikko.exec(globaali);
+    if (valittu) {
+        const bool vaihto = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        Event_ContextualMenuAction(valittu->data().toString(), vaihto);
+    }
+}
+
+bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, int y)
+{
+    kangas = size();
+    klikattuX = x;
+    klikattuY = y;
+    KlikattuTunti = mikaTunti(x, y);
+    if (onKellonAikaLista) {
+        return false;
+    }
+    hakupaiva = paivaksi(kalenterinPaivays);
+    const ValikonTekstit t = valikonTekstit(*hakupaiva);
+    for (const QString &kohta : {t.viestit, t.aikataulu, t.merkkipaivat, t.paivastaPaivaan, t.tehtavat}) {
+        lisaaKohta(valikko, kohta);
+    }
+    if (!PalautaTapahtumaKysytyltaHetkelta(KlikattuTunti).isEmpty()) {
+        lisaaKohta(valikko, u"-"_s);
+        if (KlikattuTunti >= 0) {
+            lisaaKohta(valikko, t.siirra);
+            lisaaKohta(valikko, t.kopioi);
+            lisaaKohta(valikko, t.monista);
+        } else if (KlikattuTunti == -1) {
+            lisaaKohta(valikko, t.kopioiTeksti);
+        }
+        lisaaKohta(valikko, u"-"_s);
+        lisaaKohta(valikko, t.poista);
+    }
+    for (const QString &kohta : {t.tulostus, u"-"_s, t.kopioiLyhyt, t.kopioiSql, t.kopioiPitka1, t.kopioiPitka2, u"-"_s, t.tuoKuva}) {
+        lisaaKohta(valikko, kohta);
+    }
+    if (MinkaKuvanAluellaOllaan(x, y) >= 0) {
+        lisaaKohta(valikko, t.poistaKuva);
+        lisaaKohta(valikko, u"-"_s);
+        lisaaKohta(valikko, t.kopioiKuva);
+    }
+    if (leikepoydallaKuva()) {
+        lisaaKohta(valikko, t.sijoitaKuva);
+    }
+    return true;
+}
+
+bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bool vaihto)
+{
+    kangas = size();
+    if (!hakupaiva) {
+        return true;
+    }
+    const Date d = *hakupaiva;
+    const QString s = d.shortDate();
+    const ValikonTekstit t = valikonTekstit(d);
+    QClipboard *leikepoyta = QGuiApplication::clipboard();
+    // The first item whose text matches decides, in this order.
+    if (valinta == t.viestit) {
+        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 0);
+    } else if (valinta == t.aikataulu) {
+        avaaAikataulu(s);
+    } else if (valinta == t.merkkipaivat) {
+        Q_EMIT merkkipaivatPyydetty(s);
+    } else if (valinta == t.paivastaPaivaan) {
+        Q_EMIT paivastaPaivaanPyydetty(s);
+    } else if (valinta == t.tehtavat) {
+        Q_EMIT tehtavaListaPyydetty();
+    } else if (valinta == t.kopioiLyhyt) {
+        leikepoyta->setText(s);
+    } else if (valinta == t.kopioiSql) {
+        leikepoyta->setText(d.sqlDate());
+    } else if (valinta == t.kopioiPitka1) {
+        leikepoyta->setText(viikkokalenteri::gPalautaPitkaPaivaysTekstista(s, false, vaihto));
+    } else if (valinta == t.kopioiPitka2) {
+        leikepoyta->setText(viikkokalenteri::gPalautaPitkaPaivaysTekstista(s, true, vaihto));
+    } else if (valinta == t.kopioiTeksti) {
+        if (KlikattuTunti == -1) {
+            if (const auto teksti = tuntiruudukonKomennot::kokoPaivanTeksti(m_app, d)) {
+                leikepoyta->setText(*teksti);
+            }
+        }
+    } else if (valinta == t.poista) {
+        poistaTapahtuma();
+    } else if (valinta == t.siirra || valinta == t.kopioi) {
+        siirraTaiKopioi(valinta == t.siirra);
+    } else if (valinta == t.monista) {
+        monista();
+    } else if (valinta == t.tuoKuva) {
+        const QString tiedosto = yhteydet().valitseKuvatiedosto
+            ? yhteydet().valitseKuvatiedosto(this)
+            : QFileDialog::getOpenFileName(this,
+                  u"Select a Picture file"_s,
+                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                  platform::filetypes::dialogFilter(kuvatyypit()));
+        if (!tiedosto.isEmpty()) {
+            tuoKuva(tiedosto);
+        }
+    } else if (valinta == t.poistaKuva) {
+        poistaKuva();
+    } else if (valinta == t.kopioiKuva) {
+        kopioiKuva();
+    } else if (valinta == t.sijoitaKuva) {
+        sijoitaKuva();
+    } else if (valinta == t.tulostus) {
+        Q_EMIT kalenterisivujenTulostusPyydetty(s);
+    }
+    return true;
+}
+
+tuntiruudukonKomennot::Osoitettu PaivaTapahtumaCanvas::osoitettu(qint64 tunti) const
+{
+    tuntiruudukonKomennot::Osoitettu tulos;
+    for (const qsizetype i : rivitHetkella(tunti)) {
+        tulos.rivit.append(paivittaistapahtumat.at(i));
+        tulos.merkinnat.append(tapahtumaMerkinnat.value(i));
+    }
+    return tulos;
+}
+
+void PaivaTapahtumaCanvas::avaaAikataulu(const QString &paivaTeksti)
+{
+    m_app.tapahtumavarasto.lisaaPaivaTapahtuma(paivaTeksti, 1);
+    tapahtumalisays *ikkuna = tapahtumalisays::avoin();
+    if (!ikkuna) {
+        return;
+    }
+    const qint64 tunti = mikaTunti(klikattuX, klikattuY);
+    const std::optional<QStringList> alut = PalautaTapahtumanAlkuJaTietoHetkelta(tunti);
+    const auto kirjoitaTunti = [ikkuna, tunti] {
+        if (tunti >= 0) {
+            ikkuna->klotunnitkentta[0]->setText(QString::number(tunti));
+        }
+    };
+    if (alut && alut->size() == 2) {
+        QTreeWidget *lista = ikkuna->LBtapahtumat;
+        if (lista->topLevelItemCount() > 0) {
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *rivi = lista->topLevelItem(i);
+                if (rivi->text(0) == alut->at(0) && rivi->text(1) == alut->at(1)) {
+                    lista->setCurrentItem(rivi);
+                    break;
+                }
+            }
+        } else {
+            kirjoitaTunti();
+        }
+    } else {
+        // A new event may be typed at the clicked hour.
+        kirjoitaTunti();
+    }
+}
+
+void PaivaTapahtumaCanvas::poistaTapahtuma()
+{
+    tuntiruudukonKomennot::poistaTapahtuma(m_app, *hakupaiva, KlikattuTunti, osoitettu(mikaTunti(klikattuX, klikattuY)));
+}
+
+void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
+{
+    const Date paiva = *hakupaiva;
+    const tuntiruudukonKomennot::SiirronValmistelu valmistelu = tuntiruudukonKomennot::valmisteleSiirto(m_app, paiva, osoitettu(mikaTunti(klikattuX, klikattuY)));
+    if (!valmistelu.siirrettava) {
+        return;
+    }
+    std::optional<Date> kohde;
+    if (yhteydet().kysySiirto) {
+        kohde = yhteydet().kysySiirto(this, valmistelu.siirrettava->kentat, siirto);
+    } else {
+        SiirraTapahtumaIkkuna ikkuna(this, m_app.viikkokalenteri.g_kuukaudennimet);
+        const QStringList &k = valmistelu.siirrettava->kentat;
+        ikkuna.asetaKentat(k.value(0), k.value(1), k.value(2), k.value(3), k.value(4));
+        ikkuna.Painike[0]->setText(text::t(siirto ? u"globaalitTermit.Siirra" : u"globaalitTermit.Kopioi"));
+        ikkuna.exec();
+        if (ikkuna.siirretaan) {
+            kohde = ikkuna.saatupaiva;
+        }
+    }
+    if (!kohde) {
+        tuntiruudukonKomennot::peruSiirto(m_app);
+        return;
+    }
+    tuntiruudukonKomennot::siirraTaiKopioi(m_app, paiva, *valmistelu.siirrettava, *kohde, siirto);
+}
+
+void PaivaTapahtumaCanvas::monista()
+{
+    tuntiruudukonKomennot::Monistettava monistettava;
+    const auto tulos = tuntiruudukonKomennot::etsiMonistettava(m_app, *hakupaiva, osoitettu(mikaTunti(klikattuX, klikattuY)), monistettava);
+    if (tulos == tuntiruudukonKomennot::Tulos::Tehty) {
+        Q_EMIT monistusPyydetty(monistettava.paivaTeksti, monistettava.merkinta);
+    }
+}
+
+void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
+{
+    const qint64 i = MinkaKuvanAluellaOllaan(klikattuX, klikattuY);
+    if (i < 0) {
+        return;
+    }
+    const qint64 mista = mikaTunti(klikattuX, klikattuY);
+    const qint64 mihin = mikaTunti(x, y);
+    // Released in the row it was grabbed in, the picture stays where it is (the all-day row too).
+    if (mista == mihin) {
+        update();
+        return;
+    }
+    PaivaTapahtumaKuva &kuva = KuvaTieto[i];
+    kuva.AloitusTunti = std::clamp<qint64>(kuva.AloitusTunti + mihin - mista, 0, 23);
+    const auto loytyi = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT ID FROM kuvat WHERE ID = ?"_s, {kuva.KuvanTietokantaID});
+    if (loytyi && !loytyi->rivit.isEmpty() && loytyi->rivit.first().value(0).toLongLong() > 0) {
+        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"UPDATE kuvat SET kellonaika = ? WHERE ID = ?"_s, {kuva.AloitusTunti, kuva.KuvanTietokantaID});
+    }
+    update();
+}
+
+void PaivaTapahtumaCanvas::tuoKuva(const QString &tiedosto)
+{
+    const QImage kuva(tiedosto);
+    if (kuva.isNull()) {
+        return;
+    }
+    tallennaKuva(kuva, kuva);
+}
+
+void PaivaTapahtumaCanvas::tallennaKuva(const QImage &kuva, const QImage &naytettava)
+{
+    if (!hakupaiva) {
+        return;
+    }
+    const Date paiva = paivaksi(*hakupaiva);
+    // The row under the click: −1 for the all-day row; a click on the bottom line of a range
+    // ending at 24 stays within the day.
+    const qint64 tunti = std::clamp<qint64>(mikaTunti(klikattuX, klikattuY), -1, 23);
+    const QString kuvaTeksti = tarvolaKyselyt::kuvaTallennettavaksi(kuva);
+    const QString maskiTeksti = tarvolaKyselyt::kuvaTallennettavaksi(maskiKuvasta(kuva));
+    qint64 id = 0;
+    const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+        m_app, u"INSERT INTO kuvat (kuva, paiva, kellonaika, maski) VALUES (?, ?, ?, ?)"_s, {kuvaTeksti, paiva.sqlDate(), tunti, maskiTeksti}, &id);
+    PaivaTapahtumaKuva tietue;
+    tietue.Kuva = naytettava.isNull() ? maskilla(tarvolaKyselyt::tallennettuKuva(kuvaTeksti), tarvolaKyselyt::tallennettuKuva(maskiTeksti)) : naytettava;
+    tietue.Paivays = paiva;
+    tietue.AloitusTunti = tunti;
+    // The new row's ID, so that deleting and dragging the picture reach its row at once.
+    tietue.KuvanTietokantaID = tallessa ? id : 0;
+    KuvaTieto.append(tietue);
+    update();
+}
+
+void PaivaTapahtumaCanvas::poistaKuva()
+{
+    const qint64 i = MinkaKuvanAluellaOllaan(klikattuX, klikattuY);
+    if (i < 0) {
+        return;
+    }
+    const qint64 id = KuvaTieto.at(i).KuvanTietokantaID;
+    KuvaTieto.removeAt(i);
+    tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"DELETE FROM kuvat WHERE ID = ?"_s, {id});
+    update();
+}
+
+void PaivaTapahtumaCanvas::kopioiKuva()
+{
+    const qint64 i = MinkaKuvanAluellaOllaan(klikattuX, klikattuY);
+    if (i < 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(KuvaTieto.at(i).Kuva);
+}
+
+void PaivaTapahtumaCanvas::sijoitaKuva()
+{
+    if (!leikepoydallaKuva()) {
+        return;
+    }
+    const QImage kuva = QGuiApplication::clipboard()->image();
+    if (kuva.isNull()) {
+        return;
+    }
+    tallennaKuva(kuva, QImage());
+}

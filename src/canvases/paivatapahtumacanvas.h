@@ -1,0 +1,154 @@
+#pragma once
+
+#include "canvases/paivatapahtumamalli.h"
+#include "platform/date.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class App;
+class NuoliIkkunaLuokka;
+class PaivaTapahtumaIsanta;
+class QMenu;
+
+namespace tuntiruudukonKomennot
+{
+struct Osoitettu;
+}
+
+// The hour grid: one column of the week calendar window, either the hour-label column or one
+// day with its timed events as boxes over their hours, its all-day items in the top row, its
+// pictures placed at hours, and scroll triangles when events lie outside the shown hours. A
+// click shows the clicked hour's events in a pop-over, a picture can be dragged to another hour,
+// and the context menu opens the day's windows, copies its date and all-day text, and deletes,
+// moves, copies and duplicates events and pictures.
+//
+// The model (lists, geometry, look-ups, drawing) is PaivaTapahtumaMalli. Events are changed
+// through App::tapahtumavarasto only (tuntiruudukonKomennot); pictures live in the day-picture
+// database (table kuvat), one statement per call with every value bound.
+//
+// For its host (the week calendar window): set Kangasnumero, isantaIkkuna, onKellonAikaLista
+// (column 0), piirraOikeaReuna (the last column) and naytaTapahtumienPohjaVari; set the day
+// (kalenterinPaivays), the hour range (Aseta_alkuJaLoppuaika, the same on all columns), colours
+// and fonts by the setters; then paivita() (MerkitseKaikki and a repaint) after every change of
+// day, range or stored data, for instance on the store's kalenteriIkkunatPaivitettava. Answer
+// SiirraYlos and SiirraAlas by moving the shown hours of all columns. The setters only store
+// their value; the defaults are in place from construction, so whatever the host sets wins.
+class PaivaTapahtumaCanvas
+    : public QWidget
+    , public PaivaTapahtumaMalli
+{
+    Q_OBJECT
+
+public:
+    explicit PaivaTapahtumaCanvas(App &app, QWidget *parent = nullptr);
+    ~PaivaTapahtumaCanvas() override;
+
+    // The last press or contextual click, in canvas pixels.
+    int klikattuX = 0;
+    int klikattuY = 0;
+    // The row of the last contextual click: the hour, −1 for the all-day row.
+    qint64 KlikattuTunti = 0;
+    // The day the context-menu commands work on, set when the menu is built.
+    std::optional<platform::Date> hakupaiva;
+    bool RaahausMenossa = false; // a picture is being dragged
+    // The pop-over this grid opened last (closed or not).
+    std::unique_ptr<NuoliIkkunaLuokka> suljettavaIkkuna;
+    // The window that holds the grid; none for a grid on its own.
+    PaivaTapahtumaIsanta *isantaIkkuna = nullptr;
+
+    // Reloads the day's display lines, colours, hour counts and (on a day column) pictures. Does
+    // not repaint.
+    void MerkitseKaikki();
+    void MerkitsePaivittaistapahtumat();
+    // MerkitseKaikki and a repaint: the slot for the host's data-change signals.
+    void paivita();
+
+    // Runs once, on the first show: accepts picture files as drops and emits Open().
+    void Event_Open();
+
+    // The mouse, in canvas coordinates. A press returns whether its drag and release are to
+    // follow (not for a contextual click, nor while a pop-over of the window is open).
+    bool Event_MouseDown(int x, int y, bool kontekstuaalinen);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    void Event_Deactivate();
+
+    // Fills `valikko` for a contextual click at (x, y) and stores the click; false (and nothing
+    // added) on the hour-label column.
+    bool Event_ConstructContextualMenu(QMenu &valikko, int x, int y);
+    // Carries out the item of that text; `vaihto` (Shift held) capitalises the weekday of the long
+    // date copies. Always true.
+    bool Event_ContextualMenuAction(const QString &valinta, bool vaihto);
+
+    // "Tuo kuva" with a chosen file: stores the picture at the clicked hour of hakupaiva.
+    void tuoKuva(const QString &tiedosto);
+
+    // What the grid asks of the program that it cannot do itself. Each may be left empty.
+    struct Yhteydet {
+        // The file of "Tuo kuva"; an empty text when the user cancels. Empty: the open dialog.
+        std::function<QString(QWidget *parent)> valitseKuvatiedosto;
+        // The target of a move or copy, asked with the event's hour, minute, day, month and year;
+        // none when the user cancels. Empty: the move dialog.
+        std::function<std::optional<platform::Date>(QWidget *parent, const QStringList &kentat, bool siirto)> kysySiirto;
+    };
+    static Yhteydet &yhteydet();
+
+    // The class name of the day-events window, which a click on a day without events moves when
+    // one is open.
+    static constexpr const char *paivaTapahtumaIkkunanLuokka = "paivatapahtumaikkuna";
+
+Q_SIGNALS:
+    // The grid has opened (first shown).
+    void Open();
+    // A scroll triangle was clicked: the host moves the shown hours of all grids.
+    void SiirraYlos();
+    void SiirraAlas();
+
+    // Windows of the context menu for a day (D.M.YYYY): the recurring days at the day, a new
+    // date calculator from the day, a new task window, a new planner-page printing from the day,
+    // and the duplication window with the day and a stored entry.
+    void merkkipaivatPyydetty(const QString &paivaTeksti);
+    void paivastaPaivaanPyydetty(const QString &paivaTeksti);
+    void tehtavaListaPyydetty();
+    void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
+    void monistusPyydetty(const QString &paivaTeksti, const QString &merkinta);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void lataaKuvat();
+    void naytaValikko(const QPoint &paikka, const QPoint &globaali);
+    [[nodiscard]] tuntiruudukonKomennot::Osoitettu osoitettu(qint64 tunti) const;
+    void avaaAikataulu(const QString &paivaTeksti);
+    void poistaTapahtuma();
+    void siirraTaiKopioi(bool siirto);
+    void monista();
+    void lopetaKuvanRaahaus(int x, int y);
+    void poistaKuva();
+    void kopioiKuva();
+    void sijoitaKuva();
+    // Stores a picture at the clicked hour of hakupaiva and returns its record; `naytettava` is
+    // what the grid shows (the stored copy when null).
+    void tallennaKuva(const QImage &kuva, const QImage &naytettava);
+    [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
+
+    App &m_app;
+    bool m_avattu = false;
+    bool m_painettu = false;
+};

@@ -1,0 +1,633 @@
+#include "paivatapahtumamalli.h"
+
+#include "app/app.h"
+#include "canvases/paivatapahtuma_p.h"
+#include "canvases/piirtoalusta.h"
+#include "platform/colortext.h"
+#include "platform/numbertext.h"
+#include "store/nayttoteksti.h"
+#include "store/paivatietue.h"
+#include "text/catalog.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using paivatapahtuma_p::aikaErotin;
+using paivatapahtuma_p::jaa;
+using paivatapahtuma_p::viiva;
+
+namespace
+{
+
+const QColor valkoinen {255, 255, 255};
+
+// The word that stands for a line break inside the layout; it never reaches the screen.
+const QString rivinvaihtoSana = u"<\\r>"_s;
+
+// A decimal number as the framework reads it; 0 for what is no finite number.
+double luku(QStringView teksti)
+{
+    const double arvo = platform::numericValue(teksti);
+    return std::isfinite(arvo) ? arvo : 0;
+}
+
+// HH:MM in hours; 0 without ":".
+double aikaTunteina(const QString &aika)
+{
+    const QStringList osat = jaa(aika, u':');
+    if (osat.size() < 2) {
+        return 0;
+    }
+    const double tunnit = luku(osat.at(0)) + luku(osat.at(1)) / 60;
+    return std::isfinite(tunnit) ? tunnit : 0;
+}
+
+QString yhdista(const QStringList &sanat, qsizetype alku, qsizetype loppu)
+{
+    QStringList osa;
+    for (qsizetype i = alku; i < loppu; ++i) {
+        osa.append(sanat.at(i));
+    }
+    return osa.join(u' ');
+}
+
+} // namespace
+
+PaivaTapahtumaMalli::PaivaTapahtumaMalli()
+    : kalenterinPaivays(platform::Date::now())
+{
+}
+
+PaivaTapahtumaMalli::~PaivaTapahtumaMalli() = default;
+
+void PaivaTapahtumaMalli::Aseta_tekstiFontinKoko(double koko)
+{
+    tekstiFontinKoko = koko;
+}
+
+void PaivaTapahtumaMalli::Aseta_tekstinFontti(const QString &fontti)
+{
+    tekstinFontti = fontti;
+}
+
+void PaivaTapahtumaMalli::Aseta_linjavari(const QColor &vari)
+{
+    linjavari = vari;
+}
+
+void PaivaTapahtumaMalli::Aseta_ohutLinjavari(const QColor &vari)
+{
+    ohutLinjavari = vari;
+}
+
+void PaivaTapahtumaMalli::Aseta_nuolivari(const QColor &vari)
+{
+    nuolivari = vari;
+}
+
+void PaivaTapahtumaMalli::Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu)
+{
+    alkuaika = alku;
+    loppuaika = loppu;
+}
+
+void PaivaTapahtumaMalli::NollaaPaivittaisTapahtumat()
+{
+    paivittaistapahtumat.clear();
+    tapahtumaVarit.clear();
+    tapahtumaMerkinnat.clear();
+    aikaanSidottujenVarit.clear();
+    KuvaTieto.clear();
+    merkitytTapahtumatTunneittain.fill(0);
+}
+
+void PaivaTapahtumaMalli::merkitseTapahtumat(const App &app)
+{
+    if (!app.paivittaisetViikkoKaleen) {
+        return;
+    }
+    const platform::Date paiva(kalenterinPaivays.year(), kalenterinPaivays.month(), kalenterinPaivays.day());
+    lueNayttorivit(store::palautaPaivaTapahtumat(app, paiva, true, app.naytaVanhatPaivatapahtumat, true, false, false));
+    liitaMerkinnat(app, paiva);
+}
+
+void PaivaTapahtumaMalli::lueNayttorivit(const QString &teksti)
+{
+    const QStringList rivit = jaa(teksti, u'\n');
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const QString &rivi = rivit.at(i);
+        if (rivi.isEmpty()) {
+            // An empty line between blocks keeps its place as a spacer; the last one adds nothing.
+            if (i < rivit.size() - 1) {
+                paivittaistapahtumat.append(u" "_s);
+                tapahtumaVarit.append(valkoinen);
+                tapahtumaMerkinnat.append(QString());
+            }
+            continue;
+        }
+        const QStringList osat = jaa(rivi, u'\t');
+        paivittaistapahtumat.append(osat.value(0));
+        QColor vari = valkoinen;
+        if (osat.size() >= 2) {
+            vari = platform::colorFromText(osat.at(1)).value_or(valkoinen);
+        }
+        tapahtumaVarit.append(vari);
+        tapahtumaMerkinnat.append(QString());
+    }
+    laskeTunnit();
+}
+
+void PaivaTapahtumaMalli::laskeTunnit()
+{
+    for (qsizetype i = 0; i < paivittaistapahtumat.size(); ++i) {
+        const QStringList osat = jaa(paivittaistapahtumat.at(i), aikaErotin);
+        if (osat.size() < 2) {
+            continue;
+        }
+        aikaanSidottujenVarit.append(tapahtumaVarit.value(i, valkoinen));
+        const double alku = Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), false);
+        const double kesto = Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), true);
+        // The last hour is the start hour plus the duration, not the end time's hour. Hours
+        // outside the day (a damaged head, an event ending days later) are not counted.
+        const double ensimmainen = std::trunc(alku);
+        const double viimeinen = std::trunc(kesto + ensimmainen);
+        const double alin = std::max(ensimmainen, 0.0);
+        const double ylin = std::min(viimeinen, 23.0);
+        for (double h = alin; h <= ylin; ++h) {
+            ++merkitytTapahtumatTunneittain[std::size_t(h)];
+        }
+    }
+}
+
+void PaivaTapahtumaMalli::liitaMerkinnat(const App &app, const platform::Date &paiva)
+{
+    const QStringList osat = jaa(app.tapahtumavarasto.paivanTietue(paiva), store::osaErotin);
+    if (osat.size() < 3) {
+        return;
+    }
+    // The store writes one line per entry with a start time, in entry order and next to each
+    // other; find that run among the lines by the exact text of every line.
+    QStringList merkinnat;
+    QStringList odotetut;
+    for (const QString &merkinta : jaa(osat.at(2), store::merkintaErotin)) {
+        if (jaa(merkinta, store::kenttaErotin).value(0).isEmpty()) {
+            continue;
+        }
+        merkinnat.append(merkinta);
+        odotetut.append(store::tapahtumanNayttorivi(merkinta, true, app.naytaSelitysTapahtumakentalla).section(u'\t', 0, 0));
+    }
+    if (merkinnat.isEmpty()) {
+        return;
+    }
+    const qsizetype maara = merkinnat.size();
+    for (qsizetype p = 0; p + maara <= paivittaistapahtumat.size(); ++p) {
+        bool sopii = true;
+        for (qsizetype i = 0; i < maara && sopii; ++i) {
+            sopii = paivittaistapahtumat.at(p + i) == odotetut.at(i);
+        }
+        if (sopii) {
+            for (qsizetype i = 0; i < maara; ++i) {
+                tapahtumaMerkinnat[p + i] = merkinnat.at(i);
+            }
+            return;
+        }
+    }
+}
+
+double PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(const QString &teksti, bool kesto)
+{
+    const QStringList osat = jaa(teksti, viiva);
+    if (osat.size() < 2) {
+        return 0;
+    }
+    QString loppu = osat.at(1);
+    if (loppu == u"00:00"_s) {
+        loppu = u"23:59"_s;
+    }
+    const double alku = aikaTunteina(osat.at(0));
+    return kesto ? aikaTunteina(loppu) - alku : alku;
+}
+
+QColor PaivaTapahtumaMalli::annaVastaVari(const QColor &vari)
+{
+    const int paino = vari.red() + 2 * vari.green() + vari.blue();
+    return paino >= 400 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+QString PaivaTapahtumaMalli::MuotoileTuntiTaydeksiKellonajaksi(qint64 tunti, bool lyhyt)
+{
+    const QString tunnit = QStringLiteral("%1").arg(tunti, 2, 10, QChar(u'0'));
+    return lyhyt ? tunnit : tunnit + u":00"_s;
+}
+
+qint64 PaivaTapahtumaMalli::rivienMaara() const
+{
+    return std::max<qint64>(1, loppuaika - alkuaika + 1);
+}
+
+double PaivaTapahtumaMalli::rivinKorkeus() const
+{
+    return (kangas.height() - 1) / double(rivienMaara());
+}
+
+double PaivaTapahtumaMalli::rivinYla(qint64 rivi) const
+{
+    return double(rivi) * (kangas.height() - 1) / double(rivienMaara());
+}
+
+qint64 PaivaTapahtumaMalli::mikaTunti(int x, int y) const
+{
+    Q_UNUSED(x);
+    const double h = kangas.height() - 1;
+    if (h <= 0) {
+        return -1;
+    }
+    const auto rivi = qint64(std::trunc(std::floor(y / h * double(rivienMaara()))));
+    return rivi > 0 ? alkuaika + rivi - 1 : -1;
+}
+
+bool PaivaTapahtumaMalli::OnkoSiirtokolmioYlos(int x, int y) const
+{
+    const double w = kangas.width();
+    const double r = rivinKorkeus();
+    return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(3 + r) <= y && y <= int(3 + r + r / 3);
+}
+
+bool PaivaTapahtumaMalli::OnkoSiirtokolmioAlas(int x, int y) const
+{
+    const double w = kangas.width();
+    const double r = rivinKorkeus();
+    const double s = kangas.height() - 1;
+    return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(s - r / 3 - 3) <= y && y <= int(s - 3);
+}
+
+PaivaTapahtumaMalli::Tapahtumalaatikko PaivaTapahtumaMalli::tapahtumanLaatikko(double alku, double kesto, qint64 sisennys) const
+{
+    const double w = kangas.width();
+    const double s = kangas.height() - 1;
+    const double n = double(rivienMaara());
+    const double yla = (alku + 1 - double(alkuaika)) * s / n;
+    const double korkeus = kesto * s / n;
+    const double c = double(sisennys);
+    Tapahtumalaatikko tulos;
+    tulos.laatikko = QRectF(3 * c + 3, yla + 3, (w - 6) - 6 * c, korkeus - 6);
+    tulos.tekstiAlue = QRect(int(3 * c + 6), int(yla + 6), int(w - 20), int(korkeus - 10));
+    return tulos;
+}
+
+qint64 PaivaTapahtumaMalli::sisennys(double alku) const
+{
+    const double tunti = std::trunc(alku);
+    if (!(tunti >= 0 && tunti <= 23)) {
+        return 0;
+    }
+    return merkitytTapahtumatTunneittain[std::size_t(tunti)];
+}
+
+QList<qsizetype> PaivaTapahtumaMalli::rivitHetkella(qint64 tunti) const
+{
+    QList<qsizetype> tulos;
+    if (paivittaistapahtumat.isEmpty()) {
+        return tulos;
+    }
+    if (tunti == -1) {
+        // The all-day text is the run of untimed lines at the head of the list.
+        for (qsizetype i = 0; i < paivittaistapahtumat.size() && !paivittaistapahtumat.at(i).contains(aikaErotin); ++i) {
+            tulos.append(i);
+        }
+        if (!tulos.isEmpty()) {
+            return tulos;
+        }
+    }
+    for (qsizetype i = 0; i < paivittaistapahtumat.size(); ++i) {
+        const QString &rivi = paivittaistapahtumat.at(i);
+        const QStringList osat = jaa(rivi, aikaErotin);
+        if (osat.size() < 2) {
+            // After a leading timed line, the all-day row shows the first later item of some length.
+            if (tunti == -1 && osat.size() == 1 && rivi.size() > 2) {
+                return {i};
+            }
+            continue;
+        }
+        if (tunti == -1) {
+            continue;
+        }
+        const QStringList aika = jaa(osat.first(), viiva);
+        if (aika.size() != 2) {
+            continue;
+        }
+        const QString loppu = aika.at(1) == u"00:00"_s ? u"23:59"_s : aika.at(1);
+        const QStringList alkuOsat = jaa(aika.at(0), u':');
+        const QStringList loppuOsat = jaa(loppu, u':');
+        if (alkuOsat.size() < 2 || loppuOsat.size() < 2) {
+            continue;
+        }
+        const double s = luku(alkuOsat.at(0));
+        const double e = luku(loppuOsat.at(0));
+        const double m = luku(loppuOsat.at(1));
+        const auto t = double(tunti);
+        if ((s <= t && t < e) || (t == e && m > 0)) {
+            tulos.append(i);
+        }
+    }
+    return tulos;
+}
+
+QString PaivaTapahtumaMalli::PalautaTapahtumaKysytyltaHetkelta(qint64 tunti) const
+{
+    QStringList tekstit;
+    for (const qsizetype i : rivitHetkella(tunti)) {
+        tekstit.append(paivittaistapahtumat.at(i));
+    }
+    return tekstit.join(u'\n');
+}
+
+std::optional<QStringList> PaivaTapahtumaMalli::PalautaTapahtumanAlkuJaTietoHetkelta(qint64 tunti) const
+{
+    QStringList tulos;
+    for (const QString &rivi : paivittaistapahtumat) {
+        const QStringList osat = jaa(rivi, aikaErotin);
+        if (osat.size() < 2) {
+            continue;
+        }
+        const QStringList aika = jaa(osat.first(), viiva);
+        if (aika.size() != 2) {
+            continue;
+        }
+        if (luku(jaa(aika.at(0), u':').value(0)) != double(tunti)) {
+            continue;
+        }
+        QString teksti = osat.at(1);
+        const qsizetype selitys = teksti.indexOf(u"\\n"_s, 0, Qt::CaseInsensitive);
+        if (selitys >= 0) {
+            teksti.truncate(selitys);
+        }
+        tulos.append(aika.at(0));
+        tulos.append(teksti);
+    }
+    if (tulos.isEmpty()) {
+        return std::nullopt;
+    }
+    return tulos;
+}
+
+void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
+{
+    const int w = kangas.width();
+    const int h = kangas.height();
+    const qint64 n = rivienMaara();
+    const double s = h - 1;
+    const double r = rivinKorkeus();
+    const QColor pohja = app.viikkokalenteri.gvari_tapahtumakentatPohja;
+
+    // Background; the two bottom pixel rows stay as they are.
+    if (naytaTapahtumienPohjaVari) {
+        g.asetaVari(pohja);
+        g.fillRect(0, 0, w + 1, h - 2);
+    } else {
+        g.clearRect(0, 0, w + 1, h - 2);
+    }
+
+    g.asetaVari(ohutLinjavari);
+    for (qint64 l = 0; l <= n; ++l) {
+        g.drawLine(0, rivinYla(l), w, rivinYla(l));
+        g.drawLine(0, rivinYla(l), 0, rivinYla(l + 1));
+    }
+
+    g.asetaFontti(tekstinFontti);
+    g.asetaKoko(double(float(tekstiFontinKoko)));
+    g.asetaVari(linjavari);
+    const double ts = g.koko();
+
+    if (onKellonAikaLista) {
+        const bool lyhyt = app.ViikkokalenterinTuntinayttoLyhyt;
+        g.drawString(text::t(u"globaalitTermit.Koko_paiva"), 10, (ts + r) / 2);
+        for (qint64 m = alkuaika + 1; m <= loppuaika; ++m) {
+            const QString nimi = MuotoileTuntiTaydeksiKellonajaksi(m - 1, lyhyt) + viiva + MuotoileTuntiTaydeksiKellonajaksi(m, lyhyt);
+            g.drawString(nimi, 10, (ts + r) / 2 + double(m - alkuaika) * s / double(n));
+        }
+        return;
+    }
+
+    struct Ajallinen {
+        QString teksti;
+        double alku;
+        double kesto;
+    };
+    QList<Ajallinen> ajalliset;
+    QStringList kokoPaiva;
+    for (const QString &rivi : std::as_const(paivittaistapahtumat)) {
+        const QStringList osat = jaa(rivi, aikaErotin);
+        if (osat.size() >= 2) {
+            ajalliset.append({rivi, Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), false), Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), true)});
+        } else if (!kokoPaiva.isEmpty() || (!rivi.isEmpty() && rivi.at(0).unicode() > 32)) {
+            // A leading spacer or a line beginning with a space is not shown.
+            kokoPaiva.append(rivi);
+        }
+    }
+
+    // Event boxes, a later one over an earlier one.
+    for (qsizetype k = 0; k < ajalliset.size(); ++k) {
+        const Ajallinen &a = ajalliset.at(k);
+        QColor tausta = aikaanSidottujenVarit.value(k, valkoinen);
+        if (!tausta.isValid()) {
+            tausta = valkoinen;
+        }
+        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(a.alku, a.kesto, sisennys(a.alku));
+        // An event past midnight has a negative duration: no box.
+        if (laatikko.laatikko.height() <= 0) {
+            continue;
+        }
+        const QColor vasta = annaVastaVari(tausta);
+        g.asetaVari(tausta);
+        g.fillRoundRect(laatikko.laatikko.x(), laatikko.laatikko.y(), laatikko.laatikko.width(), laatikko.laatikko.height(), 10, 10);
+        g.asetaVari(vasta);
+        g.drawRoundRect(laatikko.laatikko.x(), laatikko.laatikko.y(), laatikko.laatikko.width(), laatikko.laatikko.height(), 10, 10);
+        const QRect &alue = laatikko.tekstiAlue;
+        KirjoitaTeksti(g, a.teksti, alue.x(), alue.y(), alue.width(), alue.height());
+    }
+
+    // The all-day row covers whatever part of a box reaches into it.
+    if (naytaTapahtumienPohjaVari) {
+        g.asetaVari(pohja);
+        g.fillRect(1, 1, w, r);
+    } else {
+        g.clearRect(1, 1, w, r);
+    }
+
+    // Scroll triangles: the first timed line starts above the shown hours, the last one at or
+    // after their end.
+    if (ajalliset.isEmpty()) {
+        siirtokolmioYlos = false;
+        siirtokolmioAlas = false;
+    } else {
+        const double q = r / 3;
+        if (double(alkuaika) > ajalliset.first().alku) {
+            g.asetaVari(nuolivari);
+            g.fillPolygon(QPolygonF({QPointF(int(w / 2.0), int(3 + r)),
+                QPointF(int(w / 4.0 + w / 2.0), int(3 + r + q)),
+                QPointF(int(w / 4.0), int(3 + r + q))}));
+            siirtokolmioYlos = true;
+        } else {
+            siirtokolmioYlos = false;
+        }
+        if (ajalliset.last().alku >= double(loppuaika)) {
+            g.asetaVari(nuolivari);
+            g.fillPolygon(QPolygonF({QPointF(int(w / 4.0), int(s - q - 3)), QPointF(int(w / 4.0 + w / 2.0), int(s - q - 3)), QPointF(int(w / 2.0), int(s - 3))}));
+            siirtokolmioAlas = true;
+        } else {
+            siirtokolmioAlas = false;
+        }
+    }
+
+    // The top line, the line under the all-day row and the left edge again over that fill.
+    g.asetaVari(ohutLinjavari);
+    for (qint64 i = 0; i <= 1; ++i) {
+        g.drawLine(0, rivinYla(i), w, rivinYla(i));
+        g.drawLine(0, rivinYla(i), 0, rivinYla(i + 1));
+        if (piirraOikeaReuna) {
+            g.drawLine(w - 1, 0, w - 1, h);
+        }
+    }
+
+    // As many all-day items as fit the row; nothing tells of the others.
+    g.asetaVari(linjavari);
+    for (qsizetype k = 0; k < kokoPaiva.size(); ++k) {
+        const double perusviiva = ts * double(k + 1);
+        if (!(r > perusviiva)) {
+            break;
+        }
+        g.drawCondensedString(kokoPaiva.at(k), 10, perusviiva, w - 15);
+    }
+}
+
+void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus)
+{
+    asetteleTeksti(teksti, leveys, [&g](const QString &sana) {
+        return g.stringWidth(sana);
+    });
+    const auto lh = int(std::trunc(g.koko()));
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const qint64 perusviiva = qint64(y) + qint64(lh) * (i + 1);
+        if (!(perusviiva < qint64(y) + korkeus)) {
+            break;
+        }
+        g.drawString(rivit.at(i), x, double(perusviiva));
+    }
+}
+
+void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
+{
+    rivit.clear();
+    sanat.clear();
+    sanapituudet.clear();
+
+    // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
+    // store's line breaks and real line feeds become the break word.
+    QString t = teksti;
+    t.replace(u" - "_s, u" \u2013 "_s);
+    t.replace(u"\\n"_s, u" "_s + rivinvaihtoSana + u" "_s, Qt::CaseInsensitive);
+    t.replace(u"-"_s, u"- "_s);
+    t.replace(u"\n"_s, u" "_s + rivinvaihtoSana + u" "_s);
+
+    for (const QString &raaka : jaa(t, u' ')) {
+        if (raaka.contains(u"http://"_s, Qt::CaseInsensitive)) {
+            // A web address may break after any of its slashes.
+            const QStringList palat = raaka.split(u'/');
+            for (qsizetype i = 0; i < palat.size(); ++i) {
+                sanat.append(i + 1 < palat.size() ? palat.at(i) + u'/' : palat.at(i));
+            }
+        } else {
+            sanat.append(raaka);
+        }
+    }
+
+    const double valilyonti = std::trunc(mitta(u" "_s));
+    for (const QString &sana : std::as_const(sanat)) {
+        sanapituudet.append(sana.isEmpty() ? valilyonti : mitta(sana));
+    }
+
+    const qsizetype n = sanat.size() - 1;
+    qsizetype rivinAlku = 0;
+    while (rivinAlku <= n) {
+        double pituus = 0;
+        qsizetype k = rivinAlku;
+        bool loppui = false;
+        while (true) {
+            if (sanat.at(k) == rivinvaihtoSana) {
+                rivit.append(yhdista(sanat, rivinAlku, k));
+                rivinAlku = k + 1;
+                break;
+            }
+            pituus += sanapituudet.at(k) + valilyonti;
+            if (k == n) {
+                if (pituus > leveys) {
+                    if (n > rivinAlku) {
+                        rivit.append(yhdista(sanat, rivinAlku, n));
+                    }
+                    rivit.append(sanat.at(n));
+                } else {
+                    rivit.append(yhdista(sanat, rivinAlku, n + 1));
+                }
+                loppui = true;
+                break;
+            }
+            if (pituus > leveys) {
+                if (k == rivinAlku) {
+                    rivit.append(sanat.at(k));
+                    rivinAlku = k + 1;
+                } else {
+                    rivit.append(yhdista(sanat, rivinAlku, k));
+                    rivinAlku = k;
+                }
+                break;
+            }
+            ++k;
+        }
+        if (loppui) {
+            break;
+        }
+    }
+
+    for (QString &rivi : rivit) {
+        rivi.replace(u"- "_s, u"-"_s);
+        rivi.replace(u"/ "_s, u"/"_s);
+    }
+}
+
+double PaivaTapahtumaMalli::kuvanYla(qint64 tunti) const
+{
+    return double(tunti - alkuaika + 1) * (kangas.height() - 1) / double(rivienMaara());
+}
+
+void PaivaTapahtumaMalli::PiirraKuva(Piirtoalusta &g) const
+{
+    const double w = kangas.width();
+    for (const PaivaTapahtumaKuva &kuva : KuvaTieto) {
+        if (kuva.Kuva.isNull() || kuva.Kuva.width() <= 0) {
+            continue;
+        }
+        g.drawPicture(kuva.Kuva, 0, kuvanYla(kuva.AloitusTunti), w, kuva.Kuva.height() * w / kuva.Kuva.width());
+    }
+}
+
+qint64 PaivaTapahtumaMalli::MinkaKuvanAluellaOllaan(int x, int y) const
+{
+    Q_UNUSED(x);
+    const double w = kangas.width();
+    for (qsizetype i = 0; i < KuvaTieto.size(); ++i) {
+        const QImage &kuva = KuvaTieto.at(i).Kuva;
+        if (kuva.isNull() || kuva.width() <= 0) {
+            continue;
+        }
+        const double yla = std::trunc(double(KuvaTieto.at(i).AloitusTunti - alkuaika + 1) * ((kangas.height() - 1) / double(rivienMaara())));
+        const double ala = std::trunc(w / kuva.width() * kuva.height() + yla);
+        if (yla <= y && y <= ala) {
+            return i;
+        }
+    }
+    return -1;
+}

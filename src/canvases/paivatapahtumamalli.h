@@ -1,0 +1,151 @@
+#pragma once
+
+#include "canvases/paivatapahtumakuva.h"
+#include "platform/date.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class App;
+class Piirtoalusta;
+
+// What one hour grid of the week calendar shows, without widgets: the day's display lines and
+// their colours, the hour counts, the pictures, the row geometry, the look-ups of a row, the
+// event text layout and the drawing of the grid on a Piirtoalusta. PaivaTapahtumaCanvas is the
+// widget on top of it.
+//
+// Rows: a grid showing the hours alkuaika … loppuaika − 1 has N = loppuaika − alkuaika + 1 rows
+// of height R = (H − 1) ÷ N; row 0 is the all-day row, row r the hour alkuaika + r − 1, and a
+// time t in hours lies at y = (t + 1 − alkuaika) × (H − 1) ÷ N.
+//
+// Display lines: a line containing " • " is timed and starts with its time head HH:MM–HH:MM;
+// every other line belongs to the all-day row.
+class PaivaTapahtumaMalli
+{
+public:
+    PaivaTapahtumaMalli();
+    virtual ~PaivaTapahtumaMalli();
+
+    // The day the column shows; only its date counts.
+    platform::Date kalenterinPaivays;
+    QColor linjavari {0, 0, 0}; // hour labels and all-day items
+    QColor ohutLinjavari {188, 188, 188}; // grid lines and edges
+    QColor nuolivari {57, 57, 57}; // scroll triangles
+    double tekstiFontinKoko = 13; // pixels
+    QString tekstinFontti = QStringLiteral("Helvetica");
+    qint64 alkuaika = 8; // the hour of the first hour row
+    qint64 loppuaika = 16; // the last hour row shows loppuaika − 1
+    bool onKellonAikaLista = false; // the hour-label column: labels instead of events
+    bool naytaTapahtumienPohjaVari = false; // fill the grid with the event-field colour
+    bool piirraOikeaReuna = false;
+    // The element number in the week window: 0 the hour-label column, 1 to 7 the days.
+    qint64 Kangasnumero = 0;
+    // The size the geometry works with; the widget keeps it equal to its own.
+    QSize kangas {100, 301};
+
+    // What the last loading gave (MerkitseKaikki). Same index in the first three lists.
+    QStringList paivittaistapahtumat; // display lines, each cut before its first TAB
+    QList<QColor> tapahtumaVarit; // the colour of each line, white without one
+    // The stored event entry (eight fields joined by "†") that each line shows; empty for lines
+    // that show no entry (the message, tasks, memo notes). The commands find their event by it.
+    QStringList tapahtumaMerkinnat;
+    QList<QColor> aikaanSidottujenVarit; // the colours of the timed lines, in their order
+    // How many timed events touch each hour of the day (0 to 23).
+    std::array<qint64, 24> merkitytTapahtumatTunneittain {};
+    QList<PaivaTapahtumaKuva> KuvaTieto; // the day's pictures
+
+    // The scroll triangles drawn by the last paint of a day column.
+    bool siirtokolmioYlos = false;
+    bool siirtokolmioAlas = false;
+
+    // Scratch lists of the last KirjoitaTeksti: words, their widths and the laid-out lines.
+    QStringList sanat;
+    QList<double> sanapituudet;
+    QStringList rivit;
+
+    // Setters that store their value and do nothing else.
+    void Aseta_tekstiFontinKoko(double koko);
+    void Aseta_tekstinFontti(const QString &fontti);
+    void Aseta_linjavari(const QColor &vari);
+    void Aseta_ohutLinjavari(const QColor &vari);
+    void Aseta_nuolivari(const QColor &vari);
+    // No check of either value; an end before the start shows one row.
+    void Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu);
+
+    // Empties the loaded lists and sets the 24 hour counts to 0.
+    void NollaaPaivittaisTapahtumat();
+    // Loads the day's display lines, colours, entries and hour counts from the store (nothing
+    // while App::paivittaisetViikkoKaleen is off). Does not empty the lists first.
+    void merkitseTapahtumat(const App &app);
+    // Takes display lines as the store gives them (joined by LF, colour after a TAB) and counts
+    // the hours of the timed ones; the lines carry no entries.
+    void lueNayttorivit(const QString &teksti);
+
+    // The start of a time head HH:MM–HH:MM in hours (9.5 for 09:30), or its duration in hours
+    // when `kesto`; an end of 00:00 is 23:59. 0 without an en dash; a time without ":" counts 0.
+    [[nodiscard]] static double Anna_alkamisTaiKestoAikaJatkumosta(const QString &teksti, bool kesto);
+    // Black for a colour whose red + 2 × green + blue is 400 or more, else white.
+    [[nodiscard]] static QColor annaVastaVari(const QColor &vari);
+    // "08:00", or "08" when `lyhyt`; 24 gives "24:00".
+    [[nodiscard]] static QString MuotoileTuntiTaydeksiKellonajaksi(qint64 tunti, bool lyhyt);
+
+    // Geometry of the current size and hour range.
+    [[nodiscard]] qint64 rivienMaara() const; // N, at least 1
+    [[nodiscard]] double rivinKorkeus() const; // R
+    [[nodiscard]] double rivinYla(qint64 rivi) const;
+    // The hour of the row at y: −1 for the all-day row or above; not bounded below the grid.
+    [[nodiscard]] qint64 mikaTunti(int x, int y) const;
+    // Whether the point lies in the box of the upward or downward scroll triangle (drawn or not).
+    [[nodiscard]] bool OnkoSiirtokolmioYlos(int x, int y) const;
+    [[nodiscard]] bool OnkoSiirtokolmioAlas(int x, int y) const;
+
+    // An event box and its text area for a start and duration in hours and a nesting count.
+    struct Tapahtumalaatikko {
+        QRectF laatikko;
+        QRect tekstiAlue;
+    };
+    [[nodiscard]] Tapahtumalaatikko tapahtumanLaatikko(double alku, double kesto, qint64 sisennys) const;
+    // The nesting count of an event starting at `alku` hours: the events touching its hour.
+    [[nodiscard]] qint64 sisennys(double alku) const;
+
+    // What a row shows: the all-day items for −1, else the timed lines that cover the hour.
+    // Indices into paivittaistapahtumat, in list order.
+    [[nodiscard]] QList<qsizetype> rivitHetkella(qint64 tunti) const;
+    // The same lines joined by LF; empty when the row shows nothing.
+    [[nodiscard]] QString PalautaTapahtumaKysytyltaHetkelta(qint64 tunti) const;
+    // For every timed line starting in the hour: its start time and its text (without the
+    // description); none when no line starts there.
+    [[nodiscard]] std::optional<QStringList> PalautaTapahtumanAlkuJaTietoHetkelta(qint64 tunti) const;
+
+    // Draws the background, rows and either the hour labels or the events, the all-day row, the
+    // scroll triangles (setting their flags) and the right edge. Reads the event-field colour and
+    // the short hour labels from `app`.
+    void PiirraGridi(Piirtoalusta &g, const App &app);
+    // Lays the text out (asetteleTeksti) and draws the lines that fit the area's height, in the
+    // surface's current font, size and colour.
+    void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
+    // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
+    // slash of a web address, and at the store's line breaks; a word wider than the area stands
+    // alone on its line.
+    void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
+
+    // Pictures: each as wide as the column from the top of its hour's row, the later drawn over
+    // the earlier.
+    void PiirraKuva(Piirtoalusta &g) const;
+    [[nodiscard]] double kuvanYla(qint64 tunti) const;
+    // The index of the first picture whose band covers y; −1 for none. x is not used.
+    [[nodiscard]] qint64 MinkaKuvanAluellaOllaan(int x, int y) const;
+
+private:
+    void laskeTunnit();
+    void liitaMerkinnat(const App &app, const platform::Date &paiva);
+};

@@ -1,0 +1,945 @@
+#include "canvases/paivatapahtumacanvas.h"
+
+#include "app/app.h"
+#include "app/tarvolakyselyt.h"
+#include "canvases/nuoliikkunaluokka.h"
+#include "canvases/paivatapahtumaisanta.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "paivatapahtumaikkuna.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "store/tapahtumavarasto.h"
+#include "windows/siirratapahtumaikkuna.h"
+#include "windows/tapahtumalisays.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using platform::Date;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A host that only keeps the flag; closing goes through the shared rule.
+class Isanta : public PaivaTapahtumaIsanta
+{
+};
+
+// The store of the examples: Friday 5 January 2024 with a message and three events (Palaveri
+// with a description, a marking colour and its reminder on), a Saturday with one event and no
+// message, a Sunday with only a message, and the Monday after with a message and one event.
+const QString tietue5 = u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3‡14:00†Pala†0†0†0†PT1H†a3†"_s;
+const QString tietue6 = u"20240106¶¶11:00†Yksin†0†0†0†PT1H†b1†"_s;
+const QString tietue7 = u"20240107¶Vain viesti¶"_s;
+const QString tietue8 = u"20240108¶Maanantai¶12:00†Lounas†0†0†0†PT1H†d1†"_s;
+
+QStringList tekstit(const QMenu &valikko)
+{
+    QStringList tulos;
+    for (const QAction *kohta : valikko.actions()) {
+        tulos.append(kohta->isSeparator() ? u"-"_s : kohta->data().toString());
+    }
+    return tulos;
+}
+
+QImage kuvaKoko(int leveys, int korkeus, const QColor &vari = QColor(40, 120, 200))
+{
+    QImage kuva(leveys, korkeus, QImage::Format_ARGB32);
+    kuva.fill(vari);
+    return kuva;
+}
+
+class PaivaTapahtumaCanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2024, 1, 5), QTime(8, 0));
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit.append(m.text);
+            return platform::dialogs::Button::Action;
+        });
+        PaivaTapahtumaCanvas::yhteydet() = {};
+        app.paivittaisetViikkoKaleen = true;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        if (tapahtumalisays *w = tapahtumalisays::avoin()) {
+            w->kenttiaMuutettuMuttaEiSiirretty = false;
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PaivaTapahtumaCanvas::yhteydet() = {};
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    void varasto(const QStringList &tietueet)
+    {
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n')));
+    }
+
+    // A day column 150 × 301 pixels showing the hours 8 to 15, loaded.
+    std::unique_ptr<PaivaTapahtumaCanvas> sarake(const Date &paiva, qint64 numero = 1)
+    {
+        auto k = std::make_unique<PaivaTapahtumaCanvas>(app);
+        k->resize(150, 301);
+        k->Kangasnumero = numero;
+        k->kalenterinPaivays = paiva;
+        k->isantaIkkuna = &isanta;
+        k->MerkitseKaikki();
+        return k;
+    }
+
+    // The middle of an hour's row (−1 the all-day row).
+    static int y(const PaivaTapahtumaCanvas &k, qint64 tunti)
+    {
+        return int(k.rivinYla(tunti == -1 ? 0 : tunti - k.alkuaika + 1) + k.rivinKorkeus() / 2);
+    }
+
+    QStringList valikko(PaivaTapahtumaCanvas &k, qint64 tunti)
+    {
+        QMenu m;
+        EXPECT_TRUE(k.Event_ConstructContextualMenu(m, 70, y(k, tunti)));
+        return tekstit(m);
+    }
+
+    // Builds the menu at the hour's row and chooses the item.
+    void valitse(PaivaTapahtumaCanvas &k, qint64 tunti, const QString &kohta, bool vaihto = false)
+    {
+        QMenu m;
+        ASSERT_TRUE(k.Event_ConstructContextualMenu(m, 70, y(k, tunti)));
+        EXPECT_TRUE(k.Event_ContextualMenuAction(kohta, vaihto));
+    }
+
+    [[nodiscard]] QString rivi(const QString &avain) const
+    {
+        const auto n = avain.toUInt();
+        return app.tapahtumavarasto.tietue(n).toString();
+    }
+
+    // The rows of table kuvat, read back through SQLite: ID, paiva, kellonaika, kuva, maski.
+    QList<QVariantList> kuvarivit()
+    {
+        const auto joukko = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID, paiva, kellonaika, kuva, maski FROM kuvat ORDER BY ID"_s, {});
+        EXPECT_TRUE(joukko.has_value());
+        return joukko ? joukko->rivit : QList<QVariantList>();
+    }
+
+    qint64 lisaaKuvarivi(const QString &paiva, qint64 tunti, const QString &kuva, const QString &maski = {})
+    {
+        qint64 id = 0;
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        EXPECT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            app, u"INSERT INTO kuvat (kuva, paiva, kellonaika, maski) VALUES (?, ?, ?, ?)"_s, {kuva, paiva, tunti, maski}, &id));
+        return id;
+    }
+
+    App app;
+    Isanta isanta;
+    QStringList viestit;
+    const Date perjantai {2024, 1, 5};
+};
+
+} // namespace
+
+// Menu ---------------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, MenuOnAnEmptyHourRow)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    EXPECT_EQ(valikko(*k, 12),
+        (QStringList {u"Avaa päivittäisviestit"_s,
+            u"Avaa päivittäisaikataulu"_s,
+            u"Käsittele toistuvia merkkipäiviä"_s,
+            u"Aika päivien välillä"_s,
+            u"Avaa Tehtävälista"_s,
+            u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+            u"-"_s,
+            u"Kopioi ”5.1.2024”"_s,
+            u"Kopioi ”2024-01-05”"_s,
+            u"Kopioi ”perjantaina, tammikuun 5. päivänä 2024”"_s,
+            u"Kopioi ”perjantaina, 5. tammikuuta 2024”"_s,
+            u"-"_s,
+            u"Tuo kuva"_s}));
+    EXPECT_EQ(k->KlikattuTunti, 12);
+    EXPECT_EQ(k->hakupaiva, std::optional<Date>(perjantai));
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, MenuOnAnEventAndOnTheAllDayRow)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    const QStringList tapahtuma = valikko(*k, 10).mid(5, 6);
+    EXPECT_EQ(tapahtuma, (QStringList {u"-"_s, u"Siirrä tapahtuma"_s, u"Kopioi tapahtuma"_s, u"Monista tapahtuma"_s, u"-"_s, u"Poista tapahtuma"_s}));
+    const QStringList kokoPaiva = valikko(*k, -1).mid(5, 4);
+    EXPECT_EQ(kokoPaiva, (QStringList {u"-"_s, u"Kopoi tapahtuman teksti"_s, u"-"_s, u"Poista tapahtuma"_s}));
+    EXPECT_EQ(k->KlikattuTunti, -1);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, MenuWithEverything)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    PaivaTapahtumaKuva kuva;
+    kuva.Kuva = kuvaKoko(150, 40);
+    kuva.AloitusTunti = 10;
+    k->KuvaTieto.append(kuva);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(10, 10));
+    const QStringList kohdat = valikko(*k, 10);
+    EXPECT_EQ(kohdat.size(), 23);
+    EXPECT_FALSE(kohdat.contains(u"Kopoi tapahtuman teksti"_s));
+    EXPECT_EQ(kohdat.mid(18), (QStringList {u"Tuo kuva"_s, u"Poista kuva"_s, u"-"_s, u"Kopioi kuva"_s, u"Sijoita kuva"_s}));
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, MenuOnTheHourLabelColumn)
+{
+    auto k = sarake(perjantai, 0);
+    k->onKellonAikaLista = true;
+    QMenu m;
+    EXPECT_FALSE(k->Event_ConstructContextualMenu(m, 20, 100));
+    EXPECT_TRUE(m.actions().isEmpty());
+    EXPECT_EQ(k->klikattuY, 100);
+    EXPECT_EQ(k->KlikattuTunti, 10);
+    EXPECT_EQ(k->hakupaiva, std::nullopt);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DateCopies)
+{
+    auto k = sarake(Date(2026, 12, 16));
+    const QStringList kohdat = valikko(*k, 9);
+    EXPECT_EQ(kohdat.mid(7, 4),
+        (QStringList {u"Kopioi ”16.12.2026”"_s,
+            u"Kopioi ”2026-12-16”"_s,
+            u"Kopioi ”keskiviikkona, joulukuun 16. päivänä 2026”"_s,
+            u"Kopioi ”keskiviikkona, 16. joulukuuta 2026”"_s}));
+    struct Case {
+        QString kohta;
+        bool vaihto;
+        QString leike;
+    };
+    const Case cases[] = {
+        {kohdat.at(7), false, u"16.12.2026"_s},
+        {kohdat.at(7), true, u"16.12.2026"_s},
+        {kohdat.at(8), true, u"2026-12-16"_s},
+        {kohdat.at(9), false, u"keskiviikkona, joulukuun 16. päivänä 2026"_s},
+        {kohdat.at(9), true, u"Keskiviikkona, joulukuun 16. päivänä 2026"_s},
+        {kohdat.at(10), false, u"keskiviikkona, 16. joulukuuta 2026"_s},
+        {kohdat.at(10), true, u"Keskiviikkona, 16. joulukuuta 2026"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.leike.toStdString());
+        QGuiApplication::clipboard()->clear();
+        EXPECT_TRUE(k->Event_ContextualMenuAction(c.kohta, c.vaihto));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.leike);
+    }
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, AllDayTextCopy)
+{
+    varasto({u"20240105¶Eka rivi\\n Toka rivi¶09:00†Aamu†0†0†0†PT1H†a1†"_s});
+    auto k = sarake(perjantai);
+    QGuiApplication::clipboard()->setText(u"ennallaan"_s);
+    valitse(*k, 9, u"Kopoi tapahtuman teksti"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"ennallaan"_s); // only from the all-day row
+    valitse(*k, -1, u"Kopoi tapahtuman teksti"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Eka rivi\nToka rivi"_s);
+
+    auto tyhja = sarake(Date(2024, 1, 9));
+    QGuiApplication::clipboard()->setText(u"ennallaan"_s);
+    valitse(*tyhja, -1, u"Kopoi tapahtuman teksti"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"ennallaan"_s);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, UnknownItemIsHandledAndChangesNothing)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    const QString ennen = app.tapahtumavarasto.teksti();
+    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    QMenu m;
+    k->Event_ConstructContextualMenu(m, 70, y(*k, 10));
+    EXPECT_TRUE(k->Event_ContextualMenuAction(u"Ei tällaista"_s, false));
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), ennen);
+    EXPECT_EQ(paivitys.count(), 0);
+}
+
+// Window commands -----------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, WindowCommandsAskForTheirWindowsWithTheDay)
+{
+    auto k = sarake(perjantai);
+    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy merkkipaivat(k.get(), &PaivaTapahtumaCanvas::merkkipaivatPyydetty);
+    QSignalSpy laskuri(k.get(), &PaivaTapahtumaCanvas::paivastaPaivaanPyydetty);
+    QSignalSpy tehtavat(k.get(), &PaivaTapahtumaCanvas::tehtavaListaPyydetty);
+    QSignalSpy tulostus(k.get(), &PaivaTapahtumaCanvas::kalenterisivujenTulostusPyydetty);
+    valitse(*k, 9, u"Avaa päivittäisviestit"_s);
+    valitse(*k, 9, u"Käsittele toistuvia merkkipäiviä"_s);
+    valitse(*k, 9, u"Aika päivien välillä"_s);
+    valitse(*k, 9, u"Aika päivien välillä"_s);
+    valitse(*k, 9, u"Avaa Tehtävälista"_s);
+    valitse(*k, 9, u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s);
+    ASSERT_EQ(lisays.count(), 1);
+    EXPECT_EQ(lisays.at(0), (QVariantList {u"5.1.2024"_s, 0}));
+    ASSERT_EQ(merkkipaivat.count(), 1);
+    EXPECT_EQ(merkkipaivat.at(0).at(0).toString(), u"5.1.2024"_s);
+    EXPECT_EQ(laskuri.count(), 2);
+    EXPECT_EQ(tehtavat.count(), 1);
+    ASSERT_EQ(tulostus.count(), 1);
+    EXPECT_EQ(tulostus.at(0).at(0).toString(), u"5.1.2024"_s);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, ScheduleSelectsTheEventOrWritesTheHour)
+{
+    tapahtumalisays::yhdistaAvaajat(app);
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+
+    valitse(*k, 10, u"Avaa päivittäisaikataulu"_s);
+    tapahtumalisays *w = tapahtumalisays::avoin();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    ASSERT_NE(w->LBtapahtumat->currentItem(), nullptr);
+    EXPECT_EQ(w->LBtapahtumat->currentItem()->text(1), u"Palaveri"_s);
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), QString());
+
+    // An hour where no event starts: nothing selected, the hour for a new event.
+    w->LBtapahtumat->setCurrentItem(nullptr);
+    w->LBtapahtumat->clearSelection();
+    valitse(*k, 13, u"Avaa päivittäisaikataulu"_s);
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), u"13"_s);
+}
+
+// Deleting events ------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, DeleteCommands)
+{
+    struct Case {
+        const char *name;
+        Date paiva;
+        qint64 tunti;
+        QString avain;
+        QString jalkeen; // the day's record afterwards; empty when it has left the store
+    };
+    const Case cases[] = {
+        {"the clicked one of several events", perjantai, 10, u"20240105"_s, u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†"_s},
+        {"the only event of a day without message", Date(2024, 1, 6), 11, u"20240106"_s, QString()},
+        {"the only event of a day with a message", Date(2024, 1, 8), 12, u"20240108"_s, u"20240108¶Maanantai¶"_s},
+        {"the all-day row empties the message", perjantai, -1, u"20240105"_s,
+            u"20240105¶¶09:00†Aamu†0†0†0†PT1H†a1†‡10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3‡14:00†Pala†0†0†0†PT1H†a3†"_s},
+        {"a message alone leaves with it", Date(2024, 1, 7), -1, u"20240107"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240105");
+        app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240106");
+        app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240107");
+        app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240108");
+        varasto({tietue5, tietue6, tietue7, tietue8});
+        auto k = sarake(c.paiva);
+        QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+        valitse(*k, c.tunti, u"Poista tapahtuma"_s);
+        EXPECT_EQ(rivi(c.avain), c.jalkeen);
+        EXPECT_EQ(paivitys.count(), 1);
+        // The other days are as they were.
+        if (c.avain != u"20240106"_s) {
+            EXPECT_EQ(rivi(u"20240106"_s), tietue6);
+        }
+    }
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DeleteTakesThePointedEventNotOneWhoseTextItContains)
+{
+    // "A" (no duration, shown in no row) comes first in the record and its text stands inside
+    // "Bravo A", the event the user pointed at.
+    varasto({u"20240105¶¶10:00†A†0†0†0†PT0H†x1†‡10:00†Bravo A†0†0†0†PT1H†x2†"_s});
+    auto k = sarake(perjantai);
+    ASSERT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), u"10:00–11:00 • Bravo A"_s);
+    valitse(*k, 10, u"Poista tapahtuma"_s);
+    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶¶10:00†A†0†0†0†PT0H†x1†"_s);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, SeveralEventsAtTheClickedTimeOpenTheDayEntryWindow)
+{
+    const QString tietue = u"20240105¶¶10:00†A†0†0†0†PT1H†x1†‡10:30†B†0†0†0†PT1H†x2†‡13:00†C†0†0†0†PT1H†x3†"_s;
+    varasto({tietue});
+    auto k = sarake(perjantai);
+    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy monistus(k.get(), &PaivaTapahtumaCanvas::monistusPyydetty);
+    bool kysytty = false;
+    PaivaTapahtumaCanvas::yhteydet().kysySiirto = [&kysytty](QWidget *, const QStringList &, bool) {
+        kysytty = true;
+        return std::optional<Date>(Date(2024, 1, 9, 10, 0));
+    };
+    for (const QString &kohta : {u"Poista tapahtuma"_s, u"Siirrä tapahtuma"_s, u"Monista tapahtuma"_s}) {
+        SCOPED_TRACE(kohta.toStdString());
+        lisays.clear();
+        valitse(*k, 10, kohta);
+        ASSERT_EQ(lisays.count(), 1);
+        EXPECT_EQ(lisays.at(0), (QVariantList {u"5.1.2024"_s, 1}));
+        EXPECT_EQ(rivi(u"20240105"_s), tietue);
+    }
+    EXPECT_FALSE(kysytty);
+    EXPECT_EQ(monistus.count(), 0);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, TheOnlyEntryGoesEvenWhenTheRowShowsMoreLines)
+{
+    // The message line with a bullet reads as a timed line covering hour 10 too.
+    varasto({u"20240105¶10:00–11:00 • muistilista¶10:00†Ainoa†0†0†0†PT1H†x1†"_s});
+    auto k = sarake(perjantai);
+    ASSERT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10).count(u'\n'), 1);
+    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    valitse(*k, 10, u"Poista tapahtuma"_s);
+    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶10:00–11:00 • muistilista¶"_s);
+    EXPECT_EQ(lisays.count(), 0);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DeleteOnADayWithoutRecordDoesNothing)
+{
+    varasto({tietue5});
+    auto k = sarake(Date(2024, 1, 9));
+    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    const QString ennen = app.tapahtumavarasto.teksti();
+    valitse(*k, -1, u"Poista tapahtuma"_s);
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), ennen);
+    EXPECT_EQ(paivitys.count(), 0);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DeletingRebuildsTheAlarms)
+{
+    varasto({tietue5});
+    const auto muistutukset = [this] {
+        QStringList tulos;
+        for (const auto &h : app.HalytysTapahtumat.tapahtumat()) {
+            tulos.append(h.summarySyote);
+        }
+        return tulos;
+    };
+    ASSERT_EQ(muistutukset(), QStringList {u"Palaveri"_s});
+    auto k = sarake(perjantai);
+    valitse(*k, 10, u"Poista tapahtuma"_s);
+    EXPECT_EQ(muistutukset(), QStringList());
+}
+
+// Moving, copying and duplicating -----------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
+{
+    struct Case {
+        const char *name;
+        QString kohta;
+        Date kohde;
+        QStringList jalkeen; // the whole store afterwards
+    };
+    const QString palaveri = u"Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s;
+    const QString ilmanPalaveria = u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†"_s;
+    const Case cases[] = {
+        {"move to another day", u"Siirrä tapahtuma"_s, Date(2024, 1, 9, 8, 5), {ilmanPalaveria, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
+        {"copy to another day", u"Kopioi tapahtuma"_s, Date(2024, 1, 9, 8, 5), {tietue5, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
+        {"move to a day with events, same start", u"Siirrä tapahtuma"_s, Date(2024, 1, 6, 11, 0),
+            {ilmanPalaveria, u"20240106¶¶11:00†"_s + palaveri + u"‡11:00†Yksin†0†0†0†PT1H†b1†"_s}},
+        {"move to an earlier day", u"Siirrä tapahtuma"_s, Date(2023, 12, 31, 23, 0), {u"20231231¶¶23:00†"_s + palaveri, ilmanPalaveria, tietue6}},
+        {"move within its day", u"Siirrä tapahtuma"_s, Date(2024, 1, 5, 16, 0),
+            {u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†‡16:00†"_s + palaveri, tietue6}},
+        {"move onto its own day and time keeps it", u"Siirrä tapahtuma"_s, Date(2024, 1, 5, 10, 0), {tietue5, tietue6}},
+        {"copy onto its own day and time", u"Kopioi tapahtuma"_s, Date(2024, 1, 5, 10, 0), {tietue5, tietue6}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &avain : {u"20231231"_s, u"20240105"_s, u"20240106"_s, u"20240109"_s}) {
+            app.tapahtumavarasto.poistaTapahtumamerkinta(avain);
+        }
+        varasto({tietue5, tietue6});
+        auto k = sarake(perjantai);
+        QStringList kysytyt;
+        bool siirtona = false;
+        PaivaTapahtumaCanvas::yhteydet().kysySiirto = [&](QWidget *, const QStringList &kentat, bool siirto) {
+            kysytyt = kentat;
+            siirtona = siirto;
+            return std::optional<Date>(c.kohde);
+        };
+        QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+        valitse(*k, 10, c.kohta);
+        EXPECT_EQ(kysytyt, (QStringList {u"10"_s, u"00"_s, u"05"_s, u"01"_s, u"2024"_s}));
+        EXPECT_EQ(siirtona, c.kohta == u"Siirrä tapahtuma"_s);
+        EXPECT_EQ(app.tapahtumavarasto.teksti(), c.jalkeen.join(u'\n'));
+        EXPECT_EQ(paivitys.count(), 1);
+    }
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, CancelledMoveWritesNothing)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    PaivaTapahtumaCanvas::yhteydet().kysySiirto = [](QWidget *, const QStringList &, bool) {
+        return std::optional<Date>();
+    };
+    QSignalSpy muutos(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui);
+    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    valitse(*k, 10, u"Siirrä tapahtuma"_s);
+    EXPECT_EQ(rivi(u"20240105"_s), tietue5);
+    EXPECT_EQ(muutos.count(), 0);
+    EXPECT_EQ(paivitys.count(), 1);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, MoveThroughTheMoveDialog)
+{
+    varasto({tietue6});
+    auto k = sarake(Date(2024, 1, 6));
+    QString otsikko;
+    QTimer::singleShot(0, [&otsikko] {
+        auto *dialogi = qobject_cast<SiirraTapahtumaIkkuna *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogi, nullptr);
+        otsikko = dialogi->Painike[0]->text();
+        EXPECT_EQ(dialogi->kentta[0]->text(), u"11"_s);
+        EXPECT_EQ(dialogi->kentta[4]->text(), u"2024"_s);
+        dialogi->kentta[2]->setText(u"10"_s);
+        dialogi->Painike_Action(0);
+    });
+    valitse(*k, 11, u"Kopioi tapahtuma"_s);
+    EXPECT_EQ(otsikko, u"Kopioi"_s);
+    EXPECT_EQ(rivi(u"20240110"_s), u"20240110¶¶11:00†Yksin†0†0†0†PT1H†b1†"_s);
+    EXPECT_EQ(rivi(u"20240106"_s), tietue6);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DuplicateHandsTheStoredEntryToTheDuplicationWindow)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    QSignalSpy monistus(k.get(), &PaivaTapahtumaCanvas::monistusPyydetty);
+    valitse(*k, 10, u"Monista tapahtuma"_s);
+    ASSERT_EQ(monistus.count(), 1);
+    EXPECT_EQ(monistus.at(0), (QVariantList {u"5.1.2024"_s, u"10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s}));
+    EXPECT_EQ(rivi(u"20240105"_s), tietue5);
+}
+
+// Loading --------------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, LoadsTheDaysLinesWithTheirEntries)
+{
+    app.naytaSelitysTapahtumakentalla = true;
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    EXPECT_EQ(k->paivittaistapahtumat,
+        (QStringList {u"Viesti"_s, u"09:00–10:00 • Aamu\\n"_s, u"10:00–11:30 • Palaveri\\nHuone 3"_s, u"14:00–15:00 • Pala\\n"_s}));
+    EXPECT_EQ(k->tapahtumaMerkinnat,
+        (QStringList {QString(), u"09:00†Aamu†0†0†0†PT1H†a1†"_s, u"10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s, u"14:00†Pala†0†0†0†PT1H†a3†"_s}));
+    EXPECT_EQ(k->tapahtumaVarit.at(2), QColor(255, 255, 0));
+
+    app.paivittaisetViikkoKaleen = false;
+    k->MerkitseKaikki();
+    EXPECT_TRUE(k->paivittaistapahtumat.isEmpty());
+    EXPECT_EQ(k->merkitytTapahtumatTunneittain[10], 0);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, LoadsTheDaysPicturesAndSkipsOnesThatDoNotDecode)
+{
+    const QString hyva = tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(60, 30));
+    const qint64 a = lisaaKuvarivi(u"2024-01-05"_s, 10, hyva);
+    lisaaKuvarivi(u"2024-01-05"_s, 11, u"ei kuvaa"_s);
+    lisaaKuvarivi(u"2024-01-05"_s, 12, QString::fromLatin1(QByteArray("no picture bytes").toBase64()));
+    const qint64 b = lisaaKuvarivi(u"2024-01-05"_s, -1, hyva, tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(60, 30, Qt::white)));
+    lisaaKuvarivi(u"2024-01-06"_s, 9, hyva);
+
+    auto k = sarake(perjantai);
+    ASSERT_EQ(k->KuvaTieto.size(), 2);
+    EXPECT_EQ(k->KuvaTieto.at(0).KuvanTietokantaID, a);
+    EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, 10);
+    EXPECT_EQ(k->KuvaTieto.at(0).Kuva.size(), QSize(60, 30));
+    EXPECT_EQ(k->KuvaTieto.at(0).Paivays, std::nullopt);
+    EXPECT_EQ(k->KuvaTieto.at(1).KuvanTietokantaID, b);
+    EXPECT_EQ(k->KuvaTieto.at(1).AloitusTunti, -1);
+    // A white mask makes the picture transparent.
+    EXPECT_EQ(qAlpha(k->KuvaTieto.at(1).Kuva.pixel(5, 5)), 0);
+    EXPECT_EQ(qAlpha(k->KuvaTieto.at(0).Kuva.pixel(5, 5)), 255);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // The hour-label column loads nothing.
+    auto tunnit = sarake(perjantai, 0);
+    EXPECT_TRUE(tunnit->KuvaTieto.isEmpty());
+}
+
+// Pictures -------------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, PlacingStoresAScaledCopyAndItsRowId)
+{
+    struct Case {
+        const char *name;
+        QSize koko;
+        QSize tallennettu;
+    };
+    const Case cases[] = {
+        {"wider than 600", {1200, 401}, {600, 200}},
+        {"exactly 600", {600, 800}, {600, 800}},
+        {"one more than 600", {601, 300}, {600, 299}},
+        {"only the width is limited", {300, 2000}, {300, 2000}},
+    };
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    auto k = sarake(perjantai);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage lahde = kuvaKoko(c.koko.width(), c.koko.height());
+        // A transparent corner, so that the mask has something to carry.
+        QPainter p(&lahde);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(0, 0, c.koko.width() / 2, c.koko.height() / 2, Qt::transparent);
+        p.end();
+        QGuiApplication::clipboard()->setImage(lahde);
+        valitse(*k, 10, u"Sijoita kuva"_s);
+        const QList<QVariantList> rivit = kuvarivit();
+        ASSERT_FALSE(rivit.isEmpty());
+        const QVariantList &r = rivit.last();
+        EXPECT_EQ(r.at(1).toString(), u"2024-01-05"_s);
+        EXPECT_EQ(r.at(2).toLongLong(), 10);
+        const QImage kuva = tarvolaKyselyt::tallennettuKuva(r.at(3).toString());
+        const QImage maski = tarvolaKyselyt::tallennettuKuva(r.at(4).toString());
+        EXPECT_EQ(kuva.size(), c.tallennettu);
+        EXPECT_EQ(maski.size(), c.tallennettu);
+        // Black where the picture shows, white where it is transparent.
+        EXPECT_EQ(qGray(maski.pixel(maski.width() - 1, maski.height() - 1)), 0);
+        EXPECT_EQ(qGray(maski.pixel(0, 0)), 255);
+        EXPECT_FALSE(r.at(3).toString().contains(u'\n'));
+
+        const PaivaTapahtumaKuva &tietue = k->KuvaTieto.last();
+        EXPECT_EQ(tietue.KuvanTietokantaID, r.at(0).toLongLong());
+        EXPECT_EQ(tietue.AloitusTunti, 10);
+        EXPECT_EQ(tietue.Paivays, std::optional<Date>(perjantai));
+        EXPECT_EQ(tietue.Kuva.size(), c.tallennettu);
+        EXPECT_EQ(qAlpha(tietue.Kuva.pixel(0, 0)), 0);
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, PlacingOnTheAllDayRowStoresHourMinusOne)
+{
+    auto k = sarake(perjantai);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(100, 50));
+    valitse(*k, -1, u"Sijoita kuva"_s);
+    const QList<QVariantList> rivit = kuvarivit();
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.at(0).at(2).toLongLong(), -1);
+    EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, -1);
+
+    // With nothing on the clipboard nothing is stored.
+    QGuiApplication::clipboard()->setText(u"teksti"_s);
+    valitse(*k, 9, u"Sijoita kuva"_s);
+    EXPECT_EQ(kuvarivit().size(), 1);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, ImportKeepsTheOpenedPictureAndStoresACopy)
+{
+    const QString tiedosto = QDir(testing_support::home()).filePath(u"kuva.png"_s);
+    ASSERT_TRUE(kuvaKoko(900, 300).save(tiedosto));
+    PaivaTapahtumaCanvas::yhteydet().valitseKuvatiedosto = [&tiedosto](QWidget *) {
+        return tiedosto;
+    };
+    auto k = sarake(perjantai);
+    valitse(*k, 9, u"Tuo kuva"_s);
+    const QList<QVariantList> rivit = kuvarivit();
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.at(0).at(2).toLongLong(), 9);
+    EXPECT_EQ(tarvolaKyselyt::tallennettuKuva(rivit.at(0).at(3).toString()).size(), QSize(600, 200));
+    ASSERT_EQ(k->KuvaTieto.size(), 1);
+    EXPECT_EQ(k->KuvaTieto.at(0).Kuva.size(), QSize(900, 300));
+    EXPECT_EQ(k->KuvaTieto.at(0).KuvanTietokantaID, rivit.at(0).at(0).toLongLong());
+
+    // A file that is no picture, or a cancelled dialog, stores nothing.
+    const QString huono = QDir(testing_support::home()).filePath(u"huono.png"_s);
+    QFile f(huono);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    for (const QString &valinta : {huono, QString()}) {
+        PaivaTapahtumaCanvas::yhteydet().valitseKuvatiedosto = [valinta](QWidget *) {
+            return valinta;
+        };
+        valitse(*k, 9, u"Tuo kuva"_s);
+    }
+    EXPECT_EQ(kuvarivit().size(), 1);
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DraggingAPlacedPictureMovesItsRow)
+{
+    auto k = sarake(perjantai);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20));
+    valitse(*k, 10, u"Sijoita kuva"_s);
+    ASSERT_EQ(k->KuvaTieto.size(), 1);
+
+    struct Case {
+        const char *name;
+        qint64 mihin; // the hour row of the release
+        qint64 odotettu;
+    };
+    // The picture is grabbed in its own row each time, at its top.
+    const Case cases[] = {
+        {"four rows down", 14, 14},
+        {"back up", 9, 9},
+        {"within its row stays", 9, 9},
+        {"far below the grid gives 23 at most", 40, 23},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 nyt = k->KuvaTieto.at(0).AloitusTunti;
+        const int painettu = int(k->kuvanYla(nyt)) + 2;
+        ASSERT_EQ(k->mikaTunti(10, painettu), nyt);
+        const int vapautettu = c.mihin > 20 ? 2000 : y(*k, c.mihin);
+        EXPECT_TRUE(k->Event_MouseDown(10, painettu, false));
+        k->Event_MouseDrag(10, painettu + 5);
+        EXPECT_TRUE(k->RaahausMenossa);
+        k->Event_MouseUp(10, vapautettu);
+        EXPECT_FALSE(k->RaahausMenossa);
+        EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, c.odotettu);
+        EXPECT_EQ(kuvarivit().at(0).at(2).toLongLong(), c.odotettu);
+    }
+
+    // Dragged to the all-day row, it stops at hour 0.
+    k->Aseta_alkuJaLoppuaika(0, 8);
+    k->KuvaTieto[0].AloitusTunti = 3;
+    const int painettu = int(k->kuvanYla(3)) + 2;
+    k->Event_MouseDown(10, painettu, false);
+    k->Event_MouseDrag(10, painettu + 1);
+    k->Event_MouseUp(10, 2);
+    EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, 0);
+    EXPECT_EQ(kuvarivit().at(0).at(2).toLongLong(), 0);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DragReleaseOpensNothing)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    PaivaTapahtumaKuva kuva;
+    kuva.Kuva = kuvaKoko(150, 20);
+    kuva.AloitusTunti = 12;
+    k->KuvaTieto.append(kuva);
+    QSignalSpy ikkuna(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    const int painettu = int(k->kuvanYla(12)) + 2;
+    k->Event_MouseDown(10, painettu, false);
+    k->Event_MouseDrag(10, painettu + 40);
+    k->Event_MouseUp(10, y(*k, 10));
+    EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, 10);
+    EXPECT_FALSE(k->suljettavaIkkuna);
+    EXPECT_EQ(ikkuna.count(), 0);
+    EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DeleteAndCopyPicture)
+{
+    auto k = sarake(perjantai);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20, Qt::red));
+    valitse(*k, 10, u"Sijoita kuva"_s);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20, Qt::green));
+    valitse(*k, 13, u"Sijoita kuva"_s);
+    ASSERT_EQ(kuvarivit().size(), 2);
+
+    QGuiApplication::clipboard()->clear();
+    valitse(*k, 10, u"Kopioi kuva"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(kuvarivit().size(), 2);
+
+    valitse(*k, 10, u"Poista kuva"_s);
+    const QList<QVariantList> rivit = kuvarivit();
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.at(0).at(2).toLongLong(), 13);
+    ASSERT_EQ(k->KuvaTieto.size(), 1);
+    EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, 13);
+
+    // On an hour without a picture nothing goes.
+    valitse(*k, 11, u"Poista kuva"_s);
+    EXPECT_EQ(kuvarivit().size(), 1);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, DeletingWhenTheDatabaseCannotBeOpenedReportsIt)
+{
+    auto k = sarake(perjantai);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20));
+    valitse(*k, 10, u"Sijoita kuva"_s);
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = QDir(testing_support::home()).filePath(u"puuttuu/ei.ovptdb"_s);
+    valitse(*k, 10, u"Poista kuva"_s);
+    EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_TRUE(k->KuvaTieto.isEmpty());
+}
+
+// Mouse ----------------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, ClickOnAnEventOpensThePopOverAndTheNextPressOnlyClosesIt)
+{
+    varasto({tietue5});
+    QWidget ikkuna;
+    ikkuna.resize(400, 320);
+    auto *k = new PaivaTapahtumaCanvas(app, &ikkuna);
+    k->setGeometry(10, 10, 150, 301);
+    k->Kangasnumero = 1;
+    k->isantaIkkuna = &isanta;
+    k->kalenterinPaivays = perjantai;
+    k->MerkitseKaikki();
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, 10)));
+    ASSERT_TRUE(k->suljettavaIkkuna);
+    ASSERT_TRUE(k->suljettavaIkkuna->pw);
+    EXPECT_TRUE(k->suljettavaIkkuna->pw->isVisible());
+    EXPECT_EQ(k->suljettavaIkkuna->ViestiTeksti, u"10:00–11:30 • Palaveri"_s);
+    EXPECT_TRUE(isanta.NuoliIkkunaOnAuki);
+    // At the grid's right edge, its arrow at the click's height.
+    const QRect kupla = k->suljettavaIkkuna->pw->geometry();
+    EXPECT_EQ(kupla.left(), 160);
+    EXPECT_TRUE(kupla.top() <= 10 + y(*k, 10) && 10 + y(*k, 10) <= kupla.bottom());
+
+    // The next press closes it and does nothing else: no release action follows.
+    QSignalSpy ikkunaPyynto(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, 12)));
+    EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
+    EXPECT_FALSE(k->suljettavaIkkuna->pw);
+    EXPECT_EQ(ikkunaPyynto.count(), 0);
+
+    // An hour without events on a day with events: the day-events window.
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, 12)));
+    ASSERT_EQ(ikkunaPyynto.count(), 1);
+    EXPECT_EQ(ikkunaPyynto.at(0).at(0).toString(), u"5.1.2024"_s);
+
+    // The all-day row shows the message in a pop-over.
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, -1)));
+    ASSERT_TRUE(k->suljettavaIkkuna && k->suljettavaIkkuna->pw);
+    EXPECT_EQ(k->suljettavaIkkuna->ViestiTeksti, u"Viesti"_s);
+    k->Event_Deactivate();
+    EXPECT_FALSE(k->suljettavaIkkuna);
+    EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, ScrollTrianglesAndEmptyDays)
+{
+    varasto({u"20240105¶¶07:00†Aikainen†0†0†0†PT1H†e1†"_s});
+    auto k = sarake(perjantai);
+    QSignalSpy ylos(k.get(), &PaivaTapahtumaCanvas::SiirraYlos);
+    QSignalSpy alas(k.get(), &PaivaTapahtumaCanvas::SiirraAlas);
+    QImage kuva(k->size(), QImage::Format_ARGB32_Premultiplied);
+    k->render(&kuva);
+    ASSERT_TRUE(k->siirtokolmioYlos);
+    ASSERT_FALSE(k->siirtokolmioAlas);
+    k->Event_MouseUp(75, 40);
+    EXPECT_EQ(ylos.count(), 1);
+    // Where no triangle is drawn the click falls through to the hour.
+    QSignalSpy ikkuna(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    k->Event_MouseUp(75, 290);
+    EXPECT_EQ(alas.count(), 0);
+    EXPECT_EQ(ikkuna.count(), 1);
+
+    // A day without events opens no window; it only moves one that is open.
+    auto tyhja = sarake(Date(2024, 1, 9));
+    ikkuna.clear();
+    tyhja->Event_MouseUp(75, y(*tyhja, 10));
+    EXPECT_EQ(ikkuna.count(), 0);
+    paivatapahtumaikkuna auki;
+    tyhja->Event_MouseUp(75, y(*tyhja, 10));
+    ASSERT_EQ(ikkuna.count(), 1);
+    EXPECT_EQ(ikkuna.at(0).at(0).toString(), u"9.1.2024"_s);
+}
+
+TEST_F(PaivaTapahtumaCanvasTest, AContextualPressOnlyStoresItsPoint)
+{
+    varasto({tietue5});
+    auto k = sarake(perjantai);
+    isanta.NuoliIkkunaOnAuki = true;
+    EXPECT_FALSE(k->Event_MouseDown(33, 44, true));
+    EXPECT_EQ(k->klikattuX, 33);
+    EXPECT_EQ(k->klikattuY, 44);
+    EXPECT_TRUE(isanta.NuoliIkkunaOnAuki);
+}
+
+// Renders --------------------------------------------------------------------------------------
+
+TEST_F(PaivaTapahtumaCanvasTest, RendersAWeek)
+{
+    app.naytaSelitysTapahtumakentalla = true;
+    varasto({u"20240101¶Uudenvuodenpäivä¶10:00†Brunssi†0†0†0†PT2H†w1|&h9FD3FF†"_s,
+        u"20240102¶¶07:30†Aamulenkki†0†0†0†PT1H†w2†‡09:00†Tiimipalaveri - viikkokatsaus†0†0†0†PT1H30†w3|&hFFE08A†‡09:30†Asiakas ABC-1234†0†0†0†PT1H†w4|&hB5E7A0†‡13:00†Hammaslääkäri†1†0†30†PT1H†w5|&hF4A6A6†Muista kortti"_s,
+        u"20240103¶Muista: roskat\\n Posti¶11:00†Lounas http://ravintola.example.fi/lista†0†0†0†PT1H†w6|&hD7C4F2†‡14:00†Koodikatselmointi†0†0†0†PT3H†w7|&h1F4E79†"_s,
+        u"20240104¶¶08:00†Juna Tampereelle†0†0†0†PT2H†w8|&hFFFF00†‡16:30†Sali†0†0†0†PT1H†w9†"_s,
+        u"20240105¶Perjantai¶12:00†Pitkä iltapäivä työpajassa ja sen jälkeen yhteinen päivällinen†0†0†0†PT3H30†w10|&hFFC870†"_s,
+        u"20240107¶Sunnuntai¶"_s});
+    QWidget viikko;
+    viikko.setAutoFillBackground(true);
+    auto *asettelu = new QHBoxLayout(&viikko);
+    asettelu->setContentsMargins(0, 0, 0, 0);
+    asettelu->setSpacing(0);
+    QList<PaivaTapahtumaCanvas *> sarakkeet;
+    for (int i = 0; i <= 7; ++i) {
+        auto *k = new PaivaTapahtumaCanvas(app, &viikko);
+        k->setFixedSize(i == 0 ? 110 : 140, 361);
+        k->Kangasnumero = i;
+        k->isantaIkkuna = &isanta;
+        k->onKellonAikaLista = i == 0;
+        k->piirraOikeaReuna = i == 7;
+        k->naytaTapahtumienPohjaVari = true;
+        k->Aseta_ohutLinjavari(app.viikkokalenteri.gvari_tapahtumakalenteri_linjavari);
+        k->Aseta_alkuJaLoppuaika(8, 18);
+        k->kalenterinPaivays = Date(2024, 1, i == 0 ? 1 : i);
+        asettelu->addWidget(k);
+        sarakkeet.append(k);
+    }
+    const qint64 kuvaId = lisaaKuvarivi(u"2024-01-04"_s, 12, tarvolaKyselyt::kuvaTallennettavaksi([] {
+        QImage kuva(280, 90, QImage::Format_ARGB32);
+        kuva.fill(Qt::transparent);
+        QPainter p(&kuva);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(60, 140, 90));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(10, 5, 260, 80));
+        p.setPen(Qt::white);
+        p.setFont(QFont(u"DejaVu Sans"_s, 20));
+        p.drawText(QRectF(10, 5, 260, 80), Qt::AlignCenter, u"Kuva"_s);
+        return kuva;
+    }()));
+    EXPECT_GT(kuvaId, 0);
+    for (PaivaTapahtumaCanvas *k : sarakkeet) {
+        k->MerkitseKaikki();
+    }
+    viikko.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viikko));
+    EXPECT_EQ(sarakkeet.at(4)->KuvaTieto.size(), 1);
+
+    const QString kansio = testing_support::outputDir();
+    QImage kuva = viikko.grab().toImage();
+    ASSERT_FALSE(kuva.isNull());
+    EXPECT_TRUE(kuva.save(QDir(kansio).filePath(u"tuntiruudukko_viikko.png"_s)));
+    // Tuesday starts before the shown hours; Thursday has an event after them.
+    EXPECT_TRUE(sarakkeet.at(2)->siirtokolmioYlos);
+    EXPECT_TRUE(sarakkeet.at(4)->siirtokolmioAlas);
+
+    // The pop-over of Tuesday's 9 o'clock, two events with their texts.
+    QTest::mouseClick(sarakkeet.at(2), Qt::LeftButton, {}, QPoint(60, y(*sarakkeet.at(2), 9)));
+    ASSERT_TRUE(sarakkeet.at(2)->suljettavaIkkuna && sarakkeet.at(2)->suljettavaIkkuna->pw);
+    EXPECT_TRUE(viikko.grab().toImage().save(QDir(kansio).filePath(u"tuntiruudukko_ponnahdus.png"_s)));
+    // Sunday's pop-over goes to the left of its column.
+    QTest::mouseClick(sarakkeet.at(7), Qt::LeftButton, {}, QPoint(60, y(*sarakkeet.at(7), 9)));
+    QTest::mouseClick(sarakkeet.at(7), Qt::LeftButton, {}, QPoint(60, y(*sarakkeet.at(7), -1)));
+    ASSERT_TRUE(sarakkeet.at(7)->suljettavaIkkuna && sarakkeet.at(7)->suljettavaIkkuna->pw);
+    EXPECT_LT(sarakkeet.at(7)->suljettavaIkkuna->pw->geometry().right(), sarakkeet.at(7)->x());
+    EXPECT_TRUE(viikko.grab().toImage().save(QDir(kansio).filePath(u"tuntiruudukko_ponnahdus_vasen.png"_s)));
+}

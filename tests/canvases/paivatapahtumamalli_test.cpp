@@ -1,0 +1,446 @@
+#include "canvases/paivatapahtumamalli.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "tallentavaalusta.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QColor valkoinen {255, 255, 255};
+
+// A column 150 pixels wide and 301 high showing the hours 8 to 15, as the examples draw it.
+PaivaTapahtumaMalli malli(const QString &rivit = {}, QSize koko = {150, 301})
+{
+    PaivaTapahtumaMalli m;
+    m.kangas = koko;
+    m.lueNayttorivit(rivit);
+    return m;
+}
+
+// Each character 7 pixels wide, the space too.
+double mitta(const QString &teksti)
+{
+    return 7.0 * double(teksti.size());
+}
+
+QList<qint64> laskuri(const PaivaTapahtumaMalli &m)
+{
+    return QList<qint64>(m.merkitytTapahtumatTunneittain.begin(), m.merkitytTapahtumatTunneittain.end());
+}
+
+// Paints the model onto a white picture and keeps the record.
+struct Tallenne {
+    QImage kuva;
+    QPainter painter;
+    TallentavaAlusta alusta;
+    Tallenne(PaivaTapahtumaMalli &m, const App &app)
+        : kuva(m.kangas, QImage::Format_ARGB32_Premultiplied)
+        , painter((kuva.fill(Qt::white), &kuva))
+        , alusta(painter)
+    {
+        m.PiirraGridi(alusta, app);
+        m.PiirraKuva(alusta);
+    }
+};
+
+} // namespace
+
+TEST(PaivaTapahtumaMalli, TimeHeads)
+{
+    struct Case {
+        const char *name;
+        QString paa;
+        double alku;
+        double kesto;
+    };
+    const Case cases[] = {
+        {"half past nine to eleven", u"09:30–11:00"_s, 9.5, 1.5},
+        {"to midnight ends at 23:59", u"22:00–00:00"_s, 22, 1 + 59.0 / 60},
+        {"past midnight", u"23:00–01:00"_s, 23, -22},
+        {"no colons", u"9–10"_s, 0, 0},
+        {"no dash", u"09:30"_s, 0, 0},
+        {"not numbers", u"aa:bb–cc:dd"_s, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(c.paa, false), c.alku);
+        EXPECT_DOUBLE_EQ(PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(c.paa, true), c.kesto);
+    }
+}
+
+TEST(PaivaTapahtumaMalli, HourCounts)
+{
+    struct Case {
+        const char *name;
+        QString rivit;
+        QList<int> tunnit; // the hours counted once
+    };
+    const Case cases[] = {
+        {"quarter past ten to half past eleven", u"10:15–11:30 • A"_s, {10, 11}},
+        {"an end at a full hour counts that hour", u"10:00–12:00 • A"_s, {10, 11, 12}},
+        {"start hour plus duration", u"10:30–12:15 • A"_s, {10, 11}},
+        {"no duration", u"09:00–09:00 • A"_s, {9}},
+        {"past midnight counts nothing", u"23:00–01:00 • A"_s, {}},
+        {"to midnight", u"22:00–00:00 • A"_s, {22, 23}},
+        {"a message line with a bullet and no dash", u"Lista • maito"_s, {0}},
+        {"untimed lines count nothing", u"Viesti\n\nTehtävä"_s, {}},
+        // Damaged heads and events ending days later never reach past the 24 counters.
+        {"hours beyond the day", u"30:00–35:00 • A"_s, {}},
+        {"from the evening past the day's end", u"20:00–23:59 • A\n23:30–99:00 • B"_s, {20, 21, 22, 23, 23}},
+        {"a negative start", u"-5:00–02:00 • A"_s, {0, 1, 2}},
+        {"a huge number", u"1e300:00–2e300:00 • A"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<qint64> odotettu(24, 0);
+        for (const int h : c.tunnit) {
+            odotettu[h] += 1;
+        }
+        EXPECT_EQ(laskuri(malli(c.rivit)), odotettu);
+    }
+}
+
+TEST(PaivaTapahtumaMalli, OverlappingEventsCountTogether)
+{
+    const PaivaTapahtumaMalli m = malli(u"10:00–11:00 • A\n10:30–12:15 • B"_s);
+    EXPECT_EQ(m.merkitytTapahtumatTunneittain[10], 2);
+    EXPECT_EQ(m.merkitytTapahtumatTunneittain[11], 2);
+    EXPECT_EQ(m.merkitytTapahtumatTunneittain[12], 0);
+    EXPECT_EQ(m.sisennys(10.5), 2);
+}
+
+TEST(PaivaTapahtumaMalli, ReadsLinesColoursAndSpacers)
+{
+    const PaivaTapahtumaMalli m = malli(u"Viesti\n\n10:00–11:00 • A\t&hFF0000\n11:00–12:00 • B\n"_s);
+    EXPECT_EQ(m.paivittaistapahtumat, (QStringList {u"Viesti"_s, u" "_s, u"10:00–11:00 • A"_s, u"11:00–12:00 • B"_s}));
+    EXPECT_EQ(m.tapahtumaVarit, (QList<QColor> {valkoinen, valkoinen, QColor(255, 0, 0), valkoinen}));
+    EXPECT_EQ(m.aikaanSidottujenVarit, (QList<QColor> {QColor(255, 0, 0), valkoinen}));
+    EXPECT_EQ(m.tapahtumaMerkinnat, QStringList(4));
+}
+
+TEST(PaivaTapahtumaMalli, GeometryOfTheExample)
+{
+    PaivaTapahtumaMalli m = malli();
+    EXPECT_EQ(m.rivienMaara(), 9);
+    EXPECT_NEAR(m.rivinKorkeus(), 300.0 / 9, 1e-9);
+
+    const auto laatikko = m.tapahtumanLaatikko(9.5, 1.5, 1);
+    EXPECT_DOUBLE_EQ(laatikko.laatikko.x(), 6);
+    EXPECT_NEAR(laatikko.laatikko.y(), 86.333, 1e-3);
+    EXPECT_DOUBLE_EQ(laatikko.laatikko.width(), 138);
+    EXPECT_NEAR(laatikko.laatikko.height(), 44, 1e-9);
+    EXPECT_EQ(laatikko.tekstiAlue, QRect(9, 89, 130, 40));
+
+    struct Case {
+        int y;
+        qint64 tunti;
+    };
+    for (const Case c : {Case {0, -1}, Case {33, -1}, Case {34, 8}, Case {67, 9}, Case {299, 15}, Case {300, 16}, Case {-5, -1}}) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(m.mikaTunti(70, c.y), c.tunti);
+    }
+}
+
+TEST(PaivaTapahtumaMalli, TriangleHitBoxes)
+{
+    const PaivaTapahtumaMalli m = malli();
+    // W ÷ 4 = 37.5 → 37 … 112.5 → 112; up from 3 + R = 36.33 → 36 to 47; down from 300 − 11.11 − 3 → 285 to 297.
+    EXPECT_TRUE(m.OnkoSiirtokolmioYlos(37, 36));
+    EXPECT_TRUE(m.OnkoSiirtokolmioYlos(112, 47));
+    EXPECT_FALSE(m.OnkoSiirtokolmioYlos(36, 40));
+    EXPECT_FALSE(m.OnkoSiirtokolmioYlos(113, 40));
+    EXPECT_FALSE(m.OnkoSiirtokolmioYlos(75, 35));
+    EXPECT_FALSE(m.OnkoSiirtokolmioYlos(75, 48));
+    EXPECT_TRUE(m.OnkoSiirtokolmioAlas(75, 285));
+    EXPECT_TRUE(m.OnkoSiirtokolmioAlas(75, 297));
+    EXPECT_FALSE(m.OnkoSiirtokolmioAlas(75, 284));
+    EXPECT_FALSE(m.OnkoSiirtokolmioAlas(75, 298));
+}
+
+TEST(PaivaTapahtumaMalli, ContrastColourAndHourLabels)
+{
+    EXPECT_EQ(PaivaTapahtumaMalli::annaVastaVari(QColor(255, 255, 0)), QColor(0, 0, 0));
+    EXPECT_EQ(PaivaTapahtumaMalli::annaVastaVari(QColor(0, 0, 128)), QColor(255, 255, 255));
+    EXPECT_EQ(PaivaTapahtumaMalli::annaVastaVari(QColor(100, 100, 100)), QColor(0, 0, 0)); // weight 400
+    EXPECT_EQ(PaivaTapahtumaMalli::annaVastaVari(QColor(99, 100, 100)), QColor(255, 255, 255));
+
+    EXPECT_EQ(PaivaTapahtumaMalli::MuotoileTuntiTaydeksiKellonajaksi(8, false), u"08:00"_s);
+    EXPECT_EQ(PaivaTapahtumaMalli::MuotoileTuntiTaydeksiKellonajaksi(8, true), u"08"_s);
+    EXPECT_EQ(PaivaTapahtumaMalli::MuotoileTuntiTaydeksiKellonajaksi(24, false), u"24:00"_s);
+}
+
+TEST(PaivaTapahtumaMalli, WhatARowShows)
+{
+    struct Case {
+        const char *name;
+        QString rivit;
+        qint64 tunti;
+        QString odotettu;
+    };
+    const QString ab = u"10:00–11:00 • A\n10:30–12:15 • B"_s;
+    const Case cases[] = {
+        {"empty day", QString(), 10, QString()},
+        {"empty day, all-day row", QString(), -1, QString()},
+        {"leading untimed run with its spacer", u"M\n\n10:00–11:00 • A"_s, -1, u"M\n "_s},
+        {"a later untimed line after a timed one", u"10:00–11:00 • A\nTehtävä T"_s, -1, u"Tehtävä T"_s},
+        {"a short later line is passed over", u"10:00–11:00 • A\nab\nTehtävä T"_s, -1, u"Tehtävä T"_s},
+        {"only a timed line", u"10:00–11:00 • A"_s, -1, QString()},
+        {"both at ten", ab, 10, ab},
+        {"B alone at eleven", ab, 11, u"10:30–12:15 • B"_s},
+        {"B at twelve by its end minutes", ab, 12, u"10:30–12:15 • B"_s},
+        {"nothing at nine", ab, 9, QString()},
+        {"an end at a full hour", u"10:00–12:00 • A"_s, 12, QString()},
+        {"until then", u"10:00–12:00 • A"_s, 11, u"10:00–12:00 • A"_s},
+        {"to midnight", u"22:00–00:00 • A"_s, 23, u"22:00–00:00 • A"_s},
+        {"past midnight is in no row", u"23:00–01:00 • A"_s, 23, QString()},
+        {"no duration is in no row", u"09:00–09:00 • A"_s, 9, QString()},
+        {"a damaged head is skipped", u"10–12 • A\n10:00–11:00 • B"_s, 10, u"10:00–11:00 • B"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(malli(c.rivit).PalautaTapahtumaKysytyltaHetkelta(c.tunti), c.odotettu);
+    }
+}
+
+TEST(PaivaTapahtumaMalli, WhatStartsInAnHour)
+{
+    const PaivaTapahtumaMalli m = malli(u"10:00–11:00 • P\\nkuvaus\n10:45–11:00 • Q • R\nViesti"_s);
+    EXPECT_EQ(m.PalautaTapahtumanAlkuJaTietoHetkelta(10), std::optional<QStringList>(QStringList {u"10:00"_s, u"P"_s, u"10:45"_s, u"Q"_s}));
+    EXPECT_EQ(m.PalautaTapahtumanAlkuJaTietoHetkelta(11), std::nullopt);
+    EXPECT_EQ(malli().PalautaTapahtumanAlkuJaTietoHetkelta(10), std::nullopt);
+}
+
+TEST(PaivaTapahtumaMalli, TextLayout)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        double leveys;
+        QStringList rivit;
+    };
+    const Case cases[] = {
+        {"fits on one line", u"Aamu palaveri"_s, 200, {u"Aamu palaveri"_s}},
+        {"a free-standing hyphen becomes a dash", u"Aamu - ilta"_s, 200, {u"Aamu – ilta"_s}},
+        {"breaks after a hyphen inside a word", u"Koodi ABC-12345"_s, 80, {u"Koodi ABC-"_s, u"12345"_s}},
+        {"a hyphenated word that fits stays whole", u"ABC-12"_s, 200, {u"ABC-12"_s}},
+        {"stored line breaks", u"Yksi\\nKaksi"_s, 200, {u"Yksi"_s, u"Kaksi"_s}},
+        {"two breaks give an empty line", u"Yksi\\n\\nKaksi"_s, 200, {u"Yksi"_s, QString(), u"Kaksi"_s}},
+        {"a real line feed", u"Yksi\nKaksi"_s, 200, {u"Yksi"_s, u"Kaksi"_s}},
+        {"a web address breaks after its slashes", u"http://a.fi/bb/cc"_s, 70, {u"http://"_s, u"a.fi/bb/"_s, u"cc"_s}},
+        {"a web address that fits stays whole", u"http://a.fi/bb"_s, 400, {u"http://a.fi/bb"_s}},
+        {"a long word stands alone, no empty line before it", u"Pitkäsanaaaaaaaaaaa"_s, 50, {u"Pitkäsanaaaaaaaaaaa"_s}},
+        {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s}},
+        {"a long word in the middle", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s, u"cd"_s}},
+        // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
+        {"equal to the width stays", u"aaa bbb"_s, 56, {u"aaa bbb"_s}},
+        {"one more breaks", u"aaa bbb"_s, 55, {u"aaa"_s, u"bbb"_s}},
+        {"empty text", QString(), 100, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaivaTapahtumaMalli m;
+        m.asetteleTeksti(c.teksti, c.leveys, mitta);
+        EXPECT_EQ(m.rivit, c.rivit);
+        EXPECT_EQ(m.sanapituudet.size(), m.sanat.size());
+    }
+}
+
+TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
+{
+    const App app;
+    for (const auto &[korkeus, rivit] : {std::pair {40, 3}, std::pair {39, 2}, std::pair {0, 0}, std::pair {-5, 0}}) {
+        SCOPED_TRACE(korkeus);
+        PaivaTapahtumaMalli m;
+        QImage kuva(200, 100, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&kuva);
+        TallentavaAlusta g(painter);
+        g.asetaFontti(u"Helvetica"_s);
+        g.asetaKoko(13);
+        m.KirjoitaTeksti(g, u"Yksi\\nKaksi\\nKolme\\nNeljä"_s, 10, 20, 180, korkeus);
+        const auto tekstit = g.lajia(Piirto::Teksti);
+        ASSERT_EQ(tekstit.size(), std::size_t(rivit));
+        for (int i = 0; i < rivit; ++i) {
+            EXPECT_EQ(tekstit[std::size_t(i)].y, 20 + 13 * (i + 1));
+            EXPECT_EQ(tekstit[std::size_t(i)].x, 10);
+        }
+    }
+}
+
+TEST(PaivaTapahtumaMalli, HourLabelColumn)
+{
+    App app;
+    PaivaTapahtumaMalli m = malli(u"10:00–11:00 • A"_s);
+    m.onKellonAikaLista = true;
+    {
+        Tallenne t(m, app);
+        const auto tekstit = t.alusta.lajia(Piirto::Teksti);
+        ASSERT_EQ(tekstit.size(), 9u);
+        EXPECT_EQ(tekstit[0].teksti, u"Koko päivä"_s);
+        EXPECT_EQ(tekstit[0].x, 10);
+        EXPECT_NEAR(tekstit[0].y, (13 + 300.0 / 9) / 2, 1e-9);
+        EXPECT_EQ(tekstit[1].teksti, u"08:00–09:00"_s);
+        EXPECT_NEAR(tekstit[1].y, (13 + 300.0 / 9) / 2 + 300.0 / 9, 1e-9);
+        EXPECT_EQ(tekstit[8].teksti, u"15:00–16:00"_s);
+        EXPECT_TRUE(t.alusta.lajia(Piirto::PyoreaTaytto).empty());
+        EXPECT_TRUE(t.alusta.lajia(Piirto::Monikulmio).empty());
+    }
+    app.ViikkokalenterinTuntinayttoLyhyt = true;
+    Tallenne lyhyt(m, app);
+    EXPECT_EQ(lyhyt.alusta.lajia(Piirto::Teksti)[1].teksti, u"08–09"_s);
+}
+
+TEST(PaivaTapahtumaMalli, DrawsTheExampleEventBox)
+{
+    const App app;
+    PaivaTapahtumaMalli m = malli(u"09:30–11:00 • Palaveri\t&hFFFF00"_s);
+    m.naytaTapahtumienPohjaVari = true;
+    Tallenne t(m, app);
+
+    // Background and rows: 10 lines across and 10 down the left edge, then the two edges again.
+    EXPECT_TRUE(t.alusta.onSuorakulmio(0, 0, 151, 299, app.viikkokalenteri.gvari_tapahtumakentatPohja));
+    EXPECT_EQ(t.alusta.lajia(Piirto::Viiva).size(), 2u * 10 + 4);
+
+    const auto laatikot = t.alusta.lajia(Piirto::PyoreaTaytto);
+    ASSERT_EQ(laatikot.size(), 1u);
+    EXPECT_DOUBLE_EQ(laatikot[0].x, 6);
+    EXPECT_NEAR(laatikot[0].y, 86.333, 1e-3);
+    EXPECT_DOUBLE_EQ(laatikot[0].leveys, 138);
+    EXPECT_NEAR(laatikot[0].korkeus, 44, 1e-9);
+    EXPECT_EQ(laatikot[0].vari, QColor(255, 255, 0));
+    const auto reunat = t.alusta.lajia(Piirto::PyoreaReuna);
+    ASSERT_EQ(reunat.size(), 1u);
+    EXPECT_EQ(reunat[0].vari, QColor(0, 0, 0));
+
+    // The text area starts at (9, 89): the first baseline lies one text size below.
+    const auto tekstit = t.alusta.lajia(Piirto::Teksti);
+    ASSERT_FALSE(tekstit.empty());
+    EXPECT_EQ(tekstit[0].x, 9);
+    EXPECT_EQ(tekstit[0].y, 89 + 13);
+    EXPECT_TRUE(tekstit[0].teksti.startsWith(u"09:30–11:00"_s));
+    EXPECT_EQ(tekstit[0].vari, QColor(0, 0, 0));
+
+    EXPECT_FALSE(m.siirtokolmioYlos);
+    EXPECT_FALSE(m.siirtokolmioAlas);
+}
+
+TEST(PaivaTapahtumaMalli, ScrollTriangles)
+{
+    const App app;
+    struct Case {
+        const char *name;
+        QString rivit;
+        bool ylos;
+        bool alas;
+    };
+    const Case cases[] = {
+        {"no events", u"Viesti"_s, false, false},
+        {"inside the hours", u"09:00–10:00 • A"_s, false, false},
+        {"before the first hour", u"07:00–08:30 • A"_s, true, false},
+        {"at the end of the hours", u"16:00–17:00 • A"_s, false, true},
+        {"both, first and last in list order", u"07:00–08:00 • A\n16:00–17:00 • B"_s, true, true},
+        {"only the first and last lines count", u"09:00–10:00 • A\n07:00–08:00 • B\n09:00–10:00 • C"_s, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaivaTapahtumaMalli m = malli(c.rivit);
+        m.siirtokolmioYlos = !c.ylos;
+        m.siirtokolmioAlas = !c.alas;
+        Tallenne t(m, app);
+        EXPECT_EQ(m.siirtokolmioYlos, c.ylos);
+        EXPECT_EQ(m.siirtokolmioAlas, c.alas);
+        const auto kolmiot = t.alusta.lajia(Piirto::Monikulmio);
+        EXPECT_EQ(kolmiot.size(), std::size_t(c.ylos) + std::size_t(c.alas));
+        for (const Piirto &p : kolmiot) {
+            EXPECT_EQ(p.vari, QColor(57, 57, 57));
+        }
+    }
+
+    // The upward triangle's corners, truncated: (75, 36), (112, 47), (37, 47).
+    PaivaTapahtumaMalli m = malli(u"07:00–08:30 • A"_s);
+    Tallenne t(m, app);
+    const auto kolmiot = t.alusta.lajia(Piirto::Monikulmio);
+    ASSERT_EQ(kolmiot.size(), 1u);
+    EXPECT_EQ(kolmiot[0].monikulmio, QPolygonF({QPointF(75, 36), QPointF(112, 47), QPointF(37, 47)}));
+}
+
+TEST(PaivaTapahtumaMalli, AllDayItems)
+{
+    const App app;
+    // A leading spacer is not shown; later spacers take their line; only what fits the row.
+    PaivaTapahtumaMalli m = malli(u" \nEka\n \nToka\nKolmas"_s);
+    Tallenne t(m, app);
+    const auto kohdat = t.alusta.lajia(Piirto::TiivisTeksti);
+    ASSERT_EQ(kohdat.size(), 2u);
+    EXPECT_EQ(kohdat[0].teksti, u"Eka"_s);
+    EXPECT_EQ(kohdat[0].y, 13);
+    EXPECT_EQ(kohdat[0].x, 10);
+    EXPECT_EQ(kohdat[0].leveys, 135);
+    EXPECT_EQ(kohdat[1].teksti, u" "_s);
+    EXPECT_EQ(kohdat[1].y, 26);
+}
+
+TEST(PaivaTapahtumaMalli, NoBoxForAnEventPastMidnight)
+{
+    const App app;
+    PaivaTapahtumaMalli m = malli(u"23:00–01:00 • Yö"_s);
+    Tallenne t(m, app);
+    EXPECT_TRUE(t.alusta.lajia(Piirto::PyoreaTaytto).empty());
+    EXPECT_TRUE(m.siirtokolmioAlas);
+}
+
+TEST(PaivaTapahtumaMalli, NestedBoxesIndentByTheCount)
+{
+    const App app;
+    PaivaTapahtumaMalli m = malli(u"10:00–12:00 • A\n10:30–11:00 • B\n13:00–14:00 • C"_s);
+    Tallenne t(m, app);
+    const auto laatikot = t.alusta.lajia(Piirto::PyoreaTaytto);
+    ASSERT_EQ(laatikot.size(), 3u);
+    EXPECT_DOUBLE_EQ(laatikot[0].x, 9); // two events touch hour 10
+    EXPECT_DOUBLE_EQ(laatikot[1].x, 9);
+    EXPECT_DOUBLE_EQ(laatikot[0].leveys, 132);
+    EXPECT_DOUBLE_EQ(laatikot[2].x, 6);
+}
+
+TEST(PaivaTapahtumaMalli, PicturesAtTheirHours)
+{
+    const App app;
+    PaivaTapahtumaMalli m = malli();
+    m.Aseta_alkuJaLoppuaika(7, 15);
+    QImage kuva(300, 150, QImage::Format_ARGB32);
+    kuva.fill(Qt::red);
+    for (const qint64 tunti : {7, 6, 5}) {
+        PaivaTapahtumaKuva k;
+        k.Kuva = kuva;
+        k.AloitusTunti = tunti;
+        m.KuvaTieto.append(k);
+    }
+    m.KuvaTieto.append(PaivaTapahtumaKuva {}); // no picture: skipped
+    Tallenne t(m, app);
+    const auto kuvat = t.alusta.lajia(Piirto::Kuva);
+    ASSERT_EQ(kuvat.size(), 3u);
+    const double r = 300.0 / 9;
+    EXPECT_NEAR(kuvat[0].y, r, 1e-9);
+    EXPECT_NEAR(kuvat[1].y, 0, 1e-9);
+    EXPECT_NEAR(kuvat[2].y, -r, 1e-9);
+    for (const Piirto &p : kuvat) {
+        EXPECT_EQ(p.leveys, 150);
+        EXPECT_EQ(p.korkeus, 75);
+    }
+
+    // The band of each picture spans the whole width; the earliest of overlapping ones wins.
+    EXPECT_EQ(m.MinkaKuvanAluellaOllaan(0, 40), 0);
+    EXPECT_EQ(m.MinkaKuvanAluellaOllaan(149, 33), 0); // top 33 (33.33 truncated)
+    EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 20), 1);
+    EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 108), 0); // bottom 75 + 33
+    EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 109), -1);
+}
