@@ -171,12 +171,16 @@ PaivaTapahtumaCanvas::PaivaTapahtumaCanvas(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
-    kangas = size();
     // The event-field colour and the short hour labels are read on every paint.
     connect(&m_app, &App::settingsChanged, this, qOverload<>(&QWidget::update));
 }
 
 PaivaTapahtumaCanvas::~PaivaTapahtumaCanvas() = default;
+
+QSize PaivaTapahtumaCanvas::koko() const
+{
+    return size();
+}
 
 PaivaTapahtumaCanvas::Yhteydet &PaivaTapahtumaCanvas::yhteydet()
 {
@@ -260,29 +264,20 @@ void PaivaTapahtumaCanvas::lataaKuvat()
 void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    kangas = size();
     QPainter painter(this);
     Piirtoalusta g(painter);
     PiirraGridi(g, m_app);
     PiirraKuva(g);
 }
 
-void PaivaTapahtumaCanvas::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    kangas = size();
-}
-
 void PaivaTapahtumaCanvas::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    kangas = size();
     Event_Open();
 }
 
 void PaivaTapahtumaCanvas::mousePressEvent(QMouseEvent *event)
 {
-    kangas = size();
     const QPoint p = event->position().toPoint();
     // A Control-click (Meta here) is a contextual click, like the secondary button.
     const bool controlKlikkaus = event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier);
@@ -350,7 +345,6 @@ void PaivaTapahtumaCanvas::dropEvent(QDropEvent *event)
 
 bool PaivaTapahtumaCanvas::Event_MouseDown(int x, int y, bool kontekstuaalinen)
 {
-    kangas = size();
     klikattuX = x;
     klikattuY = y;
     if (kontekstuaalinen) {
@@ -368,7 +362,6 @@ void PaivaTapahtumaCanvas::Event_MouseDrag(int x, int y)
 {
     Q_UNUSED(x);
     Q_UNUSED(y);
-    kangas = size();
     // Nothing moves while the mouse moves: the picture takes its new hour at the release.
     if (!RaahausMenossa && MinkaKuvanAluellaOllaan(klikattuX, klikattuY) >= 0) {
         RaahausMenossa = true;
@@ -379,7 +372,6 @@ void PaivaTapahtumaCanvas::Event_MouseDrag(int x, int y)
 
 void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
 {
-    kangas = size();
     const QString paivaTeksti = viikkokalenteri::g_pitkaVuosiShortDate(paivaksi(kalenterinPaivays));
     if (RaahausMenossa) {
         lopetaKuvanRaahaus(x, y);
@@ -457,7 +449,6 @@ void PaivaTapahtumaCanvas::naytaValikko(const QPoint &paikka, const QPoint &glob
 
 bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, int y)
 {
-    kangas = size();
     klikattuX = x;
     klikattuY = y;
     KlikattuTunti = mikaTunti(x, y);
@@ -497,7 +488,6 @@ bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, 
 
 bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bool vaihto)
 {
-    kangas = size();
     if (!hakupaiva) {
         return true;
     }
@@ -537,12 +527,11 @@ bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bo
     } else if (valinta == t.monista) {
         monista();
     } else if (valinta == t.tuoKuva) {
-        const QString tiedosto = yhteydet().valitseKuvatiedosto
-            ? yhteydet().valitseKuvatiedosto(this)
-            : QFileDialog::getOpenFileName(this,
-                  u"Select a Picture file"_s,
-                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                  platform::filetypes::dialogFilter(kuvatyypit()));
+        const QString tiedosto = yhteydet().valitseKuvatiedosto ? yhteydet().valitseKuvatiedosto(this)
+                                                                : QFileDialog::getOpenFileName(this,
+                                                                    u"Select a Picture file"_s,
+                                                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                                                    platform::filetypes::dialogFilter(kuvatyypit()));
         if (!tiedosto.isEmpty()) {
             tuoKuva(tiedosto);
         }
@@ -609,7 +598,8 @@ void PaivaTapahtumaCanvas::poistaTapahtuma()
 void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
 {
     const Date paiva = *hakupaiva;
-    const tuntiruudukonKomennot::SiirronValmistelu valmistelu = tuntiruudukonKomennot::valmisteleSiirto(m_app, paiva, osoitettu(mikaTunti(klikattuX, klikattuY)));
+    const tuntiruudukonKomennot::SiirronValmistelu valmistelu
+        = tuntiruudukonKomennot::valmisteleSiirto(m_app, paiva, osoitettu(mikaTunti(klikattuX, klikattuY)));
     if (!valmistelu.siirrettava) {
         return;
     }
@@ -659,7 +649,8 @@ void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
     kuva.AloitusTunti = std::clamp<qint64>(kuva.AloitusTunti + mihin - mista, 0, 23);
     const auto loytyi = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT ID FROM kuvat WHERE ID = ?"_s, {kuva.KuvanTietokantaID});
     if (loytyi && !loytyi->rivit.isEmpty() && loytyi->rivit.first().value(0).toLongLong() > 0) {
-        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"UPDATE kuvat SET kellonaika = ? WHERE ID = ?"_s, {kuva.AloitusTunti, kuva.KuvanTietokantaID});
+        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            m_app, u"UPDATE kuvat SET kellonaika = ? WHERE ID = ?"_s, {kuva.AloitusTunti, kuva.KuvanTietokantaID});
     }
     update();
 }

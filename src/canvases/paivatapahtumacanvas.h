@@ -62,6 +62,9 @@ public:
     // The window that holds the grid; none for a grid on its own.
     PaivaTapahtumaIsanta *isantaIkkuna = nullptr;
 
+    // The geometry follows the widget's size.
+    [[nodiscard]] QSize koko() const override;
+
     // Reloads the day's display lines, colours, hour counts and (on a day column) pictures. Does
     // not repaint.
     void MerkitseKaikki();
@@ -121,7 +124,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -63,6 +63,11 @@ PaivaTapahtumaMalli::PaivaTapahtumaMalli()
 
 PaivaTapahtumaMalli::~PaivaTapahtumaMalli() = default;
 
+QSize PaivaTapahtumaMalli::koko() const
+{
+    return kangas;
+}
+
 void PaivaTapahtumaMalli::Aseta_tekstiFontinKoko(double koko)
 {
     tekstiFontinKoko = koko;
@@ -230,18 +235,18 @@ qint64 PaivaTapahtumaMalli::rivienMaara() const
 
 double PaivaTapahtumaMalli::rivinKorkeus() const
 {
-    return (kangas.height() - 1) / double(rivienMaara());
+    return (koko().height() - 1) / double(rivienMaara());
 }
 
 double PaivaTapahtumaMalli::rivinYla(qint64 rivi) const
 {
-    return double(rivi) * (kangas.height() - 1) / double(rivienMaara());
+    return double(rivi) * (koko().height() - 1) / double(rivienMaara());
 }
 
 qint64 PaivaTapahtumaMalli::mikaTunti(int x, int y) const
 {
     Q_UNUSED(x);
-    const double h = kangas.height() - 1;
+    const double h = koko().height() - 1;
     if (h <= 0) {
         return -1;
     }
@@ -251,23 +256,23 @@ qint64 PaivaTapahtumaMalli::mikaTunti(int x, int y) const
 
 bool PaivaTapahtumaMalli::OnkoSiirtokolmioYlos(int x, int y) const
 {
-    const double w = kangas.width();
+    const double w = koko().width();
     const double r = rivinKorkeus();
     return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(3 + r) <= y && y <= int(3 + r + r / 3);
 }
 
 bool PaivaTapahtumaMalli::OnkoSiirtokolmioAlas(int x, int y) const
 {
-    const double w = kangas.width();
+    const double w = koko().width();
     const double r = rivinKorkeus();
-    const double s = kangas.height() - 1;
+    const double s = koko().height() - 1;
     return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(s - r / 3 - 3) <= y && y <= int(s - 3);
 }
 
 PaivaTapahtumaMalli::Tapahtumalaatikko PaivaTapahtumaMalli::tapahtumanLaatikko(double alku, double kesto, qint64 sisennys) const
 {
-    const double w = kangas.width();
-    const double s = kangas.height() - 1;
+    const double w = koko().width();
+    const double s = koko().height() - 1;
     const double n = double(rivienMaara());
     const double yla = (alku + 1 - double(alkuaika)) * s / n;
     const double korkeus = kesto * s / n;
@@ -376,8 +381,8 @@ std::optional<QStringList> PaivaTapahtumaMalli::PalautaTapahtumanAlkuJaTietoHetk
 
 void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
 {
-    const int w = kangas.width();
-    const int h = kangas.height();
+    const int w = koko().width();
+    const int h = koko().height();
     const qint64 n = rivienMaara();
     const double s = h - 1;
     const double r = rivinKorkeus();
@@ -467,16 +472,16 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         const double q = r / 3;
         if (double(alkuaika) > ajalliset.first().alku) {
             g.asetaVari(nuolivari);
-            g.fillPolygon(QPolygonF({QPointF(int(w / 2.0), int(3 + r)),
-                QPointF(int(w / 4.0 + w / 2.0), int(3 + r + q)),
-                QPointF(int(w / 4.0), int(3 + r + q))}));
+            g.fillPolygon(
+                QPolygonF({QPointF(int(w / 2.0), int(3 + r)), QPointF(int(w / 4.0 + w / 2.0), int(3 + r + q)), QPointF(int(w / 4.0), int(3 + r + q))}));
             siirtokolmioYlos = true;
         } else {
             siirtokolmioYlos = false;
         }
         if (ajalliset.last().alku >= double(loppuaika)) {
             g.asetaVari(nuolivari);
-            g.fillPolygon(QPolygonF({QPointF(int(w / 4.0), int(s - q - 3)), QPointF(int(w / 4.0 + w / 2.0), int(s - q - 3)), QPointF(int(w / 2.0), int(s - 3))}));
+            g.fillPolygon(
+                QPolygonF({QPointF(int(w / 4.0), int(s - q - 3)), QPointF(int(w / 4.0 + w / 2.0), int(s - q - 3)), QPointF(int(w / 2.0), int(s - 3))}));
             siirtokolmioAlas = true;
         } else {
             siirtokolmioAlas = false;
@@ -600,12 +605,12 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
 
 double PaivaTapahtumaMalli::kuvanYla(qint64 tunti) const
 {
-    return double(tunti - alkuaika + 1) * (kangas.height() - 1) / double(rivienMaara());
+    return double(tunti - alkuaika + 1) * (koko().height() - 1) / double(rivienMaara());
 }
 
 void PaivaTapahtumaMalli::PiirraKuva(Piirtoalusta &g) const
 {
-    const double w = kangas.width();
+    const double w = koko().width();
     for (const PaivaTapahtumaKuva &kuva : KuvaTieto) {
         if (kuva.Kuva.isNull() || kuva.Kuva.width() <= 0) {
             continue;
@@ -617,13 +622,13 @@ void PaivaTapahtumaMalli::PiirraKuva(Piirtoalusta &g) const
 qint64 PaivaTapahtumaMalli::MinkaKuvanAluellaOllaan(int x, int y) const
 {
     Q_UNUSED(x);
-    const double w = kangas.width();
+    const double w = koko().width();
     for (qsizetype i = 0; i < KuvaTieto.size(); ++i) {
         const QImage &kuva = KuvaTieto.at(i).Kuva;
         if (kuva.isNull() || kuva.width() <= 0) {
             continue;
         }
-        const double yla = std::trunc(double(KuvaTieto.at(i).AloitusTunti - alkuaika + 1) * ((kangas.height() - 1) / double(rivienMaara())));
+        const double yla = std::trunc(double(KuvaTieto.at(i).AloitusTunti - alkuaika + 1) * ((koko().height() - 1) / double(rivienMaara())));
         const double ala = std::trunc(w / kuva.width() * kuva.height() + yla);
         if (yla <= y && y <= ala) {
             return i;

@@ -49,8 +49,9 @@ public:
     bool piirraOikeaReuna = false;
     // The element number in the week window: 0 the hour-label column, 1 to 7 the days.
     qint64 Kangasnumero = 0;
-    // The size the geometry works with; the widget keeps it equal to its own.
+    // The size the geometry works with when the model stands alone; a widget gives its own.
     QSize kangas {100, 301};
+    [[nodiscard]] virtual QSize koko() const;
 
     // What the last loading gave (MerkitseKaikki). Same index in the first three lists.
     QStringList paivittaistapahtumat; // display lines, each cut before its first TAB

@@ -142,7 +142,8 @@ protected:
     // The rows of table kuvat, read back through SQLite: ID, paiva, kellonaika, kuva, maski.
     QList<QVariantList> kuvarivit()
     {
-        const auto joukko = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID, paiva, kellonaika, kuva, maski FROM kuvat ORDER BY ID"_s, {});
+        const auto joukko
+            = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID, paiva, kellonaika, kuva, maski FROM kuvat ORDER BY ID"_s, {});
         EXPECT_TRUE(joukko.has_value());
         return joukko ? joukko->rivit : QList<QVariantList>();
     }
@@ -324,7 +325,7 @@ TEST_F(PaivaTapahtumaCanvasTest, ScheduleSelectsTheEventOrWritesTheHour)
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
     ASSERT_NE(w->LBtapahtumat->currentItem(), nullptr);
     EXPECT_EQ(w->LBtapahtumat->currentItem()->text(1), u"Palaveri"_s);
-    EXPECT_EQ(w->klotunnitkentta[0]->text(), QString());
+    EXPECT_EQ(w->klotunnitkentta[0]->text(), u"10"_s); // the selected row's own hour
 
     // An hour where no event starts: nothing selected, the hour for a new event.
     w->LBtapahtumat->setCurrentItem(nullptr);
@@ -348,7 +349,10 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteCommands)
         {"the clicked one of several events", perjantai, 10, u"20240105"_s, u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†"_s},
         {"the only event of a day without message", Date(2024, 1, 6), 11, u"20240106"_s, QString()},
         {"the only event of a day with a message", Date(2024, 1, 8), 12, u"20240108"_s, u"20240108¶Maanantai¶"_s},
-        {"the all-day row empties the message", perjantai, -1, u"20240105"_s,
+        {"the all-day row empties the message",
+            perjantai,
+            -1,
+            u"20240105"_s,
             u"20240105¶¶09:00†Aamu†0†0†0†PT1H†a1†‡10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3‡14:00†Pala†0†0†0†PT1H†a3†"_s},
         {"a message alone leaves with it", Date(2024, 1, 7), -1, u"20240107"_s, QString()},
     };
@@ -460,10 +464,14 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
     const Case cases[] = {
         {"move to another day", u"Siirrä tapahtuma"_s, Date(2024, 1, 9, 8, 5), {ilmanPalaveria, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
         {"copy to another day", u"Kopioi tapahtuma"_s, Date(2024, 1, 9, 8, 5), {tietue5, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
-        {"move to a day with events, same start", u"Siirrä tapahtuma"_s, Date(2024, 1, 6, 11, 0),
+        {"move to a day with events, same start",
+            u"Siirrä tapahtuma"_s,
+            Date(2024, 1, 6, 11, 0),
             {ilmanPalaveria, u"20240106¶¶11:00†"_s + palaveri + u"‡11:00†Yksin†0†0†0†PT1H†b1†"_s}},
         {"move to an earlier day", u"Siirrä tapahtuma"_s, Date(2023, 12, 31, 23, 0), {u"20231231¶¶23:00†"_s + palaveri, ilmanPalaveria, tietue6}},
-        {"move within its day", u"Siirrä tapahtuma"_s, Date(2024, 1, 5, 16, 0),
+        {"move within its day",
+            u"Siirrä tapahtuma"_s,
+            Date(2024, 1, 5, 16, 0),
             {u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†‡16:00†"_s + palaveri, tietue6}},
         {"move onto its own day and time keeps it", u"Siirrä tapahtuma"_s, Date(2024, 1, 5, 10, 0), {tietue5, tietue6}},
         {"copy onto its own day and time", u"Kopioi tapahtuma"_s, Date(2024, 1, 5, 10, 0), {tietue5, tietue6}},
@@ -544,8 +552,8 @@ TEST_F(PaivaTapahtumaCanvasTest, LoadsTheDaysLinesWithTheirEntries)
     app.naytaSelitysTapahtumakentalla = true;
     varasto({tietue5});
     auto k = sarake(perjantai);
-    EXPECT_EQ(k->paivittaistapahtumat,
-        (QStringList {u"Viesti"_s, u"09:00–10:00 • Aamu\\n"_s, u"10:00–11:30 • Palaveri\\nHuone 3"_s, u"14:00–15:00 • Pala\\n"_s}));
+    EXPECT_EQ(
+        k->paivittaistapahtumat, (QStringList {u"Viesti"_s, u"09:00–10:00 • Aamu\\n"_s, u"10:00–11:30 • Palaveri\\nHuone 3"_s, u"14:00–15:00 • Pala\\n"_s}));
     EXPECT_EQ(k->tapahtumaMerkinnat,
         (QStringList {QString(), u"09:00†Aamu†0†0†0†PT1H†a1†"_s, u"10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s, u"14:00†Pala†0†0†0†PT1H†a3†"_s}));
     EXPECT_EQ(k->tapahtumaVarit.at(2), QColor(255, 255, 0));
@@ -891,14 +899,14 @@ TEST_F(PaivaTapahtumaCanvasTest, RendersAWeek)
     QList<PaivaTapahtumaCanvas *> sarakkeet;
     for (int i = 0; i <= 7; ++i) {
         auto *k = new PaivaTapahtumaCanvas(app, &viikko);
-        k->setFixedSize(i == 0 ? 110 : 140, 361);
+        k->setFixedSize(i == 0 ? 110 : 140, 451);
         k->Kangasnumero = i;
         k->isantaIkkuna = &isanta;
         k->onKellonAikaLista = i == 0;
         k->piirraOikeaReuna = i == 7;
         k->naytaTapahtumienPohjaVari = true;
         k->Aseta_ohutLinjavari(app.viikkokalenteri.gvari_tapahtumakalenteri_linjavari);
-        k->Aseta_alkuJaLoppuaika(8, 18);
+        k->Aseta_alkuJaLoppuaika(8, 16);
         k->kalenterinPaivays = Date(2024, 1, i == 0 ? 1 : i);
         asettelu->addWidget(k);
         sarakkeet.append(k);

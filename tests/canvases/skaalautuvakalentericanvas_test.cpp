@@ -7,7 +7,6 @@
 #include "common/testhome.h"
 #include "kalenteritestit.h"
 #include "paivatapahtumaikkuna.h"
-#include "tallentavaalusta.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/textfile.h"
@@ -15,6 +14,7 @@
 #include "store/erityispaivat.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
+#include "tallentavaalusta.h"
 
 #include <gtest/gtest.h>
 
@@ -867,4 +867,3 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, RendersAtThreeSizes)
         EXPECT_EQ(kuva.size(), kk.koko);
     }
 }
-
