@@ -1,25 +1,16 @@
 #include "aanityypit.h"
 
-#include <array>
-#include <optional>
+#include "filetypeset_p.h"
 
-using namespace Qt::StringLiterals;
+#include <array>
 
 namespace Aanityypit
 {
 
 namespace
 {
-struct Rivi {
-    const char16_t *nimi;
-    const char16_t *paatteet;
-    const char16_t *macTyyppi;
-    const char16_t *macLuoja;
-    const char16_t *uti;
-};
-
 // The set in the order it is built and listed.
-constexpr std::array<Rivi, 16> rivit = {{
+constexpr std::array<FileTypeRivi, 16> rivit = {{
     {u"audio/aiff", u".aiff;.aif;.aifc;.cdda", u"AIFF", u"TVOD", u""},
     {u"audio/mp3", u".mp3;.swa", u"Mp3 ", u"TVOD", u""},
     {u"audio/mp4", u".mp4", u"mpg4", u"TVOD", u""},
@@ -38,16 +29,15 @@ constexpr std::array<Rivi, 16> rivit = {{
     {u"montaKuvaa", u".jpg;.jpeg;.bmp;.tif;.tiff;.png", u"", u"", u""},
 }};
 
-std::array<std::optional<platform::FileType>, 16> &tyypit()
+FileTypeSet &joukko()
 {
-    static std::array<std::optional<platform::FileType>, 16> t;
-    return t;
+    static FileTypeSet joukko(rivit);
+    return joukko;
 }
 
 const platform::FileType *tyyppi(std::size_t i)
 {
-    const auto &t = tyypit()[i];
-    return t ? &*t : nullptr;
+    return joukko().tyyppi(i);
 }
 } // namespace
 
@@ -133,37 +123,17 @@ const platform::FileType *MontaKuvaa()
 
 QList<const platform::FileType *> pAllFileTypes()
 {
-    QList<const platform::FileType *> kaikki;
-    for (const auto &t : tyypit()) {
-        if (t) {
-            kaikki << &*t;
-        }
-    }
-    return kaikki;
+    return joukko().kaikki();
 }
 
 void Initialize()
 {
-    if (tyypit()[0]) {
-        return;
-    }
-    for (std::size_t i = 0; i < rivit.size(); ++i) {
-        const Rivi &r = rivit[i];
-        platform::FileType tyyppi;
-        tyyppi.Name = QString::fromUtf16(r.nimi);
-        tyyppi.Extensions = QString::fromUtf16(r.paatteet);
-        tyyppi.MacType = QString::fromUtf16(r.macTyyppi);
-        tyyppi.MacCreator = QString::fromUtf16(r.macLuoja);
-        tyyppi.Imported = true;
-        tyyppi.UTI = QString::fromUtf16(r.uti);
-        tyypit()[i] = tyyppi;
-        platform::filetypes::registerType(tyyppi);
-    }
+    joukko().rakenna();
 }
 
 QString All()
 {
-    return u"audio/aiff;audio/mp3;audio/mp4;audio/midi;audio/wav;audio/aac;audio/m4a;audio/m4b;audio/m4p;audio/mpeg;audio/mpeg3;video/quicktime;UnixAudioFile;jpegkuva;tiffkuva;montaKuvaa"_s;
+    return joukko().nimet();
 }
 
 } // namespace Aanityypit

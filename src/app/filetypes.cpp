@@ -1,25 +1,16 @@
 #include "filetypes.h"
 
-#include <array>
-#include <optional>
+#include "filetypeset_p.h"
 
-using namespace Qt::StringLiterals;
+#include <array>
 
 namespace FileTypes
 {
 
 namespace
 {
-struct Rivi {
-    const char16_t *nimi;
-    const char16_t *paatteet;
-    const char16_t *macTyyppi;
-    const char16_t *macLuoja;
-    const char16_t *uti;
-};
-
 // The set in the order it is built and listed.
-constexpr std::array<Rivi, 18> rivit = {{
+constexpr std::array<FileTypeRivi, 18> rivit = {{
     {u"text/plain", u".ascii;.text;.txt", u"TEXT", u"ttxt", u""},
     {u"icaltiedosto", u".ics", u"????", u"????", u""},
     {u"To-Do List", u".thva", u"TEXT", u"????", u""},
@@ -40,16 +31,15 @@ constexpr std::array<Rivi, 18> rivit = {{
     {u"text/html", u".htm;.html", u"TEXT", u"????", u"public.html"},
 }};
 
-std::array<std::optional<platform::FileType>, 18> &tyypit()
+FileTypeSet &joukko()
 {
-    static std::array<std::optional<platform::FileType>, 18> t;
-    return t;
+    static FileTypeSet joukko(rivit);
+    return joukko;
 }
 
 const platform::FileType *tyyppi(std::size_t i)
 {
-    const auto &t = tyypit()[i];
-    return t ? &*t : nullptr;
+    return joukko().tyyppi(i);
 }
 } // namespace
 
@@ -145,32 +135,12 @@ const platform::FileType *TextHtml()
 
 QList<const platform::FileType *> pAllFileTypes()
 {
-    QList<const platform::FileType *> kaikki;
-    for (const auto &t : tyypit()) {
-        if (t) {
-            kaikki << &*t;
-        }
-    }
-    return kaikki;
+    return joukko().kaikki();
 }
 
 void Initialize()
 {
-    if (tyypit()[0]) {
-        return;
-    }
-    for (std::size_t i = 0; i < rivit.size(); ++i) {
-        const Rivi &r = rivit[i];
-        platform::FileType tyyppi;
-        tyyppi.Name = QString::fromUtf16(r.nimi);
-        tyyppi.Extensions = QString::fromUtf16(r.paatteet);
-        tyyppi.MacType = QString::fromUtf16(r.macTyyppi);
-        tyyppi.MacCreator = QString::fromUtf16(r.macLuoja);
-        tyyppi.Imported = true;
-        tyyppi.UTI = QString::fromUtf16(r.uti);
-        tyypit()[i] = tyyppi;
-        platform::filetypes::registerType(tyyppi);
-    }
+    joukko().rakenna();
 }
 
 } // namespace FileTypes
