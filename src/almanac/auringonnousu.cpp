@@ -3,6 +3,7 @@
 #include "auringonnousu_p.h"
 #include "platform/date.h"
 #include "platform/numbertext.h"
+#include "tahtitiede_p.h"
 #include "viikkokalenteri.h"
 
 #include <cmath>
@@ -14,20 +15,11 @@ namespace auringonnousu
 namespace
 {
 
-// The almanac's own value of π and its order of operations, so that results match its tables.
-constexpr double pi = 3.141592653589793;
+using almanac_p::asteetRadiaaneiksi;
+using almanac_p::radiaanitAsteiksi;
+
 // Official sunrise and sunset: the sun's centre 90°50′ from the zenith.
 constexpr double zenithRadians = 1.5853407314104184;
-
-double radians(double degrees)
-{
-    return (degrees * pi) / 180;
-}
-
-double degrees(double radians)
-{
-    return (radians * 180) / pi;
-}
 
 // Brings a value into [0, span) by whole spans, as the almanac does step by step. The table's
 // places need one or two steps; a far-out value goes through fmod first so the loop stays short.
@@ -97,25 +89,26 @@ double an_auringonlasku(double pituus, double leveys, const platform::Date &paiv
     const double t = n + (((nousu ? 6 : 18) - longitudeHour) / 24);
     const double meanAnomaly = 0.9856 * t - 3.289;
 
-    double trueLongitude = meanAnomaly + 1.916 * std::sin(radians(meanAnomaly)) + 0.02 * std::sin(radians(2 * meanAnomaly)) + 282.634;
+    double trueLongitude = meanAnomaly + 1.916 * std::sin(asteetRadiaaneiksi(meanAnomaly)) + 0.02 * std::sin(asteetRadiaaneiksi(2 * meanAnomaly)) + 282.634;
     trueLongitude = intoRange(trueLongitude, 360);
 
-    double rightAscension = degrees(std::atan(0.91764 * std::tan(radians(trueLongitude))));
+    double rightAscension = radiaanitAsteiksi(std::atan(0.91764 * std::tan(asteetRadiaaneiksi(trueLongitude))));
     const double lQuadrant = std::floor(trueLongitude / 90) * 90;
     const double raQuadrant = std::floor(rightAscension / 90) * 90;
     rightAscension = rightAscension + (lQuadrant - raQuadrant);
     const double rightAscensionHours = rightAscension / 15;
 
-    const double sinDeclination = 0.39782 * std::sin(radians(trueLongitude));
+    const double sinDeclination = 0.39782 * std::sin(asteetRadiaaneiksi(trueLongitude));
     const double cosDeclination = std::cos(std::asin(sinDeclination));
 
-    const double cosHourAngle = (std::cos(zenithRadians) - sinDeclination * std::sin(radians(leveys))) / (cosDeclination * std::cos(radians(leveys)));
+    const double cosHourAngle
+        = (std::cos(zenithRadians) - sinDeclination * std::sin(asteetRadiaaneiksi(leveys))) / (cosDeclination * std::cos(asteetRadiaaneiksi(leveys)));
     // Above 1 the sun stays below the horizon all day, below -1 above it; exactly ±1 goes on.
     if (!(cosHourAngle <= 1 && cosHourAngle >= -1)) {
         return eiAurinkoaikaa;
     }
 
-    double hourAngle = nousu ? 360 - degrees(std::acos(cosHourAngle)) : degrees(std::acos(cosHourAngle));
+    double hourAngle = nousu ? 360 - radiaanitAsteiksi(std::acos(cosHourAngle)) : radiaanitAsteiksi(std::acos(cosHourAngle));
     hourAngle = hourAngle / 15;
 
     const double localMeanTime = hourAngle + rightAscensionHours - 0.06571 * t - 6.622;

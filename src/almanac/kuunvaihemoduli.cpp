@@ -3,29 +3,28 @@
 #include "kuunvaihemoduli_p.h"
 #include "paivat_p.h"
 #include "platform/date.h"
+#include "tahtitiede_p.h"
 #include "viikkokalenteri.h"
 
 #include <QLocale>
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace
 {
 
-constexpr double juliaaninenPaiva1970 = 2440587.5;
 constexpr double sekuntejaPaivassa = 86400.0;
 
 double sinAsteina(double asteet)
 {
-    return std::sin(asteet * std::numbers::pi / 180.0);
+    return std::sin(almanac_p::asteetRadiaaneiksi(asteet));
 }
 
 double cosAsteina(double asteet)
 {
-    return std::cos(asteet * std::numbers::pi / 180.0);
+    return std::cos(almanac_p::asteetRadiaaneiksi(asteet));
 }
 
 // Meeus's additional corrections A1…A14: coefficient, then the angle's constant and rate per k.
@@ -142,7 +141,7 @@ double kuunVaiheTT(int kokonainen, int vaihe)
         }
         jde += a.kerroin * sinAsteina(kulma);
     }
-    return (jde - juliaaninenPaiva1970) * sekuntejaPaivassa;
+    return (jde - almanac_p::juliaaninenPaiva1970) * sekuntejaPaivassa;
 }
 
 double deltaT(double y)
@@ -183,10 +182,10 @@ qint64 kuunVaiheSuomenAikaa(int k, int vaihe)
 {
     const double tt = kuunVaiheTT(k, vaihe);
     // ΔT is evaluated at the decimal year of the event's month.
-    const platform::Date ttPaiva = platform::Date::fromTotalSeconds(qint64(std::floor(tt)) + platform::Date::secondsFrom1904To1970);
+    const platform::Date ttPaiva = almanac_p::paivaSekunneista1970(tt);
     const double ut = tt - deltaT(ttPaiva.year() + (ttPaiva.month() - 0.5) / 12.0);
     double paikallinen = ut + 2 * 3600.0;
-    const platform::Date talviaika = platform::Date::fromTotalSeconds(qint64(std::floor(paikallinen)) + platform::Date::secondsFrom1904To1970);
+    const platform::Date talviaika = almanac_p::paivaSekunneista1970(paikallinen);
     if (viikkokalenteri::onkoKesaAika(talviaika)) {
         paikallinen += 3600.0;
     }
@@ -207,7 +206,7 @@ void TeeKuunVaiheDic()
     // k = 0 is January 2000; 12.3685 lunations a year, with a margin at both ends.
     for (int k = -1240; k <= 1250; ++k) {
         for (int vaihe = 0; vaihe < 4; ++vaihe) {
-            const platform::Date paiva = platform::Date::fromTotalSeconds(almanac_p::kuunVaiheSuomenAikaa(k, vaihe) + platform::Date::secondsFrom1904To1970);
+            const platform::Date paiva = almanac_p::paivaSekunneista1970(almanac_p::kuunVaiheSuomenAikaa(k, vaihe));
             if (paiva < alku || paiva > loppu) {
                 continue;
             }

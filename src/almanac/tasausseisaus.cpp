@@ -2,6 +2,7 @@
 
 #include "paivat_p.h"
 #include "platform/date.h"
+#include "tahtitiede_p.h"
 #include "tasausseisaus_p.h"
 #include "text/catalog.h"
 
@@ -9,10 +10,11 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
+
+using almanac_p::asteetRadiaaneiksi;
 
 constexpr int ensimmainenVuosi = 2001;
 constexpr int viimeinenVuosi = 2100;
@@ -60,13 +62,6 @@ constexpr std::array<Jakso, 24> jaksot = {{
 // every year of the range, standard time the other two.
 constexpr std::array<int, 4> tuntisiirto = {2, 3, 3, 2};
 
-constexpr double juliaaninenPaiva1970 = 2440587.5;
-
-double asteina(double asteet)
-{
-    return asteet * std::numbers::pi / 180.0;
-}
-
 // The 400 days as SQL date texts, with the event (0…3) of each.
 const QHash<QString, int> &taulukko()
 {
@@ -75,8 +70,7 @@ const QHash<QString, int> &taulukko()
         h.reserve(4 * (viimeinenVuosi - ensimmainenVuosi + 1));
         for (int vuosi = ensimmainenVuosi; vuosi <= viimeinenVuosi; ++vuosi) {
             for (int tapahtuma = 0; tapahtuma < 4; ++tapahtuma) {
-                const auto sekunnit = qint64(std::floor(almanac_p::tasausHetki(vuosi, tapahtuma)));
-                const platform::Date paiva = platform::Date::fromTotalSeconds(sekunnit + platform::Date::secondsFrom1904To1970);
+                const platform::Date paiva = almanac_p::paivaSekunneista1970(almanac_p::tasausHetki(vuosi, tapahtuma));
                 h.insert(paiva.sqlDate(), tapahtuma);
             }
         }
@@ -97,13 +91,13 @@ double tasausHetki(int vuosi, int tapahtuma)
     const double jde0 = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
     const double t = (jde0 - 2451545.0) / 36525.0;
     const double w = 35999.373 * t - 2.47;
-    const double dl = 1 + 0.0334 * std::cos(asteina(w)) + 0.0007 * std::cos(asteina(2 * w));
+    const double dl = 1 + 0.0334 * std::cos(asteetRadiaaneiksi(w)) + 0.0007 * std::cos(asteetRadiaaneiksi(2 * w));
     double s = 0;
     for (const Jakso &j : jaksot) {
-        s += j.a * std::cos(asteina(j.b + j.c * t));
+        s += j.a * std::cos(asteetRadiaaneiksi(j.b + j.c * t));
     }
     const double jde = jde0 + 0.00001 * s / dl;
-    return (jde - juliaaninenPaiva1970) * 86400.0 + tuntisiirto[std::size_t(tapahtuma)] * 3600.0;
+    return (jde - almanac_p::juliaaninenPaiva1970) * 86400.0 + tuntisiirto[std::size_t(tapahtuma)] * 3600.0;
 }
 
 } // namespace almanac_p
