@@ -1,5 +1,6 @@
 #include "juhlapaivatiedot.h"
 
+#include "paivat_p.h"
 #include "text/catalog.h"
 
 #include <QStringList>
@@ -105,8 +106,7 @@ QString juhlapaivatiedot()
     rivit.reserve(qsizetype(juhlapaivat.size()));
     for (const Juhlapaiva &j : juhlapaivat) {
         const QString nimi = j.kiinteaNimi ? QString::fromUtf16(j.nimi) : text::t(j.nimi);
-        rivit.append(QString::fromUtf16(j.paiva) + u'\t' + nimi + u'\t' + tyyppiteksti(j.tyyppi) + u'\t' + QString::fromUtf16(j.alkuvuosi) + u'\t'
-            + QString::fromUtf16(j.loppuvuosi));
+        rivit.append(almanac_p::juhlapaivarivi(j.paiva, nimi, tyyppiteksti(j.tyyppi), j.alkuvuosi, j.loppuvuosi));
     }
     return rivit.join(QChar(paivatietoluokka::rivinvaihto));
 }

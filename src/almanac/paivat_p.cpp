@@ -83,6 +83,14 @@ qint64 paivaluku(const platform::Date &paiva)
     return floorDiv(platform::Date(paiva.year(), paiva.month(), paiva.day()).totalSeconds(), sekuntejaPaivassa);
 }
 
+QString juhlapaivarivi(QStringView paiva, QStringView nimi, QStringView tyyppi, QStringView alkuvuosi, QStringView loppuvuosi)
+{
+    QString rivi;
+    rivi.reserve(paiva.size() + nimi.size() + tyyppi.size() + alkuvuosi.size() + loppuvuosi.size() + 4);
+    rivi.append(paiva).append(u'\t').append(nimi).append(u'\t').append(tyyppi).append(u'\t').append(alkuvuosi).append(u'\t').append(loppuvuosi);
+    return rivi;
+}
+
 int isoViikko(const platform::Date &paiva)
 {
     // The week belongs to the year of its Thursday; count that Thursday's week of its year.

@@ -31,6 +31,9 @@ QString sqlPaiva(const platform::Date &paiva);
 // Days since 1 January 1904 of the date's calendar day (negative before it).
 qint64 paivaluku(const platform::Date &paiva);
 
+// A holiday row as paivatietoluokka::rivista reads it: the five fields joined by TAB.
+QString juhlapaivarivi(QStringView paiva, QStringView nimi, QStringView tyyppi, QStringView alkuvuosi, QStringView loppuvuosi);
+
 // The ISO 8601 week number (1…53) of the date's calendar day.
 int isoViikko(const platform::Date &paiva);
 

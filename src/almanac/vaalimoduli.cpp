@@ -1,5 +1,6 @@
 #include "vaalimoduli.h"
 
+#include "paivat_p.h"
 #include "text/catalog.h"
 
 #include <QStringList>
@@ -58,8 +59,7 @@ QString vaalipaivatiedot()
     QStringList rivit;
     rivit.reserve(qsizetype(vaalit.size()));
     for (const Vaali &v : vaalit) {
-        const QString vuosi = QString::fromUtf16(v.vuosi);
-        rivit.append(QString::fromUtf16(v.paiva) + u'\t' + text::t(v.nimi) + u'\t' + lippu + u'\t' + vuosi + u'\t' + vuosi);
+        rivit.append(almanac_p::juhlapaivarivi(v.paiva, text::t(v.nimi), lippu, v.vuosi, v.vuosi));
     }
     return rivit.join(QChar(paivatietoluokka::rivinvaihto));
 }
