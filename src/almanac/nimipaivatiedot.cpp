@@ -1,11 +1,12 @@
 #include "nimipaivatiedot.h"
 
 #include "almanac/data/nimipaivadata.h"
-#include "platform/numbertext.h"
+#include "paivat_p.h"
 
 #include <QLoggingCategory>
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcNimipaivat, "orvelia.almanac")
 
@@ -34,30 +35,12 @@ QStringView kentta(QStringView tietue, int i)
     return loppu < 0 ? tietue.sliced(alku) : tietue.sliced(alku, loppu - alku);
 }
 
-// The number a field begins with, as the framework reads it; 0 when it begins with none.
-qint64 alkuluku(QStringView teksti)
-{
-    // Year fields are empty or a few digits: read those directly.
-    if (teksti.size() <= 9 && std::ranges::all_of(teksti, [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        })) {
-        qint64 arvo = 0;
-        for (const QChar c : teksti) {
-            arvo = arvo * 10 + (c.unicode() - u'0');
-        }
-        return arvo;
-    }
-    // Bounded, so that a huge number still compares as a year.
-    constexpr double raja = 1e15;
-    return qint64(std::clamp(platform::numericValue(teksti), -raja, raja));
-}
-
 bool voimassa(QStringView tietue, qint64 vuosi)
 {
-    if (vuosi < alkuluku(kentta(tietue, 3))) {
+    if (vuosi < almanac_p::kokonaisluku(kentta(tietue, 3))) {
         return false;
     }
-    const qint64 viimeinen = alkuluku(kentta(tietue, 2));
+    const qint64 viimeinen = almanac_p::kokonaisluku(kentta(tietue, 2));
     return viimeinen == 0 || vuosi <= viimeinen;
 }
 
@@ -169,7 +152,7 @@ void taytaVektori(Nimipaivataulut &taulut, qint64 kuukausi, qint64 kalenteri, QS
         if (tietue.isEmpty()) {
             continue;
         }
-        const qint64 paiva = alkuluku(tietue.mid(2, 2));
+        const qint64 paiva = almanac_p::kokonaisluku(tietue.mid(2, 2));
         if (paiva < 1 || paiva > 31) {
             qCWarning(lcNimipaivat) << "name-day record skipped, no day 1 to 31 in its date:" << tietue;
             continue;

@@ -2,6 +2,7 @@
 
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,16 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 qint64 kokonaisluku(QStringView teksti)
 {
+    // Year and day fields are empty or a few digits: read those directly.
+    if (teksti.size() <= 9 && std::ranges::all_of(teksti, [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        })) {
+        qint64 arvo = 0;
+        for (const QChar c : teksti) {
+            arvo = arvo * 10 + (c.unicode() - u'0');
+        }
+        return arvo;
+    }
     // ±2^63 is exact as a double; anything at or beyond it (infinity too) saturates.
     constexpr double raja = 9223372036854775808.0;
     const double arvo = std::trunc(platform::numericValue(teksti));
