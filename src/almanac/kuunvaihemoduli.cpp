@@ -231,7 +231,7 @@ QString PalautaKuunVaihe(QStringView sqlPaiva)
 
 QString PalautaKuunVaihe(const platform::Date &paiva)
 {
-    return PalautaKuunVaihe(almanac_p::sqlPaiva(paiva));
+    return PalautaKuunVaihe(paiva.sqlDate());
 }
 
 QString PalautaLukuTuhatErottimin(qint64 luku)

@@ -67,28 +67,6 @@ std::optional<platform::Date> lyhytPaiva(QStringView teksti)
     return platform::Date(vuosi, paivakentta(kentat[1]), paivakentta(kentat[0]));
 }
 
-QString sqlPaiva(const platform::Date &paiva)
-{
-    const int y = paiva.year();
-    if (y < 0 || y > 9999) {
-        return paiva.sqlDate();
-    }
-    const auto numero = [](int arvo) {
-        return char16_t(u'0' + arvo);
-    };
-    const char16_t teksti[10] = {numero(y / 1000),
-        numero(y / 100 % 10),
-        numero(y / 10 % 10),
-        numero(y % 10),
-        u'-',
-        numero(paiva.month() / 10),
-        numero(paiva.month() % 10),
-        u'-',
-        numero(paiva.day() / 10),
-        numero(paiva.day() % 10)};
-    return QString::fromUtf16(teksti, 10);
-}
-
 qint64 paivaluku(const platform::Date &paiva)
 {
     return floorDiv(platform::Date(paiva.year(), paiva.month(), paiva.day()).totalSeconds(), sekuntejaPaivassa);

@@ -24,10 +24,6 @@ int paivakentta(QStringView kentta);
 // None for a text that is not three fields.
 std::optional<platform::Date> lyhytPaiva(QStringView teksti);
 
-// The date's SQL date text YYYY-MM-DD, as platform::Date::sqlDate() writes it, without the
-// cost of general formatting (every drawn day asks for it).
-QString sqlPaiva(const platform::Date &paiva);
-
 // Days since 1 January 1904 of the date's calendar day (negative before it).
 qint64 paivaluku(const platform::Date &paiva);
 

@@ -155,7 +155,7 @@ QString TasausSeisausPaiva(const platform::Date &paiva)
     if (paiva.month() % 3 != 0 || paiva.day() < 19 || paiva.day() > 23) {
         return {};
     }
-    return MikaTasausPaiva(almanac_p::sqlPaiva(paiva));
+    return MikaTasausPaiva(paiva.sqlDate());
 }
 
 } // namespace TasausSeisaus

@@ -173,7 +173,25 @@ QString Date::shortDate() const
 
 QString Date::sqlDate() const
 {
-    return QStringLiteral("%1-%2-%3").arg(m_year, 4, 10, QLatin1Char('0')).arg(m_month, 2, 10, QLatin1Char('0')).arg(m_day, 2, 10, QLatin1Char('0'));
+    if (m_year < 0 || m_year > 9999) {
+        return QStringLiteral("%1-%2-%3").arg(m_year, 4, 10, QLatin1Char('0')).arg(m_month, 2, 10, QLatin1Char('0')).arg(m_day, 2, 10, QLatin1Char('0'));
+    }
+    // Digit by digit, without the cost of general formatting: every drawn day and every stored
+    // record asks for it.
+    const auto numero = [](int arvo) {
+        return char16_t(u'0' + arvo);
+    };
+    const char16_t text[10] = {numero(m_year / 1000),
+        numero(m_year / 100 % 10),
+        numero(m_year / 10 % 10),
+        numero(m_year % 10),
+        u'-',
+        numero(m_month / 10),
+        numero(m_month % 10),
+        u'-',
+        numero(m_day / 10),
+        numero(m_day % 10)};
+    return QString::fromUtf16(text, 10);
 }
 
 QString Date::shortTime() const

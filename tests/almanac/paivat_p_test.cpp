@@ -41,12 +41,9 @@ TEST(AlmanacHelpers, ShortDateWithoutTheTimeOfDay)
     EXPECT_FALSE(almanac_p::lyhytPaiva(u"29.2").has_value());
 }
 
-TEST(AlmanacHelpers, SqlDateTextAndIsoWeekMatchTheReferences)
+TEST(AlmanacHelpers, IsoWeekMatchesTheReference)
 {
     for (QDate d(1899, 12, 1); d.year() <= 2101; d = d.addDays(1)) {
-        const platform::Date paiva(d);
-        ASSERT_EQ(almanac_p::sqlPaiva(paiva), paiva.sqlDate());
-        ASSERT_EQ(almanac_p::isoViikko(paiva), d.weekNumber()) << d.toString(Qt::ISODate).toStdString();
+        ASSERT_EQ(almanac_p::isoViikko(platform::Date(d)), d.weekNumber()) << d.toString(Qt::ISODate).toStdString();
     }
-    EXPECT_EQ(almanac_p::sqlPaiva(platform::Date(12345, 1, 2)), platform::Date(12345, 1, 2).sqlDate());
 }

@@ -96,6 +96,11 @@ TEST(Date, TextForms)
     EXPECT_EQ(d.shortDate(), QStringLiteral("5.1.2024"));
     EXPECT_EQ(d.sqlDate(), QStringLiteral("2024-01-05"));
     EXPECT_EQ(d.sqlDateTime(), QStringLiteral("2024-01-05 07:08:09"));
+    EXPECT_EQ(Date(987, 6, 7).sqlDate(), QStringLiteral("0987-06-07"));
+    EXPECT_EQ(Date(12345, 1, 2).sqlDate(), QStringLiteral("12345-01-02"));
+    for (QDate q(1899, 12, 1); q.year() <= 2101; q = q.addDays(1)) {
+        ASSERT_EQ(Date(q).sqlDate(), q.toString(Qt::ISODate));
+    }
 
     EXPECT_EQ(Date::fromSql(u"2024-02-29"), Date(2024, 2, 29));
     EXPECT_EQ(Date::fromSql(u"2024-02-29 12:30:15"), Date(2024, 2, 29, 12, 30, 15));
