@@ -54,17 +54,18 @@ int paivakentta(QStringView kentta)
     return int(std::clamp(kokonaisluku(kentta), -kenttaraja, kenttaraja));
 }
 
+int taysiVuosi(int vuosi)
+{
+    return vuosi < 100 ? vuosi + 2000 : vuosi;
+}
+
 std::optional<platform::Date> lyhytPaiva(QStringView teksti)
 {
     const QList<QStringView> kentat = teksti.split(u'.');
     if (kentat.size() != 3) {
         return std::nullopt;
     }
-    int vuosi = paivakentta(kentat[2]);
-    if (vuosi < 100) {
-        vuosi += 2000;
-    }
-    return platform::Date(vuosi, paivakentta(kentat[1]), paivakentta(kentat[0]));
+    return platform::Date(taysiVuosi(paivakentta(kentat[2])), paivakentta(kentat[1]), paivakentta(kentat[0]));
 }
 
 qint64 paivaluku(const platform::Date &paiva)

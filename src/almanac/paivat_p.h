@@ -19,6 +19,10 @@ qint64 kokonaisluku(QStringView teksti);
 // which any carried date stays far inside the date value's range.
 int paivakentta(QStringView kentta);
 
+// The two-digit-year rule of the short date: a year below 100 (zero and negative included) is
+// taken as 2000 plus the value.
+int taysiVuosi(int vuosi);
+
 // The program's short date D.M.YYYY read as the calendar rules read it: exactly three
 // "."-separated fields, a year below 100 taken plus 2000, day and month carrying; midnight.
 // None for a text that is not three fields.

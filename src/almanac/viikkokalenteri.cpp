@@ -15,13 +15,6 @@ namespace
 {
 Q_LOGGING_CATEGORY(lcAlmanac, "orvelia.almanac")
 
-// The two-digit-year rule of the short date: a year below 100 (zero and negative included) is
-// taken as 2000 plus the value.
-int taysiVuosi(int vuosi)
-{
-    return vuosi < 100 ? vuosi + 2000 : vuosi;
-}
-
 // The date of the given fields with the time of day of the moment of the call. All fields are
 // applied together, so the result never depends on today's date.
 Date nykyhetkenAjalla(int vuosi, int kuukausi, int paiva)
@@ -59,7 +52,8 @@ namespace viikkokalenteri
 
 QString g_pitkaVuosiShortDate(const Date &paiva)
 {
-    return QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.' + QString::number(taysiVuosi(paiva.year()));
+    // The year changes by 2000 at most, which keeps 29 February a leap day.
+    return Date(almanac_p::taysiVuosi(paiva.year()), paiva.month(), paiva.day()).shortDate();
 }
 
 bool gOmaParsiPaiva(QStringView teksti, Date &paiva)
@@ -85,12 +79,7 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, Date &paiva)
     if (vuosi >= 1000 && vuosi < vuosiraja) {
         vuosi = vuosiraja;
     }
-    if (!kentat[2].isEmpty() && vuosi < 100) {
-        vuosi += 2000;
-    }
-    if (kentat[2].isEmpty()) {
-        vuosi = Date::now().year();
-    }
+    vuosi = kentat[2].isEmpty() ? Date::now().year() : almanac_p::taysiVuosi(vuosi);
     paiva = nykyhetkenAjalla(vuosi, almanac_p::paivakentta(kentat[1]), almanac_p::paivakentta(kentat[0]));
     return true;
 }
