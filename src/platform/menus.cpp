@@ -106,6 +106,16 @@ QMenu *MenuBar::parentMenu(const QString &parent) const
     return menu;
 }
 
+QMenu *MenuBar::holderForNew(const QString &parent, const QString &name) const
+{
+    QMenu *holder = parentMenu(parent);
+    if (holder && m_byName.contains(name)) {
+        qCWarning(lcMenus) << "item name taken:" << name;
+        return nullptr;
+    }
+    return holder;
+}
+
 void MenuBar::attach(QMenu *menu, QAction *action)
 {
     if (menu == m_applicationHost && m_applicationSeparator) {
@@ -153,12 +163,8 @@ QMenu *MenuBar::addMenu(const QString &name, const QString &title)
 
 QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QString &title, bool autoEnabled)
 {
-    QMenu *holder = parentMenu(parent);
+    QMenu *holder = holderForNew(parent, name);
     if (!holder) {
-        return nullptr;
-    }
-    if (m_byName.contains(name)) {
-        qCWarning(lcMenus) << "item name taken:" << name;
         return nullptr;
     }
     auto *menu = new QMenu(title, holder);
@@ -174,12 +180,8 @@ QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QSt
 
 QAction *MenuBar::addItem(const QString &parent, const QString &name, const QString &text, QStringView shortcut, bool autoEnabled, Kind kind)
 {
-    QMenu *holder = parentMenu(parent);
+    QMenu *holder = holderForNew(parent, name);
     if (!holder) {
-        return nullptr;
-    }
-    if (m_byName.contains(name)) {
-        qCWarning(lcMenus) << "item name taken:" << name;
         return nullptr;
     }
     auto *action = new QAction(text, kind == Kind::ApplicationMenu ? nullptr : holder);
@@ -234,12 +236,8 @@ QAction *MenuBar::addArrayItem(const QString &parent, const QString &name, int i
 
 QAction *MenuBar::addSeparator(const QString &parent, const QString &name)
 {
-    QMenu *holder = parentMenu(parent);
+    QMenu *holder = holderForNew(parent, name);
     if (!holder) {
-        return nullptr;
-    }
-    if (m_byName.contains(name)) {
-        qCWarning(lcMenus) << "item name taken:" << name;
         return nullptr;
     }
     auto *action = new QAction(holder);

@@ -157,6 +157,9 @@ private:
 
     QAction *registerAction(QAction *action, const QString &parent, Info info);
     QMenu *parentMenu(const QString &parent) const;
+    // The menu that a new item named `name` goes into; nullptr (with a warning) when there is no
+    // such menu or the name is taken.
+    QMenu *holderForNew(const QString &parent, const QString &name) const;
     void attach(QMenu *menu, QAction *action);
     void moveApplicationSection(QMenu *to);
     bool enableMenu(QMenu *menu, QWidget *window, const MenuHandlers *windowHandlers);
