@@ -6,9 +6,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include <cmath>
-#include <numbers>
-
 using namespace Qt::StringLiterals;
 
 namespace pictures::art
@@ -19,13 +16,6 @@ namespace
 constexpr qreal faceSize = 256;
 constexpr qreal handWidth = 20;
 constexpr qreal handHeight = 256;
-
-QPointF polar(QPointF centre, qreal radius, qreal hourAngle)
-{
-    // hourAngle in twelfths of a turn, 0 at twelve o'clock.
-    const qreal a = hourAngle / 12.0 * 2 * std::numbers::pi - std::numbers::pi / 2;
-    return centre + QPointF(std::cos(a), std::sin(a)) * radius;
-}
 
 struct Design {
     QStringList numerals;
@@ -80,15 +70,15 @@ void paintFace(QPainter &g, Numerals numerals, const QColor &colour, qreal side)
         if (minute % 5 == 0) {
             const bool numbered = design.hours.contains(minute / 5);
             const qreal inner = numbered ? 0.885 : 0.80;
-            stroke(polar(c, r * inner, hour), polar(c, r * 0.965, hour), (numbered ? 3.2 : 5.0) * k);
+            stroke(onDial(c, r * inner, hour / 12.0), onDial(c, r * 0.965, hour / 12.0), (numbered ? 3.2 : 5.0) * k);
         } else {
-            stroke(polar(c, r * 0.915, hour), polar(c, r * 0.965, hour), 1.3 * k);
+            stroke(onDial(c, r * 0.915, hour / 12.0), onDial(c, r * 0.965, hour / 12.0), 1.3 * k);
         }
     }
     const QFont f = font(u"PT Serif"_s, design.size * k, true);
     const qreal numeralRadius = numerals == Numerals::Roman12 ? 0.73 : 0.70;
     for (qsizetype i = 0; i < design.numerals.size(); ++i) {
-        const QPointF at = polar(c, r * numeralRadius, design.hours.at(i));
+        const QPointF at = onDial(c, r * numeralRadius, design.hours.at(i) / 12.0);
         const QPainterPath path = centredText(design.numerals.at(i), f, at, design.hScale);
         if (white) {
             g.fillPath(path.translated(0.9 * k, 0.9 * k), shadow);
@@ -102,28 +92,38 @@ QColor shade(const QColor &c, int factor)
     return factor >= 100 ? c.lighter(factor) : c.darker(100 * 100 / factor);
 }
 
+// The outline of the hour or the minute hand, pointing up with its pivot at the picture's
+// centre: a tip, flanks that swell and narrow to the shoulders above the pivot, and a rounded
+// tail below it. Distances in points from the centre line, the tip and the pivot.
+struct HandShape {
+    qreal reach; // the tip's distance from the pivot, as a share of half the height
+    QPointF nearTip; // the flank's first control point, from the tip
+    QPointF swell; // the flank's second control point, above the pivot
+    QPointF shoulder; // where the flank ends, above the pivot
+    QPointF tail; // the corner of the tail, below the pivot
+};
+
+HandShape shapeOf(Hand hand)
+{
+    if (hand == Hand::Hour) {
+        return {0.60, {2.2, 10}, {4.4, 40}, {4.2, 16}, {2.6, 16}};
+    }
+    return {0.93, {1.4, 14}, {3.3, 60}, {3.2, 14}, {2.2, 20}};
+}
+
 QPainterPath handOutline(Hand hand)
 {
+    const HandShape s = shapeOf(hand);
     const qreal x = handWidth / 2;
     const qreal pivot = handHeight / 2;
+    const qreal tip = pivot - s.reach * pivot;
     QPainterPath p;
-    if (hand == Hand::Hour) {
-        const qreal tip = pivot - 0.60 * pivot;
-        p.moveTo(x, tip);
-        p.cubicTo(x + 2.2, tip + 10, x + 4.4, pivot - 40, x + 4.2, pivot - 16);
-        p.lineTo(x + 2.6, pivot + 16);
-        p.quadTo(x, pivot + 19, x - 2.6, pivot + 16);
-        p.lineTo(x - 4.2, pivot - 16);
-        p.cubicTo(x - 4.4, pivot - 40, x - 2.2, tip + 10, x, tip);
-    } else {
-        const qreal tip = pivot - 0.93 * pivot;
-        p.moveTo(x, tip);
-        p.cubicTo(x + 1.4, tip + 14, x + 3.3, pivot - 60, x + 3.2, pivot - 14);
-        p.lineTo(x + 2.2, pivot + 20);
-        p.quadTo(x, pivot + 23, x - 2.2, pivot + 20);
-        p.lineTo(x - 3.2, pivot - 14);
-        p.cubicTo(x - 3.3, pivot - 60, x - 1.4, tip + 14, x, tip);
-    }
+    p.moveTo(x, tip);
+    p.cubicTo(x + s.nearTip.x(), tip + s.nearTip.y(), x + s.swell.x(), pivot - s.swell.y(), x + s.shoulder.x(), pivot - s.shoulder.y());
+    p.lineTo(x + s.tail.x(), pivot + s.tail.y());
+    p.quadTo(x, pivot + s.tail.y() + 3, x - s.tail.x(), pivot + s.tail.y());
+    p.lineTo(x - s.shoulder.x(), pivot - s.shoulder.y());
+    p.cubicTo(x - s.swell.x(), pivot - s.swell.y(), x - s.nearTip.x(), tip + s.nearTip.y(), x, tip);
     p.closeSubpath();
     QPainterPath hub;
     hub.addEllipse(QPointF(x, pivot), 5.2, 5.2);

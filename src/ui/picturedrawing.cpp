@@ -51,6 +51,12 @@ QPainterPath centredText(const QString &text, const QFont &f, QPointF centre, qr
     return t.map(path);
 }
 
+QPointF onDial(QPointF centre, qreal radius, qreal turns)
+{
+    const qreal a = turns * 2 * std::numbers::pi - std::numbers::pi / 2;
+    return centre + QPointF(std::cos(a), std::sin(a)) * radius;
+}
+
 namespace
 {
 constexpr QPointF sunCentre(64, 64);
@@ -351,8 +357,7 @@ QImage yearDial()
     const qreal outer = 199.5;
     const qreal inner = 200 / 1.1;
     const auto at = [&](qreal day, qreal radius) {
-        const qreal a = day / 365.0 * 2 * std::numbers::pi - std::numbers::pi / 2;
-        return c + QPointF(std::cos(a), std::sin(a)) * radius;
+        return onDial(c, radius, day / 365.0);
     };
     const QColor line(0x70, 0x78, 0x80);
     g.setBrush(Qt::NoBrush);

@@ -21,6 +21,8 @@ void prepare(QPainter &g);
 // The outline of a text centred on a point; hScale narrows or widens it.
 [[nodiscard]] QPainterPath centredText(const QString &text, const QFont &font, QPointF centre, qreal hScale = 1.0);
 [[nodiscard]] QFont font(const QString &family, qreal pixelSize, bool bold);
+// The point `turns` of a clockwise turn round a dial from twelve o'clock, at the radius.
+[[nodiscard]] QPointF onDial(QPointF centre, qreal radius, qreal turns);
 
 // The dock icon: a sun of 128 points, its mask (black shows, white hides), with or without a face.
 enum class Eyes { Open, HalfOpen, Closed };
