@@ -347,17 +347,18 @@ const QHash<QString, Drawing> &drawings()
         });
         d.insert(u"orveliaDockIkoniSilmatMaski4.png"_s, &sunMask);
 
-        // Faces: grey numbers, m black, v white.
+        // Faces: grey numbers, m black, v white; and the face's preview in the clock settings.
         struct Design {
             QStringView name;
+            QStringView preview;
             Numerals numerals;
         };
         static constexpr Design designs[] = {
-            {u"KellotauluAraBernard12", Numerals::Arabic12},
-            {u"KellotauluAraBernard6", Numerals::Arabic6},
-            {u"KellotauluAraBernard4", Numerals::Arabic4},
-            {u"KellotauluRoomalaiset12", Numerals::Roman12},
-            {u"KellotauluRoomalaiset4", Numerals::Roman4},
+            {u"KellotauluAraBernard12", u"Painikekuvat_taulu_A12_128", Numerals::Arabic12},
+            {u"KellotauluAraBernard6", u"Painikekuvat_taulu_A6_128", Numerals::Arabic6},
+            {u"KellotauluAraBernard4", u"Painikekuvat_taulu_A4_128", Numerals::Arabic4},
+            {u"KellotauluRoomalaiset12", u"Painikekuvat_taulu_B12_128", Numerals::Roman12},
+            {u"KellotauluRoomalaiset4", u"Painikekuvat_taulu_B4_128", Numerals::Roman4},
         };
         const QColor grey(0x8A, 0x8A, 0x8A);
         const QColor black(0x16, 0x16, 0x16);
@@ -373,61 +374,56 @@ const QHash<QString, Drawing> &drawings()
             d.insert(design.name.toString() + u"v"_s, [n, white] {
                 return clockFace(n, white);
             });
+            d.insert(design.preview.toString(), [n] {
+                return facePreview(n);
+            });
         }
         const QColor handBlack(0x1C, 0x1C, 0x1C);
         const QColor handGrey(0x85, 0x85, 0x85);
         const QColor blue(0x15, 0x65, 0xC0);
         const QColor red(0xD3, 0x2F, 0x2F);
-        d.insert(u"MinuuttiviisariMusta"_s, [=] {
-            return clockHand(Hand::Minute, handBlack);
-        });
-        d.insert(u"MinuuttiviisariHarmaa"_s, [=] {
-            return clockHand(Hand::Minute, handGrey);
-        });
-        d.insert(u"TuntiviisariMusta"_s, [=] {
-            return clockHand(Hand::Hour, handBlack);
-        });
-        d.insert(u"TuntiviisariHarmaa"_s, [=] {
-            return clockHand(Hand::Hour, handGrey);
-        });
-        d.insert(u"SekuntiviisariSininen"_s, [=] {
-            return clockHand(Hand::Second, blue);
-        });
-        d.insert(u"SekuntiviisariPunainen"_s, [=] {
-            return clockHand(Hand::Second, red);
-        });
-        d.insert(u"SekuntiviisariHa"_s, [] {
-            return clockHand(Hand::Second, QColor(0xA0, 0xA8, 0xB0));
-        });
+        struct HandPicture {
+            QStringView name;
+            Hand hand;
+            QColor colour;
+        };
+        const HandPicture hands[] = {
+            {u"MinuuttiviisariMusta", Hand::Minute, handBlack},
+            {u"MinuuttiviisariHarmaa", Hand::Minute, handGrey},
+            {u"TuntiviisariMusta", Hand::Hour, handBlack},
+            {u"TuntiviisariHarmaa", Hand::Hour, handGrey},
+            {u"SekuntiviisariSininen", Hand::Second, blue},
+            {u"SekuntiviisariPunainen", Hand::Second, red},
+            {u"SekuntiviisariHa", Hand::Second, QColor(0xA0, 0xA8, 0xB0)},
+        };
+        for (const HandPicture &h : hands) {
+            const Hand hand = h.hand;
+            const QColor colour = h.colour;
+            d.insert(h.name.toString(), [hand, colour] {
+                return clockHand(hand, colour);
+            });
+        }
+        // The previews of the hand choices in the clock settings.
+        struct HandPreview {
+            QStringView name;
+            QImage (*draw)(const QColor &);
+            QColor colour;
+        };
+        const HandPreview previews[] = {
+            {u"Painikekuvat_viisarit_musta_128", &handsPreview, handBlack},
+            {u"Painikekuvat_viisarit_harmaa_128", &handsPreview, handGrey},
+            {u"Painikekuvat_viisarit_sekuntiSi_128", &secondHandPreview, blue},
+            {u"Painikekuvat_viisarit_sekuntiPu_128", &secondHandPreview, red},
+        };
+        for (const HandPreview &p : previews) {
+            const auto draw = p.draw;
+            const QColor colour = p.colour;
+            d.insert(p.name.toString(), [draw, colour] {
+                return draw(colour);
+            });
+        }
         d.insert(u"aurinkokuva"_s, &sunPicture);
         d.insert(u"KellotaulunKiilto"_s, &caseGloss);
-        d.insert(u"Painikekuvat_taulu_A12_128"_s, [] {
-            return facePreview(Numerals::Arabic12);
-        });
-        d.insert(u"Painikekuvat_taulu_A6_128"_s, [] {
-            return facePreview(Numerals::Arabic6);
-        });
-        d.insert(u"Painikekuvat_taulu_A4_128"_s, [] {
-            return facePreview(Numerals::Arabic4);
-        });
-        d.insert(u"Painikekuvat_taulu_B12_128"_s, [] {
-            return facePreview(Numerals::Roman12);
-        });
-        d.insert(u"Painikekuvat_taulu_B4_128"_s, [] {
-            return facePreview(Numerals::Roman4);
-        });
-        d.insert(u"Painikekuvat_viisarit_musta_128"_s, [=] {
-            return handsPreview(handBlack);
-        });
-        d.insert(u"Painikekuvat_viisarit_harmaa_128"_s, [=] {
-            return handsPreview(handGrey);
-        });
-        d.insert(u"Painikekuvat_viisarit_sekuntiSi_128"_s, [=] {
-            return secondHandPreview(blue);
-        });
-        d.insert(u"Painikekuvat_viisarit_sekuntiPu_128"_s, [=] {
-            return secondHandPreview(red);
-        });
 
         for (int frame = 0; frame < 11; ++frame) {
             d.insert(u"li%1Alfa22x"_s.arg(frame + 1, 2, 10, QChar(u'0')), [frame] {
