@@ -438,47 +438,43 @@ void SmartSplitter::setMinAttachedControl(QWidget *control, bool onlyIfFarther)
 
 void SmartSplitter::setAttachedControlMinSizeVisible(QWidget *control, int size)
 {
-    const int i = indexOf(control);
-    if (i < 0) {
-        warningForControlNotAttached(control, u"setAttachedControlMinSizeVisible"_s);
+    Attached *a = attachedOrWarn(control, u"setAttachedControlMinSizeVisible"_s);
+    if (!a) {
         return;
     }
-    attached[i].minSizeVisible = size;
+    a->minSizeVisible = size;
 }
 
 void SmartSplitter::setAttachedControlShouldResize(QWidget *control, bool value)
 {
-    const int i = indexOf(control);
-    if (i < 0) {
-        warningForControlNotAttached(control, u"setAttachedControlShouldResize"_s);
+    Attached *a = attachedOrWarn(control, u"setAttachedControlShouldResize"_s);
+    if (!a) {
         return;
     }
-    attached[i].shouldResize = value;
+    a->shouldResize = value;
     if (value) {
-        attached[i].shouldCenter = false;
+        a->shouldCenter = false;
     }
 }
 
 void SmartSplitter::setAttachedControlShouldMove(QWidget *control, bool value)
 {
-    const int i = indexOf(control);
-    if (i < 0) {
-        warningForControlNotAttached(control, u"setAttachedControlShouldMove"_s);
+    Attached *a = attachedOrWarn(control, u"setAttachedControlShouldMove"_s);
+    if (!a) {
         return;
     }
-    attached[i].shouldMove = value;
+    a->shouldMove = value;
 }
 
 void SmartSplitter::setAttachedControlShouldCenter(QWidget *control, bool value)
 {
-    const int i = indexOf(control);
-    if (i < 0) {
-        warningForControlNotAttached(control, u"setAttachedControlShouldCenter"_s);
+    Attached *a = attachedOrWarn(control, u"setAttachedControlShouldCenter"_s);
+    if (!a) {
         return;
     }
-    attached[i].shouldCenter = value;
+    a->shouldCenter = value;
     if (value) {
-        attached[i].shouldResize = false;
+        a->shouldResize = false;
     }
     assignLimits();
     adjustAttachedControls(0, false);
@@ -486,12 +482,21 @@ void SmartSplitter::setAttachedControlShouldCenter(QWidget *control, bool value)
 
 void SmartSplitter::setAttachedControlNormallyVisible(QWidget *control, bool value)
 {
-    const int i = indexOf(control);
-    if (i < 0) {
-        warningForControlNotAttached(control, u"setAttachedControlNormallyVisible"_s);
+    Attached *a = attachedOrWarn(control, u"setAttachedControlNormallyVisible"_s);
+    if (!a) {
         return;
     }
-    attached[i].normallyVisible = value;
+    a->normallyVisible = value;
+}
+
+SmartSplitter::Attached *SmartSplitter::attachedOrWarn(const QWidget *control, const QString &method)
+{
+    const int i = indexOf(control);
+    if (i < 0) {
+        warningForControlNotAttached(control, method);
+        return nullptr;
+    }
+    return &attached[i];
 }
 
 bool SmartSplitter::OnkoAttached(const QWidget *control) const

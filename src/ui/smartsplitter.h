@@ -184,6 +184,8 @@ private:
     void assignCursor();
     void refreshDebugCanvas(bool clear);
     void warningForControlNotAttached(const QWidget *control, const QString &method);
+    // The attachment of a control, or nullptr after the warning that it is not attached.
+    Attached *attachedOrWarn(const QWidget *control, const QString &method);
     bool warningIfNonAttached(const QString &method);
     void adjustAttachedControls(int distance, bool skipNestedSplitters);
     [[nodiscard]] int suggestMinSizeControlShouldBeVisible(const QWidget *control) const;
