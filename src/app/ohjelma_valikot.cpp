@@ -87,6 +87,15 @@ constexpr std::array<QStringView, 14> kaytettavat = {u"IkkunatViikko",
 const QString paivyri = u"PaivyriKalenteriIkkuna"_s;
 const QString viikkokalenteri = u"IsoKalenteriIkkuna"_s;
 
+// Closes every open window, the backmost first.
+void suljeKaikkiIkkunat()
+{
+    const auto ikkunat = platform::Window::openWindows();
+    for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
+        (*it)->close();
+    }
+}
+
 } // namespace
 
 bool onLuokkaa(const QObject *olio, QStringView luokka)
@@ -334,10 +343,7 @@ bool Ohjelma::ArkistoUusi_Action()
 bool Ohjelma::IkkunatYksi_Action()
 {
     if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
-        const auto ikkunat = platform::Window::openWindows();
-        for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
-            (*it)->close();
-        }
+        suljeKaikkiIkkunat();
     }
     kaytaTaiAvaa(paivyri);
     return false;
@@ -346,10 +352,7 @@ bool Ohjelma::IkkunatYksi_Action()
 bool Ohjelma::IkkunatViikko_Action()
 {
     if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
-        const auto ikkunat = platform::Window::openWindows();
-        for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
-            (*it)->close();
-        }
+        suljeKaikkiIkkunat();
     }
     kaytaTaiAvaa(viikkokalenteri);
     return false;
