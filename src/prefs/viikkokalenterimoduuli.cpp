@@ -118,6 +118,14 @@ void g_asetavarit(ViikkokalenteriModuuli &moduuli, QStringView scheme)
     }
 }
 
+QString kuukaudenNimi(int kuukausi)
+{
+    if (kuukausi < 0 || kuukausi >= int(kuukaudet.size())) {
+        return {};
+    }
+    return text::t(kuukaudet[size_t(kuukausi)]);
+}
+
 bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde &kuvat)
 {
     const ViikkokalenteriModuuli oletukset;
@@ -149,8 +157,8 @@ bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde 
         moduuli.paivittaiset_toolbar_ohjeet.append(text::t(painike.ohje));
     }
 
-    for (const QStringView kuukausi : kuukaudet) {
-        moduuli.g_kuukaudennimet.append(text::t(kuukausi));
+    for (int kuukausi = 0; kuukausi < int(kuukaudet.size()); ++kuukausi) {
+        moduuli.g_kuukaudennimet.append(kuukaudenNimi(kuukausi));
     }
     return kaikkiKuvat;
 }

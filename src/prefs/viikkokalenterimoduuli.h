@@ -72,6 +72,10 @@ struct ViikkokalenteriModuuli {
 // field is no colour, keep their values; fields after the 33rd are ignored.
 void g_asetavarit(ViikkokalenteriModuuli &moduuli, QStringView scheme);
 
+// The month name of the pick lists in the user's language: month 1…12, or "Kuukaudet" for 0 (the
+// entry at index 0 of g_kuukaudennimet); empty outside 0…12.
+[[nodiscard]] QString kuukaudenNimi(int kuukausi);
+
 // Gives a named picture of the program, or a null image when there is none.
 using KuvaLahde = std::function<QImage(QStringView name)>;
 

@@ -110,6 +110,27 @@ TEST(StartupTables, FillsTheListsAndTheDefaultColours)
     EXPECT_EQ(wide.pixelColor(63, 5), QColor(Qt::blue));
 }
 
+TEST(StartupTables, MonthNamesByNumber)
+{
+    struct Case {
+        const char *name;
+        int kuukausi;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the heading", 0, u"Kuukaudet"_s},
+        {"January", 1, u"Tammikuu"_s},
+        {"June", 6, u"Kesäkuu"_s},
+        {"December", 12, u"Joulukuu"_s},
+        {"below", -1, QString()},
+        {"above", 13, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(prefs::kuukaudenNimi(c.kuukausi), c.expected);
+    }
+}
+
 TEST(StartupTables, AMissingPictureLeavesOnlyItsButtonEmpty)
 {
     prefs::ViikkokalenteriModuuli moduuli;
