@@ -1,7 +1,7 @@
 #include "ui/canvassmartsplitterdebugger.h"
 
+#include "common/messages.h"
 #include "common/printers.h"
-#include "platform/dialogs.h"
 #include "splittertesting.h"
 #include "ui/smartsplitter.h"
 
@@ -14,20 +14,7 @@ using Access = SmartSplitterTestAccess;
 
 namespace
 {
-struct Messages {
-    QStringList texts;
-    Messages()
-    {
-        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
-            texts.append(m.text);
-            return platform::dialogs::Button::Action;
-        });
-    }
-    ~Messages()
-    {
-        platform::dialogs::setHandler({});
-    }
-};
+using testing_support::Messages;
 
 // The colour and opacity of a mark, as the overlay keeps them.
 QColor at(const CanvasSmartSplitterDebugger &d, int x, int y)

@@ -1,7 +1,7 @@
 #include "ui/smartsplitter.h"
 
+#include "common/messages.h"
 #include "common/printers.h"
-#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "splittertesting.h"
 
@@ -58,21 +58,7 @@ struct Scene {
     }
 };
 
-// Collects the message boxes instead of showing them.
-struct Messages {
-    QStringList texts;
-    Messages()
-    {
-        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
-            texts.append(m.text);
-            return platform::dialogs::Button::Action;
-        });
-    }
-    ~Messages()
-    {
-        platform::dialogs::setHandler({});
-    }
-};
+using testing_support::Messages;
 
 // A bar whose window counts as textured.
 class TexturedSplitter : public SmartSplitter
