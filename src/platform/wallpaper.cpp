@@ -1,0 +1,220 @@
+#include "wallpaper.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::wallpaper
+{
+
+namespace
+{
+
+ProcessResult runProcess(const Command &command)
+{
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForStarted(5000)) {
+        return {};
+    }
+    if (!process.waitForFinished(15000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {-1, {}};
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return {-1, {}};
+    }
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+Runner &runner()
+{
+    static Runner r;
+    return r;
+}
+
+ProcessResult run(const Command &command)
+{
+    return runner() ? runner()(command) : runProcess(command);
+}
+
+QString fileUri(const QString &file)
+{
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(file).absolutePath())).toString(QUrl::FullyEncoded);
+}
+
+// A GVariant text literal of a string: single quotes, with backslash and quote escaped.
+QString gvariantString(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u'\\', u"\\\\"_s);
+    quoted.replace(u'\'', u"\\'"_s);
+    return u'\'' + quoted + u'\'';
+}
+
+// A JavaScript string literal, as JSON writes it.
+QString scriptString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
+    // "[" + literal + "]"
+    QString literal = QString::fromUtf8(json.mid(1, json.size() - 2));
+    // Line separators end a line in older script engines.
+    literal.replace(QChar(0x2028), u"\\u2028"_s);
+    literal.replace(QChar(0x2029), u"\\u2029"_s);
+    return literal;
+}
+
+Result failed(const QString &program)
+{
+    return {false, u"Työpöydän taustakuvan asettaminen ei onnistunut (%1)."_s.arg(program)};
+}
+
+Result setGnome(const QString &file, const QColor &fill)
+{
+    const QString schema = u"org.gnome.desktop.background"_s;
+    const auto set = [&schema](const QString &key, const QString &value) {
+        return run({u"gsettings"_s, {u"set"_s, schema, key, value}});
+    };
+    set(u"picture-options"_s, gvariantString(u"centered"_s));
+    set(u"primary-color"_s, gvariantString(fill.name(QColor::HexRgb)));
+    const QString uri = gvariantString(fileUri(file));
+    const ProcessResult r = set(u"picture-uri"_s, uri);
+    if (r.exitCode != 0) {
+        return failed(u"gsettings"_s);
+    }
+    // The dark appearance has its own picture since GNOME 42; older versions lack the key.
+    set(u"picture-uri-dark"_s, uri);
+    return {true, {}};
+}
+
+Result setKde(const QString &file, const QColor &fill)
+{
+    if (run({u"plasma-apply-wallpaperimage"_s, {QDir(file).absolutePath()}}).exitCode == 0) {
+        return {true, {}};
+    }
+    // FillMode 6 centres the picture on the colour.
+    const QString script = u"var all = desktops();"
+                           u"for (var i = 0; i < all.length; i++) {"
+                           u"var d = all[i];"
+                           u"d.wallpaperPlugin = \"org.kde.image\";"
+                           u"d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
+                           u"d.writeConfig(\"Image\", %1);"
+                           u"d.writeConfig(\"FillMode\", 6);"
+                           u"d.writeConfig(\"Color\", %2);"
+                           u"}"_s.arg(scriptString(fileUri(file)), scriptString(fill.name(QColor::HexRgb)));
+    for (const QString &qdbus : {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s}) {
+        const ProcessResult r = run({qdbus, {u"org.kde.plasmashell"_s, u"/PlasmaShell"_s, u"org.kde.PlasmaShell.evaluateScript"_s, script}});
+        if (r.exitCode == 0) {
+            return {true, {}};
+        }
+        if (r.exitCode > 0) {
+            return failed(qdbus);
+        }
+    }
+    return failed(u"plasma-apply-wallpaperimage"_s);
+}
+
+Result setXfce(const QString &file, const QColor &fill)
+{
+    const QString xfconf = u"xfconf-query"_s;
+    const QString channel = u"xfce4-desktop"_s;
+    const ProcessResult list = run({xfconf, {u"-c"_s, channel, u"-l"_s}});
+    if (list.exitCode < 0) {
+        return failed(xfconf);
+    }
+    QStringList properties;
+    const QList<QByteArray> lines = list.output.split('\n');
+    for (const QByteArray &line : lines) {
+        const QString property = QString::fromUtf8(line).trimmed();
+        if (property.startsWith(u"/backdrop/"_s) && property.endsWith(u"/last-image"_s)) {
+            properties << property;
+        }
+    }
+    if (properties.isEmpty()) {
+        properties << u"/backdrop/screen0/monitor0/workspace0/last-image"_s;
+    }
+    const QString path = QDir(file).absolutePath();
+    bool any = false;
+    for (const QString &property : std::as_const(properties)) {
+        const QString base = property.chopped(QStringView(u"/last-image").size());
+        const ProcessResult r = run({xfconf, {u"-c"_s, channel, u"-p"_s, property, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s, path}});
+        if (r.exitCode != 0) {
+            continue;
+        }
+        any = true;
+        // Style 1 is centred; colour style 0 a solid colour.
+        run({xfconf, {u"-c"_s, channel, u"-p"_s, base + u"/image-style"_s, u"-n"_s, u"-t"_s, u"int"_s, u"-s"_s, u"1"_s}});
+        run({xfconf, {u"-c"_s, channel, u"-p"_s, base + u"/color-style"_s, u"-n"_s, u"-t"_s, u"int"_s, u"-s"_s, u"0"_s}});
+        QStringList rgba {u"-c"_s, channel, u"-p"_s, base + u"/rgba1"_s, u"-n"_s};
+        for (int i = 0; i < 4; ++i) {
+            rgba << u"-t"_s << u"double"_s;
+        }
+        for (const double v : {double(fill.redF()), double(fill.greenF()), double(fill.blueF()), 1.0}) {
+            rgba << u"-s"_s << QString::number(v, 'f', 6);
+        }
+        run({xfconf, rgba});
+    }
+    return any ? Result {true, {}} : failed(xfconf);
+}
+
+} // namespace
+
+Desktop desktopFrom(const QString &currentDesktop, const QString &session)
+{
+    const QStringList names = (currentDesktop + u':' + session).toLower().split(u':', Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (name == u"kde"_s || name.startsWith(u"plasma"_s)) {
+            return Desktop::Kde;
+        }
+        if (name == u"xfce"_s || name.startsWith(u"xfce"_s) || name == u"xubuntu"_s) {
+            return Desktop::Xfce;
+        }
+        if (name == u"gnome"_s || name.startsWith(u"gnome-"_s) || name == u"ubuntu"_s || name == u"unity"_s || name == u"budgie"_s
+            || name.startsWith(u"budgie-"_s)) {
+            return Desktop::Gnome;
+        }
+    }
+    return Desktop::Unknown;
+}
+
+Desktop currentDesktop()
+{
+    return desktopFrom(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), qEnvironmentVariable("DESKTOP_SESSION"));
+}
+
+void setRunner(Runner r)
+{
+    runner() = std::move(r);
+}
+
+Result setDesktopPicture(const QString &file, const QColor &fill)
+{
+    return setDesktopPicture(currentDesktop(), file, fill);
+}
+
+Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill)
+{
+    switch (desktop) {
+    case Desktop::Gnome:
+        return setGnome(file, fill);
+    case Desktop::Kde:
+        return setKde(file, fill);
+    case Desktop::Xfce:
+        return setXfce(file, fill);
+    case Desktop::Unknown:
+        break;
+    }
+    return {false,
+        u"Tämän työpöydän taustakuvaa ei osata asettaa ohjelmasta. Kuva on tallennettu tiedostoon %1; sen voi valita taustakuvaksi työpöydän asetuksista."_s
+            .arg(QDir::toNativeSeparators(file))};
+}
+
+} // namespace platform::wallpaper
