@@ -30,6 +30,7 @@
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
+#include "windows/lipunnosto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -235,7 +236,12 @@ void Ohjelma::Event_Open()
                 vaalimoduli::vaalitiedotLuoVaalipaivat();
                 return QString();
             }},
-        // The week calendar's flag frames (Lipunnosto.nostaliput) load here once that window is part of the program.
+        // The flag frames of the week calendar and the planner.
+        {u"liput"_s,
+            [] {
+                Lipunnosto::nostaliput();
+                return QString();
+            }},
         {u"lisaoletukset"_s,
             [&a] {
                 a.tarkistauusiVersioi = 1;

@@ -175,6 +175,7 @@ const QStringList kaikkiVaiheet = {
     u"nimipaivat"_s,
     u"juhlapaivat"_s,
     u"vaalipaivat"_s,
+    u"liput"_s,
     u"lisaoletukset"_s,
     u"asetukset"_s,
     u"paivittaiset tapahtumat"_s,

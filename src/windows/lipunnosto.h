@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+
+// The frames of the waving flag that the week calendar and the planner show on flag days,
+// loaded once at start-up for the whole program. The windows only read them and step through
+// them with their own frame counters.
+namespace Lipunnosto
+{
+
+// The eleven frames, index 0 to 10; empty pictures until nostaliput() has run.
+[[nodiscard]] std::array<QPixmap, 11> &liput();
+
+// Fills liput() with the named pictures li01Alfa22x … li11Alfa22x, in that order.
+void nostaliput();
+
+} // namespace Lipunnosto

@@ -1,0 +1,56 @@
+#include "tyopoytakuva.h"
+
+#include "app/app.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/wallpaper.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tyopoytakuva
+{
+
+QString tiedosto()
+{
+    return QDir(platform::folders::support()).filePath(u"DTkuvat/kalenteritausta.jpg"_s);
+}
+
+int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin)
+{
+    if (!ikkuna) {
+        return 2;
+    }
+    if (!QDir().mkpath(QDir(platform::folders::support()).filePath(u"DTkuvat"_s))) {
+        return 1;
+    }
+    const double k = kerroin > 0 ? kerroin : 1.0;
+    QImage kuva((QSizeF(ikkuna->size()) * k).toSize(), QImage::Format_RGB32);
+    kuva.setDevicePixelRatio(k);
+    kuva.fill(Qt::white);
+    {
+        QPainter p(&kuva);
+        ikkuna->render(&p);
+    }
+    // Written whole or not at all, so the desktop never reads half a picture.
+    QSaveFile tulos(tiedosto());
+    if (!tulos.open(QIODevice::WriteOnly) || !kuva.save(&tulos, "JPEG", 90) || !tulos.commit()) {
+        return 2;
+    }
+    return 0;
+}
+
+void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
+{
+    const platform::wallpaper::Result tulos = platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
+    if (!tulos.ok) {
+        platform::dialogs::show({.text = tulos.message, .icon = platform::dialogs::Icon::Caution}, parent);
+    }
+}
+
+} // namespace tyopoytakuva

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class App;
+class QWidget;
+
+// The desktop picture made from a calendar window: the window renders itself into the JPEG
+// "kalenteritausta.jpg" in the folder "DTkuvat" of the support folder, and that file is set as
+// the desktop picture through the desktop's own settings (platform::wallpaper).
+namespace tyopoytakuva
+{
+
+// The desktop-picture file.
+[[nodiscard]] QString tiedosto();
+
+// Renders the widget (its own drawing, never a screen shot) at `kerroin` times its size and
+// writes it as the desktop-picture file, replacing an older one. 0 when done; 1 when the folder
+// cannot be made, 2 when the file cannot be written.
+int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin);
+
+// Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari.
+// A desktop that cannot be told, or a failure, is explained to the user in a message box.
+void TaustakuvanYmparistonSaato(const App &app, QWidget *parent = nullptr);
+
+} // namespace tyopoytakuva

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class App;
+
+// The week notes of the week calendar window in the day-picture database: table tekstit, one
+// row per week, keyed by the SQL date (YYYY-MM-DD) of the week's Monday, the note's RTF kept as
+// one line of Base64. Every value goes to SQLite as a bound parameter; the database helpers
+// report their own failures to the user.
+namespace viikkotekstit
+{
+
+// The RTF of the week's note; empty when the week has none or the database cannot be read.
+// The first row counts where several share the key.
+[[nodiscard]] QByteArray hae(App &app, const QString &avain);
+
+// Stores the note of the week: replaces the stored note, or adds one when the week has none.
+// `tyhja` tells that the note has no text: the week's stored note is then deleted, and an empty
+// note is never added.
+void tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja);
+
+} // namespace viikkotekstit
