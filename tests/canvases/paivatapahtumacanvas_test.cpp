@@ -6,10 +6,10 @@
 #include "canvases/paivatapahtumaisanta.h"
 #include "common/printers.h"
 #include "common/testhome.h"
-#include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "store/tapahtumavarasto.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/siirratapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
 
@@ -863,8 +863,10 @@ TEST_F(PaivaTapahtumaCanvasTest, ScrollTrianglesAndEmptyDays)
     ikkuna.clear();
     tyhja->Event_MouseUp(75, y(*tyhja, 10));
     EXPECT_EQ(ikkuna.count(), 0);
-    paivatapahtumaikkuna auki;
+    paivatapahtumaikkuna *auki = paivatapahtumaikkuna::instanssi(app);
     tyhja->Event_MouseUp(75, y(*tyhja, 10));
+    auki->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(ikkuna.count(), 1);
     EXPECT_EQ(ikkuna.at(0).at(0).toString(), u"9.1.2024"_s);
 }

@@ -6,7 +6,6 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
-#include "paivatapahtumaikkuna.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/textfile.h"
@@ -15,6 +14,7 @@
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 #include "tallentavaalusta.h"
+#include "windows/paivatapahtumaikkuna.h"
 
 #include <gtest/gtest.h>
 
@@ -526,10 +526,12 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
 
     // An open day-events window follows every day clicked, but not the title or week numbers.
     {
-        paivatapahtumaikkuna ikkuna;
+        paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::instanssi(app);
         k->Event_MouseUp(450, 3 * 50 + 10);
         k->Event_MouseUp(50, 3 * 50 + 10);
         k->Event_MouseUp(450, 10);
+        ikkuna->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(paiva.count(), 2);
         EXPECT_EQ(paiva[1][0].toString(), u"9.4.2026"_s);
     }
