@@ -11,45 +11,46 @@ namespace prefs
 namespace
 {
 
-template<size_t N>
-QString jarjestysLista(const std::array<qint64, N> &order)
+// Order items are whole numbers, visibility items "1" or "0".
+QString kohdeTekstiksi(qint64 item)
 {
-    QStringList items;
-    for (const qint64 item : order) {
-        items.append(QString::number(item));
-    }
-    return items.join(u':');
+    return QString::number(item);
 }
 
-template<size_t N>
-QString nakyvyysLista(const std::array<bool, N> &visible)
+QString kohdeTekstiksi(bool item)
 {
-    QStringList items;
-    for (const bool item : visible) {
-        items.append(totuusarvo(item));
-    }
-    return items.join(u':');
+    return totuusarvo(item);
 }
 
-template<size_t N>
-void asetaJarjestys(std::array<qint64, N> &order, const QList<QStringView> &items)
+void lueKohde(qint64 &item, QStringView text)
 {
-    if (size_t(items.size()) != N) {
+    item = kokonaisluku(text);
+}
+
+void lueKohde(bool &item, QStringView text)
+{
+    item = totuusarvo(text);
+}
+
+template<typename T, size_t N>
+QString lista(const std::array<T, N> &items)
+{
+    QStringList texts;
+    for (const T item : items) {
+        texts.append(kohdeTekstiksi(item));
+    }
+    return texts.join(u':');
+}
+
+// Applied only when the list has exactly as many items as the array.
+template<typename T, size_t N>
+void aseta(std::array<T, N> &items, const QList<QStringView> &texts)
+{
+    if (size_t(texts.size()) != N) {
         return;
     }
     for (size_t i = 0; i < N; ++i) {
-        order[i] = kokonaisluku(items[qsizetype(i)]);
-    }
-}
-
-template<size_t N>
-void asetaNakyvyys(std::array<bool, N> &visible, const QList<QStringView> &items)
-{
-    if (size_t(items.size()) != N) {
-        return;
-    }
-    for (size_t i = 0; i < N; ++i) {
-        visible[i] = totuusarvo(items[qsizetype(i)]);
+        lueKohde(items[i], texts[qsizetype(i)]);
     }
 }
 
@@ -57,10 +58,7 @@ void asetaNakyvyys(std::array<bool, N> &visible, const QList<QStringView> &items
 
 QString annaPainikeJarjestys(const App &app)
 {
-    return QStringList {jarjestysLista(app.yksiPainikeJarjestys),
-        jarjestysLista(app.selainPainikeJarjestys),
-        nakyvyysLista(app.yksiPainikeNakyvyys),
-        nakyvyysLista(app.selainPainikeNakyvyys)}
+    return QStringList {lista(app.yksiPainikeJarjestys), lista(app.selainPainikeJarjestys), lista(app.yksiPainikeNakyvyys), lista(app.selainPainikeNakyvyys)}
         .join(u';');
 }
 
@@ -70,10 +68,10 @@ void annaPainikeJarjestys(App &app, QStringView text)
     const auto items = [&parts](qsizetype i) {
         return i < parts.size() ? parts[i].split(u':') : QList<QStringView>();
     };
-    asetaJarjestys(app.yksiPainikeJarjestys, items(0));
-    asetaJarjestys(app.selainPainikeJarjestys, items(1));
-    asetaNakyvyys(app.yksiPainikeNakyvyys, items(2));
-    asetaNakyvyys(app.selainPainikeNakyvyys, items(3));
+    aseta(app.yksiPainikeJarjestys, items(0));
+    aseta(app.selainPainikeJarjestys, items(1));
+    aseta(app.yksiPainikeNakyvyys, items(2));
+    aseta(app.selainPainikeNakyvyys, items(3));
 }
 
 } // namespace prefs
