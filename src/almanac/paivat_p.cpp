@@ -81,11 +81,15 @@ QString juhlapaivarivi(QStringView paiva, QStringView nimi, QStringView tyyppi, 
     return rivi;
 }
 
+int paiviaMaanantaista(const platform::Date &paiva)
+{
+    return (paiva.dayOfWeek() + 5) % 7;
+}
+
 int isoViikko(const platform::Date &paiva)
 {
     // The week belongs to the year of its Thursday; count that Thursday's week of its year.
-    const int maanantaistaAlkaen = (paiva.dayOfWeek() + 5) % 7; // Monday 0 … Sunday 6
-    const platform::Date torstai(paiva.year(), paiva.month(), paiva.day() - maanantaistaAlkaen + 3);
+    const platform::Date torstai(paiva.year(), paiva.month(), paiva.day() - paiviaMaanantaista(paiva) + 3);
     return (torstai.dayOfYear() - 1) / 7 + 1;
 }
 

@@ -34,6 +34,9 @@ qint64 paivaluku(const platform::Date &paiva);
 // A holiday row as paivatietoluokka::rivista reads it: the five fields joined by TAB.
 QString juhlapaivarivi(QStringView paiva, QStringView nimi, QStringView tyyppi, QStringView alkuvuosi, QStringView loppuvuosi);
 
+// The weekday counted from Monday: Monday 0 … Sunday 6.
+int paiviaMaanantaista(const platform::Date &paiva);
+
 // The ISO 8601 week number (1…53) of the date's calendar day.
 int isoViikko(const platform::Date &paiva);
 

@@ -221,7 +221,7 @@ bool OnkoSamaViikko(const Date &a, const Date &b)
 {
     // Same week exactly when the Mondays that begin the two weeks are the same day.
     const auto maanantai = [](const Date &d) {
-        return almanac_p::paivaluku(d) - (d.dayOfWeek() + 5) % 7;
+        return almanac_p::paivaluku(d) - almanac_p::paiviaMaanantaista(d);
     };
     return maanantai(a) == maanantai(b);
 }
