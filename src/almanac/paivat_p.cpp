@@ -14,15 +14,6 @@ namespace
 // Ten million days or years: any date these fields carry to lies far inside the date value.
 constexpr qint64 kenttaraja = 10'000'000;
 constexpr qint64 sekuntejaPaivassa = 86400;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) {
-        --q;
-    }
-    return q;
-}
 } // namespace
 
 qint64 kokonaisluku(QStringView teksti)
@@ -70,7 +61,8 @@ std::optional<platform::Date> lyhytPaiva(QStringView teksti)
 
 qint64 paivaluku(const platform::Date &paiva)
 {
-    return floorDiv(platform::Date(paiva.year(), paiva.month(), paiva.day()).totalSeconds(), sekuntejaPaivassa);
+    // Midnight is a whole number of days from the epoch, so the division is exact either side of it.
+    return platform::Date(paiva.year(), paiva.month(), paiva.day()).totalSeconds() / sekuntejaPaivassa;
 }
 
 QString juhlapaivarivi(QStringView paiva, QStringView nimi, QStringView tyyppi, QStringView alkuvuosi, QStringView loppuvuosi)
