@@ -83,9 +83,7 @@ void Window::replace(QWidget *control, const QRect &rect)
 
 void Window::moveControl(QWidget *control, const QRect &rect)
 {
-    const QSize now = m_content->size();
-    const int dx = m_designSize.isEmpty() ? 0 : now.width() - m_designSize.width();
-    const int dy = m_designSize.isEmpty() ? 0 : now.height() - m_designSize.height();
+    const auto [dx, dy] = growth();
     for (Placement &p : m_placements) {
         if (p.control != control) {
             continue;
@@ -121,11 +119,18 @@ Anchors Window::anchorsOf(const QWidget *control) const
     return anchorTopLeft;
 }
 
+std::pair<int, int> Window::growth() const
+{
+    if (m_designSize.isEmpty()) {
+        return {0, 0};
+    }
+    const QSize now = m_content->size();
+    return {now.width() - m_designSize.width(), now.height() - m_designSize.height()};
+}
+
 void Window::layoutControls()
 {
-    const QSize now = m_content->size();
-    const int dx = m_designSize.isEmpty() ? 0 : now.width() - m_designSize.width();
-    const int dy = m_designSize.isEmpty() ? 0 : now.height() - m_designSize.height();
+    const auto [dx, dy] = growth();
     for (const Placement &p : std::as_const(m_placements)) {
         if (!p.control) {
             continue;

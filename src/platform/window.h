@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include <utility>
+
 namespace platform
 {
 
@@ -110,6 +112,8 @@ private:
         QRect rect;
         Anchors anchors;
     };
+    // How much wider and taller the content is than its design size; none before there is one.
+    [[nodiscard]] std::pair<int, int> growth() const;
     void layoutControls();
     void bringToFront();
 
