@@ -345,23 +345,28 @@ QList<QAction *> MenuBar::itemsInMenuOrder() const
     return out;
 }
 
+QList<QAction *> MenuBar::itemsNamed(const QStringList &names) const
+{
+    QList<QAction *> out;
+    for (const QString &name : names) {
+        out += m_byName.value(name);
+    }
+    return out;
+}
+
 void MenuBar::setVisible(const QStringList &names, bool visible)
 {
-    for (const QString &name : names) {
-        const auto actions = m_byName.value(name);
-        for (QAction *action : actions) {
-            action->setVisible(visible);
-        }
+    const QList<QAction *> actions = itemsNamed(names);
+    for (QAction *action : actions) {
+        action->setVisible(visible);
     }
 }
 
 void MenuBar::setEnabled(const QStringList &names, bool enabled)
 {
-    for (const QString &name : names) {
-        const auto actions = m_byName.value(name);
-        for (QAction *action : actions) {
-            action->setEnabled(enabled);
-        }
+    const QList<QAction *> actions = itemsNamed(names);
+    for (QAction *action : actions) {
+        action->setEnabled(enabled);
     }
 }
 

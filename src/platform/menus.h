@@ -160,6 +160,8 @@ private:
     // The menu that a new item named `name` goes into; nullptr (with a warning) when there is no
     // such menu or the name is taken.
     QMenu *holderForNew(const QString &parent, const QString &name) const;
+    // Every item of every name, array members included.
+    [[nodiscard]] QList<QAction *> itemsNamed(const QStringList &names) const;
     void attach(QMenu *menu, QAction *action);
     void moveApplicationSection(QMenu *to);
     bool enableMenu(QMenu *menu, QWidget *window, const MenuHandlers *windowHandlers);
