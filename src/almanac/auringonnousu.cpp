@@ -56,14 +56,18 @@ std::optional<SunTimes> sunTimes(const platform::Date &date, qint64 row)
     if (row < 0 || row >= rows.size()) {
         return std::nullopt;
     }
-    const QStringView coordinates = QStringView(rows.at(row)).split(u'\t').first();
-    const QList<QStringView> pieces = coordinates.split(u' ');
-    if (pieces.size() < 2) {
+    QStringView coordinates(rows.at(row));
+    coordinates = coordinates.left(coordinates.indexOf(u'\t'));
+    // Split at single spaces: the first piece is the longitude, the second the latitude.
+    const qsizetype firstSpace = coordinates.indexOf(u' ');
+    if (firstSpace < 0) {
         return std::nullopt;
     }
+    const QStringView rest = coordinates.sliced(firstSpace + 1);
+    const qsizetype secondSpace = rest.indexOf(u' ');
     const qint64 offset = viikkokalenteri::onkoKesaAika(date) ? 3 : 2;
-    const double longitude = an_asteenosatDesimaalina(pieces.at(0));
-    const double latitude = an_asteenosatDesimaalina(pieces.at(1));
+    const double longitude = an_asteenosatDesimaalina(coordinates.left(firstSpace));
+    const double latitude = an_asteenosatDesimaalina(secondSpace < 0 ? rest : rest.left(secondSpace));
     return SunTimes {an_auringonlasku(longitude, latitude, date, true, offset), an_auringonlasku(longitude, latitude, date, false, offset)};
 }
 
@@ -147,9 +151,12 @@ double an_asteenosatDesimaalina(QStringView teksti)
         if (!teksti.contains(letter)) {
             continue;
         }
-        const auto pieces = teksti.split(letter);
-        const double degreesPart = platform::numericValue(pieces.value(0));
-        const double minutesPart = platform::numericValue(pieces.value(1));
+        // Degrees before the first letter, minutes up to the next one; further pieces are ignored.
+        const qsizetype first = teksti.indexOf(letter);
+        const QStringView after = teksti.sliced(first + 1);
+        const qsizetype second = after.indexOf(letter);
+        const double degreesPart = platform::numericValue(teksti.left(first));
+        const double minutesPart = platform::numericValue(second < 0 ? after : after.left(second));
         const double value = degreesPart + minutesPart / 60;
         return (letter == u'w' || letter == u's') ? value * -1 : value;
     }

@@ -7,53 +7,59 @@ namespace platform
 
 double numericValue(QStringView text)
 {
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) {
-        ++i;
-    }
-    QByteArray number;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        number += char(text[i].unicode());
-        ++i;
-    }
     auto isDigit = [&](qsizetype at) {
         return at < n && text[at] >= u'0' && text[at] <= u'9';
     };
-    bool anyDigit = false;
-    while (isDigit(i)) {
-        number += char(text[i++].unicode());
-        anyDigit = true;
+    qsizetype i = 0;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) {
+        ++i;
     }
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        ++i;
+    }
+    const qsizetype wholeStart = i;
+    while (isDigit(i)) {
+        ++i;
+    }
+    const qsizetype wholeDigits = i - wholeStart;
+    qsizetype fractionDigits = 0;
     if (i < n && text[i] == u'.') {
-        number += '.';
         ++i;
         while (isDigit(i)) {
-            number += char(text[i++].unicode());
-            anyDigit = true;
+            ++i;
+            ++fractionDigits;
         }
     }
-    if (!anyDigit) {
+    if (wholeDigits == 0 && fractionDigits == 0) {
         return 0.0;
     }
     // An exponent counts only when digits follow it ("5e" is 5, "1e3" is 1000).
+    qsizetype end = i;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        QByteArray exponent("e");
         if (j < n && (text[j] == u'-' || text[j] == u'+')) {
-            exponent += char(text[j++].unicode());
+            ++j;
         }
         if (isDigit(j)) {
             while (isDigit(j)) {
-                exponent += char(text[j++].unicode());
+                ++j;
             }
-            number += exponent;
+            end = j;
         }
     }
+    const bool negative = text[start] == u'-';
+    // Whole numbers of up to 15 digits (counts, coordinate pieces) are exact without the general reader.
+    if (end == i && fractionDigits == 0 && wholeDigits <= 15) {
+        qint64 whole = 0;
+        for (qsizetype k = wholeStart; k < i; ++k) {
+            whole = whole * 10 + (text[k].unicode() - u'0');
+        }
+        return negative ? -double(whole) : double(whole);
+    }
     // QByteArray reads the C form whatever the process locale is.
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return value;
+    return text.sliced(start, end - start).toLatin1().toDouble();
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 // routines, so that the rules can be compared with reference data. LOCALITY is the row of the
 // locality table for the sun times (42, Helsinki, by default).
 
+#include "almanac/auringonnousu.h"
 #include "almanac/juhlapaivasaannot.h"
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
@@ -78,9 +79,10 @@ int main(int argc, char *argv[])
     if (*alku > *loppu) {
         return kayttoohje("FROM is after TO");
     }
+    qint64 paikkakunta = auringonnousu::oletusPaikkakunta;
     if (argumentit.size() == 4) {
         bool ok = false;
-        argumentit[3].toInt(&ok);
+        paikkakunta = argumentit[3].toLongLong(&ok);
         if (!ok) {
             return kayttoohje("LOCALITY is not a row number");
         }
@@ -124,8 +126,9 @@ int main(int argc, char *argv[])
         rivi += u'\t' + nimipaivat(nimipaivatiedot::Suomi, paiva);
         rivi += u'\t' + nimipaivat(nimipaivatiedot::Ruotsi, paiva);
         rivi += u'\t' + nimipaivat(nimipaivatiedot::Orto, paiva);
-        // Sun times: not filled yet.
-        rivi += u"\t\t\t\n"_s;
+        // The sun times as the day information shows them: "☼", rise and set, two spaces apart.
+        const QStringList aurinko = auringonnousu::an_nousuJaLaskuStringina(paiva, paikkakunta).split(u"  "_s);
+        rivi += u'\t' + aurinko.value(1) + u'\t' + aurinko.value(2) + u'\t' + auringonnousu::an_paivanPituusStringina(paiva, paikkakunta) + u'\n';
         puskuri.append(rivi.toUtf8());
         if (puskuri.size() > (1 << 20)) {
             std::fwrite(puskuri.constData(), 1, std::size_t(puskuri.size()), stdout);

@@ -124,6 +124,35 @@ TEST(AlmanacProbe, HeaderAndKnownRows)
     EXPECT_FALSE(rivit.at(u"2024-03-31"_s).value(u"names"_s).contains(u"Kesäaika"_s)); // summer time has its own column
 }
 
+TEST(AlmanacProbe, SunTimes)
+{
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QString date;
+        QString sunrise;
+        QString sunset;
+        QString daylength;
+    };
+    const Case cases[] = {
+        {"Helsinki by default", {u"2025-06-21"_s, u"2025-06-21"_s}, u"2025-06-21"_s, u"3:53"_s, u"22:50"_s, u"18h 56m"_s},
+        {"Helsinki in winter", {u"2025-01-01"_s, u"2025-01-01"_s, u"42"_s}, u"2025-01-01"_s, u"9:24"_s, u"15:23"_s, u"5h 58m"_s},
+        {"Utsjoki midnight sun", {u"2025-06-21"_s, u"2025-06-21"_s, u"355"_s}, u"2025-06-21"_s, u"—"_s, u"—"_s, u"–"_s},
+        {"Utsjoki sunset after midnight", {u"2025-05-14"_s, u"2025-05-14"_s, u"355"_s}, u"2025-05-14"_s, u"2:14"_s, u"0:08"_s, u"21h 54m"_s},
+        {"a row outside the table", {u"2025-06-21"_s, u"2025-06-21"_s, u"398"_s}, u"2025-06-21"_s, QString(), QString(), u"–"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ajo ajo = aja(c.arguments);
+        ASSERT_EQ(ajo.exitCode, 0);
+        const auto rivit = rivitPaivittain(ajo);
+        const auto &rivi = rivit.at(c.date);
+        EXPECT_EQ(rivi.value(u"sunrise"_s), c.sunrise);
+        EXPECT_EQ(rivi.value(u"sunset"_s), c.sunset);
+        EXPECT_EQ(rivi.value(u"daylength"_s), c.daylength);
+    }
+}
+
 TEST(AlmanacProbe, RangeEnds)
 {
     const Ajo ajo = aja({u"2099-12-31"_s, u"2100-01-01"_s, u"42"_s});
