@@ -1,10 +1,12 @@
 #include "lajittelu.h"
 
 #include "paivatietue.h"
+#include "store_p.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace store
 {
@@ -12,11 +14,39 @@ namespace store
 namespace
 {
 
+// Letter case folded per UTF-16 unit, with a fast path for ASCII, which is nearly all of a store
+// (date keys, times, flags).
+char16_t folded(char16_t c)
+{
+    if (c < 0x80) {
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+    return QChar::toCaseFolded(c);
+}
+
+int compareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *pa = a.utf16();
+    const char16_t *pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i]) {
+            continue;
+        }
+        const char16_t fa = folded(pa[i]);
+        const char16_t fb = folded(pb[i]);
+        if (fa != fb) {
+            return fa < fb ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 // Letter case ignored first, so that texts equal in that sense stand together; then the exact
 // text, so that the order is total and exact repeats stand next to each other.
 bool lessIgnoringCase(const QString &a, const QString &b)
 {
-    const int c = a.compare(b, Qt::CaseInsensitive);
+    const int c = compareIgnoringCase(a, b);
     if (c != 0) {
         return c < 0;
     }
@@ -28,28 +58,86 @@ void sortIgnoringCase(QStringList &list)
     std::sort(list.begin(), list.end(), lessIgnoringCase);
 }
 
-struct Group {
-    QString key;
-    QStringList messages;
-    QStringList entries;
-    bool hasMessage = false;
-
-    void add(QStringView line)
-    {
-        const QList<QStringView> parts = line.split(osaErotin);
-        if (parts.size() >= 2) {
-            messages.append(parts.at(1).toString());
-            hasMessage = true;
-        }
-        if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
-            for (const QStringView e : parts.at(2).split(merkintaErotin)) {
-                entries.append(e.toString());
+// A record that a lone line of its date already is: three parts (or two, wanting the closing
+// "¶"), a message not opening with an encoded line break, entries sorted and without repeats.
+std::optional<QString> alreadyMerged(const QString &line)
+{
+    const qsizetype first = line.indexOf(osaErotin);
+    if (first < 0) {
+        return std::nullopt;
+    }
+    const qsizetype second = line.indexOf(osaErotin, first + 1);
+    const auto opensWithBreak = [&line](qsizetype at) {
+        return QStringView(line).sliced(at).startsWith(u"\\n");
+    };
+    if (opensWithBreak(first + 1)) {
+        return std::nullopt;
+    }
+    if (second < 0) {
+        return line + osaErotin;
+    }
+    if (line.indexOf(osaErotin, second + 1) >= 0) {
+        return std::nullopt;
+    }
+    QStringView previous;
+    qsizetype from = second + 1;
+    if (from == line.size()) {
+        return line;
+    }
+    for (bool firstEntry = true;; firstEntry = false) {
+        const qsizetype end = line.indexOf(merkintaErotin, from);
+        const QStringView entry = QStringView(line).sliced(from, (end < 0 ? line.size() : end) - from);
+        if (!firstEntry) {
+            const int c = compareIgnoringCase(previous, entry);
+            if (c > 0 || (c == 0 && !(previous < entry))) {
+                return std::nullopt;
             }
         }
+        previous = entry;
+        if (end < 0) {
+            return line;
+        }
+        from = end + 1;
     }
+}
+
+struct Group {
+    QString key;
+    QStringList lines;
 
     void closeInto(QStringList &records)
     {
+        if (lines.size() == 1) {
+            if (const std::optional<QString> record = alreadyMerged(lines.first())) {
+                records.append(*record);
+                lines.clear();
+                return;
+            }
+        }
+        QStringList messages;
+        QStringList entries;
+        bool hasMessage = false;
+        for (const QString &line : std::as_const(lines)) {
+            const QList<QStringView> parts = QStringView(line).split(osaErotin);
+            if (parts.size() >= 2) {
+                messages.append(parts.at(1).toString());
+                hasMessage = true;
+            }
+            if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
+                for (QStringView e : parts.at(2).split(merkintaErotin)) {
+                    // A CR that ended a line (a file with CR LF line ends) would stand before "‡"
+                    // once entries are joined, and the next merge would drop it: drop it now.
+                    while (e.endsWith(u'\r')) {
+                        e.chop(1);
+                    }
+                    entries.append(e.toString());
+                }
+            }
+        }
+        lines.clear();
+        if (!hasMessage) {
+            return;
+        }
         // An empty message (a line of events only) is no message: it must not push out a
         // one-character message of the same date.
         if (messages.size() > 1) {
@@ -60,18 +148,19 @@ struct Group {
         }
         sortIgnoringCase(messages);
         for (qsizetype i = messages.size() - 1; i >= 1; --i) {
-            if (messages.at(i).size() < 2 || messages.at(i).compare(messages.at(i - 1), Qt::CaseInsensitive) == 0) {
+            if (messages.at(i).size() < 2 || compareIgnoringCase(messages.at(i), messages.at(i - 1)) == 0) {
                 messages.removeAt(i);
             }
         }
         sortIgnoringCase(entries);
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        if (hasMessage) {
-            records.append(key + osaErotin + messages.join(QStringLiteral("\\n ")) + osaErotin + entries.join(merkintaErotin));
+        // The day message does not begin with an encoded line break or a message joint (so an
+        // empty first message leaves no trace), however many there are.
+        QString message = messages.join(QStringLiteral("\\n "));
+        while (message.startsWith(QStringLiteral("\\n"))) {
+            message.remove(0, message.startsWith(QStringLiteral("\\n ")) ? 3 : 2);
         }
-        messages.clear();
-        entries.clear();
-        hasMessage = false;
+        records.append(key + osaErotin + message + osaErotin + entries.join(merkintaErotin));
     }
 };
 
@@ -79,39 +168,40 @@ struct Group {
 
 QString lajitteleReturnEroteltuJoukko(const QString &teksti)
 {
-    QString text = teksti;
-    const QString entrySeparator(merkintaErotin);
-    text.replace(QStringLiteral("\n\n") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\n") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\r\r") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\r") + entrySeparator, entrySeparator);
+    const QString text = detail::joinDetachedEntries(teksti);
 
     QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    // An entry at the very start has no line to join: it belongs to no date.
+    lines.removeIf([](const QString &line) {
+        return line.startsWith(merkintaErotin);
+    });
     sortIgnoringCase(lines);
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 
     // Walk from the last line to the first: a line joins the current date when its first 8
     // characters equal the date's key (the part before "¶" of the line that opened it).
     QStringList records;
+    records.reserve(lines.size());
+    // A line whose key is shorter than 8 characters (even empty) is a record of its own.
     Group group;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString &line = lines.at(i);
-        if (group.key.isEmpty()) {
-            group.key = line.section(osaErotin, 0, 0);
-        }
-        if (QStringView(line).left(8).compare(group.key, Qt::CaseInsensitive) != 0) {
+        if (group.lines.isEmpty() || compareIgnoringCase(QStringView(line).left(8), group.key) != 0) {
             group.closeInto(records);
-            group.key = line.section(osaErotin, 0, 0);
+            group.key = line.left(line.indexOf(osaErotin));
         }
-        group.add(line);
+        group.lines.append(line);
     }
     group.closeInto(records);
 
-    sortIgnoringCase(records);
-    QString result = records.join(u'\n');
-    result.replace(osaErotin + QStringLiteral("\\n "), QString(osaErotin));
-    result.replace(osaErotin + QStringLiteral("\\n"), QString(osaErotin));
-    return result;
+    // The walk made the records last date first.
+    std::reverse(records.begin(), records.end());
+    if (!std::is_sorted(records.cbegin(), records.cend(), lessIgnoringCase)) {
+        sortIgnoringCase(records);
+    }
+    // Lines with keys that are no dates each stand alone and may come out alike.
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records.join(u'\n');
 }
 
 QString lisaaPaivatkaikkienTapahtumienalkuun(const QString &teksti)

@@ -13,8 +13,9 @@ namespace store
 // and without a one-character message that another sorts before; the event entries of one date sorted (letter case first ignored, then
 // respected), with exact repeats removed. Entries that differ in any field, all-day entries of
 // the calendar import among them, all stay. An entry written on a line of its own after its
-// record (LF or CR before its "‡") joins that record. A line without "¶" adds nothing; a line
-// whose key is not 8 characters stays a record of its own.
+// record (any CR and LF before its "‡") joins that record; one at the very start, with no record
+// before it, is dropped. A line without "¶" adds nothing; a line whose key is not 8 characters
+// stays a record of its own.
 [[nodiscard]] QString lajitteleReturnEroteltuJoukko(const QString &teksti);
 
 // Split: a store in normal form in one-event form. Each further entry of a record goes on a

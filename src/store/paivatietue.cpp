@@ -44,6 +44,23 @@ QString cleanText(QStringView text)
     return out;
 }
 
+// The day message: as cleanText, but a line that begins with a space gets one more, because
+// readers take an encoded line break and a space for the joint of two merged messages and drop
+// the space. So every message reads back exactly as it was typed.
+QString cleanMessage(QStringView text)
+{
+    const QString encoded = cleanText(text);
+    QString out;
+    out.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        out += encoded.at(i);
+        if (encoded.at(i) == u'n' && i > 0 && encoded.at(i - 1) == u'\\' && i + 1 < encoded.size() && encoded.at(i + 1) == u' ') {
+            out += u' ';
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString paivaAvain(const platform::Date &paiva)
@@ -64,6 +81,14 @@ std::optional<quint32> avainLukuna(QStringView avain)
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+
+std::optional<quint32> avainLukuna(const platform::Date &paiva)
+{
+    if (paiva.year() < 1000 || paiva.year() > 9999) {
+        return std::nullopt;
+    }
+    return quint32(paiva.year()) * 10000 + quint32(paiva.month()) * 100 + quint32(paiva.day());
 }
 
 std::optional<quint32> rivinAvain(QStringView rivi)
@@ -133,7 +158,7 @@ QString PaivaTietue::koodattu() const
     if (onTyhja()) {
         return {};
     }
-    QString line = cleanLine(avain) + osaErotin + cleanText(viesti) + osaErotin;
+    QString line = cleanLine(avain) + osaErotin + cleanMessage(viesti) + osaErotin;
     for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
         if (i > 0) {
             line += merkintaErotin;

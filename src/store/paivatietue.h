@@ -31,6 +31,8 @@ inline constexpr QChar variErotin = u'|'; // between an event's identifier and i
 [[nodiscard]] QString paivaAvain(const platform::Date &paiva);
 // The date key as a number (20240305) when the text is exactly 8 ASCII digits, else none.
 [[nodiscard]] std::optional<quint32> avainLukuna(QStringView avain);
+// The date key of a date as a number; none for a year outside 1000–9999 (no 8-digit key).
+[[nodiscard]] std::optional<quint32> avainLukuna(const platform::Date &paiva);
 // The key of a line: the number of its first 8 characters when they are digits followed by "¶",
 // else none (the line is not a day record).
 [[nodiscard]] std::optional<quint32> rivinAvain(QStringView rivi);

@@ -18,6 +18,12 @@ namespace store::detail
 // "Numeric value" truncated toward zero and held within ±limit, for counts read from the store.
 [[nodiscard]] qint64 wholeNumber(QStringView text, qint64 limit);
 
+// Joins an event entry written on a line of its own to the line before it: every line break
+// (CR or LF, in any run) right before a "‡" goes. Breaks only ever stand there in files written
+// by hand or by other programs; removing them all, not only the first two or three, keeps a
+// merged store merged.
+[[nodiscard]] QString joinDetachedEntries(const QString &text);
+
 // A D.M.YYYY date text as the calendars pass it (D.M.YY adds 2000; a day or month out of range
 // carries); none for a text that is not three "."-separated fields.
 [[nodiscard]] std::optional<platform::Date> shortDate(QStringView text);

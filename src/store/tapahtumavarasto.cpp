@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
 
 namespace store
 {
@@ -57,7 +58,11 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     const QString legacy = platform::folders::preferencesFile(vanhanTiedostonNimi());
     const bool fromLegacy = !QFile::exists(current) && QFile::exists(legacy);
     const QString path = fromLegacy ? legacy : current;
+    m_sivuun.clear();
     if (!QFile::exists(path)) {
+        m_lukuEpaonnistui = false;
+        m_teksti.clear();
+        rakennaHakemisto();
         return true;
     }
     std::optional<QString> text = platform::textfile::read(path);
@@ -65,7 +70,6 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
         qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << path;
         m_lukuEpaonnistui = true;
         m_teksti.clear();
-        m_sivuun.clear();
         rakennaHakemisto();
         return false;
     }
@@ -81,42 +85,106 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     if (fromLegacy) {
         content = globaalitTermit::KorjaaEndofline(content);
     }
-    m_sivuun.clear();
+    m_lukuEpaonnistui = false;
     asetaYhdistettyna(content);
     return true;
 }
 
-void Tapahtumavarasto::asetaYhdistettyna(const QString &raaka)
+QStringList Tapahtumavarasto::tietueRivit(const QString &raaka)
 {
     // An entry written on a line of its own joins the line before it before lines are judged.
-    QString text = raaka;
-    const QString entrySeparator(merkintaErotin);
-    text.replace(QStringLiteral("\n\n") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\n") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\r\r") + entrySeparator, entrySeparator);
-    text.replace(QStringLiteral("\r") + entrySeparator, entrySeparator);
+    const QString text = detail::joinDetachedEntries(raaka);
 
-    QString records;
-    records.reserve(text.size());
+    QStringList records;
     for (const QStringView line : QStringView(text).split(u'\n')) {
         if (line.trimmed().isEmpty()) {
             continue;
         }
         if (rivinAvain(line)) {
-            records += line;
-            records += u'\n';
+            records.append(line.toString());
         } else if (!m_sivuun.contains(line)) {
             qCWarning(lcStore) << "set aside a line that is no day record:" << line.left(40);
             m_sivuun.append(line.toString());
         }
     }
-    m_teksti = lajitteleReturnEroteltuJoukko(records);
+    return records;
+}
+
+void Tapahtumavarasto::asetaYhdistettyna(const QString &raaka)
+{
+    m_teksti = lajitteleReturnEroteltuJoukko(tietueRivit(raaka).join(u'\n'));
     rakennaHakemisto();
+}
+
+bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava)
+{
+    // The store is in normal form, where each record is its own merge: a change touches only
+    // the records of the dates it names, merged with their new lines.
+    std::map<quint32, QStringList> groups;
+    for (const QString &line : uudetRivit) {
+        groups[*rivinAvain(line)].append(line);
+    }
+    if (poistettava) {
+        (void)groups[*poistettava];
+    }
+    std::map<quint32, QString> merged;
+    for (const auto &[key, lines] : groups) {
+        QString text;
+        if (key != poistettava) {
+            text = tietue(key).toString();
+        }
+        for (const QString &line : lines) {
+            if (!text.isEmpty()) {
+                text += u'\n';
+            }
+            text += line;
+        }
+        merged[key] = lajitteleReturnEroteltuJoukko(text);
+    }
+
+    QString text;
+    text.reserve(m_teksti.size() + uudetRivit.join(QString()).size() + 1);
+    qsizetype copied = 0; // position in m_teksti up to which records are taken over
+    const auto appendRecord = [&text](QStringView record) {
+        if (record.isEmpty()) {
+            return;
+        }
+        if (!text.isEmpty()) {
+            text += u'\n';
+        }
+        text += record;
+    };
+    for (const auto &[key, record] : merged) {
+        auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), key, [](const Rivi &r, quint32 k) {
+            return r.avain < k;
+        });
+        const qsizetype until = it == m_rivit.cend() ? m_teksti.size() : it->alku;
+        if (until > copied) {
+            // The untouched records before this date, in one piece, without their last LF.
+            QStringView span = QStringView(m_teksti).sliced(copied, until - copied);
+            if (span.endsWith(u'\n')) {
+                span.chop(1);
+            }
+            appendRecord(span);
+        }
+        appendRecord(record);
+        copied = (it != m_rivit.cend() && it->avain == key) ? it->alku + it->pituus + 1 : until;
+    }
+    if (copied < m_teksti.size()) {
+        appendRecord(QStringView(m_teksti).sliced(copied));
+    }
+    m_teksti = std::move(text);
+    rakennaHakemisto();
+
+    const bool written = talletaPaivittaisTapahtumat();
+    Q_EMIT muuttui();
+    return written;
 }
 
 void Tapahtumavarasto::rakennaHakemisto()
 {
     m_rivit.clear();
+    m_avaimet.clear();
     qsizetype start = 0;
     const qsizetype n = m_teksti.size();
     while (start < n) {
@@ -128,6 +196,7 @@ void Tapahtumavarasto::rakennaHakemisto()
         // The merge keeps the keys it was given, and only records with a key reach it.
         const quint32 key = rivinAvain(line).value_or(0);
         m_rivit.push_back({key, start, end - start});
+        m_avaimet.push_back(key);
         start = end + 1;
     }
     Q_ASSERT(std::is_sorted(m_rivit.begin(), m_rivit.end(), [](const Rivi &a, const Rivi &b) {
@@ -137,10 +206,11 @@ void Tapahtumavarasto::rakennaHakemisto()
 
 std::vector<Tapahtumavarasto::Rivi>::const_iterator Tapahtumavarasto::loyda(quint32 avain) const
 {
-    const auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), avain, [](const Rivi &r, quint32 key) {
-        return r.avain < key;
-    });
-    return (it != m_rivit.cend() && it->avain == avain) ? it : m_rivit.cend();
+    const auto it = std::lower_bound(m_avaimet.cbegin(), m_avaimet.cend(), avain);
+    if (it == m_avaimet.cend() || *it != avain) {
+        return m_rivit.cend();
+    }
+    return m_rivit.cbegin() + (it - m_avaimet.cbegin());
 }
 
 QStringView Tapahtumavarasto::tietue(quint32 avain) const
@@ -152,10 +222,15 @@ QStringView Tapahtumavarasto::tietue(quint32 avain) const
     return QStringView(m_teksti).sliced(it->alku, it->pituus);
 }
 
+QStringView Tapahtumavarasto::tietue(const platform::Date &paiva) const
+{
+    const auto key = avainLukuna(paiva);
+    return key ? tietue(*key) : QStringView();
+}
+
 QString Tapahtumavarasto::paivanTietue(const platform::Date &paiva) const
 {
-    const auto key = avainLukuna(paivaAvain(paiva));
-    return key ? tietue(*key).toString() : QString();
+    return tietue(paiva).toString();
 }
 
 PaivaTietue Tapahtumavarasto::purettuTietue(const platform::Date &paiva) const
@@ -185,7 +260,7 @@ qint64 Tapahtumavarasto::mikaTapahtumavarastonKohta(QStringView paivaTeksti) con
     if (!date) {
         return 0;
     }
-    const auto key = avainLukuna(paivaAvain(*date));
+    const auto key = avainLukuna(*date);
     if (!key) {
         return 0;
     }
@@ -208,36 +283,9 @@ QString Tapahtumavarasto::palautaTapahtumaTekstina(QStringView paivaTeksti) cons
     return line.isEmpty() ? QString() : erikoismerkitNormaaleiksi(line);
 }
 
-QString Tapahtumavarasto::ilmanAvainta(QStringView avain) const
-{
-    const auto key = avainLukuna(avain);
-    const auto it = key ? loyda(*key) : m_rivit.cend();
-    if (it == m_rivit.cend()) {
-        return m_teksti;
-    }
-    QString text = m_teksti;
-    // The line and the LF after it (or before it, for the last line).
-    const qsizetype end = it->alku + it->pituus;
-    if (end < text.size()) {
-        text.remove(it->alku, it->pituus + 1);
-    } else {
-        const qsizetype from = std::max<qsizetype>(0, it->alku - 1);
-        text.remove(from, end - from);
-    }
-    return text;
-}
-
-bool Tapahtumavarasto::muutos(const QString &uusiRaaka)
-{
-    asetaYhdistettyna(uusiRaaka);
-    const bool written = talletaPaivittaisTapahtumat();
-    Q_EMIT muuttui();
-    return written;
-}
-
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const QString &tietueet)
 {
-    return muutos(m_teksti + u'\n' + tietueet);
+    return muutos(tietueRivit(tietueet));
 }
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const PaivaTietue &tietue)
@@ -253,12 +301,12 @@ bool Tapahtumavarasto::paivitaTapahtumaRivi(const PaivaTietue &tietue)
 bool Tapahtumavarasto::paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue)
 {
     // Under another date the record is merged into that date's own record, which stays.
-    return muutos(ilmanAvainta(vanhaAvain) + u'\n' + tietue.koodattu());
+    return muutos(tietueRivit(tietue.koodattu()), avainLukuna(vanhaAvain));
 }
 
 bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)
 {
-    return muutos(ilmanAvainta(avain));
+    return muutos({}, avainLukuna(avain));
 }
 
 bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform
@@ -63,8 +64,10 @@ public:
     // and returns false; the store then refuses to write, so the unread file is never replaced.
     bool luePaivittaisetTiedot();
 
-    // The day record of a date key (20240305), in place; empty when the date has none.
+    // The day record of a date key (20240305) or a date, in place; empty when the date has none.
+    // Valid until the next change.
     [[nodiscard]] QStringView tietue(quint32 avain) const;
+    [[nodiscard]] QStringView tietue(const platform::Date &paiva) const;
     [[nodiscard]] QString paivanTietue(const platform::Date &paiva) const;
     [[nodiscard]] PaivaTietue purettuTietue(const platform::Date &paiva) const;
     // The records with keys from `alku` to `loppu` (both included), ascending.
@@ -125,16 +128,21 @@ private:
         qsizetype pituus;
     };
 
-    // Sorts and merges the text, sets malformed lines aside, and makes the result the store.
+    // The day records of a raw text (entries on lines of their own joined first); the other
+    // non-blank lines are set aside.
+    [[nodiscard]] QStringList tietueRivit(const QString &raaka);
+    // Sorts and merges a whole text and makes it the store (reading the file).
     void asetaYhdistettyna(const QString &raaka);
+    // Merges new lines into the records of their dates, and drops the record of `poistettava`
+    // first; the other records stay as they are, as the merge would leave them. Writes the file.
+    bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
     void rakennaHakemisto();
-    // The store text without the record of a key.
-    [[nodiscard]] QString ilmanAvainta(QStringView avain) const;
     [[nodiscard]] std::vector<Rivi>::const_iterator loyda(quint32 avain) const;
-    bool muutos(const QString &uusiRaaka);
 
     QString m_teksti;
     std::vector<Rivi> m_rivit;
+    // The keys of m_rivit alone, so that a look-up searches a compact array.
+    std::vector<quint32> m_avaimet;
     QStringList m_sivuun;
     bool m_lukuEpaonnistui = false;
 };

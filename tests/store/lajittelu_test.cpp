@@ -1,6 +1,7 @@
 #include "store/lajittelu.h"
 
 #include "common/printers.h"
+#include "store/store_p.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ TEST(Lajittelu, SortAndMergeCases)
         {"a date without pilcrows disappears", u"20240301 junk\n20240302¶a¶"_s, u"20240302¶a¶"_s},
         {"message only keeps an empty event list", u"20240301¶m"_s, u"20240301¶m¶"_s},
         {"parts after the third are dropped", u"20240301¶m¶09:00†A¶junk"_s, u"20240301¶m¶09:00†A"_s},
+        {"a line without a key stays apart", u"20240301¶a¶x\n¶orphan¶"_s, u"20240301¶a¶x\n¶orphan¶"_s},
+        {"CRs ending merged entries go", u"20240301¶¶09:00†A\r\n20240301¶¶10:00†B\r"_s, u"20240301¶¶09:00†A‡10:00†B"_s},
         {"seven-character keys never merge", u"2024031¶a¶\n2024031¶b¶"_s, u"2024031¶a¶\n2024031¶b¶"_s},
         {"all-day entries of the import all stay",
             u"20240301¶Trip¶†††††††id-1\n20240301¶Party¶†††††††id-2"_s,
@@ -84,5 +87,28 @@ TEST(Lajittelu, SplitCases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(lisaaPaivatkaikkienTapahtumienalkuun(c.input), c.expected);
+    }
+}
+
+// Every run of line breaks before an entry goes, and the join of a joined text changes nothing.
+TEST(Lajittelu, DetachedEntriesJoin)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QString joined;
+    };
+    const Case cases[] = {
+        {"LF", u"a\n‡b"_s, u"a‡b"_s},
+        {"two LFs", u"a\n\n‡b"_s, u"a‡b"_s},
+        {"CR LF", u"a\r\n‡b"_s, u"a‡b"_s},
+        {"LF CR", u"a\n\r‡b"_s, u"a‡b"_s},
+        {"a long run", u"a\r\r\r\r\n\n\n\n‡b"_s, u"a‡b"_s},
+        {"breaks elsewhere stay", u"a\nb‡\nc"_s, u"a\nb‡\nc"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::detail::joinDetachedEntries(c.text), c.joined);
+        EXPECT_EQ(store::detail::joinDetachedEntries(c.joined), c.joined);
     }
 }

@@ -1,0 +1,131 @@
+#include "platform/date.h"
+#include "store/lajittelu.h"
+#include "store/paivatietue.h"
+#include "store/tapahtumavarasto.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int recordCount = 20000;
+
+// A store of 20 000 day records on consecutive days from 1970, each with a message and one to
+// three events, written into a temporary preferences folder (never the user's).
+struct LargeStore {
+    QTemporaryDir home;
+    std::unique_ptr<store::Tapahtumavarasto> varasto;
+    std::vector<quint32> keys;
+
+    LargeStore()
+    {
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        QString text;
+        QRandomGenerator random(7);
+        for (int i = 0; i < recordCount; ++i) {
+            const platform::Date day = platform::Date(1970, 1, 1 + i);
+            store::PaivaTietue t {store::paivaAvain(day), u"Muistettavaa päivälle "_s + QString::number(i), {}};
+            const int events = 1 + int(random.bounded(3));
+            for (int e = 0; e < events; ++e) {
+                t.tapahtumat.append({QStringLiteral("%1:00").arg(8 + e * 3, 2, 10, QChar(u'0')),
+                    u"Tapaaminen "_s + QString::number(e),
+                    u"1"_s,
+                    u"0"_s,
+                    u"15"_s,
+                    u"PT1H30"_s,
+                    u"0f8fad5b-d9cb-469f-a165-70867728950e|&hFF8000"_s,
+                    u"Kuvaus"_s});
+            }
+            text += t.koodattu() + u'\n';
+            keys.push_back(*store::avainLukuna(t.avain));
+        }
+        varasto = std::make_unique<store::Tapahtumavarasto>();
+        varasto->sijoitaTapahtumatekstiVarastoon(text);
+        std::shuffle(keys.begin(), keys.end(), random);
+    }
+};
+
+LargeStore &largeStore()
+{
+    static LargeStore s;
+    return s;
+}
+
+} // namespace
+
+// A date's record, as the calendars ask for it hundreds of times per refresh.
+static void BM_StoreLookupByKey(benchmark::State &state)
+{
+    const LargeStore &s = largeStore();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.varasto->tietue(s.keys[i]));
+        i = (i + 1) % s.keys.size();
+    }
+}
+BENCHMARK(BM_StoreLookupByKey);
+
+static void BM_StoreLookupByDate(benchmark::State &state)
+{
+    const LargeStore &s = largeStore();
+    std::vector<platform::Date> dates;
+    for (int i = 0; i < 4096; ++i) {
+        dates.emplace_back(1970, 1, 1 + (i * 7919) % recordCount);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.varasto->tietue(dates[i]));
+        i = (i + 1) % dates.size();
+    }
+}
+BENCHMARK(BM_StoreLookupByDate);
+
+// The same with the record copied out, as most callers take it.
+static void BM_StoreRecordOfDate(benchmark::State &state)
+{
+    const LargeStore &s = largeStore();
+    std::vector<platform::Date> dates;
+    for (int i = 0; i < 4096; ++i) {
+        dates.emplace_back(1970, 1, 1 + (i * 7919) % recordCount);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.varasto->paivanTietue(dates[i]));
+        i = (i + 1) % dates.size();
+    }
+}
+BENCHMARK(BM_StoreRecordOfDate);
+
+// A whole save: the record replaced, the store sorted and merged, the index rebuilt and the file
+// written atomically.
+static void BM_StoreWholeSave(benchmark::State &state)
+{
+    LargeStore &s = largeStore();
+    store::PaivaTietue t = s.varasto->purettuTietue(platform::Date(2000, 6, 15));
+    int i = 0;
+    for (auto _ : state) {
+        t.viesti = u"Muutettu "_s + QString::number(++i);
+        if (!s.varasto->paivitaTapahtumaRivi(t)) {
+            state.SkipWithError("write failed");
+        }
+    }
+    state.counters["records"] = double(s.varasto->tietueidenMaara());
+}
+BENCHMARK(BM_StoreWholeSave)->Unit(benchmark::kMillisecond);
+
+static void BM_StoreSortAndMerge(benchmark::State &state)
+{
+    const QString text = largeStore().varasto->teksti();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store::lajitteleReturnEroteltuJoukko(text));
+    }
+}
+BENCHMARK(BM_StoreSortAndMerge)->Unit(benchmark::kMillisecond);

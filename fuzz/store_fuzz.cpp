@@ -1,0 +1,148 @@
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "platform/folders.h"
+#include "store/halytykset.h"
+#include "store/lajittelu.h"
+#include "store/nayttoteksti.h"
+#include "store/paivatietue.h"
+#include "store/tapahtumavarasto.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+void check(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// Shows both texts, control characters escaped, before giving up.
+void checkEqual(const QString &actual, const QString &expected, const char *what)
+{
+    if (actual == expected) {
+        return;
+    }
+    const auto shown = [](const QString &t) {
+        QString out;
+        for (const QChar c : t) {
+            if (c == u'\n') {
+                out += QStringLiteral("<LF>\n");
+            } else if (c.unicode() < 0x20) {
+                out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QChar(u'0'));
+            } else {
+                out += c;
+            }
+        }
+        return out.toUtf8();
+    };
+    std::fprintf(stderr, "%s differs:\n--- actual\n%s\n--- expected\n%s\n", what, shown(actual).constData(), shown(expected).constData());
+    std::abort();
+}
+
+// A private preferences folder for the run, so the store file the reader reads is our own.
+QString storePath()
+{
+    static QTemporaryDir home;
+    static const bool set = [] {
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        return true;
+    }();
+    (void)set;
+    static const QString path = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    return path;
+}
+
+void checkNormalForm(const QString &text)
+{
+    check(!text.endsWith(u'\n'));
+    check(!text.contains(QStringLiteral("\n\n")) && !text.startsWith(u'\n'));
+    checkEqual(store::lajitteleReturnEroteltuJoukko(text), text, "merging the merged text again");
+}
+
+} // namespace
+
+// The store reader on any file: sort and merge, the index, the codec, the split, the display texts
+// and the alarms. Whatever it reads is in normal form and every record is found by its date.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(bytes);
+
+    // The merge by itself: normal form, a fixed point; the split leaves one entry per line.
+    const QString merged = store::lajitteleReturnEroteltuJoukko(text);
+    checkNormalForm(merged);
+    check(!store::lisaaPaivatkaikkienTapahtumienalkuun(merged).contains(store::merkintaErotin));
+
+    // The reader, through the file.
+    {
+        QFile file(storePath());
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static int argc = 1;
+    static char name[] = "fuzz_store";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    // Set-aside lines are logged; millions of them only slow the run.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("orvelia.store.warning=false"));
+        return true;
+    }();
+    (void)quiet;
+    App state;
+    state.tapahtumavarasto.luePaivittaisetTiedot();
+    const store::Tapahtumavarasto &varasto = state.tapahtumavarasto;
+    checkNormalForm(varasto.teksti());
+
+    quint32 previous = 0;
+    qint64 lineNumber = 0;
+    for (const QStringView line : QStringView(varasto.teksti()).split(u'\n', Qt::SkipEmptyParts)) {
+        ++lineNumber;
+        const std::optional<quint32> key = store::rivinAvain(line);
+        check(key.has_value() && *key > previous);
+        previous = *key;
+        check(varasto.tietue(*key) == line);
+        check(varasto.rivi(lineNumber) == line);
+
+        // The codec: what it writes has no line break and exactly the separators of one record,
+        // and reads back to what it wrote.
+        const auto roundTrip = [](QStringView record) {
+            return store::PaivaTietue::purettu(record).koodattu();
+        };
+        const QString encoded = roundTrip(line);
+        check(!encoded.contains(u'\n') && !encoded.contains(u'\r'));
+        check(encoded.isEmpty() || encoded.count(store::osaErotin) == 2);
+        checkEqual(roundTrip(encoded), encoded, "the codec's second round");
+    }
+    check(lineNumber == varasto.tietueidenMaara());
+
+    // Display texts and the alarms of the first record's date.
+    if (lineNumber > 0) {
+        const quint32 key = store::rivinAvain(varasto.rivi(1)).value_or(20000101);
+        const platform::Date date(int(key / 10000), int(key / 100 % 100), int(key % 100), 9, 0);
+        platform::clock::setNow([date] {
+            return date.toQDateTime();
+        });
+        (void)store::palautaPaivaTapahtumat(state, date, true, true, true, false, false);
+        (void)store::palautaPaivaTapahtumat(state, date, false, false, true, true, true);
+        (void)store::naytaPaivaTapahtumaIkkunassa(state, date.shortDate());
+        state.HalytysTapahtumat.TeeHalytysTapahtumat(varasto);
+        state.HalytysTapahtumat.laskeHalytysHetki(varasto, {});
+        platform::clock::setNow({});
+    }
+    return 0;
+}
