@@ -19,13 +19,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
 
-void check(bool condition)
+void check(bool condition, const char *what)
 {
     if (!condition) {
+        std::fprintf(stderr, "failed: %s\n", what);
         std::abort();
     }
 }
@@ -68,8 +70,8 @@ QString storePath()
 
 void checkNormalForm(const QString &text)
 {
-    check(!text.endsWith(u'\n'));
-    check(!text.contains(QStringLiteral("\n\n")) && !text.startsWith(u'\n'));
+    check(!text.endsWith(u'\n'), "no line feed after the last record");
+    check(!text.contains(QStringLiteral("\n\n")) && !text.startsWith(u'\n'), "no empty line");
     checkEqual(store::lajitteleReturnEroteltuJoukko(text), text, "merging the merged text again");
 }
 
@@ -85,12 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The merge by itself: normal form, a fixed point; the split leaves one entry per line.
     const QString merged = store::lajitteleReturnEroteltuJoukko(text);
     checkNormalForm(merged);
-    check(!store::lisaaPaivatkaikkienTapahtumienalkuun(merged).contains(store::merkintaErotin));
+    check(!store::lisaaPaivatkaikkienTapahtumienalkuun(merged).contains(store::merkintaErotin), "the split leaves one entry per line");
 
     // The reader, through the file.
     {
         QFile file(storePath());
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the store file can be written");
         file.write(bytes);
     }
     static int argc = 1;
@@ -108,15 +110,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const store::Tapahtumavarasto &varasto = state.tapahtumavarasto;
     checkNormalForm(varasto.teksti());
 
-    quint32 previous = 0;
+    std::optional<quint32> previous;
     qint64 lineNumber = 0;
     for (const QStringView line : QStringView(varasto.teksti()).split(u'\n', Qt::SkipEmptyParts)) {
         ++lineNumber;
         const std::optional<quint32> key = store::rivinAvain(line);
-        check(key.has_value() && *key > previous);
+        check(key.has_value() && (!previous || *key > *previous), "keys valid and ascending");
         previous = *key;
-        check(varasto.tietue(*key) == line);
-        check(varasto.rivi(lineNumber) == line);
+        check(varasto.tietue(*key) == line, "the record is found by its key");
+        check(varasto.rivi(lineNumber) == line, "the record is found by its line number");
 
         // The codec: what it writes has no line break and exactly the separators of one record,
         // and reads back to what it wrote.
@@ -124,11 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return store::PaivaTietue::purettu(record).koodattu();
         };
         const QString encoded = roundTrip(line);
-        check(!encoded.contains(u'\n') && !encoded.contains(u'\r'));
-        check(encoded.isEmpty() || encoded.count(store::osaErotin) == 2);
+        check(!encoded.contains(u'\n') && !encoded.contains(u'\r'), "the codec writes no line break");
+        check(encoded.isEmpty() || encoded.count(store::osaErotin) == 2, "the codec writes three parts");
         checkEqual(roundTrip(encoded), encoded, "the codec's second round");
     }
-    check(lineNumber == varasto.tietueidenMaara());
+    check(lineNumber == varasto.tietueidenMaara(), "the index holds every record");
 
     // Display texts and the alarms of the first record's date.
     if (lineNumber > 0) {
