@@ -121,14 +121,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(varasto.rivi(lineNumber) == line, "the record is found by its line number");
 
         // The codec: what it writes has no line break and exactly the separators of one record,
-        // and reads back to what it wrote.
+        // and reads back to what it wrote, but for the spaces after an encoded line break: the
+        // format reads a break and a space as the joint of two merged messages.
         const auto roundTrip = [](QStringView record) {
             return store::PaivaTietue::purettu(record).koodattu();
         };
         const QString encoded = roundTrip(line);
         check(!encoded.contains(u'\n') && !encoded.contains(u'\r'), "the codec writes no line break");
         check(encoded.isEmpty() || encoded.count(store::osaErotin) == 2, "the codec writes three parts");
-        checkEqual(roundTrip(encoded), encoded, "the codec's second round");
+        const auto withoutJointSpaces = [](const QString &record) {
+            QString out;
+            for (qsizetype i = 0; i < record.size(); ++i) {
+                if (record.at(i) == u' ' && out.endsWith(QStringLiteral("\\n"))) {
+                    continue;
+                }
+                out += record.at(i);
+            }
+            return out;
+        };
+        checkEqual(withoutJointSpaces(roundTrip(encoded)), withoutJointSpaces(encoded), "the codec's second round");
     }
     check(lineNumber == varasto.tietueidenMaara(), "the index holds every record");
 

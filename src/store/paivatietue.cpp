@@ -44,23 +44,6 @@ QString cleanText(QStringView text)
     return out;
 }
 
-// The day message: as cleanText, but a line that begins with a space gets one more, because
-// readers take an encoded line break and a space for the joint of two merged messages and drop
-// the space. So every message reads back exactly as it was typed.
-QString cleanMessage(QStringView text)
-{
-    const QString encoded = cleanText(text);
-    QString out;
-    out.reserve(encoded.size());
-    for (qsizetype i = 0; i < encoded.size(); ++i) {
-        out += encoded.at(i);
-        if (encoded.at(i) == u'n' && i > 0 && encoded.at(i - 1) == u'\\' && i + 1 < encoded.size() && encoded.at(i + 1) == u' ') {
-            out += u' ';
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 QString paivaAvain(const platform::Date &paiva)
@@ -158,7 +141,7 @@ QString PaivaTietue::koodattu() const
     if (onTyhja()) {
         return {};
     }
-    QString line = cleanLine(avain) + osaErotin + cleanMessage(viesti) + osaErotin;
+    QString line = cleanLine(avain) + osaErotin + cleanText(viesti) + osaErotin;
     for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
         if (i > 0) {
             line += merkintaErotin;

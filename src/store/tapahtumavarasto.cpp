@@ -314,7 +314,12 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
     const auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), avain, [](const Rivi &r, quint32 key) {
         return r.avain < key;
     });
-    return muutos(it == m_rivit.cend() ? QString() : m_teksti.mid(it->alku));
+    // What stays is merged already: only the older records go.
+    m_teksti = it == m_rivit.cend() ? QString() : m_teksti.mid(it->alku);
+    rakennaHakemisto();
+    const bool written = talletaPaivittaisTapahtumat();
+    Q_EMIT muuttui();
+    return written;
 }
 
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()

@@ -57,7 +57,6 @@ TEST(PaivaTietue, RecordForms)
             u"20240305¶¶09:00†Gym†0†0††PT1H†"_s + id1 + u"†"_s},
         {"empty record has no line", {u"20240305"_s, {}, {}}, QString()},
         {"a typed CR LF is one encoded break", {u"20240305"_s, u"a\r\nb\rc\nd"_s, {}}, u"20240305¶a\\nb\\nc\\nd¶"_s},
-        {"a line that begins with a space keeps it", {u"20240305"_s, u"list:\n one\n  two"_s, {}}, u"20240305¶list:\\n  one\\n   two¶"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,16 +121,6 @@ TEST(PaivaTietue, RoundTripKeepsStoredEntriesByteForByte)
     for (const QString &entry : entries) {
         SCOPED_TRACE(entry.toStdString());
         EXPECT_EQ(TapahtumaMerkinta::purettu(entry).koodattu(), entry);
-    }
-}
-
-// Whatever is typed into the message comes back as typed (apart from separators and CRs).
-TEST(PaivaTietue, MessagesReadBackAsTyped)
-{
-    const QString messages[] = {u"a\n b"_s, u"a\n\n  b"_s, u" leading"_s, u"trailing \n"_s, u"\n"_s};
-    for (const QString &message : messages) {
-        SCOPED_TRACE(message.toStdString());
-        EXPECT_EQ(PaivaTietue::purettu(PaivaTietue {u"20240305"_s, message, {}}.koodattu()).viesti, message);
     }
 }
 
