@@ -2,6 +2,7 @@
 // commands, the start windows, the tray menu and the reopening of a window.
 
 #include "app/ohjelma.h"
+#include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
@@ -51,8 +52,59 @@ void Ohjelma::rekisteroiIkkunat()
         return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
     };
 
+    // The week calendar: a start window, the New command's window and the planner's other half.
+    asetaIkkunatehdas(u"IsoKalenteriIkkuna"_s, [this] {
+        return new IsoKalenteriIkkuna(m_app);
+    });
+    IsoKalenteriIkkuna::Yhteydet &viikko = IsoKalenteriIkkuna::yhteydet();
+    viikko.paivyri = [tama] {
+        if (tama) {
+            tama->kaytaTaiAvaa(u"PaivyriKalenteriIkkuna"_s);
+        }
+    };
+    viikko.uusiIkkuna = [tama] {
+        if (tama) {
+            tama->avaaUusi(u"IsoKalenteriIkkuna"_s);
+        }
+    };
+    // Every open to-do window comes forward; a new one opens only when none is open.
+    viikko.tehtavalista = [tama] {
+        if (!tama) {
+            return;
+        }
+        bool loytyi = false;
+        const auto ikkunat = platform::Window::openWindows();
+        for (platform::Window *ikkuna : ikkunat) {
+            if (onLuokkaa(ikkuna, u"ToDoWindow")) {
+                nayta(ikkuna);
+                loytyi = true;
+            }
+        }
+        if (!loytyi) {
+            tama->avaaUusi(u"ToDoWindow"_s);
+        }
+    };
+    viikko.sekuntikello = [tama] {
+        if (tama) {
+            tama->avaaUusi(u"aikalaskuriikkuna"_s);
+        }
+    };
+    viikko.muistio = [tama] {
+        if (tama) {
+            tama->kaytaTaiAvaa(u"muistioikkuna"_s);
+        }
+    };
+    viikko.avaaTiedosto = [tama](const QString &tiedosto) {
+        if (tama) {
+            tama->Event_OpenDocument({tiedosto});
+        }
+    };
+    viikko.tyopoytaKuvanTekoAjastin = [tama]() -> QTimer * {
+        return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
+    };
+
     // Each window class registers its maker here as it becomes part of the program. The classes
-    // that the application core opens besides the planner: IsoKalenteriIkkuna, Vuosikalenteri2, ToDoWindow, muistioikkuna,
+    // that the application core opens besides the planner and the week calendar: Vuosikalenteri2, ToDoWindow, muistioikkuna,
     // KelloWindow, PaivakirjaIkkuna, WindowAjanSeuranta, EtsiNimiPaiva,
     // EtsiPaivittaisTapahtumaIkkuna, juhlapaivalistaikkuna, PaivastaPaivaanIkkuna,
     // vertaaPaivittaisTapahtumia, asetukset, merkkipaivat, aikalaskuriikkuna, SarjaAjastinIkkuna,

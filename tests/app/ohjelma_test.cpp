@@ -19,6 +19,7 @@
 #include "platform/tray.h"
 #include "store/erityispaivat.h"
 #include "ui/menubar12.h"
+#include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,24 @@ TEST(Ohjelma, StartWindowsAndThePlannerFallback)
     }
 }
 
+TEST(Ohjelma, TheWeekCalendarIsAStartWindow)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
+    ohjelma.AvaaAlussaHalututIkkunat();
+    ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 0);
+    ::IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    EXPECT_TRUE(viikko->isVisible());
+    // Its switch to the planner goes through the program.
+    viikko->VaihdaPaivyriikkunaan();
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+    viikko->VaihdaPaivyriikkunaan();
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+    qDeleteAll(platform::Window::openWindows());
+}
+
 TEST(Ohjelma, ReopeningWithNoWindowOpensTheChosenCalendar)
 {
     Ymparisto ymparisto;
@@ -493,9 +512,10 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     ohjelma.tarjotin().rebuildMenu();
-    // The planner is part of the program; the week calendar, task list and stopwatch not yet.
+    // The planner and the week calendar are part of the program; the task list and stopwatch not yet.
     EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[0]->isEnabled());
-    for (int i = 1; i < 4; ++i) {
+    EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[1]->isEnabled());
+    for (int i = 2; i < 4; ++i) {
         EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[i]->isEnabled());
     }
     tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);

@@ -1,0 +1,97 @@
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "app/app.h"
+#include "app/tarvolakyselyt.h"
+#include "platform/date.h"
+#include "windows/isokalenteriikkuna.h"
+#include "windows/lipunnosto.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// An App whose daily event store holds 20 000 day records, each with a message and three
+// timed events, on consecutive days around today.
+App &sovellus()
+{
+    static App *app = [] {
+        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        KuunVaiheModuli::TeeKuunVaiheDic();
+        Lipunnosto::nostaliput();
+        auto *a = new App;
+        AvaaPaivaTapahtumaKuvaTietokanta(*a);
+        a->paivittaisetViikkoKaleen = true;
+        QStringList tietueet;
+        tietueet.reserve(20000);
+        platform::Date paiva = platform::Date::now();
+        paiva.addDays(-10000);
+        for (int i = 0; i < 20000; ++i) {
+            const QString avain = u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
+            tietueet << avain
+                    + u"¶Päivän viesti %1¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†‡16:30†Sali†0†0†0†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i);
+            paiva.addDays(1);
+        }
+        a->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n'));
+        return a;
+    }();
+    return *app;
+}
+
+} // namespace
+
+// Opening a week window: its controls, the opening sequence (seven day columns, twelve small
+// month calendars, the big month page, fonts, colours, toolbar) and the first paint, with the
+// 20 000-record store. The goal: well under the 100 ms a user notices.
+static void BM_OpenWeekWindow(benchmark::State &state)
+{
+    App &app = sovellus();
+    for (auto _ : state) {
+        auto *ikkuna = new IsoKalenteriIkkuna(app);
+        ikkuna->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(ikkuna->grab());
+        ikkuna->close();
+        delete ikkuna;
+    }
+    state.counters["records"] = 20000;
+}
+BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
+
+// A step to the next week: seven columns reloaded from the store and repainted.
+static void BM_NextWeek(benchmark::State &state)
+{
+    App &app = sovellus();
+    IsoKalenteriIkkuna ikkuna(app);
+    ikkuna.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        ikkuna.SiirrySeuraavaanViikkoon();
+        benchmark::DoNotOptimize(ikkuna.grab());
+    }
+}
+BENCHMARK(BM_NextWeek)->Unit(benchmark::kMillisecond);
+
+// Scrolling the hours: the grids only repaint.
+static void BM_ScrollHours(benchmark::State &state)
+{
+    App &app = sovellus();
+    IsoKalenteriIkkuna ikkuna(app);
+    ikkuna.show();
+    QApplication::processEvents();
+    int arvo = 0;
+    for (auto _ : state) {
+        arvo = (arvo + 1) % 17;
+        ikkuna.ScrollBar1->setValue(arvo);
+        benchmark::DoNotOptimize(ikkuna.grab());
+    }
+}
+BENCHMARK(BM_ScrollHours)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class IsoKalenteriIkkuna;
+
+namespace isokalenteri_p
+{
+
+// The flag canvas in the top left corner of a day header: the frame of the flag animation that
+// the window is at, while the header's day is a flag day and the week page is shown.
+class Lippukangas : public QWidget
+{
+    Q_OBJECT
+public:
+    Lippukangas(IsoKalenteriIkkuna *ikkuna, int index, QWidget *parent);
+    ~Lippukangas() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    IsoKalenteriIkkuna *m_ikkuna;
+    int m_index;
+};
+
+} // namespace isokalenteri_p

@@ -1,0 +1,240 @@
+// The week window's toolbar, printing and desktop picture.
+
+#include "almanac/viikkokalenteri_ui.h"
+#include "app/app.h"
+#include "canvases/tekstikangas.h"
+#include "isokalenteriikkuna.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/toolbar.h"
+#include "text/catalog.h"
+#include "tyopoytakuva.h"
+#include "ui/pictures.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QStackedWidget>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct Painike {
+    QStringView tunniste;
+    QStringView nimi;
+    QStringView ohje; // palette label and tooltip
+    QPixmap (*kuva)();
+    QPixmap (*tummaKuva)();
+};
+
+constexpr std::array<Painike, 13> painikkeet = {{
+    {u"vaihdapaivyriin", u"globaalitTermit.Paivyri", u"globaalitTermit.Vaihda_paivyriin", pictures::vaihdapaivyriin52x, pictures::DMvaihdapaivyriin52x},
+    {u"isoViikko", u"globaalitTermit.Viikkonakyma", u"globaalitTermit.Viikkonakyma", pictures::isoViikko2x, pictures::DMisoViikko2x},
+    {u"isoKuukausi", u"globaalitTermit.Kuukausinakyma", u"globaalitTermit.Kuukausinakyma", pictures::isoKuukausi2x, pictures::DMisoKuukausi2x},
+    {u"kktaakse", u"globaalitTermit.Kuukaudet_taaksepain", u"globaalitTermit.Kuukaudet_taaksepain", pictures::kktaakse52x, pictures::DMkktaakse52x},
+    {u"isoKuukausiTaakse",
+        u"globaalitTermit.Edellinen_kuu",
+        u"globaalitTermit.Edellinen_kuu",
+        pictures::isoKuukausiTaakse52x,
+        pictures::DMisoKuukausiTaakse52x},
+    {u"isoViikkoTaakse",
+        u"globaalitTermit.Edellinen_viikko",
+        u"globaalitTermit.Edellinen_viikko",
+        pictures::isoViikkoTaakse52x,
+        pictures::DMisoViikkoTaakse52x},
+    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", pictures::tamapaiva52x, pictures::DMtamapaiva52x},
+    {u"isoViikkoEteen", u"globaalitTermit.Seuraava_viikko", u"globaalitTermit.Seuraava_viikko", pictures::isoViikkoEteen52x, pictures::DMisoViikkoEteen52x},
+    {u"isoKuukausiEteen", u"globaalitTermit.Seuraava_kuu", u"globaalitTermit.Seuraava_kuu", pictures::isoKuukausiEteen52x, pictures::DMisoKuukausiEteen52x},
+    {u"kketeen", u"globaalitTermit.Kuukaudet_eteenpain", u"globaalitTermit.Kuukaudet_eteenpain", pictures::kketeen52x, pictures::DMkketeen52x},
+    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", pictures::tehtavalista52x, pictures::DMtehtavalista52x},
+    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", pictures::zidoziv52x, pictures::DMsekkari52x},
+    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
+}};
+
+} // namespace
+
+// Toolbar ----------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::TeeToolbar()
+{
+    auto *palkki = new platform::Toolbar(u"com.norrvik.orvelia.toolbarviikkokale"_s, this);
+    palkki->setActionHandler([this](const QString &tunniste) {
+        ToolbarAction(tunniste);
+    });
+    QStringList tunnisteet;
+    for (const Painike &p : painikkeet) {
+        tunnisteet << p.tunniste.toString();
+    }
+    palkki->setDefaultItems(tunnisteet);
+    palkki->setAllowedItems(tunnisteet + QStringList {platform::Toolbar::spaceItem.toString()});
+    const bool tumma = pictures::isDarkMode();
+    for (const Painike &p : painikkeet) {
+        const QPixmap kuva = tumma ? p.tummaKuva() : p.kuva();
+        palkki->addItem(p.tunniste.toString(), QIcon(kuva), text::t(p.nimi), text::t(p.ohje), text::t(p.ohje));
+    }
+    palkki->attachTo(this);
+    // The week view is the selected item after every build, whichever page shows.
+    if (QAction *viikko = palkki->itemAction(u"isoViikko"_s)) {
+        viikko->setCheckable(true);
+        viikko->setChecked(true);
+    }
+    if (tv && tv != palkki) {
+        tv->deleteLater();
+    }
+    tv = palkki;
+}
+
+void IsoKalenteriIkkuna::modePaivitys()
+{
+    TeeToolbar();
+}
+
+void IsoKalenteriIkkuna::ToolbarAction(const QString &tunniste)
+{
+    if (tunniste == u"vaihdapaivyriin"_s) {
+        VaihdaPaivyriikkunaan();
+    } else if (tunniste == u"isoViikko"_s) {
+        PagePanel1->setCurrentIndex(0);
+    } else if (tunniste == u"isoKuukausi"_s) {
+        PagePanel1->setCurrentIndex(1);
+    } else if (tunniste == u"kktaakse"_s) {
+        SiirraPikkuKalenteritKuukaudellaTaaksePain();
+    } else if (tunniste == u"isoKuukausiTaakse"_s) {
+        SiirryEdelliseenIsoonKuukauteen();
+    } else if (tunniste == u"isoViikkoTaakse"_s) {
+        SiirryEdelliseenViikkoon();
+    } else if (tunniste == u"tamapaiva"_s) {
+        PalautaKalenteritNykyPaivaan();
+    } else if (tunniste == u"isoViikkoEteen"_s) {
+        SiirrySeuraavaanViikkoon();
+    } else if (tunniste == u"isoKuukausiEteen"_s) {
+        SiirrySeuraavaanIsoonKuukauteen();
+    } else if (tunniste == u"kketeen"_s) {
+        SiirraPikkuKalenteritKuukaudellaEteenPain();
+    } else if (tunniste == u"tehtavalista"_s) {
+        if (yhteydet().tehtavalista) {
+            yhteydet().tehtavalista();
+        }
+    } else if (tunniste == u"zidoziv"_s) {
+        if (yhteydet().sekuntikello) {
+            yhteydet().sekuntikello();
+        }
+    } else if (tunniste == u"MuistionToolbar"_s) {
+        if (yhteydet().muistio) {
+            yhteydet().muistio();
+        }
+    }
+}
+
+void IsoKalenteriIkkuna::getToolbarSizeMode(qint64 &koko, qint64 &muoto) const
+{
+    koko = tv ? tv->sizeMode() : 0;
+    muoto = tv ? tv->displayMode() : 0;
+}
+
+void IsoKalenteriIkkuna::setToolbarSizeMode(qint64 koko, qint64 muoto)
+{
+    if (tv) {
+        tv->setModes(int(std::clamp<qint64>(koko, 0, 2)), int(std::clamp<qint64>(muoto, 0, 3)));
+    }
+}
+
+// Printing ---------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::pagesetuppi()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+    }
+    if (platform::printing::pageSetup(tulostin, this)) {
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+        m_app.printteriAsetukset = sivuasetukset;
+    }
+}
+
+void IsoKalenteriIkkuna::tulostasivu()
+{
+    tekstikangas *banneri = m_infotekstikentta;
+    const bool keskitys = banneri->Keskitys();
+    const bool rullaus = banneri->Rullaus();
+    NSSearchField1->hide();
+    banneri->Rullaus(false);
+    banneri->Keskitys(true);
+    banneri->update();
+
+    [&] {
+        QPrinter tulostin(QPrinter::HighResolution);
+        platform::printing::limitResolution(tulostin, 600);
+        if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+            tulostin.setPageLayout(*asettelu);
+        } else {
+            tulostin.setPageOrientation(QPageLayout::Landscape);
+            if (!platform::printing::pageSetup(tulostin, this)) {
+                return;
+            }
+            sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+        }
+        if (!platform::printing::printDialog(tulostin, this)) {
+            return;
+        }
+        // The dialog may have chosen another printer; its resolution is capped again.
+        platform::printing::limitResolution(tulostin, 600);
+        const QRect sivu = platform::printing::pageRectDots(tulostin);
+        const QImage kaappaus = viikkokalenteri::CaptureWindow(content());
+        const QSizeF koko
+            = viikkoikkuna::tulostusKoko(QSizeF(kaappaus.size()), QSizeF(sivu.size()), tulostin.pageLayout().orientation() == QPageLayout::Landscape);
+        QPainter p;
+        if (kaappaus.isNull() || !p.begin(&tulostin)) {
+            return;
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), koko), kaappaus);
+        p.end();
+    }();
+
+    NSSearchField1->show();
+    NSSearchField1->update();
+    banneri->Rullaus(rullaus);
+    banneri->Keskitys(keskitys);
+    banneri->update();
+}
+
+// Desktop picture --------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu)
+{
+    tekstikangas *banneri = m_infotekstikentta;
+    const bool keskitys = banneri->Keskitys();
+    const bool rullaus = banneri->Rullaus();
+    const int sivu = PagePanel1->currentIndex();
+    if (toinenSivu) {
+        PagePanel1->setCurrentIndex(sivu == 0 ? 1 : 0);
+    }
+    NSSearchField1->hide();
+    banneri->Rullaus(false);
+    banneri->Keskitys(true);
+    repaint();
+
+    const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), devicePixelRatioF());
+    if (tulos != 0) {
+        platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(tulos) + u'.', this);
+    }
+
+    NSSearchField1->show();
+    NSSearchField1->update();
+    banneri->Rullaus(rullaus);
+    banneri->Keskitys(keskitys);
+    banneri->update();
+    if (toinenSivu) {
+        PagePanel1->setCurrentIndex(sivu);
+        update();
+    }
+}

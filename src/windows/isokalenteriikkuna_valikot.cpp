@@ -1,0 +1,453 @@
+// The week window's menu commands and its menu state while it is in front.
+
+#include "app/app.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/paivatapahtumacanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "canvases/syotauusiinfo.h"
+#include "isokalenteriikkuna.h"
+#include "platform/toolbar.h"
+#include "text/catalog.h"
+#include "tyopoytakuva.h"
+#include "ui/menubar12.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+void IsoKalenteriIkkuna::liitaValikot()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &h = valikot.handlers(this);
+    const auto lisaa = [this, &h](const QString &nimi, bool (IsoKalenteriIkkuna::*kasittelija)()) {
+        h.add(nimi, [this, kasittelija] {
+            return (this->*kasittelija)();
+        });
+    };
+    lisaa(u"ArkistoUusi"_s, &IsoKalenteriIkkuna::_ArkistoUusi_Action);
+    lisaa(u"FileSulje"_s, &IsoKalenteriIkkuna::_FileSulje_Action);
+    lisaa(u"SisaltoToolbar"_s, &IsoKalenteriIkkuna::_SisaltoToolbar_Action);
+    lisaa(u"SiirryTamaPaiva"_s, &IsoKalenteriIkkuna::_SiirryTamaPaiva_Action);
+    lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &IsoKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
+    lisaa(u"IkkunaEdellinenviikko"_s, &IsoKalenteriIkkuna::_IkkunaEdellinenviikko_Action);
+    lisaa(u"IkkunaSeuraavaviikko"_s, &IsoKalenteriIkkuna::_IkkunaSeuraavaviikko_Action);
+    lisaa(u"SiirryEdellinenkuukausi"_s, &IsoKalenteriIkkuna::_SiirryEdellinenkuukausi_Action);
+    lisaa(u"SiirrySeuraavakuukausi"_s, &IsoKalenteriIkkuna::_SiirrySeuraavakuukausi_Action);
+    lisaa(u"MuotoNaytaruudukko"_s, &IsoKalenteriIkkuna::_MuotoNaytaruudukko_Action);
+    h.addIndexed(u"FontFontName"_s, [this](int index) {
+        return _FontFontName_Action(index);
+    });
+    lisaa(u"Muokkausinfoteksti"_s, &IsoKalenteriIkkuna::_Muokkausinfoteksti_Action);
+    h.addIndexed(u"FontSize"_s, [this](int index) {
+        return _FontSize_Action(index);
+    });
+    lisaa(u"TyokalupalkinnakymaTekstijakuva"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action);
+    lisaa(u"TyokalupalkinnakymaVainteksti"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action);
+    lisaa(u"TyokalupalkinnakymaVainkuva"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action);
+    lisaa(u"TyokalupalkinnakymaKoko"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action);
+    lisaa(u"SisaltoNaytatapahtumamerkinnat"_s, &IsoKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action);
+    lisaa(u"SisaltoKokonaytto"_s, &IsoKalenteriIkkuna::_SisaltoKokonaytto_Action);
+    lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &IsoKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
+    lisaa(u"ShowWeekCalendarTextField"_s, &IsoKalenteriIkkuna::_ShowWeekCalendarTextField_Action);
+    lisaa(u"FilekMemoMenuPrintSetUp"_s, &IsoKalenteriIkkuna::_FilekMemoMenuPrintSetUp_Action);
+    lisaa(u"FileMemoMenuPrint"_s, &IsoKalenteriIkkuna::_FileMemoMenuPrint_Action);
+    h.setEnableMenuItems([this] {
+        Event_EnableMenuItems();
+    });
+}
+
+// Commands ---------------------------------------------------------------------------------------
+
+bool IsoKalenteriIkkuna::_ArkistoUusi_Action()
+{
+    if (yhteydet().uusiIkkuna) {
+        yhteydet().uusiIkkuna();
+    } else {
+        auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+        ikkuna->show();
+        ikkuna->raise();
+        ikkuna->activateWindow();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FileSulje_Action()
+{
+    close();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SisaltoToolbar_Action()
+{
+    if (tv) {
+        tv->setShown(!tv->isShown());
+        m_app.Viikkokalenteri_tyokalupalkkiNakyy = tv->isShown();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SiirryTamaPaiva_Action()
+{
+    PalautaKalenteritNykyPaivaan();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action()
+{
+    VaihdaPaivyriikkunaan();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_IkkunaEdellinenviikko_Action()
+{
+    if (PagePanel1->currentIndex() == 0) {
+        SiirryEdelliseenViikkoon();
+    } else if (PagePanel1->currentIndex() == 1) {
+        SiirryEdelliseenIsoonKuukauteen();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_IkkunaSeuraavaviikko_Action()
+{
+    if (PagePanel1->currentIndex() == 0) {
+        SiirrySeuraavaanViikkoon();
+    } else if (PagePanel1->currentIndex() == 1) {
+        SiirrySeuraavaanIsoonKuukauteen();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SiirryEdellinenkuukausi_Action()
+{
+    SiirraPikkuKalenteritKuukaudellaTaaksePain();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SiirrySeuraavakuukausi_Action()
+{
+    SiirraPikkuKalenteritKuukaudellaEteenPain();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_MuotoNaytaruudukko_Action()
+{
+    IsoKuukausiKangas->naytaLinjat = !IsoKuukausiKangas->naytaLinjat;
+    m_app.ViikkokalenteriNaytaIsonKuukausikalenterinViivat = IsoKuukausiKangas->naytaLinjat;
+    IsoKuukausiKangas->update();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FontFontName_Action(int index)
+{
+    const QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, index);
+    if (!kohta) {
+        return true;
+    }
+    const QString fontti = kohta->text();
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->Aseta_kalenteriotsikkofontti(fontti);
+        kalenteri->Aseta_viikonpaivanfontti(fontti);
+        kalenteri->update();
+    }
+    for (std::size_t i = 1; i <= 7; ++i) {
+        Nimipaivatiedot[i]->Aseta_otsikkofontti(fontti);
+        Nimipaivatiedot[i]->Aseta_tekstinFontti(fontti);
+        Nimipaivatiedot[i]->update();
+    }
+    for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
+        ruudukko->Aseta_tekstinFontti(fontti);
+        ruudukko->update();
+    }
+    IsoKuukausiKangas->Aseta_kalenteriotsikkofontti(fontti);
+    IsoKuukausiKangas->Aseta_viikonpaivanfontti(fontti);
+    IsoKuukausiKangas->update();
+    m_app.Viikkokalenteri_fontti_isoKK_ots = fontti;
+    m_app.Viikkokalenteri_fontti_isoKK_vpk = fontti;
+    m_app.Viikkokalenteri_fontti_pikkukk_ots = fontti;
+    m_app.Viikkokalenteri_fontti_pikkukk_vpk = fontti;
+    m_app.Viikkokalenteri_fontti_tapahtumat_txt = fontti;
+    m_app.Viikkokalenteri_fontti_viikkoNimet_ots = fontti;
+    m_app.Viikkokalenteri_fontti_viikkoNimet_txt = fontti;
+    TimerSaadaNimipaivakentanKorkeus->start();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_Muokkausinfoteksti_Action()
+{
+    syotaUusiInfo::naytaArkkina(m_app, this);
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FontSize_Action(int index)
+{
+    const QAction *kohta = MenuBar12::shared().item(u"FontSize"_s, index);
+    if (!kohta) {
+        return true;
+    }
+    bool ok = false;
+    const double koko = kohta->text().toDouble(&ok);
+    if (!ok || koko <= 0) {
+        return true;
+    }
+    m_app.ViikkokalenterinPeruskirjasimenKoko = qint64(koko);
+    SaadaFontinKoko(koko);
+    TimerSaadaNimipaivakentanKorkeus->start();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action()
+{
+    qint64 koko = 0;
+    qint64 muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 1);
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
+{
+    qint64 koko = 0;
+    qint64 muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 3);
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action()
+{
+    qint64 koko = 0;
+    qint64 muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko, 2);
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action()
+{
+    qint64 koko = 0;
+    qint64 muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    setToolbarSizeMode(koko == 2 ? 1 : 2, muoto);
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action()
+{
+    m_app.paivittaisetViikkoKaleen = !m_app.paivittaisetViikkoKaleen;
+    for (std::size_t i = 1; i <= 7; ++i) {
+        tapahtumaKangas[i]->MerkitseKaikki();
+        tapahtumaKangas[i]->update();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_SisaltoKokonaytto_Action()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action()
+{
+    const viikkoikkuna::Napit n = napit();
+    TeeKalenteriIkkunastaTyopoytakuva(n.vaihto || n.optio);
+    tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+    return false;
+}
+
+bool IsoKalenteriIkkuna::_ShowWeekCalendarTextField_Action()
+{
+    NaytaKatkeViikkoTekstiKentta();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FilekMemoMenuPrintSetUp_Action()
+{
+    pagesetuppi();
+    return true;
+}
+
+bool IsoKalenteriIkkuna::_FileMemoMenuPrint_Action()
+{
+    tulostasivu();
+    return true;
+}
+
+// Menu state -------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::Event_EnableMenuItems()
+{
+    MenuBar12 &v = MenuBar12::shared();
+    const int sivu = PagePanel1->currentIndex();
+    const viikkoikkuna::Napit n = napit();
+    const auto t = [](QStringView avain) {
+        return text::t(avain);
+    };
+
+    // A. Shown and hidden items.
+    v.setVisible({u"ArkistoUusi"_s}, true);
+    v.setVisible({u"ArkistoUusikuukausikalenteriikkuna"_s,
+                     u"ArkistoLueTiedosto"_s,
+                     u"ArkistoAvaakuva"_s,
+                     u"ArkistoTallenna"_s,
+                     u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                     u"ArkistoTallennaNimella"_s,
+                     u"ArkistoLuePaiviTapahtumat"_s,
+                     u"ArkistoPalaaTallennettuun"_s,
+                     u"FileShowLog"_s,
+                     u"ArkistoTallennaLoki"_s,
+                     u"menu_ArkistoIsonumeroikkuna"_s,
+                     u"UntitledSeparator13"_s,
+                     u"MuokkausKaynnistaSamalla"_s,
+                     u"MuokkausKaynnistaNollatut"_s,
+                     u"MuokkausKeskeytaAjanOtto"_s,
+                     u"MuokkausPysaytaKellot"_s,
+                     u"menuMuokkausAanimerkki"_s,
+                     u"UntitledSeparator14"_s,
+                     u"UntitledSeparator15"_s,
+                     u"EditTyhjennaKentat"_s,
+                     u"EditFind"_s,
+                     u"EditSpellingandGrammar"_s,
+                     u"EditSubstitutions"_s,
+                     u"EditTransformations"_s,
+                     u"EditSpeech"_s,
+                     u"UntitledSeparator12"_s,
+                     u"SiirryEdellinenvuosi"_s,
+                     u"SiirrySeuraavavuosi"_s,
+                     u"MuotoNaytaviivat"_s,
+                     u"MuotoVarillisetpyhat"_s,
+                     u"MuotoKorostalauantait"_s,
+                     u"MuotoKeskitanimet"_s,
+                     u"FontsShowFonts"_s,
+                     u"FontsBold"_s,
+                     u"FontsItalic"_s,
+                     u"FontsUnderline"_s,
+                     u"FontsBigger"_s,
+                     u"FontsSmaller"_s,
+                     u"FontsBaseline"_s,
+                     u"TextShowRuler"_s,
+                     u"TextCopyRuler"_s,
+                     u"TextPasteRuler"_s,
+                     u"FontsShowColors"_s,
+                     u"MenuFormatNaytaNakymattomatMerkit"_s,
+                     u"UntitledSeparator6"_s,
+                     u"UntitledSeparator7"_s,
+                     u"UntitledSeparator8"_s,
+                     u"UntitledSeparator9"_s,
+                     u"UntitledSeparator10"_s},
+        false);
+    v.setVisible({u"ShowWeekCalendarTextField"_s,
+                     u"IkkunaEdellinenviikko"_s,
+                     u"IkkunaSeuraavaviikko"_s,
+                     u"UntitledSeparator21"_s,
+                     u"KuukausikalenteriFontti"_s,
+                     u"KuukausikalenteriPeruskirjasimenkoko"_s,
+                     u"UntitledSeparator22"_s,
+                     u"MuotoNaytaruudukko"_s},
+        true);
+
+    // B. Captions that follow the settings and the window.
+    v.setText(u"ArkistoUusi"_s, t(u"globaalitTermit.Uusi_kalenteri_ikkuna"));
+    v.setText(u"MuotoNaytaruudukko"_s,
+        IsoKuukausiKangas->naytaLinjat ? t(u"globaalitTermit.Ala_nayta_Kuukausikalent") : t(u"globaalitTermit.Nayta_Kuukausikalenterin"));
+    v.setText(u"SisaltoNaytatapahtumamerkinnat"_s,
+        m_app.paivittaisetViikkoKaleen ? t(u"globaalitTermit.Ala_nayta_paivittaistapa") : t(u"globaalitTermit.Nayta_paivittaistapahtum_2"));
+    const bool palkkiNakyy = tv && tv->isShown();
+    v.setText(u"SisaltoToolbar"_s, palkkiNakyy ? t(u"globaalitTermit.Katke_tyokalupalkki") : t(u"globaalitTermit.Nayta_tyokalupalkki"));
+    qint64 koko = 0;
+    qint64 muoto = 0;
+    getToolbarSizeMode(koko, muoto);
+    v.setText(u"TyokalupalkinnakymaKoko"_s, koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
+
+    // By the page shown.
+    if (sivu == 0) {
+        v.setText(u"IkkunaEdellinenviikko"_s,
+            n.vaihto      ? t(u"globaalitTermit.Siirra_viikkokalenteria")
+                : n.optio ? t(u"globaalitTermit.Siirra_viikkokalenteria_3")
+                          : t(u"globaalitTermit.Edellinen_viikko"));
+        v.setText(u"IkkunaSeuraavaviikko"_s,
+            n.vaihto      ? t(u"globaalitTermit.Siirra_viikkokalenteria_2")
+                : n.optio ? t(u"globaalitTermit.Siirra_viikkokalenteria_4")
+                          : t(u"globaalitTermit.Seuraava_viikko"));
+        v.setEnabled({u"MuotoNaytaruudukko"_s}, false);
+        v.setText(u"SiirryTamaPaiva"_s, t(u"globaalitTermit.Nayta_kuluva_viikko"));
+    } else {
+        v.setText(u"IkkunaEdellinenviikko"_s,
+            n.vaihto      ? t(u"globaalitTermit.Siirra_isoa_kuukausikale")
+                : n.optio ? t(u"globaalitTermit.Siirra_isoa_kuukausikale_3")
+                          : t(u"globaalitTermit.Edellinen_kuukausi"));
+        v.setText(u"IkkunaSeuraavaviikko"_s,
+            n.vaihto      ? t(u"globaalitTermit.Siirra_isoa_kuukausikale_2")
+                : n.optio ? t(u"globaalitTermit.Siirra_isoa_kuukausikale_4")
+                          : t(u"globaalitTermit.Seuraava_kuukausi"));
+        v.setEnabled({u"MuotoNaytaruudukko"_s}, true);
+        v.setText(u"SiirryTamaPaiva"_s, t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
+    }
+
+    // The small month calendars.
+    v.setText(u"SiirryEdellinenkuukausi"_s,
+        n.vaihto      ? t(u"globaalitTermit.Siirra_kuukausikalentere")
+            : n.optio ? t(u"globaalitTermit.Siirra_kuukausikalentere_3")
+                      : t(u"globaalitTermit.Siirra_kuukausikalentere_5"));
+    v.setText(u"SiirrySeuraavakuukausi"_s,
+        n.vaihto      ? t(u"globaalitTermit.Siirra_kuukausikalentere_2")
+            : n.optio ? t(u"globaalitTermit.Siirra_kuukausikalentere_4")
+                      : t(u"globaalitTermit.Siirra_kuukausikalentere_6"));
+
+    v.setText(u"Muokkausinfoteksti"_s, naytaInfoKentta ? t(u"globaalitTermit.Muokkaa_infotekstia") : t(u"globaalitTermit.Syota_infoteksti"));
+
+    // D. Check marks of the size and font items.
+    const QList<QAction *> koot = v.itemArray(u"FontSize"_s);
+    for (int i = 0; i < koot.size(); ++i) {
+        v.setChecked(u"FontSize"_s, false, i);
+    }
+    const qint64 kokoIndeksi = m_app.ViikkokalenterinPeruskirjasimenKoko - 5;
+    if (kokoIndeksi >= 0 && kokoIndeksi < koot.size()) {
+        v.setChecked(u"FontSize"_s, true, int(kokoIndeksi));
+    }
+    const QList<QAction *> fontit = v.itemArray(u"FontFontName"_s);
+    for (int i = 0; i < fontit.size(); ++i) {
+        const bool valittu = !m_app.Viikkokalenteri_fontti_viikkoNimet_txt.isEmpty()
+            && fontit[i]->text().compare(m_app.Viikkokalenteri_fontti_viikkoNimet_txt, Qt::CaseInsensitive) == 0;
+        v.setChecked(u"FontFontName"_s, valittu, i);
+    }
+
+    // C. Explicit enabled states.
+    v.setEnabled({u"ArkistoUusi"_s}, true);
+    // The application's window commands, as far as their windows are part of the program.
+    for (const QString &nimi : {u"IkkunatEtsiPaivittaisTapahtuma"_s,
+             u"MuokkausVertaaPaivittaisia"_s,
+             u"MuokkausAvaaPaivastaPaivaan"_s,
+             u"MuokkausSiirra_iCaliin"_s,
+             u"Ikkunatvuosi"_s,
+             u"Ikkunatmerkkipaivat"_s,
+             u"IkkunaTehtavalista"_s,
+             u"IkkunaSeinakalenteri"_s,
+             u"IkkunaKuvallinenkuukausikalenteri"_s,
+             u"IkkunatOVmemo"_s}) {
+        if (v.applicationHandlers().handles(nimi)) {
+            v.setEnabled({nimi}, true);
+        }
+    }
+    v.setEnabled({u"SisaltoNaytatapahtumamerkinnat"_s}, sivu == 0);
+
+    // The remaining captions.
+    if (n.vaihto || n.optio) {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
+            sivu == 0 ? t(u"globaalitTermit.Tee_kuukausinakymasta_ty") : t(u"globaalitTermit.Tee_viikkonakymasta_tyop"));
+    } else {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, t(u"globaalitTermit.Tee_kalenteri_ikkunasta"));
+    }
+    v.setText(u"ShowWeekCalendarTextField"_s,
+        ViikkoTekstiKentta->isHidden() ? t(u"globaalitTermit.ShowWeekCalendarTextField") : t(u"globaalitTermit.HideWeekCalendarTextField"));
+    v.setText(u"SisaltoKokonaytto"_s, isFullScreen() ? t(u"globaalitTermit.Koko_naytto_pois") : t(u"globaalitTermit.Koko_naytto"));
+}

@@ -1,0 +1,443 @@
+// The week window's weeks and months: going to today, the week and month steps with their year
+// floor, the page change, the date search and the week notes.
+
+#include "almanac/viikkokalenteri.h"
+#include "almanac/viikkokalenteri_ui.h"
+#include "app/app.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/paivatapahtumacanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "isokalenteri_p.h"
+#include "isokalenteriikkuna.h"
+#include "platform/dialogs.h"
+#include "platform/rtf.h"
+#include "platform/toolbar.h"
+#include "text/catalog.h"
+#include "ui/smartsplitter.h"
+#include "viikkotekstit.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+platform::Date paivaksi(const platform::Date &d)
+{
+    return platform::Date(d.year(), d.month(), d.day());
+}
+} // namespace
+
+// The week ---------------------------------------------------------------------------------------
+
+QString IsoKalenteriIkkuna::viikkoAvain() const
+{
+    return tapahtumaKangas[1]->kalenterinPaivays.sqlDate();
+}
+
+void IsoKalenteriIkkuna::tallennaMuutetutMuistiinpanot()
+{
+    if (!ViikkoTekstiKentta->isHidden() && ViikkoTekstiKenttaaMuutettu) {
+        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+    }
+}
+
+void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
+{
+    const platform::Date alku = paivaksi(maanantai);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        platform::Date paiva = alku;
+        paiva.addDays(qint64(i) - 1);
+        PaivaTapahtumaCanvas *ruudukko = tapahtumaKangas[i];
+        ruudukko->kalenterinPaivays = paiva;
+        ruudukko->MerkitseKaikki();
+        PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];
+        // Set whole, which also clears the search hit.
+        otsake->Aseta_kalenteriPaivays(paiva.day(), paiva.month(), paiva.year());
+        otsake->Merkitse_kaikki();
+        if (heti) {
+            ruudukko->update();
+            otsake->update();
+        }
+    }
+    if (!heti) {
+        for (std::size_t i = 1; i <= 7; ++i) {
+            tapahtumaKangas[i]->update();
+            Nimipaivatiedot[i]->update();
+        }
+    }
+}
+
+void IsoKalenteriIkkuna::pienetKalenteritTanaan()
+{
+    const platform::Date tanaan = platform::Date::now();
+    for (int j = 0; j < int(pieniKuukausiKalenteri.size()); ++j) {
+        SkaalautuvaKalenteriCanvas *kalenteri = pieniKuukausiKalenteri[std::size_t(j)];
+        kalenteri->Aseta_kalenteriPaivays(15, tanaan.month() + j - 1, tanaan.year());
+        kalenteri->LaskePaivaMatriisi();
+        kalenteri->update();
+    }
+}
+
+void IsoKalenteriIkkuna::PalautaKalenteritNykyPaivaan()
+{
+    const platform::Date tanaan = platform::Date::now();
+    tallennaMuutetutMuistiinpanot();
+    IsoKuukausiKangas->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    IsoKuukausiKangas->LaskePaivaMatriisi();
+    IsoKuukausiKangas->update();
+    asetaViikko(viikkoikkuna::maanantai(tanaan), false);
+    TimerSaadaNimipaivakentanKorkeus->start();
+    pienetKalenteritTanaan();
+    HaeViikkoTeksti(viikkoAvain(), true);
+    ViikkoTekstiKenttaaMuutettu = false;
+    IkkunanOtsikko();
+}
+
+void IsoKalenteriIkkuna::SiirryEdelliseenViikkoon()
+{
+    tallennaMuutetutMuistiinpanot();
+    const viikkoikkuna::Napit n = napit();
+    if (viikkoikkuna::viikkoTaakseEstetty(Nimipaivatiedot[1]->KerroPaivaysTiedot(), n)) {
+        varoitaVuosirajasta();
+        return;
+    }
+    platform::Date maanantai = tapahtumaKangas[1]->kalenterinPaivays;
+    maanantai.addDays(-viikkoikkuna::viikkoAskel(n));
+    asetaViikko(maanantai, true);
+    HaeViikkoTeksti(viikkoAvain(), true);
+    ViikkoTekstiKenttaaMuutettu = false;
+    IkkunanOtsikko();
+    TimerSaadaNimipaivakentanKorkeus->start();
+}
+
+void IsoKalenteriIkkuna::SiirrySeuraavaanViikkoon()
+{
+    tallennaMuutetutMuistiinpanot();
+    platform::Date maanantai = tapahtumaKangas[1]->kalenterinPaivays;
+    maanantai.addDays(viikkoikkuna::viikkoAskel(napit()));
+    asetaViikko(maanantai, true);
+    HaeViikkoTeksti(viikkoAvain(), true);
+    ViikkoTekstiKenttaaMuutettu = false;
+    IkkunanOtsikko();
+    TimerSaadaNimipaivakentanKorkeus->start();
+}
+
+void IsoKalenteriIkkuna::VaihdaPaivyriikkunaan()
+{
+    if (yhteydet().paivyri) {
+        yhteydet().paivyri();
+    }
+}
+
+void IsoKalenteriIkkuna::naytaViikko(const platform::Date &maanantai)
+{
+    tallennaMuutetutMuistiinpanot();
+    asetaViikko(viikkoikkuna::maanantai(maanantai), true);
+    HaeViikkoTeksti(viikkoAvain(), true);
+    ViikkoTekstiKenttaaMuutettu = false;
+    PagePanel1->setCurrentIndex(0);
+    SaadaNimipaivakentanKorkeus();
+    IkkunanOtsikko();
+}
+
+void IsoKalenteriIkkuna::naytaIsoKuukausi(int vuosi, int kuukausi)
+{
+    IsoKuukausiKangas->Aseta_kalenteriPaivays(15, kuukausi, vuosi);
+    IsoKuukausiKangas->LaskePaivaMatriisi();
+    IsoKuukausiKangas->update();
+    if (PagePanel1->currentIndex() != 1) {
+        PagePanel1->setCurrentIndex(1);
+    } else {
+        IkkunanOtsikko();
+    }
+}
+
+void IsoKalenteriIkkuna::naytaViikkoEtuikkunassa(App &app, const platform::Date &maanantai)
+{
+    IsoKalenteriIkkuna *ikkuna = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+    if (!ikkuna) {
+        if (yhteydet().uusiIkkuna) {
+            yhteydet().uusiIkkuna();
+            ikkuna = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        } else {
+            ikkuna = new IsoKalenteriIkkuna(app);
+            ikkuna->show();
+        }
+    }
+    if (ikkuna) {
+        ikkuna->naytaViikko(maanantai);
+    }
+}
+
+void IsoKalenteriIkkuna::naytaKuukausiEtuikkunassa(int vuosi, int kuukausi)
+{
+    // Only when the frontmost window is a week window.
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    if (ikkunat.isEmpty()) {
+        return;
+    }
+    if (auto *ikkuna = qobject_cast<IsoKalenteriIkkuna *>(ikkunat.first())) {
+        ikkuna->naytaIsoKuukausi(vuosi, kuukausi);
+    }
+}
+
+// Months -----------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::PagePanel1_Change()
+{
+    if (PagePanel1->currentIndex() == 0) {
+        NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+        if (tv) {
+            tv->setItemEnabled(u"isoKuukausiTaakse"_s, false);
+            tv->setItemEnabled(u"isoKuukausiEteen"_s, false);
+            tv->setItemEnabled(u"isoViikkoTaakse"_s, true);
+            tv->setItemEnabled(u"isoViikkoEteen"_s, true);
+        }
+    } else {
+        KatkeViikkoTekstiKentta(false);
+        if (tv) {
+            tv->setItemEnabled(u"isoKuukausiTaakse"_s, true);
+            tv->setItemEnabled(u"isoKuukausiEteen"_s, true);
+            tv->setItemEnabled(u"isoViikkoTaakse"_s, false);
+            tv->setItemEnabled(u"isoViikkoEteen"_s, false);
+        }
+    }
+    IkkunanOtsikko();
+    // The flags show on the week page only.
+    for (std::size_t i = 1; i <= 7; ++i) {
+        Lippukangas[i]->update();
+    }
+}
+
+void IsoKalenteriIkkuna::SiirryEdelliseenIsoonKuukauteen()
+{
+    const viikkoikkuna::Napit n = napit();
+    const platform::Date paiva = IsoKuukausiKangas->KerroPaivaysTiedot();
+    if (viikkoikkuna::kuukausiTaakseEstetty(paiva.year(), paiva.month(), n)) {
+        varoitaVuosirajasta();
+        return;
+    }
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel(n);
+    IsoKuukausiKangas->LisaaKalenteripaivaukseen(-askel.maara, askel.yksikko);
+    IsoKuukausiKangas->LaskePaivaMatriisi();
+    IsoKuukausiKangas->update();
+    IkkunanOtsikko();
+}
+
+void IsoKalenteriIkkuna::SiirrySeuraavaanIsoonKuukauteen()
+{
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel(napit());
+    IsoKuukausiKangas->LisaaKalenteripaivaukseen(askel.maara, askel.yksikko);
+    IsoKuukausiKangas->LaskePaivaMatriisi();
+    IsoKuukausiKangas->update();
+    IkkunanOtsikko();
+}
+
+void IsoKalenteriIkkuna::SiirraPikkuKalenteritKuukaudellaTaaksePain()
+{
+    const viikkoikkuna::Napit n = napit();
+    const platform::Date paiva = pieniKuukausiKalenteri[0]->KerroPaivaysTiedot();
+    if (viikkoikkuna::kuukausiTaakseEstetty(paiva.year(), paiva.month(), n)) {
+        varoitaVuosirajasta();
+        return;
+    }
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel(n);
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->LisaaKalenteripaivaukseen(-askel.maara, askel.yksikko);
+        kalenteri->LaskePaivaMatriisi();
+        kalenteri->update();
+    }
+}
+
+void IsoKalenteriIkkuna::SiirraPikkuKalenteritKuukaudellaEteenPain()
+{
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel(napit());
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->LisaaKalenteripaivaukseen(askel.maara, askel.yksikko);
+        kalenteri->LaskePaivaMatriisi();
+        kalenteri->update();
+    }
+}
+
+// Date search ------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::EtsiPaiva(qint64 paiva, qint64 kuukausi, qint64 vuosi)
+{
+    tallennaMuutetutMuistiinpanot();
+    PagePanel1->setCurrentIndex(0);
+    const int v = vuosi > 0 ? int(std::min<qint64>(vuosi, 9999)) : platform::Date::now().year();
+    const platform::Date haettu(v, int(std::clamp<qint64>(kuukausi, -1200, 1200)), int(std::clamp<qint64>(paiva, -40000, 40000)));
+    const platform::Date alku = viikkoikkuna::maanantai(haettu);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        platform::Date p = alku;
+        p.addDays(qint64(i) - 1);
+        tapahtumaKangas[i]->kalenterinPaivays = p;
+        tapahtumaKangas[i]->MerkitseKaikki();
+        PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];
+        otsake->Aseta_kalenteriPaivays(p.day(), p.month(), p.year());
+        otsake->Merkitse_kaikki();
+        if (p.day() == paiva) {
+            otsake->naytaLoytoVari = true;
+        }
+        otsake->repaint();
+        tapahtumaKangas[i]->update();
+    }
+    HaeViikkoTeksti(viikkoAvain(), true);
+    ViikkoTekstiKenttaaMuutettu = false;
+    SaadaNimipaivakentanKorkeus();
+    IkkunanOtsikko();
+}
+
+void IsoKalenteriIkkuna::NSSearchField1_Action()
+{
+    platform::Date paiva;
+    if (viikkokalenteri::gOmaParsiPaivaPaivahaku(NSSearchField1->text(), paiva) && paiva.year() >= viikkokalenteri::vuosiraja) {
+        EtsiPaiva(paiva.day(), paiva.month(), paiva.year());
+    }
+}
+
+bool IsoKalenteriIkkuna::haePaivaKentta_KeyDown(const QString &nappain)
+{
+    if (nappain != QString(QChar(13)) && nappain != QString(QChar(3))) {
+        return false;
+    }
+    platform::Date paiva;
+    if (viikkokalenteri::gOmaParsiPaiva(haePaivaKentta->text(), paiva)) {
+        haePaivaKentta->setText(paiva.shortDate());
+        int vuosi = paiva.year();
+        if (vuosi < viikkokalenteri::vuosiraja) {
+            varoitaVuosirajasta();
+            vuosi = viikkokalenteri::vuosiraja;
+            haePaivaKentta->setText(u"%1.%2.%3"_s.arg(paiva.day()).arg(paiva.month()).arg(vuosi));
+        }
+        EtsiPaiva(paiva.day(), paiva.month(), vuosi);
+    } else {
+        platform::dialogs::show({.text = text::t(u"globaalitTermit.Kirjoittamasi_paivamaara"),
+                                    .explanation = text::t(u"globaalitTermit.Parhaan_tuloksen_saa_kir") + u' ' + platform::Date::now().shortDate(),
+                                    .icon = platform::dialogs::Icon::Caution},
+            this);
+        haePaivaKentta->selectAll();
+    }
+    pudotaFokus();
+    return true;
+}
+
+void IsoKalenteriIkkuna::poistoteksti_MouseUp()
+{
+    haePaivaKentta->clear();
+}
+
+// Week notes -------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin)
+{
+    Q_UNUSED(paivays);
+    if (tyhjennaEnsin) {
+        ViikkoTekstiKentta->clear();
+    }
+    const QByteArray rtf = viikkotekstit::hae(m_app, viikkoAvain());
+    if (rtf.isEmpty()) {
+        ViikkoTekstiKentta->clear();
+    } else {
+        // What cannot be read as RTF leaves the field empty.
+        platform::rtf::read(rtf, *ViikkoTekstiKentta->document());
+    }
+    pudotaFokus();
+    ViikkoTekstiKenttaaMuutettu = false;
+}
+
+void IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)
+{
+    viikkotekstit::tallenna(m_app, rtf, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
+    ViikkoTekstiKenttaaMuutettu = false;
+    pudotaFokus();
+}
+
+void IsoKalenteriIkkuna::NaytaViikkoTekstiKentta()
+{
+    ViikkoTekstiKentta->show();
+    SmartSplitter1->show();
+    const QRect r = ikkunassa(SmartSplitter1);
+    KatkeAllaOlevaKalenteri(r.left(), r.top());
+    HaeViikkoTeksti(viikkoAvain(), false);
+    m_app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+}
+
+void IsoKalenteriIkkuna::KatkeViikkoTekstiKentta(bool muista)
+{
+    // A shown note is kept as it stands; one that the user emptied is deleted, so it does not
+    // come back the next time the week is shown.
+    if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
+        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+    }
+    ViikkoTekstiKentta->hide();
+    SmartSplitter1->hide();
+    const int korkeus = sisaKorkeus();
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        const QRect r = ikkunassa(kalenteri);
+        kalenteri->setVisible(korkeus >= r.top() + r.height());
+    }
+    if (muista) {
+        m_app.ViikkokalenterinViikkoTekstiKenttaNakyy = false;
+    }
+}
+
+void IsoKalenteriIkkuna::NaytaKatkeViikkoTekstiKentta()
+{
+    if (!ViikkoTekstiKentta->isHidden()) {
+        KatkeViikkoTekstiKentta(true);
+    } else {
+        NaytaViikkoTekstiKentta();
+    }
+}
+
+void IsoKalenteriIkkuna::NaytaKatkeViikkoTekstiKentta(bool nayta)
+{
+    if (nayta) {
+        NaytaViikkoTekstiKentta();
+    } else {
+        KatkeViikkoTekstiKentta(true);
+    }
+}
+
+void IsoKalenteriIkkuna::KatkeAllaOlevaKalenteri(qint64 vasen, qint64 yla)
+{
+    Q_UNUSED(vasen);
+    QList<int> alareunat;
+    for (const SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        const QRect r = ikkunassa(kalenteri);
+        alareunat << r.top() + r.height();
+    }
+    const auto ensimmainen = viikkoikkuna::ensimmainenAllaOleva(alareunat, int(yla));
+    if (!ensimmainen) {
+        return;
+    }
+    for (int i = 0; i < int(pieniKuukausiKalenteri.size()); ++i) {
+        pieniKuukausiKalenteri[std::size_t(i)]->setVisible(i < *ensimmainen);
+    }
+}
+
+void IsoKalenteriIkkuna::SmartSplitter1_Open()
+{
+    SmartSplitter1->attach(ViikkoTekstiKentta);
+    SmartSplitter1->setMaxLimit(sisaKorkeus() - 50);
+    // A position never stored keeps the design's place of the bar.
+    if (m_app.ViikkokalenterinViikkoTekstiKentanTop > 0) {
+        SmartSplitter1->setPosition(int(std::min<qint64>(m_app.ViikkokalenterinViikkoTekstiKentanTop, 32000)));
+    }
+}
+
+void IsoKalenteriIkkuna::SmartSplitter1_MouseDrag()
+{
+    const QRect r = ikkunassa(SmartSplitter1);
+    KatkeAllaOlevaKalenteri(r.left(), r.top());
+}
+
+void IsoKalenteriIkkuna::SmartSplitter1_MouseUp()
+{
+    m_app.ViikkokalenterinViikkoTekstiKentanTop = SmartSplitter1->position();
+}

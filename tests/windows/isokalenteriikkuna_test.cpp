@@ -1,0 +1,910 @@
+#include "windows/isokalenteriikkuna.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "app/app.h"
+#include "app/filetypes.h"
+#include "app/tarvolakyselyt.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/paivatapahtumacanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "canvases/tekstikangas.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/wait.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/rtf.h"
+#include "platform/toolbar.h"
+#include "platform/wallpaper.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
+#include "windows/lipunnosto.h"
+#include "windows/tyopoytakuva.h"
+#include "windows/viikkotekstit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+using platform::Date;
+
+namespace
+{
+
+class IsoKalenteri : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([this] {
+            return nyt;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        IsoKalenteriIkkuna::nappaimet() = [this] {
+            return napit;
+        };
+        IsoKalenteriIkkuna::yhteydet() = {};
+        Lipunnosto::nostaliput();
+        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        KuunVaiheModuli::TeeKuunVaiheDic();
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        app.paivittaisetViikkoKaleen = true;
+    }
+
+    void TearDown() override
+    {
+        const auto ikkunat = platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+        for (IsoKalenteriIkkuna *w : ikkunat) {
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        IsoKalenteriIkkuna::nappaimet() = {};
+        IsoKalenteriIkkuna::yhteydet() = {};
+        platform::printing::setHandler({});
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    IsoKalenteriIkkuna *avaa()
+    {
+        auto *w = new IsoKalenteriIkkuna(app);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+
+    void varasto(const QStringList &tietueet)
+    {
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n')));
+    }
+
+    QDateTime nyt = QDateTime(QDate(2024, 6, 5), QTime(10, 0));
+    Qt::KeyboardModifiers napit;
+    QStringList viestit;
+    App app;
+};
+
+} // namespace
+
+TEST_F(IsoKalenteri, RendersAWeekWithEventsAFlagDayAndANote)
+{
+    varasto({u"20240603¶¶09:00†Viikkopalaveri†0†0†0†PT1H†w1†‡13:00†Asiakas†1†0†15†PT1H30†w2|&h99CCFF†Neuvotteluhuone"_s,
+        u"20240605¶Muista lähettää raportti¶10:00†Hammaslääkäri†1†0†30†PT1H†w3†"_s,
+        u"20240607¶¶15:00†Sauna†0†0†0†PT2H†w4†"_s});
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    app.infoteksti(u"Juhannus lähestyy — muista tilata mansikat."_s);
+    QTextDocument muistiinpano;
+    muistiinpano.setHtml(u"<b>Viikon tavoite:</b> raportti valmiiksi perjantaihin mennessä."_s);
+    viikkotekstit::tallenna(app, platform::rtf::write(muistiinpano), u"2024-06-03"_s, false);
+
+    IsoKalenteriIkkuna *w = avaa();
+    w->resize(1100, 760);
+    testing_support::spin(400);
+    const QImage kuva = w->grab().toImage();
+    ASSERT_TRUE(kuva.save(testing_support::outputDir() + u"/isokalenteriikkuna-viikko.png"_s));
+
+    EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  3.\u22129.6.2024"_s);
+    EXPECT_TRUE(w->Nimipaivatiedot[2]->liputuspaiva);
+    EXPECT_FALSE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().contains(u"Viikon tavoite"_s));
+}
+
+namespace
+{
+
+// The dates of the seven columns, header and grid, as D.M.YYYY; a column whose two canvases
+// disagree shows both.
+QStringList sarakkeet(const IsoKalenteriIkkuna *w)
+{
+    QStringList tulos;
+    for (std::size_t i = 1; i <= 7; ++i) {
+        const QString otsake = w->Nimipaivatiedot[i]->KerroPaivaysTiedot().shortDate();
+        const QString ruudukko = w->tapahtumaKangas[i]->kalenterinPaivays.shortDate();
+        tulos << (otsake == ruudukko ? otsake : otsake + u'/' + ruudukko);
+    }
+    return tulos;
+}
+
+QStringList viikko(const Date &maanantai)
+{
+    QStringList tulos;
+    for (int i = 0; i < 7; ++i) {
+        Date d = maanantai;
+        d.addDays(i);
+        tulos << d.shortDate();
+    }
+    return tulos;
+}
+
+int hakuosuma(const IsoKalenteriIkkuna *w)
+{
+    int osuma = 0;
+    for (std::size_t i = 1; i <= 7; ++i) {
+        if (w->Nimipaivatiedot[i]->naytaLoytoVari) {
+            EXPECT_EQ(osuma, 0) << "two search hits";
+            osuma = int(i);
+        }
+    }
+    return osuma;
+}
+
+bool komento(IsoKalenteriIkkuna *w, const QString &nimi, int index = 0)
+{
+    return MenuBar12::shared().dispatch(nimi, index, w);
+}
+
+QString kohdanTeksti(const QString &nimi, int index = 0)
+{
+    const QAction *a = MenuBar12::shared().item(nimi, index);
+    return a ? a->text() : QString();
+}
+
+} // namespace
+
+TEST_F(IsoKalenteri, OpensOnTheCurrentWeekWithItsTitle)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+    EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  3.\u22129.6.2024"_s);
+    EXPECT_EQ(w->kuukaudet.size(), 13);
+    EXPECT_EQ(w->kuukaudet.first(), QString());
+    EXPECT_EQ(w->kuukaudet[3], u"Maaliskuu"_s);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    // The small calendars from the previous month on; the big month page on this month.
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 5);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[1]->KerroPaivaysTiedot().month(), 6);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().month(), 4);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().year(), 2025);
+    EXPECT_EQ(w->IsoKuukausiKangas->KerroPaivaysTiedot().month(), 6);
+    EXPECT_TRUE(w->tapahtumaKangas[0]->onKellonAikaLista);
+    EXPECT_TRUE(w->tapahtumaKangas[7]->piirraOikeaReuna);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(w->tapahtumaKangas[i]->Kangasnumero, qint64(i));
+    }
+}
+
+TEST_F(IsoKalenteri, OpenedOnASundayOrInJanuary)
+{
+    nyt = QDateTime(QDate(2026, 1, 4), QTime(12, 0)); // a Sunday
+    IsoKalenteriIkkuna *w = avaa();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2025, 12, 29)));
+    EXPECT_EQ(w->windowTitle(), u"Viikko 1  |  29.12.2025\u22124.1.2026"_s);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 12);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().year(), 2025);
+}
+
+TEST_F(IsoKalenteri, WeekStepsWithTheModifierKeys)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    struct Case {
+        const char *name;
+        Qt::KeyboardModifiers napit;
+        bool eteen;
+        Date maanantai;
+    };
+    const Case cases[] = {
+        {"one forward", Qt::NoModifier, true, Date(2024, 6, 10)},
+        {"four forward with Shift", Qt::ShiftModifier, true, Date(2024, 7, 8)},
+        {"Shift and Option take four", Qt::ShiftModifier | Qt::AltModifier, false, Date(2024, 6, 10)},
+        {"52 back with Option", Qt::AltModifier, false, Date(2023, 6, 12)},
+        {"one back", Qt::NoModifier, false, Date(2023, 6, 5)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        napit = c.napit;
+        if (c.eteen) {
+            w->SiirrySeuraavaanViikkoon();
+        } else {
+            w->SiirryEdelliseenViikkoon();
+        }
+        EXPECT_EQ(sarakkeet(w), viikko(c.maanantai));
+    }
+    EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  5.\u221211.6.2023"_s);
+    // Going to today brings the week, the big month and the small calendars back.
+    w->SiirraPikkuKalenteritKuukaudellaEteenPain();
+    w->PalautaKalenteritNykyPaivaan();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 5);
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(IsoKalenteri, TheYearFloorOfTheWeekSteps)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->EtsiPaiva(7, 1, 1754);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 1, 7)));
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1753, 12, 31)));
+    EXPECT_EQ(w->windowTitle(), u"Viikko 1  |  31.12.1753\u22126.1.1754"_s);
+    EXPECT_TRUE(viestit.isEmpty());
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1753, 12, 31)));
+    EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
+
+    viestit.clear();
+    w->EtsiPaiva(4, 2, 1754);
+    napit = Qt::ShiftModifier;
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 1, 7)));
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(viestit.size(), 1);
+    napit = Qt::AltModifier;
+    w->EtsiPaiva(6, 1, 1755);
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 1, 7)));
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(viestit.size(), 2);
+}
+
+TEST_F(IsoKalenteri, MonthPageAndSmallCalendars)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->ToolbarAction(u"isoKuukausi"_s);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    EXPECT_EQ(w->windowTitle(), u"Kesäkuu 2024"_s);
+    ASSERT_TRUE(w->tv);
+    EXPECT_TRUE(w->tv->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
+    EXPECT_FALSE(w->tv->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
+
+    // The week-step items move the big month on the month page.
+    komento(w, u"IkkunaEdellinenviikko"_s);
+    EXPECT_EQ(w->windowTitle(), u"Toukokuu 2024"_s);
+    napit = Qt::ShiftModifier;
+    komento(w, u"IkkunaSeuraavaviikko"_s);
+    EXPECT_EQ(w->windowTitle(), u"Syyskuu 2024"_s);
+    napit = Qt::AltModifier;
+    komento(w, u"IkkunaSeuraavaviikko"_s);
+    EXPECT_EQ(w->windowTitle(), u"Syyskuu 2025"_s);
+    // The week stays as it was.
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+
+    // The small calendars move together, on either page.
+    napit = Qt::NoModifier;
+    komento(w, u"SiirryEdellinenkuukausi"_s);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 4);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().month(), 3);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().year(), 2025);
+
+    w->ToolbarAction(u"isoViikko"_s);
+    EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  3.\u22129.6.2024"_s);
+    EXPECT_FALSE(w->tv->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
+    EXPECT_TRUE(w->tv->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
+}
+
+TEST_F(IsoKalenteri, TheYearFloorOfTheMonthMoves)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->naytaIsoKuukausi(1754, 2);
+    w->SiirryEdelliseenIsoonKuukauteen();
+    EXPECT_EQ(w->windowTitle(), u"Tammikuu 1754"_s);
+    w->SiirryEdelliseenIsoonKuukauteen();
+    EXPECT_EQ(w->windowTitle(), u"Tammikuu 1754"_s);
+    EXPECT_EQ(viestit.size(), 1);
+
+    for (SkaalautuvaKalenteriCanvas *k : w->pieniKuukausiKalenteri) {
+        k->Aseta_kalenteriPaivays(15, 1, 1754);
+    }
+    w->SiirraPikkuKalenteritKuukaudellaTaaksePain();
+    EXPECT_EQ(viestit.size(), 2);
+    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().year(), 1754);
+}
+
+TEST_F(IsoKalenteri, DateSearch)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    struct Case {
+        const char *name;
+        QString teksti;
+        Date maanantai;
+        int osuma;
+    };
+    const Case cases[] = {
+        {"a Tuesday", u"5.3.2024"_s, Date(2024, 3, 4), 2},
+        {"a Sunday of the same week", u"10.3.2024"_s, Date(2024, 3, 4), 7},
+        {"a week across the year end", u"1.1.2026"_s, Date(2025, 12, 29), 4},
+        {"two-digit year", u"5.3.24"_s, Date(2024, 3, 4), 2},
+        {"empty year is this year", u"5.3."_s, Date(2024, 3, 4), 2},
+        {"before 1754 becomes 1754 silently", u"5.3.1600"_s, Date(1754, 3, 4), 2},
+        {"not a date leaves the week", u"5/3/2024"_s, Date(1754, 3, 4), 2},
+        {"a three-digit year is no date", u"5.3.999"_s, Date(1754, 3, 4), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->NSSearchField1->setText(c.teksti);
+        QTest::keyClick(w->NSSearchField1, Qt::Key_Return);
+        EXPECT_EQ(sarakkeet(w), viikko(c.maanantai));
+        EXPECT_EQ(hakuosuma(w), c.osuma);
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+    // A week step clears the hit.
+    w->SiirrySeuraavaanViikkoon();
+    EXPECT_EQ(hakuosuma(w), 0);
+}
+
+TEST_F(IsoKalenteri, SearchFromTheMonthPageTurnsToTheWeek)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->PagePanel1->setCurrentIndex(1);
+    w->EtsiPaiva(15, 4, 2026);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 4, 13)));
+    EXPECT_EQ(hakuosuma(w), 3);
+    EXPECT_TRUE(w->tv->itemAction(u"isoViikkoEteen"_s)->isEnabled());
+}
+
+TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    QStringList selitykset;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        selitykset << m.explanation;
+        return platform::dialogs::Button::Action;
+    });
+    w->haePaivaKentta->setText(u"5/3/2024"_s);
+    QTest::keyClick(w->haePaivaKentta, Qt::Key_Return);
+    EXPECT_EQ(viestit, QStringList {u"Kirjoittamasi päivämäärä ei ollut toimiva."_s});
+    EXPECT_EQ(selitykset, QStringList {u"Parhaan tuloksen saa kirjoittmalla päiväyksen muotoon 5.6.2024"_s});
+    EXPECT_EQ(w->haePaivaKentta->selectedText(), u"5/3/2024"_s);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+
+    viestit.clear();
+    w->haePaivaKentta->setText(u"5.3.1600"_s);
+    QTest::keyClick(w->haePaivaKentta, Qt::Key_Enter);
+    EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
+    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.1754"_s);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 3, 4)));
+
+    // An empty year is 2000 in this field (5 March 2000 is a Sunday).
+    w->haePaivaKentta->setText(u"5.3."_s);
+    QTest::keyClick(w->haePaivaKentta, Qt::Key_Return);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2000, 2, 28)));
+    EXPECT_EQ(hakuosuma(w), 7);
+    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.2000"_s);
+
+    // Other keys reach the field; the clear mark empties it and changes nothing else.
+    QTest::keyClick(w->haePaivaKentta, Qt::Key_7);
+    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.20007"_s);
+    QTest::mouseClick(w->poistoteksti, Qt::LeftButton);
+    EXPECT_TRUE(w->haePaivaKentta->text().isEmpty());
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2000, 2, 28)));
+    EXPECT_EQ(hakuosuma(w), 7);
+}
+
+TEST_F(IsoKalenteri, HeadersFitTheirTextAndTheGridsFollow)
+{
+    app.infoteksti(QString());
+    IsoKalenteriIkkuna *w = avaa();
+    w->SaadaNimipaivakentanKorkeus();
+    const int h = w->Nimipaivatiedot[1]->height();
+    EXPECT_GT(h, 20);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        EXPECT_EQ(w->Nimipaivatiedot[i]->height(), h);
+    }
+    // Without the info strip the headers stand at 11 and the grids 8 below them.
+    EXPECT_EQ(w->ikkunassa(w->Nimipaivatiedot[1]).top(), 11);
+    for (PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+        EXPECT_EQ(w->ikkunassa(g).top(), h + 19);
+    }
+    const QRect alareuna = w->ikkunassa(w->tapahtumaKangas[0]);
+
+    // The strip moves everything 35 down. The panel then ends at the window's height + 1
+    // instead of + 5, and the grids' common bottom follows it.
+    app.infoteksti(u"Tiedote"_s);
+    w->InfoKentalleTila(true);
+    EXPECT_EQ(w->ikkunassa(w->Nimipaivatiedot[1]).top(), 46);
+    EXPECT_EQ(w->ikkunassa(w->tapahtumaKangas[3]).top(), h + 54);
+    for (const QWidget *g :
+        {static_cast<QWidget *>(w->tapahtumaKangas[0]), static_cast<QWidget *>(w->tapahtumaKangas[7]), static_cast<QWidget *>(w->ScrollBar1)}) {
+        EXPECT_EQ(w->ikkunassa(g).bottom(), alareuna.bottom() - 4);
+    }
+    EXPECT_EQ(w->ikkunassa(w->infotekstikentta()).top(), 9);
+
+    // The columns share the width; the hour labels keep theirs.
+    const int leveys = w->Nimipaivatiedot[1]->width();
+    for (std::size_t i = 1; i <= 7; ++i) {
+        EXPECT_EQ(w->ikkunassa(w->tapahtumaKangas[i]).left(), w->ikkunassa(w->PagePanel1).left() + 108 + leveys * int(i - 1));
+        EXPECT_EQ(w->tapahtumaKangas[i]->width(), leveys);
+    }
+    EXPECT_EQ(w->tapahtumaKangas[0]->width(), 100);
+}
+
+TEST_F(IsoKalenteri, FontSizesFromTheMenu)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(komento(w, u"FontSize"_s, 9)); // "14"
+    EXPECT_EQ(app.ViikkokalenterinPeruskirjasimenKoko, 14);
+    EXPECT_DOUBLE_EQ(w->Nimipaivatiedot[1]->tekstiFontinKoko, 14 * 1.08);
+    EXPECT_DOUBLE_EQ(w->Nimipaivatiedot[1]->otsikkoFontinKoko, 14 * 1.17);
+    EXPECT_DOUBLE_EQ(w->tapahtumaKangas[3]->tekstiFontinKoko, 14 * 1.08);
+    EXPECT_DOUBLE_EQ(w->pieniKuukausiKalenteri[4]->viikonpaivanfontinkoko, 14);
+    EXPECT_DOUBLE_EQ(w->IsoKuukausiKangas->kalenteriotsikkofontinkoko, 35);
+
+    ASSERT_TRUE(komento(w, u"FontSize"_s, 13)); // "18"
+    EXPECT_DOUBLE_EQ(w->tapahtumaKangas[0]->tekstiFontinKoko, 16.2);
+    EXPECT_DOUBLE_EQ(w->pieniKuukausiKalenteri[0]->kalenteriotsikkofontinkoko, 15);
+
+    // One font name for every role.
+    const QString fontti = kohdanTeksti(u"FontFontName"_s, 0);
+    ASSERT_FALSE(fontti.isEmpty());
+    ASSERT_TRUE(komento(w, u"FontFontName"_s, 0));
+    EXPECT_EQ(app.Viikkokalenteri_fontti_isoKK_ots, fontti);
+    EXPECT_EQ(app.Viikkokalenteri_fontti_viikkoNimet_txt, fontti);
+    EXPECT_EQ(app.Viikkokalenteri_fontti_tapahtumat_txt, fontti);
+    EXPECT_EQ(w->tapahtumaKangas[0]->tekstinFontti, fontti);
+    EXPECT_EQ(w->Nimipaivatiedot[7]->otsikkofontti, fontti);
+}
+
+TEST_F(IsoKalenteri, MenuStateFollowsThePageTheSettingsAndTheKeys)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    MenuBar12 &v = MenuBar12::shared();
+
+    napit = Qt::ShiftModifier | Qt::AltModifier;
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"IkkunaEdellinenviikko"_s), u"Siirrä viikkokalenteria neljä viikkoa taaksepäin"_s);
+    EXPECT_EQ(kohdanTeksti(u"SiirryEdellinenkuukausi"_s), u"Siirrä kuukausikalentereita neljä kuukautta taaksepäin"_s);
+    EXPECT_EQ(kohdanTeksti(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s), u"Tee kuukausinäkymästä työpöydän taustakuva"_s);
+    EXPECT_EQ(kohdanTeksti(u"SiirryTamaPaiva"_s), u"Näytä kuluva viikko"_s);
+    EXPECT_FALSE(v.item(u"MuotoNaytaruudukko"_s)->isEnabled());
+    EXPECT_TRUE(v.item(u"SisaltoNaytatapahtumamerkinnat"_s)->isEnabled());
+    EXPECT_EQ(kohdanTeksti(u"ArkistoUusi"_s), u"Uusi kalenteri-ikkuna"_s);
+
+    napit = Qt::NoModifier;
+    w->PagePanel1->setCurrentIndex(1);
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"IkkunaEdellinenviikko"_s), u"Edellinen kuukausi"_s);
+    EXPECT_EQ(kohdanTeksti(u"IkkunaSeuraavaviikko"_s), u"Seuraava kuukausi"_s);
+    EXPECT_EQ(kohdanTeksti(u"SiirryTamaPaiva"_s), u"Näytä kuluva kuukausi"_s);
+    EXPECT_EQ(kohdanTeksti(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s), u"Tee kalenteri-ikkunasta työpöydän taustakuva"_s);
+    EXPECT_TRUE(v.item(u"MuotoNaytaruudukko"_s)->isEnabled());
+    EXPECT_FALSE(v.item(u"SisaltoNaytatapahtumamerkinnat"_s)->isEnabled());
+    napit = Qt::AltModifier;
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s), u"Tee viikkonäkymästä työpöydän taustakuva"_s);
+
+    // The size items mark the base size; the grid item names what it will do.
+    const QList<QAction *> koot = v.itemArray(u"FontSize"_s);
+    ASSERT_EQ(koot.size(), 18);
+    for (int i = 0; i < koot.size(); ++i) {
+        EXPECT_EQ(koot[i]->isChecked(), i == 7) << i;
+    }
+    app.ViikkokalenterinPeruskirjasimenKoko = 23;
+    v.enableMenuItems(w);
+    for (const QAction *a : koot) {
+        EXPECT_FALSE(a->isChecked());
+    }
+    EXPECT_EQ(kohdanTeksti(u"MuotoNaytaruudukko"_s), u"Näytä Kuukausikalenterin ruudukko"_s);
+    komento(w, u"MuotoNaytaruudukko"_s);
+    EXPECT_TRUE(app.ViikkokalenteriNaytaIsonKuukausikalenterinViivat);
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"MuotoNaytaruudukko"_s), u"Älä näytä Kuukausikalenterin ruudukkoa"_s);
+
+    // The info item by whether the strip shows.
+    w->naytaInfoKentta = false;
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"Muokkausinfoteksti"_s), u"Syötä infoteksti..."_s);
+    w->naytaInfoKentta = true;
+    v.enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"Muokkausinfoteksti"_s), u"Muokkaa infotekstiä..."_s);
+    EXPECT_FALSE(v.item(u"ArkistoLueTiedosto"_s)->isVisible());
+    EXPECT_TRUE(v.item(u"KuukausikalenteriFontti"_s)->isVisible());
+}
+
+TEST_F(IsoKalenteri, ToolbarModesAndTheLowestTop)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    qint64 koko = -1;
+    qint64 muoto = -1;
+    komento(w, u"TyokalupalkinnakymaVainkuva"_s);
+    w->getToolbarSizeMode(koko, muoto);
+    EXPECT_EQ(muoto, 2);
+    const qint64 ennen = koko;
+    komento(w, u"TyokalupalkinnakymaKoko"_s);
+    w->getToolbarSizeMode(koko, muoto);
+    EXPECT_EQ(koko, ennen == 2 ? 1 : 2);
+    EXPECT_EQ(muoto, 2);
+    MenuBar12::shared().enableMenuItems(w);
+    EXPECT_EQ(kohdanTeksti(u"TyokalupalkinnakymaKoko"_s), koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
+
+    const bool nakyi = w->tv->isShown();
+    komento(w, u"SisaltoToolbar"_s);
+    EXPECT_EQ(app.Viikkokalenteri_tyokalupalkkiNakyy, !nakyi);
+    app.Viikkokalenteri_tyokalupalkkiNakyy = false;
+    EXPECT_EQ(w->otsakepalkinminimipudotus(), 44);
+
+    // Closing stores the frame and the toolbar for the next window.
+    komento(w, u"SisaltoToolbar"_s);
+    const QRect kehys = w->geometry();
+    w->close();
+    EXPECT_EQ(app.selaimenLeveys, kehys.width());
+    EXPECT_EQ(app.selaimenKorkeus, kehys.height());
+    EXPECT_EQ(app.selaintop, kehys.top());
+    EXPECT_EQ(app.Viikkokalenteri_tyokalupalkinKoko, koko);
+    EXPECT_EQ(app.Viikkokalenteri_tyokalupalkinMuoto, 2);
+    EXPECT_EQ(app.Viikkokalenteri_tyokalupalkkiNakyy, nakyi);
+}
+
+TEST_F(IsoKalenteri, HourRangeAndScrolling)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    EXPECT_EQ(w->ScrollBar1->value(), 8);
+    EXPECT_EQ(w->ScrollBar1->maximum(), 16);
+    for (const PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+        EXPECT_EQ(g->alkuaika, 8);
+        EXPECT_EQ(g->loppuaika, 16);
+    }
+    w->tapahtumaKangas_SiirraAlas(3);
+    EXPECT_EQ(w->ScrollBar1->value(), 12);
+    EXPECT_EQ(w->tapahtumaKangas[0]->alkuaika, 12);
+    EXPECT_EQ(w->tapahtumaKangas[7]->loppuaika, 20);
+    w->tapahtumaKangas_SiirraYlos(5);
+    EXPECT_EQ(w->ScrollBar1->value(), 8);
+
+    // The wheel over a grid: an hour a notch; with Option back to the first hour.
+    QWheelEvent alas(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->tapahtumaKangas[2], &alas);
+    EXPECT_EQ(w->ScrollBar1->value(), 10);
+    napit = Qt::AltModifier;
+    QApplication::sendEvent(w->tapahtumaKangas[2], &alas);
+    EXPECT_EQ(w->ScrollBar1->value(), 8);
+
+    // The settings window's hours put the view back at the first hour.
+    napit = Qt::NoModifier;
+    app.Viikkokalenteri_paivittais_AikaAlkaa = 20;
+    app.Viikkokalenteri_paivittais_tuntejaKerralla = 2;
+    w->Aseta_tuntirajat();
+    EXPECT_EQ(w->ScrollBar1->maximum(), 22);
+    EXPECT_EQ(w->ScrollBar1->value(), 20);
+    EXPECT_EQ(w->tapahtumaKangas[4]->loppuaika, 22);
+}
+
+TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    const QStringList ennen = w->tapahtumaKangas[1]->paivittaistapahtumat;
+    // A change of the store that no refresh announced.
+    varasto({u"20240603¶¶11:00†Uusi tapahtuma†0†0†0†PT1H†n1†"_s});
+    w->ScrollBar1->setValue(10);
+    EXPECT_EQ(w->tapahtumaKangas[1]->alkuaika, 10);
+    EXPECT_EQ(w->tapahtumaKangas[1]->paivittaistapahtumat, ennen);
+    // Applying the hours reloads.
+    w->Aseta_tuntirajat();
+    EXPECT_TRUE(w->tapahtumaKangas[1]->paivittaistapahtumat.join(u'\n').contains(u"Uusi tapahtuma"_s));
+}
+
+TEST_F(IsoKalenteri, FlagsWaveInStepOnFlagDaysOnly)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(w->Nimipaivatiedot[2]->liputuspaiva); // 4 June
+    w->mikalippu = 10;
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->mikalippu, 0);
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->mikalippu, 1);
+    // A week without flag days leaves the frame where it is.
+    w->EtsiPaiva(12, 8, 2024);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        ASSERT_FALSE(w->Nimipaivatiedot[i]->liputuspaiva) << i;
+    }
+    w->LiputusTimeri_Action();
+    EXPECT_EQ(w->mikalippu, 1);
+}
+
+TEST_F(IsoKalenteri, TheBannerScrollsAndItsMenuSwitches)
+{
+    app.infoteksti(u"Tiedote"_s);
+    app.infotekstinrullaus = true;
+    IsoKalenteriIkkuna *w = avaa();
+    EXPECT_TRUE(w->naytaInfoKentta);
+    EXPECT_TRUE(w->InfoTekstiTimer()->isActive());
+    tekstikangas *b = w->infotekstikentta();
+    b->Paikka(0);
+    w->InfoTekstiTimer_Action();
+    EXPECT_EQ(b->Paikka(), -2);
+
+    w->infotekstikentta_ContextualMenuAction(u"Rullaus päälle / pois"_s);
+    EXPECT_FALSE(w->InfoTekstiTimer()->isActive());
+    EXPECT_FALSE(app.infotekstinrullaus);
+    EXPECT_FALSE(b->Rullaus());
+    w->infotekstikentta_ContextualMenuAction(u"Rullaus päälle / pois"_s);
+    EXPECT_TRUE(app.infotekstinrullaus);
+    EXPECT_EQ(b->Paikka(), -2);
+    // Centring on stops the scrolling too.
+    w->infotekstikentta_ContextualMenuAction(u"Keskitys päälle / pois"_s);
+    EXPECT_TRUE(app.infotekstinkeskitys);
+    EXPECT_FALSE(app.infotekstinrullaus);
+    EXPECT_FALSE(w->InfoTekstiTimer()->isActive());
+
+    // Hiding the strip stops its timer even with scrolling on.
+    app.infotekstinrullaus = true;
+    w->InfoKentalleTila(false);
+    EXPECT_FALSE(w->InfoTekstiTimer()->isActive());
+    EXPECT_EQ(w->ikkunassa(b).top(), -400);
+    w->InfoKentalleTila(true);
+    EXPECT_TRUE(w->InfoTekstiTimer()->isActive());
+}
+
+TEST_F(IsoKalenteri, NotesFollowTheWeek)
+{
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_FALSE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    w->ViikkoTekstiKentta->setPlainText(u"Kesäkuun eka viikko"_s);
+    EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
+    w->SiirrySeuraavaanViikkoon();
+    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
+    w->ViikkoTekstiKentta->setPlainText(u"Toinen viikko"_s);
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Kesäkuun eka viikko"_s);
+    w->EtsiPaiva(12, 6, 2024);
+    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Toinen viikko"_s);
+    // Freshly loaded notes are not saved again.
+    EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
+
+    // The month page stores and hides the notes but keeps the setting.
+    w->ViikkoTekstiKentta->setPlainText(u"Toinen viikko, muutettu"_s);
+    w->PagePanel1->setCurrentIndex(1);
+    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_TRUE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+    EXPECT_EQ(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-10"_s)).contains(u"muutettu"_s), true);
+    w->PagePanel1->setCurrentIndex(0);
+    EXPECT_FALSE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Toinen viikko, muutettu"_s);
+}
+
+TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
+{
+    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
+    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-10"_s, false);
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
+
+    // Emptied, then the field is hidden: the note is gone.
+    w->ViikkoTekstiKentta->clear();
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-03"_s).isEmpty());
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+
+    // Emptied, then the window closes: gone too.
+    w->SiirrySeuraavaanViikkoon();
+    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
+    w->ViikkoTekstiKentta->clear();
+    w->close();
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-10"_s).isEmpty());
+    // An empty note never makes a row.
+    const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit"_s, {});
+    ASSERT_TRUE(rivit.has_value());
+    EXPECT_TRUE(rivit->rivit.isEmpty());
+}
+
+TEST_F(IsoKalenteri, SmallCalendarsUnderTheSplitter)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->KatkeAllaOlevaKalenteri(0, 100);
+    for (const SkaalautuvaKalenteriCanvas *k : w->pieniKuukausiKalenteri) {
+        EXPECT_TRUE(k->isHidden());
+    }
+    w->KatkeAllaOlevaKalenteri(0, 260);
+    EXPECT_FALSE(w->pieniKuukausiKalenteri[1]->isHidden());
+    EXPECT_TRUE(w->pieniKuukausiKalenteri[2]->isHidden());
+    // Hiding the notes shows every calendar that fits the window's height.
+    w->KatkeViikkoTekstiKentta(false);
+    const int korkeus = w->content()->height();
+    for (std::size_t i = 0; i < 12; ++i) {
+        const QRect r = w->ikkunassa(w->pieniKuukausiKalenteri[i]);
+        EXPECT_EQ(w->pieniKuukausiKalenteri[i]->isHidden(), korkeus < r.top() + r.height()) << i;
+    }
+}
+
+TEST_F(IsoKalenteri, PrintsOneLandscapePageToPdf)
+{
+    const QString pdf = testing_support::outputDir() + u"/isokalenteriikkuna-tuloste.pdf"_s;
+    QList<platform::printing::Dialog> kysytyt;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        kysytyt << d;
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    varasto({u"20240604¶¶12:00†Lounas†0†0†0†PT1H†p1†"_s});
+    IsoKalenteriIkkuna *w = avaa();
+    komento(w, u"FileMemoMenuPrint"_s);
+    EXPECT_EQ(kysytyt, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+    EXPECT_FALSE(w->sivuasetukset.isEmpty());
+    EXPECT_TRUE(app.printteriAsetukset.isEmpty());
+    EXPECT_FALSE(w->NSSearchField1->isHidden());
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(dokumentti.pageCount(), 1);
+    EXPECT_NEAR(dokumentti.pagePointSize(0).width(), 842, 2);
+    EXPECT_NEAR(dokumentti.pagePointSize(0).height(), 595, 2);
+
+    // A second print asks for no page setup.
+    kysytyt.clear();
+    komento(w, u"FileMemoMenuPrint"_s);
+    EXPECT_EQ(kysytyt, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
+    // The page-setup command keeps its setup for the window and the program.
+    komento(w, u"FilekMemoMenuPrintSetUp"_s);
+    EXPECT_EQ(app.printteriAsetukset, w->sivuasetukset);
+}
+
+TEST_F(IsoKalenteri, CancelledPageSetupPrintsNothing)
+{
+    platform::printing::setHandler([](platform::printing::Dialog, QPrinter &) {
+        return false;
+    });
+    IsoKalenteriIkkuna *w = avaa();
+    w->infotekstikentta()->Rullaus(true);
+    w->tulostasivu();
+    EXPECT_TRUE(w->sivuasetukset.isEmpty());
+    EXPECT_TRUE(w->infotekstikentta()->Rullaus());
+    EXPECT_FALSE(w->NSSearchField1->isHidden());
+}
+
+TEST_F(IsoKalenteri, DesktopPictureOfTheOtherPage)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    IsoKalenteriIkkuna *w = avaa();
+    w->infotekstikentta()->Rullaus(true);
+    napit = Qt::ShiftModifier;
+    EXPECT_FALSE(komento(w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s));
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_TRUE(w->infotekstikentta()->Rullaus());
+    EXPECT_FALSE(w->NSSearchField1->isHidden());
+    const QImage kuva(tyopoytakuva::tiedosto());
+    EXPECT_FALSE(kuva.isNull());
+    EXPECT_FALSE(komennot.isEmpty());
+    EXPECT_TRUE(viestit.isEmpty());
+    platform::wallpaper::setRunner({});
+}
+
+TEST_F(IsoKalenteri, OpacityFollowsActivationAndThePointer)
+{
+    app.ikkunaAlpha = 0.5;
+    app.ikkunaAlphaMini = true;
+    IsoKalenteriIkkuna *w = avaa();
+    QEvent pois(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &pois);
+    EXPECT_FALSE(w->IkkunaOnAktiivinen);
+    EXPECT_NEAR(w->windowOpacity(), 0.5, 0.01);
+    w->Event_MouseEnter();
+    EXPECT_NEAR(w->windowOpacity(), 0.75, 0.01);
+    w->Event_MouseExit();
+    EXPECT_NEAR(w->windowOpacity(), 0.5, 0.01);
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_TRUE(w->IkkunaOnAktiivinen);
+    EXPECT_NEAR(w->windowOpacity(), 1.0, 0.01);
+    w->Event_MouseExit();
+    EXPECT_NEAR(w->windowOpacity(), 1.0, 0.01);
+    // Activation puts the Format menu in place of the Tools menu.
+    EXPECT_FALSE(MenuBar12::shared().menu(u"TyokalutMenu"_s)->menuAction()->isVisible());
+    EXPECT_TRUE(MenuBar12::shared().menu(u"FormatMenu"_s)->menuAction()->isVisible());
+}
+
+TEST_F(IsoKalenteri, ReturnsToTodayAfterIdleTime)
+{
+    app.selainNykypaivaanEpaAktiivisena = true;
+    IsoKalenteriIkkuna *w = avaa();
+    w->selainNykypaivaanAsetus();
+    EXPECT_TRUE(w->TimerSiirtaaNykyHetkeen->isActive());
+    EXPECT_EQ(w->TimerSiirtaaNykyHetkeen->interval(), 900000);
+    w->SiirrySeuraavaanViikkoon();
+    w->TimerSiirtaaNykyHetkeen_Action();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+    EXPECT_FALSE(w->TimerSiirtaaNykyHetkeen->isActive());
+    app.selainNykypaivaanEpaAktiivisena = false;
+    w->selainNykypaivaanAsetus();
+    EXPECT_FALSE(w->TimerSiirtaaNykyHetkeen->isActive());
+
+    // A column that showed today as today moves the window on when the day has passed it.
+    w->repaint();
+    nyt = QDateTime(QDate(2024, 6, 10), QTime(0, 0, 5));
+    w->TimerNykyPaiva_Action();
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 10)));
+}
+
+TEST_F(IsoKalenteri, DropsOnlyICalendarFiles)
+{
+    FileTypes::Initialize();
+    QStringList avatut;
+    IsoKalenteriIkkuna::yhteydet().avaaTiedosto = [&avatut](const QString &t) {
+        avatut << t;
+    };
+    IsoKalenteriIkkuna *w = avaa();
+    w->Event_DropObject(u"/tmp/kalenteri.ics"_s);
+    w->Event_DropObject(u"/tmp/muistio.txt"_s);
+    EXPECT_EQ(avatut, QStringList {u"/tmp/kalenteri.ics"_s});
+}
+
+TEST_F(IsoKalenteri, NeverOpensTallerThanTheScreen)
+{
+    app.versionumeroPreferensseista[0] = 7;
+    app.selaimenKorkeus = 5000;
+    app.selaimenLeveys = 700;
+    app.selainleft = 30;
+    app.selaintop = 150;
+    IsoKalenteriIkkuna *w = avaa();
+    const QRect alue = w->screen()->availableGeometry();
+    EXPECT_LE(w->geometry().bottom(), alue.bottom());
+    EXPECT_EQ(w->geometry().left(), 30);
+    EXPECT_EQ(w->width(), 700);
+    // The small calendars that do not fit are hidden.
+    const int korkeus = w->content()->height();
+    for (std::size_t i = 1; i < 12; ++i) {
+        const QRect r = w->ikkunassa(w->pieniKuukausiKalenteri[i]);
+        EXPECT_EQ(w->pieniKuukausiKalenteri[i]->isHidden(), korkeus < r.top() + r.height()) << i;
+    }
+}
+
+TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
+{
+    int paivyri = 0;
+    IsoKalenteriIkkuna::yhteydet().paivyri = [&paivyri] {
+        ++paivyri;
+    };
+    IsoKalenteriIkkuna *w = avaa();
+    komento(w, u"IkkunaVaihdaPivyriViikkokalenteri"_s);
+    w->ToolbarAction(u"vaihdapaivyriin"_s);
+    EXPECT_EQ(paivyri, 2);
+    komento(w, u"ArkistoUusi"_s);
+    komento(w, u"ArkistoUusi"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size(), 3);
+}
