@@ -85,6 +85,15 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         m_delegaatti->Event_applicationDockMenu(valikko);
     });
     connect(m_tarjotin.get(), &platform::Tray::activated, this, &Ohjelma::uudelleenAvaus);
+    // A change that did not reach the disk is said at once: it lives only until the program quits.
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::tallennusEpaonnistui, this, [this](const QString &polku) {
+        if (m_tallennusVaroitusAuki) {
+            return;
+        }
+        m_tallennusVaroitusAuki = true;
+        ilmoita(u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos on tallessa vain siihen asti, kun ohjelma suljetaan."_s.arg(polku));
+        m_tallennusVaroitusAuki = false;
+    });
     rekisteroiIkkunat();
 }
 

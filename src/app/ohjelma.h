@@ -183,6 +183,7 @@ private:
     [[nodiscard]] Qt::KeyboardModifiers nykyisetNappaimet() const;
 
     App m_app;
+    bool m_tallennusVaroitusAuki = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;

@@ -4,6 +4,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "store/erityispaivat.h"
 #include "store/nayttoteksti.h"
@@ -792,7 +793,9 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
     } else if (valinta == t.erityispaiva) {
         // Decided by the canvas's own mark, as the user sees it. The store saves the list and
         // asks the month calendars to refresh.
-        store::LisaaTaiPoistaErityispaiva(m_app, d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())]);
+        if (!store::LisaaTaiPoistaErityispaiva(m_app, d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())])) {
+            platform::dialogs::messageBox(u"Erityispäivien luetteloa ei voitu tallentaa. Muutos on voimassa vain siihen asti, kun ohjelma suljetaan."_s, this);
+        }
     } else if (valinta == t.tulostus) {
         Q_EMIT kalenterisivujenTulostusPyydetty(s);
     }

@@ -324,8 +324,10 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
 
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
+    const QString path = platform::folders::preferencesFile(tiedostonNimi());
     if (m_lukuEpaonnistui) {
         qCWarning(lcStore) << "the daily event store was not read; not overwriting its file";
+        Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
     QString content = m_teksti;
@@ -335,7 +337,11 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         }
         content += m_sivuun.join(u'\n');
     }
-    return platform::textfile::write(platform::folders::preferencesFile(tiedostonNimi()), content);
+    if (!platform::textfile::write(path, content)) {
+        Q_EMIT tallennusEpaonnistui(path);
+        return false;
+    }
+    return true;
 }
 
 void Tapahtumavarasto::paivitaKalenteriIkkunat()

@@ -111,6 +111,8 @@ public:
 Q_SIGNALS:
     // The store changed (after its file was written or failed to be).
     void muuttui();
+    // The store file could not be written; the change is kept in memory only.
+    void tallennusEpaonnistui(const QString &polku);
     // Every open planner, week and day-events window re-reads the store and repaints.
     void kalenteriIkkunatPaivitettava();
     // The month calendars re-mark the special days and due dates and repaint.

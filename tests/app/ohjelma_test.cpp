@@ -304,6 +304,24 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     EXPECT_TRUE(ohjelma.tarjotin().picture().isNull());
 }
 
+TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ymparisto.viestit.clear();
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    EXPECT_FALSE(ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305¶Tänään¶"_s));
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
+    // The change is kept in memory and reaches the file once it can be written.
+    EXPECT_EQ(ohjelma.app().tapahtumavarasto.tietue(20250305), u"20250305¶Tänään¶"_s);
+    ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+    EXPECT_TRUE(ohjelma.app().tapahtumavarasto.talletaPaivittaisTapahtumat());
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
 TEST(Ohjelma, StartWindowsAndThePlannerFallback)
 {
     Ymparisto ymparisto;

@@ -6,6 +6,7 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/textfile.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -729,6 +732,21 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, SpecialDayItemFollowsTheCanvasMark)
     k->paivita();
     EXPECT_TRUE(k->erityisPaivat[12][17]);
     EXPECT_FALSE(k->erityisPaivat[12][16]);
+
+    // A list that cannot be written is said, and the change stays in memory.
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    platform::dialogs::setHandler({});
+    EXPECT_EQ(app.erityisPaivat, u"20.12.2026\n17.12.2026\n16.12.2026"_s);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].startsWith(u"Erityispäivien luetteloa ei voitu tallentaa."_s));
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, MarksComeFromTheStore)
