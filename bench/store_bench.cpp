@@ -59,6 +59,16 @@ LargeStore &largeStore()
     return s;
 }
 
+// 4096 dates of the store, spread over it by a prime step.
+std::vector<platform::Date> lookupDates()
+{
+    std::vector<platform::Date> dates;
+    for (int i = 0; i < 4096; ++i) {
+        dates.emplace_back(1970, 1, 1 + (i * 7919) % recordCount);
+    }
+    return dates;
+}
+
 } // namespace
 
 // A date's record, as the calendars ask for it hundreds of times per refresh.
@@ -76,10 +86,7 @@ BENCHMARK(BM_StoreLookupByKey);
 static void BM_StoreLookupByDate(benchmark::State &state)
 {
     const LargeStore &s = largeStore();
-    std::vector<platform::Date> dates;
-    for (int i = 0; i < 4096; ++i) {
-        dates.emplace_back(1970, 1, 1 + (i * 7919) % recordCount);
-    }
+    const std::vector<platform::Date> dates = lookupDates();
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(s.varasto->tietue(dates[i]));
@@ -92,10 +99,7 @@ BENCHMARK(BM_StoreLookupByDate);
 static void BM_StoreRecordOfDate(benchmark::State &state)
 {
     const LargeStore &s = largeStore();
-    std::vector<platform::Date> dates;
-    for (int i = 0; i < 4096; ++i) {
-        dates.emplace_back(1970, 1, 1 + (i * 7919) % recordCount);
-    }
+    const std::vector<platform::Date> dates = lookupDates();
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(s.varasto->paivanTietue(dates[i]));
