@@ -6,6 +6,7 @@
 #include "littlearrows.h"
 #include "platform/dialogs.h"
 #include "platform/numbertext.h"
+#include "prefs/viikkokalenterimoduuli.h"
 #include "text/catalog.h"
 
 #include <QAbstractItemView>
@@ -24,21 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-constexpr std::array<QStringView, 12> kuukausiAvaimet = {
-    u"globaalitTermit.Tammikuu",
-    u"globaalitTermit.Helmikuu",
-    u"globaalitTermit.Maaliskuu",
-    u"globaalitTermit.Huhtikuu",
-    u"globaalitTermit.Toukokuu",
-    u"globaalitTermit.Kesakuu",
-    u"globaalitTermit.Heinakuu",
-    u"globaalitTermit.Elokuu",
-    u"globaalitTermit.Syyskuu",
-    u"globaalitTermit.Lokakuu",
-    u"globaalitTermit.Marraskuu",
-    u"globaalitTermit.Joulukuu",
-};
 
 // The whole part of the number a field begins with (leading blanks skipped); 0 for none.
 qint64 kentanLuku(const QLineEdit *kentta)
@@ -116,7 +102,7 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
         valintaPopUp[2]->addItem(kaksiValilyontia(d));
     }
     for (int k = 1; k <= 12; ++k) {
-        const QString nimi = kuukaudenNimet.size() > k ? kuukaudenNimet.at(k) : text::t(kuukausiAvaimet[size_t(k - 1)]);
+        const QString nimi = kuukaudenNimet.size() > k ? kuukaudenNimet.at(k) : prefs::kuukaudenNimi(k);
         valintaPopUp[3]->addItem(kaksiValilyontia(k) + u"     "_s + nimi);
     }
     for (size_t i = 0; i < valintaPopUp.size(); ++i) {
