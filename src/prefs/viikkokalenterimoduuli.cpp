@@ -54,20 +54,6 @@ constexpr std::array<Vari, 33> kaavanJarjestys = {
     &ViikkokalenteriModuuli::gvari_Vuosikale_Pohjavari,
 };
 
-struct Painike {
-    QStringView kuva;
-    QStringView ohje;
-};
-
-constexpr std::array<Painike, 6> paivittaisetPainikkeet = {{
-    {u"tapahtumasaadotpainikekuva42x", u"globaalitTermit.Viestit"},
-    {u"paivittaisaikataulu42x", u"globaalitTermit.Aikataulumerkinnat"},
-    {u"poistapaivanmerkinnat42x", u"globaalitTermit.Poista_taman_paivan_merk"},
-    {u"poistavanhatmerkinnat42x", u"globaalitTermit.Poista_vanhat_tapahtumam"},
-    {u"PaivaTaakse2x", u"globaalitTermit.Siirry_edelliseen_paivaa"},
-    {u"PaivaEteen2x", u"globaalitTermit.Siirry_seuraavaan_paivaa"},
-}};
-
 constexpr std::array<QStringView, 8> asetusOhjeet = {
     u"globaalitTermit.Yleista",
     u"globaalitTermit.Paivittaistapahtumat",
@@ -139,7 +125,7 @@ bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde 
 
     bool kaikkiKuvat = true;
     for (size_t i = 0; i < paivittaisetPainikkeet.size(); ++i) {
-        const Painike &painike = paivittaisetPainikkeet[i];
+        const PaivittainenPainike &painike = paivittaisetPainikkeet[i];
         const QImage kuva = kuvat ? kuvat(painike.kuva) : QImage();
         if (kuva.isNull()) {
             qCWarning(lcPrefs) << "no picture" << painike.kuva;

@@ -65,6 +65,20 @@ struct ViikkokalenteriModuuli {
     QStringList g_kuukaudennimet;
 };
 
+// The day-entry window's six toolbar buttons: the picture's name and the help text's key.
+struct PaivittainenPainike {
+    QStringView kuva;
+    QStringView ohje;
+};
+inline constexpr std::array<PaivittainenPainike, 6> paivittaisetPainikkeet = {{
+    {u"tapahtumasaadotpainikekuva42x", u"globaalitTermit.Viestit"},
+    {u"paivittaisaikataulu42x", u"globaalitTermit.Aikataulumerkinnat"},
+    {u"poistapaivanmerkinnat42x", u"globaalitTermit.Poista_taman_paivan_merk"},
+    {u"poistavanhatmerkinnat42x", u"globaalitTermit.Poista_vanhat_tapahtumam"},
+    {u"PaivaTaakse2x", u"globaalitTermit.Siirry_edelliseen_paivaa"},
+    {u"PaivaEteen2x", u"globaalitTermit.Siirry_seuraavaan_paivaa"},
+}};
+
 // The colour scheme string: the 33 colours as colour value texts ("&hRRGGBB") joined by TAB, in a
 // fixed order of their own; only the position ties a field to a colour.
 [[nodiscard]] QString g_asetavarit(const ViikkokalenteriModuuli &moduuli);

@@ -7,6 +7,7 @@
 #include "littlearrows.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
+#include "prefs/viikkokalenterimoduuli.h"
 #include "siirratapahtumaikkuna.h"
 #include "store/merkintavarit.h"
 #include "store/tunniste.h"
@@ -62,19 +63,6 @@ QPointer<tapahtumalisays> &nykyinen()
     static QPointer<tapahtumalisays> ikkuna;
     return ikkuna;
 }
-
-struct TyokaluPainike {
-    QStringView kuva;
-    QStringView ohje;
-};
-constexpr std::array<TyokaluPainike, 6> tyokaluPainikkeet = {{
-    {u"tapahtumasaadotpainikekuva42x", u"globaalitTermit.Viestit"},
-    {u"paivittaisaikataulu42x", u"globaalitTermit.Aikataulumerkinnat"},
-    {u"poistapaivanmerkinnat42x", u"globaalitTermit.Poista_taman_paivan_merk"},
-    {u"poistavanhatmerkinnat42x", u"globaalitTermit.Poista_vanhat_tapahtumam"},
-    {u"PaivaTaakse2x", u"globaalitTermit.Siirry_edelliseen_paivaa"},
-    {u"PaivaEteen2x", u"globaalitTermit.Siirry_seuraavaan_paivaa"},
-}};
 
 QString kaksiNumeroa(int luku)
 {
@@ -155,7 +143,7 @@ void Painikekangas::paintEvent(QPaintEvent *)
     if (!ikoni.isNull()) {
         p.drawImage(QPoint(2, 2), ikoni);
     } else {
-        p.drawPixmap(QPoint(2, 2), pictures::named(tyokaluPainikkeet[size_t(m_index)].kuva));
+        p.drawPixmap(QPoint(2, 2), pictures::named(prefs::paivittaisetPainikkeet[size_t(m_index)].kuva));
     }
     const qreal w = width();
     const qreal h = height();
@@ -1488,7 +1476,7 @@ void tapahtumalisays::teetyokaluohjeet(bool nayta)
     for (size_t i = 0; i < Painikekangas.size(); ++i) {
         QString ohje;
         if (nayta) {
-            ohje = qsizetype(i) < ohjeet.size() ? ohjeet.at(qsizetype(i)) : text::t(tyokaluPainikkeet[i].ohje);
+            ohje = qsizetype(i) < ohjeet.size() ? ohjeet.at(qsizetype(i)) : text::t(prefs::paivittaisetPainikkeet[i].ohje);
         }
         Painikekangas[i]->setToolTip(ohje);
     }
