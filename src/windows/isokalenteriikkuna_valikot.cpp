@@ -6,6 +6,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "isokalenteriikkuna.h"
+#include "kalenteripalkki_p.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
@@ -202,37 +203,25 @@ bool IsoKalenteriIkkuna::_FontSize_Action(int index)
 
 bool IsoKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action()
 {
-    qint64 koko = 0;
-    qint64 muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 1);
+    kalenteripalkki::asetaNakyma(tv, 1);
     return true;
 }
 
 bool IsoKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
 {
-    qint64 koko = 0;
-    qint64 muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 3);
+    kalenteripalkki::asetaNakyma(tv, 3);
     return true;
 }
 
 bool IsoKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action()
 {
-    qint64 koko = 0;
-    qint64 muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 2);
+    kalenteripalkki::asetaNakyma(tv, 2);
     return true;
 }
 
 bool IsoKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action()
 {
-    qint64 koko = 0;
-    qint64 muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko == 2 ? 1 : 2, muoto);
+    kalenteripalkki::vaihdaKoko(tv);
     return true;
 }
 
@@ -363,10 +352,7 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
         m_app.paivittaisetViikkoKaleen ? t(u"globaalitTermit.Ala_nayta_paivittaistapa") : t(u"globaalitTermit.Nayta_paivittaistapahtum_2"));
     const bool palkkiNakyy = tv && tv->isShown();
     v.setText(u"SisaltoToolbar"_s, palkkiNakyy ? t(u"globaalitTermit.Katke_tyokalupalkki") : t(u"globaalitTermit.Nayta_tyokalupalkki"));
-    qint64 koko = 0;
-    qint64 muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    v.setText(u"TyokalupalkinnakymaKoko"_s, koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
+    v.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tv));
 
     // By the page shown.
     if (sivu == 0) {

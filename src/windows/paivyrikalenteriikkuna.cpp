@@ -7,6 +7,7 @@
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "debugloki.h"
+#include "kalenteripalkki_p.h"
 #include "korkeussovitus.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -1205,10 +1206,7 @@ void PaivyriKalenteriIkkuna::EnableMenuItems()
     valikot.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
     valikot.setText(
         u"SisaltoToolbar"_s, tp && tp->isShown() ? text::t(u"globaalitTermit.Katke_tyokalupalkki") : text::t(u"globaalitTermit.Nayta_tyokalupalkki"));
-    int koko = 0;
-    int muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    valikot.setText(u"TyokalupalkinnakymaKoko"_s, koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
+    valikot.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tp));
 
     const QList<QAction *> fontit = valikot.itemArray(u"FontFontName"_s);
     for (const QAction *fontti : fontit) {
@@ -1321,37 +1319,25 @@ bool PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action()
 
 bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action()
 {
-    int koko = 0;
-    int muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko == 2 ? 1 : 2, muoto);
+    kalenteripalkki::vaihdaKoko(tp);
     return true;
 }
 
 bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action()
 {
-    int koko = 0;
-    int muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 1);
+    kalenteripalkki::asetaNakyma(tp, 1);
     return true;
 }
 
 bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action()
 {
-    int koko = 0;
-    int muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 2);
+    kalenteripalkki::asetaNakyma(tp, 2);
     return true;
 }
 
 bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
 {
-    int koko = 0;
-    int muoto = 0;
-    getToolbarSizeMode(koko, muoto);
-    setToolbarSizeMode(koko, 3);
+    kalenteripalkki::asetaNakyma(tp, 3);
     return true;
 }
 
