@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "canvases/tekstikangas.h"
 #include "isokalenteriikkuna.h"
+#include "kalenteripalkki_p.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/toolbar.h"
@@ -24,15 +25,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-struct Painike {
-    QStringView tunniste;
-    QStringView nimi;
-    QStringView ohje; // palette label and tooltip
-    QPixmap (*kuva)();
-    QPixmap (*tummaKuva)();
-};
-
-constexpr std::array<Painike, 13> painikkeet = {{
+constexpr std::array<kalenteripalkki::Painike, 13> painikkeet = {{
     {u"vaihdapaivyriin", u"globaalitTermit.Paivyri", u"globaalitTermit.Vaihda_paivyriin", pictures::vaihdapaivyriin52x, pictures::DMvaihdapaivyriin52x},
     {u"isoViikko", u"globaalitTermit.Viikkonakyma", u"globaalitTermit.Viikkonakyma", pictures::isoViikko2x, pictures::DMisoViikko2x},
     {u"isoKuukausi", u"globaalitTermit.Kuukausinakyma", u"globaalitTermit.Kuukausinakyma", pictures::isoKuukausi2x, pictures::DMisoKuukausi2x},
@@ -62,21 +55,9 @@ constexpr std::array<Painike, 13> painikkeet = {{
 
 void IsoKalenteriIkkuna::TeeToolbar()
 {
-    auto *palkki = new platform::Toolbar(u"com.norrvik.orvelia.toolbarviikkokale"_s, this);
-    palkki->setActionHandler([this](const QString &tunniste) {
+    platform::Toolbar *palkki = kalenteripalkki::tee(u"com.norrvik.orvelia.toolbarviikkokale"_s, painikkeet, this, [this](const QString &tunniste) {
         ToolbarAction(tunniste);
     });
-    QStringList tunnisteet;
-    for (const Painike &p : painikkeet) {
-        tunnisteet << p.tunniste.toString();
-    }
-    palkki->setDefaultItems(tunnisteet);
-    palkki->setAllowedItems(tunnisteet + QStringList {platform::Toolbar::spaceItem.toString()});
-    const bool tumma = pictures::isDarkMode();
-    for (const Painike &p : painikkeet) {
-        const QPixmap kuva = tumma ? p.tummaKuva() : p.kuva();
-        palkki->addItem(p.tunniste.toString(), QIcon(kuva), text::t(p.nimi), text::t(p.ohje), text::t(p.ohje));
-    }
     palkki->attachTo(this);
     // The week view is the selected item after every build, whichever page shows.
     if (QAction *viikko = palkki->itemAction(u"isoViikko"_s)) {

@@ -1,11 +1,33 @@
 #include "kalenteripalkki_p.h"
 
 #include "platform/toolbar.h"
+#include "text/catalog.h"
+#include "ui/pictures.h"
+
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
 namespace kalenteripalkki
 {
+
+platform::Toolbar *tee(const QString &tunniste, std::span<const Painike> painikkeet, QWidget *parent, std::function<void(const QString &)> kasittelija)
+{
+    auto *palkki = new platform::Toolbar(tunniste, parent);
+    palkki->setActionHandler(std::move(kasittelija));
+    QStringList oletus;
+    for (const Painike &p : painikkeet) {
+        oletus.append(p.tunnus.toString());
+    }
+    palkki->setDefaultItems(oletus);
+    palkki->setAllowedItems(oletus + QStringList {platform::Toolbar::spaceItem.toString()});
+    const bool tumma = pictures::isDarkMode();
+    for (const Painike &p : painikkeet) {
+        const QString selite = text::t(p.selite);
+        palkki->addItem(p.tunnus.toString(), QIcon(tumma ? p.tumma() : p.vaalea()), text::t(p.nimi), selite, selite);
+    }
+    return palkki;
+}
 
 void asetaNakyma(platform::Toolbar *palkki, int muoto)
 {

@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <span>
+
+class QWidget;
 
 namespace platform
 {
 class Toolbar;
 }
 
-// What the week and planner windows share of their toolbars: the menu commands and caption of
-// its modes.
+// What the week and planner windows share of their toolbars: the bar built from a table of
+// buttons, and the menu commands and caption of its modes.
 namespace kalenteripalkki
 {
+
+struct Painike {
+    QStringView tunnus;
+    QStringView nimi; // label key
+    QStringView selite; // palette label and tooltip key
+    QPixmap (*vaalea)();
+    QPixmap (*tumma)();
+};
+
+// A toolbar of the buttons in the table's order, which is also the default set; spaces are
+// allowed. A click gives the button's identifier to `kasittelija`. Not yet on the window.
+[[nodiscard]] platform::Toolbar *tee(
+    const QString &tunniste, std::span<const Painike> painikkeet, QWidget *parent, std::function<void(const QString &)> kasittelija);
 
 // The display mode (1 icon and label, 2 icon only, 3 label only) with the size kept. Nothing
 // without a toolbar.

@@ -111,14 +111,7 @@ QPixmap lipunKuva(int frame)
 }
 
 // The toolbar's buttons in the order of the default set.
-struct Painike {
-    QStringView tunnus;
-    QStringView nimi; // label key
-    QStringView selite; // palette label and tooltip key
-    QPixmap (*vaalea)();
-    QPixmap (*tumma)();
-};
-const std::array<Painike, 7> painikkeet = {{
+const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
     {u"vaihdaviikkokaleen",
         u"globaalitTermit.Viikko",
         u"globaalitTermit.Vaihda_viikkokalenteriin",
@@ -1100,21 +1093,9 @@ void PaivyriKalenteriIkkuna::PushButton1_Action()
 
 void PaivyriKalenteriIkkuna::TeeToolbar()
 {
-    auto *palkki = new platform::Toolbar(tyokalupalkinTunnus.toString(), this);
-    palkki->setActionHandler([this](const QString &tunnus) {
+    platform::Toolbar *palkki = kalenteripalkki::tee(tyokalupalkinTunnus.toString(), painikkeet, this, [this](const QString &tunnus) {
         ToolbarAction(tunnus);
     });
-    QStringList oletus;
-    for (const Painike &p : painikkeet) {
-        oletus.append(p.tunnus.toString());
-    }
-    palkki->setDefaultItems(oletus);
-    palkki->setAllowedItems(oletus + QStringList {platform::Toolbar::spaceItem.toString()});
-    const bool tumma = pictures::isDarkMode();
-    for (const Painike &p : painikkeet) {
-        const QString selite = text::t(p.selite);
-        palkki->addItem(p.tunnus.toString(), QIcon(tumma ? p.tumma() : p.vaalea()), text::t(p.nimi), selite, selite);
-    }
     // Buttons whose windows are not part of the program show dimmed.
     palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, voiAvata(viikkokalenteriLuokka));
     palkki->setItemEnabled(u"tehtavalista"_s, voiAvata(tehtavalistaLuokka));
