@@ -84,10 +84,7 @@ bool IsoKalenteriIkkuna::_FileSulje_Action()
 
 bool IsoKalenteriIkkuna::_SisaltoToolbar_Action()
 {
-    if (tv) {
-        tv->setShown(!tv->isShown());
-        m_app.Viikkokalenteri_tyokalupalkkiNakyy = tv->isShown();
-    }
+    kalenteripalkki::vaihdaNakyvyys(tv, m_app.Viikkokalenteri_tyokalupalkkiNakyy);
     return true;
 }
 
@@ -350,8 +347,7 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
         IsoKuukausiKangas->naytaLinjat ? t(u"globaalitTermit.Ala_nayta_Kuukausikalent") : t(u"globaalitTermit.Nayta_Kuukausikalenterin"));
     v.setText(u"SisaltoNaytatapahtumamerkinnat"_s,
         m_app.paivittaisetViikkoKaleen ? t(u"globaalitTermit.Ala_nayta_paivittaistapa") : t(u"globaalitTermit.Nayta_paivittaistapahtum_2"));
-    const bool palkkiNakyy = tv && tv->isShown();
-    v.setText(u"SisaltoToolbar"_s, palkkiNakyy ? t(u"globaalitTermit.Katke_tyokalupalkki") : t(u"globaalitTermit.Nayta_tyokalupalkki"));
+    v.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tv));
     v.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tv));
 
     // By the page shown.

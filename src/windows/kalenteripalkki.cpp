@@ -1,5 +1,4 @@
 #include "kalenteripalkki_p.h"
-
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "ui/pictures.h"
@@ -27,6 +26,19 @@ platform::Toolbar *tee(const QString &tunniste, std::span<const Painike> painikk
         palkki->addItem(p.tunnus.toString(), QIcon(tumma ? p.tumma() : p.vaalea()), text::t(p.nimi), selite, selite);
     }
     return palkki;
+}
+
+void vaihdaNakyvyys(platform::Toolbar *palkki, bool &nakyy)
+{
+    if (palkki) {
+        palkki->setShown(!palkki->isShown());
+        nakyy = palkki->isShown();
+    }
+}
+
+QString nakyvyysKohdanTeksti(const platform::Toolbar *palkki)
+{
+    return palkki && palkki->isShown() ? text::t(u"globaalitTermit.Katke_tyokalupalkki") : text::t(u"globaalitTermit.Nayta_tyokalupalkki");
 }
 
 void asetaNakyma(platform::Toolbar *palkki, int muoto)

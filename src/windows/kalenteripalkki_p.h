@@ -15,7 +15,7 @@ class Toolbar;
 }
 
 // What the week and planner windows share of their toolbars: the bar built from a table of
-// buttons, and the menu commands and caption of its modes.
+// buttons, and the menu commands and captions of its visibility and modes.
 namespace kalenteripalkki
 {
 
@@ -31,6 +31,12 @@ struct Painike {
 // allowed. A click gives the button's identifier to `kasittelija`. Not yet on the window.
 [[nodiscard]] platform::Toolbar *tee(
     const QString &tunniste, std::span<const Painike> painikkeet, QWidget *parent, std::function<void(const QString &)> kasittelija);
+
+// Shows a hidden toolbar or hides a shown one, and keeps the new state in `nakyy`. Nothing
+// without a toolbar.
+void vaihdaNakyvyys(platform::Toolbar *palkki, bool &nakyy);
+// The caption of the show/hide item: what it would do.
+[[nodiscard]] QString nakyvyysKohdanTeksti(const platform::Toolbar *palkki);
 
 // The display mode (1 icon and label, 2 icon only, 3 label only) with the size kept. Nothing
 // without a toolbar.

@@ -1185,8 +1185,7 @@ void PaivyriKalenteriIkkuna::EnableMenuItems()
     valikot.setText(u"MuotoNaytaruudukko"_s,
         Kuukausikalenteri->naytaLinjat ? text::t(u"globaalitTermit.Ala_nayta_Kuukausikalent") : text::t(u"globaalitTermit.Nayta_Kuukausikalenterin"));
     valikot.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
-    valikot.setText(
-        u"SisaltoToolbar"_s, tp && tp->isShown() ? text::t(u"globaalitTermit.Katke_tyokalupalkki") : text::t(u"globaalitTermit.Nayta_tyokalupalkki"));
+    valikot.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tp));
     valikot.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tp));
 
     const QList<QAction *> fontit = valikot.itemArray(u"FontFontName"_s);
@@ -1244,10 +1243,7 @@ bool PaivyriKalenteriIkkuna::_FileSulje_Action()
 
 bool PaivyriKalenteriIkkuna::_SisaltoToolbar_Action()
 {
-    if (tp) {
-        tp->setShown(!tp->isShown());
-        m_app.paivyri_tyokalupalkkiNakyy = tp->isShown();
-    }
+    kalenteripalkki::vaihdaNakyvyys(tp, m_app.paivyri_tyokalupalkkiNakyy);
     return true;
 }
 
