@@ -14,6 +14,7 @@
 #include "platform/rtf.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
+#include "tyopoytakuva.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "ui/taustavaricanvas.h"
@@ -571,16 +572,7 @@ void IsoKalenteriIkkuna::opened()
     pudotaFokus();
 
     // 20. The desktop-picture timer's mode, once per run.
-    if (!m_app.TyopoytakuvantekoajastimenModeAsetettu && yhteydet().tyopoytaKuvanTekoAjastin) {
-        if (QTimer *ajastin = yhteydet().tyopoytaKuvanTekoAjastin()) {
-            if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
-                ajastin->start();
-            } else {
-                ajastin->stop();
-            }
-            m_app.TyopoytakuvantekoajastimenModeAsetettu = true;
-        }
-    }
+    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
 
     // 18. and 21. The place and size: the first fit to the screen, then the stored frame.
     viikkoikkuna::Sijoitus s;

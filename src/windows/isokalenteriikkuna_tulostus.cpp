@@ -5,7 +5,6 @@
 #include "canvases/tekstikangas.h"
 #include "isokalenteriikkuna.h"
 #include "kalenteripalkki_p.h"
-#include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
@@ -206,7 +205,7 @@ void IsoKalenteriIkkuna::TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu)
 
     const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), devicePixelRatioF());
     if (tulos != 0) {
-        platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(tulos) + u'.', this);
+        tyopoytakuva::kerroVirhe(tulos, this);
     }
 
     NSSearchField1->show();

@@ -16,6 +16,7 @@
 #include "platform/toolbar.h"
 #include "teksticanvasluokka.h"
 #include "text/catalog.h"
+#include "tyopoytakuva.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
@@ -546,16 +547,7 @@ void PaivyriKalenteriIkkuna::Event_Open()
     deltaKorkeus = Height();
 
     // The desktop-picture timer's mode is set once per run, by the first planner window.
-    if (!m_app.TyopoytakuvantekoajastimenModeAsetettu && yhteydet().tyopoytaKuvanTekoAjastin) {
-        if (QTimer *ajastin = yhteydet().tyopoytaKuvanTekoAjastin()) {
-            if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
-                ajastin->start();
-            } else {
-                ajastin->stop();
-            }
-            m_app.TyopoytakuvantekoajastimenModeAsetettu = true;
-        }
-    }
+    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
 
     // Also repairs a stored top above the menu bar or a missing one.
     setTop(int(m_app.yksitop));
@@ -1325,7 +1317,7 @@ bool PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Actio
     }
     const int koodi = yhteydet().tyopoydanTaustakuva(this, devicePixelRatioF());
     if (koodi != 0) {
-        platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(koodi) + u'.', this);
+        tyopoytakuva::kerroVirhe(koodi, this);
         return true;
     }
     if (yhteydet().taustakuvanYmparistonSaato) {

@@ -4,11 +4,13 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/wallpaper.h"
+#include "text/catalog.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,26 @@ int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin)
         return 2;
     }
     return 0;
+}
+
+void kerroVirhe(int koodi, QWidget *parent)
+{
+    platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(koodi) + u'.', parent);
+}
+
+void asetaAjastimenTila(App &app, const std::function<QTimer *()> &ajastin)
+{
+    if (app.TyopoytakuvantekoajastimenModeAsetettu || !ajastin) {
+        return;
+    }
+    if (QTimer *a = ajastin()) {
+        if (app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+            a->start();
+        } else {
+            a->stop();
+        }
+        app.TyopoytakuvantekoajastimenModeAsetettu = true;
+    }
 }
 
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class App;
+class QTimer;
 class QWidget;
 
 // The desktop picture made from a calendar window: the window renders itself into the JPEG
@@ -18,6 +21,13 @@ namespace tyopoytakuva
 // writes it as the desktop-picture file, replacing an older one. 0 when done; 1 when the folder
 // cannot be made, 2 when the file cannot be written.
 int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin);
+
+// Tells the user that the picture could not be made, with the code TyopoydanTaustakuva gave.
+void kerroVirhe(int koodi, QWidget *parent);
+
+// Starts or stops the desktop-picture timer by App::TeeTyopoydanTaustakuvaAutomaattisesti, once
+// per run: the first window that gets the timer sets its mode. Nothing without a timer.
+void asetaAjastimenTila(App &app, const std::function<QTimer *()> &ajastin);
 
 // Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari.
 // A desktop that cannot be told, or a failure, is explained to the user in a message box.
