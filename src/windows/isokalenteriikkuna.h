@@ -289,6 +289,8 @@ private:
     // Dates the seven columns from the Monday: grid and header, reloaded; `heti` repaints each
     // column as soon as it is dated.
     void asetaViikko(const platform::Date &maanantai, bool heti);
+    // Moves the week page by a number of days from the shown Monday, with the notes of the new week.
+    void siirraViikkoa(qint64 paivia);
     void ruudukoilleTunnit(int ensimmainen, bool suljePonnahdukset);
     void suljeRuudukoidenPonnahdukset();
     void pienetKalenteritTanaan();

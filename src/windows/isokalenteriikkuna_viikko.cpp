@@ -105,20 +105,19 @@ void IsoKalenteriIkkuna::SiirryEdelliseenViikkoon()
         varoitaVuosirajasta();
         return;
     }
-    platform::Date maanantai = tapahtumaKangas[1]->kalenterinPaivays;
-    maanantai.addDays(-viikkoikkuna::viikkoAskel(n));
-    asetaViikko(maanantai, true);
-    HaeViikkoTeksti(viikkoAvain(), true);
-    ViikkoTekstiKenttaaMuutettu = false;
-    IkkunanOtsikko();
-    TimerSaadaNimipaivakentanKorkeus->start();
+    siirraViikkoa(-viikkoikkuna::viikkoAskel(n));
 }
 
 void IsoKalenteriIkkuna::SiirrySeuraavaanViikkoon()
 {
     tallennaMuutetutMuistiinpanot();
+    siirraViikkoa(viikkoikkuna::viikkoAskel(napit()));
+}
+
+void IsoKalenteriIkkuna::siirraViikkoa(qint64 paivia)
+{
     platform::Date maanantai = tapahtumaKangas[1]->kalenterinPaivays;
-    maanantai.addDays(viikkoikkuna::viikkoAskel(napit()));
+    maanantai.addDays(paivia);
     asetaViikko(maanantai, true);
     HaeViikkoTeksti(viikkoAvain(), true);
     ViikkoTekstiKenttaaMuutettu = false;
