@@ -72,15 +72,7 @@ void Ohjelma::rekisteroiIkkunat()
         if (!tama) {
             return;
         }
-        bool loytyi = false;
-        const auto ikkunat = platform::Window::openWindows();
-        for (platform::Window *ikkuna : ikkunat) {
-            if (onLuokkaa(ikkuna, u"ToDoWindow")) {
-                nayta(ikkuna);
-                loytyi = true;
-            }
-        }
-        if (!loytyi) {
+        if (!naytaAvoimet(u"ToDoWindow")) {
             tama->avaaUusi(u"ToDoWindow"_s);
         }
     };

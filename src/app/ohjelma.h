@@ -128,6 +128,8 @@ public:
     void asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas);
     // Shows a window: visible, in front and active.
     static void nayta(QWidget *ikkuna);
+    // Shows every open window of the class; false when none is open.
+    static bool naytaAvoimet(QStringView luokka);
 
     // Gives the reminder of a due alarm: a desktop notification, or the reminder window where no
     // notification server answers; a beep when the event asks for one.

@@ -126,6 +126,19 @@ void Ohjelma::nayta(QWidget *ikkuna)
     ikkuna->activateWindow();
 }
 
+bool Ohjelma::naytaAvoimet(QStringView luokka)
+{
+    bool loytyi = false;
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLuokkaa(ikkuna, luokka)) {
+            nayta(ikkuna);
+            loytyi = true;
+        }
+    }
+    return loytyi;
+}
+
 void Ohjelma::asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas)
 {
     m_tehtaat.insert(luokka, std::move(tehdas));
@@ -238,23 +251,13 @@ void Ohjelma::rekisteroiValikot()
     delegaatti.ikkunat = {};
     if (onkoTehdas(paivyri)) {
         delegaatti.ikkunat[0] = [this] {
-            const auto ikkunat = platform::Window::openWindows();
-            for (platform::Window *ikkuna : ikkunat) {
-                if (onLuokkaa(ikkuna, paivyri)) {
-                    nayta(ikkuna);
-                }
-            }
+            naytaAvoimet(paivyri);
             avaaUusi(paivyri);
         };
     }
     if (onkoTehdas(viikkokalenteri)) {
         delegaatti.ikkunat[1] = [this] {
-            const auto ikkunat = platform::Window::openWindows();
-            for (platform::Window *ikkuna : ikkunat) {
-                if (onLuokkaa(ikkuna, viikkokalenteri)) {
-                    nayta(ikkuna);
-                }
-            }
+            naytaAvoimet(viikkokalenteri);
             avaaUusi(viikkokalenteri);
         };
     }

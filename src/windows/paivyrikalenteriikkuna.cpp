@@ -1118,15 +1118,7 @@ void PaivyriKalenteriIkkuna::ToolbarAction(const QString &tunnus)
 
 void PaivyriKalenteriIkkuna::naytaIkkunat(const QString &luokka)
 {
-    bool loytyi = false;
-    const auto ikkunat = platform::Window::openWindows();
-    for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, luokka)) {
-            Ohjelma::nayta(ikkuna);
-            loytyi = true;
-        }
-    }
-    if (!loytyi && yhteydet().uusiIkkuna) {
+    if (!Ohjelma::naytaAvoimet(luokka) && yhteydet().uusiIkkuna) {
         Ohjelma::nayta(yhteydet().uusiIkkuna(luokka));
     }
 }
