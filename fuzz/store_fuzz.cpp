@@ -143,6 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     check(lineNumber == varasto.tietueidenMaara(), "the index holds every record");
 
+    // What the store writes reads back as the same store: no set-aside line attaches to a record.
+    check(state.tapahtumavarasto.talletaPaivittaisTapahtumat(), "the store is written");
+    {
+        App again;
+        again.tapahtumavarasto.luePaivittaisetTiedot();
+        checkEqual(again.tapahtumavarasto.teksti(), varasto.teksti(), "the written store reads back");
+        check(again.tapahtumavarasto.sivuunJatetyt() == varasto.sivuunJatetyt(), "the lines set aside read back");
+    }
+
     // Display texts and the alarms of the first record's date.
     if (lineNumber > 0) {
         const quint32 key = store::rivinAvain(varasto.rivi(1)).value_or(20000101);

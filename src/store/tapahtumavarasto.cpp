@@ -330,12 +330,14 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
-    QString content = m_teksti;
-    if (!m_sivuun.isEmpty()) {
+    // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
+    // last record when the file is read again.
+    QString content = m_sivuun.join(u'\n');
+    if (!m_teksti.isEmpty()) {
         if (!content.isEmpty()) {
             content += u'\n';
         }
-        content += m_sivuun.join(u'\n');
+        content += m_teksti;
     }
     if (!platform::textfile::write(path, content)) {
         Q_EMIT tallennusEpaonnistui(path);

@@ -257,20 +257,23 @@ TEST(Tapahtumavarasto, FieldsCannotForgeRecords)
 
 TEST(Tapahtumavarasto, MalformedLinesAreSetAsideAndKept)
 {
-    writeBytes(currentPath(), u"20240301¶a¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\n   \n"_s.toUtf8());
+    // A stray entry line at the very start belongs to no date.
+    writeBytes(currentPath(), u"‡09:00†stray†0†0†0††id-x†\n20240301¶a¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\n   \n"_s.toUtf8());
     Tapahtumavarasto s;
     ASSERT_TRUE(s.luePaivittaisetTiedot());
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
-    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"garbage line"_s, u"2024031¶short key¶"_s, u"20240302 no pilcrow"_s}));
+    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"‡09:00†stray†0†0†0††id-x†"_s, u"garbage line"_s, u"2024031¶short key¶"_s, u"20240302 no pilcrow"_s}));
 
     ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(u"bad added line\n20240303¶c¶"_s));
     EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240303¶c¶"_s);
-    EXPECT_EQ(fileBytes(currentPath()), u"20240301¶a¶\n20240303¶c¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\nbad added line"_s.toUtf8());
+    // Written before the records, so that reading the file again attaches nothing to them.
+    EXPECT_EQ(fileBytes(currentPath()),
+        u"‡09:00†stray†0†0†0††id-x†\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\nbad added line\n20240301¶a¶\n20240303¶c¶"_s.toUtf8());
 
     Tapahtumavarasto again;
     ASSERT_TRUE(again.luePaivittaisetTiedot());
     EXPECT_EQ(again.teksti(), s.teksti());
-    EXPECT_EQ(again.sivuunJatetyt().size(), 4);
+    EXPECT_EQ(again.sivuunJatetyt(), s.sivuunJatetyt());
 }
 
 // A store file that is there but cannot be read is never replaced by a near-empty store.
