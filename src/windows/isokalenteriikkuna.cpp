@@ -1012,10 +1012,14 @@ void IsoKalenteriIkkuna::activated()
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
     MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
     siirretty();
-    if (!ViikkoTekstiKentta->isHidden() && ViikkoTekstiKenttaaMuutettu) {
-        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+    if (!muistiinpanotEpaonnistuivat) {
+        if (!ViikkoTekstiKentta->isHidden() && ViikkoTekstiKenttaaMuutettu) {
+            TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+        }
+        if (!muistiinpanotEpaonnistuivat) {
+            HaeViikkoTeksti(viikkoAvain(), false);
+        }
     }
-    HaeViikkoTeksti(viikkoAvain(), false);
     SaadaNimipaivakentanKorkeus();
 }
 

@@ -140,7 +140,7 @@ public:
 
     // Week notes.
     void HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin);
-    void TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
+    bool TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
     void NaytaViikkoTekstiKentta();
     void KatkeViikkoTekstiKentta(bool muista);
     void NaytaKatkeViikkoTekstiKentta();
@@ -224,6 +224,9 @@ public:
     bool naytaInfoKentta = false;
     bool IkkunaOnAktiivinen = false;
     bool ViikkoTekstiKenttaaMuutettu = false;
+    // The last read or store of the notes failed (the user was told): activating the window,
+    // which the error box itself does, then leaves the notes alone.
+    bool muistiinpanotEpaonnistuivat = false;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;

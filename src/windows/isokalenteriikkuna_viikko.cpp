@@ -335,25 +335,44 @@ void IsoKalenteriIkkuna::poistoteksti_MouseUp()
 void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin)
 {
     Q_UNUSED(paivays);
-    if (tyhjennaEnsin) {
+    if (tyhjennaEnsin || ViikkoTekstiKentta->isHidden()) {
         ViikkoTekstiKentta->clear();
     }
-    const QByteArray rtf = viikkotekstit::hae(m_app, viikkoAvain());
-    if (rtf.isEmpty()) {
+    // A hidden field is filled when it is shown; until then the database is left alone.
+    if (ViikkoTekstiKentta->isHidden()) {
+        ViikkoTekstiKenttaaMuutettu = false;
+        return;
+    }
+    const std::optional<QByteArray> rtf = viikkotekstit::hae(m_app, viikkoAvain());
+    // The database helper has told the user; the field keeps what it shows.
+    muistiinpanotEpaonnistuivat = !rtf;
+    if (!rtf) {
+        if (tyhjennaEnsin) {
+            // The emptied field stands for a note that could not be read, not for a deleted one.
+            ViikkoTekstiKenttaaMuutettu = false;
+        }
+        return;
+    }
+    if (rtf->isEmpty()) {
         ViikkoTekstiKentta->clear();
     } else {
         // What cannot be read as RTF leaves the field empty.
-        platform::rtf::read(rtf, *ViikkoTekstiKentta->document());
+        platform::rtf::read(*rtf, *ViikkoTekstiKentta->document());
     }
     pudotaFokus();
     ViikkoTekstiKenttaaMuutettu = false;
 }
 
-void IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)
+bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)
 {
-    viikkotekstit::tallenna(m_app, rtf, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
+    // A note that could not be stored stays marked as changed, so it is not read over.
+    muistiinpanotEpaonnistuivat = !viikkotekstit::tallenna(m_app, rtf, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
+    if (muistiinpanotEpaonnistuivat) {
+        return false;
+    }
     ViikkoTekstiKenttaaMuutettu = false;
     pudotaFokus();
+    return true;
 }
 
 void IsoKalenteriIkkuna::NaytaViikkoTekstiKentta()

@@ -7,38 +7,40 @@ using namespace Qt::StringLiterals;
 namespace viikkotekstit
 {
 
-QByteArray hae(App &app, const QString &avain)
+std::optional<QByteArray> hae(App &app, const QString &avain)
 {
     const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT teksti FROM tekstit WHERE paiva = ? ORDER BY ID"_s, {avain});
-    if (!rivit || rivit->rivit.isEmpty() || rivit->rivit.first().isEmpty()) {
-        return {};
+    if (!rivit) {
+        return std::nullopt;
+    }
+    if (rivit->rivit.isEmpty() || rivit->rivit.first().isEmpty()) {
+        return QByteArray();
     }
     const QVariant &teksti = rivit->rivit.first().first();
     const QByteArray base64 = teksti.typeId() == QMetaType::QByteArray ? teksti.toByteArray() : teksti.toString().toLatin1();
     return QByteArray::fromBase64(base64);
 }
 
-void tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja)
+bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja)
 {
     const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit WHERE paiva = ? ORDER BY ID"_s, {avain});
+    if (!rivit) {
+        return false;
+    }
     qint64 id = 0;
-    if (rivit && !rivit->rivit.isEmpty() && !rivit->rivit.first().isEmpty()) {
+    if (!rivit->rivit.isEmpty() && !rivit->rivit.first().isEmpty()) {
         id = rivit->rivit.first().first().toLongLong();
     }
     const QString base64 = QString::fromLatin1(rtf.toBase64());
     if (id <= 0) {
         // A week without a note gets one only when there is text to keep.
-        if (!tyhja) {
-            tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {base64, avain});
-        }
-        return;
+        return tyhja || tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {base64, avain});
     }
     if (tyhja) {
         // Every row of the week goes, so that no older copy shows up in its place.
-        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit WHERE paiva = ?"_s, {avain});
-    } else {
-        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"UPDATE tekstit SET teksti = ? WHERE ID = ?"_s, {base64, id});
+        return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit WHERE paiva = ?"_s, {avain});
     }
+    return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"UPDATE tekstit SET teksti = ? WHERE ID = ?"_s, {base64, id});
 }
 
 } // namespace viikkotekstit

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class App;
 
 // The week notes of the week calendar window in the day-picture database: table tekstit, one
@@ -12,13 +14,13 @@ class App;
 namespace viikkotekstit
 {
 
-// The RTF of the week's note; empty when the week has none or the database cannot be read.
-// The first row counts where several share the key.
-[[nodiscard]] QByteArray hae(App &app, const QString &avain);
+// The RTF of the week's note; empty when the week has none, none when the database cannot be
+// read. The first row counts where several share the key.
+[[nodiscard]] std::optional<QByteArray> hae(App &app, const QString &avain);
 
 // Stores the note of the week: replaces the stored note, or adds one when the week has none.
 // `tyhja` tells that the note has no text: the week's stored note is then deleted, and an empty
-// note is never added.
-void tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja);
+// note is never added. False when the database could not be read or changed.
+bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja);
 
 } // namespace viikkotekstit

@@ -689,7 +689,7 @@ TEST_F(IsoKalenteri, NotesFollowTheWeek)
     w->PagePanel1->setCurrentIndex(1);
     EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
     EXPECT_TRUE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    EXPECT_EQ(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-10"_s)).contains(u"muutettu"_s), true);
+    EXPECT_EQ(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-10"_s).value_or(QByteArray())).contains(u"muutettu"_s), true);
     w->PagePanel1->setCurrentIndex(0);
     EXPECT_FALSE(w->ViikkoTekstiKentta->isHidden());
     EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Toinen viikko, muutettu"_s);
@@ -708,7 +708,7 @@ TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
     komento(w, u"ShowWeekCalendarTextField"_s);
     EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
     EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-03"_s).isEmpty());
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-03"_s) == QByteArray());
     komento(w, u"ShowWeekCalendarTextField"_s);
     EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
 
@@ -717,11 +717,37 @@ TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
     ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
     w->ViikkoTekstiKentta->clear();
     w->close();
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-10"_s).isEmpty());
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-10"_s) == QByteArray());
     // An empty note never makes a row.
     const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit"_s, {});
     ASSERT_TRUE(rivit.has_value());
     EXPECT_TRUE(rivit->rivit.isEmpty());
+}
+
+TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
+{
+    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
+    w->ViikkoTekstiKentta->setPlainText(u"Uusi"_s);
+
+    // The database goes away: activating the window tries once and tells once. The box itself
+    // activates the window again, which must not ask again.
+    const QString tietokanta = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = testing_support::home() + u"/ei/ole"_s;
+    viestit.clear();
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Uusi"_s);
+    EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
+
+    // Back again: hiding the field stores the note.
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
+    w->KatkeViikkoTekstiKentta(true);
+    EXPECT_TRUE(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-03"_s).value_or(QByteArray())).contains(u"Uusi"_s));
 }
 
 TEST_F(IsoKalenteri, SmallCalendarsUnderTheSplitter)

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Viikkotekstit, AWeekWithoutANoteIsEmpty)
 {
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2026-03-16"_s).isEmpty());
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2026-03-16"_s) == QByteArray());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -56,7 +56,7 @@ TEST_F(Viikkotekstit, StoredAsBase64AndReadBack)
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][1].toString(), QString::fromLatin1(rtf.toBase64()));
     // Another week keeps its own note.
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2026-03-23"_s).isEmpty());
+    EXPECT_TRUE(viikkotekstit::hae(app, u"2026-03-23"_s) == QByteArray());
 }
 
 TEST_F(Viikkotekstit, ASecondSaveReplacesTheNote)
@@ -85,5 +85,5 @@ TEST_F(Viikkotekstit, KeysAreBoundValues)
     viikkotekstit::tallenna(app, "{\\rtf1 A}", u"2026-03-16"_s, false);
     viikkotekstit::tallenna(app, "{\\rtf1 X}", key, true);
     EXPECT_EQ(rows(u"2026-03-16"_s).size(), 1);
-    EXPECT_TRUE(viikkotekstit::hae(app, key).isEmpty());
+    EXPECT_TRUE(viikkotekstit::hae(app, key) == QByteArray());
 }
