@@ -102,9 +102,17 @@ QStringList Tapahtumavarasto::tietueRivit(const QString &raaka)
         }
         if (rivinAvain(line)) {
             records.append(line.toString());
-        } else if (!m_sivuun.contains(line)) {
-            qCWarning(lcStore) << "set aside a line that is no day record:" << line.left(40);
-            m_sivuun.append(line.toString());
+            continue;
+        }
+        // Set-aside lines open the file when it is written, where the reader drops a byte-order
+        // mark and carriage returns; they go here already, so the line reads back the same.
+        QStringView kept = line;
+        while (!kept.isEmpty() && (kept.front() == u'\r' || kept.front() == QChar(0xFEFF))) {
+            kept = kept.sliced(1);
+        }
+        if (!kept.trimmed().isEmpty() && !m_sivuun.contains(kept)) {
+            qCWarning(lcStore) << "set aside a line that is no day record:" << kept.left(40);
+            m_sivuun.append(kept.toString());
         }
     }
     return records;

@@ -258,7 +258,7 @@ TEST(Tapahtumavarasto, FieldsCannotForgeRecords)
 TEST(Tapahtumavarasto, MalformedLinesAreSetAsideAndKept)
 {
     // A stray entry line at the very start belongs to no date.
-    writeBytes(currentPath(), u"‡09:00†stray†0†0†0††id-x†\n20240301¶a¶\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\n   \n"_s.toUtf8());
+    writeBytes(currentPath(), u"‡09:00†stray†0†0†0††id-x†\n20240301¶a¶\n\r\rgarbage line\n2024031¶short key¶\n20240302 no pilcrow\n   \n"_s.toUtf8());
     Tapahtumavarasto s;
     ASSERT_TRUE(s.luePaivittaisetTiedot());
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
