@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "windows/viikkoikkuna.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -227,6 +228,8 @@ public:
     // The last read or store of the notes failed (the user was told): activating the window,
     // which the error box itself does, then leaves the notes alone.
     bool muistiinpanotEpaonnistuivat = false;
+    // Notes of weeks left while they could not be stored, by week key, until shown again.
+    QHash<QString, QByteArray> tallentamattomat;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;

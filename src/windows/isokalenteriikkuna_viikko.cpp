@@ -41,7 +41,11 @@ QString IsoKalenteriIkkuna::viikkoAvain() const
 void IsoKalenteriIkkuna::tallennaMuutetutMuistiinpanot()
 {
     if (!ViikkoTekstiKentta->isHidden() && ViikkoTekstiKenttaaMuutettu) {
-        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+        const QByteArray rtf = platform::rtf::write(*ViikkoTekstiKentta->document());
+        if (!TallennaViikkoTeksti(rtf, viikkoAvain())) {
+            // The week is left all the same; its note comes back when the week is shown again.
+            tallentamattomat.insert(viikkoAvain(), rtf);
+        }
     }
 }
 
@@ -93,7 +97,6 @@ void IsoKalenteriIkkuna::PalautaKalenteritNykyPaivaan()
     TimerSaadaNimipaivakentanKorkeus->start();
     pienetKalenteritTanaan();
     HaeViikkoTeksti(viikkoAvain(), true);
-    ViikkoTekstiKenttaaMuutettu = false;
     IkkunanOtsikko();
 }
 
@@ -120,7 +123,6 @@ void IsoKalenteriIkkuna::siirraViikkoa(qint64 paivia)
     maanantai.addDays(paivia);
     asetaViikko(maanantai, true);
     HaeViikkoTeksti(viikkoAvain(), true);
-    ViikkoTekstiKenttaaMuutettu = false;
     IkkunanOtsikko();
     TimerSaadaNimipaivakentanKorkeus->start();
 }
@@ -137,7 +139,6 @@ void IsoKalenteriIkkuna::naytaViikko(const platform::Date &maanantai)
     tallennaMuutetutMuistiinpanot();
     asetaViikko(viikkoikkuna::maanantai(maanantai), true);
     HaeViikkoTeksti(viikkoAvain(), true);
-    ViikkoTekstiKenttaaMuutettu = false;
     PagePanel1->setCurrentIndex(0);
     SaadaNimipaivakentanKorkeus();
     IkkunanOtsikko();
@@ -286,7 +287,6 @@ void IsoKalenteriIkkuna::EtsiPaiva(qint64 paiva, qint64 kuukausi, qint64 vuosi)
         tapahtumaKangas[i]->update();
     }
     HaeViikkoTeksti(viikkoAvain(), true);
-    ViikkoTekstiKenttaaMuutettu = false;
     SaadaNimipaivakentanKorkeus();
     IkkunanOtsikko();
 }
@@ -341,6 +341,12 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
     // A hidden field is filled when it is shown; until then the database is left alone.
     if (ViikkoTekstiKentta->isHidden()) {
         ViikkoTekstiKenttaaMuutettu = false;
+        return;
+    }
+    if (const auto kesken = tallentamattomat.constFind(viikkoAvain()); kesken != tallentamattomat.cend()) {
+        platform::rtf::read(*kesken, *ViikkoTekstiKentta->document());
+        tallentamattomat.erase(kesken);
+        ViikkoTekstiKenttaaMuutettu = true;
         return;
     }
     const std::optional<QByteArray> rtf = viikkotekstit::hae(m_app, viikkoAvain());

@@ -744,6 +744,14 @@ TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
     EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Uusi"_s);
     EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
 
+    // Another week is shown all the same; the note comes back with its week, still to be stored.
+    w->SiirrySeuraavaanViikkoon();
+    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Uusi"_s);
+    EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
+
     // Back again: hiding the field stores the note.
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
     w->KatkeViikkoTekstiKentta(true);
