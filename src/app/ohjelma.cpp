@@ -91,7 +91,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
             return;
         }
         m_tallennusVaroitusAuki = true;
-        ilmoita(u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos on tallessa vain siihen asti, kun ohjelma suljetaan."_s.arg(polku));
+        ilmoita(u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."_s.arg(polku));
         m_tallennusVaroitusAuki = false;
     });
     rekisteroiIkkunat();
