@@ -524,6 +524,30 @@ MenuBar12::MenuBar12(QObject *parent)
 
 MenuBar12::~MenuBar12() = default;
 
+const QStringList &MenuBar12::tekstinMuotoilukohdat()
+{
+    static const QStringList kohdat = {
+        u"FontsShowFonts"_s,
+        u"FontsBold"_s,
+        u"FontsItalic"_s,
+        u"FontsUnderline"_s,
+        u"UntitledSeparator6"_s,
+        u"FontsBigger"_s,
+        u"FontsSmaller"_s,
+        u"UntitledSeparator7"_s,
+        u"FontsBaseline"_s,
+        u"UntitledSeparator8"_s,
+        u"TextShowRuler"_s,
+        u"TextCopyRuler"_s,
+        u"TextPasteRuler"_s,
+        u"UntitledSeparator9"_s,
+        u"FontsShowColors"_s,
+        u"UntitledSeparator10"_s,
+        u"MenuFormatNaytaNakymattomatMerkit"_s,
+    };
+    return kohdat;
+}
+
 MenuBar12 &MenuBar12::shared()
 {
     // Owned by the application object, so that its menus go before the application does.

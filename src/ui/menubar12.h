@@ -17,6 +17,10 @@ public:
     // The bar of the running program, built on the first call and kept until the application ends.
     static MenuBar12 &shared();
 
+    // The Format menu's text-styling items with their separators, which every calendar window
+    // hides as one group.
+    static const QStringList &tekstinMuotoilukohdat();
+
     // Fills the calendar font submenu with the system's font list, so that a font's index in the
     // menu is its index in the list. Only the first call does anything: a later one finds member 1.
     void fillFontItems(const QStringList &families);

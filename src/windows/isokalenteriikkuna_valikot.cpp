@@ -281,7 +281,7 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
 
     // A. Shown and hidden items.
     v.setVisible({u"ArkistoUusi"_s}, true);
-    v.setVisible({u"ArkistoUusikuukausikalenteriikkuna"_s,
+    v.setVisible(QStringList {u"ArkistoUusikuukausikalenteriikkuna"_s,
                      u"ArkistoLueTiedosto"_s,
                      u"ArkistoAvaakuva"_s,
                      u"ArkistoTallenna"_s,
@@ -312,24 +312,8 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
                      u"MuotoNaytaviivat"_s,
                      u"MuotoVarillisetpyhat"_s,
                      u"MuotoKorostalauantait"_s,
-                     u"MuotoKeskitanimet"_s,
-                     u"FontsShowFonts"_s,
-                     u"FontsBold"_s,
-                     u"FontsItalic"_s,
-                     u"FontsUnderline"_s,
-                     u"FontsBigger"_s,
-                     u"FontsSmaller"_s,
-                     u"FontsBaseline"_s,
-                     u"TextShowRuler"_s,
-                     u"TextCopyRuler"_s,
-                     u"TextPasteRuler"_s,
-                     u"FontsShowColors"_s,
-                     u"MenuFormatNaytaNakymattomatMerkit"_s,
-                     u"UntitledSeparator6"_s,
-                     u"UntitledSeparator7"_s,
-                     u"UntitledSeparator8"_s,
-                     u"UntitledSeparator9"_s,
-                     u"UntitledSeparator10"_s},
+                     u"MuotoKeskitanimet"_s}
+            + MenuBar12::tekstinMuotoilukohdat(),
         false);
     v.setVisible({u"ShowWeekCalendarTextField"_s,
                      u"IkkunaEdellinenviikko"_s,

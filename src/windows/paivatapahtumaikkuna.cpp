@@ -334,7 +334,7 @@ void paivatapahtumaikkuna::EnableMenuItems()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setVisible(
         {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"MuotoNaytaruudukko"_s, u"UntitledSeparator22"_s}, true);
-    valikot.setVisible({u"UntitledSeparator13"_s,
+    valikot.setVisible(QStringList {u"UntitledSeparator13"_s,
                            u"FileShowLog"_s,
                            u"ArkistoTallennaLoki"_s,
                            u"menu_ArkistoIsonumeroikkuna"_s,
@@ -368,24 +368,8 @@ void paivatapahtumaikkuna::EnableMenuItems()
                            u"MuotoNaytaviivat"_s,
                            u"MuotoVarillisetpyhat"_s,
                            u"MuotoKorostalauantait"_s,
-                           u"MuotoKeskitanimet"_s,
-                           u"FontsShowFonts"_s,
-                           u"FontsBold"_s,
-                           u"FontsItalic"_s,
-                           u"FontsUnderline"_s,
-                           u"UntitledSeparator6"_s,
-                           u"FontsBigger"_s,
-                           u"FontsSmaller"_s,
-                           u"UntitledSeparator7"_s,
-                           u"FontsBaseline"_s,
-                           u"UntitledSeparator8"_s,
-                           u"TextShowRuler"_s,
-                           u"TextCopyRuler"_s,
-                           u"TextPasteRuler"_s,
-                           u"UntitledSeparator9"_s,
-                           u"FontsShowColors"_s,
-                           u"UntitledSeparator10"_s,
-                           u"MenuFormatNaytaNakymattomatMerkit"_s},
+                           u"MuotoKeskitanimet"_s}
+            + MenuBar12::tekstinMuotoilukohdat(),
         false);
     valikot.setEnabled({u"ArkistoUusi"_s}, false);
 }

@@ -130,7 +130,7 @@ const QString viikkokalenteriLuokka = u"IsoKalenteriIkkuna"_s;
 const QString tehtavalistaLuokka = u"ToDoWindow"_s;
 
 // The items that the planner hides and shows while it is in front.
-const QStringList piilotettavat = {
+const QStringList piilotettavat = QStringList {
     // File
     u"ArkistoUusikuukausikalenteriikkuna"_s,
     u"ArkistoLueTiedosto"_s,
@@ -171,24 +171,7 @@ const QStringList piilotettavat = {
     u"MuotoVarillisetpyhat"_s,
     u"MuotoKorostalauantait"_s,
     u"MuotoKeskitanimet"_s,
-    u"FontsShowFonts"_s,
-    u"FontsBold"_s,
-    u"FontsItalic"_s,
-    u"FontsUnderline"_s,
-    u"UntitledSeparator6"_s,
-    u"FontsBigger"_s,
-    u"FontsSmaller"_s,
-    u"UntitledSeparator7"_s,
-    u"FontsBaseline"_s,
-    u"UntitledSeparator8"_s,
-    u"TextShowRuler"_s,
-    u"TextCopyRuler"_s,
-    u"TextPasteRuler"_s,
-    u"UntitledSeparator9"_s,
-    u"FontsShowColors"_s,
-    u"UntitledSeparator10"_s,
-    u"MenuFormatNaytaNakymattomatMerkit"_s,
-};
+} + MenuBar12::tekstinMuotoilukohdat();
 const QStringList naytettavat = {
     u"ArkistoUusi"_s,
     u"KuukausikalenteriFontti"_s,

@@ -626,7 +626,7 @@ void tapahtumalisays::liitaValikot()
 void tapahtumalisays::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible({u"ArkistoUusikuukausikalenteriikkuna"_s,
+    valikot.setVisible(QStringList {u"ArkistoUusikuukausikalenteriikkuna"_s,
                            u"ArkistoLueTiedosto"_s,
                            u"ArkistoAvaakuva"_s,
                            u"ArkistoTallenna"_s,
@@ -661,24 +661,8 @@ void tapahtumalisays::EnableMenuItems()
                            u"MuotoNaytaviivat"_s,
                            u"MuotoVarillisetpyhat"_s,
                            u"MuotoKorostalauantait"_s,
-                           u"MuotoKeskitanimet"_s,
-                           u"FontsShowFonts"_s,
-                           u"FontsBold"_s,
-                           u"FontsItalic"_s,
-                           u"FontsUnderline"_s,
-                           u"UntitledSeparator6"_s,
-                           u"FontsBigger"_s,
-                           u"FontsSmaller"_s,
-                           u"UntitledSeparator7"_s,
-                           u"FontsBaseline"_s,
-                           u"UntitledSeparator8"_s,
-                           u"TextShowRuler"_s,
-                           u"TextCopyRuler"_s,
-                           u"TextPasteRuler"_s,
-                           u"UntitledSeparator9"_s,
-                           u"FontsShowColors"_s,
-                           u"UntitledSeparator10"_s,
-                           u"MenuFormatNaytaNakymattomatMerkit"_s},
+                           u"MuotoKeskitanimet"_s}
+            + MenuBar12::tekstinMuotoilukohdat(),
         false);
     valikot.setVisible(
         {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"UntitledSeparator22"_s, u"MuotoNaytaruudukko"_s}, true);

@@ -489,6 +489,10 @@ TEST_F(IsoKalenteri, MenuStateFollowsThePageTheSettingsAndTheKeys)
     EXPECT_FALSE(v.item(u"MuotoNaytaruudukko"_s)->isEnabled());
     EXPECT_TRUE(v.item(u"SisaltoNaytatapahtumamerkinnat"_s)->isEnabled());
     EXPECT_EQ(kohdanTeksti(u"ArkistoUusi"_s), u"Uusi kalenteri-ikkuna"_s);
+    // The text-styling items belong to the memo and diary windows.
+    for (const QString &kohta : MenuBar12::tekstinMuotoilukohdat()) {
+        EXPECT_FALSE(v.item(kohta)->isVisible()) << kohta.toStdString();
+    }
 
     napit = Qt::NoModifier;
     w->PagePanel1->setCurrentIndex(1);
