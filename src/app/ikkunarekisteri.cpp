@@ -6,6 +6,7 @@
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
+#include "windows/tyopoytakuva.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,16 @@ void Ohjelma::rekisteroiIkkunat()
     };
     paivyri.tyopoytaKuvanTekoAjastin = [tama]() -> QTimer * {
         return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
+    };
+    // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
+    paivyri.tyopoydanTaustakuva = [](QWidget *ikkuna, double kerroin) {
+        auto *w = qobject_cast<platform::Window *>(ikkuna);
+        return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
+    };
+    paivyri.taustakuvanYmparistonSaato = [tama] {
+        if (tama) {
+            tyopoytakuva::TaustakuvanYmparistonSaato(tama->m_app);
+        }
     };
 
     // The week calendar: a start window, the New command's window and the planner's other half.

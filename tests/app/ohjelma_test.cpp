@@ -17,10 +17,12 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/tray.h"
+#include "platform/wallpaper.h"
 #include "store/erityispaivat.h"
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -320,6 +323,33 @@ TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
     ASSERT_TRUE(QDir(tiedosto).removeRecursively());
     EXPECT_TRUE(ohjelma.app().tapahtumavarasto.talletaPaivittaisTapahtumat());
     EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
+TEST(Ohjelma, ThePlannerMakesTheDesktopPictureThroughTheProgram)
+{
+    Ymparisto ymparisto;
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    const PaivyriKalenteriIkkuna::Yhteydet &yhteydet = PaivyriKalenteriIkkuna::yhteydet();
+    ASSERT_TRUE(yhteydet.tyopoydanTaustakuva && yhteydet.taustakuvanYmparistonSaato);
+
+    // The picture is the window's content, without the menu bar.
+    testi::KelloWindow ikkuna;
+    ikkuna.resize(320, 240);
+    const QSize sisalto = ikkuna.content()->size();
+    ASSERT_NE(sisalto, ikkuna.size());
+    EXPECT_EQ(yhteydet.tyopoydanTaustakuva(&ikkuna, 1.0), 0);
+    EXPECT_EQ(QImage(tyopoytakuva::tiedosto()).size(), sisalto);
+    yhteydet.taustakuvanYmparistonSaato();
+    EXPECT_FALSE(komennot.isEmpty());
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    platform::wallpaper::setRunner({});
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 TEST(Ohjelma, StartWindowsAndThePlannerFallback)
