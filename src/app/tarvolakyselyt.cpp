@@ -9,8 +9,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <array>
 
@@ -108,23 +110,49 @@ std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, c
     }
 }
 
+// Opens a file read-only; on failure `virhe` receives the database's message.
+std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, QString &virhe)
+{
+    virhe = u"unable to open database file"_s;
+    if (tiedosto.isEmpty()) {
+        return std::nullopt;
+    }
+    try {
+        return std::optional<SQLite::Database>(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
+    } catch (const SQLite::Exception &e) {
+        virhe = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
 {
-    std::optional<SQLite::Database> tietokanta;
-    QString virhe = u"unable to open database file"_s;
-    if (!tiedosto.isEmpty()) {
-        try {
-            tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READONLY);
-        } catch (const SQLite::Exception &e) {
-            virhe = QString::fromUtf8(e.what());
-        }
-    }
+    QString virhe;
+    std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
     if (!tietokanta) {
         platform::sound::beep();
         platform::dialogs::messageBox(virhe);
         return std::nullopt;
     }
     return haku(*tietokanta, lause, arvot);
+}
+
+// Every day canvas asks the day-picture database for its pictures, so a week window would bring
+// a dialog per day: a failure with one file is told once per run, with the file and the reason.
+void kerroKerran(const QString &teksti, const QString &tiedosto, const QString &syy, bool piippaa = false)
+{
+    static QSet<QString> kerrotut;
+    qCWarning(lcTietokanta) << teksti << tiedosto << syy;
+    if (kerrotut.contains(tiedosto)) {
+        return;
+    }
+    kerrotut.insert(tiedosto);
+    if (piippaa) {
+        platform::sound::beep();
+    }
+    platform::dialogs::show(platform::dialogs::Message {.text = teksti,
+        .explanation = text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy").arg(QDir::toNativeSeparators(tiedosto), syy),
+        .icon = platform::dialogs::Icon::Caution});
 }
 } // namespace
 
@@ -140,8 +168,18 @@ std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, c
 {
     if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
         AvaaPaivaTapahtumaKuvaTietokanta(app);
+        // The file could not be made, which has been told; the caller goes on without pictures.
+        if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+            return std::nullopt;
+        }
     }
-    return hakuTiedostosta(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto);
+    QString virhe;
+    std::optional<SQLite::Database> tietokanta = avaaLukuun(app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe);
+    if (!tietokanta) {
+        kerroKerran(tarv_text_tietokantaaEiVoituAvata(), app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe, true);
+        return std::nullopt;
+    }
+    return haku(*tietokanta, lause, arvot);
 }
 
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
@@ -244,10 +282,10 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception &e) {
-        qCWarning(lcTietokanta) << "cannot make the day-picture database:" << e.what();
-        platform::dialogs::messageBox(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu());
+        kerroKerran(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu(), tiedosto, QString::fromUtf8(e.what()));
         return;
     }
+    QString virhe = u"unable to open database file"_s;
     for (const char *lause :
         {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
          "teksti varchar, maski blob)",
@@ -256,10 +294,11 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
             tietokanta->exec(lause);
         } catch (const SQLite::Exception &e) {
             qCWarning(lcTietokanta) << "day-picture database:" << e.what();
+            virhe = QString::fromUtf8(e.what());
         }
     }
     if (!QFileInfo::exists(tiedosto)) {
-        platform::dialogs::messageBox(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu());
+        kerroKerran(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu(), tiedosto, virhe);
         return;
     }
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;

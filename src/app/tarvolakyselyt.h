@@ -28,6 +28,8 @@ struct Tietuejoukko {
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
 
 // The same on the day-picture database, which is opened (and made) first when it is not set yet.
+// A file that cannot be made or opened gives none; it is told once per run (every day canvas
+// asks), naming the file and the reason, and a file that could not be made is tried again.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
 
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
@@ -56,7 +58,8 @@ inline constexpr int suurinKuvanLeveys = 600;
 // the pictures placed at hours of a day (table kuvat) and the week notes (table tekstit).
 //
 // Makes the file with its two tables and sets App::PaivaTapahtumaKuvaTietokantaTiedosto; a file
-// that cannot be made shows "Tiedostoa ei luotu" and leaves the reference unset.
+// that cannot be made shows "Tiedostoa ei luotu" with the file and the reason, once per run, and
+// leaves the reference unset.
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
 // Makes sure that the file exists and has the column maski (files made before it existed get it),
 // and sets the reference. A file that cannot be opened is not reported here: the reference is set

@@ -888,6 +888,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", u"Tiedosto: %1\nSyy: %2"},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", u"Tiedostoa ei luotu"},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", u"Tiedostoa ei voitu avata."},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat", u"Käsittele toistuvia merkkipäiviä"},

@@ -325,6 +325,30 @@ TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
     EXPECT_EQ(ymparisto.viestit.size(), 1);
 }
 
+TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpensWithoutPictures)
+{
+    Ymparisto ymparisto;
+    // A file where the support folder should be: nothing can be made in it, whoever runs the test.
+    const QString tukikansio = platform::folders::support();
+    ASSERT_TRUE(QDir().rmdir(tukikansio));
+    kirjoita(tukikansio, u"este"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    // Every day canvas of the week asks for its pictures, and its next week asks again.
+    ohjelma.IkkunatViikko_Action();
+    ::IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    ASSERT_NE(viikko, nullptr);
+    viikko->SiirrySeuraavaanViikkoon();
+    testing_support::spin(100);
+
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Tiedostoa ei luotu"_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
+        << ymparisto.selitykset[0].toStdString();
+    EXPECT_EQ(ymparisto.piippaukset, 0);
+    EXPECT_TRUE(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
+    qDeleteAll(platform::Window::openWindows());
+}
+
 TEST(Ohjelma, ThePlannerMakesTheDesktopPictureThroughTheProgram)
 {
     Ymparisto ymparisto;
