@@ -151,6 +151,21 @@ TEST(PaivaKuvaTietokanta, AFolderInTheWayIsReportedAndTriedAgainByTheFirstQuery)
     EXPECT_EQ(ilmoitukset.viestit.size(), 1);
 }
 
+TEST(PaivaKuvaTietokanta, AFileThatCannotBeOpenedIsToldOnceNotAtEveryQuery)
+{
+    Ilmoitukset ilmoitukset;
+    ASSERT_TRUE(QDir().mkpath(tiedosto()));
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    ASSERT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    // Every day canvas of a week window asks.
+    for (int paiva = 1; paiva <= 7; ++paiva) {
+        EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select * from kuvat where paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+    }
+    EXPECT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(ilmoitukset.piippaukset, 1);
+}
+
 TEST(PaivaKuvaTietokanta, OnlyTheProgramsTableNamesAreSpliced)
 {
     App app;
