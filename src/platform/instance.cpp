@@ -1,11 +1,14 @@
 #include "instance.h"
 
+#include "folders.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QUrl>
 #include <QVariantMap>
@@ -21,6 +24,7 @@ namespace
 {
 const QString applicationInterface = u"org.freedesktop.Application"_s;
 constexpr int passOnTimeoutMs = 5000;
+constexpr int lockWritingMs = 1000;
 // Rewriting a file comes as several events; wait for them to settle.
 constexpr int settleMs = 200;
 
@@ -97,15 +101,18 @@ QString Instance::objectPath(const QString &service)
 }
 
 Instance::Instance(QObject *parent)
-    : Instance(QDBusConnection::sessionBus(), defaultService(), parent)
+    : Instance(QDBusConnection::sessionBus(), defaultService(), folders::preferencesFile(u"Orvelia.lock"_s), parent)
 {
 }
 
-Instance::Instance(const QDBusConnection &bus, const QString &service, QObject *parent)
+Instance::Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent)
     : QObject(parent)
     , m_bus(bus)
     , m_service(service)
+    , m_lock(std::make_unique<QLockFile>(lockFile))
 {
+    // The program holds the lock for as long as it runs: only a dead holder makes it stale.
+    m_lock->setStaleLockTime(0);
     new ApplicationAdaptor(this);
     new MessageAdaptor(this);
 }
@@ -116,6 +123,9 @@ Instance::~Instance()
         m_bus.unregisterObject(objectPath(m_service));
         m_bus.unregisterService(m_service);
     }
+    // The files are free only once the name is: a start in between finds no one to hand its
+    // request to and runs on its own.
+    m_lock.reset();
 }
 
 bool Instance::claim()
@@ -156,6 +166,39 @@ bool Instance::passOn(const QStringList &files) const
         qCWarning(lcInstance) << "the running instance did not answer:" << reply.errorMessage();
         return false;
     }
+    return true;
+}
+
+bool Instance::lock()
+{
+    if (m_lock->isLocked()) {
+        return true;
+    }
+    if (m_lock->tryLock(0)) {
+        return true;
+    }
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        // A lock file without its holder (a crash while it was written) would lock the files for
+        // good; one that another start is writing right now says who holds it within a moment.
+        if (!m_lock->getLockInfo(&pid, &host, &program) && !m_lock->tryLock(lockWritingMs)) {
+            if (!m_lock->getLockInfo(&pid, &host, &program)) {
+                qCWarning(lcInstance) << "a lock file without its holder is taken over";
+                m_lock->removeStaleLockFile();
+                return m_lock->tryLock(0);
+            }
+        }
+        if (m_lock->isLocked()) {
+            return true;
+        }
+        qCWarning(lcInstance) << "the files are held by" << program << pid << "on" << host;
+        return false;
+    }
+    // A lock file that cannot be written (a read-only settings folder) guards nothing: the
+    // program then runs on the bus name alone, as it must run somewhere.
+    qCWarning(lcInstance) << "cannot make the lock file" << m_lock->error();
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class QFileSystemWatcher;
+class QLockFile;
 
 namespace platform
 {
@@ -22,8 +25,10 @@ namespace platform
 //   gdbus call --session --dest fi.norrvik.Orvelia --object-path /fi/norrvik/Orvelia
 //              --method fi.norrvik.Orvelia.Message kirjanpito
 //
-// A later start finds the name taken, hands its request to the first and ends. Without a session
-// bus every start runs on its own.
+// A later start finds the name taken, hands its request to the first and ends. Besides the name,
+// the running program holds a lock file in the settings folder, so that no second program runs on
+// the same files: not when the first is too busy to answer, nor when it is on another bus or on
+// none.
 class Instance : public QObject
 {
     Q_OBJECT
@@ -34,8 +39,8 @@ public:
 
     // The program's name on the session bus.
     explicit Instance(QObject *parent = nullptr);
-    // Another name or connection, for tests.
-    Instance(const QDBusConnection &bus, const QString &service, QObject *parent = nullptr);
+    // Another name, connection or lock file, for tests.
+    Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent = nullptr);
     ~Instance() override;
 
     // Takes the name. True when this is the first instance (or there is no bus): it then answers
@@ -44,6 +49,9 @@ public:
     // Hands this start's request to the running instance: Open with the files when there are
     // any, else Activate. True when it answered.
     bool passOn(const QStringList &files) const;
+    // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
+    // False while another running program holds it. The lock goes with this object.
+    bool lock();
 
 Q_SIGNALS:
     void activateRequested();
@@ -54,6 +62,7 @@ private:
     QDBusConnection m_bus;
     QString m_service;
     bool m_claimed = false;
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 // Watches one file, also while it does not exist: changed() follows when the file is created,

@@ -10,7 +10,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace Qt::StringLiterals;
@@ -34,6 +38,22 @@ QDBusConnection secondStart()
 {
     return QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
 }
+
+QString lockFile()
+{
+    return testing_support::home() + u"/config/Orvelia/Orvelia.lock"_s;
+}
+
+// The process number of a process that has ended.
+qint64 endedProcess()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
 } // namespace
 
 TEST(Instance, ObjectPathFollowsTheBusName)
@@ -48,7 +68,7 @@ TEST(Instance, ASecondStartHandsItsRequestToTheFirst)
         GTEST_SKIP() << "no session bus";
     }
     const QString service = uniqueService();
-    Instance first(QDBusConnection::sessionBus(), service);
+    Instance first(QDBusConnection::sessionBus(), service, lockFile());
     ASSERT_TRUE(first.claim());
     int activations = 0;
     QStringList opened;
@@ -59,7 +79,7 @@ TEST(Instance, ASecondStartHandsItsRequestToTheFirst)
         opened = files;
     });
 
-    Instance second(secondStart(), service);
+    Instance second(secondStart(), service, lockFile());
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(second.passOn({}));
     EXPECT_TRUE(waitFor([&] {
@@ -79,7 +99,7 @@ TEST(Instance, PassingOnWithNobodyRunningFails)
     if (!haveSessionBus()) {
         GTEST_SKIP() << "no session bus";
     }
-    Instance lonely(secondStart(), uniqueService());
+    Instance lonely(secondStart(), uniqueService(), lockFile());
     EXPECT_FALSE(lonely.passOn({}));
 }
 
@@ -89,7 +109,7 @@ TEST(Instance, TheCompanionsMessageArrives)
         GTEST_SKIP() << "no session bus";
     }
     const QString service = uniqueService();
-    Instance first(QDBusConnection::sessionBus(), service);
+    Instance first(QDBusConnection::sessionBus(), service, lockFile());
     ASSERT_TRUE(first.claim());
     QStringList messages;
     QObject::connect(&first, &Instance::messageReceived, &first, [&](const QString &text) {
@@ -104,6 +124,39 @@ TEST(Instance, TheCompanionsMessageArrives)
         return !messages.isEmpty();
     }));
     EXPECT_EQ(messages, QStringList {u"Kirjanpito"_s});
+}
+
+TEST(Instance, TheFilesAreLockedWhileTheInstanceLivesAndALockLeftByACrashIsTakenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile()).absolutePath()));
+    {
+        Instance first(QDBusConnection::sessionBus(), uniqueService(), lockFile());
+        ASSERT_TRUE(first.lock());
+        EXPECT_TRUE(first.lock());
+        // Also a start that got the bus name (another bus, or none) keeps off the files.
+        Instance second(secondStart(), uniqueService(), lockFile());
+        EXPECT_FALSE(second.lock());
+    }
+    EXPECT_FALSE(QFile::exists(lockFile()));
+
+    // A program that was killed leaves its lock behind.
+    struct Case {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"ended process", QByteArray::number(endedProcess()) + "\norvelia\n\n"},
+        {"unreadable", "no lock\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile left(lockFile());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(c.content);
+        left.close();
+        Instance next(secondStart(), uniqueService(), lockFile());
+        EXPECT_TRUE(next.lock());
+    }
 }
 
 TEST(FileWatch, SeesTheFileComeChangeByReplacementAndGo)
