@@ -3,13 +3,18 @@
 #include "app/aanityypit.h"
 #include "app/filetypes.h"
 #include "app/ohjelma.h"
+#include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "platform/tray.h"
+#include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
 
+#include <QDialog>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,19 +25,48 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The signal handler only writes a byte; the event loop reads it and quits.
+// The signal handler only writes a byte; the event loop reads it and quits. A second signal
+// ends the program in the handler itself, so that it works also when the loop is stuck.
 int signaaliPutki[2] = {-1, -1};
+volatile std::sig_atomic_t signaaliTuli = 0;
 
-extern "C" void signaaliin(int)
+extern "C" void signaaliin(int signaali)
 {
+    if (signaaliTuli) {
+        ::_exit(128 + signaali);
+    }
+    signaaliTuli = 1;
+    const int virhe = errno;
     const char tavu = 1;
     [[maybe_unused]] const auto kirjoitettu = ::write(signaaliPutki[0], &tavu, 1);
+    errno = virhe;
+}
+
+// Quitting waits for the loops of modal dialogs and menus to end: it closes them.
+void suljeDialogit()
+{
+    for (int kerta = 0; kerta < 100; ++kerta) {
+        QWidget *ikkuna = QApplication::activePopupWidget();
+        if (!ikkuna) {
+            ikkuna = QApplication::activeModalWidget();
+        }
+        if (!ikkuna) {
+            return;
+        }
+        if (auto *dialogi = qobject_cast<QDialog *>(ikkuna)) {
+            dialogi->reject();
+        } else {
+            ikkuna->close();
+        }
+    }
 }
 } // namespace
 
 Sovellus::Sovellus(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // First of all, so that no signal from here on is lost.
+    kuunteleSignaaleja();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);
     setApplicationDisplayName(u"Orvelia"_s);
@@ -56,11 +90,17 @@ int Sovellus::aja()
         return argumentti.startsWith(u'-');
     });
     auto *instanssi = new platform::Instance(this);
-    if (!instanssi->claim()) {
-        if (instanssi->passOn(tiedostot)) {
-            return 0;
-        }
-        qCWarning(lcOhjelma) << "the running instance did not answer; this one runs on its own";
+    if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
+        return 0;
+    }
+    // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
+    if (!instanssi->lock()) {
+        platform::dialogs::show(platform::dialogs::Message {
+            .text = text::t(u"App.kInstanssiEiVastaa"), .explanation = text::t(u"App.kInstanssiEiVastaaSelitys"), .icon = platform::dialogs::Icon::Caution});
+        return 1;
+    }
+    if (m_lopetetaan) {
+        return 0;
     }
 
     m_ohjelma = std::make_unique<Ohjelma>();
@@ -78,34 +118,46 @@ int Sovellus::aja()
             ohjelma->Event_Deactivate();
         }
     });
-    connect(this, &QCoreApplication::aboutToQuit, ohjelma, &Ohjelma::Event_Close);
+    connect(this, &QCoreApplication::aboutToQuit, this, &Sovellus::tallenna);
     auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
     connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
 
-    kuunteleSignaaleja();
     // Where the desktop has a tray, the program stays there when its last window closes.
     setQuitOnLastWindowClosed(!platform::Tray::available());
 
     ohjelma->Event_Open();
-    if (!tiedostot.isEmpty()) {
+    if (!tiedostot.isEmpty() && !m_lopetetaan) {
         ohjelma->Event_OpenDocument(tiedostot);
     }
-    return exec();
+    // A signal during start-up (a dialog of its own open) quits once start-up is over.
+    if (m_lopetetaan) {
+        lopeta();
+        return 0;
+    }
+    m_silmukassa = true;
+    const int tulos = exec();
+    m_silmukassa = false;
+    tallenna();
+    return tulos;
 }
 
 void Sovellus::kuunteleSignaaleja()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signaaliPutki) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaaliPutki) != 0) {
         qCWarning(lcOhjelma) << "signals end the program without saving";
         return;
     }
+    m_lopetus.setInterval(20);
+    connect(&m_lopetus, &QTimer::timeout, this, &Sovellus::jatkaLopetusta);
     auto *kuuntelija = new QSocketNotifier(signaaliPutki[1], QSocketNotifier::Read, this);
-    connect(kuuntelija, &QSocketNotifier::activated, this, [kuuntelija] {
+    connect(kuuntelija, &QSocketNotifier::activated, this, [this, kuuntelija] {
         char tavu = 0;
         [[maybe_unused]] const auto luettu = ::read(signaaliPutki[1], &tavu, 1);
         kuuntelija->setEnabled(false);
-        closeAllWindows();
-        quit();
+        qCInfo(lcOhjelma) << "quitting on a signal";
+        m_lopetetaan = true;
+        m_lopetus.start();
+        jatkaLopetusta();
     });
     struct sigaction toimi = {};
     toimi.sa_handler = signaaliin;
@@ -114,6 +166,35 @@ void Sovellus::kuunteleSignaaleja()
     for (int signaali : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signaali, &toimi, nullptr);
     }
+}
+
+// Runs until the program has quit: dialogs that open meanwhile are closed at once, and the
+// windows close only from the main loop, not under a handler that waits in a dialog.
+void Sovellus::jatkaLopetusta()
+{
+    suljeDialogit();
+    if (!m_silmukassa || QThread::currentThread()->loopLevel() > 1) {
+        return;
+    }
+    // Still running while the windows close and the program saves: a dialog from them is closed too.
+    lopeta();
+    m_lopetus.stop();
+    exit(0);
+}
+
+void Sovellus::lopeta()
+{
+    closeAllWindows();
+    tallenna();
+}
+
+void Sovellus::tallenna()
+{
+    if (!m_ohjelma || m_tallennettu) {
+        return;
+    }
+    m_tallennettu = true;
+    m_ohjelma->Event_Close();
 }
 
 #include "moc_sovellus.cpp"

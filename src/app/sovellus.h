@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
 class Ohjelma;
 
-// The application object of the user interface: it makes sure that one instance runs, passes
-// the desktop's events (activation, appearance, quitting, the tray icon) to the running program
-// and runs the event loop.
+// The application object of the user interface: it makes sure that one instance runs on the
+// program's files, passes the desktop's events (activation, appearance, quitting, the tray icon)
+// to the running program and runs the event loop.
 class Sovellus : public QApplication
 {
     Q_OBJECT
@@ -17,12 +18,23 @@ public:
     Sovellus(int &argc, char **argv);
     ~Sovellus() override;
 
-    // Runs the program; a second start hands its request to the first and ends at once.
+    // Runs the program; a second start hands its request to the first and ends at once. When the
+    // running one does not answer, the second start says so and ends without running.
     int aja();
 
 private:
-    // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves.
+    // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves,
+    // at any moment: also during start-up and while a dialog is open. A second signal while
+    // quitting ends it at once.
     void kuunteleSignaaleja();
+    void jatkaLopetusta();
+    // Closes the windows and saves, once.
+    void lopeta();
+    void tallenna();
 
     std::unique_ptr<Ohjelma> m_ohjelma;
+    QTimer m_lopetus;
+    bool m_silmukassa = false;
+    bool m_lopetetaan = false;
+    bool m_tallennettu = false;
 };

@@ -12,6 +12,8 @@ namespace
 constexpr CatalogEntry entries[] = {
     CatalogEntry{u"App.kEditClear", u"&Delete"},
     CatalogEntry{u"App.kFileQuit", u"&Quit"},
+    CatalogEntry{u"App.kInstanssiEiVastaa", u"Orvelia on jo käynnissä, mutta se ei vastaa."},
+    CatalogEntry{u"App.kInstanssiEiVastaaSelitys", u"Toista Orveliaa ei avata samoille tiedostoille, ettei kumpikaan kirjoita toisen muutosten päälle. Yritä hetken kuluttua uudelleen."},
     CatalogEntry{u"App.kScheduledApplications", u"Ajastuksella käynnistettävät ohjelmat"},
     CatalogEntry{u"CocoaMenuItemBaselineDefault.LocalizedText", u"Use Default"},
     CatalogEntry{u"CocoaMenuItemBaselineSubscript.LocalizedText", u"Subscript"},

@@ -1,0 +1,319 @@
+#include "app/sovellus.h"
+
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/wait.h"
+#include "platform/folders.h"
+#include "platform/instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using testing_support::waitFor;
+
+// These tests run the program as processes of their own (ORVELIA_TESTIKAYNNISTYS), each on
+// the test's fresh home and on a session bus of the test's own.
+
+namespace
+{
+constexpr int aloitusMs = 30000;
+const QString nimi = platform::Instance::defaultService();
+const QByteArray eiVastaa = "dialogi: Orvelia on jo käynnissä, mutta se ei vastaa.";
+
+// A session bus of the test's own, so that the program's own name is free on it.
+class Vayla
+{
+public:
+    Vayla()
+    {
+        m_daemon.setProgram(u"dbus-daemon"_s);
+        m_daemon.setArguments({u"--session"_s, u"--nofork"_s, u"--print-address"_s});
+        m_daemon.start();
+        if (!m_daemon.waitForStarted(5000)) {
+            return;
+        }
+        waitFor(
+            [this] {
+                return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning;
+            },
+            10000);
+        osoite = QString::fromUtf8(m_daemon.readLine().trimmed());
+        static int n = 0;
+        m_yhteys = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(osoite, u"testin-vayla-%1"_s.arg(++n)));
+    }
+    ~Vayla()
+    {
+        if (m_yhteys) {
+            QDBusConnection::disconnectFromBus(m_yhteys->name());
+        }
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+    Vayla(const Vayla &) = delete;
+    Vayla &operator=(const Vayla &) = delete;
+
+    [[nodiscard]] bool kaytossa() const
+    {
+        return m_yhteys && m_yhteys->isConnected();
+    }
+    // True once the program owns its name on this bus and its event loop answers there.
+    [[nodiscard]] bool ohjelmaVastaa() const
+    {
+        if (!waitFor(
+                [this] {
+                    return m_yhteys->interface()->isServiceRegistered(nimi).value();
+                },
+                aloitusMs)) {
+            return false;
+        }
+        QDBusMessage kutsu = QDBusMessage::createMethodCall(nimi, platform::Instance::objectPath(nimi), u"org.freedesktop.Application"_s, u"Activate"_s);
+        kutsu << QVariantMap();
+        return m_yhteys->call(kutsu, QDBus::BlockWithGui, aloitusMs).type() == QDBusMessage::ReplyMessage;
+    }
+
+    QString osoite;
+
+private:
+    QProcess m_daemon;
+    std::unique_ptr<QDBusConnection> m_yhteys;
+};
+
+// One start of the program; its standard output holds the texts of its message boxes.
+class Kaynnistys
+{
+public:
+    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa")
+    {
+        QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
+        ymparisto.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, vayla.osoite);
+        ymparisto.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        ymparisto.insert(u"ORVELIA_TESTI_DIALOGIT"_s, QString::fromLatin1(dialogit));
+        m_prosessi.setProcessEnvironment(ymparisto);
+        m_prosessi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_prosessi.start(QStringLiteral(ORVELIA_TESTIKAYNNISTYS), {});
+        m_prosessi.waitForStarted(aloitusMs);
+    }
+    ~Kaynnistys()
+    {
+        // A process a failed test left running is not left behind.
+        if (m_prosessi.state() != QProcess::NotRunning) {
+            ::kill(pid(), SIGCONT);
+            m_prosessi.kill();
+            m_prosessi.waitForFinished(5000);
+        }
+    }
+    Kaynnistys(const Kaynnistys &) = delete;
+    Kaynnistys &operator=(const Kaynnistys &) = delete;
+
+    [[nodiscard]] qint64 pid() const
+    {
+        return m_prosessi.processId();
+    }
+    void signaali(int signaali) const
+    {
+        ::kill(pid_t(pid()), signaali);
+    }
+    [[nodiscard]] bool odotaTulostetta(const QByteArray &teksti, int ms = aloitusMs)
+    {
+        return waitFor(
+                   [&] {
+                       return tuloste().contains(teksti) || m_prosessi.state() == QProcess::NotRunning;
+                   },
+                   ms)
+            && tuloste().contains(teksti);
+    }
+    // True when the program ended within the time.
+    [[nodiscard]] bool odotaLoppua(int ms = aloitusMs)
+    {
+        return waitFor(
+            [this] {
+                return m_prosessi.state() == QProcess::NotRunning;
+            },
+            ms);
+    }
+    [[nodiscard]] int paluuarvo() const
+    {
+        return m_prosessi.exitStatus() == QProcess::NormalExit ? m_prosessi.exitCode() : -1;
+    }
+    QByteArray tuloste()
+    {
+        m_tuloste += m_prosessi.readAllStandardOutput();
+        return m_tuloste;
+    }
+
+private:
+    QProcess m_prosessi;
+    QByteArray m_tuloste;
+};
+
+QString asetuskansio()
+{
+    return testing_support::home() + u"/config/Orvelia"_s;
+}
+
+QString asetukset()
+{
+    return asetuskansio() + u"/Orvelia7Pref"_s;
+}
+
+QString lukko()
+{
+    return asetuskansio() + u"/Orvelia.lock"_s;
+}
+
+// Every file of the program's folders with its bytes.
+QMap<QString, QByteArray> tiedostot()
+{
+    QMap<QString, QByteArray> kaikki;
+    for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
+        QDirIterator tiedostot(testing_support::home() + kansio, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (tiedostot.hasNext()) {
+            QFile tiedosto(tiedostot.next());
+            kaikki.insert(tiedosto.fileName(), tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray("?"));
+        }
+    }
+    return kaikki;
+}
+
+// A file where the support folder should be: the day-picture database cannot be made, which the
+// program says in a dialog during its start-up.
+void tukikansioTiedostoksi()
+{
+    const QString kansio = platform::folders::support();
+    ASSERT_TRUE(QDir().rmdir(kansio));
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+}
+
+#define VAATII_VAYLAN(vayla)                                                                                                                                   \
+    if (!(vayla).kaytossa()) {                                                                                                                                 \
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";                                                                                          \
+    }
+} // namespace
+
+TEST(Sovellus, ASecondStartNeverRunsOnTheFilesOfOneThatDoesNotAnswer)
+{
+    struct Case {
+        const char *name;
+        bool samaVayla;
+    };
+    // Busy: it holds the name but answers nothing within the time. On another bus (or none) the
+    // second start gets the name, and only the lock keeps it off the files.
+    const Case cases[] = {
+        {"busy on the same bus", true},
+        {"running on another bus", false},
+    };
+    Vayla vayla;
+    Vayla toinenVayla;
+    VAATII_VAYLAN(vayla);
+    VAATII_VAYLAN(toinenVayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Kaynnistys ensimmainen(vayla);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        EXPECT_TRUE(QFile::exists(lukko()));
+        ensimmainen.signaali(SIGSTOP);
+        const auto ennen = tiedostot();
+
+        Kaynnistys toinen(c.samaVayla ? vayla : toinenVayla);
+        ASSERT_TRUE(toinen.odotaLoppua());
+        EXPECT_TRUE(toinen.tuloste().contains(eiVastaa)) << toinen.tuloste().toStdString();
+        EXPECT_EQ(toinen.paluuarvo(), 1);
+        EXPECT_EQ(tiedostot(), ennen);
+
+        // The first goes on and quits, saving, and leaves the files free.
+        ensimmainen.signaali(SIGCONT);
+        ensimmainen.signaali(SIGTERM);
+        ASSERT_TRUE(ensimmainen.odotaLoppua());
+        EXPECT_EQ(ensimmainen.paluuarvo(), 0);
+        EXPECT_TRUE(QFile::exists(asetukset()));
+        EXPECT_FALSE(QFile::exists(lukko()));
+    }
+}
+
+TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    {
+        Kaynnistys kaatuva(vayla);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        kaatuva.signaali(SIGKILL);
+        ASSERT_TRUE(kaatuva.odotaLoppua());
+    }
+    ASSERT_TRUE(QFile::exists(lukko()));
+
+    Kaynnistys seuraava(vayla);
+    ASSERT_TRUE(vayla.ohjelmaVastaa());
+    QFile lukkotiedosto(lukko());
+    ASSERT_TRUE(lukkotiedosto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lukkotiedosto.readLine().trimmed().toLongLong(), seuraava.pid());
+    seuraava.signaali(SIGTERM);
+    ASSERT_TRUE(seuraava.odotaLoppua());
+    EXPECT_EQ(seuraava.paluuarvo(), 0);
+}
+
+TEST(Sovellus, ASignalQuitsSavingAlsoDuringAStartUpDialog)
+{
+    struct Case {
+        const char *name;
+        int signaali;
+        bool dialogi;
+    };
+    const Case cases[] = {
+        {"SIGTERM while start-up waits in a dialog", SIGTERM, true},
+        {"SIGINT in the running program", SIGINT, false},
+        {"SIGHUP in the running program", SIGHUP, false},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
+            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
+        }
+        if (c.dialogi) {
+            tukikansioTiedostoksi();
+        }
+        Kaynnistys ohjelma(vayla, "odota");
+        if (c.dialogi) {
+            ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+        } else {
+            ASSERT_TRUE(vayla.ohjelmaVastaa());
+        }
+        ASSERT_FALSE(QFile::exists(asetukset()));
+        ohjelma.signaali(c.signaali);
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        EXPECT_TRUE(QFile::exists(asetukset()));
+    }
+}
+
+TEST(Sovellus, ASecondSignalEndsAProgramThatIsStuck)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    tukikansioTiedostoksi();
+    // The dialog blocks the program without handling any event, as a runaway loop would.
+    Kaynnistys ohjelma(vayla, "jumita");
+    ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+    ohjelma.signaali(SIGTERM);
+    EXPECT_FALSE(ohjelma.odotaLoppua(300));
+    ohjelma.signaali(SIGTERM);
+    ASSERT_TRUE(ohjelma.odotaLoppua(10000));
+    EXPECT_EQ(ohjelma.paluuarvo(), 128 + SIGTERM);
+}
