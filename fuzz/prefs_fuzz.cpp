@@ -20,16 +20,23 @@ QStringList keys(const QString &text)
 }
 } // namespace
 
-// Both readers on any text; whatever they read must write a well-formed file that reads again.
+// Both readers on any text; whatever they read keeps every ranged setting in its range and must
+// write a well-formed file that reads again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
     App older;
     prefs::luePreferenssit_ov6(older, text);
+    if (!prefs::rajojenUlkopuolella(older).isEmpty()) {
+        std::abort();
+    }
 
     App app;
     prefs::luePreferenssiteksti(app, text);
+    if (!prefs::rajojenUlkopuolella(app).isEmpty()) {
+        std::abort();
+    }
     const QString written = prefs::preferenssiteksti(app);
 
     App again;

@@ -267,10 +267,7 @@ void Ohjelma::Event_Open()
         // Stored data: every default is in place, so a stored setting always overrides its default.
         {u"asetukset"_s,
             [&a] {
-                if (prefs::luePreferenssit(a)) {
-                    return QString();
-                }
-                return u"Asetustiedostoa ei voitu lukea. Ohjelma käyttää oletusasetuksia eikä kirjoita asetustiedoston päälle."_s;
+                return prefs::lukuilmoitus(prefs::luePreferenssit(a));
             }},
         // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
         {u"paivittaiset tapahtumat"_s,

@@ -23,6 +23,22 @@ namespace
 
 using Kirjoitettu = std::optional<QString>;
 
+// A window's side or a splitter's place, in pixels; 0 is a size not stored yet. Well beyond any
+// screen, and a window smaller than its minimum is grown to it by the window itself.
+constexpr Alue ikkunanMitta {0, 16384};
+// A window's place on the screens: the range of X11 coordinates.
+constexpr Alue ikkunanPaikka {-32768, 32767};
+// A font size in points; 0 is the default or system font where a setting has one. The menus offer
+// sizes up to 30.
+constexpr Alue fontinKoko {0, 144};
+// The hours of the day that the week window's day grids show at once, and the first of them.
+constexpr Alue tunteja {1, 24};
+constexpr Alue ensimmainenTunti {0, 23};
+// A toolbar's size mode (0 default, 1 regular, 2 small) and display mode (0 default, 1 picture
+// and label, 2 picture, 3 label).
+constexpr Alue tyokalupalkinKoko {0, 2};
+constexpr Alue tyokalupalkinMuoto {0, 3};
+
 template<qint64 App::*M>
 Avain kokonais(QStringView nimi)
 {
@@ -35,17 +51,29 @@ Avain kokonais(QStringView nimi)
         }};
 }
 
-// An index into a table of the program: a value beyond the table is taken as its nearest end.
-template<qint64 App::*M, qint64 Alin, qint64 Ylin>
+// A number that sizes, counts, indexes or loops: a value beyond its range is taken as the nearest end, so
+// that a damaged or hostile file cannot ask for a huge window or an endless loop.
+template<qint64 App::*M, Alue A>
 Avain rajattu(QStringView nimi)
 {
     return {nimi,
         [](App &app, QStringView v) {
-            app.*M = std::clamp<qint64>(kokonaisluku(v), Alin, Ylin);
+            app.*M = std::clamp<qint64>(kokonaisluku(v), A.alin, A.ylin);
         },
         [](const App &app) -> Kirjoitettu {
             return QString::number(app.*M);
+        },
+        A,
+        [](const App &app) {
+            return app.*M;
         }};
+}
+
+// An index into a table of the program (0 to its last index), or a range of one setting.
+template<qint64 App::*M, qint64 Alin, qint64 Ylin>
+Avain rajattu(QStringView nimi)
+{
+    return rajattu<M, Alue {Alin, Ylin}>(nimi);
 }
 
 template<bool App::*M>
@@ -72,15 +100,19 @@ Avain lippuAlkio(QStringView nimi)
         }};
 }
 
-template<auto M, size_t I>
-Avain kokonaisAlkio(QStringView nimi)
+template<auto M, size_t I, Alue A>
+Avain rajattuAlkio(QStringView nimi)
 {
     return {nimi,
         [](App &app, QStringView v) {
-            (app.*M).at(I) = kokonaisluku(v);
+            (app.*M).at(I) = std::clamp<qint64>(kokonaisluku(v), A.alin, A.ylin);
         },
         [](const App &app) -> Kirjoitettu {
             return QString::number((app.*M).at(I));
+        },
+        A,
+        [](const App &app) {
+            return qint64((app.*M).at(I));
         }};
 }
 
@@ -162,12 +194,12 @@ void lueSarakeleveydet(App &app, QStringView v)
 }
 
 const Avain taulu[] = {
-    kokonais<&App::selainleft>(u"selainleft"),
-    kokonais<&App::selaintop>(u"selaintop"),
-    kokonais<&App::yksileft>(u"yksileft"),
-    kokonais<&App::vkaltop>(u"vkaltop"),
-    kokonais<&App::vkalleft>(u"vkalleft"),
-    kokonais<&App::yksitop>(u"yksitop"),
+    rajattu<&App::selainleft, ikkunanPaikka>(u"selainleft"),
+    rajattu<&App::selaintop, ikkunanPaikka>(u"selaintop"),
+    rajattu<&App::yksileft, ikkunanPaikka>(u"yksileft"),
+    rajattu<&App::vkaltop, ikkunanPaikka>(u"vkaltop"),
+    rajattu<&App::vkalleft, ikkunanPaikka>(u"vkalleft"),
+    rajattu<&App::yksitop, ikkunanPaikka>(u"yksitop"),
     {u"vkkorkk",
         [](App &app, QStringView v) {
             app.viikkokalenteri.gkokoMuunnosMaara = kokonaisluku(v);
@@ -176,9 +208,9 @@ const Avain taulu[] = {
             return QString::number(app.viikkokalenteri.gkokoMuunnosMaara);
         }},
     base64<&App::vuosikaleFontti>(u"vkalfon"),
-    kokonais<&App::vuosikaleFonttiKoko>(u"vkalfko"),
+    rajattu<&App::vuosikaleFonttiKoko, fontinKoko>(u"vkalfko"),
     base64<&App::kuukausikalenterinFontti>(u"kkalfon"),
-    kokonais<&App::kuukausikalenterinFontinKoko>(u"kkalfko"),
+    rajattu<&App::kuukausikalenterinFontinKoko, fontinKoko>(u"kkalfko"),
     rajattu<&App::vuosikaleIkkunankoko, 0, 3>(u"vkalikkok"),
     lippu<&App::vuosikaleVari>(u"vkalvar"),
     lippu<&App::vuosikaleReunalinjat>(u"vkalreu"),
@@ -205,7 +237,7 @@ const Avain taulu[] = {
     lippu<&App::PPA5naytaAjat>(u"PPA5naytaAjat"),
     lippu<&App::naytaSelainKalenterit>(u"nasekal"),
     lippu<&App::tarkistaUusiVersio>(u"paivita"),
-    kokonais<&App::tarkistauusiVersioi>(u"paivita1"),
+    rajattu<&App::tarkistauusiVersioi, 0, 2>(u"paivita1"),
     // Seconds of the last update check: read with the fraction, written as a whole number.
     {u"paivita2",
         [](App &app, QStringView v) {
@@ -227,7 +259,7 @@ const Avain taulu[] = {
         [](const App &app) -> std::optional<QString> {
             return g_asetavarit(app.viikkokalenteri);
         }},
-    kokonais<&App::viikkojakaja>(u"vkkjakaja"),
+    rajattu<&App::viikkojakaja, ikkunanMitta>(u"vkkjakaja"),
     rajattu<&App::PPA5variValinta, 0, 7>(u"PPA5variValinta"),
     rajattu<&App::PPA5kkvavariValinta, 0, 7>(u"PPA5kkvavariValinta"),
     rajattu<&App::PPA5TulostusValinta, 0, 2>(u"PPA5TulostusValinta"),
@@ -237,12 +269,13 @@ const Avain taulu[] = {
     lippu<&App::tyokalupainikeohjetekstinakyy>(u"pplkkiohje"),
     lippu<&App::selainpienikoko>(u"selainpienikoko"),
     lippu<&App::selaimenLeveysPieni>(u"selainleveyspieni"),
-    kokonais<&App::selaimenKorkeus>(u"selainkor"),
-    kokonais<&App::selaimenLeveys>(u"selainlev"),
-    kokonais<&App::tapaikkutop>(u"ptikt"),
-    kokonais<&App::tapaikkuleft>(u"ptikl"),
+    rajattu<&App::selaimenKorkeus, ikkunanMitta>(u"selainkor"),
+    rajattu<&App::selaimenLeveys, ikkunanMitta>(u"selainlev"),
+    rajattu<&App::tapaikkutop, ikkunanPaikka>(u"ptikt"),
+    rajattu<&App::tapaikkuleft, ikkunanPaikka>(u"ptikl"),
     rajattu<&App::munakellonAani, 0, 128>(u"munakelloaani"),
-    kokonais<&App::munakellonAanenKesto>(u"munakellonaanenpituus"),
+    // Seconds, times 1000 for a timer's milliseconds.
+    rajattu<&App::munakellonAanenKesto, 0, 3600>(u"munakellonaanenpituus"),
     lippu<&App::sekkarillaOnPohjakuva>(u"sekkarinpohjakuva"),
     lippu<&App::zivoziroKeltaMustaNumerot>(u"sekkarinnumeropohjam"),
     lippu<&App::naytaSelitysTapahtumakentalla>(u"ntsltstpmklla"),
@@ -256,31 +289,33 @@ const Avain taulu[] = {
             return base64Rivit(app.infoteksti()).replace(u"\r\n"_s, u"<@>"_s);
         }},
     base64<&App::infotekstinfontti>(u"infotekstifontti"),
-    kokonais<&App::infotekstinkoko>(u"infotekstikoko"),
+    rajattu<&App::infotekstinkoko, fontinKoko>(u"infotekstikoko"),
     lippu<&App::infotekstinrullaus>(u"infotekstinrullaus"),
     lippu<&App::infotekstinkeskitys>(u"infotekstinkeskitys"),
-    kokonais<&App::infotekstinrullausnopeus>(u"infotekstinrullausnopeus"),
-    kokonais<&App::deadlineetumatka>(u"deadlineetumatka"),
+    // The banner's step period in milliseconds: 0 would redraw without a pause.
+    rajattu<&App::infotekstinrullausnopeus, 1, 60000>(u"infotekstinrullausnopeus"),
+    // Days, times 86400 for seconds: a hundred years either way.
+    rajattu<&App::deadlineetumatka, -36500, 36500>(u"deadlineetumatka"),
     lippuAlkio<&App::naytaTehtavaListanKohteet, 0>(u"naytaTehtavaListanKohteet0"),
     lippuAlkio<&App::naytaTehtavaListanKohteet, 1>(u"naytaTehtavaListanKohteet1"),
     lippuAlkio<&App::naytaTehtavaListanKohteet, 2>(u"naytaTehtavaListanKohteet2"),
     lippuAlkio<&App::naytaTehtavaListanKohteet, 3>(u"naytaTehtavaListanKohteet3"),
     lippu<&App::naytaTehtavalistanVanhat>(u"naytaTehtavalistanVanhat"),
-    kokonaisAlkio<&App::tehtavaIkkunaLeTo, 0>(u"tehtavaIkkunaLeTo0"),
-    kokonaisAlkio<&App::tehtavaIkkunaLeTo, 1>(u"tehtavaIkkunaLeTo1"),
-    kokonaisAlkio<&App::tehtavaIkkunaWiHe, 0>(u"tehtavaIkkunaWiHe0"),
-    kokonaisAlkio<&App::tehtavaIkkunaWiHe, 1>(u"tehtavaIkkunaWiHe1"),
+    rajattuAlkio<&App::tehtavaIkkunaLeTo, 0, ikkunanPaikka>(u"tehtavaIkkunaLeTo0"),
+    rajattuAlkio<&App::tehtavaIkkunaLeTo, 1, ikkunanPaikka>(u"tehtavaIkkunaLeTo1"),
+    rajattuAlkio<&App::tehtavaIkkunaWiHe, 0, ikkunanMitta>(u"tehtavaIkkunaWiHe0"),
+    rajattuAlkio<&App::tehtavaIkkunaWiHe, 1, ikkunanMitta>(u"tehtavaIkkunaWiHe1"),
     rajattu<&App::tehtavaLajitteluValinta, 0, 6>(u"tehtavaLajitteluValinta"),
-    kokonais<&App::tehtavaLajitteluSuunta>(u"tehtavaLajitteluSuunta"),
+    rajattu<&App::tehtavaLajitteluSuunta, 0, 1>(u"tehtavaLajitteluSuunta"),
     {u"tehtavaListasarakeleveys",
         lueSarakeleveydet,
         [](const App &app) -> std::optional<QString> {
             return app.tehtavalistansarakeleveydet.join(u'\t');
         }},
-    kokonaisAlkio<&App::juhlapaivaikkunanPaikka, 0>(u"juhlapaivaikkunanPaikka0"),
-    kokonaisAlkio<&App::juhlapaivaikkunanPaikka, 1>(u"juhlapaivaikkunanPaikka1"),
-    kokonaisAlkio<&App::juhlapaivaikkunanKoko, 0>(u"juhlapaivaikkunanKoko0"),
-    kokonaisAlkio<&App::juhlapaivaikkunanKoko, 1>(u"juhlapaivaikkunanKoko1"),
+    rajattuAlkio<&App::juhlapaivaikkunanPaikka, 0, ikkunanPaikka>(u"juhlapaivaikkunanPaikka0"),
+    rajattuAlkio<&App::juhlapaivaikkunanPaikka, 1, ikkunanPaikka>(u"juhlapaivaikkunanPaikka1"),
+    rajattuAlkio<&App::juhlapaivaikkunanKoko, 0, ikkunanMitta>(u"juhlapaivaikkunanKoko0"),
+    rajattuAlkio<&App::juhlapaivaikkunanKoko, 1, ikkunanMitta>(u"juhlapaivaikkunanKoko1"),
     rajattu<&App::juhlapaivaHakuavain, 0, 2>(u"juhlapaivaHakuavain"),
     lippu<&App::ipnumeroNakyy>(u"ipnronkyy"),
     // The opacity in tenths: 0.85 is written 8.5.
@@ -308,9 +343,9 @@ const Avain taulu[] = {
     lippu<&App::selainNykypaivaanEpaAktiivisena>(u"selnykpaibool"),
     rajattu<&App::ylimaarainenRivivaliNimipaivaryhmienValissa, 0, 3>(u"ylimaarRiviNryhmienValissa"),
     kokonais<&App::selainNykypaivaanEpaAktiivisenaAika>(u"selnykpaiarvo"),
-    kokonais<&App::muistionLeveys>(u"muistionleveys"),
-    kokonais<&App::muistionKorkeus>(u"muistionKorkeus"),
-    kokonais<&App::muistionSplitterinPaikka>(u"muistionsplitteri"),
+    rajattu<&App::muistionLeveys, ikkunanMitta>(u"muistionleveys"),
+    rajattu<&App::muistionKorkeus, ikkunanMitta>(u"muistionKorkeus"),
+    rajattu<&App::muistionSplitterinPaikka, ikkunanMitta>(u"muistionsplitteri"),
     lippu<&App::iCal_siirra_paivittaistapahtumat>(u"iclsiirratapahtumat"),
     lippu<&App::iCal_siirra_juhlapaivat>(u"iclsiirrajuhlapvt"),
     lippu<&App::iCal_siirra_viikkonumerot>(u"iclsiirraviikkonrot"),
@@ -320,15 +355,16 @@ const Avain taulu[] = {
     lippu<&App::iCal_siirra_ortoNimi>(u"icalorni"),
     vari<&App::isoNumeroKangasTaustaVari>(u"isoNumeroKangasTaustaVari"),
     vari<&App::isoNumeroKangasTekstiVari>(u"isoNumeroKangasTekstiVari"),
-    kokonais<&App::iCal_siirto_siirtomaara>(u"icalsrtomaar"),
-    kokonais<&App::iCal_siirto_siirtotaajuus>(u"icalsrtotaaj"),
+    // Months that one transfer covers, and days between transfers: a hundred years at most.
+    rajattu<&App::iCal_siirto_siirtomaara, 0, 1200>(u"icalsrtomaar"),
+    rajattu<&App::iCal_siirto_siirtotaajuus, 0, 36500>(u"icalsrtotaaj"),
     kokonais<&App::iCal_siirto_viimeksiSiirretty>(u"icalsrtoviim"),
     lippu<&App::iCal_siirto_tehdaanAutomaattisesti>(u"icalsrtoautm"),
     base64<&App::Paivyri_fontti_kkale_vkp>(u"Paivyri_fontti_kkale_vkp"),
     base64<&App::Paivyri_fontti_kkale_ots>(u"Paivyri_fontti_kkale_ots"),
     base64<&App::Paivyri_fontti_tapaht_txt>(u"Paivyri_fontti_tapaht_txt"),
     base64<&App::Paivyri_fontti_tapaht_ots>(u"Paivyri_fontti_tapaht_ots"),
-    kokonais<&App::paivyriLeveys>(u"paivyriLeveys"),
+    rajattu<&App::paivyriLeveys, ikkunanMitta>(u"paivyriLeveys"),
     lippu<&App::PaivyriNaytaRuudukko>(u"PaivyriNaytaRuudukko"),
     rajattu<&App::kuukausikalenterinIkkunanKoko, 0, 4>(u"kkalIkkok"),
     lippu<&App::ViikkokalenteriNaytaIsonKuukausikalenterinViivat>(u"ViikkokalenteriNaytaIsonKuukausikalenterinViivat"),
@@ -347,25 +383,25 @@ const Avain taulu[] = {
         [](const App &) -> std::optional<QString> {
             return u"%1|%2|%3"_s.arg(ORVELIA_VERSION_MAJOR).arg(ORVELIA_VERSION_MINOR).arg(ORVELIA_VERSION_PATCH);
         }},
-    kokonais<&App::ViikkokalenterinPeruskirjasimenKoko>(u"ViikkokalenterinPeruskirjasimenKoko"),
-    kokonais<&App::Viikkokalenteri_paivittais_tuntejaKerralla>(u"Viikkokalenteri_paivittais_tuntejaKerralla"),
-    kokonais<&App::Viikkokalenteri_paivittais_AikaAlkaa>(u"Viikkokalenteri_paivittais_AikaAlkaa"),
+    rajattu<&App::ViikkokalenterinPeruskirjasimenKoko, fontinKoko>(u"ViikkokalenterinPeruskirjasimenKoko"),
+    rajattu<&App::Viikkokalenteri_paivittais_tuntejaKerralla, tunteja>(u"Viikkokalenteri_paivittais_tuntejaKerralla"),
+    rajattu<&App::Viikkokalenteri_paivittais_AikaAlkaa, ensimmainenTunti>(u"Viikkokalenteri_paivittais_AikaAlkaa"),
     lippu<&App::Viikkokalenteri_tyokalupalkkiNakyy>(u"Viikkokalenteri_tyokalupalkkiNakyy"),
-    kokonais<&App::Viikkokalenteri_tyokalupalkinKoko>(u"Viikkokalenteri_tyokalupalkinKoko"),
-    kokonais<&App::Viikkokalenteri_tyokalupalkinMuoto>(u"Viikkokalenteri_tyokalupalkinMuoto"),
+    rajattu<&App::Viikkokalenteri_tyokalupalkinKoko, tyokalupalkinKoko>(u"Viikkokalenteri_tyokalupalkinKoko"),
+    rajattu<&App::Viikkokalenteri_tyokalupalkinMuoto, tyokalupalkinMuoto>(u"Viikkokalenteri_tyokalupalkinMuoto"),
     lippu<&App::paivyri_tyokalupalkkiNakyy>(u"paivyri_tyokalupalkkiNakyy"),
-    kokonais<&App::paivyri_tyokalupalkinKoko>(u"paivyri_tyokalupalkinKoko"),
-    kokonais<&App::paivyri_tyokalupalkinMuoto>(u"paivyri_tyokalupalkinMuoto"),
+    rajattu<&App::paivyri_tyokalupalkinKoko, tyokalupalkinKoko>(u"paivyri_tyokalupalkinKoko"),
+    rajattu<&App::paivyri_tyokalupalkinMuoto, tyokalupalkinMuoto>(u"paivyri_tyokalupalkinMuoto"),
     lippu<&App::Muistio_tyokalupalkkiNakyy>(u"Muistio_tyokalupalkkiNakyy"),
-    kokonais<&App::Muistio_tyokalupalkinKoko>(u"Muistio_tyokalupalkinKoko"),
-    kokonais<&App::Muistio_tyokalupalkinMuoto>(u"Muistio_tyokalupalkinMuoto"),
-    kokonais<&App::otsikkoFontinKoko>(u"otsikkoFontinKoko"),
-    kokonais<&App::valittu_pistekoko>(u"valittu_pistekoko"),
+    rajattu<&App::Muistio_tyokalupalkinKoko, tyokalupalkinKoko>(u"Muistio_tyokalupalkinKoko"),
+    rajattu<&App::Muistio_tyokalupalkinMuoto, tyokalupalkinMuoto>(u"Muistio_tyokalupalkinMuoto"),
+    rajattu<&App::otsikkoFontinKoko, fontinKoko>(u"otsikkoFontinKoko"),
+    rajattu<&App::valittu_pistekoko, fontinKoko>(u"valittu_pistekoko"),
     lippu<&App::tekstivariMusta>(u"tekstivariMusta"),
     vari<&App::pohjavari>(u"pohjavari"),
     lippu<&App::MuistionTekstikenttaLeveaksi>(u"MuistionTekstikenttaLeveaksi"),
-    kokonais<&App::MuistioLeft>(u"MuistioLeft"),
-    kokonais<&App::MuistioTop>(u"MuistioTop"),
+    rajattu<&App::MuistioLeft, ikkunanPaikka>(u"MuistioLeft"),
+    rajattu<&App::MuistioTop, ikkunanPaikka>(u"MuistioTop"),
     lippu<&App::VuosikalellaOnPohjavari>(u"VuosikalellaOnPohjavari"),
     lippu<&App::SeinaKalenterillaOnPohjavari>(u"SeinaKalenterillaOnPohjavari"),
     {u"NakymattomienVari",
@@ -382,7 +418,7 @@ const Avain taulu[] = {
     base64<&App::printteriAsetuksetRVAkvka4>(u"printteriAsetuksetRVAkvka4"),
     base64<&App::printteriAsetuksetRVAkk>(u"printteriAsetuksetRVAkk"),
     base64<&App::printteriAsetuksetRVA4>(u"printteriAsetuksetRVA4"),
-    kokonais<&App::TehtavaListaIkkunanSplitterinPaikka>(u"TehtavaListaIkkunanSplitterinPaikka"),
+    rajattu<&App::TehtavaListaIkkunanSplitterinPaikka, ikkunanMitta>(u"TehtavaListaIkkunanSplitterinPaikka"),
     rajattu<&App::TyopoydanTaustaKalenteri, 0, 5>(u"TyopoydanTaustaKalenteri"),
     rajattu<&App::TyopoydanTaustakalenteriTaajuus, 0, 4>(u"TyopoydanTaustakalenteriTaajuus"),
     sellaisenaan<&App::TyopoytaKalenteriTehtyViimeksi>(u"TyopoytaKalenteriTehtyViimeksi"),
@@ -401,21 +437,22 @@ const Avain taulu[] = {
     lippu<&App::SSG_CBmerkit0>(u"SSG_CBmerkit0"),
     lippu<&App::SSG_CBmerkit1>(u"SSG_CBmerkit1"),
     rajattu<&App::SSG_RBerikoismerkit, 0, 2>(u"SSG_RBerikoismerkit"),
-    kokonais<&App::SSG_merkkimaara>(u"SSG_merkkimaara"),
+    // The password length; 0 until one is stored.
+    rajattu<&App::SSG_merkkimaara, 0, 1024>(u"SSG_merkkimaara"),
     rajattu<&App::KellotauluValinta, 0, 14>(u"KellotauluValinta"),
     rajattu<&App::KelloviisariValinta, 0, 1>(u"KelloviisariValinta"),
     rajattu<&App::KelloSekViisariValinta, 0, 1>(u"KelloSekViisariValinta"),
     lippu<&App::ViikkokalenterinViikkoTekstiKenttaNakyy>(u"ViikkokalenterinViikkoTekstiKenttaNakyy"),
-    kokonais<&App::ViikkokalenterinViikkoTekstiKentanTop>(u"ViikkokalenterinViikkoTekstiKentanTop"),
-    kokonais<&App::KelloIkkunanKoko>(u"KelloIkkunanKoko"),
-    kokonais<&App::KelloIkkunanTop>(u"KelloIkkunanTop"),
-    kokonais<&App::KelloIkkunanLeft>(u"KelloIkkunanLeft"),
+    rajattu<&App::ViikkokalenterinViikkoTekstiKentanTop, ikkunanMitta>(u"ViikkokalenterinViikkoTekstiKentanTop"),
+    rajattu<&App::KelloIkkunanKoko, ikkunanMitta>(u"KelloIkkunanKoko"),
+    rajattu<&App::KelloIkkunanTop, ikkunanPaikka>(u"KelloIkkunanTop"),
+    rajattu<&App::KelloIkkunanLeft, ikkunanPaikka>(u"KelloIkkunanLeft"),
     lippu<&App::HarmaaKuuntila>(u"HarmaaKuuntila"),
     rajattu<&App::PPA5PienennysValinta, 0, 3>(u"PPA5PienennysValinta"),
     paikallinenDesimaali<&App::PP5AYlaReunaMuutos>(u"PP5AYlaReunaMuutos"),
     paikallinenDesimaali<&App::PPA5VasenreunaMuutos>(u"PPA5VasenreunaMuutos"),
-    kokonais<&App::PaivakirjanLeft>(u"PaivakirjanLeft"),
-    kokonais<&App::PaivakirjanTop>(u"PaivakirjanTop"),
+    rajattu<&App::PaivakirjanLeft, ikkunanPaikka>(u"PaivakirjanLeft"),
+    rajattu<&App::PaivakirjanTop, ikkunanPaikka>(u"PaivakirjanTop"),
     rajattu<&App::PaivakirjanPagePanelArvo, 0, 1>(u"PaivakirjanPagePanelArvo"),
     lippu<&App::ViikkokalenterinTuntinayttoLyhyt>(u"ViikkokalenterinTuntinayttoLyhyt"),
     vari<&App::KellonPohjaVari>(u"KellonPohjavari"),
@@ -449,7 +486,11 @@ const Avain taulu[] = {
         [](App &app, QStringView v) {
             app.asetuksetSivu = std::clamp<qint64>(kokonaisluku(v), 0, 7);
         },
-        nullptr},
+        nullptr,
+        Alue {0, 7},
+        [](const App &app) {
+            return qint64(app.asetuksetSivu);
+        }},
 };
 
 } // namespace

@@ -11,6 +11,12 @@ class App;
 namespace prefs::detail
 {
 
+// The closed range of a number, both ends included.
+struct Alue {
+    qint64 alin;
+    qint64 ylin;
+};
+
 // One key of the preferences: how its value is read into App and written from it. Both readers
 // and the writer work from the one table, so a key cannot read and write in two forms.
 struct Avain {
@@ -19,6 +25,10 @@ struct Avain {
     // The value to write, or no record (a record written only while its setting is set). Null for
     // a key that is read but never written.
     std::optional<QString> (*kirjoita)(const App &app);
+    // A number that sizes, counts, indexes or loops: the range that reading clamps it to, and its
+    // value in App. No range for every other key.
+    std::optional<Alue> alue = std::nullopt;
+    qint64 (*luku)(const App &app) = nullptr;
 };
 
 // Every key, in the order of the written records; the read-only key "asetuksetsivu" last.

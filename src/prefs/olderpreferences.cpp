@@ -175,11 +175,12 @@ const QSet<QString> &vanhatAvaimetPienin()
 
 } // namespace
 
-void luePreferenssit_ov6(App &app, QStringView text)
+bool luePreferenssit_ov6(App &app, QStringView text)
 {
     if (text.isEmpty()) {
-        return;
+        return false;
     }
+    bool tunnettu = false;
     const QString lines = globaalitTermit::KorjaaEndofline(text.toString());
     for (const QStringView line : QStringView(lines).split(u'\n')) {
         // Field 0 is the key and field 1 the value; a value ends at its first comma.
@@ -189,8 +190,10 @@ void luePreferenssit_ov6(App &app, QStringView text)
         }
         if (const detail::Avain *avain = detail::etsi(fields[0])) {
             avain->lue(app, fields[1]);
+            tunnettu = true;
         }
     }
+    return tunnettu;
 }
 
 } // namespace prefs

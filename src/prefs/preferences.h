@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class App;
 
@@ -8,18 +9,40 @@ class App;
 namespace prefs
 {
 
+// How reading the preferences file at start-up went.
+struct Lukutulos {
+    enum class Tila {
+        Luettu, // read, or there is no file yet
+        Lukematon, // the file could not be read: it is kept, and quitting does not replace it
+        Varmuuskopioitu, // the file held no preferences: its copy "<file>.bak" is kept beside it
+    };
+    Tila tila = Tila::Luettu;
+    QString tiedosto; // the file that was read, when one exists
+};
+
 // Start-up: reads the preferences file into the settings of `app`, which hold their start values.
 // A setting without a record keeps its value; a malformed record is skipped or read as its form's
-// fallback, and reading always goes on. Returns false when a preferences file exists but cannot be
-// read: then App::preferenssejaEiTallenneta is set, so that quitting does not replace that file.
-bool luePreferenssit(App &app);
+// fallback, and reading always goes on. A file that exists but cannot be read sets
+// App::preferenssejaEiTallenneta, so that quitting does not replace it. A file that reads but is
+// no preferences text (empty, binary, cut before its first record) is copied to "<file>.bak"
+// before quitting replaces it; when the copy fails, it is treated as unreadable.
+[[nodiscard]] Lukutulos luePreferenssit(App &app);
+
+// The message that tells the user of a reading that was not plain; empty for Tila::Luettu.
+[[nodiscard]] QString lukuilmoitus(const Lukutulos &tulos);
 
 // Reads a preferences text: the current form when it begins with the version record (letter case
-// ignored) or holds the record marker, else the older line-per-setting form.
-void luePreferenssiteksti(App &app, QStringView text);
+// ignored) or holds the record marker, else the older line-per-setting form. False when the text
+// is neither: no version record, no marker and no line with a key of the older form.
+bool luePreferenssiteksti(App &app, QStringView text);
 
-// The older line-per-setting form: key, comma and value on each line, any line ends.
-void luePreferenssit_ov6(App &app, QStringView text);
+// The older line-per-setting form: key, comma and value on each line, any line ends. False when
+// no line holds a key of that form.
+bool luePreferenssit_ov6(App &app, QStringView text);
+
+// The keys whose number in `app` lies outside the range that reading clamps it to: none after
+// reading any text into settings that start in range.
+[[nodiscard]] QStringList rajojenUlkopuolella(const App &app);
 
 // The preferences text of the current settings: the version record "Orvelia7Pref,1", then one
 // record per setting, each after the marker "</tqvOrveliaPref>".

@@ -9,20 +9,28 @@
 namespace preferenssimoduli
 {
 
-std::optional<QString> pref_lue_mac_preferenssit()
+QString luettavaTiedosto()
 {
     for (const QStringView name : {tiedostonNimi, vanhaTiedostonNimi}) {
         const QString path = platform::folders::preferencesFile(name.toString());
-        if (!QFileInfo::exists(path)) {
-            continue;
+        if (QFileInfo::exists(path)) {
+            return path;
         }
-        auto text = platform::textfile::read(path);
-        if (!text) {
-            qCWarning(lcPrefs) << "cannot read the preferences" << path;
-        }
-        return text;
     }
     return QString();
+}
+
+std::optional<QString> pref_lue_mac_preferenssit()
+{
+    const QString path = luettavaTiedosto();
+    if (path.isEmpty()) {
+        return QString();
+    }
+    auto text = platform::textfile::read(path);
+    if (!text) {
+        qCWarning(lcPrefs) << "cannot read the preferences" << path;
+    }
+    return text;
 }
 
 std::optional<QString> sijoitaPrefTiedot()

@@ -14,6 +14,10 @@ namespace preferenssimoduli
 inline constexpr QStringView tiedostonNimi = u"Orvelia7Pref";
 inline constexpr QStringView vanhaTiedostonNimi = u"OrveliaPref";
 
+// The path of "Orvelia7Pref" when it exists, else of "OrveliaPref" when that exists, else the
+// empty text.
+[[nodiscard]] QString luettavaTiedosto();
+
 // The whole text of "Orvelia7Pref" when it exists, else of "OrveliaPref" when that exists, else
 // the empty text. No value when the file that exists cannot be read.
 [[nodiscard]] std::optional<QString> pref_lue_mac_preferenssit();

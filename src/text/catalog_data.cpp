@@ -890,6 +890,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"preferenssimoduli.asetustiedostoLukematon", u"Asetustiedostoa ei voitu lukea. Ohjelma käyttää oletusasetuksia eikä kirjoita asetustiedoston päälle."},
+    CatalogEntry{u"preferenssimoduli.asetustiedostoVarmuuskopioitu", u"Asetustiedostosta %1 ei voitu lukea asetuksia. Ohjelma käyttää oletusasetuksia, ja alkuperäinen tiedosto on tallessa nimellä %2."},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", u"Tiedosto: %1\nSyy: %2"},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", u"Tiedostoa ei luotu"},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", u"Tiedostoa ei voitu avata."},

@@ -294,6 +294,29 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     EXPECT_EQ(ymparisto.viestit.size(), 1);
 }
 
+TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReportedOnce)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\x00\x01\xff\xfe\x89PNG\r\n", 9)}) {
+        SCOPED_TRACE(bytes.isEmpty() ? "empty" : "binary");
+        Ymparisto ymparisto;
+        const QString asetukset = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+        ASSERT_TRUE(platform::textfile::writeBytes(asetukset, bytes));
+        {
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+            EXPECT_TRUE(ohjelma.Event_Close());
+        }
+        ASSERT_EQ(ymparisto.viestit.size(), 1);
+        EXPECT_TRUE(ymparisto.viestit[0].contains(QDir::toNativeSeparators(asetukset + u".bak"_s)));
+        EXPECT_EQ(platform::textfile::readBytes(asetukset + u".bak"_s), bytes);
+        const auto teksti = platform::textfile::read(asetukset);
+        ASSERT_TRUE(teksti);
+        EXPECT_TRUE(teksti->startsWith(u"Orvelia7Pref,"_s));
+        QFile::remove(asetukset + u".bak"_s);
+    }
+}
+
 TEST(Ohjelma, QuittingReportsASaveThatFailed)
 {
     Ymparisto ymparisto;

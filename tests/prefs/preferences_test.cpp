@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <functional>
@@ -370,7 +371,7 @@ TEST(Preferences, RoundTripRestoresEveryPersistedSetting)
     // Through the file, as at quit and the next start.
     ASSERT_TRUE(prefs::talletapreferenssit(app));
     App luettu;
-    ASSERT_TRUE(prefs::luePreferenssit(luettu));
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
     for (const Asetus &asetus : asetukset) {
         SCOPED_TRACE(asetus.avain.toStdString());
         EXPECT_TRUE(asetus.sama(app, luettu));
@@ -717,6 +718,86 @@ TEST(Preferences, TableIndexesAreClampedToTheirTables)
     }
 }
 
+TEST(Preferences, HostileNumbersAreClampedToTheirRanges)
+{
+    struct Case {
+        const char *name;
+        QString record;
+        qint64 App::*setting;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"week hours beyond a day", u"Viikkokalenteri_paivittais_tuntejaKerralla,1000000000"_s, &App::Viikkokalenteri_paivittais_tuntejaKerralla, 24},
+        {"no week hours", u"Viikkokalenteri_paivittais_tuntejaKerralla,0"_s, &App::Viikkokalenteri_paivittais_tuntejaKerralla, 1},
+        {"week hours in range", u"Viikkokalenteri_paivittais_tuntejaKerralla,24"_s, &App::Viikkokalenteri_paivittais_tuntejaKerralla, 24},
+        {"first hour after the day", u"Viikkokalenteri_paivittais_AikaAlkaa,25"_s, &App::Viikkokalenteri_paivittais_AikaAlkaa, 23},
+        {"first hour before the day", u"Viikkokalenteri_paivittais_AikaAlkaa,-4"_s, &App::Viikkokalenteri_paivittais_AikaAlkaa, 0},
+        {"week window of the largest int wide", u"selainlev,2147483647"_s, &App::selaimenLeveys, 16384},
+        {"week window of the largest int high", u"selainkor,2147483647"_s, &App::selaimenKorkeus, 16384},
+        {"width beyond 64 bits", u"selainlev,99999999999999999999999"_s, &App::selaimenLeveys, 16384},
+        {"negative height reads as not stored", u"selainkor,-5"_s, &App::selaimenKorkeus, 0},
+        {"width in range", u"selainlev,16384"_s, &App::selaimenLeveys, 16384},
+        {"planner width", u"paivyriLeveys,1000000000"_s, &App::paivyriLeveys, 16384},
+        {"memo height", u"muistionKorkeus,40000"_s, &App::muistionKorkeus, 16384},
+        {"clock side", u"KelloIkkunanKoko,123456789"_s, &App::KelloIkkunanKoko, 16384},
+        {"week divider", u"vkkjakaja,-1"_s, &App::viikkojakaja, 0},
+        {"splitter", u"TehtavaListaIkkunanSplitterinPaikka,70000"_s, &App::TehtavaListaIkkunanSplitterinPaikka, 16384},
+        {"place far left", u"selainleft,-2147483648"_s, &App::selainleft, -32768},
+        {"place far down", u"KelloIkkunanTop,9223372036854775807"_s, &App::KelloIkkunanTop, 32767},
+        {"week font size", u"ViikkokalenterinPeruskirjasimenKoko,100000"_s, &App::ViikkokalenterinPeruskirjasimenKoko, 144},
+        {"banner font size", u"infotekstikoko,-3"_s, &App::infotekstinkoko, 0},
+        {"toolbar size mode", u"Viikkokalenteri_tyokalupalkinKoko,5"_s, &App::Viikkokalenteri_tyokalupalkinKoko, 2},
+        {"toolbar display mode", u"paivyri_tyokalupalkinMuoto,7"_s, &App::paivyri_tyokalupalkinMuoto, 3},
+        {"update interval choice", u"paivita1,9"_s, &App::tarkistauusiVersioi, 2},
+        {"sort direction", u"tehtavaLajitteluSuunta,5"_s, &App::tehtavaLajitteluSuunta, 1},
+        {"egg-timer sound seconds", u"munakellonaanenpituus,9999999"_s, &App::munakellonAanenKesto, 3600},
+        {"banner step without a pause", u"infotekstinrullausnopeus,0"_s, &App::infotekstinrullausnopeus, 1},
+        {"deadline days back", u"deadlineetumatka,-1000000000000000"_s, &App::deadlineetumatka, -36500},
+        {"months of a transfer", u"icalsrtomaar,1000000000"_s, &App::iCal_siirto_siirtomaara, 1200},
+        {"days between transfers", u"icalsrtotaaj,1000000000"_s, &App::iCal_siirto_siirtotaajuus, 36500},
+        {"password length", u"SSG_merkkimaara,100000000"_s, &App::SSG_merkkimaara, 1024},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        prefs::luePreferenssiteksti(app, tiedosto({c.record}));
+        EXPECT_EQ(app.*c.setting, c.expected);
+    }
+
+    // An element of a size, and a record of the older form.
+    App app;
+    prefs::luePreferenssiteksti(app, tiedosto({u"tehtavaIkkunaWiHe1,1000000000000"_s, u"juhlapaivaikkunanPaikka0,-99999"_s}));
+    EXPECT_EQ(app.tehtavaIkkunaWiHe, (std::array<qint64, 2> {0, 16384}));
+    EXPECT_EQ(app.juhlapaivaikkunanPaikka, (std::array<qint64, 2> {-32768, 0}));
+    App older;
+    prefs::luePreferenssit_ov6(older, u"selainlev,2147483647\r\nViikkokalenteri_paivittais_tuntejaKerralla,1000000000\r\n"_s);
+    EXPECT_EQ(older.selaimenLeveys, 16384);
+    EXPECT_EQ(older.Viikkokalenteri_paivittais_tuntejaKerralla, 24);
+}
+
+// Every written key gets the extremes of a number: whatever a key reads, a ranged setting stays in
+// its range. The check itself finds a value set past its range.
+TEST(Preferences, EveryRangedSettingStaysInItsRangeWhateverIsRead)
+{
+    EXPECT_EQ(prefs::rajojenUlkopuolella(App()), QStringList());
+    App liian;
+    liian.selaimenLeveys = 2147483647;
+    liian.tehtavaIkkunaWiHe[1] = -1;
+    EXPECT_EQ(prefs::rajojenUlkopuolella(liian), (QStringList {u"selainlev"_s, u"tehtavaIkkunaWiHe1"_s}));
+
+    const QStringList keys = avaimet(prefs::preferenssiteksti(App()));
+    for (const QString &value : {u"9223372036854775807"_s, u"-9223372036854775808"_s, u"1e400"_s, u"-0.5"_s}) {
+        SCOPED_TRACE(value.toStdString());
+        QStringList records;
+        for (const QString &key : keys) {
+            records << key + u',' + value;
+        }
+        App app;
+        prefs::luePreferenssiteksti(app, tiedosto(records));
+        EXPECT_EQ(prefs::rajojenUlkopuolella(app), QStringList());
+    }
+}
+
 TEST(Preferences, VersionTest)
 {
     struct Case {
@@ -813,20 +894,20 @@ TEST(PreferencesFile, CurrentFileIsReadBeforeTheOlderOne)
     const QString older = platform::folders::preferencesFile(u"OrveliaPref"_s);
     {
         App app;
-        EXPECT_TRUE(prefs::luePreferenssit(app));
+        EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
         EXPECT_EQ(prefs::preferenssiteksti(app), prefs::preferenssiteksti(App()));
     }
     ASSERT_TRUE(platform::textfile::write(older, u"vkalfko,11\r\nhalyp,0\r\n"_s));
     {
         App app;
-        EXPECT_TRUE(prefs::luePreferenssit(app));
+        EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
         EXPECT_EQ(app.vuosikaleFonttiKoko, 11);
         EXPECT_FALSE(app.halytysOnPaalla);
     }
     ASSERT_TRUE(platform::textfile::write(current, u"Orvelia7Pref,1</tqvOrveliaPref>vkalfko,12"_s));
     {
         App app;
-        EXPECT_TRUE(prefs::luePreferenssit(app));
+        EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
         EXPECT_EQ(app.vuosikaleFonttiKoko, 12);
         EXPECT_TRUE(app.halytysOnPaalla);
     }
@@ -834,7 +915,7 @@ TEST(PreferencesFile, CurrentFileIsReadBeforeTheOlderOne)
     ASSERT_TRUE(platform::textfile::write(current, u"vkalfko,13\n"_s));
     {
         App app;
-        EXPECT_TRUE(prefs::luePreferenssit(app));
+        EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
         EXPECT_EQ(app.vuosikaleFonttiKoko, 13);
     }
     // Quitting writes the current form and leaves the older file alone.
@@ -851,7 +932,7 @@ TEST(PreferencesFile, AnUnreadableFileIsNotReplacedAtQuit)
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     ASSERT_TRUE(QDir().mkpath(current));
     App app;
-    EXPECT_FALSE(prefs::luePreferenssit(app));
+    EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Lukematon);
     EXPECT_TRUE(app.preferenssejaEiTallenneta);
     EXPECT_TRUE(prefs::talletapreferenssit(app));
     EXPECT_TRUE(QFileInfo(current).isDir());
@@ -864,4 +945,90 @@ TEST(PreferencesFile, AFailedWriteKeepsTheOldFileAndSaysSo)
     App app;
     EXPECT_FALSE(prefs::talletapreferenssit(app));
     EXPECT_TRUE(QFileInfo(current).isDir());
+}
+
+TEST(PreferencesFile, HostileValuesLoadBounded)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    ASSERT_TRUE(platform::textfile::write(
+        current, tiedosto({u"Viikkokalenteri_paivittais_tuntejaKerralla,1000000000"_s, u"selainlev,2147483647"_s, u"selainkor,2147483647"_s, u"halyp,0"_s})));
+    App app;
+    EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(app.Viikkokalenteri_paivittais_tuntejaKerralla, 24);
+    EXPECT_EQ(app.selaimenLeveys, 16384);
+    EXPECT_EQ(app.selaimenKorkeus, 16384);
+    EXPECT_FALSE(app.halytysOnPaalla);
+}
+
+// A file that reads but holds no preferences is kept byte for byte beside the file that quitting
+// writes, and the reading says so once.
+TEST(PreferencesFile, AFileWithoutPreferencesIsKeptAsABackupBeforeQuittingReplacesIt)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QByteArray earlierBackup; // a .bak already there, or none
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), QByteArray()},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe,\x01\n", 21), QByteArray()},
+        {"blank lines", QByteArray("\n\n  \r\n"), QByteArray()},
+        {"cut before the version record ends", QByteArray("Orvelia7P"), QByteArray()},
+        {"older form without a known key", QByteArray("tuntematon,1\nhalyp"), QByteArray()},
+        {"an earlier copy is replaced", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
+    };
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QString backup = current + u".bak"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup);
+        ASSERT_TRUE(platform::textfile::writeBytes(current, c.bytes));
+        if (!c.earlierBackup.isNull()) {
+            ASSERT_TRUE(platform::textfile::writeBytes(backup, c.earlierBackup));
+        }
+
+        App app;
+        const prefs::Lukutulos tulos = prefs::luePreferenssit(app);
+        EXPECT_EQ(tulos.tila, prefs::Lukutulos::Tila::Varmuuskopioitu);
+        EXPECT_EQ(tulos.tiedosto, current);
+        EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
+        EXPECT_TRUE(prefs::lukuilmoitus(tulos).contains(QDir::toNativeSeparators(backup)));
+        EXPECT_EQ(prefs::preferenssiteksti(app), prefs::preferenssiteksti(App()));
+
+        // Quitting writes the settings; the copy stays.
+        EXPECT_FALSE(app.preferenssejaEiTallenneta);
+        ASSERT_TRUE(prefs::talletapreferenssit(app));
+        EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
+        EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
+    }
+}
+
+TEST(PreferencesFile, NoFileAndAGoodFileNeedNoBackupNorMessage)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    App fresh;
+    const prefs::Lukutulos none = prefs::luePreferenssit(fresh);
+    EXPECT_EQ(none.tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(prefs::lukuilmoitus(none), QString());
+
+    ASSERT_TRUE(platform::textfile::write(current, u"Orvelia7Pref,1"_s));
+    App app;
+    EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_FALSE(QFileInfo::exists(current + u".bak"_s));
+}
+
+TEST(PreferencesFile, AFileWithoutPreferencesThatCannotBeCopiedIsNotReplaced)
+{
+    // A folder at the copy's name can be neither removed nor written over.
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray binary("\x00\xff\x00", 3);
+    ASSERT_TRUE(platform::textfile::writeBytes(current, binary));
+    ASSERT_TRUE(QDir().mkpath(current + u".bak/sisalla"_s));
+    App app;
+    const prefs::Lukutulos tulos = prefs::luePreferenssit(app);
+    EXPECT_EQ(tulos.tila, prefs::Lukutulos::Tila::Lukematon);
+    EXPECT_FALSE(prefs::lukuilmoitus(tulos).isEmpty());
+    EXPECT_TRUE(app.preferenssejaEiTallenneta);
+    EXPECT_TRUE(prefs::talletapreferenssit(app));
+    EXPECT_EQ(platform::textfile::readBytes(current), binary);
 }

@@ -19,6 +19,7 @@
 #include "platform/rtf.h"
 #include "platform/toolbar.h"
 #include "platform/wallpaper.h"
+#include "prefs/preferences.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "windows/lipunnosto.h"
@@ -601,6 +602,20 @@ TEST_F(IsoKalenteri, HourRangeAndScrolling)
     EXPECT_EQ(w->ScrollBar1->maximum(), 22);
     EXPECT_EQ(w->ScrollBar1->value(), 20);
     EXPECT_EQ(w->tapahtumaKangas[4]->loppuaika, 22);
+}
+
+// A preferences file that asks for a billion hours at once: the grids show the whole day and
+// the window opens and paints at once.
+TEST_F(IsoKalenteri, HostileStoredHoursShowTheWholeDay)
+{
+    prefs::luePreferenssiteksti(app, u"Orvelia7Pref,1</tqvOrveliaPref>Viikkokalenteri_paivittais_tuntejaKerralla,1000000000"_s);
+    IsoKalenteriIkkuna *w = avaa();
+    w->grab();
+    EXPECT_EQ(w->ScrollBar1->maximum(), 0);
+    for (const PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+        EXPECT_EQ(g->alkuaika, 0);
+        EXPECT_EQ(g->loppuaika, 24);
+    }
 }
 
 TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
