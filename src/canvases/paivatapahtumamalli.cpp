@@ -10,6 +10,7 @@
 #include "text/catalog.h"
 
 #include <QPolygonF>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,28 @@ double aikaTunteina(const QString &aika)
     }
     const double tunnit = luku(osat.at(0)) + luku(osat.at(1)) / 60;
     return std::isfinite(tunnit) ? tunnit : 0;
+}
+
+// The bullet between a timed line's time head and its text, as a word of the layout.
+const QString luotiSana = paivatapahtuma_p::aikaErotin.trimmed().toString();
+
+// The length of the longest head of the word, in whole characters as the eye sees them, that is
+// at most `tila` wide; 0 when even the first one is the whole word. At least one character.
+qsizetype mahtuvaAlku(const QString &sana, double tila, const std::function<double(const QString &)> &mitta)
+{
+    QList<qsizetype> rajat;
+    QTextBoundaryFinder rajaaja(QTextBoundaryFinder::Grapheme, sana);
+    for (qsizetype raja = rajaaja.toNextBoundary(); raja > 0 && raja < sana.size(); raja = rajaaja.toNextBoundary()) {
+        rajat.append(raja);
+    }
+    if (rajat.isEmpty()) {
+        return 0;
+    }
+    // Widths grow with the head: find the last one that fits.
+    const auto ohi = std::partition_point(rajat.cbegin() + 1, rajat.cend(), [&](qsizetype raja) {
+        return mitta(sana.left(raja)) <= tila;
+    });
+    return *(ohi - 1);
 }
 
 QString yhdista(const QStringList &sanat, qsizetype alku, qsizetype loppu)
@@ -334,7 +357,9 @@ QList<qsizetype> PaivaTapahtumaMalli::rivitHetkella(qint64 tunti) const
         const double e = luku(loppuOsat.at(0));
         const double m = luku(loppuOsat.at(1));
         const auto t = double(tunti);
-        if ((s <= t && t < e) || (t == e && m > 0)) {
+        // An event without a duration is in its start hour's row, where its box is drawn.
+        const bool kestoton = s == e && luku(alkuOsat.at(1)) == m;
+        if ((s <= t && t < e) || (t == e && (m > 0 || kestoton))) {
             tulos.append(i);
         }
     }
@@ -441,7 +466,9 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         if (!tausta.isValid()) {
             tausta = valkoinen;
         }
-        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(a.alku, a.kesto, sisennys(a.alku));
+        // An event without a duration fills its start hour's row, so that it can be seen.
+        const bool kestoton = a.kesto == 0;
+        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kestoton ? 1 : a.kesto, sisennys(a.alku));
         // An event past midnight has a negative duration: no box.
         if (laatikko.laatikko.height() <= 0) {
             continue;
@@ -550,42 +577,62 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
         }
     }
 
+    // The bullet after the time head goes with the first word of the event's text, so that it
+    // never ends a line on its own. The time head before it is never broken.
+    const qsizetype luoti = sanat.indexOf(luotiSana);
+    const qsizetype ehjat = std::max<qsizetype>(luoti, 0);
+    if (luoti >= 0 && luoti + 1 < sanat.size() && !sanat.at(luoti + 1).isEmpty() && sanat.at(luoti + 1) != rivinvaihtoSana) {
+        sanat[luoti] += u' ' + sanat.takeAt(luoti + 1);
+    }
+
     const double valilyonti = std::trunc(mitta(u" "_s));
     for (const QString &sana : std::as_const(sanat)) {
         sanapituudet.append(sana.isEmpty() ? valilyonti : mitta(sana));
     }
 
-    const qsizetype n = sanat.size() - 1;
+    // Words and widths as the lines take them: a word too wide for a line of its own gives its
+    // head to a line and goes on as its tail.
+    QStringList w = sanat;
+    QList<double> p = sanapituudet;
+    const qsizetype n = w.size() - 1;
     qsizetype rivinAlku = 0;
     while (rivinAlku <= n) {
+        if (rivinAlku >= ehjat && w.at(rivinAlku) != rivinvaihtoSana && p.at(rivinAlku) + valilyonti > leveys) {
+            const qsizetype paa = mahtuvaAlku(w.at(rivinAlku), leveys - valilyonti, mitta);
+            if (paa > 0) {
+                rivit.append(w.at(rivinAlku).left(paa));
+                w[rivinAlku].remove(0, paa);
+                p[rivinAlku] = mitta(w.at(rivinAlku));
+                continue;
+            }
+        }
         double pituus = 0;
         qsizetype k = rivinAlku;
         bool loppui = false;
         while (true) {
-            if (sanat.at(k) == rivinvaihtoSana) {
-                rivit.append(yhdista(sanat, rivinAlku, k));
+            if (w.at(k) == rivinvaihtoSana) {
+                rivit.append(yhdista(w, rivinAlku, k));
                 rivinAlku = k + 1;
                 break;
             }
-            pituus += sanapituudet.at(k) + valilyonti;
+            pituus += p.at(k) + valilyonti;
             if (k == n) {
-                if (pituus > leveys) {
-                    if (n > rivinAlku) {
-                        rivit.append(yhdista(sanat, rivinAlku, n));
-                    }
-                    rivit.append(sanat.at(n));
+                if (pituus > leveys && n > rivinAlku) {
+                    // The last word starts a line of its own.
+                    rivit.append(yhdista(w, rivinAlku, n));
+                    rivinAlku = n;
                 } else {
-                    rivit.append(yhdista(sanat, rivinAlku, n + 1));
+                    rivit.append(yhdista(w, rivinAlku, n + 1));
+                    loppui = true;
                 }
-                loppui = true;
                 break;
             }
             if (pituus > leveys) {
                 if (k == rivinAlku) {
-                    rivit.append(sanat.at(k));
+                    rivit.append(w.at(k));
                     rivinAlku = k + 1;
                 } else {
-                    rivit.append(yhdista(sanat, rivinAlku, k));
+                    rivit.append(yhdista(w, rivinAlku, k));
                     rivinAlku = k;
                 }
                 break;

@@ -118,7 +118,8 @@ public:
     // The nesting count of an event starting at `alku` hours: the events touching its hour.
     [[nodiscard]] qint64 sisennys(double alku) const;
 
-    // What a row shows: the all-day items for −1, else the timed lines that cover the hour.
+    // What a row shows: the all-day items for −1, else the timed lines that cover the hour (one
+    // without a duration covers its start hour).
     // Indices into paivittaistapahtumat, in list order.
     [[nodiscard]] QList<qsizetype> rivitHetkella(qint64 tunti) const;
     // The same lines joined by LF; empty when the row shows nothing.
@@ -128,15 +129,16 @@ public:
     [[nodiscard]] std::optional<QStringList> PalautaTapahtumanAlkuJaTietoHetkelta(qint64 tunti) const;
 
     // Draws the background, rows and either the hour labels or the events, the all-day row, the
-    // scroll triangles (setting their flags) and the right edge. Reads the event-field colour and
-    // the short hour labels from `app`.
+    // scroll triangles (setting their flags) and the right edge. An event without a duration
+    // fills its start hour's row. Reads the event-field colour and the short hour labels from `app`.
     void PiirraGridi(Piirtoalusta &g, const App &app);
     // Lays the text out (asetteleTeksti) and draws the lines that fit the area's height, in the
     // surface's current font, size and colour.
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
-    // slash of a web address, and at the store's line breaks; a word wider than the area stands
-    // alone on its line.
+    // slash of a web address, and at the store's line breaks. The bullet after the time head
+    // stays with the next word; a word wider than the area is broken between characters, except
+    // the time head, which stands alone on its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
 
     // Pictures: each as wide as the column from the top of its hour's row, the later drawn over

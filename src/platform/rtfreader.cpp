@@ -264,6 +264,10 @@ public:
             if (token.kind == Token::Kind::ControlWord && token.word == "bin") {
                 flushBytes();
                 tokenizer.skipBytes(token.hasParameter ? token.parameter : 0);
+                // The data is one character, also where it stands as the fallback of a \uN.
+                if (m_fallbackLeft > 0) {
+                    --m_fallbackLeft;
+                }
                 continue;
             }
             if (m_fallbackLeft > 0 && !skipFallback(token)) {

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "store/tapahtumavarasto.h"
+#include "tallentavaalusta.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/siirratapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
@@ -377,13 +378,13 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteCommands)
 
 TEST_F(PaivaTapahtumaCanvasTest, DeleteTakesThePointedEventNotOneWhoseTextItContains)
 {
-    // "A" (no duration, shown in no row) comes first in the record and its text stands inside
-    // "Bravo A", the event the user pointed at.
-    varasto({u"20240105¶¶10:00†A†0†0†0†PT0H†x1†‡10:00†Bravo A†0†0†0†PT1H†x2†"_s});
+    // "A" (running past midnight, shown in no row) comes first in the record and its text stands
+    // inside "Bravo A", the event the user pointed at.
+    varasto({u"20240105¶¶10:00†A†0†0†0†PT23H†x1†‡10:00†Bravo A†0†0†0†PT1H†x2†"_s});
     auto k = sarake(perjantai);
     ASSERT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), u"10:00–11:00 • Bravo A"_s);
     valitse(*k, 10, u"Poista tapahtuma"_s);
-    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶¶10:00†A†0†0†0†PT0H†x1†"_s);
+    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶¶10:00†A†0†0†0†PT23H†x1†"_s);
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, SeveralEventsAtTheClickedTimeOpenTheDayEntryWindow)
@@ -883,6 +884,59 @@ TEST_F(PaivaTapahtumaCanvasTest, AContextualPressOnlyStoresItsPoint)
 }
 
 // Renders --------------------------------------------------------------------------------------
+
+// Every event shows in the grid with its time head and some of its own text, whatever its
+// duration and however long its first word: the lines are read back from a recorded paint of a
+// column whose one-hour boxes hold two lines (R = 400 ÷ 9, text area 34 pixels high).
+TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
+{
+    struct Case {
+        const char *name;
+        int paiva; // the day of January 2024 whose only entry is merkinta
+        QString merkinta;
+        int leveys; // of the column
+        QString paa; // the time head, the first line
+        QString alku; // what must show after the bullet
+    };
+    const Case cases[] = {
+        {"no duration", 1, u"10:00†Soitto†0†0†0††n1†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
+        {"zero duration", 2, u"10:00†Soitto†0†0†0†PT0H0†n2†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
+        {"no duration at half past", 3, u"10:30†Kahvi†0†0†0††n3†"_s, 150, u"10:30–10:30"_s, u"Kahvi"_s},
+        {"a first word wider than a narrow column", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 90, u"10:00–11:00"_s, u"Hamm"_s},
+        {"a normal event", 5, u"10:00†Palaveri†0†0†0†PT1H†n5†"_s, 150, u"10:00–11:00"_s, u"Palaveri"_s},
+    };
+    QStringList tietueet;
+    for (const Case &c : cases) {
+        tietueet.append(u"2024010%1¶¶"_s.arg(c.paiva) + c.merkinta);
+    }
+    varasto(tietueet);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = sarake(Date(2024, 1, c.paiva));
+        k->resize(c.leveys, 401);
+        QImage kuva(k->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&kuva);
+        TallentavaAlusta g(painter);
+        k->PiirraGridi(g, app);
+
+        // One box, filling the row of hour 10 from its top.
+        const auto laatikot = g.lajia(Piirto::PyoreaTaytto);
+        EXPECT_EQ(laatikot.size(), 1u);
+        if (!laatikot.empty()) {
+            EXPECT_DOUBLE_EQ(laatikot[0].y, k->rivinYla(10 - k->alkuaika + 1) + 3);
+            EXPECT_DOUBLE_EQ(laatikot[0].korkeus, k->rivinKorkeus() - 6);
+        }
+
+        QStringList rivit;
+        for (const Piirto &p : g.lajia(Piirto::Teksti)) {
+            rivit.append(p.teksti);
+        }
+        EXPECT_TRUE(rivit.join(u' ').startsWith(c.paa + u" • "_s + c.alku)) << rivit.join(u'|').toStdString();
+        EXPECT_TRUE(rivit.value(0).startsWith(c.paa));
+        // A click there finds it.
+        EXPECT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), QString(c.paa + u" • "_s + c.merkinta.section(u'†', 1, 1)));
+    }
+}
 
 TEST_F(PaivaTapahtumaCanvasTest, RendersAWeek)
 {

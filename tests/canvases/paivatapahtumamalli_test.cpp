@@ -203,7 +203,9 @@ TEST(PaivaTapahtumaMalli, WhatARowShows)
         {"until then", u"10:00–12:00 • A"_s, 11, u"10:00–12:00 • A"_s},
         {"to midnight", u"22:00–00:00 • A"_s, 23, u"22:00–00:00 • A"_s},
         {"past midnight is in no row", u"23:00–01:00 • A"_s, 23, QString()},
-        {"no duration is in no row", u"09:00–09:00 • A"_s, 9, QString()},
+        {"no duration is in its start hour's row", u"09:00–09:00 • A"_s, 9, u"09:00–09:00 • A"_s},
+        {"no duration is in no later row", u"09:00–09:00 • A"_s, 10, QString()},
+        {"no duration at half past", u"09:30–09:30 • A"_s, 9, u"09:30–09:30 • A"_s},
         {"a damaged head is skipped", u"10–12 • A\n10:00–11:00 • B"_s, 10, u"10:00–11:00 • B"_s},
     };
     for (const Case &c : cases) {
@@ -238,9 +240,17 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"a real line feed", u"Yksi\nKaksi"_s, 200, {u"Yksi"_s, u"Kaksi"_s}},
         {"a web address breaks after its slashes", u"http://a.fi/bb/cc"_s, 70, {u"http://"_s, u"a.fi/bb/"_s, u"cc"_s}},
         {"a web address that fits stays whole", u"http://a.fi/bb"_s, 400, {u"http://a.fi/bb"_s}},
-        {"a long word stands alone, no empty line before it", u"Pitkäsanaaaaaaaaaaa"_s, 50, {u"Pitkäsanaaaaaaaaaaa"_s}},
-        {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s}},
-        {"a long word in the middle", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s, u"cd"_s}},
+        // A word too wide for a line is broken where its head still fits with its space: 6 × 7 + 7 ≤ 50.
+        {"a long word breaks, no empty line before it", u"Pitkäsanaaaaaaaaaaa"_s, 50, {u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a"_s}},
+        {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a"_s}},
+        {"a long word's tail shares its line", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a cd"_s}},
+        {"a letter with its accent is never split", u"e\u0301e\u0301e\u0301"_s, 28, {u"e\u0301"_s, u"e\u0301"_s, u"e\u0301"_s}},
+        {"a character wider than the line stands alone", u"W"_s, 5, {u"W"_s}},
+        {"the bullet stays with the first word", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkä"_s, u"ri"_s}},
+        {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
+        {"the time head is never broken", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00"_s, u"• A"_s}},
+        {"nor before a text that begins with a line break", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00"_s, u"• "_s, u"A"_s}},
+        {"a bullet before a line break", u"10:00–11:00 • \\nKuvaus"_s, 200, {u"10:00–11:00 • "_s, u"Kuvaus"_s}},
         // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
         {"equal to the width stays", u"aaa bbb"_s, 56, {u"aaa bbb"_s}},
         {"one more breaks", u"aaa bbb"_s, 55, {u"aaa"_s, u"bbb"_s}},

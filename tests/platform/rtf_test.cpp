@@ -394,6 +394,7 @@ TEST(Rtf, ReadsTextForms)
         {"field keeps its result", R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt linkki}} loppu})", u"linkki loppu"_s},
         {"field instruction without star", R"({\rtf1 {\field{\fldinst PAGE}{\fldrslt 7}}})", u"7"_s},
         {"picture with binary data", "{\\rtf1 a{\\pict\\bin4 }}}}}b}", u"ab"_s},
+        {"binary data as the fallback of a character", R"({\rtf1\uc1 a\u8364\bin3 {\}b})", u"a€b"_s},
         {"picture as hex", R"({\rtf1 a{\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict 0100}}b})", u"ab"_s},
         {"macOS attachment's file name", R"({\rtf1 a{{\NeXTGraphic kuva.png \width20 \height20}}b})", u"ab"_s},
         {"unknown starred group", R"({\rtf1 a{\*\foo piilossa {\b syvemmällä}}b})", u"ab"_s},
@@ -502,6 +503,15 @@ TEST(Rtf, ReadsFilesOfOtherPrograms)
                 {u"yliviivattu"_s, u"family=Helvetica;size=12;s;align=-"_s},
                 {u"Punainen"_s, u"family=Helvetica;size=12;fg=#fb0207;align=center"_s},
                 {u"Iso"_s, u"family=Times-Roman;size=18;bg=#fffb00;align=right"_s},
+            }},
+        // A picture and an object whose binary data hold braces, backslashes, control words,
+        // line ends and NUL; the text after each must be read, in its own style.
+        {"binaaridata.rtf",
+            u"Ennen kuvaa.\nKuvan jälkeen lihava.\nTulos\nLoppu."_s,
+            {
+                {u"Kuvan"_s, u"family=Arial;size=%1;align=-"_s},
+                {u"lihava"_s, u"family=Arial;size=%1;b;align=-"_s},
+                {u"Loppu"_s, u"family=Arial;size=%1;align=-"_s},
             }},
         {"wordpad_tyylit.rtf",
             u"Hyvää huomenta, åÅ öÖ € €\nlihava kursiivi alleviivattu yliviivattu\npunainen sininen\nščř emoji 😀\nkeskellä\tsarake\nArial 14"_s,
