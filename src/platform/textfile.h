@@ -1,19 +1,42 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
 namespace platform::textfile
 {
 
-// The whole file as UTF-8 text; no value when it is missing or cannot be read.
+// The largest file read: far above any store or settings file of the program, and below what
+// would take the memory of the machine.
+inline constexpr qint64 maxSize = 256 * 1024 * 1024;
+
+// The whole file as UTF-8 text (bytes that are not UTF-8 read as U+FFFD); no value when it is
+// missing, cannot be read, is no regular file (a folder, a FIFO, a device: opening one never
+// waits) or is larger than maxSize.
 [[nodiscard]] std::optional<QString> read(const QString &path);
 [[nodiscard]] std::optional<QByteArray> readBytes(const QString &path);
 
 // Replaces the file whole and atomically: on any failure the old file stays as it was.
 [[nodiscard]] bool write(const QString &path, const QString &text);
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// UTF-8 bytes as text, each byte that is not UTF-8 read as U+FFFD, and whether they were UTF-8
+// throughout. A byte-order mark is kept as U+FEFF.
+struct Utf8Text {
+    QString text;
+    bool valid = true;
+};
+[[nodiscard]] Utf8Text decodedUtf8(QByteArrayView bytes);
+
+// The lines of a text. A line ends at CR LF, LF or CR alike, so that a file written on any system
+// reads the same. As with QString::split, a line end after the last line leaves an empty last
+// line, and an empty text is one empty line. The views point into the text.
+[[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text);
+[[nodiscard]] QList<QStringView> lines(QStringView text);
 
 } // namespace platform::textfile

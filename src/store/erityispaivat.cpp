@@ -39,19 +39,30 @@ QString erapaivienTiedosto()
 
 QString lisaaTaiPoistaErityispaivaListasta(const QString &lista, const platform::Date &paiva, bool poista)
 {
-    QStringList lines = lista.isEmpty() ? QStringList() : lista.split(u'\n');
-    if (poista) {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const std::optional<platform::Date> listed = platform::parseDate(lines.at(i));
-            if (listed && listed->day() == paiva.day() && listed->month() == paiva.month() && listed->year() == paiva.year()) {
-                lines.removeAt(i);
-                break;
-            }
-        }
-    } else {
-        lines.append(paiva.shortDate());
+    if (!poista) {
+        return lista.isEmpty() ? paiva.shortDate() : lista + u'\n' + paiva.shortDate();
     }
-    return lines.join(u'\n');
+    // Only the removed line and its line end go; every other byte of the list stays as it was.
+    const QList<QStringView> lines = platform::textfile::lines(lista);
+    const auto at = [&lista](QStringView line) {
+        return qsizetype(line.utf16() - QStringView(lista).utf16());
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<platform::Date> listed = platform::parseDate(lines.at(i));
+        if (!listed || listed->day() != paiva.day() || listed->month() != paiva.month() || listed->year() != paiva.year()) {
+            continue;
+        }
+        qsizetype from = at(lines.at(i));
+        qsizetype to = lista.size();
+        if (i + 1 < lines.size()) {
+            to = at(lines.at(i + 1));
+        } else if (i > 0) {
+            // The last line goes with the line end before it.
+            from = at(lines.at(i - 1)) + lines.at(i - 1).size();
+        }
+        return QString(lista).remove(from, to - from);
+    }
+    return lista;
 }
 
 void haeErapaivat(App &app)
@@ -86,10 +97,19 @@ bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool pois
 {
     app.erityisPaivat = lisaaTaiPoistaErityispaivaListasta(app.erityisPaivat, paiva, poista);
     afterListChange(app);
-    // A file that is there but was not read at start-up is never replaced by this run's list.
-    if (!app.erityisPaivaTiedostoOnOlemassa && QFile::exists(platform::folders::preferencesFile(erityisPaivienTiedosto()))) {
-        qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
-        return false;
+    // A file that is there but was not read at start-up is never replaced by this run's list; nor
+    // is one that is not UTF-8, whose other bytes the list does not hold as they are.
+    const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
+    if (QFile::exists(path)) {
+        if (!app.erityisPaivaTiedostoOnOlemassa) {
+            qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
+            return false;
+        }
+        const std::optional<QByteArray> bytes = platform::textfile::readBytes(path);
+        if (!bytes || !platform::textfile::decodedUtf8(*bytes).valid) {
+            qCWarning(lcStore) << "the special-day file is not UTF-8 text; not overwriting it";
+            return false;
+        }
     }
     return tallennaErityisPaivat(app);
 }

@@ -21,8 +21,8 @@ namespace store
 [[nodiscard]] QString erapaivienTiedosto();
 
 // The special-day list with the date added (its D.M.YYYY text as a new last line, even when it
-// is listed already) or removed (the first line that reads as that date; lines that read as no
-// date stay as they are).
+// is listed already) or removed (the first line that reads as that date, with its line end;
+// lines end in CR LF, LF or CR alike, and the rest of the list stays as it is).
 [[nodiscard]] QString lisaaTaiPoistaErityispaivaListasta(const QString &lista, const platform::Date &paiva, bool poista);
 
 // Reads the due-date file into App::erapaivat (line ends made LF) and sets
@@ -36,7 +36,8 @@ void haeErapaivat(App &app);
 void haeErityisPaivat(App &app);
 
 // Adds (poista false) or removes (poista true) a special day, asks the month calendars to
-// repaint and writes the file. Returns false when the file could not be written.
+// repaint and writes the file. Returns false when the file could not be written, and when it is
+// there but was not read at start-up or is not UTF-8: it is then left as it is.
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista);
 
 // Writes App::erityisPaivat as the whole special-day file, atomically.

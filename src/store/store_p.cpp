@@ -6,6 +6,7 @@
 #include "store/paivatietue.h"
 
 #include <cmath>
+#include <type_traits>
 
 Q_LOGGING_CATEGORY(lcStore, "orvelia.store")
 
@@ -27,25 +28,41 @@ qint64 wholeNumber(QStringView text, qint64 limit)
     return qint64(std::trunc(value));
 }
 
-QString joinDetachedEntries(const QString &text)
+namespace
 {
-    const QChar entry = store::merkintaErotin;
+
+template<typename Text>
+Text joinDetached(const Text &text, const Text &entry)
+{
+    using View = std::conditional_t<std::is_same_v<Text, QString>, QStringView, QByteArrayView>;
     if (!text.contains(entry)) {
         return text;
     }
-    QString out;
+    Text out;
     out.reserve(text.size());
     qsizetype from = 0;
-    for (qsizetype at = text.indexOf(entry); at >= 0; at = text.indexOf(entry, at + 1)) {
-        out += QStringView(text).sliced(from, at - from);
+    for (qsizetype at = text.indexOf(entry); at >= 0; at = text.indexOf(entry, at + entry.size())) {
+        out.append(View(text).sliced(from, at - from));
         while (!out.isEmpty() && (out.back() == u'\n' || out.back() == u'\r')) {
             out.chop(1);
         }
-        out += entry;
-        from = at + 1;
+        out.append(entry);
+        from = at + entry.size();
     }
-    out += QStringView(text).sliced(from);
+    out.append(View(text).sliced(from));
     return out;
+}
+
+} // namespace
+
+QString joinDetachedEntries(const QString &text)
+{
+    return joinDetached(text, QString(store::merkintaErotin));
+}
+
+QByteArray joinDetachedEntries(const QByteArray &text)
+{
+    return joinDetached(text, QString(store::merkintaErotin).toUtf8());
 }
 
 std::optional<platform::Date> shortDate(QStringView text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -23,6 +24,8 @@ namespace store::detail
 // by hand or by other programs; removing them all, not only the first two or three, keeps a
 // merged store merged.
 [[nodiscard]] QString joinDetachedEntries(const QString &text);
+// The same over UTF-8 bytes, where "‡" is its three bytes and any other byte stays as it is.
+[[nodiscard]] QByteArray joinDetachedEntries(const QByteArray &text);
 
 // A D.M.YYYY date text as the calendars pass it (D.M.YY adds 2000; a day or month out of range
 // carries); none for a text that is not three "."-separated fields.

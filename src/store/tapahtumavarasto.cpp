@@ -5,7 +5,6 @@
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "store_p.h"
-#include "text/globaalitermit.h"
 
 #include <QFile>
 
@@ -14,6 +13,13 @@
 
 namespace store
 {
+
+namespace
+{
+
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
 
 Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
     : QObject(parent)
@@ -47,9 +53,14 @@ qsizetype Tapahtumavarasto::tietueidenMaara() const
     return qsizetype(m_rivit.size());
 }
 
-const QStringList &Tapahtumavarasto::sivuunJatetyt() const
+QStringList Tapahtumavarasto::sivuunJatetyt() const
 {
-    return m_sivuun;
+    QStringList lines;
+    lines.reserve(m_sivuun.size());
+    for (const QByteArray &line : m_sivuun) {
+        lines.append(QString::fromUtf8(line));
+    }
+    return lines;
 }
 
 bool Tapahtumavarasto::luePaivittaisetTiedot()
@@ -59,66 +70,99 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     const bool fromLegacy = !QFile::exists(current) && QFile::exists(legacy);
     const QString path = fromLegacy ? legacy : current;
     m_sivuun.clear();
+    m_tavut.clear();
     if (!QFile::exists(path)) {
         m_lukuEpaonnistui = false;
         m_teksti.clear();
         rakennaHakemisto();
         return true;
     }
-    std::optional<QString> text = platform::textfile::read(path);
-    if (!text) {
+    std::optional<QByteArray> bytes = platform::textfile::readBytes(path);
+    if (!bytes) {
         qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << path;
         m_lukuEpaonnistui = true;
         m_teksti.clear();
         rakennaHakemisto();
         return false;
     }
-    QString content = std::move(*text);
-    if (content.startsWith(QChar(0xFEFF))) {
-        content.remove(0, 1);
-    }
-    qsizetype leadingCr = 0;
-    while (leadingCr < content.size() && content.at(leadingCr) == u'\r') {
-        ++leadingCr;
-    }
-    content.remove(0, leadingCr);
-    if (fromLegacy) {
-        content = globaalitTermit::KorjaaEndofline(content);
+    QByteArray content = std::move(*bytes);
+    if (content.startsWith(byteOrderMark)) {
+        content.remove(0, byteOrderMark.size());
     }
     m_lukuEpaonnistui = false;
     asetaYhdistettyna(content);
     return true;
 }
 
-QStringList Tapahtumavarasto::tietueRivit(const QString &raaka)
+QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
 {
     // An entry written on a line of its own joins the line before it before lines are judged.
-    const QString text = detail::joinDetachedEntries(raaka);
+    const QByteArray text = detail::joinDetachedEntries(raaka);
+    const QList<QByteArrayView> lines = platform::textfile::lines(text);
+
+    struct Luettu {
+        QString teksti;
+        std::optional<quint32> avain;
+        bool utf8 = true;
+    };
+    std::vector<Luettu> luetut;
+    luetut.reserve(size_t(lines.size()));
+    bool vaurioitunutTietue = false;
+    for (const QByteArrayView bytes : lines) {
+        platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(bytes);
+        Luettu l {std::move(decoded.text), std::nullopt, decoded.valid};
+        l.avain = rivinAvain(l.teksti);
+        vaurioitunutTietue = vaurioitunutTietue || (l.avain && !l.utf8);
+        luetut.push_back(std::move(l));
+    }
+    // A record with bytes that are not UTF-8 can be written back as it was only when nothing
+    // merges into it.
+    QHash<quint32, int> riveja;
+    if (vaurioitunutTietue) {
+        for (const Luettu &l : luetut) {
+            if (l.avain) {
+                ++riveja[*l.avain];
+            }
+        }
+    }
 
     QStringList records;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        if (line.trimmed().isEmpty()) {
+    qsizetype setAside = 0;
+    for (size_t i = 0; i < luetut.size(); ++i) {
+        const Luettu &l = luetut[i];
+        if (l.teksti.trimmed().isEmpty()) {
             continue;
         }
-        if (rivinAvain(line)) {
-            records.append(line.toString());
+        if (l.avain && l.utf8) {
+            records.append(l.teksti);
+            continue;
+        }
+        QByteArrayView kept = lines.at(qsizetype(i));
+        if (l.avain && riveja.value(*l.avain) == 1 && lajitteleReturnEroteltuJoukko(l.teksti) == l.teksti) {
+            m_tavut.insert(*l.avain, kept.toByteArray());
+            records.append(l.teksti);
             continue;
         }
         // Set-aside lines open the file when it is written, where the reader drops a byte-order
-        // mark and carriage returns; they go here already, so the line reads back the same.
-        QStringView kept = line;
-        while (!kept.isEmpty() && (kept.front() == u'\r' || kept.front() == QChar(0xFEFF))) {
-            kept = kept.sliced(1);
+        // mark; they lose it here already, so the line reads back the same.
+        while (kept.startsWith(byteOrderMark)) {
+            kept = kept.sliced(byteOrderMark.size());
         }
-        if (!kept.trimmed().isEmpty() && !m_sivuun.contains(kept)) {
-            qCWarning(lcStore) << "set aside a line that is no day record:" << kept.left(40);
-            m_sivuun.append(kept.toString());
+        if (kept.trimmed().isEmpty()) {
+            continue;
         }
+        if (setAside++ == 0) {
+            qCWarning(lcStore) << "set aside a line that is no day record:" << QString::fromUtf8(kept.first(std::min<qsizetype>(kept.size(), 40)));
+        }
+        m_sivuun.append(kept.toByteArray());
+    }
+    if (setAside > 1) {
+        qCWarning(lcStore) << "set aside" << setAside << "lines that are no day records";
     }
     return records;
 }
 
-void Tapahtumavarasto::asetaYhdistettyna(const QString &raaka)
+void Tapahtumavarasto::asetaYhdistettyna(const QByteArray &raaka)
 {
     m_teksti = lajitteleReturnEroteltuJoukko(tietueRivit(raaka).join(u'\n'));
     rakennaHakemisto();
@@ -134,6 +178,9 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
     }
     if (poistettava) {
         (void)groups[*poistettava];
+    }
+    for (const auto &group : groups) {
+        m_tavut.remove(group.first);
     }
     std::map<quint32, QString> merged;
     for (const auto &[key, lines] : groups) {
@@ -293,7 +340,7 @@ QString Tapahtumavarasto::palautaTapahtumaTekstina(QStringView paivaTeksti) cons
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const QString &tietueet)
 {
-    return muutos(tietueRivit(tietueet));
+    return muutos(tietueRivit(tietueet.toUtf8()));
 }
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const PaivaTietue &tietue)
@@ -309,7 +356,7 @@ bool Tapahtumavarasto::paivitaTapahtumaRivi(const PaivaTietue &tietue)
 bool Tapahtumavarasto::paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue)
 {
     // Under another date the record is merged into that date's own record, which stays.
-    return muutos(tietueRivit(tietue.koodattu()), avainLukuna(vanhaAvain));
+    return muutos(tietueRivit(tietue.koodattu().toUtf8()), avainLukuna(vanhaAvain));
 }
 
 bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)
@@ -324,6 +371,9 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
     });
     // What stays is merged already: only the older records go.
     m_teksti = it == m_rivit.cend() ? QString() : m_teksti.mid(it->alku);
+    for (auto t = m_tavut.begin(); t != m_tavut.end();) {
+        t = t.key() < avain ? m_tavut.erase(t) : std::next(t);
+    }
     rakennaHakemisto();
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
@@ -340,14 +390,25 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
     }
     // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
     // last record when the file is read again.
-    QString content = m_sivuun.join(u'\n');
+    QByteArray content = m_sivuun.join('\n');
     if (!m_teksti.isEmpty()) {
         if (!content.isEmpty()) {
-            content += u'\n';
+            content += '\n';
         }
-        content += m_teksti;
+        if (m_tavut.isEmpty()) {
+            content += m_teksti.toUtf8();
+        } else {
+            for (size_t i = 0; i < m_rivit.size(); ++i) {
+                const Rivi &r = m_rivit[i];
+                if (i > 0) {
+                    content += '\n';
+                }
+                const auto bytes = m_tavut.constFind(r.avain);
+                content += bytes != m_tavut.cend() ? *bytes : QStringView(m_teksti).sliced(r.alku, r.pituus).toUtf8();
+            }
+        }
     }
-    if (!platform::textfile::write(path, content)) {
+    if (!platform::textfile::writeBytes(path, content)) {
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "store/paivatietue.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,7 +38,13 @@ struct PaivanLahteet {
 // number kept from earlier. Every change sorts and merges the whole store, writes the file
 // atomically (a failed write keeps the old file) and emits muuttui(). A line that is not a day
 // record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
-// logged, and is written back after the records so that nothing in the file is lost.
+// logged, and is written back before the records so that nothing in the file is lost. Lines may
+// end in CR LF, LF or CR; the file is written with LF.
+//
+// Bytes that are not UTF-8 are never replaced: a set-aside line keeps its bytes, and so does a
+// record that stands alone for its date and needs no merging; it reads with U+FFFD in their
+// place and is written back byte for byte until it is changed. Any other line with such bytes is
+// set aside.
 //
 // The window hooks (naytaPaivaTapahtumaIkkunassa and the like) only emit signals; the windows
 // connect to them.
@@ -56,10 +64,11 @@ public:
     [[nodiscard]] const QString &teksti() const;
     [[nodiscard]] bool onTyhja() const;
     [[nodiscard]] qsizetype tietueidenMaara() const;
-    // Lines of the file that are not day records, as read or added.
-    [[nodiscard]] const QStringList &sivuunJatetyt() const;
+    // Lines of the file that are not day records, as read or added, in order, repeats included
+    // (bytes that are not UTF-8 read as U+FFFD).
+    [[nodiscard]] QStringList sivuunJatetyt() const;
 
-    // Fills the store from its file (or the older file, whose line ends are made LF), at start-up.
+    // Fills the store from its file (or the older file when it is missing), at start-up.
     // No file gives the empty store. A file that exists but cannot be read leaves the store empty
     // and returns false; the store then refuses to write, so the unread file is never replaced.
     bool luePaivittaisetTiedot();
@@ -130,11 +139,11 @@ private:
         qsizetype pituus;
     };
 
-    // The day records of a raw text (entries on lines of their own joined first); the other
-    // non-blank lines are set aside.
-    [[nodiscard]] QStringList tietueRivit(const QString &raaka);
+    // The day records of a raw UTF-8 text (entries on lines of their own joined first); the other
+    // non-blank lines are set aside. Linear in the text.
+    [[nodiscard]] QStringList tietueRivit(const QByteArray &raaka);
     // Sorts and merges a whole text and makes it the store (reading the file).
-    void asetaYhdistettyna(const QString &raaka);
+    void asetaYhdistettyna(const QByteArray &raaka);
     // Merges new lines into the records of their dates, and drops the record of `poistettava`
     // first; the other records stay as they are, as the merge would leave them. Writes the file.
     bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
@@ -145,7 +154,10 @@ private:
     std::vector<Rivi> m_rivit;
     // The keys of m_rivit alone, so that a look-up searches a compact array.
     std::vector<quint32> m_avaimet;
-    QStringList m_sivuun;
+    // Set-aside lines, as their bytes stand in the file.
+    QList<QByteArray> m_sivuun;
+    // The file bytes of records that are not UTF-8, by date key, while the record is unchanged.
+    QHash<quint32, QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
 };
 

@@ -53,10 +53,94 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(ok);
     EXPECT_EQ(textfile::read(path), QStringLiteral("vanha sisältö"));
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files), QStringList{QStringLiteral("store.txt")});
+    EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files), QStringList {QStringLiteral("store.txt")});
 }
 
 TEST(TextFile, WriteIntoMissingFolderFails)
 {
     EXPECT_FALSE(textfile::write(testing_support::home() + QStringLiteral("/no/such/folder/file"), QStringLiteral("x")));
+}
+
+// Only regular files are read: a folder, or a file over the size limit, reads as one that cannot
+// be read. (A FIFO is tried by the store's tests, at the store's own paths.)
+TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    const QString folder = folders::preferencesFile(QStringLiteral("kansio"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(textfile::readBytes(folder));
+    EXPECT_FALSE(textfile::read(folder));
+
+    // Sparse: no disk is used, and the size alone turns it away.
+    const QString large = folders::preferencesFile(QStringLiteral("suuri"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(textfile::maxSize + 1));
+    file.close();
+    EXPECT_FALSE(textfile::readBytes(large));
+
+    const QString small = folders::preferencesFile(QStringLiteral("pieni"));
+    ASSERT_TRUE(textfile::writeBytes(small, QByteArray("a\xFF")));
+    EXPECT_EQ(textfile::readBytes(small), QByteArray("a\xFF"));
+    EXPECT_EQ(textfile::read(small), QStringLiteral("a\uFFFD"));
+}
+
+TEST(TextFile, DecodesOnlyUtf8)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), QString(), true},
+        {"ASCII", "abc", QStringLiteral("abc"), true},
+        {"letters and symbols", "\xC3\xA4 \xE2\x80\xA1 \xF0\x9F\x98\x80", QStringLiteral("ä ‡ 😀"), true},
+        {"a replacement character of its own", "a\xEF\xBF\xBD", QStringLiteral("a\uFFFD"), true},
+        {"byte-order mark kept", "\xEF\xBB\xBFx", QStringLiteral("\uFEFFx"), true},
+        {"Latin-1 letters", "p\xE4iv\xE4", QStringLiteral("p\uFFFDiv\uFFFD"), false},
+        {"stray byte beside a replacement character", "\xEF\xBF\xBD\xFF", QStringLiteral("\uFFFD\uFFFD"), false},
+        {"cut sequence at the end", "a\xC3", QStringLiteral("a\uFFFD"), false},
+        {"overlong slash", "\xC0\xAF", QStringLiteral("\uFFFD\uFFFD"), false},
+        {"encoded surrogate", "\xED\xA0\x80", QStringLiteral("\uFFFD\uFFFD\uFFFD"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const textfile::Utf8Text decoded = textfile::decodedUtf8(c.bytes);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(decoded.valid, c.valid);
+    }
+}
+
+TEST(TextFile, LinesEndAtCrLfLfOrCr)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"LF", QStringLiteral("a\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"CR LF", QStringLiteral("a\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"CR", QStringLiteral("a\rb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"LF CR is two", QStringLiteral("a\n\rb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"mixed", QStringLiteral("a\rb\r\nc\nd"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+        {"line end at the end", QStringLiteral("a\r\n"), {QStringLiteral("a"), QString()}},
+        {"CR at the end", QStringLiteral("a\r"), {QStringLiteral("a"), QString()}},
+        {"empty", QString(), {QString()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList fromText;
+        for (const QStringView line : textfile::lines(QStringView(c.text))) {
+            fromText.append(line.toString());
+        }
+        EXPECT_EQ(fromText, c.lines);
+        const QByteArray bytes = c.text.toUtf8();
+        QStringList fromBytes;
+        for (const QByteArrayView line : textfile::lines(QByteArrayView(bytes))) {
+            fromBytes.append(QString::fromUtf8(line));
+        }
+        EXPECT_EQ(fromBytes, c.lines);
+    }
 }

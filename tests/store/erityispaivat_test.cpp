@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/printers.h"
+#include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -43,6 +44,10 @@ TEST(Erityispaivat, ToggleList)
         {"remove only the first of two", u"5.3.2024\n1.1.2024\n05.03.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024\n05.03.2024"_s},
         {"remove a date not listed", u"1.1.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024"_s},
         {"unreadable lines stay", u"not a date\n5.3.2024\n"_s, platform::Date(2024, 3, 5), true, u"not a date\n"_s},
+        {"remove the last line", u"1.1.2024\n5.3.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024"_s},
+        {"CR LF lines", u"1.1.2024\r\n5.3.2024\r\n6.3.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024\r\n6.3.2024"_s},
+        {"CR lines", u"1.1.2024\r5.3.2024\r6.3.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024\r6.3.2024"_s},
+        {"the last of CR lines", u"1.1.2024\r5.3.2024"_s, platform::Date(2024, 3, 5), true, u"1.1.2024"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +103,33 @@ TEST(Erityispaivat, UnreadableFileIsNotOverwritten)
     EXPECT_FALSE(app.erityisPaivaTiedostoOnOlemassa);
     EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
     EXPECT_TRUE(QFileInfo(specialPath()).isDir());
+}
+
+// A special-day file with bytes that are not UTF-8 is not written over: the list would write them
+// back as U+FFFD.
+TEST(Erityispaivat, FileThatIsNotUtf8IsNotOverwritten)
+{
+    const QByteArray file = "1.1.2024\n\xE4itienp\xE4iv\xE4";
+    ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), file));
+    App app;
+    store::haeErityisPaivat(app);
+    ASSERT_TRUE(app.erityisPaivaTiedostoOnOlemassa);
+    EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+    EXPECT_EQ(app.erityisPaivat, u"1.1.2024\n\uFFFDitienp\uFFFDiv\uFFFD\n5.3.2024"_s);
+    EXPECT_EQ(platform::textfile::readBytes(specialPath()), file);
+}
+
+// A FIFO at the due-date path is not waited on, and changes nothing.
+TEST(Erityispaivat, DueDateFifoIsNotWaitedOn)
+{
+    FifoGuard fifo(duePath());
+    ASSERT_TRUE(fifo.made());
+    App app;
+    app.erapaivat = u"1.2.2024"_s;
+    store::haeErapaivat(app);
+    EXPECT_FALSE(fifo.finish()) << "reading the due dates waited on the FIFO";
+    EXPECT_EQ(app.erapaivat, u"1.2.2024"_s);
+    EXPECT_FALSE(app.eraPaivatOnHaettavissa);
 }
 
 TEST(Erityispaivat, DueDates)

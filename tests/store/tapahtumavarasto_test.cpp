@@ -1,6 +1,7 @@
 #include "store/tapahtumavarasto.h"
 
 #include "common/printers.h"
+#include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -86,7 +87,7 @@ TEST(Tapahtumavarasto, CurrentFileWinsOverLegacy)
     EXPECT_EQ(s.teksti(), u"20240202¶new¶"_s);
 }
 
-TEST(Tapahtumavarasto, ReadingKeepsInnerCarriageReturnsAndDropsLeadingOnes)
+TEST(Tapahtumavarasto, ReadingDropsLeadingLineEndsAndByteOrderMark)
 {
     struct Case {
         const char *name;
@@ -94,7 +95,7 @@ TEST(Tapahtumavarasto, ReadingKeepsInnerCarriageReturnsAndDropsLeadingOnes)
         QString text;
     };
     const Case cases[] = {
-        {"two leading CRs", u"\r\r20240301¶a¶x\r\n20240302¶b¶"_s.toUtf8(), u"20240301¶a¶x\r\n20240302¶b¶"_s},
+        {"two leading CRs", u"\r\r20240301¶a¶x\r\n20240302¶b¶"_s.toUtf8(), u"20240301¶a¶x\n20240302¶b¶"_s},
         {"byte-order mark", QByteArray("\xEF\xBB\xBF") + u"20240301¶a¶"_s.toUtf8(), u"20240301¶a¶"_s},
         {"unsorted with repeats", u"20240302¶b¶\n20240301¶a¶\n20240302¶b¶\n"_s.toUtf8(), u"20240301¶a¶\n20240302¶b¶"_s},
     };
@@ -106,6 +107,93 @@ TEST(Tapahtumavarasto, ReadingKeepsInnerCarriageReturnsAndDropsLeadingOnes)
         EXPECT_EQ(s.teksti(), c.text);
         EXPECT_EQ(fileBytes(currentPath()), c.file) << "reading writes nothing";
     }
+}
+
+// A line ends at CR LF, LF or CR in the current file as in the older one; no CR is left in a
+// record, where it would read as an empty event.
+TEST(Tapahtumavarasto, LineEndsReadAlike)
+{
+    const QString lf = u"roskaa\n20240301¶a¶09:00†X†0†0†0†PT1H†id-1†\n‡10:00†Y†0†0†0†PT1H†id-2†\n20240302¶b¶\n"_s;
+    struct Case {
+        const char *name;
+        QString lineEnd;
+    };
+    const Case cases[] = {
+        {"LF", u"\n"_s},
+        {"CR LF", u"\r\n"_s},
+        {"CR", u"\r"_s},
+        {"LF CR", u"\n\r"_s},
+    };
+    for (const bool legacy : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (legacy ? " in the older file" : ""));
+            QFile::remove(currentPath());
+            QFile::remove(legacyPath());
+            writeBytes(legacy ? legacyPath() : currentPath(), QString(lf).replace(u'\n', c.lineEnd).toUtf8());
+            Tapahtumavarasto s;
+            ASSERT_TRUE(s.luePaivittaisetTiedot());
+            EXPECT_EQ(s.teksti(), u"20240301¶a¶09:00†X†0†0†0†PT1H†id-1†‡10:00†Y†0†0†0†PT1H†id-2†\n20240302¶b¶"_s);
+            EXPECT_EQ(s.sivuunJatetyt(), QStringList {u"roskaa"_s});
+            EXPECT_EQ(s.purettuTietue(platform::Date(2024, 3, 1)).tapahtumat.size(), 2);
+
+            ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240303"_s, u"c"_s)));
+            EXPECT_EQ(fileBytes(currentPath()), u"roskaa\n20240301¶a¶09:00†X†0†0†0†PT1H†id-1†‡10:00†Y†0†0†0†PT1H†id-2†\n20240302¶b¶\n20240303¶c¶"_s.toUtf8());
+        }
+    }
+}
+
+// Bytes that are not UTF-8, here Latin-1 letters and a stray byte, are written back as they were:
+// a save after an edit changes the edited record alone.
+TEST(Tapahtumavarasto, BytesThatAreNotUtf8AreKept)
+{
+    const QByteArray header = "sekalaista \xFF\n";
+    const QByteArray first = u"20240301¶a¶"_s.toUtf8();
+    const QByteArray damaged = "20240302\xC2\xB6p\xE4iv\xE4\xC2\xB6";
+    const QByteArray third = u"20240303¶c¶"_s.toUtf8();
+    const QByteArray damagedEvent = u"20240304¶¶09:00†k@r†0†0†0†PT1H†id†"_s.toUtf8().replace("@", "\xF6\xF6");
+    const auto file = [&](const QByteArray &edited) -> QByteArray {
+        return header + first + '\n' + damaged + '\n' + edited + '\n' + damagedEvent;
+    };
+    writeBytes(currentPath(), file(third));
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.tietueidenMaara(), 4);
+    EXPECT_EQ(s.paivanTietue(platform::Date(2024, 3, 2)), u"20240302¶p\uFFFDiv\uFFFD¶"_s);
+    EXPECT_EQ(s.sivuunJatetyt(), QStringList {u"sekalaista \uFFFD"_s});
+
+    ASSERT_TRUE(s.paivitaTapahtumaRivi(record(u"20240303"_s, u"C"_s)));
+    EXPECT_EQ(fileBytes(currentPath()), file(u"20240303¶C¶"_s.toUtf8()));
+
+    // Read again, the same; the edited damaged record is written as it now reads.
+    Tapahtumavarasto again;
+    ASSERT_TRUE(again.luePaivittaisetTiedot());
+    ASSERT_TRUE(again.paivitaTapahtumaRivi(record(u"20240302"_s, u"päivä"_s)));
+    EXPECT_EQ(fileBytes(currentPath()), header + first + '\n' + u"20240302¶päivä¶"_s.toUtf8() + '\n' + u"20240303¶C¶"_s.toUtf8() + '\n' + damagedEvent);
+}
+
+// A damaged line that would merge with another line of its date cannot be written back as it was:
+// it is set aside whole, as is one that needs merging of its own.
+TEST(Tapahtumavarasto, DamagedLinesThatWouldMergeAreSetAside)
+{
+    const QByteArray withTwin = "20240302\xC2\xB6p\xE4iv\xE4\xC2\xB6";
+    const QByteArray unclosed = "20240305\xC2\xB6\xE4";
+    writeBytes(currentPath(), withTwin + '\n' + u"20240302¶toinen¶\n"_s.toUtf8() + unclosed);
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.teksti(), u"20240302¶toinen¶"_s);
+    ASSERT_TRUE(s.poistaTapahtumamerkinta(u"20240302"));
+    EXPECT_EQ(fileBytes(currentPath()), withTwin + '\n' + unclosed);
+}
+
+// Every line set aside comes back, repeats included, in the order read.
+TEST(Tapahtumavarasto, IdenticalSetAsideLinesAllComeBack)
+{
+    writeBytes(currentPath(), u"roskaa\nroskaa\n20240301¶a¶\nroskaa\nmuuta\nroskaa"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"roskaa"_s, u"roskaa"_s, u"roskaa"_s, u"muuta"_s, u"roskaa"_s}));
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(u"roskaa\n20240302¶b¶"_s));
+    EXPECT_EQ(fileBytes(currentPath()), u"roskaa\nroskaa\nroskaa\nmuuta\nroskaa\nroskaa\n20240301¶a¶\n20240302¶b¶"_s.toUtf8());
 }
 
 TEST(Tapahtumavarasto, FindsRecordsByDate)
@@ -286,6 +374,21 @@ TEST(Tapahtumavarasto, UnreadableFileIsNeverOverwritten)
     EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
     EXPECT_TRUE(QFileInfo(currentPath()).isDir());
+}
+
+// A FIFO at the store's path is not waited on: it reads as a file that cannot be read.
+TEST(Tapahtumavarasto, FifoIsNotWaitedOnNorReplaced)
+{
+    FifoGuard fifo(currentPath());
+    ASSERT_TRUE(fifo.made());
+    Tapahtumavarasto s;
+    EXPECT_FALSE(s.luePaivittaisetTiedot());
+    EXPECT_FALSE(fifo.finish()) << "the store waited on the FIFO";
+    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    struct stat info {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(currentPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
