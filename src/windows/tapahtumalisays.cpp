@@ -1525,7 +1525,8 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
         return;
     }
     platform::Date paiva;
-    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva)) {
+    // A day and month alone go to the year the window shows.
+    if (!viikkokalenteri::gOmaParsiPaiva(viikkokalenteri::paivahakuVuodella(teksti, NaytettavaPaiva.year()), paiva)) {
         pudotaFokus();
         return;
     }
