@@ -5,6 +5,7 @@
 #include "text/catalog.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -82,6 +83,16 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, Date &paiva)
     vuosi = kentat[2].isEmpty() ? Date::now().year() : almanac_p::taysiVuosi(vuosi);
     paiva = nykyhetkenAjalla(vuosi, almanac_p::paivakentta(kentat[1]), almanac_p::paivakentta(kentat[0]));
     return true;
+}
+
+QString paivahakuVuodella(QStringView teksti, int vuosi)
+{
+    static const QRegularExpression ilmanVuotta(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.?\s*$)"));
+    const QRegularExpressionMatch osuma = ilmanVuotta.match(teksti.toString());
+    if (!osuma.hasMatch()) {
+        return teksti.toString();
+    }
+    return osuma.captured(1) + u'.' + osuma.captured(2) + u'.' + QString::number(vuosi);
 }
 
 std::optional<Date> shortdate2date(QStringView teksti)

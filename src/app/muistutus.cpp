@@ -38,7 +38,7 @@ QLabel *nimio(QWidget *vanhempi, const QString &teksti, bool monirivinen)
 muistutus::muistutus(QWidget *parent)
     : platform::Window(parent)
 {
-    setWindowTitle(u"Muistutus"_s);
+    setWindowTitle(text::t(u"globaalitTermit.Muistutus"));
     // Above the windows of every program, with close and minimise buttons only.
     setWindowFlags(
         Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);

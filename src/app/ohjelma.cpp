@@ -32,12 +32,15 @@
 #include "ui/pictures.h"
 #include "windows/lipunnosto.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTranslator>
 
 Q_LOGGING_CATEGORY(lcOhjelma, "orvelia.app")
 
@@ -94,7 +97,25 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         ilmoita(u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."_s.arg(polku));
         m_tallennusVaroitusAuki = false;
     });
+    asennaQtnSuomennos();
     rekisteroiIkkunat();
+}
+
+bool Ohjelma::asennaQtnSuomennos()
+{
+    static QPointer<QTranslator> asennettu;
+    if (asennettu) {
+        return true;
+    }
+    auto *kaannos = new QTranslator(QCoreApplication::instance());
+    if (!kaannos->load(u"qtbase_fi"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qCWarning(lcOhjelma) << "Qt's Finnish translation was not found";
+        delete kaannos;
+        return false;
+    }
+    QCoreApplication::installTranslator(kaannos);
+    asennettu = kaannos;
+    return true;
 }
 
 Ohjelma::~Ohjelma()

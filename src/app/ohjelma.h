@@ -55,6 +55,10 @@ public:
         std::function<QImage(QStringView nimi)> kuva;
     };
     [[nodiscard]] static Palvelut oletuspalvelut();
+    // Qt's own dialogs and buttons (printing, page setup, colours, files, message boxes) speak
+    // Finnish: Qt's Finnish translation is installed in the application object once. False when
+    // the translation is not on the system.
+    static bool asennaQtnSuomennos();
 
     // Makes a new window of a class, not yet shown.
     using Ikkunatehdas = std::function<platform::Window *()>;

@@ -121,6 +121,8 @@ void Ohjelma::nayta(QWidget *ikkuna)
     if (!ikkuna) {
         return;
     }
+    // A minimised window comes back as it was before.
+    ikkuna->setWindowState(ikkuna->windowState() & ~Qt::WindowMinimized);
     ikkuna->show();
     ikkuna->raise();
     ikkuna->activateWindow();

@@ -4,6 +4,7 @@
 #include "app/keskitaikkuna.h"
 #include "platform/launch.h"
 #include "platform/painting.h"
+#include "text/catalog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,7 @@ paivitysikkuna::paivitysikkuna(App &app, const QString &versio, const QUrl &sivu
     : platform::Window(parent)
     , m_app(&app)
 {
-    setWindowTitle(u"Orvelian päivitys"_s);
+    setWindowTitle(text::t(u"paivitysikkuna.kOtsikko"));
     otsikko = new QLabel(u"Orveliasta on saatavilla uusi versio %1."_s.arg(versio), content());
     otsikko->setTextFormat(Qt::PlainText);
     otsikko->setFont(platform::painting::pixelFont(QString(), 14, true));

@@ -1,9 +1,12 @@
 #include "paivakalentericanvas.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "canvases/ikkunakomennot.h"
 #include "canvases/kuunvaihekuva.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
+#include "text/catalog.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -103,6 +106,11 @@ void PaivaKalenteriCanvas::ConstructContextualMenu(QMenu &valikko)
             valikko.addAction(teksti);
         }
     }
+    ikkunakomennot::himmennaPuuttuvat(valikko,
+        {{viikkokalenteri::gk_kontekstuaalimenu_avaaMerkkipaivat(), ikkunakomennot::Ikkuna::Merkkipaivat},
+            {text::t(u"globaalitTermit.g_paivastaPaivaa_menuTermi"), ikkunakomennot::Ikkuna::PaivastaPaivaan},
+            {viikkokalenteri::gk_kontekstuaalimenu_avaaTehtavaLista(), ikkunakomennot::Ikkuna::Tehtavalista},
+            {text::t(u"globaalitTermit.Tulosta_kalenterisivuja"), ikkunakomennot::Ikkuna::Kalenterisivut}});
 }
 
 void PaivaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)
@@ -131,16 +139,22 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
     case Valikkotoiminto::Merkkipaivat:
         if (kohteet.merkkipaivat) {
             kohteet.merkkipaivat(lyhyt);
+        } else {
+            ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Merkkipaivat);
         }
         break;
     case Valikkotoiminto::PaivastaPaivaan:
         if (kohteet.paivastaPaivaan) {
             kohteet.paivastaPaivaan(lyhyt);
+        } else {
+            ikkunakomennot::avaa(ikkunakomennot::Ikkuna::PaivastaPaivaan);
         }
         break;
     case Valikkotoiminto::Tehtavalista:
         if (kohteet.tehtavalista) {
             kohteet.tehtavalista();
+        } else {
+            ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Tehtavalista);
         }
         break;
     case Valikkotoiminto::KopioiLyhyt:
@@ -152,6 +166,8 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
     case Valikkotoiminto::TulostaKalenterisivuja:
         if (kohteet.kalenterisivujenTulostus) {
             kohteet.kalenterisivujenTulostus(lyhyt);
+        } else {
+            ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Kalenterisivut);
         }
         break;
     case Valikkotoiminto::PaivanPituus:

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/filetypes.h"
 #include "app/tarvolakyselyt.h"
+#include "canvases/ikkunakomennot.h"
 #include "canvases/nuoliikkunaluokka.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "canvases/piirtoalusta.h"
@@ -483,6 +484,11 @@ bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, 
     if (leikepoydallaKuva()) {
         lisaaKohta(valikko, t.sijoitaKuva);
     }
+    ikkunakomennot::himmennaPuuttuvat(valikko,
+        {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},
+            {t.paivastaPaivaan, ikkunakomennot::Ikkuna::PaivastaPaivaan},
+            {t.tehtavat, ikkunakomennot::Ikkuna::Tehtavalista},
+            {t.tulostus, ikkunakomennot::Ikkuna::Kalenterisivut}});
     return true;
 }
 

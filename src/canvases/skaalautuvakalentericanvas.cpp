@@ -3,6 +3,7 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "canvases/ikkunakomennot.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -760,6 +761,11 @@ bool SkaalautuvaKalenteriCanvas::Event_ConstructContextualMenu(QMenu &valikko, i
         lisaaKohta(valikko, t.kopioiPitka1);
         lisaaKohta(valikko, t.kopioiPitka2);
     }
+    ikkunakomennot::himmennaPuuttuvat(valikko,
+        {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},
+            {t.paivastaPaivaan, ikkunakomennot::Ikkuna::PaivastaPaivaan},
+            {t.tehtavat, ikkunakomennot::Ikkuna::Tehtavalista},
+            {t.tulostus, ikkunakomennot::Ikkuna::Kalenterisivut}});
     return true;
 }
 

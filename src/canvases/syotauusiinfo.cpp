@@ -69,7 +69,7 @@ syotaUusiInfo::syotaUusiInfo(App &app, QWidget *parent)
     : platform::Window(parent)
     , m_app(app)
 {
-    setWindowTitle(u"Untitled"_s);
+    setWindowTitle(text::t(u"syotaUusiInfo.kOtsikko"));
     setWindowFlags(Qt::Sheet | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setDesignSize(QSize(366, 436));
 

@@ -612,7 +612,7 @@ void MenuBar::refreshWindowsMenu()
         if (!window->isVisible()) {
             continue;
         }
-        QString title = window->windowTitle();
+        QString title = MenuBar::shownTitle(window);
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *entry = new QAction(title, m_windowsMenu);
         entry->setCheckable(true);
@@ -627,6 +627,17 @@ void MenuBar::refreshWindowsMenu()
         m_windowsMenu->addAction(entry);
         m_windowEntries.append(entry);
     }
+}
+
+QString MenuBar::shownTitle(const QWidget *window)
+{
+    if (!window) {
+        return {};
+    }
+    // As Qt writes the title bar: the placeholder is a "*" while the window is modified, else nothing.
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
 }
 
 QWidget *MenuBar::activeWindow() const

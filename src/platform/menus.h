@@ -134,8 +134,10 @@ public:
     // What a pressed shortcut does: the enabling pass, then the command of the item it chooses.
     bool activateShortcut(const QKeySequence &key, QWidget *window);
 
-    // The menu below whose items the open windows are listed.
+    // The menu below whose items the open windows are listed, each by its shown title.
     void setWindowsMenu(const QString &menuName);
+    // A window's title as its title bar shows it, without Qt's "[*]" modified placeholder.
+    [[nodiscard]] static QString shownTitle(const QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

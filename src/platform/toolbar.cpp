@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include "platform/folders.h"
+#include "text/catalog.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,9 +25,6 @@ namespace platform
 
 namespace
 {
-
-// The texts of the platform's own toolbar sheet and menu.
-const QString spaceLabel = u"Väli"_s;
 
 Qt::ToolButtonStyle styleFor(int displayMode)
 {
@@ -240,7 +238,8 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
     QMenu menu(this);
     auto *group = new QActionGroup(&menu);
-    const std::pair<int, QString> displays[] = {{1, u"Kuva ja teksti"_s}, {2, u"Vain kuva"_s}, {3, u"Vain teksti"_s}};
+    const std::pair<int, QString> displays[]
+        = {{1, text::t(u"Toolbar.kKuvaJaTeksti")}, {2, text::t(u"Toolbar.kVainKuva")}, {3, text::t(u"Toolbar.kVainTeksti")}};
     const int shownDisplay = m_displayMode == 0 ? 1 : m_displayMode;
     for (const auto &[mode, text] : displays) {
         QAction *action = menu.addAction(text);
@@ -251,23 +250,23 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
             setModes(m_sizeMode, mode);
         });
     }
-    QAction *small = menu.addAction(u"Pienikokoinen"_s);
+    QAction *small = menu.addAction(text::t(u"Toolbar.kPienikokoinen"));
     small->setCheckable(true);
     small->setChecked(m_sizeMode == 2);
     connect(small, &QAction::triggered, this, [this](bool on) {
         setModes(on ? 2 : 1, m_displayMode);
     });
     menu.addSeparator();
-    connect(menu.addAction(u"Muokkaa työkalupalkkia…"_s), &QAction::triggered, this, &Toolbar::customize);
+    connect(menu.addAction(text::t(u"MenuBar12.kMuokkaaTyokalupalkkia")), &QAction::triggered, this, &Toolbar::customize);
     menu.exec(event->globalPos());
 }
 
 void Toolbar::customize()
 {
     QDialog sheet(window());
-    sheet.setWindowTitle(u"Muokkaa työkalupalkkia"_s);
+    sheet.setWindowTitle(text::t(u"Toolbar.kMuokkausOtsikko"));
     auto *layout = new QVBoxLayout(&sheet);
-    layout->addWidget(new QLabel(u"Valitse näytettävät painikkeet ja vedä ne haluamaasi järjestykseen."_s, &sheet));
+    layout->addWidget(new QLabel(text::t(u"Toolbar.kOhje"), &sheet));
     auto *list = new QListWidget(&sheet);
     list->setDragDropMode(QAbstractItemView::InternalMove);
     layout->addWidget(list);
@@ -275,8 +274,8 @@ void Toolbar::customize()
     const auto addEntry = [this, list](const QString &id, bool shown) {
         const bool space = id == spaceItem;
         const Item item = m_items.value(id);
-        auto *entry
-            = new QListWidgetItem(space ? QIcon() : item.image, space ? spaceLabel : (item.paletteLabel.isEmpty() ? item.label : item.paletteLabel), list);
+        auto *entry = new QListWidgetItem(
+            space ? QIcon() : item.image, space ? text::t(u"Toolbar.kVali") : (item.paletteLabel.isEmpty() ? item.label : item.paletteLabel), list);
         entry->setData(Qt::UserRole, id);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
         entry->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
@@ -299,20 +298,20 @@ void Toolbar::customize()
     fill(m_arrangement);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(u"Näytä:"_s, &sheet));
+    row->addWidget(new QLabel(text::t(u"Toolbar.kNayta"), &sheet));
     auto *display = new QComboBox(&sheet);
-    display->addItems({u"Kuva ja teksti"_s, u"Vain kuva"_s, u"Vain teksti"_s});
+    display->addItems({text::t(u"Toolbar.kKuvaJaTeksti"), text::t(u"Toolbar.kVainKuva"), text::t(u"Toolbar.kVainTeksti")});
     display->setCurrentIndex((m_displayMode == 0 ? 1 : m_displayMode) - 1);
     row->addWidget(display);
-    auto *small = new QCheckBox(u"Pienikokoinen"_s, &sheet);
+    auto *small = new QCheckBox(text::t(u"Toolbar.kPienikokoinen"), &sheet);
     small->setChecked(m_sizeMode == 2);
     row->addWidget(small);
     row->addStretch();
     layout->addLayout(row);
 
     auto *buttons = new QDialogButtonBox(&sheet);
-    QPushButton *defaults = buttons->addButton(u"Oletusjoukko"_s, QDialogButtonBox::ResetRole);
-    QPushButton *done = buttons->addButton(u"Valmis"_s, QDialogButtonBox::AcceptRole);
+    QPushButton *defaults = buttons->addButton(text::t(u"Toolbar.kOletusjoukko"), QDialogButtonBox::ResetRole);
+    QPushButton *done = buttons->addButton(text::t(u"Toolbar.kValmis"), QDialogButtonBox::AcceptRole);
     done->setDefault(true);
     connect(defaults, &QPushButton::clicked, &sheet, [fill, this] {
         fill(m_defaultItems);

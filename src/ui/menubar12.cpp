@@ -24,7 +24,7 @@ using Kind = platform::MenuBar::Kind;
 
 enum class Entry { Item, Separator, Submenu, ApplicationMenu };
 
-// An item's text: a catalog key, or a literal where the platform's own title stands in.
+// An item's text: a catalog key, or the literal "-" of a separator.
 struct Text {
     QStringView key;
     QStringView literal;
@@ -127,32 +127,32 @@ constexpr Row editRows[] = {
     {u"EditFind", u"FindFindAgain", K(u"MemoPainikeModule.kMemoMenuEtsiSeuraava"), u"Cmd+G"},
     {u"EditFind", u"FindReplace", K(u"MemoPainikeModule.kMemoMenuEtsiKorvaa"), u"Cmd+="},
     {u"EditFind", u"FindReplaceAndFind", K(u"MemoPainikeModule.kMemoMenuKorvaaEtsiSeuraava"), u"Cmd+Shift+="},
-    sub(u"EditMenu", u"EditSpellingandGrammar", L(u"Spelling and Grammar"), false),
-    {u"EditSpellingandGrammar", u"SpellingandGrammarShowSpellingandGrammar", L(u"Show Spelling and Grammar"), u"Cmd+:", Entry::Item, false},
-    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckDocumentNow", L(u"Check Document Now"), u"Cmd+;", Entry::Item, false},
+    sub(u"EditMenu", u"EditSpellingandGrammar", K(u"MenuBar12.kOikeinkirjoitusJaKielioppi"), false),
+    {u"EditSpellingandGrammar", u"SpellingandGrammarShowSpellingandGrammar", K(u"MenuBar12.kNaytaOikeinkirjoitus"), u"Cmd+:", Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckDocumentNow", K(u"MenuBar12.kTarkistaDokumentti"), u"Cmd+;", Entry::Item, false},
     sep(u"EditSpellingandGrammar", u"UntitledSeparator5"),
-    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckSpellingWhileTyping", L(u"Check Spelling While Typing"), {}, Entry::Item, false},
-    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckGrammarWithSpelling", L(u"Check Grammar With Spelling"), {}, Entry::Item, false},
-    {u"EditSpellingandGrammar", u"SpellingandGrammarCorrectSpellingAutomatically", L(u"Correct Spelling Automatically"), {}, Entry::Item, false},
-    sub(u"EditMenu", u"EditSubstitutions", L(u"Substitutions")),
-    {u"EditSubstitutions", u"SubstitutionsShowSubstitutions", L(u"Show Substitutions")},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckSpellingWhileTyping", K(u"MenuBar12.kTarkistaKirjoitettaessa"), {}, Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCheckGrammarWithSpelling", K(u"MenuBar12.kTarkistaKielioppi"), {}, Entry::Item, false},
+    {u"EditSpellingandGrammar", u"SpellingandGrammarCorrectSpellingAutomatically", K(u"MenuBar12.kKorjaaAutomaattisesti"), {}, Entry::Item, false},
+    sub(u"EditMenu", u"EditSubstitutions", K(u"MenuBar12.kKorvaukset")),
+    {u"EditSubstitutions", u"SubstitutionsShowSubstitutions", K(u"MenuBar12.kNaytaKorvaukset")},
     sep(u"EditSubstitutions", u"UntitledSeparator18"),
-    {u"EditSubstitutions", u"SubstitutionsSmartCopyPaste", L(u"Smart Copy/Paste")},
-    {u"EditSubstitutions", u"SubstitutionsSmartQuotes", L(u"Smart Quotes")},
-    {u"EditSubstitutions", u"SubstitutionsSmartDashes", L(u"Smart Dashes")},
-    {u"EditSubstitutions", u"SubstitutionsSmartLinks", L(u"Smart Links")},
-    {u"EditSubstitutions", u"SubstitutionsDataDetectors", L(u"Data Detectors")},
-    {u"EditSubstitutions", u"SubstitutionsTextReplacement", L(u"Text Replacement")},
-    sub(u"EditMenu", u"EditTransformations", L(u"Transformations")),
-    {u"EditTransformations", u"TransformationsMakeUpperCase", L(u"Make Upper Case")},
-    {u"EditTransformations", u"TransformationsMakeLowerCase", L(u"Make Lower Case")},
-    {u"EditTransformations", u"TransformationsCapitalize", L(u"Capitalize")},
+    {u"EditSubstitutions", u"SubstitutionsSmartCopyPaste", K(u"MenuBar12.kAlykasKopiointi")},
+    {u"EditSubstitutions", u"SubstitutionsSmartQuotes", K(u"MenuBar12.kAlykkaatLainausmerkit")},
+    {u"EditSubstitutions", u"SubstitutionsSmartDashes", K(u"MenuBar12.kAlykkaatViivat")},
+    {u"EditSubstitutions", u"SubstitutionsSmartLinks", K(u"MenuBar12.kAlykkaatLinkit")},
+    {u"EditSubstitutions", u"SubstitutionsDataDetectors", K(u"MenuBar12.kTiedontunnistimet")},
+    {u"EditSubstitutions", u"SubstitutionsTextReplacement", K(u"MenuBar12.kTekstinKorvaus")},
+    sub(u"EditMenu", u"EditTransformations", K(u"MenuBar12.kMuunnokset")),
+    {u"EditTransformations", u"TransformationsMakeUpperCase", K(u"MenuBar12.kIsoiksiKirjaimiksi")},
+    {u"EditTransformations", u"TransformationsMakeLowerCase", K(u"MenuBar12.kPieniksiKirjaimiksi")},
+    {u"EditTransformations", u"TransformationsCapitalize", K(u"MenuBar12.kIsotAlkukirjaimet")},
     {u"EditTransformations", u"EditTransformationsPoistateksikentanmuotoilu", K(u"globaalitTermit.Poista_tekstikentan_muot")},
     sep(u"EditTransformations", u"UntitledSeparator24"),
     {u"EditTransformations", u"MenuEditTransformations_muunna_versaalinumeroksi", K(u"globaalitTermit.Versaalinumerot")},
-    sub(u"EditMenu", u"EditSpeech", L(u"Speech")),
-    {u"EditSpeech", u"SpeechStartSpeaking", L(u"Start Speaking")},
-    {u"EditSpeech", u"SpeechStopSpeaking", L(u"Stop Speaking")},
+    sub(u"EditMenu", u"EditSpeech", K(u"MenuBar12.kPuhe")),
+    {u"EditSpeech", u"SpeechStartSpeaking", K(u"MenuBar12.kAloitaPuhe")},
+    {u"EditSpeech", u"SpeechStopSpeaking", K(u"MenuBar12.kLopetaPuhe")},
     sep(u"EditMenu", u"UntitledSeparator12"),
     {u"EditMenu", u"Muokkausinfoteksti", K(u"globaalitTermit.Syota_infoteksti")},
     {u"EditMenu", u"MuokkausVertaaPaivittaisia", K(u"globaalitTermit.Vertaa_paivittaistapahtu")},
@@ -169,7 +169,7 @@ constexpr Row contentRows[] = {
     {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaVainteksti", K(u"globaalitTermit.Vain_teksti")},
     sep(u"SisaltoTyokalupalkinnakyma", u"UntitledSeparator1"),
     {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaKoko", K(u"globaalitTermit.Koko")},
-    {u"sisalto", u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText", L(u"Customize Toolbar…")},
+    {u"sisalto", u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText", K(u"MenuBar12.kMuokkaaTyokalupalkkia")},
     sep(u"sisalto", u"UntitledSeparator11"),
     {u"sisalto", u"SisaltoNaytatapahtumamerkinnat", K(u"globaalitTermit.Nayta_tapahtumamerkinnat")},
     {u"sisalto", u"ShowWeekCalendarTextField", K(u"globaalitTermit.ShowWeekCalendarTextField")},
@@ -636,7 +636,7 @@ void MenuBar12::Untitled5()
 {
     addMenu(u"FormatMenu"_s, text::t(u"MenuItemFormatMenu.LocalizedText"));
     build(*this, formatFontRows);
-    addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, 0, u"Font"_s);
+    addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, 0, text::t(u"MenuBar12.kFontti"));
     build(*this, formatSizeRows);
     for (int i = 0; i <= 17; ++i) {
         addArrayItem(u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s, i, QString::number(i + 5));

@@ -1,6 +1,7 @@
 #include "debugloki.h"
 
 #include "ikkunafontit_p.h"
+#include "text/catalog.h"
 #include "ui/menubar12.h"
 
 #include <QTextEdit>
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 Debugloki::Debugloki(QWidget *parent)
     : platform::Window(parent)
 {
-    setWindowTitle(u"Debugloki"_s);
+    setWindowTitle(text::t(u"Debugloki.kOtsikko"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     MenuBar12 &valikot = MenuBar12::shared();

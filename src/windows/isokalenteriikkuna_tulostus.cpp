@@ -9,6 +9,7 @@
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/menubar12.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -57,6 +58,11 @@ void IsoKalenteriIkkuna::TeeToolbar()
     platform::Toolbar *palkki = kalenteripalkki::tee(u"com.norrvik.orvelia.toolbarviikkokale"_s, painikkeet, this, [this](const QString &tunniste) {
         ToolbarAction(tunniste);
     });
+    // Buttons whose windows are not part of the program show dimmed, as on the planner's toolbar.
+    const platform::MenuHandlers &sovellus = MenuBar12::shared().applicationHandlers();
+    palkki->setItemEnabled(u"tehtavalista"_s, sovellus.handles(u"IkkunaTehtavalista"_s));
+    palkki->setItemEnabled(u"zidoziv"_s, sovellus.handles(u"IkkunaKello"_s));
+    palkki->setItemEnabled(u"MuistionToolbar"_s, sovellus.handles(u"IkkunatOVmemo"_s));
     palkki->attachTo(this);
     // The week view is the selected item after every build, whichever page shows.
     if (QAction *viikko = palkki->itemAction(u"isoViikko"_s)) {

@@ -291,10 +291,19 @@ void IsoKalenteriIkkuna::EtsiPaiva(qint64 paiva, qint64 kuukausi, qint64 vuosi)
     IkkunanOtsikko();
 }
 
+int IsoKalenteriIkkuna::naytettyVuosi() const
+{
+    if (PagePanel1->currentIndex() == 1) {
+        return IsoKuukausiKangas->KerroPaivaysTiedot().year();
+    }
+    return Nimipaivatiedot[4]->KerroPaivaysTiedot().year();
+}
+
 void IsoKalenteriIkkuna::NSSearchField1_Action()
 {
     platform::Date paiva;
-    if (viikkokalenteri::gOmaParsiPaivaPaivahaku(NSSearchField1->text(), paiva) && paiva.year() >= viikkokalenteri::vuosiraja) {
+    const QString haku = viikkokalenteri::paivahakuVuodella(NSSearchField1->text(), naytettyVuosi());
+    if (viikkokalenteri::gOmaParsiPaivaPaivahaku(haku, paiva) && paiva.year() >= viikkokalenteri::vuosiraja) {
         EtsiPaiva(paiva.day(), paiva.month(), paiva.year());
     }
 }
@@ -305,7 +314,7 @@ bool IsoKalenteriIkkuna::haePaivaKentta_KeyDown(const QString &nappain)
         return false;
     }
     platform::Date paiva;
-    if (viikkokalenteri::gOmaParsiPaiva(haePaivaKentta->text(), paiva)) {
+    if (viikkokalenteri::gOmaParsiPaiva(viikkokalenteri::paivahakuVuodella(haePaivaKentta->text(), naytettyVuosi()), paiva)) {
         haePaivaKentta->setText(paiva.shortDate());
         int vuosi = paiva.year();
         if (vuosi < viikkokalenteri::vuosiraja) {

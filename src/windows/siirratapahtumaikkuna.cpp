@@ -10,7 +10,6 @@
 #include "text/catalog.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -53,8 +52,8 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
     , saatupaiva(platform::Date::now())
 {
     setFixedSize(358, 145);
-    // Shown as a dialog of its own here, so it carries the program's name rather than none.
-    setWindowTitle(QApplication::applicationDisplayName());
+    // Shown as a dialog of its own here, so it carries a title of its own rather than none.
+    setWindowTitle(text::t(u"globaalitTermit.Siirra_tapahtuma"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     StaticText1 = new QLabel(text::t(u"globaalitTermit.Siirra_valittu_tapahtuma"), this);

@@ -232,6 +232,18 @@ tapahtumalisays::Yhteydet &tapahtumalisays::yhteydet()
     return y;
 }
 
+namespace
+{
+// Shown, in front and active; a minimised window comes back as it was before.
+void tuoEsiin(QWidget *ikkuna)
+{
+    ikkuna->setWindowState(ikkuna->windowState() & ~Qt::WindowMinimized);
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+}
+} // namespace
+
 void tapahtumalisays::lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, int sivu)
 {
     const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
@@ -248,9 +260,7 @@ void tapahtumalisays::lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, 
     if (sivu == 1) {
         ikkuna->PagePanel1->setCurrentIndex(1);
     }
-    ikkuna->show();
-    ikkuna->raise();
-    ikkuna->activateWindow();
+    tuoEsiin(ikkuna);
 }
 
 void tapahtumalisays::korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti)
@@ -265,9 +275,7 @@ void tapahtumalisays::korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti)
         ikkuna->paivitaTiedot();
     }
     ikkuna->lataaPaiva(paivaTeksti, *paiva);
-    ikkuna->show();
-    ikkuna->raise();
-    ikkuna->activateWindow();
+    tuoEsiin(ikkuna);
 }
 
 void tapahtumalisays::yhdistaAvaajat(App &app)
@@ -1060,6 +1068,9 @@ void tapahtumalisays::PushButton4_Action()
     tapahtumaaOnMuutettu = true;
     paivitaTiedot();
     TyhjennaKentat();
+    // The day is stored and the fields are empty: nothing is left unsaved.
+    kenttiaMuutettuMuttaEiSiirretty = false;
+    setWindowModified(false);
 }
 
 void tapahtumalisays::PushButton2_Action()
@@ -1514,7 +1525,8 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
         return;
     }
     platform::Date paiva;
-    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva)) {
+    // A day and month alone go to the year the window shows.
+    if (!viikkokalenteri::gOmaParsiPaiva(viikkokalenteri::paivahakuVuodella(teksti, NaytettavaPaiva.year()), paiva)) {
         pudotaFokus();
         return;
     }

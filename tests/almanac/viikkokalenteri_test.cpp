@@ -161,6 +161,47 @@ TEST(Viikkokalenteri, ReadsTheDateSearchText)
     }
 }
 
+// A search without a year goes to the year the window shows (here 2030), not to 2000 or to today's
+// year; a typed year, two-digit or full, is the search's own.
+TEST(Viikkokalenteri, DateSearchWithoutAYearTakesTheShownYear)
+{
+    const FixedNow now(QDateTime(QDate(2023, 7, 9), QTime(14, 25, 36)));
+    struct Case {
+        const char *name;
+        QString text;
+        std::optional<Ymd> expected;
+    };
+    const Case cases[] = {
+        {"day and month with a point", u"22.12."_s, Ymd {2030, 12, 22}},
+        {"day and month without a point", u"22.12"_s, Ymd {2030, 12, 22}},
+        {"one-digit day and month", u"1.1."_s, Ymd {2030, 1, 1}},
+        {"blanks around", u" 5.3. "_s, Ymd {2030, 3, 5}},
+        {"two-digit year", u"22.12.26"_s, Ymd {2026, 12, 22}},
+        {"full year", u"22.12.1999"_s, Ymd {1999, 12, 22}},
+        {"a day alone", u"22"_s, std::nullopt},
+        {"not a date", u"joulu"_s, std::nullopt},
+        {"slashes", u"22/12"_s, std::nullopt},
+        {"empty", QString(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString completed = viikkokalenteri::paivahakuVuodella(c.text, 2030);
+        // Both date fields of the week window read the completed text.
+        Date field(1980, 1, 1);
+        Date search(1980, 1, 1);
+        const bool fieldRead = viikkokalenteri::gOmaParsiPaiva(completed, field);
+        const bool searchRead = viikkokalenteri::gOmaParsiPaivaPaivahaku(completed, search);
+        EXPECT_EQ(searchRead, c.expected.has_value());
+        if (c.expected) {
+            ASSERT_TRUE(fieldRead);
+            EXPECT_TRUE(isDay(field, *c.expected)) << field.shortDate().toStdString();
+            EXPECT_TRUE(isDay(search, *c.expected)) << search.shortDate().toStdString();
+        } else {
+            EXPECT_EQ(completed, c.text) << "a text that is no day and month is left alone";
+        }
+    }
+}
+
 TEST(Viikkokalenteri, ReadsTheTransferDateTime)
 {
     const FixedNow now(QDateTime(QDate(2023, 7, 9), QTime(14, 25, 36)));

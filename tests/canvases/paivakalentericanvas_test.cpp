@@ -149,9 +149,12 @@ TEST(PaivaKalenteriCanvas, ContextMenu)
     const QList<QAction *> kohdat = valikko.actions();
     ASSERT_EQ(kohdat.size(), 13);
     int erottimia = 0;
-    for (QAction *a : kohdat) {
-        erottimia += a->isSeparator() ? 1 : 0;
-        EXPECT_TRUE(a->isEnabled());
+    for (qsizetype i = 0; i < kohdat.size(); ++i) {
+        erottimia += kohdat[i]->isSeparator() ? 1 : 0;
+        // The recurring days, the date calculator, the to-do list and the page printing are no
+        // windows of the program here: their entries are dimmed.
+        const bool ikkunaPuuttuu = i == 2 || i == 3 || i == 6 || i == 7;
+        EXPECT_EQ(kohdat[i]->isEnabled(), !ikkunaPuuttuu) << i;
     }
     EXPECT_EQ(erottimia, 2);
     EXPECT_TRUE(kohdat[5]->isSeparator());

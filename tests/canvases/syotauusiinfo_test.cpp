@@ -113,7 +113,7 @@ TEST(SyotaUusiInfo, LayoutAndCaptions)
     Ymparisto y;
     auto e = y.editori();
     e->show();
-    EXPECT_EQ(e->windowTitle(), u"Untitled"_s);
+    EXPECT_EQ(e->windowTitle(), u"Infoteksti"_s);
     EXPECT_EQ(e->content()->size(), QSize(366, 436));
     EXPECT_EQ(e->EditField1->geometry(), QRect(20, 46, 326, 100));
     EXPECT_EQ(e->varikangas[1]->geometry(), QRect(326, 218, 20, 20));

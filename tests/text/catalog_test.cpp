@@ -214,7 +214,7 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Vie_ajastussarja_3", u"Vie ajastussarja"},
         {u"globaalitTermit.Sarja_ajastin_3", u"Sarja-ajastin:"},
         {u"globaalitTermit.Viikkokalenterin_tuntinäyttö_muodossa", u"Viikkokalenterin tuntinäyttö muodossa"},
-        {u"globaalitTermit.IkkunaMenuClock_kello", u"Clock"},
+        {u"globaalitTermit.IkkunaMenuClock_kello", u"Kello"},
         {u"globaalitTermit.AvaaKuva", u"Tuo kuva"},
         {u"globaalitTermit.Alvar_ja_Aino_Aallon_paiva", u"Alvar ja Aino Aallon sekä suomalaisen arkkitehtuurin ja muotoilun päivä"},
     };

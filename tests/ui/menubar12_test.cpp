@@ -69,7 +69,7 @@ TEST(MenuBar12, EightMenusInTheirOrderWithTheirTitles)
 {
     MenuBar12 bar;
     const QStringList names = {u"FileMenu"_s, u"EditMenu"_s, u"sisalto"_s, u"TyokalutMenu"_s, u"SiirryMenu"_s, u"FormatMenu"_s, u"WindowMenu"_s, u"HelpMenu"_s};
-    const QStringList titles = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Format"_s, u"Ikkuna"_s, u"Ohje"_s};
+    const QStringList titles = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Muotoilu"_s, u"Ikkuna"_s, u"Ohje"_s};
     const auto menus = bar.menus();
     ASSERT_EQ(menus.size(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -346,27 +346,34 @@ TEST(MenuBar12, TextsFromTheCatalogAndThePlatformTitles)
     };
     const Case cases[] = {
         {u"ArkistoUusi"_s, 0, u"Uusi"_s},
-        {u"FileQuit"_s, 0, u"&Quit"_s},
-        {u"EditClear"_s, 0, u"&Delete"_s},
-        {u"FilekMemoMenuPrintSetUp"_s, 0, u"Page Setup..."_s},
+        {u"FileQuit"_s, 0, u"Lopeta"_s},
+        {u"EditClear"_s, 0, u"Poista"_s},
+        {u"FilekMemoMenuPrintSetUp"_s, 0, u"Sivun asetukset…"_s},
+        {u"FileMemoMenuPrint"_s, 0, u"Tulosta…"_s},
         {u"ArkistoTulostaKalenteriSivuja"_s, 0, u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s},
         {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, u"Tallenna merkityt ..."_s},
         {u"AppleOhjelmasta"_s, 0, u"Tietoja Orveliasta…"_s},
         {u"OmppuTarkUudetVersiot"_s, 0, u"Tarkista uudet versiot..."_s},
-        {u"FindFind"_s, 0, u"Find..."_s},
-        {u"EditFind"_s, 0, u"Find"_s},
-        {u"EditSpellingandGrammar"_s, 0, u"Spelling and Grammar"_s},
-        {u"SubstitutionsSmartCopyPaste"_s, 0, u"Smart Copy/Paste"_s},
-        {u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s, 0, u"Customize Toolbar…"_s},
+        {u"FindFind"_s, 0, u"Etsi…"_s},
+        {u"EditFind"_s, 0, u"Etsi"_s},
+        {u"EditSpellingandGrammar"_s, 0, u"Oikeinkirjoitus ja kielioppi"_s},
+        {u"SubstitutionsSmartCopyPaste"_s, 0, u"Älykäs kopiointi ja sijoitus"_s},
+        {u"menuNimi_SisaltoCocoaMenuItemCustomizeToolbarLocalizedText"_s, 0, u"Muokkaa työkalupalkkia…"_s},
         {u"SisaltoKokonaytto"_s, 0, u"Siirry koko näytön tilaan"_s},
-        {u"IkkunatMenuClock"_s, 0, u"Clock"_s},
+        {u"IkkunatMenuClock"_s, 0, u"Kello"_s},
+        {u"IkkunatSalasanageneraattori"_s, 0, u"Salasanageneraattori"_s},
+        {u"KopioiIlmanTyylia"_s, 0, u"Kopioi muotoilematta"_s},
+        {u"SijoitaIlmanTyylia"_s, 0, u"Sijoita muotoilematta"_s},
+        {u"ShowWeekCalendarTextField"_s, 0, u"Näytä viikkokalenterin tekstikenttä"_s},
         {u"OhjelmanAjastusKaynnistys"_s, 0, u"Ajastuksella käynnistettävät ohjelmat"_s},
         {u"MuotoKeskitanimet"_s, 0, u"Keskita viikonpäivien nimet"_s},
-        {u"TextShowRuler"_s, 0, u"Show Ruler"_s},
-        {u"MenuFormatNaytaNakymattomatMerkit"_s, 0, u"Show Invisible Characters"_s},
-        {u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText"_s, 0, u"Bring All To Front"_s},
+        {u"TextShowRuler"_s, 0, u"Näytä viivain"_s},
+        {u"MenuFormatNaytaNakymattomatMerkit"_s, 0, u"Näytä näkymättömät merkit"_s},
+        {u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s, 0, u"Pienennä"_s},
+        {u"kMenuIkkunaMenuItemZoomLocalizedText"_s, 0, u"Suurenna"_s},
+        {u"kMenuIkkunaMenuItemBringAllToFrontLocalizedText"_s, 0, u"Tuo kaikki eteen"_s},
         {u"OhjeetPalautetta"_s, 0, u"Anna palautetta"_s},
-        {u"FontFontName"_s, 0, u"Font"_s},
+        {u"FontFontName"_s, 0, u"Fontti"_s},
         {u"FontSize"_s, 0, u"5"_s},
         {u"FontSize"_s, 9, u"14"_s},
         {u"FontSize"_s, 17, u"22"_s},

@@ -348,6 +348,7 @@ TEST_F(IsoKalenteri, DateSearch)
         {"before 1754 becomes 1754 silently", u"5.3.1600"_s, Date(1754, 3, 4), 2},
         {"not a date leaves the week", u"5/3/2024"_s, Date(1754, 3, 4), 2},
         {"a three-digit year is no date", u"5.3.999"_s, Date(1754, 3, 4), 2},
+        {"day and month alone stay in the shown year", u"6.3"_s, Date(1754, 3, 4), 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,20 +397,21 @@ TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
     EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.1754"_s);
     EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 3, 4)));
 
-    // An empty year is 2000 in this field (5 March 2000 is a Sunday).
-    w->haePaivaKentta->setText(u"5.3."_s);
+    // A day and month alone are in the year the window shows, not in 2000.
+    w->EtsiPaiva(1, 6, 2026);
+    w->haePaivaKentta->setText(u"22.12."_s);
     QTest::keyClick(w->haePaivaKentta, Qt::Key_Return);
-    EXPECT_EQ(sarakkeet(w), viikko(Date(2000, 2, 28)));
-    EXPECT_EQ(hakuosuma(w), 7);
-    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.2000"_s);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 12, 21)));
+    EXPECT_EQ(hakuosuma(w), 2);
+    EXPECT_EQ(w->haePaivaKentta->text(), u"22.12.2026"_s);
 
     // Other keys reach the field; the clear mark empties it and changes nothing else.
     QTest::keyClick(w->haePaivaKentta, Qt::Key_7);
-    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.20007"_s);
+    EXPECT_EQ(w->haePaivaKentta->text(), u"22.12.20267"_s);
     QTest::mouseClick(w->poistoteksti, Qt::LeftButton);
     EXPECT_TRUE(w->haePaivaKentta->text().isEmpty());
-    EXPECT_EQ(sarakkeet(w), viikko(Date(2000, 2, 28)));
-    EXPECT_EQ(hakuosuma(w), 7);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 12, 21)));
+    EXPECT_EQ(hakuosuma(w), 2);
 }
 
 TEST_F(IsoKalenteri, HeadersFitTheirTextAndTheGridsFollow)

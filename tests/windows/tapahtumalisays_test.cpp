@@ -390,6 +390,40 @@ TEST_F(Tapahtumalisays, ADeletedEventNeverComesBack)
     EXPECT_FALSE(storeFile().contains(u"Ensimmäinen"_s));
 }
 
+// "Poista" stores the day at once and empties the fields, so nothing is left unsaved: the title
+// loses its modified mark, in the title bar and in the Window menu.
+TEST_F(Tapahtumalisays, ADeleteStoredAtOnceClearsTheModifiedMark)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    typeInto(w->klotunnitkentta[0], u"9"_s);
+    typeInto(w->tapahtumakentta, u"Ensimmäinen"_s);
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    clickRow(w->LBtapahtumat, 0);
+    typeInto(w->tapahtumakentta, u"Muutettu"_s);
+    ASSERT_TRUE(w->isWindowModified());
+
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    EXPECT_FALSE(storeFile().contains(u"Ensimmäinen"_s));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
+    EXPECT_EQ(platform::MenuBar::shownTitle(w), u"Päivittäismerkinnät 16.12.2026"_s);
+}
+
+// The calendars' "Avaa päivittäisaikataulu" on a minimised window brings it back.
+TEST_F(Tapahtumalisays, OpeningAgainBringsBackAMinimisedWindow)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    w->showMinimized();
+    ASSERT_TRUE(w->isMinimized());
+    tapahtumalisays::lisaaPaivaTapahtuma(app, u"17.12.2026"_s, 1);
+    EXPECT_EQ(window(), w);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pvkentta->text(), u"17.12.2026"_s);
+}
+
 TEST_F(Tapahtumalisays, UpdateKeepsTheIdentifier)
 {
     const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
@@ -582,6 +616,7 @@ TEST_F(Tapahtumalisays, DateSearch)
         {"before the year floor", u"5.6.1700"_s, u"05.06.1754"_s, u"Orvelia ei näytä vuosia ennen vuotta 1754."_s},
         {"a later search empties the warning", u"24.12.2026"_s, u"24.12.2026"_s, QString()},
         {"empty", QString(), u"24.12.2026"_s, QString()},
+        {"day and month alone stay in the shown year", u"3.1."_s, u"03.01.2026"_s, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,444 @@
+// The windows that the program's registry makes, walked through as a user meets them: every menu
+// item, title, toolbar button and context-menu entry.
+
+#include "app/muistutus.h"
+#include "app/ohjelma.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/paivatapahtumacanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "canvases/syotauusiinfo.h"
+#include "common/printers.h"
+#include "common/wait.h"
+#include "platform/dialogs.h"
+#include "platform/toolbar.h"
+#include "text/catalog.h"
+#include "text/catalog_p.h"
+#include "ui/menubar12.h"
+#include "windows/debugloki.h"
+#include "windows/isokalenteriikkuna.h"
+#include "windows/paivatapahtumaikkuna.h"
+#include "windows/paivyrikalenteriikkuna.h"
+#include "windows/siirratapahtumaikkuna.h"
+#include "windows/tapahtumalisays.h"
+#include "windows/varoitus.h"
+#include "windows/varoitus2.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace myohemmat
+{
+// Windows of later parts of the program, registered by the tests that need them.
+class ToDoWindow : public platform::Window
+{
+    Q_OBJECT
+};
+class aikalaskuriikkuna : public platform::Window
+{
+    Q_OBJECT
+};
+class muistioikkuna : public platform::Window
+{
+    Q_OBJECT
+};
+class merkkipaivat : public platform::Window
+{
+    Q_OBJECT
+};
+class PaivastaPaivaanIkkuna : public platform::Window
+{
+    Q_OBJECT
+};
+class WindowRVAkalenterisivuntulostus : public platform::Window
+{
+    Q_OBJECT
+};
+} // namespace myohemmat
+
+namespace
+{
+
+// Every text the catalog gives: the texts of its keys and the items of its list texts.
+const QSet<QString> &katalogintekstit()
+{
+    static const QSet<QString> tekstit = [] {
+        QSet<QString> kaikki;
+        for (const text::CatalogEntry &e : text::catalogEntries()) {
+            kaikki.insert(text::t(e.key));
+        }
+        for (const text::ListText &l : text::listTexts()) {
+            const QStringList osat = text::list(l.key);
+            for (const QString &osa : osat) {
+                kaikki.insert(osa);
+            }
+        }
+        return kaikki;
+    }();
+    return tekstit;
+}
+
+// A text from the catalog, or one that begins with a catalog text and a blank and goes on with a
+// value (a date, a week's dates, a year): "Päivittäismerkinnät 22.12.2026", "Joulukuu 2026".
+bool katalogista(const QString &teksti)
+{
+    if (katalogintekstit().contains(teksti)) {
+        return true;
+    }
+    for (qsizetype i = teksti.indexOf(u' '); i > 0; i = teksti.indexOf(u' ', i + 1)) {
+        if (katalogintekstit().contains(teksti.left(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A menu item's text as the catalog gives it: a doubled "&" shows as itself.
+QString kohdanTeksti(const QAction *kohta)
+{
+    return kohta->text().replace(u"&&"_s, u"&"_s);
+}
+
+// The visible items of a menu and its submenus whose texts do not come from the catalog.
+void vieraatKohdat(const QMenu *valikko, QStringList &vieraat)
+{
+    const MenuBar12 &palkki = MenuBar12::shared();
+    const auto kohdat = valikko->actions();
+    for (const QAction *kohta : kohdat) {
+        if (!kohta->isVisible() || kohta->isSeparator()) {
+            continue;
+        }
+        if (kohta->menu()) {
+            vieraatKohdat(kohta->menu(), vieraat);
+        }
+        const QString nimi = palkki.nameOf(kohta);
+        // The system's font families and the point sizes are data, not texts.
+        if (nimi == u"FontFontName" || nimi == u"FontSize") {
+            continue;
+        }
+        const QString teksti = kohdanTeksti(kohta);
+        if (teksti.contains(u"[*]"_s) || !katalogista(teksti)) {
+            vieraat << valikko->title() + u" > "_s + teksti;
+        }
+    }
+}
+
+void aktivoi(QWidget *ikkuna)
+{
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ikkuna)) << ikkuna->metaObject()->className();
+}
+
+// The menus as they open in front of the window: the enabling pass, then the Window menu's list.
+QStringList vieraatValikoissa(QWidget *ikkuna)
+{
+    aktivoi(ikkuna);
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.enableMenuItems(ikkuna);
+    Q_EMIT palkki.menu(u"WindowMenu"_s)->aboutToShow();
+    QStringList vieraat;
+    const auto valikot = palkki.menus();
+    for (const QMenu *valikko : valikot) {
+        if (!katalogista(valikko->title())) {
+            vieraat << valikko->title();
+        }
+        vieraatKohdat(valikko, vieraat);
+    }
+    return vieraat;
+}
+
+// The running program with its start window, the week window, the day entry and the day's events.
+class Ikkunarekisteri : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::dialogs::setHandler([](const platform::dialogs::Message &) {
+            return platform::dialogs::Button::Action;
+        });
+        Ohjelma::Palvelut palvelut = Ohjelma::oletuspalvelut();
+        palvelut.ilmoituspalvelu = u"fi.norrvik.OrveliaTest.NoNotifications"_s;
+        ohjelma = std::make_unique<Ohjelma>(palvelut);
+        ohjelma->Event_Open();
+    }
+
+    void TearDown() override
+    {
+        ohjelma.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::dialogs::setHandler({});
+    }
+
+    App &app()
+    {
+        return ohjelma->app();
+    }
+
+    PaivyriKalenteriIkkuna *paivyri()
+    {
+        return platform::Window::frontmostOf<PaivyriKalenteriIkkuna>();
+    }
+
+    IsoKalenteriIkkuna *viikkoikkuna()
+    {
+        if (!platform::Window::frontmostOf<IsoKalenteriIkkuna>()) {
+            ohjelma->IkkunatViikko_Action();
+        }
+        return platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+    }
+
+    tapahtumalisays *paivanMerkinnat()
+    {
+        app().tapahtumavarasto.lisaaPaivaTapahtuma(u"22.12.2026"_s, 1);
+        return tapahtumalisays::avoin();
+    }
+
+    paivatapahtumaikkuna *paivanTapahtumat()
+    {
+        EXPECT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261222¶Jouluvalmistelut¶"_s));
+        paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app(), u"22.12.2026"_s);
+        return paivatapahtumaikkuna::avoin();
+    }
+
+    template<class T>
+    void rekisteroi(const QString &luokka)
+    {
+        ohjelma->asetaIkkunatehdas(luokka, [] {
+            return new T;
+        });
+    }
+
+    std::unique_ptr<Ohjelma> ohjelma;
+};
+
+// A context-menu entry or toolbar button that opens a window of another part of the program, by
+// the application command that opens that window.
+struct Ikkunakohta {
+    QString teksti;
+    QString komento;
+};
+
+QList<Ikkunakohta> kontekstivalikonIkkunakohdat()
+{
+    return {
+        {text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"), u"Ikkunatmerkkipaivat"_s},
+        {text::t(u"globaalitTermit.g_paivastaPaivaa_menuTermi"), u"MuokkausAvaaPaivastaPaivaan"_s},
+        {text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista"), u"IkkunaTehtavalista"_s},
+        {text::t(u"globaalitTermit.Tulosta_kalenterisivuja"), u"ArkistoTulostaKalenteriSivuja"_s},
+    };
+}
+
+const QList<Ikkunakohta> tyokalupalkinIkkunakohdat = {
+    {u"tehtavalista"_s, u"IkkunaTehtavalista"_s},
+    {u"zidoziv"_s, u"IkkunaKello"_s},
+    {u"MuistionToolbar"_s, u"IkkunatOVmemo"_s},
+    {u"vaihdaviikkokaleen"_s, u"IkkunatViikko"_s},
+    {u"vaihdapaivyriin"_s, u"IkkunatYksi"_s},
+};
+
+bool sovellusVastaa(const QString &komento)
+{
+    return MenuBar12::shared().applicationHandlers().handles(komento);
+}
+
+// The entries of a context menu that open a window the program lacks yet are enabled.
+QStringList elottomatKohdat(const QMenu &valikko)
+{
+    QStringList elottomat;
+    const auto kohdat = valikko.actions();
+    for (const QAction *kohta : kohdat) {
+        for (const Ikkunakohta &ikkuna : kontekstivalikonIkkunakohdat()) {
+            if (kohdanTeksti(kohta) == ikkuna.teksti && kohta->isEnabled() != sovellusVastaa(ikkuna.komento)) {
+                elottomat << ikkuna.teksti;
+            }
+        }
+    }
+    return elottomat;
+}
+
+// A toolbar's buttons that open another window are enabled exactly when that window exists.
+QStringList elottomatPainikkeet(const QWidget *ikkuna)
+{
+    QStringList elottomat;
+    const platform::Toolbar *palkki = platform::Toolbar::of(ikkuna);
+    EXPECT_NE(palkki, nullptr);
+    if (!palkki) {
+        return elottomat;
+    }
+    for (const Ikkunakohta &painike : tyokalupalkinIkkunakohdat) {
+        if (const QAction *toiminto = palkki->itemAction(painike.teksti); toiminto && toiminto->isEnabled() != sovellusVastaa(painike.komento)) {
+            elottomat << painike.teksti;
+        }
+    }
+    return elottomat;
+}
+
+// The context menus of the week window: the day header, the month page and an hour grid.
+QStringList elottomatKontekstivalikoissa(IsoKalenteriIkkuna *w)
+{
+    QStringList elottomat;
+    {
+        QMenu valikko;
+        w->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
+        EXPECT_FALSE(valikko.actions().isEmpty());
+        elottomat << elottomatKohdat(valikko);
+    }
+    {
+        QMenu valikko;
+        EXPECT_TRUE(w->tapahtumaKangas[2]->Event_ConstructContextualMenu(valikko, 20, 20));
+        elottomat << elottomatKohdat(valikko);
+    }
+    {
+        w->PagePanel1->setCurrentIndex(1);
+        QMenu valikko;
+        SkaalautuvaKalenteriCanvas *kk = w->IsoKuukausiKangas;
+        EXPECT_TRUE(kk->Event_ConstructContextualMenu(valikko, kk->width() / 2, kk->height() / 2));
+        elottomat << elottomatKohdat(valikko);
+        w->PagePanel1->setCurrentIndex(0);
+    }
+    return elottomat;
+}
+
+} // namespace
+
+// Every menu item that a window shows has its text from the catalog: no English item of the other
+// platform's standard menus, no Qt placeholder in the Window menu's list of windows.
+TEST_F(Ikkunarekisteri, EveryMenuOfEveryWindowSpeaksFromTheCatalog)
+{
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    tapahtumalisays *merkinnat = paivanMerkinnat();
+    paivatapahtumaikkuna *tapahtumat = paivanTapahtumat();
+    ASSERT_TRUE(paivyri() && viikko && merkinnat && tapahtumat);
+    // A modified day entry lists its title with Qt's placeholder resolved.
+    merkinnat->setWindowModified(true);
+
+    EXPECT_EQ(vieraatValikoissa(paivyri()), QStringList());
+    EXPECT_EQ(vieraatValikoissa(viikko), QStringList());
+    viikko->PagePanel1->setCurrentIndex(1);
+    EXPECT_EQ(vieraatValikoissa(viikko), QStringList()) << "the month page";
+    viikko->PagePanel1->setCurrentIndex(0);
+    EXPECT_EQ(vieraatValikoissa(merkinnat), QStringList());
+    EXPECT_EQ(vieraatValikoissa(tapahtumat), QStringList());
+    merkinnat->setWindowModified(false);
+}
+
+// Every window and dialog shows a title of its own from the catalog, and none shows Qt's "[*]".
+TEST_F(Ikkunarekisteri, EveryWindowHasItsOwnTitle)
+{
+    ASSERT_NE(viikkoikkuna(), nullptr);
+    tapahtumalisays *merkinnat = paivanMerkinnat();
+    ASSERT_NE(merkinnat, nullptr);
+    ASSERT_NE(paivanTapahtumat(), nullptr);
+    ohjelma->AppleOhjelmasta_Action();
+    auto siirto = std::make_unique<SiirraTapahtumaIkkuna>();
+    auto infoteksti = std::make_unique<syotaUusiInfo>(app());
+    auto loki = std::make_unique<Debugloki>();
+    auto muistutusikkuna = std::make_unique<muistutus>();
+    for (QWidget *w : std::initializer_list<QWidget *> {siirto.get(), infoteksti.get(), loki.get(), muistutusikkuna.get()}) {
+        w->show();
+    }
+    varoitus::instanssi(merkinnat, app());
+    varoitus2::instanssi(merkinnat);
+
+    QStringList nahdyt;
+    const auto ikkunat = QApplication::topLevelWidgets();
+    for (const QWidget *w : ikkunat) {
+        if (!w->isVisible() || !(w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Sheet)) {
+            continue;
+        }
+        const QString otsikko = platform::MenuBar::shownTitle(w);
+        SCOPED_TRACE(w->metaObject()->className());
+        nahdyt << QString::fromLatin1(w->metaObject()->className());
+        EXPECT_FALSE(otsikko.isEmpty());
+        EXPECT_FALSE(otsikko.contains(u"[*]"_s)) << otsikko.toStdString();
+        EXPECT_TRUE(katalogista(otsikko)) << otsikko.toStdString();
+    }
+    for (const char *luokka : {"PaivyriKalenteriIkkuna",
+             "IsoKalenteriIkkuna",
+             "tapahtumalisays",
+             "paivatapahtumaikkuna",
+             "aboutikkuna",
+             "SiirraTapahtumaIkkuna",
+             "syotaUusiInfo",
+             "Debugloki",
+             "muistutus",
+             "varoitus",
+             "varoitus2"}) {
+        EXPECT_TRUE(nahdyt.contains(QString::fromLatin1(luokka))) << luokka;
+    }
+    if (auto *v = varoitus::avoin()) {
+        v->close();
+    }
+    if (auto *v = varoitus2::avoin()) {
+        v->close();
+    }
+}
+
+// A button or context-menu entry that opens another window is dimmed while the program lacks that
+// window, and comes alive as soon as the window's class is registered.
+TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister)
+{
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    ASSERT_FALSE(sovellusVastaa(u"IkkunaTehtavalista"_s));
+    EXPECT_EQ(elottomatPainikkeet(paivyri()), QStringList());
+    EXPECT_EQ(elottomatPainikkeet(viikko), QStringList());
+    EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
+    EXPECT_FALSE(viikko->tv->itemAction(u"tehtavalista"_s)->isEnabled());
+
+    rekisteroi<myohemmat::ToDoWindow>(u"ToDoWindow"_s);
+    rekisteroi<myohemmat::aikalaskuriikkuna>(u"aikalaskuriikkuna"_s);
+    rekisteroi<myohemmat::muistioikkuna>(u"muistioikkuna"_s);
+    rekisteroi<myohemmat::merkkipaivat>(u"merkkipaivat"_s);
+    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(u"PaivastaPaivaanIkkuna"_s);
+    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(u"WindowRVAkalenterisivuntulostus"_s);
+    ASSERT_TRUE(sovellusVastaa(u"IkkunaTehtavalista"_s));
+
+    // A window opened now builds its toolbar with the new windows; the context menus follow at once.
+    auto *uusi = new IsoKalenteriIkkuna(app());
+    uusi->show();
+    EXPECT_EQ(elottomatPainikkeet(uusi), QStringList());
+    EXPECT_TRUE(uusi->tv->itemAction(u"tehtavalista"_s)->isEnabled());
+    EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
+
+    // The day header's entry opens its window.
+    QMenu valikko;
+    viikko->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
+    viikko->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"), {});
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::merkkipaivat>().size(), 1);
+}
+
+// "Avaa päivittäisaikataulu" on a calendar brings a minimised day entry back.
+TEST_F(Ikkunarekisteri, TheDayEntryComesBackFromTheTaskbar)
+{
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    tapahtumalisays *merkinnat = paivanMerkinnat();
+    ASSERT_TRUE(viikko && merkinnat);
+    merkinnat->showMinimized();
+    ASSERT_TRUE(merkinnat->isMinimized());
+    QMenu valikko;
+    viikko->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
+    viikko->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
+    EXPECT_EQ(tapahtumalisays::avoin(), merkinnat);
+    EXPECT_FALSE(merkinnat->isMinimized());
+    EXPECT_TRUE(merkinnat->isVisible());
+}
+
+// Qt's own dialogs and buttons speak Finnish.
+TEST_F(Ikkunarekisteri, QtsOwnTextsAreFinnish)
+{
+    EXPECT_TRUE(Ohjelma::asennaQtnSuomennos());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Peru"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), u"Tulosta"_s);
+}
+
+#include "ikkunarekisteri_test.moc"
