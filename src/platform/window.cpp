@@ -218,29 +218,49 @@ std::pair<int, int> Window::growth() const
     return {now.width() - m_designSize.width(), now.height() - m_designSize.height()};
 }
 
-void Window::layoutControls()
+QRect Window::anchored(const Placement &p) const
 {
     const auto [dx, dy] = growth();
+    QRect r = p.rect;
+    const bool left = p.anchors.testFlag(Anchor::Left);
+    const bool right = p.anchors.testFlag(Anchor::Right);
+    const bool top = p.anchors.testFlag(Anchor::Top);
+    const bool bottom = p.anchors.testFlag(Anchor::Bottom);
+    if (left && right) {
+        r.setWidth(r.width() + dx);
+    } else if (right) {
+        r.moveLeft(r.left() + dx);
+    }
+    if (top && bottom) {
+        r.setHeight(r.height() + dy);
+    } else if (bottom) {
+        r.moveTop(r.top() + dy);
+    }
+    return r;
+}
+
+std::optional<QRect> Window::placedRect(const QWidget *control) const
+{
+    for (const Placement &p : m_placements) {
+        if (p.control != control) {
+            continue;
+        }
+        const QRect r = anchored(p);
+        if (QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))) == control->geometry()) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+void Window::layoutControls()
+{
     for (const Placement &p : std::as_const(m_placements)) {
         if (!p.control) {
             continue;
         }
-        QRect r = p.rect;
-        const bool left = p.anchors.testFlag(Anchor::Left);
-        const bool right = p.anchors.testFlag(Anchor::Right);
-        const bool top = p.anchors.testFlag(Anchor::Top);
-        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-        if (left && right) {
-            r.setWidth(qMax(0, r.width() + dx));
-        } else if (right) {
-            r.moveLeft(r.left() + dx);
-        }
-        if (top && bottom) {
-            r.setHeight(qMax(0, r.height() + dy));
-        } else if (bottom) {
-            r.moveTop(r.top() + dy);
-        }
-        p.control->setGeometry(r);
+        const QRect r = anchored(p);
+        p.control->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
     }
 }
 

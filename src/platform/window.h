@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace platform
@@ -68,6 +69,10 @@ public:
     void moveControl(QWidget *control, const QRect &rect);
     // The anchors of a placed control; top and left for any other.
     [[nodiscard]] Anchors anchorsOf(const QWidget *control) const;
+    // Where the anchors put a placed control now, in its parent's coordinates, with the width or
+    // height below 0 that Qt shows as 0; none for a control that is not placed or was moved
+    // elsewhere by other means.
+    [[nodiscard]] std::optional<QRect> placedRect(const QWidget *control) const;
 
     // The free area of the screen the window is on (screenAreaFor its frame).
     [[nodiscard]] QRect screenArea() const;
@@ -139,6 +144,7 @@ private:
     };
     // How much wider and taller the content is than its design size; none before there is one.
     [[nodiscard]] std::pair<int, int> growth() const;
+    [[nodiscard]] QRect anchored(const Placement &p) const;
     void layoutControls();
     void bringToFront();
 

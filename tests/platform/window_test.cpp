@@ -209,3 +209,26 @@ TEST(Window, WindowsOpenOnAScreenAndKeepTheirTitleBarOnIt)
     EXPECT_TRUE(area.contains(w.frameGeometry()));
     setScreenAreasSource({});
 }
+
+TEST(Window, AControlShrunkBelowNothingKeepsItsPlacedSize)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(400, 300));
+    auto *notes = new QLineEdit(w.content());
+    w.content()->setMinimumSize(0, 0);
+    w.place(notes, QRect(10, 250, 100, 30), Anchors(Anchor::Left) | Anchor::Top | Anchor::Bottom);
+    w.show();
+    // 50 pixels less leaves the field 20 pixels short of nothing: Qt shows it 0 high, the
+    // window still knows the -20 that growing again starts from.
+    w.resizeContent(QSize(400, 250));
+    QApplication::processEvents();
+    EXPECT_EQ(notes->height(), 0);
+    EXPECT_EQ(w.placedRect(notes), QRect(10, 250, 100, -20));
+    w.resizeContent(QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(w.placedRect(notes), QRect(10, 250, 100, 30));
+    // A control moved by other means is no longer where its anchors put it.
+    notes->move(0, 0);
+    EXPECT_EQ(w.placedRect(notes), std::nullopt);
+}

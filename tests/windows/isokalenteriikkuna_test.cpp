@@ -982,6 +982,37 @@ TEST_F(IsoKalenteri, AStoredPlaceOffEveryScreenOpensOnTheNearest)
     EXPECT_EQ(w->frameGeometry().right(), alue.right());
 }
 
+TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
+{
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    const QSize iso(1011, 639);
+    const QSize pieni(1011, 380);
+    const auto naytetaan = [w] {
+        const QRect r = w->ikkunassa(w->ViikkoTekstiKentta);
+        return !w->ViikkoTekstiKentta->isHidden() && r.height() > 0 && w->content()->rect().contains(r);
+    };
+    w->resizeContent(iso);
+    ASSERT_TRUE(naytetaan());
+
+    // Made as small as it goes the window keeps a strip of the notes under the bar, and made
+    // large again it shows them whole.
+    w->resizeContent(pieni);
+    EXPECT_TRUE(naytetaan());
+    w->resizeContent(iso);
+    EXPECT_TRUE(naytetaan());
+    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).bottom(), w->content()->height() - 8);
+    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).top(), w->ikkunassa(w->SmartSplitter1).bottom() + 1);
+
+    // Hidden from the menu, the field stays hidden however the window is sized.
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    ASSERT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    w->resizeContent(pieni);
+    w->resizeContent(iso);
+    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+}
+
 TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
 {
     int paivyri = 0;
