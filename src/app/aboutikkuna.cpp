@@ -5,6 +5,7 @@
 #include "platform/painting.h"
 #include "text/catalog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,30 @@ namespace
 // Stages as the versions count them: 0 development, 1 alpha, 2 beta, 3 final.
 constexpr int vaihekoodi = 3;
 constexpr int kehitysversio = 0;
+
+// Black on a light part of the picture, white on a dark one or without a picture (the dark
+// backdrop): the mean lightness of the picture under the text decides.
+QColor tekstinVari(const QImage &kuva, const QRect &alue)
+{
+    const QRect pikselit = QRectF(QRectF(alue).topLeft() * kuva.devicePixelRatio(), QSizeF(alue.size()) * kuva.devicePixelRatio()).toRect() & kuva.rect();
+    if (pikselit.isEmpty()) {
+        return Qt::white;
+    }
+    double summa = 0;
+    for (int y = pikselit.top(); y <= pikselit.bottom(); ++y) {
+        for (int x = pikselit.left(); x <= pikselit.right(); ++x) {
+            summa += kuva.pixelColor(x, y).lightnessF();
+        }
+    }
+    return summa / (double(pikselit.width()) * pikselit.height()) > 0.5 ? Qt::black : Qt::white;
+}
+
+// Escape, and the desktop's close-window keys (Ctrl+W).
+bool sulkeva(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Close)
+        || QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_W);
+}
 } // namespace
 
 aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *parent)
@@ -33,7 +58,6 @@ aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *paren
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setWordWrap(true);
     StaticText1->setFont(platform::painting::pixelFont(QString(), 10));
-    StaticText1->setStyleSheet(u"color: white; background: transparent;"_s);
 
     StaticText2 = new QLabel(app.gOmaParsiPaivaEpaonnistui ? text::t(u"globaalitTermit.Aseta_Jarjestelmasaadot") : QString(), content());
     StaticText2->setTextFormat(Qt::PlainText);
@@ -53,6 +77,9 @@ aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *paren
     place(StaticText1, QRect(8, 5, 294, 14));
     place(StaticText2, QRect(8, 20, 294, 29));
     place(Canvas1, QRect(30, 304, 250, 30));
+    QPalette paletti = StaticText1->palette();
+    paletti.setColor(QPalette::WindowText, tekstinVari(m_kuva, StaticText1->geometry()));
+    StaticText1->setPalette(paletti);
     setFixedSize(size());
     content()->installEventFilter(this);
 }
@@ -65,6 +92,15 @@ QString aboutikkuna::versioteksti()
     const QString numerot
         = u"%1.%2.%3.%4.%5"_s.arg(ORVELIA_VERSION_MAJOR).arg(ORVELIA_VERSION_MINOR).arg(ORVELIA_VERSION_PATCH).arg(vaihekoodi).arg(kehitysversio);
     return u"Orvelia "_s + pitka + u" ("_s + numerot + u')';
+}
+
+void aboutikkuna::keyPressEvent(QKeyEvent *event)
+{
+    if (sulkeva(event)) {
+        close();
+        return;
+    }
+    platform::Window::keyPressEvent(event);
 }
 
 bool aboutikkuna::eventFilter(QObject *watched, QEvent *event)

@@ -9,7 +9,7 @@ class App;
 class QLabel;
 
 // The About window: the product name and version over the About picture. A click near its
-// bottom edge opens the maker's web site; a click anywhere else closes it.
+// bottom edge opens the maker's web site; a click anywhere else, Escape or Ctrl+W closes it.
 class aboutikkuna : public platform::Window
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
     QWidget *Canvas1;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,7 +1,11 @@
 #include "window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform
 {
@@ -14,6 +18,20 @@ QList<Window *> &windowList()
     return list;
 }
 
+std::function<QList<QRect>()> &screenAreasSource()
+{
+    static std::function<QList<QRect>()> source;
+    return source;
+}
+
+// The squared distance between two rectangles: 0 when they meet.
+qint64 distance2(const QRect &a, const QRect &b)
+{
+    const qint64 dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const qint64 dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return dx * dx + dy * dy;
+}
+
 void disableFocus(QWidget *w)
 {
     w->setFocusPolicy(Qt::NoFocus);
@@ -23,6 +41,78 @@ void disableFocus(QWidget *w)
     }
 }
 } // namespace
+
+QList<QRect> screenAreas()
+{
+    if (screenAreasSource()) {
+        return screenAreasSource()();
+    }
+    QList<QRect> areas;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        areas.append(primary->availableGeometry());
+    }
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (screen != primary) {
+            areas.append(screen->availableGeometry());
+        }
+    }
+    return areas;
+}
+
+void setScreenAreasSource(std::function<QList<QRect>()> source)
+{
+    screenAreasSource() = std::move(source);
+}
+
+QRect screenAreaFor(const QRect &frame, const QList<QRect> &areas)
+{
+    QRect best;
+    qint64 bestShared = 0;
+    for (const QRect &area : areas) {
+        const QRect shared = area.intersected(frame);
+        const qint64 size = qint64(shared.width()) * shared.height();
+        if (size > bestShared) {
+            best = area;
+            bestShared = size;
+        }
+    }
+    if (bestShared > 0) {
+        return best;
+    }
+    qint64 nearest = -1;
+    for (const QRect &area : areas) {
+        const qint64 d = distance2(frame, area);
+        if (nearest < 0 || d < nearest) {
+            best = area;
+            nearest = d;
+        }
+    }
+    return best;
+}
+
+QRect fitToScreens(const QRect &frame, const QList<QRect> &areas)
+{
+    const QRect area = screenAreaFor(frame, areas);
+    if (area.isEmpty()) {
+        return frame;
+    }
+    QRect r(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (r.right() > area.right()) {
+        r.moveRight(area.right());
+    }
+    if (r.bottom() > area.bottom()) {
+        r.moveBottom(area.bottom());
+    }
+    if (r.left() < area.left()) {
+        r.moveLeft(area.left());
+    }
+    if (r.top() < area.top()) {
+        r.moveTop(area.top());
+    }
+    return r;
+}
 
 Window::Window(QWidget *parent)
     : QMainWindow(parent)
@@ -128,30 +218,90 @@ std::pair<int, int> Window::growth() const
     return {now.width() - m_designSize.width(), now.height() - m_designSize.height()};
 }
 
-void Window::layoutControls()
+QRect Window::anchored(const Placement &p) const
 {
     const auto [dx, dy] = growth();
+    QRect r = p.rect;
+    const bool left = p.anchors.testFlag(Anchor::Left);
+    const bool right = p.anchors.testFlag(Anchor::Right);
+    const bool top = p.anchors.testFlag(Anchor::Top);
+    const bool bottom = p.anchors.testFlag(Anchor::Bottom);
+    if (left && right) {
+        r.setWidth(r.width() + dx);
+    } else if (right) {
+        r.moveLeft(r.left() + dx);
+    }
+    if (top && bottom) {
+        r.setHeight(r.height() + dy);
+    } else if (bottom) {
+        r.moveTop(r.top() + dy);
+    }
+    return r;
+}
+
+std::optional<QRect> Window::placedRect(const QWidget *control) const
+{
+    for (const Placement &p : m_placements) {
+        if (p.control != control) {
+            continue;
+        }
+        const QRect r = anchored(p);
+        if (QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))) == control->geometry()) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+void Window::layoutControls()
+{
     for (const Placement &p : std::as_const(m_placements)) {
         if (!p.control) {
             continue;
         }
-        QRect r = p.rect;
-        const bool left = p.anchors.testFlag(Anchor::Left);
-        const bool right = p.anchors.testFlag(Anchor::Right);
-        const bool top = p.anchors.testFlag(Anchor::Top);
-        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-        if (left && right) {
-            r.setWidth(qMax(0, r.width() + dx));
-        } else if (right) {
-            r.moveLeft(r.left() + dx);
-        }
-        if (top && bottom) {
-            r.setHeight(qMax(0, r.height() + dy));
-        } else if (bottom) {
-            r.moveTop(r.top() + dy);
-        }
-        p.control->setGeometry(r);
+        const QRect r = anchored(p);
+        p.control->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
     }
+}
+
+QRect Window::screenArea() const
+{
+    return screenAreaFor(frameGeometry(), screenAreas());
+}
+
+int Window::titleBarHeight() const
+{
+    return geometry().top() - frameGeometry().top();
+}
+
+void Window::keepTopOnScreen()
+{
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect area = screenArea();
+    const QRect frame = frameGeometry();
+    if (!area.isEmpty() && frame.top() < area.top()) {
+        move(frame.left(), area.top());
+    }
+}
+
+void Window::fitToScreen()
+{
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QList<QRect> areas = screenAreas();
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitToScreens(frame, areas);
+    if (fitted == frame) {
+        return;
+    }
+    if (fitted.size() != frame.size()) {
+        resize(fitted.size() - (frame.size() - size()));
+    }
+    // A window that its minimum size keeps larger than the area goes to the area's top left.
+    move(fitToScreens(QRect(fitted.topLeft(), frameGeometry().size()), areas).topLeft());
 }
 
 QList<Window *> Window::openWindows()
@@ -189,6 +339,9 @@ void Window::showEvent(QShowEvent *event)
         m_opened = true;
         bringToFront();
         opened();
+        // Wherever the window placed itself (a stored place may be on a screen no longer there),
+        // it opens on a screen.
+        fitToScreen();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace platform
@@ -18,6 +20,18 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Anchors)
 
 inline constexpr Anchors anchorTopLeft = Anchors(Anchor::Left) | Anchor::Top;
 inline constexpr Anchors anchorAll = Anchors(Anchor::Left) | Anchor::Top | Anchor::Right | Anchor::Bottom;
+
+// The free areas of the screens (QScreen::availableGeometry: the desktop less its panels), the
+// primary screen first.
+[[nodiscard]] QList<QRect> screenAreas();
+// Gives screenAreas() other areas, for tests; an empty function gives the real ones back.
+void setScreenAreasSource(std::function<QList<QRect>()> source);
+// The area that holds the largest part of a window frame, or the one nearest to it when the frame
+// lies on none; an empty rectangle when there are no areas.
+[[nodiscard]] QRect screenAreaFor(const QRect &frame, const QList<QRect> &areas);
+// Where a window frame goes so that all of it lies on the area of screenAreaFor(): a frame larger
+// than the area is cut to the area's size, then the frame is moved inside. No areas change nothing.
+[[nodiscard]] QRect fitToScreens(const QRect &frame, const QList<QRect> &areas);
 
 // The base of every window of the program. Controls sit at pixel rectangles of the content area
 // and keep their distance to the anchored edges when the window is resized. The windows know
@@ -55,6 +69,22 @@ public:
     void moveControl(QWidget *control, const QRect &rect);
     // The anchors of a placed control; top and left for any other.
     [[nodiscard]] Anchors anchorsOf(const QWidget *control) const;
+    // Where the anchors put a placed control now, in its parent's coordinates, with the width or
+    // height below 0 that Qt shows as 0; none for a control that is not placed or was moved
+    // elsewhere by other means.
+    [[nodiscard]] std::optional<QRect> placedRect(const QWidget *control) const;
+
+    // The free area of the screen the window is on (screenAreaFor its frame).
+    [[nodiscard]] QRect screenArea() const;
+    // How far the window's top (geometry()) lies below its frame's top: the title bar's height,
+    // 0 in full screen and before the window manager has framed the window.
+    [[nodiscard]] int titleBarHeight() const;
+    // Moves the window down when its frame's top lies above its screen's free area, so that the
+    // title bar stays within reach. A maximised or full-screen window is the window manager's.
+    void keepTopOnScreen();
+    // Moves the window's frame onto its screen's free area, shrinking a window larger than it.
+    // A maximised or full-screen window is the window manager's.
+    void fitToScreen();
 
     // Open windows, frontmost first.
     [[nodiscard]] static QList<Window *> openWindows();
@@ -114,6 +144,7 @@ private:
     };
     // How much wider and taller the content is than its design size; none before there is one.
     [[nodiscard]] std::pair<int, int> growth() const;
+    [[nodiscard]] QRect anchored(const Placement &p) const;
     void layoutControls();
     void bringToFront();
 

@@ -185,6 +185,12 @@ QList<QWidget *> windowControls(const QWidget *anyControl)
 QRect rect(const QWidget *control)
 {
     const QPoint origin = originOf(control->parentWidget(), root(control));
+    // The window's anchors may have made the size negative since it was last set here.
+    if (const auto *w = qobject_cast<const platform::Window *>(control->window())) {
+        if (const std::optional<QRect> placed = w->placedRect(control)) {
+            return placed->translated(origin);
+        }
+    }
     return QRect(control->pos() + origin, logicalSize(control));
 }
 

@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -577,11 +576,7 @@ void IsoKalenteriIkkuna::opened()
     // 18. and 21. The place and size: the first fit to the screen, then the stored frame.
     viikkoikkuna::Sijoitus s;
     s.ikkuna = geometry();
-    if (const QScreen *naytto = QGuiApplication::primaryScreen()) {
-        s.naytto = naytto->availableGeometry();
-    } else {
-        s.naytto = QRect(QPoint(0, 0), size());
-    }
+    s.naytto = platform::screenAreas().value(0, QRect(QPoint(0, 0), size()));
     s.minimipudotus = otsakepalkinminimipudotus();
     s.minimikorkeus = minimumSizeHint().height();
     s.tallennettu = m_app.versionumeroPreferensseista[0] >= 5;
@@ -762,8 +757,9 @@ void IsoKalenteriIkkuna::koonMuutos()
 
 int IsoKalenteriIkkuna::otsakepalkinminimipudotus() const
 {
-    return viikkoikkuna::otsakepalkinminimipudotus(
-        isFullScreen(), m_app.Viikkokalenteri_tyokalupalkkiNakyy, m_app.Viikkokalenteri_tyokalupalkinKoko, m_app.Viikkokalenteri_tyokalupalkinMuoto);
+    // Below the top of the screen's free area by the title bar; the menu bar and the toolbar
+    // are inside the window.
+    return titleBarHeight();
 }
 
 void IsoKalenteriIkkuna::siirretty()
@@ -771,13 +767,7 @@ void IsoKalenteriIkkuna::siirretty()
     if (!m_avattu) {
         return;
     }
-    const QScreen *naytto = screen();
-    const int ylin = (naytto ? naytto->availableGeometry().top() : 0) + otsakepalkinminimipudotus();
-    QRect r = geometry();
-    if (r.top() < ylin) {
-        r.moveTop(ylin);
-        setGeometry(r);
-    }
+    keepTopOnScreen();
     m_app.selaintop = geometry().top();
     m_app.selainleft = geometry().left();
 }

@@ -135,6 +135,7 @@ public:
     void ToolbarAction(const QString &tunniste);
     void getToolbarSizeMode(qint64 &koko, qint64 &muoto) const;
     void setToolbarSizeMode(qint64 koko, qint64 muoto);
+    // How far below the top of the screen's free area the window's top may lie at the highest.
     [[nodiscard]] int otsakepalkinminimipudotus() const;
     // Rebuilds the toolbar with the pictures of the appearance in force.
     Q_INVOKABLE void modePaivitys();

@@ -118,21 +118,4 @@ std::optional<Tulos> jaa(const Syote &s)
     return t;
 }
 
-int otsakepalkinminimipudotus(bool tyokalupalkkiNakyy, qint64 koko, qint64 muoto)
-{
-    if (!tyokalupalkkiNakyy) {
-        return 44;
-    }
-    const qint64 m = muoto <= 0 ? 1 : muoto;
-    const bool tavallinen = (koko <= 0 ? 1 : koko) == 1;
-    switch (m) {
-    case 1:
-        return tavallinen ? 100 : 91;
-    case 2:
-        return tavallinen ? 84 : 76;
-    default:
-        return tavallinen ? 64 : 63;
-    }
-}
-
 } // namespace korkeussovitus

@@ -77,9 +77,4 @@ struct Tulos {
 // by small amounts and realigns the block. None when both heights are 0 (no share to take).
 [[nodiscard]] std::optional<Tulos> jaa(const Syote &s);
 
-// The smallest top of the planner window that keeps its title bar and toolbar below the menu bar,
-// from the toolbar settings: shown or not, size mode (1 regular, 2 small) and display mode
-// (1 icon and label, 2 icon only, 3 label only); a mode of 0 or less counts as 1.
-[[nodiscard]] int otsakepalkinminimipudotus(bool tyokalupalkkiNakyy, qint64 koko, qint64 muoto);
-
 } // namespace korkeussovitus

@@ -388,10 +388,16 @@ void paivatapahtumaikkuna::asetaSisaltoKorkeus(int korkeus)
 
 void paivatapahtumaikkuna::asetaKoot(bool tekstia, bool tapahtumia)
 {
+    // A day with nothing shows its empty list, not a bare title bar.
+    const bool lista = tapahtumia || !tekstia;
+    if (!tekstia && !tapahtumia) {
+        ListBox1->clear();
+        tapahtumakuvauskentta->clear();
+    }
     EditField1->setVisible(tekstia);
-    tapahtumakuvauskentta->setVisible(tapahtumia);
-    Jakaja->setVisible(tapahtumia);
-    ListBox1->setVisible(tapahtumia);
+    tapahtumakuvauskentta->setVisible(lista);
+    Jakaja->setVisible(lista);
+    ListBox1->setVisible(lista);
     update();
 
     const auto siirra = [this](QWidget *ohjain, int yla, int korkeus) {
@@ -411,16 +417,14 @@ void paivatapahtumaikkuna::asetaKoot(bool tekstia, bool tapahtumia)
         ylos(ListBox1, EditField1->height() + 60);
         ylos(tapahtumakuvauskentta, EditField1->height() + 52);
         asetaSisaltoKorkeus(EditField1->height() + 22);
-    } else if (tapahtumia) {
+    } else {
         siirra(ListBox1, 10, 120);
         siirra(tapahtumakuvauskentta, 10, 120);
         siirra(Jakaja, 10, 120);
         asetaSisaltoKorkeus(ListBox1->height() + 22);
-    } else {
-        ylos(ListBox1, EditField1->height() + 60);
-        ylos(tapahtumakuvauskentta, 40);
-        asetaSisaltoKorkeus(30);
-        setWindowTitle(text::t(u"globaalitTermit.Ei_tapahtumia"));
+        if (!tapahtumia) {
+            setWindowTitle(text::t(u"globaalitTermit.Ei_tapahtumia"));
+        }
     }
     asetaSarakkeet();
     update();

@@ -49,6 +49,7 @@ public:
 
     // Lays the window out for what the filler found: the day text field has text (first), the
     // list has rows (second). The window's height follows and only its width can be changed.
+    // A day with neither shows the list emptied, titled "Ei tapahtumia".
     void asetaKoot(bool tekstia, bool tapahtumia);
     // The stored form of a line break, backslash and "n" in either case, made a line break.
     [[nodiscard]] static QString erikoismerkitReturneiksi(const QString &teksti);

@@ -374,18 +374,10 @@ Qt::KeyboardModifiers PaivyriKalenteriIkkuna::nappaimetNyt() const
 
 QSize PaivyriKalenteriIkkuna::kaytettavissa() const
 {
-    QSize koko;
-    if (naytonKoko) {
-        koko = naytonKoko();
-    } else if (const QScreen *naytto = QGuiApplication::primaryScreen()) {
-        koko = naytto->availableGeometry().size();
-    }
-    // The menu bar that the window carries counts as the screen's menu bar does where it is
-    // at the top of the screen.
-    if (const QWidget *palkki = menuWidget(); palkki && !palkki->isHidden()) {
-        koko.rheight() -= palkki->sizeHint().height();
-    }
-    return koko;
+    // What the content may have of the screen's free area: the title bar, the menu bar and the
+    // toolbar of the window take their share of it.
+    const QSize kromi = frameGeometry().size() - content()->size();
+    return screenArea().size() - QSize(0, std::max(0, kromi.height()));
 }
 
 bool PaivyriKalenteriIkkuna::voiAvata(const QString &luokka) const
@@ -552,7 +544,8 @@ void PaivyriKalenteriIkkuna::Aseta_varit()
 
 int PaivyriKalenteriIkkuna::otsakepalkinminimipudotus() const
 {
-    return korkeussovitus::otsakepalkinminimipudotus(m_app.paivyri_tyokalupalkkiNakyy, m_app.paivyri_tyokalupalkinKoko, m_app.paivyri_tyokalupalkinMuoto);
+    // The title bar on the screen's free area; the menu bar and toolbar are inside the window.
+    return screenArea().top() + titleBarHeight() - nayttoAlku().y();
 }
 
 // Window events ---------------------------------------------------------------------------------
@@ -594,6 +587,10 @@ void PaivyriKalenteriIkkuna::resized()
     }
     if (naytto.height() < Height()) {
         setWidth(330);
+    }
+    // The height follows the width: a window that grew below the screen's bottom moves up.
+    if (avattuKokonaan) {
+        fitToScreen();
     }
 }
 
@@ -1197,7 +1194,6 @@ bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
 {
     auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
     ikkuna->nappaimet = nappaimet;
-    ikkuna->naytonKoko = naytonKoko;
     Ohjelma::nayta(ikkuna);
     return true;
 }

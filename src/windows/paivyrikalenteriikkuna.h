@@ -114,7 +114,7 @@ public:
 
     // The planner's colours from the colour scheme, on the background and the month calendar.
     void Aseta_varit();
-    // The smallest Top that keeps the title bar and toolbar below the menu bar.
+    // The smallest Top: the one that keeps the title bar on the screen's free area.
     [[nodiscard]] int otsakepalkinminimipudotus() const;
 
     // The fits: the window's own, and the one other windows ask for.
@@ -178,10 +178,8 @@ public:
     [[nodiscard]] QStringList ipnumeroC_valikko() const;
     void ipnumeroC_ContextualMenuAction(const QString &valinta);
 
-    // What the window reads from outside; tests give their own. Empty: the keyboard's state now,
-    // the main screen's available size.
+    // What the window reads from outside; tests give their own. Empty: the keyboard's state now.
     std::function<Qt::KeyboardModifiers()> nappaimet;
-    std::function<QSize()> naytonKoko;
 
 protected:
     void opened() override;

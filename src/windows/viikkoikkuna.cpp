@@ -146,26 +146,6 @@ Sarakkeet sarakkeet(int paneelinVasen, int vierityspalkinVasen)
     return s;
 }
 
-int otsakepalkinminimipudotus(bool kokoNaytto, bool tyokalupalkkiNakyy, qint64 koko, qint64 muoto)
-{
-    if (kokoNaytto) {
-        return 0;
-    }
-    if (!tyokalupalkkiNakyy) {
-        return 44;
-    }
-    const qint64 k = koko > 0 ? koko : 1;
-    const qint64 m = muoto > 0 ? muoto : 1;
-    switch (m) {
-    case 1:
-        return k == 1 ? 100 : 91;
-    case 2:
-        return k == 1 ? 84 : 76;
-    default:
-        return k == 1 ? 64 : 63;
-    }
-}
-
 std::optional<int> ensimmainenAllaOleva(const QList<int> &alareunat, int yla)
 {
     for (int i = 0; i < alareunat.size(); ++i) {

@@ -75,11 +75,6 @@ struct Sarakkeet {
 };
 [[nodiscard]] Sarakkeet sarakkeet(int paneelinVasen, int vierityspalkinVasen);
 
-// The lowest top edge that keeps the window below the title bar and its toolbar: 0 in full
-// screen, 44 without the toolbar, else by the toolbar's display mode and size (a mode or size of
-// 0 or less counts as 1).
-[[nodiscard]] int otsakepalkinminimipudotus(bool kokoNaytto, bool tyokalupalkkiNakyy, qint64 koko, qint64 muoto);
-
 // The index of the first small month calendar whose bottom edge lies below `yla`; none when no
 // calendar reaches below it. `alareunat` holds each calendar's top + height, calendar 0 first.
 [[nodiscard]] std::optional<int> ensimmainenAllaOleva(const QList<int> &alareunat, int yla);

@@ -35,7 +35,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -901,6 +903,37 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     EXPECT_TRUE(versio.startsWith(u"Orvelia "_s));
     EXPECT_EQ(versio.section(u'(', 1).count(u'.'), 4);
     platform::Window::frontmostOf<aboutikkuna>()->grab().save(testing_support::outputDir() + u"/about.png"_s);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, TheAboutWindowClosesByEscapeAndCtrlW)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    // The planner opens with the menu bar, whose Ctrl+W would close it.
+    ohjelma.Event_Open();
+    ASSERT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+    struct Case {
+        const char *name;
+        Qt::Key nappain;
+        Qt::KeyboardModifiers muuntimet;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(MenuBar12::shared().dispatch(u"AppleOhjelmasta"_s, 0, nullptr));
+        QPointer<aboutikkuna> tietoja = platform::Window::frontmostOf<aboutikkuna>();
+        ASSERT_TRUE(tietoja);
+        tietoja->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tietoja));
+        QTest::keyClick(tietoja, c.nappain, c.muuntimet);
+        EXPECT_TRUE(!tietoja || !tietoja->isVisible());
+        delete tietoja;
+    }
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
     qDeleteAll(platform::Window::openWindows());
 }
 

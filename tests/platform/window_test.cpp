@@ -152,3 +152,83 @@ TEST(Window, ControlsMovedAtRunTimeKeepTheirAnchors)
     EXPECT_EQ(stretch->geometry(), QRect(60, 40, 380, 20));
     EXPECT_EQ(corner->geometry(), QRect(250, 330, 80, 20));
 }
+
+TEST(Window, FramesAreFittedToTheFreeAreaOfTheirScreen)
+{
+    // A primary screen with a 28-pixel top panel, and a second screen to its right.
+    const QList<QRect> screens = {QRect(0, 28, 1600, 972), QRect(1600, 0, 1280, 1024)};
+    struct Case {
+        const char *name;
+        QRect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"on the screen: stays", QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)},
+        {"above the top of the screen", QRect(100, -50, 400, 300), QRect(100, 28, 400, 300)},
+        {"over the top panel", QRect(100, 10, 400, 300), QRect(100, 28, 400, 300)},
+        {"off the right of the primary, mostly on it", QRect(1300, 100, 400, 300), QRect(1200, 100, 400, 300)},
+        {"off the right of the second screen", QRect(2700, 100, 400, 300), QRect(2480, 100, 400, 300)},
+        {"left of every screen: the nearest", QRect(-900, 400, 400, 300), QRect(0, 400, 400, 300)},
+        {"above and right of every screen: the nearest", QRect(3500, -800, 400, 300), QRect(2480, 0, 400, 300)},
+        {"below every screen: the nearest", QRect(500, 1500, 400, 300), QRect(500, 700, 400, 300)},
+        {"reaching below the bottom: moved up", QRect(200, 500, 400, 800), QRect(200, 200, 400, 800)},
+        {"larger than the screen: fitted to it", QRect(50, 50, 2000, 1200), QRect(0, 28, 1600, 972)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fitToScreens(c.frame, screens), c.expected);
+    }
+    EXPECT_EQ(fitToScreens(QRect(-900, 400, 400, 300), {}), QRect(-900, 400, 400, 300));
+}
+
+TEST(Window, WindowsOpenOnAScreenAndKeepTheirTitleBarOnIt)
+{
+    const QRect area(0, 30, 700, 500);
+    setScreenAreasSource([area] {
+        return QList<QRect> {area};
+    });
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(300, 200));
+    // A place remembered from a screen that is no longer there.
+    w.move(4000, 3000);
+    w.show();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    EXPECT_EQ(w.screenArea(), area);
+
+    w.move(100, -40);
+    w.keepTopOnScreen();
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(100, 30));
+    // Only the top is kept: a window partly off the side stays where the user put it.
+    w.move(600, 200);
+    w.keepTopOnScreen();
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(600, 200));
+
+    w.resize(1000, 900);
+    w.fitToScreen();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    setScreenAreasSource({});
+}
+
+TEST(Window, AControlShrunkBelowNothingKeepsItsPlacedSize)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(400, 300));
+    auto *notes = new QLineEdit(w.content());
+    w.content()->setMinimumSize(0, 0);
+    w.place(notes, QRect(10, 250, 100, 30), Anchors(Anchor::Left) | Anchor::Top | Anchor::Bottom);
+    w.show();
+    // 50 pixels less leaves the field 20 pixels short of nothing: Qt shows it 0 high, the
+    // window still knows the -20 that growing again starts from.
+    w.resizeContent(QSize(400, 250));
+    QApplication::processEvents();
+    EXPECT_EQ(notes->height(), 0);
+    EXPECT_EQ(w.placedRect(notes), QRect(10, 250, 100, -20));
+    w.resizeContent(QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(w.placedRect(notes), QRect(10, 250, 100, 30));
+    // A control moved by other means is no longer where its anchors put it.
+    notes->move(0, 0);
+    EXPECT_EQ(w.placedRect(notes), std::nullopt);
+}

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -423,6 +424,13 @@ TEST(SmartSplitterPosition, NegativeIntegerOffsetIsStoredAsZero)
 
 TEST(SmartSplitterPosition, ResetPositionKeepsTheDistanceFromALockedEdge)
 {
+    // A screen wide enough that the window opens at its design size.
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 1600, 1000)};
+    });
+    const auto restore = qScopeGuard([] {
+        platform::setScreenAreasSource({});
+    });
     for (bool lockRight : {true, false}) {
         SCOPED_TRACE(lockRight ? "locked right" : "locked left");
         platform::Window w;

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -555,10 +556,14 @@ TEST_F(IsoKalenteri, ToolbarModesAndTheLowestTop)
     EXPECT_EQ(kohdanTeksti(u"TyokalupalkinnakymaKoko"_s), koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
 
     const bool nakyi = w->tv->isShown();
+    const int ylin = w->otsakepalkinminimipudotus();
     komento(w, u"SisaltoToolbar"_s);
     EXPECT_EQ(app.Viikkokalenteri_tyokalupalkkiNakyy, !nakyi);
+    // The toolbar lies inside the window: only the title bar keeps the window below the top of
+    // the screen's free area, with or without the toolbar.
     app.Viikkokalenteri_tyokalupalkkiNakyy = false;
-    EXPECT_EQ(w->otsakepalkinminimipudotus(), 44);
+    EXPECT_EQ(w->otsakepalkinminimipudotus(), ylin);
+    EXPECT_EQ(w->otsakepalkinminimipudotus(), w->geometry().top() - w->frameGeometry().top());
 
     // Closing stores the frame and the toolbar for the next window.
     komento(w, u"SisaltoToolbar"_s);
@@ -947,6 +952,82 @@ TEST_F(IsoKalenteri, NeverOpensTallerThanTheScreen)
         const QRect r = w->ikkunassa(w->pieniKuukausiKalenteri[i]);
         EXPECT_EQ(w->pieniKuukausiKalenteri[i]->isHidden(), korkeus < r.top() + r.height()) << i;
     }
+}
+
+TEST_F(IsoKalenteri, TheTopStopsAtTheScreensFreeAreaWhateverTheToolbar)
+{
+    // A desktop with a 30-pixel panel at the top.
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 30, 800, 570)};
+    });
+    IsoKalenteriIkkuna *w = avaa();
+    for (const bool tyokalupalkki : {true, false}) {
+        SCOPED_TRACE(tyokalupalkki ? "toolbar shown" : "toolbar hidden");
+        app.Viikkokalenteri_tyokalupalkkiNakyy = tyokalupalkki;
+        w->move(40, 0);
+        EXPECT_EQ(w->frameGeometry().top(), 30);
+        w->move(40, 60);
+        EXPECT_EQ(w->frameGeometry().top(), 60);
+        EXPECT_EQ(app.selaintop, w->geometry().top());
+        EXPECT_EQ(app.selainleft, w->geometry().left());
+    }
+    platform::setScreenAreasSource({});
+}
+
+TEST_F(IsoKalenteri, AMaximisedWindowEndsOnTheScreen)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    const QRect alue = w->screen()->availableGeometry();
+    EXPECT_EQ(w->frameGeometry().top(), alue.top());
+    EXPECT_LE(w->frameGeometry().bottom(), alue.bottom());
+}
+
+TEST_F(IsoKalenteri, AStoredPlaceOffEveryScreenOpensOnTheNearest)
+{
+    app.versionumeroPreferensseista[0] = 7;
+    app.selaimenLeveys = 700;
+    app.selaimenKorkeus = 400;
+    app.selainleft = 5000;
+    app.selaintop = 3000;
+    IsoKalenteriIkkuna *w = avaa();
+    const QRect alue = w->screen()->availableGeometry();
+    EXPECT_TRUE(alue.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
+    EXPECT_EQ(w->width(), 700);
+    EXPECT_EQ(w->frameGeometry().right(), alue.right());
+}
+
+TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
+{
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    const QSize iso(1011, 639);
+    const QSize pieni(1011, 380);
+    const auto naytetaan = [w] {
+        const QRect r = w->ikkunassa(w->ViikkoTekstiKentta);
+        return !w->ViikkoTekstiKentta->isHidden() && r.height() > 0 && w->content()->rect().contains(r);
+    };
+    w->resizeContent(iso);
+    ASSERT_TRUE(naytetaan());
+
+    // Made as small as it goes the window keeps a strip of the notes under the bar, and made
+    // large again it shows them whole.
+    w->resizeContent(pieni);
+    EXPECT_TRUE(naytetaan());
+    w->resizeContent(iso);
+    EXPECT_TRUE(naytetaan());
+    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).bottom(), w->content()->height() - 8);
+    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).top(), w->ikkunassa(w->SmartSplitter1).bottom() + 1);
+
+    // Hidden from the menu, the field stays hidden however the window is sized.
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    ASSERT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    w->resizeContent(pieni);
+    w->resizeContent(iso);
+    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
 }
 
 TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)

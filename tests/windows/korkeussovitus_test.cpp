@@ -148,29 +148,3 @@ TEST(Korkeussovitus, ShareOfNothingLeavesTheSizes)
 {
     EXPECT_FALSE(jaa({400, 300, 0, 0, 200}));
 }
-
-TEST(Korkeussovitus, MinimumTopFollowsTheToolbarSettings)
-{
-    struct Case {
-        const char *name;
-        bool nakyy;
-        qint64 koko;
-        qint64 muoto;
-        int yla;
-    };
-    const Case cases[] = {
-        {"hidden", false, 1, 1, 44},
-        {"regular, icon and label", true, 1, 1, 100},
-        {"regular, icon only", true, 1, 2, 84},
-        {"regular, label only", true, 1, 3, 64},
-        {"small, icon and label", true, 2, 1, 91},
-        {"small, icon only", true, 2, 2, 76},
-        {"small, label only", true, 2, 3, 63},
-        {"modes stored as 0 count as 1", true, 0, 0, 100},
-        {"negative modes count as 1", true, -1, -4, 100},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(otsakepalkinminimipudotus(c.nakyy, c.koko, c.muoto), c.yla);
-    }
-}

@@ -115,12 +115,13 @@ TEST_F(PaivaTapahtumaIkkuna, LayoutFollowsWhatTheDayHolds)
         bool teksti;
         bool tapahtumat;
         int korkeus;
+        bool lista; // the list, its description and the splitter show
     };
     const Case cases[] = {
-        {"both", true, true, 234},
-        {"day text only", true, false, 102},
-        {"events only", false, true, 142},
-        {"neither", false, false, 30},
+        {"both", true, true, 234, true},
+        {"day text only", true, false, 102, false},
+        {"events only", false, true, 142, true},
+        {"neither: the empty list, not a bare title bar", false, false, 142, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,12 +131,31 @@ TEST_F(PaivaTapahtumaIkkuna, LayoutFollowsWhatTheDayHolds)
         // Only the width can change.
         EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
         EXPECT_EQ(w->EditField1->isVisibleTo(w), c.teksti);
-        EXPECT_EQ(w->ListBox1->isVisibleTo(w), c.tapahtumat);
-        EXPECT_EQ(w->tapahtumakuvauskentta->isVisibleTo(w), c.tapahtumat);
-        EXPECT_EQ(w->Jakaja->isVisibleTo(w), c.tapahtumat);
+        EXPECT_EQ(w->ListBox1->isVisibleTo(w), c.lista);
+        EXPECT_EQ(w->tapahtumakuvauskentta->isVisibleTo(w), c.lista);
+        EXPECT_EQ(w->Jakaja->isVisibleTo(w), c.lista);
+        if (c.lista) {
+            EXPECT_TRUE(w->content()->rect().contains(w->ListBox1->geometry()));
+        }
         EXPECT_EQ(w->windowTitle(), c.teksti || c.tapahtumat ? u"x"_s : u"Ei tapahtumia"_s);
     }
     EXPECT_GE(w->minimumWidth(), 460);
+}
+
+TEST_F(PaivaTapahtumaIkkuna, ADayWithNothingShowsItsEmptyList)
+{
+    tayta();
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(0));
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"7.3.2025"_s);
+    EXPECT_TRUE(w->ListBox1->isVisible());
+    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->tapahtumakuvauskentta->toPlainText().isEmpty());
+    // The list with its header row and some empty rows, not a strip of the title and menu bar.
+    EXPECT_GE(w->ListBox1->height(), 100);
+    EXPECT_GE(sisaltoKorkeus(w), w->ListBox1->geometry().bottom());
 }
 
 TEST_F(PaivaTapahtumaIkkuna, ARowShowsItsDescriptionWithLineBreaks)

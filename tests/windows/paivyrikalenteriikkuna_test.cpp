@@ -77,6 +77,9 @@ protected:
         platform::network::setInterfacesSource([this] {
             return liittymat;
         });
+        platform::setScreenAreasSource([this] {
+            return QList<QRect> {QRect(0, paneeli, naytto.width(), naytto.height() - paneeli)};
+        });
     }
     void TearDown() override
     {
@@ -85,6 +88,7 @@ protected:
         platform::clock::setNow({});
         platform::dialogs::setHandler({});
         platform::network::setInterfacesSource({});
+        platform::setScreenAreasSource({});
         PaivyriKalenteriIkkuna::yhteydet() = {};
     }
 
@@ -94,17 +98,15 @@ protected:
         w->nappaimet = [this] {
             return napit;
         };
-        w->naytonKoko = [this] {
-            return naytto;
-        };
         w->show();
         return w;
     }
 
-    // The screen height the planner counts with: the window's menu bar is taken off it.
+    // The screen height the planner counts with: the window's frame, menu bar and toolbar are
+    // taken off it.
     int kaytettava(const PaivyriKalenteriIkkuna *w) const
     {
-        return naytto.height() - w->menuWidget()->sizeHint().height();
+        return naytto.height() - (w->frameGeometry().height() - w->content()->height());
     }
 
     static platform::Date kuukausi(const PaivyriKalenteriIkkuna *w)
@@ -120,6 +122,7 @@ protected:
     QDateTime nyt {QDate(2025, 6, 4), QTime(10, 0)}; // the defence forces' flag day
     Qt::KeyboardModifiers napit;
     QSize naytto {1280, 1000};
+    int paneeli = 0; // a desktop panel's height at the top of the screen
     QStringList viestit;
     QList<platform::network::Interface> liittymat;
 };
@@ -141,11 +144,13 @@ void sovitettu(PaivyriKalenteriIkkuna *w)
 
 TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
 {
+    paneeli = 40;
     PaivyriKalenteriIkkuna *w = avaa();
     EXPECT_EQ(w->windowTitle(), u"Päivyri"_s);
     EXPECT_TRUE(w->avattuKokonaan);
     EXPECT_EQ(w->Width(), 330);
-    EXPECT_EQ(w->Top(), 100); // a regular toolbar with icons and labels
+    // The title bar just below the panel; the menu bar and toolbar are inside the window.
+    EXPECT_EQ(w->frameGeometry().top(), 40);
     EXPECT_EQ(w->Left(), 1280 / 2 - 330 / 2);
     EXPECT_EQ(kuukausi(w).year(), 2025);
     EXPECT_EQ(kuukausi(w).month(), 6);
@@ -191,15 +196,17 @@ TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
         qint64 vasen;
         qint64 leveys;
         qint64 muoto;
-        int odotettuYla;
+        int paneeli;
+        int odotettuYla; // -1: the title bar just below the panel
         int odotettuVasen;
         int odotettuLeveys;
     };
     const Case cases[] = {
-        {"stored place and width", 7, 300, 50, 400, 1, 300, 50, 400},
-        {"a top under the menu bar, icon-only toolbar", 7, 30, 50, 0, 2, 84, 50, 330},
-        {"a width of 0 keeps 330", 7, 300, 60, 0, 1, 300, 60, 330},
-        {"an older version centres and keeps 330", 4, 300, 50, 400, 1, 300, 475, 330},
+        {"stored place and width", 7, 300, 50, 400, 1, 0, 300, 50, 400},
+        {"a top just under the screen's top, whatever the toolbar", 7, 30, 50, 0, 1, 0, 30, 50, 330},
+        {"a top above the free area under a panel", 7, 30, 50, 0, 2, 60, -1, 50, 330},
+        {"a width of 0 keeps 330", 7, 300, 60, 0, 1, 0, 300, 60, 330},
+        {"an older version centres and keeps 330", 4, 300, 50, 400, 1, 0, 300, 475, 330},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,8 +215,13 @@ TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
         app.yksileft = c.vasen;
         app.paivyriLeveys = c.leveys;
         app.paivyri_tyokalupalkinMuoto = c.muoto;
+        paneeli = c.paneeli;
         PaivyriKalenteriIkkuna *w = avaa();
-        EXPECT_EQ(w->Top(), c.odotettuYla);
+        if (c.odotettuYla < 0) {
+            EXPECT_EQ(w->frameGeometry().top(), c.paneeli);
+        } else {
+            EXPECT_EQ(w->Top(), c.odotettuYla);
+        }
         EXPECT_EQ(w->Left(), c.odotettuVasen);
         EXPECT_EQ(w->Width(), c.odotettuLeveys);
         delete w;
@@ -403,7 +415,7 @@ TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
 TEST_F(Paivyri, TheFirstResizeFixesTheRatioAndTheWidestWidth)
 {
     PaivyriKalenteriIkkuna *w = avaa();
-    naytto.setHeight(900 + w->menuWidget()->sizeHint().height());
+    naytto.setHeight(900 + (w->frameGeometry().height() - w->content()->height()));
     w->sivusuhde = 0;
     w->deltaLeveys = 330;
     w->deltaKorkeus = 394;
@@ -451,20 +463,34 @@ TEST_F(Paivyri, TheFitForOtherWindowsKeepsTheWidth)
 
 // Window events ---------------------------------------------------------------------------------
 
-TEST_F(Paivyri, MovesAreKeptBelowTheMenuBarAndRememberedOnTheScreen)
+TEST_F(Paivyri, MovesAreKeptBelowThePanelAndRememberedOnTheScreen)
 {
+    paneeli = 40;
     PaivyriKalenteriIkkuna *w = avaa();
     w->setTop(300);
     w->setLeft(200);
     EXPECT_EQ(app.yksitop, 300);
     EXPECT_EQ(app.yksileft, 200);
     w->setTop(10);
-    EXPECT_EQ(w->Top(), 100);
-    EXPECT_EQ(app.yksitop, 100);
+    EXPECT_EQ(w->frameGeometry().top(), 40);
+    EXPECT_EQ(app.yksitop, w->Top());
+    const qint64 ylin = app.yksitop;
     w->setLeft(-40);
     EXPECT_EQ(app.yksileft, 200);
     w->setTop(5000);
-    EXPECT_EQ(app.yksitop, 100);
+    EXPECT_EQ(app.yksitop, ylin);
+}
+
+TEST_F(Paivyri, GrowingNearTheBottomMovesTheWindowUpOntoTheScreen)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    w->setTop(600);
+    const int ennen = w->Height();
+    w->setWidth(520);
+    ASSERT_GT(w->Height(), ennen);
+    EXPECT_LE(w->frameGeometry().bottom(), naytto.height() - 1);
+    EXPECT_GE(w->frameGeometry().top(), 0);
+    EXPECT_EQ(w->Width(), 520);
 }
 
 TEST_F(Paivyri, OpacityFollowsActivationAndThePointer)
@@ -494,15 +520,17 @@ TEST_F(Paivyri, OpacityFollowsActivationAndThePointer)
 TEST_F(Paivyri, ClosingStoresTheToolbarState)
 {
     PaivyriKalenteriIkkuna *w = avaa();
+    const int ylin = w->otsakepalkinminimipudotus();
     w->setToolbarSizeMode(2, 3);
     w->tp->setShown(false);
     w->close();
     EXPECT_FALSE(app.paivyri_tyokalupalkkiNakyy);
     EXPECT_EQ(app.paivyri_tyokalupalkinKoko, 2);
     EXPECT_EQ(app.paivyri_tyokalupalkinMuoto, 3);
-    // The next window's minimum top counts the hidden toolbar; its toolbar comes back as it was.
+    // The toolbar, inside the window, leaves the next window's minimum top as it was; the toolbar
+    // comes back as it was.
     PaivyriKalenteriIkkuna *uusi = avaa();
-    EXPECT_EQ(uusi->otsakepalkinminimipudotus(), 44);
+    EXPECT_EQ(uusi->otsakepalkinminimipudotus(), ylin);
     EXPECT_FALSE(uusi->tp->isShown());
     EXPECT_EQ(uusi->tp->sizeMode(), 2);
 }

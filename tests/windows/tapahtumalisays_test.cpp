@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "platform/window.h"
 #include "ui/menubar12.h"
 #include "windows/littlearrows.h"
 #include "windows/siirratapahtumaikkuna.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -912,6 +914,13 @@ TEST_F(Tapahtumalisays, TransferToCalendarMode)
 
 TEST_F(Tapahtumalisays, PlaceOfTheLastWindowIsKept)
 {
+    // A screen on which the place lies whole.
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 1600, 1000)};
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::setScreenAreasSource({});
+    });
     tapahtumalisays *w = open(u"16.12.2026"_s, 0);
     ASSERT_NE(w, nullptr);
     w->move(300, 120);

@@ -217,33 +217,6 @@ TEST(Viikkoikkuna, DayColumnsShareTheWidth)
     EXPECT_EQ(viikkoikkuna::sarakkeet(194, 1302).leveys, 142);
 }
 
-TEST(Viikkoikkuna, LowestTopByToolbar)
-{
-    struct Case {
-        const char *name;
-        bool kokoNaytto;
-        bool nakyy;
-        qint64 koko;
-        qint64 muoto;
-        int expected;
-    };
-    const Case cases[] = {
-        {"full screen", true, true, 1, 1, 0},
-        {"toolbar hidden", false, false, 2, 2, 44},
-        {"defaults stored as 0", false, true, 0, 0, 100},
-        {"small icons only", false, true, 2, 2, 76},
-        {"regular labels only", false, true, 1, 3, 64},
-        {"small labels only", false, true, 2, 3, 63},
-        {"size 0, icons only", false, true, 0, 2, 84},
-        {"regular, display 0", false, true, 1, 0, 100},
-        {"small icon and label", false, true, 2, 1, 91},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(viikkoikkuna::otsakepalkinminimipudotus(c.kokoNaytto, c.nakyy, c.koko, c.muoto), c.expected);
-    }
-}
-
 TEST(Viikkoikkuna, FirstCalendarBelowTheSplitter)
 {
     const QList<int> alareunat = {125, 250, 375, 500};
