@@ -232,6 +232,7 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, QWidget *parent)
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
     connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
+    connect(&m_app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
 }
 
 PaivyriKalenteriIkkuna::~PaivyriKalenteriIkkuna() = default;
@@ -530,7 +531,7 @@ void PaivyriKalenteriIkkuna::Event_Open()
     deltaKorkeus = Height();
 
     // The desktop-picture timer's mode is set once per run, by the first planner window.
-    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
 
     // Also repairs a stored top above the menu bar or a missing one.
     setTop(int(m_app.yksitop));
@@ -681,9 +682,7 @@ void PaivyriKalenteriIkkuna::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    if (yhteydet().avaaDokumentit) {
-        yhteydet().avaaDokumentit({tiedosto});
-    }
+    Q_EMIT dokumenttienAvausPyydetty({tiedosto});
 }
 
 // Height fits -----------------------------------------------------------------------------------
@@ -966,9 +965,7 @@ void PaivyriKalenteriIkkuna::Kuukausikalenteri_Open()
 
 void PaivyriKalenteriIkkuna::BevelButton1_Action()
 {
-    if (yhteydet().automaattinenTyopoytakuva) {
-        yhteydet().automaattinenTyopoytakuva(3);
-    }
+    Q_EMIT tyopoytakuvaPyydetty(3);
 }
 
 // Network-address line ---------------------------------------------------------------------------
