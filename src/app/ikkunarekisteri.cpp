@@ -105,6 +105,9 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
 {
+    connect(ikkuna, &PaivyriKalenteriIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(u"PaivyriKalenteriIkkuna"_s);
+    });
     connect(ikkuna, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, this, &Ohjelma::Event_OpenDocument);
     connect(ikkuna, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);

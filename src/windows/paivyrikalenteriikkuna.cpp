@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1192,6 +1193,12 @@ bool PaivyriKalenteriIkkuna::_FontFontName_Action(int index)
 
 bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
 {
+    // The program makes its windows through its registry, which connects them; a window on its
+    // own makes the new one itself.
+    if (isSignalConnected(QMetaMethod::fromSignal(&PaivyriKalenteriIkkuna::uusiIkkunaPyydetty))) {
+        Q_EMIT uusiIkkunaPyydetty();
+        return true;
+    }
     auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
     ikkuna->nappaimet = nappaimet;
     ikkuna->naytonKoko = naytonKoko;

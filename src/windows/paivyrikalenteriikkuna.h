@@ -179,6 +179,8 @@ public:
 
 Q_SIGNALS:
     // What the planner asks of the rest of the program; the application object connects them.
+    // A new planner window, shown; with nothing connected the window makes one itself.
+    void uusiIkkunaPyydetty();
     // Documents dropped on the window, for the application's document opening.
     void dokumenttienAvausPyydetty(const QStringList &tiedostot);
     // The desktop picture from the calendar window of a code (3 the year calendar).
