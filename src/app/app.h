@@ -333,4 +333,7 @@ public:
 Q_SIGNALS:
     // A setting changed while the program runs; open windows re-read what they show.
     void settingsChanged();
+    // The appearance turned dark or light; windows that draw their toolbars or colours from it
+    // rebuild them.
+    void ulkoasuMuuttui();
 };

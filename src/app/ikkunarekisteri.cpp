@@ -35,7 +35,9 @@ void Ohjelma::rekisteroiIkkunat()
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
     asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
-        return new PaivyriKalenteriIkkuna(m_app);
+        auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
     });
     PaivyriKalenteriIkkuna::Yhteydet &paivyri = PaivyriKalenteriIkkuna::yhteydet();
     paivyri.uusiIkkuna = [tama](const QString &luokka) {
@@ -43,14 +45,6 @@ void Ohjelma::rekisteroiIkkunat()
     };
     paivyri.onIkkunaluokka = [tama](const QString &luokka) {
         return tama && tama->onkoTehdas(luokka);
-    };
-    paivyri.avaaDokumentit = [tama](const QStringList &tiedostot) {
-        if (tama) {
-            tama->Event_OpenDocument(tiedostot);
-        }
-    };
-    paivyri.tyopoytaKuvanTekoAjastin = [tama]() -> QTimer * {
-        return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
     };
     // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
     paivyri.tyopoydanTaustakuva = [](QWidget *ikkuna, double kerroin) {
@@ -65,46 +59,10 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The week calendar: a start window, the New command's window and the planner's other half.
     asetaIkkunatehdas(u"IsoKalenteriIkkuna"_s, [this] {
-        return new IsoKalenteriIkkuna(m_app);
+        auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
     });
-    IsoKalenteriIkkuna::Yhteydet &viikko = IsoKalenteriIkkuna::yhteydet();
-    viikko.paivyri = [tama] {
-        if (tama) {
-            tama->kaytaTaiAvaa(u"PaivyriKalenteriIkkuna"_s);
-        }
-    };
-    viikko.uusiIkkuna = [tama] {
-        if (tama) {
-            tama->avaaUusi(u"IsoKalenteriIkkuna"_s);
-        }
-    };
-    // Every open to-do window comes forward; a new one opens only when none is open.
-    viikko.tehtavalista = [tama] {
-        if (!tama) {
-            return;
-        }
-        if (!naytaAvoimet(u"ToDoWindow")) {
-            tama->avaaUusi(u"ToDoWindow"_s);
-        }
-    };
-    viikko.sekuntikello = [tama] {
-        if (tama) {
-            tama->avaaUusi(u"aikalaskuriikkuna"_s);
-        }
-    };
-    viikko.muistio = [tama] {
-        if (tama) {
-            tama->kaytaTaiAvaa(u"muistioikkuna"_s);
-        }
-    };
-    viikko.avaaTiedosto = [tama](const QString &tiedosto) {
-        if (tama) {
-            tama->Event_OpenDocument({tiedosto});
-        }
-    };
-    viikko.tyopoytaKuvanTekoAjastin = [tama]() -> QTimer * {
-        return tama ? tama->TyopoytaKuvanTekoAjastin : nullptr;
-    };
 
     // Each window class registers its maker here as it becomes part of the program. The classes
     // that the application core opens besides the planner and the week calendar: Vuosikalenteri2, ToDoWindow, muistioikkuna,
@@ -114,4 +72,44 @@ void Ohjelma::rekisteroiIkkunat()
     // seinakalenteriIkkuna, seinakuvakalenteriIkkuna, SSGikkuna, WindowOhjelmienAjastusKaynnistys,
     // WindowTavoiteSeuranta, WindowRVAkalenterisivuntulostus, WindowEtusivunKuva,
     // WindowRVAKuukaudenViikkokalenteriAukeamat and WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako.
+}
+
+// The week calendar's requests. The window is the sender, so that its connections end with it.
+void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &IsoKalenteriIkkuna::paivyriPyydetty, this, [this] {
+        kaytaTaiAvaa(u"PaivyriKalenteriIkkuna"_s);
+    });
+    connect(ikkuna, &IsoKalenteriIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(u"IsoKalenteriIkkuna"_s);
+    });
+    // Every open to-do window comes forward; a new one opens only when none is open.
+    connect(ikkuna, &IsoKalenteriIkkuna::tehtavalistaPyydetty, this, [this] {
+        if (!naytaAvoimet(u"ToDoWindow")) {
+            avaaUusi(u"ToDoWindow"_s);
+        }
+    });
+    connect(ikkuna, &IsoKalenteriIkkuna::sekuntikelloPyydetty, this, [this] {
+        avaaUusi(u"aikalaskuriikkuna"_s);
+    });
+    connect(ikkuna, &IsoKalenteriIkkuna::muistioPyydetty, this, [this] {
+        kaytaTaiAvaa(u"muistioikkuna"_s);
+    });
+    connect(ikkuna, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, this, [this](const QString &tiedosto) {
+        Event_OpenDocument({tiedosto});
+    });
+    connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
+        tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
+    });
+}
+
+void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &PaivyriKalenteriIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(u"PaivyriKalenteriIkkuna"_s);
+    });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, this, &Ohjelma::Event_OpenDocument);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
+        tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
+    });
 }

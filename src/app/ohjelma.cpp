@@ -580,24 +580,7 @@ void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
 
 void Ohjelma::Event_AppearanceChanged()
 {
-    // The first class that matches decides; each refresh is the window's own.
-    static constexpr std::array<std::pair<QStringView, const char *>, 6> paivitykset = {{
-        {u"PaivyriKalenteriIkkuna", "modePaivitys"},
-        {u"IsoKalenteriIkkuna", "modePaivitys"},
-        {u"SarjaAjastinIkkuna", "ModePaivitys"},
-        {u"PaivakirjaIkkuna", "ModePaivitys"},
-        {u"muistioikkuna", "ModePaivitys"},
-        {u"ToDoWindow", "ModePaivitys"},
-    }};
-    const auto ikkunat = platform::Window::openWindows();
-    for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
-        for (const auto &[luokka, paivitys] : paivitykset) {
-            if (onLuokkaa(*it, luokka)) {
-                QMetaObject::invokeMethod(*it, paivitys);
-                break;
-            }
-        }
-    }
+    Q_EMIT m_app.ulkoasuMuuttui();
 }
 
 // Reminders -------------------------------------------------------------------------------------

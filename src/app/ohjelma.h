@@ -13,6 +13,8 @@
 #include <memory>
 
 class DockIkoniTimeri;
+class IsoKalenteriIkkuna;
+class PaivyriKalenteriIkkuna;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -176,6 +178,9 @@ private:
 
     void rekisteroiValikot();
     void rekisteroiIkkunat();
+    // Each window class's requests to other windows, connected when the registry makes a window.
+    void yhdista(IsoKalenteriIkkuna *ikkuna);
+    void yhdista(PaivyriKalenteriIkkuna *ikkuna);
     void ilmoita(const QString &viesti);
     bool ajaVaihe(const QString &nimi, const std::function<QString()> &aja);
     [[nodiscard]] QImage kuva(QStringView nimi) const;

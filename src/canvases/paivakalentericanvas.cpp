@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -33,12 +34,6 @@ PaivaKalenteriCanvas::PaivaKalenteriCanvas(App &app, QWidget *parent)
 }
 
 PaivaKalenteriCanvas::~PaivaKalenteriCanvas() = default;
-
-PaivaKalenteriCanvas::Ikkunat &PaivaKalenteriCanvas::ikkunat()
-{
-    static Ikkunat ikkunat;
-    return ikkunat;
-}
 
 void PaivaKalenteriCanvas::showEvent(QShowEvent *event)
 {
@@ -125,7 +120,6 @@ void PaivaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)
 bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::KeyboardModifiers napit)
 {
     const QString lyhyt = hakupaiva.shortDate();
-    const Ikkunat &kohteet = ikkunat();
     const Valikkotoiminto toiminto = kontekstivalikonToiminto(teksti);
     switch (toiminto) {
     case Valikkotoiminto::Ei:
@@ -137,22 +131,22 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
         m_sovellus.tapahtumavarasto.lisaaPaivaTapahtuma(lyhyt, 1);
         break;
     case Valikkotoiminto::Merkkipaivat:
-        if (kohteet.merkkipaivat) {
-            kohteet.merkkipaivat(lyhyt);
+        if (isSignalConnected(QMetaMethod::fromSignal(&PaivaKalenteriCanvas::merkkipaivatPyydetty))) {
+            Q_EMIT merkkipaivatPyydetty(lyhyt);
         } else {
             ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Merkkipaivat);
         }
         break;
     case Valikkotoiminto::PaivastaPaivaan:
-        if (kohteet.paivastaPaivaan) {
-            kohteet.paivastaPaivaan(lyhyt);
+        if (isSignalConnected(QMetaMethod::fromSignal(&PaivaKalenteriCanvas::paivastaPaivaanPyydetty))) {
+            Q_EMIT paivastaPaivaanPyydetty(lyhyt);
         } else {
             ikkunakomennot::avaa(ikkunakomennot::Ikkuna::PaivastaPaivaan);
         }
         break;
     case Valikkotoiminto::Tehtavalista:
-        if (kohteet.tehtavalista) {
-            kohteet.tehtavalista();
+        if (isSignalConnected(QMetaMethod::fromSignal(&PaivaKalenteriCanvas::tehtavaListaPyydetty))) {
+            Q_EMIT tehtavaListaPyydetty();
         } else {
             ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Tehtavalista);
         }
@@ -164,8 +158,8 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
         QGuiApplication::clipboard()->setText(kopioitavaTeksti(toiminto, napit.testFlag(Qt::ShiftModifier)));
         break;
     case Valikkotoiminto::TulostaKalenterisivuja:
-        if (kohteet.kalenterisivujenTulostus) {
-            kohteet.kalenterisivujenTulostus(lyhyt);
+        if (isSignalConnected(QMetaMethod::fromSignal(&PaivaKalenteriCanvas::kalenterisivujenTulostusPyydetty))) {
+            Q_EMIT kalenterisivujenTulostusPyydetty(lyhyt);
         } else {
             ikkunakomennot::avaa(ikkunakomennot::Ikkuna::Kalenterisivut);
         }

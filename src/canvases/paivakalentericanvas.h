@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class App;
 class QMenu;
 
@@ -34,20 +32,6 @@ public:
     // The week window whose day header this is; set and read by that window only.
     QPointer<QWidget> isantaIkkuna;
 
-    // The windows the context menu opens that live outside the block, connected once by the
-    // application object; an unset entry does nothing. Each is given the day's short date text.
-    struct Ikkunat {
-        // The shared recurring-days window: show it at the day and bring it to the front.
-        std::function<void(const QString &paivaTeksti)> merkkipaivat;
-        // A new date calculator with the day in its first date field.
-        std::function<void(const QString &paivaTeksti)> paivastaPaivaan;
-        // A new to-do window.
-        std::function<void()> tehtavalista;
-        // A new day-page printing window starting from the day.
-        std::function<void(const QString &paivaTeksti)> kalenterisivujenTulostus;
-    };
-    [[nodiscard]] static Ikkunat &ikkunat();
-
     // Fills the context menu: the 13 entries of the shown day, which becomes hakupaiva.
     void ConstructContextualMenu(QMenu &valikko);
     // Carries out the entry with this text for hakupaiva; Shift in `napit` copies the long dates
@@ -59,6 +43,15 @@ Q_SIGNALS:
     void Open();
     // The height the text needs changed at a paint.
     void vaadittavaKorkeusMuuttui(int korkeus);
+
+    // Context-menu commands for the day (D.M.YYYY), as SkaalautuvaKalenteriCanvas asks them: the
+    // recurring-day window at the day, a new date calculator from the day, a new task window, a
+    // new day-page printing window from the day. Unconnected, the application's menu command for
+    // the window opens it.
+    void merkkipaivatPyydetty(const QString &paivaTeksti);
+    void paivastaPaivaanPyydetty(const QString &paivaTeksti);
+    void tehtavaListaPyydetty();
+    void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -100,12 +100,6 @@ void Lippukangas::paintEvent(QPaintEvent *)
 
 // Services ---------------------------------------------------------------------------------------
 
-IsoKalenteriIkkuna::Yhteydet &IsoKalenteriIkkuna::yhteydet()
-{
-    static Yhteydet y;
-    return y;
-}
-
 std::function<Qt::KeyboardModifiers()> &IsoKalenteriIkkuna::nappaimet()
 {
     static std::function<Qt::KeyboardModifiers()> lahde;
@@ -120,8 +114,7 @@ viikkoikkuna::Napit IsoKalenteriIkkuna::napit() const
 
 QString IsoKalenteriIkkuna::infoteksti(bool seuranta) const
 {
-    const QStringList seurannat = seuranta && yhteydet().aikaseurannat ? yhteydet().aikaseurannat() : QStringList();
-    return viikkoikkuna::infoteksti(m_app.infoteksti(), seurannat, seuranta);
+    return viikkoikkuna::infoteksti(m_app.infoteksti(), {}, seuranta);
 }
 
 tekstikangas *IsoKalenteriIkkuna::infotekstikentta()
@@ -409,7 +402,7 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     // The month calendars' clicks that show a week or a month.
     const auto kuuntele = [this](SkaalautuvaKalenteriCanvas *kalenteri) {
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
-            naytaViikkoEtuikkunassa(m_app, maanantai);
+            naytaViikkoEtuikkunassa(maanantai);
         });
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty, this, [](int vuosi, int kuukausi) {
             naytaKuukausiEtuikkunassa(vuosi, kuukausi);
@@ -422,6 +415,8 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
 
     // The splitter opens with the window: it takes the notes field and its stored place.
     SmartSplitter1->handleOpen();
+
+    connect(&m_app, &App::ulkoasuMuuttui, this, &IsoKalenteriIkkuna::modePaivitys);
 
     // Changes of the stored events reach the open calendars.
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
@@ -571,7 +566,7 @@ void IsoKalenteriIkkuna::opened()
     pudotaFokus();
 
     // 20. The desktop-picture timer's mode, once per run.
-    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
 
     // 18. and 21. The place and size: the first fit to the screen, then the stored frame.
     viikkoikkuna::Sijoitus s;
@@ -888,8 +883,7 @@ void IsoKalenteriIkkuna::LiputusTimeri_Action()
 void IsoKalenteriIkkuna::InfoTekstiTimer_Action()
 {
     const QString teksti = infoteksti(true);
-    const bool seurantaa = yhteydet().aikaseurannat && !yhteydet().aikaseurannat().isEmpty();
-    if (teksti.isEmpty() && !seurantaa) {
+    if (teksti.isEmpty()) {
         return;
     }
     tekstikangas *banneri = m_infotekstikentta;
@@ -916,9 +910,8 @@ bool IsoKalenteriIkkuna::infotekstikentta_ContextualMenuAction(const QString &te
             banneri->Text(infoteksti(false));
             m_app.infotekstinrullaus = false;
             banneri->Rullaus(false);
-            if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti && m_app.TyopoydanTaustaKalenteri == 2
-                && yhteydet().tarkistaAutomaattinenTyopoytaKalenteri) {
-                yhteydet().tarkistaAutomaattinenTyopoytaKalenteri(true);
+            if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti && m_app.TyopoydanTaustaKalenteri == 2) {
+                Q_EMIT tyopoytakuvaPyydetty(true);
             }
             banneri->update();
         } else {
@@ -1125,9 +1118,7 @@ void IsoKalenteriIkkuna::Event_DropObject(const QString &tiedosto)
     if (platform::filetypes::typeOf(tiedosto) != u"icaltiedosto"_s) {
         return;
     }
-    if (yhteydet().avaaTiedosto) {
-        yhteydet().avaaTiedosto(tiedosto);
-    }
+    Q_EMIT tiedostonAvausPyydetty(tiedosto);
 }
 
 bool IsoKalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)

@@ -69,29 +69,6 @@ public:
     explicit IsoKalenteriIkkuna(App &app, QWidget *parent = nullptr);
     ~IsoKalenteriIkkuna() override;
 
-    // What the window asks of the rest of the program, set once by the application object.
-    // An unset entry does nothing (a new week window is then made here).
-    struct Yhteydet {
-        // Brings the first open planner window to the front, or opens one.
-        std::function<void()> paivyri;
-        // A new week window, shown.
-        std::function<void()> uusiIkkuna;
-        // Every open to-do window to the front, or a new one.
-        std::function<void()> tehtavalista;
-        // A new stopwatch window; the memo window.
-        std::function<void()> sekuntikello;
-        std::function<void()> muistio;
-        // The application's open-document path for a dropped iCalendar file.
-        std::function<void(const QString &tiedosto)> avaaTiedosto;
-        // The texts of the time-tracking items marked for the banner ("name  elapsed").
-        std::function<QStringList()> aikaseurannat;
-        // Remakes the automatic desktop picture (true: at once).
-        std::function<void(bool)> tarkistaAutomaattinenTyopoytaKalenteri;
-        // The program's desktop-picture timer, whose mode the first week window of a run sets.
-        std::function<QTimer *()> tyopoytaKuvanTekoAjastin;
-    };
-    [[nodiscard]] static Yhteydet &yhteydet();
-
     // The keyboard's modifiers at this moment, as the commands read them; tests set their own.
     // Option is the Alt key here.
     [[nodiscard]] static std::function<Qt::KeyboardModifiers()> &nappaimet();
@@ -99,7 +76,7 @@ public:
     // The frontmost week window shows the week of the Monday on its week page (a new window
     // when none is open), or the month on its big month page: the month calendars' title and
     // week-number clicks, from any window.
-    static void naytaViikkoEtuikkunassa(App &app, const platform::Date &maanantai);
+    void naytaViikkoEtuikkunassa(const platform::Date &maanantai);
     static void naytaKuukausiEtuikkunassa(int vuosi, int kuukausi);
 
     // Layout and fonts.
@@ -138,7 +115,7 @@ public:
     // How far below the top of the screen's free area the window's top may lie at the highest.
     [[nodiscard]] int otsakepalkinminimipudotus() const;
     // Rebuilds the toolbar with the pictures of the appearance in force.
-    Q_INVOKABLE void modePaivitys();
+    void modePaivitys();
 
     // Week notes.
     void HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin);
@@ -223,6 +200,24 @@ public:
     // The control's rectangle in the window's content coordinates (also for page controls).
     [[nodiscard]] QRect ikkunassa(const QWidget *ohjain) const;
 
+Q_SIGNALS:
+    // What the window asks of the rest of the program; the application object connects them.
+    // The planner: the first open one to the front, or a new one.
+    void paivyriPyydetty();
+    // A new week window, shown; with nothing connected the window makes one itself.
+    void uusiIkkunaPyydetty();
+    // Every open to-do window to the front, or a new one; a new stopwatch window; the memo window.
+    void tehtavalistaPyydetty();
+    void sekuntikelloPyydetty();
+    void muistioPyydetty();
+    // A dropped iCalendar file, for the application's document opening.
+    void tiedostonAvausPyydetty(const QString &tiedosto);
+    // The automatic desktop picture is to be remade (true: at once).
+    void tyopoytakuvaPyydetty(bool heti);
+    // The window opened: the program's desktop-picture timer takes its mode, once per run.
+    void tyopoytakuvaAjastinAsetettava();
+
+public:
     // Properties.
     qint64 mikalippu = 0; // frame of the flag animation
     QStringList kuukaudet; // month names, month n at index n (index 0 empty); filled at opening
@@ -283,6 +278,8 @@ private:
 
     void rakennaOhjaimet();
     void liitaValikot();
+    // A new week window: asked for from the program, or made here.
+    void uusiIkkuna();
     // Places a control of page `sivu` of PagePanel1 at its rectangle in window coordinates.
     void sivulle(QWidget *ohjain, int sivu, const QRect &paikka, platform::Anchors ankkurit);
     // Gives a control a rectangle in window coordinates at run time.

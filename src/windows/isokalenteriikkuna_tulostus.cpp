@@ -103,17 +103,11 @@ void IsoKalenteriIkkuna::ToolbarAction(const QString &tunniste)
     } else if (tunniste == u"kketeen"_s) {
         SiirraPikkuKalenteritKuukaudellaEteenPain();
     } else if (tunniste == u"tehtavalista"_s) {
-        if (yhteydet().tehtavalista) {
-            yhteydet().tehtavalista();
-        }
+        Q_EMIT tehtavalistaPyydetty();
     } else if (tunniste == u"zidoziv"_s) {
-        if (yhteydet().sekuntikello) {
-            yhteydet().sekuntikello();
-        }
+        Q_EMIT sekuntikelloPyydetty();
     } else if (tunniste == u"MuistionToolbar"_s) {
-        if (yhteydet().muistio) {
-            yhteydet().muistio();
-        }
+        Q_EMIT muistioPyydetty();
     }
 }
 

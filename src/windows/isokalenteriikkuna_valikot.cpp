@@ -13,6 +13,7 @@
 #include "ui/menubar12.h"
 
 #include <QAction>
+#include <QMetaMethod>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -65,15 +66,22 @@ void IsoKalenteriIkkuna::liitaValikot()
 
 bool IsoKalenteriIkkuna::_ArkistoUusi_Action()
 {
-    if (yhteydet().uusiIkkuna) {
-        yhteydet().uusiIkkuna();
-    } else {
-        auto *ikkuna = new IsoKalenteriIkkuna(m_app);
-        ikkuna->show();
-        ikkuna->raise();
-        ikkuna->activateWindow();
-    }
+    uusiIkkuna();
     return true;
+}
+
+void IsoKalenteriIkkuna::uusiIkkuna()
+{
+    // The program makes its windows through its registry, which connects them; a window on its
+    // own makes the new one itself.
+    if (isSignalConnected(QMetaMethod::fromSignal(&IsoKalenteriIkkuna::uusiIkkunaPyydetty))) {
+        Q_EMIT uusiIkkunaPyydetty();
+        return;
+    }
+    auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
 }
 
 bool IsoKalenteriIkkuna::_FileSulje_Action()

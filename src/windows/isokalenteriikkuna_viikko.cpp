@@ -129,9 +129,7 @@ void IsoKalenteriIkkuna::siirraViikkoa(qint64 paivia)
 
 void IsoKalenteriIkkuna::VaihdaPaivyriikkunaan()
 {
-    if (yhteydet().paivyri) {
-        yhteydet().paivyri();
-    }
+    Q_EMIT paivyriPyydetty();
 }
 
 void IsoKalenteriIkkuna::naytaViikko(const platform::Date &maanantai)
@@ -156,17 +154,12 @@ void IsoKalenteriIkkuna::naytaIsoKuukausi(int vuosi, int kuukausi)
     }
 }
 
-void IsoKalenteriIkkuna::naytaViikkoEtuikkunassa(App &app, const platform::Date &maanantai)
+void IsoKalenteriIkkuna::naytaViikkoEtuikkunassa(const platform::Date &maanantai)
 {
     IsoKalenteriIkkuna *ikkuna = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
     if (!ikkuna) {
-        if (yhteydet().uusiIkkuna) {
-            yhteydet().uusiIkkuna();
-            ikkuna = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
-        } else {
-            ikkuna = new IsoKalenteriIkkuna(app);
-            ikkuna->show();
-        }
+        uusiIkkuna();
+        ikkuna = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
     }
     if (ikkuna) {
         ikkuna->naytaViikko(maanantai);

@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -232,6 +233,7 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, QWidget *parent)
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
     connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
+    connect(&m_app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
 }
 
 PaivyriKalenteriIkkuna::~PaivyriKalenteriIkkuna() = default;
@@ -522,7 +524,7 @@ void PaivyriKalenteriIkkuna::Event_Open()
     deltaKorkeus = Height();
 
     // The desktop-picture timer's mode is set once per run, by the first planner window.
-    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
 
     // Also repairs a stored top above the menu bar or a missing one.
     setTop(int(m_app.yksitop));
@@ -678,9 +680,7 @@ void PaivyriKalenteriIkkuna::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    if (yhteydet().avaaDokumentit) {
-        yhteydet().avaaDokumentit({tiedosto});
-    }
+    Q_EMIT dokumenttienAvausPyydetty({tiedosto});
 }
 
 // Height fits -----------------------------------------------------------------------------------
@@ -963,9 +963,7 @@ void PaivyriKalenteriIkkuna::Kuukausikalenteri_Open()
 
 void PaivyriKalenteriIkkuna::BevelButton1_Action()
 {
-    if (yhteydet().automaattinenTyopoytakuva) {
-        yhteydet().automaattinenTyopoytakuva(3);
-    }
+    Q_EMIT tyopoytakuvaPyydetty(3);
 }
 
 // Network-address line ---------------------------------------------------------------------------
@@ -1192,6 +1190,12 @@ bool PaivyriKalenteriIkkuna::_FontFontName_Action(int index)
 
 bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
 {
+    // The program makes its windows through its registry, which connects them; a window on its
+    // own makes the new one itself.
+    if (isSignalConnected(QMetaMethod::fromSignal(&PaivyriKalenteriIkkuna::uusiIkkunaPyydetty))) {
+        Q_EMIT uusiIkkunaPyydetty();
+        return true;
+    }
     auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
     ikkuna->nappaimet = nappaimet;
     Ohjelma::nayta(ikkuna);

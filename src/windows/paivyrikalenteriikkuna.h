@@ -55,16 +55,10 @@ public:
         std::function<platform::Window *(const QString &luokka)> uusiIkkuna;
         // Whether windows of the class are part of the program.
         std::function<bool(const QString &luokka)> onIkkunaluokka;
-        // Documents dropped on the window, for the application's document opening.
-        std::function<void(const QStringList &tiedostot)> avaaDokumentit;
         // Renders the window into the desktop-picture file; 0 when it went well.
         std::function<int(QWidget *ikkuna, double kerroin)> tyopoydanTaustakuva;
         // Installs the desktop-picture file as the desktop picture.
         std::function<void()> taustakuvanYmparistonSaato;
-        // Makes the desktop picture from the calendar window of a code (3 the year calendar).
-        std::function<void(int koodi)> automaattinenTyopoytakuva;
-        // The application's desktop-picture timer, whose mode the first planner window sets.
-        std::function<QTimer *()> tyopoytaKuvanTekoAjastin;
     };
     static Yhteydet &yhteydet();
 
@@ -135,7 +129,7 @@ public:
     void TeeToolbar();
     void ToolbarAction(const QString &tunnus);
     // Rebuilds the toolbar after the appearance turned dark or light.
-    Q_INVOKABLE void modePaivitys();
+    void modePaivitys();
     void setToolbarSizeMode(int koko, int muoto);
     void getToolbarSizeMode(int &koko, int &muoto) const;
 
@@ -180,6 +174,17 @@ public:
 
     // What the window reads from outside; tests give their own. Empty: the keyboard's state now.
     std::function<Qt::KeyboardModifiers()> nappaimet;
+
+Q_SIGNALS:
+    // What the planner asks of the rest of the program; the application object connects them.
+    // A new planner window, shown; with nothing connected the window makes one itself.
+    void uusiIkkunaPyydetty();
+    // Documents dropped on the window, for the application's document opening.
+    void dokumenttienAvausPyydetty(const QStringList &tiedostot);
+    // The desktop picture from the calendar window of a code (3 the year calendar).
+    void tyopoytakuvaPyydetty(int koodi);
+    // The window opened: the program's desktop-picture timer takes its mode, once per run.
+    void tyopoytakuvaAjastinAsetettava();
 
 protected:
     void opened() override;

@@ -52,12 +52,12 @@ void kerroVirhe(int koodi, QWidget *parent)
     platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(koodi) + u'.', parent);
 }
 
-void asetaAjastimenTila(App &app, const std::function<QTimer *()> &ajastin)
+void asetaAjastimenTila(App &app, QTimer *ajastin)
 {
-    if (app.TyopoytakuvantekoajastimenModeAsetettu || !ajastin) {
+    if (app.TyopoytakuvantekoajastimenModeAsetettu) {
         return;
     }
-    if (QTimer *a = ajastin()) {
+    if (QTimer *a = ajastin) {
         if (app.TeeTyopoydanTaustakuvaAutomaattisesti) {
             a->start();
         } else {

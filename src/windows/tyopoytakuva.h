@@ -27,7 +27,7 @@ void kerroVirhe(int koodi, QWidget *parent);
 
 // Starts or stops the desktop-picture timer by App::TeeTyopoydanTaustakuvaAutomaattisesti, once
 // per run: the first window that gets the timer sets its mode. Nothing without a timer.
-void asetaAjastimenTila(App &app, const std::function<QTimer *()> &ajastin);
+void asetaAjastimenTila(App &app, QTimer *ajastin);
 
 // Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari.
 // A desktop that cannot be told, or a failure, is explained to the user in a message box.

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
@@ -431,6 +432,71 @@ TEST_F(Ikkunarekisteri, TheDayEntryComesBackFromTheTaskbar)
     EXPECT_EQ(tapahtumalisays::avoin(), merkinnat);
     EXPECT_FALSE(merkinnat->isMinimized());
     EXPECT_TRUE(merkinnat->isVisible());
+}
+
+// Two windows of a kind, one closed: the other's requests are served, and none reaches the closed
+// one (its connections ended with it).
+TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
+{
+    rekisteroi<myohemmat::ToDoWindow>(u"ToDoWindow"_s);
+    rekisteroi<myohemmat::aikalaskuriikkuna>(u"aikalaskuriikkuna"_s);
+    rekisteroi<myohemmat::muistioikkuna>(u"muistioikkuna"_s);
+    const auto kahdesta = [](platform::Window *ensimmainen, const auto &kaikki) {
+        EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, ensimmainen));
+        const auto ikkunat = kaikki();
+        EXPECT_EQ(ikkunat.size(), 2);
+        QPointer<platform::Window> suljettu = ensimmainen;
+        ensimmainen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!suljettu || !suljettu->isVisible());
+        return ikkunat.first() == ensimmainen ? ikkunat.last() : ikkunat.first();
+    };
+    const auto maara = [] {
+        return platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size();
+    };
+
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    auto *toinen = qobject_cast<IsoKalenteriIkkuna *>(kahdesta(viikko, [] {
+        return platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+    }));
+    ASSERT_NE(toinen, nullptr);
+    const qsizetype ennen = maara();
+    Q_EMIT toinen->uusiIkkunaPyydetty();
+    EXPECT_EQ(maara(), ennen + 1);
+    Q_EMIT toinen->tehtavalistaPyydetty();
+    Q_EMIT toinen->tehtavalistaPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
+    Q_EMIT toinen->sekuntikelloPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::aikalaskuriikkuna>().size(), 1);
+    Q_EMIT toinen->muistioPyydetty();
+    Q_EMIT toinen->muistioPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::muistioikkuna>().size(), 1);
+    app().TyopoytakuvantekoajastimenModeAsetettu = false;
+    Q_EMIT toinen->tyopoytakuvaAjastinAsetettava();
+    EXPECT_TRUE(app().TyopoytakuvantekoajastimenModeAsetettu);
+    Q_EMIT toinen->tiedostonAvausPyydetty(u"/ei/ole/olemassa.txt"_s);
+    const auto paivyrit = platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>();
+    for (platform::Window *p : paivyrit) {
+        p->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Q_EMIT toinen->paivyriPyydetty();
+    ASSERT_EQ(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().size(), 1);
+
+    // The planner, made by the week window's request through the registry.
+    PaivyriKalenteriIkkuna *paivyri1 = paivyri();
+    ASSERT_NE(paivyri1, nullptr);
+    auto *paivyri2 = qobject_cast<PaivyriKalenteriIkkuna *>(kahdesta(paivyri1, [] {
+        return platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>();
+    }));
+    ASSERT_NE(paivyri2, nullptr);
+    Q_EMIT paivyri2->uusiIkkunaPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().size(), 2);
+    app().TyopoytakuvantekoajastimenModeAsetettu = false;
+    Q_EMIT paivyri2->tyopoytakuvaAjastinAsetettava();
+    EXPECT_TRUE(app().TyopoytakuvantekoajastimenModeAsetettu);
+    Q_EMIT paivyri2->dokumenttienAvausPyydetty({u"/ei/ole/olemassa.txt"_s});
 }
 
 // Qt's own dialogs and buttons speak Finnish.

@@ -49,8 +49,14 @@ class PaivyriKalenteriIkkuna : public platform::Window
 {
     Q_OBJECT
 public:
+    PaivyriKalenteriIkkuna() = default;
+    // Follows the appearance as the program's windows do.
+    explicit PaivyriKalenteriIkkuna(App &app)
+    {
+        connect(&app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
+    }
     int paivitykset = 0;
-    Q_INVOKABLE void modePaivitys()
+    void modePaivitys()
     {
         ++paivitykset;
     }
@@ -69,8 +75,13 @@ class muistioikkuna : public platform::Window
 {
     Q_OBJECT
 public:
+    muistioikkuna() = default;
+    explicit muistioikkuna(App &app)
+    {
+        connect(&app, &App::ulkoasuMuuttui, this, &muistioikkuna::ModePaivitys);
+    }
     int paivitykset = 0;
-    Q_INVOKABLE void ModePaivitys()
+    void ModePaivitys()
     {
         ++paivitykset;
     }
@@ -1024,9 +1035,9 @@ TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
-    auto *a = new testi::PaivyriKalenteriIkkuna;
-    auto *b = new testi::PaivyriKalenteriIkkuna;
-    auto *c = new testi::muistioikkuna;
+    auto *a = new testi::PaivyriKalenteriIkkuna(ohjelma.app());
+    auto *b = new testi::PaivyriKalenteriIkkuna(ohjelma.app());
+    auto *c = new testi::muistioikkuna(ohjelma.app());
     auto *d = new testi::KelloWindow;
     Q_UNUSED(d)
     ohjelma.Event_AppearanceChanged();

@@ -184,24 +184,24 @@ TEST(PaivaKalenteriCanvas, ContextMenu)
     EXPECT_EQ(lisays[1], (QVariantList {u"16.12.2025"_s, 1}));
 
     QStringList avatut;
-    auto &ikkunat = PaivaKalenteriCanvas::ikkunat();
-    ikkunat.merkkipaivat = [&](const QString &p) {
+    auto *kuuntelija = new QObject;
+    QObject::connect(&lohko, &PaivaKalenteriCanvas::merkkipaivatPyydetty, kuuntelija, [&](const QString &p) {
         avatut.append(u"merkkipäivät "_s + p);
-    };
-    ikkunat.paivastaPaivaan = [&](const QString &p) {
+    });
+    QObject::connect(&lohko, &PaivaKalenteriCanvas::paivastaPaivaanPyydetty, kuuntelija, [&](const QString &p) {
         avatut.append(u"laskuri "_s + p);
-    };
-    ikkunat.tehtavalista = [&] {
+    });
+    QObject::connect(&lohko, &PaivaKalenteriCanvas::tehtavaListaPyydetty, kuuntelija, [&] {
         avatut.append(u"tehtävät"_s);
-    };
-    ikkunat.kalenterisivujenTulostus = [&](const QString &p) {
+    });
+    QObject::connect(&lohko, &PaivaKalenteriCanvas::kalenterisivujenTulostusPyydetty, kuuntelija, [&](const QString &p) {
         avatut.append(u"tulostus "_s + p);
-    };
+    });
     for (const int i : {2, 3, 3, 6, 7}) {
         lohko.ContextualMenuAction(kohdat[i]->text(), Qt::NoModifier);
     }
     EXPECT_EQ(avatut, (QStringList {u"merkkipäivät 16.12.2025"_s, u"laskuri 16.12.2025"_s, u"laskuri 16.12.2025"_s, u"tehtävät"_s, u"tulostus 16.12.2025"_s}));
-    ikkunat = {};
+    delete kuuntelija;
     // Unconnected windows: nothing happens, nothing breaks.
     EXPECT_TRUE(lohko.ContextualMenuAction(kohdat[6]->text(), Qt::NoModifier));
     EXPECT_TRUE(lohko.ContextualMenuAction(u"ei mikään"_s, Qt::NoModifier));

@@ -64,7 +64,6 @@ protected:
         IsoKalenteriIkkuna::nappaimet() = [this] {
             return napit;
         };
-        IsoKalenteriIkkuna::yhteydet() = {};
         Lipunnosto::nostaliput();
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
@@ -81,7 +80,6 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         IsoKalenteriIkkuna::nappaimet() = {};
-        IsoKalenteriIkkuna::yhteydet() = {};
         platform::printing::setHandler({});
         platform::dialogs::setHandler({});
         platform::clock::setNow({});
@@ -925,10 +923,10 @@ TEST_F(IsoKalenteri, DropsOnlyICalendarFiles)
 {
     FileTypes::Initialize();
     QStringList avatut;
-    IsoKalenteriIkkuna::yhteydet().avaaTiedosto = [&avatut](const QString &t) {
-        avatut << t;
-    };
     IsoKalenteriIkkuna *w = avaa();
+    QObject::connect(w, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, w, [&avatut](const QString &t) {
+        avatut << t;
+    });
     w->Event_DropObject(u"/tmp/kalenteri.ics"_s);
     w->Event_DropObject(u"/tmp/muistio.txt"_s);
     EXPECT_EQ(avatut, QStringList {u"/tmp/kalenteri.ics"_s});
@@ -1033,10 +1031,10 @@ TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
 TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
 {
     int paivyri = 0;
-    IsoKalenteriIkkuna::yhteydet().paivyri = [&paivyri] {
-        ++paivyri;
-    };
     IsoKalenteriIkkuna *w = avaa();
+    QObject::connect(w, &IsoKalenteriIkkuna::paivyriPyydetty, w, [&paivyri] {
+        ++paivyri;
+    });
     komento(w, u"IkkunaVaihdaPivyriViikkokalenteri"_s);
     w->ToolbarAction(u"vaihdapaivyriin"_s);
     EXPECT_EQ(paivyri, 2);

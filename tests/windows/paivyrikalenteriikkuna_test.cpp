@@ -20,6 +20,7 @@
 #include "windows/debugloki.h"
 #include "windows/korkeussovitus.h"
 #include "windows/teksticanvasluokka.h"
+#include "windows/tyopoytakuva.h"
 #include "windows/vuorokaudenvaihteentimeri.h"
 
 #include <gtest/gtest.h>
@@ -231,15 +232,20 @@ TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
 TEST_F(Paivyri, ASecondWindowLeavesTheDesktopPictureTimerAlone)
 {
     QTimer ajastin;
-    PaivyriKalenteriIkkuna::yhteydet().tyopoytaKuvanTekoAjastin = [&ajastin] {
-        return &ajastin;
+    // The program sets its timer's mode on the window's request, as Ohjelma connects it.
+    const auto avaaAjastimella = [&] {
+        auto *w = new PaivyriKalenteriIkkuna(app);
+        QObject::connect(w, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, w, [&] {
+            tyopoytakuva::asetaAjastimenTila(app, &ajastin);
+        });
+        w->show();
     };
     app.TeeTyopoydanTaustakuvaAutomaattisesti = true;
-    avaa();
+    avaaAjastimella();
     EXPECT_TRUE(ajastin.isActive());
     EXPECT_TRUE(app.TyopoytakuvantekoajastimenModeAsetettu);
     app.TeeTyopoydanTaustakuvaAutomaattisesti = false;
-    avaa();
+    avaaAjastimella();
     EXPECT_TRUE(ajastin.isActive());
 }
 
@@ -538,10 +544,10 @@ TEST_F(Paivyri, ClosingStoresTheToolbarState)
 TEST_F(Paivyri, ADroppedCalendarFileIsImportedAndOtherFilesAreNot)
 {
     QStringList tuodut;
-    PaivyriKalenteriIkkuna::yhteydet().avaaDokumentit = [&tuodut](const QStringList &tiedostot) {
-        tuodut += tiedostot;
-    };
     PaivyriKalenteriIkkuna *w = avaa();
+    QObject::connect(w, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, w, [&tuodut](const QStringList &tiedostot) {
+        tuodut += tiedostot;
+    });
     EXPECT_TRUE(w->acceptDrops());
     const auto pudota = [w](const QString &nimi) {
         const QString polku = testing_support::home() + u'/' + nimi;
@@ -791,7 +797,7 @@ TEST_F(Paivyri, AnAppearanceChangeRebuildsTheToolbarKeepingItsArrangement)
     w->tp->setArrangement({u"kketeen"_s, u"kktaakse"_s});
     w->setToolbarSizeMode(2, 2);
     const QPointer<platform::Toolbar> vanha = w->tp;
-    QMetaObject::invokeMethod(w, "modePaivitys");
+    Q_EMIT app.ulkoasuMuuttui();
     EXPECT_NE(w->tp.data(), vanha.data());
     EXPECT_EQ(w->tp->arrangement(), (QStringList {u"kketeen"_s, u"kktaakse"_s}));
     EXPECT_EQ(w->tp->sizeMode(), 2);
