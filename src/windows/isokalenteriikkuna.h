@@ -281,6 +281,15 @@ private:
     };
 
     void rakennaOhjaimet();
+    void rakennaTaustaJaMuistiinpanot();
+    void rakennaSivut();
+    void rakennaViikonOhjaimet();
+    void rakennaAjastimet();
+    void rakennaPysakoidyt();
+    void rakennaJakaja();
+    void yhdistaKalenterit();
+    void uusiPieni(int n);
+    PaivaKalenteriCanvas *uusiOtsake(int i, QWidget *vanhempi);
     void liitaValikot();
     // Places a control of page `sivu` of PagePanel1 at its rectangle in window coordinates.
     void sivulle(QWidget *ohjain, int sivu, const QRect &paikka, platform::Anchors ankkurit);
