@@ -81,6 +81,22 @@ void Window::replace(QWidget *control, const QRect &rect)
     layoutControls();
 }
 
+QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy)
+{
+    QRect r = rect;
+    if (anchors.testFlag(Anchor::Left) && anchors.testFlag(Anchor::Right)) {
+        r.setWidth(r.width() + dx);
+    } else if (anchors.testFlag(Anchor::Right)) {
+        r.moveLeft(r.left() + dx);
+    }
+    if (anchors.testFlag(Anchor::Top) && anchors.testFlag(Anchor::Bottom)) {
+        r.setHeight(r.height() + dy);
+    } else if (anchors.testFlag(Anchor::Bottom)) {
+        r.moveTop(r.top() + dy);
+    }
+    return r;
+}
+
 void Window::moveControl(QWidget *control, const QRect &rect)
 {
     const auto [dx, dy] = growth();
@@ -89,22 +105,7 @@ void Window::moveControl(QWidget *control, const QRect &rect)
             continue;
         }
         // The inverse of layoutControls(): the design rectangle that lands on rect now.
-        QRect r = rect;
-        const bool left = p.anchors.testFlag(Anchor::Left);
-        const bool right = p.anchors.testFlag(Anchor::Right);
-        const bool top = p.anchors.testFlag(Anchor::Top);
-        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-        if (left && right) {
-            r.setWidth(rect.width() - dx);
-        } else if (right) {
-            r.moveLeft(rect.left() - dx);
-        }
-        if (top && bottom) {
-            r.setHeight(rect.height() - dy);
-        } else if (bottom) {
-            r.moveTop(rect.top() - dy);
-        }
-        p.rect = r;
+        p.rect = anchoredRect(rect, p.anchors, -dx, -dy);
     }
     control->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QSize(0, 0))));
 }
@@ -135,22 +136,8 @@ void Window::layoutControls()
         if (!p.control) {
             continue;
         }
-        QRect r = p.rect;
-        const bool left = p.anchors.testFlag(Anchor::Left);
-        const bool right = p.anchors.testFlag(Anchor::Right);
-        const bool top = p.anchors.testFlag(Anchor::Top);
-        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-        if (left && right) {
-            r.setWidth(qMax(0, r.width() + dx));
-        } else if (right) {
-            r.moveLeft(r.left() + dx);
-        }
-        if (top && bottom) {
-            r.setHeight(qMax(0, r.height() + dy));
-        } else if (bottom) {
-            r.moveTop(r.top() + dy);
-        }
-        p.control->setGeometry(r);
+        const QRect r = anchoredRect(p.rect, p.anchors, dx, dy);
+        p.control->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
     }
 }
 

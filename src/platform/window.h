@@ -19,6 +19,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Anchors)
 inline constexpr Anchors anchorTopLeft = Anchors(Anchor::Left) | Anchor::Top;
 inline constexpr Anchors anchorAll = Anchors(Anchor::Left) | Anchor::Top | Anchor::Right | Anchor::Bottom;
 
+// A rectangle placed in an area, once the area has grown by dx and dy (shrunk when negative): a
+// control anchored on both sides stretches, one anchored on the far side only moves. The size may
+// come out negative; the caller clamps it where a widget gets it.
+[[nodiscard]] QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy);
+
 // The base of every window of the program. Controls sit at pixel rectangles of the content area
 // and keep their distance to the anchored edges when the window is resized. The windows know
 // their order from front to back, which is how windows find each other.

@@ -196,22 +196,8 @@ void IsoKalenteriIkkuna::paneeliMuuttui()
         if (!s.ohjain) {
             continue;
         }
-        QRect r = s.ohjain->geometry();
-        const bool vasen = s.ankkurit.testFlag(Anchor::Left);
-        const bool oikea = s.ankkurit.testFlag(Anchor::Right);
-        const bool yla = s.ankkurit.testFlag(Anchor::Top);
-        const bool ala = s.ankkurit.testFlag(Anchor::Bottom);
-        if (vasen && oikea) {
-            r.setWidth(std::max(0, r.width() + dx));
-        } else if (oikea) {
-            r.moveLeft(r.left() + dx);
-        }
-        if (yla && ala) {
-            r.setHeight(std::max(0, r.height() + dy));
-        } else if (ala) {
-            r.moveTop(r.top() + dy);
-        }
-        s.ohjain->setGeometry(r);
+        const QRect r = platform::anchoredRect(s.ohjain->geometry(), s.ankkurit, dx, dy);
+        s.ohjain->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
     }
 }
 
