@@ -289,6 +289,8 @@ private:
     void rakennaJakaja();
     void yhdistaKalenterit();
     void uusiPieni(int n);
+    void asetaSiirtymienTekstit();
+    void merkitseFonttikohdat();
     PaivaKalenteriCanvas *uusiOtsake(int i, QWidget *vanhempi);
     void liitaValikot();
     // Places a control of page `sivu` of PagePanel1 at its rectangle in window coordinates.

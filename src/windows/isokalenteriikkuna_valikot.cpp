@@ -287,6 +287,44 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
     v.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tv));
     v.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tv));
 
+    asetaSiirtymienTekstit();
+
+    v.setText(u"Muokkausinfoteksti"_s, naytaInfoKentta ? t(u"globaalitTermit.Muokkaa_infotekstia") : t(u"globaalitTermit.Syota_infoteksti"));
+
+    merkitseFonttikohdat();
+
+    // C. Explicit enabled states.
+    v.setEnabled({u"ArkistoUusi"_s}, true);
+    // The application's window commands, as far as their windows are part of the program.
+    for (const QString &nimi : MenuBar12::ikkunaKomennot()) {
+        if (v.applicationHandlers().handles(nimi)) {
+            v.setEnabled({nimi}, true);
+        }
+    }
+    v.setEnabled({u"SisaltoNaytatapahtumamerkinnat"_s}, sivu == 0);
+
+    // The remaining captions.
+    if (n.vaihto || n.optio) {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
+            sivu == 0 ? t(u"globaalitTermit.Tee_kuukausinakymasta_ty") : t(u"globaalitTermit.Tee_viikkonakymasta_tyop"));
+    } else {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, t(u"globaalitTermit.Tee_kalenteri_ikkunasta"));
+    }
+    v.setText(u"ShowWeekCalendarTextField"_s,
+        ViikkoTekstiKentta->isHidden() ? t(u"globaalitTermit.ShowWeekCalendarTextField") : t(u"globaalitTermit.HideWeekCalendarTextField"));
+    v.setText(u"SisaltoKokonaytto"_s, isFullScreen() ? t(u"globaalitTermit.Koko_naytto_pois") : t(u"globaalitTermit.Koko_naytto"));
+}
+
+// The Go menu's captions and the grid item's state, by the page shown and the keys held.
+void IsoKalenteriIkkuna::asetaSiirtymienTekstit()
+{
+    MenuBar12 &v = MenuBar12::shared();
+    const int sivu = PagePanel1->currentIndex();
+    const viikkoikkuna::Napit n = napit();
+    const auto t = [](QStringView avain) {
+        return text::t(avain);
+    };
+
     // By the page shown.
     if (sivu == 0) {
         v.setText(u"IkkunaEdellinenviikko"_s,
@@ -321,10 +359,12 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
         n.vaihto      ? t(u"globaalitTermit.Siirra_kuukausikalentere_2")
             : n.optio ? t(u"globaalitTermit.Siirra_kuukausikalentere_4")
                       : t(u"globaalitTermit.Siirra_kuukausikalentere_6"));
+}
 
-    v.setText(u"Muokkausinfoteksti"_s, naytaInfoKentta ? t(u"globaalitTermit.Muokkaa_infotekstia") : t(u"globaalitTermit.Syota_infoteksti"));
-
-    // D. Check marks of the size and font items.
+// The check marks of the size and font items.
+void IsoKalenteriIkkuna::merkitseFonttikohdat()
+{
+    MenuBar12 &v = MenuBar12::shared();
     const QList<QAction *> koot = v.itemArray(u"FontSize"_s);
     for (int i = 0; i < koot.size(); ++i) {
         v.setChecked(u"FontSize"_s, false, i);
@@ -339,25 +379,4 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
             && fontit[i]->text().compare(m_app.Viikkokalenteri_fontti_viikkoNimet_txt, Qt::CaseInsensitive) == 0;
         v.setChecked(u"FontFontName"_s, valittu, i);
     }
-
-    // C. Explicit enabled states.
-    v.setEnabled({u"ArkistoUusi"_s}, true);
-    // The application's window commands, as far as their windows are part of the program.
-    for (const QString &nimi : MenuBar12::ikkunaKomennot()) {
-        if (v.applicationHandlers().handles(nimi)) {
-            v.setEnabled({nimi}, true);
-        }
-    }
-    v.setEnabled({u"SisaltoNaytatapahtumamerkinnat"_s}, sivu == 0);
-
-    // The remaining captions.
-    if (n.vaihto || n.optio) {
-        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
-            sivu == 0 ? t(u"globaalitTermit.Tee_kuukausinakymasta_ty") : t(u"globaalitTermit.Tee_viikkonakymasta_tyop"));
-    } else {
-        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, t(u"globaalitTermit.Tee_kalenteri_ikkunasta"));
-    }
-    v.setText(u"ShowWeekCalendarTextField"_s,
-        ViikkoTekstiKentta->isHidden() ? t(u"globaalitTermit.ShowWeekCalendarTextField") : t(u"globaalitTermit.HideWeekCalendarTextField"));
-    v.setText(u"SisaltoKokonaytto"_s, isFullScreen() ? t(u"globaalitTermit.Koko_naytto_pois") : t(u"globaalitTermit.Koko_naytto"));
 }

@@ -175,6 +175,15 @@ PaivyriKalenteriIkkuna::~PaivyriKalenteriIkkuna() = default;
 
 void PaivyriKalenteriIkkuna::rakennaOhjaimet()
 {
+    rakennaKankaat();
+    rakennaIpKentta();
+    rakennaAjastimet();
+    rakennaKuukausikalenteri();
+}
+
+// The background, the day's events and the hot corner.
+void PaivyriKalenteriIkkuna::rakennaKankaat()
+{
     using platform::Anchor;
     using platform::Anchors;
 
@@ -195,6 +204,13 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
     };
     Canvas1 = kuuma;
     place(Canvas1, QRect(320, 0, 10, 10), Anchors(Anchor::Top) | Anchor::Right);
+}
+
+// The address line at the bottom with its context menu.
+void PaivyriKalenteriIkkuna::rakennaIpKentta()
+{
+    using platform::Anchor;
+    using platform::Anchors;
 
     ipnumeroC = new tekstiCanvasLuokka(content());
     ipnumeroC->hide();
@@ -213,7 +229,11 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
         ipnumeroC_ContextualMenuAction(valinta->text());
         return false;
     };
+}
 
+// The timers, and the two buttons parked outside the visible area.
+void PaivyriKalenteriIkkuna::rakennaAjastimet()
+{
     vuorokaudenVaihtumisAjastin = new vuorokaudenVaihteenTimeri(this);
     vuorokaudenVaihtumisAjastin->setInterval(1000);
     connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::Update, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update);
@@ -251,6 +271,13 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
     PushButton1->setText(text::t(u"globaalitTermit.Loki"));
     place(PushButton1, QRect(-100, -96, 62, 20), platform::anchorTopLeft);
     connect(PushButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::PushButton1_Action);
+}
+
+// The month calendar with the flag in its corner.
+void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
+{
+    using platform::Anchor;
+    using platform::Anchors;
 
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
     place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
@@ -391,10 +418,33 @@ void PaivyriKalenteriIkkuna::opened()
 
 void PaivyriKalenteriIkkuna::Event_Open()
 {
-    SkaalautuvaKalenteriCanvas *kk = Kuukausikalenteri;
-    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
+    asetaAlkupaikka();
+    avaaKankaat();
 
-    // Position and width.
+    Aseta_varit();
+    // iCalendar files may be dropped on the window.
+    FileTypes::Initialize();
+    setAcceptDrops(true);
+    TeeToolbar();
+
+    avattuKokonaan = true;
+    deltaLeveys = Width();
+    deltaKorkeus = Height();
+
+    // The desktop-picture timer's mode is set once per run, by the first planner window.
+    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
+
+    // Also repairs a stored top above the menu bar or a missing one.
+    setTop(int(m_app.yksitop));
+    if (Top() < otsakepalkinminimipudotus()) {
+        setTop(otsakepalkinminimipudotus());
+    }
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+// The stored place and width, or the middle of the screen for settings of an old version.
+void PaivyriKalenteriIkkuna::asetaAlkupaikka()
+{
     if (m_app.versionumeroPreferensseista[0] < 5) {
         setTop(105);
         setLeft(int(std::trunc(kaytettavissa().width() / 2.0 - Width() / 2.0)));
@@ -409,6 +459,14 @@ void PaivyriKalenteriIkkuna::Event_Open()
             setWidth(int(m_app.paivyriLeveys));
         }
     }
+}
+
+// The calendars take their dates, fonts and marks from the settings; the address line shows
+// where there is a network.
+void PaivyriKalenteriIkkuna::avaaKankaat()
+{
+    SkaalautuvaKalenteriCanvas *kk = Kuukausikalenteri;
+    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
 
     kk->naytaKalenteriPaivienPohjaVari = true;
     kk->naytaViikkoNimienPohjaVari = true;
@@ -455,26 +513,6 @@ void PaivyriKalenteriIkkuna::Event_Open()
         kk->Aseta_viikonpaivanfontti(m_app.Paivyri_fontti_kkale_vkp);
     }
     kk->update();
-
-    Aseta_varit();
-    // iCalendar files may be dropped on the window.
-    FileTypes::Initialize();
-    setAcceptDrops(true);
-    TeeToolbar();
-
-    avattuKokonaan = true;
-    deltaLeveys = Width();
-    deltaKorkeus = Height();
-
-    // The desktop-picture timer's mode is set once per run, by the first planner window.
-    tyopoytakuva::asetaAjastimenTila(m_app, yhteydet().tyopoytaKuvanTekoAjastin);
-
-    // Also repairs a stored top above the menu bar or a missing one.
-    setTop(int(m_app.yksitop));
-    if (Top() < otsakepalkinminimipudotus()) {
-        setTop(otsakepalkinminimipudotus());
-    }
-    SaadaNimipaivakentanKorkeus_vanha();
 }
 
 void PaivyriKalenteriIkkuna::Aseta_varit()
