@@ -68,21 +68,11 @@ constexpr std::array ikkunaKomennot = {
     IkkunaKomento {u"SiirryTavoiteseuranta", u"WindowTavoiteSeuranta", Tapa::UusiAina, true, {}},
 };
 
-// The items that the enabling pass enables, in its order.
-constexpr std::array<QStringView, 14> kaytettavat = {u"IkkunatViikko",
-    u"IkkunatYksi",
-    u"AppleOhjelmasta",
-    u"IkkunatEtsiNimiPaiva",
-    u"Ikkunatvuosi",
-    u"Ikkunatmerkkipaivat",
-    u"IkkunatEtsiPaivittaisTapahtuma",
-    u"IkkunaTehtavalista",
-    u"MuokkausVertaaPaivittaisia",
-    u"IkkunaSeinakalenteri",
-    u"IkkunaKuvallinenkuukausikalenteri",
-    u"MuokkausAvaaPaivastaPaivaan",
-    u"MuokkausSiirra_iCaliin",
-    u"IkkunatOVmemo"};
+// The items that the enabling pass enables, as far as they are answered.
+QStringList kaytettavat()
+{
+    return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s} + MenuBar12::ikkunaKomennot();
+}
 
 const QString paivyri = u"PaivyriKalenteriIkkuna"_s;
 const QString viikkokalenteri = u"IsoKalenteriIkkuna"_s;
@@ -192,18 +182,19 @@ void Ohjelma::rekisteroiValikot()
     platform::MenuHandlers &kasittelijat = MenuBar12::shared().applicationHandlers();
     // The bar outlives a program object in tests: a handler of one that is gone does nothing.
     const QPointer<Ohjelma> tama(this);
-    const auto lisaa = [&kasittelijat, tama](const QString &kohta, bool (Ohjelma::*kasittelija)()) {
-        kasittelijat.add(kohta, [tama, kasittelija] {
-            return tama && (tama->*kasittelija)();
+    kasittelijat.addCommands(this,
+        {
+            {u"FileQuit", &Ohjelma::FileQuit_Action},
+            {u"AppleOhjelmasta", &Ohjelma::AppleOhjelmasta_Action},
+            {u"OmppuTarkUudetVersiot", &Ohjelma::OmppuTarkUudetVersiot_Action},
+            {u"OhjeetOrvelianohjeet", &Ohjelma::OhjeetOrvelianohjeet_Action},
+            {u"OhjeetUutta", &Ohjelma::OhjeetUutta_Action},
+            {u"OhjeetwebSivulle", &Ohjelma::OhjeetwebSivulle_Action},
+            {u"OhjeetPalautetta", &Ohjelma::OhjeetPalautetta_Action},
         });
+    const auto lisaa = [this, &kasittelijat](const QString &kohta, bool (Ohjelma::*kasittelija)()) {
+        kasittelijat.addCommands(this, {{kohta, kasittelija}});
     };
-    lisaa(u"FileQuit"_s, &Ohjelma::FileQuit_Action);
-    lisaa(u"AppleOhjelmasta"_s, &Ohjelma::AppleOhjelmasta_Action);
-    lisaa(u"OmppuTarkUudetVersiot"_s, &Ohjelma::OmppuTarkUudetVersiot_Action);
-    lisaa(u"OhjeetOrvelianohjeet"_s, &Ohjelma::OhjeetOrvelianohjeet_Action);
-    lisaa(u"OhjeetUutta"_s, &Ohjelma::OhjeetUutta_Action);
-    lisaa(u"OhjeetwebSivulle"_s, &Ohjelma::OhjeetwebSivulle_Action);
-    lisaa(u"OhjeetPalautetta"_s, &Ohjelma::OhjeetPalautetta_Action);
     // Commands of windows that are part of the program; the others stay disabled.
     if (onkoTehdas(paivyri) || onkoTehdas(viikkokalenteri)) {
         lisaa(u"ArkistoUusi"_s, &Ohjelma::ArkistoUusi_Action);
@@ -288,9 +279,9 @@ void Ohjelma::Event_EnableMenuItems()
 
     // The items this pass enables stay disabled while their windows are not part of the program.
     const platform::MenuHandlers &kasittelijat = palkki.applicationHandlers();
-    for (QStringView nimi : kaytettavat) {
-        if (kasittelijat.handles(nimi.toString())) {
-            palkki.setEnabled({nimi.toString()}, true);
+    for (const QString &nimi : kaytettavat()) {
+        if (kasittelijat.handles(nimi)) {
+            palkki.setEnabled({nimi}, true);
         }
     }
 

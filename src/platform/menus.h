@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <type_traits>
 
 class QAction;
 class QKeyEvent;
@@ -18,6 +20,42 @@ class QWidget;
 
 namespace platform
 {
+
+// One row of a handler table: an item's name and the member of the owner that answers it, for a
+// plain item or for the members of an item array (the member gets the chosen index).
+template<typename Owner>
+class MenuCommand
+{
+public:
+    constexpr MenuCommand(QStringView name, bool (Owner::*handler)())
+        : m_name(name)
+        , m_plain(handler)
+    {
+    }
+    constexpr MenuCommand(QStringView name, bool (Owner::*handler)(int))
+        : m_name(name)
+        , m_indexed(handler)
+    {
+    }
+
+    [[nodiscard]] constexpr QStringView name() const
+    {
+        return m_name;
+    }
+    [[nodiscard]] constexpr bool (Owner::*plain() const)()
+    {
+        return m_plain;
+    }
+    [[nodiscard]] constexpr bool (Owner::*indexed() const)(int)
+    {
+        return m_indexed;
+    }
+
+private:
+    QStringView m_name;
+    bool (Owner::*m_plain)() = nullptr;
+    bool (Owner::*m_indexed)(int) = nullptr;
+};
 
 // One window's menu handlers, or the application's, by item name.
 class MenuHandlers
@@ -32,6 +70,25 @@ public:
     void addIndexed(const QString &name, IndexedHandler handler);
     // The enabling step that runs before a menu opens or a shortcut is matched.
     void setEnableMenuItems(std::function<void()> hook);
+
+    // Registers the owner's handlers from its table. A handler whose owner is gone does nothing and
+    // returns false (the bar outlives a program object in tests).
+    template<typename Owner>
+    void addCommands(Owner *owner, std::type_identity_t<std::initializer_list<MenuCommand<Owner>>> commands)
+    {
+        const QPointer<Owner> guarded(owner);
+        for (const MenuCommand<Owner> &command : commands) {
+            if (const auto handler = command.indexed()) {
+                addIndexed(command.name().toString(), [guarded, handler](int index) {
+                    return guarded && (guarded.data()->*handler)(index);
+                });
+            } else {
+                add(command.name().toString(), [guarded, handler = command.plain()] {
+                    return guarded && (guarded.data()->*handler)();
+                });
+            }
+        }
+    }
 
     [[nodiscard]] bool handles(const QString &name) const;
     // False when there is no handler for the name.

@@ -171,6 +171,22 @@ void Window::replace(QWidget *control, const QRect &rect)
     layoutControls();
 }
 
+QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy)
+{
+    QRect r = rect;
+    if (anchors.testFlag(Anchor::Left) && anchors.testFlag(Anchor::Right)) {
+        r.setWidth(r.width() + dx);
+    } else if (anchors.testFlag(Anchor::Right)) {
+        r.moveLeft(r.left() + dx);
+    }
+    if (anchors.testFlag(Anchor::Top) && anchors.testFlag(Anchor::Bottom)) {
+        r.setHeight(r.height() + dy);
+    } else if (anchors.testFlag(Anchor::Bottom)) {
+        r.moveTop(r.top() + dy);
+    }
+    return r;
+}
+
 void Window::moveControl(QWidget *control, const QRect &rect)
 {
     const auto [dx, dy] = growth();
@@ -179,22 +195,7 @@ void Window::moveControl(QWidget *control, const QRect &rect)
             continue;
         }
         // The inverse of layoutControls(): the design rectangle that lands on rect now.
-        QRect r = rect;
-        const bool left = p.anchors.testFlag(Anchor::Left);
-        const bool right = p.anchors.testFlag(Anchor::Right);
-        const bool top = p.anchors.testFlag(Anchor::Top);
-        const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-        if (left && right) {
-            r.setWidth(rect.width() - dx);
-        } else if (right) {
-            r.moveLeft(rect.left() - dx);
-        }
-        if (top && bottom) {
-            r.setHeight(rect.height() - dy);
-        } else if (bottom) {
-            r.moveTop(rect.top() - dy);
-        }
-        p.rect = r;
+        p.rect = anchoredRect(rect, p.anchors, -dx, -dy);
     }
     control->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QSize(0, 0))));
 }
@@ -221,22 +222,7 @@ std::pair<int, int> Window::growth() const
 QRect Window::anchored(const Placement &p) const
 {
     const auto [dx, dy] = growth();
-    QRect r = p.rect;
-    const bool left = p.anchors.testFlag(Anchor::Left);
-    const bool right = p.anchors.testFlag(Anchor::Right);
-    const bool top = p.anchors.testFlag(Anchor::Top);
-    const bool bottom = p.anchors.testFlag(Anchor::Bottom);
-    if (left && right) {
-        r.setWidth(r.width() + dx);
-    } else if (right) {
-        r.moveLeft(r.left() + dx);
-    }
-    if (top && bottom) {
-        r.setHeight(r.height() + dy);
-    } else if (bottom) {
-        r.moveTop(r.top() + dy);
-    }
-    return r;
+    return anchoredRect(p.rect, p.anchors, dx, dy);
 }
 
 std::optional<QRect> Window::placedRect(const QWidget *control) const

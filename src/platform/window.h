@@ -32,6 +32,10 @@ void setScreenAreasSource(std::function<QList<QRect>()> source);
 // Where a window frame goes so that all of it lies on the area of screenAreaFor(): a frame larger
 // than the area is cut to the area's size, then the frame is moved inside. No areas change nothing.
 [[nodiscard]] QRect fitToScreens(const QRect &frame, const QList<QRect> &areas);
+// A rectangle placed in an area, once the area has grown by dx and dy (shrunk when negative): a
+// control anchored on both sides stretches, one anchored on the far side only moves. The size may
+// come out negative; the caller clamps it where a widget gets it.
+[[nodiscard]] QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy);
 
 // The base of every window of the program. Controls sit at pixel rectangles of the content area
 // and keep their distance to the anchored edges when the window is resized. The windows know

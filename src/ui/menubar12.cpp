@@ -548,6 +548,89 @@ const QStringList &MenuBar12::tekstinMuotoilukohdat()
     return kohdat;
 }
 
+const QStringList &MenuBar12::viikkoikkunanKohdat()
+{
+    static const QStringList kohdat = {
+        u"ShowWeekCalendarTextField"_s,
+        u"IkkunaEdellinenviikko"_s,
+        u"IkkunaSeuraavaviikko"_s,
+        u"UntitledSeparator21"_s,
+    };
+    return kohdat;
+}
+
+const QStringList &MenuBar12::kalenteriIkkunoidenPiilotettavat()
+{
+    static const QStringList kohdat = QStringList {
+        // File
+        u"ArkistoUusikuukausikalenteriikkuna"_s,
+        u"ArkistoLueTiedosto"_s,
+        u"ArkistoAvaakuva"_s,
+        u"ArkistoTallenna"_s,
+        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+        u"ArkistoTallennaNimella"_s,
+        u"ArkistoPalaaTallennettuun"_s,
+        u"FileShowLog"_s,
+        u"ArkistoTallennaLoki"_s,
+        u"menu_ArkistoIsonumeroikkuna"_s,
+        u"UntitledSeparator13"_s,
+        // Edit
+        u"EditTyhjennaKentat"_s,
+        u"MuokkausKaynnistaSamalla"_s,
+        u"MuokkausKaynnistaNollatut"_s,
+        u"MuokkausKeskeytaAjanOtto"_s,
+        u"MuokkausPysaytaKellot"_s,
+        u"UntitledSeparator15"_s,
+        u"menuMuokkausAanimerkki"_s,
+        u"UntitledSeparator14"_s,
+        u"EditFind"_s,
+        u"EditSpellingandGrammar"_s,
+        u"EditSubstitutions"_s,
+        u"EditTransformations"_s,
+        u"EditSpeech"_s,
+        u"UntitledSeparator12"_s,
+        // Go
+        u"SiirryEdellinenvuosi"_s,
+        u"SiirrySeuraavavuosi"_s,
+        // Format
+        u"MuotoNaytaviivat"_s,
+        u"MuotoVarillisetpyhat"_s,
+        u"MuotoKorostalauantait"_s,
+        u"MuotoKeskitanimet"_s,
+    } + viikkoikkunanKohdat()
+        + tekstinMuotoilukohdat();
+    return kohdat;
+}
+
+const QStringList &MenuBar12::kalenteriIkkunoidenNaytettavat()
+{
+    static const QStringList kohdat = {
+        u"ArkistoUusi"_s,
+        u"KuukausikalenteriFontti"_s,
+        u"KuukausikalenteriPeruskirjasimenkoko"_s,
+        u"UntitledSeparator22"_s,
+        u"MuotoNaytaruudukko"_s,
+    };
+    return kohdat;
+}
+
+const QStringList &MenuBar12::ikkunaKomennot()
+{
+    static const QStringList kohdat = {
+        u"Ikkunatvuosi"_s,
+        u"Ikkunatmerkkipaivat"_s,
+        u"IkkunatEtsiPaivittaisTapahtuma"_s,
+        u"IkkunaTehtavalista"_s,
+        u"MuokkausVertaaPaivittaisia"_s,
+        u"IkkunaSeinakalenteri"_s,
+        u"IkkunaKuvallinenkuukausikalenteri"_s,
+        u"MuokkausAvaaPaivastaPaivaan"_s,
+        u"MuokkausSiirra_iCaliin"_s,
+        u"IkkunatOVmemo"_s,
+    };
+    return kohdat;
+}
+
 MenuBar12 &MenuBar12::shared()
 {
     // Owned by the application object, so that its menus go before the application does.

@@ -20,6 +20,15 @@ public:
     // The Format menu's text-styling items with their separators, which every calendar window
     // hides as one group.
     static const QStringList &tekstinMuotoilukohdat();
+    // What the calendar windows (planner, week window, day entry, day events) agree on while one
+    // of them is in front: the items they hide, the text-styling ones included, and the ones they
+    // show. The week window shows its own items (viikkoikkunanKohdat) again.
+    static const QStringList &kalenteriIkkunoidenPiilotettavat();
+    static const QStringList &kalenteriIkkunoidenNaytettavat();
+    static const QStringList &viikkoikkunanKohdat();
+    // The application's commands that open other windows and that the calendar windows enable as
+    // far as the application answers them.
+    static const QStringList &ikkunaKomennot();
 
     // Fills the calendar font submenu with the system's font list, so that a font's index in the
     // menu is its index in the list. Only the first call does anything: a later one finds member 1.

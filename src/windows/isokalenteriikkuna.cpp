@@ -188,26 +188,63 @@ void IsoKalenteriIkkuna::paneeliMuuttui()
         if (!s.ohjain) {
             continue;
         }
-        QRect r = s.ohjain->geometry();
-        const bool vasen = s.ankkurit.testFlag(Anchor::Left);
-        const bool oikea = s.ankkurit.testFlag(Anchor::Right);
-        const bool yla = s.ankkurit.testFlag(Anchor::Top);
-        const bool ala = s.ankkurit.testFlag(Anchor::Bottom);
-        if (vasen && oikea) {
-            r.setWidth(std::max(0, r.width() + dx));
-        } else if (oikea) {
-            r.moveLeft(r.left() + dx);
-        }
-        if (yla && ala) {
-            r.setHeight(std::max(0, r.height() + dy));
-        } else if (ala) {
-            r.moveTop(r.top() + dy);
-        }
-        s.ohjain->setGeometry(r);
+        const QRect r = platform::anchoredRect(s.ohjain->geometry(), s.ankkurit, dx, dy);
+        s.ohjain->setGeometry(QRect(r.topLeft(), r.size().expandedTo(QSize(0, 0))));
     }
 }
 
+// One of the small month calendars, in its place of the design.
+void IsoKalenteriIkkuna::uusiPieni(int n)
+{
+    auto *kalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
+    kalenteri->setObjectName(u"pieniKuukausiKalenteri%1"_s.arg(n));
+    kalenteri->Event_Open();
+    place(kalenteri, pienenKalenterinPaikka(n), L | T);
+    pieniKuukausiKalenteri[std::size_t(n)] = kalenteri;
+}
+
+// A day's header with its flag; the caller places it.
+PaivaKalenteriCanvas *IsoKalenteriIkkuna::uusiOtsake(int i, QWidget *vanhempi)
+{
+    auto *otsake = new PaivaKalenteriCanvas(m_app, vanhempi);
+    otsake->setObjectName(u"Nimipaivatiedot%1"_s.arg(i));
+    otsake->installEventFilter(this);
+    Nimipaivatiedot[std::size_t(i)] = otsake;
+    auto *lippu = new isokalenteri_p::Lippukangas(this, i, otsake);
+    lippu->setGeometry(1, 1, 17, 15);
+    Lippukangas[std::size_t(i)] = lippu;
+    return otsake;
+}
+
 void IsoKalenteriIkkuna::rakennaOhjaimet()
+{
+    rakennaTaustaJaMuistiinpanot();
+    rakennaSivut();
+    rakennaViikonOhjaimet();
+    rakennaAjastimet();
+    rakennaPysakoidyt();
+    rakennaJakaja();
+    yhdistaKalenterit();
+
+    // Changes of the stored events reach the open calendars.
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
+        for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
+            ruudukko->paivita();
+        }
+        for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
+            Nimipaivatiedot[i]->Merkitse_kaikki();
+            Nimipaivatiedot[i]->update();
+        }
+        for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+            kalenteri->paivita();
+        }
+        IsoKuukausiKangas->paivita();
+        TimerSaadaNimipaivakentanKorkeus->start();
+    });
+}
+
+// The black background, the notes field below the small calendars and those calendars.
+void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
 {
     QWidget *ikkuna = content();
 
@@ -233,16 +270,15 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
         ViikkoTekstiKenttaaMuutettu = true;
     });
 
-    const auto uusiPieni = [this, ikkuna](int n) {
-        auto *kalenteri = new SkaalautuvaKalenteriCanvas(m_app, ikkuna);
-        kalenteri->setObjectName(u"pieniKuukausiKalenteri%1"_s.arg(n));
-        kalenteri->Event_Open();
-        place(kalenteri, pienenKalenterinPaikka(n), L | T);
-        pieniKuukausiKalenteri[std::size_t(n)] = kalenteri;
-    };
     for (int n : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
         uusiPieni(n);
     }
+}
+
+// The week and month pages with the week's grids and headers.
+void IsoKalenteriIkkuna::rakennaSivut()
+{
+    QWidget *ikkuna = content();
 
     PagePanel1 = new QStackedWidget(ikkuna);
     for (QWidget *&sivu : m_sivut) {
@@ -282,21 +318,15 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
         tapahtumaKangas[std::size_t(i)]->isantaIkkuna = this;
     }
 
-    const auto uusiOtsake = [this](int i, QWidget *vanhempi) {
-        auto *otsake = new PaivaKalenteriCanvas(m_app, vanhempi);
-        otsake->setObjectName(u"Nimipaivatiedot%1"_s.arg(i));
-        otsake->installEventFilter(this);
-        Nimipaivatiedot[std::size_t(i)] = otsake;
-        auto *lippu = new isokalenteri_p::Lippukangas(this, i, otsake);
-        lippu->setGeometry(1, 1, 17, 15);
-        Lippukangas[std::size_t(i)] = lippu;
-        return otsake;
-    };
     for (int i : {2, 3, 4, 5, 6, 7, 1}) {
         PaivaKalenteriCanvas *otsake = uusiOtsake(i, nullptr);
         sivulle(otsake, 0, QRect(302 + 97 * (i - 1), 11, 97, 154), L | T);
     }
+}
 
+// The week page's scroll bar and search field.
+void IsoKalenteriIkkuna::rakennaViikonOhjaimet()
+{
     ScrollBar1 = new QScrollBar(Qt::Vertical);
     ScrollBar1->setRange(0, 16);
     ScrollBar1->setValue(0);
@@ -312,6 +342,12 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     NSSearchField1->setClearButtonEnabled(true);
     sivulle(NSSearchField1, 0, QRect(194, 12, 108, 32), Anchors());
     connect(NSSearchField1, &QLineEdit::returnPressed, this, &IsoKalenteriIkkuna::NSSearchField1_Action);
+}
+
+// The hidden header, the info field and the timers that keep the window current.
+void IsoKalenteriIkkuna::rakennaAjastimet()
+{
+    QWidget *ikkuna = content();
 
     {
         PaivaKalenteriCanvas *otsake = uusiOtsake(0, ikkuna);
@@ -347,6 +383,13 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     TimerNykyPaiva->setInterval(5000);
     connect(TimerNykyPaiva, &QTimer::timeout, this, &IsoKalenteriIkkuna::TimerNykyPaiva_Action);
     TimerNykyPaiva->start();
+}
+
+// Parked controls (outside the content area, never seen, still worked by code), then the small
+// calendar of the current month, made after them as it always was.
+void IsoKalenteriIkkuna::rakennaPysakoidyt()
+{
+    QWidget *ikkuna = content();
 
     const QFont pieni = platform::painting::pixelFont(QString(), 11);
     BevelButton1 = new QPushButton(text::t(u"globaalitTermit.Infon_tila"), ikkuna);
@@ -377,6 +420,12 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     }
 
     uusiPieni(2);
+}
+
+// The splitter above the notes field and the timers that even out the headers' height.
+void IsoKalenteriIkkuna::rakennaJakaja()
+{
+    QWidget *ikkuna = content();
 
     SmartSplitter1 = new SmartSplitter(ikkuna);
     place(SmartSplitter1, QRect(-7, 375, 195, 15), L | T);
@@ -394,7 +443,11 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     TimerSaadaNimipaivakentanKorkeus->setInterval(100);
     TimerSaadaNimipaivakentanKorkeus->setSingleShot(true);
     connect(TimerSaadaNimipaivakentanKorkeus, &QTimer::timeout, this, &IsoKalenteriIkkuna::SaadaNimipaivakentanKorkeus);
+}
 
+// The headers and the month calendars reach back to the window; the splitter takes its place.
+void IsoKalenteriIkkuna::yhdistaKalenterit()
+{
     // Nimipaivatiedot_Open: every header knows its window.
     for (PaivaKalenteriCanvas *otsake : Nimipaivatiedot) {
         otsake->isantaIkkuna = this;
@@ -417,22 +470,6 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     SmartSplitter1->handleOpen();
 
     connect(&m_app, &App::ulkoasuMuuttui, this, &IsoKalenteriIkkuna::modePaivitys);
-
-    // Changes of the stored events reach the open calendars.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
-        for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-            ruudukko->paivita();
-        }
-        for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
-            Nimipaivatiedot[i]->Merkitse_kaikki();
-            Nimipaivatiedot[i]->update();
-        }
-        for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-            kalenteri->paivita();
-        }
-        IsoKuukausiKangas->paivita();
-        TimerSaadaNimipaivakentanKorkeus->start();
-    });
 }
 
 // Opening ----------------------------------------------------------------------------------------

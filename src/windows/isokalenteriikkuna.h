@@ -277,6 +277,17 @@ private:
     };
 
     void rakennaOhjaimet();
+    void rakennaTaustaJaMuistiinpanot();
+    void rakennaSivut();
+    void rakennaViikonOhjaimet();
+    void rakennaAjastimet();
+    void rakennaPysakoidyt();
+    void rakennaJakaja();
+    void yhdistaKalenterit();
+    void uusiPieni(int n);
+    void asetaSiirtymienTekstit();
+    void merkitseFonttikohdat();
+    PaivaKalenteriCanvas *uusiOtsake(int i, QWidget *vanhempi);
     void liitaValikot();
     // A new week window: asked for from the program, or made here.
     void uusiIkkuna();

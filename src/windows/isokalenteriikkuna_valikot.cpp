@@ -25,38 +25,33 @@ void IsoKalenteriIkkuna::liitaValikot()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     platform::MenuHandlers &h = valikot.handlers(this);
-    const auto lisaa = [this, &h](const QString &nimi, bool (IsoKalenteriIkkuna::*kasittelija)()) {
-        h.add(nimi, [this, kasittelija] {
-            return (this->*kasittelija)();
+    using K = IsoKalenteriIkkuna;
+    h.addCommands(this,
+        {
+            {u"ArkistoUusi", &K::_ArkistoUusi_Action},
+            {u"FileSulje", &K::_FileSulje_Action},
+            {u"SisaltoToolbar", &K::_SisaltoToolbar_Action},
+            {u"SiirryTamaPaiva", &K::_SiirryTamaPaiva_Action},
+            {u"IkkunaVaihdaPivyriViikkokalenteri", &K::_IkkunaVaihdaPivyriViikkokalenteri_Action},
+            {u"IkkunaEdellinenviikko", &K::_IkkunaEdellinenviikko_Action},
+            {u"IkkunaSeuraavaviikko", &K::_IkkunaSeuraavaviikko_Action},
+            {u"SiirryEdellinenkuukausi", &K::_SiirryEdellinenkuukausi_Action},
+            {u"SiirrySeuraavakuukausi", &K::_SiirrySeuraavakuukausi_Action},
+            {u"MuotoNaytaruudukko", &K::_MuotoNaytaruudukko_Action},
+            {u"FontFontName", &K::_FontFontName_Action},
+            {u"Muokkausinfoteksti", &K::_Muokkausinfoteksti_Action},
+            {u"FontSize", &K::_FontSize_Action},
+            {u"TyokalupalkinnakymaTekstijakuva", &K::_TyokalupalkinnakymaTekstijakuva_Action},
+            {u"TyokalupalkinnakymaVainteksti", &K::_TyokalupalkinnakymaVainteksti_Action},
+            {u"TyokalupalkinnakymaVainkuva", &K::_TyokalupalkinnakymaVainkuva_Action},
+            {u"TyokalupalkinnakymaKoko", &K::_TyokalupalkinnakymaKoko_Action},
+            {u"SisaltoNaytatapahtumamerkinnat", &K::_SisaltoNaytatapahtumamerkinnat_Action},
+            {u"SisaltoKokonaytto", &K::_SisaltoKokonaytto_Action},
+            {u"FileTeekalenteriikkunastatyopoydantaustakuva", &K::_FileTeekalenteriikkunastatyopoydantaustakuva_Action},
+            {u"ShowWeekCalendarTextField", &K::_ShowWeekCalendarTextField_Action},
+            {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
         });
-    };
-    lisaa(u"ArkistoUusi"_s, &IsoKalenteriIkkuna::_ArkistoUusi_Action);
-    lisaa(u"FileSulje"_s, &IsoKalenteriIkkuna::_FileSulje_Action);
-    lisaa(u"SisaltoToolbar"_s, &IsoKalenteriIkkuna::_SisaltoToolbar_Action);
-    lisaa(u"SiirryTamaPaiva"_s, &IsoKalenteriIkkuna::_SiirryTamaPaiva_Action);
-    lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &IsoKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
-    lisaa(u"IkkunaEdellinenviikko"_s, &IsoKalenteriIkkuna::_IkkunaEdellinenviikko_Action);
-    lisaa(u"IkkunaSeuraavaviikko"_s, &IsoKalenteriIkkuna::_IkkunaSeuraavaviikko_Action);
-    lisaa(u"SiirryEdellinenkuukausi"_s, &IsoKalenteriIkkuna::_SiirryEdellinenkuukausi_Action);
-    lisaa(u"SiirrySeuraavakuukausi"_s, &IsoKalenteriIkkuna::_SiirrySeuraavakuukausi_Action);
-    lisaa(u"MuotoNaytaruudukko"_s, &IsoKalenteriIkkuna::_MuotoNaytaruudukko_Action);
-    h.addIndexed(u"FontFontName"_s, [this](int index) {
-        return _FontFontName_Action(index);
-    });
-    lisaa(u"Muokkausinfoteksti"_s, &IsoKalenteriIkkuna::_Muokkausinfoteksti_Action);
-    h.addIndexed(u"FontSize"_s, [this](int index) {
-        return _FontSize_Action(index);
-    });
-    lisaa(u"TyokalupalkinnakymaTekstijakuva"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action);
-    lisaa(u"TyokalupalkinnakymaVainteksti"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action);
-    lisaa(u"TyokalupalkinnakymaVainkuva"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action);
-    lisaa(u"TyokalupalkinnakymaKoko"_s, &IsoKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action);
-    lisaa(u"SisaltoNaytatapahtumamerkinnat"_s, &IsoKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action);
-    lisaa(u"SisaltoKokonaytto"_s, &IsoKalenteriIkkuna::_SisaltoKokonaytto_Action);
-    lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &IsoKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
-    lisaa(u"ShowWeekCalendarTextField"_s, &IsoKalenteriIkkuna::_ShowWeekCalendarTextField_Action);
-    lisaa(u"FilekMemoMenuPrintSetUp"_s, &IsoKalenteriIkkuna::_FilekMemoMenuPrintSetUp_Action);
-    lisaa(u"FileMemoMenuPrint"_s, &IsoKalenteriIkkuna::_FileMemoMenuPrint_Action);
     h.setEnableMenuItems([this] {
         Event_EnableMenuItems();
     });
@@ -288,50 +283,8 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
     };
 
     // A. Shown and hidden items.
-    v.setVisible({u"ArkistoUusi"_s}, true);
-    v.setVisible(QStringList {u"ArkistoUusikuukausikalenteriikkuna"_s,
-                     u"ArkistoLueTiedosto"_s,
-                     u"ArkistoAvaakuva"_s,
-                     u"ArkistoTallenna"_s,
-                     u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-                     u"ArkistoTallennaNimella"_s,
-                     u"ArkistoLuePaiviTapahtumat"_s,
-                     u"ArkistoPalaaTallennettuun"_s,
-                     u"FileShowLog"_s,
-                     u"ArkistoTallennaLoki"_s,
-                     u"menu_ArkistoIsonumeroikkuna"_s,
-                     u"UntitledSeparator13"_s,
-                     u"MuokkausKaynnistaSamalla"_s,
-                     u"MuokkausKaynnistaNollatut"_s,
-                     u"MuokkausKeskeytaAjanOtto"_s,
-                     u"MuokkausPysaytaKellot"_s,
-                     u"menuMuokkausAanimerkki"_s,
-                     u"UntitledSeparator14"_s,
-                     u"UntitledSeparator15"_s,
-                     u"EditTyhjennaKentat"_s,
-                     u"EditFind"_s,
-                     u"EditSpellingandGrammar"_s,
-                     u"EditSubstitutions"_s,
-                     u"EditTransformations"_s,
-                     u"EditSpeech"_s,
-                     u"UntitledSeparator12"_s,
-                     u"SiirryEdellinenvuosi"_s,
-                     u"SiirrySeuraavavuosi"_s,
-                     u"MuotoNaytaviivat"_s,
-                     u"MuotoVarillisetpyhat"_s,
-                     u"MuotoKorostalauantait"_s,
-                     u"MuotoKeskitanimet"_s}
-            + MenuBar12::tekstinMuotoilukohdat(),
-        false);
-    v.setVisible({u"ShowWeekCalendarTextField"_s,
-                     u"IkkunaEdellinenviikko"_s,
-                     u"IkkunaSeuraavaviikko"_s,
-                     u"UntitledSeparator21"_s,
-                     u"KuukausikalenteriFontti"_s,
-                     u"KuukausikalenteriPeruskirjasimenkoko"_s,
-                     u"UntitledSeparator22"_s,
-                     u"MuotoNaytaruudukko"_s},
-        true);
+    v.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    v.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat() + MenuBar12::viikkoikkunanKohdat(), true);
 
     // B. Captions that follow the settings and the window.
     v.setText(u"ArkistoUusi"_s, t(u"globaalitTermit.Uusi_kalenteri_ikkuna"));
@@ -341,6 +294,44 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
         m_app.paivittaisetViikkoKaleen ? t(u"globaalitTermit.Ala_nayta_paivittaistapa") : t(u"globaalitTermit.Nayta_paivittaistapahtum_2"));
     v.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tv));
     v.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tv));
+
+    asetaSiirtymienTekstit();
+
+    v.setText(u"Muokkausinfoteksti"_s, naytaInfoKentta ? t(u"globaalitTermit.Muokkaa_infotekstia") : t(u"globaalitTermit.Syota_infoteksti"));
+
+    merkitseFonttikohdat();
+
+    // C. Explicit enabled states.
+    v.setEnabled({u"ArkistoUusi"_s}, true);
+    // The application's window commands, as far as their windows are part of the program.
+    for (const QString &nimi : MenuBar12::ikkunaKomennot()) {
+        if (v.applicationHandlers().handles(nimi)) {
+            v.setEnabled({nimi}, true);
+        }
+    }
+    v.setEnabled({u"SisaltoNaytatapahtumamerkinnat"_s}, sivu == 0);
+
+    // The remaining captions.
+    if (n.vaihto || n.optio) {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
+            sivu == 0 ? t(u"globaalitTermit.Tee_kuukausinakymasta_ty") : t(u"globaalitTermit.Tee_viikkonakymasta_tyop"));
+    } else {
+        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, t(u"globaalitTermit.Tee_kalenteri_ikkunasta"));
+    }
+    v.setText(u"ShowWeekCalendarTextField"_s,
+        ViikkoTekstiKentta->isHidden() ? t(u"globaalitTermit.ShowWeekCalendarTextField") : t(u"globaalitTermit.HideWeekCalendarTextField"));
+    v.setText(u"SisaltoKokonaytto"_s, isFullScreen() ? t(u"globaalitTermit.Koko_naytto_pois") : t(u"globaalitTermit.Koko_naytto"));
+}
+
+// The Go menu's captions and the grid item's state, by the page shown and the keys held.
+void IsoKalenteriIkkuna::asetaSiirtymienTekstit()
+{
+    MenuBar12 &v = MenuBar12::shared();
+    const int sivu = PagePanel1->currentIndex();
+    const viikkoikkuna::Napit n = napit();
+    const auto t = [](QStringView avain) {
+        return text::t(avain);
+    };
 
     // By the page shown.
     if (sivu == 0) {
@@ -376,10 +367,12 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
         n.vaihto      ? t(u"globaalitTermit.Siirra_kuukausikalentere_2")
             : n.optio ? t(u"globaalitTermit.Siirra_kuukausikalentere_4")
                       : t(u"globaalitTermit.Siirra_kuukausikalentere_6"));
+}
 
-    v.setText(u"Muokkausinfoteksti"_s, naytaInfoKentta ? t(u"globaalitTermit.Muokkaa_infotekstia") : t(u"globaalitTermit.Syota_infoteksti"));
-
-    // D. Check marks of the size and font items.
+// The check marks of the size and font items.
+void IsoKalenteriIkkuna::merkitseFonttikohdat()
+{
+    MenuBar12 &v = MenuBar12::shared();
     const QList<QAction *> koot = v.itemArray(u"FontSize"_s);
     for (int i = 0; i < koot.size(); ++i) {
         v.setChecked(u"FontSize"_s, false, i);
@@ -394,34 +387,4 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
             && fontit[i]->text().compare(m_app.Viikkokalenteri_fontti_viikkoNimet_txt, Qt::CaseInsensitive) == 0;
         v.setChecked(u"FontFontName"_s, valittu, i);
     }
-
-    // C. Explicit enabled states.
-    v.setEnabled({u"ArkistoUusi"_s}, true);
-    // The application's window commands, as far as their windows are part of the program.
-    for (const QString &nimi : {u"IkkunatEtsiPaivittaisTapahtuma"_s,
-             u"MuokkausVertaaPaivittaisia"_s,
-             u"MuokkausAvaaPaivastaPaivaan"_s,
-             u"MuokkausSiirra_iCaliin"_s,
-             u"Ikkunatvuosi"_s,
-             u"Ikkunatmerkkipaivat"_s,
-             u"IkkunaTehtavalista"_s,
-             u"IkkunaSeinakalenteri"_s,
-             u"IkkunaKuvallinenkuukausikalenteri"_s,
-             u"IkkunatOVmemo"_s}) {
-        if (v.applicationHandlers().handles(nimi)) {
-            v.setEnabled({nimi}, true);
-        }
-    }
-    v.setEnabled({u"SisaltoNaytatapahtumamerkinnat"_s}, sivu == 0);
-
-    // The remaining captions.
-    if (n.vaihto || n.optio) {
-        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s,
-            sivu == 0 ? t(u"globaalitTermit.Tee_kuukausinakymasta_ty") : t(u"globaalitTermit.Tee_viikkonakymasta_tyop"));
-    } else {
-        v.setText(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, t(u"globaalitTermit.Tee_kalenteri_ikkunasta"));
-    }
-    v.setText(u"ShowWeekCalendarTextField"_s,
-        ViikkoTekstiKentta->isHidden() ? t(u"globaalitTermit.ShowWeekCalendarTextField") : t(u"globaalitTermit.HideWeekCalendarTextField"));
-    v.setText(u"SisaltoKokonaytto"_s, isFullScreen() ? t(u"globaalitTermit.Koko_naytto_pois") : t(u"globaalitTermit.Koko_naytto"));
 }

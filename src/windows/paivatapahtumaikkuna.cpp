@@ -332,45 +332,8 @@ bool paivatapahtumaikkuna::eventFilter(QObject *watched, QEvent *event)
 void paivatapahtumaikkuna::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible(
-        {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"MuotoNaytaruudukko"_s, u"UntitledSeparator22"_s}, true);
-    valikot.setVisible(QStringList {u"UntitledSeparator13"_s,
-                           u"FileShowLog"_s,
-                           u"ArkistoTallennaLoki"_s,
-                           u"menu_ArkistoIsonumeroikkuna"_s,
-                           u"ArkistoLueTiedosto"_s,
-                           u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-                           u"ArkistoTallennaNimella"_s,
-                           u"ArkistoAvaakuva"_s,
-                           u"ArkistoUusikuukausikalenteriikkuna"_s,
-                           u"ArkistoPalaaTallennettuun"_s,
-                           u"ArkistoTallenna"_s,
-                           u"UntitledSeparator12"_s,
-                           u"UntitledSeparator14"_s,
-                           u"UntitledSeparator15"_s,
-                           u"MuokkausKaynnistaSamalla"_s,
-                           u"MuokkausKaynnistaNollatut"_s,
-                           u"MuokkausKeskeytaAjanOtto"_s,
-                           u"MuokkausPysaytaKellot"_s,
-                           u"menuMuokkausAanimerkki"_s,
-                           u"EditFind"_s,
-                           u"EditSpellingandGrammar"_s,
-                           u"EditSubstitutions"_s,
-                           u"EditTransformations"_s,
-                           u"EditSpeech"_s,
-                           u"EditTyhjennaKentat"_s,
-                           u"ShowWeekCalendarTextField"_s,
-                           u"SiirryEdellinenvuosi"_s,
-                           u"SiirrySeuraavavuosi"_s,
-                           u"UntitledSeparator21"_s,
-                           u"IkkunaEdellinenviikko"_s,
-                           u"IkkunaSeuraavaviikko"_s,
-                           u"MuotoNaytaviivat"_s,
-                           u"MuotoVarillisetpyhat"_s,
-                           u"MuotoKorostalauantait"_s,
-                           u"MuotoKeskitanimet"_s}
-            + MenuBar12::tekstinMuotoilukohdat(),
-        false);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat(), false);
     valikot.setEnabled({u"ArkistoUusi"_s}, false);
 }
 

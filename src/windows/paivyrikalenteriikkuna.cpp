@@ -130,71 +130,8 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
 const QString viikkokalenteriLuokka = u"IsoKalenteriIkkuna"_s;
 const QString tehtavalistaLuokka = u"ToDoWindow"_s;
 
-// The items that the planner hides and shows while it is in front.
-const QStringList piilotettavat = QStringList {
-    // File
-    u"ArkistoUusikuukausikalenteriikkuna"_s,
-    u"ArkistoLueTiedosto"_s,
-    u"ArkistoAvaakuva"_s,
-    u"ArkistoTallenna"_s,
-    u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-    u"ArkistoTallennaNimella"_s,
-    u"ArkistoPalaaTallennettuun"_s,
-    u"FileShowLog"_s,
-    u"ArkistoTallennaLoki"_s,
-    u"menu_ArkistoIsonumeroikkuna"_s,
-    u"UntitledSeparator13"_s,
-    // Edit
-    u"EditTyhjennaKentat"_s,
-    u"MuokkausKaynnistaSamalla"_s,
-    u"MuokkausKaynnistaNollatut"_s,
-    u"MuokkausKeskeytaAjanOtto"_s,
-    u"MuokkausPysaytaKellot"_s,
-    u"UntitledSeparator15"_s,
-    u"menuMuokkausAanimerkki"_s,
-    u"UntitledSeparator14"_s,
-    u"EditFind"_s,
-    u"EditSpellingandGrammar"_s,
-    u"EditSubstitutions"_s,
-    u"EditTransformations"_s,
-    u"EditSpeech"_s,
-    u"UntitledSeparator12"_s,
-    // Content
-    u"ShowWeekCalendarTextField"_s,
-    // Go
-    u"SiirryEdellinenvuosi"_s,
-    u"SiirrySeuraavavuosi"_s,
-    u"IkkunaEdellinenviikko"_s,
-    u"IkkunaSeuraavaviikko"_s,
-    u"UntitledSeparator21"_s,
-    // Format
-    u"MuotoNaytaviivat"_s,
-    u"MuotoVarillisetpyhat"_s,
-    u"MuotoKorostalauantait"_s,
-    u"MuotoKeskitanimet"_s,
-} + MenuBar12::tekstinMuotoilukohdat();
-const QStringList naytettavat = {
-    u"ArkistoUusi"_s,
-    u"KuukausikalenteriFontti"_s,
-    u"KuukausikalenteriPeruskirjasimenkoko"_s,
-    u"UntitledSeparator22"_s,
-    u"MuotoNaytaruudukko"_s,
-};
-// Enabled while the planner is in front, in this order, as far as something answers them.
-const QStringList kaytettavat = {
-    u"ArkistoUusi"_s,
-    u"Ikkunatvuosi"_s,
-    u"Ikkunatmerkkipaivat"_s,
-    u"IkkunatEtsiPaivittaisTapahtuma"_s,
-    u"IkkunaTehtavalista"_s,
-    u"MuokkausVertaaPaivittaisia"_s,
-    u"IkkunaSeinakalenteri"_s,
-    u"IkkunaKuvallinenkuukausikalenteri"_s,
-    u"MuokkausAvaaPaivastaPaivaan"_s,
-    u"MuokkausSiirra_iCaliin"_s,
-    u"SisaltoNaytatapahtumamerkinnat"_s,
-    u"IkkunatOVmemo"_s,
-};
+// Enabled while the planner is in front, as far as something answers them.
+const QStringList kaytettavat = QStringList {u"ArkistoUusi"_s, u"SisaltoNaytatapahtumamerkinnat"_s} + MenuBar12::ikkunaKomennot();
 
 // The main screen's top-left corner, from which Top and Left are measured.
 QPoint nayttoAlku()
@@ -240,6 +177,15 @@ PaivyriKalenteriIkkuna::~PaivyriKalenteriIkkuna() = default;
 
 void PaivyriKalenteriIkkuna::rakennaOhjaimet()
 {
+    rakennaKankaat();
+    rakennaIpKentta();
+    rakennaAjastimet();
+    rakennaKuukausikalenteri();
+}
+
+// The background, the day's events and the hot corner.
+void PaivyriKalenteriIkkuna::rakennaKankaat()
+{
     using platform::Anchor;
     using platform::Anchors;
 
@@ -260,6 +206,13 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
     };
     Canvas1 = kuuma;
     place(Canvas1, QRect(320, 0, 10, 10), Anchors(Anchor::Top) | Anchor::Right);
+}
+
+// The address line at the bottom with its context menu.
+void PaivyriKalenteriIkkuna::rakennaIpKentta()
+{
+    using platform::Anchor;
+    using platform::Anchors;
 
     ipnumeroC = new tekstiCanvasLuokka(content());
     ipnumeroC->hide();
@@ -278,7 +231,11 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
         ipnumeroC_ContextualMenuAction(valinta->text());
         return false;
     };
+}
 
+// The timers, and the two buttons parked outside the visible area.
+void PaivyriKalenteriIkkuna::rakennaAjastimet()
+{
     vuorokaudenVaihtumisAjastin = new vuorokaudenVaihteenTimeri(this);
     vuorokaudenVaihtumisAjastin->setInterval(1000);
     connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::Update, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update);
@@ -316,6 +273,13 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
     PushButton1->setText(text::t(u"globaalitTermit.Loki"));
     place(PushButton1, QRect(-100, -96, 62, 20), platform::anchorTopLeft);
     connect(PushButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::PushButton1_Action);
+}
+
+// The month calendar with the flag in its corner.
+void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
+{
+    using platform::Anchor;
+    using platform::Anchors;
 
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
     place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
@@ -335,30 +299,30 @@ void PaivyriKalenteriIkkuna::rakennaOhjaimet()
 void PaivyriKalenteriIkkuna::rekisteroiValikot()
 {
     platform::MenuHandlers &h = MenuBar12::shared().handlers(this);
-    const auto lisaa = [this, &h](const QString &nimi, bool (PaivyriKalenteriIkkuna::*kasittelija)()) {
-        h.add(nimi, [this, kasittelija] {
-            return (this->*kasittelija)();
+    using K = PaivyriKalenteriIkkuna;
+    h.addCommands(this,
+        {
+            {u"FontFontName", &K::_FontFontName_Action},
+            {u"ArkistoUusi", &K::_ArkistoUusi_Action},
+            {u"FileSulje", &K::_FileSulje_Action},
+            {u"SisaltoToolbar", &K::_SisaltoToolbar_Action},
+            {u"SisaltoNaytatapahtumamerkinnat", &K::_SisaltoNaytatapahtumamerkinnat_Action},
+            {u"SiirryEdellinenkuukausi", &K::_SiirryEdellinenkuukausi_Action},
+            {u"SiirrySeuraavakuukausi", &K::_SiirrySeuraavakuukausi_Action},
+            {u"SiirryTamaPaiva", &K::_SiirryTamaPaiva_Action},
+            {u"MuotoNaytaruudukko", &K::_MuotoNaytaruudukko_Action},
+            {u"TyokalupalkinnakymaKoko", &K::_TyokalupalkinnakymaKoko_Action},
+            {u"TyokalupalkinnakymaTekstijakuva", &K::_TyokalupalkinnakymaTekstijakuva_Action},
+            {u"TyokalupalkinnakymaVainkuva", &K::_TyokalupalkinnakymaVainkuva_Action},
+            {u"TyokalupalkinnakymaVainteksti", &K::_TyokalupalkinnakymaVainteksti_Action},
         });
+    const auto lisaa = [this, &h](const QString &nimi, bool (PaivyriKalenteriIkkuna::*kasittelija)()) {
+        h.addCommands(this, {{nimi, kasittelija}});
     };
-    h.addIndexed(u"FontFontName"_s, [this](int index) {
-        return _FontFontName_Action(index);
-    });
-    lisaa(u"ArkistoUusi"_s, &PaivyriKalenteriIkkuna::_ArkistoUusi_Action);
-    lisaa(u"FileSulje"_s, &PaivyriKalenteriIkkuna::_FileSulje_Action);
-    lisaa(u"SisaltoToolbar"_s, &PaivyriKalenteriIkkuna::_SisaltoToolbar_Action);
-    lisaa(u"SisaltoNaytatapahtumamerkinnat"_s, &PaivyriKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action);
-    lisaa(u"SiirryEdellinenkuukausi"_s, &PaivyriKalenteriIkkuna::_SiirryEdellinenkuukausi_Action);
-    lisaa(u"SiirrySeuraavakuukausi"_s, &PaivyriKalenteriIkkuna::_SiirrySeuraavakuukausi_Action);
-    lisaa(u"SiirryTamaPaiva"_s, &PaivyriKalenteriIkkuna::_SiirryTamaPaiva_Action);
-    lisaa(u"MuotoNaytaruudukko"_s, &PaivyriKalenteriIkkuna::_MuotoNaytaruudukko_Action);
     // Commands that need other parts of the program answer only once those are there.
     if (voiAvata(viikkokalenteriLuokka)) {
         lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
     }
-    lisaa(u"TyokalupalkinnakymaKoko"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action);
-    lisaa(u"TyokalupalkinnakymaTekstijakuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action);
-    lisaa(u"TyokalupalkinnakymaVainkuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action);
-    lisaa(u"TyokalupalkinnakymaVainteksti"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action);
     if (yhteydet().tyopoydanTaustakuva) {
         lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
     }
@@ -448,10 +412,33 @@ void PaivyriKalenteriIkkuna::opened()
 
 void PaivyriKalenteriIkkuna::Event_Open()
 {
-    SkaalautuvaKalenteriCanvas *kk = Kuukausikalenteri;
-    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
+    asetaAlkupaikka();
+    avaaKankaat();
 
-    // Position and width.
+    Aseta_varit();
+    // iCalendar files may be dropped on the window.
+    FileTypes::Initialize();
+    setAcceptDrops(true);
+    TeeToolbar();
+
+    avattuKokonaan = true;
+    deltaLeveys = Width();
+    deltaKorkeus = Height();
+
+    // The desktop-picture timer's mode is set once per run, by the first planner window.
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
+
+    // Also repairs a stored top above the menu bar or a missing one.
+    setTop(int(m_app.yksitop));
+    if (Top() < otsakepalkinminimipudotus()) {
+        setTop(otsakepalkinminimipudotus());
+    }
+    SaadaNimipaivakentanKorkeus_vanha();
+}
+
+// The stored place and width, or the middle of the screen for settings of an old version.
+void PaivyriKalenteriIkkuna::asetaAlkupaikka()
+{
     if (m_app.versionumeroPreferensseista[0] < 5) {
         setTop(105);
         setLeft(int(std::trunc(kaytettavissa().width() / 2.0 - Width() / 2.0)));
@@ -466,6 +453,14 @@ void PaivyriKalenteriIkkuna::Event_Open()
             setWidth(int(m_app.paivyriLeveys));
         }
     }
+}
+
+// The calendars take their dates, fonts and marks from the settings; the address line shows
+// where there is a network.
+void PaivyriKalenteriIkkuna::avaaKankaat()
+{
+    SkaalautuvaKalenteriCanvas *kk = Kuukausikalenteri;
+    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
 
     kk->naytaKalenteriPaivienPohjaVari = true;
     kk->naytaViikkoNimienPohjaVari = true;
@@ -512,26 +507,6 @@ void PaivyriKalenteriIkkuna::Event_Open()
         kk->Aseta_viikonpaivanfontti(m_app.Paivyri_fontti_kkale_vkp);
     }
     kk->update();
-
-    Aseta_varit();
-    // iCalendar files may be dropped on the window.
-    FileTypes::Initialize();
-    setAcceptDrops(true);
-    TeeToolbar();
-
-    avattuKokonaan = true;
-    deltaLeveys = Width();
-    deltaKorkeus = Height();
-
-    // The desktop-picture timer's mode is set once per run, by the first planner window.
-    Q_EMIT tyopoytakuvaAjastinAsetettava();
-
-    // Also repairs a stored top above the menu bar or a missing one.
-    setTop(int(m_app.yksitop));
-    if (Top() < otsakepalkinminimipudotus()) {
-        setTop(otsakepalkinminimipudotus());
-    }
-    SaadaNimipaivakentanKorkeus_vanha();
 }
 
 void PaivyriKalenteriIkkuna::Aseta_varit()
@@ -1124,8 +1099,8 @@ void PaivyriKalenteriIkkuna::getToolbarSizeMode(int &koko, int &muoto) const
 void PaivyriKalenteriIkkuna::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible(naytettavat, true);
-    valikot.setVisible(piilotettavat, false);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat(), false);
 
     valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
     const Qt::KeyboardModifiers n = nappaimetNyt();

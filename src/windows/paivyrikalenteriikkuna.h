@@ -200,6 +200,12 @@ protected:
 
 private:
     void rakennaOhjaimet();
+    void rakennaKankaat();
+    void rakennaIpKentta();
+    void rakennaAjastimet();
+    void rakennaKuukausikalenteri();
+    void asetaAlkupaikka();
+    void avaaKankaat();
     void rekisteroiValikot();
     void Event_Open();
     [[nodiscard]] Qt::KeyboardModifiers nappaimetNyt() const;

@@ -315,6 +315,20 @@ void tapahtumalisays::sivulle(QWidget *ohjain, int sivu, const QRect &paikka, An
 
 void tapahtumalisays::rakennaOhjaimet()
 {
+    rakennaSivut();
+    rakennaAikaJaMuistutus();
+    rakennaTapahtumalista();
+    rakennaKestoJaKuvaus();
+    rakennaNuolet();
+    rakennaSiirtoJaVarit();
+    rakennaPysakoidyt();
+    rakennaYlarivi();
+    yhdistaKentat();
+}
+
+// The two pages and the message field of the first.
+void tapahtumalisays::rakennaSivut()
+{
     QWidget *ikkuna = content();
 
     PagePanel1 = new QStackedWidget(ikkuna);
@@ -334,7 +348,11 @@ void tapahtumalisays::rakennaOhjaimet()
     connect(viestikentta, &QPlainTextEdit::textChanged, this, [this] {
         tapahtumaaOnMuutettu = true;
     });
+}
 
+// The event page's time, text and reminder fields.
+void tapahtumalisays::rakennaAikaJaMuistutus()
+{
     klotunnitkentta[0] = numerokentta(u"12"_s, 2, nullptr);
     sivulle(klotunnitkentta[0], 1, QRect(23, 69, 30, 22), L | T);
     klominuutitkentta[0] = numerokentta(u"00"_s, 2, nullptr);
@@ -368,7 +386,11 @@ void tapahtumalisays::rakennaOhjaimet()
 
     Separator1 = erotin(true, nullptr);
     sivulle(Separator1, 1, QRect(23, 238, 513, 4), L | R | B);
+}
 
+// The day's event list with its captions and delete button.
+void tapahtumalisays::rakennaTapahtumalista()
+{
     LBtapahtumat = new QTreeWidget;
     LBtapahtumat->setFont(ikkunafontit::jarjestelma(10));
     LBtapahtumat->setColumnCount(Sarakkeita);
@@ -398,7 +420,11 @@ void tapahtumalisays::rakennaOhjaimet()
     sivulle(StaticText4, 1, QRect(96, 245, 73, 14), L | B);
     StaticText6 = nimio(text::t(u"globaalitTermit.Kestoaika"), ikkunafontit::jarjestelma(13), nullptr);
     sivulle(StaticText6, 1, QRect(23, 128, 80, 20), L | T);
+}
 
+// The duration fields, the list's buttons and the description field.
+void tapahtumalisays::rakennaKestoJaKuvaus()
+{
     klotunnitkentta[1] = numerokentta(u"1"_s, 2, nullptr);
     sivulle(klotunnitkentta[1], 1, QRect(96, 127, 30, 22), L | T);
     klominuutitkentta[1] = numerokentta(u"00"_s, 2, nullptr);
@@ -424,7 +450,11 @@ void tapahtumalisays::rakennaOhjaimet()
     sivulle(tapahtumakuvauskentta, 1, QRect(228, 120, 195, 80), L | T | R | B);
     StaticText7 = nimio(text::t(u"globaalitTermit.Kuvaus_selitys"), ikkunafontit::jarjestelma(13), nullptr);
     sivulle(StaticText7, 1, QRect(228, 97, 195, 20), L | T);
+}
 
+// The little arrows beside the start and duration fields.
+void tapahtumalisays::rakennaNuolet()
+{
     constexpr std::array<QRect, 2> tuntiNuolet = {QRect(52, 68, 13, 23), QRect(125, 126, 13, 23)};
     constexpr std::array<QRect, 2> minuuttiNuolet = {QRect(106, 68, 13, 23), QRect(179, 126, 13, 23)};
     for (int i = 0; i < 2; ++i) {
@@ -445,7 +475,11 @@ void tapahtumalisays::rakennaOhjaimet()
             LittleArrows2_Step(i, false, nappaimet);
         });
     }
+}
 
+// The extra calendar's reasons and the colour fields.
+void tapahtumalisays::rakennaSiirtoJaVarit()
+{
     PopupMenu1 = new QComboBox;
     PopupMenu1->setFont(ikkunafontit::pieniJarjestelma());
     sivulle(PopupMenu1, 1, QRect(228, 358, 195, 19), L | B);
@@ -477,6 +511,11 @@ void tapahtumalisays::rakennaOhjaimet()
         VariPoppari_Change(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
     });
     LueVaritPoppariin();
+}
+
+void tapahtumalisays::rakennaPysakoidyt()
+{
+    QWidget *ikkuna = content();
 
     // Parked: outside the content area, never seen, still worked by code.
     StaticText1 = nimio(text::t(u"globaalitTermit.Paiva_15"), ikkunafontit::jarjestelma(12), ikkuna);
@@ -494,6 +533,12 @@ void tapahtumalisays::rakennaOhjaimet()
         nappi->setFont(ikkunafontit::jarjestelma(13));
         nappi->setAutoDefault(false);
     }
+}
+
+// The page buttons, the search field and the warning above the pages.
+void tapahtumalisays::rakennaYlarivi()
+{
+    QWidget *ikkuna = content();
 
     constexpr std::array<int, 6> painikkeidenVasen = {23, 71, 130, 178, 236, 284};
     for (int i = 0; i < 6; ++i) {
@@ -538,7 +583,10 @@ void tapahtumalisays::rakennaOhjaimet()
     punainen.setColor(QPalette::WindowText, QColor(0x8C, 0x00, 0x00));
     LabelVaroitus->setPalette(punainen);
     place(LabelVaroitus, QRect(338, 39, 222, 18), L | T);
+}
 
+void tapahtumalisays::yhdistaKentat()
+{
     // The fields whose focus decides what counts as the user's edit.
     for (QWidget *kentta : {static_cast<QWidget *>(klotunnitkentta[0]),
              static_cast<QWidget *>(klotunnitkentta[1]),
@@ -634,46 +682,8 @@ void tapahtumalisays::liitaValikot()
 void tapahtumalisays::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible(QStringList {u"ArkistoUusikuukausikalenteriikkuna"_s,
-                           u"ArkistoLueTiedosto"_s,
-                           u"ArkistoAvaakuva"_s,
-                           u"ArkistoTallenna"_s,
-                           u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-                           u"ArkistoTallennaNimella"_s,
-                           u"ArkistoLuePaiviTapahtumat"_s,
-                           u"ArkistoPalaaTallennettuun"_s,
-                           u"FileShowLog"_s,
-                           u"ArkistoTallennaLoki"_s,
-                           u"menu_ArkistoIsonumeroikkuna"_s,
-                           u"UntitledSeparator13"_s,
-                           u"EditTyhjennaKentat"_s,
-                           u"MuokkausKaynnistaSamalla"_s,
-                           u"MuokkausKaynnistaNollatut"_s,
-                           u"MuokkausKeskeytaAjanOtto"_s,
-                           u"MuokkausPysaytaKellot"_s,
-                           u"menuMuokkausAanimerkki"_s,
-                           u"UntitledSeparator14"_s,
-                           u"UntitledSeparator15"_s,
-                           u"EditFind"_s,
-                           u"EditSpellingandGrammar"_s,
-                           u"EditSubstitutions"_s,
-                           u"EditTransformations"_s,
-                           u"EditSpeech"_s,
-                           u"UntitledSeparator12"_s,
-                           u"ShowWeekCalendarTextField"_s,
-                           u"SiirryEdellinenvuosi"_s,
-                           u"SiirrySeuraavavuosi"_s,
-                           u"UntitledSeparator21"_s,
-                           u"IkkunaEdellinenviikko"_s,
-                           u"IkkunaSeuraavaviikko"_s,
-                           u"MuotoNaytaviivat"_s,
-                           u"MuotoVarillisetpyhat"_s,
-                           u"MuotoKorostalauantait"_s,
-                           u"MuotoKeskitanimet"_s}
-            + MenuBar12::tekstinMuotoilukohdat(),
-        false);
-    valikot.setVisible(
-        {u"ArkistoUusi"_s, u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"UntitledSeparator22"_s, u"MuotoNaytaruudukko"_s}, true);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
     valikot.setEnabled({u"ArkistoUusi"_s}, false);
 }
 

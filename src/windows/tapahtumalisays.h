@@ -226,6 +226,15 @@ private:
     explicit tapahtumalisays(App &app);
 
     void rakennaOhjaimet();
+    void rakennaSivut();
+    void rakennaAikaJaMuistutus();
+    void rakennaTapahtumalista();
+    void rakennaKestoJaKuvaus();
+    void rakennaNuolet();
+    void rakennaSiirtoJaVarit();
+    void rakennaPysakoidyt();
+    void rakennaYlarivi();
+    void yhdistaKentat();
     void asetaJarjestys();
     void liitaValikot();
     void EnableMenuItems();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 
 #include <map>
@@ -691,4 +692,32 @@ TEST(MenuBar12, FontItemsAreFilledByTheFirstCalendarWindowOnly)
     EXPECT_EQ(fonts.at(2)->text(), u"PT Sans"_s);
     EXPECT_EQ(bar.indexOf(fonts.at(2)), 2);
     EXPECT_EQ(namesOf(bar, bar.menu(u"KuukausikalenteriFontti"_s)->actions()), (QStringList {u"FontFontName"_s, u"FontFontName"_s, u"FontFontName"_s}));
+}
+
+// The bar passes unknown names over, so a misspelt name in a shared list would hide nothing.
+TEST(MenuBar12, SharedWindowListsNameItemsOfTheBar)
+{
+    MenuBar12 bar;
+    const struct {
+        const char *name;
+        const QStringList &items;
+    } lists[] = {
+        {"text styling", MenuBar12::tekstinMuotoilukohdat()},
+        {"hidden by calendar windows", MenuBar12::kalenteriIkkunoidenPiilotettavat()},
+        {"shown by calendar windows", MenuBar12::kalenteriIkkunoidenNaytettavat()},
+        {"week window's own", MenuBar12::viikkoikkunanKohdat()},
+        {"window commands", MenuBar12::ikkunaKomennot()},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.name);
+        EXPECT_FALSE(list.items.isEmpty());
+        for (const QString &name : list.items) {
+            EXPECT_NE(bar.item(name), nullptr) << name.toStdString();
+        }
+        EXPECT_EQ(QSet<QString>(list.items.cbegin(), list.items.cend()).size(), list.items.size());
+    }
+    // What the calendar windows hide and what they show never overlap.
+    for (const QString &name : MenuBar12::kalenteriIkkunoidenNaytettavat()) {
+        EXPECT_FALSE(MenuBar12::kalenteriIkkunoidenPiilotettavat().contains(name)) << name.toStdString();
+    }
 }
