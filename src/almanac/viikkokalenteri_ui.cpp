@@ -13,20 +13,14 @@ namespace viikkokalenteri
 
 void VaroitusVuotta1754EdeltavastaAjasta(QWidget *parent)
 {
-    platform::dialogs::show(
-        platform::dialogs::Message {
-            .text = text::t(u"globaalitTermit.Orvelia_ei_nayta_vuosia"),
-            .icon = platform::dialogs::Icon::Caution,
-            .actionCaption = QStringLiteral("Ok"),
-        },
-        parent);
+    platform::dialogs::tell({.title = u"globaalitTermit.Orvelia_ei_nayta_vuosia", .icon = platform::dialogs::Icon::Caution}, parent);
 }
 
 int Uvkokalenteriviikko(QStringView paivays, QWidget *parent)
 {
     platform::Date paiva;
     if (!gOmaParsiPaiva(paivays, paiva)) {
-        platform::dialogs::messageBox(QStringLiteral("Ops"), parent);
+        platform::dialogs::tell({.title = u"viikkokalenteri.kOps"}, parent);
         return 0;
     }
     return viikkonumerointi::mikaViikkoNumero(paivays);

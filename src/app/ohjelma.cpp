@@ -94,7 +94,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
             return;
         }
         m_tallennusVaroitusAuki = true;
-        ilmoita(u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."_s.arg(polku));
+        platform::dialogs::tell({.title = u"Ohjelma.kTapahtumiaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
         m_tallennusVaroitusAuki = false;
     });
     asennaQtnSuomennos();
@@ -127,20 +127,18 @@ Ohjelma::~Ohjelma()
 
 // Start-up --------------------------------------------------------------------------------------
 
-void Ohjelma::ilmoita(const QString &viesti)
+bool Ohjelma::ajaVaihe(const Kaynnistysvaihe &vaihe)
 {
-    platform::dialogs::show(platform::dialogs::Message {.text = viesti, .icon = platform::dialogs::Icon::Caution});
-}
-
-bool Ohjelma::ajaVaihe(const QString &nimi, const std::function<QString()> &aja)
-{
-    m_vaiheet << nimi;
-    const QString virhe = aja();
+    m_vaiheet << vaihe.nimi.toString();
+    if (!vaihe.aja) {
+        return true;
+    }
+    const QString virhe = (this->*vaihe.aja)();
     if (virhe.isEmpty()) {
         return true;
     }
-    qCWarning(lcOhjelma) << "start-up step" << nimi << "failed:" << virhe;
-    ilmoita(virhe);
+    qCWarning(lcOhjelma) << "start-up step" << vaihe.nimi << "failed:" << virhe;
+    platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {virhe}, .icon = platform::dialogs::Icon::Caution});
     return false;
 }
 
@@ -156,271 +154,276 @@ void Ohjelma::Event_Open()
     }
     m_avattu = true;
     m_vaiheet.clear();
-    App &a = m_app;
 
     // Each step runs whatever became of the steps before it: a step that fails tells the user
-    // once and leaves its defaults in place.
-    const std::vector<Vaihe> vaiheet = {
-        {u"ikkunavalikko"_s,
-            [this] {
-                MenuBar12::shared().setWindowsMenu(u"WindowMenu"_s);
-                rekisteroiValikot();
-                return QString();
-            }},
-        {u"kellon ulkoasu"_s,
-            [this, &a] {
-                a.HarmaaKuuntila = true;
-                a.KellonPohjaVari = QColor(0xA4, 0x00, 0x00);
-                static constexpr std::array<QStringView, 15> taulut = {u"KellotauluAraBernard12",
-                    u"KellotauluAraBernard6",
-                    u"KellotauluAraBernard4",
-                    u"KellotauluRoomalaiset12",
-                    u"KellotauluRoomalaiset4",
-                    u"KellotauluAraBernard12m",
-                    u"KellotauluAraBernard6m",
-                    u"KellotauluAraBernard4m",
-                    u"KellotauluRoomalaiset12m",
-                    u"KellotauluRoomalaiset4m",
-                    u"KellotauluAraBernard12v",
-                    u"KellotauluAraBernard6v",
-                    u"KellotauluAraBernard4v",
-                    u"KellotauluRoomalaiset12v",
-                    u"KellotauluRoomalaiset4v"};
-                for (std::size_t i = 0; i < taulut.size(); ++i) {
-                    a.KelloTaulut[i] = kuva(taulut[i]);
-                }
-                a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
-                a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
-                a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
-                return QString();
-            }},
-        {u"oletukset"_s,
-            [&a] {
-                a.isoNumeroKangasTekstiVari = QColor(0x67, 0x67, 0x67);
-                a.isoNumeroKangasTaustaVari = QColor(0xC7, 0xC4, 0xBD);
-                a.NaytaNumerotKelloWindowssa = true;
-                a.NaytaPaivaysKelloWindowssa = true;
-                return QString();
-            }},
-        {u"paikkakunnat"_s,
-            [&a] {
-                auringonnousu::an_asetaPaikkakunnat();
-                a.pre_an_rivi = 42;
-                return QString();
-            }},
-        {u"nayttooletukset"_s,
-            [&a] {
-                a.naytaNimiPaivatPaivyrissa.fill(true);
-                a.naytaNimiPaivatViikkoKalessa.fill(true);
-                a.naytaTehtavaListanKohteet.fill(true);
-                a.ViikkokalenterinPeruskirjasimenKoko = 12;
-                a.infotekstinrullausnopeus = 130;
-                a.Viikkokalenteri_tyokalupalkkiNakyy = a.paivyri_tyokalupalkkiNakyy = a.Muistio_tyokalupalkkiNakyy = true;
-                a.Viikkokalenteri_tyokalupalkinKoko = a.Viikkokalenteri_tyokalupalkinMuoto = 1;
-                a.paivyri_tyokalupalkinKoko = a.paivyri_tyokalupalkinMuoto = 1;
-                a.Muistio_tyokalupalkinKoko = a.Muistio_tyokalupalkinMuoto = 1;
-                a.halytysOnPaalla = true;
-                a.tyokalupainikeohjetekstinakyy = true;
-                a.viikkojakaja = 108;
-                return QString();
-            }},
-        {u"oletusvarit"_s,
-            [this, &a] {
-                // A missing toolbar picture leaves its button blank; the reader logs it.
-                prefs::laita_oletusvariasetukset(a.viikkokalenteri, [this](QStringView nimi) {
-                    return kuva(nimi);
-                });
-                return QString();
-            }},
-        {u"muut oletukset"_s,
-            [&a] {
-                a.sekkarillaOnPohjakuva = true;
-                a.munakellonAani = 12;
-                a.selainNykypaivaanEpaAktiivisenaAika = 15;
-                a.munakellonAanenKesto = 3;
-                a.tehtavalistansarakeleveydet = App::oletusSarakeleveydet();
-                a.naytaVanhatViesti = a.naytaVanhatPaivatapahtumat = a.naytaVanhatMerkinnatKKlistassa = true;
-                MenuBar12::shared().setVisible({u"ArkistoLuePaiviTapahtumat"_s}, false);
-                a.vuosikaleVari = true;
-                a.vuosikaleFontti = u"Helvetica"_s;
-                a.vuosikaleFonttiKoko = 10;
-                a.vuosikaleIkkunankoko = 1;
-                a.kuukausikalenterinFontti = u"Helvetica"_s;
-                a.kuukausikalenterinFontinKoko = 10;
-                a.naytaSelainKalenterit = true;
-                return QString();
-            }},
+    // once and leaves its defaults in place. The steps without a function set only values that
+    // App's initialisers already hold; they keep their places in the order.
+    static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
+        {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
+        {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu},
+        {u"oletukset", nullptr},
+        {u"paikkakunnat", &Ohjelma::vaihePaikkakunnat},
+        {u"nayttooletukset", nullptr},
+        {u"oletusvarit", &Ohjelma::vaiheOletusvarit},
+        {u"muut oletukset", &Ohjelma::vaiheMuutOletukset},
         // The almanac tables stay in memory for the whole run.
-        {u"nimipaivat"_s,
-            [] {
-                nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
-                return QString();
-            }},
-        {u"juhlapaivat"_s,
-            [] {
-                nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
-                return QString();
-            }},
-        {u"vaalipaivat"_s,
-            [] {
-                vaalimoduli::vaalitiedotLuoVaalipaivat();
-                return QString();
-            }},
+        {u"nimipaivat", &Ohjelma::vaiheNimipaivat},
+        {u"juhlapaivat", &Ohjelma::vaiheJuhlapaivat},
+        {u"vaalipaivat", &Ohjelma::vaiheVaalipaivat},
         // The flag frames of the week calendar and the planner.
-        {u"liput"_s,
-            [] {
-                Lipunnosto::nostaliput();
-                return QString();
-            }},
-        {u"lisaoletukset"_s,
-            [&a] {
-                a.tarkistauusiVersioi = 1;
-                a.tarkistaUusiVersio = true;
-                a.iCal_siirto_siirtomaara = 1;
-                a.iCal_siirto_siirtotaajuus = 7;
-                a.Viikkokalenteri_paivittais_AikaAlkaa = 8;
-                a.Viikkokalenteri_paivittais_tuntejaKerralla = 8;
-                a.NakymattomienVari = QColor(0x7E, 0x7E, 0x7E);
-                a.TaustakuvanTaustaVari = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
-                a.naytaKuunVaiheKalentereissa = true;
-                return QString();
-            }},
+        {u"liput", &Ohjelma::vaiheLiput},
+        {u"lisaoletukset", nullptr},
         // Stored data: every default is in place, so a stored setting always overrides its default.
-        {u"asetukset"_s,
-            [&a] {
-                return prefs::lukuilmoitus(prefs::luePreferenssit(a));
-            }},
+        {u"asetukset", &Ohjelma::vaiheAsetukset},
         // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
-        {u"paivittaiset tapahtumat"_s,
-            [&a] {
-                if (a.tapahtumavarasto.luePaivittaisetTiedot()) {
-                    return QString();
-                }
-                return u"Päivittäisten tapahtumien tiedostoa ei voitu lukea. Tapahtumat eivät ole näkyvissä, eikä tiedostoa kirjoiteta päälle."_s;
-            }},
+        {u"paivittaiset tapahtumat", &Ohjelma::vaihePaivittaisetTapahtumat},
         // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
-        {u"erapaivat"_s,
-            [this, &a] {
-                store::haeErapaivat(a);
-                // The companion program may write the due dates at any time.
-                m_eraPaivaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::erapaivienTiedosto()), this);
-                connect(m_eraPaivaVahti, &platform::FileWatch::changed, this, [this] {
-                    store::haeErapaivat(m_app);
-                });
-                return QString();
-            }},
-        {u"erityispaivat"_s,
-            [&a] {
-                store::haeErityisPaivat(a);
-                return QString();
-            }},
+        {u"erapaivat", &Ohjelma::vaiheErapaivat},
+        {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
         // The tracked moments (App::haeAikaseurannat), the scheduled launches
         // (App::haeOhjelmaavauksetTiedot), the calendar tasks (App::luePaivittaisiinTuotavatTehtavat)
         // and the transfer extras (App::lueSiirtoExtra) are read here, in this order, once their
         // parts of the program exist.
-        {u"kuunvaiheet"_s,
-            [] {
-                KuunVaiheModuli::TeeKuunVaiheDic();
-                return QString();
-            }},
-        {u"dockajastin"_s,
-            [this, &a] {
-                DockIkoniTimeri::Lahteet lahteet;
-                lahteet.onkoArkipyha = [](const platform::Date &paiva) {
-                    return nimipaivatiedot::OnkoArkipyha(paiva);
-                };
-                lahteet.onkoTapahtumia = [&a](const platform::Date &paiva) {
-                    return !store::palautaPaivaTapahtumat(a, paiva, false, false, false, false, false).isEmpty();
-                };
-                // The automatic transfer to the system calendar starts here once the calendar export exists.
-                lahteet.kuva = [this](QStringView nimi) {
-                    return kuva(nimi);
-                };
-                DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
-                DockIkoniAjastin->start();
-                m_tarjotin->show();
-                return QString();
-            }},
-        {u"halytysajastin"_s,
-            [this] {
-                HalytysAjastin = new QTimer(this);
-                HalytysAjastin->setInterval(1000);
-                connect(HalytysAjastin, &QTimer::timeout, this, &Ohjelma::halytysTick);
-                HalytysAjastin->start();
-                return QString();
-            }},
-        {u"ilmoituskeskus"_s,
-            [this] {
-                if (viikkokalenteri::onkoVuoriLeijona()) {
-                    NSUncm = new platform::Notifier(m_palvelut.ilmoituspalvelu, this);
-                }
-                return QString();
-            }},
-        {u"halytykset"_s,
-            [&a] {
-                a.HalytysTapahtumat.TeeHalytysTapahtumat(a.tapahtumavarasto);
-                return QString();
-            }},
+        {u"kuunvaiheet", &Ohjelma::vaiheKuunvaiheet},
+        {u"dockajastin", &Ohjelma::vaiheDockajastin},
+        {u"halytysajastin", &Ohjelma::vaiheHalytysajastin},
+        {u"ilmoituskeskus", &Ohjelma::vaiheIlmoituskeskus},
+        {u"halytykset", &Ohjelma::vaiheHalytykset},
         // The memo entries by date (App::HaeMuistiomerkinnat) are read here once the memo store exists.
-        {u"tyopoytaajastimet"_s,
-            [this] {
-                TyopoytaKuvanTekoAjastin = new QTimer(this);
-                TyopoytaKuvanTekoAjastin->setInterval(1000);
-                // Idle until the desktop-picture writer starts it.
-                TeeTaustakuvaViivastetysti = new QTimer(this);
-                return QString();
-            }},
-        {u"tyopoytaajastimen tila"_s,
-            [this, &a] {
-                if (!a.TyopoytakuvantekoajastimenModeAsetettu) {
-                    if (a.TeeTyopoydanTaustakuvaAutomaattisesti) {
-                        TyopoytaKuvanTekoAjastin->start();
-                    } else {
-                        TyopoytaKuvanTekoAjastin->stop();
-                    }
-                    a.TyopoytakuvantekoajastimenModeAsetettu = true;
-                }
-                return QString();
-            }},
+        {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
+        {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
         // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
-        {u"paivakuvatietokanta"_s,
-            [&a] {
-                AvaaPaivaTapahtumaKuvaTietokanta(a);
-                return QString();
-            }},
-        {u"jarjestelmaversio"_s,
-            [&a] {
-                const Info::VersionInfo versio = Info::OSVersionInfo();
-                a.VersioMajor = versio.Major();
-                a.VersioMinor = versio.Minor();
-                return QString();
-            }},
-        {u"fontit"_s,
-            [this] {
-                AktivoiFontitPTSans();
-                return QString();
-            }},
-        {u"tulostuskansio"_s,
-            [&a] {
-                a.Temppikansio = TeeTaiAvaaPDFtempKansio();
-                return QString();
-            }},
-        {u"ohjelmaajastin"_s,
-            [this] {
-                OhjelmanKaynnistys = new QTimer(this);
-                OhjelmanKaynnistys->setInterval(60000);
-                OhjelmanKaynnistys->start();
-                return QString();
-            }},
-        {u"aloitusikkunat"_s,
-            [this] {
-                AvaaAlussaHalututIkkunat();
-                return QString();
-            }},
-    };
-    for (const Vaihe &vaihe : vaiheet) {
-        ajaVaihe(vaihe.nimi, vaihe.aja);
+        {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
+        {u"jarjestelmaversio", &Ohjelma::vaiheJarjestelmaversio},
+        {u"fontit", &Ohjelma::vaiheFontit},
+        {u"tulostuskansio", &Ohjelma::vaiheTulostuskansio},
+        {u"ohjelmaajastin", &Ohjelma::vaiheOhjelmaajastin},
+        {u"aloitusikkunat", &Ohjelma::vaiheAloitusikkunat},
+    }};
+    for (const Kaynnistysvaihe &vaihe : vaiheet) {
+        ajaVaihe(vaihe);
     }
+}
+
+QString Ohjelma::vaiheIkkunavalikko()
+{
+    MenuBar12::shared().setWindowsMenu(u"WindowMenu"_s);
+    rekisteroiValikot();
+    return {};
+}
+
+QString Ohjelma::vaiheKellonUlkoasu()
+{
+    static constexpr std::array<QStringView, 15> taulut = {u"KellotauluAraBernard12",
+        u"KellotauluAraBernard6",
+        u"KellotauluAraBernard4",
+        u"KellotauluRoomalaiset12",
+        u"KellotauluRoomalaiset4",
+        u"KellotauluAraBernard12m",
+        u"KellotauluAraBernard6m",
+        u"KellotauluAraBernard4m",
+        u"KellotauluRoomalaiset12m",
+        u"KellotauluRoomalaiset4m",
+        u"KellotauluAraBernard12v",
+        u"KellotauluAraBernard6v",
+        u"KellotauluAraBernard4v",
+        u"KellotauluRoomalaiset12v",
+        u"KellotauluRoomalaiset4v"};
+    App &a = m_app;
+    for (std::size_t i = 0; i < taulut.size(); ++i) {
+        a.KelloTaulut[i] = kuva(taulut[i]);
+    }
+    a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
+    a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
+    a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
+    return {};
+}
+
+QString Ohjelma::vaihePaikkakunnat()
+{
+    auringonnousu::an_asetaPaikkakunnat();
+    return {};
+}
+
+QString Ohjelma::vaiheOletusvarit()
+{
+    // A missing toolbar picture leaves its button blank; the reader logs it.
+    prefs::laita_oletusvariasetukset(m_app.viikkokalenteri, [this](QStringView nimi) {
+        return kuva(nimi);
+    });
+    return {};
+}
+
+QString Ohjelma::vaiheMuutOletukset()
+{
+    MenuBar12::shared().setVisible({u"ArkistoLuePaiviTapahtumat"_s}, false);
+    return {};
+}
+
+QString Ohjelma::vaiheNimipaivat()
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    return {};
+}
+
+QString Ohjelma::vaiheJuhlapaivat()
+{
+    nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+    return {};
+}
+
+QString Ohjelma::vaiheVaalipaivat()
+{
+    vaalimoduli::vaalitiedotLuoVaalipaivat();
+    return {};
+}
+
+QString Ohjelma::vaiheLiput()
+{
+    Lipunnosto::nostaliput();
+    return {};
+}
+
+QString Ohjelma::vaiheAsetukset()
+{
+    return prefs::lukuilmoitus(prefs::luePreferenssit(m_app));
+}
+
+QString Ohjelma::vaihePaivittaisetTapahtumat()
+{
+    if (m_app.tapahtumavarasto.luePaivittaisetTiedot()) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kTapahtumiaEiLuettu");
+}
+
+QString Ohjelma::vaiheErapaivat()
+{
+    store::haeErapaivat(m_app);
+    // The companion program may write the due dates at any time.
+    m_eraPaivaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::erapaivienTiedosto()), this);
+    connect(m_eraPaivaVahti, &platform::FileWatch::changed, this, [this] {
+        store::haeErapaivat(m_app);
+    });
+    return {};
+}
+
+QString Ohjelma::vaiheErityispaivat()
+{
+    store::haeErityisPaivat(m_app);
+    return {};
+}
+
+QString Ohjelma::vaiheKuunvaiheet()
+{
+    KuunVaiheModuli::TeeKuunVaiheDic();
+    return {};
+}
+
+QString Ohjelma::vaiheDockajastin()
+{
+    App &a = m_app;
+    DockIkoniTimeri::Lahteet lahteet;
+    lahteet.onkoArkipyha = [](const platform::Date &paiva) {
+        return nimipaivatiedot::OnkoArkipyha(paiva);
+    };
+    lahteet.onkoTapahtumia = [&a](const platform::Date &paiva) {
+        return !store::palautaPaivaTapahtumat(a, paiva, false, false, false, false, false).isEmpty();
+    };
+    // The automatic transfer to the system calendar starts here once the calendar export exists.
+    lahteet.kuva = [this](QStringView nimi) {
+        return kuva(nimi);
+    };
+    DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
+    DockIkoniAjastin->start();
+    m_tarjotin->show();
+    return {};
+}
+
+QString Ohjelma::vaiheHalytysajastin()
+{
+    HalytysAjastin = new QTimer(this);
+    HalytysAjastin->setInterval(1000);
+    connect(HalytysAjastin, &QTimer::timeout, this, &Ohjelma::halytysTick);
+    HalytysAjastin->start();
+    return {};
+}
+
+QString Ohjelma::vaiheIlmoituskeskus()
+{
+    if (viikkokalenteri::onkoVuoriLeijona()) {
+        NSUncm = new platform::Notifier(m_palvelut.ilmoituspalvelu, this);
+    }
+    return {};
+}
+
+QString Ohjelma::vaiheHalytykset()
+{
+    m_app.HalytysTapahtumat.TeeHalytysTapahtumat(m_app.tapahtumavarasto);
+    return {};
+}
+
+QString Ohjelma::vaiheTyopoytaajastimet()
+{
+    TyopoytaKuvanTekoAjastin = new QTimer(this);
+    TyopoytaKuvanTekoAjastin->setInterval(1000);
+    // Idle until the desktop-picture writer starts it.
+    TeeTaustakuvaViivastetysti = new QTimer(this);
+    return {};
+}
+
+QString Ohjelma::vaiheTyopoytaajastimenTila()
+{
+    App &a = m_app;
+    if (!a.TyopoytakuvantekoajastimenModeAsetettu) {
+        if (a.TeeTyopoydanTaustakuvaAutomaattisesti) {
+            TyopoytaKuvanTekoAjastin->start();
+        } else {
+            TyopoytaKuvanTekoAjastin->stop();
+        }
+        a.TyopoytakuvantekoajastimenModeAsetettu = true;
+    }
+    return {};
+}
+
+QString Ohjelma::vaihePaivakuvatietokanta()
+{
+    AvaaPaivaTapahtumaKuvaTietokanta(m_app);
+    return {};
+}
+
+QString Ohjelma::vaiheJarjestelmaversio()
+{
+    const Info::VersionInfo versio = Info::OSVersionInfo();
+    m_app.VersioMajor = versio.Major();
+    m_app.VersioMinor = versio.Minor();
+    return {};
+}
+
+QString Ohjelma::vaiheFontit()
+{
+    AktivoiFontitPTSans();
+    return {};
+}
+
+QString Ohjelma::vaiheTulostuskansio()
+{
+    m_app.Temppikansio = TeeTaiAvaaPDFtempKansio();
+    return {};
+}
+
+QString Ohjelma::vaiheOhjelmaajastin()
+{
+    OhjelmanKaynnistys = new QTimer(this);
+    OhjelmanKaynnistys->setInterval(60000);
+    OhjelmanKaynnistys->start();
+    return {};
+}
+
+QString Ohjelma::vaiheAloitusikkunat()
+{
+    AvaaAlussaHalututIkkunat();
+    return {};
 }
 
 void Ohjelma::AvaaAlussaHalututIkkunat()
@@ -533,14 +536,15 @@ bool Ohjelma::Event_Close()
     // The tracked moments (App::tallennaAikaseurannat) and the scheduled launches
     // (App::tallennaOhjelmakaynnistykset) are saved here, in this order, once they exist.
     if (!prefs::talletapreferenssit(m_app)) {
-        epaonnistuneet << u"asetukset (%1)"_s.arg(QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s)));
+        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
     }
     m_tarjotin->reset();
     if (epaonnistuneet.isEmpty()) {
         return true;
     }
-    platform::dialogs::show(platform::dialogs::Message {.text = u"Kaikkea ei voitu tallentaa."_s,
-        .explanation = u"Tallentamatta jäi: "_s + epaonnistuneet.join(u", "_s) + u'.',
+    platform::dialogs::tell({.title = u"Ohjelma.kKaikkeaEiTallennettu",
+        .text = u"Ohjelma.kTallentamattaJai",
+        .arguments = {epaonnistuneet.join(u", "_s)},
         .icon = platform::dialogs::Icon::Stop});
     return false;
 }
@@ -665,16 +669,15 @@ void Ohjelma::paivitysValmis(bool pyydetty, const platform::update::Result &tulo
     }
     case Outcome::UpToDate:
         if (pyydetty) {
-            platform::dialogs::show(platform::dialogs::Message {.text = text::t(u"globaalitTermit.Paivityksia_ei_ole_saata"),
-                .explanation = text::t(u"globaalitTermit.Orveliasta_on_kaytossa_u"),
+            platform::dialogs::tell({.title = u"globaalitTermit.Paivityksia_ei_ole_saata",
+                .text = u"globaalitTermit.Orveliasta_on_kaytossa_u",
                 .icon = platform::dialogs::Icon::Caution});
         }
         break;
     case Outcome::Failed:
         if (pyydetty) {
-            platform::dialogs::show(platform::dialogs::Message {.text = u"Päivitysten tarkistus ei onnistunut."_s,
-                .explanation = u"Päivitystietoja ei saatu tai niiden allekirjoitus ei täsmännyt. Yritä myöhemmin uudelleen."_s,
-                .icon = platform::dialogs::Icon::Caution});
+            platform::dialogs::tell(
+                {.title = u"Ohjelma.kPaivitystenTarkistusEpaonnistui", .text = u"Ohjelma.kPaivitystietojaEiSaatu", .icon = platform::dialogs::Icon::Caution});
         }
         break;
     }

@@ -170,10 +170,11 @@ Q_SIGNALS:
     void muistutusIkkunaAvattu(QWidget *ikkuna);
 
 private:
-    struct Vaihe {
-        QString nimi;
-        // Returns the message to show when the step failed; empty when it went well.
-        std::function<QString()> aja;
+    // A start-up step returns the message to show when it failed, empty when it went well.
+    using Vaihe = QString (Ohjelma::*)();
+    struct Kaynnistysvaihe {
+        QStringView nimi;
+        Vaihe aja = nullptr;
     };
 
     void rekisteroiValikot();
@@ -181,8 +182,33 @@ private:
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
-    void ilmoita(const QString &viesti);
-    bool ajaVaihe(const QString &nimi, const std::function<QString()> &aja);
+    bool ajaVaihe(const Kaynnistysvaihe &vaihe);
+    QString vaiheIkkunavalikko();
+    QString vaiheKellonUlkoasu();
+    QString vaihePaikkakunnat();
+    QString vaiheOletusvarit();
+    QString vaiheMuutOletukset();
+    QString vaiheNimipaivat();
+    QString vaiheJuhlapaivat();
+    QString vaiheVaalipaivat();
+    QString vaiheLiput();
+    QString vaiheAsetukset();
+    QString vaihePaivittaisetTapahtumat();
+    QString vaiheErapaivat();
+    QString vaiheErityispaivat();
+    QString vaiheKuunvaiheet();
+    QString vaiheDockajastin();
+    QString vaiheHalytysajastin();
+    QString vaiheIlmoituskeskus();
+    QString vaiheHalytykset();
+    QString vaiheTyopoytaajastimet();
+    QString vaiheTyopoytaajastimenTila();
+    QString vaihePaivakuvatietokanta();
+    QString vaiheJarjestelmaversio();
+    QString vaiheFontit();
+    QString vaiheTulostuskansio();
+    QString vaiheOhjelmaajastin();
+    QString vaiheAloitusikkunat();
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(const QString &luokka) const;
     platform::Window *uusiIkkuna(const QString &luokka);

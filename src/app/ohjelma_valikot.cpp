@@ -389,17 +389,17 @@ bool Ohjelma::ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1,
 {
     const QString resurssit = platform::launch::resourceFolder();
     if (resurssit.isEmpty()) {
-        platform::dialogs::messageBox(text::t(viesti1));
+        platform::dialogs::tell({.title = viesti1});
         return true;
     }
     const QString nimi = text::t(tiedostoAvain);
     if (nimi.isEmpty() || nimi.contains(u'/')) {
-        platform::dialogs::messageBox(text::t(viesti2));
+        platform::dialogs::tell({.title = viesti2});
         return true;
     }
     const QString polku = QDir(resurssit).filePath(nimi);
     if (!QFileInfo::exists(polku)) {
-        platform::dialogs::messageBox(text::t(viesti3));
+        platform::dialogs::tell({.title = viesti3});
         return true;
     }
     platform::launch::openFile(polku);

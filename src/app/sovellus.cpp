@@ -95,8 +95,7 @@ int Sovellus::aja()
     }
     // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
     if (!instanssi->lock()) {
-        platform::dialogs::show(platform::dialogs::Message {
-            .text = text::t(u"App.kInstanssiEiVastaa"), .explanation = text::t(u"App.kInstanssiEiVastaaSelitys"), .icon = platform::dialogs::Icon::Caution});
+        platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
         return 1;
     }
     if (m_lopetetaan) {

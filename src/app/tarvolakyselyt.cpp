@@ -131,7 +131,7 @@ std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause
     std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
     if (!tietokanta) {
         platform::sound::beep();
-        platform::dialogs::messageBox(virhe);
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {virhe}});
         return std::nullopt;
     }
     return haku(*tietokanta, lause, arvot);
@@ -139,10 +139,10 @@ std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause
 
 // Every day canvas asks the day-picture database for its pictures, so a week window would bring
 // a dialog per day: a failure with one file is told once per run, with the file and the reason.
-void kerroKerran(const QString &teksti, const QString &tiedosto, const QString &syy, bool piippaa = false)
+void kerroKerran(QStringView otsikko, const QString &tiedosto, const QString &syy, bool piippaa = false)
 {
     static QSet<QString> kerrotut;
-    qCWarning(lcTietokanta) << teksti << tiedosto << syy;
+    qCWarning(lcTietokanta) << text::t(otsikko) << tiedosto << syy;
     if (kerrotut.contains(tiedosto)) {
         return;
     }
@@ -150,8 +150,9 @@ void kerroKerran(const QString &teksti, const QString &tiedosto, const QString &
     if (piippaa) {
         platform::sound::beep();
     }
-    platform::dialogs::show(platform::dialogs::Message {.text = teksti,
-        .explanation = text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy").arg(QDir::toNativeSeparators(tiedosto), syy),
+    platform::dialogs::tell({.title = otsikko,
+        .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
+        .arguments = {QDir::toNativeSeparators(tiedosto), syy},
         .icon = platform::dialogs::Icon::Caution});
 }
 } // namespace
@@ -176,7 +177,7 @@ std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, c
     QString virhe;
     std::optional<SQLite::Database> tietokanta = avaaLukuun(app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe);
     if (!tietokanta) {
-        kerroKerran(tarv_text_tietokantaaEiVoituAvata(), app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe, true);
+        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe, true);
         return std::nullopt;
     }
     return haku(*tietokanta, lause, arvot);
@@ -197,7 +198,7 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lau
     }
     if (!tietokanta) {
         platform::sound::beep();
-        platform::dialogs::messageBox(tarv_text_tietokantaaEiVoituAvata());
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
         return false;
     }
     try {
@@ -212,7 +213,7 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lau
         }
         return true;
     } catch (const SQLite::Exception &e) {
-        platform::dialogs::messageBox(QString::fromUtf8(e.what()));
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {QString::fromUtf8(e.what())}});
         return false;
     }
 }
@@ -282,7 +283,7 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception &e) {
-        kerroKerran(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu(), tiedosto, QString::fromUtf8(e.what()));
+        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, QString::fromUtf8(e.what()));
         return;
     }
     QString virhe = u"unable to open database file"_s;
@@ -298,7 +299,7 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
         }
     }
     if (!QFileInfo::exists(tiedosto)) {
-        kerroKerran(tarvolaKyselyt::tarv_text_tietokantaaEiLuotu(), tiedosto, virhe);
+        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, virhe);
         return;
     }
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;

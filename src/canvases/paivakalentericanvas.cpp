@@ -165,7 +165,7 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
         }
         break;
     case Valikkotoiminto::PaivanPituus:
-        platform::dialogs::messageBox(paivanPituusViesti(), window());
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {paivanPituusViesti()}}, window());
         break;
     }
     return true;

@@ -800,7 +800,7 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
         // Decided by the canvas's own mark, as the user sees it. The store saves the list and
         // asks the month calendars to refresh.
         if (!store::LisaaTaiPoistaErityispaiva(m_app, d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())])) {
-            platform::dialogs::messageBox(u"Erityispäivien luetteloa ei voitu tallentaa. Muutos säilyy vain, kunnes ohjelma suljetaan."_s, this);
+            platform::dialogs::tell({.title = u"SkaalautuvaKalenteriCanvas.kErityispaiviaEiTallennettu"}, this);
         }
     } else if (valinta == t.tulostus) {
         Q_EMIT kalenterisivujenTulostusPyydetty(s);

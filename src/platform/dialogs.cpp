@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "text/catalog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,9 +62,23 @@ Button show(const Message &message, QWidget *parent)
     return Button::Action;
 }
 
+Button tell(const Notice &notice, QWidget *owner)
+{
+    Message message {.text = notice.title.isEmpty() ? QString() : text::t(notice.title, notice.arguments),
+        .explanation = notice.text.isEmpty() ? QString() : text::t(notice.text, notice.arguments),
+        .icon = notice.icon};
+    if (!notice.action.isEmpty()) {
+        message.actionCaption = text::t(notice.action);
+    }
+    if (!notice.cancel.isEmpty()) {
+        message.cancelCaption = text::t(notice.cancel);
+    }
+    return show(message, owner);
+}
+
 void messageBox(const QString &text, QWidget *parent)
 {
-    show(Message{.text = text}, parent);
+    show(Message {.text = text}, parent);
 }
 
 void beep()

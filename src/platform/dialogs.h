@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -21,6 +23,25 @@ struct Message {
     QString cancelCaption;
     QString alternateCaption;
 };
+
+// A message the user reads, given by catalog keys: the title's text is the headline and the
+// text's the explanation under it; %1, %2 … in either are filled with the arguments (text::t).
+// An empty key leaves its part out. Buttons are keys too: the action button says "Ok" unless
+// named, and there is a cancel button only when one is named. A text already made elsewhere (a
+// file's or another program's reason, a message a core module composed from the catalog) is the
+// argument of the key "dialogs.kTeksti", which shows it as it is.
+struct Notice {
+    QStringView title;
+    QStringView text = {};
+    QStringList arguments = {};
+    Icon icon = Icon::Note;
+    QStringView action = {};
+    QStringView cancel = {};
+};
+
+// Every message the program tells the user comes from here: shows the notice over its owner and
+// waits for the user.
+Button tell(const Notice &notice, QWidget *owner = nullptr);
 
 // Shows the dialog and waits for the user. Outside text is always shown as plain text.
 Button show(const Message &message, QWidget *parent = nullptr);

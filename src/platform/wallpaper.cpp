@@ -1,5 +1,7 @@
 #include "wallpaper.h"
 
+#include "text/catalog.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,7 +76,7 @@ QString scriptString(const QString &text)
 
 Result failed(const QString &program)
 {
-    return {false, u"Työpöydän taustakuvan asettaminen ei onnistunut (%1)."_s.arg(program)};
+    return {false, text::t(u"wallpaper.kAsettaminenEiOnnistunut", {program})};
 }
 
 Result setGnome(const QString &file, const QColor &fill)
@@ -212,9 +214,7 @@ Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fil
     case Desktop::Unknown:
         break;
     }
-    return {false,
-        u"Tämän työpöydän taustakuvaa ei osata asettaa ohjelmasta. Kuva on tallennettu tiedostoon %1; sen voi valita taustakuvaksi työpöydän asetuksista."_s
-            .arg(QDir::toNativeSeparators(file))};
+    return {false, text::t(u"wallpaper.kTyopoytaaEiTunneta", {QDir::toNativeSeparators(file)})};
 }
 
 } // namespace platform::wallpaper

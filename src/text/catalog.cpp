@@ -57,6 +57,33 @@ QString t(QStringView key)
     return entry->finnish.toString();
 }
 
+QString t(QStringView key, const QStringList &arguments)
+{
+    const QString pattern = t(key);
+    const auto digit = [&pattern](qsizetype i) {
+        return i < pattern.size() && pattern.at(i) >= u'0' && pattern.at(i) <= u'9' ? pattern.at(i).unicode() - u'0' : -1;
+    };
+    QString filled;
+    filled.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == u'%' && digit(i + 1) >= 0) {
+            qsizetype end = i + 2;
+            int number = digit(i + 1);
+            if (digit(end) >= 0) {
+                number = number * 10 + digit(end);
+                ++end;
+            }
+            if (number >= 1 && number <= arguments.size()) {
+                filled += arguments.at(number - 1);
+                i = end - 1;
+                continue;
+            }
+        }
+        filled += pattern.at(i);
+    }
+    return filled;
+}
+
 bool contains(QStringView key)
 {
     return find(key) != nullptr;

@@ -12,6 +12,9 @@ namespace text
 
 // The text of a key. An unknown key gives the key itself and a warning in the log.
 [[nodiscard]] QString t(QStringView key);
+// The text of a key with %1, %2 … %99 replaced by the arguments in one pass, so that an argument
+// holding "%2" is kept as it is. A number without an argument is left in the text.
+[[nodiscard]] QString t(QStringView key, const QStringList &arguments);
 [[nodiscard]] bool contains(QStringView key);
 
 // List texts: texts whose items are joined by a fixed separator, a comma (month and weekday

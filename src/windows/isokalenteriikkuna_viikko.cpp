@@ -317,8 +317,9 @@ bool IsoKalenteriIkkuna::haePaivaKentta_KeyDown(const QString &nappain)
         }
         EtsiPaiva(paiva.day(), paiva.month(), vuosi);
     } else {
-        platform::dialogs::show({.text = text::t(u"globaalitTermit.Kirjoittamasi_paivamaara"),
-                                    .explanation = text::t(u"globaalitTermit.Parhaan_tuloksen_saa_kir") + u' ' + platform::Date::now().shortDate(),
+        platform::dialogs::tell({.title = u"globaalitTermit.Kirjoittamasi_paivamaara",
+                                    .text = u"IsoKalenteriIkkuna.kParhaanTuloksenSaa",
+                                    .arguments = {platform::Date::now().shortDate()},
                                     .icon = platform::dialogs::Icon::Caution},
             this);
         haePaivaKentta->selectAll();

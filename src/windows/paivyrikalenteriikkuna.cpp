@@ -969,7 +969,7 @@ void PaivyriKalenteriIkkuna::Canvas1_MouseUp()
     if (nappaimetNyt().testFlag(optio)) {
         // The answer comes later, and only when it is an address.
         platform::network::lookUpOutwardAddress(m_app.ulospainNakyvaIpOsoite, this, [this](const QString &osoite) {
-            platform::dialogs::messageBox(text::t(u"globaalitTermit.Ulospain_nakyva_ip_numer") + u' ' + osoite, this);
+            platform::dialogs::tell({.title = u"PaivyriKalenteriIkkuna.kUlospainNakyvaOsoite", .arguments = {osoite}}, this);
         });
         return;
     }

@@ -174,12 +174,7 @@ void SiirraTapahtumaIkkuna::Painike_Action(int index)
     }
     const bool aikaKelpaa = tunti >= 0 && tunti <= 23 && minuutti >= 0 && minuutti <= 59;
     if (!aikaKelpaa || vuosi > 9999 || !QDate::isValid(int(vuosi), int(kuu), int(paiva))) {
-        platform::dialogs::show(
-            platform::dialogs::Message {
-                .text = text::t(u"globaalitTermit.Kirjoittamasi_paivamaara"),
-                .icon = platform::dialogs::Icon::Caution,
-            },
-            this);
+        platform::dialogs::tell({.title = u"globaalitTermit.Kirjoittamasi_paivamaara", .icon = platform::dialogs::Icon::Caution}, this);
         return;
     }
     saatupaiva.set(int(vuosi), int(kuu), int(paiva), int(tunti), int(minuutti), 0);

@@ -1314,12 +1314,13 @@ void tapahtumalisays::VariPoppari_Change(bool optioAlhaalla)
         Varikangas->update();
         return;
     }
-    const platform::dialogs::Button vastaus = platform::dialogs::show(
-        platform::dialogs::Message {
-            .text = text::t(u"globaalitTermit.Haluatko_poistaa_varin") + u" \""_s + nimi + u"\" "_s + text::t(u"globaalitTermit.varikirjastosta"),
+    const platform::dialogs::Button vastaus = platform::dialogs::tell(
+        {
+            .title = u"tapahtumalisays.kPoistetaankoVari",
+            .arguments = {nimi},
             .icon = platform::dialogs::Icon::Caution,
-            .actionCaption = text::t(u"globaalitTermit.Poista"),
-            .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+            .action = u"globaalitTermit.Poista",
+            .cancel = u"globaalitTermit.Kumoa",
         },
         this);
     if (vastaus == platform::dialogs::Button::Action) {
@@ -1367,12 +1368,13 @@ void tapahtumalisays::poistaPaivanMerkinnat()
         return;
     }
     // A whole day's entries go only when the user says so.
-    const platform::dialogs::Button vastaus = platform::dialogs::show(
-        platform::dialogs::Message {
-            .text = text::t(u"globaalitTermit.Poista_taman_paivan_merk") + u' ' + NaytettavaPaiva.shortDate() + u'?',
+    const platform::dialogs::Button vastaus = platform::dialogs::tell(
+        {
+            .title = u"tapahtumalisays.kPoistetaankoPaivanMerkinnat",
+            .arguments = {NaytettavaPaiva.shortDate()},
             .icon = platform::dialogs::Icon::Caution,
-            .actionCaption = text::t(u"globaalitTermit.Poista_merkinnat"),
-            .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+            .action = u"globaalitTermit.Poista_merkinnat",
+            .cancel = u"globaalitTermit.Kumoa",
         },
         this);
     if (vastaus != platform::dialogs::Button::Action) {

@@ -49,7 +49,7 @@ int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin)
 
 void kerroVirhe(int koodi, QWidget *parent)
 {
-    platform::dialogs::messageBox(text::t(u"globaalitTermit.Tyopoytakuvan_asettamine") + u' ' + QString::number(koodi) + u'.', parent);
+    platform::dialogs::tell({.title = u"tyopoytakuva.kAsettaminenEpaonnistui", .arguments = {QString::number(koodi)}}, parent);
 }
 
 void asetaAjastimenTila(App &app, QTimer *ajastin)
@@ -71,7 +71,7 @@ void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
 {
     const platform::wallpaper::Result tulos = platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
     if (!tulos.ok) {
-        platform::dialogs::show({.text = tulos.message, .icon = platform::dialogs::Icon::Caution}, parent);
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {tulos.message}, .icon = platform::dialogs::Icon::Caution}, parent);
     }
 }
 

@@ -25,6 +25,41 @@ TEST(App, NewUserStartsWithTheDocumentedDefaults)
     EXPECT_EQ(app.pohjavari, QColor(Qt::black));
 }
 
+// The start-up no longer sets these again: App's initialisers are their only source.
+TEST(App, DisplayAndToolDefaultsAreSetOnlyByTheInitialisers)
+{
+    const App app;
+    EXPECT_TRUE(app.HarmaaKuuntila);
+    EXPECT_TRUE(app.NaytaNumerotKelloWindowssa && app.NaytaPaivaysKelloWindowssa);
+    EXPECT_EQ(app.naytaNimiPaivatViikkoKalessa, (std::array<bool, 3> {true, true, true}));
+    EXPECT_EQ(app.ViikkokalenterinPeruskirjasimenKoko, 12);
+    EXPECT_TRUE(app.Viikkokalenteri_tyokalupalkkiNakyy && app.paivyri_tyokalupalkkiNakyy && app.Muistio_tyokalupalkkiNakyy);
+    for (const qint64 koko : {app.Viikkokalenteri_tyokalupalkinKoko,
+             app.Viikkokalenteri_tyokalupalkinMuoto,
+             app.paivyri_tyokalupalkinKoko,
+             app.paivyri_tyokalupalkinMuoto,
+             app.Muistio_tyokalupalkinKoko,
+             app.Muistio_tyokalupalkinMuoto}) {
+        EXPECT_EQ(koko, 1);
+    }
+    EXPECT_TRUE(app.tyokalupainikeohjetekstinakyy);
+    EXPECT_EQ(app.viikkojakaja, 108);
+    EXPECT_TRUE(app.sekkarillaOnPohjakuva);
+    EXPECT_EQ(app.munakellonAani, 12);
+    EXPECT_EQ(app.munakellonAanenKesto, 3);
+    EXPECT_EQ(app.selainNykypaivaanEpaAktiivisenaAika, 15);
+    EXPECT_TRUE(app.naytaVanhatViesti && app.naytaVanhatPaivatapahtumat && app.naytaVanhatMerkinnatKKlistassa);
+    EXPECT_TRUE(app.vuosikaleVari);
+    EXPECT_EQ(app.vuosikaleIkkunankoko, 1);
+    EXPECT_TRUE(app.naytaSelainKalenterit);
+    EXPECT_TRUE(app.tarkistaUusiVersio);
+    EXPECT_EQ(app.tarkistauusiVersioi, 1);
+    EXPECT_EQ(app.iCal_siirto_siirtomaara, 1);
+    EXPECT_EQ(app.iCal_siirto_siirtotaajuus, 7);
+    EXPECT_EQ(app.TaustakuvanTaustaVari, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_TRUE(app.naytaKuunVaiheKalentereissa);
+}
+
 TEST(App, ArraysHaveTheirFixedSizesAndListsStartEmpty)
 {
     const App app;

@@ -285,6 +285,25 @@ TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
 }
 
+TEST(Ohjelma, StartUpLeavesTheDefaultsToAppAndSetsNoneAgain)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    App &a = ohjelma.app();
+    // Values that no preferences file gives: only a start-up that set its defaults again would change them.
+    a.viikkojakaja = 200;
+    a.HarmaaKuuntila = false;
+    a.KellonPohjaVari = QColor(Qt::blue);
+    a.munakellonAani = 40;
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(a.viikkojakaja, 200);
+    EXPECT_FALSE(a.HarmaaKuuntila);
+    EXPECT_EQ(a.KellonPohjaVari, QColor(Qt::blue));
+    EXPECT_EQ(a.munakellonAani, 40);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+}
+
 TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOverwritesIt)
 {
     Ymparisto ymparisto;

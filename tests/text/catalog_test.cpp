@@ -258,6 +258,35 @@ TEST(Catalog, CompletedQuoteAddsValueAndClosingQuote)
     EXPECT_EQ(text::completedQuote(u"globaalitTermit.Tapahtumat_haulla_”", u"kokous"), u"Tapahtumat haulla ”kokous”"_s);
 }
 
+TEST(Catalog, ArgumentsFillTheirPlacesInOnePass)
+{
+    struct Case {
+        const char *name;
+        const char16_t *key;
+        QStringList arguments;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"one argument", u"dialogs.kTeksti", {u"a"_s}, u"a"_s},
+        {"in the order of their numbers", u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {u"f"_s, u"s"_s}, u"Tiedosto: f\nSyy: s"_s},
+        {"an argument holding a place is kept", u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {u"%2"_s, u"%1"_s}, u"Tiedosto: %2\nSyy: %1"_s},
+        {"a place without an argument stays", u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {u"f"_s}, u"Tiedosto: f\nSyy: %2"_s},
+        {"no arguments", u"dialogs.kTeksti", {}, u"%1"_s},
+        {"a text without places", u"globaalitTermit.kuuta", {u"x"_s}, u"kuuta"_s},
+        {"a percent sign of the argument", u"Ohjelma.kTallentamattaJai", {u"100 %"_s}, u"Tallentamatta jäi: 100 %."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(text::t(c.key, c.arguments), c.expected);
+    }
+}
+
+TEST(Catalog, ArgumentsFillATranslation)
+{
+    FakeTranslator translator({{u"tarvolaKyselyt.tarv_text_tiedostoJaSyy"_s, u"Syy: %2 (%1)"_s}});
+    EXPECT_EQ(text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {u"f"_s, u"s"_s}), u"Syy: s (f)"_s);
+}
+
 TEST(CatalogLists, ListTextsAreSortedAndInTheCatalog)
 {
     const auto lists = text::listTexts();
@@ -444,4 +473,23 @@ TEST(CatalogUse, EveryKeyUsedInTheSourcesIsInTheCatalog)
         }
     }
     EXPECT_GT(files, 10);
+}
+
+// The keys of a message (platform::dialogs::tell) are read as keys: a typo would show a bare key.
+TEST(CatalogUse, EveryKeyOfAMessageIsInTheCatalog)
+{
+    static const QRegularExpression noticeKey(uR"re(\.(title|text|action|cancel)\s*=\s*u"([^"\\]*)")re"_s);
+    int keys = 0;
+    QDirIterator it(QStringLiteral(ORVELIA_SOURCE_DIR), {u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &m : noticeKey.globalMatch(source)) {
+            ++keys;
+            EXPECT_TRUE(text::contains(m.captured(2))) << path.toStdString() << ": " << m.captured(2).toStdString();
+        }
+    }
+    EXPECT_GT(keys, 20);
 }
