@@ -35,27 +35,20 @@ void Ohjelma::rekisteroiIkkunat()
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
     asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
-        auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+        // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
+        PaivyriKalenteriIkkuna::Tyopoytakuva kuva;
+        kuva.tee = [](QWidget *ikkuna, double kerroin) {
+            auto *w = qobject_cast<platform::Window *>(ikkuna);
+            return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
+        };
+        App &app = m_app;
+        kuva.asenna = [&app] {
+            tyopoytakuva::TaustakuvanYmparistonSaato(app);
+        };
+        auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, std::move(kuva));
         yhdista(ikkuna);
         return ikkuna;
     });
-    PaivyriKalenteriIkkuna::Yhteydet &paivyri = PaivyriKalenteriIkkuna::yhteydet();
-    paivyri.uusiIkkuna = [tama](const QString &luokka) {
-        return tama ? tama->uusiIkkuna(luokka) : nullptr;
-    };
-    paivyri.onIkkunaluokka = [tama](const QString &luokka) {
-        return tama && tama->onkoTehdas(luokka);
-    };
-    // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
-    paivyri.tyopoydanTaustakuva = [](QWidget *ikkuna, double kerroin) {
-        auto *w = qobject_cast<platform::Window *>(ikkuna);
-        return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
-    };
-    paivyri.taustakuvanYmparistonSaato = [tama] {
-        if (tama) {
-            tyopoytakuva::TaustakuvanYmparistonSaato(tama->m_app);
-        }
-    };
 
     // The week calendar: a start window, the New command's window and the planner's other half.
     asetaIkkunatehdas(u"IsoKalenteriIkkuna"_s, [this] {
@@ -111,5 +104,13 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, this, &Ohjelma::Event_OpenDocument);
     connect(ikkuna, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
+    });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::viikkokalenteriPyydetty, this, [this] {
+        kaytaTaiAvaa(u"IsoKalenteriIkkuna"_s);
+    });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::tehtavalistaPyydetty, this, [this] {
+        if (!naytaAvoimet(u"ToDoWindow")) {
+            avaaUusi(u"ToDoWindow"_s);
+        }
     });
 }

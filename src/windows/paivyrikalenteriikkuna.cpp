@@ -127,9 +127,6 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
     {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
 }};
 
-const QString viikkokalenteriLuokka = u"IsoKalenteriIkkuna"_s;
-const QString tehtavalistaLuokka = u"ToDoWindow"_s;
-
 // The items that the planner hides and shows while it is in front.
 const QStringList piilotettavat = QStringList {
     // File
@@ -205,17 +202,12 @@ QPoint nayttoAlku()
 
 } // namespace
 
-PaivyriKalenteriIkkuna::Yhteydet &PaivyriKalenteriIkkuna::yhteydet()
-{
-    static Yhteydet y;
-    return y;
-}
-
 // Construction ----------------------------------------------------------------------------------
 
-PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, QWidget *parent)
+PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytakuva, QWidget *parent)
     : platform::Window(parent)
     , m_app(app)
+    , m_tyopoytakuva(std::move(tyopoytakuva))
 {
     setWindowTitle(text::t(u"globaalitTermit.Paivyri"));
     // Close and minimise buttons; no zoom, no full screen.
@@ -352,14 +344,14 @@ void PaivyriKalenteriIkkuna::rekisteroiValikot()
     lisaa(u"SiirryTamaPaiva"_s, &PaivyriKalenteriIkkuna::_SiirryTamaPaiva_Action);
     lisaa(u"MuotoNaytaruudukko"_s, &PaivyriKalenteriIkkuna::_MuotoNaytaruudukko_Action);
     // Commands that need other parts of the program answer only once those are there.
-    if (voiAvata(viikkokalenteriLuokka)) {
+    if (sovelluksenKomento(u"IkkunatViikko"_s)) {
         lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
     }
     lisaa(u"TyokalupalkinnakymaKoko"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaKoko_Action);
     lisaa(u"TyokalupalkinnakymaTekstijakuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaTekstijakuva_Action);
     lisaa(u"TyokalupalkinnakymaVainkuva"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainkuva_Action);
     lisaa(u"TyokalupalkinnakymaVainteksti"_s, &PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action);
-    if (yhteydet().tyopoydanTaustakuva) {
+    if (m_tyopoytakuva.tee) {
         lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
     }
     h.setEnableMenuItems([this] {
@@ -380,11 +372,6 @@ QSize PaivyriKalenteriIkkuna::kaytettavissa() const
     // toolbar of the window take their share of it.
     const QSize kromi = frameGeometry().size() - content()->size();
     return screenArea().size() - QSize(0, std::max(0, kromi.height()));
-}
-
-bool PaivyriKalenteriIkkuna::voiAvata(const QString &luokka) const
-{
-    return yhteydet().onIkkunaluokka && yhteydet().onIkkunaluokka(luokka) && yhteydet().uusiIkkuna;
 }
 
 bool PaivyriKalenteriIkkuna::sovelluksenKomento(const QString &nimi) const
@@ -868,16 +855,7 @@ void PaivyriKalenteriIkkuna::SiirryNykyHetkeen()
 
 void PaivyriKalenteriIkkuna::VaihdaViikkokalenteriikkunaan()
 {
-    const auto ikkunat = platform::Window::openWindows();
-    for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, viikkokalenteriLuokka)) {
-            Ohjelma::nayta(ikkuna);
-            return;
-        }
-    }
-    if (yhteydet().uusiIkkuna) {
-        Ohjelma::nayta(yhteydet().uusiIkkuna(viikkokalenteriLuokka));
-    }
+    Q_EMIT viikkokalenteriPyydetty();
 }
 
 // Timers ----------------------------------------------------------------------------------------
@@ -1066,9 +1044,10 @@ void PaivyriKalenteriIkkuna::TeeToolbar()
     platform::Toolbar *palkki = kalenteripalkki::tee(tyokalupalkinTunnus.toString(), painikkeet, this, [this](const QString &tunnus) {
         ToolbarAction(tunnus);
     });
-    // Buttons whose windows are not part of the program show dimmed.
-    palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, voiAvata(viikkokalenteriLuokka));
-    palkki->setItemEnabled(u"tehtavalista"_s, voiAvata(tehtavalistaLuokka));
+    // Buttons whose windows are not part of the program show dimmed: the program answers the
+    // commands that open them once their windows are registered.
+    palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, sovelluksenKomento(u"IkkunatViikko"_s));
+    palkki->setItemEnabled(u"tehtavalista"_s, sovelluksenKomento(u"IkkunaTehtavalista"_s));
     palkki->setItemEnabled(u"zidoziv"_s, sovelluksenKomento(u"IkkunaKello"_s));
     palkki->setItemEnabled(u"MuistionToolbar"_s, sovelluksenKomento(u"IkkunatOVmemo"_s));
     palkki->attachTo(this);
@@ -1086,18 +1065,11 @@ void PaivyriKalenteriIkkuna::ToolbarAction(const QString &tunnus)
     } else if (tunnus == u"kketeen") {
         SiirrySeuraavaanKuukauteen();
     } else if (tunnus == u"tehtavalista") {
-        naytaIkkunat(tehtavalistaLuokka);
+        Q_EMIT tehtavalistaPyydetty();
     } else if (tunnus == u"zidoziv") {
         MenuBar12::shared().applicationHandlers().invoke(u"IkkunaKello"_s, 0);
     } else if (tunnus == u"MuistionToolbar") {
         MenuBar12::shared().applicationHandlers().invoke(u"IkkunatOVmemo"_s, 0);
-    }
-}
-
-void PaivyriKalenteriIkkuna::naytaIkkunat(const QString &luokka)
-{
-    if (!Ohjelma::naytaAvoimet(luokka) && yhteydet().uusiIkkuna) {
-        Ohjelma::nayta(yhteydet().uusiIkkuna(luokka));
     }
 }
 
@@ -1196,7 +1168,7 @@ bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
         Q_EMIT uusiIkkunaPyydetty();
         return true;
     }
-    auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+    auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, m_tyopoytakuva);
     ikkuna->nappaimet = nappaimet;
     Ohjelma::nayta(ikkuna);
     return true;
@@ -1287,16 +1259,13 @@ bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
 
 bool PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action()
 {
-    if (!yhteydet().tyopoydanTaustakuva) {
-        return true;
-    }
-    const int koodi = yhteydet().tyopoydanTaustakuva(this, devicePixelRatioF());
+    const int koodi = m_tyopoytakuva.tee(this, devicePixelRatioF());
     if (koodi != 0) {
         tyopoytakuva::kerroVirhe(koodi, this);
         return true;
     }
-    if (yhteydet().taustakuvanYmparistonSaato) {
-        yhteydet().taustakuvanYmparistonSaato();
+    if (m_tyopoytakuva.asenna) {
+        m_tyopoytakuva.asenna();
     }
     return true;
 }
