@@ -15,6 +15,7 @@
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
+class tapahtumalisays;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -181,6 +182,8 @@ private:
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
+    void yhdista(tapahtumalisays *ikkuna);
+    tapahtumalisays *paivanMerkinnat();
     void ilmoita(const QString &viesti);
     bool ajaVaihe(const QString &nimi, const std::function<QString()> &aja);
     [[nodiscard]] QImage kuva(QStringView nimi) const;
