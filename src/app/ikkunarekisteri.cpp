@@ -8,7 +8,6 @@
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
-#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -16,46 +15,35 @@ using namespace Qt::StringLiterals;
 void Ohjelma::rekisteroiIkkunat()
 {
     // The day-entry window opens on the calendars' requests through the daily event store.
-    tapahtumalisays::yhdistaAvaajat(m_app);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, this, [this](const QString &paiva, int sivu) {
+        paivanMerkinnat();
+        tapahtumalisays::lisaaPaivaTapahtuma(m_app, paiva, sivu);
+    });
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, this, [this](const QString &paiva) {
+        paivanMerkinnat();
+        tapahtumalisays::korjaaPaivaTapahtuma(m_app, paiva);
+    });
     // The day's events window fills on a click on a day and refills after every change; it steps
     // off the screen while a day-entry window is open.
     paivatapahtumaikkuna::yhdista(m_app);
-    const QPointer<Ohjelma> tama(this);
-    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = [tama](QWidget *sulkeutuva) {
-        if (!tama) {
-            return;
-        }
-        if (sulkeutuva) {
-            tarkistaIkkunaTilanne(tama->m_app, sulkeutuva);
-        } else {
-            tarkistaIkkunaTilanne(tama->m_app);
-        }
-    };
 
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
     asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
-        auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+        // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
+        PaivyriKalenteriIkkuna::Tyopoytakuva kuva;
+        kuva.tee = [](QWidget *ikkuna, double kerroin) {
+            auto *w = qobject_cast<platform::Window *>(ikkuna);
+            return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
+        };
+        App &app = m_app;
+        kuva.asenna = [&app] {
+            tyopoytakuva::TaustakuvanYmparistonSaato(app);
+        };
+        auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, std::move(kuva));
         yhdista(ikkuna);
         return ikkuna;
     });
-    PaivyriKalenteriIkkuna::Yhteydet &paivyri = PaivyriKalenteriIkkuna::yhteydet();
-    paivyri.uusiIkkuna = [tama](const QString &luokka) {
-        return tama ? tama->uusiIkkuna(luokka) : nullptr;
-    };
-    paivyri.onIkkunaluokka = [tama](const QString &luokka) {
-        return tama && tama->onkoTehdas(luokka);
-    };
-    // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
-    paivyri.tyopoydanTaustakuva = [](QWidget *ikkuna, double kerroin) {
-        auto *w = qobject_cast<platform::Window *>(ikkuna);
-        return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
-    };
-    paivyri.taustakuvanYmparistonSaato = [tama] {
-        if (tama) {
-            tyopoytakuva::TaustakuvanYmparistonSaato(tama->m_app);
-        }
-    };
 
     // The week calendar: a start window, the New command's window and the planner's other half.
     asetaIkkunatehdas(u"IsoKalenteriIkkuna"_s, [this] {
@@ -72,6 +60,28 @@ void Ohjelma::rekisteroiIkkunat()
     // seinakalenteriIkkuna, seinakuvakalenteriIkkuna, SSGikkuna, WindowOhjelmienAjastusKaynnistys,
     // WindowTavoiteSeuranta, WindowRVAkalenterisivuntulostus, WindowEtusivunKuva,
     // WindowRVAKuukaudenViikkokalenteriAukeamat and WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako.
+}
+
+// The one day-entry window, made and connected here when none is open. A window that is new
+// loads no day yet, so the opening functions store nothing of it first.
+tapahtumalisays *Ohjelma::paivanMerkinnat()
+{
+    if (tapahtumalisays *avoin = tapahtumalisays::avoin()) {
+        return avoin;
+    }
+    tapahtumalisays *ikkuna = tapahtumalisays::instanssi(m_app);
+    yhdista(ikkuna);
+    return ikkuna;
+}
+
+void Ohjelma::yhdista(tapahtumalisays *ikkuna)
+{
+    connect(ikkuna, &tapahtumalisays::avautui, this, [this] {
+        tarkistaIkkunaTilanne(m_app);
+    });
+    connect(ikkuna, &tapahtumalisays::sulkeutui, this, [this, ikkuna] {
+        tarkistaIkkunaTilanne(m_app, ikkuna);
+    });
 }
 
 // The week calendar's requests. The window is the sender, so that its connections end with it.
@@ -111,5 +121,13 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, this, &Ohjelma::Event_OpenDocument);
     connect(ikkuna, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
+    });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::viikkokalenteriPyydetty, this, [this] {
+        kaytaTaiAvaa(u"IsoKalenteriIkkuna"_s);
+    });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::tehtavalistaPyydetty, this, [this] {
+        if (!naytaAvoimet(u"ToDoWindow")) {
+            avaaUusi(u"ToDoWindow"_s);
+        }
     });
 }

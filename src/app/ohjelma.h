@@ -15,6 +15,7 @@
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
+class tapahtumalisays;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -209,6 +210,8 @@ private:
     QString vaiheTulostuskansio();
     QString vaiheOhjelmaajastin();
     QString vaiheAloitusikkunat();
+    void yhdista(tapahtumalisays *ikkuna);
+    tapahtumalisays *paivanMerkinnat();
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(const QString &luokka) const;
     platform::Window *uusiIkkuna(const QString &luokka);

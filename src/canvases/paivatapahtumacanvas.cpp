@@ -183,12 +183,6 @@ QSize PaivaTapahtumaCanvas::koko() const
     return size();
 }
 
-PaivaTapahtumaCanvas::Yhteydet &PaivaTapahtumaCanvas::yhteydet()
-{
-    static Yhteydet yhteydet;
-    return yhteydet;
-}
-
 void PaivaTapahtumaCanvas::Event_Open()
 {
     if (m_avattu) {
@@ -533,11 +527,11 @@ bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bo
     } else if (valinta == t.monista) {
         monista();
     } else if (valinta == t.tuoKuva) {
-        const QString tiedosto = yhteydet().valitseKuvatiedosto ? yhteydet().valitseKuvatiedosto(this)
-                                                                : QFileDialog::getOpenFileName(this,
-                                                                    u"Select a Picture file"_s,
-                                                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                                                    platform::filetypes::dialogFilter(kuvatyypit()));
+        const QString tiedosto = valitseKuvatiedosto ? valitseKuvatiedosto(this)
+                                                     : QFileDialog::getOpenFileName(this,
+                                                         u"Select a Picture file"_s,
+                                                         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                                         platform::filetypes::dialogFilter(kuvatyypit()));
         if (!tiedosto.isEmpty()) {
             tuoKuva(tiedosto);
         }
@@ -610,8 +604,8 @@ void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
         return;
     }
     std::optional<Date> kohde;
-    if (yhteydet().kysySiirto) {
-        kohde = yhteydet().kysySiirto(this, valmistelu.siirrettava->kentat, siirto);
+    if (kysySiirto) {
+        kohde = kysySiirto(this, valmistelu.siirrettava->kentat, siirto);
     } else {
         SiirraTapahtumaIkkuna ikkuna(this, m_app.viikkokalenteri.g_kuukaudennimet);
         const QStringList &k = valmistelu.siirrettava->kentat;

@@ -92,15 +92,12 @@ public:
     // "Tuo kuva" with a chosen file: stores the picture at the clicked hour of hakupaiva.
     void tuoKuva(const QString &tiedosto);
 
-    // What the grid asks of the program that it cannot do itself. Each may be left empty.
-    struct Yhteydet {
-        // The file of "Tuo kuva"; an empty text when the user cancels. Empty: the open dialog.
-        std::function<QString(QWidget *parent)> valitseKuvatiedosto;
-        // The target of a move or copy, asked with the event's hour, minute, day, month and year;
-        // none when the user cancels. Empty: the move dialog.
-        std::function<std::optional<platform::Date>(QWidget *parent, const QStringList &kentat, bool siirto)> kysySiirto;
-    };
-    static Yhteydet &yhteydet();
+    // The dialogs the grid asks through; tests give their own.
+    // The file of "Tuo kuva"; an empty text when the user cancels. Empty: the open dialog.
+    std::function<QString(QWidget *parent)> valitseKuvatiedosto;
+    // The target of a move or copy, asked with the event's hour, minute, day, month and year;
+    // none when the user cancels. Empty: the move dialog.
+    std::function<std::optional<platform::Date>(QWidget *parent, const QStringList &kentat, bool siirto)> kysySiirto;
 
     // The class name of the day-events window, which a click on a day without events moves when
     // one is open.

@@ -127,9 +127,6 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
     {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
 }};
 
-const QString viikkokalenteriLuokka = u"IsoKalenteriIkkuna"_s;
-const QString tehtavalistaLuokka = u"ToDoWindow"_s;
-
 // Enabled while the planner is in front, as far as something answers them.
 const QStringList kaytettavat = QStringList {u"ArkistoUusi"_s, u"SisaltoNaytatapahtumamerkinnat"_s} + MenuBar12::ikkunaKomennot();
 
@@ -142,17 +139,12 @@ QPoint nayttoAlku()
 
 } // namespace
 
-PaivyriKalenteriIkkuna::Yhteydet &PaivyriKalenteriIkkuna::yhteydet()
-{
-    static Yhteydet y;
-    return y;
-}
-
 // Construction ----------------------------------------------------------------------------------
 
-PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, QWidget *parent)
+PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytakuva, QWidget *parent)
     : platform::Window(parent)
     , m_app(app)
+    , m_tyopoytakuva(std::move(tyopoytakuva))
 {
     setWindowTitle(text::t(u"globaalitTermit.Paivyri"));
     // Close and minimise buttons; no zoom, no full screen.
@@ -320,10 +312,10 @@ void PaivyriKalenteriIkkuna::rekisteroiValikot()
         h.addCommands(this, {{nimi, kasittelija}});
     };
     // Commands that need other parts of the program answer only once those are there.
-    if (voiAvata(viikkokalenteriLuokka)) {
+    if (sovelluksenKomento(u"IkkunatViikko"_s)) {
         lisaa(u"IkkunaVaihdaPivyriViikkokalenteri"_s, &PaivyriKalenteriIkkuna::_IkkunaVaihdaPivyriViikkokalenteri_Action);
     }
-    if (yhteydet().tyopoydanTaustakuva) {
+    if (m_tyopoytakuva.tee) {
         lisaa(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, &PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action);
     }
     h.setEnableMenuItems([this] {
@@ -344,11 +336,6 @@ QSize PaivyriKalenteriIkkuna::kaytettavissa() const
     // toolbar of the window take their share of it.
     const QSize kromi = frameGeometry().size() - content()->size();
     return screenArea().size() - QSize(0, std::max(0, kromi.height()));
-}
-
-bool PaivyriKalenteriIkkuna::voiAvata(const QString &luokka) const
-{
-    return yhteydet().onIkkunaluokka && yhteydet().onIkkunaluokka(luokka) && yhteydet().uusiIkkuna;
 }
 
 bool PaivyriKalenteriIkkuna::sovelluksenKomento(const QString &nimi) const
@@ -843,16 +830,7 @@ void PaivyriKalenteriIkkuna::SiirryNykyHetkeen()
 
 void PaivyriKalenteriIkkuna::VaihdaViikkokalenteriikkunaan()
 {
-    const auto ikkunat = platform::Window::openWindows();
-    for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, viikkokalenteriLuokka)) {
-            Ohjelma::nayta(ikkuna);
-            return;
-        }
-    }
-    if (yhteydet().uusiIkkuna) {
-        Ohjelma::nayta(yhteydet().uusiIkkuna(viikkokalenteriLuokka));
-    }
+    Q_EMIT viikkokalenteriPyydetty();
 }
 
 // Timers ----------------------------------------------------------------------------------------
@@ -1041,9 +1019,10 @@ void PaivyriKalenteriIkkuna::TeeToolbar()
     platform::Toolbar *palkki = kalenteripalkki::tee(tyokalupalkinTunnus.toString(), painikkeet, this, [this](const QString &tunnus) {
         ToolbarAction(tunnus);
     });
-    // Buttons whose windows are not part of the program show dimmed.
-    palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, voiAvata(viikkokalenteriLuokka));
-    palkki->setItemEnabled(u"tehtavalista"_s, voiAvata(tehtavalistaLuokka));
+    // Buttons whose windows are not part of the program show dimmed: the program answers the
+    // commands that open them once their windows are registered.
+    palkki->setItemEnabled(u"vaihdaviikkokaleen"_s, sovelluksenKomento(u"IkkunatViikko"_s));
+    palkki->setItemEnabled(u"tehtavalista"_s, sovelluksenKomento(u"IkkunaTehtavalista"_s));
     palkki->setItemEnabled(u"zidoziv"_s, sovelluksenKomento(u"IkkunaKello"_s));
     palkki->setItemEnabled(u"MuistionToolbar"_s, sovelluksenKomento(u"IkkunatOVmemo"_s));
     palkki->attachTo(this);
@@ -1061,18 +1040,11 @@ void PaivyriKalenteriIkkuna::ToolbarAction(const QString &tunnus)
     } else if (tunnus == u"kketeen") {
         SiirrySeuraavaanKuukauteen();
     } else if (tunnus == u"tehtavalista") {
-        naytaIkkunat(tehtavalistaLuokka);
+        Q_EMIT tehtavalistaPyydetty();
     } else if (tunnus == u"zidoziv") {
         MenuBar12::shared().applicationHandlers().invoke(u"IkkunaKello"_s, 0);
     } else if (tunnus == u"MuistionToolbar") {
         MenuBar12::shared().applicationHandlers().invoke(u"IkkunatOVmemo"_s, 0);
-    }
-}
-
-void PaivyriKalenteriIkkuna::naytaIkkunat(const QString &luokka)
-{
-    if (!Ohjelma::naytaAvoimet(luokka) && yhteydet().uusiIkkuna) {
-        Ohjelma::nayta(yhteydet().uusiIkkuna(luokka));
     }
 }
 
@@ -1171,7 +1143,7 @@ bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
         Q_EMIT uusiIkkunaPyydetty();
         return true;
     }
-    auto *ikkuna = new PaivyriKalenteriIkkuna(m_app);
+    auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, m_tyopoytakuva);
     ikkuna->nappaimet = nappaimet;
     Ohjelma::nayta(ikkuna);
     return true;
@@ -1262,16 +1234,13 @@ bool PaivyriKalenteriIkkuna::_TyokalupalkinnakymaVainteksti_Action()
 
 bool PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action()
 {
-    if (!yhteydet().tyopoydanTaustakuva) {
-        return true;
-    }
-    const int koodi = yhteydet().tyopoydanTaustakuva(this, devicePixelRatioF());
+    const int koodi = m_tyopoytakuva.tee(this, devicePixelRatioF());
     if (koodi != 0) {
         tyopoytakuva::kerroVirhe(koodi, this);
         return true;
     }
-    if (yhteydet().taustakuvanYmparistonSaato) {
-        yhteydet().taustakuvanYmparistonSaato();
+    if (m_tyopoytakuva.asenna) {
+        m_tyopoytakuva.asenna();
     }
     return true;
 }

@@ -45,22 +45,17 @@ class PaivyriKalenteriIkkuna : public platform::Window
     Q_OBJECT
 
 public:
-    explicit PaivyriKalenteriIkkuna(App &app, QWidget *parent = nullptr);
-    ~PaivyriKalenteriIkkuna() override;
-
-    // What the planner asks of the rest of the program; the application object fills it once.
-    // An empty entry leaves its command out (its menu item stays disabled, its button dimmed).
-    struct Yhteydet {
-        // A new window of a class (not yet shown); null when the class is not part of the program.
-        std::function<platform::Window *(const QString &luokka)> uusiIkkuna;
-        // Whether windows of the class are part of the program.
-        std::function<bool(const QString &luokka)> onIkkunaluokka;
+    // How the planner makes the desktop picture; the program's registry gives it when it makes the
+    // window, tests give their own. Without it the command is not the window's.
+    struct Tyopoytakuva {
         // Renders the window into the desktop-picture file; 0 when it went well.
-        std::function<int(QWidget *ikkuna, double kerroin)> tyopoydanTaustakuva;
+        std::function<int(QWidget *ikkuna, double kerroin)> tee;
         // Installs the desktop-picture file as the desktop picture.
-        std::function<void()> taustakuvanYmparistonSaato;
+        std::function<void()> asenna;
     };
-    static Yhteydet &yhteydet();
+
+    explicit PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytakuva = {}, QWidget *parent = nullptr);
+    ~PaivyriKalenteriIkkuna() override;
 
     // How many fits in a row may change the window's width; a fit more than two seconds after
     // the last change starts the count again.
@@ -122,7 +117,7 @@ public:
     void SiirryEdelliseenKuukauteen();
     void SiirrySeuraavaanKuukauteen();
     void SiirryNykyHetkeen();
-    // Brings the first week calendar window forward, or opens one.
+    // Asks for the week calendar: the first one comes forward, or one opens.
     void VaihdaViikkokalenteriikkunaan();
 
     // Toolbar.
@@ -185,6 +180,10 @@ Q_SIGNALS:
     void tyopoytakuvaPyydetty(int koodi);
     // The window opened: the program's desktop-picture timer takes its mode, once per run.
     void tyopoytakuvaAjastinAsetettava();
+    // The week calendar: the first open one comes forward, or a new one opens.
+    void viikkokalenteriPyydetty();
+    // The task lists: every open one comes forward; a new one opens when none is open.
+    void tehtavalistaPyydetty();
 
 protected:
     void opened() override;
@@ -215,11 +214,10 @@ private:
     [[nodiscard]] bool saaMuuttaaLeveytta();
     void kuukausiAskel(int maara, int yksikko);
     void paivaAskel(int maara);
-    void naytaIkkunat(const QString &luokka);
-    [[nodiscard]] bool voiAvata(const QString &luokka) const;
     [[nodiscard]] bool sovelluksenKomento(const QString &nimi) const;
 
     App &m_app;
+    Tyopoytakuva m_tyopoytakuva;
     bool m_sovitetaan = false; // a fit is running; resizes it causes start none
     int m_kierrokset = 0; // fits in a row that changed the width
     QElapsedTimer m_muutosAika; // since the last of them

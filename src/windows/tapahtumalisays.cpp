@@ -226,12 +226,6 @@ tapahtumalisays *tapahtumalisays::instanssi(App &app)
     return olemassa;
 }
 
-tapahtumalisays::Yhteydet &tapahtumalisays::yhteydet()
-{
-    static Yhteydet y;
-    return y;
-}
-
 namespace
 {
 // Shown, in front and active; a minimised window comes back as it was before.
@@ -276,16 +270,6 @@ void tapahtumalisays::korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti)
     }
     ikkuna->lataaPaiva(paivaTeksti, *paiva);
     tuoEsiin(ikkuna);
-}
-
-void tapahtumalisays::yhdistaAvaajat(App &app)
-{
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
-        lisaaPaivaTapahtuma(app, paiva, sivu);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
-        korjaaPaivaTapahtuma(app, paiva);
-    });
 }
 
 // Building -------------------------------------------------------------------------------
@@ -694,9 +678,7 @@ void tapahtumalisays::opened()
     resizeContent(designSize());
     valitsePaikka();
     asetaSiirtotila();
-    if (yhteydet().tarkistaIkkunaTilanne) {
-        yhteydet().tarkistaIkkunaTilanne(nullptr);
-    }
+    Q_EMIT avautui();
 }
 
 void tapahtumalisays::valitsePaikka()
@@ -743,9 +725,7 @@ void tapahtumalisays::closed()
     m_app.tapahtumalisayksenPaikka[0] = y();
     m_app.tapahtumalisayksenPaikka[1] = x();
     paivitaTiedot();
-    if (yhteydet().tarkistaIkkunaTilanne) {
-        yhteydet().tarkistaIkkunaTilanne(this);
-    }
+    Q_EMIT sulkeutui();
     if (PaivitaTyopoytakalenteriHeti) {
         m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
     }
@@ -1243,7 +1223,7 @@ void tapahtumalisays::Varikangas_MouseUp(int x, int y)
         return;
     }
     const QString kehote = text::t(u"globaalitTermit.Valitse_vari");
-    const QColor valittu = yhteydet().valitseVari ? yhteydet().valitseVari(this, kehote) : QColorDialog::getColor(Qt::black, this, kehote);
+    const QColor valittu = variValitsin ? variValitsin(this, kehote) : QColorDialog::getColor(Qt::black, this, kehote);
     if (!valittu.isValid()) {
         return;
     }
@@ -1403,9 +1383,7 @@ void tapahtumalisays::PushButton10_Action()
     // The duplication starts from the day as stored, whatever the marks say.
     tallennaPaiva(false);
     const QString merkinta = merkintaTeksti(r);
-    if (yhteydet().monista) {
-        yhteydet().monista(pvkentta->text(), merkinta);
-    }
+    Q_EMIT monistusPyydetty(pvkentta->text(), merkinta);
 }
 
 void tapahtumalisays::PushButton11_Action()

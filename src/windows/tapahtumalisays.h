@@ -40,8 +40,9 @@ class Varikangas;
 // after, the search field jumps to a typed date, and the window goes on from day to day without
 // closing.
 //
-// There is at most one day-entry window. Calendars open it on a date with lisaaPaivaTapahtuma or
-// korjaaPaivaTapahtuma (or through the store's requests, once yhdistaAvaajat has joined them).
+// There is at most one day-entry window. Calendars ask the program for it; the program opens it
+// on a date with lisaaPaivaTapahtuma or korjaaPaivaTapahtuma and connects its requests once, when
+// it is made.
 //
 // The window finds its day in the store by the date key whenever it stores or deletes it. Once
 // the day has a record, later stores replace that record, so an event deleted or changed in the
@@ -64,24 +65,10 @@ public:
     static void lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, int sivu);
     // The same on the page the window shows.
     static void korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti);
-    // Answers the store's requests to open the window (Tapahtumavarasto::lisaaPaivaTapahtuma and
-    // korjaaPaivaTapahtuma) for as long as the App lives.
-    static void yhdistaAvaajat(App &app);
-
-    // What the window asks of windows that are built elsewhere. Each may be left empty.
-    struct Yhteydet {
-        // The duplication window, given the start date (DD.MM.YYYY) and the entry to copy
-        // (eight fields joined by "†").
-        std::function<void(const QString &alkupaiva, const QString &merkinta)> monista;
-        // The check that hides the day-events window while a day-entry window is open and shows it
-        // again when none is; given the closing window, or null when one opens.
-        std::function<void(QWidget *sulkeutuva)> tarkistaIkkunaTilanne;
-        // The colour picker: an invalid colour when the user cancels.
-        std::function<QColor(QWidget *parent, const QString &kehote)> valitseVari;
-    };
-    static Yhteydet &yhteydet();
-
     ~tapahtumalisays() override;
+
+    // The colour picker: an invalid colour when the user cancels. Empty: Qt's colour dialog.
+    std::function<QColor(QWidget *parent, const QString &kehote)> variValitsin;
 
     // The record codec: fills title, date field, message and entry rows from a day record and its
     // line number (0 for none), and builds the record back (the empty text for an empty day).
@@ -212,6 +199,16 @@ public:
     QLineEdit *NSSearchField1 = nullptr;
     QLineEdit *NSSearchFieldControlMBS1 = nullptr;
     QLabel *LabelVaroitus = nullptr;
+
+Q_SIGNALS:
+    // What the window asks of windows built elsewhere; the program connects them when it makes it.
+    // The duplication window, given the start date (DD.MM.YYYY) and the entry to copy (eight
+    // fields joined by "†").
+    void monistusPyydetty(const QString &alkupaiva, const QString &merkinta);
+    // The window opened or closed: the day's events window steps off the screen while a
+    // day-entry window is open and comes back when none is.
+    void avautui();
+    void sulkeutui();
 
 protected:
     void opened() override;

@@ -497,6 +497,34 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     Q_EMIT paivyri2->tyopoytakuvaAjastinAsetettava();
     EXPECT_TRUE(app().TyopoytakuvantekoajastimenModeAsetettu);
     Q_EMIT paivyri2->dokumenttienAvausPyydetty({u"/ei/ole/olemassa.txt"_s});
+    const qsizetype viikkoja = maara();
+    Q_EMIT paivyri2->viikkokalenteriPyydetty();
+    EXPECT_EQ(maara(), viikkoja);
+    Q_EMIT paivyri2->tehtavalistaPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
+
+    // The day header of the remaining week window asks for the day entry; the day-entry window,
+    // made and connected by the program, steps the day's events window off the screen while it is
+    // open. A second day-entry window is connected anew, and the first one's closing reaches
+    // nothing any more.
+    paivatapahtumaikkuna *tapahtumat = paivanTapahtumat();
+    ASSERT_NE(tapahtumat, nullptr);
+    ASSERT_TRUE(tapahtumat->isVisible());
+    const auto aikataulu = [toinen] {
+        toinen->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
+        return tapahtumalisays::avoin();
+    };
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        tapahtumalisays *merkinnat = aikataulu();
+        ASSERT_NE(merkinnat, nullptr);
+        EXPECT_TRUE(merkinnat->isVisible());
+        EXPECT_FALSE(tapahtumat->isVisible());
+        merkinnat->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+        EXPECT_TRUE(tapahtumat->isVisible());
+    }
 }
 
 // Qt's own dialogs and buttons speak Finnish.

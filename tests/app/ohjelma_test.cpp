@@ -414,19 +414,19 @@ TEST(Ohjelma, ThePlannerMakesTheDesktopPictureThroughTheProgram)
         return platform::wallpaper::ProcessResult {0, {}};
     });
     Ohjelma ohjelma(testipalvelut());
-    const PaivyriKalenteriIkkuna::Yhteydet &yhteydet = PaivyriKalenteriIkkuna::yhteydet();
-    ASSERT_TRUE(yhteydet.tyopoydanTaustakuva && yhteydet.taustakuvanYmparistonSaato);
+    ohjelma.IkkunatYksi_Action();
+    auto *ikkuna = platform::Window::frontmostOf<PaivyriKalenteriIkkuna>();
+    ASSERT_NE(ikkuna, nullptr);
+    ASSERT_TRUE(MenuBar12::shared().handlers(ikkuna).handles(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s));
 
     // The picture is the window's content, without the menu bar.
-    testi::KelloWindow ikkuna;
-    ikkuna.resize(320, 240);
-    const QSize sisalto = ikkuna.content()->size();
-    ASSERT_NE(sisalto, ikkuna.size());
-    EXPECT_EQ(yhteydet.tyopoydanTaustakuva(&ikkuna, 1.0), 0);
+    const QSize sisalto = ikkuna->content()->size() * ikkuna->devicePixelRatioF();
+    ASSERT_NE(ikkuna->content()->size(), ikkuna->size());
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, ikkuna));
     EXPECT_EQ(QImage(tyopoytakuva::tiedosto()).size(), sisalto);
-    yhteydet.taustakuvanYmparistonSaato();
     EXPECT_FALSE(komennot.isEmpty());
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    qDeleteAll(platform::Window::openWindows());
     platform::wallpaper::setRunner({});
     qunsetenv("XDG_CURRENT_DESKTOP");
 }

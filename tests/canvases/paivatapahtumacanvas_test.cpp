@@ -38,6 +38,17 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// The store's requests to open the day-entry window answered as the program's registry answers them.
+void avaajat(App &app)
+{
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+        tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
+    });
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+        tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
+    });
+}
+
 // A host that only keeps the flag; closing goes through the shared rule.
 class Isanta : public PaivaTapahtumaIsanta
 {
@@ -79,7 +90,6 @@ protected:
             viestit.append(m.text);
             return platform::dialogs::Button::Action;
         });
-        PaivaTapahtumaCanvas::yhteydet() = {};
         app.paivittaisetViikkoKaleen = true;
         QGuiApplication::clipboard()->clear();
     }
@@ -91,7 +101,6 @@ protected:
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PaivaTapahtumaCanvas::yhteydet() = {};
         platform::dialogs::setHandler({});
         platform::clock::setNow({});
     }
@@ -316,7 +325,7 @@ TEST_F(PaivaTapahtumaCanvasTest, WindowCommandsAskForTheirWindowsWithTheDay)
 
 TEST_F(PaivaTapahtumaCanvasTest, ScheduleSelectsTheEventOrWritesTheHour)
 {
-    tapahtumalisays::yhdistaAvaajat(app);
+    avaajat(app);
     varasto({tietue5});
     auto k = sarake(perjantai);
 
@@ -395,7 +404,7 @@ TEST_F(PaivaTapahtumaCanvasTest, SeveralEventsAtTheClickedTimeOpenTheDayEntryWin
     QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
     QSignalSpy monistus(k.get(), &PaivaTapahtumaCanvas::monistusPyydetty);
     bool kysytty = false;
-    PaivaTapahtumaCanvas::yhteydet().kysySiirto = [&kysytty](QWidget *, const QStringList &, bool) {
+    k->kysySiirto = [&kysytty](QWidget *, const QStringList &, bool) {
         kysytty = true;
         return std::optional<Date>(Date(2024, 1, 9, 10, 0));
     };
@@ -486,7 +495,7 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
         auto k = sarake(perjantai);
         QStringList kysytyt;
         bool siirtona = false;
-        PaivaTapahtumaCanvas::yhteydet().kysySiirto = [&](QWidget *, const QStringList &kentat, bool siirto) {
+        k->kysySiirto = [&](QWidget *, const QStringList &kentat, bool siirto) {
             kysytyt = kentat;
             siirtona = siirto;
             return std::optional<Date>(c.kohde);
@@ -504,7 +513,7 @@ TEST_F(PaivaTapahtumaCanvasTest, CancelledMoveWritesNothing)
 {
     varasto({tietue5});
     auto k = sarake(perjantai);
-    PaivaTapahtumaCanvas::yhteydet().kysySiirto = [](QWidget *, const QStringList &, bool) {
+    k->kysySiirto = [](QWidget *, const QStringList &, bool) {
         return std::optional<Date>();
     };
     QSignalSpy muutos(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui);
@@ -663,10 +672,10 @@ TEST_F(PaivaTapahtumaCanvasTest, ImportKeepsTheOpenedPictureAndStoresACopy)
 {
     const QString tiedosto = QDir(testing_support::home()).filePath(u"kuva.png"_s);
     ASSERT_TRUE(kuvaKoko(900, 300).save(tiedosto));
-    PaivaTapahtumaCanvas::yhteydet().valitseKuvatiedosto = [&tiedosto](QWidget *) {
+    auto k = sarake(perjantai);
+    k->valitseKuvatiedosto = [&tiedosto](QWidget *) {
         return tiedosto;
     };
-    auto k = sarake(perjantai);
     valitse(*k, 9, u"Tuo kuva"_s);
     const QList<QVariantList> rivit = kuvarivit();
     ASSERT_EQ(rivit.size(), 1);
@@ -683,7 +692,7 @@ TEST_F(PaivaTapahtumaCanvasTest, ImportKeepsTheOpenedPictureAndStoresACopy)
     f.write("not a picture");
     f.close();
     for (const QString &valinta : {huono, QString()}) {
-        PaivaTapahtumaCanvas::yhteydet().valitseKuvatiedosto = [valinta](QWidget *) {
+        k->valitseKuvatiedosto = [valinta](QWidget *) {
             return valinta;
         };
         valitse(*k, 9, u"Tuo kuva"_s);

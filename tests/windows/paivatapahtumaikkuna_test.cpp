@@ -43,6 +43,17 @@ class seinakalenteriIkkuna : public platform::Window
 namespace
 {
 
+// The store's requests to open the day-entry window answered as the program's registry answers them.
+void avaajat(App &app)
+{
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+        tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
+    });
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+        tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
+    });
+}
+
 const QString F = u"\u2020"_s;
 const QString M = u"\u2021"_s;
 
@@ -231,7 +242,7 @@ TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
 TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
 {
     tayta();
-    tapahtumalisays::yhdistaAvaajat(app);
+    avaajat(app);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
@@ -335,19 +346,19 @@ TEST_F(PaivaTapahtumaIkkuna, ADayWindowClosedWhileHiddenComesBackEmptyWhenTheBlo
 TEST_F(PaivaTapahtumaIkkuna, TheDayEntryWindowBlocksThroughItsOwnOpenAndClose)
 {
     tayta();
-    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = [this](QWidget *sulkeutuva) {
-        if (sulkeutuva) {
-            tarkistaIkkunaTilanne(app, sulkeutuva);
-        } else {
-            tarkistaIkkunaTilanne(app);
-        }
-    };
+    // The window's open and close reach the check as the program connects them.
+    tapahtumalisays *merkinnat = tapahtumalisays::instanssi(app);
+    QObject::connect(merkinnat, &tapahtumalisays::avautui, merkinnat, [this] {
+        tarkistaIkkunaTilanne(app);
+    });
+    QObject::connect(merkinnat, &tapahtumalisays::sulkeutui, merkinnat, [this, merkinnat] {
+        tarkistaIkkunaTilanne(app, merkinnat);
+    });
     paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
     tapahtumalisays::lisaaPaivaTapahtuma(app, u"5.3.2025"_s, 1);
     EXPECT_FALSE(paiva->isVisible());
     tapahtumalisays::avoin()->close();
     EXPECT_TRUE(paiva->isVisible());
-    tapahtumalisays::yhteydet().tarkistaIkkunaTilanne = {};
 }
 
 #include "paivatapahtumaikkuna_test.moc"

@@ -90,12 +90,12 @@ protected:
         platform::dialogs::setHandler({});
         platform::network::setInterfacesSource({});
         platform::setScreenAreasSource({});
-        PaivyriKalenteriIkkuna::yhteydet() = {};
+        MenuBar12::shared().applicationHandlers() = {};
     }
 
-    PaivyriKalenteriIkkuna *avaa()
+    PaivyriKalenteriIkkuna *avaa(PaivyriKalenteriIkkuna::Tyopoytakuva kuva = {})
     {
-        auto *w = new PaivyriKalenteriIkkuna(app);
+        auto *w = new PaivyriKalenteriIkkuna(app, std::move(kuva));
         w->nappaimet = [this] {
             return napit;
         };
@@ -739,14 +739,15 @@ TEST_F(Paivyri, TheDesktopPictureIsMadeAndAFailureIsTold)
 {
     int koodi = 5;
     int asennettu = 0;
-    PaivyriKalenteriIkkuna::yhteydet().tyopoydanTaustakuva = [&koodi](QWidget *, double kerroin) {
+    PaivyriKalenteriIkkuna::Tyopoytakuva kuva;
+    kuva.tee = [&koodi](QWidget *, double kerroin) {
         EXPECT_GT(kerroin, 0);
         return koodi;
     };
-    PaivyriKalenteriIkkuna::yhteydet().taustakuvanYmparistonSaato = [&asennettu] {
+    kuva.asenna = [&asennettu] {
         ++asennettu;
     };
-    PaivyriKalenteriIkkuna *w = avaa();
+    PaivyriKalenteriIkkuna *w = avaa(std::move(kuva));
     EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w));
     EXPECT_EQ(viestit, QStringList {u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi 5."_s});
     EXPECT_EQ(asennettu, 0);
@@ -757,18 +758,40 @@ TEST_F(Paivyri, TheDesktopPictureIsMadeAndAFailureIsTold)
 
 TEST_F(Paivyri, SwitchesToTheWeekCalendarAndBringsUpTheTaskLists)
 {
+    // The program answers the commands of both windows and serves the planner's requests as its
+    // registry does: the week calendar is used or made, the task lists all come forward.
     int luotuja = 0;
-    PaivyriKalenteriIkkuna::yhteydet().onIkkunaluokka = [](const QString &luokka) {
-        return luokka == u"IsoKalenteriIkkuna" || luokka == u"ToDoWindow";
+    platform::MenuHandlers &sovellus = MenuBar12::shared().applicationHandlers();
+    sovellus.add(u"IkkunatViikko"_s, [] {
+        return true;
+    });
+    sovellus.add(u"IkkunaTehtavalista"_s, [] {
+        return true;
+    });
+    const auto nayta = [](platform::Window *ikkuna) {
+        ikkuna->show();
     };
-    PaivyriKalenteriIkkuna::yhteydet().uusiIkkuna = [&luotuja](const QString &luokka) -> platform::Window * {
-        ++luotuja;
-        if (luokka == u"IsoKalenteriIkkuna") {
-            return new testi::IsoKalenteriIkkuna;
+    auto *w = new PaivyriKalenteriIkkuna(app);
+    QObject::connect(w, &PaivyriKalenteriIkkuna::viikkokalenteriPyydetty, w, [&] {
+        const auto viikot = platform::Window::openWindowsOf<testi::IsoKalenteriIkkuna>();
+        if (viikot.isEmpty()) {
+            ++luotuja;
+            nayta(new testi::IsoKalenteriIkkuna);
+        } else {
+            nayta(viikot.first());
         }
-        return new testi::ToDoWindow;
-    };
-    PaivyriKalenteriIkkuna *w = avaa();
+    });
+    QObject::connect(w, &PaivyriKalenteriIkkuna::tehtavalistaPyydetty, w, [&] {
+        const auto listat = platform::Window::openWindowsOf<testi::ToDoWindow>();
+        for (platform::Window *lista : listat) {
+            nayta(lista);
+        }
+        if (listat.isEmpty()) {
+            ++luotuja;
+            nayta(new testi::ToDoWindow);
+        }
+    });
+    w->show();
     EXPECT_TRUE(w->tp->itemAction(u"vaihdaviikkokaleen"_s)->isEnabled());
     EXPECT_TRUE(MenuBar12::shared().dispatch(u"IkkunaVaihdaPivyriViikkokalenteri"_s, 0, w));
     EXPECT_EQ(platform::Window::openWindowsOf<testi::IsoKalenteriIkkuna>().size(), 1);

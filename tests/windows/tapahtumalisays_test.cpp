@@ -40,6 +40,17 @@ using namespace tapahtumarivit;
 namespace
 {
 
+// The store's requests to open the day-entry window answered as the program's registry answers them.
+void avaajat(App &app)
+{
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+        tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
+    });
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+        tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
+    });
+}
+
 const QString P = u"\u00B6"_s;
 const QString M = u"\u2021"_s;
 const QString F = u"\u2020"_s;
@@ -97,7 +108,6 @@ protected:
             messages.append(m.text);
             return answer;
         });
-        tapahtumalisays::yhteydet() = {};
     }
 
     void TearDown() override
@@ -116,7 +126,6 @@ protected:
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        tapahtumalisays::yhteydet() = {};
         platform::dialogs::setHandler({});
         platform::clock::setNow({});
     }
@@ -558,7 +567,7 @@ TEST_F(Tapahtumalisays, OpeningAnotherDateStoresTheShownDayFirst)
 
 TEST_F(Tapahtumalisays, StoreRequestsOpenTheWindow)
 {
-    tapahtumalisays::yhdistaAvaajat(app);
+    avaajat(app);
     app.tapahtumavarasto.lisaaPaivaTapahtuma(u"3.1.2027"_s, 1);
     tapahtumalisays *w = window();
     ASSERT_NE(w, nullptr);
@@ -727,12 +736,12 @@ TEST_F(Tapahtumalisays, ReminderSwitch)
 
 TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
 {
-    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &prompt) {
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    w->variValitsin = [](QWidget *, const QString &prompt) {
         EXPECT_EQ(prompt, u"Valitse väri"_s);
         return QColor(0x33, 0x66, 0xCC);
     };
-    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
-    ASSERT_NE(w, nullptr);
     // The edge of the swatch opens nothing.
     w->Varikangas_MouseUp(0, 5);
     EXPECT_TRUE(w->variTekstina().isEmpty());
@@ -760,11 +769,11 @@ TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
 TEST_F(Tapahtumalisays, ANameTakenByAnotherColourCountsUp)
 {
     app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});
-    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &) {
-        return QColor(0xCC, 0x00, 0x00);
-    };
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
+    w->variValitsin = [](QWidget *, const QString &) {
+        return QColor(0xCC, 0x00, 0x00);
+    };
     w->VarinNImiKentta->setText(u"Punainen"_s);
     w->Varikangas_MouseUp(5, 5);
     EXPECT_EQ(w->VarinNImiKentta->text(), u"Punainen-1"_s);
@@ -772,7 +781,7 @@ TEST_F(Tapahtumalisays, ANameTakenByAnotherColourCountsUp)
     EXPECT_EQ(app.merkintaVarit.last().AnnaVarinNimi(), u"Punainen-1"_s);
 
     // A cancelled picker changes nothing.
-    tapahtumalisays::yhteydet().valitseVari = [](QWidget *, const QString &) {
+    w->variValitsin = [](QWidget *, const QString &) {
         return QColor();
     };
     w->Varikangas_MouseUp(5, 5);
@@ -824,12 +833,12 @@ TEST_F(Tapahtumalisays, ColourListChoosesAndDeletes)
 TEST_F(Tapahtumalisays, DuplicationGetsTheStoredDayAndTheEntry)
 {
     QStringList handed;
-    tapahtumalisays::yhteydet().monista = [&](const QString &start, const QString &entryText) {
-        handed << start << entryText;
-    };
     addStored(u"20261216"_s + P + P + entry({u"10:00"_s, u"Kokous"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, u"id-123456789|&h00FF00"_s, u"eka\\ntoka"_s}));
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
+    QObject::connect(w, &tapahtumalisays::monistusPyydetty, w, [&](const QString &start, const QString &entryText) {
+        handed << start << entryText;
+    });
     QTest::mouseClick(w->PushButton10, Qt::LeftButton);
     EXPECT_TRUE(handed.isEmpty()) << "nothing selected, nothing handed";
     clickRow(w->LBtapahtumat, 0);
