@@ -38,16 +38,22 @@ bool avaa(Ikkuna ikkuna)
     return onOlemassa(ikkuna) && MenuBar12::shared().applicationHandlers().invoke(komento(ikkuna), 0);
 }
 
-void himmennaPuuttuvat(QMenu &valikko, std::initializer_list<std::pair<QString, Ikkuna>> kohdat)
+void himmenna(QMenu &valikko, const QString &kohta)
 {
     const auto toiminnot = valikko.actions();
     for (QAction *toiminto : toiminnot) {
         // An entry's "&" is doubled so that it shows as itself.
-        const QString teksti = toiminto->text().replace(u"&&"_s, u"&"_s);
-        for (const auto &[kohta, ikkuna] : kohdat) {
-            if (teksti == kohta && !onOlemassa(ikkuna)) {
-                toiminto->setEnabled(false);
-            }
+        if (toiminto->text().replace(u"&&"_s, u"&"_s) == kohta) {
+            toiminto->setEnabled(false);
+        }
+    }
+}
+
+void himmennaPuuttuvat(QMenu &valikko, std::initializer_list<std::pair<QString, Ikkuna>> kohdat)
+{
+    for (const auto &[kohta, ikkuna] : kohdat) {
+        if (!onOlemassa(ikkuna)) {
+            himmenna(valikko, kohta);
         }
     }
 }

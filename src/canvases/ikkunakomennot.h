@@ -26,6 +26,8 @@ enum class Ikkuna {
 // Opens the window as its menu command does; false when the program has no such window.
 bool avaa(Ikkuna ikkuna);
 
+// Dims the menu's entry of the text.
+void himmenna(QMenu &valikko, const QString &kohta);
 // Dims the menu's entries, found by their texts, whose windows the program does not have.
 void himmennaPuuttuvat(QMenu &valikko, std::initializer_list<std::pair<QString, Ikkuna>> kohdat);
 

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -483,6 +484,10 @@ bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, 
             {t.paivastaPaivaan, ikkunakomennot::Ikkuna::PaivastaPaivaan},
             {t.tehtavat, ikkunakomennot::Ikkuna::Tehtavalista},
             {t.tulostus, ikkunakomennot::Ikkuna::Kalenterisivut}});
+    // Duplicating needs the duplication window, which the program connects to the request.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&PaivaTapahtumaCanvas::monistusPyydetty))) {
+        ikkunakomennot::himmenna(valikko, t.monista);
+    }
     return true;
 }
 

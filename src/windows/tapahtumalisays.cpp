@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -1013,9 +1014,12 @@ void tapahtumalisays::LBtapahtumat_Change()
 {
     listaltaKentille();
     const bool valittu = valittuRivi() >= 0;
-    for (QPushButton *nappi : {PushButton1, PushButton10, PushButton11, PushButton4}) {
+    for (QPushButton *nappi : {PushButton1, PushButton11, PushButton4}) {
         nappi->setEnabled(valittu);
     }
+    // Duplicating needs the duplication window, which the program connects to the request once
+    // it has one; until then the button stays dimmed.
+    PushButton10->setEnabled(valittu && isSignalConnected(QMetaMethod::fromSignal(&tapahtumalisays::monistusPyydetty)));
     if (!valittu) {
         TyhjennaKentat();
         varikankaanVari = QColor(255, 255, 255);

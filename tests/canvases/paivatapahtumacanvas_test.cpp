@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -548,7 +549,18 @@ TEST_F(PaivaTapahtumaCanvasTest, DuplicateHandsTheStoredEntryToTheDuplicationWin
 {
     varasto({tietue5});
     auto k = sarake(perjantai);
+    const auto monistaKaytossa = [&] {
+        QMenu m;
+        EXPECT_TRUE(k->Event_ConstructContextualMenu(m, 70, y(*k, 10)));
+        const auto toiminnot = m.actions();
+        const auto it = std::ranges::find_if(toiminnot, [](const QAction *a) {
+            return a->text() == u"Monista tapahtuma"_s;
+        });
+        return it != toiminnot.end() && (*it)->isEnabled();
+    };
+    EXPECT_FALSE(monistaKaytossa()) << "no duplication window takes the request";
     QSignalSpy monistus(k.get(), &PaivaTapahtumaCanvas::monistusPyydetty);
+    EXPECT_TRUE(monistaKaytossa());
     valitse(*k, 10, u"Monista tapahtuma"_s);
     ASSERT_EQ(monistus.count(), 1);
     EXPECT_EQ(monistus.at(0), (QVariantList {u"5.1.2024"_s, u"10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s}));

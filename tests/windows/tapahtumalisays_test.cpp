@@ -344,9 +344,10 @@ TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
     EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), u"eka\ntoka"_s);
     EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s);
     EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty) << "showing a row is no edit";
-    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton10, w->PushButton11}) {
+    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton11}) {
         EXPECT_TRUE(b->isEnabled());
     }
+    EXPECT_FALSE(w->PushButton10->isEnabled()) << "no duplication window takes the request";
 
     // A click below the rows leaves none selected: the row buttons go grey, the colour white.
     QTest::mouseClick(w->LBtapahtumat->viewport(), Qt::LeftButton, {}, QPoint(10, w->LBtapahtumat->viewport()->height() - 3));
@@ -842,6 +843,7 @@ TEST_F(Tapahtumalisays, DuplicationGetsTheStoredDayAndTheEntry)
     QTest::mouseClick(w->PushButton10, Qt::LeftButton);
     EXPECT_TRUE(handed.isEmpty()) << "nothing selected, nothing handed";
     clickRow(w->LBtapahtumat, 0);
+    EXPECT_TRUE(w->PushButton10->isEnabled()) << "a duplication window takes the request";
     QTest::mouseClick(w->PushButton10, Qt::LeftButton);
     EXPECT_EQ(handed,
         (QStringList {u"16.12.2026"_s, entry({u"10:00"_s, u"Kokous"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, u"id-123456789|&h00FF00"_s, u"eka\\ntoka"_s})}));
