@@ -100,15 +100,9 @@ void Lippukangas::paintEvent(QPaintEvent *)
 
 // Services ---------------------------------------------------------------------------------------
 
-std::function<Qt::KeyboardModifiers()> &IsoKalenteriIkkuna::nappaimet()
-{
-    static std::function<Qt::KeyboardModifiers()> lahde;
-    return lahde;
-}
-
 viikkoikkuna::Napit IsoKalenteriIkkuna::napit() const
 {
-    const Qt::KeyboardModifiers m = nappaimet() ? nappaimet()() : QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers m = nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
     return {.vaihto = m.testFlag(Qt::ShiftModifier), .optio = m.testFlag(Qt::AltModifier)};
 }
 

@@ -61,9 +61,6 @@ protected:
             viestit << m.text;
             return platform::dialogs::Button::Action;
         });
-        IsoKalenteriIkkuna::nappaimet() = [this] {
-            return napit;
-        };
         Lipunnosto::nostaliput();
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
@@ -79,7 +76,6 @@ protected:
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        IsoKalenteriIkkuna::nappaimet() = {};
         platform::printing::setHandler({});
         platform::dialogs::setHandler({});
         platform::clock::setNow({});
@@ -88,6 +84,9 @@ protected:
     IsoKalenteriIkkuna *avaa()
     {
         auto *w = new IsoKalenteriIkkuna(app);
+        w->nappaimet = [this] {
+            return napit;
+        };
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
