@@ -464,6 +464,11 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     SmartSplitter1->handleOpen();
 
     connect(&m_app, &App::ulkoasuMuuttui, this, &IsoKalenteriIkkuna::modePaivitys);
+    // Changed colours show at once, as in the planner.
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        Aseta_varit();
+        update();
+    });
 }
 
 // Opening ----------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "prefs/preferences.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
+#include "ui/taustavaricanvas.h"
 #include "windows/lipunnosto.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viikkotekstit.h"
@@ -1040,4 +1041,19 @@ TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
     komento(w, u"ArkistoUusi"_s);
     komento(w, u"ArkistoUusi"_s);
     EXPECT_EQ(platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size(), 3);
+}
+
+TEST_F(IsoKalenteri, ChangedSettingsColourTheOpenWindow)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    const QColor tausta(0x12, 0x34, 0x56);
+    const QColor kuukausi(0x65, 0x43, 0x21);
+    app.viikkokalenteri.gvari_selain_pohja = tausta;
+    app.viikkokalenteri.gvari_lista_pohjaV = kuukausi;
+    Q_EMIT app.settingsChanged();
+    ASSERT_NE(w->findChild<TaustaVariCanvas *>(), nullptr);
+    EXPECT_EQ(w->findChild<TaustaVariCanvas *>()->backgroundvari, tausta);
+    auto *pieni = w->findChild<SkaalautuvaKalenteriCanvas *>(u"pieniKuukausiKalenteri0"_s);
+    ASSERT_NE(pieni, nullptr);
+    EXPECT_EQ(pieni->taulukonPohjaVari, kuukausi);
 }
