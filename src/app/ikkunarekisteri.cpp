@@ -1,5 +1,6 @@
-// How the program makes each window class that other parts of it open by name: the menu
-// commands, the start windows, the tray menu and the reopening of a window.
+// How the program makes each window class that other parts of it open by kind: the menu
+// commands, the start windows, the tray menu and the reopening of a window. The one place where
+// window classes are named.
 
 #include "app/ohjelma.h"
 #include "windows/isokalenteriikkuna.h"
@@ -11,6 +12,90 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The class of each kind of window, by the name its Q_OBJECT declaration gives it at run time.
+QStringView luokka(Ikkunalaji laji)
+{
+    switch (laji) {
+    case Ikkunalaji::PaivyriKalenteriIkkuna:
+        return u"PaivyriKalenteriIkkuna";
+    case Ikkunalaji::IsoKalenteriIkkuna:
+        return u"IsoKalenteriIkkuna";
+    case Ikkunalaji::Vuosikalenteri2:
+        return u"Vuosikalenteri2";
+    case Ikkunalaji::vuosikale:
+        return u"vuosikale";
+    case Ikkunalaji::ToDoWindow:
+        return u"ToDoWindow";
+    case Ikkunalaji::muistioikkuna:
+        return u"muistioikkuna";
+    case Ikkunalaji::KelloWindow:
+        return u"KelloWindow";
+    case Ikkunalaji::PaivakirjaIkkuna:
+        return u"PaivakirjaIkkuna";
+    case Ikkunalaji::WindowAjanSeuranta:
+        return u"WindowAjanSeuranta";
+    case Ikkunalaji::EtsiNimiPaiva:
+        return u"EtsiNimiPaiva";
+    case Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna:
+        return u"EtsiPaivittaisTapahtumaIkkuna";
+    case Ikkunalaji::juhlapaivalistaikkuna:
+        return u"juhlapaivalistaikkuna";
+    case Ikkunalaji::PaivastaPaivaanIkkuna:
+        return u"PaivastaPaivaanIkkuna";
+    case Ikkunalaji::vertaaPaivittaisTapahtumia:
+        return u"vertaaPaivittaisTapahtumia";
+    case Ikkunalaji::asetukset:
+        return u"asetukset";
+    case Ikkunalaji::merkkipaivat:
+        return u"merkkipaivat";
+    case Ikkunalaji::aikalaskuriikkuna:
+        return u"aikalaskuriikkuna";
+    case Ikkunalaji::SarjaAjastinIkkuna:
+        return u"SarjaAjastinIkkuna";
+    case Ikkunalaji::seinakalenteriIkkuna:
+        return u"seinakalenteriIkkuna";
+    case Ikkunalaji::seinakuvakalenteriIkkuna:
+        return u"seinakuvakalenteriIkkuna";
+    case Ikkunalaji::SSGikkuna:
+        return u"SSGikkuna";
+    case Ikkunalaji::WindowOhjelmienAjastusKaynnistys:
+        return u"WindowOhjelmienAjastusKaynnistys";
+    case Ikkunalaji::WindowTavoiteSeuranta:
+        return u"WindowTavoiteSeuranta";
+    case Ikkunalaji::WindowRVAkalenterisivuntulostus:
+        return u"WindowRVAkalenterisivuntulostus";
+    case Ikkunalaji::WindowEtusivunKuva:
+        return u"WindowEtusivunKuva";
+    case Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat:
+        return u"WindowRVAKuukaudenViikkokalenteriAukeamat";
+    case Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako:
+        return u"WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako";
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+} // namespace
+
+bool onLajia(const QObject *olio, Ikkunalaji laji)
+{
+    if (!olio) {
+        return false;
+    }
+    const QStringView nimi = luokka(laji);
+    for (const QMetaObject *meta = olio->metaObject(); meta; meta = meta->superClass()) {
+        const QLatin1StringView kokonimi(meta->className());
+        const qsizetype erotin = kokonimi.lastIndexOf(QLatin1StringView("::"));
+        if ((erotin < 0 ? kokonimi : kokonimi.sliced(erotin + 2)) == nimi) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void Ohjelma::rekisteroiIkkunat()
 {
@@ -29,7 +114,7 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
-    asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
+    asetaIkkunatehdas(Ikkunalaji::PaivyriKalenteriIkkuna, [this] {
         // The desktop picture shows the window's content, as the week calendar's does, without its menu bar.
         PaivyriKalenteriIkkuna::Tyopoytakuva kuva;
         kuva.tee = [](QWidget *ikkuna, double kerroin) {
@@ -46,20 +131,13 @@ void Ohjelma::rekisteroiIkkunat()
     });
 
     // The week calendar: a start window, the New command's window and the planner's other half.
-    asetaIkkunatehdas(u"IsoKalenteriIkkuna"_s, [this] {
+    asetaIkkunatehdas(Ikkunalaji::IsoKalenteriIkkuna, [this] {
         auto *ikkuna = new IsoKalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
 
-    // Each window class registers its maker here as it becomes part of the program. The classes
-    // that the application core opens besides the planner and the week calendar: Vuosikalenteri2, ToDoWindow, muistioikkuna,
-    // KelloWindow, PaivakirjaIkkuna, WindowAjanSeuranta, EtsiNimiPaiva,
-    // EtsiPaivittaisTapahtumaIkkuna, juhlapaivalistaikkuna, PaivastaPaivaanIkkuna,
-    // vertaaPaivittaisTapahtumia, asetukset, merkkipaivat, aikalaskuriikkuna, SarjaAjastinIkkuna,
-    // seinakalenteriIkkuna, seinakuvakalenteriIkkuna, SSGikkuna, WindowOhjelmienAjastusKaynnistys,
-    // WindowTavoiteSeuranta, WindowRVAkalenterisivuntulostus, WindowEtusivunKuva,
-    // WindowRVAKuukaudenViikkokalenteriAukeamat and WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako.
+    // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
 // The one day-entry window, made and connected here when none is open. A window that is new
@@ -88,22 +166,22 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
 void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
 {
     connect(ikkuna, &IsoKalenteriIkkuna::paivyriPyydetty, this, [this] {
-        kaytaTaiAvaa(u"PaivyriKalenteriIkkuna"_s);
+        kaytaTaiAvaa(Ikkunalaji::PaivyriKalenteriIkkuna);
     });
     connect(ikkuna, &IsoKalenteriIkkuna::uusiIkkunaPyydetty, this, [this] {
-        avaaUusi(u"IsoKalenteriIkkuna"_s);
+        avaaUusi(Ikkunalaji::IsoKalenteriIkkuna);
     });
     // Every open to-do window comes forward; a new one opens only when none is open.
     connect(ikkuna, &IsoKalenteriIkkuna::tehtavalistaPyydetty, this, [this] {
-        if (!naytaAvoimet(u"ToDoWindow")) {
-            avaaUusi(u"ToDoWindow"_s);
+        if (!naytaAvoimet(Ikkunalaji::ToDoWindow)) {
+            avaaUusi(Ikkunalaji::ToDoWindow);
         }
     });
     connect(ikkuna, &IsoKalenteriIkkuna::sekuntikelloPyydetty, this, [this] {
-        avaaUusi(u"aikalaskuriikkuna"_s);
+        avaaUusi(Ikkunalaji::aikalaskuriikkuna);
     });
     connect(ikkuna, &IsoKalenteriIkkuna::muistioPyydetty, this, [this] {
-        kaytaTaiAvaa(u"muistioikkuna"_s);
+        kaytaTaiAvaa(Ikkunalaji::muistioikkuna);
     });
     connect(ikkuna, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, this, [this](const QString &tiedosto) {
         Event_OpenDocument({tiedosto});
@@ -116,18 +194,18 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
 {
     connect(ikkuna, &PaivyriKalenteriIkkuna::uusiIkkunaPyydetty, this, [this] {
-        avaaUusi(u"PaivyriKalenteriIkkuna"_s);
+        avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna);
     });
     connect(ikkuna, &PaivyriKalenteriIkkuna::dokumenttienAvausPyydetty, this, &Ohjelma::Event_OpenDocument);
     connect(ikkuna, &PaivyriKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
     });
     connect(ikkuna, &PaivyriKalenteriIkkuna::viikkokalenteriPyydetty, this, [this] {
-        kaytaTaiAvaa(u"IsoKalenteriIkkuna"_s);
+        kaytaTaiAvaa(Ikkunalaji::IsoKalenteriIkkuna);
     });
     connect(ikkuna, &PaivyriKalenteriIkkuna::tehtavalistaPyydetty, this, [this] {
-        if (!naytaAvoimet(u"ToDoWindow")) {
-            avaaUusi(u"ToDoWindow"_s);
+        if (!naytaAvoimet(Ikkunalaji::ToDoWindow)) {
+            avaaUusi(Ikkunalaji::ToDoWindow);
         }
     });
 }

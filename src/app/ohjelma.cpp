@@ -430,29 +430,29 @@ void Ohjelma::AvaaAlussaHalututIkkunat()
 {
     const App &a = m_app;
     bool kalenteri = false;
-    if (a.AvaaKaynnistettaessaPaivyri && avaaUusi(u"PaivyriKalenteriIkkuna"_s)) {
+    if (a.AvaaKaynnistettaessaPaivyri && avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna)) {
         kalenteri = true;
     }
-    if (a.avaaKaynnistettaessaViikkokalenteri && avaaUusi(u"IsoKalenteriIkkuna"_s)) {
+    if (a.avaaKaynnistettaessaViikkokalenteri && avaaUusi(Ikkunalaji::IsoKalenteriIkkuna)) {
         kalenteri = true;
     }
     if (a.AvaaKaynnistettaessaVuosikalenteri) {
-        avaaUusi(u"Vuosikalenteri2"_s);
+        avaaUusi(Ikkunalaji::Vuosikalenteri2);
     }
     if (a.AvaaKaynnistettaessaTehtavalista) {
-        kaytaTaiAvaa(u"ToDoWindow"_s);
+        kaytaTaiAvaa(Ikkunalaji::ToDoWindow);
     }
     if (a.AvaaKaynnistettaessaMuistio) {
-        avaaUusi(u"muistioikkuna"_s);
+        avaaUusi(Ikkunalaji::muistioikkuna);
     }
     if (a.AvaaKaynnistettaessaKello) {
-        avaaUusi(u"KelloWindow"_s);
+        avaaUusi(Ikkunalaji::KelloWindow);
     }
     if (a.AvaaKaynnistettaessaPaivakirja) {
-        kaytaTaiAvaa(u"PaivakirjaIkkuna"_s);
+        kaytaTaiAvaa(Ikkunalaji::PaivakirjaIkkuna);
     }
     if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
-        avaaUusi(u"WindowAjanSeuranta"_s);
+        avaaUusi(Ikkunalaji::WindowAjanSeuranta);
     }
     // The planner is the fallback when neither calendar window opened.
     if (!kalenteri) {
@@ -462,7 +462,7 @@ void Ohjelma::AvaaAlussaHalututIkkunat()
 
 void Ohjelma::avaaPaikalleen()
 {
-    avaaUusi(u"PaivyriKalenteriIkkuna"_s);
+    avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna);
 }
 
 QString Ohjelma::OrveliaAppSupportKansio()
@@ -564,7 +564,7 @@ void Ohjelma::uudelleenAvaus()
             return;
         }
     }
-    if (m_app.avaaKaynnistettaessaViikkokalenteri && avaaUusi(u"IsoKalenteriIkkuna"_s)) {
+    if (m_app.avaaKaynnistettaessaViikkokalenteri && avaaUusi(Ikkunalaji::IsoKalenteriIkkuna)) {
         return;
     }
     avaaPaikalleen();

@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 
-#include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -33,18 +33,52 @@ struct Result;
 } // namespace update
 } // namespace platform
 
-// Whether the object is of the class or derives from it, by class name (namespaces aside).
-[[nodiscard]] bool onLuokkaa(const QObject *olio, QStringView luokka);
+// The window classes that the program opens, finds and brings forward by kind, named as the
+// classes are. Many of them are not part of the program yet: their commands stay disabled until a
+// maker is registered (Ohjelma::asetaIkkunatehdas). The class names live in the window registry.
+enum class Ikkunalaji {
+    PaivyriKalenteriIkkuna,
+    IsoKalenteriIkkuna,
+    Vuosikalenteri2,
+    vuosikale,
+    ToDoWindow,
+    muistioikkuna,
+    KelloWindow,
+    PaivakirjaIkkuna,
+    WindowAjanSeuranta,
+    EtsiNimiPaiva,
+    EtsiPaivittaisTapahtumaIkkuna,
+    juhlapaivalistaikkuna,
+    PaivastaPaivaanIkkuna,
+    vertaaPaivittaisTapahtumia,
+    asetukset,
+    merkkipaivat,
+    aikalaskuriikkuna,
+    SarjaAjastinIkkuna,
+    seinakalenteriIkkuna,
+    seinakuvakalenteriIkkuna,
+    SSGikkuna,
+    WindowOhjelmienAjastusKaynnistys,
+    WindowTavoiteSeuranta,
+    WindowRVAkalenterisivuntulostus,
+    WindowEtusivunKuva,
+    WindowRVAKuukaudenViikkokalenteriAukeamat,
+    WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako,
+};
+
+// Whether the object is a window of the kind: of its class or of one derived from it, by class
+// name (namespaces aside), so that a class that joins the program later is found without a change here.
+[[nodiscard]] bool onLajia(const QObject *olio, Ikkunalaji laji);
 
 // The running program: it owns the one App state object and adds what the program-wide state
 // needs around it — the start-up and shut-down, the answers to the application's events, the
 // application-wide menu commands, the tray icon and its menu, the reminders, the update check
 // and the program-wide timers. Windows get the App they need when they are built.
 //
-// Windows of other parts of the program are known here by class name: a window class registers
-// how a new window of it is made (asetaIkkunatehdas), and the menu commands, the start windows and
-// the tray menu open, find and bring forward windows by that name. A window class registered here
-// declares Q_OBJECT, so that its name is known at run time.
+// Windows of other parts of the program are known here by kind (Ikkunalaji): a window class
+// registers how a new window of it is made (asetaIkkunatehdas), and the menu commands, the start
+// windows and the tray menu open, find and bring forward windows of that kind. A window class
+// registered here declares Q_OBJECT, so that its name is known at run time.
 class Ohjelma : public QObject
 {
     Q_OBJECT
@@ -132,11 +166,11 @@ public:
 
     // Registers how a window of the class is made; from then on the menu commands, start windows
     // and tray menu that open it are in use.
-    void asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas);
+    void asetaIkkunatehdas(Ikkunalaji laji, Ikkunatehdas tehdas);
     // Shows a window: visible, in front and active.
     static void nayta(QWidget *ikkuna);
-    // Shows every open window of the class; false when none is open.
-    static bool naytaAvoimet(QStringView luokka);
+    // Shows every open window of the kind; false when none is open.
+    static bool naytaAvoimet(Ikkunalaji laji);
 
     // Gives the reminder of a due alarm: a desktop notification, or the reminder window where no
     // notification server answers; a beep when the event asks for one.
@@ -213,10 +247,10 @@ private:
     void yhdista(tapahtumalisays *ikkuna);
     tapahtumalisays *paivanMerkinnat();
     [[nodiscard]] QImage kuva(QStringView nimi) const;
-    [[nodiscard]] bool onkoTehdas(const QString &luokka) const;
-    platform::Window *uusiIkkuna(const QString &luokka);
-    platform::Window *avaaUusi(const QString &luokka);
-    platform::Window *kaytaTaiAvaa(const QString &luokka);
+    [[nodiscard]] bool onkoTehdas(Ikkunalaji laji) const;
+    platform::Window *uusiIkkuna(Ikkunalaji laji);
+    platform::Window *avaaUusi(Ikkunalaji laji);
+    platform::Window *kaytaTaiAvaa(Ikkunalaji laji);
     void avaaPaikalleen();
     void paivitysValmis(bool pyydetty, const platform::update::Result &tulos);
     bool ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1, const QString &viesti2, const QString &viesti3);
@@ -228,7 +262,7 @@ private:
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;
     platform::FileWatch *m_eraPaivaVahti = nullptr;
-    QHash<QString, Ikkunatehdas> m_tehtaat;
+    QMap<Ikkunalaji, Ikkunatehdas> m_tehtaat;
     QStringList m_vaiheet;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;

@@ -29,43 +29,43 @@ enum class Tapa {
 // The commands that open a window of another part of the program.
 struct IkkunaKomento {
     QStringView kohta;
-    QStringView luokka;
+    Ikkunalaji laji;
     Tapa tapa;
     bool tulos; // what the handler returns: false leaves the item to the platform too
     QStringView kentta; // a date field that starts from today
 };
 
 constexpr std::array ikkunaKomennot = {
-    IkkunaKomento {u"ArkistoTulostaKalenteriSivuja", u"WindowRVAkalenterisivuntulostus", Tapa::UusiAina, true, u"TextFieldAlkupaiva"},
-    IkkunaKomento {u"ArkistoTulostakuukausikalenteriVA42PA5", u"WindowEtusivunKuva", Tapa::UusiAina, true, u"TextFieldPaivays"},
-    IkkunaKomento {u"ArkistoTulostakuukaudenviikkokalenteriaukeamat", u"WindowRVAKuukaudenViikkokalenteriAukeamat", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"ArkistoTulostaKalenteriSivuja", Ikkunalaji::WindowRVAkalenterisivuntulostus, Tapa::UusiAina, true, u"TextFieldAlkupaiva"},
+    IkkunaKomento {u"ArkistoTulostakuukausikalenteriVA42PA5", Ikkunalaji::WindowEtusivunKuva, Tapa::UusiAina, true, u"TextFieldPaivays"},
+    IkkunaKomento {u"ArkistoTulostakuukaudenviikkokalenteriaukeamat", Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, Tapa::UusiAina, true, {}},
     IkkunaKomento {u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
-        u"WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako",
+        Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako,
         Tapa::UusiAina,
         true,
         {}},
-    IkkunaKomento {u"IkkunatEtsiPaivittaisTapahtuma", u"EtsiPaivittaisTapahtumaIkkuna", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"MuokkausHaeliputuspaivalista", u"juhlapaivalistaikkuna", Tapa::KaytaTaiAvaa, false, {}},
-    IkkunaKomento {u"MuokkausAvaaPaivastaPaivaan", u"PaivastaPaivaanIkkuna", Tapa::UusiAina, true, u"paiva"},
-    IkkunaKomento {u"MuokkausVertaaPaivittaisia", u"vertaaPaivittaisTapahtumia", Tapa::KaytaTaiAvaa, false, {}},
-    IkkunaKomento {u"MuokkausAsetukset", u"asetukset", Tapa::KaytaTaiAvaa, false, {}},
-    IkkunaKomento {u"Ikkunatvuosi", u"Vuosikalenteri2", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"Ikkunatmerkkipaivat", u"merkkipaivat", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"IkkunaTehtavalista", u"ToDoWindow", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunatEtsiPaivittaisTapahtuma", Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"MuokkausHaeliputuspaivalista", Ikkunalaji::juhlapaivalistaikkuna, Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"MuokkausAvaaPaivastaPaivaan", Ikkunalaji::PaivastaPaivaanIkkuna, Tapa::UusiAina, true, u"paiva"},
+    IkkunaKomento {u"MuokkausVertaaPaivittaisia", Ikkunalaji::vertaaPaivittaisTapahtumia, Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"MuokkausAsetukset", Ikkunalaji::asetukset, Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"Ikkunatvuosi", Ikkunalaji::Vuosikalenteri2, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"Ikkunatmerkkipaivat", Ikkunalaji::merkkipaivat, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunaTehtavalista", Ikkunalaji::ToDoWindow, Tapa::KaytaTaiAvaa, true, {}},
     // A new stopwatch at each choice; the window numbers itself (App::uusiZidoziv).
-    IkkunaKomento {u"IkkunaKello", u"aikalaskuriikkuna", Tapa::UusiAina, true, {}},
-    IkkunaKomento {u"SiirrySarjaajastin", u"SarjaAjastinIkkuna", Tapa::UusiAina, true, {}},
-    IkkunaKomento {u"IkkunaSeinakalenteri", u"seinakalenteriIkkuna", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"IkkunaKuvallinenkuukausikalenteri", u"seinakuvakalenteriIkkuna", Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunaKello", Ikkunalaji::aikalaskuriikkuna, Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"SiirrySarjaajastin", Ikkunalaji::SarjaAjastinIkkuna, Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"IkkunaSeinakalenteri", Ikkunalaji::seinakalenteriIkkuna, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunaKuvallinenkuukausikalenteri", Ikkunalaji::seinakuvakalenteriIkkuna, Tapa::KaytaTaiAvaa, true, {}},
     // The memo window on the memo file (App::AvaaMuistioIkkuna).
-    IkkunaKomento {u"IkkunatOVmemo", u"muistioikkuna", Tapa::KaytaTaiAvaa, false, {}},
-    IkkunaKomento {u"IkkunatMenuClock", u"KelloWindow", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"IkkunatSalasanageneraattori", u"SSGikkuna", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"IkkunatOVmemo", Ikkunalaji::muistioikkuna, Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"IkkunatMenuClock", Ikkunalaji::KelloWindow, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"IkkunatSalasanageneraattori", Ikkunalaji::SSGikkuna, Tapa::UusiAina, true, {}},
     // The diary window on the diary database (App::AvaaPaivakirjaIkkuna).
-    IkkunaKomento {u"SiirryPaivakirja", u"PaivakirjaIkkuna", Tapa::KaytaTaiAvaa, true, {}},
-    IkkunaKomento {u"SiirryKuluvanAjanSeuranta", u"WindowAjanSeuranta", Tapa::UusiAina, true, {}},
-    IkkunaKomento {u"OhjelmanAjastusKaynnistys", u"WindowOhjelmienAjastusKaynnistys", Tapa::UusiAina, true, {}},
-    IkkunaKomento {u"SiirryTavoiteseuranta", u"WindowTavoiteSeuranta", Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"SiirryPaivakirja", Ikkunalaji::PaivakirjaIkkuna, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"SiirryKuluvanAjanSeuranta", Ikkunalaji::WindowAjanSeuranta, Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"OhjelmanAjastusKaynnistys", Ikkunalaji::WindowOhjelmienAjastusKaynnistys, Tapa::UusiAina, true, {}},
+    IkkunaKomento {u"SiirryTavoiteseuranta", Ikkunalaji::WindowTavoiteSeuranta, Tapa::UusiAina, true, {}},
 };
 
 // The items that the enabling pass enables, as far as they are answered.
@@ -74,8 +74,8 @@ QStringList kaytettavat()
     return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s} + MenuBar12::ikkunaKomennot();
 }
 
-const QString paivyri = u"PaivyriKalenteriIkkuna"_s;
-const QString viikkokalenteri = u"IsoKalenteriIkkuna"_s;
+constexpr Ikkunalaji paivyri = Ikkunalaji::PaivyriKalenteriIkkuna;
+constexpr Ikkunalaji viikkokalenteri = Ikkunalaji::IsoKalenteriIkkuna;
 
 // Closes every open window, the backmost first.
 void suljeKaikkiIkkunat()
@@ -87,22 +87,6 @@ void suljeKaikkiIkkunat()
 }
 
 } // namespace
-
-bool onLuokkaa(const QObject *olio, QStringView luokka)
-{
-    if (!olio) {
-        return false;
-    }
-    for (const QMetaObject *meta = olio->metaObject(); meta; meta = meta->superClass()) {
-        const QLatin1StringView kokonimi(meta->className());
-        const qsizetype erotin = kokonimi.lastIndexOf(QLatin1StringView("::"));
-        const QLatin1StringView nimi = erotin < 0 ? kokonimi : kokonimi.sliced(erotin + 2);
-        if (nimi == luokka) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Windows by class ------------------------------------------------------------------------------
 
@@ -118,12 +102,12 @@ void Ohjelma::nayta(QWidget *ikkuna)
     ikkuna->activateWindow();
 }
 
-bool Ohjelma::naytaAvoimet(QStringView luokka)
+bool Ohjelma::naytaAvoimet(Ikkunalaji laji)
 {
     bool loytyi = false;
     const auto ikkunat = platform::Window::openWindows();
     for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, luokka)) {
+        if (onLajia(ikkuna, laji)) {
             nayta(ikkuna);
             loytyi = true;
         }
@@ -131,42 +115,42 @@ bool Ohjelma::naytaAvoimet(QStringView luokka)
     return loytyi;
 }
 
-void Ohjelma::asetaIkkunatehdas(const QString &luokka, Ikkunatehdas tehdas)
+void Ohjelma::asetaIkkunatehdas(Ikkunalaji laji, Ikkunatehdas tehdas)
 {
-    m_tehtaat.insert(luokka, std::move(tehdas));
+    m_tehtaat.insert(laji, std::move(tehdas));
     if (m_valikotRekisteroity) {
         rekisteroiValikot();
     }
 }
 
-bool Ohjelma::onkoTehdas(const QString &luokka) const
+bool Ohjelma::onkoTehdas(Ikkunalaji laji) const
 {
-    return bool(m_tehtaat.value(luokka));
+    return bool(m_tehtaat.value(laji));
 }
 
-platform::Window *Ohjelma::uusiIkkuna(const QString &luokka)
+platform::Window *Ohjelma::uusiIkkuna(Ikkunalaji laji)
 {
-    const Ikkunatehdas tehdas = m_tehtaat.value(luokka);
+    const Ikkunatehdas tehdas = m_tehtaat.value(laji);
     return tehdas ? tehdas() : nullptr;
 }
 
-platform::Window *Ohjelma::avaaUusi(const QString &luokka)
+platform::Window *Ohjelma::avaaUusi(Ikkunalaji laji)
 {
-    platform::Window *ikkuna = uusiIkkuna(luokka);
+    platform::Window *ikkuna = uusiIkkuna(laji);
     nayta(ikkuna);
     return ikkuna;
 }
 
-platform::Window *Ohjelma::kaytaTaiAvaa(const QString &luokka)
+platform::Window *Ohjelma::kaytaTaiAvaa(Ikkunalaji laji)
 {
     const auto ikkunat = platform::Window::openWindows();
     for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, luokka)) {
+        if (onLajia(ikkuna, laji)) {
             nayta(ikkuna);
             return ikkuna;
         }
     }
-    return avaaUusi(luokka);
+    return avaaUusi(laji);
 }
 
 Qt::KeyboardModifiers Ohjelma::nykyisetNappaimet() const
@@ -205,21 +189,20 @@ void Ohjelma::rekisteroiValikot()
     if (onkoTehdas(viikkokalenteri)) {
         lisaa(u"IkkunatViikko"_s, &Ohjelma::IkkunatViikko_Action);
     }
-    if (onkoTehdas(u"EtsiNimiPaiva"_s)) {
+    if (onkoTehdas(Ikkunalaji::EtsiNimiPaiva)) {
         lisaa(u"IkkunatEtsiNimiPaiva"_s, &Ohjelma::IkkunatEtsiNimiPaiva_Action);
     }
     for (const IkkunaKomento &komento : ikkunaKomennot) {
-        const QString luokka = komento.luokka.toString();
-        if (!onkoTehdas(luokka)) {
+        if (!onkoTehdas(komento.laji)) {
             continue;
         }
-        kasittelijat.add(komento.kohta.toString(), [tama, komento, luokka] {
+        kasittelijat.add(komento.kohta.toString(), [tama, komento] {
             if (!tama) {
                 return false;
             }
             platform::Window *ikkuna = nullptr;
             if (komento.tapa == Tapa::UusiAina) {
-                ikkuna = tama->uusiIkkuna(luokka);
+                ikkuna = tama->uusiIkkuna(komento.laji);
                 // The first date field starts from today, as the program's short date.
                 if (ikkuna && !komento.kentta.isEmpty()) {
                     if (auto *kentta = ikkuna->findChild<QLineEdit *>(komento.kentta.toString())) {
@@ -228,7 +211,7 @@ void Ohjelma::rekisteroiValikot()
                 }
                 nayta(ikkuna);
             } else {
-                tama->kaytaTaiAvaa(luokka);
+                tama->kaytaTaiAvaa(komento.laji);
             }
             return komento.tulos;
         });
@@ -254,14 +237,14 @@ void Ohjelma::rekisteroiValikot()
             avaaUusi(viikkokalenteri);
         };
     }
-    if (onkoTehdas(u"ToDoWindow"_s)) {
+    if (onkoTehdas(Ikkunalaji::ToDoWindow)) {
         delegaatti.ikkunat[2] = [this] {
-            kaytaTaiAvaa(u"ToDoWindow"_s);
+            kaytaTaiAvaa(Ikkunalaji::ToDoWindow);
         };
     }
-    if (onkoTehdas(u"aikalaskuriikkuna"_s)) {
+    if (onkoTehdas(Ikkunalaji::aikalaskuriikkuna)) {
         delegaatti.ikkunat[3] = [this] {
-            avaaUusi(u"aikalaskuriikkuna"_s);
+            avaaUusi(Ikkunalaji::aikalaskuriikkuna);
         };
     }
 }
@@ -295,11 +278,11 @@ void Ohjelma::Event_EnableMenuItems()
             if (ikkuna->isVisible()) {
                 continue;
             }
-            if (onLuokkaa(ikkuna, viikkokalenteri)) {
+            if (onLajia(ikkuna, viikkokalenteri)) {
                 palkki.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Viikkokalenteri_ikk"));
                 break;
             }
-            if (onLuokkaa(ikkuna, paivyri)) {
+            if (onLajia(ikkuna, paivyri)) {
                 palkki.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_Paivyri_ikkuna"));
                 break;
             }
@@ -309,7 +292,8 @@ void Ohjelma::Event_EnableMenuItems()
     // Upper-case digits for the memo window, with Shift, Control and Option held (Shift, Meta, Alt here).
     const Qt::KeyboardModifiers nappain = nykyisetNappaimet();
     const bool kaikki = nappain.testFlag(Qt::ShiftModifier) && nappain.testFlag(Qt::MetaModifier) && nappain.testFlag(Qt::AltModifier);
-    palkki.setVisible({u"MenuEditTransformations_muunna_versaalinumeroksi"_s}, kaikki && !ikkunat.isEmpty() && onLuokkaa(ikkunat.first(), u"muistioikkuna"));
+    palkki.setVisible(
+        {u"MenuEditTransformations_muunna_versaalinumeroksi"_s}, kaikki && !ikkunat.isEmpty() && onLajia(ikkunat.first(), Ikkunalaji::muistioikkuna));
 }
 
 // Commands --------------------------------------------------------------------------------------
@@ -317,18 +301,18 @@ void Ohjelma::Event_EnableMenuItems()
 bool Ohjelma::ArkistoUusi_Action()
 {
     const auto ikkunat = platform::Window::openWindows();
-    QString luokka = m_app.avaaKaynnistettaessaViikkokalenteri ? viikkokalenteri : paivyri;
-    if (!onkoTehdas(luokka)) {
-        luokka = paivyri;
+    Ikkunalaji laji = m_app.avaaKaynnistettaessaViikkokalenteri ? viikkokalenteri : paivyri;
+    if (!onkoTehdas(laji)) {
+        laji = paivyri;
     }
     if (ikkunat.isEmpty()) {
-        avaaUusi(luokka);
+        avaaUusi(laji);
         return true;
     }
     // Brings back the first hidden window of that class; a hidden window of the other calendar
     // is not considered, and nothing opens when there is none.
     for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, luokka) && !ikkuna->isVisible()) {
+        if (onLajia(ikkuna, laji) && !ikkuna->isVisible()) {
             ikkuna->setVisible(true);
             break;
         }
@@ -360,12 +344,12 @@ bool Ohjelma::IkkunatEtsiNimiPaiva_Action()
     const QString otsikko = text::t(u"globaalitTermit.Etsi_nimipaiva");
     const auto ikkunat = platform::Window::openWindows();
     for (platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, u"EtsiNimiPaiva") && ikkuna->windowTitle() == otsikko) {
+        if (onLajia(ikkuna, Ikkunalaji::EtsiNimiPaiva) && ikkuna->windowTitle() == otsikko) {
             nayta(ikkuna);
             return true;
         }
     }
-    avaaUusi(u"EtsiNimiPaiva"_s);
+    avaaUusi(Ikkunalaji::EtsiNimiPaiva);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/filetypes.h"
 #include "platform/window.h"
 #include "text/catalog.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/siirratapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
 
@@ -424,10 +425,7 @@ void PaivaTapahtumaCanvas::Event_Deactivate()
 
 bool PaivaTapahtumaCanvas::paivaTapahtumaIkkunaOnAuki()
 {
-    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
-    return std::any_of(ikkunat.begin(), ikkunat.end(), [](const platform::Window *ikkuna) {
-        return ikkuna->inherits(paivaTapahtumaIkkunanLuokka);
-    });
+    return !platform::Window::openWindowsOf<paivatapahtumaikkuna>().isEmpty();
 }
 
 void PaivaTapahtumaCanvas::naytaValikko(const QPoint &paikka, const QPoint &globaali)

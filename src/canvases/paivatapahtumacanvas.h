@@ -99,10 +99,6 @@ public:
     // none when the user cancels. Empty: the move dialog.
     std::function<std::optional<platform::Date>(QWidget *parent, const QStringList &kentat, bool siirto)> kysySiirto;
 
-    // The class name of the day-events window, which a click on a day without events moves when
-    // one is open.
-    static constexpr const char *paivaTapahtumaIkkunanLuokka = "paivatapahtumaikkuna";
-
 Q_SIGNALS:
     // The grid has opened (first shown).
     void Open();

@@ -10,6 +10,7 @@
 #include "store/erityispaivat.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
+#include "windows/paivatapahtumaikkuna.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -652,10 +653,7 @@ void SkaalautuvaKalenteriCanvas::Event_MouseUp(int x, int y)
 
 bool SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaOnAuki()
 {
-    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
-    return std::any_of(ikkunat.begin(), ikkunat.end(), [](const platform::Window *ikkuna) {
-        return ikkuna->inherits(paivaTapahtumaIkkunanLuokka);
-    });
+    return !platform::Window::openWindowsOf<paivatapahtumaikkuna>().isEmpty();
 }
 
 void SkaalautuvaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)

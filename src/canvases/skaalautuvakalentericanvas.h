@@ -128,9 +128,6 @@ public:
 
     // A plain click released at (x, y) in the canvas's coordinates (also outside it).
     void Event_MouseUp(int x, int y);
-    // The class name of the day-events window, which a click on a day without events moves
-    // when one is open.
-    static constexpr const char *paivaTapahtumaIkkunanLuokka = "paivatapahtumaikkuna";
     // Fills `valikko` with the context menu of the day under (x, y) and sets hakupaiva; false
     // (and an untouched menu) where the point holds no day.
     bool Event_ConstructContextualMenu(QMenu &valikko, int x, int y);

@@ -188,12 +188,6 @@ syotaUusiInfo *syotaUusiInfo::naytaJaettu(App &app)
     return editori;
 }
 
-syotaUusiInfo::Palvelut &syotaUusiInfo::palvelut()
-{
-    static Palvelut palvelut;
-    return palvelut;
-}
-
 QList<InfotekstinIsanta *> syotaUusiInfo::viikkoIkkunat()
 {
     QList<InfotekstinIsanta *> tulos;
@@ -256,7 +250,7 @@ void syotaUusiInfo::EditField1_TextChange()
 
     const QString teksti = EditField1->toPlainText();
     m_app.infoteksti(teksti);
-    const bool seuranta = palvelut().aikaseurantaTekstejaInfoKentalle && palvelut().aikaseurantaTekstejaInfoKentalle();
+    const bool seuranta = palvelut.aikaseurantaTekstejaInfoKentalle && palvelut.aikaseurantaTekstejaInfoKentalle();
     const auto ikkunat = viikkoIkkunat();
     for (InfotekstinIsanta *ikkuna : ikkunat) {
         tekstikangas *banneri = ikkuna->infotekstikentta();
@@ -427,7 +421,7 @@ void syotaUusiInfo::closed()
     if (!ikkunat.isEmpty()) {
         ikkunat.first()->TeeKalenteriIkkunastaTyopoytakuva(false);
     }
-    if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti && m_app.TyopoydanTaustaKalenteri == 2 && palvelut().tarkistaAutomaattinenTyopoytaKalenteri) {
-        palvelut().tarkistaAutomaattinenTyopoytaKalenteri(true);
+    if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti && m_app.TyopoydanTaustaKalenteri == 2 && palvelut.tarkistaAutomaattinenTyopoytaKalenteri) {
+        palvelut.tarkistaAutomaattinenTyopoytaKalenteri(true);
     }
 }

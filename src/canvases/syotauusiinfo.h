@@ -36,15 +36,15 @@ public:
     // The one shared editor, modal to the application; created when none is open.
     static syotaUusiInfo *naytaJaettu(App &app);
 
-    // What the editor needs from outside the banner's own settings, set once by the
-    // application object; unset entries answer false and do nothing.
+    // What the editor needs from outside the banner's own settings, set by whoever opens it;
+    // unset entries answer false and do nothing.
     struct Palvelut {
         // At least one time-tracking item is marked to be shown in the banner.
         std::function<bool()> aikaseurantaTekstejaInfoKentalle;
         // Remakes the automatic desktop-picture calendar (true: at once).
         std::function<void(bool)> tarkistaAutomaattinenTyopoytaKalenteri;
     };
-    [[nodiscard]] static Palvelut &palvelut();
+    Palvelut palvelut;
 
     // The colour picker, given the starting colour and the prompt; returns the starting colour
     // when the user cancels. Tests replace it.

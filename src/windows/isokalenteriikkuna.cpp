@@ -100,15 +100,9 @@ void Lippukangas::paintEvent(QPaintEvent *)
 
 // Services ---------------------------------------------------------------------------------------
 
-std::function<Qt::KeyboardModifiers()> &IsoKalenteriIkkuna::nappaimet()
-{
-    static std::function<Qt::KeyboardModifiers()> lahde;
-    return lahde;
-}
-
 viikkoikkuna::Napit IsoKalenteriIkkuna::napit() const
 {
-    const Qt::KeyboardModifiers m = nappaimet() ? nappaimet()() : QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers m = nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
     return {.vaihto = m.testFlag(Qt::ShiftModifier), .optio = m.testFlag(Qt::AltModifier)};
 }
 
@@ -470,6 +464,11 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     SmartSplitter1->handleOpen();
 
     connect(&m_app, &App::ulkoasuMuuttui, this, &IsoKalenteriIkkuna::modePaivitys);
+    // Changed colours show at once, as in the planner.
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        Aseta_varit();
+        update();
+    });
 }
 
 // Opening ----------------------------------------------------------------------------------------

@@ -69,9 +69,9 @@ public:
     explicit IsoKalenteriIkkuna(App &app, QWidget *parent = nullptr);
     ~IsoKalenteriIkkuna() override;
 
-    // The keyboard's modifiers at this moment, as the commands read them; tests set their own.
-    // Option is the Alt key here.
-    [[nodiscard]] static std::function<Qt::KeyboardModifiers()> &nappaimet();
+    // The keyboard's modifiers at this moment, as the commands read them; tests set their own,
+    // and a new window made by this one takes them over. Option is the Alt key here.
+    std::function<Qt::KeyboardModifiers()> nappaimet;
 
     // The frontmost week window shows the week of the Monday on its week page (a new window
     // when none is open), or the month on its big month page: the month calendars' title and

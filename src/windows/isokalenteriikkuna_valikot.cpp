@@ -74,6 +74,7 @@ void IsoKalenteriIkkuna::uusiIkkuna()
         return;
     }
     auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+    ikkuna->nappaimet = nappaimet;
     ikkuna->show();
     ikkuna->raise();
     ikkuna->activateWindow();

@@ -34,12 +34,15 @@ QPointer<paivatapahtumaikkuna> &jaettu()
 }
 
 // The windows while which the day's events window stays off the screen.
-constexpr std::array<QStringView, 5> estavatLuokat = {u"EtsiNimiPaiva", u"tapahtumalisays", u"vuosikale", u"merkkipaivat", u"asetukset"};
+constexpr std::array<Ikkunalaji, 4> estavatLajit = {Ikkunalaji::EtsiNimiPaiva, Ikkunalaji::vuosikale, Ikkunalaji::merkkipaivat, Ikkunalaji::asetukset};
 
 bool estava(const QWidget *ikkuna)
 {
-    return std::any_of(estavatLuokat.begin(), estavatLuokat.end(), [ikkuna](QStringView luokka) {
-        return onLuokkaa(ikkuna, luokka);
+    if (qobject_cast<const tapahtumalisays *>(ikkuna)) {
+        return true;
+    }
+    return std::any_of(estavatLajit.begin(), estavatLajit.end(), [ikkuna](Ikkunalaji laji) {
+        return onLajia(ikkuna, laji);
     });
 }
 
@@ -52,7 +55,7 @@ void tarkista(App &app, const QWidget *sulkeutuva, bool vainNakyvat)
     bool estaa = false;
     const auto ikkunat = platform::Window::openWindows();
     for (const platform::Window *ikkuna : ikkunat) {
-        if (onLuokkaa(ikkuna, u"paivatapahtumaikkuna") && (!vainNakyvat || ikkuna->isVisible())) {
+        if (qobject_cast<const paivatapahtumaikkuna *>(ikkuna) && (!vainNakyvat || ikkuna->isVisible())) {
             paivaIkkuna = true;
         }
         if (vainNakyvat && ikkuna == sulkeutuva) {

@@ -211,9 +211,9 @@ protected:
     }
 
     template<class T>
-    void rekisteroi(const QString &luokka)
+    void rekisteroi(Ikkunalaji laji)
     {
-        ohjelma->asetaIkkunatehdas(luokka, [] {
+        ohjelma->asetaIkkunatehdas(laji, [] {
             return new T;
         });
     }
@@ -396,12 +396,12 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
     EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
     EXPECT_FALSE(viikko->tv->itemAction(u"tehtavalista"_s)->isEnabled());
 
-    rekisteroi<myohemmat::ToDoWindow>(u"ToDoWindow"_s);
-    rekisteroi<myohemmat::aikalaskuriikkuna>(u"aikalaskuriikkuna"_s);
-    rekisteroi<myohemmat::muistioikkuna>(u"muistioikkuna"_s);
-    rekisteroi<myohemmat::merkkipaivat>(u"merkkipaivat"_s);
-    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(u"PaivastaPaivaanIkkuna"_s);
-    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(u"WindowRVAkalenterisivuntulostus"_s);
+    rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
+    rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
+    rekisteroi<myohemmat::muistioikkuna>(Ikkunalaji::muistioikkuna);
+    rekisteroi<myohemmat::merkkipaivat>(Ikkunalaji::merkkipaivat);
+    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(Ikkunalaji::PaivastaPaivaanIkkuna);
+    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(Ikkunalaji::WindowRVAkalenterisivuntulostus);
     ASSERT_TRUE(sovellusVastaa(u"IkkunaTehtavalista"_s));
 
     // A window opened now builds its toolbar with the new windows; the context menus follow at once.
@@ -438,9 +438,9 @@ TEST_F(Ikkunarekisteri, TheDayEntryComesBackFromTheTaskbar)
 // one (its connections ended with it).
 TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
 {
-    rekisteroi<myohemmat::ToDoWindow>(u"ToDoWindow"_s);
-    rekisteroi<myohemmat::aikalaskuriikkuna>(u"aikalaskuriikkuna"_s);
-    rekisteroi<myohemmat::muistioikkuna>(u"muistioikkuna"_s);
+    rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
+    rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
+    rekisteroi<myohemmat::muistioikkuna>(Ikkunalaji::muistioikkuna);
     const auto kahdesta = [](platform::Window *ensimmainen, const auto &kaikki) {
         EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, ensimmainen));
         const auto ikkunat = kaikki();

@@ -163,9 +163,9 @@ Ohjelma::Palvelut testipalvelut(const QString &ilmoituspalvelu = u"fi.norrvik.Or
 }
 
 template<class T>
-void tehdas(Ohjelma &ohjelma, const QString &luokka)
+void tehdas(Ohjelma &ohjelma, Ikkunalaji laji)
 {
-    ohjelma.asetaIkkunatehdas(luokka, [] {
+    ohjelma.asetaIkkunatehdas(laji, [] {
         return new T;
     });
 }
@@ -451,9 +451,9 @@ TEST(Ohjelma, StartWindowsAndThePlannerFallback)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Ohjelma ohjelma(testipalvelut());
-        tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
-        tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
-        tehdas<testi::KelloWindow>(ohjelma, u"KelloWindow"_s);
+        tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+        tehdas<testi::IsoKalenteriIkkuna>(ohjelma, Ikkunalaji::IsoKalenteriIkkuna);
+        tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
         ohjelma.app().AvaaKaynnistettaessaPaivyri = c.paivyri;
         ohjelma.app().avaaKaynnistettaessaViikkokalenteri = c.viikko;
         ohjelma.app().AvaaKaynnistettaessaKello = c.kello;
@@ -487,8 +487,8 @@ TEST(Ohjelma, ReopeningWithNoWindowOpensTheChosenCalendar)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
-    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
-    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, Ikkunalaji::IsoKalenteriIkkuna);
 
     auto *muistio = new testi::muistioikkuna;
     muistio->show();
@@ -645,7 +645,7 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     for (int i = 2; i < 4; ++i) {
         EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[i]->isEnabled());
     }
-    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
     ohjelma.tarjotin().rebuildMenu();
     QAction *paivyri = ohjelma.tarjotin().menu()->actions()[0];
     ASSERT_TRUE(paivyri->isEnabled());
@@ -825,8 +825,8 @@ TEST(Ohjelma, NewBringsBackAHiddenCalendarOrOpensOne)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
-    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
-    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, Ikkunalaji::IsoKalenteriIkkuna);
 
     ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
     EXPECT_TRUE(ohjelma.ArkistoUusi_Action());
@@ -849,8 +849,8 @@ TEST(Ohjelma, ShiftNotAltMakesThePlannerAndWeekCommandsCloseEveryWindowFirst)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
-    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, u"PaivyriKalenteriIkkuna"_s);
-    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, u"IsoKalenteriIkkuna"_s);
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, Ikkunalaji::IsoKalenteriIkkuna);
     Qt::KeyboardModifiers nappaimet = Qt::NoModifier;
     ohjelma.nappaimet = [&] {
         return nappaimet;
@@ -891,7 +891,7 @@ TEST(Ohjelma, NameDaySearchIsReusedOnlyUnderItsOwnTitle)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
-    tehdas<testi::EtsiNimiPaiva>(ohjelma, u"EtsiNimiPaiva"_s);
+    tehdas<testi::EtsiNimiPaiva>(ohjelma, Ikkunalaji::EtsiNimiPaiva);
     auto *viikonpaiva = new testi::EtsiNimiPaiva;
     viikonpaiva->setWindowTitle(u"Etsi viikonpäivä"_s);
     viikonpaiva->show();
@@ -912,9 +912,9 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     MenuBar12 &palkki = MenuBar12::shared();
     EXPECT_FALSE(palkki.applicationHandlers().handles(u"IkkunatMenuClock"_s));
 
-    tehdas<testi::KelloWindow>(ohjelma, u"KelloWindow"_s);
-    tehdas<testi::SarjaAjastinIkkuna>(ohjelma, u"SarjaAjastinIkkuna"_s);
-    tehdas<testi::PaivastaPaivaanIkkuna>(ohjelma, u"PaivastaPaivaanIkkuna"_s);
+    tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
+    tehdas<testi::SarjaAjastinIkkuna>(ohjelma, Ikkunalaji::SarjaAjastinIkkuna);
+    tehdas<testi::PaivastaPaivaanIkkuna>(ohjelma, Ikkunalaji::PaivastaPaivaanIkkuna);
     EXPECT_TRUE(palkki.dispatch(u"IkkunatMenuClock"_s, 0, nullptr));
     EXPECT_TRUE(palkki.dispatch(u"IkkunatMenuClock"_s, 0, nullptr));
     EXPECT_EQ(montako<testi::KelloWindow>(), 1);

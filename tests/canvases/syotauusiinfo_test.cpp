@@ -79,11 +79,6 @@ struct Ymparisto {
     std::unique_ptr<ViikkoIkkuna> toka = std::make_unique<ViikkoIkkuna>();
     std::unique_ptr<MuuIkkuna> muu = std::make_unique<MuuIkkuna>();
 
-    ~Ymparisto()
-    {
-        syotaUusiInfo::palvelut() = {};
-    }
-
     // An editor that does not delete itself on closing, so that a test can look at it after.
     std::unique_ptr<syotaUusiInfo> editori()
     {
@@ -224,7 +219,7 @@ TEST(SyotaUusiInfo, TypingGoesToEveryBannerAndShowsOrHidesTheStrips)
     }
 
     // A time-tracking item marked for the banner keeps the strips shown.
-    syotaUusiInfo::palvelut().aikaseurantaTekstejaInfoKentalle = [] {
+    e->palvelut.aikaseurantaTekstejaInfoKentalle = [] {
         return true;
     };
     e->EditField1->setPlainText(u"x"_s);
@@ -466,10 +461,10 @@ TEST(SyotaUusiInfo, ClosingRenewsTheDesktopPictureWhenAsked)
             ikkuna = std::make_unique<ViikkoIkkuna>();
         }
         QList<bool> tarkistukset;
-        syotaUusiInfo::palvelut().tarkistaAutomaattinenTyopoytaKalenteri = [&](bool heti) {
+        syotaUusiInfo e(app);
+        e.palvelut.tarkistaAutomaattinenTyopoytaKalenteri = [&](bool heti) {
             tarkistukset.append(heti);
         };
-        syotaUusiInfo e(app);
         e.setAttribute(Qt::WA_DeleteOnClose, false);
         e.show();
         e.close();
@@ -481,7 +476,6 @@ TEST(SyotaUusiInfo, ClosingRenewsTheDesktopPictureWhenAsked)
         if (!tarkistukset.isEmpty()) {
             EXPECT_TRUE(tarkistukset.first());
         }
-        syotaUusiInfo::palvelut() = {};
     }
 }
 

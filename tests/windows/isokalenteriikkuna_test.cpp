@@ -22,6 +22,7 @@
 #include "prefs/preferences.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
+#include "ui/taustavaricanvas.h"
 #include "windows/lipunnosto.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viikkotekstit.h"
@@ -61,9 +62,6 @@ protected:
             viestit << m.text;
             return platform::dialogs::Button::Action;
         });
-        IsoKalenteriIkkuna::nappaimet() = [this] {
-            return napit;
-        };
         Lipunnosto::nostaliput();
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
@@ -79,7 +77,6 @@ protected:
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        IsoKalenteriIkkuna::nappaimet() = {};
         platform::printing::setHandler({});
         platform::dialogs::setHandler({});
         platform::clock::setNow({});
@@ -88,6 +85,9 @@ protected:
     IsoKalenteriIkkuna *avaa()
     {
         auto *w = new IsoKalenteriIkkuna(app);
+        w->nappaimet = [this] {
+            return napit;
+        };
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
@@ -1041,4 +1041,19 @@ TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
     komento(w, u"ArkistoUusi"_s);
     komento(w, u"ArkistoUusi"_s);
     EXPECT_EQ(platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size(), 3);
+}
+
+TEST_F(IsoKalenteri, ChangedSettingsColourTheOpenWindow)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    const QColor tausta(0x12, 0x34, 0x56);
+    const QColor kuukausi(0x65, 0x43, 0x21);
+    app.viikkokalenteri.gvari_selain_pohja = tausta;
+    app.viikkokalenteri.gvari_lista_pohjaV = kuukausi;
+    Q_EMIT app.settingsChanged();
+    ASSERT_NE(w->findChild<TaustaVariCanvas *>(), nullptr);
+    EXPECT_EQ(w->findChild<TaustaVariCanvas *>()->backgroundvari, tausta);
+    auto *pieni = w->findChild<SkaalautuvaKalenteriCanvas *>(u"pieniKuukausiKalenteri0"_s);
+    ASSERT_NE(pieni, nullptr);
+    EXPECT_EQ(pieni->taulukonPohjaVari, kuukausi);
 }
