@@ -14,17 +14,8 @@ using namespace Qt::StringLiterals;
 
 void Ohjelma::rekisteroiIkkunat()
 {
-    // The day-entry window opens on the calendars' requests through the daily event store.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, this, [this](const QString &paiva, int sivu) {
-        paivanMerkinnat();
-        tapahtumalisays::lisaaPaivaTapahtuma(m_app, paiva, sivu);
-    });
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, this, [this](const QString &paiva) {
-        paivanMerkinnat();
-        tapahtumalisays::korjaaPaivaTapahtuma(m_app, paiva);
-    });
-    // The day's events window fills on a click on a day and refills after every change; it steps
-    // off the screen while a day-entry window is open.
+    // The day's events window refills after every change; it steps off the screen while a
+    // day-entry window is open.
     paivatapahtumaikkuna::yhdista(m_app);
 
     // The planner: the start window when no other is chosen. It opens other windows, imports
@@ -74,6 +65,37 @@ tapahtumalisays *Ohjelma::paivanMerkinnat()
     return ikkuna;
 }
 
+void Ohjelma::lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu)
+{
+    paivanMerkinnat();
+    tapahtumalisays::lisaaPaivaTapahtuma(m_app, paivaTeksti, sivu);
+}
+
+void Ohjelma::korjaaPaivaTapahtuma(const QString &paivaTeksti)
+{
+    paivanMerkinnat();
+    tapahtumalisays::korjaaPaivaTapahtuma(m_app, paivaTeksti);
+}
+
+// The day's events window is made by its filler; it is connected once, after the fill made it.
+void Ohjelma::naytaPaivaTapahtumat(const QString &paivaTeksti)
+{
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(m_app, paivaTeksti);
+    if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
+        yhdista(ikkuna);
+    }
+}
+
+void Ohjelma::paivitaKalenteriIkkunat()
+{
+    m_app.tapahtumavarasto.paivitaKalenteriIkkunat();
+}
+
+void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
+{
+    connect(ikkuna, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, this, &Ohjelma::korjaaPaivaTapahtuma, Qt::UniqueConnection);
+}
+
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)
 {
     connect(ikkuna, &tapahtumalisays::avautui, this, [this] {
@@ -111,6 +133,9 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
     });
+    connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
+    connect(ikkuna, &IsoKalenteriIkkuna::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
 }
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
@@ -130,4 +155,6 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
             avaaUusi(u"ToDoWindow"_s);
         }
     });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
 }

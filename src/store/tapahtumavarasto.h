@@ -46,8 +46,8 @@ struct PaivanLahteet {
 // place and is written back byte for byte until it is changed. Any other line with such bytes is
 // set aside.
 //
-// The window hooks (naytaPaivaTapahtumaIkkunassa and the like) only emit signals; the windows
-// connect to them.
+// The refresh requests (paivitaKalenteriIkkunat, paivitaKuukausikalenterit) only emit signals;
+// the windows connect to them.
 class Tapahtumavarasto : public QObject
 {
     Q_OBJECT
@@ -112,9 +112,6 @@ public:
 
     // Requests to the windows, by the names the calendars call them with.
     void paivitaKalenteriIkkunat();
-    void naytaPaivaTapahtumaIkkunassa(const QString &paivaTeksti);
-    void lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu);
-    void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void paivitaKuukausikalenterit();
 
 Q_SIGNALS:
@@ -126,11 +123,6 @@ Q_SIGNALS:
     void kalenteriIkkunatPaivitettava();
     // The month calendars re-mark the special days and due dates and repaint.
     void kuukausikalenteritPaivitettava();
-    // Fill the day-events window for a D.M.YYYY date (creating it as its fill says).
-    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
-    // Open the day-entry window on a date; page 1 turns it to the timed events.
-    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
-    void paivaTapahtumanKorjausPyydetty(const QString &paivaTeksti);
 
 private:
     struct Rivi {

@@ -216,6 +216,11 @@ Q_SIGNALS:
     void tyopoytakuvaPyydetty(bool heti);
     // The window opened: the program's desktop-picture timer takes its mode, once per run.
     void tyopoytakuvaAjastinAsetettava();
+    // The window's calendars ask for the day-entry window on a day (D.M.YYYY) at a page, for the
+    // day-events window showing a day, and for every calendar window to re-read the store.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    void kalenteritPaivitettava();
 
 public:
     // Properties.

@@ -145,9 +145,6 @@ void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString 
 
 void paivatapahtumaikkuna::yhdista(App &app)
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty, &app, [&app](const QString &paiva) {
-        naytaPaivaTapahtumaIkkunassa(app, paiva);
-    });
     QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &app, [&app] {
         if (paivatapahtumaikkuna *ikkuna = avoin(); ikkuna && !ikkuna->kysyttyPaiva.isEmpty()) {
             naytaPaivaTapahtumaIkkunassa(app, ikkuna->kysyttyPaiva);
@@ -415,7 +412,7 @@ void paivatapahtumaikkuna::muokkaa(const QString &valinta, int sivu)
     if (valinta != text::t(u"globaalitTermit.Muokkaa_paivittaistapaht")) {
         return;
     }
-    m_app.tapahtumavarasto.korjaaPaivaTapahtuma(kysyttyPaiva);
+    Q_EMIT paivaTapahtumanKorjausPyydetty(kysyttyPaiva);
     if (tapahtumalisays *lisays = tapahtumalisays::avoin()) {
         lisays->PagePanel1->setCurrentIndex(sivu);
     }

@@ -40,8 +40,8 @@ public:
     // laid out for what the day holds, titled with the date. A text that is no date changes
     // nothing; an empty store with nothing for the day only retitles and collapses an open window.
     static void naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti);
-    // Answers the store's requests for as long as the App lives: a calendar's click on a day fills
-    // the window, and every refresh of the calendars refills an open window for its date.
+    // Every refresh of the calendars refills an open window for its date, for as long as the App
+    // lives.
     static void yhdista(App &app);
 
     // The date text the window was last filled for; empty before the first fill.
@@ -73,6 +73,10 @@ public:
     // description (7).
     static constexpr int solu6 = Qt::UserRole;
     static constexpr int solu7 = Qt::UserRole + 1;
+
+Q_SIGNALS:
+    // The day-entry window on the shown day (D.M.YYYY), to correct its entries.
+    void paivaTapahtumanKorjausPyydetty(const QString &paivaTeksti);
 
 protected:
     void opened() override;

@@ -186,6 +186,7 @@ void PaivyriKalenteriIkkuna::rakennaKankaat()
 
     Paivittaistapahtumat = new PaivaKalenteriCanvas(m_app, content());
     place(Paivittaistapahtumat, QRect(36, 196, 258, 178), Anchors(Anchor::Left) | Anchor::Right);
+    connect(Paivittaistapahtumat, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
 
     LiputusTimeri = new QTimer(this);
     LiputusTimeri->setInterval(120);
@@ -276,6 +277,8 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
     place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
 
     auto *lippu = new Lippu(Kuukausikalenteri);
     lippu->setAttribute(Qt::WA_TransparentForMouseEvents);

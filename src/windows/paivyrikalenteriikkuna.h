@@ -184,6 +184,10 @@ Q_SIGNALS:
     void viikkokalenteriPyydetty();
     // The task lists: every open one comes forward; a new one opens when none is open.
     void tehtavalistaPyydetty();
+    // The window's calendars ask for the day-entry window on a day (D.M.YYYY) at a page, and for
+    // the day-events window showing a day.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
 
 protected:
     void opened() override;

@@ -43,13 +43,10 @@ class seinakalenteriIkkuna : public platform::Window
 namespace
 {
 
-// The store's requests to open the day-entry window answered as the program's registry answers them.
-void avaajat(App &app)
+// The window's request to correct its day answered as the program answers it.
+void avaajat(App &app, paivatapahtumaikkuna &w)
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
-        tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+    QObject::connect(&w, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
         tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
     });
 }
@@ -242,10 +239,10 @@ TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
 TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
 {
     tayta();
-    avaajat(app);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
+    avaajat(app, *w);
 
     w->ListBox1_ContextualMenuAction(u"jotain muuta"_s);
     EXPECT_FALSE(tapahtumalisays::avoin());
@@ -262,7 +259,7 @@ TEST_F(PaivaTapahtumaIkkuna, AStoreRefreshRefillsTheWindowForItsDay)
 {
     tayta();
     paivatapahtumaikkuna::yhdista(app);
-    app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(u"6.3.2025"_s);
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->ListBox1->topLevelItemCount(), 1);
