@@ -14,10 +14,6 @@ using namespace Qt::StringLiterals;
 
 void Ohjelma::rekisteroiIkkunat()
 {
-    // The day's events window refills after every change; it steps off the screen while a
-    // day-entry window is open.
-    paivatapahtumaikkuna::yhdista(m_app);
-
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
     asetaIkkunatehdas(u"PaivyriKalenteriIkkuna"_s, [this] {
@@ -86,9 +82,22 @@ void Ohjelma::naytaPaivaTapahtumat(const QString &paivaTeksti)
     }
 }
 
+// Every open planner, week and day's events window re-reads the store and repaints; the desktop
+// picture follows when it is set to.
 void Ohjelma::paivitaKalenteriIkkunat()
 {
-    m_app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    for (IsoKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<IsoKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    for (PaivyriKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
+        ikkuna->paivita();
+    }
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
 }
 
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
@@ -104,6 +113,7 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
     connect(ikkuna, &tapahtumalisays::sulkeutui, this, [this, ikkuna] {
         tarkistaIkkunaTilanne(m_app, ikkuna);
     });
+    connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
 }
 
 // The week calendar's requests. The window is the sender, so that its connections end with it.

@@ -22,8 +22,8 @@ class QMenu;
 // The model (date, day matrix, mark tables, passes) is SkaalautuvaKalenteriMalli. The host sets
 // the date, fonts and switches, calls LaskePaivaMatriisi and update() (or paivita()). Switches
 // and colours are plain members; changing one repaints nothing by itself. The hosts also decide
-// which data changes refresh their canvases, connecting for instance the store's
-// kalenteriIkkunatPaivitettava and kuukausikalenteritPaivitettava to paivita().
+// which data changes refresh their canvases, connecting for instance the store's muuttui and
+// App::erityisPaivatMuuttuivat to paivita().
 //
 // The canvas opens on its first show: it sets the defaults of its appearance and switches
 // (replacing what a host set before), then emits Open(). A host sets its own flags from there on.

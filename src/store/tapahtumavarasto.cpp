@@ -415,16 +415,6 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
     return true;
 }
 
-void Tapahtumavarasto::paivitaKalenteriIkkunat()
-{
-    Q_EMIT kalenteriIkkunatPaivitettava();
-}
-
-void Tapahtumavarasto::paivitaKuukausikalenterit()
-{
-    Q_EMIT kuukausikalenteritPaivitettava();
-}
-
 } // namespace store
 
 #include "moc_tapahtumavarasto.cpp"

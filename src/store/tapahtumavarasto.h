@@ -46,8 +46,6 @@ struct PaivanLahteet {
 // place and is written back byte for byte until it is changed. Any other line with such bytes is
 // set aside.
 //
-// The refresh requests (paivitaKalenteriIkkunat, paivitaKuukausikalenterit) only emit signals;
-// the windows connect to them.
 class Tapahtumavarasto : public QObject
 {
     Q_OBJECT
@@ -110,19 +108,11 @@ public:
     // What the display texts take from other parts of the program.
     PaivanLahteet lahteet;
 
-    // Requests to the windows, by the names the calendars call them with.
-    void paivitaKalenteriIkkunat();
-    void paivitaKuukausikalenterit();
-
 Q_SIGNALS:
     // The store changed (after its file was written or failed to be).
     void muuttui();
     // The store file could not be written; the change is kept in memory only.
     void tallennusEpaonnistui(const QString &polku);
-    // Every open planner, week and day-events window re-reads the store and repaints.
-    void kalenteriIkkunatPaivitettava();
-    // The month calendars re-mark the special days and due dates and repaint.
-    void kuukausikalenteritPaivitettava();
 
 private:
     struct Rivi {

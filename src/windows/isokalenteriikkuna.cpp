@@ -227,20 +227,23 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     yhdistaKalenterit();
 
     // Changes of the stored events reach the open calendars.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
-        for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-            ruudukko->paivita();
-        }
-        for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
-            Nimipaivatiedot[i]->Merkitse_kaikki();
-            Nimipaivatiedot[i]->update();
-        }
-        for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-            kalenteri->paivita();
-        }
-        IsoKuukausiKangas->paivita();
-        TimerSaadaNimipaivakentanKorkeus->start();
-    });
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &IsoKalenteriIkkuna::paivitaKalenterit);
+}
+
+void IsoKalenteriIkkuna::paivitaKalenterit()
+{
+    for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
+        ruudukko->paivita();
+    }
+    for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
+        Nimipaivatiedot[i]->Merkitse_kaikki();
+        Nimipaivatiedot[i]->update();
+    }
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->paivita();
+    }
+    IsoKuukausiKangas->paivita();
+    TimerSaadaNimipaivakentanKorkeus->start();
 }
 
 // The black background, the notes field below the small calendars and those calendars.

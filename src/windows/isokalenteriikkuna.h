@@ -78,6 +78,8 @@ public:
     // week-number clicks, from any window.
     void naytaViikkoEtuikkunassa(const platform::Date &maanantai);
     static void naytaKuukausiEtuikkunassa(int vuosi, int kuukausi);
+    // The window's calendars re-read the store and repaint.
+    void paivitaKalenterit();
 
     // Layout and fonts.
     void MuunnaKokoa();

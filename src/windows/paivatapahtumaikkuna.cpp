@@ -143,13 +143,11 @@ void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString 
     ikkuna->kysyttyPaiva = sisalto->kysyttyPaiva;
 }
 
-void paivatapahtumaikkuna::yhdista(App &app)
+void paivatapahtumaikkuna::paivita()
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &app, [&app] {
-        if (paivatapahtumaikkuna *ikkuna = avoin(); ikkuna && !ikkuna->kysyttyPaiva.isEmpty()) {
-            naytaPaivaTapahtumaIkkunassa(app, ikkuna->kysyttyPaiva);
-        }
-    });
+    if (!kysyttyPaiva.isEmpty()) {
+        naytaPaivaTapahtumaIkkunassa(m_app, kysyttyPaiva);
+    }
 }
 
 // Building --------------------------------------------------------------------------------------
@@ -157,6 +155,7 @@ void paivatapahtumaikkuna::yhdista(App &app)
 paivatapahtumaikkuna::paivatapahtumaikkuna(App &app)
     : m_app(app)
 {
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &paivatapahtumaikkuna::paivita);
     setWindowTitle(text::t(u"globaalitTermit.Paivan_tapahtumat"));
     // Close and minimise buttons, no zoom.
     setWindowFlags(

@@ -159,8 +159,8 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     rekisteroiValikot();
 
     // After a change of the stores the calendars re-read what they show.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
+    connect(&m_app, &App::erityisPaivatMuuttuivat, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
     connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
     connect(&m_app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
 }

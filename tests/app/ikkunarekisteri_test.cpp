@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
@@ -570,6 +571,27 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     lisays(lohko, 0);
     Q_EMIT kuukausi->paivaTapahtumaIkkunaPyydetty(u"24.12.2026"_s);
     EXPECT_EQ(tapahtumat->kysyttyPaiva, u"24.12.2026"_s);
+
+    // A refresh asked for by the hour grid or by the day-entry window reaches the open calendars:
+    // the day's events window re-reads a change that it did not hear of.
+    const auto paivitys = [this, tapahtumat](const QString &viesti, const auto &pyyda) {
+        {
+            const QSignalBlocker hiljaa(&app().tapahtumavarasto);
+            ASSERT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261224¶"_s + viesti + u'¶'));
+        }
+        EXPECT_FALSE(tapahtumat->EditField1->toPlainText().contains(viesti));
+        pyyda();
+        EXPECT_TRUE(tapahtumat->EditField1->toPlainText().contains(viesti));
+    };
+    paivitys(u"Jouluaatto"_s, [ruudukko] {
+        Q_EMIT ruudukko->kalenteritPaivitettava();
+    });
+    Q_EMIT lohko->paivaTapahtumanLisaysPyydetty(u"24.12.2026"_s, 0);
+    tapahtumalisays *merkinnat = tapahtumalisays::avoin();
+    ASSERT_NE(merkinnat, nullptr);
+    paivitys(u"Kinkku"_s, [merkinnat] {
+        Q_EMIT merkinnat->kalenteritPaivitettava();
+    });
 }
 
 // Qt's own dialogs and buttons speak Finnish.

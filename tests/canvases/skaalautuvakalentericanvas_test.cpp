@@ -713,7 +713,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, SpecialDayItemFollowsTheCanvasMark)
     app.erityisPaivat = u"16.12.2026\n20.12.2026"_s;
     auto k = kangas(QSize(800, 400), 2026, 12);
     k->LaskePaivaMatriisi();
-    QSignalSpy paivitettava(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava);
+    QSignalSpy paivitettava(&app, &App::erityisPaivatMuuttuivat);
     const QString tiedosto = platform::folders::preferencesFile(store::erityisPaivienTiedosto());
 
     // A marked day is taken off the list, which is saved.

@@ -412,21 +412,6 @@ TEST(Tapahtumavarasto, EveryChangeIsAnnounced)
     EXPECT_EQ(changed, 3);
 }
 
-TEST(Tapahtumavarasto, WindowRequestsAreSignalled)
-{
-    Tapahtumavarasto s;
-    QStringList heard;
-    QObject::connect(&s, &Tapahtumavarasto::kalenteriIkkunatPaivitettava, &s, [&] {
-        heard.append(u"refresh"_s);
-    });
-    QObject::connect(&s, &Tapahtumavarasto::kuukausikalenteritPaivitettava, &s, [&] {
-        heard.append(u"months"_s);
-    });
-    s.paivitaKalenteriIkkunat();
-    s.paivitaKuukausikalenterit();
-    EXPECT_EQ(heard, (QStringList {u"refresh"_s, u"months"_s}));
-}
-
 // After any sequence of changes every record is found by its date and the text is in normal form.
 TEST(Tapahtumavarasto, IndexFollowsEveryChange)
 {

@@ -255,16 +255,14 @@ TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
     EXPECT_EQ(tapahtumalisays::avoin()->PagePanel1->currentIndex(), 0);
 }
 
-TEST_F(PaivaTapahtumaIkkuna, AStoreRefreshRefillsTheWindowForItsDay)
+TEST_F(PaivaTapahtumaIkkuna, AStoreChangeRefillsTheWindowForItsDay)
 {
     tayta();
-    paivatapahtumaikkuna::yhdista(app);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->ListBox1->topLevelItemCount(), 1);
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinta(u"18:00"_s, u"Teatteri"_s, u"PT3H"_s, QString())));
-    app.tapahtumavarasto.paivitaKalenteriIkkunat();
     EXPECT_EQ(w->ListBox1->topLevelItemCount(), 2);
     EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
 }

@@ -181,13 +181,13 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     dayBlock.Aseta_kalenteriPaivays(16, 12, 2026);
     int refreshes = 0;
     QObject connection;
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &connection, [&] {
-        ++refreshes;
-        dayBlock.MerkitsePaivittaistapahtumat();
-    });
 
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
+    QObject::connect(w, &tapahtumalisays::kalenteritPaivitettava, &connection, [&] {
+        ++refreshes;
+        dayBlock.MerkitsePaivittaistapahtumat();
+    });
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
 
     typeInto(w->klotunnitkentta[0], u"14"_s);
