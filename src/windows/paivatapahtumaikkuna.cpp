@@ -106,7 +106,7 @@ paivatapahtumaikkuna *paivatapahtumaikkuna::avoin()
 
 void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti)
 {
-    const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::naytaPaivaTapahtumaIkkunassa(app, paivaTeksti);
+    const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::paivaTapahtumaIkkunanTaytto(app, paivaTeksti);
     if (!sisalto) {
         return;
     }
