@@ -32,9 +32,9 @@ class QMenu;
 // (column 0), piirraOikeaReuna (the last column) and naytaTapahtumienPohjaVari; set the day
 // (kalenterinPaivays), the hour range (Aseta_alkuJaLoppuaika, the same on all columns), colours
 // and fonts by the setters; then paivita() (MerkitseKaikki and a repaint) after every change of
-// day, range or stored data, for instance on the store's muuttui. Answer
-// SiirraYlos and SiirraAlas by moving the shown hours of all columns. The setters only store
-// their value; the defaults are in place from construction, so whatever the host sets wins.
+// day, range or stored data, for instance on the store's muuttui. Answer SiirraYlos and
+// SiirraAlas by moving the shown hours of all columns. The setters only store their value; the
+// defaults are in place from construction, so whatever the host sets wins.
 class PaivaTapahtumaCanvas
     : public QWidget
     , public PaivaTapahtumaMalli

@@ -29,7 +29,8 @@ class QMenu;
 // (replacing what a host set before), then emits Open(). A host sets its own flags from there on.
 //
 // A click and the context menu act on other windows only: the special-day item changes the list
-// through the store; the windows are asked for through the signals below, which the host windows and the application connect.
+// through the store; the windows are asked for through the signals below, which the host windows
+// and the application connect.
 class SkaalautuvaKalenteriCanvas
     : public QWidget
     , public SkaalautuvaKalenteriMalli

@@ -45,7 +45,6 @@ struct PaivanLahteet {
 // record that stands alone for its date and needs no merging; it reads with U+FFFD in their
 // place and is written back byte for byte until it is changed. Any other line with such bytes is
 // set aside.
-//
 class Tapahtumavarasto : public QObject
 {
     Q_OBJECT
