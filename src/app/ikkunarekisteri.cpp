@@ -2,6 +2,7 @@
 // commands, the start windows, the tray menu and the reopening of a window.
 
 #include "app/ohjelma.h"
+#include "canvases/ikkunakomennot.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -100,6 +101,14 @@ void Ohjelma::paivitaKalenteriIkkunat()
     }
 }
 
+// The calendars' context-menu windows open as their application menu commands open them (the
+// day is not passed on yet).
+void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
+{
+    Q_UNUSED(paivaTeksti);
+    ikkunakomennot::avaa(ikkuna);
+}
+
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
 {
     connect(ikkuna, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, this, &Ohjelma::korjaaPaivaTapahtuma, Qt::UniqueConnection);
@@ -146,6 +155,7 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &IsoKalenteriIkkuna::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &IsoKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
 }
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
@@ -167,4 +177,5 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     });
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
 }

@@ -21,6 +21,11 @@ class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
 
+namespace ikkunakomennot
+{
+enum class Ikkuna;
+}
+
 namespace platform
 {
 class FileWatch;
@@ -220,6 +225,7 @@ private:
     void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
+    void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(const QString &luokka) const;
     platform::Window *uusiIkkuna(const QString &luokka);

@@ -455,17 +455,20 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     for (PaivaKalenteriCanvas *otsake : Nimipaivatiedot) {
         otsake->isantaIkkuna = this;
         connect(otsake, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+        ikkunakomennot::valitaPyynnot(otsake, this);
     }
     // The calendars' requests for other windows are the window's own.
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         connect(ruudukko, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
         connect(ruudukko, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
         connect(ruudukko, &PaivaTapahtumaCanvas::kalenteritPaivitettava, this, &IsoKalenteriIkkuna::kalenteritPaivitettava);
+        ikkunakomennot::valitaPyynnot(ruudukko, this);
     }
     // The month calendars' clicks that show a week or a month.
     const auto kuuntele = [this](SkaalautuvaKalenteriCanvas *kalenteri) {
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+        ikkunakomennot::valitaPyynnot(kalenteri, this);
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
             naytaViikkoEtuikkunassa(maanantai);
         });

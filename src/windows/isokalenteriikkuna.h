@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/ikkunakomennot.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "platform/date.h"
@@ -223,6 +224,8 @@ Q_SIGNALS:
     void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
     void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
     void kalenteritPaivitettava();
+    // The calendars' context-menu windows for a day (D.M.YYYY; empty for the to-do list).
+    void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
 
 public:
     // Properties.

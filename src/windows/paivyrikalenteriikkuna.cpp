@@ -187,6 +187,7 @@ void PaivyriKalenteriIkkuna::rakennaKankaat()
     Paivittaistapahtumat = new PaivaKalenteriCanvas(m_app, content());
     place(Paivittaistapahtumat, QRect(36, 196, 258, 178), Anchors(Anchor::Left) | Anchor::Right);
     connect(Paivittaistapahtumat, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+    ikkunakomennot::valitaPyynnot(Paivittaistapahtumat, this);
 
     LiputusTimeri = new QTimer(this);
     LiputusTimeri->setInterval(120);
@@ -279,6 +280,7 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+    ikkunakomennot::valitaPyynnot(Kuukausikalenteri, this);
 
     auto *lippu = new Lippu(Kuukausikalenteri);
     lippu->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/ikkunakomennot.h"
 #include "platform/window.h"
 
 #include <QElapsedTimer>
@@ -188,6 +189,8 @@ Q_SIGNALS:
     // the day-events window showing a day.
     void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
     void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    // The calendars' context-menu windows for a day (D.M.YYYY; empty for the to-do list).
+    void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
 
 protected:
     void opened() override;

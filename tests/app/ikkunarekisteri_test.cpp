@@ -592,6 +592,19 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     paivitys(u"Kinkku"_s, [merkinnat] {
         Q_EMIT merkinnat->kalenteritPaivitettava();
     });
+
+    // The calendars' other context-menu windows open through the program's menu commands.
+    rekisteroi<myohemmat::merkkipaivat>(u"merkkipaivat"_s);
+    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(u"PaivastaPaivaanIkkuna"_s);
+    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(u"WindowRVAkalenterisivuntulostus"_s);
+    Q_EMIT ruudukko->merkkipaivatPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::merkkipaivat>().size(), 1);
+    Q_EMIT kuukausi->paivastaPaivaanPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::PaivastaPaivaanIkkuna>().size(), 1);
+    Q_EMIT pieni->kalenterisivujenTulostusPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::WindowRVAkalenterisivuntulostus>().size(), 1);
+    Q_EMIT lohko->tehtavaListaPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
 }
 
 // Qt's own dialogs and buttons speak Finnish.
