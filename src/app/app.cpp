@@ -9,12 +9,6 @@ App::App(QObject *parent)
     connect(&tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, [this] {
         HalytysTapahtumat.TeeHalytysTapahtumat(tapahtumavarasto);
     });
-    // After the calendar windows have re-read the store, the desktop picture follows when asked to.
-    connect(&tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
-        if (TeeAutomaattisestiTyopopytakuvaViikkokalenterista && TeeTyopoydanTaustakuvaAutomaattisesti) {
-            PaivitaTyopoydanTaustakalenteriHeti = true;
-        }
-    });
 }
 
 App::~App() = default;

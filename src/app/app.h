@@ -336,4 +336,6 @@ Q_SIGNALS:
     // The appearance turned dark or light; windows that draw their toolbars or colours from it
     // rebuild them.
     void ulkoasuMuuttui();
+    // The special days or due dates changed; the month calendars re-mark them.
+    void erityisPaivatMuuttuivat();
 };

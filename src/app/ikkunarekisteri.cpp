@@ -3,6 +3,7 @@
 // window classes are named.
 
 #include "app/ohjelma.h"
+#include "canvases/ikkunakomennot.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -99,19 +100,6 @@ bool onLajia(const QObject *olio, Ikkunalaji laji)
 
 void Ohjelma::rekisteroiIkkunat()
 {
-    // The day-entry window opens on the calendars' requests through the daily event store.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, this, [this](const QString &paiva, int sivu) {
-        paivanMerkinnat();
-        tapahtumalisays::lisaaPaivaTapahtuma(m_app, paiva, sivu);
-    });
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, this, [this](const QString &paiva) {
-        paivanMerkinnat();
-        tapahtumalisays::korjaaPaivaTapahtuma(m_app, paiva);
-    });
-    // The day's events window fills on a click on a day and refills after every change; it steps
-    // off the screen while a day-entry window is open.
-    paivatapahtumaikkuna::yhdista(m_app);
-
     // The planner: the start window when no other is chosen. It opens other windows, imports
     // dropped calendar files and sets the desktop-picture timer's mode through the program.
     asetaIkkunatehdas(Ikkunalaji::PaivyriKalenteriIkkuna, [this] {
@@ -152,6 +140,58 @@ tapahtumalisays *Ohjelma::paivanMerkinnat()
     return ikkuna;
 }
 
+void Ohjelma::lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu)
+{
+    paivanMerkinnat();
+    tapahtumalisays::lisaaPaivaTapahtuma(m_app, paivaTeksti, sivu);
+}
+
+void Ohjelma::korjaaPaivaTapahtuma(const QString &paivaTeksti)
+{
+    paivanMerkinnat();
+    tapahtumalisays::korjaaPaivaTapahtuma(m_app, paivaTeksti);
+}
+
+// The day's events window is made by its filler; it is connected once, after the fill made it.
+void Ohjelma::naytaPaivaTapahtumat(const QString &paivaTeksti)
+{
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(m_app, paivaTeksti);
+    if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
+        yhdista(ikkuna);
+    }
+}
+
+// Every open planner, week and day's events window re-reads the store and repaints; the desktop
+// picture follows when it is set to.
+void Ohjelma::paivitaKalenteriIkkunat()
+{
+    for (IsoKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<IsoKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    for (PaivyriKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
+        ikkuna->paivita();
+    }
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
+}
+
+// The calendars' context-menu windows open as their application menu commands open them (the
+// day is not passed on yet).
+void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
+{
+    Q_UNUSED(paivaTeksti);
+    ikkunakomennot::avaa(ikkuna);
+}
+
+void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
+{
+    connect(ikkuna, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, this, &Ohjelma::korjaaPaivaTapahtuma, Qt::UniqueConnection);
+}
+
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)
 {
     connect(ikkuna, &tapahtumalisays::avautui, this, [this] {
@@ -160,6 +200,7 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
     connect(ikkuna, &tapahtumalisays::sulkeutui, this, [this, ikkuna] {
         tarkistaIkkunaTilanne(m_app, ikkuna);
     });
+    connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
 }
 
 // The week calendar's requests. The window is the sender, so that its connections end with it.
@@ -189,6 +230,10 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
     });
+    connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
+    connect(ikkuna, &IsoKalenteriIkkuna::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &IsoKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
 }
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
@@ -208,4 +253,7 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
             avaaUusi(Ikkunalaji::ToDoWindow);
         }
     });
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
 }

@@ -15,10 +15,16 @@
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
+class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
+
+namespace ikkunakomennot
+{
+enum class Ikkuna;
+}
 
 namespace platform
 {
@@ -245,7 +251,15 @@ private:
     QString vaiheOhjelmaajastin();
     QString vaiheAloitusikkunat();
     void yhdista(tapahtumalisays *ikkuna);
+    void yhdista(paivatapahtumaikkuna *ikkuna);
     tapahtumalisays *paivanMerkinnat();
+    // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
+    // the day, the day-events window showing a day, and every calendar window re-reading the store.
+    void lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu);
+    void korjaaPaivaTapahtuma(const QString &paivaTeksti);
+    void naytaPaivaTapahtumat(const QString &paivaTeksti);
+    void paivitaKalenteriIkkunat();
+    void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(Ikkunalaji laji) const;
     platform::Window *uusiIkkuna(Ikkunalaji laji);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <initializer_list>
@@ -30,5 +31,24 @@ bool avaa(Ikkuna ikkuna);
 void himmenna(QMenu &valikko, const QString &kohta);
 // Dims the menu's entries, found by their texts, whose windows the program does not have.
 void himmennaPuuttuvat(QMenu &valikko, std::initializer_list<std::pair<QString, Ikkuna>> kohdat);
+
+// Passes a calendar's requests for these windows (merkkipaivatPyydetty and its siblings) on as
+// its host window's one request, paivanIkkunaPyydetty(Ikkuna, D.M.YYYY date text).
+template<class Kangas, class Isanta>
+void valitaPyynnot(Kangas *kangas, Isanta *isanta)
+{
+    QObject::connect(kangas, &Kangas::merkkipaivatPyydetty, isanta, [isanta](const QString &paiva) {
+        Q_EMIT isanta->paivanIkkunaPyydetty(Ikkuna::Merkkipaivat, paiva);
+    });
+    QObject::connect(kangas, &Kangas::paivastaPaivaanPyydetty, isanta, [isanta](const QString &paiva) {
+        Q_EMIT isanta->paivanIkkunaPyydetty(Ikkuna::PaivastaPaivaan, paiva);
+    });
+    QObject::connect(kangas, &Kangas::tehtavaListaPyydetty, isanta, [isanta] {
+        Q_EMIT isanta->paivanIkkunaPyydetty(Ikkuna::Tehtavalista, QString());
+    });
+    QObject::connect(kangas, &Kangas::kalenterisivujenTulostusPyydetty, isanta, [isanta](const QString &paiva) {
+        Q_EMIT isanta->paivanIkkunaPyydetty(Ikkuna::Kalenterisivut, paiva);
+    });
+}
 
 } // namespace ikkunakomennot

@@ -125,10 +125,10 @@ bool PaivaKalenteriCanvas::ContextualMenuAction(const QString &teksti, Qt::Keybo
     case Valikkotoiminto::Ei:
         break;
     case Valikkotoiminto::PaivittaisViestit:
-        m_sovellus.tapahtumavarasto.lisaaPaivaTapahtuma(lyhyt, 0);
+        Q_EMIT paivaTapahtumanLisaysPyydetty(lyhyt, 0);
         break;
     case Valikkotoiminto::PaivittaisAikataulu:
-        m_sovellus.tapahtumavarasto.lisaaPaivaTapahtuma(lyhyt, 1);
+        Q_EMIT paivaTapahtumanLisaysPyydetty(lyhyt, 1);
         break;
     case Valikkotoiminto::Merkkipaivat:
         if (isSignalConnected(QMetaMethod::fromSignal(&PaivaKalenteriCanvas::merkkipaivatPyydetty))) {

@@ -52,6 +52,8 @@ Q_SIGNALS:
     void paivastaPaivaanPyydetty(const QString &paivaTeksti);
     void tehtavaListaPyydetty();
     void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
+    // The day-entry window on the day, at the day's message (page 0) or the timed events (page 1).
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

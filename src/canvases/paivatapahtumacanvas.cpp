@@ -176,6 +176,8 @@ PaivaTapahtumaCanvas::PaivaTapahtumaCanvas(App &app, QWidget *parent)
 {
     // The event-field colour and the short hour labels are read on every paint.
     connect(&m_app, &App::settingsChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_komentojenPyynnot, &tuntiruudukonKomennot::Pyynnot::paivaTapahtumanLisaysPyydetty, this, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty);
+    connect(&m_komentojenPyynnot, &tuntiruudukonKomennot::Pyynnot::kalenteritPaivitettava, this, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
 }
 
 PaivaTapahtumaCanvas::~PaivaTapahtumaCanvas() = default;
@@ -390,7 +392,7 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
     if (paivittaistapahtumat.isEmpty()) {
         // On a day without events a click only moves a day-events window that is open.
         if (paivaTapahtumaIkkunaOnAuki()) {
-            m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(paivaTeksti);
+            Q_EMIT paivaTapahtumaIkkunaPyydetty(paivaTeksti);
         }
         return;
     }
@@ -400,7 +402,7 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
     }
     const QString teksti = PalautaTapahtumaKysytyltaHetkelta(mikaTunti(x, y));
     if (teksti.isEmpty()) {
-        m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(paivaTeksti);
+        Q_EMIT paivaTapahtumaIkkunaPyydetty(paivaTeksti);
         return;
     }
     auto nuoli = std::make_unique<NuoliIkkunaLuokka>();
@@ -500,7 +502,7 @@ bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bo
     QClipboard *leikepoyta = QGuiApplication::clipboard();
     // The first item whose text matches decides, in this order.
     if (valinta == t.viestit) {
-        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 0);
+        Q_EMIT paivaTapahtumanLisaysPyydetty(s, 0);
     } else if (valinta == t.aikataulu) {
         avaaAikataulu(s);
     } else if (valinta == t.merkkipaivat) {
@@ -562,7 +564,7 @@ tuntiruudukonKomennot::Osoitettu PaivaTapahtumaCanvas::osoitettu(qint64 tunti) c
 
 void PaivaTapahtumaCanvas::avaaAikataulu(const QString &paivaTeksti)
 {
-    m_app.tapahtumavarasto.lisaaPaivaTapahtuma(paivaTeksti, 1);
+    Q_EMIT paivaTapahtumanLisaysPyydetty(paivaTeksti, 1);
     tapahtumalisays *ikkuna = tapahtumalisays::avoin();
     if (!ikkuna) {
         return;
@@ -595,14 +597,14 @@ void PaivaTapahtumaCanvas::avaaAikataulu(const QString &paivaTeksti)
 
 void PaivaTapahtumaCanvas::poistaTapahtuma()
 {
-    tuntiruudukonKomennot::poistaTapahtuma(m_app, *hakupaiva, KlikattuTunti, osoitettu(mikaTunti(klikattuX, klikattuY)));
+    tuntiruudukonKomennot::poistaTapahtuma(m_app, m_komentojenPyynnot, *hakupaiva, KlikattuTunti, osoitettu(mikaTunti(klikattuX, klikattuY)));
 }
 
 void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
 {
     const Date paiva = *hakupaiva;
     const tuntiruudukonKomennot::SiirronValmistelu valmistelu
-        = tuntiruudukonKomennot::valmisteleSiirto(m_app, paiva, osoitettu(mikaTunti(klikattuX, klikattuY)));
+        = tuntiruudukonKomennot::valmisteleSiirto(m_app, m_komentojenPyynnot, paiva, osoitettu(mikaTunti(klikattuX, klikattuY)));
     if (!valmistelu.siirrettava) {
         return;
     }
@@ -620,16 +622,17 @@ void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
         }
     }
     if (!kohde) {
-        tuntiruudukonKomennot::peruSiirto(m_app);
+        tuntiruudukonKomennot::peruSiirto(m_komentojenPyynnot);
         return;
     }
-    tuntiruudukonKomennot::siirraTaiKopioi(m_app, paiva, *valmistelu.siirrettava, *kohde, siirto);
+    tuntiruudukonKomennot::siirraTaiKopioi(m_app, m_komentojenPyynnot, paiva, *valmistelu.siirrettava, *kohde, siirto);
 }
 
 void PaivaTapahtumaCanvas::monista()
 {
     tuntiruudukonKomennot::Monistettava monistettava;
-    const auto tulos = tuntiruudukonKomennot::etsiMonistettava(m_app, *hakupaiva, osoitettu(mikaTunti(klikattuX, klikattuY)), monistettava);
+    const auto tulos
+        = tuntiruudukonKomennot::etsiMonistettava(m_app, m_komentojenPyynnot, *hakupaiva, osoitettu(mikaTunti(klikattuX, klikattuY)), monistettava);
     if (tulos == tuntiruudukonKomennot::Tulos::Tehty) {
         Q_EMIT monistusPyydetty(monistettava.paivaTeksti, monistettava.merkinta);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvases/paivatapahtumamalli.h"
+#include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
 
 #include <QString>
@@ -15,11 +16,6 @@ class App;
 class NuoliIkkunaLuokka;
 class PaivaTapahtumaIsanta;
 class QMenu;
-
-namespace tuntiruudukonKomennot
-{
-struct Osoitettu;
-}
 
 // The hour grid: one column of the week calendar window, either the hour-label column or one
 // day with its timed events as boxes over their hours, its all-day items in the top row, its
@@ -36,9 +32,9 @@ struct Osoitettu;
 // (column 0), piirraOikeaReuna (the last column) and naytaTapahtumienPohjaVari; set the day
 // (kalenterinPaivays), the hour range (Aseta_alkuJaLoppuaika, the same on all columns), colours
 // and fonts by the setters; then paivita() (MerkitseKaikki and a repaint) after every change of
-// day, range or stored data, for instance on the store's kalenteriIkkunatPaivitettava. Answer
-// SiirraYlos and SiirraAlas by moving the shown hours of all columns. The setters only store
-// their value; the defaults are in place from construction, so whatever the host sets wins.
+// day, range or stored data, for instance on the store's muuttui. Answer SiirraYlos and
+// SiirraAlas by moving the shown hours of all columns. The setters only store their value; the
+// defaults are in place from construction, so whatever the host sets wins.
 class PaivaTapahtumaCanvas
     : public QWidget
     , public PaivaTapahtumaMalli
@@ -114,6 +110,12 @@ Q_SIGNALS:
     void tehtavaListaPyydetty();
     void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
     void monistusPyydetty(const QString &paivaTeksti, const QString &merkinta);
+    // The day-entry window on the day (D.M.YYYY), at the day's message (page 0) or the timed
+    // events (page 1); the day-events window showing the day.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    // The calendar windows re-read the store and repaint, also after a command that wrote nothing.
+    void kalenteritPaivitettava();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -144,6 +146,7 @@ private:
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
 
     App &m_app;
+    tuntiruudukonKomennot::Pyynnot m_komentojenPyynnot;
     bool m_avattu = false;
     bool m_painettu = false;
 };

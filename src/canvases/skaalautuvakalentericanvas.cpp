@@ -647,7 +647,7 @@ void SkaalautuvaKalenteriCanvas::Event_MouseUp(int x, int y)
     // that is open already.
     const bool tapahtumia = !paivittaisTapahtumat[std::size_t(paiva->month())][std::size_t(paiva->day())].isEmpty();
     if (tapahtumia || paivaTapahtumaIkkunaOnAuki()) {
-        m_app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(viikkokalenteri::g_pitkaVuosiShortDate(*paiva));
+        Q_EMIT paivaTapahtumaIkkunaPyydetty(viikkokalenteri::g_pitkaVuosiShortDate(*paiva));
     }
 }
 
@@ -777,9 +777,9 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
     const ValikonTekstit t = valikonTekstit(d);
     // The first item whose text matches decides, in this order.
     if (valinta == t.viestit) {
-        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 0);
+        Q_EMIT paivaTapahtumanLisaysPyydetty(s, 0);
     } else if (valinta == t.aikataulu) {
-        m_app.tapahtumavarasto.lisaaPaivaTapahtuma(s, 1);
+        Q_EMIT paivaTapahtumanLisaysPyydetty(s, 1);
     } else if (valinta == t.merkkipaivat) {
         Q_EMIT merkkipaivatPyydetty(s);
     } else if (valinta == t.paivastaPaivaan) {

@@ -22,16 +22,15 @@ class QMenu;
 // The model (date, day matrix, mark tables, passes) is SkaalautuvaKalenteriMalli. The host sets
 // the date, fonts and switches, calls LaskePaivaMatriisi and update() (or paivita()). Switches
 // and colours are plain members; changing one repaints nothing by itself. The hosts also decide
-// which data changes refresh their canvases, connecting for instance the store's
-// kalenteriIkkunatPaivitettava and kuukausikalenteritPaivitettava to paivita().
+// which data changes refresh their canvases, connecting for instance the store's muuttui and
+// App::erityisPaivatMuuttuivat to paivita().
 //
 // The canvas opens on its first show: it sets the defaults of its appearance and switches
 // (replacing what a host set before), then emits Open(). A host sets its own flags from there on.
 //
-// A click and the context menu act on other windows only. The day-events and day-entry windows
-// are asked for through the store's hooks (Tapahtumavarasto::naytaPaivaTapahtumaIkkunassa and
-// lisaaPaivaTapahtuma), the special-day item changes the list through the store; the other
-// windows through the signals below, which the host windows and the application connect.
+// A click and the context menu act on other windows only: the special-day item changes the list
+// through the store; the windows are asked for through the signals below, which the host windows
+// and the application connect.
 class SkaalautuvaKalenteriCanvas
     : public QWidget
     , public SkaalautuvaKalenteriMalli
@@ -160,6 +159,10 @@ Q_SIGNALS:
     void paivastaPaivaanPyydetty(const QString &paivaTeksti);
     void tehtavaListaPyydetty();
     void kalenterisivujenTulostusPyydetty(const QString &paivaTeksti);
+    // The day-entry window on the day (D.M.YYYY), at the day's message (page 0) or the timed
+    // events (page 1); the day-events window showing the day.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

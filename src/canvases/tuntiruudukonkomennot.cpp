@@ -127,7 +127,7 @@ bool sisaltaa(const QString &tietue, const QString &merkinta)
 
 } // namespace
 
-Tulos poistaTapahtuma(App &app, const Date &paiva, qint64 tunti, const Osoitettu &osoitettu)
+Tulos poistaTapahtuma(App &app, Pyynnot &pyynnot, const Date &paiva, qint64 tunti, const Osoitettu &osoitettu)
 {
     const Paivan paivan = lue(app, paiva);
     if (paivan.kohta < 1) {
@@ -147,25 +147,25 @@ Tulos poistaTapahtuma(App &app, const Date &paiva, qint64 tunti, const Osoitettu
         }
         const qsizetype i = osoitettuIndeksi(lista, osoitettu, paiva);
         if (i < 0) {
-            app.tapahtumavarasto.paivitaKalenteriIkkunat();
+            Q_EMIT pyynnot.kalenteritPaivitettava();
             return Tulos::EiLoytynyt;
         }
         // Of several events at the clicked time the user chooses in the day-entry window; a day's
         // only entry needs no choosing.
         if (lista.size() > 1 && useita(lista.at(i), osoitettu, paiva)) {
-            app.tapahtumavarasto.lisaaPaivaTapahtuma(paiva.shortDate(), 1);
-            app.tapahtumavarasto.paivitaKalenteriIkkunat();
+            Q_EMIT pyynnot.paivaTapahtumanLisaysPyydetty(paiva.shortDate(), 1);
+            Q_EMIT pyynnot.kalenteritPaivitettava();
             return Tulos::Useita;
         }
         poista(lista, i);
         uusi = uusiTietue(lista);
     }
     kirjoita(app, paivan.tietue, uusi);
-    app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    Q_EMIT pyynnot.kalenteritPaivitettava();
     return Tulos::Tehty;
 }
 
-SiirronValmistelu valmisteleSiirto(App &app, const Date &paiva, const Osoitettu &osoitettu)
+SiirronValmistelu valmisteleSiirto(App &app, Pyynnot &pyynnot, const Date &paiva, const Osoitettu &osoitettu)
 {
     const Lista lista = merkinnat(lue(app, paiva));
     if (lista.isEmpty()) {
@@ -174,18 +174,18 @@ SiirronValmistelu valmisteleSiirto(App &app, const Date &paiva, const Osoitettu 
     const qsizetype i = osoitettuIndeksi(lista, osoitettu, paiva);
     const std::optional<QStringList> kentat = i >= 0 ? lista.at(i).PalautaPaivaysJaKellonaika() : std::nullopt;
     if (!kentat) {
-        app.tapahtumavarasto.paivitaKalenteriIkkunat();
+        Q_EMIT pyynnot.kalenteritPaivitettava();
         return {Tulos::EiLoytynyt, std::nullopt};
     }
     if (useita(lista.at(i), osoitettu, paiva)) {
-        app.tapahtumavarasto.lisaaPaivaTapahtuma(paiva.shortDate(), 1);
-        app.tapahtumavarasto.paivitaKalenteriIkkunat();
+        Q_EMIT pyynnot.paivaTapahtumanLisaysPyydetty(paiva.shortDate(), 1);
+        Q_EMIT pyynnot.kalenteritPaivitettava();
         return {Tulos::Useita, std::nullopt};
     }
     return {Tulos::Tehty, Siirrettava {lista.at(i).TapahtumaRimpsu, *kentat}};
 }
 
-void siirraTaiKopioi(App &app, const Date &paiva, const Siirrettava &siirrettava, const Date &kohde, bool siirto)
+void siirraTaiKopioi(App &app, Pyynnot &pyynnot, const Date &paiva, const Siirrettava &siirrettava, const Date &kohde, bool siirto)
 {
     PaivittaistapahtumatLuokka lahde;
     lahde.TapahtumaRimpsu = siirrettava.merkinta;
@@ -198,7 +198,7 @@ void siirraTaiKopioi(App &app, const Date &paiva, const Siirrettava &siirrettava
     // Moved onto its own day and start time the event stays as it is: the store would merge it
     // with itself and the removal would take the only copy.
     if (siirto && kohdeAvain == lahdeAvain && uusiAlku == alku) {
-        app.tapahtumavarasto.paivitaKalenteriIkkunat();
+        Q_EMIT pyynnot.kalenteritPaivitettava();
         return;
     }
 
@@ -220,15 +220,15 @@ void siirraTaiKopioi(App &app, const Date &paiva, const Siirrettava &siirrettava
             }
         }
     }
-    app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    Q_EMIT pyynnot.kalenteritPaivitettava();
 }
 
-void peruSiirto(App &app)
+void peruSiirto(Pyynnot &pyynnot)
 {
-    app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    Q_EMIT pyynnot.kalenteritPaivitettava();
 }
 
-Tulos etsiMonistettava(App &app, const Date &paiva, const Osoitettu &osoitettu, Monistettava &monistettava)
+Tulos etsiMonistettava(App &app, Pyynnot &pyynnot, const Date &paiva, const Osoitettu &osoitettu, Monistettava &monistettava)
 {
     const Lista lista = merkinnat(lue(app, paiva));
     if (lista.isEmpty()) {
@@ -239,7 +239,7 @@ Tulos etsiMonistettava(App &app, const Date &paiva, const Osoitettu &osoitettu, 
         return Tulos::EiLoytynyt;
     }
     if (useita(lista.at(i), osoitettu, paiva)) {
-        app.tapahtumavarasto.lisaaPaivaTapahtuma(paiva.shortDate(), 1);
+        Q_EMIT pyynnot.paivaTapahtumanLisaysPyydetty(paiva.shortDate(), 1);
         return Tulos::Useita;
     }
     monistettava = {lista.at(i).PalautaPaivays(), lista.at(i).TapahtumaRimpsu};
@@ -259,3 +259,5 @@ std::optional<QString> kokoPaivanTeksti(const App &app, const Date &paiva)
 }
 
 } // namespace tuntiruudukonKomennot
+
+#include "moc_tuntiruudukonkomennot.cpp"

@@ -19,7 +19,7 @@ namespace
 // The month calendars re-mark the lists; the desktop picture follows when it is set to.
 void afterListChange(App &app)
 {
-    app.tapahtumavarasto.paivitaKuukausikalenterit();
+    Q_EMIT app.erityisPaivatMuuttuivat();
     if (app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && app.TeeTyopoydanTaustakuvaAutomaattisesti) {
         app.PaivitaTyopoydanTaustakalenteriHeti = true;
     }

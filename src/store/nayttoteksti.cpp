@@ -160,7 +160,7 @@ QString palautaPaivaTapahtumat(
     return elements.join(u'\n');
 }
 
-std::optional<PaivaTapahtumaIkkunanSisalto> naytaPaivaTapahtumaIkkunassa(const App &app, const QString &paivaTeksti)
+std::optional<PaivaTapahtumaIkkunanSisalto> paivaTapahtumaIkkunanTaytto(const App &app, const QString &paivaTeksti)
 {
     const std::optional<platform::Date> date = detail::shortDate(paivaTeksti);
     if (!date) {

@@ -52,6 +52,6 @@ struct PaivaTapahtumaIkkunanSisalto {
 };
 
 // The day-events window's content for a D.M.YYYY date text; none when the text is no date.
-[[nodiscard]] std::optional<PaivaTapahtumaIkkunanSisalto> naytaPaivaTapahtumaIkkunassa(const App &app, const QString &paivaTeksti);
+[[nodiscard]] std::optional<PaivaTapahtumaIkkunanSisalto> paivaTapahtumaIkkunanTaytto(const App &app, const QString &paivaTeksti);
 
 } // namespace store

@@ -415,31 +415,6 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
     return true;
 }
 
-void Tapahtumavarasto::paivitaKalenteriIkkunat()
-{
-    Q_EMIT kalenteriIkkunatPaivitettava();
-}
-
-void Tapahtumavarasto::naytaPaivaTapahtumaIkkunassa(const QString &paivaTeksti)
-{
-    Q_EMIT paivaTapahtumaIkkunaPyydetty(paivaTeksti);
-}
-
-void Tapahtumavarasto::lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu)
-{
-    Q_EMIT paivaTapahtumanLisaysPyydetty(paivaTeksti, sivu);
-}
-
-void Tapahtumavarasto::korjaaPaivaTapahtuma(const QString &paivaTeksti)
-{
-    Q_EMIT paivaTapahtumanKorjausPyydetty(paivaTeksti);
-}
-
-void Tapahtumavarasto::paivitaKuukausikalenterit()
-{
-    Q_EMIT kuukausikalenteritPaivitettava();
-}
-
 } // namespace store
 
 #include "moc_tapahtumavarasto.cpp"

@@ -45,9 +45,6 @@ struct PaivanLahteet {
 // record that stands alone for its date and needs no merging; it reads with U+FFFD in their
 // place and is written back byte for byte until it is changed. Any other line with such bytes is
 // set aside.
-//
-// The window hooks (naytaPaivaTapahtumaIkkunassa and the like) only emit signals; the windows
-// connect to them.
 class Tapahtumavarasto : public QObject
 {
     Q_OBJECT
@@ -110,27 +107,11 @@ public:
     // What the display texts take from other parts of the program.
     PaivanLahteet lahteet;
 
-    // Requests to the windows, by the names the calendars call them with.
-    void paivitaKalenteriIkkunat();
-    void naytaPaivaTapahtumaIkkunassa(const QString &paivaTeksti);
-    void lisaaPaivaTapahtuma(const QString &paivaTeksti, int sivu);
-    void korjaaPaivaTapahtuma(const QString &paivaTeksti);
-    void paivitaKuukausikalenterit();
-
 Q_SIGNALS:
     // The store changed (after its file was written or failed to be).
     void muuttui();
     // The store file could not be written; the change is kept in memory only.
     void tallennusEpaonnistui(const QString &polku);
-    // Every open planner, week and day-events window re-reads the store and repaints.
-    void kalenteriIkkunatPaivitettava();
-    // The month calendars re-mark the special days and due dates and repaint.
-    void kuukausikalenteritPaivitettava();
-    // Fill the day-events window for a D.M.YYYY date (creating it as its fill says).
-    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
-    // Open the day-entry window on a date; page 1 turns it to the timed events.
-    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
-    void paivaTapahtumanKorjausPyydetty(const QString &paivaTeksti);
 
 private:
     struct Rivi {

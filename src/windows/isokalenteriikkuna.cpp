@@ -221,20 +221,23 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     yhdistaKalenterit();
 
     // Changes of the stored events reach the open calendars.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, [this] {
-        for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-            ruudukko->paivita();
-        }
-        for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
-            Nimipaivatiedot[i]->Merkitse_kaikki();
-            Nimipaivatiedot[i]->update();
-        }
-        for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-            kalenteri->paivita();
-        }
-        IsoKuukausiKangas->paivita();
-        TimerSaadaNimipaivakentanKorkeus->start();
-    });
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &IsoKalenteriIkkuna::paivitaKalenterit);
+}
+
+void IsoKalenteriIkkuna::paivitaKalenterit()
+{
+    for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
+        ruudukko->paivita();
+    }
+    for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
+        Nimipaivatiedot[i]->Merkitse_kaikki();
+        Nimipaivatiedot[i]->update();
+    }
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->paivita();
+    }
+    IsoKuukausiKangas->paivita();
+    TimerSaadaNimipaivakentanKorkeus->start();
 }
 
 // The black background, the notes field below the small calendars and those calendars.
@@ -445,9 +448,21 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     // Nimipaivatiedot_Open: every header knows its window.
     for (PaivaKalenteriCanvas *otsake : Nimipaivatiedot) {
         otsake->isantaIkkuna = this;
+        connect(otsake, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+        ikkunakomennot::valitaPyynnot(otsake, this);
+    }
+    // The calendars' requests for other windows are the window's own.
+    for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
+        connect(ruudukko, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+        connect(ruudukko, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+        connect(ruudukko, &PaivaTapahtumaCanvas::kalenteritPaivitettava, this, &IsoKalenteriIkkuna::kalenteritPaivitettava);
+        ikkunakomennot::valitaPyynnot(ruudukko, this);
     }
     // The month calendars' clicks that show a week or a month.
     const auto kuuntele = [this](SkaalautuvaKalenteriCanvas *kalenteri) {
+        connect(kalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+        connect(kalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+        ikkunakomennot::valitaPyynnot(kalenteri, this);
         connect(kalenteri, &SkaalautuvaKalenteriCanvas::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
             naytaViikkoEtuikkunassa(maanantai);
         });

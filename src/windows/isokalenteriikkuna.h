@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/ikkunakomennot.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "platform/date.h"
@@ -78,6 +79,8 @@ public:
     // week-number clicks, from any window.
     void naytaViikkoEtuikkunassa(const platform::Date &maanantai);
     static void naytaKuukausiEtuikkunassa(int vuosi, int kuukausi);
+    // The window's calendars re-read the store and repaint.
+    void paivitaKalenterit();
 
     // Layout and fonts.
     void MuunnaKokoa();
@@ -216,6 +219,13 @@ Q_SIGNALS:
     void tyopoytakuvaPyydetty(bool heti);
     // The window opened: the program's desktop-picture timer takes its mode, once per run.
     void tyopoytakuvaAjastinAsetettava();
+    // The window's calendars ask for the day-entry window on a day (D.M.YYYY) at a page, for the
+    // day-events window showing a day, and for every calendar window to re-read the store.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    void kalenteritPaivitettava();
+    // The calendars' context-menu windows for a day (D.M.YYYY; empty for the to-do list).
+    void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
 
 public:
     // Properties.

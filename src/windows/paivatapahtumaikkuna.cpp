@@ -109,7 +109,7 @@ paivatapahtumaikkuna *paivatapahtumaikkuna::avoin()
 
 void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti)
 {
-    const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::naytaPaivaTapahtumaIkkunassa(app, paivaTeksti);
+    const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::paivaTapahtumaIkkunanTaytto(app, paivaTeksti);
     if (!sisalto) {
         return;
     }
@@ -146,16 +146,11 @@ void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString 
     ikkuna->kysyttyPaiva = sisalto->kysyttyPaiva;
 }
 
-void paivatapahtumaikkuna::yhdista(App &app)
+void paivatapahtumaikkuna::paivita()
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty, &app, [&app](const QString &paiva) {
-        naytaPaivaTapahtumaIkkunassa(app, paiva);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &app, [&app] {
-        if (paivatapahtumaikkuna *ikkuna = avoin(); ikkuna && !ikkuna->kysyttyPaiva.isEmpty()) {
-            naytaPaivaTapahtumaIkkunassa(app, ikkuna->kysyttyPaiva);
-        }
-    });
+    if (!kysyttyPaiva.isEmpty()) {
+        naytaPaivaTapahtumaIkkunassa(m_app, kysyttyPaiva);
+    }
 }
 
 // Building --------------------------------------------------------------------------------------
@@ -163,6 +158,7 @@ void paivatapahtumaikkuna::yhdista(App &app)
 paivatapahtumaikkuna::paivatapahtumaikkuna(App &app)
     : m_app(app)
 {
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &paivatapahtumaikkuna::paivita);
     setWindowTitle(text::t(u"globaalitTermit.Paivan_tapahtumat"));
     // Close and minimise buttons, no zoom.
     setWindowFlags(
@@ -418,7 +414,7 @@ void paivatapahtumaikkuna::muokkaa(const QString &valinta, int sivu)
     if (valinta != text::t(u"globaalitTermit.Muokkaa_paivittaistapaht")) {
         return;
     }
-    m_app.tapahtumavarasto.korjaaPaivaTapahtuma(kysyttyPaiva);
+    Q_EMIT paivaTapahtumanKorjausPyydetty(kysyttyPaiva);
     if (tapahtumalisays *lisays = tapahtumalisays::avoin()) {
         lisays->PagePanel1->setCurrentIndex(sivu);
     }

@@ -18,8 +18,8 @@ class SmartSplitter;
 //
 // There is one such window at a time, reached as the shared instance. It has no logic of its own
 // for finding a day's data: the filler (naytaPaivaTapahtumaIkkunassa) fills it from the daily event
-// store when a calendar asks for a day, and refills it for its date after every change of the
-// store. While a settings, day-entry, name-day search, recurring-days or year-calendar window is
+// store when a calendar asks for a day, and the window refills itself for its date after every
+// change of the store. While a settings, day-entry, name-day search, recurring-days or year-calendar window is
 // open, the window steps off the screen (tarkistaIkkunaTilanne).
 //
 // The class name is what the calendars look for when they decide whether a click moves an open
@@ -40,9 +40,8 @@ public:
     // laid out for what the day holds, titled with the date. A text that is no date changes
     // nothing; an empty store with nothing for the day only retitles and collapses an open window.
     static void naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti);
-    // Answers the store's requests for as long as the App lives: a calendar's click on a day fills
-    // the window, and every refresh of the calendars refills an open window for its date.
-    static void yhdista(App &app);
+    // Refills the window for its date (after the first fill); every change of the store does it.
+    void paivita();
 
     // The date text the window was last filled for; empty before the first fill.
     QString kysyttyPaiva;
@@ -73,6 +72,10 @@ public:
     // description (7).
     static constexpr int solu6 = Qt::UserRole;
     static constexpr int solu7 = Qt::UserRole + 1;
+
+Q_SIGNALS:
+    // The day-entry window on the shown day (D.M.YYYY), to correct its entries.
+    void paivaTapahtumanKorjausPyydetty(const QString &paivaTeksti);
 
 protected:
     void opened() override;

@@ -159,8 +159,8 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     rekisteroiValikot();
 
     // After a change of the stores the calendars re-read what they show.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
+    connect(&m_app, &App::erityisPaivatMuuttuivat, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
     connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
     connect(&m_app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
 }
@@ -186,6 +186,8 @@ void PaivyriKalenteriIkkuna::rakennaKankaat()
 
     Paivittaistapahtumat = new PaivaKalenteriCanvas(m_app, content());
     place(Paivittaistapahtumat, QRect(36, 196, 258, 178), Anchors(Anchor::Left) | Anchor::Right);
+    connect(Paivittaistapahtumat, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+    ikkunakomennot::valitaPyynnot(Paivittaistapahtumat, this);
 
     LiputusTimeri = new QTimer(this);
     LiputusTimeri->setInterval(120);
@@ -276,6 +278,9 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
     place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+    ikkunakomennot::valitaPyynnot(Kuukausikalenteri, this);
 
     auto *lippu = new Lippu(Kuukausikalenteri);
     lippu->setAttribute(Qt::WA_TransparentForMouseEvents);

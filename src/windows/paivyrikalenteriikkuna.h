@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/ikkunakomennot.h"
 #include "platform/window.h"
 
 #include <QElapsedTimer>
@@ -184,6 +185,12 @@ Q_SIGNALS:
     void viikkokalenteriPyydetty();
     // The task lists: every open one comes forward; a new one opens when none is open.
     void tehtavalistaPyydetty();
+    // The window's calendars ask for the day-entry window on a day (D.M.YYYY) at a page, and for
+    // the day-events window showing a day.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    // The calendars' context-menu windows for a day (D.M.YYYY; empty for the to-do list).
+    void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
 
 protected:
     void opened() override;

@@ -883,7 +883,7 @@ void tapahtumalisays::paivitaTiedot()
 
 void tapahtumalisays::paivitaPikkukalenteri()
 {
-    m_app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    Q_EMIT kalenteritPaivitettava();
     if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
         PaivitaTyopoytakalenteriHeti = true;
     }

@@ -209,6 +209,8 @@ Q_SIGNALS:
     // day-entry window is open and comes back when none is.
     void avautui();
     void sulkeutui();
+    // The calendar windows re-read the store and repaint, after the day is stored or left.
+    void kalenteritPaivitettava();
 
 protected:
     void opened() override;

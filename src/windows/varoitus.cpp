@@ -24,6 +24,9 @@ varoitus::varoitus(tapahtumalisays *ikkuna, App &app)
     lisaaPainike(text::t(u"globaalitTermit.Kumoa"), QRect(20, 92, 72, 20));
     lisaaPainike(text::t(u"globaalitTermit.Ala_tallenna_mitaan"), QRect(113, 92, 151, 20));
     lisaaPainike(text::t(u"globaalitTermit.Tallenna_tallaisenaan"), QRect(285, 92, 159, 20));
+    if (ikkuna) {
+        connect(this, &varoitus::kalenteritPaivitettava, ikkuna, &tapahtumalisays::kalenteritPaivitettava);
+    }
 }
 
 varoitus::~varoitus() = default;
@@ -76,7 +79,7 @@ void varoitus::painike_Action(int index)
 
 void varoitus::paivitaPikkukalenteri()
 {
-    m_app.tapahtumavarasto.paivitaKalenteriIkkunat();
+    Q_EMIT kalenteritPaivitettava();
 }
 
 #include "moc_varoitus.cpp"

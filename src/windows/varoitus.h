@@ -26,6 +26,10 @@ public:
     // Re-marks the daily events of the open calendars after the day-entry window has gone.
     void paivitaPikkukalenteri();
 
+Q_SIGNALS:
+    // The calendar windows re-read the store; the day-entry window asks it as its own.
+    void kalenteritPaivitettava();
+
 private:
     varoitus(tapahtumalisays *ikkuna, App &app);
 

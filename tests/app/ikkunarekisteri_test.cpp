@@ -27,7 +27,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
@@ -197,9 +199,14 @@ protected:
         return platform::Window::frontmostOf<IsoKalenteriIkkuna>();
     }
 
+    // Asked for by the start window's calendars.
     tapahtumalisays *paivanMerkinnat()
     {
-        app().tapahtumavarasto.lisaaPaivaTapahtuma(u"22.12.2026"_s, 1);
+        PaivyriKalenteriIkkuna *ikkuna = paivyri();
+        EXPECT_NE(ikkuna, nullptr);
+        if (ikkuna) {
+            Q_EMIT ikkuna->paivaTapahtumanLisaysPyydetty(u"22.12.2026"_s, 1);
+        }
         return tapahtumalisays::avoin();
     }
 
@@ -525,6 +532,79 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
         EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
         EXPECT_TRUE(tapahtumat->isVisible());
     }
+
+    // The remaining week window's calendars: the hour grid shows a day in the day's events window,
+    // which then asks to correct the day; the month calendars open the day entry at their page.
+    auto *ruudukko = toinen->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas3"_s);
+    auto *pieni = toinen->findChild<SkaalautuvaKalenteriCanvas *>(u"pieniKuukausiKalenteri1"_s);
+    ASSERT_NE(ruudukko, nullptr);
+    ASSERT_NE(pieni, nullptr);
+    Q_EMIT ruudukko->paivaTapahtumaIkkunaPyydetty(u"22.12.2026"_s);
+    ASSERT_EQ(paivatapahtumaikkuna::avoin(), tapahtumat);
+    EXPECT_EQ(tapahtumat->kysyttyPaiva, u"22.12.2026"_s);
+    tapahtumat->EditField1_ContextualMenuAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
+    tapahtumalisays *korjattava = tapahtumalisays::avoin();
+    ASSERT_NE(korjattava, nullptr);
+    EXPECT_EQ(korjattava->pvkentta->text(), u"22.12.2026"_s);
+    EXPECT_EQ(korjattava->PagePanel1->currentIndex(), 0);
+    korjattava->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto lisays = [](auto *kangas, int sivu) {
+        Q_EMIT kangas->paivaTapahtumanLisaysPyydetty(u"23.12.2026"_s, sivu);
+        tapahtumalisays *ikkuna = tapahtumalisays::avoin();
+        EXPECT_NE(ikkuna, nullptr);
+        if (ikkuna) {
+            EXPECT_EQ(ikkuna->pvkentta->text(), u"23.12.2026"_s);
+            EXPECT_EQ(ikkuna->PagePanel1->currentIndex(), sivu);
+            ikkuna->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    lisays(pieni, 0);
+    lisays(ruudukko, 1);
+    // The planner that is left: its month calendar and its day block.
+    auto *kuukausi = paivyri2->findChild<SkaalautuvaKalenteriCanvas *>();
+    auto *lohko = paivyri2->findChild<PaivaKalenteriCanvas *>();
+    ASSERT_NE(kuukausi, nullptr);
+    ASSERT_NE(lohko, nullptr);
+    lisays(kuukausi, 1);
+    lisays(lohko, 0);
+    Q_EMIT kuukausi->paivaTapahtumaIkkunaPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(tapahtumat->kysyttyPaiva, u"24.12.2026"_s);
+
+    // A refresh asked for by the hour grid or by the day-entry window reaches the open calendars:
+    // the day's events window re-reads a change that it did not hear of.
+    const auto paivitys = [this, tapahtumat](const QString &viesti, const auto &pyyda) {
+        {
+            const QSignalBlocker hiljaa(&app().tapahtumavarasto);
+            ASSERT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261224¶"_s + viesti + u'¶'));
+        }
+        EXPECT_FALSE(tapahtumat->EditField1->toPlainText().contains(viesti));
+        pyyda();
+        EXPECT_TRUE(tapahtumat->EditField1->toPlainText().contains(viesti));
+    };
+    paivitys(u"Jouluaatto"_s, [ruudukko] {
+        Q_EMIT ruudukko->kalenteritPaivitettava();
+    });
+    Q_EMIT lohko->paivaTapahtumanLisaysPyydetty(u"24.12.2026"_s, 0);
+    tapahtumalisays *merkinnat = tapahtumalisays::avoin();
+    ASSERT_NE(merkinnat, nullptr);
+    paivitys(u"Kinkku"_s, [merkinnat] {
+        Q_EMIT merkinnat->kalenteritPaivitettava();
+    });
+
+    // The calendars' other context-menu windows open through the program's menu commands.
+    rekisteroi<myohemmat::merkkipaivat>(u"merkkipaivat"_s);
+    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(u"PaivastaPaivaanIkkuna"_s);
+    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(u"WindowRVAkalenterisivuntulostus"_s);
+    Q_EMIT ruudukko->merkkipaivatPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::merkkipaivat>().size(), 1);
+    Q_EMIT kuukausi->paivastaPaivaanPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::PaivastaPaivaanIkkuna>().size(), 1);
+    Q_EMIT pieni->kalenterisivujenTulostusPyydetty(u"24.12.2026"_s);
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::WindowRVAkalenterisivuntulostus>().size(), 1);
+    Q_EMIT lohko->tehtavaListaPyydetty();
+    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
 }
 
 // Qt's own dialogs and buttons speak Finnish.

@@ -176,7 +176,7 @@ TEST(PaivaKalenteriCanvas, ContextMenu)
     lohko.ContextualMenuAction(kohdat[12]->text(), Qt::ShiftModifier);
     EXPECT_EQ(leikepoyta->text(), u"Tiistaina, 16. joulukuuta 2025"_s);
 
-    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy lisays(&lohko, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty);
     lohko.ContextualMenuAction(kohdat[0]->text(), Qt::NoModifier);
     lohko.ContextualMenuAction(kohdat[1]->text(), Qt::NoModifier);
     ASSERT_EQ(lisays.count(), 2);

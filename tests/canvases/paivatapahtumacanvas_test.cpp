@@ -39,14 +39,11 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The store's requests to open the day-entry window answered as the program's registry answers them.
-void avaajat(App &app)
+// The grid's requests to open the day-entry window answered as the program answers them.
+void avaajat(App &app, PaivaTapahtumaCanvas &k)
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+    QObject::connect(&k, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
         tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
-        tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
     });
 }
 
@@ -290,7 +287,7 @@ TEST_F(PaivaTapahtumaCanvasTest, UnknownItemIsHandledAndChangesNothing)
     varasto({tietue5});
     auto k = sarake(perjantai);
     const QString ennen = app.tapahtumavarasto.teksti();
-    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    QSignalSpy paivitys(&*k, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
     QMenu m;
     k->Event_ConstructContextualMenu(m, 70, y(*k, 10));
     EXPECT_TRUE(k->Event_ContextualMenuAction(u"Ei tällaista"_s, false));
@@ -303,7 +300,7 @@ TEST_F(PaivaTapahtumaCanvasTest, UnknownItemIsHandledAndChangesNothing)
 TEST_F(PaivaTapahtumaCanvasTest, WindowCommandsAskForTheirWindowsWithTheDay)
 {
     auto k = sarake(perjantai);
-    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy lisays(&*k, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty);
     QSignalSpy merkkipaivat(k.get(), &PaivaTapahtumaCanvas::merkkipaivatPyydetty);
     QSignalSpy laskuri(k.get(), &PaivaTapahtumaCanvas::paivastaPaivaanPyydetty);
     QSignalSpy tehtavat(k.get(), &PaivaTapahtumaCanvas::tehtavaListaPyydetty);
@@ -326,9 +323,9 @@ TEST_F(PaivaTapahtumaCanvasTest, WindowCommandsAskForTheirWindowsWithTheDay)
 
 TEST_F(PaivaTapahtumaCanvasTest, ScheduleSelectsTheEventOrWritesTheHour)
 {
-    avaajat(app);
     varasto({tietue5});
     auto k = sarake(perjantai);
+    avaajat(app, *k);
 
     valitse(*k, 10, u"Avaa päivittäisaikataulu"_s);
     tapahtumalisays *w = tapahtumalisays::avoin();
@@ -375,7 +372,7 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteCommands)
         app.tapahtumavarasto.poistaTapahtumamerkinta(u"20240108");
         varasto({tietue5, tietue6, tietue7, tietue8});
         auto k = sarake(c.paiva);
-        QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+        QSignalSpy paivitys(&*k, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
         valitse(*k, c.tunti, u"Poista tapahtuma"_s);
         EXPECT_EQ(rivi(c.avain), c.jalkeen);
         EXPECT_EQ(paivitys.count(), 1);
@@ -402,7 +399,7 @@ TEST_F(PaivaTapahtumaCanvasTest, SeveralEventsAtTheClickedTimeOpenTheDayEntryWin
     const QString tietue = u"20240105¶¶10:00†A†0†0†0†PT1H†x1†‡10:30†B†0†0†0†PT1H†x2†‡13:00†C†0†0†0†PT1H†x3†"_s;
     varasto({tietue});
     auto k = sarake(perjantai);
-    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy lisays(&*k, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty);
     QSignalSpy monistus(k.get(), &PaivaTapahtumaCanvas::monistusPyydetty);
     bool kysytty = false;
     k->kysySiirto = [&kysytty](QWidget *, const QStringList &, bool) {
@@ -427,7 +424,7 @@ TEST_F(PaivaTapahtumaCanvasTest, TheOnlyEntryGoesEvenWhenTheRowShowsMoreLines)
     varasto({u"20240105¶10:00–11:00 • muistilista¶10:00†Ainoa†0†0†0†PT1H†x1†"_s});
     auto k = sarake(perjantai);
     ASSERT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10).count(u'\n'), 1);
-    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy lisays(&*k, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty);
     valitse(*k, 10, u"Poista tapahtuma"_s);
     EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶10:00–11:00 • muistilista¶"_s);
     EXPECT_EQ(lisays.count(), 0);
@@ -437,7 +434,7 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteOnADayWithoutRecordDoesNothing)
 {
     varasto({tietue5});
     auto k = sarake(Date(2024, 1, 9));
-    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    QSignalSpy paivitys(&*k, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
     const QString ennen = app.tapahtumavarasto.teksti();
     valitse(*k, -1, u"Poista tapahtuma"_s);
     EXPECT_EQ(app.tapahtumavarasto.teksti(), ennen);
@@ -501,7 +498,7 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
             siirtona = siirto;
             return std::optional<Date>(c.kohde);
         };
-        QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+        QSignalSpy paivitys(&*k, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
         valitse(*k, 10, c.kohta);
         EXPECT_EQ(kysytyt, (QStringList {u"10"_s, u"00"_s, u"05"_s, u"01"_s, u"2024"_s}));
         EXPECT_EQ(siirtona, c.kohta == u"Siirrä tapahtuma"_s);
@@ -518,7 +515,7 @@ TEST_F(PaivaTapahtumaCanvasTest, CancelledMoveWritesNothing)
         return std::optional<Date>();
     };
     QSignalSpy muutos(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui);
-    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
+    QSignalSpy paivitys(&*k, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
     valitse(*k, 10, u"Siirrä tapahtuma"_s);
     EXPECT_EQ(rivi(u"20240105"_s), tietue5);
     EXPECT_EQ(muutos.count(), 0);
@@ -766,7 +763,7 @@ TEST_F(PaivaTapahtumaCanvasTest, DragReleaseOpensNothing)
     kuva.Kuva = kuvaKoko(150, 20);
     kuva.AloitusTunti = 12;
     k->KuvaTieto.append(kuva);
-    QSignalSpy ikkuna(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QSignalSpy ikkuna(&*k, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty);
     const int painettu = int(k->kuvanYla(12)) + 2;
     k->Event_MouseDown(10, painettu, false);
     k->Event_MouseDrag(10, painettu + 40);
@@ -842,7 +839,7 @@ TEST_F(PaivaTapahtumaCanvasTest, ClickOnAnEventOpensThePopOverAndTheNextPressOnl
     EXPECT_TRUE(kupla.top() <= 10 + y(*k, 10) && 10 + y(*k, 10) <= kupla.bottom());
 
     // The next press closes it and does nothing else: no release action follows.
-    QSignalSpy ikkunaPyynto(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QSignalSpy ikkunaPyynto(&*k, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty);
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, 12)));
     EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
     EXPECT_FALSE(k->suljettavaIkkuna->pw);
@@ -875,22 +872,22 @@ TEST_F(PaivaTapahtumaCanvasTest, ScrollTrianglesAndEmptyDays)
     k->Event_MouseUp(75, 40);
     EXPECT_EQ(ylos.count(), 1);
     // Where no triangle is drawn the click falls through to the hour.
-    QSignalSpy ikkuna(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QSignalSpy ikkuna(&*k, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty);
     k->Event_MouseUp(75, 290);
     EXPECT_EQ(alas.count(), 0);
     EXPECT_EQ(ikkuna.count(), 1);
 
     // A day without events opens no window; it only moves one that is open.
     auto tyhja = sarake(Date(2024, 1, 9));
-    ikkuna.clear();
+    QSignalSpy tyhjanIkkuna(&*tyhja, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty);
     tyhja->Event_MouseUp(75, y(*tyhja, 10));
-    EXPECT_EQ(ikkuna.count(), 0);
+    EXPECT_EQ(tyhjanIkkuna.count(), 0);
     paivatapahtumaikkuna *auki = paivatapahtumaikkuna::instanssi(app);
     tyhja->Event_MouseUp(75, y(*tyhja, 10));
     auki->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(ikkuna.count(), 1);
-    EXPECT_EQ(ikkuna.at(0).at(0).toString(), u"9.1.2024"_s);
+    ASSERT_EQ(tyhjanIkkuna.count(), 1);
+    EXPECT_EQ(tyhjanIkkuna.at(0).at(0).toString(), u"9.1.2024"_s);
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, AContextualPressOnlyStoresItsPoint)

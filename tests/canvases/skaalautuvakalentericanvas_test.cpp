@@ -504,7 +504,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
     k->LaskePaivaMatriisi();
     QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
     QSignalSpy viikko(k.get(), &SkaalautuvaKalenteriCanvas::viikkoPyydetty);
-    QSignalSpy paiva(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty);
 
     k->Event_MouseUp(450, 10);
     ASSERT_EQ(kuukausi.count(), 1);
@@ -586,7 +586,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, HostTakesTheClickOver)
     k->show();
     QSignalSpy oma(k.get(), &SkaalautuvaKalenteriCanvas::MouseUp);
     QSignalSpy kuukausi(k.get(), &SkaalautuvaKalenteriCanvas::isoKuukausiPyydetty);
-    QSignalSpy paiva(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty);
+    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty);
     k->lahteet.paivanTapahtumat = [](const Date &) {
         return u"Joka päivä"_s;
     };
@@ -682,7 +682,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuActions)
     QMenu valikko;
     ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
 
-    QSignalSpy lisays(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty);
+    QSignalSpy lisays(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty);
     QSignalSpy merkkipaivat(k.get(), &SkaalautuvaKalenteriCanvas::merkkipaivatPyydetty);
     QSignalSpy laskuri(k.get(), &SkaalautuvaKalenteriCanvas::paivastaPaivaanPyydetty);
     QSignalSpy tehtavat(k.get(), &SkaalautuvaKalenteriCanvas::tehtavaListaPyydetty);
@@ -713,7 +713,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, SpecialDayItemFollowsTheCanvasMark)
     app.erityisPaivat = u"16.12.2026\n20.12.2026"_s;
     auto k = kangas(QSize(800, 400), 2026, 12);
     k->LaskePaivaMatriisi();
-    QSignalSpy paivitettava(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava);
+    QSignalSpy paivitettava(&app, &App::erityisPaivatMuuttuivat);
     const QString tiedosto = platform::folders::preferencesFile(store::erityisPaivienTiedosto());
 
     // A marked day is taken off the list, which is saved.

@@ -32,6 +32,7 @@ protected:
     }
 
     App app;
+    k::Pyynnot pyynnot;
     const Date paiva {2024, 1, 5};
     const k::Osoitettu palaveri {{u"10:00–11:00 • Palaveri"_s}, {u"10:00†Palaveri†0†0†0†PT1H†a2†"_s}};
 };
@@ -42,11 +43,11 @@ TEST_F(TuntiruudukonKomennot, ALineThatShowsNoEntryIsNoEvent)
 {
     // A message line that happens to look like the event.
     const k::Osoitettu viesti {{u"10:00–11:00 • Palaveri"_s}, {QString()}};
-    QSignalSpy paivitys(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava);
-    EXPECT_EQ(k::poistaTapahtuma(app, paiva, 10, viesti), k::Tulos::EiLoytynyt);
-    EXPECT_EQ(k::valmisteleSiirto(app, paiva, viesti).tulos, k::Tulos::EiLoytynyt);
+    QSignalSpy paivitys(&pyynnot, &k::Pyynnot::kalenteritPaivitettava);
+    EXPECT_EQ(k::poistaTapahtuma(app, pyynnot, paiva, 10, viesti), k::Tulos::EiLoytynyt);
+    EXPECT_EQ(k::valmisteleSiirto(app, pyynnot, paiva, viesti).tulos, k::Tulos::EiLoytynyt);
     k::Monistettava m;
-    EXPECT_EQ(k::etsiMonistettava(app, paiva, viesti, m), k::Tulos::EiLoytynyt);
+    EXPECT_EQ(k::etsiMonistettava(app, pyynnot, paiva, viesti, m), k::Tulos::EiLoytynyt);
     EXPECT_EQ(paivitys.count(), 2);
     EXPECT_EQ(app.tapahtumavarasto.paivanTietue(paiva), u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡10:00†Palaveri†0†0†0†PT1H†a2†"_s);
 }
@@ -55,25 +56,25 @@ TEST_F(TuntiruudukonKomennot, AnEntryChangedSinceTheLoadingIsNotTouched)
 {
     // The grid loaded another identifier than the store now holds.
     const k::Osoitettu vanha {{u"10:00–11:00 • Palaveri"_s}, {u"10:00†Palaveri†0†0†0†PT1H†zz†"_s}};
-    EXPECT_EQ(k::poistaTapahtuma(app, paiva, 10, vanha), k::Tulos::EiLoytynyt);
-    EXPECT_EQ(k::poistaTapahtuma(app, Date(2024, 1, 6), 10, palaveri), k::Tulos::EiTietuetta);
+    EXPECT_EQ(k::poistaTapahtuma(app, pyynnot, paiva, 10, vanha), k::Tulos::EiLoytynyt);
+    EXPECT_EQ(k::poistaTapahtuma(app, pyynnot, Date(2024, 1, 6), 10, palaveri), k::Tulos::EiTietuetta);
 }
 
 TEST_F(TuntiruudukonKomennot, SevenFieldEntriesAreTheSameEvent)
 {
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240110¶¶10:00†Vanha†0†0†0†PT1H†v1"_s));
     const k::Osoitettu vanha {{u"10:00–11:00 • Vanha"_s}, {u"10:00†Vanha†0†0†0†PT1H†v1"_s}};
-    EXPECT_EQ(k::poistaTapahtuma(app, Date(2024, 1, 10), 10, vanha), k::Tulos::Tehty);
+    EXPECT_EQ(k::poistaTapahtuma(app, pyynnot, Date(2024, 1, 10), 10, vanha), k::Tulos::Tehty);
     EXPECT_EQ(app.tapahtumavarasto.paivanTietue(Date(2024, 1, 10)), QString());
 }
 
 TEST_F(TuntiruudukonKomennot, MoveKeepsEveryFieldButTheStart)
 {
-    const k::SiirronValmistelu v = k::valmisteleSiirto(app, paiva, palaveri);
+    const k::SiirronValmistelu v = k::valmisteleSiirto(app, pyynnot, paiva, palaveri);
     ASSERT_EQ(v.tulos, k::Tulos::Tehty);
     ASSERT_TRUE(v.siirrettava);
     EXPECT_EQ(v.siirrettava->merkinta, u"10:00†Palaveri†0†0†0†PT1H†a2†"_s);
-    k::siirraTaiKopioi(app, paiva, *v.siirrettava, Date(2027, 3, 7, 9, 5), true);
+    k::siirraTaiKopioi(app, pyynnot, paiva, *v.siirrettava, Date(2027, 3, 7, 9, 5), true);
     EXPECT_EQ(app.tapahtumavarasto.teksti(), u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†\n20270307¶¶09:05†Palaveri†0†0†0†PT1H†a2†"_s);
 }
 

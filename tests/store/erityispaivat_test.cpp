@@ -62,7 +62,7 @@ TEST(Erityispaivat, ToggleWritesTheFileAndAsksForARedraw)
     store::haeErityisPaivat(app);
     ASSERT_TRUE(app.erityisPaivaTiedostoOnOlemassa);
     int redraws = 0;
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, &app, [&redraws] {
+    QObject::connect(&app, &App::erityisPaivatMuuttuivat, &app, [&redraws] {
         ++redraws;
     });
     ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
@@ -161,7 +161,7 @@ TEST(Erityispaivat, MissingDueFileChangesNothing)
     App app;
     app.erapaivat = u"1.2.2024"_s;
     int redraws = 0;
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kuukausikalenteritPaivitettava, &app, [&redraws] {
+    QObject::connect(&app, &App::erityisPaivatMuuttuivat, &app, [&redraws] {
         ++redraws;
     });
     store::haeErapaivat(app);

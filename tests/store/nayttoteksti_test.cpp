@@ -176,9 +176,9 @@ TEST(Nayttoteksti, DayEventsWindow)
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
         u"20240305¶a\\nb¶09:00†A†1†0†15†PT1H30†"_s + id + u"|&hFF8000†note‡10:00‡‡11:00†C†0†0†0†PT2H†"_s + id + u"†\n20240306¶x¶"_s));
 
-    EXPECT_FALSE(store::naytaPaivaTapahtumaIkkunassa(app, u"31.2"_s).has_value());
+    EXPECT_FALSE(store::paivaTapahtumaIkkunanTaytto(app, u"31.2"_s).has_value());
 
-    const auto content = store::naytaPaivaTapahtumaIkkunassa(app, u"5.3.24"_s);
+    const auto content = store::paivaTapahtumaIkkunanTaytto(app, u"5.3.24"_s);
     ASSERT_TRUE(content.has_value());
     EXPECT_TRUE(content->naytetaan);
     EXPECT_TRUE(content->korvaaRivit);
@@ -192,7 +192,7 @@ TEST(Nayttoteksti, DayEventsWindow)
     EXPECT_EQ(content->rivit.at(1), QStringList {u"10:00"_s});
     EXPECT_EQ(content->rivit.at(2).at(5), u"2:00"_s);
 
-    const auto nothing = store::naytaPaivaTapahtumaIkkunassa(app, u"7.3.2024"_s);
+    const auto nothing = store::paivaTapahtumaIkkunanTaytto(app, u"7.3.2024"_s);
     ASSERT_TRUE(nothing.has_value());
     EXPECT_TRUE(nothing->naytetaan);
     EXPECT_TRUE(nothing->teksti.isEmpty());
@@ -231,7 +231,7 @@ TEST(Nayttoteksti, DayEventsWindowTextArea)
             ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(c.store));
         }
         c.sources.install(app);
-        const auto content = store::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2024"_s);
+        const auto content = store::paivaTapahtumaIkkunanTaytto(app, u"5.3.2024"_s);
         ASSERT_TRUE(content.has_value());
         EXPECT_EQ(content->naytetaan, c.shown);
         EXPECT_EQ(content->korvaaRivit, c.replacesRows);

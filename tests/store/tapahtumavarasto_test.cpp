@@ -412,33 +412,6 @@ TEST(Tapahtumavarasto, EveryChangeIsAnnounced)
     EXPECT_EQ(changed, 3);
 }
 
-TEST(Tapahtumavarasto, WindowRequestsAreSignalled)
-{
-    Tapahtumavarasto s;
-    QStringList heard;
-    QObject::connect(&s, &Tapahtumavarasto::kalenteriIkkunatPaivitettava, &s, [&] {
-        heard.append(u"refresh"_s);
-    });
-    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumaIkkunaPyydetty, &s, [&](const QString &d) {
-        heard.append(u"fill "_s + d);
-    });
-    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &s, [&](const QString &d, int page) {
-        heard.append(u"add "_s + d + u' ' + QString::number(page));
-    });
-    QObject::connect(&s, &Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &s, [&](const QString &d) {
-        heard.append(u"edit "_s + d);
-    });
-    QObject::connect(&s, &Tapahtumavarasto::kuukausikalenteritPaivitettava, &s, [&] {
-        heard.append(u"months"_s);
-    });
-    s.paivitaKalenteriIkkunat();
-    s.naytaPaivaTapahtumaIkkunassa(u"5.3.2024"_s);
-    s.lisaaPaivaTapahtuma(u"5.3.2024"_s, 1);
-    s.korjaaPaivaTapahtuma(u"6.3.2024"_s);
-    s.paivitaKuukausikalenterit();
-    EXPECT_EQ(heard, (QStringList {u"refresh"_s, u"fill 5.3.2024"_s, u"add 5.3.2024 1"_s, u"edit 6.3.2024"_s, u"months"_s}));
-}
-
 // After any sequence of changes every record is found by its date and the text is in normal form.
 TEST(Tapahtumavarasto, IndexFollowsEveryChange)
 {

@@ -38,6 +38,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -627,8 +628,11 @@ TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
 {
     IsoKalenteriIkkuna *w = avaa();
     const QStringList ennen = w->tapahtumaKangas[1]->paivittaistapahtumat;
-    // A change of the store that no refresh announced.
-    varasto({u"20240603¶¶11:00†Uusi tapahtuma†0†0†0†PT1H†n1†"_s});
+    // A change of the store that the window did not hear of.
+    {
+        const QSignalBlocker hiljaa(&app.tapahtumavarasto);
+        varasto({u"20240603¶¶11:00†Uusi tapahtuma†0†0†0†PT1H†n1†"_s});
+    }
     w->ScrollBar1->setValue(10);
     EXPECT_EQ(w->tapahtumaKangas[1]->alkuaika, 10);
     EXPECT_EQ(w->tapahtumaKangas[1]->paivittaistapahtumat, ennen);

@@ -43,13 +43,10 @@ class seinakalenteriIkkuna : public platform::Window
 namespace
 {
 
-// The store's requests to open the day-entry window answered as the program's registry answers them.
-void avaajat(App &app)
+// The window's request to correct its day answered as the program answers it.
+void avaajat(App &app, paivatapahtumaikkuna &w)
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
-        tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
+    QObject::connect(&w, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
         tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
     });
 }
@@ -242,10 +239,10 @@ TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
 TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
 {
     tayta();
-    avaajat(app);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
+    avaajat(app, *w);
 
     w->ListBox1_ContextualMenuAction(u"jotain muuta"_s);
     EXPECT_FALSE(tapahtumalisays::avoin());
@@ -258,16 +255,14 @@ TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
     EXPECT_EQ(tapahtumalisays::avoin()->PagePanel1->currentIndex(), 0);
 }
 
-TEST_F(PaivaTapahtumaIkkuna, AStoreRefreshRefillsTheWindowForItsDay)
+TEST_F(PaivaTapahtumaIkkuna, AStoreChangeRefillsTheWindowForItsDay)
 {
     tayta();
-    paivatapahtumaikkuna::yhdista(app);
-    app.tapahtumavarasto.naytaPaivaTapahtumaIkkunassa(u"6.3.2025"_s);
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->ListBox1->topLevelItemCount(), 1);
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinta(u"18:00"_s, u"Teatteri"_s, u"PT3H"_s, QString())));
-    app.tapahtumavarasto.paivitaKalenteriIkkunat();
     EXPECT_EQ(w->ListBox1->topLevelItemCount(), 2);
     EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
 }

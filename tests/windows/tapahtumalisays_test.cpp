@@ -1,6 +1,7 @@
 #include "windows/tapahtumalisays.h"
 
 #include "app/app.h"
+#include "canvases/paivakalentericanvas.h"
 #include "canvases/paivakalenterimalli.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -40,14 +41,11 @@ using namespace tapahtumarivit;
 namespace
 {
 
-// The store's requests to open the day-entry window answered as the program's registry answers them.
-void avaajat(App &app)
+// A day block's requests to open the day-entry window answered as the program answers them.
+void avaajat(App &app, PaivaKalenteriCanvas &lohko)
 {
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
+    QObject::connect(&lohko, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, &app, [&app](const QString &paiva, int sivu) {
         tapahtumalisays::lisaaPaivaTapahtuma(app, paiva, sivu);
-    });
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::paivaTapahtumanKorjausPyydetty, &app, [&app](const QString &paiva) {
-        tapahtumalisays::korjaaPaivaTapahtuma(app, paiva);
     });
 }
 
@@ -183,13 +181,13 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     dayBlock.Aseta_kalenteriPaivays(16, 12, 2026);
     int refreshes = 0;
     QObject connection;
-    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::kalenteriIkkunatPaivitettava, &connection, [&] {
-        ++refreshes;
-        dayBlock.MerkitsePaivittaistapahtumat();
-    });
 
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
+    QObject::connect(w, &tapahtumalisays::kalenteritPaivitettava, &connection, [&] {
+        ++refreshes;
+        dayBlock.MerkitsePaivittaistapahtumat();
+    });
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
 
     typeInto(w->klotunnitkentta[0], u"14"_s);
@@ -566,15 +564,16 @@ TEST_F(Tapahtumalisays, OpeningAnotherDateStoresTheShownDayFirst)
     EXPECT_EQ(storeFile(), u"20261216"_s + P + u"Kirjoitettu viesti"_s + P);
 }
 
-TEST_F(Tapahtumalisays, StoreRequestsOpenTheWindow)
+TEST_F(Tapahtumalisays, ACalendarsRequestsOpenTheWindow)
 {
-    avaajat(app);
-    app.tapahtumavarasto.lisaaPaivaTapahtuma(u"3.1.2027"_s, 1);
+    PaivaKalenteriCanvas lohko(app);
+    avaajat(app, lohko);
+    Q_EMIT lohko.paivaTapahtumanLisaysPyydetty(u"3.1.2027"_s, 1);
     tapahtumalisays *w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
-    app.tapahtumavarasto.lisaaPaivaTapahtuma(u"ei päivä"_s, 1);
+    Q_EMIT lohko.paivaTapahtumanLisaysPyydetty(u"ei päivä"_s, 1);
     EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
 }
 
