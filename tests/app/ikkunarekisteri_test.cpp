@@ -594,9 +594,9 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     });
 
     // The calendars' other context-menu windows open through the program's menu commands.
-    rekisteroi<myohemmat::merkkipaivat>(u"merkkipaivat"_s);
-    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(u"PaivastaPaivaanIkkuna"_s);
-    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(u"WindowRVAkalenterisivuntulostus"_s);
+    rekisteroi<myohemmat::merkkipaivat>(Ikkunalaji::merkkipaivat);
+    rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(Ikkunalaji::PaivastaPaivaanIkkuna);
+    rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(Ikkunalaji::WindowRVAkalenterisivuntulostus);
     Q_EMIT ruudukko->merkkipaivatPyydetty(u"24.12.2026"_s);
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::merkkipaivat>().size(), 1);
     Q_EMIT kuukausi->paivastaPaivaanPyydetty(u"24.12.2026"_s);
