@@ -476,7 +476,56 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
 
 void IsoKalenteriIkkuna::opened()
 {
-    // The controls' own opening.
+    avaaOhjaimet();
+
+    // The stored place as it stands now; moves during the opening store new values.
+    vasenreunaalussa = m_app.selainleft;
+    ylareunaalussa = m_app.selaintop;
+
+    // The font menu, built once for the shared menu bar.
+    MenuBar12::shared().fillFontItems(QFontDatabase::families());
+
+    avaaPienetKalenterit();
+    avaaIsoKuukausi();
+    avaaPaivasarakkeet();
+
+    // Colours and title.
+    Aseta_varit();
+    kuukaudet = text::t(u"globaalitTermit.Tammikuu_Helmikuu_Maali").split(u',');
+    IkkunanOtsikko();
+
+    avaaInfoKentta();
+
+    // Fonts of every calendar from the base size.
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->naytaKalenteriPaivienPohjaVari = true;
+        kalenteri->naytaViikkoNimienPohjaVari = true;
+        kalenteri->naytaViikkonumeroidenPohjaVari = true;
+    }
+    SaadaFontinKoko(double(m_app.ViikkokalenterinPeruskirjasimenKoko));
+
+    // Dropped iCalendar files.
+    setAcceptDrops(true);
+
+    // Toolbar and notes; no control keeps the focus.
+    TeeToolbar();
+    NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+    pudotaFokus();
+
+    // The desktop-picture timer's mode, once per run.
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
+
+    avaaSijoitus();
+    m_avattu = true;
+    siirretty();
+    koonMuutos();
+
+    SaadaNimipaivakentanKorkeus();
+}
+
+// The controls' own opening: the month page, the hour scroll bar, the banner and the search field.
+void IsoKalenteriIkkuna::avaaOhjaimet()
+{
     IsoKuukausiKangas->LaskePaivaMatriisi();
     {
         // ScrollBar1_Open: the stored first hour, then the range. A first hour beyond the range
@@ -507,15 +556,11 @@ void IsoKalenteriIkkuna::opened()
     // NSSearchField1_Open
     NSSearchField1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
     NSSearchField1->setFont(platform::painting::pixelFont(NSSearchField1->font().family(), 10.5));
+}
 
-    // 1. The stored place as it stands now; moves during the opening store new values.
-    vasenreunaalussa = m_app.selainleft;
-    ylareunaalussa = m_app.selaintop;
-
-    // 2. The font menu, built once for the shared menu bar.
-    MenuBar12::shared().fillFontItems(QFontDatabase::families());
-
-    // 3.–5. The small month calendars from the previous month on.
+// The small month calendars from the previous month on.
+void IsoKalenteriIkkuna::avaaPienetKalenterit()
+{
     nayttoonMahtuvat(1, true);
     pienetKalenteritTanaan();
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
@@ -528,8 +573,11 @@ void IsoKalenteriIkkuna::opened()
         }
         kalenteri->korostaKuluvanKuunOtsikko = true;
     }
+}
 
-    // 6. The big month page.
+// The big month page.
+void IsoKalenteriIkkuna::avaaIsoKuukausi()
+{
     IsoKuukausiKangas->naytaLinjat = m_app.ViikkokalenteriNaytaIsonKuukausikalenterinViivat;
     if (!m_app.Viikkokalenteri_fontti_isoKK_ots.isEmpty()) {
         IsoKuukausiKangas->Aseta_kalenteriotsikkofontti(m_app.Viikkokalenteri_fontti_isoKK_ots);
@@ -541,8 +589,11 @@ void IsoKalenteriIkkuna::opened()
     IsoKuukausiKangas->naytaKalenteriPaivienPohjaVari = true;
     IsoKuukausiKangas->naytaViikkoNimienPohjaVari = true;
     IsoKuukausiKangas->naytaViikkonumeroidenPohjaVari = true;
+}
 
-    // 7.–12. The day columns from the Monday of this week.
+// The day columns and their headers from the Monday of this week.
+void IsoKalenteriIkkuna::avaaPaivasarakkeet()
+{
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         ruudukko->naytaTapahtumienPohjaVari = true;
         if (!m_app.Viikkokalenteri_fontti_tapahtumat_txt.isEmpty()) {
@@ -568,13 +619,11 @@ void IsoKalenteriIkkuna::opened()
     tapahtumaKangas[7]->piirraOikeaReuna = true;
     tapahtumaKangas[0]->onKellonAikaLista = true;
     asetaViikko(viikkoikkuna::maanantai(platform::Date::now()), false);
+}
 
-    // 13.–14. Colours and title.
-    Aseta_varit();
-    kuukaudet = text::t(u"globaalitTermit.Tammikuu_Helmikuu_Maali").split(u',');
-    IkkunanOtsikko();
-
-    // 15. The info strip and the banner's settings.
+// The info strip and the banner's settings.
+void IsoKalenteriIkkuna::avaaInfoKentta()
+{
     naytaInfoKentta = !infoteksti(true).isEmpty();
     InfoKentalleTila(naytaInfoKentta);
     m_infotekstikentta->Rullaus(m_app.infotekstinrullaus);
@@ -585,27 +634,11 @@ void IsoKalenteriIkkuna::opened()
     } else {
         m_InfoTekstiTimer->stop();
     }
+}
 
-    // 16. Fonts of every calendar from the base size.
-    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-        kalenteri->naytaKalenteriPaivienPohjaVari = true;
-        kalenteri->naytaViikkoNimienPohjaVari = true;
-        kalenteri->naytaViikkonumeroidenPohjaVari = true;
-    }
-    SaadaFontinKoko(double(m_app.ViikkokalenterinPeruskirjasimenKoko));
-
-    // 17. Dropped iCalendar files.
-    setAcceptDrops(true);
-
-    // 19. Toolbar and notes; no control keeps the focus.
-    TeeToolbar();
-    NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    pudotaFokus();
-
-    // 20. The desktop-picture timer's mode, once per run.
-    Q_EMIT tyopoytakuvaAjastinAsetettava();
-
-    // 18. and 21. The place and size: the first fit to the screen, then the stored frame.
+// The place and size: the first fit to the screen, then the stored frame.
+void IsoKalenteriIkkuna::avaaSijoitus()
+{
     viikkoikkuna::Sijoitus s;
     s.ikkuna = geometry();
     s.naytto = platform::screenAreas().value(0, QRect(QPoint(0, 0), size()));
@@ -621,12 +654,6 @@ void IsoKalenteriIkkuna::opened()
         s.korkeus = m_app.selaimenKorkeus;
     }
     setGeometry(viikkoikkuna::avausSijoitus(s));
-    m_avattu = true;
-    siirretty();
-    koonMuutos();
-
-    // 22.
-    SaadaNimipaivakentanKorkeus();
 }
 
 // Layout -----------------------------------------------------------------------------------------

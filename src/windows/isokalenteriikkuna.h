@@ -284,6 +284,12 @@ private:
     void rakennaPysakoidyt();
     void rakennaJakaja();
     void yhdistaKalenterit();
+    void avaaOhjaimet();
+    void avaaPienetKalenterit();
+    void avaaIsoKuukausi();
+    void avaaPaivasarakkeet();
+    void avaaInfoKentta();
+    void avaaSijoitus();
     void uusiPieni(int n);
     void asetaSiirtymienTekstit();
     void merkitseFonttikohdat();
