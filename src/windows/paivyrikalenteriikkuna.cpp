@@ -1008,7 +1008,7 @@ void PaivyriKalenteriIkkuna::PushButton1_Action()
         return;
     }
     auto *ikkuna = new Debugloki;
-    ikkuna->TextArea1->setPlainText(loki.join(u'\n'));
+    ikkuna->naytaRivit(loki);
     ikkuna->show();
 }
 

@@ -906,7 +906,7 @@ TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
     auto lokit = platform::Window::openWindowsOf<Debugloki>();
     ASSERT_EQ(lokit.size(), 1);
     EXPECT_EQ(lokit.first()->windowTitle(), u"Debugloki"_s);
-    EXPECT_TRUE(lokit.first()->TextArea1->toPlainText().isEmpty());
+    EXPECT_TRUE(lokit.first()->findChild<QTextEdit *>(u"TextArea1"_s)->toPlainText().isEmpty());
 
     w->TallennaLokiTieto(u"avattu"_s);
     w->TallennaLokiTieto(QString());
@@ -927,7 +927,7 @@ TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
     w->PushButton1_Action();
     lokit = platform::Window::openWindowsOf<Debugloki>();
     ASSERT_EQ(lokit.size(), 2);
-    EXPECT_EQ(lokit.first()->TextArea1->toPlainText(), w->loki.join(u'\n'));
+    EXPECT_EQ(lokit.first()->findChild<QTextEdit *>(u"TextArea1"_s)->toPlainText(), w->loki.join(u'\n'));
     EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, lokit.first()));
 
     napit = Qt::AltModifier;
