@@ -294,6 +294,7 @@ void IsoKalenteriIkkuna::rakennaSivut()
     PagePanel1->installEventFilter(this);
 
     IsoKuukausiKangas = new SkaalautuvaKalenteriCanvas(m_app);
+    IsoKuukausiKangas->setObjectName(u"IsoKuukausiKangas"_s);
     IsoKuukausiKangas->Event_Open();
     sivulle(IsoKuukausiKangas, 1, QRect(186, 5, 812, 620), L | T | R | B);
 
@@ -375,6 +376,7 @@ void IsoKalenteriIkkuna::rakennaAjastimet()
     vuorokaudenVaihtumisAjastin->start();
 
     TimerSiirtaaNykyHetkeen = new QTimer(this);
+    TimerSiirtaaNykyHetkeen->setObjectName(u"TimerSiirtaaNykyHetkeen"_s);
     TimerSiirtaaNykyHetkeen->setInterval(1000);
     TimerSiirtaaNykyHetkeen->setSingleShot(true);
     connect(TimerSiirtaaNykyHetkeen, &QTimer::timeout, this, &IsoKalenteriIkkuna::TimerSiirtaaNykyHetkeen_Action);
@@ -399,6 +401,7 @@ void IsoKalenteriIkkuna::rakennaPysakoidyt()
     // BevelButton1_Action does nothing.
 
     poistoteksti = new QLabel(u"x"_s, ikkuna);
+    poistoteksti->setObjectName(u"poistoteksti"_s);
     poistoteksti->setFont(pieni);
     poistoteksti->setAlignment(Qt::AlignCenter);
     poistoteksti->installEventFilter(this);
@@ -428,6 +431,7 @@ void IsoKalenteriIkkuna::rakennaJakaja()
     QWidget *ikkuna = content();
 
     SmartSplitter1 = new SmartSplitter(ikkuna);
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
     place(SmartSplitter1, QRect(-7, 375, 195, 15), L | T);
     connect(SmartSplitter1, &SmartSplitter::Open, this, &IsoKalenteriIkkuna::SmartSplitter1_Open);
     connect(SmartSplitter1, &SmartSplitter::MouseDrag, this, &IsoKalenteriIkkuna::SmartSplitter1_MouseDrag);

@@ -301,7 +301,7 @@ QStringList elottomatKontekstivalikoissa(IsoKalenteriIkkuna *w)
     {
         w->PagePanel1->setCurrentIndex(1);
         QMenu valikko;
-        SkaalautuvaKalenteriCanvas *kk = w->IsoKuukausiKangas;
+        SkaalautuvaKalenteriCanvas *kk = w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s);
         EXPECT_TRUE(kk->Event_ConstructContextualMenu(valikko, kk->width() / 2, kk->height() / 2));
         elottomat << elottomatKohdat(valikko);
         w->PagePanel1->setCurrentIndex(0);
