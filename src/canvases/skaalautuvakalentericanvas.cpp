@@ -298,7 +298,6 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     const double gw = k.gw;
     const double gh = k.gh;
     const double cw = k.cw;
-    const double ch = k.ch;
     const double skaalattu = k.skaalattuFontinKoko();
     const double paivanKoko = skaalaaFontinKoko ? skaalattu : viikonpaivanfontinkoko;
     const int vuosi = kalenterinPaivays.year();
@@ -324,6 +323,20 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     g.drawString(otsikko, gw / 16 + gw / 2 - tw / 2.0, gh / 8 - gh / 32);
     g.asetaKursiivi(false);
 
+    piirraTaustat(g, kapea);
+    piirraViikonpaivat(g, kapea, paivanKoko);
+    piirraViikkorivit(g, kapea, paivanKoko);
+}
+
+// The backgrounds of the whole area, the week numbers, the weekday names and the days, and the
+// grid lines around rows 1 to 7 of columns 1 to 7.
+void SkaalautuvaKalenteriCanvas::piirraTaustat(Piirtoalusta &g, bool kapea)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double gw = k.gw;
+    const double gh = k.gh;
+    const double cw = k.cw;
+    const double ch = k.ch;
     // Backgrounds.
     if (naytaKokoPohjanVari) {
         g.asetaVari(kokoPohjanVari);
@@ -352,9 +365,14 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
             g.drawLine(cw, i * ch, gw, i * ch);
         }
     }
+}
 
-    const Date tanaan = Date::now();
-
+void SkaalautuvaKalenteriCanvas::piirraViikonpaivat(Piirtoalusta &g, bool kapea, double paivanKoko)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double gw = k.gw;
+    const double cw = k.cw;
+    const double ch = k.ch;
     // Weekday names.
     g.asetaFontti(viikonpaivanfontti);
     g.asetaKoko(paivanKoko);
@@ -366,6 +384,14 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
         g.drawString(paivanNimi, i * cw + gw / 16 - w / 2.0, 2 * ch - ch / 4);
     }
     g.asetaLihavoitu(false);
+}
+
+void SkaalautuvaKalenteriCanvas::piirraViikkorivit(Piirtoalusta &g, bool kapea, double paivanKoko)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double cw = k.cw;
+    const double ch = k.ch;
+    const Date tanaan = Date::now();
 
     // Week rows.
     for (int r = 2; r <= 7; ++r) {

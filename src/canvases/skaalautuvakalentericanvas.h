@@ -187,6 +187,9 @@ private:
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
     [[nodiscard]] const KuukausiGeometria &geometria();
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
+    void piirraTaustat(Piirtoalusta &g, bool kapea);
+    void piirraViikonpaivat(Piirtoalusta &g, bool kapea, double paivanKoko);
+    void piirraViikkorivit(Piirtoalusta &g, bool kapea, double paivanKoko);
     void piirraTavallinenSolu(Piirtoalusta &g, int c, int r, double ts);
     void piirraTiivisSolu(Piirtoalusta &g, int c, int r);
     void piirraViikkonumero(Piirtoalusta &g, int r, bool kapea);
