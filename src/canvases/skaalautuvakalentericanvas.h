@@ -191,6 +191,8 @@ private:
     void piirraViikonpaivat(Piirtoalusta &g, bool kapea, double paivanKoko);
     void piirraViikkorivit(Piirtoalusta &g, bool kapea, double paivanKoko);
     void piirraTavallinenSolu(Piirtoalusta &g, int c, int r, double ts);
+    void piirraSolunKuu(Piirtoalusta &g, int c, int r, double ts);
+    void piirraSolunTapahtumat(Piirtoalusta &g, int c, int r, double ts, int n);
     void piirraTiivisSolu(Piirtoalusta &g, int c, int r);
     void piirraViikkonumero(Piirtoalusta &g, int r, bool kapea);
 
