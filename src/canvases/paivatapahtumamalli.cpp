@@ -576,12 +576,10 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
     }
 }
 
-void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
+// Fills `sanat` with the text's words as the lines may break them; returns how many words from
+// the start, the time head, are never broken.
+qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 {
-    rivit.clear();
-    sanat.clear();
-    sanapituudet.clear();
-
     // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
     // store's line breaks and real line feeds become the break word.
     QString t = teksti;
@@ -605,10 +603,19 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
     // The bullet after the time head goes with the first word of the event's text, so that it
     // never ends a line on its own. The time head before it is never broken.
     const qsizetype luoti = sanat.indexOf(luotiSana);
-    const qsizetype ehjat = std::max<qsizetype>(luoti, 0);
     if (luoti >= 0 && luoti + 1 < sanat.size() && !sanat.at(luoti + 1).isEmpty() && sanat.at(luoti + 1) != rivinvaihtoSana) {
         sanat[luoti] += u' ' + sanat.takeAt(luoti + 1);
     }
+    return std::max<qsizetype>(luoti, 0);
+}
+
+void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
+{
+    rivit.clear();
+    sanat.clear();
+    sanapituudet.clear();
+
+    const qsizetype ehjat = jaaSanoiksi(teksti);
 
     const double valilyonti = std::trunc(mitta(u" "_s));
     for (const QString &sana : std::as_const(sanat)) {

@@ -163,6 +163,7 @@ private:
         QStringList kokoPaiva;
     };
     void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
+    [[nodiscard]] qsizetype jaaSanoiksi(const QString &teksti);
     [[nodiscard]] Rivit jaaRivit() const;
     void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
     // Sets the scroll triangles' flags and draws those that show.
