@@ -438,7 +438,6 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
 
     const Rivit rivit = jaaRivit();
     const QList<Ajallinen> &ajalliset = rivit.ajalliset;
-    const QStringList &kokoPaiva = rivit.kokoPaiva;
     piirraLaatikot(g, ajalliset);
 
     // The all-day row covers whatever part of a box reaches into it.
@@ -461,7 +460,14 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         }
     }
 
-    // As many all-day items as fit the row; nothing tells of the others.
+    piirraKokoPaiva(g, rivit.kokoPaiva, ts);
+}
+
+// As many all-day items as fit the row; nothing tells of the others.
+void PaivaTapahtumaMalli::piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const
+{
+    const int w = koko().width();
+    const double r = rivinKorkeus();
     g.asetaVari(linjavari);
     for (qsizetype k = 0; k < kokoPaiva.size(); ++k) {
         const double perusviiva = ts * double(k + 1);

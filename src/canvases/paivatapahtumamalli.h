@@ -168,4 +168,5 @@ private:
     void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
     // Sets the scroll triangles' flags and draws those that show.
     void piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
+    void piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const;
 };
