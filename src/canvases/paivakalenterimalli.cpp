@@ -475,15 +475,7 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
         ylareuna = asetaOtsikko(a, k, paiva, leveys, mittari);
     }
 
-    // With an empty line between the name-day groups, the planner's calendars that have no
-    // names that day still count towards the threshold.
-    int laskuri = 0;
-    const auto &paivyrissa = m_app.naytaNimiPaivatPaivyrissa;
-    const int n = laskeTotuusarvojenSumma(paivyrissa[0], paivyrissa[1], paivyrissa[2]);
-    if (m_app.ylimaarainenRivivaliNimipaivaryhmienValissa == 1 && n > 0) {
-        laskuri = 1 - n;
-    }
-
+    const int laskuri = kynnyksenLaskuri();
     const int z = katkaistu(a.tekstinKoko);
     const int riviVali = z + riviValinLisa;
     QList<double> leveydet;
@@ -501,6 +493,19 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
         asetaKuu(a, paiva, z, leveys);
     }
     return a;
+}
+
+// The line count the threshold starts from. With an empty line between the name-day groups,
+// the planner's calendars that have no names that day still count towards the threshold.
+int PaivaKalenteriMalli::kynnyksenLaskuri() const
+{
+    int laskuri = 0;
+    const auto &paivyrissa = m_app.naytaNimiPaivatPaivyrissa;
+    const int n = laskeTotuusarvojenSumma(paivyrissa[0], paivyrissa[1], paivyrissa[2]);
+    if (m_app.ylimaarainenRivivaliNimipaivaryhmienValissa == 1 && n > 0) {
+        laskuri = 1 - n;
+    }
+    return laskuri;
 }
 
 // The block's background: the search hit, today, or every day's colour.

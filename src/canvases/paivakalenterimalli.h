@@ -278,6 +278,7 @@ protected:
 
 private:
     [[nodiscard]] QString paivanTapahtumat(const platform::Date &paiva, bool selitykset) const;
+    [[nodiscard]] int kynnyksenLaskuri() const;
     void asetaTausta(paivakalenteri::Asettelu &a, const platform::Date &paiva);
     void asetaTekstinVari(paivakalenteri::Asettelu &a, const platform::Date &paiva) const;
     [[nodiscard]] int asetaOtsikko(
