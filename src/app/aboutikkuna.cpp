@@ -54,12 +54,14 @@ aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *paren
     setWindowModality(Qt::ApplicationModal);
 
     StaticText1 = new QLabel(versioteksti(), content());
+    StaticText1->setObjectName(u"StaticText1"_s);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setWordWrap(true);
     StaticText1->setFont(platform::painting::pixelFont(QString(), 10));
 
     StaticText2 = new QLabel(app.gOmaParsiPaivaEpaonnistui ? text::t(u"globaalitTermit.Aseta_Jarjestelmasaadot") : QString(), content());
+    StaticText2->setObjectName(u"StaticText2"_s);
     StaticText2->setTextFormat(Qt::PlainText);
     StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText2->setWordWrap(true);
@@ -68,6 +70,7 @@ aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *paren
 
     // An invisible click area over the picture.
     Canvas1 = new QWidget(content());
+    Canvas1->setObjectName(u"Canvas1"_s);
     Canvas1->setAttribute(Qt::WA_TranslucentBackground);
     Canvas1->setCursor(Qt::PointingHandCursor);
     Canvas1->setToolTip(m_kotisivu.toDisplayString());

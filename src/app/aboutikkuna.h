@@ -22,15 +22,16 @@ public:
     // stage code and non-release version.
     [[nodiscard]] static QString versioteksti();
 
-    QLabel *StaticText1;
-    QLabel *StaticText2;
-    QWidget *Canvas1;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Controls, each named after its member: the version, the note under it, and the link area.
+    QLabel *StaticText1;
+    QLabel *StaticText2;
+    QWidget *Canvas1;
+
     QImage m_kuva;
     QUrl m_kotisivu;
 };

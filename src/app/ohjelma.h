@@ -219,6 +219,9 @@ private:
     };
 
     void rekisteroiValikot();
+    // The menu commands of the windows that are part of the program, and the enabling pass.
+    void rekisteroiIkkunaKomennot();
+    void rekisteroiIlmoitusalueenIkkunat();
     void rekisteroiIkkunat();
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);

@@ -176,6 +176,14 @@ void Ohjelma::rekisteroiValikot()
             {u"OhjeetwebSivulle", &Ohjelma::OhjeetwebSivulle_Action},
             {u"OhjeetPalautetta", &Ohjelma::OhjeetPalautetta_Action},
         });
+    rekisteroiIkkunaKomennot();
+    rekisteroiIlmoitusalueenIkkunat();
+}
+
+void Ohjelma::rekisteroiIkkunaKomennot()
+{
+    platform::MenuHandlers &kasittelijat = MenuBar12::shared().applicationHandlers();
+    const QPointer<Ohjelma> tama(this);
     const auto lisaa = [this, &kasittelijat](const QString &kohta, bool (Ohjelma::*kasittelija)()) {
         kasittelijat.addCommands(this, {{kohta, kasittelija}});
     };
@@ -221,8 +229,11 @@ void Ohjelma::rekisteroiValikot()
             tama->Event_EnableMenuItems();
         }
     });
+}
 
-    // The tray menu's window commands, as far as their windows exist.
+// The tray menu's window commands, as far as their windows exist.
+void Ohjelma::rekisteroiIlmoitusalueenIkkunat()
+{
     MyApplicationDelegate &delegaatti = *m_delegaatti;
     delegaatti.ikkunat = {};
     if (onkoTehdas(paivyri)) {

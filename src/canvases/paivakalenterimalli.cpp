@@ -433,8 +433,6 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
 Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)
 {
     Q_UNUSED(korkeus);
-    const auto &varit = m_app.viikkokalenteri;
-    const Date tanaan = Date::now();
     const Date paiva = tyopaiva();
     Asettelu a;
 
@@ -442,15 +440,7 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
     riviValinLisa = k.riviValinLisa;
     a.riviValinLisa = riviValinLisa;
 
-    const bool onTanaan = paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day();
-    if (naytaLoytoVari) {
-        a.tausta = QColor(255, 255, 0);
-    } else if (naytaKuluvaPaiva && onTanaan) {
-        a.tausta = varit.gvari_kuluvaViikkokalenteripohja;
-    } else if (naytaPohjavariKaikissa) {
-        a.tausta = varit.gvari_muutViikkokalenteripohjat;
-    }
-    nayttaaKuluvaaPaivaa = onTanaan;
+    asetaTausta(a, paiva);
 
     a.vasenReuna = piirraKehys;
     a.oikeaReuna = piirraKehys && piirraOikeaReuna;
@@ -459,15 +449,7 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
     a.tekstinFontti = tekstinFontti;
     a.tekstinKoko = k.tekstinKoko;
 
-    if (onkoTanaanPyhaPaiva(paiva)) {
-        a.tekstinVari = varit.gvari_teksti_pyhaP;
-    } else if (paiva.dayOfWeek() == 7) {
-        a.tekstinVari = varit.gvari_teksti_lauantaiP;
-    } else if (paiva.dayOfWeek() == 1) {
-        a.tekstinVari = varit.gvari_teksti_pyhaP;
-    } else {
-        a.tekstinVari = varit.gvari_teksti_normaaliP;
-    }
+    asetaTekstinVari(a, paiva);
 
     // The events start at the left edge from the threshold's empty line on.
     if (naytaPaivittaistapahtumat && m_app.paivittaisetPaivyriin) {
@@ -490,28 +472,10 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
 
     int ylareuna = 0;
     if (naytaPaivanNimet) {
-        a.otsikko = true;
-        a.otsikkofontti = otsikkofontti;
-        a.otsikkoLihavoitu = otsikkoFonttiBold;
-        a.otsikonKoko = k.otsikonKoko;
-        a.otsikkoTeksti = paivanNimet.value(paiva.dayOfWeek()) + u"   "_s + QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.';
-        const double otsikonLeveys = mittari ? mittari(a.otsikkoTeksti, a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu) : 0.0;
-        a.otsikkoX = (leveys - katkaistu(otsikonLeveys)) / 2;
-        a.otsikkoY = a.otsikonKoko + riviValinLisa;
-        ylareuna = katkaistu(2 * (a.otsikonKoko + riviValinLisa));
-        // The body goes on in the whole-pixel size the heading put back.
-        a.tekstinKoko = katkaistu(a.tekstinKoko);
+        ylareuna = asetaOtsikko(a, k, paiva, leveys, mittari);
     }
 
-    // With an empty line between the name-day groups, the planner's calendars that have no
-    // names that day still count towards the threshold.
-    int laskuri = 0;
-    const auto &paivyrissa = m_app.naytaNimiPaivatPaivyrissa;
-    const int n = laskeTotuusarvojenSumma(paivyrissa[0], paivyrissa[1], paivyrissa[2]);
-    if (m_app.ylimaarainenRivivaliNimipaivaryhmienValissa == 1 && n > 0) {
-        laskuri = 1 - n;
-    }
-
+    const int laskuri = kynnyksenLaskuri();
     const int z = katkaistu(a.tekstinKoko);
     const int riviVali = z + riviValinLisa;
     QList<double> leveydet;
@@ -526,22 +490,88 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
     a.vaadittavaKorkeus = vaadittavaKorkeus;
 
     if (m_app.naytaKuunVaiheKalentereissa) {
-        const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
-        if (vaihe >= 1 && vaihe <= 4) {
-            a.kuunVaihe = vaihe;
-            a.harmaaKuu = m_app.HarmaaKuuntila;
-            if (a.harmaaKuu) {
-                a.kuunKoko = z;
-                a.kuuX = leveys - (z + 3);
-                a.kuuY = z + 3;
-            } else {
-                a.kuunKoko = 2 * z;
-                a.kuuX = leveys - (2 * z + 3);
-                a.kuuY = 2 * z;
-            }
-        }
+        asetaKuu(a, paiva, z, leveys);
     }
     return a;
+}
+
+// The line count the threshold starts from. With an empty line between the name-day groups,
+// the planner's calendars that have no names that day still count towards the threshold.
+int PaivaKalenteriMalli::kynnyksenLaskuri() const
+{
+    int laskuri = 0;
+    const auto &paivyrissa = m_app.naytaNimiPaivatPaivyrissa;
+    const int n = laskeTotuusarvojenSumma(paivyrissa[0], paivyrissa[1], paivyrissa[2]);
+    if (m_app.ylimaarainenRivivaliNimipaivaryhmienValissa == 1 && n > 0) {
+        laskuri = 1 - n;
+    }
+    return laskuri;
+}
+
+// The block's background: the search hit, today, or every day's colour.
+void PaivaKalenteriMalli::asetaTausta(Asettelu &a, const Date &paiva)
+{
+    const auto &varit = m_app.viikkokalenteri;
+    const Date tanaan = Date::now();
+    const bool onTanaan = paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day();
+    if (naytaLoytoVari) {
+        a.tausta = QColor(255, 255, 0);
+    } else if (naytaKuluvaPaiva && onTanaan) {
+        a.tausta = varit.gvari_kuluvaViikkokalenteripohja;
+    } else if (naytaPohjavariKaikissa) {
+        a.tausta = varit.gvari_muutViikkokalenteripohjat;
+    }
+    nayttaaKuluvaaPaivaa = onTanaan;
+}
+
+void PaivaKalenteriMalli::asetaTekstinVari(Asettelu &a, const Date &paiva) const
+{
+    const auto &varit = m_app.viikkokalenteri;
+    if (onkoTanaanPyhaPaiva(paiva)) {
+        a.tekstinVari = varit.gvari_teksti_pyhaP;
+    } else if (paiva.dayOfWeek() == 7) {
+        a.tekstinVari = varit.gvari_teksti_lauantaiP;
+    } else if (paiva.dayOfWeek() == 1) {
+        a.tekstinVari = varit.gvari_teksti_pyhaP;
+    } else {
+        a.tekstinVari = varit.gvari_teksti_normaaliP;
+    }
+}
+
+// The heading of weekday name and date over the text; returns where the text begins.
+int PaivaKalenteriMalli::asetaOtsikko(Asettelu &a, const Koot &k, const Date &paiva, double leveys, const Mittari &mittari) const
+{
+    a.otsikko = true;
+    a.otsikkofontti = otsikkofontti;
+    a.otsikkoLihavoitu = otsikkoFonttiBold;
+    a.otsikonKoko = k.otsikonKoko;
+    a.otsikkoTeksti = paivanNimet.value(paiva.dayOfWeek()) + u"   "_s + QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.';
+    const double otsikonLeveys = mittari ? mittari(a.otsikkoTeksti, a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu) : 0.0;
+    a.otsikkoX = (leveys - katkaistu(otsikonLeveys)) / 2;
+    a.otsikkoY = a.otsikonKoko + riviValinLisa;
+    const int ylareuna = katkaistu(2 * (a.otsikonKoko + riviValinLisa));
+    // The body goes on in the whole-pixel size the heading put back.
+    a.tekstinKoko = katkaistu(a.tekstinKoko);
+    return ylareuna;
+}
+
+// The moon's phase in the top right corner, smaller when grey.
+void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double leveys) const
+{
+    const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
+    if (vaihe >= 1 && vaihe <= 4) {
+        a.kuunVaihe = vaihe;
+        a.harmaaKuu = m_app.HarmaaKuuntila;
+        if (a.harmaaKuu) {
+            a.kuunKoko = z;
+            a.kuuX = leveys - (z + 3);
+            a.kuuY = z + 3;
+        } else {
+            a.kuunKoko = 2 * z;
+            a.kuuX = leveys - (2 * z + 3);
+            a.kuuY = 2 * z;
+        }
+    }
 }
 
 QStringList PaivaKalenteriMalli::rakennaKontekstivalikko()

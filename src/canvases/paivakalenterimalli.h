@@ -278,6 +278,12 @@ protected:
 
 private:
     [[nodiscard]] QString paivanTapahtumat(const platform::Date &paiva, bool selitykset) const;
+    [[nodiscard]] int kynnyksenLaskuri() const;
+    void asetaTausta(paivakalenteri::Asettelu &a, const platform::Date &paiva);
+    void asetaTekstinVari(paivakalenteri::Asettelu &a, const platform::Date &paiva) const;
+    [[nodiscard]] int asetaOtsikko(
+        paivakalenteri::Asettelu &a, const paivakalenteri::Koot &k, const platform::Date &paiva, double leveys, const paivakalenteri::Mittari &mittari) const;
+    void asetaKuu(paivakalenteri::Asettelu &a, const platform::Date &paiva, int z, double leveys) const;
 
     const App &m_app;
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;

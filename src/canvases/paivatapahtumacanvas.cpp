@@ -615,7 +615,7 @@ void PaivaTapahtumaCanvas::siirraTaiKopioi(bool siirto)
         SiirraTapahtumaIkkuna ikkuna(this, m_app.viikkokalenteri.g_kuukaudennimet);
         const QStringList &k = valmistelu.siirrettava->kentat;
         ikkuna.asetaKentat(k.value(0), k.value(1), k.value(2), k.value(3), k.value(4));
-        ikkuna.Painike[0]->setText(text::t(siirto ? u"globaalitTermit.Siirra" : u"globaalitTermit.Kopioi"));
+        ikkuna.asetaSiirtoTeksti(text::t(siirto ? u"globaalitTermit.Siirra" : u"globaalitTermit.Kopioi"));
         ikkuna.exec();
         if (ikkuna.siirretaan) {
             kohde = ikkuna.saatupaiva;

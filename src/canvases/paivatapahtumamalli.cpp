@@ -409,7 +409,6 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
     const int w = koko().width();
     const int h = koko().height();
     const qint64 n = rivienMaara();
-    const double s = h - 1;
     const double r = rivinKorkeus();
     const QColor pohja = app.viikkokalenteri.gvari_tapahtumakentatPohja;
 
@@ -433,22 +432,72 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
     const double ts = g.koko();
 
     if (onKellonAikaLista) {
-        const bool lyhyt = app.ViikkokalenterinTuntinayttoLyhyt;
-        g.drawString(text::t(u"globaalitTermit.Koko_paiva"), 10, (ts + r) / 2);
-        for (qint64 m = alkuaika + 1; m <= loppuaika; ++m) {
-            const QString nimi = MuotoileTuntiTaydeksiKellonajaksi(m - 1, lyhyt) + viiva + MuotoileTuntiTaydeksiKellonajaksi(m, lyhyt);
-            g.drawString(nimi, 10, (ts + r) / 2 + double(m - alkuaika) * s / double(n));
-        }
+        piirraKellonajat(g, app, ts);
         return;
     }
 
-    struct Ajallinen {
-        QString teksti;
-        double alku;
-        double kesto;
-    };
-    QList<Ajallinen> ajalliset;
-    QStringList kokoPaiva;
+    const Rivit rivit = jaaRivit();
+    const QList<Ajallinen> &ajalliset = rivit.ajalliset;
+    piirraLaatikot(g, ajalliset);
+
+    // The all-day row covers whatever part of a box reaches into it.
+    if (naytaTapahtumienPohjaVari) {
+        g.asetaVari(pohja);
+        g.fillRect(1, 1, w, r);
+    } else {
+        g.clearRect(1, 1, w, r);
+    }
+
+    piirraSiirtokolmiot(g, ajalliset);
+
+    // The top line, the line under the all-day row and the left edge again over that fill.
+    g.asetaVari(ohutLinjavari);
+    for (qint64 i = 0; i <= 1; ++i) {
+        g.drawLine(0, rivinYla(i), w, rivinYla(i));
+        g.drawLine(0, rivinYla(i), 0, rivinYla(i + 1));
+        if (piirraOikeaReuna) {
+            g.drawLine(w - 1, 0, w - 1, h);
+        }
+    }
+
+    piirraKokoPaiva(g, rivit.kokoPaiva, ts);
+}
+
+// As many all-day items as fit the row; nothing tells of the others.
+void PaivaTapahtumaMalli::piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const
+{
+    const int w = koko().width();
+    const double r = rivinKorkeus();
+    g.asetaVari(linjavari);
+    for (qsizetype k = 0; k < kokoPaiva.size(); ++k) {
+        const double perusviiva = ts * double(k + 1);
+        if (!(r > perusviiva)) {
+            break;
+        }
+        g.drawCondensedString(kokoPaiva.at(k), 10, perusviiva, w - 15);
+    }
+}
+
+// The hour labels of the time column: the all-day row, then one label per shown hour.
+void PaivaTapahtumaMalli::piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const
+{
+    const qint64 n = rivienMaara();
+    const double s = koko().height() - 1;
+    const double r = rivinKorkeus();
+    const bool lyhyt = app.ViikkokalenterinTuntinayttoLyhyt;
+    g.drawString(text::t(u"globaalitTermit.Koko_paiva"), 10, (ts + r) / 2);
+    for (qint64 m = alkuaika + 1; m <= loppuaika; ++m) {
+        const QString nimi = MuotoileTuntiTaydeksiKellonajaksi(m - 1, lyhyt) + viiva + MuotoileTuntiTaydeksiKellonajaksi(m, lyhyt);
+        g.drawString(nimi, 10, (ts + r) / 2 + double(m - alkuaika) * s / double(n));
+    }
+}
+
+// The day's lines split into timed ones, with their start and duration in hours, and all-day ones.
+PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivit() const
+{
+    Rivit tulos;
+    QList<Ajallinen> &ajalliset = tulos.ajalliset;
+    QStringList &kokoPaiva = tulos.kokoPaiva;
     for (const QString &rivi : std::as_const(paivittaistapahtumat)) {
         const QStringList osat = jaa(rivi, aikaErotin);
         if (osat.size() >= 2) {
@@ -458,7 +507,11 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
             kokoPaiva.append(rivi);
         }
     }
+    return tulos;
+}
 
+void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)
+{
     // Event boxes, a later one over an earlier one.
     for (qsizetype k = 0; k < ajalliset.size(); ++k) {
         const Ajallinen &a = ajalliset.at(k);
@@ -481,15 +534,13 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         const QRect &alue = laatikko.tekstiAlue;
         KirjoitaTeksti(g, a.teksti, alue.x(), alue.y(), alue.width(), alue.height());
     }
+}
 
-    // The all-day row covers whatever part of a box reaches into it.
-    if (naytaTapahtumienPohjaVari) {
-        g.asetaVari(pohja);
-        g.fillRect(1, 1, w, r);
-    } else {
-        g.clearRect(1, 1, w, r);
-    }
-
+void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)
+{
+    const int w = koko().width();
+    const double s = koko().height() - 1;
+    const double r = rivinKorkeus();
     // Scroll triangles: the first timed line starts above the shown hours, the last one at or
     // after their end.
     if (ajalliset.isEmpty()) {
@@ -514,26 +565,6 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
             siirtokolmioAlas = false;
         }
     }
-
-    // The top line, the line under the all-day row and the left edge again over that fill.
-    g.asetaVari(ohutLinjavari);
-    for (qint64 i = 0; i <= 1; ++i) {
-        g.drawLine(0, rivinYla(i), w, rivinYla(i));
-        g.drawLine(0, rivinYla(i), 0, rivinYla(i + 1));
-        if (piirraOikeaReuna) {
-            g.drawLine(w - 1, 0, w - 1, h);
-        }
-    }
-
-    // As many all-day items as fit the row; nothing tells of the others.
-    g.asetaVari(linjavari);
-    for (qsizetype k = 0; k < kokoPaiva.size(); ++k) {
-        const double perusviiva = ts * double(k + 1);
-        if (!(r > perusviiva)) {
-            break;
-        }
-        g.drawCondensedString(kokoPaiva.at(k), 10, perusviiva, w - 15);
-    }
 }
 
 void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus)
@@ -551,12 +582,10 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
     }
 }
 
-void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
+// Fills `sanat` with the text's words as the lines may break them; returns how many words from
+// the start, the time head, are never broken.
+qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 {
-    rivit.clear();
-    sanat.clear();
-    sanapituudet.clear();
-
     // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
     // store's line breaks and real line feeds become the break word.
     QString t = teksti;
@@ -580,10 +609,19 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
     // The bullet after the time head goes with the first word of the event's text, so that it
     // never ends a line on its own. The time head before it is never broken.
     const qsizetype luoti = sanat.indexOf(luotiSana);
-    const qsizetype ehjat = std::max<qsizetype>(luoti, 0);
     if (luoti >= 0 && luoti + 1 < sanat.size() && !sanat.at(luoti + 1).isEmpty() && sanat.at(luoti + 1) != rivinvaihtoSana) {
         sanat[luoti] += u' ' + sanat.takeAt(luoti + 1);
     }
+    return std::max<qsizetype>(luoti, 0);
+}
+
+void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
+{
+    rivit.clear();
+    sanat.clear();
+    sanapituudet.clear();
+
+    const qsizetype ehjat = jaaSanoiksi(teksti);
 
     const double valilyonti = std::trunc(mitta(u" "_s));
     for (const QString &sana : std::as_const(sanat)) {

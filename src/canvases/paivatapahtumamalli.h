@@ -151,4 +151,22 @@ public:
 private:
     void laskeTunnit();
     void liitaMerkinnat(const App &app, const platform::Date &paiva);
+
+    // A timed line of the day: start and duration in hours.
+    struct Ajallinen {
+        QString teksti;
+        double alku;
+        double kesto;
+    };
+    struct Rivit {
+        QList<Ajallinen> ajalliset;
+        QStringList kokoPaiva;
+    };
+    void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
+    [[nodiscard]] qsizetype jaaSanoiksi(const QString &teksti);
+    [[nodiscard]] Rivit jaaRivit() const;
+    void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
+    // Sets the scroll triangles' flags and draws those that show.
+    void piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
+    void piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const;
 };

@@ -299,7 +299,6 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     const double gw = k.gw;
     const double gh = k.gh;
     const double cw = k.cw;
-    const double ch = k.ch;
     const double skaalattu = k.skaalattuFontinKoko();
     const double paivanKoko = skaalaaFontinKoko ? skaalattu : viikonpaivanfontinkoko;
     const int vuosi = kalenterinPaivays.year();
@@ -325,6 +324,20 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     g.drawString(otsikko, gw / 16 + gw / 2 - tw / 2.0, gh / 8 - gh / 32);
     g.asetaKursiivi(false);
 
+    piirraTaustat(g, kapea);
+    piirraViikonpaivat(g, kapea, paivanKoko);
+    piirraViikkorivit(g, kapea, paivanKoko);
+}
+
+// The backgrounds of the whole area, the week numbers, the weekday names and the days, and the
+// grid lines around rows 1 to 7 of columns 1 to 7.
+void SkaalautuvaKalenteriCanvas::piirraTaustat(Piirtoalusta &g, bool kapea)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double gw = k.gw;
+    const double gh = k.gh;
+    const double cw = k.cw;
+    const double ch = k.ch;
     // Backgrounds.
     if (naytaKokoPohjanVari) {
         g.asetaVari(kokoPohjanVari);
@@ -353,9 +366,14 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
             g.drawLine(cw, i * ch, gw, i * ch);
         }
     }
+}
 
-    const Date tanaan = Date::now();
-
+void SkaalautuvaKalenteriCanvas::piirraViikonpaivat(Piirtoalusta &g, bool kapea, double paivanKoko)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double gw = k.gw;
+    const double cw = k.cw;
+    const double ch = k.ch;
     // Weekday names.
     g.asetaFontti(viikonpaivanfontti);
     g.asetaKoko(paivanKoko);
@@ -367,6 +385,14 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
         g.drawString(paivanNimi, i * cw + gw / 16 - w / 2.0, 2 * ch - ch / 4);
     }
     g.asetaLihavoitu(false);
+}
+
+void SkaalautuvaKalenteriCanvas::piirraViikkorivit(Piirtoalusta &g, bool kapea, double paivanKoko)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double cw = k.cw;
+    const double ch = k.ch;
+    const Date tanaan = Date::now();
 
     // Week rows.
     for (int r = 2; r <= 7; ++r) {
@@ -460,7 +486,6 @@ void SkaalautuvaKalenteriCanvas::piirraTiivisSolu(Piirtoalusta &g, int c, int r)
 void SkaalautuvaKalenteriCanvas::piirraTavallinenSolu(Piirtoalusta &g, int c, int r, double ts)
 {
     const KuukausiGeometria &k = m_geometria;
-    const double gw = k.gw;
     const double cw = k.cw;
     const double ch = k.ch;
     const int mg = marginaali;
@@ -480,21 +505,7 @@ void SkaalautuvaKalenteriCanvas::piirraTavallinenSolu(Piirtoalusta &g, int c, in
     }
 
     if (m_asetukset.naytaKuunVaihe) {
-        // Looked up by the cell's own year: a January page's December days under the year before.
-        const QString avain = QStringLiteral("%1-%2-%3").arg(solunVuosi(c, r)).arg(kuukausi, 2, 10, QChar(u'0')).arg(d, 2, 10, QChar(u'0'));
-        const QString koodi = KuunVaiheModuli::PalautaKuunVaihe(avain);
-        const int vaihe = koodi.toInt();
-        if (vaihe >= 1 && vaihe <= 4) {
-            const QColor ennen = g.vari();
-            const double kx = (c + 1) * cw - (gw / 16 + gw / 32);
-            if (m_asetukset.harmaaKuuntila) {
-                g.asetaVari(vari(kuunVari));
-                g.drawMoonPhase(vaihe, kx, y + mg + ts);
-            } else {
-                g.drawString(kuunEmojit[std::size_t(vaihe - 1)], kx, y + mg + ts);
-            }
-            g.asetaVari(ennen);
-        }
+        piirraSolunKuu(g, c, r, ts);
     }
 
     int n = 0;
@@ -509,38 +520,83 @@ void SkaalautuvaKalenteriCanvas::piirraTavallinenSolu(Piirtoalusta &g, int c, in
     }
 
     if (naytaPaivittaisTapahtumat) {
-        g.asetaVari(toinenKuu ? toisenKuunPaivaVari : arkivari);
-        const QString &tapahtumat = paivittaisTapahtumat[kk][pv];
-        const bool toistuva = toistuvatMerkkiPaivat[kk][pv];
-        if (tapahtumat.isEmpty() && !toistuva) {
-            return;
+        piirraSolunTapahtumat(g, c, r, ts, n);
+    }
+}
+
+// The moon's phase in the cell's top right corner.
+void SkaalautuvaKalenteriCanvas::piirraSolunKuu(Piirtoalusta &g, int c, int r, double ts)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double gw = k.gw;
+    const double cw = k.cw;
+    const int mg = marginaali;
+    const int d = solunPaiva(c, r);
+    const int kuukausi = solunKuukausi(c, r);
+    const double y = r * k.ch;
+    // Looked up by the cell's own year: a January page's December days under the year before.
+    const QString avain = QStringLiteral("%1-%2-%3").arg(solunVuosi(c, r)).arg(kuukausi, 2, 10, QChar(u'0')).arg(d, 2, 10, QChar(u'0'));
+    const QString koodi = KuunVaiheModuli::PalautaKuunVaihe(avain);
+    const int vaihe = koodi.toInt();
+    if (vaihe >= 1 && vaihe <= 4) {
+        const QColor ennen = g.vari();
+        const double kx = (c + 1) * cw - (gw / 16 + gw / 32);
+        if (m_asetukset.harmaaKuuntila) {
+            g.asetaVari(vari(kuunVari));
+            g.drawMoonPhase(vaihe, kx, y + mg + ts);
+        } else {
+            g.drawString(kuunEmojit[std::size_t(vaihe - 1)], kx, y + mg + ts);
         }
-        QStringList rivit;
-        if (!tapahtumat.isEmpty()) {
-            // Three line ends in a row are the store's gap after a heading: one line end here.
-            QString ev = tapahtumat;
-            ev.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-            ev.replace(u"\n\n\n"_s, u"\n"_s);
-            rivit = ev.split(u'\n');
+        g.asetaVari(ennen);
+    }
+}
+
+// The day's events and recurring days under the number and `n` lines of holiday name, as many
+// as fit the cell.
+void SkaalautuvaKalenteriCanvas::piirraSolunTapahtumat(Piirtoalusta &g, int c, int r, double ts, int n)
+{
+    const KuukausiGeometria &k = m_geometria;
+    const double cw = k.cw;
+    const double ch = k.ch;
+    const int mg = marginaali;
+    const int d = solunPaiva(c, r);
+    const bool toinenKuu = solunLaji(c, r) != KuukausiSolu::KuluvaKuukausi;
+    const int kuukausi = solunKuukausi(c, r);
+    const auto kk = std::size_t(kuukausi);
+    const auto pv = std::size_t(d);
+    const double x = c * cw;
+    const double y = r * ch;
+    g.asetaVari(toinenKuu ? toisenKuunPaivaVari : arkivari);
+    const QString &tapahtumat = paivittaisTapahtumat[kk][pv];
+    const bool toistuva = toistuvatMerkkiPaivat[kk][pv];
+    if (tapahtumat.isEmpty() && !toistuva) {
+        return;
+    }
+    QStringList rivit;
+    if (!tapahtumat.isEmpty()) {
+        // Three line ends in a row are the store's gap after a heading: one line end here.
+        QString ev = tapahtumat;
+        ev.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+        ev.replace(u"\n\n\n"_s, u"\n"_s);
+        rivit = ev.split(u'\n');
+    }
+    if (toistuva) {
+        // All of the day's recurring days share one line.
+        rivit.append(merkkiPaivaTekstit(kuukausi, d).replace(u'\r', u", "_s));
+    }
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const double ry = y + mg + ts * double(n + 2 + i);
+        if (ry >= y + ch) {
+            break;
         }
-        if (toistuva) {
-            // All of the day's recurring days share one line.
-            rivit.append(merkkiPaivaTekstit(kuukausi, d).replace(u'\r', u", "_s));
-        }
-        for (qsizetype i = 0; i < rivit.size(); ++i) {
-            const double ry = y + mg + ts * double(n + 2 + i);
-            if (ry >= y + ch) {
-                break;
+        QString teksti = rivit[i];
+        if (!naytaKellonAjatTaphatumissa) {
+            const QStringList osat = teksti.split(aikaErotin);
+            if (!osat.isEmpty()) {
+                teksti = osat.last();
             }
-            QString teksti = rivit[i];
-            if (!naytaKellonAjatTaphatumissa) {
-                const QStringList osat = teksti.split(aikaErotin);
-                if (!osat.isEmpty()) {
-                    teksti = osat.last();
-                }
-            }
-            g.drawCondensedString(teksti, x + mg, ry, cw);
         }
+        g.drawCondensedString(teksti, x + mg, ry, cw);
     }
 }
 

@@ -187,7 +187,12 @@ private:
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
     [[nodiscard]] const KuukausiGeometria &geometria();
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
+    void piirraTaustat(Piirtoalusta &g, bool kapea);
+    void piirraViikonpaivat(Piirtoalusta &g, bool kapea, double paivanKoko);
+    void piirraViikkorivit(Piirtoalusta &g, bool kapea, double paivanKoko);
     void piirraTavallinenSolu(Piirtoalusta &g, int c, int r, double ts);
+    void piirraSolunKuu(Piirtoalusta &g, int c, int r, double ts);
+    void piirraSolunTapahtumat(Piirtoalusta &g, int c, int r, double ts, int n);
     void piirraTiivisSolu(Piirtoalusta &g, int c, int r);
     void piirraViikkonumero(Piirtoalusta &g, int r, bool kapea);
 

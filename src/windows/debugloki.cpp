@@ -25,6 +25,7 @@ Debugloki::Debugloki(QWidget *parent)
     setDesignSize(QSize(600, 400));
 
     TextArea1 = new QTextEdit(content());
+    TextArea1->setObjectName(u"TextArea1"_s);
     TextArea1->setAcceptRichText(true);
     TextArea1->setFont(ikkunafontit::jarjestelma());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -38,5 +39,10 @@ Debugloki::Debugloki(QWidget *parent)
 }
 
 Debugloki::~Debugloki() = default;
+
+void Debugloki::naytaRivit(const QStringList &rivit)
+{
+    TextArea1->setPlainText(rivit.join(u'\n'));
+}
 
 #include "moc_debugloki.cpp"

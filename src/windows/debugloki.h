@@ -2,6 +2,8 @@
 
 #include "platform/window.h"
 
+#include <QStringList>
+
 class QTextEdit;
 
 // A plain window that shows a copy of a planner window's log, one line per entry, as it stood
@@ -14,5 +16,9 @@ public:
     explicit Debugloki(QWidget *parent = nullptr);
     ~Debugloki() override;
 
+    // Shows the log's lines, replacing what the window showed.
+    void naytaRivit(const QStringList &rivit);
+
+private:
     QTextEdit *TextArea1 = nullptr;
 };

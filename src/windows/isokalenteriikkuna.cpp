@@ -291,6 +291,7 @@ void IsoKalenteriIkkuna::rakennaSivut()
     PagePanel1->installEventFilter(this);
 
     IsoKuukausiKangas = new SkaalautuvaKalenteriCanvas(m_app);
+    IsoKuukausiKangas->setObjectName(u"IsoKuukausiKangas"_s);
     IsoKuukausiKangas->Event_Open();
     sivulle(IsoKuukausiKangas, 1, QRect(186, 5, 812, 620), L | T | R | B);
 
@@ -372,6 +373,7 @@ void IsoKalenteriIkkuna::rakennaAjastimet()
     vuorokaudenVaihtumisAjastin->start();
 
     TimerSiirtaaNykyHetkeen = new QTimer(this);
+    TimerSiirtaaNykyHetkeen->setObjectName(u"TimerSiirtaaNykyHetkeen"_s);
     TimerSiirtaaNykyHetkeen->setInterval(1000);
     TimerSiirtaaNykyHetkeen->setSingleShot(true);
     connect(TimerSiirtaaNykyHetkeen, &QTimer::timeout, this, &IsoKalenteriIkkuna::TimerSiirtaaNykyHetkeen_Action);
@@ -396,6 +398,7 @@ void IsoKalenteriIkkuna::rakennaPysakoidyt()
     // BevelButton1_Action does nothing.
 
     poistoteksti = new QLabel(u"x"_s, ikkuna);
+    poistoteksti->setObjectName(u"poistoteksti"_s);
     poistoteksti->setFont(pieni);
     poistoteksti->setAlignment(Qt::AlignCenter);
     poistoteksti->installEventFilter(this);
@@ -425,6 +428,7 @@ void IsoKalenteriIkkuna::rakennaJakaja()
     QWidget *ikkuna = content();
 
     SmartSplitter1 = new SmartSplitter(ikkuna);
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
     place(SmartSplitter1, QRect(-7, 375, 195, 15), L | T);
     connect(SmartSplitter1, &SmartSplitter::Open, this, &IsoKalenteriIkkuna::SmartSplitter1_Open);
     connect(SmartSplitter1, &SmartSplitter::MouseDrag, this, &IsoKalenteriIkkuna::SmartSplitter1_MouseDrag);
@@ -490,7 +494,56 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
 
 void IsoKalenteriIkkuna::opened()
 {
-    // The controls' own opening.
+    avaaOhjaimet();
+
+    // The stored place as it stands now; moves during the opening store new values.
+    vasenreunaalussa = m_app.selainleft;
+    ylareunaalussa = m_app.selaintop;
+
+    // The font menu, built once for the shared menu bar.
+    MenuBar12::shared().fillFontItems(QFontDatabase::families());
+
+    avaaPienetKalenterit();
+    avaaIsoKuukausi();
+    avaaPaivasarakkeet();
+
+    // Colours and title.
+    Aseta_varit();
+    kuukaudet = text::t(u"globaalitTermit.Tammikuu_Helmikuu_Maali").split(u',');
+    IkkunanOtsikko();
+
+    avaaInfoKentta();
+
+    // Fonts of every calendar from the base size.
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->naytaKalenteriPaivienPohjaVari = true;
+        kalenteri->naytaViikkoNimienPohjaVari = true;
+        kalenteri->naytaViikkonumeroidenPohjaVari = true;
+    }
+    SaadaFontinKoko(double(m_app.ViikkokalenterinPeruskirjasimenKoko));
+
+    // Dropped iCalendar files.
+    setAcceptDrops(true);
+
+    // Toolbar and notes; no control keeps the focus.
+    TeeToolbar();
+    NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+    pudotaFokus();
+
+    // The desktop-picture timer's mode, once per run.
+    Q_EMIT tyopoytakuvaAjastinAsetettava();
+
+    avaaSijoitus();
+    m_avattu = true;
+    siirretty();
+    koonMuutos();
+
+    SaadaNimipaivakentanKorkeus();
+}
+
+// The controls' own opening: the month page, the hour scroll bar, the banner and the search field.
+void IsoKalenteriIkkuna::avaaOhjaimet()
+{
     IsoKuukausiKangas->LaskePaivaMatriisi();
     {
         // ScrollBar1_Open: the stored first hour, then the range. A first hour beyond the range
@@ -521,15 +574,11 @@ void IsoKalenteriIkkuna::opened()
     // NSSearchField1_Open
     NSSearchField1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
     NSSearchField1->setFont(platform::painting::pixelFont(NSSearchField1->font().family(), 10.5));
+}
 
-    // 1. The stored place as it stands now; moves during the opening store new values.
-    vasenreunaalussa = m_app.selainleft;
-    ylareunaalussa = m_app.selaintop;
-
-    // 2. The font menu, built once for the shared menu bar.
-    MenuBar12::shared().fillFontItems(QFontDatabase::families());
-
-    // 3.–5. The small month calendars from the previous month on.
+// The small month calendars from the previous month on.
+void IsoKalenteriIkkuna::avaaPienetKalenterit()
+{
     nayttoonMahtuvat(1, true);
     pienetKalenteritTanaan();
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
@@ -542,8 +591,11 @@ void IsoKalenteriIkkuna::opened()
         }
         kalenteri->korostaKuluvanKuunOtsikko = true;
     }
+}
 
-    // 6. The big month page.
+// The big month page.
+void IsoKalenteriIkkuna::avaaIsoKuukausi()
+{
     IsoKuukausiKangas->naytaLinjat = m_app.ViikkokalenteriNaytaIsonKuukausikalenterinViivat;
     if (!m_app.Viikkokalenteri_fontti_isoKK_ots.isEmpty()) {
         IsoKuukausiKangas->Aseta_kalenteriotsikkofontti(m_app.Viikkokalenteri_fontti_isoKK_ots);
@@ -555,8 +607,11 @@ void IsoKalenteriIkkuna::opened()
     IsoKuukausiKangas->naytaKalenteriPaivienPohjaVari = true;
     IsoKuukausiKangas->naytaViikkoNimienPohjaVari = true;
     IsoKuukausiKangas->naytaViikkonumeroidenPohjaVari = true;
+}
 
-    // 7.–12. The day columns from the Monday of this week.
+// The day columns and their headers from the Monday of this week.
+void IsoKalenteriIkkuna::avaaPaivasarakkeet()
+{
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         ruudukko->naytaTapahtumienPohjaVari = true;
         if (!m_app.Viikkokalenteri_fontti_tapahtumat_txt.isEmpty()) {
@@ -582,13 +637,11 @@ void IsoKalenteriIkkuna::opened()
     tapahtumaKangas[7]->piirraOikeaReuna = true;
     tapahtumaKangas[0]->onKellonAikaLista = true;
     asetaViikko(viikkoikkuna::maanantai(platform::Date::now()), false);
+}
 
-    // 13.–14. Colours and title.
-    Aseta_varit();
-    kuukaudet = text::t(u"globaalitTermit.Tammikuu_Helmikuu_Maali").split(u',');
-    IkkunanOtsikko();
-
-    // 15. The info strip and the banner's settings.
+// The info strip and the banner's settings.
+void IsoKalenteriIkkuna::avaaInfoKentta()
+{
     naytaInfoKentta = !infoteksti(true).isEmpty();
     InfoKentalleTila(naytaInfoKentta);
     m_infotekstikentta->Rullaus(m_app.infotekstinrullaus);
@@ -599,27 +652,11 @@ void IsoKalenteriIkkuna::opened()
     } else {
         m_InfoTekstiTimer->stop();
     }
+}
 
-    // 16. Fonts of every calendar from the base size.
-    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-        kalenteri->naytaKalenteriPaivienPohjaVari = true;
-        kalenteri->naytaViikkoNimienPohjaVari = true;
-        kalenteri->naytaViikkonumeroidenPohjaVari = true;
-    }
-    SaadaFontinKoko(double(m_app.ViikkokalenterinPeruskirjasimenKoko));
-
-    // 17. Dropped iCalendar files.
-    setAcceptDrops(true);
-
-    // 19. Toolbar and notes; no control keeps the focus.
-    TeeToolbar();
-    NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    pudotaFokus();
-
-    // 20. The desktop-picture timer's mode, once per run.
-    Q_EMIT tyopoytakuvaAjastinAsetettava();
-
-    // 18. and 21. The place and size: the first fit to the screen, then the stored frame.
+// The place and size: the first fit to the screen, then the stored frame.
+void IsoKalenteriIkkuna::avaaSijoitus()
+{
     viikkoikkuna::Sijoitus s;
     s.ikkuna = geometry();
     s.naytto = platform::screenAreas().value(0, QRect(QPoint(0, 0), size()));
@@ -635,12 +672,6 @@ void IsoKalenteriIkkuna::opened()
         s.korkeus = m_app.selaimenKorkeus;
     }
     setGeometry(viikkoikkuna::avausSijoitus(s));
-    m_avattu = true;
-    siirretty();
-    koonMuutos();
-
-    // 22.
-    SaadaNimipaivakentanKorkeus();
 }
 
 // Layout -----------------------------------------------------------------------------------------

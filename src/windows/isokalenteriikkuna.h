@@ -243,28 +243,14 @@ public:
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;
 
-    // Controls, in the order of the window's design.
-    TaustaVariCanvas *taustaKangas = nullptr;
+    // Controls reached from outside the window; the others are private.
     QTextEdit *ViikkoTekstiKentta = nullptr;
     std::array<SkaalautuvaKalenteriCanvas *, 12> pieniKuukausiKalenteri {};
     QStackedWidget *PagePanel1 = nullptr;
-    SkaalautuvaKalenteriCanvas *IsoKuukausiKangas = nullptr;
     std::array<PaivaTapahtumaCanvas *, 8> tapahtumaKangas {};
     std::array<PaivaKalenteriCanvas *, 8> Nimipaivatiedot {};
-    std::array<isokalenteri_p::Lippukangas *, 8> Lippukangas {};
     QScrollBar *ScrollBar1 = nullptr;
-    QLineEdit *NSSearchField1 = nullptr;
-    QTimer *LiputusTimeri = nullptr;
-    vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
-    QTimer *TimerSiirtaaNykyHetkeen = nullptr;
-    QTimer *TimerNykyPaiva = nullptr;
-    QPushButton *BevelButton1 = nullptr;
-    QLabel *poistoteksti = nullptr;
     QLineEdit *haePaivaKentta = nullptr;
-    QLabel *haePaivaOtsi = nullptr;
-    SmartSplitter *SmartSplitter1 = nullptr;
-    QTimer *TimerNimipaivakentanTasaus = nullptr;
-    QTimer *TimerSaadaNimipaivakentanKorkeus = nullptr;
     platform::Toolbar *tv = nullptr;
 
 protected:
@@ -294,6 +280,12 @@ private:
     void rakennaPysakoidyt();
     void rakennaJakaja();
     void yhdistaKalenterit();
+    void avaaOhjaimet();
+    void avaaPienetKalenterit();
+    void avaaIsoKuukausi();
+    void avaaPaivasarakkeet();
+    void avaaInfoKentta();
+    void avaaSijoitus();
     void uusiPieni(int n);
     void asetaSiirtymienTekstit();
     void merkitseFonttikohdat();
@@ -325,6 +317,22 @@ private:
     void nayttoonMahtuvat(int ensimmainen, bool muistiinpanotKoskevat);
     void pudotaFokus();
     void varoitaVuosirajasta();
+
+    // Controls, in the order of the window's design; those the tests find are named after their members.
+    TaustaVariCanvas *taustaKangas = nullptr;
+    SkaalautuvaKalenteriCanvas *IsoKuukausiKangas = nullptr;
+    std::array<isokalenteri_p::Lippukangas *, 8> Lippukangas {};
+    QLineEdit *NSSearchField1 = nullptr;
+    QTimer *LiputusTimeri = nullptr;
+    vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
+    QTimer *TimerSiirtaaNykyHetkeen = nullptr;
+    QTimer *TimerNykyPaiva = nullptr;
+    QPushButton *BevelButton1 = nullptr;
+    QLabel *poistoteksti = nullptr;
+    QLabel *haePaivaOtsi = nullptr;
+    SmartSplitter *SmartSplitter1 = nullptr;
+    QTimer *TimerNimipaivakentanTasaus = nullptr;
+    QTimer *TimerSaadaNimipaivakentanKorkeus = nullptr;
 
     App &m_app;
     tekstikangas *m_infotekstikentta = nullptr;

@@ -184,9 +184,24 @@ paivatapahtumaikkuna::paivatapahtumaikkuna(App &app)
 
 paivatapahtumaikkuna::~paivatapahtumaikkuna() = default;
 
+const QString &paivatapahtumaikkuna::naytettyPaiva() const
+{
+    return kysyttyPaiva;
+}
+
 void paivatapahtumaikkuna::rakennaOhjaimet()
 {
+    rakennaLista();
+    rakennaKentat();
+    liitaValikot();
+    asetaSarakkeet();
+}
+
+// The list of the day's timed events: time, event and duration shown, three columns hidden.
+void paivatapahtumaikkuna::rakennaLista()
+{
     ListBox1 = new QTreeWidget(content());
+    ListBox1->setObjectName(u"ListBox1"_s);
     ListBox1->setColumnCount(6);
     ListBox1->setHeaderLabels(
         {text::t(u"globaalitTermit.Aika"), text::t(u"globaalitTermit.Tapahtuma"), QString(), QString(), QString(), text::t(u"globaalitTermit.Kesto")});
@@ -206,14 +221,20 @@ void paivatapahtumaikkuna::rakennaOhjaimet()
     ListBox1->viewport()->installEventFilter(this);
     place(ListBox1, QRect(10, 102, 279, 80), platform::anchorTopLeft);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &paivatapahtumaikkuna::ListBox1_Change);
+}
 
+// The day text field, the close button and its label, the description field and the splitter.
+void paivatapahtumaikkuna::rakennaKentat()
+{
     EditField1 = new QPlainTextEdit(content());
+    EditField1->setObjectName(u"EditField1"_s);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
     place(EditField1, QRect(10, 10, 439, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
 
     PushButton1 = new QPushButton(text::t(u"globaalitTermit.Sulje"), content());
+    PushButton1->setObjectName(u"PushButton1"_s);
     PushButton1->setFont(ikkunafontit::jarjestelma(13));
     PushButton1->setAutoDefault(false);
     place(PushButton1, QRect(369, 198, 72, 20), platform::Anchors(platform::Anchor::Right) | platform::Anchor::Bottom);
@@ -225,19 +246,26 @@ void paivatapahtumaikkuna::rakennaOhjaimet()
     });
 
     StaticText1 = new QLabel(text::t(u"globaalitTermit.Paiva_12"), content());
+    StaticText1->setObjectName(u"StaticText1"_s);
     StaticText1->setFont(ikkunafontit::jarjestelma(12));
     place(StaticText1, QRect(20, 199, 125, 20), platform::anchorTopLeft);
     StaticText1->hide();
 
     tapahtumakuvauskentta = new QPlainTextEdit(content());
+    tapahtumakuvauskentta->setObjectName(u"tapahtumakuvauskentta"_s);
     tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(tapahtumakuvauskentta, QRect(299, 102, 150, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
 
     Jakaja = new SmartSplitter(content());
+    Jakaja->setObjectName(u"Jakaja"_s);
     Jakaja->StopAtMinOffset = true;
     place(Jakaja, QRect(287, 102, 12, 80), platform::anchorTopLeft);
+}
 
+// The tab order and the contextual menus of the list and the day text field.
+void paivatapahtumaikkuna::liitaValikot()
+{
     setTabOrder(EditField1, ListBox1);
     setTabOrder(ListBox1, tapahtumakuvauskentta);
 
@@ -253,7 +281,6 @@ void paivatapahtumaikkuna::rakennaOhjaimet()
     };
     valikko(ListBox1, 1);
     valikko(EditField1, 0);
-    asetaSarakkeet();
 }
 
 void paivatapahtumaikkuna::asetaSarakkeet()

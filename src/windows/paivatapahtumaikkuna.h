@@ -44,7 +44,7 @@ public:
     void paivita();
 
     // The date text the window was last filled for; empty before the first fill.
-    QString kysyttyPaiva;
+    [[nodiscard]] const QString &naytettyPaiva() const;
 
     // Lays the window out for what the filler found: the day text field has text (first), the
     // list has rows (second). The window's height follows and only its width can be changed.
@@ -53,25 +53,10 @@ public:
     // The stored form of a line break, backslash and "n" in either case, made a line break.
     [[nodiscard]] static QString erikoismerkitReturneiksi(const QString &teksti);
 
-    // The list's selection changed: the description field shows the selected row's description.
-    void ListBox1_Change();
     // The contextual menus of the list and of the day text field: their one item opens the
     // day-entry window on the shown date, at the timed events (list) or at the day's message.
     void ListBox1_ContextualMenuAction(const QString &valinta);
     void EditField1_ContextualMenuAction(const QString &valinta);
-
-    // Controls.
-    QTreeWidget *ListBox1 = nullptr;
-    QPlainTextEdit *EditField1 = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QPlainTextEdit *tapahtumakuvauskentta = nullptr;
-    SmartSplitter *Jakaja = nullptr;
-
-    // The list's cells beyond its columns, kept as item data: the identifier (6) and the
-    // description (7).
-    static constexpr int solu6 = Qt::UserRole;
-    static constexpr int solu7 = Qt::UserRole + 1;
 
 Q_SIGNALS:
     // The day-entry window on the shown day (D.M.YYYY), to correct its entries.
@@ -89,10 +74,31 @@ private:
     explicit paivatapahtumaikkuna(App &app);
 
     void rakennaOhjaimet();
+    void rakennaLista();
+    void rakennaKentat();
+    void liitaValikot();
     void EnableMenuItems();
+    // The list's selection changed: the description field shows the selected row's description.
+    void ListBox1_Change();
     void muokkaa(const QString &valinta, int sivu);
     void asetaSisaltoKorkeus(int korkeus);
     void asetaSarakkeet();
+
+    // The list's cells beyond its columns, kept as item data: the identifier (6) and the
+    // description (7).
+    static constexpr int solu6 = Qt::UserRole;
+    static constexpr int solu7 = Qt::UserRole + 1;
+
+    // The filler's date text, see naytettyPaiva().
+    QString kysyttyPaiva;
+
+    // Controls, each named after its member.
+    QTreeWidget *ListBox1 = nullptr;
+    QPlainTextEdit *EditField1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QPlainTextEdit *tapahtumakuvauskentta = nullptr;
+    SmartSplitter *Jakaja = nullptr;
 
     App &m_app;
     bool m_paikallaan = false; // placed by the opening

@@ -190,6 +190,7 @@ void PaivyriKalenteriIkkuna::rakennaKankaat()
     ikkunakomennot::valitaPyynnot(Paivittaistapahtumat, this);
 
     LiputusTimeri = new QTimer(this);
+    LiputusTimeri->setObjectName(u"LiputusTimeri"_s);
     LiputusTimeri->setInterval(120);
     connect(LiputusTimeri, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::LiputusTimeri_Action);
     LiputusTimeri->start();
@@ -237,33 +238,39 @@ void PaivyriKalenteriIkkuna::rakennaAjastimet()
     vuorokaudenVaihtumisAjastin->start();
 
     KorkeussaatoTimeri = new QTimer(this);
+    KorkeussaatoTimeri->setObjectName(u"KorkeussaatoTimeri"_s);
     KorkeussaatoTimeri->setInterval(300);
     KorkeussaatoTimeri->setSingleShot(true);
     connect(KorkeussaatoTimeri, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::KorkeussaatoTimeri_Action);
 
     tarkistaIPkentanNakyvyys = new QTimer(this);
+    tarkistaIPkentanNakyvyys->setObjectName(u"tarkistaIPkentanNakyvyys"_s);
     tarkistaIPkentanNakyvyys->setInterval(3000);
     tarkistaIPkentanNakyvyys->setSingleShot(true);
     connect(tarkistaIPkentanNakyvyys, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::tarkistaIPkentanNakyvyys_Action);
     tarkistaIPkentanNakyvyys->start();
 
     TimerNykyPaiva = new QTimer(this);
+    TimerNykyPaiva->setObjectName(u"TimerNykyPaiva"_s);
     TimerNykyPaiva->setInterval(5000);
     connect(TimerNykyPaiva, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::TimerNykyPaiva_Action);
     TimerNykyPaiva->start();
 
     // Outside the visible area, as is the log button below.
     BevelButton1 = new QPushButton(u"A"_s, content());
+    BevelButton1->setObjectName(u"BevelButton1"_s);
     place(BevelButton1, QRect(-58, 0, 20, 20), platform::anchorTopLeft);
     connect(BevelButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::BevelButton1_Action);
 
     TimerAlkukorkeudensaato = new QTimer(this);
+    TimerAlkukorkeudensaato->setObjectName(u"TimerAlkukorkeudensaato"_s);
     TimerAlkukorkeudensaato->setInterval(500);
     TimerAlkukorkeudensaato->setSingleShot(true);
     connect(TimerAlkukorkeudensaato, &QTimer::timeout, this, &PaivyriKalenteriIkkuna::TimerAlkukorkeudensaato_Action);
     TimerAlkukorkeudensaato->start();
 
     PushButton1 = new QPushButton(content());
+    PushButton1->setObjectName(u"PushButton1"_s);
     PushButton1->setText(text::t(u"globaalitTermit.Loki"));
     place(PushButton1, QRect(-100, -96, 62, 20), platform::anchorTopLeft);
     connect(PushButton1, &QPushButton::clicked, this, &PaivyriKalenteriIkkuna::PushButton1_Action);
@@ -291,6 +298,7 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
         }
     };
     lippukangas = lippu;
+    lippukangas->setObjectName(u"lippukangas"_s);
 }
 
 void PaivyriKalenteriIkkuna::rekisteroiValikot()
@@ -1013,7 +1021,7 @@ void PaivyriKalenteriIkkuna::PushButton1_Action()
         return;
     }
     auto *ikkuna = new Debugloki;
-    ikkuna->TextArea1->setPlainText(loki.join(u'\n'));
+    ikkuna->naytaRivit(loki);
     ikkuna->show();
 }
 

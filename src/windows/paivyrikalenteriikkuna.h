@@ -76,21 +76,11 @@ public:
     bool IkkunaOnAktiivinen = false;
     QPointer<platform::Toolbar> tp;
 
-    // Controls, in creation order (a later one lies above an earlier one).
-    TaustaVariCanvas *taustaKangas = nullptr;
+    // Controls reached from outside the window; the others are private.
     PaivaKalenteriCanvas *Paivittaistapahtumat = nullptr;
-    QTimer *LiputusTimeri = nullptr;
-    QWidget *Canvas1 = nullptr; // the hot spot of the address line
     tekstiCanvasLuokka *ipnumeroC = nullptr;
     vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
-    QTimer *KorkeussaatoTimeri = nullptr;
-    QTimer *tarkistaIPkentanNakyvyys = nullptr;
-    QTimer *TimerNykyPaiva = nullptr;
-    QPushButton *BevelButton1 = nullptr;
-    QTimer *TimerAlkukorkeudensaato = nullptr;
-    QPushButton *PushButton1 = nullptr;
     SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
-    QWidget *lippukangas = nullptr;
 
     // The content area's size and place.
     [[nodiscard]] int Width() const;
@@ -222,6 +212,19 @@ private:
     void kuukausiAskel(int maara, int yksikko);
     void paivaAskel(int maara);
     [[nodiscard]] bool sovelluksenKomento(const QString &nimi) const;
+
+    // Controls and timers only the window itself uses, in creation order (a later one lies above an
+    // earlier one); those the tests find are named after their members.
+    TaustaVariCanvas *taustaKangas = nullptr;
+    QTimer *LiputusTimeri = nullptr;
+    QWidget *Canvas1 = nullptr; // the hot spot of the address line
+    QTimer *KorkeussaatoTimeri = nullptr;
+    QTimer *tarkistaIPkentanNakyvyys = nullptr;
+    QTimer *TimerNykyPaiva = nullptr;
+    QPushButton *BevelButton1 = nullptr;
+    QTimer *TimerAlkukorkeudensaato = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QWidget *lippukangas = nullptr;
 
     App &m_app;
     Tyopoytakuva m_tyopoytakuva;

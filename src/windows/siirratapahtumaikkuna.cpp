@@ -57,9 +57,19 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     StaticText1 = new QLabel(text::t(u"globaalitTermit.Siirra_valittu_tapahtuma"), this);
+    StaticText1->setObjectName(u"StaticText1"_s);
     StaticText1->setFont(ikkunafontit::jarjestelma());
     StaticText1->setGeometry(20, 14, 318, 20);
 
+    rakennaKentat();
+    rakennaValinnat(kuukaudenNimet);
+    rakennaPainikkeet();
+    asetaSarkainjarjestys();
+}
+
+// The five headings and the fields under them.
+void SiirraTapahtumaIkkuna::rakennaKentat()
+{
     constexpr std::array<QStringView, 5> otsikot
         = {u"globaalitTermit.tunti", u"globaalitTermit.minuutti", u"globaalitTermit.paiva", u"globaalitTermit.kuu", u"globaalitTermit.vuosi"};
     constexpr std::array<QRect, 5> otsikkoPaikat
@@ -67,6 +77,7 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
     for (size_t i = 0; i < otsikot.size(); ++i) {
         otsikkoKentalle[i] = new QLabel(text::t(otsikot[i]), this);
         otsikkoKentalle[i]->setFont(ikkunafontit::pieniJarjestelma());
+        otsikkoKentalle[i]->setObjectName(u"otsikkoKentalle%1"_s.arg(i));
         otsikkoKentalle[i]->setGeometry(otsikkoPaikat[i]);
     }
 
@@ -74,6 +85,7 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
         = {QRect(20, 58, 30, 22), QRect(80, 58, 30, 22), QRect(150, 58, 30, 22), QRect(210, 58, 30, 22), QRect(270, 58, 50, 22)};
     for (size_t i = 0; i < kentta.size(); ++i) {
         kentta[i] = new QLineEdit(this);
+        kentta[i]->setObjectName(u"kentta%1"_s.arg(i));
         kentta[i]->setFont(ikkunafontit::jarjestelma());
         kentta[i]->setGeometry(kenttaPaikat[i]);
         const bool vuosi = i == 4;
@@ -82,10 +94,15 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
             kentta[i]->setAlignment(Qt::AlignRight);
         }
     }
+}
 
+// The pick lists beside the hour, minute, day and month fields.
+void SiirraTapahtumaIkkuna::rakennaValinnat(const QStringList &kuukaudenNimet)
+{
     constexpr std::array<QRect, 4> valintaPaikat = {QRect(53, 59, 21, 18), QRect(113, 59, 21, 18), QRect(183, 59, 21, 18), QRect(243, 59, 21, 18)};
     for (size_t i = 0; i < valintaPopUp.size(); ++i) {
         auto *valinta = new QComboBox(this);
+        valinta->setObjectName(u"valintaPopUp%1"_s.arg(i));
         valinta->setFont(ikkunafontit::pieniJarjestelma());
         valinta->setGeometry(valintaPaikat[i]);
         valinta->setMaxVisibleItems(16);
@@ -113,8 +130,13 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
             valintaPopUp_Change(int(i), rivi);
         });
     }
+}
 
+// The year arrows and the cancel and move buttons.
+void SiirraTapahtumaIkkuna::rakennaPainikkeet()
+{
     LittleArrows1 = new LittleArrows(this);
+    LittleArrows1->setObjectName(u"LittleArrows1"_s);
     LittleArrows1->setGeometry(325, 57, 13, 23);
     connect(LittleArrows1, &LittleArrows::Up, this, &SiirraTapahtumaIkkuna::LittleArrows1_Up);
     connect(LittleArrows1, &LittleArrows::Down, this, &SiirraTapahtumaIkkuna::LittleArrows1_Down);
@@ -124,6 +146,7 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
     Painike[0] = new QPushButton(text::t(u"globaalitTermit.Siirra"), this);
     Painike[0]->setGeometry(258, 105, 80, 20);
     for (size_t i = 0; i < Painike.size(); ++i) {
+        Painike[i]->setObjectName(u"Painike%1"_s.arg(i));
         Painike[i]->setFont(ikkunafontit::jarjestelma());
         Painike[i]->setAutoDefault(false);
         Painike[i]->setDefault(false);
@@ -131,7 +154,10 @@ SiirraTapahtumaIkkuna::SiirraTapahtumaIkkuna(QWidget *parent, const QStringList 
             Painike_Action(int(i));
         });
     }
+}
 
+void SiirraTapahtumaIkkuna::asetaSarkainjarjestys()
+{
     for (size_t i = 0; i < kentta.size(); ++i) {
         setTabOrder(i == 0 ? static_cast<QWidget *>(kentta[0]) : kentta[i - 1], kentta[i]);
     }
@@ -152,6 +178,11 @@ void SiirraTapahtumaIkkuna::asetaKentat(const QString &tunti, const QString &min
     kentta[2]->setText(paiva);
     kentta[3]->setText(kuu);
     kentta[4]->setText(vuosi);
+}
+
+void SiirraTapahtumaIkkuna::asetaSiirtoTeksti(const QString &teksti)
+{
+    Painike[0]->setText(teksti);
 }
 
 void SiirraTapahtumaIkkuna::Painike_Action(int index)

@@ -37,13 +37,26 @@ public:
 
     // Fields in the order hour, minute, day, month, year.
     void asetaKentat(const QString &tunti, const QString &minuutti, const QString &paiva, const QString &kuu, const QString &vuosi);
+    // The move button's text: the hour grid asks with the same dialog whether to move or to copy.
+    void asetaSiirtoTeksti(const QString &teksti);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void rakennaKentat();
+    void rakennaValinnat(const QStringList &kuukaudenNimet);
+    void rakennaPainikkeet();
+    void asetaSarkainjarjestys();
 
     void Painike_Action(int index);
     // A row chosen in pick list `index`.
     void valintaPopUp_Change(int index, int rivi);
     void LittleArrows1_Up(Qt::KeyboardModifiers nappaimet);
     void LittleArrows1_Down(Qt::KeyboardModifiers nappaimet);
+    void askelVuosi(int askel);
 
+    // Named after the members, with the index for the arrays: "kentta0" is the hour field.
     QLabel *StaticText1 = nullptr;
     std::array<QLabel *, 5> otsikkoKentalle {};
     std::array<QLineEdit *, 5> kentta {};
@@ -51,10 +64,4 @@ public:
     LittleArrows *LittleArrows1 = nullptr;
     // 0 move, 1 cancel.
     std::array<QPushButton *, 2> Painike {};
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void askelVuosi(int askel);
 };

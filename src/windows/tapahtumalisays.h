@@ -153,50 +153,37 @@ public:
     QVariant varikankaanVari; // QColor, a colour text, or empty for none
     int PainikekangasMouseDown = 0;
 
-    // Controls.
+    // Controls reached from outside the window; the others are private.
     QStackedWidget *PagePanel1 = nullptr;
     QPlainTextEdit *viestikentta = nullptr;
     std::array<QLineEdit *, 2> klotunnitkentta {};
     std::array<QLineEdit *, 2> klominuutitkentta {};
     QLineEdit *tapahtumakentta = nullptr;
     QPushButton *PushButton1 = nullptr;
-    QPushButton *PushButton2 = nullptr;
     QCheckBox *CBmuistutus = nullptr;
     QCheckBox *CBaani = nullptr;
     QLineEdit *muistukentta = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QFrame *Separator1 = nullptr;
     QTreeWidget *LBtapahtumat = nullptr;
     QPushButton *PushButton4 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *StaticText4 = nullptr;
-    QLabel *StaticText6 = nullptr;
     QLabel *UIDnumero = nullptr;
     QPushButton *PushButton9 = nullptr;
     QPushButton *PushButton10 = nullptr;
     QPushButton *PushButton11 = nullptr;
     QPlainTextEdit *tapahtumakuvauskentta = nullptr;
-    QLabel *StaticText7 = nullptr;
     std::array<LittleArrows *, 2> LittleArrows1 {};
     std::array<LittleArrows *, 2> LittleArrows2 {};
     QComboBox *PopupMenu1 = nullptr;
     QLabel *ExtraKalenteriOhje = nullptr;
-    std::array<QLabel *, 2> VariLabel {};
     tapahtumalisays_p::Varikangas *Varikangas = nullptr;
     QLineEdit *VarinNImiKentta = nullptr;
     QComboBox *VariPoppari = nullptr;
     QLabel *StaticText1 = nullptr;
     QPushButton *PushButton5 = nullptr;
-    QPushButton *PushButton6 = nullptr;
     QPushButton *PushButton7 = nullptr;
     QPushButton *PushButton8 = nullptr;
     std::array<tapahtumalisays_p::Painikekangas *, 6> Painikekangas {};
-    QFrame *Separator2 = nullptr;
-    QFrame *Separator3 = nullptr;
     QTimer *Timer1 = nullptr;
     QLineEdit *pvkentta = nullptr;
-    QFrame *Separator4 = nullptr;
-    QLineEdit *NSSearchField1 = nullptr;
     QLineEdit *NSSearchFieldControlMBS1 = nullptr;
     QLabel *LabelVaroitus = nullptr;
 
@@ -261,6 +248,21 @@ private:
     void valitsePaikka();
     void asetaSiirtotila();
     void PagePanel1_Change();
+
+    // Labels, separators and controls only the window itself uses, in the order of its design.
+    QPushButton *PushButton2 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QFrame *Separator1 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLabel *StaticText7 = nullptr;
+    std::array<QLabel *, 2> VariLabel {};
+    QPushButton *PushButton6 = nullptr;
+    QFrame *Separator2 = nullptr;
+    QFrame *Separator3 = nullptr;
+    QFrame *Separator4 = nullptr;
+    QLineEdit *NSSearchField1 = nullptr;
 
     App &m_app;
     std::array<QWidget *, 2> m_sivut {};

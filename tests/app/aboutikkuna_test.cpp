@@ -31,10 +31,11 @@ double kontrasti(double a, double b)
 // The mean luminance of what the window draws under the label, the label left out.
 double taustanLuminanssi(aboutikkuna &w)
 {
-    const QRect alue = w.StaticText1->geometry();
-    w.StaticText1->hide();
+    QLabel *versio = w.findChild<QLabel *>(u"StaticText1"_s);
+    const QRect alue = versio->geometry();
+    versio->hide();
     const QImage kuva = w.content()->grab(alue).toImage();
-    w.StaticText1->show();
+    versio->show();
     double summa = 0;
     for (int y = 0; y < kuva.height(); ++y) {
         for (int x = 0; x < kuva.width(); ++x) {
@@ -64,7 +65,7 @@ TEST(AboutIkkuna, TheVersionTextStandsOutFromThePictureUnderIt)
         SCOPED_TRACE(c.name);
         aboutikkuna w(app, c.kuva);
         w.setAttribute(Qt::WA_DeleteOnClose, false);
-        const double teksti = luminanssi(w.StaticText1->palette().color(QPalette::WindowText));
+        const double teksti = luminanssi(w.findChild<QLabel *>(u"StaticText1"_s)->palette().color(QPalette::WindowText));
         EXPECT_GE(kontrasti(teksti, taustanLuminanssi(w)), 4.5);
     }
 }

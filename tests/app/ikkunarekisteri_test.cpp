@@ -308,7 +308,7 @@ QStringList elottomatKontekstivalikoissa(IsoKalenteriIkkuna *w)
     {
         w->PagePanel1->setCurrentIndex(1);
         QMenu valikko;
-        SkaalautuvaKalenteriCanvas *kk = w->IsoKuukausiKangas;
+        SkaalautuvaKalenteriCanvas *kk = w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s);
         EXPECT_TRUE(kk->Event_ConstructContextualMenu(valikko, kk->width() / 2, kk->height() / 2));
         elottomat << elottomatKohdat(valikko);
         w->PagePanel1->setCurrentIndex(0);
@@ -541,7 +541,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     ASSERT_NE(pieni, nullptr);
     Q_EMIT ruudukko->paivaTapahtumaIkkunaPyydetty(u"22.12.2026"_s);
     ASSERT_EQ(paivatapahtumaikkuna::avoin(), tapahtumat);
-    EXPECT_EQ(tapahtumat->kysyttyPaiva, u"22.12.2026"_s);
+    EXPECT_EQ(tapahtumat->naytettyPaiva(), u"22.12.2026"_s);
     tapahtumat->EditField1_ContextualMenuAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
     tapahtumalisays *korjattava = tapahtumalisays::avoin();
     ASSERT_NE(korjattava, nullptr);
@@ -570,7 +570,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     lisays(kuukausi, 1);
     lisays(lohko, 0);
     Q_EMIT kuukausi->paivaTapahtumaIkkunaPyydetty(u"24.12.2026"_s);
-    EXPECT_EQ(tapahtumat->kysyttyPaiva, u"24.12.2026"_s);
+    EXPECT_EQ(tapahtumat->naytettyPaiva(), u"24.12.2026"_s);
 
     // A refresh asked for by the hour grid or by the day-entry window reaches the open calendars:
     // the day's events window re-reads a change that it did not hear of.
@@ -579,9 +579,9 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
             const QSignalBlocker hiljaa(&app().tapahtumavarasto);
             ASSERT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261224¶"_s + viesti + u'¶'));
         }
-        EXPECT_FALSE(tapahtumat->EditField1->toPlainText().contains(viesti));
+        EXPECT_FALSE(tapahtumat->findChild<QPlainTextEdit *>(u"EditField1"_s)->toPlainText().contains(viesti));
         pyyda();
-        EXPECT_TRUE(tapahtumat->EditField1->toPlainText().contains(viesti));
+        EXPECT_TRUE(tapahtumat->findChild<QPlainTextEdit *>(u"EditField1"_s)->toPlainText().contains(viesti));
     };
     paivitys(u"Jouluaatto"_s, [ruudukko] {
         Q_EMIT ruudukko->kalenteritPaivitettava();

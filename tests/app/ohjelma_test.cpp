@@ -929,7 +929,7 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     EXPECT_TRUE(palkki.dispatch(u"AppleOhjelmasta"_s, 0, nullptr));
     EXPECT_TRUE(palkki.dispatch(u"AppleOhjelmasta"_s, 0, nullptr));
     ASSERT_EQ(montako<aboutikkuna>(), 1);
-    const QString versio = platform::Window::frontmostOf<aboutikkuna>()->StaticText1->text();
+    const QString versio = platform::Window::frontmostOf<aboutikkuna>()->findChild<QLabel *>(u"StaticText1"_s)->text();
     EXPECT_TRUE(versio.startsWith(u"Orvelia "_s));
     EXPECT_EQ(versio.section(u'(', 1).count(u'.'), 4);
     platform::Window::frontmostOf<aboutikkuna>()->grab().save(testing_support::outputDir() + u"/about.png"_s);

@@ -530,11 +530,11 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveThroughTheMoveDialog)
     QTimer::singleShot(0, [&otsikko] {
         auto *dialogi = qobject_cast<SiirraTapahtumaIkkuna *>(QApplication::activeModalWidget());
         ASSERT_NE(dialogi, nullptr);
-        otsikko = dialogi->Painike[0]->text();
-        EXPECT_EQ(dialogi->kentta[0]->text(), u"11"_s);
-        EXPECT_EQ(dialogi->kentta[4]->text(), u"2024"_s);
-        dialogi->kentta[2]->setText(u"10"_s);
-        dialogi->Painike_Action(0);
+        otsikko = dialogi->findChild<QPushButton *>(u"Painike0"_s)->text();
+        EXPECT_EQ(dialogi->findChild<QLineEdit *>(u"kentta0"_s)->text(), u"11"_s);
+        EXPECT_EQ(dialogi->findChild<QLineEdit *>(u"kentta4"_s)->text(), u"2024"_s);
+        dialogi->findChild<QLineEdit *>(u"kentta2"_s)->setText(u"10"_s);
+        dialogi->findChild<QPushButton *>(u"Painike0"_s)->click();
     });
     valitse(*k, 11, u"Kopioi tapahtuma"_s);
     EXPECT_EQ(otsikko, u"Kopioi"_s);

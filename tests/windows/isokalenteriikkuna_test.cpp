@@ -196,7 +196,7 @@ TEST_F(IsoKalenteri, OpensOnTheCurrentWeekWithItsTitle)
     EXPECT_EQ(w->pieniKuukausiKalenteri[1]->KerroPaivaysTiedot().month(), 6);
     EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().month(), 4);
     EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().year(), 2025);
-    EXPECT_EQ(w->IsoKuukausiKangas->KerroPaivaysTiedot().month(), 6);
+    EXPECT_EQ(w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s)->KerroPaivaysTiedot().month(), 6);
     EXPECT_TRUE(w->tapahtumaKangas[0]->onKellonAikaLista);
     EXPECT_TRUE(w->tapahtumaKangas[7]->piirraOikeaReuna);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -352,8 +352,8 @@ TEST_F(IsoKalenteri, DateSearch)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        w->NSSearchField1->setText(c.teksti);
-        QTest::keyClick(w->NSSearchField1, Qt::Key_Return);
+        w->findChild<QLineEdit *>(u"NSSearchField1"_s)->setText(c.teksti);
+        QTest::keyClick(w->findChild<QLineEdit *>(u"NSSearchField1"_s), Qt::Key_Return);
         EXPECT_EQ(sarakkeet(w), viikko(c.maanantai));
         EXPECT_EQ(hakuosuma(w), c.osuma);
     }
@@ -408,7 +408,7 @@ TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
     // Other keys reach the field; the clear mark empties it and changes nothing else.
     QTest::keyClick(w->haePaivaKentta, Qt::Key_7);
     EXPECT_EQ(w->haePaivaKentta->text(), u"22.12.20267"_s);
-    QTest::mouseClick(w->poistoteksti, Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QLabel *>(u"poistoteksti"_s), Qt::LeftButton);
     EXPECT_TRUE(w->haePaivaKentta->text().isEmpty());
     EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 12, 21)));
     EXPECT_EQ(hakuosuma(w), 2);
@@ -461,7 +461,7 @@ TEST_F(IsoKalenteri, FontSizesFromTheMenu)
     EXPECT_DOUBLE_EQ(w->Nimipaivatiedot[1]->otsikkoFontinKoko, 14 * 1.17);
     EXPECT_DOUBLE_EQ(w->tapahtumaKangas[3]->tekstiFontinKoko, 14 * 1.08);
     EXPECT_DOUBLE_EQ(w->pieniKuukausiKalenteri[4]->viikonpaivanfontinkoko, 14);
-    EXPECT_DOUBLE_EQ(w->IsoKuukausiKangas->kalenteriotsikkofontinkoko, 35);
+    EXPECT_DOUBLE_EQ(w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s)->kalenteriotsikkofontinkoko, 35);
 
     ASSERT_TRUE(komento(w, u"FontSize"_s, 13)); // "18"
     EXPECT_DOUBLE_EQ(w->tapahtumaKangas[0]->tekstiFontinKoko, 16.2);
@@ -825,7 +825,7 @@ TEST_F(IsoKalenteri, PrintsOneLandscapePageToPdf)
     EXPECT_EQ(kysytyt, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
     EXPECT_FALSE(w->sivuasetukset.isEmpty());
     EXPECT_TRUE(app.printteriAsetukset.isEmpty());
-    EXPECT_FALSE(w->NSSearchField1->isHidden());
+    EXPECT_FALSE(w->findChild<QLineEdit *>(u"NSSearchField1"_s)->isHidden());
 
     QPdfDocument dokumentti;
     ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
@@ -852,7 +852,7 @@ TEST_F(IsoKalenteri, CancelledPageSetupPrintsNothing)
     w->tulostasivu();
     EXPECT_TRUE(w->sivuasetukset.isEmpty());
     EXPECT_TRUE(w->infotekstikentta()->Rullaus());
-    EXPECT_FALSE(w->NSSearchField1->isHidden());
+    EXPECT_FALSE(w->findChild<QLineEdit *>(u"NSSearchField1"_s)->isHidden());
 }
 
 TEST_F(IsoKalenteri, DesktopPictureOfTheOtherPage)
@@ -869,7 +869,7 @@ TEST_F(IsoKalenteri, DesktopPictureOfTheOtherPage)
     EXPECT_FALSE(komento(w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s));
     EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
     EXPECT_TRUE(w->infotekstikentta()->Rullaus());
-    EXPECT_FALSE(w->NSSearchField1->isHidden());
+    EXPECT_FALSE(w->findChild<QLineEdit *>(u"NSSearchField1"_s)->isHidden());
     const QImage kuva(tyopoytakuva::tiedosto());
     EXPECT_FALSE(kuva.isNull());
     EXPECT_FALSE(komennot.isEmpty());
@@ -906,15 +906,15 @@ TEST_F(IsoKalenteri, ReturnsToTodayAfterIdleTime)
     app.selainNykypaivaanEpaAktiivisena = true;
     IsoKalenteriIkkuna *w = avaa();
     w->selainNykypaivaanAsetus();
-    EXPECT_TRUE(w->TimerSiirtaaNykyHetkeen->isActive());
-    EXPECT_EQ(w->TimerSiirtaaNykyHetkeen->interval(), 900000);
+    EXPECT_TRUE(w->findChild<QTimer *>(u"TimerSiirtaaNykyHetkeen"_s)->isActive());
+    EXPECT_EQ(w->findChild<QTimer *>(u"TimerSiirtaaNykyHetkeen"_s)->interval(), 900000);
     w->SiirrySeuraavaanViikkoon();
     w->TimerSiirtaaNykyHetkeen_Action();
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
-    EXPECT_FALSE(w->TimerSiirtaaNykyHetkeen->isActive());
+    EXPECT_FALSE(w->findChild<QTimer *>(u"TimerSiirtaaNykyHetkeen"_s)->isActive());
     app.selainNykypaivaanEpaAktiivisena = false;
     w->selainNykypaivaanAsetus();
-    EXPECT_FALSE(w->TimerSiirtaaNykyHetkeen->isActive());
+    EXPECT_FALSE(w->findChild<QTimer *>(u"TimerSiirtaaNykyHetkeen"_s)->isActive());
 
     // A column that showed today as today moves the window on when the day has passed it.
     w->repaint();
@@ -1021,7 +1021,7 @@ TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
     w->resizeContent(iso);
     EXPECT_TRUE(naytetaan());
     EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).bottom(), w->content()->height() - 8);
-    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).top(), w->ikkunassa(w->SmartSplitter1).bottom() + 1);
+    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).top(), w->ikkunassa(w->findChild<SmartSplitter *>(u"SmartSplitter1"_s)).bottom() + 1);
 
     // Hidden from the menu, the field stays hidden however the window is sized.
     komento(w, u"ShowWeekCalendarTextField"_s);

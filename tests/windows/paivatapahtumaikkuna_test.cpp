@@ -84,6 +84,28 @@ int sisaltoKorkeus(const paivatapahtumaikkuna *w)
     return w->content()->height();
 }
 
+QTreeWidget *lista(const paivatapahtumaikkuna *w)
+{
+    return w->findChild<QTreeWidget *>(u"ListBox1"_s);
+}
+
+// The day's notes above the list.
+QPlainTextEdit *paivanTeksti(const paivatapahtumaikkuna *w)
+{
+    return w->findChild<QPlainTextEdit *>(u"EditField1"_s);
+}
+
+// The selected row's description beside the list.
+QPlainTextEdit *kuvaus(const paivatapahtumaikkuna *w)
+{
+    return w->findChild<QPlainTextEdit *>(u"tapahtumakuvauskentta"_s);
+}
+
+SmartSplitter *jakaja(const paivatapahtumaikkuna *w)
+{
+    return w->findChild<SmartSplitter *>(u"Jakaja"_s);
+}
+
 } // namespace
 
 TEST_F(PaivaTapahtumaIkkuna, TheFillerShowsTheDayInTheSharedWindow)
@@ -95,23 +117,23 @@ TEST_F(PaivaTapahtumaIkkuna, TheFillerShowsTheDayInTheSharedWindow)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), u"Päivän tapahtumat 05.03.2025"_s);
-    EXPECT_EQ(w->kysyttyPaiva, u"5.3.2025"_s);
-    EXPECT_EQ(w->EditField1->toPlainText(), u"Muista maito"_s);
-    ASSERT_EQ(w->ListBox1->topLevelItemCount(), 2);
-    const QTreeWidgetItem *eka = w->ListBox1->topLevelItem(0);
+    EXPECT_EQ(w->naytettyPaiva(), u"5.3.2025"_s);
+    EXPECT_EQ(paivanTeksti(w)->toPlainText(), u"Muista maito"_s);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
+    const QTreeWidgetItem *eka = lista(w)->topLevelItem(0);
     EXPECT_EQ(eka->text(0), u"09:00"_s);
     EXPECT_EQ(eka->text(1), u"Hammaslääkäri"_s);
     EXPECT_EQ(eka->text(5), u"1:30"_s);
-    EXPECT_EQ(w->ListBox1->topLevelItem(1)->text(5), u"0:00"_s);
+    EXPECT_EQ(lista(w)->topLevelItem(1)->text(5), u"0:00"_s);
     EXPECT_EQ(sisaltoKorkeus(w), 234);
 
     // Another day reuses the window; a text that is no date changes nothing.
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     EXPECT_EQ(paivatapahtumaikkuna::avoin(), w);
-    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 1);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 1);
     EXPECT_EQ(sisaltoKorkeus(w), 142);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"ei päivä"_s);
-    EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
+    EXPECT_EQ(w->naytettyPaiva(), u"6.3.2025"_s);
     EXPECT_EQ(platform::Window::openWindowsOf<paivatapahtumaikkuna>().size(), 1);
 }
 
@@ -138,12 +160,12 @@ TEST_F(PaivaTapahtumaIkkuna, LayoutFollowsWhatTheDayHolds)
         EXPECT_EQ(sisaltoKorkeus(w), c.korkeus);
         // Only the width can change.
         EXPECT_EQ(w->minimumHeight(), w->maximumHeight());
-        EXPECT_EQ(w->EditField1->isVisibleTo(w), c.teksti);
-        EXPECT_EQ(w->ListBox1->isVisibleTo(w), c.lista);
-        EXPECT_EQ(w->tapahtumakuvauskentta->isVisibleTo(w), c.lista);
-        EXPECT_EQ(w->Jakaja->isVisibleTo(w), c.lista);
+        EXPECT_EQ(paivanTeksti(w)->isVisibleTo(w), c.teksti);
+        EXPECT_EQ(lista(w)->isVisibleTo(w), c.lista);
+        EXPECT_EQ(kuvaus(w)->isVisibleTo(w), c.lista);
+        EXPECT_EQ(jakaja(w)->isVisibleTo(w), c.lista);
         if (c.lista) {
-            EXPECT_TRUE(w->content()->rect().contains(w->ListBox1->geometry()));
+            EXPECT_TRUE(w->content()->rect().contains(lista(w)->geometry()));
         }
         EXPECT_EQ(w->windowTitle(), c.teksti || c.tapahtumat ? u"x"_s : u"Ei tapahtumia"_s);
     }
@@ -156,14 +178,14 @@ TEST_F(PaivaTapahtumaIkkuna, ADayWithNothingShowsItsEmptyList)
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
-    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(0));
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"7.3.2025"_s);
-    EXPECT_TRUE(w->ListBox1->isVisible());
-    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 0);
-    EXPECT_TRUE(w->tapahtumakuvauskentta->toPlainText().isEmpty());
+    EXPECT_TRUE(lista(w)->isVisible());
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+    EXPECT_TRUE(kuvaus(w)->toPlainText().isEmpty());
     // The list with its header row and some empty rows, not a strip of the title and menu bar.
-    EXPECT_GE(w->ListBox1->height(), 100);
-    EXPECT_GE(sisaltoKorkeus(w), w->ListBox1->geometry().bottom());
+    EXPECT_GE(lista(w)->height(), 100);
+    EXPECT_GE(sisaltoKorkeus(w), lista(w)->geometry().bottom());
 }
 
 TEST_F(PaivaTapahtumaIkkuna, ARowShowsItsDescriptionWithLineBreaks)
@@ -172,10 +194,10 @@ TEST_F(PaivaTapahtumaIkkuna, ARowShowsItsDescriptionWithLineBreaks)
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
-    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(0));
-    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), u"Tuo\nkortti"_s);
-    w->ListBox1->setCurrentItem(w->ListBox1->topLevelItem(1));
-    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), QString());
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    EXPECT_EQ(kuvaus(w)->toPlainText(), u"Tuo\nkortti"_s);
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+    EXPECT_EQ(kuvaus(w)->toPlainText(), QString());
 
     EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"a\\nb\\Nc"_s), u"a\nb\nc"_s);
     EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"ei vaihtoa"_s), u"ei vaihtoa"_s);
@@ -186,7 +208,7 @@ TEST_F(PaivaTapahtumaIkkuna, ListShowsTimeEventAndDurationOneFourOne)
 {
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::instanssi(app);
     w->asetaKoot(true, true);
-    QTreeWidget *lista = w->ListBox1;
+    QTreeWidget *lista = ::lista(w);
     EXPECT_EQ(lista->columnCount(), 6);
     EXPECT_EQ(lista->headerItem()->text(0), u"Aika"_s);
     EXPECT_EQ(lista->headerItem()->text(1), u"Tapahtuma"_s);
@@ -212,7 +234,7 @@ TEST_F(PaivaTapahtumaIkkuna, OpensWhereItWasMovedTo)
     ASSERT_FALSE(paivatapahtumaikkuna::avoin());
     w = paivatapahtumaikkuna::instanssi(app);
     EXPECT_EQ(w->geometry().topLeft(), QPoint(123, 234));
-    EXPECT_TRUE(w->kysyttyPaiva.isEmpty());
+    EXPECT_TRUE(w->naytettyPaiva().isEmpty());
 }
 
 TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
@@ -261,10 +283,10 @@ TEST_F(PaivaTapahtumaIkkuna, AStoreChangeRefillsTheWindowForItsDay)
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->ListBox1->topLevelItemCount(), 1);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinta(u"18:00"_s, u"Teatteri"_s, u"PT3H"_s, QString())));
-    EXPECT_EQ(w->ListBox1->topLevelItemCount(), 2);
-    EXPECT_EQ(w->kysyttyPaiva, u"6.3.2025"_s);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(w->naytettyPaiva(), u"6.3.2025"_s);
 }
 
 // The hiding rule ---------------------------------------------------------------------------------
@@ -334,7 +356,7 @@ TEST_F(PaivaTapahtumaIkkuna, ADayWindowClosedWhileHiddenComesBackEmptyWhenTheBlo
     asetukset->close();
     ASSERT_TRUE(paivatapahtumaikkuna::avoin());
     EXPECT_TRUE(paivatapahtumaikkuna::avoin()->isVisible());
-    EXPECT_TRUE(paivatapahtumaikkuna::avoin()->kysyttyPaiva.isEmpty());
+    EXPECT_TRUE(paivatapahtumaikkuna::avoin()->naytettyPaiva().isEmpty());
     EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
 }
 

@@ -174,17 +174,17 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     EXPECT_TRUE(w->tp->itemAction(u"tamapaiva"_s)->isEnabled());
 
     // The timers as laid out.
-    EXPECT_TRUE(w->LiputusTimeri->isActive());
-    EXPECT_EQ(w->LiputusTimeri->interval(), 120);
+    EXPECT_TRUE(w->findChild<QTimer *>(u"LiputusTimeri"_s)->isActive());
+    EXPECT_EQ(w->findChild<QTimer *>(u"LiputusTimeri"_s)->interval(), 120);
     EXPECT_TRUE(w->vuorokaudenVaihtumisAjastin->isActive());
     EXPECT_EQ(w->vuorokaudenVaihtumisAjastin->interval(), 1000);
-    EXPECT_TRUE(w->TimerNykyPaiva->isActive());
-    EXPECT_EQ(w->TimerNykyPaiva->interval(), 5000);
-    EXPECT_TRUE(w->TimerAlkukorkeudensaato->isSingleShot());
-    EXPECT_TRUE(w->tarkistaIPkentanNakyvyys->isSingleShot());
+    EXPECT_TRUE(w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->isActive());
+    EXPECT_EQ(w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->interval(), 5000);
+    EXPECT_TRUE(w->findChild<QTimer *>(u"TimerAlkukorkeudensaato"_s)->isSingleShot());
+    EXPECT_TRUE(w->findChild<QTimer *>(u"tarkistaIPkentanNakyvyys"_s)->isSingleShot());
     // The log and desktop-picture buttons lie outside the visible area.
-    EXPECT_LT(w->PushButton1->geometry().right(), 0);
-    EXPECT_LT(w->BevelButton1->geometry().right(), 0);
+    EXPECT_LT(w->findChild<QPushButton *>(u"PushButton1"_s)->geometry().right(), 0);
+    EXPECT_LT(w->findChild<QPushButton *>(u"BevelButton1"_s)->geometry().right(), 0);
     EXPECT_TRUE(w->ipnumeroC->isHidden());
 }
 
@@ -344,7 +344,7 @@ TEST_F(Paivyri, TheDayChangeTimerFollowsTheClock)
         },
         3000));
     w->vuorokaudenVaihtumisAjastin->stop();
-    w->TimerNykyPaiva->stop();
+    w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->stop();
 
     // Midnight inside the month: the calendar keeps its month; the day block follows at the
     // return-to-today timer.
@@ -371,7 +371,7 @@ TEST_F(Paivyri, TheDayChangeTimerFollowsTheClock)
 TEST_F(Paivyri, AStepOfTheDayBlockLastsWhileOptionIsHeld)
 {
     PaivyriKalenteriIkkuna *w = avaa();
-    w->TimerNykyPaiva->stop();
+    w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->stop();
     napit = Qt::AltModifier | Qt::ShiftModifier;
     w->SiirrySeuraavaanKuukauteen();
     EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
@@ -385,13 +385,13 @@ TEST_F(Paivyri, AStepOfTheDayBlockLastsWhileOptionIsHeld)
     w->TimerNykyPaiva_Action();
     EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 4));
     EXPECT_DOUBLE_EQ(w->sivusuhde, suhde);
-    EXPECT_TRUE(w->KorkeussaatoTimeri->isActive());
+    EXPECT_TRUE(w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive());
 }
 
 TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
 {
     PaivyriKalenteriIkkuna *w = avaa();
-    w->LiputusTimeri->stop();
+    w->findChild<QTimer *>(u"LiputusTimeri"_s)->stop();
     w->mikalippu = 0;
     QList<int> kuvat;
     for (int i = 0; i < 11; ++i) {
@@ -399,7 +399,7 @@ TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
         kuvat << w->mikalippu;
     }
     EXPECT_EQ(kuvat, (QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
-    const QImage lippu = w->lippukangas->grab().toImage();
+    const QImage lippu = w->findChild<QWidget *>(u"lippukangas"_s)->grab().toImage();
     bool piirretty = false;
     for (int y = 0; y < lippu.height() && !piirretty; ++y) {
         for (int x = 0; x < lippu.width(); ++x) {
@@ -442,7 +442,7 @@ TEST_F(Paivyri, OnASmallScreenTheFitsSettleAndStop)
     // The adjusting passes run out; nothing keeps the window changing.
     EXPECT_TRUE(testing_support::waitFor(
         [w] {
-            return !w->KorkeussaatoTimeri->isActive();
+            return !w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive();
         },
         3000));
     testing_support::spin(700);
@@ -906,7 +906,7 @@ TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
     auto lokit = platform::Window::openWindowsOf<Debugloki>();
     ASSERT_EQ(lokit.size(), 1);
     EXPECT_EQ(lokit.first()->windowTitle(), u"Debugloki"_s);
-    EXPECT_TRUE(lokit.first()->TextArea1->toPlainText().isEmpty());
+    EXPECT_TRUE(lokit.first()->findChild<QTextEdit *>(u"TextArea1"_s)->toPlainText().isEmpty());
 
     w->TallennaLokiTieto(u"avattu"_s);
     w->TallennaLokiTieto(QString());
@@ -927,7 +927,7 @@ TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
     w->PushButton1_Action();
     lokit = platform::Window::openWindowsOf<Debugloki>();
     ASSERT_EQ(lokit.size(), 2);
-    EXPECT_EQ(lokit.first()->TextArea1->toPlainText(), w->loki.join(u'\n'));
+    EXPECT_EQ(lokit.first()->findChild<QTextEdit *>(u"TextArea1"_s)->toPlainText(), w->loki.join(u'\n'));
     EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, lokit.first()));
 
     napit = Qt::AltModifier;

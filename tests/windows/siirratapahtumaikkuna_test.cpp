@@ -44,7 +44,24 @@ protected:
 
     void arrow(bool up, Qt::KeyboardModifiers keys = {})
     {
-        QTest::mouseClick(dialog->LittleArrows1, Qt::LeftButton, keys, QPoint(6, up ? 4 : 19));
+        QTest::mouseClick(dialog->findChild<LittleArrows *>(u"LittleArrows1"_s), Qt::LeftButton, keys, QPoint(6, up ? 4 : 19));
+    }
+
+    // Fields in the order hour, minute, day, month, year.
+    QLineEdit *kentta(int i) const
+    {
+        return dialog->findChild<QLineEdit *>(u"kentta%1"_s.arg(i));
+    }
+
+    QComboBox *valinta(int i) const
+    {
+        return dialog->findChild<QComboBox *>(u"valintaPopUp%1"_s.arg(i));
+    }
+
+    // 0 move, 1 cancel.
+    QPushButton *painike(int i) const
+    {
+        return dialog->findChild<QPushButton *>(u"Painike%1"_s.arg(i));
     }
 
     std::unique_ptr<SiirraTapahtumaIkkuna> dialog;
@@ -58,7 +75,7 @@ const QString yearFloor = u"Orvelia ei näytä vuosia ennen vuotta 1754."_s;
 TEST_F(SiirraTapahtuma, MoveTakesTheFields)
 {
     QSignalSpy finished(dialog.get(), &QDialog::finished);
-    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    QTest::mouseClick(painike(0), Qt::LeftButton);
     EXPECT_TRUE(dialog->siirretaan);
     EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 12, 16, 14, 30));
     EXPECT_FALSE(dialog->isVisible());
@@ -68,8 +85,8 @@ TEST_F(SiirraTapahtuma, MoveTakesTheFields)
 
 TEST_F(SiirraTapahtuma, CancelLeavesTheOpeningMoment)
 {
-    dialog->kentta[0]->setText(u"08"_s);
-    QTest::mouseClick(dialog->Painike[1], Qt::LeftButton);
+    kentta(0)->setText(u"08"_s);
+    QTest::mouseClick(painike(1), Qt::LeftButton);
     EXPECT_FALSE(dialog->siirretaan);
     EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 12, 16, 10, 20, 30));
     EXPECT_FALSE(dialog->isVisible());
@@ -77,22 +94,22 @@ TEST_F(SiirraTapahtuma, CancelLeavesTheOpeningMoment)
 
 TEST_F(SiirraTapahtuma, PickListsFillTheFields)
 {
-    ASSERT_EQ(dialog->valintaPopUp[0]->count(), 24);
-    ASSERT_EQ(dialog->valintaPopUp[1]->count(), 60);
-    ASSERT_EQ(dialog->valintaPopUp[2]->count(), 31);
-    ASSERT_EQ(dialog->valintaPopUp[3]->count(), 12);
-    EXPECT_EQ(dialog->valintaPopUp[3]->itemText(0), u"  1     Tammikuu"_s);
-    EXPECT_EQ(dialog->valintaPopUp[3]->itemText(11), u"12     Joulukuu"_s);
+    ASSERT_EQ(valinta(0)->count(), 24);
+    ASSERT_EQ(valinta(1)->count(), 60);
+    ASSERT_EQ(valinta(2)->count(), 31);
+    ASSERT_EQ(valinta(3)->count(), 12);
+    EXPECT_EQ(valinta(3)->itemText(0), u"  1     Tammikuu"_s);
+    EXPECT_EQ(valinta(3)->itemText(11), u"12     Joulukuu"_s);
 
-    dialog->valintaPopUp_Change(0, 7);
-    dialog->valintaPopUp_Change(1, 0);
-    dialog->valintaPopUp_Change(2, 4);
-    dialog->valintaPopUp_Change(3, 8);
-    EXPECT_EQ(dialog->kentta[0]->text(), u"07"_s);
-    EXPECT_EQ(dialog->kentta[1]->text(), u"00"_s);
-    EXPECT_EQ(dialog->kentta[2]->text(), u"  5"_s);
-    EXPECT_EQ(dialog->kentta[3]->text(), u"9"_s);
-    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    Q_EMIT valinta(0)->activated(7);
+    Q_EMIT valinta(1)->activated(0);
+    Q_EMIT valinta(2)->activated(4);
+    Q_EMIT valinta(3)->activated(8);
+    EXPECT_EQ(kentta(0)->text(), u"07"_s);
+    EXPECT_EQ(kentta(1)->text(), u"00"_s);
+    EXPECT_EQ(kentta(2)->text(), u"  5"_s);
+    EXPECT_EQ(kentta(3)->text(), u"9"_s);
+    QTest::mouseClick(painike(0), Qt::LeftButton);
     EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 9, 5, 7, 0));
 }
 
@@ -118,9 +135,9 @@ TEST_F(SiirraTapahtuma, YearArrows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        dialog->kentta[4]->setText(c.from);
+        kentta(4)->setText(c.from);
         arrow(c.up, c.keys);
-        EXPECT_EQ(dialog->kentta[4]->text(), c.expected);
+        EXPECT_EQ(kentta(4)->text(), c.expected);
         EXPECT_EQ(messages, c.floorMessage ? QStringList(yearFloor) : QStringList());
     }
 }
@@ -149,33 +166,33 @@ TEST_F(SiirraTapahtuma, RefusesMomentsThatDoNotExist)
         SCOPED_TRACE(c.name);
         messages.clear();
         dialog->asetaKentat(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]);
-        QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+        QTest::mouseClick(painike(0), Qt::LeftButton);
         EXPECT_FALSE(dialog->siirretaan);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(messages, QStringList {c.message});
     }
     dialog->asetaKentat(u"10"_s, u"00"_s, u"29"_s, u"2"_s, u"2028"_s);
-    QTest::mouseClick(dialog->Painike[0], Qt::LeftButton);
+    QTest::mouseClick(painike(0), Qt::LeftButton);
     EXPECT_TRUE(dialog->siirretaan);
     EXPECT_EQ(dialog->saatupaiva, platform::Date(2028, 2, 29, 10, 0));
 }
 
 TEST_F(SiirraTapahtuma, ReturnAndEscapePressNeitherButton)
 {
-    dialog->kentta[0]->setFocus();
-    QTest::keyClick(dialog->kentta[0], Qt::Key_Return);
-    QTest::keyClick(dialog->kentta[0], Qt::Key_Escape);
+    kentta(0)->setFocus();
+    QTest::keyClick(kentta(0), Qt::Key_Return);
+    QTest::keyClick(kentta(0), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->siirretaan);
 }
 
 TEST_F(SiirraTapahtuma, FieldsTakeDigitsOnly)
 {
-    dialog->kentta[0]->clear();
-    dialog->kentta[0]->setFocus();
-    QTest::keyClicks(dialog->kentta[0], u"1a2b3"_s);
-    EXPECT_EQ(dialog->kentta[0]->text(), u"12"_s);
-    dialog->kentta[4]->clear();
-    QTest::keyClicks(dialog->kentta[4], u"20x261"_s);
-    EXPECT_EQ(dialog->kentta[4]->text(), u"2026"_s);
+    kentta(0)->clear();
+    kentta(0)->setFocus();
+    QTest::keyClicks(kentta(0), u"1a2b3"_s);
+    EXPECT_EQ(kentta(0)->text(), u"12"_s);
+    kentta(4)->clear();
+    QTest::keyClicks(kentta(4), u"20x261"_s);
+    EXPECT_EQ(kentta(4)->text(), u"2026"_s);
 }
