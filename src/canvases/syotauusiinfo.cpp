@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "canvases/infotekstinisanta.h"
-#include "canvases/tekstikangas.h"
 #include "canvases/varikangas.h"
 #include "text/catalog.h"
 
@@ -19,7 +18,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -248,16 +246,8 @@ void syotaUusiInfo::EditField1_TextChange()
     fontti.setPixelSize(PopupMenu1->currentIndex() + pieninKoko);
     EditField1->setFont(fontti);
 
-    const QString teksti = EditField1->toPlainText();
-    m_app.infoteksti(teksti);
-    const bool seuranta = palvelut.aikaseurantaTekstejaInfoKentalle && palvelut.aikaseurantaTekstejaInfoKentalle();
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        tekstikangas *banneri = ikkuna->infotekstikentta();
-        banneri->Text(teksti);
-        ikkuna->InfoKentalleTila(!teksti.isEmpty() || seuranta);
-        banneri->update();
-    }
+    m_app.infoteksti(EditField1->toPlainText());
+    Q_EMIT m_app.settingsChanged();
 }
 
 void syotaUusiInfo::Checkbox1_Action(bool paalla)
@@ -271,32 +261,14 @@ void syotaUusiInfo::Checkbox1_Action(bool paalla)
         Checkbox2->setEnabled(true);
     }
     m_app.infotekstinrullaus = paalla;
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        if (QTimer *ajastin = ikkuna->InfoTekstiTimer()) {
-            if (paalla) {
-                ajastin->start();
-            } else {
-                ajastin->stop();
-            }
-        }
-        tekstikangas *banneri = ikkuna->infotekstikentta();
-        banneri->Text(m_app.infoteksti());
-        banneri->update();
-        banneri->Rullaus(paalla);
-    }
+    Q_EMIT m_app.settingsChanged();
 }
 
 void syotaUusiInfo::Slider1_ValueChanged(int arvo)
 {
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        if (QTimer *ajastin = ikkuna->InfoTekstiTimer()) {
-            ajastin->setInterval(arvo);
-        }
-    }
     Canvas1->update();
     m_app.infotekstinrullausnopeus = arvo;
+    Q_EMIT m_app.settingsChanged();
 }
 
 void syotaUusiInfo::PopupMenu1_Change(int rivi)
@@ -305,18 +277,11 @@ void syotaUusiInfo::PopupMenu1_Change(int rivi)
         return;
     }
     const int koko = rivi + pieninKoko;
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        ikkuna->infotekstikentta()->Textsize(koko);
-        if (auto *w = dynamic_cast<QWidget *>(ikkuna)) {
-            w->update();
-        }
-        ikkuna->infotekstikentta()->update();
-    }
     QFont fontti = EditField1->font();
     fontti.setPixelSize(koko);
     EditField1->setFont(fontti);
     m_app.infotekstinkoko = koko;
+    Q_EMIT m_app.settingsChanged();
 }
 
 void syotaUusiInfo::PopupMenu2_Change(int rivi)
@@ -325,15 +290,11 @@ void syotaUusiInfo::PopupMenu2_Change(int rivi)
         return;
     }
     const QString nimi = PopupMenu2->itemText(rivi);
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        ikkuna->infotekstikentta()->Textfont(nimi);
-        ikkuna->infotekstikentta()->update();
-    }
     QFont fontti = EditField1->font();
     fontti.setFamily(nimi);
     EditField1->setFont(fontti);
     m_app.infotekstinfontti = nimi;
+    Q_EMIT m_app.settingsChanged();
 }
 
 QColor syotaUusiInfo::swatchinVari(int indeksi) const
@@ -352,13 +313,7 @@ void syotaUusiInfo::variMuuttui(int indeksi)
 {
     varikangas[std::size_t(indeksi == 0 ? 0 : 1)]->update();
     const auto &v = m_app.viikkokalenteri;
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        tekstikangas *banneri = ikkuna->infotekstikentta();
-        banneri->Textcolor(v.gvari_teksti_infoteksti);
-        banneri->Taustavari(v.gvari_pohja_infoteksti);
-        banneri->update();
-    }
+    Q_EMIT m_app.settingsChanged();
     if (indeksi == 0) {
         QPalette paletti = EditField1->palette();
         paletti.setColor(QPalette::Text, v.gvari_teksti_infoteksti);
@@ -383,31 +338,14 @@ void syotaUusiInfo::varikangas_DropObject(int indeksi, const QString &teksti)
 void syotaUusiInfo::Checkbox2_Action(bool paalla)
 {
     m_app.infotekstinkeskitys = paalla;
-    const auto ikkunat = viikkoIkkunat();
-    for (InfotekstinIsanta *ikkuna : ikkunat) {
-        if (QTimer *ajastin = ikkuna->InfoTekstiTimer()) {
-            ajastin->stop();
-        }
-        tekstikangas *banneri = ikkuna->infotekstikentta();
-        banneri->Text(m_app.infoteksti());
-        banneri->update();
-        banneri->Keskitys(paalla);
-    }
+    Q_EMIT m_app.settingsChanged();
 }
 
 void syotaUusiInfo::Painike_Action(int indeksi)
 {
     if (indeksi == 0) {
-        const auto ikkunat = viikkoIkkunat();
-        for (InfotekstinIsanta *ikkuna : ikkunat) {
-            if (QTimer *ajastin = ikkuna->InfoTekstiTimer()) {
-                if (ikkuna->infotekstikentta()->Rullaus()) {
-                    ajastin->start();
-                } else {
-                    ajastin->stop();
-                }
-            }
-        }
+        // Closing brings every week window's banner and its timer into line with the settings.
+        Q_EMIT m_app.settingsChanged();
     }
     close();
 }

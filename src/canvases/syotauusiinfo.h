@@ -20,9 +20,9 @@ class varikangas;
 
 // The info banner's editor: the banner text and its style (scrolling, speed, size, font,
 // colours, centring). It has no OK step: every change goes at once into App's banner settings
-// and colours and into the banner of every open week window (every open window that is an
-// InfotekstinIsanta), and closing keeps it all. Several editors may be open at once; each
-// shows the settings as they were when it opened.
+// and colours, and App::settingsChanged tells the open week windows to show them; closing keeps
+// it all. Several editors may be open at once; each shows the settings as they were when it
+// opened.
 class syotaUusiInfo : public platform::Window
 {
     Q_OBJECT
@@ -37,10 +37,8 @@ public:
     static syotaUusiInfo *naytaJaettu(App &app);
 
     // What the editor needs from outside the banner's own settings, set by whoever opens it;
-    // unset entries answer false and do nothing.
+    // unset, it does nothing.
     struct Palvelut {
-        // At least one time-tracking item is marked to be shown in the banner.
-        std::function<bool()> aikaseurantaTekstejaInfoKentalle;
         // Remakes the automatic desktop-picture calendar (true: at once).
         std::function<void(bool)> tarkistaAutomaattinenTyopoytaKalenteri;
     };
@@ -74,7 +72,7 @@ protected:
     void closed() override;
 
 private:
-    // The open week windows, frontmost first.
+    // The open week windows, frontmost first: the first makes the desktop picture on closing.
     [[nodiscard]] static QList<InfotekstinIsanta *> viikkoIkkunat();
 
     void EditField1_TextChange();
@@ -89,7 +87,7 @@ private:
 
     [[nodiscard]] QColor swatchinVari(int indeksi) const;
     void asetaSwatchinVari(int indeksi, const QColor &vari);
-    // After a swatch changed: both colours to every banner, the text colour to the field.
+    // After a swatch changed: the colours to the banners, the text colour to the field.
     void variMuuttui(int indeksi);
     void taytaKentat();
 

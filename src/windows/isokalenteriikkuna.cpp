@@ -364,6 +364,7 @@ void IsoKalenteriIkkuna::rakennaAjastimet()
     m_infotekstikentta->installEventFilter(this);
 
     m_InfoTekstiTimer = new QTimer(this);
+    m_InfoTekstiTimer->setObjectName(u"InfoTekstiTimer"_s);
     m_InfoTekstiTimer->setInterval(500);
     connect(m_InfoTekstiTimer, &QTimer::timeout, this, &IsoKalenteriIkkuna::InfoTekstiTimer_Action);
 
@@ -486,6 +487,9 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     // Changed colours show at once, as in the planner.
     connect(&m_app, &App::settingsChanged, this, [this] {
         Aseta_varit();
+        // The banner's editor changes these one at a time; every week window follows at once.
+        lueInfotekstinAsetukset();
+        avaaInfoKentta();
         update();
     });
 }
@@ -556,21 +560,7 @@ void IsoKalenteriIkkuna::avaaOhjaimet()
         ScrollBar1->setValue(alku);
     }
     ruudukoilleTunnit(ScrollBar1->value(), false);
-    {
-        // infotekstikentta_Open
-        tekstikangas *banneri = m_infotekstikentta;
-        banneri->Textcolor(m_app.viikkokalenteri.gvari_teksti_infoteksti);
-        banneri->Taustavari(m_app.viikkokalenteri.gvari_pohja_infoteksti);
-        if (m_app.infotekstinkoko > 0) {
-            banneri->Textsize(m_app.infotekstinkoko);
-        }
-        if (!m_app.infotekstinfontti.isEmpty()) {
-            banneri->Textfont(m_app.infotekstinfontti);
-        }
-        if (!m_app.infoteksti().isEmpty()) {
-            banneri->Text(m_app.infoteksti());
-        }
-    }
+    lueInfotekstinAsetukset();
     // NSSearchField1_Open
     NSSearchField1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
     NSSearchField1->setFont(platform::painting::pixelFont(NSSearchField1->font().family(), 10.5));
@@ -637,6 +627,22 @@ void IsoKalenteriIkkuna::avaaPaivasarakkeet()
     tapahtumaKangas[7]->piirraOikeaReuna = true;
     tapahtumaKangas[0]->onKellonAikaLista = true;
     asetaViikko(viikkoikkuna::maanantai(platform::Date::now()), false);
+}
+
+void IsoKalenteriIkkuna::lueInfotekstinAsetukset()
+{
+    tekstikangas *banneri = m_infotekstikentta;
+    banneri->Textcolor(m_app.viikkokalenteri.gvari_teksti_infoteksti);
+    banneri->Taustavari(m_app.viikkokalenteri.gvari_pohja_infoteksti);
+    if (m_app.infotekstinkoko > 0) {
+        banneri->Textsize(m_app.infotekstinkoko);
+    }
+    if (!m_app.infotekstinfontti.isEmpty()) {
+        banneri->Textfont(m_app.infotekstinfontti);
+    }
+    // The stored text alone until the next tick adds the tracked moments.
+    banneri->Text(m_app.infoteksti());
+    banneri->update();
 }
 
 // The info strip and the banner's settings.

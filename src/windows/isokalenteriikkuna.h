@@ -85,7 +85,7 @@ public:
     // Layout and fonts.
     void MuunnaKokoa();
     void SaadaNimipaivakentanKorkeus();
-    void InfoKentalleTila(bool nayta) override;
+    void InfoKentalleTila(bool nayta);
     void SaadaFontinKoko(double perusKoko);
     void Aseta_varit();
     void Aseta_tuntirajat();
@@ -136,9 +136,9 @@ public:
     void tulostasivu();
     void TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu) override;
 
-    // The info banner (InfotekstinIsanta).
-    [[nodiscard]] tekstikangas *infotekstikentta() override;
-    [[nodiscard]] QTimer *InfoTekstiTimer() override;
+    // The info banner.
+    [[nodiscard]] tekstikangas *infotekstikentta();
+    [[nodiscard]] QTimer *InfoTekstiTimer();
     // The banner text: the info text, with `seuranta` followed by the tracked moments.
     [[nodiscard]] QString infoteksti(bool seuranta) const;
 
@@ -285,6 +285,8 @@ private:
     void avaaIsoKuukausi();
     void avaaPaivasarakkeet();
     void avaaInfoKentta();
+    // The banner's text, style and colours from App's settings.
+    void lueInfotekstinAsetukset();
     void avaaSijoitus();
     void uusiPieni(int n);
     void asetaSiirtymienTekstit();

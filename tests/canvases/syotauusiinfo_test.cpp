@@ -6,6 +6,7 @@
 #include "canvases/varikangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "windows/isokalenteriikkuna.h"
 
 #include <gtest/gtest.h>
 
@@ -27,39 +28,46 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A stand-in week window: a banner, its timer, the strip's state and the pictures made.
+// An open week window, seen through its banner and the banner's timer.
 class ViikkoIkkuna
+{
+public:
+    explicit ViikkoIkkuna(App &app)
+        : ikkuna(new IsoKalenteriIkkuna(app))
+    {
+        ikkuna->setAttribute(Qt::WA_DeleteOnClose, false);
+        ikkuna->show();
+        banneri = ikkuna->findChild<tekstikangas *>(u"infotekstikentta"_s);
+        ajastin = ikkuna->findChild<QTimer *>(u"InfoTekstiTimer"_s);
+        EXPECT_NE(banneri, nullptr);
+        EXPECT_NE(ajastin, nullptr);
+    }
+    // The strip is shown in the window, not moved out of sight above it.
+    [[nodiscard]] bool naytaInfoKentta() const
+    {
+        return banneri->geometry().top() >= 0;
+    }
+
+    std::unique_ptr<IsoKalenteriIkkuna> ikkuna;
+    tekstikangas *banneri = nullptr;
+    QTimer *ajastin = nullptr;
+};
+
+// A stand-in week window for the desktop picture made when the editor closes.
+class KuvaIkkuna
     : public platform::Window
     , public InfotekstinIsanta
 {
 public:
-    ViikkoIkkuna()
+    KuvaIkkuna()
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        banneri = new tekstikangas(content());
-        place(banneri, QRect(0, 9, 810, 32));
-        ajastin.setInterval(130);
-    }
-    tekstikangas *infotekstikentta() override
-    {
-        return banneri;
-    }
-    QTimer *InfoTekstiTimer() override
-    {
-        return &ajastin;
-    }
-    void InfoKentalleTila(bool nayta) override
-    {
-        naytaInfoKentta = nayta;
     }
     void TeeKalenteriIkkunastaTyopoytakuva(bool kaikki) override
     {
         kuvat.append(kaikki);
     }
 
-    tekstikangas *banneri = nullptr;
-    QTimer ajastin;
-    bool naytaInfoKentta = false;
     QList<bool> kuvat;
 };
 
@@ -75,8 +83,8 @@ public:
 
 struct Ymparisto {
     App app;
-    std::unique_ptr<ViikkoIkkuna> eka = std::make_unique<ViikkoIkkuna>();
-    std::unique_ptr<ViikkoIkkuna> toka = std::make_unique<ViikkoIkkuna>();
+    std::unique_ptr<ViikkoIkkuna> eka = std::make_unique<ViikkoIkkuna>(app);
+    std::unique_ptr<ViikkoIkkuna> toka = std::make_unique<ViikkoIkkuna>(app);
     std::unique_ptr<MuuIkkuna> muu = std::make_unique<MuuIkkuna>();
 
     // An editor that does not delete itself on closing, so that a test can look at it after.
@@ -203,7 +211,7 @@ TEST(SyotaUusiInfo, TypingGoesToEveryBannerAndShowsOrHidesTheStrips)
     EXPECT_EQ(y.app.infoteksti(), u"Hei"_s);
     for (ViikkoIkkuna *v : y.viikot()) {
         EXPECT_EQ(v->banneri->teksti(), u"Hei"_s);
-        EXPECT_TRUE(v->naytaInfoKentta);
+        EXPECT_TRUE(v->naytaInfoKentta());
     }
     // No size chosen: the field previews at 8.
     EXPECT_EQ(e->EditField1->font().pixelSize(), 8);
@@ -214,18 +222,9 @@ TEST(SyotaUusiInfo, TypingGoesToEveryBannerAndShowsOrHidesTheStrips)
 
     e->EditField1->clear();
     for (ViikkoIkkuna *v : y.viikot()) {
-        EXPECT_FALSE(v->naytaInfoKentta);
+        EXPECT_FALSE(v->naytaInfoKentta());
         EXPECT_EQ(v->banneri->teksti(), QString());
     }
-
-    // A time-tracking item marked for the banner keeps the strips shown.
-    e->palvelut.aikaseurantaTekstejaInfoKentalle = [] {
-        return true;
-    };
-    e->EditField1->setPlainText(u"x"_s);
-    e->EditField1->clear();
-    EXPECT_TRUE(y.eka->naytaInfoKentta);
-    EXPECT_EQ(y.eka->banneri->teksti(), QString());
 }
 
 TEST(SyotaUusiInfo, ScrollingAndCentringExcludeEachOther)
@@ -247,7 +246,7 @@ TEST(SyotaUusiInfo, ScrollingAndCentringExcludeEachOther)
     for (ViikkoIkkuna *v : y.viikot()) {
         EXPECT_FALSE(v->banneri->Keskitys());
         EXPECT_TRUE(v->banneri->Rullaus());
-        EXPECT_TRUE(v->ajastin.isActive());
+        EXPECT_TRUE(v->ajastin->isActive());
         // The stored text alone until the next tick adds the tracking texts.
         EXPECT_EQ(v->banneri->teksti(), u"Tallennettu"_s);
     }
@@ -258,30 +257,37 @@ TEST(SyotaUusiInfo, ScrollingAndCentringExcludeEachOther)
     EXPECT_FALSE(y.app.infotekstinrullaus);
     for (ViikkoIkkuna *v : y.viikot()) {
         EXPECT_FALSE(v->banneri->Rullaus());
-        EXPECT_FALSE(v->ajastin.isActive());
+        EXPECT_FALSE(v->ajastin->isActive());
     }
 
-    y.eka->ajastin.start();
+    y.eka->ajastin->start();
     e->Checkbox2->setChecked(true);
     EXPECT_TRUE(y.app.infotekstinkeskitys);
     EXPECT_TRUE(y.eka->banneri->Keskitys());
-    EXPECT_FALSE(y.eka->ajastin.isActive());
+    EXPECT_FALSE(y.eka->ajastin->isActive());
 }
 
 TEST(SyotaUusiInfo, SpeedSetsEveryTimersPeriod)
 {
     Ymparisto y;
+    y.app.infoteksti(u"Tiedote"_s);
+    y.app.infotekstinrullaus = true;
     auto e = y.editori();
-    y.eka->ajastin.start();
     e->Slider1->setValue(1);
-    EXPECT_EQ(y.eka->ajastin.interval(), 1);
-    EXPECT_EQ(y.toka->ajastin.interval(), 1);
-    EXPECT_TRUE(y.eka->ajastin.isActive());
-    EXPECT_FALSE(y.toka->ajastin.isActive());
     EXPECT_EQ(y.app.infotekstinrullausnopeus, 1);
+    for (ViikkoIkkuna *v : y.viikot()) {
+        EXPECT_EQ(v->ajastin->interval(), 1);
+        EXPECT_TRUE(v->ajastin->isActive());
+    }
+
+    // Without scrolling the period is set and the timers stay still.
+    y.app.infotekstinrullaus = false;
     e->Slider1->setValue(50);
-    EXPECT_EQ(y.toka->ajastin.interval(), 50);
     EXPECT_EQ(y.app.infotekstinrullausnopeus, 50);
+    for (ViikkoIkkuna *v : y.viikot()) {
+        EXPECT_EQ(v->ajastin->interval(), 50);
+        EXPECT_FALSE(v->ajastin->isActive());
+    }
 }
 
 TEST(SyotaUusiInfo, SizeAndFont)
@@ -394,23 +400,27 @@ TEST(SyotaUusiInfo, ButtonsCloseAndKeepEverything)
     auto e = y.editori();
     e->show();
     e->EditField1->setPlainText(u"Pysyy"_s);
-    y.eka->banneri->Rullaus(true);
-    y.toka->banneri->Rullaus(false);
-    y.toka->ajastin.start();
+    // Scrolling switched on elsewhere (a week window's banner menu), one timer left behind.
+    y.app.infotekstinrullaus = true;
+    y.eka->ajastin->stop();
+    y.toka->ajastin->stop();
     e->Painike[0]->click();
     EXPECT_FALSE(e->isVisible());
-    EXPECT_TRUE(y.eka->ajastin.isActive());
-    EXPECT_FALSE(y.toka->ajastin.isActive());
     EXPECT_EQ(y.app.infoteksti(), u"Pysyy"_s);
+    for (ViikkoIkkuna *v : y.viikot()) {
+        EXPECT_TRUE(v->ajastin->isActive());
+        EXPECT_TRUE(v->banneri->Rullaus());
+    }
 
     auto kumoa = y.editori();
     kumoa->show();
     kumoa->EditField1->setPlainText(u"Myös tämä pysyy"_s);
-    y.toka->ajastin.start();
+    y.toka->ajastin->stop();
     kumoa->Painike[1]->click();
     EXPECT_FALSE(kumoa->isVisible());
     EXPECT_EQ(y.app.infoteksti(), u"Myös tämä pysyy"_s);
-    EXPECT_TRUE(y.toka->ajastin.isActive()); // only "Sulje" brings the timers into line
+    EXPECT_EQ(y.toka->banneri->teksti(), u"Myös tämä pysyy"_s);
+    EXPECT_FALSE(y.toka->ajastin->isActive()); // only "Sulje" brings the timers into line
 }
 
 TEST(SyotaUusiInfo, WithoutWeekWindowsOnlyTheSettingsChange)
@@ -456,9 +466,9 @@ TEST(SyotaUusiInfo, ClosingRenewsTheDesktopPictureWhenAsked)
         app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = c.automaattinen;
         app.TeeTyopoydanTaustakuvaAutomaattisesti = c.taustakuva;
         app.TyopoydanTaustaKalenteri = c.kalenteri;
-        std::unique_ptr<ViikkoIkkuna> ikkuna;
+        std::unique_ptr<KuvaIkkuna> ikkuna;
         if (c.viikkoIkkuna) {
-            ikkuna = std::make_unique<ViikkoIkkuna>();
+            ikkuna = std::make_unique<KuvaIkkuna>();
         }
         QList<bool> tarkistukset;
         syotaUusiInfo e(app);
