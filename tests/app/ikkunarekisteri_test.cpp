@@ -545,7 +545,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     tapahtumat->EditField1_ContextualMenuAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
     tapahtumalisays *korjattava = tapahtumalisays::avoin();
     ASSERT_NE(korjattava, nullptr);
-    EXPECT_EQ(korjattava->pvkentta->text(), u"22.12.2026"_s);
+    EXPECT_EQ(korjattava->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"22.12.2026"_s);
     EXPECT_EQ(korjattava->PagePanel1->currentIndex(), 0);
     korjattava->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -554,7 +554,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
         tapahtumalisays *ikkuna = tapahtumalisays::avoin();
         EXPECT_NE(ikkuna, nullptr);
         if (ikkuna) {
-            EXPECT_EQ(ikkuna->pvkentta->text(), u"23.12.2026"_s);
+            EXPECT_EQ(ikkuna->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"23.12.2026"_s);
             EXPECT_EQ(ikkuna->PagePanel1->currentIndex(), sivu);
             ikkuna->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
