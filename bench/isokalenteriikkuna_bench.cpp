@@ -87,10 +87,11 @@ static void BM_ScrollHours(benchmark::State &state)
     IsoKalenteriIkkuna ikkuna(app);
     ikkuna.show();
     QApplication::processEvents();
+    auto *palkki = ikkuna.findChild<QScrollBar *>(u"ScrollBar1"_s);
     int arvo = 0;
     for (auto _ : state) {
         arvo = (arvo + 1) % 17;
-        ikkuna.ScrollBar1->setValue(arvo);
+        palkki->setValue(arvo);
         benchmark::DoNotOptimize(ikkuna.grab());
     }
 }

@@ -250,6 +250,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     place(taustaKangas, QRect(0, 0, 1011, 639), L | T | R | B);
 
     ViikkoTekstiKentta = new QTextEdit(taustaKangas);
+    ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
     ViikkoTekstiKentta->setAcceptRichText(true);
     ViikkoTekstiKentta->setTabChangesFocus(true);
     ViikkoTekstiKentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -278,6 +279,7 @@ void IsoKalenteriIkkuna::rakennaSivut()
     QWidget *ikkuna = content();
 
     PagePanel1 = new QStackedWidget(ikkuna);
+    PagePanel1->setObjectName(u"PagePanel1"_s);
     for (QWidget *&sivu : m_sivut) {
         sivu = new QWidget(PagePanel1);
         PagePanel1->addWidget(sivu);
@@ -326,6 +328,7 @@ void IsoKalenteriIkkuna::rakennaSivut()
 void IsoKalenteriIkkuna::rakennaViikonOhjaimet()
 {
     ScrollBar1 = new QScrollBar(Qt::Vertical);
+    ScrollBar1->setObjectName(u"ScrollBar1"_s);
     ScrollBar1->setRange(0, 16);
     ScrollBar1->setValue(0);
     ScrollBar1->setSingleStep(1);
@@ -406,6 +409,7 @@ void IsoKalenteriIkkuna::rakennaPysakoidyt()
     place(poistoteksti, QRect(147, -72, 20, 20), L | T);
 
     haePaivaKentta = new QLineEdit(ikkuna);
+    haePaivaKentta->setObjectName(u"haePaivaKentta"_s);
     haePaivaKentta->setFont(pieni);
     haePaivaKentta->installEventFilter(this);
     place(haePaivaKentta, QRect(79, -52, 88, 20), L | T);

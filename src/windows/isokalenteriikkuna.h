@@ -243,16 +243,6 @@ public:
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;
 
-    // Controls reached from outside the window; the others are private.
-    QTextEdit *ViikkoTekstiKentta = nullptr;
-    std::array<SkaalautuvaKalenteriCanvas *, 12> pieniKuukausiKalenteri {};
-    QStackedWidget *PagePanel1 = nullptr;
-    std::array<PaivaTapahtumaCanvas *, 8> tapahtumaKangas {};
-    std::array<PaivaKalenteriCanvas *, 8> Nimipaivatiedot {};
-    QScrollBar *ScrollBar1 = nullptr;
-    QLineEdit *haePaivaKentta = nullptr;
-    platform::Toolbar *tv = nullptr;
-
 protected:
     void opened() override;
     void activated() override;
@@ -267,6 +257,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    friend class isokalenteri_p::Lippukangas;
+
     struct SivunOhjain {
         QPointer<QWidget> ohjain;
         platform::Anchors ankkurit;
@@ -322,8 +314,14 @@ private:
 
     // Controls, in the order of the window's design; those the tests find are named after their members.
     TaustaVariCanvas *taustaKangas = nullptr;
+    QTextEdit *ViikkoTekstiKentta = nullptr;
+    QStackedWidget *PagePanel1 = nullptr;
+    std::array<SkaalautuvaKalenteriCanvas *, 12> pieniKuukausiKalenteri {};
+    std::array<PaivaKalenteriCanvas *, 8> Nimipaivatiedot {};
     SkaalautuvaKalenteriCanvas *IsoKuukausiKangas = nullptr;
+    std::array<PaivaTapahtumaCanvas *, 8> tapahtumaKangas {};
     std::array<isokalenteri_p::Lippukangas *, 8> Lippukangas {};
+    QScrollBar *ScrollBar1 = nullptr;
     QLineEdit *NSSearchField1 = nullptr;
     QTimer *LiputusTimeri = nullptr;
     vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
@@ -331,10 +329,13 @@ private:
     QTimer *TimerNykyPaiva = nullptr;
     QPushButton *BevelButton1 = nullptr;
     QLabel *poistoteksti = nullptr;
+    QLineEdit *haePaivaKentta = nullptr;
     QLabel *haePaivaOtsi = nullptr;
     SmartSplitter *SmartSplitter1 = nullptr;
     QTimer *TimerNimipaivakentanTasaus = nullptr;
     QTimer *TimerSaadaNimipaivakentanKorkeus = nullptr;
+    // The toolbar, made again by TeeToolbar; platform::Toolbar::of finds it.
+    platform::Toolbar *tv = nullptr;
 
     App &m_app;
     tekstikangas *m_infotekstikentta = nullptr;

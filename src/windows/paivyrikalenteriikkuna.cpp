@@ -185,6 +185,7 @@ void PaivyriKalenteriIkkuna::rakennaKankaat()
     place(taustaKangas, QRect(0, 0, 330, 394), platform::anchorAll);
 
     Paivittaistapahtumat = new PaivaKalenteriCanvas(m_app, content());
+    Paivittaistapahtumat->setObjectName(u"Paivittaistapahtumat"_s);
     place(Paivittaistapahtumat, QRect(36, 196, 258, 178), Anchors(Anchor::Left) | Anchor::Right);
     connect(Paivittaistapahtumat, &PaivaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
     ikkunakomennot::valitaPyynnot(Paivittaistapahtumat, this);
@@ -210,6 +211,7 @@ void PaivyriKalenteriIkkuna::rakennaIpKentta()
     using platform::Anchors;
 
     ipnumeroC = new tekstiCanvasLuokka(content());
+    ipnumeroC->setObjectName(u"ipnumeroC"_s);
     ipnumeroC->hide();
     place(ipnumeroC, QRect(19, 375, 296, 18), Anchors(Anchor::Left) | Anchor::Right | Anchor::Bottom);
     connect(ipnumeroC, &tekstiCanvasLuokka::Open, this, &PaivyriKalenteriIkkuna::ipnumeroC_Open);
@@ -232,6 +234,7 @@ void PaivyriKalenteriIkkuna::rakennaIpKentta()
 void PaivyriKalenteriIkkuna::rakennaAjastimet()
 {
     vuorokaudenVaihtumisAjastin = new vuorokaudenVaihteenTimeri(this);
+    vuorokaudenVaihtumisAjastin->setObjectName(u"vuorokaudenVaihtumisAjastin"_s);
     vuorokaudenVaihtumisAjastin->setInterval(1000);
     connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::Update, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update);
     connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::UpdateMonth, this, &PaivyriKalenteriIkkuna::vuorokaudenVaihtumisAjastin_UpdateMonth);
@@ -283,6 +286,7 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
     using platform::Anchors;
 
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
+    Kuukausikalenteri->setObjectName(u"Kuukausikalenteri"_s);
     place(Kuukausikalenteri, QRect(14, 14, 302, 170), Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);

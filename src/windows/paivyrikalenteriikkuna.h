@@ -76,12 +76,6 @@ public:
     bool IkkunaOnAktiivinen = false;
     QPointer<platform::Toolbar> tp;
 
-    // Controls reached from outside the window; the others are private.
-    PaivaKalenteriCanvas *Paivittaistapahtumat = nullptr;
-    tekstiCanvasLuokka *ipnumeroC = nullptr;
-    vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
-    SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
-
     // The content area's size and place.
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;
@@ -216,14 +210,18 @@ private:
     // Controls and timers only the window itself uses, in creation order (a later one lies above an
     // earlier one); those the tests find are named after their members.
     TaustaVariCanvas *taustaKangas = nullptr;
+    PaivaKalenteriCanvas *Paivittaistapahtumat = nullptr;
     QTimer *LiputusTimeri = nullptr;
     QWidget *Canvas1 = nullptr; // the hot spot of the address line
+    tekstiCanvasLuokka *ipnumeroC = nullptr;
+    vuorokaudenVaihteenTimeri *vuorokaudenVaihtumisAjastin = nullptr;
     QTimer *KorkeussaatoTimeri = nullptr;
     QTimer *tarkistaIPkentanNakyvyys = nullptr;
     QTimer *TimerNykyPaiva = nullptr;
     QPushButton *BevelButton1 = nullptr;
     QTimer *TimerAlkukorkeudensaato = nullptr;
     QPushButton *PushButton1 = nullptr;
+    SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
     QWidget *lippukangas = nullptr;
 
     App &m_app;

@@ -43,6 +43,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using platform::Anchor;
 using platform::Anchors;
@@ -309,6 +312,7 @@ void tapahtumalisays::rakennaOhjaimet()
     rakennaPysakoidyt();
     rakennaYlarivi();
     yhdistaKentat();
+    nimeaOhjaimet();
 }
 
 // The two pages and the message field of the first.
@@ -568,6 +572,53 @@ void tapahtumalisays::rakennaYlarivi()
     punainen.setColor(QPalette::WindowText, QColor(0x8C, 0x00, 0x00));
     LabelVaroitus->setPalette(punainen);
     place(LabelVaroitus, QRect(338, 39, 222, 18), L | T);
+}
+
+// Names the controls after their members, an array's with the index, for the tests to find.
+void tapahtumalisays::nimeaOhjaimet()
+{
+    const std::initializer_list<std::pair<QObject *, QStringView>> ohjaimet = {
+        {PagePanel1, u"PagePanel1"},
+        {LBtapahtumat, u"LBtapahtumat"},
+        {viestikentta, u"viestikentta"},
+        {tapahtumakentta, u"tapahtumakentta"},
+        {PushButton1, u"PushButton1"},
+        {CBmuistutus, u"CBmuistutus"},
+        {CBaani, u"CBaani"},
+        {muistukentta, u"muistukentta"},
+        {PushButton4, u"PushButton4"},
+        {UIDnumero, u"UIDnumero"},
+        {PushButton9, u"PushButton9"},
+        {PushButton10, u"PushButton10"},
+        {PushButton11, u"PushButton11"},
+        {tapahtumakuvauskentta, u"tapahtumakuvauskentta"},
+        {PopupMenu1, u"PopupMenu1"},
+        {ExtraKalenteriOhje, u"ExtraKalenteriOhje"},
+        {Varikangas, u"Varikangas"},
+        {VarinNImiKentta, u"VarinNImiKentta"},
+        {VariPoppari, u"VariPoppari"},
+        {StaticText1, u"StaticText1"},
+        {PushButton5, u"PushButton5"},
+        {PushButton7, u"PushButton7"},
+        {PushButton8, u"PushButton8"},
+        {Timer1, u"Timer1"},
+        {pvkentta, u"pvkentta"},
+        {NSSearchFieldControlMBS1, u"NSSearchFieldControlMBS1"},
+        {LabelVaroitus, u"LabelVaroitus"},
+    };
+    for (const auto &[ohjain, nimi] : ohjaimet) {
+        ohjain->setObjectName(nimi.toString());
+    }
+    const auto nimeaSarja = [](const auto &sarja, QStringView nimi) {
+        for (size_t i = 0; i < sarja.size(); ++i) {
+            sarja[i]->setObjectName(nimi.toString() + QString::number(i));
+        }
+    };
+    nimeaSarja(klotunnitkentta, u"klotunnitkentta");
+    nimeaSarja(klominuutitkentta, u"klominuutitkentta");
+    nimeaSarja(LittleArrows1, u"LittleArrows1");
+    nimeaSarja(LittleArrows2, u"LittleArrows2");
+    nimeaSarja(Painikekangas, u"Painikekangas");
 }
 
 void tapahtumalisays::yhdistaKentat()

@@ -155,37 +155,8 @@ public:
 
     // Controls reached from outside the window; the others are private.
     QStackedWidget *PagePanel1 = nullptr;
-    QPlainTextEdit *viestikentta = nullptr;
     std::array<QLineEdit *, 2> klotunnitkentta {};
-    std::array<QLineEdit *, 2> klominuutitkentta {};
-    QLineEdit *tapahtumakentta = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    QCheckBox *CBmuistutus = nullptr;
-    QCheckBox *CBaani = nullptr;
-    QLineEdit *muistukentta = nullptr;
     QTreeWidget *LBtapahtumat = nullptr;
-    QPushButton *PushButton4 = nullptr;
-    QLabel *UIDnumero = nullptr;
-    QPushButton *PushButton9 = nullptr;
-    QPushButton *PushButton10 = nullptr;
-    QPushButton *PushButton11 = nullptr;
-    QPlainTextEdit *tapahtumakuvauskentta = nullptr;
-    std::array<LittleArrows *, 2> LittleArrows1 {};
-    std::array<LittleArrows *, 2> LittleArrows2 {};
-    QComboBox *PopupMenu1 = nullptr;
-    QLabel *ExtraKalenteriOhje = nullptr;
-    tapahtumalisays_p::Varikangas *Varikangas = nullptr;
-    QLineEdit *VarinNImiKentta = nullptr;
-    QComboBox *VariPoppari = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QPushButton *PushButton5 = nullptr;
-    QPushButton *PushButton7 = nullptr;
-    QPushButton *PushButton8 = nullptr;
-    std::array<tapahtumalisays_p::Painikekangas *, 6> Painikekangas {};
-    QTimer *Timer1 = nullptr;
-    QLineEdit *pvkentta = nullptr;
-    QLineEdit *NSSearchFieldControlMBS1 = nullptr;
-    QLabel *LabelVaroitus = nullptr;
 
 Q_SIGNALS:
     // What the window asks of windows built elsewhere; the program connects them when it makes it.
@@ -221,6 +192,7 @@ private:
     void rakennaPysakoidyt();
     void rakennaYlarivi();
     void yhdistaKentat();
+    void nimeaOhjaimet();
     void asetaJarjestys();
     void liitaValikot();
     void EnableMenuItems();
@@ -249,7 +221,39 @@ private:
     void asetaSiirtotila();
     void PagePanel1_Change();
 
-    // Labels, separators and controls only the window itself uses, in the order of its design.
+    // Controls only the window itself uses, named after their members (an array's with the index)
+    // for the tests to find.
+    QPlainTextEdit *viestikentta = nullptr;
+    std::array<QLineEdit *, 2> klominuutitkentta {};
+    QLineEdit *tapahtumakentta = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QCheckBox *CBmuistutus = nullptr;
+    QCheckBox *CBaani = nullptr;
+    QLineEdit *muistukentta = nullptr;
+    QPushButton *PushButton4 = nullptr;
+    QLabel *UIDnumero = nullptr;
+    QPushButton *PushButton9 = nullptr;
+    QPushButton *PushButton10 = nullptr;
+    QPushButton *PushButton11 = nullptr;
+    QPlainTextEdit *tapahtumakuvauskentta = nullptr;
+    std::array<LittleArrows *, 2> LittleArrows1 {};
+    std::array<LittleArrows *, 2> LittleArrows2 {};
+    QComboBox *PopupMenu1 = nullptr;
+    QLabel *ExtraKalenteriOhje = nullptr;
+    tapahtumalisays_p::Varikangas *Varikangas = nullptr;
+    QLineEdit *VarinNImiKentta = nullptr;
+    QComboBox *VariPoppari = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QPushButton *PushButton5 = nullptr;
+    QPushButton *PushButton7 = nullptr;
+    QPushButton *PushButton8 = nullptr;
+    std::array<tapahtumalisays_p::Painikekangas *, 6> Painikekangas {};
+    QTimer *Timer1 = nullptr;
+    QLineEdit *pvkentta = nullptr;
+    QLineEdit *NSSearchFieldControlMBS1 = nullptr;
+    QLabel *LabelVaroitus = nullptr;
+
+    // Labels, separators and the controls no test looks for.
     QPushButton *PushButton2 = nullptr;
     QLabel *StaticText2 = nullptr;
     QFrame *Separator1 = nullptr;

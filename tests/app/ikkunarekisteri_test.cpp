@@ -290,28 +290,34 @@ QStringList elottomatPainikkeet(const QWidget *ikkuna)
     return elottomat;
 }
 
+// The week window's header of its third day, found by name.
+PaivaKalenteriCanvas *paivanOtsake(const IsoKalenteriIkkuna *w)
+{
+    return w->findChild<PaivaKalenteriCanvas *>(u"Nimipaivatiedot2"_s);
+}
+
 // The context menus of the week window: the day header, the month page and an hour grid.
 QStringList elottomatKontekstivalikoissa(IsoKalenteriIkkuna *w)
 {
     QStringList elottomat;
     {
         QMenu valikko;
-        w->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
+        paivanOtsake(w)->ConstructContextualMenu(valikko);
         EXPECT_FALSE(valikko.actions().isEmpty());
         elottomat << elottomatKohdat(valikko);
     }
     {
         QMenu valikko;
-        EXPECT_TRUE(w->tapahtumaKangas[2]->Event_ConstructContextualMenu(valikko, 20, 20));
+        EXPECT_TRUE(w->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas2"_s)->Event_ConstructContextualMenu(valikko, 20, 20));
         elottomat << elottomatKohdat(valikko);
     }
     {
-        w->PagePanel1->setCurrentIndex(1);
+        w->findChild<QStackedWidget *>(u"PagePanel1"_s)->setCurrentIndex(1);
         QMenu valikko;
         SkaalautuvaKalenteriCanvas *kk = w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s);
         EXPECT_TRUE(kk->Event_ConstructContextualMenu(valikko, kk->width() / 2, kk->height() / 2));
         elottomat << elottomatKohdat(valikko);
-        w->PagePanel1->setCurrentIndex(0);
+        w->findChild<QStackedWidget *>(u"PagePanel1"_s)->setCurrentIndex(0);
     }
     return elottomat;
 }
@@ -331,9 +337,9 @@ TEST_F(Ikkunarekisteri, EveryMenuOfEveryWindowSpeaksFromTheCatalog)
 
     EXPECT_EQ(vieraatValikoissa(paivyri()), QStringList());
     EXPECT_EQ(vieraatValikoissa(viikko), QStringList());
-    viikko->PagePanel1->setCurrentIndex(1);
+    viikko->findChild<QStackedWidget *>(u"PagePanel1"_s)->setCurrentIndex(1);
     EXPECT_EQ(vieraatValikoissa(viikko), QStringList()) << "the month page";
-    viikko->PagePanel1->setCurrentIndex(0);
+    viikko->findChild<QStackedWidget *>(u"PagePanel1"_s)->setCurrentIndex(0);
     EXPECT_EQ(vieraatValikoissa(merkinnat), QStringList());
     EXPECT_EQ(vieraatValikoissa(tapahtumat), QStringList());
     merkinnat->setWindowModified(false);
@@ -401,7 +407,7 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
     EXPECT_EQ(elottomatPainikkeet(paivyri()), QStringList());
     EXPECT_EQ(elottomatPainikkeet(viikko), QStringList());
     EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
-    EXPECT_FALSE(viikko->tv->itemAction(u"tehtavalista"_s)->isEnabled());
+    EXPECT_FALSE(platform::Toolbar::of(viikko)->itemAction(u"tehtavalista"_s)->isEnabled());
 
     rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
     rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
@@ -415,13 +421,13 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
     auto *uusi = new IsoKalenteriIkkuna(app());
     uusi->show();
     EXPECT_EQ(elottomatPainikkeet(uusi), QStringList());
-    EXPECT_TRUE(uusi->tv->itemAction(u"tehtavalista"_s)->isEnabled());
+    EXPECT_TRUE(platform::Toolbar::of(uusi)->itemAction(u"tehtavalista"_s)->isEnabled());
     EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
 
     // The day header's entry opens its window.
     QMenu valikko;
-    viikko->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
-    viikko->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"), {});
+    paivanOtsake(viikko)->ConstructContextualMenu(valikko);
+    paivanOtsake(viikko)->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"), {});
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::merkkipaivat>().size(), 1);
 }
 
@@ -434,8 +440,8 @@ TEST_F(Ikkunarekisteri, TheDayEntryComesBackFromTheTaskbar)
     merkinnat->showMinimized();
     ASSERT_TRUE(merkinnat->isMinimized());
     QMenu valikko;
-    viikko->Nimipaivatiedot[2]->ConstructContextualMenu(valikko);
-    viikko->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
+    paivanOtsake(viikko)->ConstructContextualMenu(valikko);
+    paivanOtsake(viikko)->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
     EXPECT_EQ(tapahtumalisays::avoin(), merkinnat);
     EXPECT_FALSE(merkinnat->isMinimized());
     EXPECT_TRUE(merkinnat->isVisible());
@@ -518,7 +524,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     ASSERT_NE(tapahtumat, nullptr);
     ASSERT_TRUE(tapahtumat->isVisible());
     const auto aikataulu = [toinen] {
-        toinen->Nimipaivatiedot[2]->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
+        paivanOtsake(toinen)->ContextualMenuAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaistapahtumat"), {});
         return tapahtumalisays::avoin();
     };
     for (int kerta = 0; kerta < 2; ++kerta) {
@@ -545,7 +551,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     tapahtumat->EditField1_ContextualMenuAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
     tapahtumalisays *korjattava = tapahtumalisays::avoin();
     ASSERT_NE(korjattava, nullptr);
-    EXPECT_EQ(korjattava->pvkentta->text(), u"22.12.2026"_s);
+    EXPECT_EQ(korjattava->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"22.12.2026"_s);
     EXPECT_EQ(korjattava->PagePanel1->currentIndex(), 0);
     korjattava->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -554,7 +560,7 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
         tapahtumalisays *ikkuna = tapahtumalisays::avoin();
         EXPECT_NE(ikkuna, nullptr);
         if (ikkuna) {
-            EXPECT_EQ(ikkuna->pvkentta->text(), u"23.12.2026"_s);
+            EXPECT_EQ(ikkuna->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"23.12.2026"_s);
             EXPECT_EQ(ikkuna->PagePanel1->currentIndex(), sivu);
             ikkuna->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

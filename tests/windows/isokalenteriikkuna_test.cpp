@@ -45,11 +45,52 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 using platform::Date;
 
 namespace
 {
+
+// The window's controls, found by name; an array's have the index after the member's name.
+template<typename T, std::size_t N>
+std::array<T *, N> sarja(const IsoKalenteriIkkuna *w, const QString &nimi)
+{
+    std::array<T *, N> ohjaimet {};
+    for (std::size_t i = 0; i < N; ++i) {
+        ohjaimet[i] = w->findChild<T *>(nimi + QString::number(i));
+    }
+    return ohjaimet;
+}
+std::array<SkaalautuvaKalenteriCanvas *, 12> pienetKalenterit(const IsoKalenteriIkkuna *w)
+{
+    return sarja<SkaalautuvaKalenteriCanvas, 12>(w, u"pieniKuukausiKalenteri"_s);
+}
+std::array<PaivaTapahtumaCanvas *, 8> tuntiruudukot(const IsoKalenteriIkkuna *w)
+{
+    return sarja<PaivaTapahtumaCanvas, 8>(w, u"tapahtumaKangas"_s);
+}
+std::array<PaivaKalenteriCanvas *, 8> otsakkeet(const IsoKalenteriIkkuna *w)
+{
+    return sarja<PaivaKalenteriCanvas, 8>(w, u"Nimipaivatiedot"_s);
+}
+QTextEdit *muistiinpanot(const IsoKalenteriIkkuna *w)
+{
+    return w->findChild<QTextEdit *>(u"ViikkoTekstiKentta"_s);
+}
+QStackedWidget *sivut(const IsoKalenteriIkkuna *w)
+{
+    return w->findChild<QStackedWidget *>(u"PagePanel1"_s);
+}
+QScrollBar *vierityspalkki(const IsoKalenteriIkkuna *w)
+{
+    return w->findChild<QScrollBar *>(u"ScrollBar1"_s);
+}
+QLineEdit *hakukentta(const IsoKalenteriIkkuna *w)
+{
+    return w->findChild<QLineEdit *>(u"haePaivaKentta"_s);
+}
 
 class IsoKalenteri : public ::testing::Test
 {
@@ -125,9 +166,9 @@ TEST_F(IsoKalenteri, RendersAWeekWithEventsAFlagDayAndANote)
     ASSERT_TRUE(kuva.save(testing_support::outputDir() + u"/isokalenteriikkuna-viikko.png"_s));
 
     EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  3.\u22129.6.2024"_s);
-    EXPECT_TRUE(w->Nimipaivatiedot[2]->liputuspaiva);
-    EXPECT_FALSE(w->ViikkoTekstiKentta->isHidden());
-    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().contains(u"Viikon tavoite"_s));
+    EXPECT_TRUE(otsakkeet(w)[2]->liputuspaiva);
+    EXPECT_FALSE(muistiinpanot(w)->isHidden());
+    EXPECT_TRUE(muistiinpanot(w)->toPlainText().contains(u"Viikon tavoite"_s));
 }
 
 namespace
@@ -139,8 +180,8 @@ QStringList sarakkeet(const IsoKalenteriIkkuna *w)
 {
     QStringList tulos;
     for (std::size_t i = 1; i <= 7; ++i) {
-        const QString otsake = w->Nimipaivatiedot[i]->KerroPaivaysTiedot().shortDate();
-        const QString ruudukko = w->tapahtumaKangas[i]->kalenterinPaivays.shortDate();
+        const QString otsake = otsakkeet(w)[i]->KerroPaivaysTiedot().shortDate();
+        const QString ruudukko = tuntiruudukot(w)[i]->kalenterinPaivays.shortDate();
         tulos << (otsake == ruudukko ? otsake : otsake + u'/' + ruudukko);
     }
     return tulos;
@@ -161,7 +202,7 @@ int hakuosuma(const IsoKalenteriIkkuna *w)
 {
     int osuma = 0;
     for (std::size_t i = 1; i <= 7; ++i) {
-        if (w->Nimipaivatiedot[i]->naytaLoytoVari) {
+        if (otsakkeet(w)[i]->naytaLoytoVari) {
             EXPECT_EQ(osuma, 0) << "two search hits";
             osuma = int(i);
         }
@@ -190,17 +231,17 @@ TEST_F(IsoKalenteri, OpensOnTheCurrentWeekWithItsTitle)
     EXPECT_EQ(w->kuukaudet.size(), 13);
     EXPECT_EQ(w->kuukaudet.first(), QString());
     EXPECT_EQ(w->kuukaudet[3], u"Maaliskuu"_s);
-    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_EQ(sivut(w)->currentIndex(), 0);
     // The small calendars from the previous month on; the big month page on this month.
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 5);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[1]->KerroPaivaysTiedot().month(), 6);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().month(), 4);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().year(), 2025);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().month(), 5);
+    EXPECT_EQ(pienetKalenterit(w)[1]->KerroPaivaysTiedot().month(), 6);
+    EXPECT_EQ(pienetKalenterit(w)[11]->KerroPaivaysTiedot().month(), 4);
+    EXPECT_EQ(pienetKalenterit(w)[11]->KerroPaivaysTiedot().year(), 2025);
     EXPECT_EQ(w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s)->KerroPaivaysTiedot().month(), 6);
-    EXPECT_TRUE(w->tapahtumaKangas[0]->onKellonAikaLista);
-    EXPECT_TRUE(w->tapahtumaKangas[7]->piirraOikeaReuna);
+    EXPECT_TRUE(tuntiruudukot(w)[0]->onKellonAikaLista);
+    EXPECT_TRUE(tuntiruudukot(w)[7]->piirraOikeaReuna);
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(w->tapahtumaKangas[i]->Kangasnumero, qint64(i));
+        EXPECT_EQ(tuntiruudukot(w)[i]->Kangasnumero, qint64(i));
     }
 }
 
@@ -210,8 +251,8 @@ TEST_F(IsoKalenteri, OpenedOnASundayOrInJanuary)
     IsoKalenteriIkkuna *w = avaa();
     EXPECT_EQ(sarakkeet(w), viikko(Date(2025, 12, 29)));
     EXPECT_EQ(w->windowTitle(), u"Viikko 1  |  29.12.2025\u22124.1.2026"_s);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 12);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().year(), 2025);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().month(), 12);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().year(), 2025);
 }
 
 TEST_F(IsoKalenteri, WeekStepsWithTheModifierKeys)
@@ -245,7 +286,7 @@ TEST_F(IsoKalenteri, WeekStepsWithTheModifierKeys)
     w->SiirraPikkuKalenteritKuukaudellaEteenPain();
     w->PalautaKalenteritNykyPaivaan();
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 5);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().month(), 5);
     EXPECT_TRUE(viestit.isEmpty());
 }
 
@@ -281,11 +322,11 @@ TEST_F(IsoKalenteri, MonthPageAndSmallCalendars)
 {
     IsoKalenteriIkkuna *w = avaa();
     w->ToolbarAction(u"isoKuukausi"_s);
-    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    EXPECT_EQ(sivut(w)->currentIndex(), 1);
     EXPECT_EQ(w->windowTitle(), u"Kesäkuu 2024"_s);
-    ASSERT_TRUE(w->tv);
-    EXPECT_TRUE(w->tv->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
-    EXPECT_FALSE(w->tv->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
+    ASSERT_TRUE(platform::Toolbar::of(w));
+    EXPECT_TRUE(platform::Toolbar::of(w)->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
+    EXPECT_FALSE(platform::Toolbar::of(w)->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
 
     // The week-step items move the big month on the month page.
     komento(w, u"IkkunaEdellinenviikko"_s);
@@ -302,14 +343,14 @@ TEST_F(IsoKalenteri, MonthPageAndSmallCalendars)
     // The small calendars move together, on either page.
     napit = Qt::NoModifier;
     komento(w, u"SiirryEdellinenkuukausi"_s);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().month(), 4);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().month(), 3);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[11]->KerroPaivaysTiedot().year(), 2025);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().month(), 4);
+    EXPECT_EQ(pienetKalenterit(w)[11]->KerroPaivaysTiedot().month(), 3);
+    EXPECT_EQ(pienetKalenterit(w)[11]->KerroPaivaysTiedot().year(), 2025);
 
     w->ToolbarAction(u"isoViikko"_s);
     EXPECT_EQ(w->windowTitle(), u"Viikko 23  |  3.\u22129.6.2024"_s);
-    EXPECT_FALSE(w->tv->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
-    EXPECT_TRUE(w->tv->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
+    EXPECT_FALSE(platform::Toolbar::of(w)->itemAction(u"isoKuukausiTaakse"_s)->isEnabled());
+    EXPECT_TRUE(platform::Toolbar::of(w)->itemAction(u"isoViikkoTaakse"_s)->isEnabled());
 }
 
 TEST_F(IsoKalenteri, TheYearFloorOfTheMonthMoves)
@@ -322,12 +363,12 @@ TEST_F(IsoKalenteri, TheYearFloorOfTheMonthMoves)
     EXPECT_EQ(w->windowTitle(), u"Tammikuu 1754"_s);
     EXPECT_EQ(viestit.size(), 1);
 
-    for (SkaalautuvaKalenteriCanvas *k : w->pieniKuukausiKalenteri) {
+    for (SkaalautuvaKalenteriCanvas *k : pienetKalenterit(w)) {
         k->Aseta_kalenteriPaivays(15, 1, 1754);
     }
     w->SiirraPikkuKalenteritKuukaudellaTaaksePain();
     EXPECT_EQ(viestit.size(), 2);
-    EXPECT_EQ(w->pieniKuukausiKalenteri[0]->KerroPaivaysTiedot().year(), 1754);
+    EXPECT_EQ(pienetKalenterit(w)[0]->KerroPaivaysTiedot().year(), 1754);
 }
 
 TEST_F(IsoKalenteri, DateSearch)
@@ -366,12 +407,12 @@ TEST_F(IsoKalenteri, DateSearch)
 TEST_F(IsoKalenteri, SearchFromTheMonthPageTurnsToTheWeek)
 {
     IsoKalenteriIkkuna *w = avaa();
-    w->PagePanel1->setCurrentIndex(1);
+    sivut(w)->setCurrentIndex(1);
     w->EtsiPaiva(15, 4, 2026);
-    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_EQ(sivut(w)->currentIndex(), 0);
     EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 4, 13)));
     EXPECT_EQ(hakuosuma(w), 3);
-    EXPECT_TRUE(w->tv->itemAction(u"isoViikkoEteen"_s)->isEnabled());
+    EXPECT_TRUE(platform::Toolbar::of(w)->itemAction(u"isoViikkoEteen"_s)->isEnabled());
 }
 
 TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
@@ -383,33 +424,33 @@ TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
         selitykset << m.explanation;
         return platform::dialogs::Button::Action;
     });
-    w->haePaivaKentta->setText(u"5/3/2024"_s);
-    QTest::keyClick(w->haePaivaKentta, Qt::Key_Return);
+    hakukentta(w)->setText(u"5/3/2024"_s);
+    QTest::keyClick(hakukentta(w), Qt::Key_Return);
     EXPECT_EQ(viestit, QStringList {u"Kirjoittamasi päivämäärä ei ollut toimiva."_s});
     EXPECT_EQ(selitykset, QStringList {u"Parhaan tuloksen saa kirjoittmalla päiväyksen muotoon 5.6.2024"_s});
-    EXPECT_EQ(w->haePaivaKentta->selectedText(), u"5/3/2024"_s);
+    EXPECT_EQ(hakukentta(w)->selectedText(), u"5/3/2024"_s);
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
 
     viestit.clear();
-    w->haePaivaKentta->setText(u"5.3.1600"_s);
-    QTest::keyClick(w->haePaivaKentta, Qt::Key_Enter);
+    hakukentta(w)->setText(u"5.3.1600"_s);
+    QTest::keyClick(hakukentta(w), Qt::Key_Enter);
     EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
-    EXPECT_EQ(w->haePaivaKentta->text(), u"5.3.1754"_s);
+    EXPECT_EQ(hakukentta(w)->text(), u"5.3.1754"_s);
     EXPECT_EQ(sarakkeet(w), viikko(Date(1754, 3, 4)));
 
     // A day and month alone are in the year the window shows, not in 2000.
     w->EtsiPaiva(1, 6, 2026);
-    w->haePaivaKentta->setText(u"22.12."_s);
-    QTest::keyClick(w->haePaivaKentta, Qt::Key_Return);
+    hakukentta(w)->setText(u"22.12."_s);
+    QTest::keyClick(hakukentta(w), Qt::Key_Return);
     EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 12, 21)));
     EXPECT_EQ(hakuosuma(w), 2);
-    EXPECT_EQ(w->haePaivaKentta->text(), u"22.12.2026"_s);
+    EXPECT_EQ(hakukentta(w)->text(), u"22.12.2026"_s);
 
     // Other keys reach the field; the clear mark empties it and changes nothing else.
-    QTest::keyClick(w->haePaivaKentta, Qt::Key_7);
-    EXPECT_EQ(w->haePaivaKentta->text(), u"22.12.20267"_s);
+    QTest::keyClick(hakukentta(w), Qt::Key_7);
+    EXPECT_EQ(hakukentta(w)->text(), u"22.12.20267"_s);
     QTest::mouseClick(w->findChild<QLabel *>(u"poistoteksti"_s), Qt::LeftButton);
-    EXPECT_TRUE(w->haePaivaKentta->text().isEmpty());
+    EXPECT_TRUE(hakukentta(w)->text().isEmpty());
     EXPECT_EQ(sarakkeet(w), viikko(Date(2026, 12, 21)));
     EXPECT_EQ(hakuosuma(w), 2);
 }
@@ -419,37 +460,37 @@ TEST_F(IsoKalenteri, HeadersFitTheirTextAndTheGridsFollow)
     app.infoteksti(QString());
     IsoKalenteriIkkuna *w = avaa();
     w->SaadaNimipaivakentanKorkeus();
-    const int h = w->Nimipaivatiedot[1]->height();
+    const int h = otsakkeet(w)[1]->height();
     EXPECT_GT(h, 20);
     for (std::size_t i = 1; i <= 7; ++i) {
-        EXPECT_EQ(w->Nimipaivatiedot[i]->height(), h);
+        EXPECT_EQ(otsakkeet(w)[i]->height(), h);
     }
     // Without the info strip the headers stand at 11 and the grids 8 below them.
-    EXPECT_EQ(w->ikkunassa(w->Nimipaivatiedot[1]).top(), 11);
-    for (PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+    EXPECT_EQ(w->ikkunassa(otsakkeet(w)[1]).top(), 11);
+    for (PaivaTapahtumaCanvas *g : tuntiruudukot(w)) {
         EXPECT_EQ(w->ikkunassa(g).top(), h + 19);
     }
-    const QRect alareuna = w->ikkunassa(w->tapahtumaKangas[0]);
+    const QRect alareuna = w->ikkunassa(tuntiruudukot(w)[0]);
 
     // The strip moves everything 35 down. The panel then ends at the window's height + 1
     // instead of + 5, and the grids' common bottom follows it.
     app.infoteksti(u"Tiedote"_s);
     w->InfoKentalleTila(true);
-    EXPECT_EQ(w->ikkunassa(w->Nimipaivatiedot[1]).top(), 46);
-    EXPECT_EQ(w->ikkunassa(w->tapahtumaKangas[3]).top(), h + 54);
+    EXPECT_EQ(w->ikkunassa(otsakkeet(w)[1]).top(), 46);
+    EXPECT_EQ(w->ikkunassa(tuntiruudukot(w)[3]).top(), h + 54);
     for (const QWidget *g :
-        {static_cast<QWidget *>(w->tapahtumaKangas[0]), static_cast<QWidget *>(w->tapahtumaKangas[7]), static_cast<QWidget *>(w->ScrollBar1)}) {
+        {static_cast<QWidget *>(tuntiruudukot(w)[0]), static_cast<QWidget *>(tuntiruudukot(w)[7]), static_cast<QWidget *>(vierityspalkki(w))}) {
         EXPECT_EQ(w->ikkunassa(g).bottom(), alareuna.bottom() - 4);
     }
     EXPECT_EQ(w->ikkunassa(w->infotekstikentta()).top(), 9);
 
     // The columns share the width; the hour labels keep theirs.
-    const int leveys = w->Nimipaivatiedot[1]->width();
+    const int leveys = otsakkeet(w)[1]->width();
     for (std::size_t i = 1; i <= 7; ++i) {
-        EXPECT_EQ(w->ikkunassa(w->tapahtumaKangas[i]).left(), w->ikkunassa(w->PagePanel1).left() + 108 + leveys * int(i - 1));
-        EXPECT_EQ(w->tapahtumaKangas[i]->width(), leveys);
+        EXPECT_EQ(w->ikkunassa(tuntiruudukot(w)[i]).left(), w->ikkunassa(sivut(w)).left() + 108 + leveys * int(i - 1));
+        EXPECT_EQ(tuntiruudukot(w)[i]->width(), leveys);
     }
-    EXPECT_EQ(w->tapahtumaKangas[0]->width(), 100);
+    EXPECT_EQ(tuntiruudukot(w)[0]->width(), 100);
 }
 
 TEST_F(IsoKalenteri, FontSizesFromTheMenu)
@@ -457,15 +498,15 @@ TEST_F(IsoKalenteri, FontSizesFromTheMenu)
     IsoKalenteriIkkuna *w = avaa();
     ASSERT_TRUE(komento(w, u"FontSize"_s, 9)); // "14"
     EXPECT_EQ(app.ViikkokalenterinPeruskirjasimenKoko, 14);
-    EXPECT_DOUBLE_EQ(w->Nimipaivatiedot[1]->tekstiFontinKoko, 14 * 1.08);
-    EXPECT_DOUBLE_EQ(w->Nimipaivatiedot[1]->otsikkoFontinKoko, 14 * 1.17);
-    EXPECT_DOUBLE_EQ(w->tapahtumaKangas[3]->tekstiFontinKoko, 14 * 1.08);
-    EXPECT_DOUBLE_EQ(w->pieniKuukausiKalenteri[4]->viikonpaivanfontinkoko, 14);
+    EXPECT_DOUBLE_EQ(otsakkeet(w)[1]->tekstiFontinKoko, 14 * 1.08);
+    EXPECT_DOUBLE_EQ(otsakkeet(w)[1]->otsikkoFontinKoko, 14 * 1.17);
+    EXPECT_DOUBLE_EQ(tuntiruudukot(w)[3]->tekstiFontinKoko, 14 * 1.08);
+    EXPECT_DOUBLE_EQ(pienetKalenterit(w)[4]->viikonpaivanfontinkoko, 14);
     EXPECT_DOUBLE_EQ(w->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s)->kalenteriotsikkofontinkoko, 35);
 
     ASSERT_TRUE(komento(w, u"FontSize"_s, 13)); // "18"
-    EXPECT_DOUBLE_EQ(w->tapahtumaKangas[0]->tekstiFontinKoko, 16.2);
-    EXPECT_DOUBLE_EQ(w->pieniKuukausiKalenteri[0]->kalenteriotsikkofontinkoko, 15);
+    EXPECT_DOUBLE_EQ(tuntiruudukot(w)[0]->tekstiFontinKoko, 16.2);
+    EXPECT_DOUBLE_EQ(pienetKalenterit(w)[0]->kalenteriotsikkofontinkoko, 15);
 
     // One font name for every role.
     const QString fontti = kohdanTeksti(u"FontFontName"_s, 0);
@@ -474,8 +515,8 @@ TEST_F(IsoKalenteri, FontSizesFromTheMenu)
     EXPECT_EQ(app.Viikkokalenteri_fontti_isoKK_ots, fontti);
     EXPECT_EQ(app.Viikkokalenteri_fontti_viikkoNimet_txt, fontti);
     EXPECT_EQ(app.Viikkokalenteri_fontti_tapahtumat_txt, fontti);
-    EXPECT_EQ(w->tapahtumaKangas[0]->tekstinFontti, fontti);
-    EXPECT_EQ(w->Nimipaivatiedot[7]->otsikkofontti, fontti);
+    EXPECT_EQ(tuntiruudukot(w)[0]->tekstinFontti, fontti);
+    EXPECT_EQ(otsakkeet(w)[7]->otsikkofontti, fontti);
 }
 
 TEST_F(IsoKalenteri, MenuStateFollowsThePageTheSettingsAndTheKeys)
@@ -498,7 +539,7 @@ TEST_F(IsoKalenteri, MenuStateFollowsThePageTheSettingsAndTheKeys)
     }
 
     napit = Qt::NoModifier;
-    w->PagePanel1->setCurrentIndex(1);
+    sivut(w)->setCurrentIndex(1);
     v.enableMenuItems(w);
     EXPECT_EQ(kohdanTeksti(u"IkkunaEdellinenviikko"_s), u"Edellinen kuukausi"_s);
     EXPECT_EQ(kohdanTeksti(u"IkkunaSeuraavaviikko"_s), u"Seuraava kuukausi"_s);
@@ -554,7 +595,7 @@ TEST_F(IsoKalenteri, ToolbarModesAndTheLowestTop)
     MenuBar12::shared().enableMenuItems(w);
     EXPECT_EQ(kohdanTeksti(u"TyokalupalkinnakymaKoko"_s), koko == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
 
-    const bool nakyi = w->tv->isShown();
+    const bool nakyi = platform::Toolbar::of(w)->isShown();
     const int ylin = w->otsakepalkinminimipudotus();
     komento(w, u"SisaltoToolbar"_s);
     EXPECT_EQ(app.Viikkokalenteri_tyokalupalkkiNakyy, !nakyi);
@@ -579,35 +620,35 @@ TEST_F(IsoKalenteri, ToolbarModesAndTheLowestTop)
 TEST_F(IsoKalenteri, HourRangeAndScrolling)
 {
     IsoKalenteriIkkuna *w = avaa();
-    EXPECT_EQ(w->ScrollBar1->value(), 8);
-    EXPECT_EQ(w->ScrollBar1->maximum(), 16);
-    for (const PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+    EXPECT_EQ(vierityspalkki(w)->value(), 8);
+    EXPECT_EQ(vierityspalkki(w)->maximum(), 16);
+    for (const PaivaTapahtumaCanvas *g : tuntiruudukot(w)) {
         EXPECT_EQ(g->alkuaika, 8);
         EXPECT_EQ(g->loppuaika, 16);
     }
     w->tapahtumaKangas_SiirraAlas(3);
-    EXPECT_EQ(w->ScrollBar1->value(), 12);
-    EXPECT_EQ(w->tapahtumaKangas[0]->alkuaika, 12);
-    EXPECT_EQ(w->tapahtumaKangas[7]->loppuaika, 20);
+    EXPECT_EQ(vierityspalkki(w)->value(), 12);
+    EXPECT_EQ(tuntiruudukot(w)[0]->alkuaika, 12);
+    EXPECT_EQ(tuntiruudukot(w)[7]->loppuaika, 20);
     w->tapahtumaKangas_SiirraYlos(5);
-    EXPECT_EQ(w->ScrollBar1->value(), 8);
+    EXPECT_EQ(vierityspalkki(w)->value(), 8);
 
     // The wheel over a grid: an hour a notch; with Option back to the first hour.
     QWheelEvent alas(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w->tapahtumaKangas[2], &alas);
-    EXPECT_EQ(w->ScrollBar1->value(), 10);
+    QApplication::sendEvent(tuntiruudukot(w)[2], &alas);
+    EXPECT_EQ(vierityspalkki(w)->value(), 10);
     napit = Qt::AltModifier;
-    QApplication::sendEvent(w->tapahtumaKangas[2], &alas);
-    EXPECT_EQ(w->ScrollBar1->value(), 8);
+    QApplication::sendEvent(tuntiruudukot(w)[2], &alas);
+    EXPECT_EQ(vierityspalkki(w)->value(), 8);
 
     // The settings window's hours put the view back at the first hour.
     napit = Qt::NoModifier;
     app.Viikkokalenteri_paivittais_AikaAlkaa = 20;
     app.Viikkokalenteri_paivittais_tuntejaKerralla = 2;
     w->Aseta_tuntirajat();
-    EXPECT_EQ(w->ScrollBar1->maximum(), 22);
-    EXPECT_EQ(w->ScrollBar1->value(), 20);
-    EXPECT_EQ(w->tapahtumaKangas[4]->loppuaika, 22);
+    EXPECT_EQ(vierityspalkki(w)->maximum(), 22);
+    EXPECT_EQ(vierityspalkki(w)->value(), 20);
+    EXPECT_EQ(tuntiruudukot(w)[4]->loppuaika, 22);
 }
 
 // A preferences file that asks for a billion hours at once: the grids show the whole day and
@@ -617,8 +658,8 @@ TEST_F(IsoKalenteri, HostileStoredHoursShowTheWholeDay)
     prefs::luePreferenssiteksti(app, u"Orvelia7Pref,1</tqvOrveliaPref>Viikkokalenteri_paivittais_tuntejaKerralla,1000000000"_s);
     IsoKalenteriIkkuna *w = avaa();
     w->grab();
-    EXPECT_EQ(w->ScrollBar1->maximum(), 0);
-    for (const PaivaTapahtumaCanvas *g : w->tapahtumaKangas) {
+    EXPECT_EQ(vierityspalkki(w)->maximum(), 0);
+    for (const PaivaTapahtumaCanvas *g : tuntiruudukot(w)) {
         EXPECT_EQ(g->alkuaika, 0);
         EXPECT_EQ(g->loppuaika, 24);
     }
@@ -627,24 +668,24 @@ TEST_F(IsoKalenteri, HostileStoredHoursShowTheWholeDay)
 TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
 {
     IsoKalenteriIkkuna *w = avaa();
-    const QStringList ennen = w->tapahtumaKangas[1]->paivittaistapahtumat;
+    const QStringList ennen = tuntiruudukot(w)[1]->paivittaistapahtumat;
     // A change of the store that the window did not hear of.
     {
         const QSignalBlocker hiljaa(&app.tapahtumavarasto);
         varasto({u"20240603¶¶11:00†Uusi tapahtuma†0†0†0†PT1H†n1†"_s});
     }
-    w->ScrollBar1->setValue(10);
-    EXPECT_EQ(w->tapahtumaKangas[1]->alkuaika, 10);
-    EXPECT_EQ(w->tapahtumaKangas[1]->paivittaistapahtumat, ennen);
+    vierityspalkki(w)->setValue(10);
+    EXPECT_EQ(tuntiruudukot(w)[1]->alkuaika, 10);
+    EXPECT_EQ(tuntiruudukot(w)[1]->paivittaistapahtumat, ennen);
     // Applying the hours reloads.
     w->Aseta_tuntirajat();
-    EXPECT_TRUE(w->tapahtumaKangas[1]->paivittaistapahtumat.join(u'\n').contains(u"Uusi tapahtuma"_s));
+    EXPECT_TRUE(tuntiruudukot(w)[1]->paivittaistapahtumat.join(u'\n').contains(u"Uusi tapahtuma"_s));
 }
 
 TEST_F(IsoKalenteri, FlagsWaveInStepOnFlagDaysOnly)
 {
     IsoKalenteriIkkuna *w = avaa();
-    ASSERT_TRUE(w->Nimipaivatiedot[2]->liputuspaiva); // 4 June
+    ASSERT_TRUE(otsakkeet(w)[2]->liputuspaiva); // 4 June
     w->mikalippu = 10;
     w->LiputusTimeri_Action();
     EXPECT_EQ(w->mikalippu, 0);
@@ -653,7 +694,7 @@ TEST_F(IsoKalenteri, FlagsWaveInStepOnFlagDaysOnly)
     // A week without flag days leaves the frame where it is.
     w->EtsiPaiva(12, 8, 2024);
     for (std::size_t i = 1; i <= 7; ++i) {
-        ASSERT_FALSE(w->Nimipaivatiedot[i]->liputuspaiva) << i;
+        ASSERT_FALSE(otsakkeet(w)[i]->liputuspaiva) << i;
     }
     w->LiputusTimeri_Action();
     EXPECT_EQ(w->mikalippu, 1);
@@ -697,30 +738,30 @@ TEST_F(IsoKalenteri, NotesFollowTheWeek)
 {
     app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
     IsoKalenteriIkkuna *w = avaa();
-    ASSERT_FALSE(w->ViikkoTekstiKentta->isHidden());
-    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
-    w->ViikkoTekstiKentta->setPlainText(u"Kesäkuun eka viikko"_s);
+    ASSERT_FALSE(muistiinpanot(w)->isHidden());
+    EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
+    muistiinpanot(w)->setPlainText(u"Kesäkuun eka viikko"_s);
     EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
     w->SiirrySeuraavaanViikkoon();
-    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
     EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
-    w->ViikkoTekstiKentta->setPlainText(u"Toinen viikko"_s);
+    muistiinpanot(w)->setPlainText(u"Toinen viikko"_s);
     w->SiirryEdelliseenViikkoon();
-    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Kesäkuun eka viikko"_s);
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Kesäkuun eka viikko"_s);
     w->EtsiPaiva(12, 6, 2024);
-    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Toinen viikko"_s);
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Toinen viikko"_s);
     // Freshly loaded notes are not saved again.
     EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
 
     // The month page stores and hides the notes but keeps the setting.
-    w->ViikkoTekstiKentta->setPlainText(u"Toinen viikko, muutettu"_s);
-    w->PagePanel1->setCurrentIndex(1);
-    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    muistiinpanot(w)->setPlainText(u"Toinen viikko, muutettu"_s);
+    sivut(w)->setCurrentIndex(1);
+    EXPECT_TRUE(muistiinpanot(w)->isHidden());
     EXPECT_TRUE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
     EXPECT_EQ(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-10"_s).value_or(QByteArray())).contains(u"muutettu"_s), true);
-    w->PagePanel1->setCurrentIndex(0);
-    EXPECT_FALSE(w->ViikkoTekstiKentta->isHidden());
-    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Toinen viikko, muutettu"_s);
+    sivut(w)->setCurrentIndex(0);
+    EXPECT_FALSE(muistiinpanot(w)->isHidden());
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Toinen viikko, muutettu"_s);
 }
 
 TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
@@ -729,21 +770,21 @@ TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-10"_s, false);
     app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
     IsoKalenteriIkkuna *w = avaa();
-    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
+    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
 
     // Emptied, then the field is hidden: the note is gone.
-    w->ViikkoTekstiKentta->clear();
+    muistiinpanot(w)->clear();
     komento(w, u"ShowWeekCalendarTextField"_s);
-    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_TRUE(muistiinpanot(w)->isHidden());
     EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
     EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-03"_s) == QByteArray());
     komento(w, u"ShowWeekCalendarTextField"_s);
-    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
 
     // Emptied, then the window closes: gone too.
     w->SiirrySeuraavaanViikkoon();
-    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
-    w->ViikkoTekstiKentta->clear();
+    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+    muistiinpanot(w)->clear();
     w->close();
     EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-10"_s) == QByteArray());
     // An empty note never makes a row.
@@ -757,8 +798,8 @@ TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
     app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
     IsoKalenteriIkkuna *w = avaa();
-    ASSERT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Vanha"_s);
-    w->ViikkoTekstiKentta->setPlainText(u"Uusi"_s);
+    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+    muistiinpanot(w)->setPlainText(u"Uusi"_s);
 
     // The database goes away: activating the window tries once and tells once. The box itself
     // activates the window again, which must not ask again.
@@ -769,15 +810,15 @@ TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
     QApplication::sendEvent(w, &paalle);
     QApplication::sendEvent(w, &paalle);
     EXPECT_EQ(viestit.size(), 1);
-    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Uusi"_s);
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Uusi"_s);
     EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
 
     // Another week is shown all the same; the note comes back with its week, still to be stored.
     w->SiirrySeuraavaanViikkoon();
-    EXPECT_TRUE(w->ViikkoTekstiKentta->toPlainText().isEmpty());
+    EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
     EXPECT_FALSE(w->ViikkoTekstiKenttaaMuutettu);
     w->SiirryEdelliseenViikkoon();
-    EXPECT_EQ(w->ViikkoTekstiKentta->toPlainText(), u"Uusi"_s);
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Uusi"_s);
     EXPECT_TRUE(w->ViikkoTekstiKenttaaMuutettu);
 
     // Back again: hiding the field stores the note.
@@ -790,18 +831,18 @@ TEST_F(IsoKalenteri, SmallCalendarsUnderTheSplitter)
 {
     IsoKalenteriIkkuna *w = avaa();
     w->KatkeAllaOlevaKalenteri(0, 100);
-    for (const SkaalautuvaKalenteriCanvas *k : w->pieniKuukausiKalenteri) {
+    for (const SkaalautuvaKalenteriCanvas *k : pienetKalenterit(w)) {
         EXPECT_TRUE(k->isHidden());
     }
     w->KatkeAllaOlevaKalenteri(0, 260);
-    EXPECT_FALSE(w->pieniKuukausiKalenteri[1]->isHidden());
-    EXPECT_TRUE(w->pieniKuukausiKalenteri[2]->isHidden());
+    EXPECT_FALSE(pienetKalenterit(w)[1]->isHidden());
+    EXPECT_TRUE(pienetKalenterit(w)[2]->isHidden());
     // Hiding the notes shows every calendar that fits the window's height.
     w->KatkeViikkoTekstiKentta(false);
     const int korkeus = w->content()->height();
     for (std::size_t i = 0; i < 12; ++i) {
-        const QRect r = w->ikkunassa(w->pieniKuukausiKalenteri[i]);
-        EXPECT_EQ(w->pieniKuukausiKalenteri[i]->isHidden(), korkeus < r.top() + r.height()) << i;
+        const QRect r = w->ikkunassa(pienetKalenterit(w)[i]);
+        EXPECT_EQ(pienetKalenterit(w)[i]->isHidden(), korkeus < r.top() + r.height()) << i;
     }
 }
 
@@ -867,7 +908,7 @@ TEST_F(IsoKalenteri, DesktopPictureOfTheOtherPage)
     w->infotekstikentta()->Rullaus(true);
     napit = Qt::ShiftModifier;
     EXPECT_FALSE(komento(w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s));
-    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_EQ(sivut(w)->currentIndex(), 0);
     EXPECT_TRUE(w->infotekstikentta()->Rullaus());
     EXPECT_FALSE(w->findChild<QLineEdit *>(u"NSSearchField1"_s)->isHidden());
     const QImage kuva(tyopoytakuva::tiedosto());
@@ -951,8 +992,8 @@ TEST_F(IsoKalenteri, NeverOpensTallerThanTheScreen)
     // The small calendars that do not fit are hidden.
     const int korkeus = w->content()->height();
     for (std::size_t i = 1; i < 12; ++i) {
-        const QRect r = w->ikkunassa(w->pieniKuukausiKalenteri[i]);
-        EXPECT_EQ(w->pieniKuukausiKalenteri[i]->isHidden(), korkeus < r.top() + r.height()) << i;
+        const QRect r = w->ikkunassa(pienetKalenterit(w)[i]);
+        EXPECT_EQ(pienetKalenterit(w)[i]->isHidden(), korkeus < r.top() + r.height()) << i;
     }
 }
 
@@ -1008,8 +1049,8 @@ TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
     const QSize iso(1011, 639);
     const QSize pieni(1011, 380);
     const auto naytetaan = [w] {
-        const QRect r = w->ikkunassa(w->ViikkoTekstiKentta);
-        return !w->ViikkoTekstiKentta->isHidden() && r.height() > 0 && w->content()->rect().contains(r);
+        const QRect r = w->ikkunassa(muistiinpanot(w));
+        return !muistiinpanot(w)->isHidden() && r.height() > 0 && w->content()->rect().contains(r);
     };
     w->resizeContent(iso);
     ASSERT_TRUE(naytetaan());
@@ -1020,15 +1061,15 @@ TEST_F(IsoKalenteri, NotesStayInTheWindowThroughShrinkingAndGrowing)
     EXPECT_TRUE(naytetaan());
     w->resizeContent(iso);
     EXPECT_TRUE(naytetaan());
-    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).bottom(), w->content()->height() - 8);
-    EXPECT_EQ(w->ikkunassa(w->ViikkoTekstiKentta).top(), w->ikkunassa(w->findChild<SmartSplitter *>(u"SmartSplitter1"_s)).bottom() + 1);
+    EXPECT_EQ(w->ikkunassa(muistiinpanot(w)).bottom(), w->content()->height() - 8);
+    EXPECT_EQ(w->ikkunassa(muistiinpanot(w)).top(), w->ikkunassa(w->findChild<SmartSplitter *>(u"SmartSplitter1"_s)).bottom() + 1);
 
     // Hidden from the menu, the field stays hidden however the window is sized.
     komento(w, u"ShowWeekCalendarTextField"_s);
-    ASSERT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    ASSERT_TRUE(muistiinpanot(w)->isHidden());
     w->resizeContent(pieni);
     w->resizeContent(iso);
-    EXPECT_TRUE(w->ViikkoTekstiKentta->isHidden());
+    EXPECT_TRUE(muistiinpanot(w)->isHidden());
     EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
 }
 

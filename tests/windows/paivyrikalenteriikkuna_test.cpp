@@ -57,6 +57,24 @@ namespace
 
 const QString F = u"\u2020"_s;
 
+// The window's controls, found by name.
+SkaalautuvaKalenteriCanvas *kalenteri(const PaivyriKalenteriIkkuna *w)
+{
+    return w->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+}
+PaivaKalenteriCanvas *tapahtumat(const PaivyriKalenteriIkkuna *w)
+{
+    return w->findChild<PaivaKalenteriCanvas *>(u"Paivittaistapahtumat"_s);
+}
+tekstiCanvasLuokka *ipRivi(const PaivyriKalenteriIkkuna *w)
+{
+    return w->findChild<tekstiCanvasLuokka *>(u"ipnumeroC"_s);
+}
+vuorokaudenVaihteenTimeri *vaihtoAjastin(const PaivyriKalenteriIkkuna *w)
+{
+    return w->findChild<vuorokaudenVaihteenTimeri *>(u"vuorokaudenVaihtumisAjastin"_s);
+}
+
 class Paivyri : public ::testing::Test
 {
 protected:
@@ -112,11 +130,11 @@ protected:
 
     static platform::Date kuukausi(const PaivyriKalenteriIkkuna *w)
     {
-        return w->Kuukausikalenteri->KerroPaivaysTiedot();
+        return kalenteri(w)->KerroPaivaysTiedot();
     }
     static platform::Date paiva(const PaivyriKalenteriIkkuna *w)
     {
-        return w->Paivittaistapahtumat->KerroPaivaysTiedot();
+        return tapahtumat(w)->KerroPaivaysTiedot();
     }
 
     App app;
@@ -132,8 +150,8 @@ protected:
 // window ending thirty below the block.
 void sovitettu(PaivyriKalenteriIkkuna *w)
 {
-    const PaivaKalenteriCanvas *p = w->Paivittaistapahtumat;
-    EXPECT_EQ(w->Kuukausikalenteri->height(), int(std::trunc(w->Kuukausikalenteri->width() * korkeussovitus::kalenterinSuhde)));
+    const PaivaKalenteriCanvas *p = tapahtumat(w);
+    EXPECT_EQ(kalenteri(w)->height(), int(std::trunc(kalenteri(w)->width() * korkeussovitus::kalenterinSuhde)));
     EXPECT_EQ(p->height(), p->vaadittavaKorkeus);
     EXPECT_GT(p->vaadittavaKorkeus, 60);
     EXPECT_EQ(w->Height(), p->y() + p->height() + 30);
@@ -156,10 +174,10 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     EXPECT_EQ(kuukausi(w).year(), 2025);
     EXPECT_EQ(kuukausi(w).month(), 6);
     EXPECT_EQ(paiva(w).day(), 4);
-    EXPECT_TRUE(w->Paivittaistapahtumat->liputuspaiva);
-    EXPECT_TRUE(w->Kuukausikalenteri->skaalaaFontinKoko);
-    EXPECT_TRUE(w->Paivittaistapahtumat->skaalaaFontinKoko);
-    EXPECT_TRUE(w->Kuukausikalenteri->naytaKuluvaPaiva);
+    EXPECT_TRUE(tapahtumat(w)->liputuspaiva);
+    EXPECT_TRUE(kalenteri(w)->skaalaaFontinKoko);
+    EXPECT_TRUE(tapahtumat(w)->skaalaaFontinKoko);
+    EXPECT_TRUE(kalenteri(w)->naytaKuluvaPaiva);
     sovitettu(w);
 
     ASSERT_TRUE(w->tp);
@@ -176,8 +194,8 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     // The timers as laid out.
     EXPECT_TRUE(w->findChild<QTimer *>(u"LiputusTimeri"_s)->isActive());
     EXPECT_EQ(w->findChild<QTimer *>(u"LiputusTimeri"_s)->interval(), 120);
-    EXPECT_TRUE(w->vuorokaudenVaihtumisAjastin->isActive());
-    EXPECT_EQ(w->vuorokaudenVaihtumisAjastin->interval(), 1000);
+    EXPECT_TRUE(vaihtoAjastin(w)->isActive());
+    EXPECT_EQ(vaihtoAjastin(w)->interval(), 1000);
     EXPECT_TRUE(w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->isActive());
     EXPECT_EQ(w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->interval(), 5000);
     EXPECT_TRUE(w->findChild<QTimer *>(u"TimerAlkukorkeudensaato"_s)->isSingleShot());
@@ -185,7 +203,7 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     // The log and desktop-picture buttons lie outside the visible area.
     EXPECT_LT(w->findChild<QPushButton *>(u"PushButton1"_s)->geometry().right(), 0);
     EXPECT_LT(w->findChild<QPushButton *>(u"BevelButton1"_s)->geometry().right(), 0);
-    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(ipRivi(w)->isHidden());
 }
 
 TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
@@ -293,9 +311,9 @@ TEST_F(Paivyri, StepsByTheKeysHeldAndStopsAt1754)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         napit = {};
-        w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, c.kuukausi, c.vuosi);
-        w->Kuukausikalenteri->LaskePaivaMatriisi();
-        w->Paivittaistapahtumat->Aseta_kalenteriPaivays(30, 6, 2025);
+        kalenteri(w)->Aseta_kalenteriPaivays(15, c.kuukausi, c.vuosi);
+        kalenteri(w)->LaskePaivaMatriisi();
+        tapahtumat(w)->Aseta_kalenteriPaivays(30, 6, 2025);
         viestit.clear();
         napit = c.napit;
         if (c.taakse) {
@@ -316,14 +334,14 @@ TEST_F(Paivyri, StepsByTheKeysHeldAndStopsAt1754)
 TEST_F(Paivyri, TodayMovesTheCalendarOrWithOptionTheDayBlock)
 {
     PaivyriKalenteriIkkuna *w = avaa();
-    w->Kuukausikalenteri->Aseta_kalenteriPaivays(1, 1, 2000);
-    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(2, 2, 2002);
+    kalenteri(w)->Aseta_kalenteriPaivays(1, 1, 2000);
+    tapahtumat(w)->Aseta_kalenteriPaivays(2, 2, 2002);
     w->SiirryNykyHetkeen();
     EXPECT_EQ(kuukausi(w).year(), 2025);
     EXPECT_EQ(kuukausi(w).month(), 6);
     EXPECT_EQ(paiva(w).toQDate(), QDate(2002, 2, 2));
 
-    w->Kuukausikalenteri->Aseta_kalenteriPaivays(1, 1, 2000);
+    kalenteri(w)->Aseta_kalenteriPaivays(1, 1, 2000);
     napit = Qt::AltModifier;
     w->SiirryNykyHetkeen();
     EXPECT_EQ(kuukausi(w).year(), 2000);
@@ -337,30 +355,30 @@ TEST_F(Paivyri, TheDayChangeTimerFollowsTheClock)
 {
     PaivyriKalenteriIkkuna *w = avaa();
     // Within a second of opening the month calendar shows today's month whatever it showed.
-    w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, 3, 2020);
+    kalenteri(w)->Aseta_kalenteriPaivays(15, 3, 2020);
     EXPECT_TRUE(testing_support::waitFor(
         [w] {
             return kuukausi(w).year() == 2025 && kuukausi(w).month() == 6;
         },
         3000));
-    w->vuorokaudenVaihtumisAjastin->stop();
+    vaihtoAjastin(w)->stop();
     w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->stop();
 
     // Midnight inside the month: the calendar keeps its month; the day block follows at the
     // return-to-today timer.
     nyt = QDateTime(QDate(2025, 6, 5), QTime(0, 0, 1));
-    w->vuorokaudenVaihtumisAjastin->Action();
+    vaihtoAjastin(w)->Action();
     EXPECT_EQ(kuukausi(w).month(), 6);
     EXPECT_EQ(paiva(w).day(), 4);
     w->TimerNykyPaiva_Action();
     EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
-    EXPECT_FALSE(w->Paivittaistapahtumat->liputuspaiva);
+    EXPECT_FALSE(tapahtumat(w)->liputuspaiva);
     sovitettu(w);
 
     // Midnight at the month's end: the calendar moves to the new month at once.
-    w->Kuukausikalenteri->Aseta_kalenteriPaivays(15, 1, 2024);
+    kalenteri(w)->Aseta_kalenteriPaivays(15, 1, 2024);
     nyt = QDateTime(QDate(2025, 7, 1), QTime(0, 0, 1));
-    w->vuorokaudenVaihtumisAjastin->Action();
+    vaihtoAjastin(w)->Action();
     EXPECT_EQ(kuukausi(w).month(), 7);
     EXPECT_EQ(kuukausi(w).year(), 2025);
     EXPECT_EQ(paiva(w).toQDate(), QDate(2025, 6, 5));
@@ -403,14 +421,14 @@ TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
     bool piirretty = false;
     for (int y = 0; y < lippu.height() && !piirretty; ++y) {
         for (int x = 0; x < lippu.width(); ++x) {
-            piirretty = piirretty || lippu.pixelColor(x, y) != w->Kuukausikalenteri->grab(QRect(2, 2, 17, 15)).toImage().pixelColor(0, 0);
+            piirretty = piirretty || lippu.pixelColor(x, y) != kalenteri(w)->grab(QRect(2, 2, 17, 15)).toImage().pixelColor(0, 0);
         }
     }
     EXPECT_TRUE(piirretty);
 
-    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(5, 6, 2025);
-    w->Paivittaistapahtumat->Merkitse_kaikki();
-    ASSERT_FALSE(w->Paivittaistapahtumat->liputuspaiva);
+    tapahtumat(w)->Aseta_kalenteriPaivays(5, 6, 2025);
+    tapahtumat(w)->Merkitse_kaikki();
+    ASSERT_FALSE(tapahtumat(w)->liputuspaiva);
     w->mikalippu = 3;
     w->LiputusTimeri_Action();
     EXPECT_EQ(w->mikalippu, 3);
@@ -452,7 +470,7 @@ TEST_F(Paivyri, OnASmallScreenTheFitsSettleAndStop)
     EXPECT_EQ(w->Width(), leveys);
     EXPECT_EQ(w->Height(), korkeus);
     EXPECT_GE(w->Width(), 190);
-    EXPECT_EQ(w->Height(), w->Paivittaistapahtumat->y() + w->Paivittaistapahtumat->height() + 30);
+    EXPECT_EQ(w->Height(), tapahtumat(w)->y() + tapahtumat(w)->height() + 30);
 }
 
 TEST_F(Paivyri, TheFitForOtherWindowsKeepsTheWidth)
@@ -462,7 +480,7 @@ TEST_F(Paivyri, TheFitForOtherWindowsKeepsTheWidth)
     w->setHeight(w->Height() + 120);
     w->SaadaNimipaivakentanKorkeus();
     EXPECT_EQ(w->Width(), leveys);
-    const double suhde = double(w->Kuukausikalenteri->width()) / w->Kuukausikalenteri->height();
+    const double suhde = double(kalenteri(w)->width()) / kalenteri(w)->height();
     EXPECT_GE(suhde, 1.34);
     EXPECT_LE(suhde, 1.37);
 }
@@ -611,9 +629,9 @@ TEST_F(Paivyri, MenuTextsFollowTheKeysAndTheWindowsState)
 
     w->setToolbarSizeMode(2, 1);
     w->tp->setShown(false);
-    w->Paivittaistapahtumat->skaalaaFontinKoko = false;
+    tapahtumat(w)->skaalaaFontinKoko = false;
     app.paivittaisetPaivyriin = true;
-    w->Kuukausikalenteri->naytaLinjat = true;
+    kalenteri(w)->naytaLinjat = true;
     valikot.enableMenuItems(w);
     EXPECT_EQ(valikot.item(u"SisaltoToolbar"_s)->text(), u"Näytä työkalupalkki"_s);
     EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), u"Normaalikokoinen"_s);
@@ -666,20 +684,20 @@ TEST_F(Paivyri, TheCommandsItAnswersReachItThroughTheMenuBar)
     EXPECT_TRUE(komento(u"SiirryEdellinenkuukausi"_s));
     EXPECT_EQ(kuukausi(w).month(), 5);
     // Cmd+D: the current month; the day block stays where it is.
-    w->Paivittaistapahtumat->Aseta_kalenteriPaivays(1, 1, 2020);
+    tapahtumat(w)->Aseta_kalenteriPaivays(1, 1, 2020);
     EXPECT_TRUE(valikot.activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), w));
     EXPECT_EQ(kuukausi(w).month(), 6);
     EXPECT_EQ(paiva(w).year(), 2020);
 
     EXPECT_TRUE(komento(u"MuotoNaytaruudukko"_s));
-    EXPECT_TRUE(w->Kuukausikalenteri->naytaLinjat);
+    EXPECT_TRUE(kalenteri(w)->naytaLinjat);
     EXPECT_TRUE(app.PaivyriNaytaRuudukko);
 
     // Each flag is inverted by itself.
-    w->Paivittaistapahtumat->naytaPaivittaistapahtumat = true;
+    tapahtumat(w)->naytaPaivittaistapahtumat = true;
     app.paivittaisetPaivyriin = false;
     EXPECT_TRUE(komento(u"SisaltoNaytatapahtumamerkinnat"_s));
-    EXPECT_FALSE(w->Paivittaistapahtumat->naytaPaivittaistapahtumat);
+    EXPECT_FALSE(tapahtumat(w)->naytaPaivittaistapahtumat);
     EXPECT_TRUE(app.paivittaisetPaivyriin);
 
     EXPECT_TRUE(komento(u"SisaltoToolbar"_s));
@@ -707,10 +725,10 @@ TEST_F(Paivyri, TheCommandsItAnswersReachItThroughTheMenuBar)
     ASSERT_FALSE(fontit.isEmpty());
     const QString fontti = fontit.last()->text();
     EXPECT_TRUE(komento(u"FontFontName"_s, valikot.indexOf(fontit.last())));
-    EXPECT_EQ(w->Kuukausikalenteri->viikonpaivanfontti, fontti);
-    EXPECT_EQ(w->Kuukausikalenteri->kalenteriotsikkofontti, fontti);
-    EXPECT_EQ(w->Paivittaistapahtumat->tekstinFontti, fontti);
-    EXPECT_EQ(w->Paivittaistapahtumat->otsikkofontti, fontti);
+    EXPECT_EQ(kalenteri(w)->viikonpaivanfontti, fontti);
+    EXPECT_EQ(kalenteri(w)->kalenteriotsikkofontti, fontti);
+    EXPECT_EQ(tapahtumat(w)->tekstinFontti, fontti);
+    EXPECT_EQ(tapahtumat(w)->otsikkofontti, fontti);
     EXPECT_EQ(app.Paivyri_fontti_kkale_vkp, fontti);
     EXPECT_EQ(app.Paivyri_fontti_kkale_ots, fontti);
     EXPECT_EQ(app.Paivyri_fontti_tapaht_txt, fontti);
@@ -835,28 +853,28 @@ TEST_F(Paivyri, TheAddressLineShowsTheChosenInterface)
     liittymat = {{u"10.0.0.5"_s, u"AA:BB:CC:DD:EE:01"_s}, {u"192.168.1.20"_s, u"AA:BB:CC:DD:EE:02"_s}};
     app.ipnumeroNakyy = true;
     PaivyriKalenteriIkkuna *w = avaa();
-    EXPECT_FALSE(w->ipnumeroC->isHidden());
-    EXPECT_EQ(w->ipnumeroC->tekstinVari, QColor(0, 0, 255));
-    EXPECT_EQ(w->ipnumeroC->tasaus, 1);
+    EXPECT_FALSE(ipRivi(w)->isHidden());
+    EXPECT_EQ(ipRivi(w)->tekstinVari, QColor(0, 0, 255));
+    EXPECT_EQ(ipRivi(w)->tasaus, 1);
     w->LiputusTimeri_Action();
-    EXPECT_EQ(w->ipnumeroC->rivit, QStringList {u"ip  10.0.0.5"_s});
+    EXPECT_EQ(ipRivi(w)->rivit, QStringList {u"ip  10.0.0.5"_s});
 
     const QStringList valikko = w->ipnumeroC_valikko();
     EXPECT_EQ(valikko, (QStringList {u"0    10.0.0.5    AA:BB:CC:DD:EE:01"_s, u"1    192.168.1.20    AA:BB:CC:DD:EE:02"_s}));
     w->ipnumeroC_ContextualMenuAction(valikko[1]);
     w->LiputusTimeri_Action();
-    EXPECT_EQ(w->ipnumeroC->rivit, QStringList {u"ip  192.168.1.20"_s});
+    EXPECT_EQ(ipRivi(w)->rivit, QStringList {u"ip  192.168.1.20"_s});
 
     // The hot spot switches the line and the setting.
     w->Canvas1_MouseUp();
-    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(ipRivi(w)->isHidden());
     EXPECT_FALSE(app.ipnumeroNakyy);
     QMenu menu;
-    EXPECT_FALSE(w->ipnumeroC->ConstructContextualMenu(menu, 0, 0));
+    EXPECT_FALSE(ipRivi(w)->ConstructContextualMenu(menu, 0, 0));
     w->Canvas1_MouseUp();
-    EXPECT_FALSE(w->ipnumeroC->isHidden());
+    EXPECT_FALSE(ipRivi(w)->isHidden());
     EXPECT_TRUE(app.ipnumeroNakyy);
-    EXPECT_TRUE(w->ipnumeroC->ConstructContextualMenu(menu, 0, 0));
+    EXPECT_TRUE(ipRivi(w)->ConstructContextualMenu(menu, 0, 0));
     EXPECT_EQ(menu.actions().size(), 2);
 }
 
@@ -864,10 +882,10 @@ TEST_F(Paivyri, WithoutANetworkInterfaceTheLineStaysHidden)
 {
     app.ipnumeroNakyy = true;
     PaivyriKalenteriIkkuna *w = avaa();
-    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(ipRivi(w)->isHidden());
     EXPECT_FALSE(w->verkkoyhteys);
     w->Canvas1_MouseUp();
-    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(ipRivi(w)->isHidden());
     EXPECT_TRUE(app.ipnumeroNakyy);
 }
 
@@ -895,7 +913,7 @@ TEST_F(Paivyri, OptionClickAsksForTheOutwardAddressAndShowsOnlyAnAddress)
         testing_support::spin(300);
         EXPECT_EQ(viestit.size(), 1);
     }
-    EXPECT_TRUE(w->ipnumeroC->isHidden());
+    EXPECT_TRUE(ipRivi(w)->isHidden());
     EXPECT_FALSE(app.ipnumeroNakyy);
 }
 
@@ -952,7 +970,7 @@ TEST_F(Paivyri, RendersTheStartWindow)
         app.pre_an_nayta[0] = c.aurinko;
         PaivyriKalenteriIkkuna *w = avaa();
         // The first tick of the day-change timer marks the month's events.
-        w->vuorokaudenVaihtumisAjastin->Action();
+        vaihtoAjastin(w)->Action();
         w->LiputusTimeri_Action();
         w->TimerAlkukorkeudensaato_Action();
         testing_support::spin(200);

@@ -87,9 +87,43 @@ void clickRow(QTreeWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// The window's controls, found by name; an array's have the index after the member's name.
+QLineEdit *lineEdit(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QLineEdit *>(name.toString());
+}
+QPushButton *pushButton(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QPushButton *>(name.toString());
+}
+QCheckBox *checkBox(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QCheckBox *>(name.toString());
+}
+QComboBox *comboBox(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QComboBox *>(name.toString());
+}
+QLabel *label(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QLabel *>(name.toString());
+}
+QPlainTextEdit *textEdit(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QPlainTextEdit *>(name.toString());
+}
+QWidget *control(const tapahtumalisays *w, QStringView name)
+{
+    return w->findChild<QWidget *>(name.toString());
+}
+QWidget *toolButton(const tapahtumalisays *w, int index)
+{
+    return control(w, u"Painikekangas%1"_s.arg(index));
+}
+
 void pressToolbar(tapahtumalisays *w, int index)
 {
-    QWidget *button = w->Painikekangas[size_t(index)];
+    QWidget *button = toolButton(w, index);
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(19, 19));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(19, 19));
 }
@@ -145,7 +179,7 @@ protected:
             EXPECT_TRUE(w->avattukokonaan);
             // The window's first focus placing has run.
             EXPECT_TRUE(testing_support::waitFor([w] {
-                return !w->Timer1->isActive();
+                return !w->findChild<QTimer *>(u"Timer1"_s)->isActive();
             }));
         }
         return w;
@@ -191,20 +225,20 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
 
     typeInto(w->klotunnitkentta[0], u"14"_s);
-    typeInto(w->klominuutitkentta[0], u"5"_s);
-    typeInto(w->tapahtumakentta, u"Hammaslääkäri"_s);
-    QTest::mouseClick(w->CBmuistutus, Qt::LeftButton, {}, QPoint(6, w->CBmuistutus->height() / 2));
-    ASSERT_TRUE(w->CBmuistutus->isChecked());
-    ASSERT_TRUE(w->muistukentta->isEnabled());
-    typeInto(w->muistukentta, u"30"_s);
+    typeInto(lineEdit(w, u"klominuutitkentta0"), u"5"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Hammaslääkäri"_s);
+    QTest::mouseClick(checkBox(w, u"CBmuistutus"), Qt::LeftButton, {}, QPoint(6, checkBox(w, u"CBmuistutus")->height() / 2));
+    ASSERT_TRUE(checkBox(w, u"CBmuistutus")->isChecked());
+    ASSERT_TRUE(lineEdit(w, u"muistukentta")->isEnabled());
+    typeInto(lineEdit(w, u"muistukentta"), u"30"_s);
     typeInto(w->klotunnitkentta[1], u"1"_s);
-    typeInto(w->klominuutitkentta[1], u"30"_s);
-    typeInto(w->tapahtumakuvauskentta, u"Tarkastus"_s);
-    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"05"_s) << "the minutes were written with two digits when left";
+    typeInto(lineEdit(w, u"klominuutitkentta1"), u"30"_s);
+    typeInto(textEdit(w, u"tapahtumakuvauskentta"), u"Tarkastus"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta0")->text(), u"05"_s) << "the minutes were written with two digits when left";
     EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
     EXPECT_TRUE(w->isWindowModified());
 
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
 
     ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
     const Rivi row = w->rivi(0);
@@ -217,7 +251,7 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     EXPECT_EQ(id.size(), 36);
     EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
     EXPECT_FALSE(w->isWindowModified());
-    EXPECT_TRUE(w->tapahtumakentta->text().isEmpty()) << "the fields are cleared after the store";
+    EXPECT_TRUE(lineEdit(w, u"tapahtumakentta")->text().isEmpty()) << "the fields are cleared after the store";
 
     EXPECT_EQ(storeFile(), u"20261216"_s + P + P + entry({u"14:05"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT1H30"_s, id, u"Tarkastus"_s}));
     ASSERT_EQ(app.HalytysTapahtumat.tapahtumat().size(), 1);
@@ -232,8 +266,8 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     // Move it to the 17th at 09:00.
     clickRow(w->LBtapahtumat, 0);
     ASSERT_EQ(w->valittuRivi(), 0);
-    ASSERT_TRUE(w->PushButton11->isEnabled());
-    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    ASSERT_TRUE(pushButton(w, u"PushButton11")->isEnabled());
+    QTest::mouseClick(pushButton(w, u"PushButton11"), Qt::LeftButton);
     SiirraTapahtumaIkkuna *dialog = w->siirtoIkkuna();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -259,9 +293,9 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 17.12.2026"_s);
     ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
     clickRow(w->LBtapahtumat, 0);
-    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton4"), Qt::LeftButton);
     EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
-    EXPECT_FALSE(w->PushButton4->isEnabled());
+    EXPECT_FALSE(pushButton(w, u"PushButton4")->isEnabled());
     EXPECT_EQ(storeFile(), QString());
     EXPECT_TRUE(app.HalytysTapahtumat.tapahtumat().isEmpty());
     EXPECT_FALSE(w->paivitettava);
@@ -286,7 +320,7 @@ TEST_F(Tapahtumalisays, Screenshots)
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 1);
     testing_support::spin(150);
-    EXPECT_EQ(w->VarinNImiKentta->text(), u"Sininen"_s);
+    EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"Sininen"_s);
     EXPECT_EQ(w->size().width() >= 563, true);
     save(w, u"tapahtumalisays-tapahtumat.png"_s);
     pressToolbar(w, 0);
@@ -295,7 +329,7 @@ TEST_F(Tapahtumalisays, Screenshots)
 
     pressToolbar(w, 1);
     clickRow(w->LBtapahtumat, 0);
-    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton11"), Qt::LeftButton);
     ASSERT_NE(w->siirtoIkkuna(), nullptr);
     testing_support::spin(50);
     save(w->siirtoIkkuna(), u"siirratapahtumaikkuna.png"_s);
@@ -320,40 +354,40 @@ TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 16.12.2026"_s);
-    EXPECT_EQ(w->pvkentta->text(), u"16.12.2026"_s);
-    EXPECT_EQ(w->viestikentta->toPlainText(), u"rivi 1\nrivi 2"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"16.12.2026"_s);
+    EXPECT_EQ(textEdit(w, u"viestikentta")->toPlainText(), u"rivi 1\nrivi 2"_s);
     EXPECT_TRUE(w->paivitettava);
     EXPECT_EQ(w->tapahtumavarastonkohta, 2);
     EXPECT_EQ(w->vanhojaRivejaLBlistalla, 1);
-    EXPECT_EQ(w->PushButton5->text(), u"Päivitä"_s);
+    EXPECT_EQ(pushButton(w, u"PushButton5")->text(), u"Päivitä"_s);
     ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
     EXPECT_EQ(w->LBtapahtumat->topLevelItem(0)->text(0), u"07:45"_s);
     EXPECT_EQ(w->LBtapahtumat->topLevelItem(0)->text(1), u"Juna"_s);
 
     clickRow(w->LBtapahtumat, 0);
     EXPECT_EQ(w->klotunnitkentta[0]->text(), u"07"_s);
-    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"45"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta0")->text(), u"45"_s);
     EXPECT_EQ(w->klotunnitkentta[1]->text(), u"2"_s);
-    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"05"_s);
-    EXPECT_TRUE(w->CBmuistutus->isChecked());
-    EXPECT_TRUE(w->CBaani->isChecked()) << "the sound box is set after the reminder switch has run";
-    EXPECT_EQ(w->muistukentta->text(), u"10"_s);
-    EXPECT_EQ(w->UIDnumero->text(), id);
-    EXPECT_EQ(w->tapahtumakuvauskentta->toPlainText(), u"eka\ntoka"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"05"_s);
+    EXPECT_TRUE(checkBox(w, u"CBmuistutus")->isChecked());
+    EXPECT_TRUE(checkBox(w, u"CBaani")->isChecked()) << "the sound box is set after the reminder switch has run";
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"10"_s);
+    EXPECT_EQ(label(w, u"UIDnumero")->text(), id);
+    EXPECT_EQ(textEdit(w, u"tapahtumakuvauskentta")->toPlainText(), u"eka\ntoka"_s);
     EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s);
     EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty) << "showing a row is no edit";
-    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton11}) {
+    for (QPushButton *b : {pushButton(w, u"PushButton1"), pushButton(w, u"PushButton4"), pushButton(w, u"PushButton11")}) {
         EXPECT_TRUE(b->isEnabled());
     }
-    EXPECT_FALSE(w->PushButton10->isEnabled()) << "no duplication window takes the request";
+    EXPECT_FALSE(pushButton(w, u"PushButton10")->isEnabled()) << "no duplication window takes the request";
 
     // A click below the rows leaves none selected: the row buttons go grey, the colour white.
     QTest::mouseClick(w->LBtapahtumat->viewport(), Qt::LeftButton, {}, QPoint(10, w->LBtapahtumat->viewport()->height() - 3));
     EXPECT_EQ(w->valittuRivi(), -1);
-    for (QPushButton *b : {w->PushButton1, w->PushButton4, w->PushButton10, w->PushButton11}) {
+    for (QPushButton *b : {pushButton(w, u"PushButton1"), pushButton(w, u"PushButton4"), pushButton(w, u"PushButton10"), pushButton(w, u"PushButton11")}) {
         EXPECT_FALSE(b->isEnabled());
     }
-    EXPECT_TRUE(w->tapahtumakentta->text().isEmpty());
+    EXPECT_TRUE(lineEdit(w, u"tapahtumakentta")->text().isEmpty());
     EXPECT_EQ(w->variTekstina(), u"&hFFFFFF"_s);
 
     // Nothing done: closing writes the same record back (the message counts as a change).
@@ -378,20 +412,20 @@ TEST_F(Tapahtumalisays, ADeletedEventNeverComesBack)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     typeInto(w->klotunnitkentta[0], u"9"_s);
-    typeInto(w->tapahtumakentta, u"Ensimmäinen"_s);
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Ensimmäinen"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
     clickRow(w->LBtapahtumat, 0);
     const QString firstId = w->rivi(0)[TunnisteSarake];
     typeInto(w->klotunnitkentta[0], u"11"_s);
-    typeInto(w->tapahtumakentta, u"Toinen"_s);
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Toinen"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
     ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 2);
     const QString secondId = w->rivi(1)[TunnisteSarake];
     EXPECT_NE(firstId, secondId);
     EXPECT_EQ(secondId.size(), 36);
 
     clickRow(w->LBtapahtumat, 0);
-    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton4"), Qt::LeftButton);
     const QString stored = storeFile();
     EXPECT_FALSE(stored.contains(u"Ensimmäinen"_s)) << stored.toStdString();
     EXPECT_TRUE(stored.contains(u"Toinen"_s));
@@ -407,13 +441,13 @@ TEST_F(Tapahtumalisays, ADeleteStoredAtOnceClearsTheModifiedMark)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     typeInto(w->klotunnitkentta[0], u"9"_s);
-    typeInto(w->tapahtumakentta, u"Ensimmäinen"_s);
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Ensimmäinen"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
     clickRow(w->LBtapahtumat, 0);
-    typeInto(w->tapahtumakentta, u"Muutettu"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Muutettu"_s);
     ASSERT_TRUE(w->isWindowModified());
 
-    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton4"), Qt::LeftButton);
     EXPECT_FALSE(storeFile().contains(u"Ensimmäinen"_s));
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
@@ -431,7 +465,7 @@ TEST_F(Tapahtumalisays, OpeningAgainBringsBackAMinimisedWindow)
     EXPECT_EQ(window(), w);
     EXPECT_FALSE(w->isMinimized());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->pvkentta->text(), u"17.12.2026"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"17.12.2026"_s);
 }
 
 TEST_F(Tapahtumalisays, UpdateKeepsTheIdentifier)
@@ -441,8 +475,8 @@ TEST_F(Tapahtumalisays, UpdateKeepsTheIdentifier)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 0);
-    typeInto(w->tapahtumakentta, u"Uusi teksti"_s);
-    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Uusi teksti"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
     EXPECT_EQ(storeFile(), u"20261216"_s + P + P + entry({u"10:00"_s, u"Uusi teksti"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, QString()}));
 }
 
@@ -450,11 +484,11 @@ TEST_F(Tapahtumalisays, SeparatorsTypedIntoFieldsCannotSplitTheRecord)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
-    typeInto(w->tapahtumakentta, u"a"_s + P + u"20991231"_s + P + u"b"_s + M + u"c"_s + F + u"d|e"_s);
-    typeInto(w->tapahtumakuvauskentta, u"x"_s + F + u"y"_s + M + u"z"_s);
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"a"_s + P + u"20991231"_s + P + u"b"_s + M + u"c"_s + F + u"d|e"_s);
+    typeInto(textEdit(w, u"tapahtumakuvauskentta"), u"x"_s + F + u"y"_s + M + u"z"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
     pressToolbar(w, 0);
-    typeInto(w->viestikentta, u"viesti"_s + P + u"lisää"_s);
+    typeInto(textEdit(w, u"viestikentta"), u"viesti"_s + P + u"lisää"_s);
     w->close();
 
     ASSERT_EQ(app.tapahtumavarasto.tietueidenMaara(), 1);
@@ -468,7 +502,7 @@ TEST_F(Tapahtumalisays, SeparatorsTypedIntoFieldsCannotSplitTheRecord)
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->LBtapahtumat->topLevelItemCount(), 1);
     EXPECT_EQ(again->rivi(0)[TekstiSarake], u"a 20991231 b c d|e"_s);
-    EXPECT_EQ(again->viestikentta->toPlainText(), u"viesti lisää"_s);
+    EXPECT_EQ(textEdit(again, u"viestikentta")->toPlainText(), u"viesti lisää"_s);
 }
 
 TEST_F(Tapahtumalisays, DeletingTheWholeDayAsksFirst)
@@ -486,7 +520,7 @@ TEST_F(Tapahtumalisays, DeletingTheWholeDayAsksFirst)
     EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 2);
 
     answer = platform::dialogs::Button::Action;
-    w->PushButton7->click();
+    pushButton(w, u"PushButton7")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
     EXPECT_EQ(storeFile(), u"20261215"_s + P + u"eilinen"_s + P);
@@ -506,7 +540,7 @@ TEST_F(Tapahtumalisays, ClosingWithFieldEditsAsksFirst)
     addStored(u"20261216"_s + P + P + entry({u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}));
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
-    typeInto(w->tapahtumakentta, u"Kesken"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Kesken"_s);
     ASSERT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
 
     w->close();
@@ -520,10 +554,10 @@ TEST_F(Tapahtumalisays, ClosingWithFieldEditsAsksFirst)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(varoitus::avoin(), nullptr);
     ASSERT_EQ(tapahtumalisays::avoin(), w);
-    EXPECT_EQ(w->tapahtumakentta->text(), u"Kesken"_s);
+    EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Kesken"_s);
 
     // The store button warns the same way; "Tallenna tällaisenaan" stores and closes.
-    w->PushButton5->click();
+    pushButton(w, u"PushButton5")->click();
     warning = varoitus::avoin();
     ASSERT_NE(warning, nullptr);
     QTest::mouseClick(warning->painike[2], Qt::LeftButton);
@@ -537,7 +571,7 @@ TEST_F(Tapahtumalisays, StoreButtonOnAnEmptyDayWarnsThatNothingWasEntered)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 0);
     ASSERT_NE(w, nullptr);
-    w->PushButton5->click();
+    pushButton(w, u"PushButton5")->click();
     varoitus *warning = varoitus::avoin();
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->StaticText1->text(), u"Et ole syöttänyt tietoja talletettavaksi?"_s);
@@ -545,8 +579,8 @@ TEST_F(Tapahtumalisays, StoreButtonOnAnEmptyDayWarnsThatNothingWasEntered)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tapahtumalisays::avoin(), w);
 
-    typeInto(w->viestikentta, u"Viesti"_s);
-    w->PushButton5->click();
+    typeInto(textEdit(w, u"viestikentta"), u"Viesti"_s);
+    pushButton(w, u"PushButton5")->click();
     EXPECT_EQ(varoitus::avoin(), nullptr);
     EXPECT_EQ(storeFile(), u"20261216"_s + P + u"Viesti"_s + P);
     EXPECT_EQ(tapahtumalisays::avoin(), w);
@@ -556,11 +590,11 @@ TEST_F(Tapahtumalisays, OpeningAnotherDateStoresTheShownDayFirst)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 0);
     ASSERT_NE(w, nullptr);
-    typeInto(w->viestikentta, u"Kirjoitettu viesti"_s);
+    typeInto(textEdit(w, u"viestikentta"), u"Kirjoitettu viesti"_s);
     tapahtumalisays::korjaaPaivaTapahtuma(app, u"20.12.2026"_s);
     EXPECT_EQ(tapahtumalisays::avoin(), w) << "there is one day-entry window";
-    EXPECT_EQ(w->pvkentta->text(), u"20.12.2026"_s);
-    EXPECT_TRUE(w->viestikentta->toPlainText().isEmpty());
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"20.12.2026"_s);
+    EXPECT_TRUE(textEdit(w, u"viestikentta")->toPlainText().isEmpty());
     EXPECT_EQ(storeFile(), u"20261216"_s + P + u"Kirjoitettu viesti"_s + P);
 }
 
@@ -571,10 +605,10 @@ TEST_F(Tapahtumalisays, ACalendarsRequestsOpenTheWindow)
     Q_EMIT lohko.paivaTapahtumanLisaysPyydetty(u"3.1.2027"_s, 1);
     tapahtumalisays *w = window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"03.01.2027"_s);
     EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
     Q_EMIT lohko.paivaTapahtumanLisaysPyydetty(u"ei päivä"_s, 1);
-    EXPECT_EQ(w->pvkentta->text(), u"03.01.2027"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"03.01.2027"_s);
 }
 
 TEST_F(Tapahtumalisays, DaySteps)
@@ -583,7 +617,7 @@ TEST_F(Tapahtumalisays, DaySteps)
     ASSERT_NE(w, nullptr);
     pressToolbar(w, 5);
     EXPECT_EQ(w->windowTitle().remove(u"[*]"_s), u"Päivittäismerkinnät 1.1.2027"_s);
-    EXPECT_EQ(w->pvkentta->text(), u"01.01.2027"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"01.01.2027"_s);
     EXPECT_EQ(w->PainikekangasMouseDown, -1);
 
     tapahtumalisays::korjaaPaivaTapahtuma(app, u"1.3.2028"_s);
@@ -592,9 +626,9 @@ TEST_F(Tapahtumalisays, DaySteps)
     // Across the change to summer time the step still lands on the calendar day before.
     tapahtumalisays::korjaaPaivaTapahtuma(app, u"30.3.2026"_s);
     pressToolbar(w, 4);
-    EXPECT_EQ(w->pvkentta->text(), u"29.03.2026"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"29.03.2026"_s);
     pressToolbar(w, 4);
-    EXPECT_EQ(w->pvkentta->text(), u"28.03.2026"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"28.03.2026"_s);
 }
 
 TEST_F(Tapahtumalisays, GoingToADayWithoutARecordEmptiesTheListAndMessage)
@@ -604,11 +638,11 @@ TEST_F(Tapahtumalisays, GoingToADayWithoutARecordEmptiesTheListAndMessage)
     ASSERT_NE(w, nullptr);
     w->SiirryPaivaan(u"18.12.2026"_s);
     EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
-    EXPECT_TRUE(w->viestikentta->toPlainText().isEmpty());
+    EXPECT_TRUE(textEdit(w, u"viestikentta")->toPlainText().isEmpty());
     EXPECT_FALSE(w->paivitettava);
-    EXPECT_EQ(w->pvkentta->text(), u"18.12.2026"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"18.12.2026"_s);
     w->SiirryPaivaan(u"ei päivä"_s);
-    EXPECT_EQ(w->pvkentta->text(), u"18.12.2026"_s);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"18.12.2026"_s);
 }
 
 TEST_F(Tapahtumalisays, DateSearch)
@@ -631,11 +665,11 @@ TEST_F(Tapahtumalisays, DateSearch)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        typeInto(w->NSSearchFieldControlMBS1, c.typed);
-        QTest::keyClick(w->NSSearchFieldControlMBS1, Qt::Key_Return);
-        EXPECT_EQ(w->pvkentta->text(), c.field);
-        EXPECT_EQ(w->LabelVaroitus->text(), c.warning);
-        EXPECT_FALSE(w->NSSearchFieldControlMBS1->hasFocus());
+        typeInto(lineEdit(w, u"NSSearchFieldControlMBS1"), c.typed);
+        QTest::keyClick(lineEdit(w, u"NSSearchFieldControlMBS1"), Qt::Key_Return);
+        EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.field);
+        EXPECT_EQ(label(w, u"LabelVaroitus")->text(), c.warning);
+        EXPECT_FALSE(lineEdit(w, u"NSSearchFieldControlMBS1")->hasFocus());
     }
 }
 
@@ -657,7 +691,7 @@ TEST_F(Tapahtumalisays, DeletingOldEntries)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 4);
 
-    w->PushButton8->click();
+    pushButton(w, u"PushButton8")->click();
     question = varoitus2::avoin();
     ASSERT_NE(question, nullptr);
     QTest::keyClick(question, Qt::Key_Return);
@@ -668,7 +702,7 @@ TEST_F(Tapahtumalisays, DeletingOldEntries)
     EXPECT_TRUE(w->paivitettava);
 
     // Deleting the shown day afterwards removes exactly its record.
-    w->PushButton7->click();
+    pushButton(w, u"PushButton7")->click();
     EXPECT_EQ(storeFile(), u"20261216"_s + P + u"c"_s + P);
 }
 
@@ -680,7 +714,7 @@ TEST_F(Tapahtumalisays, PurgeOfTheShownDayLeavesItToBeAddedAgain)
     w->poistaVanhatMerkinnat();
     EXPECT_EQ(storeFile(), QString());
     EXPECT_FALSE(w->paivitettava);
-    EXPECT_EQ(w->viestikentta->toPlainText(), u"vanha"_s);
+    EXPECT_EQ(textEdit(w, u"viestikentta")->toPlainText(), u"vanha"_s);
     w->close();
     EXPECT_EQ(storeFile(), u"20261201"_s + P + u"vanha"_s + P);
 }
@@ -691,26 +725,26 @@ TEST_F(Tapahtumalisays, TimeFieldsMarkOnlyTheUsersEdits)
     ASSERT_NE(w, nullptr);
     // Arrows on a field without the focus change it but mark nothing.
     w->setFocus();
-    QTest::mouseClick(w->LittleArrows1[0], Qt::LeftButton, {}, QPoint(6, 4));
+    QTest::mouseClick(control(w, u"LittleArrows10"), Qt::LeftButton, {}, QPoint(6, 4));
     EXPECT_EQ(w->klotunnitkentta[0]->text(), u"13"_s);
     EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
 
     // Leaving a minutes field that shows 00 rewrites it while its focus flag still stands.
-    w->klominuutitkentta[0]->setFocus(Qt::TabFocusReason);
+    lineEdit(w, u"klominuutitkentta0")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(w->klominfocus[0]);
-    w->tapahtumakentta->setFocus(Qt::TabFocusReason);
+    lineEdit(w, u"tapahtumakentta")->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(w->klominfocus[0]);
-    EXPECT_EQ(w->klominuutitkentta[0]->text(), u"00"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta0")->text(), u"00"_s);
     EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
 
     typeInto(w->klotunnitkentta[0], u"07"_s);
-    w->tapahtumakentta->setFocus(Qt::TabFocusReason);
+    lineEdit(w, u"tapahtumakentta")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w->klotunnitkentta[0]->text(), u"7"_s);
-    QTest::mouseClick(w->LittleArrows2[1], Qt::LeftButton, Qt::ShiftModifier, QPoint(6, 4));
-    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"05"_s);
-    QTest::mouseClick(w->LittleArrows2[1], Qt::LeftButton, {}, QPoint(6, 20));
-    EXPECT_EQ(w->klominuutitkentta[1]->text(), u"04"_s);
-    QTest::mouseClick(w->LittleArrows1[1], Qt::LeftButton, {}, QPoint(6, 20));
+    QTest::mouseClick(control(w, u"LittleArrows21"), Qt::LeftButton, Qt::ShiftModifier, QPoint(6, 4));
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"05"_s);
+    QTest::mouseClick(control(w, u"LittleArrows21"), Qt::LeftButton, {}, QPoint(6, 20));
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"04"_s);
+    QTest::mouseClick(control(w, u"LittleArrows11"), Qt::LeftButton, {}, QPoint(6, 20));
     EXPECT_EQ(w->klotunnitkentta[1]->text(), u"0"_s);
 }
 
@@ -718,20 +752,20 @@ TEST_F(Tapahtumalisays, ReminderSwitch)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->muistukentta->isEnabled());
-    EXPECT_EQ(w->muistukentta->text(), u"15"_s);
-    w->CBmuistutus->setChecked(true);
-    EXPECT_TRUE(w->muistukentta->isEnabled());
-    EXPECT_TRUE(w->CBaani->isEnabled());
-    EXPECT_EQ(w->muistukentta->text(), u"15"_s);
-    w->CBaani->setChecked(true);
-    w->CBmuistutus->setChecked(false);
-    EXPECT_FALSE(w->CBaani->isEnabled());
-    EXPECT_FALSE(w->CBaani->isChecked());
-    EXPECT_FALSE(w->muistukentta->isEnabled());
-    EXPECT_EQ(w->muistukentta->text(), u"0"_s);
-    w->CBmuistutus->setChecked(true);
-    EXPECT_EQ(w->muistukentta->text(), u"0"_s);
+    EXPECT_FALSE(lineEdit(w, u"muistukentta")->isEnabled());
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"15"_s);
+    checkBox(w, u"CBmuistutus")->setChecked(true);
+    EXPECT_TRUE(lineEdit(w, u"muistukentta")->isEnabled());
+    EXPECT_TRUE(checkBox(w, u"CBaani")->isEnabled());
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"15"_s);
+    checkBox(w, u"CBaani")->setChecked(true);
+    checkBox(w, u"CBmuistutus")->setChecked(false);
+    EXPECT_FALSE(checkBox(w, u"CBaani")->isEnabled());
+    EXPECT_FALSE(checkBox(w, u"CBaani")->isChecked());
+    EXPECT_FALSE(lineEdit(w, u"muistukentta")->isEnabled());
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"0"_s);
+    checkBox(w, u"CBmuistutus")->setChecked(true);
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"0"_s);
 }
 
 TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
@@ -746,21 +780,21 @@ TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
     w->Varikangas_MouseUp(0, 5);
     EXPECT_TRUE(w->variTekstina().isEmpty());
 
-    QTest::mouseClick(w->Varikangas, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(control(w, u"Varikangas"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->variTekstina(), u"&h3366CC"_s);
-    EXPECT_EQ(w->VarinNImiKentta->text(), u"&h3366CC"_s);
+    EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"&h3366CC"_s);
     ASSERT_EQ(app.merkintaVarit.size(), 1);
-    ASSERT_EQ(w->VariPoppari->count(), 1);
-    EXPECT_EQ(w->VariPoppari->itemData(0).toString(), u"&h3366CC"_s);
+    ASSERT_EQ(comboBox(w, u"VariPoppari")->count(), 1);
+    EXPECT_EQ(comboBox(w, u"VariPoppari")->itemData(0).toString(), u"&h3366CC"_s);
 
     // Naming it renames the library entry.
-    typeInto(w->VarinNImiKentta, u"Sininen"_s);
-    QTest::keyClick(w->VarinNImiKentta, Qt::Key_Return);
+    typeInto(lineEdit(w, u"VarinNImiKentta"), u"Sininen"_s);
+    QTest::keyClick(lineEdit(w, u"VarinNImiKentta"), Qt::Key_Return);
     EXPECT_EQ(app.merkintaVarit.first().AnnaVarinNimi(), u"Sininen"_s);
-    EXPECT_EQ(w->VariPoppari->itemText(0), u"Sininen"_s);
+    EXPECT_EQ(comboBox(w, u"VariPoppari")->itemText(0), u"Sininen"_s);
 
-    typeInto(w->tapahtumakentta, u"Sininen tapahtuma"_s);
-    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Sininen tapahtuma"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
     ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
     EXPECT_EQ(w->rivi(0)[VariSarake], u"&h3366CC"_s);
     EXPECT_TRUE(storeFile().contains(w->rivi(0)[TunnisteSarake] + u"|&h3366CC"_s));
@@ -774,9 +808,9 @@ TEST_F(Tapahtumalisays, ANameTakenByAnotherColourCountsUp)
     w->variValitsin = [](QWidget *, const QString &) {
         return QColor(0xCC, 0x00, 0x00);
     };
-    w->VarinNImiKentta->setText(u"Punainen"_s);
+    lineEdit(w, u"VarinNImiKentta")->setText(u"Punainen"_s);
     w->Varikangas_MouseUp(5, 5);
-    EXPECT_EQ(w->VarinNImiKentta->text(), u"Punainen-1"_s);
+    EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"Punainen-1"_s);
     ASSERT_EQ(app.merkintaVarit.size(), 2);
     EXPECT_EQ(app.merkintaVarit.last().AnnaVarinNimi(), u"Punainen-1"_s);
 
@@ -798,11 +832,11 @@ TEST_F(Tapahtumalisays, ARowWithoutColourShowsNoneAfterOneWithColour)
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 0);
     EXPECT_EQ(w->variTekstina(), u"&h00FF00"_s);
-    EXPECT_EQ(w->VarinNImiKentta->text(), u"Vihreä"_s);
+    EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"Vihreä"_s);
     clickRow(w->LBtapahtumat, 1);
     EXPECT_TRUE(w->variTekstina().isEmpty());
-    EXPECT_TRUE(w->VarinNImiKentta->text().isEmpty());
-    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    EXPECT_TRUE(lineEdit(w, u"VarinNImiKentta")->text().isEmpty());
+    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
     EXPECT_EQ(w->rivi(1)[VariSarake], QString());
     EXPECT_EQ(w->rivi(1)[TunnisteSarake], u"id-222222222"_s);
     EXPECT_EQ(w->rivi(0)[VariSarake], u"&h00FF00"_s);
@@ -814,19 +848,19 @@ TEST_F(Tapahtumalisays, ColourListChoosesAndDeletes)
     app.merkintaVarit.append(merkintaVaritLuokka {QVariant(u"&hFF0000"_s), u"Punainen"_s});
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->VariPoppari->count(), 2);
-    w->VariPoppari->setCurrentIndex(0);
+    ASSERT_EQ(comboBox(w, u"VariPoppari")->count(), 2);
+    comboBox(w, u"VariPoppari")->setCurrentIndex(0);
     w->VariPoppari_Change(false);
     EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s);
-    EXPECT_EQ(w->VarinNImiKentta->text(), u"Punainen"_s);
+    EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"Punainen"_s);
 
     answer = platform::dialogs::Button::Action;
-    w->VariPoppari->setCurrentIndex(0);
+    comboBox(w, u"VariPoppari")->setCurrentIndex(0);
     w->VariPoppari_Change(true);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), u"Haluatko poistaa värin \"Punainen\" värikirjastosta?"_s);
     EXPECT_EQ(app.merkintaVarit.size(), 1);
-    EXPECT_EQ(w->VariPoppari->count(), 1);
+    EXPECT_EQ(comboBox(w, u"VariPoppari")->count(), 1);
     EXPECT_EQ(w->variTekstina(), u"&hFF0000"_s) << "the event keeps its colour";
 }
 
@@ -839,11 +873,11 @@ TEST_F(Tapahtumalisays, DuplicationGetsTheStoredDayAndTheEntry)
     QObject::connect(w, &tapahtumalisays::monistusPyydetty, w, [&](const QString &start, const QString &entryText) {
         handed << start << entryText;
     });
-    QTest::mouseClick(w->PushButton10, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton10"), Qt::LeftButton);
     EXPECT_TRUE(handed.isEmpty()) << "nothing selected, nothing handed";
     clickRow(w->LBtapahtumat, 0);
-    EXPECT_TRUE(w->PushButton10->isEnabled()) << "a duplication window takes the request";
-    QTest::mouseClick(w->PushButton10, Qt::LeftButton);
+    EXPECT_TRUE(pushButton(w, u"PushButton10")->isEnabled()) << "a duplication window takes the request";
+    QTest::mouseClick(pushButton(w, u"PushButton10"), Qt::LeftButton);
     EXPECT_EQ(handed,
         (QStringList {u"16.12.2026"_s, entry({u"10:00"_s, u"Kokous"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, u"id-123456789|&h00FF00"_s, u"eka\\ntoka"_s})}));
 }
@@ -854,7 +888,7 @@ TEST_F(Tapahtumalisays, MovingWithinTheShownDayShowsTheEntryAtItsNewTime)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 0);
-    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton11"), Qt::LeftButton);
     SiirraTapahtumaIkkuna *dialog = w->siirtoIkkuna();
     ASSERT_NE(dialog, nullptr);
     Q_EMIT dialog->findChild<QComboBox *>(u"valintaPopUp0"_s)->activated(15);
@@ -873,7 +907,7 @@ TEST_F(Tapahtumalisays, CancellingTheMoveChangesNothing)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 0);
-    QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+    QTest::mouseClick(pushButton(w, u"PushButton11"), Qt::LeftButton);
     ASSERT_NE(w->siirtoIkkuna(), nullptr);
     QTest::mouseClick(w->siirtoIkkuna()->findChild<QPushButton *>(u"Painike1"_s), Qt::LeftButton);
     EXPECT_EQ(w->siirtoIkkuna(), nullptr);
@@ -887,18 +921,18 @@ TEST_F(Tapahtumalisays, LayoutFollowsTheAnchors)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->content()->size(), QSize(563, 396));
-    const QRect update = w->PushButton1->geometry();
-    const QRect text = w->tapahtumakentta->geometry();
+    const QRect update = pushButton(w, u"PushButton1")->geometry();
+    const QRect text = lineEdit(w, u"tapahtumakentta")->geometry();
     const QRect list = w->LBtapahtumat->geometry();
-    const QRect tool = w->Painikekangas[5]->geometry();
+    const QRect tool = toolButton(w, 5)->geometry();
     w->resizeContent(QSize(663, 446));
     testing_support::spin(20);
-    EXPECT_EQ(w->PushButton1->geometry(), update.translated(100, 0));
-    EXPECT_EQ(w->tapahtumakentta->geometry().width(), text.width() + 100);
+    EXPECT_EQ(pushButton(w, u"PushButton1")->geometry(), update.translated(100, 0));
+    EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->geometry().width(), text.width() + 100);
     EXPECT_EQ(w->LBtapahtumat->geometry(), list.adjusted(0, 50, 100, 50));
-    EXPECT_EQ(w->Painikekangas[5]->geometry(), tool);
-    EXPECT_LT(w->PushButton5->geometry().bottom(), 0) << "parked controls stay out of sight";
-    EXPECT_EQ(w->PushButton5->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(toolButton(w, 5)->geometry(), tool);
+    EXPECT_LT(pushButton(w, u"PushButton5")->geometry().bottom(), 0) << "parked controls stay out of sight";
+    EXPECT_EQ(pushButton(w, u"PushButton5")->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(Tapahtumalisays, TransferToCalendarMode)
@@ -906,7 +940,7 @@ TEST_F(Tapahtumalisays, TransferToCalendarMode)
     {
         tapahtumalisays *w = open(u"16.12.2026"_s, 1);
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->PopupMenu1->isVisible());
+        EXPECT_FALSE(comboBox(w, u"PopupMenu1")->isVisible());
         EXPECT_EQ(w->LBtapahtumat->height(), 110);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -915,10 +949,10 @@ TEST_F(Tapahtumalisays, TransferToCalendarMode)
     app.extraKalenterinSyyt = {u"Kokous"_s, u"Matka"_s};
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->PopupMenu1->isVisible());
-    EXPECT_TRUE(w->ExtraKalenteriOhje->isVisible());
-    EXPECT_EQ(w->PopupMenu1->count(), 2);
-    EXPECT_EQ(w->ExtraKalenteriOhje->text(), u"Siirto kalenteriin \"Työ \"A\"\"; syy: "_s);
+    EXPECT_TRUE(comboBox(w, u"PopupMenu1")->isVisible());
+    EXPECT_TRUE(label(w, u"ExtraKalenteriOhje")->isVisible());
+    EXPECT_EQ(comboBox(w, u"PopupMenu1")->count(), 2);
+    EXPECT_EQ(label(w, u"ExtraKalenteriOhje")->text(), u"Siirto kalenteriin \"Työ \"A\"\"; syy: "_s);
     EXPECT_EQ(w->LBtapahtumat->height(), 84);
 }
 
@@ -964,12 +998,12 @@ TEST_F(Tapahtumalisays, ToolbarToolTipsFollowTheSetting)
     app.tyokalupainikeohjetekstinakyy = false;
     tapahtumalisays *w = open(u"16.12.2026"_s, 0);
     ASSERT_NE(w, nullptr);
-    for (auto *button : w->Painikekangas) {
-        EXPECT_TRUE(button->toolTip().isEmpty());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(toolButton(w, i)->toolTip().isEmpty());
     }
     w->teetyokaluohjeet(true);
-    EXPECT_EQ(w->Painikekangas[0]->toolTip(), u"Viestit"_s);
-    EXPECT_EQ(w->Painikekangas[5]->toolTip(), u"Siirry seuraavaan päivään"_s);
+    EXPECT_EQ(toolButton(w, 0)->toolTip(), u"Viestit"_s);
+    EXPECT_EQ(toolButton(w, 5)->toolTip(), u"Siirry seuraavaan päivään"_s);
 }
 
 TEST_F(Tapahtumalisays, FocusGoesToThePageText)
@@ -977,10 +1011,10 @@ TEST_F(Tapahtumalisays, FocusGoesToThePageText)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(testing_support::waitFor([w] {
-        return w->tapahtumakentta->hasFocus();
+        return lineEdit(w, u"tapahtumakentta")->hasFocus();
     }));
-    EXPECT_EQ(w->tapahtumakentta->selectedText(), u"Tapaaminen"_s);
-    QTest::keyClicks(w->tapahtumakentta, u"Palaveri"_s);
-    EXPECT_EQ(w->tapahtumakentta->text(), u"Palaveri"_s);
+    EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->selectedText(), u"Tapaaminen"_s);
+    QTest::keyClicks(lineEdit(w, u"tapahtumakentta"), u"Palaveri"_s);
+    EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Palaveri"_s);
     EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
 }
