@@ -76,6 +76,15 @@ syotaUusiInfo::syotaUusiInfo(App &app, QWidget *parent)
         return valittu.isValid() ? valittu : alku;
     };
 
+    rakennaOhjaimet();
+    taytaKentat();
+    yhdistaOhjaimet();
+}
+
+syotaUusiInfo::~syotaUusiInfo() = default;
+
+void syotaUusiInfo::rakennaOhjaimet()
+{
     // Created in the design's order, which is also the tab order; the group box first, so
     // that it lies behind the controls drawn over it.
     QWidget *c = content();
@@ -135,9 +144,10 @@ syotaUusiInfo::syotaUusiInfo(App &app, QWidget *parent)
     Checkbox2 = new QCheckBox(text::t(u"globaalitTermit.Keskita_teksti"), c);
     place(Checkbox2, QRect(21, 218, 147, 20));
     setFixedSize(size());
+}
 
-    taytaKentat();
-
+void syotaUusiInfo::yhdistaOhjaimet()
+{
     connect(EditField1, &QPlainTextEdit::textChanged, this, &syotaUusiInfo::EditField1_TextChange);
     connect(Checkbox1, &QCheckBox::toggled, this, &syotaUusiInfo::Checkbox1_Action);
     connect(Slider1, &QSlider::valueChanged, this, &syotaUusiInfo::Slider1_ValueChanged);
@@ -162,8 +172,6 @@ syotaUusiInfo::syotaUusiInfo(App &app, QWidget *parent)
         Painike_Action(1);
     });
 }
-
-syotaUusiInfo::~syotaUusiInfo() = default;
 
 syotaUusiInfo *syotaUusiInfo::naytaArkkina(App &app, QWidget *viikkoIkkuna)
 {

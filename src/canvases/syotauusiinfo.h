@@ -72,6 +72,9 @@ protected:
     void closed() override;
 
 private:
+    // The controls in the design's order, which is also the tab order; then their handlers.
+    void rakennaOhjaimet();
+    void yhdistaOhjaimet();
     // The open week windows, frontmost first: the first makes the desktop picture on closing.
     [[nodiscard]] static QList<InfotekstinIsanta *> viikkoIkkunat();
 
