@@ -64,8 +64,9 @@ std::optional<QByteArray> readBytes(const QString &path)
         ::close(fd);
         return std::nullopt;
     }
-    // A file that grows while it is read still stops at the limit.
-    QByteArray bytes = file.read(maxSize + 1);
+    // Read whole rather than asking for the limit, which would reserve all of it for every file;
+    // a file that grew past the limit while it was read is refused all the same.
+    QByteArray bytes = file.readAll();
     if (bytes.size() > maxSize || file.error() != QFileDevice::NoError) {
         qCWarning(lcTextFile) << "cannot read:" << path << file.errorString();
         return std::nullopt;
