@@ -7,6 +7,9 @@
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/seinakalenteri.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "canvases/kuukausikangas.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
@@ -121,6 +124,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The week calendar: a start window, the New command's window and the planner's other half.
     asetaIkkunatehdas(Ikkunalaji::IsoKalenteriIkkuna, [this] {
         auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The wall calendar: the Go menu's month calendar, its own New command and the desktop picture.
+    asetaIkkunatehdas(Ikkunalaji::seinakalenteriIkkuna, [this] {
+        auto *ikkuna = new seinakalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -256,4 +266,19 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+}
+
+// A further wall calendar opens on the month after the asking window's month.
+void Ohjelma::yhdista(seinakalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &seinakalenteriIkkuna::uusiIkkunaPyydetty, this, [this](seinakalenteriIkkuna *lahettaja) {
+        const kuukausisivu::Sivu &sivu = lahettaja->sivu()->sivu();
+        const seinakalenteri::Kuukausi seuraava = seinakalenteri::seuraava({sivu.kysyttyKuukausi, sivu.kysyttyvuosi});
+        if (auto *uusi = qobject_cast<seinakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakalenteriIkkuna))) {
+            uusi->naytaKuukausi(seuraava.kuukausi, seuraava.vuosi);
+        }
+    });
+    connect(ikkuna, &seinakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
+        tarkistaIkkunaTilanne(m_app);
+    });
 }
