@@ -32,6 +32,8 @@ constexpr int leveys = 544;
 constexpr int sivuja = 5;
 // Where the pages lie in the window.
 constexpr QRect sivualue(9, 66, 526, 182);
+// The controls' font size unless a control has its own.
+constexpr int fonttikoko = 10;
 
 QPointer<paivittaisMonistus> &nykyinen()
 {
@@ -58,7 +60,7 @@ QLineEdit *numerokentta(QWidget *vanhempi, const QString &nimi, int numeroita, c
 {
     auto *k = new QLineEdit(alussa, vanhempi);
     k->setObjectName(nimi);
-    k->setFont(ikkunafontit::jarjestelma());
+    k->setFont(ikkunafontit::jarjestelma(fonttikoko));
     k->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), k));
     return k;
 }
@@ -67,7 +69,7 @@ QComboBox *valikko(QWidget *vanhempi, const QString &nimi, QStringView avain)
 {
     auto *v = new QComboBox(vanhempi);
     v->setObjectName(nimi);
-    v->setFont(ikkunafontit::jarjestelma());
+    v->setFont(ikkunafontit::jarjestelma(fonttikoko));
     v->addItems(text::list(avain));
     return v;
 }
@@ -76,7 +78,7 @@ QPushButton *vaihtopainike(QWidget *vanhempi, const QString &nimi, const QString
 {
     auto *p = new QPushButton(otsikko, vanhempi);
     p->setObjectName(nimi);
-    p->setFont(ikkunafontit::jarjestelma());
+    p->setFont(ikkunafontit::jarjestelma(fonttikoko));
     p->setCheckable(true);
     p->setFocusPolicy(Qt::NoFocus);
     p->setAutoDefault(false);
@@ -171,7 +173,7 @@ void paivittaisMonistus::rakennaAlaosa()
     Painike[0]->setEnabled(false);
     CBtarkistaKonfliktit = new QCheckBox(text::t(u"globaalitTermit.Tarkista_konfliktit"), this);
     CBtarkistaKonfliktit->setObjectName(u"CBtarkistaKonfliktit"_s);
-    CBtarkistaKonfliktit->setFont(ikkunafontit::jarjestelma());
+    CBtarkistaKonfliktit->setFont(ikkunafontit::jarjestelma(fonttikoko));
     CBtarkistaKonfliktit->setGeometry(101, 255, 125, 24);
     CBtarkistaKonfliktit->setChecked(true);
 }
@@ -186,7 +188,7 @@ void paivittaisMonistus::rakennaYlaosa()
     }
     moniteksti[0]->setGeometry(20, 34, 79, 20);
     moniteksti[1]->setGeometry(111, 34, 400, 20);
-    StaticText1 = teksti(this, u"StaticText1"_s, text::t(u"globaalitTermit.Monistettava_tapahtuma"), lihavoitu(13));
+    StaticText1 = teksti(this, u"StaticText1"_s, text::t(u"globaalitTermit.Monistettava_tapahtuma"), lihavoitu(fonttikoko));
     StaticText1->setGeometry(20, 7, 200, 20);
 }
 
@@ -207,7 +209,7 @@ void paivittaisMonistus::rakennaSivut()
     }
     constexpr std::array<QPoint, sivuja> saannollisesti = {QPoint(), QPoint(20, 86), QPoint(20, 111), QPoint(20, 86), QPoint(20, 86)};
     for (int p = 1; p < sivuja; ++p) {
-        QLabel *l = teksti(sivut[p], u"StaticText%1"_s.arg(p + 1), text::t(u"globaalitTermit.Saannollisesti"), ikkunafontit::jarjestelma());
+        QLabel *l = teksti(sivut[p], u"StaticText%1"_s.arg(p + 1), text::t(u"globaalitTermit.Saannollisesti"), ikkunafontit::jarjestelma(fonttikoko));
         sijoita(l, QRect(saannollisesti[p], QSize(100, 20)));
         l->setVisible(p != 2);
     }
@@ -227,10 +229,10 @@ void paivittaisMonistus::rakennaPaivaryhma(int p, QPoint paikka, QSize koko)
     const int T = paikka.y();
     kenttaPV[p] = numerokentta(paivakangas[p], u"kenttaPV%1"_s.arg(p), 2, u"22"_s);
     sijoita(kenttaPV[p], QRect(L + 7, T + 10, 25, 18));
-    sijoita(teksti(paivakangas[p], u"piste%1"_s.arg(2 * p), u"."_s, lihavoitu(13)), QRect(L + 35, T + 11, 8, 20));
+    sijoita(teksti(paivakangas[p], u"piste%1"_s.arg(2 * p), u"."_s, lihavoitu(fonttikoko)), QRect(L + 35, T + 11, 8, 20));
     kenttaKK[p] = numerokentta(paivakangas[p], u"kenttaKK%1"_s.arg(p), 2, u"12"_s);
     sijoita(kenttaKK[p], QRect(L + 43, T + 10, 25, 18));
-    sijoita(teksti(paivakangas[p], u"piste%1"_s.arg(2 * p + 1), u"."_s, lihavoitu(13)), QRect(L + 72, T + 11, 8, 20));
+    sijoita(teksti(paivakangas[p], u"piste%1"_s.arg(2 * p + 1), u"."_s, lihavoitu(fonttikoko)), QRect(L + 72, T + 11, 8, 20));
     kenttaVVVV[p] = numerokentta(paivakangas[p], u"kenttaVVVV%1"_s.arg(p), 4, u"2005"_s);
     sijoita(kenttaVVVV[p], QRect(L + 81, T + 10, 40, 18));
 }
@@ -249,8 +251,8 @@ void paivittaisMonistus::rakennaLoppuvalinnat(int p)
         PopSkippaus[p]->setEnabled(false);
     }
     constexpr std::array<QPoint, sivuja> ohje = {QPoint(111, 90), QPoint(114, 87), QPoint(114, 87), QPoint(139, 87), QPoint(139, 87)};
-    Ohjeteksti[p]
-        = teksti(sivut[p], u"Ohjeteksti%1"_s.arg(p), p == 0 ? text::t(u"globaalitTermit.Saannollisesti_joka_viik") : QString(), ikkunafontit::jarjestelma());
+    Ohjeteksti[p] = teksti(
+        sivut[p], u"Ohjeteksti%1"_s.arg(p), p == 0 ? text::t(u"globaalitTermit.Saannollisesti_joka_viik") : QString(), ikkunafontit::jarjestelma(fonttikoko));
     Ohjeteksti[p]->setAlignment(p == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     sijoita(Ohjeteksti[p], QRect(ohje[p], QSize(200, 20)));
     Ohjeteksti[p]->hide();
@@ -279,7 +281,8 @@ void paivittaisMonistus::rakennaLoppuvalinnat(int p)
 void paivittaisMonistus::rakennaViikonpaivat()
 {
     QWidget *sivu = sivut[2];
-    sijoita(teksti(sivu, u"StaticText7"_s, text::t(u"globaalitTermit.Saannollisesti_viikottai"), ikkunafontit::jarjestelma()), QRect(20, 86, 180, 20));
+    sijoita(
+        teksti(sivu, u"StaticText7"_s, text::t(u"globaalitTermit.Saannollisesti_viikottai"), ikkunafontit::jarjestelma(fonttikoko)), QRect(20, 86, 180, 20));
     auto *kangas = new QWidget(sivu);
     kangas->setObjectName(u"Viikonpaivakangas"_s);
     sijoita(kangas, QRect(226, 122, 188, 31));
@@ -287,7 +290,8 @@ void paivittaisMonistus::rakennaViikonpaivat()
         ViikonpaivaTogle[i] = vaihtopainike(kangas, u"ViikonpaivaTogle%1"_s.arg(i), text::t(viikonpaivaAvaimet[i]));
         sijoita(ViikonpaivaTogle[i], QRect(228 + 26 * viikonpaivanPaikka(i), 124, 25, 22));
     }
-    sijoita(teksti(sivu, u"StaticText6"_s, text::t(u"globaalitTermit.Valittuina_viikonpaivina"), ikkunafontit::jarjestelma()), QRect(95, 126, 130, 20));
+    sijoita(
+        teksti(sivu, u"StaticText6"_s, text::t(u"globaalitTermit.Valittuina_viikonpaivina"), ikkunafontit::jarjestelma(fonttikoko)), QRect(95, 126, 130, 20));
 }
 
 void paivittaisMonistus::rakennaKuukausisivu()
@@ -318,7 +322,7 @@ void paivittaisMonistus::rakennaKonfliktialue()
 {
     konfliktilista = new QTreeWidget(this);
     konfliktilista->setObjectName(u"konfliktilista"_s);
-    konfliktilista->setFont(ikkunafontit::jarjestelma());
+    konfliktilista->setFont(ikkunafontit::jarjestelma(fonttikoko));
     konfliktilista->setGeometry(20, 311, 510, 90);
     konfliktilista->setColumnCount(6);
     konfliktilista->setRootIsDecorated(false);
@@ -346,7 +350,7 @@ void paivittaisMonistus::rakennaKonfliktialue()
         KonfliktinRatkaisupainike[1]->setEnabled(!konfliktilista->selectedItems().isEmpty());
     });
 
-    konfliktiOtsikkoTeksti = teksti(this, u"konfliktiOtsikkoTeksti"_s, text::t(u"globaalitTermit.Aikakonflikti_tapahtumie"), lihavoitu(13));
+    konfliktiOtsikkoTeksti = teksti(this, u"konfliktiOtsikkoTeksti"_s, text::t(u"globaalitTermit.Aikakonflikti_tapahtumie"), lihavoitu(fonttikoko));
     konfliktiOtsikkoTeksti->setAlignment(Qt::AlignCenter);
     konfliktiOtsikkoTeksti->setGeometry(20, 288, 491, 20);
 
@@ -356,7 +360,7 @@ void paivittaisMonistus::rakennaKonfliktialue()
     for (size_t i = 0; i < KonfliktinRatkaisupainike.size(); ++i) {
         KonfliktinRatkaisupainike[i] = new QPushButton(text::t(avaimet[i]), this);
         KonfliktinRatkaisupainike[i]->setObjectName(u"KonfliktinRatkaisupainike%1"_s.arg(i));
-        KonfliktinRatkaisupainike[i]->setFont(ikkunafontit::jarjestelma());
+        KonfliktinRatkaisupainike[i]->setFont(ikkunafontit::jarjestelma(fonttikoko));
         KonfliktinRatkaisupainike[i]->setAutoDefault(false);
         KonfliktinRatkaisupainike[i]->setGeometry(paikat[i]);
         connect(KonfliktinRatkaisupainike[i], &QPushButton::clicked, this, [this, i] {

@@ -186,6 +186,21 @@ TEST_F(PaivittaisMonistus, EscapeCancelsWithoutWriting)
     EXPECT_EQ(storeFile(), u"<no file>"_s);
 }
 
+TEST_F(PaivittaisMonistus, TheCloseBoxNeitherWritesNorRefreshes)
+{
+    open();
+    QSignalSpy refresh(w.data(), &paivittaisMonistus::kalenteritPaivitettava);
+    choosePage(1);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(refresh.count(), 0);
+    EXPECT_EQ(storeFile(), u"<no file>"_s);
+    EXPECT_NE(paivittaisMonistus::avaa(app), nullptr) << "a new request makes a new window";
+    w = paivittaisMonistus::avoin();
+    EXPECT_EQ(w->height(), 110);
+}
+
 TEST_F(PaivittaisMonistus, DuplicateWritesTheCopiesAndCloses)
 {
     app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261214"_s + P + P + entry(u"10:00"_s, u"Kopio"_s, u"PT1H"_s));
