@@ -4,8 +4,10 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "canvases/paivatapahtumacanvas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
+#include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteri.h"
 #include "windows/seinakalenteriikkuna.h"
@@ -211,6 +213,20 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
         tarkistaIkkunaTilanne(m_app, ikkuna);
     });
     connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &tapahtumalisays::monistusPyydetty, this, &Ohjelma::monista, Qt::UniqueConnection);
+}
+
+// Both openers share the one window: an open one takes the new event.
+void Ohjelma::monista(const QString &paivaTeksti, const QString &merkinta)
+{
+    bool uusi = false;
+    paivittaisMonistus *ikkuna = paivittaisMonistus::avaa(m_app, &uusi);
+    if (uusi) {
+        connect(ikkuna, &paivittaisMonistus::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    }
+    ikkuna->maaritaAlkupaiva(paivaTeksti);
+    ikkuna->asetaMonistettavaMerkinta(merkinta);
+    nayta(ikkuna);
 }
 
 // The week calendar's requests. The window is the sender, so that its connections end with it.
@@ -244,6 +260,10 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &IsoKalenteriIkkuna::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
     connect(ikkuna, &IsoKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+    // Each hour grid asks for the duplication window itself, so that its command is live only once connected.
+    for (PaivaTapahtumaCanvas *ruudukko : ikkuna->findChildren<PaivaTapahtumaCanvas *>()) {
+        connect(ruudukko, &PaivaTapahtumaCanvas::monistusPyydetty, this, &Ohjelma::monista);
+    }
 }
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)

@@ -269,6 +269,8 @@ private:
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
+    // The one duplication window for an event entry of a day (D.M.YYYY), shown.
+    void monista(const QString &paivaTeksti, const QString &merkinta);
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(Ikkunalaji laji) const;
     platform::Window *uusiIkkuna(Ikkunalaji laji);
