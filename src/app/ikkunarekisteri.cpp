@@ -9,6 +9,7 @@
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/windowetusivunkuva.h"
 
 #include <QTimer>
 
@@ -123,6 +124,11 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new IsoKalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The picture month spread designer: a new one at each opening, several at once.
+    asetaIkkunatehdas(Ikkunalaji::WindowEtusivunKuva, [this] {
+        return new WindowEtusivunKuva(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
