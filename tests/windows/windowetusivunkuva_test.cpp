@@ -135,13 +135,13 @@ protected:
         return polku;
     }
     // Prints through the print button on A4 landscape into a PDF file, whose path it gives.
-    QString tulosta(const QString &nimi)
+    QString tulosta(const QString &nimi, const QMarginsF &reunat = {})
     {
         const QString polku = testing_support::outputDir() + u'/' + nimi;
         QFile::remove(polku);
-        platform::printing::setHandler([polku](platform::printing::Dialog d, QPrinter &p) {
+        platform::printing::setHandler([polku, reunat](platform::printing::Dialog d, QPrinter &p) {
             if (d == platform::printing::Dialog::PageSetup) {
-                p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+                p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, reunat, QPageLayout::Millimeter));
             } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(polku);
@@ -358,6 +358,25 @@ TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
     }
     EXPECT_TRUE(toka.contains(u"MAANANTAI"_s));
     EXPECT_TRUE(onVaria(sivu(polku, 2), QRect(733, 100, 87, 17), qRgb(182, 15, 32))) << "the Sunday heading in red";
+}
+
+TEST_F(Etusivu, PagesArePlacedFromThePapersCornerWhateverTheMargins)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(40, 40), Qt::darkGreen));
+    kangas()->arkki().mDragging->AloituskulmaKankaassaX = 500;
+    const QImage eka = sivu(tulosta(u"etusivu-reunat.pdf"_s, QMarginsF(20, 20, 20, 20)), 1);
+    ASSERT_FALSE(eka.isNull());
+    // The picture's green, give or take the rounding of the PDF's colours.
+    const auto vihrea = [&](int x, int y) {
+        const QColor c = eka.pixelColor(x, y);
+        return c.red() < 8 && std::abs(c.green() - 128) < 8 && c.blue() < 8;
+    };
+    EXPECT_TRUE(vihrea(501, 1));
+    EXPECT_TRUE(vihrea(538, 38));
+    EXPECT_FALSE(vihrea(541, 41));
+    EXPECT_FALSE(vihrea(498, 1));
+    // The first ruled line at 38 points from the paper's top.
+    EXPECT_EQ(viivoja(eka.copy(0, 36, 421, 4), 0, 421, qRgb(0, 146, 209)), 1);
 }
 
 TEST_F(Etusivu, PrintedPicturesTextsAndOptions)
