@@ -200,7 +200,6 @@ void piirraPaivat(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, con
 
 } // namespace
 
-
 Kuukausitiedot PaivitaPaivays(const App &app, const Date &paiva)
 {
     Kuukausitiedot tiedot;

@@ -18,8 +18,8 @@ constexpr double kahvanUlottuma = 8;
 // A crop result of this many pixels or more across or down is not made.
 constexpr double suurinRajaus = 32767;
 
-constexpr std::array<Kahva, kahvojenMaara> kahvat = {
-    Kahva::VasenYla, Kahva::VasenAla, Kahva::OikeaYla, Kahva::OikeaAla, Kahva::VasenKeski, Kahva::YlaKeski, Kahva::AlaKeski, Kahva::OikeaKeski};
+constexpr std::array<Kahva, kahvojenMaara> kahvat
+    = {Kahva::VasenYla, Kahva::VasenAla, Kahva::OikeaYla, Kahva::OikeaAla, Kahva::VasenKeski, Kahva::YlaKeski, Kahva::AlaKeski, Kahva::OikeaKeski};
 
 std::optional<Kahva> kahvaKohdassa(const KuvaVarastoLuokka &kuva, qint64 x, qint64 y)
 {

@@ -220,8 +220,8 @@ void SkaalausJaRajausKangas::piirraRajaus(QPainter &g, const KuvaVarastoLuokka &
 {
     g.setPen(QPen(rajauksenVari, 2));
     g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(QPointF(kuva.RajauksenVasenYlaKulmaX, kuva.RajauksenVasenYlaKulmaY),
-        QPointF(kuva.RajauksenOikeaAlaKulmaX, kuva.RajauksenOikeaAlaKulmaY)));
+    g.drawRect(
+        QRectF(QPointF(kuva.RajauksenVasenYlaKulmaX, kuva.RajauksenVasenYlaKulmaY), QPointF(kuva.RajauksenOikeaAlaKulmaX, kuva.RajauksenOikeaAlaKulmaY)));
     g.setPen(Qt::NoPen);
     g.setBrush(rajauksenVari);
     for (int k = 0; k < kahvojenMaara; ++k) {

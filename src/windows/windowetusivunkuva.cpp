@@ -117,12 +117,9 @@ void WindowEtusivunKuva::rakennaYlarivi()
     place(BevelButtonLisaaTeksti, QRect(189, 7, 48, 34));
     BevelButtonLisaaTeksti->hide();
 
-    Label3 = nimio(content(),
-        u"Label3"_s,
-        text::t(u"WindowEtusivunKuva.Kuukausikalenteripaivays"),
-        lihava(ikkunafontit::pieniJarjestelma()),
-        Qt::AlignRight);
-    place(Label3, QRect(561, 20, 271, 20));
+    Label3 = nimio(content(), u"Label3"_s, text::t(u"WindowEtusivunKuva.Kuukausikalenteripaivays"), lihava(ikkunafontit::pieniJarjestelma()), Qt::AlignRight);
+    // Wider to the left than the layout's 271: the platform's small bold font needs the room.
+    place(Label3, QRect(521, 20, 311, 20));
     TextFieldPaivays = new QLineEdit(content());
     TextFieldPaivays->setObjectName(u"TextFieldPaivays"_s);
     TextFieldPaivays->setAlignment(Qt::AlignRight);

@@ -156,8 +156,20 @@ protected:
     {
         const QString kohde = kansio.filePath(u"sivu%1"_s.arg(numero));
         aja(u"pdftoppm"_s,
-            {u"-r"_s, u"72"_s, u"-aa"_s, u"no"_s, u"-aaVector"_s, u"no"_s, u"-f"_s, QString::number(numero), u"-l"_s, QString::number(numero), u"-singlefile"_s,
-                u"-png"_s, pdfPolku, kohde});
+            {u"-r"_s,
+                u"72"_s,
+                u"-aa"_s,
+                u"no"_s,
+                u"-aaVector"_s,
+                u"no"_s,
+                u"-f"_s,
+                QString::number(numero),
+                u"-l"_s,
+                QString::number(numero),
+                u"-singlefile"_s,
+                u"-png"_s,
+                pdfPolku,
+                kohde});
         return QImage(kohde + u".png"_s);
     }
     static QString teksti(const QString &pdfPolku, int numero)
@@ -283,6 +295,7 @@ TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
     EXPECT_FALSE(ohjain<QToolButton>(u"BevelButtonCrop"_s)->isChecked());
     EXPECT_FALSE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'|').toStdString();
+    ASSERT_TRUE(w->grab().save(testing_support::outputDir() + u"/etusivunkuva.png"_s));
 }
 
 TEST_F(Etusivu, CropButtonWithoutAPictureSpringsBack)
