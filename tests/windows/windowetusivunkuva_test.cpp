@@ -298,6 +298,21 @@ TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
     ASSERT_TRUE(w->grab().save(testing_support::outputDir() + u"/etusivunkuva.png"_s));
 }
 
+TEST_F(Etusivu, OkAfterTheSelectionWasClearedCropsNothing)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
+    const Kuva kuvaSivulla = kangas()->arkki().mDragging;
+    ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
+    // A press on empty sheet clears the selection while crop mode stays on.
+    veda(kangas(), QPoint(600, 400), QPoint(600, 400));
+    ASSERT_EQ(kangas()->arkki().mDragging, nullptr);
+    ohjain<QPushButton>(u"PushButtonOk"_s)->click();
+    EXPECT_TRUE(kuvaSivulla->KropattuKuva.isNull());
+    EXPECT_FALSE(ohjain<QToolButton>(u"BevelButtonCrop"_s)->isChecked());
+    EXPECT_FALSE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
 TEST_F(Etusivu, CropButtonWithoutAPictureSpringsBack)
 {
     ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
