@@ -1,8 +1,8 @@
 #pragma once
 
 #include "almanac/juhlapaivasaannot.h"
+#include "printing/tulostusmitat.h"
 
-#include <QPointF>
 #include <QString>
 
 class App;
@@ -21,27 +21,7 @@ class Date;
 namespace kuukausiaukeama
 {
 
-// Printer units per point (sx, sy) and where the paper's corner lies (L, T), in printer units.
-// Every drawing of the printed pages goes through it; on screen it is the identity.
-struct Mitat {
-    double sx = 1;
-    double sy = 1;
-    double L = 0;
-    double T = 0;
-
-    [[nodiscard]] double x(double pisteet) const
-    {
-        return pisteet * sx + L;
-    }
-    [[nodiscard]] double y(double pisteet) const
-    {
-        return pisteet * sy + T;
-    }
-    [[nodiscard]] QPointF piste(double x_, double y_) const
-    {
-        return {x(x_), y(y_)};
-    }
-};
+using Mitat = Tulostusmitat;
 
 // The texts of the month's days, by month and day (no year). The names and holiday marks are
 // those of the year asked for; the events cover 48 days from 6 days before the month's first.

@@ -147,9 +147,9 @@ void SkaalausJaRajausKangas::TulostaKuva(QPrinter &tulostin)
     if (!g.begin(&tulostin)) {
         return;
     }
-    xScaleFactor = tulostin.logicalDpiX() / 72.0;
-    yScaleFactor = tulostin.logicalDpiY() / 72.0;
-    const kuukausiaukeama::Mitat mitat {xScaleFactor, yScaleFactor, 0, 0};
+    const Tulostusmitat mitat = Tulostusmitat::resoluutiolla(tulostin.logicalDpiX(), tulostin.logicalDpiY());
+    xScaleFactor = mitat.sx;
+    yScaleFactor = mitat.sy;
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     kuukausiaukeama::piirraKuvasivu(g, mitat, m_arkki);

@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using kuukausiaukeama::Kuukausitiedot;
@@ -202,6 +207,57 @@ TEST(KuukausiaukeamaRuudukko, EventLabels)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(kuukausiaukeama::tapahtumanNimio(c.line), c.expected);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Page 2 of a month, its day 10 holding the given event lines, as text read back from a PDF.
+QString kuukausisivunTeksti(const App &app, const QStringList &tapahtumat)
+{
+    QTemporaryDir kansio;
+    const QString polku = kansio.filePath(u"sivu.pdf"_s);
+    {
+        QPdfWriter kirjoittaja(polku);
+        kirjoittaja.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        kirjoittaja.setResolution(600);
+        QPainter g(&kirjoittaja);
+        Kuukausitiedot tiedot;
+        tiedot.kysyttyKuukausi = 12;
+        tiedot.kysyttyvuosi = 2025;
+        tiedot.paivittaisTapahtumat[12][10] = tapahtumat.join(u'\n');
+        kuukausiaukeama::piirraKuukausisivu(g, Tulostusmitat::resoluutiolla(600, 600), tiedot, app);
+    }
+    QProcess p;
+    p.start(u"pdftotext"_s, {polku, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)
+{
+    App app;
+    app.naytaKuunVaiheKalentereissa = false;
+    struct Case {
+        const char *name;
+        int lines;
+        bool plus;
+    };
+    const Case cases[] = {{"ten lines", 10, false}, {"twelve lines", 12, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList rivit;
+        for (int i = 0; i < c.lines; ++i) {
+            rivit << u"08:00–09:00 • Tapahtuma%1"_s.arg(i);
+        }
+        const QString teksti = kuukausisivunTeksti(app, rivit);
+        EXPECT_TRUE(teksti.contains(u"08:00 • Tapahtuma9"_s)) << teksti.toStdString();
+        EXPECT_FALSE(teksti.contains(u"Tapahtuma10"_s));
+        EXPECT_EQ(teksti.contains(u'+'), c.plus);
+    }
+    EXPECT_TRUE(kuukausisivunTeksti(app, {}).contains(u"JOULUKUU 2025"_s));
 }
 
 } // namespace

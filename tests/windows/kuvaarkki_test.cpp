@@ -307,6 +307,27 @@ TEST(Kuvaarkki, ContextMenuOffersRemovalOnlyAfterASelection)
     EXPECT_FALSE(arkki.kontekstivalikko(50, 50));
 }
 
+TEST(Kuvaarkki, PictureAreaAtAPrintersResolution)
+{
+    Kuvaarkki arkki;
+    Kuva kuva = sijoita(arkki, 1000, 800, 100, 50, 0.5);
+    const double s = 600.0 / 72;
+    const auto alue = kuvaarkki::piirtoalue(*kuva, s, s);
+    ASSERT_TRUE(alue.has_value());
+    EXPECT_EQ(alue->lahde, QRectF(0, 0, 1000, 800));
+    EXPECT_NEAR(alue->kohde.left(), 833.33, 0.01);
+    EXPECT_NEAR(alue->kohde.top(), 416.67, 0.01);
+    EXPECT_NEAR(alue->kohde.width(), 4166.67, 0.01);
+    EXPECT_NEAR(alue->kohde.height(), 3333.33, 0.01);
+
+    // A cropped picture covers only its own size from the picture's corner.
+    kuva->KropattuKuva = koordinaattikuva(100, 60);
+    kuva->NaytaKropattuKuva = true;
+    const auto rajattu = kuvaarkki::piirtoalue(*kuva, 1, 1);
+    ASSERT_TRUE(rajattu.has_value());
+    EXPECT_EQ(rajattu->kohde, QRectF(100, 50, 50, 30));
+}
+
 TEST(Kuvaarkki, BackPageLinesGiveWayToAnythingOnIt)
 {
     struct Case {
