@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -253,6 +254,38 @@ TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
     kolmas->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"yhä kolmas"_s);
     EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(1).Teksti, u"yhä kolmas"_s);
     EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
+}
+
+TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
+{
+    w->LisaaTeksti();
+    CCSaatoIkkuna *editori = w->SaatoIkkunat().at(0);
+    auto *perhe = editori->findChild<QComboBox *>(u"PopupMenuFonttiPerhe"_s);
+    auto *jasen = editori->findChild<QComboBox *>(u"PopupMenuFonttiJasen"_s);
+    auto *koko = editori->findChild<QComboBox *>(u"PopupMenuFontinKoko"_s);
+    EXPECT_EQ(perhe->currentIndex(), -1);
+    EXPECT_EQ(koko->currentText(), u"18"_s);
+    EXPECT_EQ(koko->count(), 30);
+
+    // From the keyboard: the faces are listed, none is chosen and the box keeps no font.
+    perhe->setCurrentIndex(perhe->findText(u"DejaVu Sans"_s));
+    EXPECT_GT(jasen->count(), 0);
+    EXPECT_EQ(jasen->currentIndex(), -1);
+    EXPECT_FALSE(kangas()->arkki().Tekstilaatikot.at(0).Fontti.has_value());
+
+    // With the mouse: the first face at the size shown; a size change keeps the face.
+    hiiri(perhe, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    hiiri(perhe, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    perhe->setCurrentIndex(perhe->findText(u"PT Sans Narrow"_s));
+    ASSERT_TRUE(kangas()->arkki().Tekstilaatikot.at(0).Fontti.has_value());
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->family(), u"PT Sans Narrow"_s);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->pixelSize(), 18);
+    koko->setCurrentIndex(koko->findText(u"34"_s));
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->pixelSize(), 34);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->family(), u"PT Sans Narrow"_s);
+
+    editori->asetaVari(Qt::red);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Vari, QColor(Qt::red));
 }
 
 TEST_F(Etusivu, BoxWithoutAFontTakesTheDefaultNotThePreviousBoxs)
