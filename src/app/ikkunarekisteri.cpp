@@ -14,6 +14,7 @@
 #include "canvases/kuukausikangas.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/windowetusivunkuva.h"
 
 #include <QTimer>
 
@@ -135,6 +136,11 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new seinakalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The picture month spread designer: a new one at each opening, several at once.
+    asetaIkkunatehdas(Ikkunalaji::WindowEtusivunKuva, [this] {
+        return new WindowEtusivunKuva(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

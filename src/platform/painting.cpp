@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <array>
+
 namespace platform::painting
 {
 
@@ -17,6 +19,22 @@ QFont pixelFont(const QString &family, qreal pixelSize, bool bold, bool italic, 
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+QFont namedFont(const QString &name, qreal pixelSize)
+{
+    struct Face {
+        QLatin1StringView name;
+        QLatin1StringView family;
+        bool bold;
+    };
+    static constexpr std::array<Face, 1> faces = {{{QLatin1StringView("PT Sans Narrow Bold"), QLatin1StringView("PT Sans Narrow"), true}}};
+    for (const Face &face : faces) {
+        if (name == face.name) {
+            return pixelFont(face.family, pixelSize, face.bold);
+        }
+    }
+    return pixelFont(name, pixelSize);
 }
 
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)

@@ -10,6 +10,9 @@ namespace platform::painting
 
 // A font sized in pixels: one point of the layouts is one pixel on screen.
 [[nodiscard]] QFont pixelFont(const QString &family, qreal pixelSize, bool bold = false, bool italic = false, bool underline = false);
+// A font by the name the layouts give it, which may name a family's face ("PT Sans Narrow Bold"
+// is the family "PT Sans Narrow" in bold); any other name is a family.
+[[nodiscard]] QFont namedFont(const QString &name, qreal pixelSize);
 
 // Draws text with its baseline at y, as the layouts measure it.
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);

@@ -1,0 +1,303 @@
+#include "kuukausiaukeama.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/viikkonumerointi.h"
+#include "app/app.h"
+#include "canvases/kuunvaihekuva.h"
+#include "platform/date.h"
+#include "platform/painting.h"
+#include "store/nayttoteksti.h"
+#include "text/catalog.h"
+#include "windows/kuvaarkki.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include <array>
+
+using platform::Date;
+
+namespace kuukausiaukeama
+{
+namespace
+{
+
+const QString kirjasin = QStringLiteral("PT Sans Narrow Bold");
+
+// The grid: six rows of 70 points from y 120, columns of 87 points, Monday to Wednesday on the
+// back page and Thursday to Sunday on the front page; the fold runs between x 370 and 472.
+constexpr double gridYla = 120;
+constexpr double rivinKorkeus = 70;
+constexpr double sarakkeenLeveys = 87;
+constexpr std::array<double, 7> sarakkeet = {109, 196, 283, 472, 559, 646, 733};
+constexpr std::array<double, 4> vasemmatPystyt = {109, 196, 283, 370};
+constexpr std::array<double, 5> oikeatPystyt = {472, 559, 646, 733, 820};
+
+const QColor viivanVari(0, 146, 209);
+const QColor musta(0, 0, 0);
+
+// A day's colour by its weekday column (0 Monday … 6 Sunday); `numero` tells the day numbers and
+// names from the headings, which differ on Sundays in grey mode.
+QColor paivanVari(int sarake, bool harmaa, bool numero)
+{
+    if (harmaa) {
+        return sarake == 6 && numero ? QColor(83, 83, 83) : QColor(108, 108, 108);
+    }
+    if (sarake == 5) {
+        return {0, 69, 123};
+    }
+    if (sarake == 6) {
+        return {182, 15, 32};
+    }
+    return musta;
+}
+
+void asetaKoko(QPainter &g, const Mitat &m, double pisteet)
+{
+    g.setFont(platform::painting::namedFont(kirjasin, pisteet * m.sy));
+}
+
+// Text wrapped at a width, its first baseline at y.
+void kirjoitaRivitettyna(QPainter &g, const QString &teksti, double x, double perusviiva, double leveys)
+{
+    const double nousu = QFontMetricsF(g.font()).ascent();
+    g.drawText(QRectF(x, perusviiva - nousu, leveys, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, teksti);
+}
+
+double leveys(const QPainter &g, const QString &teksti)
+{
+    return QFontMetricsF(g.font()).horizontalAdvance(teksti);
+}
+
+void piirraRuudukko(QPainter &g, const Mitat &m)
+{
+    g.setPen(QPen(viivanVari, 0.2 * (m.sx + m.sy) / 2));
+    for (int r = 0; r <= 6; ++r) {
+        const double y = gridYla + rivinKorkeus * r;
+        g.drawLine(m.piste(109, y), m.piste(370, y));
+        g.drawLine(m.piste(472, y), m.piste(820, y));
+    }
+    for (const double x : vasemmatPystyt) {
+        g.drawLine(m.piste(x, 120), m.piste(x, 540));
+    }
+    for (const double x : oikeatPystyt) {
+        g.drawLine(m.piste(x, 120), m.piste(x, 540));
+    }
+}
+
+void piirraOtsikot(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app)
+{
+    const QString nimet = text::t(u"SkaalausJaRajausKangas.Kieliversio") == u"Suomi"
+        ? QStringLiteral("Maanantai Tiistai Keskiviikko Torstai Perjantai Lauantai Sunnuntai")
+        : QStringLiteral("Monday Tuesday Wednesday Thursday Friday Saturday Sunday");
+    const QStringList paivat = nimet.split(u' ');
+    asetaKoko(g, m, 12);
+    for (int d = 0; d < 7; ++d) {
+        g.setPen(paivanVari(d, app.PPA5KKharmaa, false));
+        const QString nimi = paivat.value(d).toUpper();
+        g.drawText(QPointF(m.x(sarakkeet[std::size_t(d)] + 43.5) - leveys(g, nimi) / 2, m.y(115)), nimi);
+    }
+
+    g.setPen(musta);
+    asetaKoko(g, m, 16);
+    const QStringList kuukaudet = text::t(u"SkaalausJaRajausKangas.Kuukausirimpsu").split(u',');
+    const QString otsikko = (kuukaudet.value(tiedot.kysyttyKuukausi - 1) + u' ' + QString::number(tiedot.kysyttyvuosi)).toUpper();
+    const double w = leveys(g, otsikko);
+    // The title's centre is the one horizontal place scaled with the vertical factor.
+    const double puolet = 840 * m.sy + m.L;
+    g.drawText(QPointF(puolet / 4 - w / 2, m.y(70)), otsikko);
+    if (app.PPA5KKvuosiJaKuukausiMolemmille) {
+        g.drawText(QPointF(3 * puolet / 4 - w / 2, m.y(70)), otsikko);
+    }
+}
+
+void piirraViikkonumerot(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app)
+{
+    asetaKoko(g, m, 8);
+    g.setPen(viivanVari);
+    for (int r = 0; r < 6; ++r) {
+        Date paiva(tiedot.kysyttyvuosi, tiedot.kysyttyKuukausi, 1);
+        paiva.addDays(7 * r);
+        const QString numero = QString::number(viikkonumerointi::mikaViikkoNumero(paiva.shortDate()));
+        const double w = leveys(g, numero);
+        const double y = m.y(gridYla + rivinKorkeus * r + 35 + 4);
+        g.drawText(QPointF(m.x(100) - w, y), numero);
+        if (app.PPA5KKviikkonumerotMolemmille) {
+            g.drawText(QPointF(m.x(470) - w, y), numero);
+        }
+    }
+}
+
+void piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app, int paiva, double x0, double y0)
+{
+    const QString sql = QStringLiteral("%1-%2-%3")
+                            .arg(tiedot.kysyttyvuosi, 4, 10, QLatin1Char('0'))
+                            .arg(tiedot.kysyttyKuukausi, 2, 10, QLatin1Char('0'))
+                            .arg(paiva, 2, 10, QLatin1Char('0'));
+    const QString vaihe = KuunVaiheModuli::PalautaKuunVaihe(sql);
+    if (vaihe.isEmpty()) {
+        return;
+    }
+    const QColor vari = app.HarmaaKuuntila ? QColor(34, 34, 34) : g.pen().color();
+    kuunvaihekuva::piirra(g, vaihe.toInt(), x0 + 70 * m.sy, y0, kuunvaihekuva::koko(8 * m.sy), vari);
+}
+
+void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, double x0, double rivinYla)
+{
+    g.setPen(musta);
+    if (tapahtumat.isEmpty()) {
+        return;
+    }
+    const QStringList rivit = tapahtumat.split(u'\n');
+    asetaKoko(g, m, 6);
+    for (int j = 0; j < rivit.size() && j < 10; ++j) {
+        const double y = m.y(rivinYla + 19.2 + 5.5 * j);
+        if (j == 9 && rivit.size() > 10) {
+            g.drawText(QPointF(x0 - 5 * m.sx, y), QStringLiteral("+"));
+        }
+        const QString nimio = tapahtumanNimio(rivit.at(j));
+        if (!nimio.isEmpty()) {
+            kirjoitaRivitettyna(g, nimio, x0, y, 80 * m.sx);
+        }
+    }
+}
+
+void piirraPaivat(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app)
+{
+    const int ensimmainen = annaykkospaivankohta(tiedot.kysyttyKuukausi, tiedot.kysyttyvuosi);
+    const int viimeinen = annaviimeisenpaivanluku(tiedot.kysyttyKuukausi, tiedot.kysyttyvuosi);
+    const std::size_t kk = std::size_t(qBound(0, tiedot.kysyttyKuukausi, 12));
+    int paiva = 0;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            if ((r == 0 && c < ensimmainen) || paiva >= viimeinen) {
+                continue;
+            }
+            ++paiva;
+            const double rivinYla = gridYla + rivinKorkeus * r;
+            const double x0 = m.x(sarakkeet[std::size_t(c)] + 6);
+            const double y0 = m.y(rivinYla + 12);
+            const QColor vari = paivanVari(c, app.PPA5KKharmaa, true);
+            asetaKoko(g, m, 8);
+            g.setPen(vari);
+            g.drawText(QPointF(x0, y0), QString::number(paiva));
+            if (app.naytaKuunVaiheKalentereissa) {
+                piirraKuu(g, m, tiedot, app, paiva, x0, y0);
+            }
+            const QString &nimi = tiedot.paivanNimi[kk][std::size_t(paiva)];
+            if (!nimi.isEmpty()) {
+                asetaKoko(g, m, 6);
+                g.setPen(vari);
+                // The name's offset and width are scaled with the vertical factor.
+                kirjoitaRivitettyna(g, nimi, x0 + 12 * m.sy, y0, 70 * m.sy);
+            }
+            piirraTapahtumat(g, m, tiedot.paivittaisTapahtumat[kk][std::size_t(paiva)], x0, rivinYla);
+        }
+    }
+}
+
+} // namespace
+
+Kuukausitiedot PaivitaPaivays(const App &app, const Date &paiva)
+{
+    Kuukausitiedot tiedot;
+    tiedot.kysyttyKuukausi = paiva.month();
+    tiedot.kysyttyvuosi = paiva.year();
+    const juhlapaivasaannot::VuodenPaivat vuosi
+        = juhlapaivasaannot::vuodenPaivat(tiedot.kysyttyvuosi, juhlapaivasaannot::Nimeaja::Kuvakalenteri, nimipaivatiedot::gjuhlapaivat());
+    tiedot.paivanNimi = vuosi.paivanNimi;
+    tiedot.arkipyhapaivat = vuosi.arkipyhapaivat;
+
+    // 48 days from 6 days before the month's first, so that the weeks around the month have theirs.
+    Date d(tiedot.kysyttyvuosi, tiedot.kysyttyKuukausi, 1);
+    d.addDays(-6);
+    for (int i = 0; i < 48; ++i) {
+        tiedot.paivittaisTapahtumat[std::size_t(d.month())][std::size_t(d.day())]
+            = store::palautaPaivaTapahtumat(app, d, false, app.naytaVanhatMerkinnatKKlistassa, false, false, false);
+        d.addDays(1);
+    }
+    return tiedot;
+}
+
+Kuukausitiedot PaivitaPaivays(const App &app, const QString &paivays)
+{
+    return PaivitaPaivays(app, platform::parseDate(paivays).value_or(Date::now()));
+}
+
+int annaviimeisenpaivanluku(int kuukausi, int vuosi)
+{
+    switch (kuukausi) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    case 2: {
+        Date paiva(vuosi, 3, 1);
+        paiva.addDays(-1);
+        return paiva.day();
+    }
+    default:
+        return 30;
+    }
+}
+
+int annaykkospaivankohta(int kuukausi, int vuosi)
+{
+    // Weekday 1 is Sunday.
+    return (Date(vuosi, kuukausi, 1).dayOfWeek() + 5) % 7;
+}
+
+void PiirraVasemmanSivunViivat(QPainter &g, const Mitat &m)
+{
+    QPen kyna = g.pen();
+    kyna.setColor(viivanVari);
+    g.setPen(kyna);
+    for (int k = 1; k <= 29; ++k) {
+        g.drawLine(m.piste(20, 38.0 * k), m.piste(370, 38.0 * k));
+    }
+}
+
+QString tapahtumanNimio(const QString &rivi)
+{
+    const qsizetype luoti = rivi.indexOf(u'•');
+    if (luoti < 0) {
+        return {};
+    }
+    QString alku = rivi.left(luoti);
+    const qsizetype viiva = alku.indexOf(u'–');
+    if (viiva >= 0) {
+        alku.truncate(viiva);
+    }
+    const qsizetype toinen = rivi.indexOf(u'•', luoti + 1);
+    const QString loppu = toinen < 0 ? rivi.mid(luoti + 1) : rivi.mid(luoti + 1, toinen - luoti - 1);
+    return alku + QStringLiteral(" •") + loppu;
+}
+
+void piirraKuvasivu(QPainter &g, const Mitat &m, const Kuvaarkki &arkki)
+{
+    for (const Kuva &kuva : std::as_const(arkki.KVJ)) {
+        kuvaarkki::piirraKuva(g, *kuva, m.sx, m.sy);
+    }
+    for (qsizetype i = 0; i < arkki.Laatikot.size() && i < arkki.Tekstilaatikot.size(); ++i) {
+        kuvaarkki::piirraTeksti(g, arkki.Tekstilaatikot.at(i), arkki.Laatikot.at(i), m.sx, m.sy);
+    }
+    if (!arkki.vasenSivuKaytossa()) {
+        PiirraVasemmanSivunViivat(g, m);
+    }
+}
+
+void piirraKuukausisivu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app)
+{
+    piirraRuudukko(g, m);
+    piirraOtsikot(g, m, tiedot, app);
+    piirraViikkonumerot(g, m, tiedot, app);
+    piirraPaivat(g, m, tiedot, app);
+}
+
+} // namespace kuukausiaukeama

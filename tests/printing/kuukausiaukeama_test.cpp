@@ -1,0 +1,263 @@
+#include "printing/kuukausiaukeama.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using kuukausiaukeama::Kuukausitiedot;
+using platform::Date;
+
+namespace
+{
+
+class Kuukausiaukeama : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        // The last day of a month, where a month's arithmetic goes wrong first.
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2025, 1, 31), QTime(12, 0));
+        });
+    }
+    void TearDown() override
+    {
+        platform::clock::setNow({});
+    }
+
+    [[nodiscard]] Kuukausitiedot vuosi(int y) const
+    {
+        return kuukausiaukeama::PaivitaPaivays(app, Date(y, 6, 15));
+    }
+    static const QString &nimi(const Kuukausitiedot &t, int kk, int pv)
+    {
+        return t.paivanNimi[std::size_t(kk)][std::size_t(pv)];
+    }
+    // Whether any day of the year carries the name.
+    static bool onNimi(const Kuukausitiedot &t, const QString &haettu)
+    {
+        for (const auto &kuukausi : t.paivanNimi) {
+            for (const QString &nimet : kuukausi) {
+                if (nimet.split(u", "_s).contains(haettu)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    App app;
+};
+
+TEST_F(Kuukausiaukeama, NamesFollowTheRuleTable)
+{
+    struct Case {
+        const char *name;
+        int year;
+        int month;
+        int day;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Mother's Day and Whit Sunday share 11 May 2008", 2008, 5, 11, u"Äitienpäivä, Helluntai"_s},
+        {"the fallen and Whit Sunday share 19 May 2024", 2024, 5, 19, u"Kaatuneiden muistopäivä, Helluntai"_s},
+        {"Midsummer Eve 2024", 2024, 6, 21, u"Juhannusaatto"_s},
+        {"Midsummer Day 2024", 2024, 6, 22, u"Juhannuspäivä"_s},
+        {"war-time remembrance day 1943", 1943, 5, 16, u"Sankarivainajien muistopäivä"_s},
+        {"fixed Midsummer 1943", 1943, 6, 24, u"Juhannus"_s},
+        {"improved calendar's Easter 1845", 1845, 3, 23, u"Pääsiäinen (Parannetun kalenterin pääsiäinen 30.3.)"_s},
+        {"first Finnish Nature Day 2013", 2013, 8, 31, u"Suomen luonnon päivä"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nimi(vuosi(c.year), c.month, c.day), c.expected);
+    }
+    EXPECT_TRUE(nimi(vuosi(2008), 5, 1).startsWith(u"Helatorstai, "_s)) << nimi(vuosi(2008), 5, 1).toStdString();
+}
+
+TEST_F(Kuukausiaukeama, NamesMissingOutsideTheirYears)
+{
+    struct Case {
+        const char *name;
+        int year;
+        QString absent;
+    };
+    const Case cases[] = {
+        {"no Midsummer before 1928", 1927, u"Juhannus"_s},
+        {"no Midsummer Day before 1955", 1927, u"Juhannuspäivä"_s},
+        {"no Nature Day before 2013", 2012, u"Suomen luonnon päivä"_s},
+        {"no Mother's Day before 1947", 1943, u"Äitienpäivä"_s},
+        {"no Father's Day before 1970", 1943, u"Isänpäivä"_s},
+        {"no Easter before 1584", 1583, u"Pääsiäinen"_s},
+        {"no Ascension before 1584", 1583, u"Helatorstai"_s},
+        {"no Easter after 2099", 2100, u"Pääsiäinen"_s},
+        {"no Whit Sunday after 2099", 2100, u"Helluntai"_s},
+        {"no summer time on the spread", 2024, u"Kesäaika alkaa"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(onNimi(vuosi(c.year), c.absent));
+    }
+}
+
+TEST_F(Kuukausiaukeama, HolidayMarks)
+{
+    const auto merkityt = [&](int y) {
+        QStringList paivat;
+        const Kuukausitiedot t = vuosi(y);
+        for (int kk = 0; kk <= 12; ++kk) {
+            for (int pv = 0; pv <= 31; ++pv) {
+                if (t.arkipyhapaivat[std::size_t(kk)][std::size_t(pv)]) {
+                    paivat.append(u"%1.%2."_s.arg(pv).arg(kk));
+                }
+            }
+        }
+        return paivat;
+    };
+    EXPECT_EQ(merkityt(2024),
+        (QStringList {u"1.1."_s, u"6.1."_s, u"29.3."_s, u"1.4."_s, u"1.5."_s, u"9.5."_s, u"22.6."_s, u"2.11."_s, u"6.12."_s, u"25.12."_s, u"26.12."_s}));
+    // Without Easter only the fixed days and the weekday-rule days are marked.
+    EXPECT_EQ(merkityt(2100).size(), 8);
+    EXPECT_EQ(merkityt(1583).size(), 8);
+}
+
+TEST_F(Kuukausiaukeama, EventsCover48DaysAroundTheMonth)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    QString varasto;
+    for (const char *paiva : {"20240223", "20240224", "20240315", "20240411", "20240412"}) {
+        varasto += QString::fromLatin1(paiva) + u"¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†\n"_s;
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(varasto));
+
+    const Kuukausitiedot t = kuukausiaukeama::PaivitaPaivays(app, Date(2024, 3, 20));
+    EXPECT_EQ(t.kysyttyKuukausi, 3);
+    EXPECT_EQ(t.kysyttyvuosi, 2024);
+    QStringList taytetyt;
+    for (int kk = 0; kk <= 12; ++kk) {
+        for (int pv = 0; pv <= 31; ++pv) {
+            if (!t.paivittaisTapahtumat[std::size_t(kk)][std::size_t(pv)].isEmpty()) {
+                taytetyt.append(u"%1.%2."_s.arg(pv).arg(kk));
+            }
+        }
+    }
+    EXPECT_EQ(taytetyt, (QStringList {u"24.2."_s, u"15.3."_s, u"11.4."_s}));
+    EXPECT_EQ(t.paivittaisTapahtumat[3][15], u"09:00–10:00 • A"_s);
+}
+
+TEST_F(Kuukausiaukeama, DateTextThatIsNoDateGivesTheCurrentMonth)
+{
+    const Kuukausitiedot t = kuukausiaukeama::PaivitaPaivays(app, u"ei päivä"_s);
+    EXPECT_EQ(t.kysyttyKuukausi, 1);
+    EXPECT_EQ(t.kysyttyvuosi, 2025);
+}
+
+TEST(KuukausiaukeamaRuudukko, MonthLengthsAndFirstColumns)
+{
+    struct Case {
+        const char *name;
+        int month;
+        int year;
+        int days;
+        int firstColumn;
+    };
+    const Case cases[] = {
+        {"31-day month starting on a Sunday", 12, 2024, 31, 6},
+        {"February of a common year starting on a Monday", 2, 2021, 28, 0},
+        {"leap February", 2, 2024, 29, 3},
+        {"century that is no leap year", 2, 2100, 28, 0},
+        {"30-day month", 4, 2025, 30, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kuukausiaukeama::annaviimeisenpaivanluku(c.month, c.year), c.days);
+        EXPECT_EQ(kuukausiaukeama::annaykkospaivankohta(c.month, c.year), c.firstColumn);
+    }
+}
+
+TEST(KuukausiaukeamaRuudukko, EventLabels)
+{
+    struct Case {
+        const char *name;
+        QString line;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"start time and text", u"10:00–11:00 • Dentist"_s, u"10:00 • Dentist"_s},
+        {"text up to the second bullet", u"08:00–09:00 • A • B"_s, u"08:00 • A "_s},
+        {"no bullet, nothing", u"Day message"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kuukausiaukeama::tapahtumanNimio(c.line), c.expected);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Page 2 of a month, its day 10 holding the given event lines, as text read back from a PDF.
+QString kuukausisivunTeksti(const App &app, const QStringList &tapahtumat)
+{
+    QTemporaryDir kansio;
+    const QString polku = kansio.filePath(u"sivu.pdf"_s);
+    {
+        QPdfWriter kirjoittaja(polku);
+        kirjoittaja.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        kirjoittaja.setResolution(600);
+        QPainter g(&kirjoittaja);
+        Kuukausitiedot tiedot;
+        tiedot.kysyttyKuukausi = 12;
+        tiedot.kysyttyvuosi = 2025;
+        tiedot.paivittaisTapahtumat[12][10] = tapahtumat.join(u'\n');
+        kuukausiaukeama::piirraKuukausisivu(g, Tulostusmitat::resoluutiolla(600, 600), tiedot, app);
+    }
+    QProcess p;
+    p.start(u"pdftotext"_s, {polku, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)
+{
+    App app;
+    app.naytaKuunVaiheKalentereissa = false;
+    struct Case {
+        const char *name;
+        int lines;
+        bool plus;
+    };
+    const Case cases[] = {{"ten lines", 10, false}, {"twelve lines", 12, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList rivit;
+        for (int i = 0; i < c.lines; ++i) {
+            rivit << u"08:00–09:00 • Tapahtuma%1"_s.arg(i);
+        }
+        const QString teksti = kuukausisivunTeksti(app, rivit);
+        EXPECT_TRUE(teksti.contains(u"08:00 • Tapahtuma9"_s)) << teksti.toStdString();
+        EXPECT_FALSE(teksti.contains(u"Tapahtuma10"_s));
+        EXPECT_EQ(teksti.contains(u'+'), c.plus);
+    }
+    EXPECT_TRUE(kuukausisivunTeksti(app, {}).contains(u"JOULUKUU 2025"_s));
+}
+
+} // namespace

@@ -1,0 +1,472 @@
+#include "windows/windowetusivunkuva.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "app/filetypes.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/painting.h"
+#include "platform/printing.h"
+#include "windows/ccsaatoikkuna.h"
+#include "windows/lisasaatoikkuna.h"
+#include "windows/skaalausjarajauskangas.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString aja(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void hiiri(QWidget *w, QEvent::Type laji, QPoint kohta, Qt::MouseButtons napit)
+{
+    const Qt::MouseButton nappi = laji == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(laji, QPointF(kohta), QPointF(w->mapToGlobal(kohta)), nappi, napit, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A press, one drag step and the release.
+void veda(QWidget *w, QPoint mista, QPoint minne)
+{
+    hiiri(w, QEvent::MouseButtonPress, mista, Qt::LeftButton);
+    hiiri(w, QEvent::MouseMove, minne, Qt::LeftButton);
+    hiiri(w, QEvent::MouseButtonRelease, minne, Qt::NoButton);
+}
+
+void pudota(QWidget *w, const QString &polku)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(polku)});
+    // A drop reaches only the widget that took the drag's entry.
+    QDragEnterEvent tulo(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tulo);
+    QDropEvent e(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+class Etusivu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FileTypes::Initialize();
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        KuunVaiheModuli::TeeKuunVaiheDic();
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2025, 12, 6), QTime(12, 0));
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        app.Temppikansio = kansio.filePath(u"temp"_s);
+        QDir().mkpath(app.Temppikansio);
+        w = new WindowEtusivunKuva(app);
+        w->show();
+    }
+    void TearDown() override
+    {
+        w->close();
+        delete w;
+        platform::printing::setHandler({});
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    template<class T>
+    T *ohjain(const QString &nimi) const
+    {
+        T *o = w->findChild<T *>(nimi);
+        EXPECT_NE(o, nullptr) << nimi.toStdString();
+        return o;
+    }
+    SkaalausJaRajausKangas *kangas() const
+    {
+        return w->kangas();
+    }
+    QString kuva(const QString &nimi, QSize koko, QColor vari) const
+    {
+        QImage kuva(koko, QImage::Format_RGB32);
+        kuva.fill(vari);
+        const QString polku = kansio.filePath(nimi);
+        kuva.save(polku);
+        return polku;
+    }
+    QString pdf(const QString &nimi, QSizeF pisteet) const
+    {
+        const QString polku = kansio.filePath(nimi);
+        QPdfWriter kirjoittaja(polku);
+        kirjoittaja.setPageSize(QPageSize(pisteet, QPageSize::Point));
+        kirjoittaja.setPageMargins(QMarginsF());
+        QPainter g(&kirjoittaja);
+        g.fillRect(QRect(0, 0, kirjoittaja.width() / 2, kirjoittaja.height() / 2), Qt::red);
+        return polku;
+    }
+    // Prints through the print button on A4 landscape into a PDF file, whose path it gives.
+    QString tulosta(const QString &nimi, const QMarginsF &reunat = {})
+    {
+        const QString polku = testing_support::outputDir() + u'/' + nimi;
+        QFile::remove(polku);
+        platform::printing::setHandler([polku, reunat](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, reunat, QPageLayout::Millimeter));
+            } else {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(polku);
+            }
+            return true;
+        });
+        ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
+        return polku;
+    }
+    // The page of the PDF as a picture at 72 pixels per inch, without smoothing, so colours are exact.
+    QImage sivu(const QString &pdfPolku, int numero) const
+    {
+        const QString kohde = kansio.filePath(u"sivu%1"_s.arg(numero));
+        aja(u"pdftoppm"_s,
+            {u"-r"_s,
+                u"72"_s,
+                u"-aa"_s,
+                u"no"_s,
+                u"-aaVector"_s,
+                u"no"_s,
+                u"-f"_s,
+                QString::number(numero),
+                u"-l"_s,
+                QString::number(numero),
+                u"-singlefile"_s,
+                u"-png"_s,
+                pdfPolku,
+                kohde});
+        return QImage(kohde + u".png"_s);
+    }
+    static QString teksti(const QString &pdfPolku, int numero)
+    {
+        return aja(u"pdftotext"_s, {u"-f"_s, QString::number(numero), u"-l"_s, QString::number(numero), pdfPolku, u"-"_s});
+    }
+    // Groups of rows in the picture's columns [x0, x1) that hold the colour.
+    static int viivoja(const QImage &kuva, int x0, int x1, QRgb vari)
+    {
+        int ryhmia = 0;
+        bool edellinen = false;
+        for (int y = 0; y < kuva.height(); ++y) {
+            bool on = false;
+            for (int x = x0; x < x1 && !on; ++x) {
+                on = (kuva.pixel(x, y) & 0xFFFFFF) == (vari & 0xFFFFFF);
+            }
+            ryhmia += on && !edellinen;
+            edellinen = on;
+        }
+        return ryhmia;
+    }
+    static bool onVaria(const QImage &kuva, const QRect &alue, QRgb vari)
+    {
+        for (int y = alue.top(); y <= alue.bottom(); ++y) {
+            for (int x = alue.left(); x <= alue.right(); ++x) {
+                if ((kuva.pixel(x, y) & 0xFFFFFF) == (vari & 0xFFFFFF)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir kansio;
+    App app;
+    QStringList viestit;
+    WindowEtusivunKuva *w = nullptr;
+};
+
+TEST_F(Etusivu, TitleFollowsTheDateField)
+{
+    EXPECT_EQ(ohjain<QLineEdit>(u"TextFieldPaivays"_s)->text(), u"6.12.2025"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Joulukuu 2025"_s);
+    ohjain<QLineEdit>(u"TextFieldPaivays"_s)->setText(u"15.3.2024"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Maaliskuu 2024"_s);
+    ohjain<QLineEdit>(u"TextFieldPaivays"_s)->setText(u"maaliskuu"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Maaliskuu 2024"_s);
+}
+
+TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    const auto tila = [&] {
+        QList<int> ylat;
+        for (const CCSaatoIkkuna *e : w->SaatoIkkunat()) {
+            ylat << e->y();
+        }
+        return std::make_tuple(ylat, kangas()->y(), w->content()->height());
+    };
+    w->LisaaTeksti();
+    EXPECT_EQ(tila(), std::make_tuple(QList<int> {48}, 112, 712));
+    w->LisaaTeksti();
+    w->LisaaTeksti();
+    EXPECT_EQ(tila(), std::make_tuple(QList<int> {48, 99, 150}, 214, 814));
+
+    // Back on the picture page the sheet returns to its place and the editors hide.
+    ohjain<QToolButton>(u"BevelButtonKuva"_s)->click();
+    EXPECT_EQ(kangas()->y(), 112);
+    EXPECT_EQ(w->content()->height(), 712);
+    EXPECT_TRUE(w->SaatoIkkunat().at(2)->isHidden());
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    EXPECT_EQ(tila(), std::make_tuple(QList<int> {48, 99, 150}, 214, 814));
+
+    // The third editor types into the third box; after the middle one goes it edits box 1.
+    CCSaatoIkkuna *kolmas = w->SaatoIkkunat().at(2);
+    kolmas->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"kolmas"_s);
+    w->SaatoIkkunat().at(1)->findChild<QPushButton *>(u"BevelButton1"_s)->click();
+    EXPECT_EQ(tila(), std::make_tuple(QList<int> {45, 96}, 163, 763));
+    EXPECT_EQ(kolmas->JarjestysNumero, 1);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(1).Teksti, u"kolmas"_s);
+    kolmas->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"yhä kolmas"_s);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(1).Teksti, u"yhä kolmas"_s);
+    EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
+}
+
+TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
+{
+    w->LisaaTeksti();
+    CCSaatoIkkuna *editori = w->SaatoIkkunat().at(0);
+    auto *perhe = editori->findChild<QComboBox *>(u"PopupMenuFonttiPerhe"_s);
+    auto *jasen = editori->findChild<QComboBox *>(u"PopupMenuFonttiJasen"_s);
+    auto *koko = editori->findChild<QComboBox *>(u"PopupMenuFontinKoko"_s);
+    EXPECT_EQ(perhe->currentIndex(), -1);
+    EXPECT_EQ(koko->currentText(), u"18"_s);
+    EXPECT_EQ(koko->count(), 30);
+
+    // From the keyboard: the faces are listed, none is chosen and the box keeps no font.
+    perhe->setCurrentIndex(perhe->findText(u"DejaVu Sans"_s));
+    EXPECT_GT(jasen->count(), 0);
+    EXPECT_EQ(jasen->currentIndex(), -1);
+    EXPECT_FALSE(kangas()->arkki().Tekstilaatikot.at(0).Fontti.has_value());
+
+    // With the mouse: the first face at the size shown; a size change keeps the face.
+    hiiri(perhe, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    hiiri(perhe, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    perhe->setCurrentIndex(perhe->findText(u"PT Sans Narrow"_s));
+    ASSERT_TRUE(kangas()->arkki().Tekstilaatikot.at(0).Fontti.has_value());
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->family(), u"PT Sans Narrow"_s);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->pixelSize(), 18);
+    koko->setCurrentIndex(koko->findText(u"34"_s));
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->pixelSize(), 34);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Fontti->family(), u"PT Sans Narrow"_s);
+
+    editori->asetaVari(Qt::red);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Vari, QColor(Qt::red));
+}
+
+TEST_F(Etusivu, BoxWithoutAFontTakesTheDefaultNotThePreviousBoxs)
+{
+    Kuvaarkki &arkki = kangas()->arkki();
+    arkki.lisaaLaatikko();
+    arkki.lisaaLaatikko();
+    arkki.Tekstilaatikot[0].Teksti = u"Iso"_s;
+    arkki.Tekstilaatikot[0].Fontti = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 60);
+    arkki.Tekstilaatikot[1].Teksti = u"Pieni"_s;
+    kangas()->grab();
+    EXPECT_EQ(arkki.Laatikot.at(1).size(), kuvaarkki::laatikonKoko(TekstiVarastoLuokka {u"Pieni"_s, std::nullopt, Qt::black}));
+    EXPECT_LT(arkki.Laatikot.at(1).height(), 40);
+}
+
+TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
+    ASSERT_EQ(kangas()->arkki().KVJ.size(), 1);
+    const Kuva valittu = kangas()->arkki().mDragging;
+    ASSERT_NE(valittu, nullptr);
+    EXPECT_FALSE(valittu->IDtunniste.isEmpty());
+    EXPECT_EQ(valittu->IDtunniste, valittu->IDtunniste.toUpper());
+
+    ohjain<QSlider>(u"Slider2"_s)->setValue(500);
+    EXPECT_EQ(valittu->Skaalausmaara, 0.5);
+    EXPECT_EQ(ohjain<QLineEdit>(u"TextFieldSkaalausmaara"_s)->text(), u"0.5 (144)"_s);
+
+    veda(kangas(), QPoint(10, 10), QPoint(60, 40));
+    EXPECT_EQ(valittu->AloituskulmaKankaassaX, 50);
+    EXPECT_EQ(valittu->AloituskulmaKankaassaY, 30);
+
+    ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
+    EXPECT_TRUE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
+    EXPECT_EQ(valittu->RajauksenOikeaAlaKulmaX, 150.0);
+    // The corner handle is grabbed from inside the picture.
+    veda(kangas(), QPoint(149, 79), QPoint(130, 70));
+    ohjain<QPushButton>(u"PushButtonOk"_s)->click();
+    EXPECT_EQ(valittu->KropattuKuva.size(), QSize(160, 80));
+    EXPECT_FALSE(ohjain<QToolButton>(u"BevelButtonCrop"_s)->isChecked());
+    EXPECT_FALSE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'|').toStdString();
+    ASSERT_TRUE(w->grab().save(testing_support::outputDir() + u"/etusivunkuva.png"_s));
+}
+
+TEST_F(Etusivu, OkAfterTheSelectionWasClearedCropsNothing)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
+    const Kuva kuvaSivulla = kangas()->arkki().mDragging;
+    ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
+    // A press on empty sheet clears the selection while crop mode stays on.
+    veda(kangas(), QPoint(600, 400), QPoint(600, 400));
+    ASSERT_EQ(kangas()->arkki().mDragging, nullptr);
+    ohjain<QPushButton>(u"PushButtonOk"_s)->click();
+    EXPECT_TRUE(kuvaSivulla->KropattuKuva.isNull());
+    EXPECT_FALSE(ohjain<QToolButton>(u"BevelButtonCrop"_s)->isChecked());
+    EXPECT_FALSE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(Etusivu, CropButtonWithoutAPictureSpringsBack)
+{
+    ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
+    EXPECT_FALSE(ohjain<QToolButton>(u"BevelButtonCrop"_s)->isChecked());
+    EXPECT_FALSE(ohjain<QPushButton>(u"PushButtonOk"_s)->isEnabled());
+}
+
+TEST_F(Etusivu, DroppedPdfBecomesItsFirstPageAndLeavesOtherFilesAlone)
+{
+    QFile muu(app.Temppikansio + u"/Tuotu.jpeg"_s);
+    ASSERT_TRUE(muu.open(QIODevice::WriteOnly));
+    muu.close();
+    pudota(kangas(), kuva(u"eka.png"_s, QSize(20, 20), Qt::blue));
+    kangas()->arkki().KVJ.last()->Skaalausmaara = 0.25;
+    pudota(kangas(), pdf(u"Sivu.Pdf"_s, QSizeF(595, 842)));
+    ASSERT_EQ(kangas()->arkki().KVJ.size(), 2);
+    const Kuva sivu = kangas()->arkki().KVJ.last();
+    EXPECT_EQ(sivu->TuotuKuva.size(), QSize(2380, 3368));
+    EXPECT_EQ(sivu->Skaalausmaara, 0.25);
+    EXPECT_EQ(kangas()->arkki().mDragging, sivu);
+    EXPECT_TRUE(QFile::exists(muu.fileName())) << "the import leaves files it did not make";
+
+    QFile rikki(kansio.filePath(u"rikki.pdf"_s));
+    ASSERT_TRUE(rikki.open(QIODevice::WriteOnly));
+    rikki.write("%PDF-1.4 broken");
+    rikki.close();
+    pudota(kangas(), rikki.fileName());
+    EXPECT_EQ(viestit, (QStringList {u"PDF-muunnos ei onnistu."_s, u"Kuvaa ei saatu tuoduksi"_s}));
+    EXPECT_EQ(kangas()->arkki().KVJ.size(), 2);
+    EXPECT_EQ(kangas()->arkki().mDragging, sivu);
+}
+
+TEST_F(Etusivu, OptionsAreWrittenBackWhenTheWindowCloses)
+{
+    LisaSaatoIkkuna *valinnat = nullptr;
+    ohjain<QToolButton>(u"BevelButtonSaatoIkkuna"_s)->click();
+    valinnat = w->findChild<LisaSaatoIkkuna *>();
+    ASSERT_NE(valinnat, nullptr);
+    EXPECT_FALSE(valinnat->findChild<QCheckBox *>(u"CheckBoxPPA5KKharmaa"_s)->isChecked());
+    valinnat->findChild<QCheckBox *>(u"CheckBoxPPA5KKharmaa"_s)->setChecked(true);
+    valinnat->findChild<QCheckBox *>(u"CheckBoxNaytaViikkonumerotMolemmillaSivuilla"_s)->setChecked(true);
+    EXPECT_FALSE(app.PPA5KKharmaa) << "nothing changes before the window closes";
+    valinnat->findChild<QPushButton *>(u"PushButtonOk"_s)->click();
+    EXPECT_TRUE(app.PPA5KKharmaa);
+    EXPECT_FALSE(app.PPA5KKvuosiJaKuukausiMolemmille);
+    EXPECT_TRUE(app.PPA5KKviikkonumerotMolemmille);
+}
+
+TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251210¶¶09:00†Hammaslääkäri†0†0†0†PT1H†"_s + id + u"†"_s));
+    const QString polku = tulosta(u"etusivu-tyhja.pdf"_s);
+    const QString tiedot = aja(u"pdfinfo"_s, {polku});
+    EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << tiedot.toStdString();
+    EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts"_s))) << tiedot.toStdString();
+    EXPECT_FALSE(app.printteriAsetuksetRVA.isEmpty());
+
+    const QImage eka = sivu(polku, 1);
+    ASSERT_FALSE(eka.isNull());
+    EXPECT_EQ(viivoja(eka, 0, eka.width() / 2, qRgb(0, 146, 209)), 15);
+    EXPECT_EQ(viivoja(eka, eka.width() / 2, eka.width(), qRgb(0, 146, 209)), 0);
+
+    const QString toka = teksti(polku, 2);
+    EXPECT_EQ(toka.count(u"JOULUKUU 2025"_s), 1);
+    EXPECT_TRUE(toka.contains(u"Itsenäisyyspäivä"_s));
+    EXPECT_TRUE(toka.contains(u"09:00 • Hammaslääkäri"_s)) << toka.toStdString();
+    const QStringList sanat = toka.split(QRegularExpression(u"\\s+"_s));
+    for (const QString &viikko : {u"49"_s, u"50"_s, u"51"_s, u"52"_s}) {
+        EXPECT_TRUE(sanat.contains(viikko)) << viikko.toStdString();
+    }
+    EXPECT_TRUE(toka.contains(u"MAANANTAI"_s));
+    EXPECT_TRUE(onVaria(sivu(polku, 2), QRect(733, 100, 87, 17), qRgb(182, 15, 32))) << "the Sunday heading in red";
+}
+
+TEST_F(Etusivu, PagesArePlacedFromThePapersCornerWhateverTheMargins)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(40, 40), Qt::darkGreen));
+    kangas()->arkki().mDragging->AloituskulmaKankaassaX = 500;
+    const QImage eka = sivu(tulosta(u"etusivu-reunat.pdf"_s, QMarginsF(20, 20, 20, 20)), 1);
+    ASSERT_FALSE(eka.isNull());
+    // The picture's green, give or take the rounding of the PDF's colours.
+    const auto vihrea = [&](int x, int y) {
+        const QColor c = eka.pixelColor(x, y);
+        return c.red() < 8 && std::abs(c.green() - 128) < 8 && c.blue() < 8;
+    };
+    EXPECT_TRUE(vihrea(501, 1));
+    EXPECT_TRUE(vihrea(538, 38));
+    EXPECT_FALSE(vihrea(541, 41));
+    EXPECT_FALSE(vihrea(498, 1));
+    // The first ruled line at 38 points from the paper's top.
+    EXPECT_EQ(viivoja(eka.copy(0, 36, 421, 4), 0, 421, qRgb(0, 146, 209)), 1);
+}
+
+TEST_F(Etusivu, PrintedPicturesTextsAndOptions)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
+    ohjain<QSlider>(u"Slider2"_s)->setValue(500);
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    w->LisaaTeksti();
+    w->SaatoIkkunat().at(0)->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"Talviloma"_s);
+    w->SaatoIkkunat().at(1)->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"Joulukalenteri"_s);
+    veda(kangas(), QPoint(5, 5), QPoint(505, 305));
+    EXPECT_EQ(kangas()->arkki().Laatikot.at(1).topLeft(), QPoint(500, 300));
+    app.PPA5KKvuosiJaKuukausiMolemmille = true;
+    app.PPA5KKharmaa = true;
+
+    const QString polku = tulosta(u"etusivu-kuvat.pdf"_s);
+    const QString eka = teksti(polku, 1);
+    EXPECT_TRUE(eka.contains(u"Talviloma"_s)) << eka.toStdString();
+    EXPECT_TRUE(eka.contains(u"Joulukalenteri"_s));
+    const QString kuvat = aja(u"pdfimages"_s, {u"-list"_s, polku});
+    EXPECT_TRUE(kuvat.contains(QRegularExpression(u"\\n\\s*1\\s+\\d+\\s+image\\s+200\\s+100\\s.*\\s144\\s+144\\s"_s))) << kuvat.toStdString();
+    EXPECT_EQ(viivoja(sivu(polku, 1), 0, 421, qRgb(0, 146, 209)), 0) << "the back page is in use";
+
+    EXPECT_EQ(teksti(polku, 2).count(u"JOULUKUU 2025"_s), 2);
+    const QImage toka = sivu(polku, 2);
+    const QRect otsikot(109, 100, 711, 17);
+    EXPECT_TRUE(onVaria(toka, otsikot, qRgb(108, 108, 108)));
+    EXPECT_FALSE(onVaria(toka, otsikot, qRgb(182, 15, 32)));
+}
+
+} // namespace
