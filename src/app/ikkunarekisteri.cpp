@@ -5,8 +5,10 @@
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
@@ -125,6 +127,20 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The date calculator, any number of them: from the Edit menu, the calendars and its own New.
+    asetaIkkunatehdas(Ikkunalaji::PaivastaPaivaanIkkuna, [this] {
+        auto *ikkuna = new PaivastaPaivaanIkkuna;
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The password generator, a new one at each choice.
+    asetaIkkunatehdas(Ikkunalaji::SSGikkuna, [this] {
+        auto *ikkuna = new SSGikkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -183,6 +199,15 @@ void Ohjelma::paivitaKalenteriIkkunat()
 // day is not passed on yet).
 void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
 {
+    // The date calculator starts from the calendar's day; without a day it is made but not shown.
+    if (ikkuna == ikkunakomennot::Ikkuna::PaivastaPaivaan && onkoTehdas(Ikkunalaji::PaivastaPaivaanIkkuna)) {
+        auto *laskuri = qobject_cast<PaivastaPaivaanIkkuna *>(uusiIkkuna(Ikkunalaji::PaivastaPaivaanIkkuna));
+        if (laskuri && !paivaTeksti.isEmpty()) {
+            laskuri->asetaEnsimmainenPaiva(paivaTeksti);
+            nayta(laskuri);
+        }
+        return;
+    }
     Q_UNUSED(paivaTeksti);
     ikkunakomennot::avaa(ikkuna);
 }
@@ -256,4 +281,18 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+}
+
+void Ohjelma::yhdista(PaivastaPaivaanIkkuna *ikkuna)
+{
+    connect(ikkuna, &PaivastaPaivaanIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::PaivastaPaivaanIkkuna);
+    });
+}
+
+void Ohjelma::yhdista(SSGikkuna *ikkuna)
+{
+    connect(ikkuna, &SSGikkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::SSGikkuna);
+    });
 }
