@@ -199,13 +199,17 @@ void Ohjelma::paivitaKalenteriIkkunat()
 // day is not passed on yet).
 void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
 {
-    // The date calculator starts from the calendar's day; without a day it is made but not shown.
+    // The date calculator starts from the calendar's day. Without a day no window is made: one
+    // that is never shown would linger unseen.
     if (ikkuna == ikkunakomennot::Ikkuna::PaivastaPaivaan && onkoTehdas(Ikkunalaji::PaivastaPaivaanIkkuna)) {
-        auto *laskuri = qobject_cast<PaivastaPaivaanIkkuna *>(uusiIkkuna(Ikkunalaji::PaivastaPaivaanIkkuna));
-        if (laskuri && !paivaTeksti.isEmpty()) {
-            laskuri->asetaEnsimmainenPaiva(paivaTeksti);
-            nayta(laskuri);
+        if (paivaTeksti.isEmpty()) {
+            return;
         }
+        platform::Window *uusi = uusiIkkuna(Ikkunalaji::PaivastaPaivaanIkkuna);
+        if (auto *laskuri = qobject_cast<PaivastaPaivaanIkkuna *>(uusi)) {
+            laskuri->asetaEnsimmainenPaiva(paivaTeksti);
+        }
+        nayta(uusi);
         return;
     }
     Q_UNUSED(paivaTeksti);

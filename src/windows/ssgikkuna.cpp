@@ -98,14 +98,17 @@ void SSGikkuna::rakennaValinnat()
         nappi->setToolTip(v.vihje.toString());
         nappi->setGeometry(v.paikka.translated(-kulma));
         ryhma->addButton(nappi, i);
-        connect(nappi, &QRadioButton::toggled, this, [this, i](bool valittu) {
+        RBerikoismerkit[std::size_t(i)] = nappi;
+    }
+    // As laid out, before the handlers: building the window changes no stored option.
+    RBerikoismerkit[1]->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        connect(RBerikoismerkit[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool valittu) {
             if (valittu) {
                 RBerikoismerkit_Action(i);
             }
         });
-        RBerikoismerkit[std::size_t(i)] = nappi;
     }
-    RBerikoismerkit[1]->setChecked(true);
 
     auto *pituus = new QLabel(text::t(u"SSGikkuna.kSSGSalasananmerkkimaara"), GroupBox1);
     pituus->setObjectName(u"Label1"_s);
