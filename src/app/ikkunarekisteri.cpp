@@ -11,6 +11,7 @@
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/windowtavoiteseuranta.h"
 
 #include <QTimer>
 
@@ -139,6 +140,11 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new SSGikkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The goal sheet, a new one at each choice.
+    asetaIkkunatehdas(Ikkunalaji::WindowTavoiteSeuranta, [this] {
+        return new WindowTavoiteSeuranta(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
