@@ -57,7 +57,13 @@ PaivastaPaivaanIkkuna::PaivastaPaivaanIkkuna(QWidget *parent)
     paiva[1]->setText(Date::now().shortDate());
 }
 
-PaivastaPaivaanIkkuna::~PaivastaPaivaanIkkuna() = default;
+PaivastaPaivaanIkkuna::~PaivastaPaivaanIkkuna()
+{
+    // A row whose field loses the focus while the window goes asks this window for nothing.
+    for (saatoVivut *rivi : std::as_const(saatoVipuIkkuna)) {
+        rivi->poistetaan();
+    }
+}
 
 void PaivastaPaivaanIkkuna::asetaEnsimmainenPaiva(const QString &paivaTeksti)
 {

@@ -102,6 +102,39 @@ TEST(Salasanatehdas, UniformChoiceRefusesTheBiasedTop)
     }
 }
 
+// With every draw 0 the steps show through: the guaranteed characters in the order upper, lower,
+// third (each the first of its class), then slot 1 only, then the shuffle's swaps with position 0.
+TEST(Salasanatehdas, StepsWithAFakeSource)
+{
+    struct Case {
+        const char *name;
+        Asetukset asetukset;
+        QString odotettu;
+    };
+    const auto vain = [](qint64 pituus, bool yhdistetty, bool numero, bool erikois) {
+        Asetukset a;
+        a.ssg_SalasananPituus = pituus;
+        a.ssg_kaytetaanErikoismerkitTaiNumerot = yhdistetty;
+        a.ssg_kaytetaanNumero = numero;
+        a.ssg_kaytetaanErikoismerkit = erikois;
+        return a;
+    };
+    const Case cases[] = {
+        {"length 3", kaikki(3), u"a!A"_s},
+        {"length 0", kaikki(0), u"a!A"_s},
+        {"length -1", kaikki(-1), u"a!A"_s},
+        {"length 5 fills from slot 1", kaikki(5), u"a!AAA"_s},
+        {"combined over digits", vain(1, true, true, false), u"!"_s},
+        {"digits over special", vain(1, false, true, true), u"0"_s},
+        {"special alone", vain(1, false, false, true), u"!"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Jono nollat({0});
+        EXPECT_EQ(gss_luoSalasana(c.asetukset, nollat), c.odotettu);
+    }
+}
+
 TEST(Salasanatehdas, LengthsAndGuaranteedClasses)
 {
     struct Case {
