@@ -1,6 +1,7 @@
 #include "windows/paivastapaivaanikkuna.h"
 
 #include "common/printers.h"
+#include "common/testhome.h"
 #include "platform/clock.h"
 #include "ui/menubar12.h"
 
@@ -219,6 +220,8 @@ TEST_F(PaivastaPaivaan, RowsAreAddedToTheFirstDateInOrder)
     maara(*ikkuna, 1, u"1"_s, 0);
     EXPECT_EQ(paiva(1)->text(), u"4.3.2026"_s);
     EXPECT_EQ(vastaus(3), u"32"_s);
+
+    ikkuna->grab().save(testing_support::outputDir() + u"/paivastapaivaan.png"_s);
 
     // Leaving the second field while the rows are open puts the sum back.
     kirjoita(1, u"1.1.2030"_s);

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/printers.h"
+#include "common/testhome.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "prefs/preferences.h"
@@ -93,6 +94,7 @@ TEST_F(Salasanageneraattori, FirstUseShowsTheDefaultsAndMakesOnePassword)
     ohjain<QPushButton>(w, u"PushButton1"_s)->click();
     EXPECT_EQ(rivit(w).size(), 6);
     EXPECT_EQ(rivit(w)[0], salasanat[0]);
+    w.grab().save(testing_support::outputDir() + u"/salasanageneraattori.png"_s);
 }
 
 TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLeft)

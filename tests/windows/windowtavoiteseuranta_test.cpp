@@ -93,6 +93,7 @@ TEST_F(Tavoiteseuranta, CyanColoursTheFieldAndTheBands)
     const QImage kuva = ikkuna->findChild<QLineEdit *>(u"TextFieldPohjavari"_s)->grab().toImage();
     EXPECT_EQ(kuva.pixelColor(3, kuva.height() / 2), QColor(0x99, 0xCC, 0xFF));
     // A monthly band on screen: x 40, top 78 in the canvas.
+    ikkuna->grab().save(testing_support::outputDir() + u"/tavoiteseuranta.png"_s);
     const QImage lomake = kangas()->grab().toImage();
     EXPECT_EQ(lomake.pixelColor(45, 80), QColor(0x99, 0xCC, 0xFF));
 }
