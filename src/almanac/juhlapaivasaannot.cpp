@@ -249,4 +249,17 @@ bool onkoArkipyha(const Date &paiva, Arkipyhat joukko)
     return on;
 }
 
+QList<Date> arkipyhat(int vuosi, Arkipyhat joukko)
+{
+    QList<Date> tulos;
+    kayArkipyhatLapi(vuosi, joukko, [&](Kohta k) {
+        const Date paiva(vuosi, k.kuukausi, k.paiva);
+        // Ascension Day can fall on 1 May.
+        if (!tulos.contains(paiva)) {
+            tulos.append(paiva);
+        }
+    });
+    return tulos;
+}
+
 } // namespace juhlapaivasaannot

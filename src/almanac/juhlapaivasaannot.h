@@ -75,5 +75,8 @@ struct PaivanNimet {
 
 // Whether the date is a public holiday of the set (no year limits; the time of day plays no part).
 [[nodiscard]] bool onkoArkipyha(const platform::Date &paiva, Arkipyhat joukko = Arkipyhat::Merkinnat);
+// The days of the set in the year, each once, in no particular order; what onkoArkipyha answers
+// true for, without reading the year's rules again for every day.
+[[nodiscard]] QList<platform::Date> arkipyhat(int vuosi, Arkipyhat joukko);
 
 } // namespace juhlapaivasaannot

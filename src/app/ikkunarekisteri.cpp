@@ -4,17 +4,20 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "canvases/kuukausikangas.h"
 #include "canvases/paivatapahtumacanvas.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteri.h"
 #include "windows/seinakalenteriikkuna.h"
-#include "canvases/kuukausikangas.h"
+#include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/windowetusivunkuva.h"
+#include "windows/windowtavoiteseuranta.h"
 
 #include <QTimer>
 
@@ -138,9 +141,28 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The date calculator, any number of them: from the Edit menu, the calendars and its own New.
+    asetaIkkunatehdas(Ikkunalaji::PaivastaPaivaanIkkuna, [this] {
+        auto *ikkuna = new PaivastaPaivaanIkkuna;
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // The picture month spread designer: a new one at each opening, several at once.
     asetaIkkunatehdas(Ikkunalaji::WindowEtusivunKuva, [this] {
         return new WindowEtusivunKuva(m_app);
+    });
+
+    // The password generator, a new one at each choice.
+    asetaIkkunatehdas(Ikkunalaji::SSGikkuna, [this] {
+        auto *ikkuna = new SSGikkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The goal sheet, a new one at each choice.
+    asetaIkkunatehdas(Ikkunalaji::WindowTavoiteSeuranta, [this] {
+        return new WindowTavoiteSeuranta(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
@@ -201,6 +223,19 @@ void Ohjelma::paivitaKalenteriIkkunat()
 // day is not passed on yet).
 void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
 {
+    // The date calculator starts from the calendar's day. Without a day no window is made: one
+    // that is never shown would linger unseen.
+    if (ikkuna == ikkunakomennot::Ikkuna::PaivastaPaivaan && onkoTehdas(Ikkunalaji::PaivastaPaivaanIkkuna)) {
+        if (paivaTeksti.isEmpty()) {
+            return;
+        }
+        platform::Window *uusi = uusiIkkuna(Ikkunalaji::PaivastaPaivaanIkkuna);
+        if (auto *laskuri = qobject_cast<PaivastaPaivaanIkkuna *>(uusi)) {
+            laskuri->asetaEnsimmainenPaiva(paivaTeksti);
+        }
+        nayta(uusi);
+        return;
+    }
     Q_UNUSED(paivaTeksti);
     ikkunakomennot::avaa(ikkuna);
 }
@@ -306,5 +341,19 @@ void Ohjelma::yhdista(seinakalenteriIkkuna *ikkuna)
     });
     connect(ikkuna, &seinakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
         tarkistaIkkunaTilanne(m_app);
+    });
+}
+
+void Ohjelma::yhdista(PaivastaPaivaanIkkuna *ikkuna)
+{
+    connect(ikkuna, &PaivastaPaivaanIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::PaivastaPaivaanIkkuna);
+    });
+}
+
+void Ohjelma::yhdista(SSGikkuna *ikkuna)
+{
+    connect(ikkuna, &SSGikkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::SSGikkuna);
     });
 }

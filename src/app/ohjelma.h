@@ -16,6 +16,8 @@ class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
+class PaivastaPaivaanIkkuna;
+class SSGikkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -261,6 +263,8 @@ private:
     QString vaiheAloitusikkunat();
     void yhdista(tapahtumalisays *ikkuna);
     void yhdista(paivatapahtumaikkuna *ikkuna);
+    void yhdista(PaivastaPaivaanIkkuna *ikkuna);
+    void yhdista(SSGikkuna *ikkuna);
     tapahtumalisays *paivanMerkinnat();
     // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
     // the day, the day-events window showing a day, and every calendar window re-reading the store.

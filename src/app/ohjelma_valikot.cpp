@@ -46,7 +46,7 @@ constexpr std::array ikkunaKomennot = {
         {}},
     IkkunaKomento {u"IkkunatEtsiPaivittaisTapahtuma", Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna, Tapa::KaytaTaiAvaa, true, {}},
     IkkunaKomento {u"MuokkausHaeliputuspaivalista", Ikkunalaji::juhlapaivalistaikkuna, Tapa::KaytaTaiAvaa, false, {}},
-    IkkunaKomento {u"MuokkausAvaaPaivastaPaivaan", Ikkunalaji::PaivastaPaivaanIkkuna, Tapa::UusiAina, true, u"paiva"},
+    IkkunaKomento {u"MuokkausAvaaPaivastaPaivaan", Ikkunalaji::PaivastaPaivaanIkkuna, Tapa::UusiAina, true, u"paiva0"},
     IkkunaKomento {u"MuokkausVertaaPaivittaisia", Ikkunalaji::vertaaPaivittaisTapahtumia, Tapa::KaytaTaiAvaa, false, {}},
     IkkunaKomento {u"MuokkausAsetukset", Ikkunalaji::asetukset, Tapa::KaytaTaiAvaa, false, {}},
     IkkunaKomento {u"Ikkunatvuosi", Ikkunalaji::Vuosikalenteri2, Tapa::KaytaTaiAvaa, true, {}},

@@ -18,6 +18,7 @@
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -689,6 +690,25 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::WindowRVAkalenterisivuntulostus>().size(), 1);
     Q_EMIT lohko->tehtavaListaPyydetty();
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
+}
+
+// A calendar's "Aika päivien välillä" opens a date calculator from the calendar's day to today.
+TEST_F(Ikkunarekisteri, TheDateCalculatorOpensFromAPlannerCanvasWithItsDay)
+{
+    PaivyriKalenteriIkkuna *ikkuna = paivyri();
+    ASSERT_NE(ikkuna, nullptr);
+    auto *kuukausi = ikkuna->findChild<SkaalautuvaKalenteriCanvas *>();
+    ASSERT_NE(kuukausi, nullptr);
+    Q_EMIT kuukausi->paivastaPaivaanPyydetty(u"24.12.2026"_s);
+    const auto laskurit = platform::Window::openWindowsOf<PaivastaPaivaanIkkuna>();
+    ASSERT_EQ(laskurit.size(), 1);
+    EXPECT_TRUE(laskurit.first()->isVisible());
+    EXPECT_EQ(laskurit.first()->findChild<QLineEdit *>(u"paiva0"_s)->text(), u"24.12.2026"_s);
+    EXPECT_EQ(laskurit.first()->findChild<QLineEdit *>(u"paiva1"_s)->text(), platform::Date::now().shortDate());
+
+    // A request without a day opens nothing.
+    Q_EMIT kuukausi->paivastaPaivaanPyydetty(QString());
+    EXPECT_EQ(platform::Window::openWindowsOf<PaivastaPaivaanIkkuna>().size(), 1);
 }
 
 // Qt's own dialogs and buttons speak Finnish.

@@ -112,7 +112,7 @@ public:
     PaivastaPaivaanIkkuna()
     {
         paiva = new QLineEdit(content());
-        paiva->setObjectName(u"paiva"_s);
+        paiva->setObjectName(u"paiva0"_s);
     }
     QLineEdit *paiva;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/date.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+class App;
+class Piirtoalusta;
+
+// The goal sheet canvas: the month of its date drawn by tavoitelomake on the window's own
+// background, and printed on one page with the page setup kept in App::ts_sivunasetukset.
+class TavoiteSeuranta : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TavoiteSeuranta(App &app, QWidget *parent = nullptr);
+    ~TavoiteSeuranta() override;
+
+    void asetaPaivays(const platform::Date &paivays);
+    [[nodiscard]] const platform::Date &paivays() const
+    {
+        return Paivays;
+    }
+    void asetaPohjavari(const QColor &vari);
+    [[nodiscard]] QColor pohjavari() const
+    {
+        return Pohjavari;
+    }
+
+    // The screen's sheet: texts and lines, then the bands over them.
+    void piirra(Piirtoalusta &alusta) const;
+    // The page setup, then the print dialog, then one page; a cancel at either stops silently.
+    void Tulosta();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    App &m_app;
+    platform::Date Paivays;
+    QColor Pohjavari {Qt::black};
+    QStringList KuukausienNimet;
+};
