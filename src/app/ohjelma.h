@@ -123,6 +123,8 @@ public:
     {
         return m_vaiheet;
     }
+    // Runs now the start-up steps that wait for the first paint, for what needs them at once.
+    void ajaLykatytVaiheet();
     void AvaaAlussaHalututIkkunat();
     // The support folder (norrvik/Orvelia) and the print work folder (norrvik/Tulosta
     // kuukausikalenteri/Muunnos) of the user's data folder, made when missing; empty when they
@@ -216,6 +218,9 @@ private:
     struct Kaynnistysvaihe {
         QStringView nimi;
         Vaihe aja = nullptr;
+        // Work that the first window does not need waits until it has been painted, and then runs
+        // a step per turn of the event loop, so that the window answers input in between.
+        bool piirronJalkeen = false;
     };
 
     void rekisteroiValikot();
@@ -227,6 +232,8 @@ private:
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
+    void lykkaaPiirronJalkeen();
+    void ajaSeuraavaLykatty();
     QString vaiheIkkunavalikko();
     QString vaiheKellonUlkoasu();
     QString vaihePaikkakunnat();
@@ -240,7 +247,6 @@ private:
     QString vaihePaivittaisetTapahtumat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
-    QString vaiheKuunvaiheet();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
@@ -281,6 +287,8 @@ private:
     platform::FileWatch *m_eraPaivaVahti = nullptr;
     QMap<Ikkunalaji, Ikkunatehdas> m_tehtaat;
     QStringList m_vaiheet;
+    QList<Kaynnistysvaihe> m_lykatyt;
+    bool m_lykatytAlkaneet = false;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;
 };

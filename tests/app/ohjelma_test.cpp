@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -181,9 +182,9 @@ void kirjoita(const QString &polku, const QString &teksti)
     ASSERT_TRUE(platform::textfile::write(polku, teksti));
 }
 
-const QStringList kaikkiVaiheet = {
+// The steps that run before the first window is painted, in their order…
+const QStringList valittomatVaiheet = {
     u"ikkunavalikko"_s,
-    u"kellon ulkoasu"_s,
     u"oletukset"_s,
     u"paikkakunnat"_s,
     u"nayttooletukset"_s,
@@ -199,10 +200,8 @@ const QStringList kaikkiVaiheet = {
     u"erapaivat"_s,
     u"erityispaivat"_s,
     u"kuunvaiheet"_s,
-    u"dockajastin"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
-    u"halytykset"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
     u"paivakuvatietokanta"_s,
@@ -212,6 +211,14 @@ const QStringList kaikkiVaiheet = {
     u"ohjelmaajastin"_s,
     u"aloitusikkunat"_s,
 };
+
+// …and those that wait for it, in theirs.
+const QStringList kaikkiVaiheet = valittomatVaiheet
+    + QStringList {
+        u"kellon ulkoasu"_s,
+        u"dockajastin"_s,
+        u"halytykset"_s,
+    };
 
 } // namespace
 
@@ -225,6 +232,15 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
     {
         Ohjelma ohjelma(testipalvelut());
         ohjelma.Event_Open();
+        EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
+        // What the first window does not need comes after its first paint, by itself.
+        EXPECT_TRUE(ohjelma.app().KelloTaulut[14].isNull());
+        EXPECT_FALSE(ohjelma.DockIkoniAjastin);
+        QElapsedTimer odotus;
+        odotus.start();
+        while (ohjelma.kaynnistysvaiheet().size() < kaikkiVaiheet.size() && odotus.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
 
         // Folders, the day-picture database and a usable window.
@@ -237,7 +253,7 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         ASSERT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
         EXPECT_TRUE(platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->isVisible());
         platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
-        // The clock pictures are loaded once, here.
+        // The clock pictures are loaded once.
         EXPECT_FALSE(ohjelma.app().KelloTaulut[14].isNull());
         EXPECT_FALSE(ohjelma.app().KelloSekViisari[1].isNull());
 
@@ -278,7 +294,7 @@ TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
         u"</tqvOrveliaPref>ilman pilkkua</tqvOrveliaPref>"_s);
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     EXPECT_FALSE(ohjelma.app().tarkistaUusiVersio);
     EXPECT_EQ(ohjelma.app().Viikkokalenteri_paivittais_AikaAlkaa, 8);
     EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
@@ -296,7 +312,7 @@ TEST(Ohjelma, StartUpLeavesTheDefaultsToAppAndSetsNoneAgain)
     a.KellonPohjaVari = QColor(Qt::blue);
     a.munakellonAani = 40;
     ohjelma.Event_Open();
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     EXPECT_EQ(a.viikkojakaja, 200);
     EXPECT_FALSE(a.HarmaaKuuntila);
     EXPECT_EQ(a.KellonPohjaVari, QColor(Qt::blue));
@@ -314,7 +330,7 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
 
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Asetustiedostoa ei voitu lukea."_s));
     EXPECT_FALSE(ohjelma.app().tapahtumavarasto.onTyhja());
@@ -336,7 +352,7 @@ TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReported
         {
             Ohjelma ohjelma(testipalvelut());
             ohjelma.Event_Open();
-            EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+            EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
             EXPECT_TRUE(ohjelma.Event_Close());
         }
         ASSERT_EQ(ymparisto.viestit.size(), 1);
@@ -354,6 +370,7 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     // The file cannot be replaced once a folder stands in its place.
     ASSERT_TRUE(QDir().mkpath(platform::folders::preferencesFile(u"Orvelia7Pref"_s)));
     EXPECT_FALSE(ohjelma.Event_Close());
@@ -533,6 +550,7 @@ TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ohjelma.app().tarkistaUusiVersio = false; // no network here
     ohjelma.Event_Activate();
     EXPECT_TRUE(ohjelma.app().ohjelmaOnAktiivinen);
@@ -559,6 +577,7 @@ TEST(Ohjelma, TrayShowsTheDatePageWithTheFixedHolidays)
     ymparisto.kello(QDateTime(QDate(2025, 12, 6), QTime(10, 0))); // Independence Day, a Saturday
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ohjelma.app().naytaPaivaysDockIkonissa = true;
     ohjelma.DockIkoniAjastin->Event_Action();
     const QImage kuva = ohjelma.tarjotin().picture();
