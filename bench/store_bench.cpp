@@ -1,5 +1,6 @@
 #include "platform/date.h"
 #include "store/lajittelu.h"
+#include "store/monistus.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 
@@ -133,3 +134,28 @@ static void BM_StoreSortAndMerge(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StoreSortAndMerge)->Unit(benchmark::kMillisecond);
+
+// Goal: an event copied on every weekday, 999 times in all, into a store of 20 000 records:
+// the dates, the copies with their overlap tests, and the one write, within 150 ms. The copies
+// go into a store of their own, which grows by them on each pass.
+static void BM_StoreDuplicateIntoSeries(benchmark::State &state)
+{
+    static LargeStore s;
+    const QString lahde = u"09:30†Kopio†1†0†15†PT1H†0f8fad5b-d9cb-469f-a165-70867728950e|&hFF8000†"_s;
+    const monistus::Sarja sarja {.kuvio = monistus::Viikkoaikataulu, .valitut = {1, 2, 3, 4, 5, 6, 7}, .loppu = monistus::Kertaa, .loppuTeksti = u"999"_s};
+    qsizetype kopioita = 0;
+    for (auto _ : state) {
+        const monistus::SarjanPaivat paivat = monistus::sarjanPaivat(platform::Date(2000, 1, 1), platform::Date(1999, 1, 1), sarja);
+        QList<monistus::paivatapahtumaluokka> kopiot;
+        kopiot.reserve(paivat.paivat.size());
+        for (const platform::Date &paiva : paivat.paivat) {
+            kopiot.append(*monistus::tallennaTapahtumaUuteenKohtaan(*s.varasto, *monistus::kopionMerkinta(lahde), paiva, true));
+        }
+        if (!monistus::tallennaTapahtumatArraysta(*s.varasto, kopiot)) {
+            state.SkipWithError("write failed");
+        }
+        kopioita = kopiot.size();
+    }
+    state.counters["copies"] = double(kopioita);
+}
+BENCHMARK(BM_StoreDuplicateIntoSeries)->Unit(benchmark::kMillisecond)->Iterations(10);

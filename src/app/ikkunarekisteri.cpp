@@ -4,9 +4,14 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "canvases/paivatapahtumacanvas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
+#include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/seinakalenteri.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "canvases/kuukausikangas.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
@@ -125,6 +130,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The wall calendar: the Go menu's month calendar, its own New command and the desktop picture.
+    asetaIkkunatehdas(Ikkunalaji::seinakalenteriIkkuna, [this] {
+        auto *ikkuna = new seinakalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -201,6 +213,20 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
         tarkistaIkkunaTilanne(m_app, ikkuna);
     });
     connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &tapahtumalisays::monistusPyydetty, this, &Ohjelma::monista, Qt::UniqueConnection);
+}
+
+// Both openers share the one window: an open one takes the new event.
+void Ohjelma::monista(const QString &paivaTeksti, const QString &merkinta)
+{
+    bool uusi = false;
+    paivittaisMonistus *ikkuna = paivittaisMonistus::avaa(m_app, &uusi);
+    if (uusi) {
+        connect(ikkuna, &paivittaisMonistus::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    }
+    ikkuna->maaritaAlkupaiva(paivaTeksti);
+    ikkuna->asetaMonistettavaMerkinta(merkinta);
+    nayta(ikkuna);
 }
 
 // The week calendar's requests. The window is the sender, so that its connections end with it.
@@ -234,6 +260,10 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &IsoKalenteriIkkuna::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
     connect(ikkuna, &IsoKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+    // Each hour grid asks for the duplication window itself, so that its command is live only once connected.
+    for (PaivaTapahtumaCanvas *ruudukko : ikkuna->findChildren<PaivaTapahtumaCanvas *>()) {
+        connect(ruudukko, &PaivaTapahtumaCanvas::monistusPyydetty, this, &Ohjelma::monista);
+    }
 }
 
 void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
@@ -256,4 +286,19 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+}
+
+// A further wall calendar opens on the month after the asking window's month.
+void Ohjelma::yhdista(seinakalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &seinakalenteriIkkuna::uusiIkkunaPyydetty, this, [this](seinakalenteriIkkuna *lahettaja) {
+        const kuukausisivu::Sivu &sivu = lahettaja->sivu()->sivu();
+        const seinakalenteri::Kuukausi seuraava = seinakalenteri::seuraava({sivu.kysyttyKuukausi, sivu.kysyttyvuosi});
+        if (auto *uusi = qobject_cast<seinakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakalenteriIkkuna))) {
+            uusi->naytaKuukausi(seuraava.kuukausi, seuraava.vuosi);
+        }
+    });
+    connect(ikkuna, &seinakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
+        tarkistaIkkunaTilanne(m_app);
+    });
 }

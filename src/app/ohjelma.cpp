@@ -448,6 +448,15 @@ QString Ohjelma::vaiheTyopoytaajastimet()
 {
     TyopoytaKuvanTekoAjastin = new QTimer(this);
     TyopoytaKuvanTekoAjastin->setInterval(1000);
+    connect(TyopoytaKuvanTekoAjastin, &QTimer::timeout, this, [this] {
+        // The request is cleared before the check, so a failing check is not repeated every second.
+        if (m_app.PaivitaTyopoydanTaustakalenteriHeti) {
+            m_app.PaivitaTyopoydanTaustakalenteriHeti = false;
+            TarkistaAutomaattinenTyopoytaKalenteri(true);
+        } else if (m_app.TyopoydanTaustaKalenteri >= 1 && m_app.TyopoydanTaustakalenteriTaajuus > 0) {
+            TarkistaAutomaattinenTyopoytaKalenteri(false);
+        }
+    });
     // Idle until the desktop-picture writer starts it.
     TeeTaustakuvaViivastetysti = new QTimer(this);
     return {};

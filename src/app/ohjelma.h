@@ -15,6 +15,7 @@
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
+class seinakalenteriIkkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -204,6 +205,10 @@ public:
     QTimer *HalytysAjastin = nullptr;
     QTimer *TyopoytaKuvanTekoAjastin = nullptr;
     QTimer *TeeTaustakuvaViivastetysti = nullptr;
+    // The automatic desktop picture: due by the schedule (or forced), made from a hidden new
+    // window of the chosen calendar (window codes 1, 20, 21, 7; see tyopoytaaikataulu).
+    void TarkistaAutomaattinenTyopoytaKalenteri(bool pakota);
+    void AutomaattinenTyopoytakuva(int koodi);
     QTimer *OhjelmanKaynnistys = nullptr;
     platform::Notifier *NSUncm = nullptr;
     platform::update::Checker *UpdateInitiater = nullptr;
@@ -231,6 +236,7 @@ private:
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
+    void yhdista(seinakalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
@@ -269,6 +275,8 @@ private:
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
+    // The one duplication window for an event entry of a day (D.M.YYYY), shown.
+    void monista(const QString &paivaTeksti, const QString &merkinta);
     [[nodiscard]] QImage kuva(QStringView nimi) const;
     [[nodiscard]] bool onkoTehdas(Ikkunalaji laji) const;
     platform::Window *uusiIkkuna(Ikkunalaji laji);

@@ -415,6 +415,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.Monista_paivittaismerkin", u"Monista päivittäismerkintä"},
     CatalogEntry{u"globaalitTermit.Monista_tapahtuma", u"Monista tapahtuma"},
     CatalogEntry{u"globaalitTermit.Monistettava_tapahtuma", u"Monistettava tapahtuma:"},
+    CatalogEntry{u"globaalitTermit.Monistettavan_paiva_puuttuu", u"Monistettavan tapahtuman päivämäärää ei voitu lukea, joten mitään ei monistettu."},
     CatalogEntry{u"globaalitTermit.Muistio", u"Muistio"},
     CatalogEntry{u"globaalitTermit.Muistio_5", u"Muistio:"},
     CatalogEntry{u"globaalitTermit.Muistion_nakymattomat_me", u"Muistion näkymättömät merkit"},

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <syslog.h>
+
 using namespace Qt::StringLiterals;
 
 namespace tyopoytakuva
@@ -25,26 +27,56 @@ QString tiedosto()
 
 int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin)
 {
-    if (!ikkuna) {
-        return 2;
+    return TyopoydanTaustakuva(ikkuna, ikkuna ? ikkuna->rect() : QRect(), kerroin);
+}
+
+int TyopoydanTaustakuva(QWidget *ikkuna, const QRect &alue, double kerroin)
+{
+    const QRect kaista = ikkuna ? alue.intersected(ikkuna->rect()) : QRect();
+    const double k = kerroin > 0 ? kerroin : 1.0;
+    const QSize koko = (QSizeF(kaista.size()) * k).toSize();
+    if (koko.isEmpty()) {
+        return TyhjaKuva;
     }
     if (!QDir().mkpath(QDir(platform::folders::support()).filePath(u"DTkuvat"_s))) {
-        return 1;
+        return EiKansiota;
     }
-    const double k = kerroin > 0 ? kerroin : 1.0;
-    QImage kuva((QSizeF(ikkuna->size()) * k).toSize(), QImage::Format_RGB32);
+    QImage kuva(koko, QImage::Format_RGB32);
     kuva.setDevicePixelRatio(k);
     kuva.fill(Qt::white);
     {
         QPainter p(&kuva);
-        ikkuna->render(&p);
+        ikkuna->render(&p, QPoint(), QRegion(kaista));
     }
     // Written whole or not at all, so the desktop never reads half a picture.
     QSaveFile tulos(tiedosto());
     if (!tulos.open(QIODevice::WriteOnly) || !kuva.save(&tulos, "JPEG", 90) || !tulos.commit()) {
-        return 2;
+        return EiKirjoitettu;
     }
-    return 0;
+    return Tehty;
+}
+
+namespace
+{
+std::function<void(const QString &)> &lokiKoukku()
+{
+    static std::function<void(const QString &)> koukku;
+    return koukku;
+}
+} // namespace
+
+void kirjaa(const QString &rivi)
+{
+    if (lokiKoukku()) {
+        lokiKoukku()(rivi);
+        return;
+    }
+    syslog(LOG_ERR, "%s", rivi.toUtf8().constData());
+}
+
+void setLoki(std::function<void(const QString &rivi)> loki)
+{
+    lokiKoukku() = std::move(loki);
 }
 
 void kerroVirhe(int koodi, QWidget *parent)

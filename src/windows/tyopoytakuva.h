@@ -5,6 +5,7 @@
 #include <functional>
 
 class App;
+class QRect;
 class QTimer;
 class QWidget;
 
@@ -17,10 +18,19 @@ namespace tyopoytakuva
 // The desktop-picture file.
 [[nodiscard]] QString tiedosto();
 
+// Result codes of a capture; anything but Tehty means that no file was written.
+enum Tulos { Tehty = 0, EiKansiota = 1, EiKirjoitettu = 2, TyhjaKuva = 3 };
+
 // Renders the widget (its own drawing, never a screen shot) at `kerroin` times its size and
-// writes it as the desktop-picture file, replacing an older one. 0 when done; 1 when the folder
-// cannot be made, 2 when the file cannot be written.
+// writes it as the desktop-picture file, replacing an older one.
 int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin);
+// The same for the band `alue` of the widget, in its own coordinates.
+int TyopoydanTaustakuva(QWidget *ikkuna, const QRect &alue, double kerroin);
+
+// Writes a line of the automatic desktop picture to the system log (syslog, error level).
+void kirjaa(const QString &rivi);
+// Tests see the lines instead; an empty hook restores syslog.
+void setLoki(std::function<void(const QString &rivi)> loki);
 
 // Tells the user that the picture could not be made, with the code TyopoydanTaustakuva gave.
 void kerroVirhe(int koodi, QWidget *parent);

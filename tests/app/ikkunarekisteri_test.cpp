@@ -9,14 +9,17 @@
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
 #include "common/wait.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/toolbar.h"
+#include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
+#include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/siirratapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
@@ -27,13 +30,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -445,6 +453,76 @@ TEST_F(Ikkunarekisteri, TheDayEntryComesBackFromTheTaskbar)
     EXPECT_EQ(tapahtumalisays::avoin(), merkinnat);
     EXPECT_FALSE(merkinnat->isMinimized());
     EXPECT_TRUE(merkinnat->isVisible());
+}
+
+// The day entry's Duplicate button and an hour grid's "Monista tapahtuma" open the one duplication
+// window; its copies reach the store file, the alarms and the open calendars.
+TEST_F(Ikkunarekisteri, DuplicationOpensFromTheDayEntryAndTheHourGrid)
+{
+    platform::clock::setNow([] {
+        return QDateTime(QDate(2026, 12, 16), QTime(12, 0));
+    });
+    const auto palautaKello = qScopeGuard([] {
+        platform::clock::setNow({});
+    });
+    app().paivittaisetViikkoKaleen = true;
+    const QString lahde = u"10:00†Iltakokous†1†0†5†PT1H†3f2a1c9e-0000-4000-8000-000000000001|&h00FF00†"_s;
+    ASSERT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261210¶¶"_s + lahde));
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+
+    Q_EMIT paivyri()->paivaTapahtumanLisaysPyydetty(u"10.12.2026"_s, 1);
+    tapahtumalisays *merkinnat = tapahtumalisays::avoin();
+    ASSERT_NE(merkinnat, nullptr);
+    auto *lista = merkinnat->findChild<QTreeWidget *>(u"LBtapahtumat"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+    auto *monista = merkinnat->findChild<QPushButton *>(u"PushButton10"_s);
+    ASSERT_TRUE(monista->isEnabled());
+    QTest::mouseClick(monista, Qt::LeftButton);
+    QPointer<paivittaisMonistus> ikkuna = paivittaisMonistus::avoin();
+    ASSERT_FALSE(ikkuna.isNull());
+    EXPECT_TRUE(ikkuna->isVisible());
+    EXPECT_EQ(ikkuna->findChild<QLabel *>(u"moniteksti0"_s)->text(), u"10.12.2026"_s);
+
+    // Every week, twice: tomorrow's copy.
+    ikkuna->findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(1);
+    ikkuna->findChild<QComboBox *>(u"PopSaakkaKertaa1"_s)->setCurrentIndex(1);
+    QTest::mouseClick(ikkuna->findChild<QPushButton *>(u"Painike0"_s), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ikkuna.isNull());
+    EXPECT_TRUE(app().tapahtumavarasto.tietue(20261217).startsWith(u"20261217¶¶10:00†Iltakokous†1†"_s));
+    const auto &halytykset = app().HalytysTapahtumat.tapahtumat();
+    EXPECT_TRUE(std::ranges::any_of(halytykset, [](const KalenteriAlarmLuokka &h) {
+        return h.summarySyote == u"Iltakokous"_s;
+    })) << "the copy's reminder is among the alarms";
+    PaivaTapahtumaCanvas *torstai = nullptr;
+    for (PaivaTapahtumaCanvas *ruudukko : viikko->findChildren<PaivaTapahtumaCanvas *>()) {
+        if (ruudukko->kalenterinPaivays.day() == 17 && ruudukko->kalenterinPaivays.month() == 12) {
+            torstai = ruudukko;
+        }
+    }
+    ASSERT_NE(torstai, nullptr);
+    EXPECT_TRUE(torstai->PalautaTapahtumaKysytyltaHetkelta(10).contains(u"Iltakokous"_s)) << "the week window shows the copy";
+
+    // The copy itself, from its hour grid.
+    merkinnat->close();
+    QMenu valikko;
+    const int y = int(torstai->rivinYla(10 - torstai->alkuaika + 1) + torstai->rivinKorkeus() / 2);
+    ASSERT_TRUE(torstai->Event_ConstructContextualMenu(valikko, 20, y));
+    const QString kohta = text::t(u"globaalitTermit.Monista_tapahtuma");
+    const auto toiminnot = valikko.actions();
+    const auto loytyi = std::ranges::find_if(toiminnot, [&](const QAction *a) {
+        return a->text() == kohta;
+    });
+    ASSERT_NE(loytyi, toiminnot.end());
+    EXPECT_TRUE((*loytyi)->isEnabled());
+    torstai->Event_ContextualMenuAction(kohta, false);
+    ikkuna = paivittaisMonistus::avoin();
+    ASSERT_FALSE(ikkuna.isNull());
+    EXPECT_EQ(ikkuna->findChild<QLabel *>(u"moniteksti0"_s)->text(), u"17.12.2026"_s);
+    EXPECT_EQ(ikkuna->findChild<QLabel *>(u"moniteksti1"_s)->text(), u"10:00   Iltakokous"_s);
+    ikkuna->close();
 }
 
 // Two windows of a kind, one closed: the other's requests are served, and none reaches the closed

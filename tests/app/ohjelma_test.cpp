@@ -22,6 +22,7 @@
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/seinakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -1193,3 +1195,71 @@ TEST(Ohjelma, ANewerVersionIsShownAndABadSignatureIsNot)
 }
 
 #include "ohjelma_test.moc"
+
+TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
+{
+    Ymparisto ymparisto;
+    const QDateTime alku(QDate(2025, 5, 15), QTime(8, 30, 0));
+    ymparisto.kello(alku);
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    const qsizetype paivyreita = montako<::PaivyriKalenteriIkkuna>();
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    for (const qint64 kalenteri : {1, 2, 3, 5}) {
+        SCOPED_TRACE(kalenteri);
+        QFile::remove(tyopoytakuva::tiedosto());
+        komennot.clear();
+        a.TyopoytaKalenteriTehtyViimeksi.clear();
+        a.TyopoydanTaustaKalenteri = kalenteri;
+        ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+        EXPECT_FALSE(QImage(tyopoytakuva::tiedosto()).isNull());
+        EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-15 08:30:00"_s);
+        EXPECT_FALSE(komennot.isEmpty());
+        // Only the user's own windows stay open.
+        EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), paivyreita);
+        EXPECT_EQ(montako<::IsoKalenteriIkkuna>(), 0);
+        EXPECT_EQ(montako<::seinakalenteriIkkuna>(), 0);
+    }
+    EXPECT_TRUE(loki.isEmpty());
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+
+    // A desktop that cannot be told is logged, never shown.
+    qputenv("XDG_CURRENT_DESKTOP", "SomethingElse");
+    qputenv("DESKTOP_SESSION", "");
+    ohjelma.AutomaattinenTyopoytakuva(7);
+    EXPECT_EQ(loki.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, CheckTimerClearsTheRemakeRequestBeforeItChecks)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    // A calendar that makes nothing: the request is still cleared, so nothing repeats.
+    a.TyopoydanTaustaKalenteri = 6;
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    a.PaivitaTyopoydanTaustakalenteriHeti = true;
+    Q_EMIT ohjelma.TyopoytaKuvanTekoAjastin->timeout({});
+    EXPECT_FALSE(a.PaivitaTyopoydanTaustakalenteriHeti);
+    EXPECT_TRUE(a.TyopoytaKalenteriTehtyViimeksi.isEmpty());
+    tyopoytakuva::setLoki({});
+}

@@ -1,0 +1,110 @@
+// The automatic desktop picture: the schedule's check and the run that makes a picture from a
+// hidden new calendar window.
+
+#include "app/app.h"
+#include "app/ohjelma.h"
+#include "canvases/tekstikangas.h"
+#include "platform/clock.h"
+#include "platform/wallpaper.h"
+#include "text/catalog.h"
+#include "windows/isokalenteriikkuna.h"
+#include "windows/paivyrikalenteriikkuna.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "windows/tyopoytaaikataulu.h"
+#include "windows/tyopoytakuva.h"
+
+#include <QDateTime>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The warning of each window code, for the log line of a failed picture.
+QStringView varoitus(int koodi)
+{
+    switch (koodi) {
+    case 1:
+        return u"globaalitTermit.Varoitus_Tyopoytakuvan";
+    case 20:
+    case 21:
+        return u"globaalitTermit.Varoitus_Tyopoytakuvan_2";
+    case 3:
+        return u"globaalitTermit.Varoitus_Tyopoytakuvan_4";
+    default:
+        return u"globaalitTermit.Varoitus_Tyopoytakuvan_5";
+    }
+}
+
+Ikkunalaji lajiKoodista(int koodi)
+{
+    switch (koodi) {
+    case 1:
+        return Ikkunalaji::PaivyriKalenteriIkkuna;
+    case 20:
+    case 21:
+        return Ikkunalaji::IsoKalenteriIkkuna;
+    default:
+        return Ikkunalaji::seinakalenteriIkkuna;
+    }
+}
+
+} // namespace
+
+void Ohjelma::TarkistaAutomaattinenTyopoytaKalenteri(bool pakota)
+{
+    const int koodi = tyopoytaaikataulu::tehtava(
+        m_app.TyopoydanTaustaKalenteri, m_app.TyopoydanTaustakalenteriTaajuus, m_app.TyopoytaKalenteriTehtyViimeksi, platform::clock::now(), pakota);
+    if (koodi != 0) {
+        AutomaattinenTyopoytakuva(koodi);
+    }
+}
+
+void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
+{
+    const QDateTime alku = platform::clock::now();
+    // The year calendar is not part of the program yet; code 3 makes nothing, as unknown codes do.
+    if (koodi != 1 && koodi != 20 && koodi != 21 && koodi != 7) {
+        return;
+    }
+    const Ikkunatehdas tehdas = m_tehtaat.value(lajiKoodista(koodi));
+    platform::Window *ikkuna = tehdas ? tehdas() : nullptr;
+    if (!ikkuna) {
+        return;
+    }
+    // Rendered at once off the screen: the window draws itself, nothing waits for the screen.
+    ikkuna->setAttribute(Qt::WA_DontShowOnScreen);
+    ikkuna->setAttribute(Qt::WA_QuitOnClose, false);
+    ikkuna->show();
+    int tulos = tyopoytakuva::TyhjaKuva;
+    if (auto *paivyri = qobject_cast<PaivyriKalenteriIkkuna *>(ikkuna)) {
+        paivyri->SaadaNimipaivakentanKorkeus();
+        tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), ikkuna->devicePixelRatioF());
+    } else if (auto *viikko = qobject_cast<IsoKalenteriIkkuna *>(ikkuna)) {
+        tekstikangas *banneri = viikko->infotekstikentta();
+        banneri->Rullaus(false);
+        banneri->Keskitys(true);
+        if (auto *sivut = viikko->findChild<QStackedWidget *>(u"PagePanel1"_s)) {
+            sivut->setCurrentIndex(koodi == 20 ? 0 : 1);
+        }
+        if (auto *haku = viikko->findChild<QWidget *>(u"NSSearchField1"_s)) {
+            haku->hide();
+        }
+        tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), ikkuna->devicePixelRatioF());
+    } else if (auto *seina = qobject_cast<seinakalenteriIkkuna *>(ikkuna)) {
+        tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), seina->kuvanAlue(), ikkuna->devicePixelRatioF());
+    }
+    ikkuna->close();
+    ikkuna->deleteLater();
+    if (tulos == tyopoytakuva::Tehty) {
+        m_app.TyopoytaKalenteriTehtyViimeksi = alku.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+        // A failed capture never sets a missing file; a failed setting is logged, never shown.
+        const platform::wallpaper::Result asetus = platform::wallpaper::setDesktopPicture(tyopoytakuva::tiedosto(), m_app.TaustakuvanTaustaVari);
+        if (!asetus.ok) {
+            tyopoytakuva::kirjaa(asetus.message);
+        }
+    } else {
+        tyopoytakuva::kirjaa(text::t(varoitus(koodi)) + u' ' + QString::number(tulos) + u'.');
+    }
+}

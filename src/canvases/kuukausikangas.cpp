@@ -1,0 +1,115 @@
+#include "kuukausikangas.h"
+
+#include "app/app.h"
+#include "canvases/piirtoalusta.h"
+#include "platform/clock.h"
+#include "platform/printing.h"
+#include "ui/pictures.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+kuukausikangas::kuukausikangas(App &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    const QDate nyt = platform::clock::now().date();
+    m_sivu.kysyttyvuosi = nyt.year();
+    m_sivu.kysyttyKuukausi = nyt.month();
+    sivuasetukset = app.printteriAsetukset;
+}
+
+int kuukausikangas::annaViikkojenMaara() const
+{
+    return kuukausisivu::annaViikkojenMaara(m_sivu.kysyttyKuukausi, m_sivu.kysyttyvuosi);
+}
+
+void kuukausikangas::piirraSivu(QPainter &p)
+{
+    m_sivu.naytaKuunVaihe = m_app.naytaKuunVaiheKalentereissa;
+    m_sivu.harmaaKuu = m_app.HarmaaKuuntila;
+    Piirtoalusta g(p);
+    kuukausisivu::piirra(g, m_sivu, m_taulut, width(), height());
+}
+
+void kuukausikangas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (pictures::isDarkMode()) {
+        p.fillRect(rect(), Qt::white);
+    }
+    // The tables depend on the year alone, so a repaint of the same year reuses them.
+    if (!m_taulutTehty || m_taulujenVuosi != m_sivu.kysyttyvuosi) {
+        m_taulut = kuukausisivu::taulut(m_sivu.kysyttyvuosi);
+        m_taulujenVuosi = m_sivu.kysyttyvuosi;
+        m_taulutTehty = true;
+    }
+    piirraSivu(p);
+}
+
+void kuukausikangas::pagesetuppi()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    }
+    tulostin.setPageOrientation(QPageLayout::Landscape);
+    if (platform::printing::pageSetup(tulostin, nullptr)) {
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+        m_app.printteriAsetukset = sivuasetukset;
+    }
+}
+
+void kuukausikangas::tulostakalenteri()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    platform::printing::limitResolution(tulostin, 600);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+        if (!platform::printing::pageSetup(tulostin, nullptr)) {
+            return;
+        }
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    }
+    if (!platform::printing::printDialog(tulostin, nullptr)) {
+        return;
+    }
+    platform::printing::limitResolution(tulostin, 600);
+    tulostin.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&tulostin)) {
+        return;
+    }
+    tulostakalenteri(p, tulostin);
+    p.end();
+}
+
+void kuukausikangas::tulostakalenteri(QPainter &p, QPrinter &tulostin)
+{
+    // The page's points are the paper's points from its corner; the drawing reaches the right
+    // grid line at 8W/9 and the last week row's names a little below the grid.
+    const double W = width();
+    const double H = height();
+    const double leveys = 8 * W / 9;
+    const double korkeus = m_sivu.pudotus + 65 + (annaViikkojenMaara() + 1) * H / 9 + 3 * m_sivu.fontinkoko;
+    const double yksikko = platform::printing::units(tulostin);
+    const QRectF paperi = tulostin.pageLayout().fullRectPoints();
+    const double mahtuu = std::min({1.0, paperi.width() / leveys, paperi.height() / korkeus});
+    p.save();
+    p.scale(yksikko, yksikko);
+    if (!tulostin.fullPage()) {
+        // The painter starts at the printable area; the page is placed from the paper's corner.
+        p.translate(-tulostin.pageLayout().paintRectPoints().topLeft());
+    }
+    p.scale(mahtuu, mahtuu);
+    piirraSivu(p);
+    p.restore();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "canvases/kuukausisivu.h"
+
+#include <QWidget>
+
+class App;
+class QPainter;
+class QPrinter;
+
+// The month page of the wall calendar windows: one month as a printable page (kuukausisivu).
+// The windows set the page through sivu() and repaint it; every paint rebuilds the year's
+// holiday, flag-day and day-name tables, and printing draws with the tables of the last paint.
+class kuukausikangas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit kuukausikangas(App &app, QWidget *parent = nullptr);
+
+    [[nodiscard]] kuukausisivu::Sivu &sivu()
+    {
+        return m_sivu;
+    }
+    [[nodiscard]] const kuukausisivu::Sivu &sivu() const
+    {
+        return m_sivu;
+    }
+    [[nodiscard]] const juhlapaivasaannot::VuodenPaivat &taulut() const
+    {
+        return m_taulut;
+    }
+    [[nodiscard]] int annaViikkojenMaara() const;
+
+    // The page-setup text of this page; App::printteriAsetukset when the page was made.
+    QString sivuasetukset;
+
+    // The page-setup dialog, always opening in landscape; a confirmed set-up is kept here and in
+    // App::printteriAsetukset.
+    void pagesetuppi();
+    // Prints one page, asking for a page set-up first when none is kept.
+    void tulostakalenteri();
+    // Draws the page into a printer's painter: one point per page pixel, scaled down only when the
+    // drawn page is larger than the paper.
+    void tulostakalenteri(QPainter &p, QPrinter &tulostin);
+
+    // The whole page into any painter, without clearing or rebuilding the tables.
+    void piirraSivu(QPainter &p);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    App &m_app;
+    kuukausisivu::Sivu m_sivu;
+    juhlapaivasaannot::VuodenPaivat m_taulut;
+    int m_taulujenVuosi = 0;
+    bool m_taulutTehty = false;
+};

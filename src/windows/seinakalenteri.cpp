@@ -1,0 +1,77 @@
+#include "seinakalenteri.h"
+
+#include "app/app.h"
+#include "text/catalog.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace seinakalenteri
+{
+
+Paperi paperi(int rivi)
+{
+    static constexpr std::array<std::array<int, 5>, 4> taulu = {{
+        {1635, 1140, 1680, 1180, 42},
+        {1135, 842, 1200, 842, 30},
+        {802, 620, 842, 600, 0},
+        {580, 451, 600, 421, -5},
+    }};
+    const auto &r = taulu[std::size_t(rivi >= 0 && rivi <= 3 ? rivi : 1)];
+    return {QSize(r[0], r[1]), QSize(r[2], r[3]), r[4]};
+}
+
+Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)
+{
+    const Paperi p = paperi(rivi);
+    Sovitus s {p.ikkuna};
+    if ((rivi != 0 && rivi != 1) || taysi) {
+        return s;
+    }
+    const bool a2 = rivi == 0;
+    const int vara = a2 ? 80 : 70;
+    if (vapaa.height() < (a2 ? 1080 : 770)) {
+        s.ikkuna.setHeight(vapaa.height() - vara);
+        s.pystyMaksimi = p.ikkuna.height() - vapaa.height() + vara;
+        s.pystyNakyy = true;
+    }
+    if (vapaa.width() < (a2 ? 1635 : 1030)) {
+        s.ikkuna.setWidth(vapaa.width());
+        s.vaakaMaksimi = p.ikkuna.width() - vapaa.width();
+        s.vaakaNakyy = true;
+    }
+    return s;
+}
+
+int kentanVuosi(const QString &teksti)
+{
+    const QString t = teksti.trimmed();
+    qsizetype loppu = 0;
+    if (loppu < t.size() && (t.at(0) == u'-' || t.at(0) == u'+')) {
+        ++loppu;
+    }
+    while (loppu < t.size() && t.at(loppu).isDigit() && loppu < 10) {
+        ++loppu;
+    }
+    bool ok = false;
+    const int vuosi = t.left(loppu).toInt(&ok);
+    return ok ? vuosi : 0;
+}
+
+QString otsikko(int kuukausi, int vuosi)
+{
+    return text::t(u"globaalitTermit.Kuukausikalenteri") + u' ' + App::kerrokuukausi(kuukausi) + u' ' + QString::number(vuosi);
+}
+
+Kuukausi seuraava(Kuukausi k)
+{
+    return k.kuukausi > 11 ? Kuukausi {1, k.vuosi + 1} : Kuukausi {k.kuukausi + 1, k.vuosi};
+}
+
+Kuukausi edellinen(Kuukausi k)
+{
+    return k.kuukausi < 2 ? Kuukausi {12, k.vuosi - 1} : Kuukausi {k.kuukausi - 1, k.vuosi};
+}
+
+} // namespace seinakalenteri

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The wall calendar window's rules, without widgets: its paper sizes, how a size is fitted to a
+// small screen with scroll bars, the year typed into its field, its title and the month steps.
+namespace seinakalenteri
+{
+
+// One landscape paper size of the window: its content size, the page's size and its drop.
+struct Paperi {
+    QSize ikkuna;
+    QSize sivu;
+    int pudotus;
+};
+// Rows 0 A2, 1 A3, 2 A4, 3 A5; another row is read as A3.
+[[nodiscard]] Paperi paperi(int rivi);
+
+// The window's size on a screen area and the scroll bars that make up for what does not fit.
+struct Sovitus {
+    QSize ikkuna;
+    bool pystyNakyy = false;
+    int pystyMaksimi = 0;
+    bool vaakaNakyy = false;
+    int vaakaMaksimi = 0;
+};
+// Only A2 and A3 shrink to the screen; `taysi` gives them their full size whatever the screen.
+[[nodiscard]] Sovitus sovita(int rivi, const QSize &vapaa, bool taysi);
+
+// The year of the field: its leading decimal number, 0 when there is none.
+[[nodiscard]] int kentanVuosi(const QString &teksti);
+
+// "Kuukausikalenteri Toukokuu 2025".
+[[nodiscard]] QString otsikko(int kuukausi, int vuosi);
+
+struct Kuukausi {
+    int kuukausi;
+    int vuosi;
+    bool operator==(const Kuukausi &) const = default;
+};
+[[nodiscard]] Kuukausi seuraava(Kuukausi k);
+[[nodiscard]] Kuukausi edellinen(Kuukausi k);
+
+} // namespace seinakalenteri

@@ -1,0 +1,566 @@
+#include "seinakalenteriikkuna.h"
+
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "canvases/kuukausikangas.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "seinakalenteri.h"
+#include "text/catalog.h"
+#include "tyopoytakuva.h"
+#include "ui/menubar12.h"
+#include "ui/pictures.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The top bar: white, or dark grey in dark mode.
+class Ylapalkki : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), pictures::isDarkMode() ? QColor(0x31, 0x32, 0x32) : QColor(Qt::white));
+    }
+};
+
+// The items the wall calendar hides from the shared bar.
+const QStringList &piilotettavat()
+{
+    static const QStringList kohdat = [] {
+        QStringList k {u"ArkistoUusi"_s,
+            u"ArkistoLueTiedosto"_s,
+            u"ArkistoTallenna"_s,
+            u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+            u"ArkistoTallennaNimella"_s,
+            u"ArkistoLuePaiviTapahtumat"_s,
+            u"ArkistoPalaaTallennettuun"_s,
+            u"FileShowLog"_s,
+            u"ArkistoTallennaLoki"_s,
+            u"menu_ArkistoIsonumeroikkuna"_s,
+            u"UntitledSeparator13"_s,
+            u"EditFind"_s,
+            u"EditSpellingandGrammar"_s,
+            u"EditSubstitutions"_s,
+            u"EditTransformations"_s,
+            u"EditSpeech"_s,
+            u"EditTyhjennaKentat"_s,
+            u"MuokkausKaynnistaSamalla"_s,
+            u"MuokkausKaynnistaNollatut"_s,
+            u"MuokkausKeskeytaAjanOtto"_s,
+            u"MuokkausPysaytaKellot"_s,
+            u"menuMuokkausAanimerkki"_s,
+            u"UntitledSeparator12"_s,
+            u"UntitledSeparator14"_s,
+            u"UntitledSeparator15"_s,
+            u"ShowWeekCalendarTextField"_s,
+            u"IkkunaEdellinenviikko"_s,
+            u"IkkunaSeuraavaviikko"_s};
+        k.append(MenuBar12::tekstinMuotoilukohdat());
+        return k;
+    }();
+    return kohdat;
+}
+
+} // namespace
+
+seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
+    : m_app(app)
+{
+    setWindowTitle(u"Untitled"_s);
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.addCommands(this,
+        {
+            {u"ArkistoUusikuukausikalenteriikkuna", &seinakalenteriIkkuna::uusiIkkuna},
+            {u"FileSulje", &seinakalenteriIkkuna::sulje},
+            {u"FileTeekalenteriikkunastatyopoydantaustakuva", &seinakalenteriIkkuna::tyopoytakuva},
+            {u"FilekMemoMenuPrintSetUp", &seinakalenteriIkkuna::sivunAsetukset},
+            {u"FileMemoMenuPrint", &seinakalenteriIkkuna::tulosta},
+            {u"SiirryTamaPaiva", &seinakalenteriIkkuna::kuluvaKuukausi},
+            {u"SiirryEdellinenvuosi", &seinakalenteriIkkuna::edellinenVuosi},
+            {u"SiirrySeuraavavuosi", &seinakalenteriIkkuna::seuraavaVuosi},
+            {u"SiirryEdellinenkuukausi", &seinakalenteriIkkuna::edellinenKuukausi},
+            {u"SiirrySeuraavakuukausi", &seinakalenteriIkkuna::seuraavaKuukausi},
+            {u"MuotoNaytaviivat", &seinakalenteriIkkuna::vaihdaViivat},
+            {u"MuotoVarillisetpyhat", &seinakalenteriIkkuna::vaihdaVarit},
+            {u"MuotoKorostalauantait", &seinakalenteriIkkuna::vaihdaLauantait},
+            {u"MuotoKeskitanimet", &seinakalenteriIkkuna::vaihdaKeskitys},
+            {u"FontSize", &seinakalenteriIkkuna::fontinKoko},
+            {u"FontFontName", &seinakalenteriIkkuna::fontti},
+        });
+    kasittelijat.setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+    setDesignSize(QSize(600, 463));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    // The opening sizes the content for the paper before the window is first shown.
+    create();
+    rakennaSivu();
+    rakennaYlapalkki();
+    avaa();
+}
+
+seinakalenteriIkkuna::~seinakalenteriIkkuna() = default;
+
+void seinakalenteriIkkuna::rakennaSivu()
+{
+    Canvas1 = new kuukausikangas(m_app, content());
+    Canvas1->setObjectName(u"Canvas1"_s);
+    place(Canvas1, QRect(0, 42, 600, 416));
+    ScrollBar1 = new QScrollBar(Qt::Vertical, content());
+    ScrollBar1->setObjectName(u"ScrollBar1"_s);
+    ScrollBar2 = new QScrollBar(Qt::Horizontal, content());
+    ScrollBar2->setObjectName(u"ScrollBar2"_s);
+    for (QScrollBar *palkki : {ScrollBar1, ScrollBar2}) {
+        palkki->setRange(0, 100);
+        palkki->setSingleStep(5);
+        palkki->setPageStep(40);
+        palkki->hide();
+    }
+    place(ScrollBar1, QRect(584, 0, 16, 448), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Bottom | platform::Anchor::Right);
+    place(ScrollBar2, QRect(1, 447, 583, 16), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) {
+        if (ScrollBar1->isVisible()) {
+            moveControl(Canvas1, QRect(Canvas1->x(), 42 - v, Canvas1->width(), Canvas1->height()));
+            moveControl(Canvas2, QRect(Canvas2->x(), -v, Canvas2->width(), Canvas2->height()));
+        }
+    });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) {
+        if (ScrollBar2->isVisible()) {
+            moveControl(Canvas1, QRect(-v, Canvas1->y(), Canvas1->width(), Canvas1->height()));
+        }
+    });
+}
+
+void seinakalenteriIkkuna::rakennaYlapalkki()
+{
+    Canvas2 = new Ylapalkki(content());
+    Canvas2->setObjectName(u"Canvas2"_s);
+    place(Canvas2, QRect(0, 0, 602, 39), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+
+    TextField1 = new QLineEdit(Canvas2);
+    TextField1->setObjectName(u"TextField1"_s);
+    TextField1->setFrame(false);
+    TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,4}"_s), TextField1));
+    TextField1->setGeometry(45, 11, 41, 16);
+    TextField1->installEventFilter(this);
+    connect(TextField1, &QLineEdit::editingFinished, this, [this] {
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()), false);
+    });
+
+    PopupMenu4 = new QComboBox(Canvas2);
+    PopupMenu4->setObjectName(u"PopupMenu4"_s);
+    PopupMenu4->addItems(text::t(u"globaalitTermit.Tammikuu_Helmikuu_Maalis_6").split(u' '));
+    PopupMenu4->setGeometry(114, 10, 127, 20);
+
+    PopupMenu1 = new QComboBox(Canvas2);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    PopupMenu1->addItems(text::t(u"globaalitTermit.A2_vaakaan_A3_vaakaan_A4").split(u'\r'));
+    PopupMenu1->setCurrentIndex(2);
+    PopupMenu1->setGeometry(262, 10, 121, 20);
+
+    Separator1 = new QFrame(Canvas2);
+    Separator1->setObjectName(u"Separator1"_s);
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    place(Separator1, QRect(19, 34, 571, 4), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+
+    PopupArrow1 = new QToolButton(Canvas2);
+    PopupArrow1->setObjectName(u"PopupArrow1"_s);
+    PopupArrow1->setArrowType(Qt::LeftArrow);
+    PopupArrow1->setAutoRaise(true);
+    PopupArrow1->setGeometry(27, 14, 10, 10);
+    PopupArrow2 = new QToolButton(Canvas2);
+    PopupArrow2->setObjectName(u"PopupArrow2"_s);
+    PopupArrow2->setArrowType(Qt::RightArrow);
+    PopupArrow2->setAutoRaise(true);
+    PopupArrow2->setGeometry(97, 14, 10, 10);
+    // The arrows step from the year typed into the field, taken or not.
+    connect(PopupArrow1, &QToolButton::clicked, this, [this] {
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) - 1, true);
+    });
+    connect(PopupArrow2, &QToolButton::clicked, this, [this] {
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1, true);
+    });
+    Canvas2->lower();
+}
+
+void seinakalenteriIkkuna::avaa()
+{
+    // The shared font list is built and checked once a run, by the first wall calendar.
+    MenuBar12 &valikot = MenuBar12::shared();
+    if (!valikot.item(u"FontFontName"_s, 1)) {
+        const QStringList fontit = QFontDatabase::families();
+        valikot.fillFontItems(fontit);
+        const QString valittu = m_app.kuukausikalenterinFontti.isEmpty() ? m_app.vuosikaleFontti : m_app.kuukausikalenterinFontti;
+        for (int i = 0; i < fontit.size(); ++i) {
+            valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
+        }
+    }
+    if (m_app.SeinaKalenterillaOnPohjavari) {
+        QPalette paletti = content()->palette();
+        paletti.setColor(QPalette::Window, Qt::white);
+        content()->setPalette(paletti);
+        content()->setAutoFillBackground(true);
+    }
+    Q_EMIT ikkunaTilanneMuuttui();
+    kuukausisivu::Sivu &s = Canvas1->sivu();
+    s.varillisetpyhapaivat = m_app.vuosikaleVari;
+    s.lauBold = m_app.vuosikaleLauBold;
+    s.piirraViivat = true;
+    s.keskitaViikonPaivat = true;
+    s.fontti = m_app.kuukausikalenterinFontti;
+    s.fontinkoko = int(m_app.kuukausikalenterinFontinKoko);
+
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &seinakalenteriIkkuna::paperiVaihtui);
+    connect(PopupMenu4, &QComboBox::currentIndexChanged, this, &seinakalenteriIkkuna::kuukausiVaihtui);
+    const qint64 k = m_app.kuukausikalenterinIkkunanKoko;
+    const int rivi = k >= 1 && k <= 4 ? int(k - 1) : 1;
+    if (PopupMenu1->currentIndex() == rivi) {
+        paperiVaihtui(rivi);
+    } else {
+        PopupMenu1->setCurrentIndex(rivi);
+    }
+    if (platform::Window::openWindowsOf<seinakalenteriIkkuna>().isEmpty()) {
+        keskitaIkkuna(this);
+    }
+    naytaKuukausi(s.kysyttyKuukausi, s.kysyttyvuosi);
+}
+
+void seinakalenteriIkkuna::naytaKuukausi(int kuukausi, int vuosi)
+{
+    Canvas1->sivu().kysyttyvuosi = vuosi;
+    Canvas1->sivu().kysyttyKuukausi = kuukausi;
+    TextField1->setText(QString::number(vuosi));
+    const QSignalBlocker esto(PopupMenu4);
+    PopupMenu4->setCurrentIndex(kuukausi - 1);
+    piirraUudelleen();
+    asetaOtsikko();
+}
+
+void seinakalenteriIkkuna::asetaOtsikko()
+{
+    setWindowTitle(seinakalenteri::otsikko(Canvas1->sivu().kysyttyKuukausi, Canvas1->sivu().kysyttyvuosi));
+}
+
+void seinakalenteriIkkuna::piirraUudelleen()
+{
+    Canvas1->update();
+}
+
+void seinakalenteriIkkuna::otaVuosi(int vuosi, bool kenttaan)
+{
+    Canvas1->sivu().kysyttyvuosi = vuosi;
+    if (kenttaan) {
+        TextField1->setText(QString::number(vuosi));
+    }
+    piirraUudelleen();
+    asetaOtsikko();
+}
+
+void seinakalenteriIkkuna::kuukausiVaihtui(int rivi)
+{
+    if (rivi < 0) {
+        return;
+    }
+    Canvas1->sivu().kysyttyKuukausi = rivi + 1;
+    piirraUudelleen();
+    asetaOtsikko();
+}
+
+void seinakalenteriIkkuna::paperiVaihtui(int rivi)
+{
+    if (rivi < 0) {
+        return;
+    }
+    const seinakalenteri::Paperi p = seinakalenteri::paperi(rivi);
+    muutaKokoa(p.ikkuna);
+    replace(Canvas1, QRect(QPoint(0, 42), p.sivu));
+    Canvas1->sivu().pudotus = p.pudotus;
+    pienennaIkkunaa(rivi);
+    m_app.kuukausikalenterinIkkunanKoko = rivi + 1;
+    piirraUudelleen();
+}
+
+void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
+{
+    const QList<QRect> alueet = platform::screenAreas();
+    const QSize vapaa = alueet.isEmpty() ? QSize(32000, 32000) : alueet.first().size();
+    const bool taysi = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    const seinakalenteri::Sovitus s = seinakalenteri::sovita(rivi, vapaa, taysi);
+    muutaKokoa(s.ikkuna);
+    ScrollBar1->setMaximum(s.pystyMaksimi);
+    ScrollBar1->setVisible(s.pystyNakyy);
+    ScrollBar2->setMaximum(s.vaakaMaksimi);
+    ScrollBar2->setVisible(s.vaakaNakyy);
+    if (!s.pystyNakyy && !s.vaakaNakyy) {
+        moveControl(Canvas1, QRect(QPoint(0, 42), Canvas1->size()));
+        moveControl(Canvas2, QRect(QPoint(0, 0), Canvas2->size()));
+    }
+    ScrollBar1->raise();
+    ScrollBar2->raise();
+}
+
+void seinakalenteriIkkuna::muutaKokoa(const QSize &koko)
+{
+    resizeContent(koko);
+    // A window not shown yet lays out its content only when asked, and the opening, the menu
+    // commands and the hidden desktop-picture window all need the new size at once.
+    if (!isVisible() && layout()) {
+        layout()->invalidate();
+        layout()->activate();
+        resizeContent(koko);
+    }
+}
+
+QRect seinakalenteriIkkuna::kuvanAlue() const
+{
+    const int yla = Separator1->geometry().bottom() + 1 + Canvas2->y();
+    return QRect(0, yla, content()->width(), content()->height() - yla);
+}
+
+bool seinakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TextField1 && event->type() == QEvent::KeyPress) {
+        const auto *nappain = static_cast<QKeyEvent *>(event);
+        if (nappain->key() == Qt::Key_Return || nappain->key() == Qt::Key_Enter) {
+            otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()), true);
+            return false;
+        }
+        const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
+        const bool muunnin = muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+        if (muunnin) {
+            const bool alt = muut.testFlag(Qt::AltModifier);
+            const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
+            switch (nappain->key()) {
+            case Qt::Key_Left:
+                otaVuosi(vuosi - 1, true);
+                break;
+            case Qt::Key_Right:
+                otaVuosi(vuosi + 1, true);
+                break;
+            case Qt::Key_Up:
+                if (alt) {
+                    edellinenKuukausi();
+                }
+                break;
+            case Qt::Key_Down:
+                if (alt) {
+                    seuraavaKuukausi();
+                }
+                break;
+            default:
+                break;
+            }
+            return true;
+        }
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+void seinakalenteriIkkuna::wheelEvent(QWheelEvent *event)
+{
+    const QPoint d = event->angleDelta() / 8;
+    if (ScrollBar2->isVisible()) {
+        ScrollBar2->setValue(ScrollBar2->value() - d.x());
+    }
+    if (ScrollBar1->isVisible()) {
+        ScrollBar1->setValue(ScrollBar1->value() - d.y());
+    }
+}
+
+void seinakalenteriIkkuna::activated()
+{
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
+    MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
+    if (QWidget *f = focusWidget()) {
+        f->clearFocus();
+    }
+}
+
+void seinakalenteriIkkuna::closed()
+{
+    Q_EMIT ikkunaTilanneMuuttui();
+}
+
+void seinakalenteriIkkuna::EnableMenuItems()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setVisible(piilotettavat(), false);
+    valikot.setVisible({u"ArkistoAvaakuva"_s,
+                           u"ArkistoUusikuukausikalenteriikkuna"_s,
+                           u"KuukausikalenteriFontti"_s,
+                           u"KuukausikalenteriPeruskirjasimenkoko"_s,
+                           u"MuotoNaytaviivat"_s,
+                           u"MuotoVarillisetpyhat"_s,
+                           u"MuotoKorostalauantait"_s,
+                           u"MuotoKeskitanimet"_s,
+                           u"MuotoNaytaruudukko"_s,
+                           u"UntitledSeparator22"_s,
+                           u"SiirryEdellinenvuosi"_s,
+                           u"SiirrySeuraavavuosi"_s,
+                           u"UntitledSeparator21"_s},
+        true);
+    valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
+    valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
+    valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
+    const kuukausisivu::Sivu &s = Canvas1->sivu();
+    valikot.setChecked(u"MuotoNaytaviivat"_s, s.piirraViivat);
+    valikot.setChecked(u"MuotoKorostalauantait"_s, s.lauBold);
+    valikot.setChecked(u"MuotoVarillisetpyhat"_s, s.varillisetpyhapaivat);
+    valikot.setChecked(u"MuotoKeskitanimet"_s, s.keskitaViikonPaivat);
+    for (int i = 0; i <= 17; ++i) {
+        valikot.setChecked(u"FontSize"_s, i + 5 == s.fontinkoko, i);
+    }
+}
+
+bool seinakalenteriIkkuna::uusiIkkuna()
+{
+    Q_EMIT uusiIkkunaPyydetty(this);
+    return true;
+}
+
+bool seinakalenteriIkkuna::tyopoytakuva()
+{
+    const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), kuvanAlue(), devicePixelRatioF());
+    if (tulos == 0) {
+        tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+    } else {
+        tyopoytakuva::kerroVirhe(tulos, this);
+    }
+    return true;
+}
+
+bool seinakalenteriIkkuna::sivunAsetukset()
+{
+    Canvas1->pagesetuppi();
+    return true;
+}
+
+bool seinakalenteriIkkuna::tulosta()
+{
+    Canvas1->tulostakalenteri();
+    return true;
+}
+
+bool seinakalenteriIkkuna::sulje()
+{
+    close();
+    return true;
+}
+
+bool seinakalenteriIkkuna::kuluvaKuukausi()
+{
+    const QDate tanaan = platform::clock::now().date();
+    naytaKuukausi(tanaan.month(), tanaan.year());
+    return true;
+}
+
+bool seinakalenteriIkkuna::edellinenVuosi()
+{
+    Canvas1->sivu().kysyttyvuosi -= 1;
+    TextField1->setText(QString::number(Canvas1->sivu().kysyttyvuosi));
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::seuraavaVuosi()
+{
+    Canvas1->sivu().kysyttyvuosi += 1;
+    TextField1->setText(QString::number(Canvas1->sivu().kysyttyvuosi));
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::edellinenKuukausi()
+{
+    const auto k = seinakalenteri::edellinen({Canvas1->sivu().kysyttyKuukausi, Canvas1->sivu().kysyttyvuosi});
+    naytaKuukausi(k.kuukausi, k.vuosi);
+    return true;
+}
+
+bool seinakalenteriIkkuna::seuraavaKuukausi()
+{
+    const auto k = seinakalenteri::seuraava({Canvas1->sivu().kysyttyKuukausi, Canvas1->sivu().kysyttyvuosi});
+    naytaKuukausi(k.kuukausi, k.vuosi);
+    return true;
+}
+
+bool seinakalenteriIkkuna::vaihdaViivat()
+{
+    Canvas1->sivu().piirraViivat = !Canvas1->sivu().piirraViivat;
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::vaihdaVarit()
+{
+    Canvas1->sivu().varillisetpyhapaivat = !Canvas1->sivu().varillisetpyhapaivat;
+    m_app.vuosikaleVari = Canvas1->sivu().varillisetpyhapaivat;
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::vaihdaLauantait()
+{
+    Canvas1->sivu().lauBold = !Canvas1->sivu().lauBold;
+    m_app.vuosikaleLauBold = Canvas1->sivu().lauBold;
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::vaihdaKeskitys()
+{
+    Canvas1->sivu().keskitaViikonPaivat = !Canvas1->sivu().keskitaViikonPaivat;
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::fontinKoko(int indeksi)
+{
+    Canvas1->sivu().fontinkoko = indeksi + 5;
+    m_app.kuukausikalenterinFontinKoko = indeksi + 5;
+    piirraUudelleen();
+    return true;
+}
+
+bool seinakalenteriIkkuna::fontti(int indeksi)
+{
+    QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, indeksi);
+    if (!kohta) {
+        return true;
+    }
+    Canvas1->sivu().fontti = kohta->text();
+    m_app.kuukausikalenterinFontti = kohta->text();
+    for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
+        k->setChecked(i == indeksi);
+    }
+    piirraUudelleen();
+    return true;
+}

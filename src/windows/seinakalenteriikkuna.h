@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/window.h"
+
+class App;
+class kuukausikangas;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+// The wall calendar: one month as a printable page (kuukausikangas) under a top bar with the
+// year field and its arrows, the month and the landscape paper size A2…A5. The window can print
+// its page and become the desktop picture; several may be open, each with its own month.
+class seinakalenteriIkkuna : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit seinakalenteriIkkuna(App &app);
+    ~seinakalenteriIkkuna() override;
+
+    [[nodiscard]] kuukausikangas *sivu() const
+    {
+        return Canvas1;
+    }
+    // Shows the month of the year on the page, in the field and in the title.
+    void naytaKuukausi(int kuukausi, int vuosi);
+    // The band below the separator line that the desktop picture shows, in content coordinates.
+    [[nodiscard]] QRect kuvanAlue() const;
+
+    void piirraUudelleen();
+    void pienennaIkkunaa(int rivi);
+
+    // Menu commands.
+    bool uusiIkkuna();
+    bool tyopoytakuva();
+    bool sivunAsetukset();
+    bool tulosta();
+    bool sulje();
+    bool kuluvaKuukausi();
+    bool edellinenVuosi();
+    bool seuraavaVuosi();
+    bool edellinenKuukausi();
+    bool seuraavaKuukausi();
+    bool vaihdaViivat();
+    bool vaihdaVarit();
+    bool vaihdaLauantait();
+    bool vaihdaKeskitys();
+    bool fontinKoko(int indeksi);
+    bool fontti(int indeksi);
+
+Q_SIGNALS:
+    // A further wall calendar is asked for; the program makes it and hands it back.
+    void uusiIkkunaPyydetty(seinakalenteriIkkuna *lahettaja);
+    void ikkunaTilanneMuuttui();
+
+protected:
+    void activated() override;
+    void closed() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void rakennaYlapalkki();
+    void rakennaSivu();
+    void avaa();
+    void EnableMenuItems();
+    void otaVuosi(int vuosi, bool kenttaan);
+    void asetaOtsikko();
+    void muutaKokoa(const QSize &koko);
+    void paperiVaihtui(int rivi);
+    void kuukausiVaihtui(int rivi);
+
+    App &m_app;
+    QWidget *Canvas2 = nullptr;
+    QLineEdit *TextField1 = nullptr;
+    QComboBox *PopupMenu4 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    QFrame *Separator1 = nullptr;
+    QToolButton *PopupArrow1 = nullptr;
+    QToolButton *PopupArrow2 = nullptr;
+    kuukausikangas *Canvas1 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr;
+    QScrollBar *ScrollBar2 = nullptr;
+};

@@ -1,0 +1,215 @@
+#include "windows/seinakalenteriikkuna.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "canvases/kuukausikangas.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/wallpaper.h"
+#include "ui/menubar12.h"
+#include "windows/tyopoytakuva.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString pdfTeksti(const QString &pdf, const QStringList &lisat = {})
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, lisat + QStringList {pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class SeinakalenteriIkkuna : public ::testing::Test
+{
+protected:
+    App app;
+    QDateTime nyt = QDateTime(QDate(2025, 5, 15), QTime(12, 0));
+    QStringList viestit;
+
+    void SetUp() override
+    {
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        platform::clock::setNow([this] {
+            return nyt;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &viesti) {
+            viestit << viesti.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::setScreenAreasSource([] {
+            return QList<QRect> {QRect(0, 0, 1920, 1200)};
+        });
+    }
+    void TearDown() override
+    {
+        qDeleteAll(platform::Window::openWindows());
+        platform::clock::setNow({});
+        platform::dialogs::setHandler({});
+        platform::printing::setHandler({});
+        platform::wallpaper::setRunner({});
+        platform::setScreenAreasSource({});
+    }
+    bool komento(seinakalenteriIkkuna *w, const QString &nimi, int index = 0)
+    {
+        return MenuBar12::shared().dispatch(nimi, index, w);
+    }
+};
+
+} // namespace
+
+TEST_F(SeinakalenteriIkkuna, OpensOnTheCurrentMonthAtTheStoredPaperSize)
+{
+    app.kuukausikalenterinIkkunanKoko = 0;
+    seinakalenteriIkkuna w(app);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 2025"_s);
+    EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), u"2025"_s);
+    EXPECT_EQ(w.findChild<QComboBox *>(u"PopupMenu4"_s)->currentText(), u"Toukokuu"_s);
+    // No stored choice opens at A3 and stores it.
+    EXPECT_EQ(w.content()->size(), QSize(1135, 842));
+    EXPECT_EQ(app.kuukausikalenterinIkkunanKoko, 2);
+}
+
+TEST_F(SeinakalenteriIkkuna, PaperSizeSetsWindowPageAndSetting)
+{
+    seinakalenteriIkkuna w(app);
+    w.findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(3);
+    EXPECT_EQ(w.content()->size(), QSize(580, 451));
+    EXPECT_EQ(w.sivu()->size(), QSize(600, 421));
+    EXPECT_EQ(w.sivu()->sivu().pudotus, -5);
+    EXPECT_EQ(app.kuukausikalenterinIkkunanKoko, 4);
+    EXPECT_TRUE(w.findChild<QScrollBar *>(u"ScrollBar1"_s)->isHidden());
+    EXPECT_TRUE(w.findChild<QScrollBar *>(u"ScrollBar2"_s)->isHidden());
+    seinakalenteriIkkuna toinen(app);
+    EXPECT_EQ(toinen.content()->size(), QSize(580, 451));
+}
+
+TEST_F(SeinakalenteriIkkuna, YearFieldArrowsAndMonthCommands)
+{
+    seinakalenteriIkkuna w(app);
+    auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+    vuosi->setText(u"2009"_s);
+    // The arrow steps from the typed year, taken or not.
+    w.findChild<QWidget *>(u"PopupArrow2"_s)->metaObject()->invokeMethod(w.findChild<QWidget *>(u"PopupArrow2"_s), "click");
+    EXPECT_EQ(vuosi->text(), u"2010"_s);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyvuosi, 2010);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 2010"_s);
+
+    w.naytaKuukausi(12, 2025);
+    komento(&w, u"SiirrySeuraavakuukausi"_s);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 1);
+    EXPECT_EQ(vuosi->text(), u"2026"_s);
+    EXPECT_EQ(w.findChild<QComboBox *>(u"PopupMenu4"_s)->currentIndex(), 0);
+    komento(&w, u"SiirryEdellinenkuukausi"_s);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+    // The year items keep the month and the title.
+    komento(&w, u"SiirryEdellinenvuosi"_s);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyvuosi, 2024);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+}
+
+TEST_F(SeinakalenteriIkkuna, DesktopPictureCommandWritesTheBandAndSetsIt)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    app.kuukausikalenterinIkkunanKoko = 3;
+    seinakalenteriIkkuna w(app);
+    komento(&w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+    const QImage kuva(tyopoytakuva::tiedosto());
+    ASSERT_FALSE(kuva.isNull());
+    const QFrame *viiva = w.findChild<QFrame *>(u"Separator1"_s);
+    const int yla = viiva->geometry().bottom() + 1;
+    EXPECT_EQ(kuva.size(), QSize(802, 620 - yla));
+    EXPECT_FALSE(komennot.isEmpty());
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)
+{
+    const QString pdf = testing_support::outputDir() + u"/seinakalenteri-joulukuu-2025.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    app.kuukausikalenterinIkkunanKoko = 3;
+    seinakalenteriIkkuna w(app);
+    w.naytaKuukausi(12, 2025);
+    w.sivu()->grab();
+    komento(&w, u"FileMemoMenuPrint"_s);
+    const QString teksti = pdfTeksti(pdf);
+    EXPECT_TRUE(teksti.contains(u"Joulukuu"_s));
+    EXPECT_TRUE(teksti.contains(u"2025"_s));
+    EXPECT_TRUE(teksti.contains(u"Itsenäisyyspäivä"_s));
+    EXPECT_TRUE(teksti.contains(u"49"_s));
+    const QString info = [&] {
+        QProcess p;
+        p.start(u"pdfinfo"_s, {pdf});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"841.89 x 595.276 pts"_s) || info.contains(u"842 x 595 pts"_s)) << info.toStdString();
+    QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/seinakalenteri-joulukuu-2025"_s});
+}
+
+TEST_F(SeinakalenteriIkkuna, AnA2PageOnA4PaperStaysInsideThePage)
+{
+    const QString pdf = testing_support::outputDir() + u"/seinakalenteri-a2-a4.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    app.kuukausikalenterinIkkunanKoko = 1;
+    seinakalenteriIkkuna w(app);
+    w.naytaKuukausi(12, 2025);
+    w.sivu()->grab();
+    komento(&w, u"FileMemoMenuPrint"_s);
+    // Every word's box lies on the 842 × 595 page.
+    const QString laatikot = pdfTeksti(pdf, {u"-bbox"_s});
+    const QRegularExpression sana(u"xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""_s);
+    int sanoja = 0;
+    for (auto it = sana.globalMatch(laatikot); it.hasNext();) {
+        const auto m = it.next();
+        ++sanoja;
+        EXPECT_LE(m.captured(3).toDouble(), 842.0);
+        EXPECT_LE(m.captured(4).toDouble(), 596.0);
+    }
+    EXPECT_GT(sanoja, 40);
+    EXPECT_TRUE(laatikot.contains(u"Joulukuu"_s));
+}
