@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 
 #include <ctime>
@@ -35,6 +36,8 @@
 #include <QTextDocument>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -54,6 +57,10 @@ protected:
                 clock_gettime(CLOCK_MONOTONIC, &hetki);
                 const qint64 ns = qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
                 [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
+                // Where the memory goes, for a look by hand.
+                if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
+                    QFile::copy(u"/proc/self/smaps"_s, QString::fromLocal8Bit(kartta));
+                }
                 ::_exit(0);
             });
         }
@@ -66,8 +73,6 @@ private:
 
 #ifndef ORVELIA_TYHJA_IKKUNA
 
-using namespace Qt::StringLiterals;
-
 QString avainPaivasta(const platform::Date &paiva)
 {
     return u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
@@ -79,6 +84,7 @@ QString avainPaivasta(const platform::Date &paiva)
 int teeKoti()
 {
     App app;
+    app.AvaaKaynnistettaessaPaivyri = true;
     app.avaaKaynnistettaessaViikkokalenteri = true;
     app.paivittaisetPaivyriin = true;
     app.paivittaisetViikkoKaleen = true;
