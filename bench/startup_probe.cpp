@@ -59,7 +59,11 @@ protected:
                 [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
                 // Where the memory goes, for a look by hand.
                 if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
-                    QFile::copy(u"/proc/self/smaps"_s, QString::fromLocal8Bit(kartta));
+                    QFile lahde(u"/proc/self/smaps"_s);
+                    QFile kohde(QString::fromLocal8Bit(kartta));
+                    if (lahde.open(QIODevice::ReadOnly) && kohde.open(QIODevice::WriteOnly)) {
+                        kohde.write(lahde.readAll());
+                    }
                 }
                 ::_exit(0);
             });

@@ -164,8 +164,8 @@ void Ohjelma::Event_Open()
     // App's initialisers already hold; they keep their places in the order.
     static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
-        // The clock pictures are the clock window's; its maker runs the step when it comes first.
-        {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu, true},
+        // The clock pictures (16 MiB) are drawn when the first clock window opens (kellonKuvat).
+        {u"kellon ulkoasu", nullptr},
         {u"oletukset", nullptr},
         {u"paikkakunnat", &Ohjelma::vaihePaikkakunnat},
         {u"nayttooletukset", nullptr},
@@ -299,8 +299,11 @@ QString Ohjelma::vaiheIkkunavalikko()
     return {};
 }
 
-QString Ohjelma::vaiheKellonUlkoasu()
+void Ohjelma::kellonKuvat()
 {
+    if (!m_app.KelloTaulut[0].isNull()) {
+        return;
+    }
     static constexpr std::array<QStringView, 15> taulut = {u"KellotauluAraBernard12",
         u"KellotauluAraBernard6",
         u"KellotauluAraBernard4",
@@ -323,7 +326,6 @@ QString Ohjelma::vaiheKellonUlkoasu()
     a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
     a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
     a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
-    return {};
 }
 
 QString Ohjelma::vaihePaikkakunnat()

@@ -126,6 +126,8 @@ public:
     }
     // Runs now the start-up steps that wait for the first paint, for what needs them at once.
     void ajaLykatytVaiheet();
+    // Draws the clock faces and hands into App the first time a clock needs them.
+    void kellonKuvat();
     void AvaaAlussaHalututIkkunat();
     // The support folder (norrvik/Orvelia) and the print work folder (norrvik/Tulosta
     // kuukausikalenteri/Muunnos) of the user's data folder, made when missing; empty when they
@@ -241,7 +243,6 @@ private:
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
     QString vaiheIkkunavalikko();
-    QString vaiheKellonUlkoasu();
     QString vaihePaikkakunnat();
     QString vaiheOletusvarit();
     QString vaiheMuutOletukset();

@@ -187,6 +187,7 @@ void kirjoita(const QString &polku, const QString &teksti)
 // The steps that run before the first window is painted, in their order…
 const QStringList valittomatVaiheet = {
     u"ikkunavalikko"_s,
+    u"kellon ulkoasu"_s,
     u"oletukset"_s,
     u"paikkakunnat"_s,
     u"nayttooletukset"_s,
@@ -217,7 +218,6 @@ const QStringList valittomatVaiheet = {
 // …and those that wait for it, in theirs.
 const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
-        u"kellon ulkoasu"_s,
         u"dockajastin"_s,
         u"halytykset"_s,
     };
@@ -236,7 +236,6 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         ohjelma.Event_Open();
         EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
         // What the first window does not need comes after its first paint, by itself.
-        EXPECT_TRUE(ohjelma.app().KelloTaulut[14].isNull());
         EXPECT_FALSE(ohjelma.DockIkoniAjastin);
         QElapsedTimer odotus;
         odotus.start();
@@ -255,7 +254,9 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         ASSERT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
         EXPECT_TRUE(platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->isVisible());
         platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
-        // The clock pictures are loaded once.
+        // The clock pictures wait for the first clock.
+        EXPECT_TRUE(ohjelma.app().KelloTaulut[14].isNull());
+        ohjelma.kellonKuvat();
         EXPECT_FALSE(ohjelma.app().KelloTaulut[14].isNull());
         EXPECT_FALSE(ohjelma.app().KelloSekViisari[1].isNull());
 
