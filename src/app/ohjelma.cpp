@@ -281,6 +281,8 @@ void Ohjelma::ajaSeuraavaLykatty()
     ajaVaihe(m_lykatyt.takeFirst());
     if (!m_lykatyt.isEmpty()) {
         QTimer::singleShot(0, this, &Ohjelma::ajaSeuraavaLykatty);
+    } else if (m_tarkistusOdottaa) {
+        QTimer::singleShot(0, this, &Ohjelma::tarkistaPaivitysTanaan);
     }
 }
 
@@ -289,6 +291,9 @@ void Ohjelma::ajaLykatytVaiheet()
     m_lykatytAlkaneet = true;
     while (!m_lykatyt.isEmpty()) {
         ajaVaihe(m_lykatyt.takeFirst());
+    }
+    if (m_tarkistusOdottaa) {
+        tarkistaPaivitysTanaan();
     }
 }
 
@@ -605,6 +610,17 @@ void Ohjelma::Event_Activate()
         store::haeErapaivat(m_app);
     }
     m_app.ohjelmaOnAktiivinen = true;
+    // An activation during start-up checks once the start-up is over.
+    if (!m_lykatyt.isEmpty()) {
+        m_tarkistusOdottaa = true;
+    } else {
+        tarkistaPaivitysTanaan();
+    }
+}
+
+void Ohjelma::tarkistaPaivitysTanaan()
+{
+    m_tarkistusOdottaa = false;
     if (platform::Date::now().sqlDate() != m_app.PaivitysTarkistus) {
         PaivitaOrvelia(false);
     }

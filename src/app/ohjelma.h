@@ -242,6 +242,8 @@ private:
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
+    // The automatic update check, at the day's first activation.
+    void tarkistaPaivitysTanaan();
     QString vaiheIkkunavalikko();
     QString vaihePaikkakunnat();
     QString vaiheOletusvarit();
@@ -298,6 +300,7 @@ private:
     QStringList m_vaiheet;
     QList<Kaynnistysvaihe> m_lykatyt;
     bool m_lykatytAlkaneet = false;
+    bool m_tarkistusOdottaa = false;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;
 };

@@ -1156,6 +1156,29 @@ TEST(Ohjelma, UpdateCheckAtTheFirstActivationOfEachDayAsTheSettingsAllow)
     EXPECT_EQ(ymparisto.selitykset, QStringList {u"Orveliasta on käytössä uusin versio."_s});
 }
 
+// The network stack of the check costs the first window nothing: an activation during start-up
+// checks once the start-up has run its last step.
+TEST(Ohjelma, AnActivationDuringStartUpChecksForUpdatesAfterIt)
+{
+    Ymparisto ymparisto;
+    testing_support::LocalServer palvelin(avain().information(R"({"version": "7.0.0", "url": "https://orvelia.example/"})"));
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.app().paivitysOsoite = palvelin.url();
+    ohjelma.app().ServerPublicRSAKey = avainHeksana();
+    ohjelma.Event_Open();
+    ohjelma.Event_Activate();
+    EXPECT_FALSE(ohjelma.UpdateInitiater);
+    EXPECT_TRUE(ohjelma.app().PaivitysTarkistus.isEmpty());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return palvelin.requests == 1;
+        },
+        20000));
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.app().PaivitysTarkistus, u"2025-03-05"_s);
+}
+
 TEST(Ohjelma, ANewerVersionIsShownAndABadSignatureIsNot)
 {
     Ymparisto ymparisto;
