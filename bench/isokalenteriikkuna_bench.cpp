@@ -4,8 +4,10 @@
 #include "app/app.h"
 #include "app/tarvolakyselyt.h"
 #include "platform/date.h"
+#include "store/paivatietue.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/lipunnosto.h"
+#include "windows/paivyrikalenteriikkuna.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,3 +98,34 @@ static void BM_ScrollHours(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ScrollHours)->Unit(benchmark::kMillisecond);
+
+// A store change in the running program: one event with a reminder added to today, the store
+// written, the alarm list rebuilt, and the open planner and week window re-read and repainted.
+// The goal: within one frame (16 ms) at this data size.
+static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
+{
+    App &app = sovellus();
+    app.paivittaisetPaivyriin = true;
+    app.HalytysTapahtumat.TeeHalytysTapahtumat(app.tapahtumavarasto);
+    PaivyriKalenteriIkkuna paivyri(app);
+    IsoKalenteriIkkuna viikko(app);
+    paivyri.show();
+    viikko.show();
+    QApplication::processEvents();
+    const platform::Date tanaan = platform::Date::now();
+    const QString avain = u"%1%2%3"_s.arg(tanaan.year(), 4, 10, QChar(u'0')).arg(tanaan.month(), 2, 10, QChar(u'0')).arg(tanaan.day(), 2, 10, QChar(u'0'));
+    const QString vanha = app.tapahtumavarasto.paivanTietue(tanaan);
+    int n = 0;
+    for (auto _ : state) {
+        const QString uusi = avain + u"¶¶23:%1†Muistutus %2†1†0†5†PT0H30†m%2†"_s.arg(n % 60, 2, 10, QChar(u'0')).arg(n);
+        ++n;
+        app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(uusi);
+        QApplication::processEvents();
+        state.PauseTiming();
+        app.tapahtumavarasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(vanha));
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["alarms"] = double(app.HalytysTapahtumat.tapahtumat().size());
+}
+BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);

@@ -224,9 +224,54 @@ const QHash<QString, QString> &KuunVaiheetDic()
     return *sanakirja();
 }
 
+namespace
+{
+
+// The phase codes of one year by day of the year ('\0' for none), worked out when a calendar
+// first shows a day of it: a start-up pays only for the years its windows show.
+const std::array<char, 367> &vuodenVaiheet(int vuosi)
+{
+    static QHash<int, std::array<char, 367>> vuodet;
+    if (const auto loytyi = vuodet.constFind(vuosi); loytyi != vuodet.cend()) {
+        return *loytyi;
+    }
+    std::array<char, 367> koodit {};
+    // k = 0 is January 2000, 12.3685 lunations a year; one lunation of margin at both ends.
+    const int ensimmainen = int(std::floor((vuosi - 2000) * 12.3685)) - 2;
+    for (int k = ensimmainen; k <= ensimmainen + 17; ++k) {
+        for (int vaihe = 0; vaihe < 4; ++vaihe) {
+            const platform::Date paiva = almanac_p::paivaSekunneista1970(almanac_p::kuunVaiheSuomenAikaa(k, vaihe));
+            if (paiva.year() == vuosi) {
+                koodit[size_t(paiva.dayOfYear())] = char('1' + vaihe);
+            }
+        }
+    }
+    return *vuodet.insert(vuosi, koodit);
+}
+
+} // namespace
+
 QString PalautaKuunVaihe(QStringView sqlPaiva)
 {
-    return KuunVaiheetDic().value(sqlPaiva.toString());
+    // Only the SQL form of a day in 1901…2100 has a phase.
+    if (sqlPaiva.size() != 10 || sqlPaiva[4] != u'-' || sqlPaiva[7] != u'-') {
+        return {};
+    }
+    bool ok1 = false;
+    bool ok2 = false;
+    bool ok3 = false;
+    const int vuosi = sqlPaiva.first(4).toInt(&ok1);
+    const int kuukausi = sqlPaiva.sliced(5, 2).toInt(&ok2);
+    const int paiva = sqlPaiva.sliced(8, 2).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3 || vuosi < 1901 || vuosi > 2100 || kuukausi < 1 || kuukausi > 12 || paiva < 1 || paiva > 31) {
+        return {};
+    }
+    const platform::Date pvm(vuosi, kuukausi, paiva);
+    if (pvm.month() != kuukausi || pvm.day() != paiva || pvm.sqlDate() != sqlPaiva) {
+        return {};
+    }
+    const char koodi = vuodenVaiheet(vuosi)[size_t(pvm.dayOfYear())];
+    return koodi ? QString(QLatin1Char(koodi)) : QString();
 }
 
 QString PalautaKuunVaihe(const platform::Date &paiva)

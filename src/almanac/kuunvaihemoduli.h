@@ -14,8 +14,8 @@ class Date;
 namespace KuunVaiheModuli
 {
 
-// Builds the dictionary of the 9895 phase days (replacing any earlier one). Start-up calls it
-// once before any calendar window opens; a look-up before that builds it itself.
+// Builds the dictionary of the 9895 phase days (replacing any earlier one). The look-ups below
+// do not need it: they work out each year when it is first asked for.
 void TeeKuunVaiheDic();
 
 // The dictionary: SQL date text (YYYY-MM-DD) to code text; built on first use if needed.

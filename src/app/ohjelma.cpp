@@ -2,7 +2,6 @@
 
 #include "almanac/auringonnousu.h"
 #include "almanac/juhlapaivatiedot.h"
-#include "almanac/kuunvaihemoduli.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/aboutikkuna.h"
@@ -40,7 +39,12 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcOhjelma, "orvelia.app")
 
@@ -160,7 +164,8 @@ void Ohjelma::Event_Open()
     // App's initialisers already hold; they keep their places in the order.
     static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
-        {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu},
+        // The clock pictures (16 MiB) are drawn when the first clock window opens (kellonKuvat).
+        {u"kellon ulkoasu", nullptr},
         {u"oletukset", nullptr},
         {u"paikkakunnat", &Ohjelma::vaihePaikkakunnat},
         {u"nayttooletukset", nullptr},
@@ -184,11 +189,14 @@ void Ohjelma::Event_Open()
         // (App::haeOhjelmaavauksetTiedot), the calendar tasks (App::luePaivittaisiinTuotavatTehtavat)
         // and the transfer extras (App::lueSiirtoExtra) are read here, in this order, once their
         // parts of the program exist.
-        {u"kuunvaiheet", &Ohjelma::vaiheKuunvaiheet},
-        {u"dockajastin", &Ohjelma::vaiheDockajastin},
+        // The moon phases are worked out year by year as the calendars show them.
+        {u"kuunvaiheet", nullptr},
+        // The tray icon is drawn after the first window.
+        {u"dockajastin", &Ohjelma::vaiheDockajastin, true},
         {u"halytysajastin", &Ohjelma::vaiheHalytysajastin},
         {u"ilmoituskeskus", &Ohjelma::vaiheIlmoituskeskus},
-        {u"halytykset", &Ohjelma::vaiheHalytykset},
+        // The alarm check rebuilds the list itself when it ticks first, a second from now.
+        {u"halytykset", &Ohjelma::vaiheHalytykset, true},
         // The memo entries by date (App::HaeMuistiomerkinnat) are read here once the memo store exists.
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
@@ -201,7 +209,91 @@ void Ohjelma::Event_Open()
         {u"aloitusikkunat", &Ohjelma::vaiheAloitusikkunat},
     }};
     for (const Kaynnistysvaihe &vaihe : vaiheet) {
-        ajaVaihe(vaihe);
+        if (vaihe.piirronJalkeen) {
+            m_lykatyt.append(vaihe);
+        } else {
+            ajaVaihe(vaihe);
+        }
+    }
+    lykkaaPiirronJalkeen();
+}
+
+namespace
+{
+
+// Waits for the first paint of any window, once.
+class EnsimmainenPiirto : public QObject
+{
+public:
+    EnsimmainenPiirto(QObject *parent, std::function<void()> piirretty)
+        : QObject(parent)
+        , m_piirretty(std::move(piirretty))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *olio, QEvent *tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::Paint && m_piirretty) {
+            qApp->removeEventFilter(this);
+            // After the paint under way has ended.
+            QTimer::singleShot(0, parent(), std::exchange(m_piirretty, {}));
+            deleteLater();
+        }
+        return QObject::eventFilter(olio, tapahtuma);
+    }
+
+private:
+    std::function<void()> m_piirretty;
+};
+
+} // namespace
+
+void Ohjelma::lykkaaPiirronJalkeen()
+{
+    if (m_lykatyt.isEmpty()) {
+        return;
+    }
+    const auto aloita = [this] {
+        if (!m_lykatytAlkaneet) {
+            m_lykatytAlkaneet = true;
+            ajaSeuraavaLykatty();
+        }
+    };
+    const auto ikkunat = platform::Window::openWindows();
+    if (std::none_of(ikkunat.cbegin(), ikkunat.cend(), [](const platform::Window *ikkuna) {
+            return ikkuna->isVisible();
+        })) {
+        QTimer::singleShot(0, this, aloita);
+        return;
+    }
+    new EnsimmainenPiirto(this, aloita);
+    // A window that never paints (on no screen) holds nothing back for long.
+    QTimer::singleShot(1000, this, aloita);
+}
+
+void Ohjelma::ajaSeuraavaLykatty()
+{
+    if (m_lykatyt.isEmpty()) {
+        return;
+    }
+    ajaVaihe(m_lykatyt.takeFirst());
+    if (!m_lykatyt.isEmpty()) {
+        QTimer::singleShot(0, this, &Ohjelma::ajaSeuraavaLykatty);
+    } else if (m_tarkistusOdottaa) {
+        QTimer::singleShot(0, this, &Ohjelma::tarkistaPaivitysTanaan);
+    }
+}
+
+void Ohjelma::ajaLykatytVaiheet()
+{
+    m_lykatytAlkaneet = true;
+    while (!m_lykatyt.isEmpty()) {
+        ajaVaihe(m_lykatyt.takeFirst());
+    }
+    if (m_tarkistusOdottaa) {
+        tarkistaPaivitysTanaan();
     }
 }
 
@@ -212,8 +304,11 @@ QString Ohjelma::vaiheIkkunavalikko()
     return {};
 }
 
-QString Ohjelma::vaiheKellonUlkoasu()
+void Ohjelma::kellonKuvat()
 {
+    if (!m_app.KelloTaulut[0].isNull()) {
+        return;
+    }
     static constexpr std::array<QStringView, 15> taulut = {u"KellotauluAraBernard12",
         u"KellotauluAraBernard6",
         u"KellotauluAraBernard4",
@@ -236,7 +331,6 @@ QString Ohjelma::vaiheKellonUlkoasu()
     a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
     a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
     a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
-    return {};
 }
 
 QString Ohjelma::vaihePaikkakunnat()
@@ -311,12 +405,6 @@ QString Ohjelma::vaiheErapaivat()
 QString Ohjelma::vaiheErityispaivat()
 {
     store::haeErityisPaivat(m_app);
-    return {};
-}
-
-QString Ohjelma::vaiheKuunvaiheet()
-{
-    KuunVaiheModuli::TeeKuunVaiheDic();
     return {};
 }
 
@@ -522,6 +610,17 @@ void Ohjelma::Event_Activate()
         store::haeErapaivat(m_app);
     }
     m_app.ohjelmaOnAktiivinen = true;
+    // An activation during start-up checks once the start-up is over.
+    if (!m_lykatyt.isEmpty()) {
+        m_tarkistusOdottaa = true;
+    } else {
+        tarkistaPaivitysTanaan();
+    }
+}
+
+void Ohjelma::tarkistaPaivitysTanaan()
+{
+    m_tarkistusOdottaa = false;
     if (platform::Date::now().sqlDate() != m_app.PaivitysTarkistus) {
         PaivitaOrvelia(false);
     }

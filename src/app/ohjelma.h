@@ -126,6 +126,10 @@ public:
     {
         return m_vaiheet;
     }
+    // Runs now the start-up steps that wait for the first paint, for what needs them at once.
+    void ajaLykatytVaiheet();
+    // Draws the clock faces and hands into App the first time a clock needs them.
+    void kellonKuvat();
     void AvaaAlussaHalututIkkunat();
     // The support folder (norrvik/Orvelia) and the print work folder (norrvik/Tulosta
     // kuukausikalenteri/Muunnos) of the user's data folder, made when missing; empty when they
@@ -223,6 +227,9 @@ private:
     struct Kaynnistysvaihe {
         QStringView nimi;
         Vaihe aja = nullptr;
+        // Work that the first window does not need waits until it has been painted, and then runs
+        // a step per turn of the event loop, so that the window answers input in between.
+        bool piirronJalkeen = false;
     };
 
     void rekisteroiValikot();
@@ -235,8 +242,11 @@ private:
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
+    void lykkaaPiirronJalkeen();
+    void ajaSeuraavaLykatty();
+    // The automatic update check, at the day's first activation.
+    void tarkistaPaivitysTanaan();
     QString vaiheIkkunavalikko();
-    QString vaiheKellonUlkoasu();
     QString vaihePaikkakunnat();
     QString vaiheOletusvarit();
     QString vaiheMuutOletukset();
@@ -248,7 +258,6 @@ private:
     QString vaihePaivittaisetTapahtumat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
-    QString vaiheKuunvaiheet();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
@@ -293,6 +302,9 @@ private:
     platform::FileWatch *m_eraPaivaVahti = nullptr;
     QMap<Ikkunalaji, Ikkunatehdas> m_tehtaat;
     QStringList m_vaiheet;
+    QList<Kaynnistysvaihe> m_lykatyt;
+    bool m_lykatytAlkaneet = false;
+    bool m_tarkistusOdottaa = false;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;
 };

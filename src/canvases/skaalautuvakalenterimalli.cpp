@@ -9,7 +9,10 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using platform::Date;
 
@@ -45,6 +48,46 @@ int kentta(QStringView teksti)
 {
     const double arvo = platform::numericValue(teksti);
     return std::isfinite(arvo) && std::abs(arvo) < 1e6 ? int(arvo) : 0;
+}
+
+struct ListanPaiva {
+    int vuosi;
+    int kuukausi;
+    int paiva;
+};
+
+// The days of a list of dates, one per line. Every month calendar marks the same lists, so each
+// kind of list is read once for its current text.
+const std::vector<ListanPaiva> &listanPaivat(const QString &lista, bool lyhytPaivays)
+{
+    struct Luettu {
+        std::optional<QString> lista;
+        std::vector<ListanPaiva> paivat;
+    };
+    static std::array<Luettu, 2> luetut;
+    Luettu &luettu = luetut[lyhytPaivays ? 1 : 0];
+    if (luettu.lista == lista) {
+        return luettu.paivat;
+    }
+    luettu.lista = lista;
+    luettu.paivat.clear();
+    const QString rivit = globaalitTermit::KorjaaEndofline(lista);
+    for (const QStringView rivi : QStringView(rivit).split(u'\n', Qt::SkipEmptyParts)) {
+        // The special days are the user's short dates; make them DD.MM.YYYY before reading.
+        const QString teksti = lyhytPaivays ? globaalitTermit::MuunnaPaivaysPaKuVuosFormaatiksi(rivi) : rivi.toString();
+        const QList<QStringView> kentat = QStringView(teksti).split(u'.');
+        // The due dates come from another program: a line that is no date inside the tables is
+        // passed over.
+        if (kentat.size() != 3) {
+            continue;
+        }
+        const ListanPaiva paiva {kentta(kentat[2]), kentta(kentat[1]), kentta(kentat[0])};
+        if (paiva.kuukausi < 1 || paiva.kuukausi > 12 || paiva.paiva < 1 || paiva.paiva > 31) {
+            continue;
+        }
+        luettu.paivat.push_back(paiva);
+    }
+    return luettu.paivat;
 }
 
 } // namespace
@@ -241,32 +284,17 @@ void SkaalautuvaKalenteriMalli::merkitseLista(const QString &lista, PaivaTaulu<b
 {
     const int y = kalenterinPaivays.year();
     const int m = kalenterinPaivays.month();
-    const QString rivit = globaalitTermit::KorjaaEndofline(lista);
-    for (const QStringView rivi : QStringView(rivit).split(u'\n', Qt::SkipEmptyParts)) {
-        // The special days are the user's short dates; make them DD.MM.YYYY before reading.
-        const QString teksti = lyhytPaivays ? globaalitTermit::MuunnaPaivaysPaKuVuosFormaatiksi(rivi) : rivi.toString();
-        const QList<QStringView> kentat = QStringView(teksti).split(u'.');
-        // The due dates come from another program: a line that is no date inside the tables is
-        // passed over.
-        if (kentat.size() != 3) {
-            continue;
-        }
-        const int paiva = kentta(kentat[0]);
-        const int kuukausi = kentta(kentat[1]);
-        const int vuosi = kentta(kentat[2]);
-        if (kuukausi < 1 || kuukausi > 12 || paiva < 1 || paiva > 31) {
-            continue;
-        }
+    for (const ListanPaiva &p : listanPaivat(lista, lyhytPaivays)) {
         // The tables carry no year: the visible December days of a January grid belong to the
         // year before, the January days of a December grid to the year after.
-        bool merkitaan = vuosi == y;
-        if (m == 1 && kuukausi == 12) {
-            merkitaan = vuosi == y - 1;
-        } else if (m == 12 && kuukausi == 1) {
-            merkitaan = vuosi == y + 1;
+        bool merkitaan = p.vuosi == y;
+        if (m == 1 && p.kuukausi == 12) {
+            merkitaan = p.vuosi == y - 1;
+        } else if (m == 12 && p.kuukausi == 1) {
+            merkitaan = p.vuosi == y + 1;
         }
         if (merkitaan) {
-            taulu[std::size_t(kuukausi)][std::size_t(paiva)] = true;
+            taulu[std::size_t(p.kuukausi)][std::size_t(p.paiva)] = true;
         }
     }
 }

@@ -6,6 +6,9 @@
 #include "store_p.h"
 #include "tapahtumavarasto.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace store
 {
 
@@ -43,40 +46,65 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
 
     m_tapahtumat.clear();
     const QList<QStringView> records = varasto.tietueetValilta(yesterdayKey, 99999999);
+    QHash<quint32, Aikaisin> aikaisimmat;
+    aikaisimmat.reserve(records.size());
     for (const QStringView line : records) {
-        if (!line.contains(kenttaErotin)) {
-            continue;
-        }
-        const PaivaTietue record = PaivaTietue::purettu(line);
-        const quint32 key = avainLukuna(record.avain).value_or(0);
+        const quint32 key = avainLukuna(line.first(std::min<qsizetype>(8, line.size()))).value_or(0);
         const bool todayOrTomorrow = key == todayKey || key == tomorrowKey;
-        for (const TapahtumaMerkinta &entry : record.tapahtumat) {
-            if (!entry.muistutusPaalla()) {
+        // A later record unchanged since the last build, none of whose alarms comes before the
+        // end of tomorrow, gives none now either.
+        const Aikaisin tunnettu {line.size(), qHash(line), 0};
+        if (!todayOrTomorrow) {
+            const auto loytyi = m_aikaisimmat.constFind(key);
+            if (loytyi != m_aikaisimmat.cend() && loytyi->pituus == tunnettu.pituus && loytyi->tiiviste == tunnettu.tiiviste
+                && loytyi->hetki >= endOfTomorrow) {
+                aikaisimmat.insert(key, *loytyi);
                 continue;
             }
-            KalenteriAlarmLuokka alarm;
-            alarm.summarySyote = entry.teksti;
-            alarm.kuvausSyote = entry.kuvaus;
-            alarm.Aloitusaika = entry.alkuaika;
-            alarm.AsetaHalytysAika(record.avain, entry.alkuaika, entry.etukateen);
-            alarm.EtukateenMInuutit = detail::wholeNumber(entry.etukateen, 10'000'000);
-            alarm.Kestoaika = entry.kesto;
-            alarm.AaniHalytysPaalla = entry.aaniPaalla();
-            alarm.tunniste = entry.tunniste.section(variErotin, 0, 0);
-
-            if (!todayOrTomorrow) {
-                const bool dueBeforeNextBuild
-                    = alarm.HalytysAika && alarm.HalytysAika->totalSeconds() < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds;
-                if (!dueBeforeNextBuild) {
-                    continue;
-                }
-            }
-            if (m_annetut.contains(muistiavain(alarm))) {
-                alarm.HalytysTehty = 1;
-            }
-            m_tapahtumat.append(alarm);
         }
+        qint64 earliest = std::numeric_limits<qint64>::max();
+        if (line.contains(kenttaErotin)) {
+            earliest = lisaaHalytykset(line, todayOrTomorrow, endOfTomorrow, nowSeconds);
+        }
+        aikaisimmat.insert(key, Aikaisin {tunnettu.pituus, tunnettu.tiiviste, earliest});
     }
+    m_aikaisimmat = std::move(aikaisimmat);
+}
+
+qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds)
+{
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    const PaivaTietue record = PaivaTietue::purettu(line);
+    for (const TapahtumaMerkinta &entry : record.tapahtumat) {
+        if (!entry.muistutusPaalla()) {
+            continue;
+        }
+        KalenteriAlarmLuokka alarm;
+        alarm.summarySyote = entry.teksti;
+        alarm.kuvausSyote = entry.kuvaus;
+        alarm.Aloitusaika = entry.alkuaika;
+        alarm.AsetaHalytysAika(record.avain, entry.alkuaika, entry.etukateen);
+        alarm.EtukateenMInuutit = detail::wholeNumber(entry.etukateen, 10'000'000);
+        alarm.Kestoaika = entry.kesto;
+        alarm.AaniHalytysPaalla = entry.aaniPaalla();
+        alarm.tunniste = entry.tunniste.section(variErotin, 0, 0);
+        if (alarm.HalytysAika) {
+            earliest = std::min(earliest, alarm.HalytysAika->totalSeconds());
+        }
+
+        if (!todayOrTomorrow) {
+            const bool dueBeforeNextBuild
+                = alarm.HalytysAika && alarm.HalytysAika->totalSeconds() < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds;
+            if (!dueBeforeNextBuild) {
+                continue;
+            }
+        }
+        if (m_annetut.contains(muistiavain(alarm))) {
+            alarm.HalytysTehty = 1;
+        }
+        m_tapahtumat.append(alarm);
+    }
+    return earliest;
 }
 
 void Halytykset::laskeHalytysHetki(const Tapahtumavarasto &varasto, const KalenteriAlarmLuokka::Toimitus &toimitus)

@@ -16,7 +16,8 @@ class Tapahtumavarasto;
 // tomorrow, and for any other entry whose alarm moment falls before the end of tomorrow while its
 // firing window is still open (yesterday's late events, long lead times).
 //
-// Rebuild it after every change of the store (App connects Tapahtumavarasto::muuttui); the check
+// Rebuild it after every change of the store (App connects Tapahtumavarasto::muuttui); a rebuild
+// reads again only the records that changed or may fall due before the end of tomorrow. The check
 // rebuilds it by itself when the date has changed since the last build, so a program left running
 // for days always holds today's and tomorrow's alarms. A reminder once given is remembered by its
 // event identifier (or text) and moment, so no rebuild gives it again.
@@ -34,8 +35,20 @@ public:
 
 private:
     [[nodiscard]] static QString muistiavain(const KalenteriAlarmLuokka &halytys);
+    // Adds the record's alarms that belong in the list; returns the earliest alarm moment of all
+    // its entries with a reminder.
+    qint64 lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds);
+
+    // What a rebuild knows of a later record without reading it again: its text's length and
+    // hash, and the earliest alarm moment of its entries (in seconds since 1904; none: the largest).
+    struct Aikaisin {
+        qsizetype pituus = 0;
+        size_t tiiviste = 0;
+        qint64 hetki = 0;
+    };
 
     QList<KalenteriAlarmLuokka> m_tapahtumat;
+    QHash<quint32, Aikaisin> m_aikaisimmat;
     // Reminders given: key → the end of their firing window in seconds since 1904.
     QHash<QString, qint64> m_annetut;
     QDate m_rakennettu;

@@ -175,7 +175,15 @@ QString lajitteleReturnEroteltuJoukko(const QString &teksti)
     lines.removeIf([](const QString &line) {
         return line.startsWith(merkintaErotin);
     });
-    sortIgnoringCase(lines);
+    return lajitteleRivit(std::move(lines));
+}
+
+QString lajitteleRivit(QStringList lines)
+{
+    // A store read back is nearly always in order already.
+    if (!std::is_sorted(lines.cbegin(), lines.cend(), lessIgnoringCase)) {
+        sortIgnoringCase(lines);
+    }
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 
     // Walk from the last line to the first: a line joins the current date when its first 8

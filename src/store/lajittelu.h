@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Keeping the daily event store in shape. Both take a text of day records and return a new one;
 // neither fails nor touches any other state.
@@ -17,6 +18,9 @@ namespace store
 // before it, is dropped. A line without "¶" adds nothing; a line whose key is not 8 characters
 // stays a record of its own.
 [[nodiscard]] QString lajitteleReturnEroteltuJoukko(const QString &teksti);
+// The same for lines already split, none of them with a line break inside or opening with an
+// entry's "‡" (so nothing is left to join).
+[[nodiscard]] QString lajitteleRivit(QStringList rivit);
 
 // Split: a store in normal form in one-event form. Each further entry of a record goes on a
 // line of its own: the date key, "¶¶" and the entry; the first stays with the day message.

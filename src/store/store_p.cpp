@@ -35,7 +35,16 @@ template<typename Text>
 Text joinDetached(const Text &text, const Text &entry)
 {
     using View = std::conditional_t<std::is_same_v<Text, QString>, QStringView, QByteArrayView>;
-    if (!text.contains(entry)) {
+    // Nearly always no entry stands on a line of its own: then the text is kept as it is.
+    const auto detached = [&text, &entry] {
+        for (qsizetype at = text.indexOf(entry); at >= 0; at = text.indexOf(entry, at + entry.size())) {
+            if (at > 0 && (text.at(at - 1) == u'\n' || text.at(at - 1) == u'\r')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!detached()) {
         return text;
     }
     Text out;

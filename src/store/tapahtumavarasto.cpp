@@ -164,7 +164,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
 
 void Tapahtumavarasto::asetaYhdistettyna(const QByteArray &raaka)
 {
-    m_teksti = lajitteleReturnEroteltuJoukko(tietueRivit(raaka).join(u'\n'));
+    m_teksti = lajitteleRivit(tietueRivit(raaka));
     rakennaHakemisto();
 }
 

@@ -136,3 +136,21 @@ TEST(KuunVaiheModuli, ThousandsSeparators)
     EXPECT_EQ(KuunVaiheModuli::PalautaLukuTuhatErottimin(1234567), u"1,234,567"_s);
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 }
+
+// Calendars look days up year by year, worked out on first use; every day of the 200 years must
+// give what the whole table gives.
+TEST(KuunVaiheModuli, LookUpByYearEqualsTheWholeTable)
+{
+    KuunVaiheModuli::TeeKuunVaiheDic();
+    const auto &dic = KuunVaiheModuli::KuunVaiheetDic();
+    int loydetyt = 0;
+    for (QDate paiva(1901, 1, 1); paiva.year() <= 2100; paiva = paiva.addDays(1)) {
+        const QString avain = paiva.toString(Qt::ISODate);
+        const QString koodi = KuunVaiheModuli::PalautaKuunVaihe(avain);
+        ASSERT_EQ(koodi, dic.value(avain)) << avain.toStdString();
+        loydetyt += koodi.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(loydetyt, 9895);
+    EXPECT_EQ(KuunVaiheModuli::PalautaKuunVaihe(u"2024-02-30"), QString());
+    EXPECT_EQ(KuunVaiheModuli::PalautaKuunVaihe(u"1900-12-31"), QString());
+}

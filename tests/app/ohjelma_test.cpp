@@ -31,6 +31,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -183,7 +184,8 @@ void kirjoita(const QString &polku, const QString &teksti)
     ASSERT_TRUE(platform::textfile::write(polku, teksti));
 }
 
-const QStringList kaikkiVaiheet = {
+// The steps that run before the first window is painted, in their order…
+const QStringList valittomatVaiheet = {
     u"ikkunavalikko"_s,
     u"kellon ulkoasu"_s,
     u"oletukset"_s,
@@ -201,10 +203,8 @@ const QStringList kaikkiVaiheet = {
     u"erapaivat"_s,
     u"erityispaivat"_s,
     u"kuunvaiheet"_s,
-    u"dockajastin"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
-    u"halytykset"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
     u"paivakuvatietokanta"_s,
@@ -214,6 +214,13 @@ const QStringList kaikkiVaiheet = {
     u"ohjelmaajastin"_s,
     u"aloitusikkunat"_s,
 };
+
+// …and those that wait for it, in theirs.
+const QStringList kaikkiVaiheet = valittomatVaiheet
+    + QStringList {
+        u"dockajastin"_s,
+        u"halytykset"_s,
+    };
 
 } // namespace
 
@@ -227,6 +234,14 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
     {
         Ohjelma ohjelma(testipalvelut());
         ohjelma.Event_Open();
+        EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
+        // What the first window does not need comes after its first paint, by itself.
+        EXPECT_FALSE(ohjelma.DockIkoniAjastin);
+        QElapsedTimer odotus;
+        odotus.start();
+        while (ohjelma.kaynnistysvaiheet().size() < kaikkiVaiheet.size() && odotus.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
 
         // Folders, the day-picture database and a usable window.
@@ -239,7 +254,9 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         ASSERT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
         EXPECT_TRUE(platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->isVisible());
         platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>()->grab().save(testing_support::outputDir() + u"/start-window.png"_s);
-        // The clock pictures are loaded once, here.
+        // The clock pictures wait for the first clock.
+        EXPECT_TRUE(ohjelma.app().KelloTaulut[14].isNull());
+        ohjelma.kellonKuvat();
         EXPECT_FALSE(ohjelma.app().KelloTaulut[14].isNull());
         EXPECT_FALSE(ohjelma.app().KelloSekViisari[1].isNull());
 
@@ -280,7 +297,7 @@ TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
         u"</tqvOrveliaPref>ilman pilkkua</tqvOrveliaPref>"_s);
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     EXPECT_FALSE(ohjelma.app().tarkistaUusiVersio);
     EXPECT_EQ(ohjelma.app().Viikkokalenteri_paivittais_AikaAlkaa, 8);
     EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
@@ -298,7 +315,7 @@ TEST(Ohjelma, StartUpLeavesTheDefaultsToAppAndSetsNoneAgain)
     a.KellonPohjaVari = QColor(Qt::blue);
     a.munakellonAani = 40;
     ohjelma.Event_Open();
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     EXPECT_EQ(a.viikkojakaja, 200);
     EXPECT_FALSE(a.HarmaaKuuntila);
     EXPECT_EQ(a.KellonPohjaVari, QColor(Qt::blue));
@@ -316,7 +333,7 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
 
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Asetustiedostoa ei voitu lukea."_s));
     EXPECT_FALSE(ohjelma.app().tapahtumavarasto.onTyhja());
@@ -338,7 +355,7 @@ TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReported
         {
             Ohjelma ohjelma(testipalvelut());
             ohjelma.Event_Open();
-            EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+            EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
             EXPECT_TRUE(ohjelma.Event_Close());
         }
         ASSERT_EQ(ymparisto.viestit.size(), 1);
@@ -356,6 +373,7 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     // The file cannot be replaced once a folder stands in its place.
     ASSERT_TRUE(QDir().mkpath(platform::folders::preferencesFile(u"Orvelia7Pref"_s)));
     EXPECT_FALSE(ohjelma.Event_Close());
@@ -535,6 +553,7 @@ TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ohjelma.app().tarkistaUusiVersio = false; // no network here
     ohjelma.Event_Activate();
     EXPECT_TRUE(ohjelma.app().ohjelmaOnAktiivinen);
@@ -561,6 +580,7 @@ TEST(Ohjelma, TrayShowsTheDatePageWithTheFixedHolidays)
     ymparisto.kello(QDateTime(QDate(2025, 12, 6), QTime(10, 0))); // Independence Day, a Saturday
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ohjelma.app().naytaPaivaysDockIkonissa = true;
     ohjelma.DockIkoniAjastin->Event_Action();
     const QImage kuva = ohjelma.tarjotin().picture();
@@ -1134,6 +1154,29 @@ TEST(Ohjelma, UpdateCheckAtTheFirstActivationOfEachDayAsTheSettingsAllow)
         20000));
     EXPECT_EQ(ymparisto.viestit, QStringList {u"Päivityksiä ei ole saatavilla."_s});
     EXPECT_EQ(ymparisto.selitykset, QStringList {u"Orveliasta on käytössä uusin versio."_s});
+}
+
+// The network stack of the check costs the first window nothing: an activation during start-up
+// checks once the start-up has run its last step.
+TEST(Ohjelma, AnActivationDuringStartUpChecksForUpdatesAfterIt)
+{
+    Ymparisto ymparisto;
+    testing_support::LocalServer palvelin(avain().information(R"({"version": "7.0.0", "url": "https://orvelia.example/"})"));
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.app().paivitysOsoite = palvelin.url();
+    ohjelma.app().ServerPublicRSAKey = avainHeksana();
+    ohjelma.Event_Open();
+    ohjelma.Event_Activate();
+    EXPECT_FALSE(ohjelma.UpdateInitiater);
+    EXPECT_TRUE(ohjelma.app().PaivitysTarkistus.isEmpty());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return palvelin.requests == 1;
+        },
+        20000));
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.app().PaivitysTarkistus, u"2025-03-05"_s);
 }
 
 TEST(Ohjelma, ANewerVersionIsShownAndABadSignatureIsNot)

@@ -199,6 +199,35 @@ TEST(Halytykset, RebuildsAtMidnight)
     EXPECT_EQ(s.given, (QStringList {u"DayAfterTomorrow"_s, u"Friday"_s}));
 }
 
+// A rebuild passes over the later records it has read before, unless they changed.
+TEST(Halytykset, ARebuildReadsAChangedLaterRecordAgain)
+{
+    TestClock clock(at(2024, 3, 5, 8, 0));
+    Store s;
+    s.add(line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s, u"1"_s, u"15"_s)}));
+    s.add(line(u"20240320"_s, {entry(u"10:00"_s, u"Other"_s, u"1"_s, u"15"_s)}));
+    s.build();
+    EXPECT_TRUE(texts(s.halytykset).isEmpty());
+
+    // The lead grows to eight days: the alarm falls due tomorrow.
+    ASSERT_TRUE(s.varasto.poistaTapahtumamerkinta(u"20240310"));
+    s.add(line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s, u"1"_s, u"11520"_s)}));
+    s.build();
+    EXPECT_EQ(texts(s.halytykset), QStringList {u"Far"_s});
+    s.build();
+    EXPECT_EQ(texts(s.halytykset), QStringList {u"Far"_s});
+
+    ASSERT_TRUE(s.varasto.poistaTapahtumamerkinta(u"20240310"));
+    s.add(line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s, u"1"_s, u"15"_s)}));
+    s.build();
+    EXPECT_TRUE(texts(s.halytykset).isEmpty());
+
+    // Time brings a record read before into reach.
+    clock.set(at(2024, 3, 19, 8, 0));
+    s.build();
+    EXPECT_EQ(texts(s.halytykset), QStringList {u"Other"_s});
+}
+
 // App rebuilds the alarms after every change of the store, from whichever window it came.
 TEST(Halytykset, AppRebuildsOnEveryStoreChange)
 {

@@ -105,10 +105,13 @@ TEST(Lajittelu, DetachedEntriesJoin)
         {"LF CR", u"a\n\r‡b"_s, u"a‡b"_s},
         {"a long run", u"a\r\r\r\r\n\n\n\n‡b"_s, u"a‡b"_s},
         {"breaks elsewhere stay", u"a\nb‡\nc"_s, u"a\nb‡\nc"_s},
+        {"a later entry on its own line", u"a‡b\n‡c"_s, u"a‡b‡c"_s},
+        {"an entry at the very start", u"‡a\n‡b"_s, u"‡a‡b"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(store::detail::joinDetachedEntries(c.text), c.joined);
         EXPECT_EQ(store::detail::joinDetachedEntries(c.joined), c.joined);
+        EXPECT_EQ(store::detail::joinDetachedEntries(c.text.toUtf8()), c.joined.toUtf8());
     }
 }

@@ -1,0 +1,221 @@
+// Start-up, as the user meets it: from starting the program to its first window painted, side by
+// side with an empty Qt main window started the same way. Each run is a new process (started
+// from a program that has loaded nothing, on the display the benchmark runs on, or offscreen):
+// an empty window; Orvelia on an empty home; Orvelia on a realistic home (see startup_probe.cpp).
+// The ratios to the empty window and the peak memory are printed at the end.
+//
+// The goals: an empty home within 1.5 times the empty window; a realistic home within 2 times,
+// its peak memory within 2 times the empty window's plus the size of its stores on disk.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum Kotilaji { TyhjaIkkuna, TyhjaKoti, TodellinenKoti };
+
+struct Ajo {
+    double ms = 0;
+    long huippuKt = 0; // peak resident memory in KiB
+};
+
+std::map<int, std::vector<Ajo>> tulokset;
+QString ohjelmakansio;
+std::optional<QTemporaryDir> tyhjaKoti;
+std::optional<QTemporaryDir> todellinenKoti;
+
+qint64 nyt()
+{
+    timespec hetki {};
+    clock_gettime(CLOCK_MONOTONIC, &hetki);
+    return qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
+}
+
+std::vector<std::string> ymparisto(const QString &koti)
+{
+    std::vector<std::string> arvot;
+    for (char **muuttuja = environ; *muuttuja; ++muuttuja) {
+        const std::string arvo(*muuttuja);
+        if (arvo.rfind("HOME=", 0) != 0 && arvo.rfind("XDG_CONFIG_HOME=", 0) != 0 && arvo.rfind("XDG_DATA_HOME=", 0) != 0) {
+            arvot.push_back(arvo);
+        }
+    }
+    arvot.push_back("HOME=" + koti.toStdString());
+    arvot.push_back("XDG_CONFIG_HOME=" + koti.toStdString() + "/.config");
+    arvot.push_back("XDG_DATA_HOME=" + koti.toStdString() + "/.local/share");
+    return arvot;
+}
+
+// Starts the program with the file descriptor 3 on a pipe and waits for its report of the first
+// paint (or its end, when `odotaLoppua`). Nullopt when it failed or took over a minute.
+std::optional<Ajo> aja(const QString &ohjelma, const QString &koti, const std::vector<std::string> &argumentit = {}, bool odotaLoppua = false)
+{
+    int putki[2];
+    if (::pipe(putki) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t toimet;
+    posix_spawn_file_actions_init(&toimet);
+    posix_spawn_file_actions_adddup2(&toimet, putki[1], 3);
+    posix_spawn_file_actions_addclose(&toimet, putki[0]);
+
+    const std::string polku = ohjelma.toStdString();
+    std::vector<char *> argv {const_cast<char *>(polku.c_str())};
+    for (const std::string &argumentti : argumentit) {
+        argv.push_back(const_cast<char *>(argumentti.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> arvot = ymparisto(koti);
+    std::vector<char *> envp;
+    for (std::string &arvo : arvot) {
+        envp.push_back(arvo.data());
+    }
+    envp.push_back(nullptr);
+
+    const qint64 alku = nyt();
+    pid_t lapsi = 0;
+    const int virhe = posix_spawn(&lapsi, polku.c_str(), &toimet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&toimet);
+    ::close(putki[1]);
+    if (virhe != 0) {
+        ::close(putki[0]);
+        return std::nullopt;
+    }
+    qint64 piirretty = 0;
+    pollfd odotus {putki[0], POLLIN, 0};
+    bool ilmoitti = false;
+    if (!odotaLoppua && ::poll(&odotus, 1, 60'000) > 0) {
+        ilmoitti = ::read(putki[0], &piirretty, sizeof piirretty) == sizeof piirretty;
+    }
+    if (!odotaLoppua && !ilmoitti) {
+        ::kill(lapsi, SIGKILL);
+    }
+    ::close(putki[0]);
+    int tila = 0;
+    rusage kaytto {};
+    while (::wait4(lapsi, &tila, 0, &kaytto) < 0 && errno == EINTR) { }
+    if (odotaLoppua ? !(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) : !ilmoitti) {
+        return std::nullopt;
+    }
+    return Ajo {odotaLoppua ? 0 : double(piirretty - alku) / 1e6, kaytto.ru_maxrss};
+}
+
+qint64 kotiTavuina(const QString &koti)
+{
+    qint64 tavut = 0;
+    QDirIterator tiedostot(koti, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (tiedostot.hasNext()) {
+        tavut += QFileInfo(tiedostot.next()).size();
+    }
+    return tavut;
+}
+
+void BM_Startup(benchmark::State &state)
+{
+    const auto laji = Kotilaji(state.range(0));
+    const QString ohjelma = ohjelmakansio + (laji == TyhjaIkkuna ? u"/orvelia_startup_empty"_s : u"/orvelia_startup_probe"_s);
+    const QString koti = (laji == TodellinenKoti ? *todellinenKoti : *tyhjaKoti).path();
+    for (auto _ : state) {
+        const std::optional<Ajo> ajo = aja(ohjelma, koti);
+        if (!ajo) {
+            state.SkipWithError("the program did not paint its first window");
+            return;
+        }
+        state.SetIterationTime(ajo->ms / 1000);
+        tulokset[laji].push_back(*ajo);
+    }
+}
+BENCHMARK(BM_Startup)->ArgName("home")->Arg(TyhjaIkkuna)->Arg(TyhjaKoti)->Arg(TodellinenKoti)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double mediaani(std::vector<double> arvot)
+{
+    std::sort(arvot.begin(), arvot.end());
+    const size_t n = arvot.size();
+    return n == 0 ? 0 : (n % 2 ? arvot[n / 2] : (arvot[n / 2 - 1] + arvot[n / 2]) / 2);
+}
+
+void kerroSuhteet()
+{
+    const auto ms = [](int laji) {
+        std::vector<double> arvot;
+        for (const Ajo &ajo : tulokset[laji]) {
+            arvot.push_back(ajo.ms);
+        }
+        return mediaani(arvot);
+    };
+    const auto huippu = [](int laji) {
+        long suurin = 0;
+        for (const Ajo &ajo : tulokset[laji]) {
+            suurin = std::max(suurin, ajo.huippuKt);
+        }
+        return suurin;
+    };
+    const double perus = ms(TyhjaIkkuna);
+    if (perus <= 0) {
+        return;
+    }
+    const double varastotMt = double(kotiTavuina(todellinenKoti->path())) / (1024 * 1024);
+    std::printf("\nmedian start-up to the first painted window, and peak memory:\n");
+    std::printf("  empty QMainWindow   %7.1f ms          %6.1f MiB\n", perus, huippu(TyhjaIkkuna) / 1024.0);
+    std::printf("  empty home          %7.1f ms (%.2fx)  %6.1f MiB   goal 1.5x\n", ms(TyhjaKoti), ms(TyhjaKoti) / perus, huippu(TyhjaKoti) / 1024.0);
+    std::printf("  realistic home      %7.1f ms (%.2fx)  %6.1f MiB   goal 2x, memory within %.1f MiB (stores %.1f MiB)\n",
+        ms(TodellinenKoti),
+        ms(TodellinenKoti) / perus,
+        huippu(TodellinenKoti) / 1024.0,
+        2 * huippu(TyhjaIkkuna) / 1024.0 + varastotMt,
+        varastotMt);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication sovellus(argc, argv);
+    ohjelmakansio = QCoreApplication::applicationDirPath();
+    tyhjaKoti.emplace();
+    todellinenKoti.emplace();
+    if (!tyhjaKoti->isValid() || !todellinenKoti->isValid()) {
+        return 1;
+    }
+    for (const QTemporaryDir *koti : {&*tyhjaKoti, &*todellinenKoti}) {
+        QDir(koti->path()).mkpath(u".config/Orvelia"_s);
+        QDir(koti->path()).mkpath(u".local/share/norrvik/Orvelia"_s);
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!aja(ohjelmakansio + u"/orvelia_startup_probe"_s, todellinenKoti->path(), {"--tee-koti"}, true)) {
+        std::fprintf(stderr, "the realistic home could not be made\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    kerroSuhteet();
+    return 0;
+}
