@@ -4,6 +4,7 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "tools/aikalaskuriikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -121,6 +122,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The week calendar: a start window, the New command's window and the planner's other half.
     asetaIkkunatehdas(Ikkunalaji::IsoKalenteriIkkuna, [this] {
         auto *ikkuna = new IsoKalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // A stopwatch, numbered and named by App::uusiZidoziv; its New opens another.
+    asetaIkkunatehdas(Ikkunalaji::aikalaskuriikkuna, [this] {
+        auto *ikkuna = aikalaskuriikkuna::uusiZidoziv(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -256,4 +264,11 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+}
+
+void Ohjelma::yhdista(aikalaskuriikkuna *ikkuna)
+{
+    connect(ikkuna, &aikalaskuriikkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::aikalaskuriikkuna);
+    });
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class DockIkoniTimeri;
+class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
 class paivatapahtumaikkuna;
@@ -226,6 +227,7 @@ private:
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
+    void yhdista(aikalaskuriikkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     QString vaiheIkkunavalikko();
     QString vaiheKellonUlkoasu();

@@ -1,0 +1,385 @@
+#include "tools/aikalaskuriikkuna.h"
+
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
+#include "platform/textfile.h"
+#include "tools/isotnumerotikkuna.h"
+#include "tools/lokiikkuna.h"
+#include "tools/numeronaytot.h"
+#include "tools/tekstinayttokangas.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using Nuotti = std::array<int, 3>;
+
+// A stopwatch window on a fixed 1440 × 900 main screen, with stepped clocks and every sound,
+// speech and dialog caught.
+class Aikalaskuri : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        platform::setScreenAreasSource([] {
+            return QList<QRect> {QRect(0, 0, 1440, 900)};
+        });
+        platform::sound::setBeepHandler([this] {
+            ++piippaukset;
+        });
+        platform::sound::setNoteHandler([this](int soitin, int nuotti, int voima) {
+            nuotit.append({soitin, nuotti, voima});
+        });
+        platform::sound::setFileHandler({.play =
+                                             [this](const QString &tiedosto) {
+                                                 soitetut.append(tiedosto);
+                                                 tiedostoSoi = true;
+                                             },
+            .isPlaying =
+                [this](const QString &) {
+                    return tiedostoSoi;
+                },
+            .stop =
+                [this](const QString &) {
+                    tiedostoSoi = false;
+                }});
+        platform::speech::setHandler([this](const QString &teksti) {
+            puhutut.append(teksti);
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit.append(m.text + u' ' + m.explanation);
+            return platform::dialogs::Button::Action;
+        });
+        platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &d) {
+            kyselyt.append(d);
+            return vastaus;
+        });
+    }
+    void TearDown() override
+    {
+        qDeleteAll(platform::Window::openWindows());
+        platform::setScreenAreasSource({});
+        platform::sound::setBeepHandler({});
+        platform::sound::setNoteHandler({});
+        platform::sound::setFileHandler({});
+        platform::speech::setHandler({});
+        platform::dialogs::setHandler({});
+        platform::dialogs::setFileDialogHandler({});
+    }
+
+    aikalaskuriikkuna *uusi()
+    {
+        aikalaskuriikkuna *w = aikalaskuriikkuna::uusiZidoziv(app);
+        w->show();
+        return w;
+    }
+
+    // Time passes; the display ticks once at its end when the watch runs.
+    void kuluu(aikalaskuriikkuna *w, qint64 ms)
+    {
+        kello.addMsecs(ms);
+        if (w->kaynnissa()) {
+            w->Timer1_Action();
+        }
+    }
+
+    static QStringList lokitekstit(const aikalaskuriikkuna *w)
+    {
+        QStringList tekstit;
+        for (const auto &m : w->lokitiedot()) {
+            tekstit.append(m.selite);
+        }
+        return tekstit;
+    }
+
+    static void asetaAika(aikalaskuriikkuna *w, int tunnit, int minuutit, int sekunnit)
+    {
+        const std::array<int, 3> askeleet {sekunnit, minuutit, tunnit};
+        for (int i = 0; i < 3; ++i) {
+            for (int n = 0; n < askeleet[size_t(i)]; ++n) {
+                w->LAaikaAsetus_Up(i);
+            }
+        }
+    }
+
+    static bool valikkoKaytossa(aikalaskuriikkuna *w, const QString &nimi)
+    {
+        MenuBar12::shared().enableMenuItems(w);
+        return MenuBar12::shared().item(nimi)->isEnabled();
+    }
+
+    App app;
+    TestClock kello {at(2026, 12, 18, 10, 0, 0)};
+    int piippaukset = 0;
+    QList<Nuotti> nuotit;
+    QStringList soitetut;
+    bool tiedostoSoi = false;
+    QStringList puhutut;
+    QStringList viestit;
+    QList<platform::dialogs::FileDialog> kyselyt;
+    QString vastaus;
+};
+
+} // namespace
+
+// The edge cases of the run states, each a named sequence of clicks, ticks and commands with the
+// display it leaves and the log it writes.
+TEST_F(Aikalaskuri, RunStatesAndReadings)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Aikalaskuri &, aikalaskuriikkuna *)> steps;
+        QString lukema;
+        QStringList loki;
+    };
+    const Case cases[] = {
+        {"resumed at 00:01:30 it goes on from there",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 90'000);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 3'600'000);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 200);
+            },
+            u"00:01:30"_s,
+            {u"Aloitus"_s, u"Keskeytys"_s, u"Jatko"_s}},
+        {"an egg timer of 1:02:03 counts from its set time",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(3);
+                asetaAika(w, 1, 2, 3);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 1000);
+            },
+            u"01:02:02"_s,
+            {u"Munakelloksi"_s, u"Aloitus"_s}},
+        {"an egg timer resumed with ten minutes left counts those, not a changed set time",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(3);
+                asetaAika(w, 1, 2, 3);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, (3723 - 600) * 1000);
+                w->painikekangas_MouseUp(1);
+                asetaAika(w, 5, 0, 0);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 1000);
+            },
+            u"00:09:59"_s,
+            {u"Munakelloksi"_s, u"Aloitus"_s, u"Keskeytys"_s, u"Jatko"_s}},
+        {"an egg timer of 0:00:00 ends at its first tick",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(3);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 200);
+            },
+            u"00:00:00"_s,
+            {u"Munakelloksi"_s, u"Aloitus"_s, u"Aika loppui"_s}},
+        {"100 hours blank the display",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 100LL * 3600 * 1000);
+            },
+            u"00:00:00"_s,
+            {u"Aloitus"_s}},
+        {"a running stopwatch switched to an egg timer ends at once",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 10'000);
+                w->painikekangas_MouseUp(3);
+                t.kuluu(w, 200);
+            },
+            u"00:00:00"_s,
+            {u"Aloitus"_s, u"Munakelloksi"_s, u"Aika loppui"_s}},
+        {"a reset blanks and logs its zeros",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 5000);
+                w->painikekangas_MouseUp(0);
+            },
+            u"00:00:00"_s,
+            {u"Aloitus"_s, u"Nollaus"_s}},
+        {"a stop keeps the reading and the next start counts from zero",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 5000);
+                w->painikekangas_MouseUp(2);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 1000);
+            },
+            u"00:00:01"_s,
+            {u"Aloitus"_s, u"Lopetus"_s, u"Aloitus"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aikalaskuriikkuna *w = uusi();
+        c.steps(*this, w);
+        EXPECT_EQ(w->naytonLukema(), c.lukema);
+        EXPECT_EQ(lokitekstit(w), c.loki);
+        delete w;
+    }
+}
+
+TEST_F(Aikalaskuri, BigNumberWindowShowsWhatTheDisplayCannot)
+{
+    aikalaskuriikkuna *w = uusi();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w));
+    isotNumerotIkkuna *iso = w->isoNumeroIkkuna();
+    ASSERT_TRUE(iso);
+    EXPECT_EQ(iso->windowTitle(), u"Isot numerot: Zozarid 1"_s);
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 100LL * 3600 * 1000);
+    EXPECT_EQ(iso->naytto()->Text, u"100:00:00"_s);
+    EXPECT_TRUE(w->findChild<moninumerokangasIso *>(u"KanvasIsotausta"_s)->onTyhja());
+    // A second command only brings it forward; the user's close clears the owner's reference.
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w));
+    EXPECT_EQ(w->isoNumeroIkkuna(), iso);
+    iso->close();
+    QApplication::processEvents();
+    EXPECT_EQ(w->isoNumeroIkkuna(), nullptr);
+}
+
+TEST_F(Aikalaskuri, NoDriftFromLateTicksInterruptionsOrWallClockJumps)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    for (int i = 0; i < 100; ++i) {
+        kuluu(w, 1700);
+    }
+    EXPECT_EQ(w->naytonLukema(), u"00:02:50"_s);
+    kuluu(w, 10 * 60 * 1000);
+    EXPECT_EQ(w->naytonLukema(), u"00:12:50"_s);
+
+    // The wall clock jumps an hour forward: the reading does not, the log's moment does.
+    kello.set(at(2026, 12, 18, 11, 12, 50));
+    kuluu(w, 1000);
+    EXPECT_EQ(w->naytonLukema(), u"00:12:51"_s);
+    w->painikekangas_MouseUp(4);
+    EXPECT_EQ(w->lokitiedot().last().merkintahetki, u"2026-12-18 11:12:51"_s);
+    EXPECT_EQ(w->lokitiedot().last().mittarilukema, u"00:12:51"_s);
+
+    // 1 000 interruptions of 333 ms runs, each followed by a pause.
+    aikalaskuriikkuna *toinen = uusi();
+    for (int i = 0; i < 1000; ++i) {
+        toinen->painikekangas_MouseUp(1);
+        kello.addMsecs(333);
+        toinen->painikekangas_MouseUp(1);
+        kello.addMsecs(777);
+    }
+    toinen->painikekangas_MouseUp(1);
+    kuluu(toinen, 1);
+    EXPECT_EQ(toinen->naytonLukema(), u"00:05:33"_s);
+}
+
+TEST_F(Aikalaskuri, EndOfTimeSignals)
+{
+    struct Case {
+        const char *name;
+        qint64 aani;
+        int piippaukset;
+        QList<Nuotti> nuotit;
+    };
+    const Case cases[] = {
+        {"the alert sound", 0, 1, {}},
+        {"one note of the default instrument", 12, 0, {{12, 60, 50}}},
+        {"a chord of a later instrument", 19, 0, {{19, 40, 50}, {19, 60, 50}, {19, 70, 30}, {19, 90, 30}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.munakellonAani = c.aani;
+        piippaukset = 0;
+        nuotit.clear();
+        aikalaskuriikkuna *w = uusi();
+        w->painikekangas_MouseUp(3);
+        w->painikekangas_MouseUp(1);
+        kuluu(w, 200);
+        EXPECT_EQ(piippaukset, c.piippaukset);
+        EXPECT_EQ(nuotit, c.nuotit);
+        auto *nuotinLoppu = w->findChild<QTimer *>(u"Timer2"_s);
+        EXPECT_EQ(nuotinLoppu->isActive(), !c.nuotit.isEmpty());
+        EXPECT_EQ(w->aaniSoi(), !c.nuotit.isEmpty());
+        if (!c.nuotit.isEmpty()) {
+            EXPECT_EQ(nuotinLoppu->interval(), 3000);
+            nuotit.clear();
+            w->Timer2_Action();
+            const QList<Nuotti> loppu {{int(c.aani), 40, 0}, {int(c.aani), 60, 0}, {int(c.aani), 70, 0}, {int(c.aani), 90, 0}};
+            EXPECT_EQ(nuotit, loppu);
+            EXPECT_FALSE(w->aaniSoi());
+        }
+        delete w;
+    }
+}
+
+// While the note alarm sounds, the first "Pysäytä kellot" only brings the note-off forward.
+TEST_F(Aikalaskuri, StopAllCutsTheNoteAlarmFirst)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(3);
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 200);
+    ASSERT_TRUE(w->aaniSoi());
+    MenuBar12::shared().dispatch(u"MuokkausPysaytaKellot"_s, 0, w);
+    EXPECT_EQ(w->findChild<QTimer *>(u"Timer2"_s)->interval(), 10);
+    EXPECT_EQ(w->tila(), aikalaskuriikkuna::Tila::Keskeyta);
+    w->Timer2_Action();
+    MenuBar12::shared().dispatch(u"MuokkausPysaytaKellot"_s, 0, w);
+    EXPECT_EQ(w->tila(), aikalaskuriikkuna::Tila::Aloita);
+    EXPECT_EQ(lokitekstit(w).last(), u"Lopetus"_s);
+}
+
+TEST_F(Aikalaskuri, SpokenTime)
+{
+    // Ticks at absolute run times, several ticks on one second speaking once.
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(5);
+    w->painikekangas_MouseUp(1);
+    qint64 kulunut = 0;
+    const auto kohtaan = [&](qint64 ms) {
+        kuluu(w, ms - kulunut);
+        kulunut = ms;
+    };
+    for (const qint64 s : {15, 60, 75, 120, 3600, 3615}) {
+        kohtaan(s * 1000);
+        kohtaan(s * 1000 + 200);
+    }
+    EXPECT_EQ(puhutut, QStringList({u"15 sekuntia"_s, u"1 minuutti"_s, u"1 minuutti, 15 sekuntia"_s, u"2 minuuttia"_s, u"15 sekuntia"_s}));
+
+    // Reset and start again: 15 sekuntia was the last text, so it is not said twice in a row.
+    puhutut.clear();
+    w->painikekangas_MouseUp(0);
+    w->painikekangas_MouseUp(1);
+    kulunut = 0;
+    kohtaan(15'000);
+    kohtaan(60'000);
+    EXPECT_EQ(puhutut, QStringList({u"1 minuutti"_s}));
+
+    // A countdown says its last five seconds and its zero.
+    puhutut.clear();
+    aikalaskuriikkuna *muna = uusi();
+    muna->painikekangas_MouseUp(5);
+    muna->painikekangas_MouseUp(3);
+    asetaAika(muna, 0, 0, 10);
+    muna->painikekangas_MouseUp(1);
+    for (int i = 0; i < 50; ++i) {
+        kuluu(muna, 200);
+    }
+    EXPECT_EQ(puhutut, QStringList({u"5 sekuntia"_s, u"0 sekuntia"_s}));
+    EXPECT_EQ(lokitekstit(muna).last(), u"Aika loppui"_s);
+}
