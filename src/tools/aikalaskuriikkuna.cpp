@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -368,12 +369,13 @@ void aikalaskuriikkuna::unohdaIsoNumeroIkkuna()
     isoNumeroIkkunaViite = nullptr;
 }
 
+// The user cannot resize the window: the content's fixed size and the menu bar make its size.
 void aikalaskuriikkuna::asetaKorkeus(int korkeus)
 {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    content()->setFixedSize(leveys, korkeus);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     resizeContent(QSize(leveys, korkeus));
-    setFixedSize(size());
 }
 
 void aikalaskuriikkuna::pohjanVarjays()

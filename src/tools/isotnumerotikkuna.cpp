@@ -41,12 +41,10 @@ isotNumerotIkkuna::isotNumerotIkkuna(App &app)
     // Opening: as wide as the main screen allows or as the user last left it, centred on it.
     AikaNaytto->Bold = true;
     const QRect alue = platform::screenAreas().value(0);
-    const sekuntikello::IsoKoko koko = sekuntikello::isonNumeronAlkukoko(m_app.IsonNumeroIkkunanToiveLeveys, alue.width());
-    sovitetaan = true;
-    resizeContent(QSize(koko.leveys, koko.korkeus));
-    sovitetaan = false;
-    AikaNaytto->TextSize = koko.tekstinKoko;
-    move(alue.left() + alue.width() / 2 - koko.leveys / 2, alue.top() + alue.height() / 2 - koko.korkeus / 2);
+    m_alkukoko = sekuntikello::isonNumeronAlkukoko(m_app.IsonNumeroIkkunanToiveLeveys, alue.width());
+    asetaKoko(m_alkukoko.leveys, m_alkukoko.korkeus);
+    AikaNaytto->TextSize = m_alkukoko.tekstinKoko;
+    move(alue.left() + alue.width() / 2 - m_alkukoko.leveys / 2, alue.top() + alue.height() / 2 - m_alkukoko.korkeus / 2);
     if (m_app.isoNumeroKangasTekstiVari != m_app.isoNumeroKangasTaustaVari) {
         tekstivari = m_app.isoNumeroKangasTekstiVari;
         taustavari = m_app.isoNumeroKangasTaustaVari;
@@ -118,6 +116,12 @@ void isotNumerotIkkuna::contextMenuEvent(QContextMenuEvent *event)
     if (QAction *valittu = valikko.exec(event->globalPos())) {
         valitseVarit(valittu->text());
     }
+}
+
+// The menu bar's height is known once the window shows: the content gets its size again.
+void isotNumerotIkkuna::opened()
+{
+    asetaKoko(m_alkukoko.leveys, m_alkukoko.korkeus);
 }
 
 void isotNumerotIkkuna::activated()

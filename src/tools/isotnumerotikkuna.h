@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "tools/sekuntikello.h"
 
 #include <QColor>
 
@@ -38,6 +39,7 @@ Q_SIGNALS:
     void uusiIkkunaPyydetty();
 
 protected:
+    void opened() override;
     void activated() override;
     void resized() override;
     void closed() override;
@@ -54,4 +56,5 @@ private:
     QColor ikkunanTausta = Qt::white;
     bool avattukokonaan = false;
     bool sovitetaan = false;
+    sekuntikello::IsoKoko m_alkukoko;
 };

@@ -20,7 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -382,4 +384,242 @@ TEST_F(Aikalaskuri, SpokenTime)
     }
     EXPECT_EQ(puhutut, QStringList({u"5 sekuntia"_s, u"0 sekuntia"_s}));
     EXPECT_EQ(lokitekstit(muna).last(), u"Aika loppui"_s);
+}
+
+// The all-watch commands walk every window: stopwatch windows react by their state, others are
+// left alone.
+TEST_F(Aikalaskuri, AllWatchCommands)
+{
+    aikalaskuriikkuna *kayva = uusi();
+    auto *muu = new platform::Window;
+    muu->show();
+    aikalaskuriikkuna *keskeytetty = uusi();
+    aikalaskuriikkuna *nollattu = uusi();
+    kayva->painikekangas_MouseUp(1);
+    keskeytetty->painikekangas_MouseUp(1);
+    kuluu(keskeytetty, 2000);
+    keskeytetty->painikekangas_MouseUp(1);
+    nollattu->painikekangas_MouseUp(0);
+    const auto tilat = [&] {
+        return std::array {kayva->tila(), keskeytetty->tila(), nollattu->tila()};
+    };
+    using T = aikalaskuriikkuna::Tila;
+
+    MenuBar12::shared().dispatch(u"MuokkausKaynnistaNollatut"_s, 0, kayva);
+    EXPECT_EQ(tilat(), (std::array {T::Keskeyta, T::Jatka, T::Keskeyta}));
+    MenuBar12::shared().dispatch(u"MuokkausKeskeytaAjanOtto"_s, 0, keskeytetty);
+    EXPECT_EQ(tilat(), (std::array {T::Jatka, T::Jatka, T::Jatka}));
+    MenuBar12::shared().dispatch(u"MuokkausKaynnistaSamalla"_s, 0, nollattu);
+    EXPECT_EQ(tilat(), (std::array {T::Keskeyta, T::Keskeyta, T::Keskeyta}));
+    MenuBar12::shared().dispatch(u"MuokkausPysaytaKellot"_s, 0, kayva);
+    EXPECT_EQ(tilat(), (std::array {T::Aloita, T::Aloita, T::Aloita}));
+    // A second stop finds them standing and logs nothing.
+    const qsizetype merkintoja = kayva->lokitiedot().size();
+    MenuBar12::shared().dispatch(u"MuokkausPysaytaKellot"_s, 0, kayva);
+    EXPECT_EQ(kayva->lokitiedot().size(), merkintoja);
+    EXPECT_EQ(lokitekstit(nollattu), QStringList({u"Nollaus"_s, u"Aloitus"_s, u"Keskeytys"_s, u"Jatko"_s, u"Lopetus"_s}));
+}
+
+// Button 2 with a chosen sound file silences it only while it plays; otherwise it stops the watch.
+TEST_F(Aikalaskuri, StopButtonWithASoundFile)
+{
+    app.a_varoitusAaniTiedosto = u"/usr/share/sounds/muna.mid"_s;
+    aikalaskuriikkuna *w = uusi();
+    EXPECT_EQ(w->findChild<QLabel *>(u"Seliteteksti0"_s)->text(), u"muna.mid"_s);
+    w->painikekangas_MouseUp(3);
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 200);
+    EXPECT_EQ(soitetut, QStringList({u"/usr/share/sounds/muna.mid"_s}));
+    EXPECT_TRUE(nuotit.isEmpty());
+    w->painikekangas_MouseEnter(2);
+    EXPECT_EQ(w->findChild<QLabel *>(u"Seliteteksti0"_s)->text(), u"Lopeta ääni"_s);
+    w->painikekangas_MouseUp(2);
+    EXPECT_FALSE(tiedostoSoi);
+    EXPECT_EQ(lokitekstit(w).last(), u"Aika loppui"_s);
+    w->painikekangas_MouseUp(2);
+    EXPECT_EQ(lokitekstit(w).last(), u"Lopetus"_s);
+    EXPECT_EQ(w->tila(), aikalaskuriikkuna::Tila::Aloita);
+}
+
+TEST_F(Aikalaskuri, SoundChoiceStartsInTheSystemSounds)
+{
+    aikalaskuriikkuna *w = uusi();
+    vastaus = u"/usr/share/sounds/kello.ogg"_s;
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"menuMuokkausAanimerkki"_s, 0, w));
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_TRUE(kyselyt[0].folder.endsWith(u"sounds"_s));
+    EXPECT_EQ(kyselyt[0].title, u"Valitse äänitiedosto"_s);
+    EXPECT_TRUE(kyselyt[0].filter.section(u";;"_s, 0, 0).contains(u"*.oga *.ogg"_s));
+    EXPECT_TRUE(kyselyt[0].filter.contains(u"*.mid"_s));
+    EXPECT_EQ(w->findChild<QLabel *>(u"Seliteteksti1"_s)->text(), u"kello.ogg"_s);
+    w->painikekangas_MouseUp(3);
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 200);
+    EXPECT_EQ(soitetut, QStringList({vastaus}));
+}
+
+TEST_F(Aikalaskuri, ShowLogIsEnabledByTheLogAndNewOpensAStopwatchFromEveryWindow)
+{
+    aikalaskuriikkuna *w = uusi();
+    EXPECT_FALSE(valikkoKaytossa(w, u"FileShowLog"_s));
+    EXPECT_TRUE(valikkoKaytossa(w, u"ArkistoTallennaLoki"_s));
+    EXPECT_EQ(MenuBar12::shared().item(u"ArkistoUusi"_s)->text(), u"Uusi ajanottoikkuna"_s);
+    w->painikekangas_MouseUp(1);
+    EXPECT_TRUE(valikkoKaytossa(w, u"FileShowLog"_s));
+
+    int uusia = 0;
+    QObject::connect(w, &aikalaskuriikkuna::uusiIkkunaPyydetty, w, [&] {
+        ++uusia;
+    });
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, w));
+    MenuBar12::shared().dispatch(u"FileShowLog"_s, 0, w);
+    auto *loki = w->findChild<lokiikkuna *>();
+    ASSERT_TRUE(loki);
+    EXPECT_EQ(loki->rivit().size(), 1);
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, loki));
+    MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w);
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, w->isoNumeroIkkuna()));
+    EXPECT_EQ(uusia, 3);
+}
+
+TEST_F(Aikalaskuri, SavedLogFile)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 5000);
+    w->painikekangas_MouseUp(4);
+    kuluu(w, 4000);
+    w->painikekangas_MouseUp(2);
+    vastaus = testing_support::home() + u"/Zozarid 1.txt"_s;
+    MenuBar12::shared().dispatch(u"ArkistoTallennaLoki"_s, 0, w);
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_EQ(kyselyt[0].kind, platform::dialogs::FileDialog::Kind::Save);
+    EXPECT_EQ(kyselyt[0].suggestedName, u"Zozarid 1.txt"_s);
+    EXPECT_TRUE(kyselyt[0].folder.endsWith(u"Desktop"_s));
+    const QByteArray odotettu = "Zozarid 1\r\r"
+                                "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\r"
+                                "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\r"
+                                "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\r"
+                                "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\r";
+    EXPECT_EQ(platform::textfile::readBytes(vastaus).value_or(QByteArray()), odotettu);
+
+    // The log window saves what it lists, under the name the watch had when it opened.
+    MenuBar12::shared().dispatch(u"FileShowLog"_s, 0, w);
+    auto *loki = w->findChild<lokiikkuna *>();
+    ASSERT_TRUE(loki);
+    w->painikekangas_MouseUp(1);
+    vastaus = testing_support::home() + u"/loki.txt"_s;
+    MenuBar12::shared().dispatch(u"ArkistoTallennaLoki"_s, 0, loki);
+    EXPECT_EQ(platform::textfile::readBytes(vastaus).value_or(QByteArray()), odotettu);
+}
+
+// A file that cannot be written: a message, and the log stays.
+TEST_F(Aikalaskuri, LogFileThatCannotBeWritten)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    vastaus = testing_support::home();
+    MenuBar12::shared().dispatch(u"ArkistoTallennaLoki"_s, 0, w);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].contains(u"Lokia ei voitu tallentaa"_s));
+    EXPECT_EQ(w->lokitiedot().size(), 1);
+    EXPECT_TRUE(QFileInfo(testing_support::home()).isDir());
+}
+
+TEST_F(Aikalaskuri, NumberingCascadeAndCentring)
+{
+    aikalaskuriikkuna *eka = uusi();
+    EXPECT_EQ(eka->windowTitle(), u"Zozarid 1"_s);
+    EXPECT_EQ(eka->zivoziroID(), 1);
+    EXPECT_EQ(eka->content()->size(), QSize(251, 182));
+    EXPECT_EQ(eka->pos(), keskitettyPaikka(eka->size(), QSize(1440, 900)));
+    EXPECT_EQ(eka->findChild<QWidget *>(u"painikekangas0"_s)->y(), 129);
+
+    eka->move(400, 300);
+    aikalaskuriikkuna *toka = uusi();
+    EXPECT_EQ(toka->windowTitle(), u"Zozarid 2"_s);
+    EXPECT_EQ(toka->pos(), QPoint(420, 320));
+    toka->close();
+    aikalaskuriikkuna *kolmas = uusi();
+    EXPECT_EQ(kolmas->windowTitle(), u"Zozarid 3"_s);
+    EXPECT_EQ(kolmas->zivoziroID(), 3);
+    EXPECT_EQ(kolmas->pos(), QPoint(420, 320));
+
+    // Near the screen's edges the cascade starts again at 10, 40.
+    eka->close();
+    kolmas->move(1200, 800);
+    EXPECT_EQ(uusi()->pos(), QPoint(10, 40));
+
+    // With no other stopwatch open, a new one returns to where the last one closed.
+    qDeleteAll(platform::Window::openWindows());
+    app.sekkarinpaikka = {250, 600};
+    EXPECT_EQ(uusi()->pos(), QPoint(600, 250));
+}
+
+TEST_F(Aikalaskuri, BigNumberWindowSizeAndColours)
+{
+    aikalaskuriikkuna *w = uusi();
+    MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w);
+    isotNumerotIkkuna *iso = w->isoNumeroIkkuna();
+    ASSERT_TRUE(iso);
+    EXPECT_EQ(iso->content()->size(), QSize(1390, 397));
+    EXPECT_EQ(iso->naytto()->TextSize, 285);
+    EXPECT_EQ(iso->x(), 25);
+    EXPECT_TRUE(iso->naytto()->Bold);
+    EXPECT_EQ(iso->naytto()->TextColor, QColor(0x67, 0x67, 0x67));
+
+    iso->valitseVarit(u"Puna-kelta"_s);
+    EXPECT_EQ(iso->naytto()->BackColor, QColor(0xFF, 0xDE, 0x03));
+    iso->valitseVarit(u"Vastavärit"_s);
+    EXPECT_EQ(iso->naytto()->BackColor, QColor(0xA3, 0x00, 0x01));
+    EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xFF, 0xDE, 0x03));
+    iso->valitseVarit(u"Vastavärit"_s);
+    EXPECT_EQ(iso->naytto()->BackColor, QColor(0xFF, 0xDE, 0x03));
+
+    // Closing the stopwatch closes its big-number window; the next opens at the preferred width.
+    delete iso;
+    app.IsonNumeroIkkunanToiveLeveys = 800;
+    MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w);
+    iso = w->isoNumeroIkkuna();
+    EXPECT_EQ(iso->content()->size(), QSize(800, 228));
+    EXPECT_EQ(iso->naytto()->TextSize, 164);
+    EXPECT_EQ(iso->naytto()->TextColor, QColor(0xA3, 0x00, 0x01));
+    const QPointer<isotNumerotIkkuna> seurattu(iso);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(seurattu.isNull() || !seurattu->isVisible());
+}
+
+TEST_F(Aikalaskuri, Pictures)
+{
+    const QString kansio = testing_support::outputDir();
+    for (const bool mustat : {false, true}) {
+        app.zivoziroKeltaMustaNumerot = mustat;
+        const QString tyyli = mustat ? u"musta"_s : u"sininen"_s;
+        moninumerokangasIso iso(app);
+        iso.resize(210, 67);
+        iso.asetaNumero(1, 2, 3, 4, 5, 6);
+        EXPECT_EQ(iso.kerronumero(), u"12:34:56"_s);
+        EXPECT_TRUE(iso.grab().save(kansio + u"/sekuntikello-%1-123456.png"_s.arg(tyyli)));
+        iso.asetaNumero(1, 2, 3, 4, 5, 10);
+        EXPECT_TRUE(iso.onTyhja());
+        EXPECT_TRUE(iso.grab().save(kansio + u"/sekuntikello-%1-tyhja.png"_s.arg(tyyli)));
+        kaksoisnumerokangasPieni pieni(app);
+        pieni.resize(27, 23);
+        pieni.asetaNumero(7, 12);
+        EXPECT_EQ(pieni.kerroNumero(), -1);
+        pieni.asetaNumero(5, 9);
+        EXPECT_EQ(pieni.kerroNumero(), 59);
+        EXPECT_TRUE(pieni.grab().save(kansio + u"/sekuntikello-%1-pieni.png"_s.arg(tyyli)));
+    }
+    app.zivoziroKeltaMustaNumerot = false;
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 83'000);
+    EXPECT_TRUE(w->grab().save(kansio + u"/sekuntikello-ajanotto.png"_s));
+    w->painikekangas_MouseUp(3);
+    EXPECT_EQ(w->content()->height(), 273);
+    EXPECT_EQ(w->findChild<QWidget *>(u"painikekangas0"_s)->y(), 220);
+    EXPECT_TRUE(w->findChild<QWidget *>(u"GroupBox1"_s)->isVisible());
+    EXPECT_TRUE(w->grab().save(kansio + u"/sekuntikello-munakello.png"_s));
 }
