@@ -157,6 +157,14 @@ aikalaskuriikkuna::aikalaskuriikkuna(App &app)
     rakennaOhjaimet();
     liitaValikot();
     avaa();
+    // The settings' backdrop option, colours and number style show at once.
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        pohjanVarjays();
+        lataaNumerot();
+        for (QWidget *nappi : painikekangas) {
+            nappi->update();
+        }
+    });
 }
 
 aikalaskuriikkuna::~aikalaskuriikkuna() = default;

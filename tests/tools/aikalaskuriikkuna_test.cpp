@@ -623,3 +623,21 @@ TEST_F(Aikalaskuri, Pictures)
     EXPECT_TRUE(w->findChild<QWidget *>(u"GroupBox1"_s)->isVisible());
     EXPECT_TRUE(w->grab().save(kansio + u"/sekuntikello-munakello.png"_s));
 }
+
+// A change of the number style or the backdrop option in the settings shows at once.
+TEST_F(Aikalaskuri, FollowsTheSettings)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 83'000);
+    const QImage ennen = w->content()->grab().toImage();
+    app.zivoziroKeltaMustaNumerot = true;
+    app.sekkarillaOnPohjakuva = false;
+    Q_EMIT app.settingsChanged();
+    const QImage jalkeen = w->content()->grab().toImage();
+    EXPECT_NE(ennen, jalkeen);
+    app.zivoziroKeltaMustaNumerot = false;
+    app.sekkarillaOnPohjakuva = true;
+    Q_EMIT app.settingsChanged();
+    EXPECT_EQ(w->content()->grab().toImage(), ennen);
+}
