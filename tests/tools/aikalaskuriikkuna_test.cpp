@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -640,4 +641,67 @@ TEST_F(Aikalaskuri, FollowsTheSettings)
     app.sekkarillaOnPohjakuva = true;
     Q_EMIT app.settingsChanged();
     EXPECT_EQ(w->content()->grab().toImage(), ennen);
+}
+
+TEST_F(Aikalaskuri, HintsFollowTheButtonsState)
+{
+    aikalaskuriikkuna *w = uusi();
+    const auto seliteKun = [w](int nappi) {
+        w->painikekangas_MouseEnter(nappi);
+        return w->findChild<QLabel *>(u"Seliteteksti0"_s)->text();
+    };
+    EXPECT_EQ(seliteKun(0), u"Nollaa"_s);
+    EXPECT_EQ(seliteKun(1), u"Aloita"_s);
+    EXPECT_EQ(seliteKun(2), u"Pysäytä"_s);
+    EXPECT_EQ(seliteKun(3), u"Muuta munakelloksi"_s);
+    EXPECT_EQ(seliteKun(4), u"Kirjaa väliaika pysäyttämättä kelloa"_s);
+    EXPECT_EQ(seliteKun(5), u"Kirjaa väliaika pysäyttämättä kelloa"_s);
+    w->painikekangas_MouseUp(1);
+    EXPECT_EQ(seliteKun(1), u"Keskeytä"_s);
+    w->painikekangas_MouseUp(1);
+    EXPECT_EQ(seliteKun(1), u"Jatka"_s);
+    w->painikekangas_MouseExit(1);
+    EXPECT_EQ(w->findChild<QLabel *>(u"Seliteteksti1"_s)->text(), QString());
+    // A lap while the watch stands logs nothing.
+    w->painikekangas_MouseUp(4);
+    EXPECT_EQ(lokitekstit(w).last(), u"Keskeytys"_s);
+}
+
+TEST_F(Aikalaskuri, HiddenButtonsLogTheirCaptions)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painike_Action(1);
+    kuluu(w, 3000);
+    w->painike_Action(2);
+    w->painike_Action(1);
+    w->painike_Action(3);
+    w->painike_Action(4);
+    w->painike_Action(0);
+    w->kellotyyppi_Action(true);
+    EXPECT_EQ(w->content()->height(), 273);
+    w->kellotyyppi_Action(false);
+    EXPECT_EQ(lokitekstit(w),
+        QStringList({u"Aloita"_s, u"Keskeytä"_s, u"Jatka"_s, u"Lopeta"_s, u"Nollaa"_s, u"Muutettu munakelloksi"_s, u"Muutettu ajanottokelloksi"_s}));
+    EXPECT_EQ(w->aikakentta(), (std::array {u"0"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(w->content()->height(), 182);
+}
+
+TEST_F(Aikalaskuri, RenamingFollowsTheTitle)
+{
+    aikalaskuriikkuna *w = uusi();
+    auto *nimi = w->findChild<QLabel *>(u"nimiteksti0"_s);
+    auto *varjo = w->findChild<QLabel *>(u"nimiteksti1"_s);
+    auto *kentta = w->findChild<QLineEdit *>(u"nimikentta"_s);
+    EXPECT_EQ(nimi->geometry().topLeft(), QPoint(23, 18));
+    EXPECT_EQ(varjo->geometry().topLeft(), QPoint(24, 19));
+    w->nimiteksti_MouseUp();
+    EXPECT_TRUE(kentta->isVisible());
+    EXPECT_EQ(kentta->selectedText(), u"Zozarid 1"_s);
+    kentta->setText(u"Kananmuna"_s);
+    EXPECT_EQ(w->windowTitle(), u"Kananmuna"_s);
+    // Return or the loss of focus ends the editing.
+    Q_EMIT kentta->editingFinished();
+    EXPECT_FALSE(kentta->isVisible());
+    EXPECT_EQ(nimi->text(), u"Kananmuna"_s);
+    EXPECT_EQ(varjo->text(), u"Kananmuna"_s);
 }
