@@ -5,6 +5,7 @@
 #include "tools/sekuntikellovalikot.h"
 #include "ui/menubar12.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,6 +69,14 @@ QList<sekuntikello::Lokimerkinta> lokiikkuna::rivit() const
         tulos.append({rivi->text(0), rivi->text(1), rivi->text(2), rivi->text(3)});
     }
     return tulos;
+}
+
+bool lokiikkuna::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+    }
+    return QDialog::event(event);
 }
 
 void lokiikkuna::liitaValikot()

@@ -29,6 +29,9 @@ Q_SIGNALS:
     // Another stopwatch window (New).
     void uusiIkkunaPyydetty();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void liitaValikot();
 
