@@ -6,6 +6,7 @@
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/paivatapahtumacanvas.h"
+#include "tools/aikalaskuriikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -163,6 +164,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The goal sheet, a new one at each choice.
     asetaIkkunatehdas(Ikkunalaji::WindowTavoiteSeuranta, [this] {
         return new WindowTavoiteSeuranta(m_app);
+    });
+
+    // A stopwatch, numbered and named by App::uusiZidoziv; its New opens another.
+    asetaIkkunatehdas(Ikkunalaji::aikalaskuriikkuna, [this] {
+        auto *ikkuna = aikalaskuriikkuna::uusiZidoziv(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
@@ -355,5 +363,12 @@ void Ohjelma::yhdista(SSGikkuna *ikkuna)
 {
     connect(ikkuna, &SSGikkuna::uusiIkkunaPyydetty, this, [this] {
         avaaUusi(Ikkunalaji::SSGikkuna);
+    });
+}
+
+void Ohjelma::yhdista(aikalaskuriikkuna *ikkuna)
+{
+    connect(ikkuna, &aikalaskuriikkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::aikalaskuriikkuna);
     });
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class DockIkoniTimeri;
+class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
@@ -240,6 +241,7 @@ private:
     // Each window class's requests to other windows, connected when the registry makes a window.
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
+    void yhdista(aikalaskuriikkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();

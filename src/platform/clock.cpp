@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include <QElapsedTimer>
+
 namespace platform::clock
 {
 
@@ -8,6 +10,11 @@ namespace
 std::function<QDateTime()> &source()
 {
     static std::function<QDateTime()> fn;
+    return fn;
+}
+std::function<qint64()> &elapsedSource()
+{
+    static std::function<qint64()> fn;
     return fn;
 }
 } // namespace
@@ -23,6 +30,24 @@ QDateTime now()
 void setNow(std::function<QDateTime()> fn)
 {
     source() = std::move(fn);
+}
+
+qint64 elapsedMs()
+{
+    if (const auto &fn = elapsedSource()) {
+        return fn();
+    }
+    static const QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+void setElapsed(std::function<qint64()> fn)
+{
+    elapsedSource() = std::move(fn);
 }
 
 } // namespace platform::clock

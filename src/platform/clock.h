@@ -17,5 +17,12 @@ namespace clock
 // Replaces the clock; an empty function restores the system clock.
 void setNow(std::function<QDateTime()> source);
 
+// Milliseconds on a steady clock from an arbitrary start: only differences mean anything. It does
+// not move when the wall clock is set or daylight saving time changes, so it times running watches.
+[[nodiscard]] qint64 elapsedMs();
+
+// Replaces the steady clock; an empty function restores the system's.
+void setElapsed(std::function<qint64()> source);
+
 } // namespace clock
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "text/catalog.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,6 +15,12 @@ namespace
 Handler &handler()
 {
     static Handler h;
+    return h;
+}
+
+std::function<QString(const FileDialog &)> &fileDialogHandler()
+{
+    static std::function<QString(const FileDialog &)> h;
     return h;
 }
 
@@ -89,6 +96,35 @@ void beep()
 void setHandler(Handler h)
 {
     handler() = std::move(h);
+}
+
+QString chooseFile(const FileDialog &dialog, QWidget *parent)
+{
+    if (const auto &h = fileDialogHandler()) {
+        return h(dialog);
+    }
+    QFileDialog box(parent, dialog.title, dialog.folder, dialog.filter);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (dialog.kind == FileDialog::Kind::Save) {
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.selectFile(dialog.suggestedName);
+    } else {
+        box.setAcceptMode(QFileDialog::AcceptOpen);
+        box.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!dialog.prompt.isEmpty()) {
+        box.setLabelText(QFileDialog::FileName, dialog.prompt);
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return box.selectedFiles().constFirst();
+}
+
+void setFileDialogHandler(std::function<QString(const FileDialog &)> h)
+{
+    fileDialogHandler() = std::move(h);
 }
 
 } // namespace platform::dialogs

@@ -54,4 +54,22 @@ void beep();
 using Handler = std::function<Button(const Message &)>;
 void setHandler(Handler handler);
 
+// A modal file dialog: opening a file (filter: lines "name (*.ext …)" joined by ";;", as
+// platform::filetypes::dialogFilter makes them; empty for every file) or saving one (prompt shown
+// as the label of the name field, suggested name in it).
+struct FileDialog {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString folder;
+    QString title;
+    QString filter;
+    QString prompt;
+    QString suggestedName;
+};
+// The chosen file's path; empty when the user cancels.
+[[nodiscard]] QString chooseFile(const FileDialog &dialog, QWidget *parent = nullptr);
+
+// Tests answer file dialogs; an empty handler restores the real dialogs.
+void setFileDialogHandler(std::function<QString(const FileDialog &)> handler);
+
 } // namespace platform::dialogs

@@ -2,12 +2,20 @@
 
 #include "platform/textfile.h"
 
+#include <fluidsynth.h>
+
+#include <QAudioOutput>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -55,7 +63,175 @@ QSoundEffect *effect()
     }();
     return sound;
 }
+// The General MIDI sound banks that Debian installs, best first.
+constexpr std::array soundBanks = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+
+NoteHandler &noteHandler()
+{
+    static NoteHandler h;
+    return h;
+}
+
+FileHandler &fileHandler()
+{
+    static FileHandler h;
+    return h;
+}
+
+int &currentProgram()
+{
+    static int program = 1;
+    return program;
+}
+
+// The synthesiser and its audio driver, made on first use and kept for the run; null when no
+// sound bank could be loaded.
+fluid_synth_t *synth()
+{
+    static fluid_synth_t *s = []() -> fluid_synth_t * {
+        fluid_settings_t *settings = new_fluid_settings();
+        fluid_synth_t *made = new_fluid_synth(settings);
+        bool loaded = false;
+        for (const char *bank : soundBanks) {
+            if (QFileInfo::exists(QString::fromLatin1(bank)) && fluid_synth_sfload(made, bank, 1) != FLUID_FAILED) {
+                loaded = true;
+                break;
+            }
+        }
+        if (!loaded) {
+            qCWarning(lcSound) << "no General MIDI sound bank";
+            delete_fluid_synth(made);
+            delete_fluid_settings(settings);
+            return nullptr;
+        }
+        if (!new_fluid_audio_driver(settings, made)) {
+            qCWarning(lcSound) << "no audio device for the note player";
+        }
+        return made;
+    }();
+    return s;
+}
 } // namespace
+
+void setInstrument(int program)
+{
+    currentProgram() = std::clamp(program, 1, 128);
+    if (noteHandler()) {
+        return;
+    }
+    if (fluid_synth_t *s = synth()) {
+        fluid_synth_program_change(s, 0, currentProgram() - 1);
+    }
+}
+
+void playNote(int note, int velocity)
+{
+    if (const auto &h = noteHandler()) {
+        h(currentProgram(), note, velocity);
+        return;
+    }
+    fluid_synth_t *s = synth();
+    if (!s) {
+        return;
+    }
+    if (velocity > 0) {
+        fluid_synth_noteon(s, 0, note, velocity);
+    } else {
+        fluid_synth_noteoff(s, 0, note);
+    }
+}
+
+void setNoteHandler(NoteHandler handler)
+{
+    noteHandler() = std::move(handler);
+}
+
+void setFileHandler(FileHandler handler)
+{
+    fileHandler() = std::move(handler);
+}
+
+SoundFile::SoundFile(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+}
+
+SoundFile::~SoundFile()
+{
+    if (m_midi) {
+        auto *player = static_cast<fluid_player_t *>(m_midi);
+        fluid_player_stop(player);
+        fluid_player_join(player);
+        delete_fluid_player(player);
+    }
+}
+
+bool SoundFile::isMidi() const
+{
+    static const QStringList midi = {u"mid"_s, u"midi"_s, u"smf"_s, u"kar"_s};
+    return midi.contains(QFileInfo(m_path).suffix().toLower());
+}
+
+void SoundFile::play()
+{
+    if (const auto &h = fileHandler(); h.play) {
+        h.play(m_path);
+        return;
+    }
+    if (isMidi()) {
+        fluid_synth_t *s = synth();
+        if (!s) {
+            return;
+        }
+        if (m_midi) {
+            auto *old = static_cast<fluid_player_t *>(m_midi);
+            fluid_player_stop(old);
+            fluid_player_join(old);
+            delete_fluid_player(old);
+        }
+        // A file player plays a file once; a new one starts it from the beginning.
+        fluid_player_t *player = new_fluid_player(s);
+        m_midi = player;
+        if (fluid_player_add(player, QFile::encodeName(m_path).constData()) == FLUID_OK) {
+            fluid_player_play(player);
+        }
+        return;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+        m_player->setSource(QUrl::fromLocalFile(m_path));
+    }
+    m_player->setPosition(0);
+    m_player->play();
+}
+
+bool SoundFile::isPlaying() const
+{
+    if (const auto &h = fileHandler(); h.isPlaying) {
+        return h.isPlaying(m_path);
+    }
+    if (m_midi) {
+        return fluid_player_get_status(static_cast<fluid_player_t *>(m_midi)) == FLUID_PLAYER_PLAYING;
+    }
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void SoundFile::stop()
+{
+    if (const auto &h = fileHandler(); h.stop) {
+        h.stop(m_path);
+        return;
+    }
+    if (m_midi) {
+        fluid_player_stop(static_cast<fluid_player_t *>(m_midi));
+    }
+    if (m_player) {
+        m_player->stop();
+    }
+}
 
 QByteArray beepWave()
 {
@@ -99,3 +275,5 @@ void setBeepHandler(std::function<void()> handler)
 }
 
 } // namespace platform::sound
+
+#include "moc_sound.cpp"

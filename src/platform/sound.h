@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
+#include <QString>
 
 #include <functional>
+
+class QAudioOutput;
+class QMediaPlayer;
 
 namespace platform::sound
 {
@@ -15,5 +20,53 @@ void beep();
 
 // Tests count beeps without a sound; an empty handler restores the real sound.
 void setBeepHandler(std::function<void()> handler);
+
+// The note player: a General MIDI synthesiser (FluidSynth with the system's GM sound bank), one
+// instrument at a time, shared by the whole program. Without an audio device or a sound bank it is
+// silent; nothing fails.
+// Instrument by General MIDI program number 1 to 128 (sent to the synthesiser as 0 to 127).
+void setInstrument(int program);
+// Starts a note (MIDI note number, 60 is middle C); velocity 0 ends that note.
+void playNote(int note, int velocity);
+
+// Tests record the notes: the instrument in force, the note and its velocity. An empty handler
+// restores the synthesiser.
+using NoteHandler = std::function<void(int program, int note, int velocity)>;
+void setNoteHandler(NoteHandler handler);
+
+// A sound file played once, from the start, on request: MIDI files through the note player's
+// synthesiser, every other kind through Qt Multimedia.
+class SoundFile : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SoundFile(const QString &path, QObject *parent = nullptr);
+    ~SoundFile() override;
+
+    [[nodiscard]] const QString &path() const
+    {
+        return m_path;
+    }
+    void play();
+    [[nodiscard]] bool isPlaying() const;
+    void stop();
+
+private:
+    [[nodiscard]] bool isMidi() const;
+
+    QString m_path;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+    void *m_midi = nullptr; // the FluidSynth file player of a MIDI file
+};
+
+// Tests play files without a sound: each call is given the file's path. An empty handler
+// restores real playing.
+struct FileHandler {
+    std::function<void(const QString &)> play;
+    std::function<bool(const QString &)> isPlaying;
+    std::function<void(const QString &)> stop;
+};
+void setFileHandler(FileHandler handler);
 
 } // namespace platform::sound

@@ -661,12 +661,11 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     ohjelma.tarjotin().rebuildMenu();
-    // The planner and the week calendar are part of the program; the task list and stopwatch not yet.
+    // The planner, the week calendar and the stopwatch are part of the program; the task list not yet.
     EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[0]->isEnabled());
     EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[1]->isEnabled());
-    for (int i = 2; i < 4; ++i) {
-        EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[i]->isEnabled());
-    }
+    EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[2]->isEnabled());
+    EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[3]->isEnabled());
     tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
     ohjelma.tarjotin().rebuildMenu();
     QAction *paivyri = ohjelma.tarjotin().menu()->actions()[0];

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QtEndian>
 
+#include <array>
+
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 TEST(Sound, BeepWaveIsAShortMonoPcmWave)
 {
@@ -39,4 +43,47 @@ TEST(Sound, BeepGoesToTheHandler)
     sound::beep();
     sound::setBeepHandler({});
     EXPECT_EQ(beeps, 2);
+}
+
+// Notes go out with the instrument in force; velocity 0 is the note-off.
+TEST(Sound, NotesGoToTheHandlerWithTheirInstrument)
+{
+    QList<std::array<int, 3>> notes;
+    sound::setNoteHandler([&](int program, int note, int velocity) {
+        notes.append({program, note, velocity});
+    });
+    sound::setInstrument(12);
+    sound::playNote(60, 50);
+    sound::setInstrument(200);
+    sound::playNote(60, 0);
+    sound::setNoteHandler({});
+    const QList<std::array<int, 3>> expected {{12, 60, 50}, {128, 60, 0}};
+    EXPECT_EQ(notes, expected);
+}
+
+TEST(Sound, SoundFilesPlayAndStopThroughTheHandler)
+{
+    QStringList calls;
+    bool playing = false;
+    sound::setFileHandler({.play =
+                               [&](const QString &path) {
+                                   calls.append(u"play "_s + path);
+                                   playing = true;
+                               },
+        .isPlaying =
+            [&](const QString &) {
+                return playing;
+            },
+        .stop =
+            [&](const QString &path) {
+                calls.append(u"stop "_s + path);
+                playing = false;
+            }});
+    sound::SoundFile file(u"/tmp/a.ogg"_s);
+    EXPECT_FALSE(file.isPlaying());
+    file.play();
+    EXPECT_TRUE(file.isPlaying());
+    file.stop();
+    sound::setFileHandler({});
+    EXPECT_EQ(calls, QStringList({u"play /tmp/a.ogg"_s, u"stop /tmp/a.ogg"_s}));
 }

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "store/tapahtumavarasto.h"
-#include "testclock.h"
+#include "common/testclock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "store/kalenterialarmluokka.h"
 
 #include "common/printers.h"
-#include "testclock.h"
+#include "common/testclock.h"
 
 #include <gtest/gtest.h>
 

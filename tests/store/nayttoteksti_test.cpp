@@ -4,7 +4,7 @@
 #include "common/printers.h"
 #include "platform/date.h"
 #include "store/tapahtumavarasto.h"
-#include "testclock.h"
+#include "common/testclock.h"
 
 #include <gtest/gtest.h>
 

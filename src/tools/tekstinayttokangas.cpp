@@ -1,0 +1,41 @@
+#include "tekstinayttokangas.h"
+
+#include "app/app.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+tekstiNayttoKangas::tekstiNayttoKangas(const App &app, QWidget *parent)
+    : QWidget(parent)
+{
+    if (app.isoNumeroKangasTekstiVari != app.isoNumeroKangasTaustaVari) {
+        TextColor = app.isoNumeroKangasTekstiVari;
+        BackColor = app.isoNumeroKangasTaustaVari;
+    } else {
+        TextColor = Qt::black;
+        BackColor = Qt::white;
+    }
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko)
+{
+    const double vasen = tekstinPituus > koko.width() ? double(paikka) : (koko.width() - tekstinPituus) / 2;
+    return {vasen, koko.height() / 2.0 + tekstinKoko / 2.0 - 1};
+}
+
+void tekstiNayttoKangas::paintEvent(QPaintEvent *)
+{
+    QFont kirjasin = TextFont.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(TextFont);
+    const qint64 koko = TextSize >= 1 ? TextSize : 13;
+    kirjasin.setPixelSize(int(koko));
+    kirjasin.setBold(Bold);
+    TekstinPituus = QFontMetricsF(kirjasin).horizontalAdvance(Text);
+
+    QPainter p(this);
+    p.fillRect(rect(), BackColor);
+    p.setFont(kirjasin);
+    p.setPen(TextColor);
+    p.drawText(tekstinPaikka(TekstinPituus, m_paikka, size(), koko), Text);
+}

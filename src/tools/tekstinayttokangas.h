@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class App;
+
+// One line of text on a filled background, for the big-number windows. A text that fits is
+// centred; a wider one starts at Paikka, so that a host can run it past as a ticker. Each paint
+// measures the text into TekstinPituus. Setting a property repaints nothing: the host calls
+// update() or repaint().
+class tekstiNayttoKangas : public QWidget
+{
+    Q_OBJECT
+public:
+    // Starts in the big-number colours of the settings, or black on white when they are equal.
+    explicit tekstiNayttoKangas(const App &app, QWidget *parent = nullptr);
+
+    qint64 TextSize = 0; // pixels; below 1 the default 13
+    QColor TextColor;
+    QColor BackColor;
+    QString Text;
+    qint64 TextAlign = 0; // kept for the host; a fitting text is always centred
+    QString TextFont; // empty: the system's user-interface font
+    bool Bold = false;
+    double TekstinPituus = 0; // width of Text at the last paint
+
+    [[nodiscard]] qint64 Paikka() const
+    {
+        return m_paikka;
+    }
+    void Paikka(qint64 x)
+    {
+        m_paikka = x;
+    }
+
+    // Where the text goes in a canvas of that size: its left edge and its baseline.
+    [[nodiscard]] static QPointF tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qint64 m_paikka = 0;
+};
