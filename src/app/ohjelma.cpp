@@ -158,7 +158,7 @@ void Ohjelma::Event_Open()
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
     // App's initialisers already hold; they keep their places in the order.
-    static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
+    static constexpr std::array<Kaynnistysvaihe, 30> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
         {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu},
         {u"oletukset", nullptr},
@@ -189,7 +189,7 @@ void Ohjelma::Event_Open()
         {u"halytysajastin", &Ohjelma::vaiheHalytysajastin},
         {u"ilmoituskeskus", &Ohjelma::vaiheIlmoituskeskus},
         {u"halytykset", &Ohjelma::vaiheHalytykset},
-        // The memo entries by date (App::HaeMuistiomerkinnat) are read here once the memo store exists.
+        {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat},
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
         // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
@@ -311,6 +311,12 @@ QString Ohjelma::vaiheErapaivat()
 QString Ohjelma::vaiheErityispaivat()
 {
     store::haeErityisPaivat(m_app);
+    return {};
+}
+
+QString Ohjelma::vaiheMuistiomerkinnat()
+{
+    HaeMuistiomerkinnat();
     return {};
 }
 

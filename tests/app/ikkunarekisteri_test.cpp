@@ -9,6 +9,9 @@
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
 #include "common/wait.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiotietokanta.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
@@ -27,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -453,7 +457,6 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
 {
     rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
     rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
-    rekisteroi<myohemmat::muistioikkuna>(Ikkunalaji::muistioikkuna);
     const auto kahdesta = [](platform::Window *ensimmainen, const auto &kaikki) {
         EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, ensimmainen));
         const auto ikkunat = kaikki();
@@ -482,9 +485,12 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
     Q_EMIT toinen->sekuntikelloPyydetty();
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::aikalaskuriikkuna>().size(), 1);
+    // The first request makes the memo file with its window; the second brings that window forward.
     Q_EMIT toinen->muistioPyydetty();
     Q_EMIT toinen->muistioPyydetty();
-    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::muistioikkuna>().size(), 1);
+    ASSERT_EQ(platform::Window::openWindowsOf<muistioikkuna>().size(), 1);
+    EXPECT_EQ(platform::Window::frontmostOf<muistioikkuna>()->windowTitle(), u"Muistiotiedosto"_s);
+    EXPECT_TRUE(QFileInfo::exists(Muistiotietokanta::oletusTiedosto()));
     app().TyopoytakuvantekoajastimenModeAsetettu = false;
     Q_EMIT toinen->tyopoytakuvaAjastinAsetettava();
     EXPECT_TRUE(app().TyopoytakuvantekoajastimenModeAsetettu);
@@ -622,3 +628,27 @@ TEST_F(Ikkunarekisteri, QtsOwnTextsAreFinnish)
 }
 
 #include "ikkunarekisteri_test.moc"
+
+TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
+{
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    const Muistiotietokanta kanta(Muistiotietokanta::oletusTiedosto());
+    const auto id = kanta.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 12, 1));
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(kanta.asetaLisatietoja(*id, u"24.12.2026\tHae kinkku's"_s));
+    ASSERT_TRUE(kanta.sovitaJarjestys());
+
+    ohjelma->HaeMuistiomerkinnat();
+    EXPECT_EQ(app().muistiotiedosto, Muistiotietokanta::oletusTiedosto());
+    EXPECT_EQ(app().muistiomerkinnat, u"24.12.2026\tHae kinkku's"_s);
+    const auto &merkinnat = app().tapahtumavarasto.lahteet.muistiomerkinnat;
+    ASSERT_TRUE(merkinnat);
+    EXPECT_EQ(merkinnat(platform::Date(2026, 12, 24)), u"Hae kinkku's"_s);
+
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    muistio->poistatietueKokonaan();
+    EXPECT_EQ(app().tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 12, 24)), QString());
+    EXPECT_TRUE(app().muistiomerkinnat.isEmpty());
+}

@@ -203,6 +203,7 @@ const QStringList kaikkiVaiheet = {
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
     u"halytykset"_s,
+    u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
     u"paivakuvatietokanta"_s,
