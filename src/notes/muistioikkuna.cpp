@@ -1,6 +1,7 @@
 #include "muistioikkuna.h"
 
 #include "app/app.h"
+#include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
 #include "platform/date.h"
@@ -193,6 +194,8 @@ void muistioikkuna::liitaValikot()
         {
             {u"EditClear", &K::_EditClear_Action},
             {u"FileSulje", &K::_FileSulje_Action},
+            {u"FindFindAgain", &K::_FindFindAgain_Action},
+            {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
 }
 
@@ -623,4 +626,139 @@ void muistioikkuna::paivitaLukema()
         alin = std::max(alin, Listbox1->indexOfTopLevelItem(item));
     }
     lukema[0]->setText(alin >= 0 ? QString::number(alin + 1) + u" / "_s + QString::number(riveja) : QString::number(riveja));
+}
+
+bool muistioikkuna::_FindFindAgain_Action()
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, kursori.selectionEnd(), false);
+    return true;
+}
+
+bool muistioikkuna::_FindReplaceAndFind_Action()
+{
+    Find_korvaajaEtsiUusi(m_app.etsiTata, m_app.korvaaTahan, false, true);
+    return true;
+}
+
+void muistioikkuna::muistaTekstit(const QString &haettava, const QString &korvaava)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+}
+
+void muistioikkuna::FindKaikistaTietueista(const QString &haettava)
+{
+    haetutTekstit = m_kanta.haeKaikista(haettava).value_or(QList<HakuTietoLuokka>());
+    haetutVuorossa = -1;
+}
+
+// Shows the next record of the hit list with its first hit. Selecting its row stores the edits
+// of the record shown before.
+void muistioikkuna::tietueAskel(const QString &haettava)
+{
+    if (haetutVuorossa >= haetutTekstit.size() - 1) {
+        return;
+    }
+    ++haetutVuorossa;
+    Listbox1->clearSelection();
+    const QString id = QString::number(haetutTekstit.at(haetutVuorossa).ID);
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (Listbox1->topLevelItem(i)->data(0, idRooli).toString() == id) {
+            Listbox1->setCurrentItem(Listbox1->topLevelItem(i));
+        }
+    }
+    if (Listbox1->topLevelItemCount() > 0) {
+        Find(haettava, QString(), false, false);
+    }
+}
+
+void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
+{
+    tekstikentta->setFocus(Qt::OtherFocusReason);
+    QTextCursor kursori = tekstikentta->textCursor();
+    kursori.setPosition(int(kohta));
+    kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
+    tekstikentta->setTextCursor(kursori);
+    tekstikentta->ensureCursorVisible();
+    if (korvaa) {
+        kursori.insertText(korvaava);
+        tekstikentta->setTextCursor(kursori);
+        tekstikenttaaMuutettu = true;
+        muutettu();
+    }
+}
+
+void muistioikkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, 0)) {
+        naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    }
+}
+
+void muistioikkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku);
+    if (kaikista) {
+        if (kohta) {
+            FindNext(m_app.etsiTata, QString(), false, tekstikentta->textCursor().selectionEnd(), false);
+        } else {
+            tietueAskel(haettava);
+        }
+        return;
+    }
+    if (!kohta) {
+        return;
+    }
+    naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    if (korvaa && !tekstikentallaFocus) {
+        tallennaTietue();
+    }
+}
+
+void muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    QTextCursor kursori = tekstikentta->textCursor();
+    if (tekstikentta->document()->isEmpty() || !kursori.hasSelection()) {
+        return;
+    }
+    tekstikentta->setFocus(Qt::OtherFocusReason);
+    tekstikentta->ensureCursorVisible();
+    if (!korvaa) {
+        return;
+    }
+    muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    tekstikentta->setTextCursor(kursori);
+    tekstikenttaaMuutettu = true;
+    muutettu();
+}
+
+void muistioikkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    if (!korvaa || tekstikentta->document()->isEmpty()) {
+        return;
+    }
+    if (muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
+        tekstikenttaaMuutettu = true;
+        muutettu();
+    }
 }

@@ -52,6 +52,16 @@ public:
     // Deletes the first selected row's record; a record that could not be deleted keeps its row.
     void poistatietueKokonaan();
 
+    // Finding in the shown text, letter case ignored; with `kaikista` over every record that holds
+    // the text, one after another. Each stores its texts in App::etsiTata and App::korvaaTahan.
+    // Find selects the first hit (and replaces it with `korvaa`); FindNext the first hit from an
+    // offset, then the next record's; Find_korvaajaEtsiUusi replaces the selection and selects
+    // the next hit; Find_korvaaKaikki replaces every hit and leaves storing to its caller.
+    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+
     // The status line's text for a caret position, selection length and text.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
 
@@ -89,6 +99,16 @@ private:
     QTreeWidgetItem *lisaaRivi(const MuistioListarivi &rivi);
     void korjaaPystysarkaimet();
     bool lisaaUusi(const platform::Date &aika);
+    bool _FindFindAgain_Action();
+    bool _FindReplaceAndFind_Action();
+    void FindKaikistaTietueista(const QString &haettava);
+    void tietueAskel(const QString &haettava);
+    void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
+    void muistaTekstit(const QString &haettava, const QString &korvaava);
+
+    // The hits of the last search over all records, and the one shown last.
+    QList<HakuTietoLuokka> haetutTekstit;
+    int haetutVuorossa = 0;
 
     App &m_app;
     Muistiotietokanta m_kanta;

@@ -329,6 +329,21 @@ QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) co
     return rivit;
 }
 
+std::optional<QList<HakuTietoLuokka>> Muistiotietokanta::haeKaikista(const QString &haettava) const
+{
+    const auto joukko
+        = kysy(u"Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID"_s, {QString(u'%' + muunnaASCIIheittomerkki(haettava) + u'%')});
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QList<HakuTietoLuokka> osumat;
+    osumat.reserve(joukko->rivit.size());
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        osumat << HakuTietoLuokka {.ID = rivi.value(0).toLongLong(), .tekstivarasto = teksti(rivi, 1), .hakutermi = haettava};
+    }
+    return osumat;
+}
+
 std::optional<MuistioPreferenssit> Muistiotietokanta::preferenssit() const
 {
     const auto joukko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tarvolakyselyt.h"
+#include "notes/muistiohaku.h"
 
 #include <QString>
 #include <QStringList>
@@ -116,6 +117,10 @@ public:
     // The rows of the given IDs in order, read in one query; an ID without a record shows an
     // empty row.
     [[nodiscard]] QList<MuistioListarivi> listarivit(const QStringList &idt) const;
+
+    // The records whose plain text holds the text by SQLite's LIKE (A to Z in either case, other
+    // letters as written, % and _ as wildcards), in ID order; none when the file cannot be read.
+    [[nodiscard]] std::optional<QList<HakuTietoLuokka>> haeKaikista(const QString &haettava) const;
 
     [[nodiscard]] std::optional<MuistioPreferenssit> preferenssit() const;
     enum class Preferenssi { Leveys, Korkeus, Splitteri1, Splitteri2, Listana, Katetermit, Priotermit };

@@ -376,3 +376,47 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     teksti(w)->setTextCursor(kursori);
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
 }
+
+TEST_F(Muistio, FindStepsThroughTheRecordsThatHoldTheText)
+{
+    lisaa(u"eka"_s, u"Kissa ja kissa"_s);
+    lisaa(u"toka"_s, u"koira"_s);
+    lisaa(u"kolmas"_s, u"KISSAT"_s);
+    muistioikkuna *w = avaa();
+    const auto valinta = [w] {
+        const QTextCursor kursori = teksti(w)->textCursor();
+        return std::pair {kursori.selectionStart(), kursori.selectionEnd()};
+    };
+
+    w->Find(u"kissa"_s, u"x"_s, true, true);
+    EXPECT_EQ(kentta(w, 0)->text(), u"eka"_s);
+    EXPECT_EQ(valinta(), (std::pair {0, 5}));
+    EXPECT_EQ(app.etsiTata, u"kissa"_s);
+    EXPECT_TRUE(app.korvaaTahan.isEmpty()) << "the record step finds without replacing";
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Kissa ja kissa"_s);
+
+    // An edit made meanwhile goes to its own record when the step loads the next one.
+    QTextCursor loppuun(teksti(w)->document());
+    loppuun.movePosition(QTextCursor::End);
+    loppuun.insertText(u"!"_s);
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(valinta(), (std::pair {9, 14}));
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(kentta(w, 0)->text(), u"kolmas"_s);
+    EXPECT_EQ(valinta(), (std::pair {0, 5}));
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(kentta(w, 0)->text(), u"kolmas"_s);
+    EXPECT_EQ(sql("select pelkkateksti from memo where ID=1"), "Kissa ja kissa!;");
+}
+
+TEST_F(Muistio, ReplaceAllInTheShownText)
+{
+    lisaa(u"eka"_s, u"kissa ja Kissa"_s);
+    muistioikkuna *w = avaa();
+    w->Find_korvaaKaikki(u"kissa"_s, u"KISSA"_s, false, true);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"KISSA ja KISSA"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select pelkkateksti from memo"), "KISSA ja KISSA;");
+}

@@ -250,3 +250,39 @@ TEST_F(UusiTiedosto, AFileRemovedAfterwardsIsNoLongerTheWindowsFile)
     QFile::remove(tiedosto);
     EXPECT_TRUE(kanta.tiedosto().isEmpty());
 }
+
+TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLike)
+{
+    for (const QString &teksti : {u"Kissa istuu"_s, u"koira"_s, u"KISSAT"_s, u"Äiti"_s, u"it\x0bs"_s, u"10 kpl"_s, u"abc"_s, QString()}) {
+        ASSERT_TRUE(kanta.lisaa({.otsikko = u"x"_s, .pelkkateksti = teksti}, aika));
+    }
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec("insert into memo(otsikko) values ('ilman tekstiä')");
+    }
+    struct Tapaus {
+        const char *nimi;
+        QString haettava;
+        QList<qint64> idt;
+    };
+    const Tapaus tapaukset[] = {
+        {"A to Z in either case, in ID order", u"kissa"_s, {1, 3}},
+        {"other letters only as written", u"äiti"_s, {}},
+        {"an apostrophe", u"it's"_s, {5}},
+        {"percent sign as a wildcard", u"10%"_s, {6}},
+        {"underscore as a wildcard", u"a_c"_s, {7}},
+        {"empty: every record with a plain text", QString(), {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const auto osumat = kanta.haeKaikista(t.haettava);
+        ASSERT_TRUE(osumat);
+        QList<qint64> idt;
+        for (const HakuTietoLuokka &osuma : *osumat) {
+            idt << osuma.ID;
+            EXPECT_EQ(osuma.hakutermi, t.haettava);
+        }
+        EXPECT_EQ(idt, t.idt);
+    }
+    EXPECT_EQ(kanta.haeKaikista(u"it's"_s)->first().tekstivarasto, u"it\x0bs"_s);
+}
