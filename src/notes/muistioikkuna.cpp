@@ -6,6 +6,7 @@
 #include "notes/muistiosaannot.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/spelling.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
@@ -171,6 +172,7 @@ void muistioikkuna::rakennaTeksti()
     tekstikentta->setTabChangesFocus(false);
     tekstikentta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
+    platform::spelling::enable(tekstikentta);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_taytetaan) {
             return;
@@ -190,18 +192,31 @@ void muistioikkuna::liitaValikot()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     using K = muistioikkuna;
+    valikot.handlers(this).setEnableMenuItems([] {
+        MenuBar12 &v = MenuBar12::shared();
+        const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
+        v.setEnabled({kirjoitettaessa}, true);
+        v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
+    });
     valikot.handlers(this).addCommands(this,
         {
             {u"EditClear", &K::_EditClear_Action},
             {u"FileSulje", &K::_FileSulje_Action},
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
+            {u"SpellingandGrammarCheckSpellingWhileTyping", &K::_SpellingandGrammarCheckSpellingWhileTyping_Action},
         });
 }
 
 bool muistioikkuna::_EditClear_Action()
 {
     poistatietueKokonaan();
+    return true;
+}
+
+bool muistioikkuna::_SpellingandGrammarCheckSpellingWhileTyping_Action()
+{
+    platform::spelling::setCheckWhileTyping(!platform::spelling::checkWhileTyping());
     return true;
 }
 

@@ -83,6 +83,7 @@ private:
     void liitaValikot();
     bool _EditClear_Action();
     bool _FileSulje_Action();
+    bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
 
     void lueTiedostoPreferenssit();
     void Listbox1_Change();

@@ -13,6 +13,7 @@
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
@@ -38,6 +39,9 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -651,4 +655,46 @@ TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
     muistio->poistatietueKokonaan();
     EXPECT_EQ(app().tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 12, 24)), QString());
     EXPECT_TRUE(app().muistiomerkinnat.isEmpty());
+}
+
+TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
+{
+    auto infoteksti = std::make_unique<syotaUusiInfo>(app());
+    auto loki = std::make_unique<Debugloki>();
+    ohjelma->AvaaMuistioIkkuna();
+    struct Tapaus {
+        const char *nimi;
+        QWidget *ikkuna;
+        QString alue;
+    };
+    const Tapaus tapaukset[] = {
+        {"memo text", platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s},
+        {"info banner", infoteksti.get(), u"EditField1"_s},
+        {"day's events text", paivanTapahtumat(), u"EditField1"_s},
+        {"day's events description", paivatapahtumaikkuna::avoin(), u"tapahtumakuvauskentta"_s},
+        {"log", loki.get(), u"TextArea1"_s},
+        {"day entry message", paivanMerkinnat(), u"viestikentta"_s},
+        {"day entry description", tapahtumalisays::avoin(), u"tapahtumakuvauskentta"_s},
+        {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NE(t.ikkuna, nullptr);
+        auto *alue = t.ikkuna->findChild<QWidget *>(t.alue);
+        ASSERT_NE(alue, nullptr);
+        platform::spelling::Highlighter *korostin = platform::spelling::highlighterOf(alue);
+        ASSERT_NE(korostin, nullptr);
+        QTextDocument *dokumentti = korostin->document();
+        const QString ennen = dokumentti->toPlainText();
+        dokumentti->setPlainText(u"kissa kisssa"_s);
+        QList<std::pair<int, int>> merkityt;
+        const auto muodot = dokumentti->firstBlock().layout()->formats();
+        for (const QTextLayout::FormatRange &muoto : muodot) {
+            if (muoto.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+                merkityt << std::pair {muoto.start, muoto.length};
+            }
+        }
+        EXPECT_EQ(merkityt, (QList<std::pair<int, int>> {{6, 6}}));
+        dokumentti->setPlainText(ennen);
+    }
 }
