@@ -202,6 +202,8 @@ void muistioikkuna::liitaValikot()
         {
             {u"EditClear", &K::_EditClear_Action},
             {u"FileSulje", &K::_FileSulje_Action},
+            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
+            {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
             {u"SpellingandGrammarCheckSpellingWhileTyping", &K::_SpellingandGrammarCheckSpellingWhileTyping_Action},

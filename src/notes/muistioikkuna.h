@@ -12,6 +12,7 @@ class App;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
+class QTextDocument;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -62,6 +63,14 @@ public:
     void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
     void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
 
+    // Prints the selected memos, or all when none is selected, in list order, each from a new
+    // page: its subject, date line, two empty lines and its styled text, in a block one inch less
+    // 36 dots in from each edge of the printable area. The stored page setup is used; without
+    // one the page-setup dialog comes first.
+    void tulosta();
+    // One row's memo laid out for printing; empty when its record cannot be read.
+    void valmistaTulostettavat(int rivi, QTextDocument &tulostusvarasto);
+
     // The status line's text for a caret position, selection length and text.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
 
@@ -83,6 +92,7 @@ private:
     void liitaValikot();
     bool _EditClear_Action();
     bool _FileSulje_Action();
+    bool _FileMemoMenuPrint_Action();
     bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
 
     void lueTiedostoPreferenssit();

@@ -6,6 +6,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/sound.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -16,7 +17,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfDocument>
 #include <QPointer>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -419,4 +423,81 @@ TEST_F(Muistio, ReplaceAllInTheShownText)
     teksti(w)->setFocus(Qt::TabFocusReason);
     kentta(w, 1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(sql("select pelkkateksti from memo"), "KISSA ja KISSA;");
+}
+
+TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
+{
+    muistioikkuna *w = avaa();
+    // The first memo is made three pages long at 72 dpi: a block of 504 × 684 points.
+    lisaa(u"Pitkä"_s, QString());
+    w->taytaListbox(QString());
+    QString pitka;
+    for (int rivi = 1;; ++rivi) {
+        pitka += u"Rivi %1\n"_s.arg(rivi);
+        QTextDocument teksti;
+        teksti.setPlainText(pitka);
+        ASSERT_TRUE(Muistiotietokanta(tiedosto).paivita(1,
+            {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
+            platform::Date(2024, 3, 5)));
+        QTextDocument koe;
+        koe.setDocumentMargin(0);
+        w->valmistaTulostettavat(0, koe);
+        koe.setPageSize(QSizeF(504, 684));
+        if (koe.pageCount() == 3) {
+            break;
+        }
+        ASSERT_LT(rivi, 1000);
+    }
+    lisaa(u"Toinen"_s, u"kaksi"_s);
+    lisaa(u"Kolmas"_s, QString());
+    w->taytaListbox(QString());
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 3);
+
+    const QString pdf = QDir::home().filePath(u"muistiot.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            // Letter with a quarter-inch margin: a printable area of 576 × 756 points.
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+    EXPECT_FALSE(app.printteriAsetukset.isEmpty());
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(dokumentti.pageCount(), 5);
+    struct Sivu {
+        int sivu;
+        QString alku;
+    };
+    for (const Sivu &s : {Sivu {0, u"Pitkä"_s}, Sivu {3, u"Toinen"_s}, Sivu {4, u"Kolmas"_s}}) {
+        SCOPED_TRACE(s.sivu);
+        EXPECT_TRUE(dokumentti.getAllText(s.sivu).text().startsWith(s.alku)) << dokumentti.getAllText(s.sivu).text().left(40).toStdString();
+    }
+    // The text block begins 18 + 36 points from the paper's left and top edges.
+    const QImage kuva = dokumentti.render(0, QSize(612, 792));
+    int vasen = kuva.width();
+    int ylin = kuva.height();
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128 && qAlpha(kuva.pixel(x, y)) > 0) {
+                vasen = std::min(vasen, x);
+                ylin = std::min(ylin, y);
+            }
+        }
+    }
+    kuva.save(QDir::home().filePath(u"muistiot.png"_s));
+    EXPECT_GE(vasen, 54);
+    EXPECT_LE(vasen, 58);
+    EXPECT_GE(ylin, 54);
+    EXPECT_LE(ylin, 62);
 }
