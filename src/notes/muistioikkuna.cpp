@@ -288,7 +288,8 @@ void muistioikkuna::closed()
 void muistioikkuna::luoUusiTietokanta()
 {
     const QString polku = Muistiotietokanta::oletusTiedosto();
-    if (Muistiotietokanta::luo(polku) == Muistiotietokanta::Luonti::EiLuotu) {
+    if (Muistiotietokanta::luo(polku, {.nimi = m_app.muistionOletuskayttaja, .tallennettuSalasana = m_app.muistionOletussalasana})
+        == Muistiotietokanta::Luonti::EiLuotu) {
         platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu"}, this);
         close();
         return;

@@ -84,7 +84,9 @@ bool kirjoitaUusi(const QString &polku, const MuistionOletuskayttaja &kayttaja)
         }
         SQLite::Statement kayttajarivi(tietokanta, "insert into kayttajat(ID,kayttajatunnus,salasana,kayttooikeustaso) values (0,?,?,0)");
         kayttajarivi.bind(1, kayttaja.nimi.toStdString());
-        kayttajarivi.bind(2, Muistiotietokanta::salasanaTallennettavaksi(kayttaja.salasana).toStdString());
+        const QString salasana
+            = kayttaja.tallennettuSalasana.isEmpty() ? Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s) : kayttaja.tallennettuSalasana;
+        kayttajarivi.bind(2, salasana.toStdString());
         kayttajarivi.exec();
         tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
         tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");

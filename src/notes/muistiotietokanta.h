@@ -59,11 +59,11 @@ struct MuistioPreferenssit {
     QString priotermit;
 };
 
-// The default user's name and password as creation writes them; the password is kept only as
-// its stored form (see salasanaTallennettavaksi).
+// The default user as creation writes it. The password is only ever held in its stored form (see
+// salasanaTallennettavaksi); an empty one stands for the password "pilvo".
 struct MuistionOletuskayttaja {
     QString nimi = QStringLiteral("pilvo");
-    QString salasana = QStringLiteral("pilvo");
+    QString tallennettuSalasana;
 };
 
 // A memo database file, "Muistiotiedosto.ovld": tables kayttajat, preferenssit, memo and

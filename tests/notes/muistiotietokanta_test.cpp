@@ -99,6 +99,14 @@ TEST_F(UusiTiedosto, ThePasswordIsStoredAsASaltedHash)
     EXPECT_NE(Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s), Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s));
 }
 
+TEST(MuistioLuonti, TheDefaultUserComesFromTheSettingAsStored)
+{
+    const QString tiedosto = QDir::home().filePath(u"oma.ovld"_s);
+    const QString tallennettu = Muistiotietokanta::salasanaTallennettavaksi(u"salainen"_s);
+    ASSERT_EQ(Muistiotietokanta::luo(tiedosto, {.nimi = u"maija"_s, .tallennettuSalasana = tallennettu}), Muistiotietokanta::Luonti::Luotu);
+    EXPECT_EQ(sql(tiedosto, "select kayttajatunnus,salasana from kayttajat"), "maija|" + tallennettu.toStdString() + ";");
+}
+
 TEST_F(UusiTiedosto, CreationNeverTouchesAFileThatIsThere)
 {
     ASSERT_TRUE(kanta.lisaa(tietue(u"oma"_s), aika));
