@@ -51,6 +51,10 @@ public:
 
     // Files and folders.
     QString muistiotiedosto;
+    // The user written into a new memo file, with the password in its stored form (a salted
+    // hash); an empty stored form stands for the password "pilvo".
+    QString muistionOletuskayttaja = QStringLiteral("pilvo");
+    QString muistionOletussalasana;
     QString paivakirjatiedosto;
     QString SarjaAjastinTiedosto;
     QString PaivaTapahtumaKuvaTietokantaTiedosto;

@@ -6,6 +6,10 @@
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/paivatapahtumacanvas.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiosaannot.h"
+#include "notes/muistiotietokanta.h"
+#include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivastapaivaanikkuna.h"
@@ -20,6 +24,7 @@
 #include "windows/windowetusivunkuva.h"
 #include "windows/windowtavoiteseuranta.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -173,7 +178,68 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The memo window: a new one lists nothing until it gets its file (AvaaMuistioIkkuna).
+    asetaIkkunatehdas(Ikkunalaji::muistioikkuna, [this] {
+        auto *ikkuna = new muistioikkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
+}
+
+void Ohjelma::yhdista(muistioikkuna *ikkuna)
+{
+    connect(ikkuna, &muistioikkuna::muistiomerkinnatMuuttuivat, this, [this] {
+        HaeMuistiomerkinnat();
+        paivitaKalenteriIkkunat();
+    });
+}
+
+void Ohjelma::AvaaMuistioIkkuna()
+{
+    const auto avaaTiedostolla = [this](const QString &tiedosto) {
+        platform::Window *ikkuna = uusiIkkuna(Ikkunalaji::muistioikkuna);
+        if (auto *muistio = qobject_cast<muistioikkuna *>(ikkuna)) {
+            muistio->asetaTiedosto(tiedosto);
+        }
+        nayta(ikkuna);
+    };
+    if (!m_app.muistiotiedosto.isEmpty()) {
+        if (!naytaAvoimet(Ikkunalaji::muistioikkuna)) {
+            avaaTiedostolla(m_app.muistiotiedosto);
+        }
+        return;
+    }
+    const QString oletus = Muistiotietokanta::oletusTiedosto();
+    if (!QFileInfo::exists(oletus)) {
+        platform::Window *ikkuna = uusiIkkuna(Ikkunalaji::muistioikkuna);
+        nayta(ikkuna);
+        if (auto *muistio = qobject_cast<muistioikkuna *>(ikkuna)) {
+            muistio->luoUusiTietokanta();
+        }
+        return;
+    }
+    if (naytaAvoimet(Ikkunalaji::muistioikkuna)) {
+        return;
+    }
+    m_app.muistiotiedosto = oletus;
+    avaaTiedostolla(oletus);
+}
+
+void Ohjelma::HaeMuistiomerkinnat()
+{
+    if (m_app.muistiotiedosto.isEmpty() && QFileInfo::exists(Muistiotietokanta::oletusTiedosto())) {
+        m_app.muistiotiedosto = Muistiotietokanta::oletusTiedosto();
+    }
+    if (m_app.muistiotiedosto.isEmpty()) {
+        return;
+    }
+    const QStringList lisatietojat = Muistiotietokanta(m_app.muistiotiedosto).lisatietojat().value_or(QStringList());
+    m_app.muistiomerkinnat = muistiosaannot::merkinnatRiveina(lisatietojat);
+    m_app.tapahtumavarasto.lahteet.muistiomerkinnat = [merkinnat = muistiosaannot::merkinnatPaivittain(lisatietojat)](const platform::Date &paiva) {
+        return merkinnat.value(paiva.toQDate());
+    };
 }
 
 // The one day-entry window, made and connected here when none is open. A window that is new
@@ -296,9 +362,7 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::sekuntikelloPyydetty, this, [this] {
         avaaUusi(Ikkunalaji::aikalaskuriikkuna);
     });
-    connect(ikkuna, &IsoKalenteriIkkuna::muistioPyydetty, this, [this] {
-        kaytaTaiAvaa(Ikkunalaji::muistioikkuna);
-    });
+    connect(ikkuna, &IsoKalenteriIkkuna::muistioPyydetty, this, &Ohjelma::AvaaMuistioIkkuna);
     connect(ikkuna, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, this, [this](const QString &tiedosto) {
         Event_OpenDocument({tiedosto});
     });

@@ -162,7 +162,7 @@ void Ohjelma::Event_Open()
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
     // App's initialisers already hold; they keep their places in the order.
-    static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
+    static constexpr std::array<Kaynnistysvaihe, 30> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
         // The clock pictures (16 MiB) are drawn when the first clock window opens (kellonKuvat).
         {u"kellon ulkoasu", nullptr},
@@ -197,7 +197,7 @@ void Ohjelma::Event_Open()
         {u"ilmoituskeskus", &Ohjelma::vaiheIlmoituskeskus},
         // The alarm check rebuilds the list itself when it ticks first, a second from now.
         {u"halytykset", &Ohjelma::vaiheHalytykset, true},
-        // The memo entries by date (App::HaeMuistiomerkinnat) are read here once the memo store exists.
+        {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat},
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
         // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
@@ -405,6 +405,12 @@ QString Ohjelma::vaiheErapaivat()
 QString Ohjelma::vaiheErityispaivat()
 {
     store::haeErityisPaivat(m_app);
+    return {};
+}
+
+QString Ohjelma::vaiheMuistiomerkinnat()
+{
+    HaeMuistiomerkinnat();
     return {};
 }
 

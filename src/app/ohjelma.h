@@ -19,6 +19,7 @@ class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
+class muistioikkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -186,6 +187,13 @@ public:
     // Shows every open window of the kind; false when none is open.
     static bool naytaAvoimet(Ikkunalaji laji);
 
+    // The memo window on the default memo file: the open memo windows come to the front, else one
+    // opens on the file; a missing file is made by a new window.
+    void AvaaMuistioIkkuna();
+    // Reads the calendar notes of the memo file (when it exists) into App::muistiomerkinnat and
+    // the event store's look-up by date.
+    void HaeMuistiomerkinnat();
+
     // Gives the reminder of a due alarm: a desktop notification, or the reminder window where no
     // notification server answers; a beep when the event asks for one.
     void TeeHalytys(const KalenteriAlarmLuokka &halytys);
@@ -264,6 +272,7 @@ private:
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
     QString vaiheHalytykset();
+    QString vaiheMuistiomerkinnat();
     QString vaiheTyopoytaajastimet();
     QString vaiheTyopoytaajastimenTila();
     QString vaihePaivakuvatietokanta();
@@ -276,6 +285,7 @@ private:
     void yhdista(paivatapahtumaikkuna *ikkuna);
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
+    void yhdista(muistioikkuna *ikkuna);
     tapahtumalisays *paivanMerkinnat();
     // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
     // the day, the day-events window showing a day, and every calendar window re-reading the store.

@@ -24,6 +24,7 @@ namespace
 enum class Tapa {
     UusiAina, // a new window at each choice
     KaytaTaiAvaa, // the first open window of the class, else a new one
+    Muistio, // Ohjelma::AvaaMuistioIkkuna
 };
 
 // The commands that open a window of another part of the program.
@@ -58,7 +59,7 @@ constexpr std::array ikkunaKomennot = {
     IkkunaKomento {u"IkkunaSeinakalenteri", Ikkunalaji::seinakalenteriIkkuna, Tapa::KaytaTaiAvaa, true, {}},
     IkkunaKomento {u"IkkunaKuvallinenkuukausikalenteri", Ikkunalaji::seinakuvakalenteriIkkuna, Tapa::KaytaTaiAvaa, true, {}},
     // The memo window on the memo file (App::AvaaMuistioIkkuna).
-    IkkunaKomento {u"IkkunatOVmemo", Ikkunalaji::muistioikkuna, Tapa::KaytaTaiAvaa, false, {}},
+    IkkunaKomento {u"IkkunatOVmemo", Ikkunalaji::muistioikkuna, Tapa::Muistio, false, {}},
     IkkunaKomento {u"IkkunatMenuClock", Ikkunalaji::KelloWindow, Tapa::KaytaTaiAvaa, true, {}},
     IkkunaKomento {u"IkkunatSalasanageneraattori", Ikkunalaji::SSGikkuna, Tapa::UusiAina, true, {}},
     // The diary window on the diary database (App::AvaaPaivakirjaIkkuna).
@@ -218,6 +219,8 @@ void Ohjelma::rekisteroiIkkunaKomennot()
                     }
                 }
                 nayta(ikkuna);
+            } else if (komento.tapa == Tapa::Muistio) {
+                tama->AvaaMuistioIkkuna();
             } else {
                 tama->kaytaTaiAvaa(komento.laji);
             }

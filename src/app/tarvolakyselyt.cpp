@@ -155,6 +155,42 @@ void kerroKerran(QStringView otsikko, const QString &tiedosto, const QString &sy
         .arguments = {QDir::toNativeSeparators(tiedosto), syy},
         .icon = platform::dialogs::Icon::Caution});
 }
+
+// Runs one changing statement on an existing file and commits it.
+bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+{
+    std::optional<SQLite::Database> tietokanta;
+    if (!tiedosto.isEmpty()) {
+        try {
+            tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
+            tietokanta->exec("SELECT count(*) FROM sqlite_master");
+        } catch (const SQLite::Exception &e) {
+            qCWarning(lcTietokanta) << "cannot open" << tiedosto << ':' << e.what();
+            tietokanta.reset();
+        }
+    }
+    if (!tietokanta) {
+        platform::sound::beep();
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
+        return false;
+    }
+    try {
+        SQLite::Transaction siirto(*tietokanta);
+        SQLite::Statement muutos(*tietokanta, utf8(lause));
+        sido(muutos, arvot);
+        muutos.exec();
+        const qint64 id = tietokanta->getLastInsertRowid();
+        siirto.commit();
+        if (lisattyId) {
+            *lisattyId = id;
+        }
+        return true;
+    } catch (const SQLite::Exception &e) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {QString::fromUtf8(e.what())}});
+        return false;
+    }
+}
 } // namespace
 
 namespace tarvolaKyselyt
@@ -185,37 +221,12 @@ std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, c
 
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
 {
-    std::optional<SQLite::Database> tietokanta;
-    if (!app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
-        try {
-            tietokanta.emplace(utf8(app.PaivaTapahtumaKuvaTietokantaTiedosto), SQLite::OPEN_READWRITE);
-            // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
-            tietokanta->exec("SELECT count(*) FROM sqlite_master");
-        } catch (const SQLite::Exception &e) {
-            qCWarning(lcTietokanta) << "cannot open the day-picture database:" << e.what();
-            tietokanta.reset();
-        }
-    }
-    if (!tietokanta) {
-        platform::sound::beep();
-        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
-        return false;
-    }
-    try {
-        SQLite::Transaction siirto(*tietokanta);
-        SQLite::Statement muutos(*tietokanta, utf8(lause));
-        sido(muutos, arvot);
-        muutos.exec();
-        const qint64 id = tietokanta->getLastInsertRowid();
-        siirto.commit();
-        if (lisattyId) {
-            *lisattyId = id;
-        }
-        return true;
-    } catch (const SQLite::Exception &e) {
-        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {QString::fromUtf8(e.what())}});
-        return false;
-    }
+    return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId);
+}
+
+bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+{
+    return suorita(lause, arvot, tiedosto, lisattyId);
 }
 
 std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu)

@@ -38,6 +38,9 @@ struct Tietuejoukko {
 // `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
 
+// The same on any existing database file (the memo and diary files).
+bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr);
+
 // The column names of one of the program's tables; none when the table is not one of them or
 // cannot be read. The name is spliced into SQL, so only the program's own table names pass.
 [[nodiscard]] std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu);

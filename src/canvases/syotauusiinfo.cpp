@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/varikangas.h"
+#include "platform/spelling.h"
 #include "text/catalog.h"
 
 #include <QCheckBox>
@@ -111,6 +112,8 @@ void syotaUusiInfo::rakennaOhjaimet()
     StaticText1 = nimio(text::t(u"globaalitTermit.Infoteksti"), Qt::AlignLeft, c);
     place(StaticText1, QRect(22, 14, 100, 20));
     EditField1 = new QPlainTextEdit(c);
+    EditField1->setObjectName(u"EditField1"_s);
+    platform::spelling::enable(EditField1);
     EditField1->setTabChangesFocus(true);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "debugloki.h"
 
 #include "ikkunafontit_p.h"
+#include "platform/spelling.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -25,6 +26,7 @@ Debugloki::Debugloki(QWidget *parent)
     setDesignSize(QSize(600, 400));
 
     TextArea1 = new QTextEdit(content());
+    platform::spelling::enable(TextArea1);
     TextArea1->setObjectName(u"TextArea1"_s);
     TextArea1->setAcceptRichText(true);
     TextArea1->setFont(ikkunafontit::jarjestelma());

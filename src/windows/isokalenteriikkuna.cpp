@@ -12,6 +12,7 @@
 #include "platform/filetypes.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
+#include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
@@ -250,6 +251,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     place(taustaKangas, QRect(0, 0, 1011, 639), L | T | R | B);
 
     ViikkoTekstiKentta = new QTextEdit(taustaKangas);
+    platform::spelling::enable(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
     ViikkoTekstiKentta->setAcceptRichText(true);
     ViikkoTekstiKentta->setTabChangesFocus(true);

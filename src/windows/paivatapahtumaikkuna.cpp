@@ -4,6 +4,7 @@
 #include "app/keskitaikkuna.h"
 #include "app/ohjelma.h"
 #include "ikkunafontit_p.h"
+#include "platform/spelling.h"
 #include "store/nayttoteksti.h"
 #include "tapahtumalisays.h"
 #include "text/catalog.h"
@@ -227,6 +228,7 @@ void paivatapahtumaikkuna::rakennaLista()
 void paivatapahtumaikkuna::rakennaKentat()
 {
     EditField1 = new QPlainTextEdit(content());
+    platform::spelling::enable(EditField1);
     EditField1->setObjectName(u"EditField1"_s);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -252,6 +254,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     StaticText1->hide();
 
     tapahtumakuvauskentta = new QPlainTextEdit(content());
+    platform::spelling::enable(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setObjectName(u"tapahtumakuvauskentta"_s);
     tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,6 +7,7 @@
 #include "littlearrows.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
+#include "platform/spelling.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "siirratapahtumaikkuna.h"
 #include "store/merkintavarit.h"
@@ -330,6 +331,7 @@ void tapahtumalisays::rakennaSivut()
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &tapahtumalisays::PagePanel1_Change);
 
     viestikentta = new QPlainTextEdit;
+    platform::spelling::enable(viestikentta);
     viestikentta->setFont(ikkunafontit::jarjestelma(12));
     viestikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viestikentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -433,6 +435,7 @@ void tapahtumalisays::rakennaKestoJaKuvaus()
     sivulle(PushButton11, 1, QRect(436, 293, 110, 19), R | B);
 
     tapahtumakuvauskentta = new QPlainTextEdit;
+    platform::spelling::enable(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setFont(ikkunafontit::jarjestelma());
     tapahtumakuvauskentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

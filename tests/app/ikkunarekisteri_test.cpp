@@ -9,8 +9,12 @@
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
 #include "common/wait.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiotietokanta.h"
 #include "platform/clock.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
@@ -32,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +47,9 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -532,7 +540,6 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
 {
     rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
     rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
-    rekisteroi<myohemmat::muistioikkuna>(Ikkunalaji::muistioikkuna);
     const auto kahdesta = [](platform::Window *ensimmainen, const auto &kaikki) {
         EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, ensimmainen));
         const auto ikkunat = kaikki();
@@ -561,9 +568,12 @@ TEST_F(Ikkunarekisteri, ARequestOfAWindowReachesNoClosedWindowAndIsServed)
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::ToDoWindow>().size(), 1);
     Q_EMIT toinen->sekuntikelloPyydetty();
     EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::aikalaskuriikkuna>().size(), 1);
+    // The first request makes the memo file with its window; the second brings that window forward.
     Q_EMIT toinen->muistioPyydetty();
     Q_EMIT toinen->muistioPyydetty();
-    EXPECT_EQ(platform::Window::openWindowsOf<myohemmat::muistioikkuna>().size(), 1);
+    ASSERT_EQ(platform::Window::openWindowsOf<muistioikkuna>().size(), 1);
+    EXPECT_EQ(platform::Window::frontmostOf<muistioikkuna>()->windowTitle(), u"Muistiotiedosto"_s);
+    EXPECT_TRUE(QFileInfo::exists(Muistiotietokanta::oletusTiedosto()));
     app().TyopoytakuvantekoajastimenModeAsetettu = false;
     Q_EMIT toinen->tyopoytakuvaAjastinAsetettava();
     EXPECT_TRUE(app().TyopoytakuvantekoajastimenModeAsetettu);
@@ -720,3 +730,69 @@ TEST_F(Ikkunarekisteri, QtsOwnTextsAreFinnish)
 }
 
 #include "ikkunarekisteri_test.moc"
+
+TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
+{
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    const Muistiotietokanta kanta(Muistiotietokanta::oletusTiedosto());
+    const auto id = kanta.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 12, 1));
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(kanta.asetaLisatietoja(*id, u"24.12.2026\tHae kinkku's"_s));
+    ASSERT_TRUE(kanta.sovitaJarjestys());
+
+    ohjelma->HaeMuistiomerkinnat();
+    EXPECT_EQ(app().muistiotiedosto, Muistiotietokanta::oletusTiedosto());
+    EXPECT_EQ(app().muistiomerkinnat, u"24.12.2026\tHae kinkku's"_s);
+    const auto &merkinnat = app().tapahtumavarasto.lahteet.muistiomerkinnat;
+    ASSERT_TRUE(merkinnat);
+    EXPECT_EQ(merkinnat(platform::Date(2026, 12, 24)), u"Hae kinkku's"_s);
+
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    muistio->poistatietueKokonaan();
+    EXPECT_EQ(app().tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 12, 24)), QString());
+    EXPECT_TRUE(app().muistiomerkinnat.isEmpty());
+}
+
+TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
+{
+    auto infoteksti = std::make_unique<syotaUusiInfo>(app());
+    auto loki = std::make_unique<Debugloki>();
+    ohjelma->AvaaMuistioIkkuna();
+    struct Tapaus {
+        const char *nimi;
+        QWidget *ikkuna;
+        QString alue;
+    };
+    const Tapaus tapaukset[] = {
+        {"memo text", platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s},
+        {"info banner", infoteksti.get(), u"EditField1"_s},
+        {"day's events text", paivanTapahtumat(), u"EditField1"_s},
+        {"day's events description", paivatapahtumaikkuna::avoin(), u"tapahtumakuvauskentta"_s},
+        {"log", loki.get(), u"TextArea1"_s},
+        {"day entry message", paivanMerkinnat(), u"viestikentta"_s},
+        {"day entry description", tapahtumalisays::avoin(), u"tapahtumakuvauskentta"_s},
+        {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NE(t.ikkuna, nullptr);
+        auto *alue = t.ikkuna->findChild<QWidget *>(t.alue);
+        ASSERT_NE(alue, nullptr);
+        platform::spelling::Highlighter *korostin = platform::spelling::highlighterOf(alue);
+        ASSERT_NE(korostin, nullptr);
+        QTextDocument *dokumentti = korostin->document();
+        const QString ennen = dokumentti->toPlainText();
+        dokumentti->setPlainText(u"kissa kisssa"_s);
+        QList<std::pair<int, int>> merkityt;
+        const auto muodot = dokumentti->firstBlock().layout()->formats();
+        for (const QTextLayout::FormatRange &muoto : muodot) {
+            if (muoto.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+                merkityt << std::pair {muoto.start, muoto.length};
+            }
+        }
+        EXPECT_EQ(merkityt, (QList<std::pair<int, int>> {{6, 6}}));
+        dokumentti->setPlainText(ennen);
+    }
+}

@@ -205,6 +205,7 @@ const QStringList valittomatVaiheet = {
     u"kuunvaiheet"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
+    u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
     u"paivakuvatietokanta"_s,

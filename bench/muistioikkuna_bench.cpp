@@ -1,0 +1,109 @@
+#include "app/app.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiomuodot.h"
+#include "notes/muistiotietokanta.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A memo file of 1 000 memos, each about 2 KB of stored RTF with bold runs and Finnish letters.
+const QString &muistiotiedosto()
+{
+    static const QString tiedosto = [] {
+        const QString polku = Muistiotietokanta::oletusTiedosto();
+        QDir().mkpath(QFileInfo(polku).path());
+        QFile::remove(polku);
+        (void)Muistiotietokanta::luo(polku);
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction siirto(tietokanta);
+        SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values (?,?,?,'2026-12-01 10:00:00')");
+        QStringList idt;
+        for (int i = 1; i <= 1000; ++i) {
+            QTextDocument dokumentti;
+            QTextCursor kursori(&dokumentti);
+            QTextCharFormat lihava;
+            lihava.setFontWeight(QFont::Bold);
+            for (int kappale = 0; kappale < 12; ++kappale) {
+                kursori.insertText(u"Muistio %1, kappale %2: "_s.arg(i).arg(kappale), lihava);
+                kursori.insertText(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s, QTextCharFormat());
+                kursori.insertBlock();
+            }
+            if (i % 10 == 0) {
+                kursori.insertText(u"Kissa istuu ikkunalla."_s);
+            }
+            lisays.bind(1, u"Muistio %1"_s.arg(i).toStdString());
+            lisays.bind(2, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+            lisays.bind(3, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+            lisays.exec();
+            lisays.reset();
+            idt << QString::number(i);
+        }
+        SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja=? where ID=1");
+        jarjestys.bind(1, idt.join(u'\t').toStdString());
+        jarjestys.exec();
+        siirto.commit();
+        return polku;
+    }();
+    return tiedosto;
+}
+
+App &sovellus()
+{
+    static App app;
+    return app;
+}
+
+} // namespace
+
+// Opening the memo window on the file: the list of 1 000 rows filled from the stored order and
+// the first memo's RTF loaded into the editor, then the first paint. The goal: within 100 ms.
+static void BM_OpenMemoWindow(benchmark::State &state)
+{
+    const QString &tiedosto = muistiotiedosto();
+    for (auto _ : state) {
+        auto *ikkuna = new muistioikkuna(sovellus());
+        ikkuna->asetaTiedosto(tiedosto);
+        ikkuna->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(ikkuna->grab());
+        ikkuna->close();
+        delete ikkuna;
+    }
+    state.counters["memos"] = 1000;
+}
+BENCHMARK(BM_OpenMemoWindow)->Unit(benchmark::kMillisecond);
+
+// The search over every memo's plain text (one LIKE query). The goal: within 50 ms.
+static void BM_SearchAllMemos(benchmark::State &state)
+{
+    const Muistiotietokanta kanta(muistiotiedosto());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kanta.haeKaikista(u"kissa"_s));
+    }
+}
+BENCHMARK(BM_SearchAllMemos)->Unit(benchmark::kMillisecond);
+
+// A find over all memos in an open window: the search, then the first hit memo loaded and its
+// first hit selected. The goal: within 50 ms.
+static void BM_FindOverAllMemos(benchmark::State &state)
+{
+    muistioikkuna ikkuna(sovellus());
+    ikkuna.asetaTiedosto(muistiotiedosto());
+    ikkuna.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        ikkuna.Find(u"kissa"_s, QString(), true, false);
+    }
+}
+BENCHMARK(BM_FindOverAllMemos)->Unit(benchmark::kMillisecond);

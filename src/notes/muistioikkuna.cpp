@@ -1,0 +1,782 @@
+#include "muistioikkuna.h"
+
+#include "app/app.h"
+#include "notes/muistiohaku.h"
+#include "notes/muistiomuodot.h"
+#include "notes/muistiosaannot.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/spelling.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int idRooli = Qt::UserRole;
+constexpr int autosaveVali = 2000;
+// The autosave stores a new memo once its text is longer than this.
+constexpr int autosaveRaja = 6;
+
+QString ohjaimenNimi(QStringView perus, int indeksi)
+{
+    return perus + u'_' + QString::number(indeksi);
+}
+} // namespace
+
+muistioikkuna::muistioikkuna(App &app)
+    : m_app(app)
+{
+    setObjectName(u"muistioikkuna"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text::t(u"globaalitTermit.Muistio"));
+    setDesignSize(QSize(691, 455));
+    setMinimumSize(540, 250);
+    rakennaOhjaimet();
+    liitaValikot();
+}
+
+muistioikkuna::~muistioikkuna() = default;
+
+QString muistioikkuna::hakutulosOtsikko()
+{
+    return text::t(u"MemoPainikeModule.kMemoIkkunaHakuTitle");
+}
+
+bool muistioikkuna::onHakutulosikkuna() const
+{
+    return windowTitle() == hakutulosOtsikko();
+}
+
+void muistioikkuna::asetaTiedosto(const QString &tiedosto)
+{
+    m_kanta.asetaTiedosto(tiedosto);
+}
+
+QString muistioikkuna::tiedosto() const
+{
+    return m_kanta.tiedosto();
+}
+
+void muistioikkuna::rakennaOhjaimet()
+{
+    rakennaKentat();
+    rakennaLista();
+    rakennaTeksti();
+
+    SmartSplitter1 = new SmartSplitter(content());
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
+    place(SmartSplitter1, QRect(219, 85, 11, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+
+    for (int i = 0; i < 2; ++i) {
+        lukema[i] = new QLabel(content());
+        lukema[i]->setObjectName(ohjaimenNimi(u"lukema", i));
+    }
+    place(lukema[0], QRect(20, 436, 200, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
+    place(lukema[1], QRect(229, 436, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+
+    Timer_tekstitutka = new QTimer(this);
+    Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
+    Timer_tekstitutka->setInterval(autosaveVali);
+    connect(Timer_tekstitutka, &QTimer::timeout, this, &muistioikkuna::Timer_tekstitutka_Action);
+    Timer_tekstitutka->start();
+
+    setTabOrder(kentta[0], tekstikentta);
+    setTabOrder(tekstikentta, kentta[1]);
+    setTabOrder(kentta[1], Listbox1);
+}
+
+void muistioikkuna::rakennaKentat()
+{
+    // Category and priority are parked above the window: kept and stored, never seen.
+    const std::array<QRect, 4> paikat = {QRect(20, 32, 554, 22), QRect(586, 32, 91, 22), QRect(446, -130, 80, 22), QRect(559, -130, 80, 22)};
+    for (int i = 0; i < 4; ++i) {
+        kentta[i] = new QLineEdit(content());
+        kentta[i]->setObjectName(ohjaimenNimi(u"kentta", i));
+        kentta[i]->installEventFilter(this);
+        place(kentta[i],
+            paikat[i],
+            i == 0 ? platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right
+                   : platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right);
+        connect(kentta[i], &QLineEdit::textEdited, this, [this, i](const QString &teksti) {
+            if (teksti.contains(QChar(u'\x0b'))) {
+                kentta[i]->setText(muistiomuodot::pystysarkaimetValilyonneiksi(teksti));
+            }
+            if (kentallaFocus[i] && !m_taytetaan) {
+                kenttaaMuutettu[i] = true;
+                muutettu();
+            }
+        });
+    }
+    kentta[2]->setEnabled(false);
+    kentta[3]->setEnabled(false);
+
+    const std::array<std::pair<QStringView, QRect>, 4> otsikot = {{
+        {u"muistioikkuna.kmemoOtsakeAihe", QRect(26, 9, 100, 18)},
+        {u"muistioikkuna.kmemoOtsakePaiva", QRect(586, 8, 70, 18)},
+        {u"muistioikkuna.kmemoOtsakeTeksti", QRect(229, 62, 87, 18)},
+        {u"muistioikkuna.kmemoOtsakeListaus", QRect(26, 62, 70, 18)},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        Otsikko[i] = new QLabel(text::t(otsikot[i].first), content());
+        Otsikko[i]->setObjectName(ohjaimenNimi(u"Otsikko", i));
+        QFont lihava = Otsikko[i]->font();
+        lihava.setBold(true);
+        Otsikko[i]->setFont(lihava);
+        place(Otsikko[i], otsikot[i].second, i == 1 ? platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right : platform::anchorTopLeft);
+    }
+}
+
+void muistioikkuna::rakennaLista()
+{
+    Listbox1 = new QTreeWidget(content());
+    Listbox1->setObjectName(u"Listbox1"_s);
+    Listbox1->setColumnCount(5);
+    Listbox1->setHeaderHidden(true);
+    Listbox1->setRootIsDecorated(false);
+    Listbox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Listbox1->setDragDropMode(QAbstractItemView::InternalMove);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int sarake = 1; sarake < 5; ++sarake) {
+        Listbox1->setColumnHidden(sarake, sarake > 1);
+    }
+    Listbox1->installEventFilter(this);
+    place(Listbox1, QRect(20, 85, 200, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &muistioikkuna::Listbox1_Change);
+    // A drag within the list takes its rows out and puts them back in.
+    connect(Listbox1->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_taytetaan) {
+            jarjestystaMuutettu = true;
+        }
+    });
+}
+
+void muistioikkuna::rakennaTeksti()
+{
+    tekstikentta = new QTextEdit(content());
+    tekstikentta->setObjectName(u"tekstikentta"_s);
+    tekstikentta->setTabChangesFocus(false);
+    tekstikentta->installEventFilter(this);
+    place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
+    platform::spelling::enable(tekstikentta);
+    connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_taytetaan) {
+            return;
+        }
+        korjaaPystysarkaimet();
+        if (tekstikentallaFocus) {
+            tekstikenttaaMuutettu = true;
+            muutettu();
+        }
+    });
+    connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &muistioikkuna::paivitaTilarivi);
+    connect(tekstikentta, &QTextEdit::selectionChanged, this, &muistioikkuna::paivitaTilarivi);
+}
+
+void muistioikkuna::liitaValikot()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    using K = muistioikkuna;
+    valikot.handlers(this).setEnableMenuItems([] {
+        MenuBar12 &v = MenuBar12::shared();
+        const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
+        v.setEnabled({kirjoitettaessa}, true);
+        v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
+    });
+    valikot.handlers(this).addCommands(this,
+        {
+            {u"EditClear", &K::_EditClear_Action},
+            {u"FileSulje", &K::_FileSulje_Action},
+            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
+            {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
+            {u"FindFindAgain", &K::_FindFindAgain_Action},
+            {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
+            {u"SpellingandGrammarCheckSpellingWhileTyping", &K::_SpellingandGrammarCheckSpellingWhileTyping_Action},
+        });
+}
+
+bool muistioikkuna::_EditClear_Action()
+{
+    poistatietueKokonaan();
+    return true;
+}
+
+bool muistioikkuna::_SpellingandGrammarCheckSpellingWhileTyping_Action()
+{
+    platform::spelling::setCheckWhileTyping(!platform::spelling::checkWhileTyping());
+    return true;
+}
+
+bool muistioikkuna::_FileSulje_Action()
+{
+    close();
+    return true;
+}
+
+// A code 11 typed or pasted into the text would read back as an apostrophe: it becomes a line break.
+void muistioikkuna::korjaaPystysarkaimet()
+{
+    QTextDocument *dokumentti = tekstikentta->document();
+    QTextCursor loyto = dokumentti->find(QString(QChar(u'\x0b')));
+    if (loyto.isNull()) {
+        return;
+    }
+    const QSignalBlocker esto(dokumentti);
+    while (!loyto.isNull()) {
+        loyto.insertBlock();
+        loyto = dokumentti->find(QString(QChar(u'\x0b')), loyto);
+    }
+}
+
+void muistioikkuna::opened()
+{
+    if (tiedosto().isEmpty() && !m_app.muistiotiedosto.isEmpty()) {
+        asetaTiedosto(m_app.muistiotiedosto);
+    }
+    if (!tiedosto().isEmpty() && !onHakutulosikkuna()) {
+        taytaListbox(QString());
+        lueTiedostoPreferenssit();
+        if (Listbox1->topLevelItemCount() > 0) {
+            Listbox1->setCurrentItem(Listbox1->topLevelItem(0));
+        }
+    }
+    if (m_app.MuistioLeft > 0 && m_app.MuistioTop > 0) {
+        move(int(m_app.MuistioLeft), int(m_app.MuistioTop));
+    }
+    paivitaLukema();
+}
+
+void muistioikkuna::activated()
+{
+    avattuKokonaan = true;
+    if (!ensimmainenListboxtayttoTehty && !tiedosto().isEmpty() && !onHakutulosikkuna()) {
+        taytaListbox(QString());
+        lueTiedostoPreferenssit();
+    }
+}
+
+void muistioikkuna::closed()
+{
+    Timer_tekstitutka->stop();
+    if (!onHakutulosikkuna() && onMuutoksia()) {
+        tallennaTietue();
+    }
+    if (jarjestystaMuutettu) {
+        tallennaJarjestys();
+    }
+    if (avattuKokonaan) {
+        m_app.MuistioLeft = x();
+        m_app.MuistioTop = y();
+    }
+}
+
+void muistioikkuna::luoUusiTietokanta()
+{
+    const QString polku = Muistiotietokanta::oletusTiedosto();
+    if (Muistiotietokanta::luo(polku, {.nimi = m_app.muistionOletuskayttaja, .tallennettuSalasana = m_app.muistionOletussalasana})
+        == Muistiotietokanta::Luonti::EiLuotu) {
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu"}, this);
+        close();
+        return;
+    }
+    asetaTiedosto(polku);
+    setWindowTitle(QFileInfo(polku).fileName().section(u'.', 0, 0));
+    taytaListbox(QString());
+}
+
+void muistioikkuna::lueTiedostoPreferenssit()
+{
+    const std::optional<MuistioPreferenssit> preferenssit = m_kanta.preferenssit();
+    if (!preferenssit) {
+        return;
+    }
+    QSize koko = size();
+    if (preferenssit->leveys > 0) {
+        koko.setWidth(int(preferenssit->leveys));
+    }
+    if (preferenssit->korkeus > 0) {
+        koko.setHeight(int(preferenssit->korkeus));
+    }
+    resize(koko);
+}
+
+bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool sisaan = event->type() == QEvent::FocusIn;
+    const bool ulos = event->type() == QEvent::FocusOut;
+    if (!sisaan && !ulos) {
+        return platform::Window::eventFilter(watched, event);
+    }
+    // A context menu takes the focus only for a while: the control keeps it as far as storing goes.
+    if (ulos && static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason) {
+        return platform::Window::eventFilter(watched, event);
+    }
+    if (watched == Listbox1) {
+        listbox1Focus = sisaan;
+    } else if (watched == tekstikentta) {
+        tekstikentallaFocus = sisaan;
+        if (sisaan && !m_nykyinen && !tekstikentta->document()->isEmpty()) {
+            tekstikenttaaMuutettu = true;
+        }
+        if (ulos && tekstikenttaaMuutettu && !onHakutulosikkuna()) {
+            tallennaTietue();
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if (watched != kentta[i]) {
+                continue;
+            }
+            kentallaFocus[i] = sisaan;
+            if (ulos && kenttaaMuutettu[i] && !onHakutulosikkuna()) {
+                tallennaTietue();
+            }
+        }
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+bool muistioikkuna::onMuutoksia() const
+{
+    return tekstikenttaaMuutettu || kenttaaMuutettu[0] || kenttaaMuutettu[2] || kenttaaMuutettu[3];
+}
+
+void muistioikkuna::muutettu()
+{
+    m_tallennusEpaonnistui = false;
+}
+
+void muistioikkuna::nollaaMuutostiedot()
+{
+    kenttaaMuutettu.fill(false);
+    tekstikenttaaMuutettu = false;
+}
+
+void muistioikkuna::tallennaTietue()
+{
+    if (m_tallennusEpaonnistui) {
+        return;
+    }
+    const platform::Date aika = platform::Date::now();
+    if (!m_nykyinen) {
+        lisaaUusi(aika);
+        return;
+    }
+    MuistioMuutokset muutokset;
+    if (kenttaaMuutettu[0]) {
+        muutokset.otsikko = kentta[0]->text();
+    }
+    if (kenttaaMuutettu[2]) {
+        muutokset.kategoria = kentta[2]->text();
+    }
+    if (kenttaaMuutettu[3]) {
+        muutokset.prioriteetti = kentta[3]->text();
+    }
+    if (tekstikenttaaMuutettu) {
+        const QTextDocument &dokumentti = *tekstikentta->document();
+        muutokset.teksti = std::pair {muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)};
+    }
+    if (!muutokset.otsikko && !muutokset.kategoria && !muutokset.prioriteetti && !muutokset.teksti) {
+        return;
+    }
+    if (!m_kanta.paivita(*m_nykyinen, muutokset, aika)) {
+        m_tallennusEpaonnistui = true;
+        return;
+    }
+    nollaaMuutostiedot();
+    // The row shows what was stored; the editor keeps its caret and text.
+    const QString id = QString::number(*m_nykyinen);
+    const MuistioListarivi rivi = m_kanta.listarivit({id}).value(0);
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = Listbox1->topLevelItem(i);
+        if (item->data(0, idRooli).toString() == id) {
+            item->setText(1, rivi.otsikko);
+            item->setText(2, rivi.paiva);
+            item->setText(3, rivi.kategoria);
+            item->setText(4, rivi.prioriteetti);
+        }
+    }
+    const QSignalBlocker esto(kentta[1]);
+    kentta[1]->setText(rivi.paiva);
+}
+
+bool muistioikkuna::lisaaUusi(const platform::Date &aika)
+{
+    const QTextDocument &dokumentti = *tekstikentta->document();
+    const QString pelkka = dokumentti.toPlainText();
+    if (kentta[0]->text().isEmpty()) {
+        if (pelkka.isEmpty()) {
+            return false;
+        }
+        const QSignalBlocker esto(kentta[0]);
+        kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(QString(pelkka).replace(u'\n', u'\r')));
+    }
+    const std::optional<qint64> id = m_kanta.lisaa({.otsikko = kentta[0]->text(),
+                                                       .kategoria = kentta[2]->text(),
+                                                       .prioriteetti = kentta[3]->text(),
+                                                       .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                       .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+        aika);
+    if (!id) {
+        m_tallennusEpaonnistui = true;
+        return false;
+    }
+    m_nykyinen = id;
+    const MuistioListarivi rivi = m_kanta.listarivit({QString::number(*id)}).value(0);
+    QTreeWidgetItem *item = lisaaRivi(rivi);
+    tallennaJarjestys();
+    {
+        // The editor already shows the new record: selecting its row loads nothing.
+        const QSignalBlocker esto(Listbox1);
+        Listbox1->clearSelection();
+        Listbox1->setCurrentItem(item);
+    }
+    const QSignalBlocker esto(kentta[1]);
+    kentta[1]->setText(rivi.paiva);
+    nollaaMuutostiedot();
+    paivitaLukema();
+    return true;
+}
+
+QTreeWidgetItem *muistioikkuna::lisaaRivi(const MuistioListarivi &rivi)
+{
+    const bool taytettiin = std::exchange(m_taytetaan, true);
+    auto *item = new QTreeWidgetItem(Listbox1, {rivi.id, rivi.otsikko, rivi.paiva, rivi.kategoria, rivi.prioriteetti});
+    m_taytetaan = taytettiin;
+    item->setData(0, idRooli, rivi.id);
+    item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+    return item;
+}
+
+QStringList muistioikkuna::listanIdt() const
+{
+    QStringList idt;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        idt << Listbox1->topLevelItem(i)->data(0, idRooli).toString();
+    }
+    return idt;
+}
+
+void muistioikkuna::tallennaJarjestys()
+{
+    if (onHakutulosikkuna()) {
+        return;
+    }
+    m_kanta.tallennaJarjestys(listanIdt());
+    jarjestystaMuutettu = false;
+}
+
+void muistioikkuna::taytaListbox(const QString &valittavaId)
+{
+    // Edits in the editor and a dragged order are stored before the list is read again.
+    if (onMuutoksia()) {
+        tallennaTietue();
+    }
+    if (jarjestystaMuutettu) {
+        tallennaJarjestys();
+    }
+    const std::optional<QStringList> jarjestys = m_kanta.jarjestys();
+    if (jarjestys && !jarjestys->isEmpty()) {
+        const QList<MuistioListarivi> rivit = m_kanta.listarivit(*jarjestys);
+        QTreeWidgetItem *valittava = nullptr;
+        {
+            const QSignalBlocker esto(Listbox1);
+            Listbox1->clear();
+            for (const MuistioListarivi &rivi : rivit) {
+                QTreeWidgetItem *item = lisaaRivi(rivi);
+                if (!valittavaId.isEmpty() && rivi.id == valittavaId) {
+                    valittava = item;
+                }
+            }
+        }
+        if (valittava) {
+            Listbox1->setCurrentItem(valittava);
+        } else {
+            Listbox1->clearSelection();
+            Listbox1_Change();
+        }
+    }
+    ensimmainenListboxtayttoTehty = true;
+    paivitaLukema();
+}
+
+void muistioikkuna::Listbox1_Change()
+{
+    if (onHakutulosikkuna()) {
+        return;
+    }
+    // Pending edits belong to the record they were made on, not to the one selected now. Storing
+    // a new memo selects its row: the user's choice is selected again by its ID.
+    if (onMuutoksia()) {
+        const QList<QTreeWidgetItem *> valitutEnnen = Listbox1->selectedItems();
+        const QString valittuId = valitutEnnen.isEmpty() ? QString() : valitutEnnen.first()->data(0, idRooli).toString();
+        tallennaTietue();
+        const QSignalBlocker esto(Listbox1);
+        Listbox1->clearSelection();
+        for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = Listbox1->topLevelItem(i);
+            if (!valittuId.isEmpty() && item->data(0, idRooli).toString() == valittuId) {
+                Listbox1->setCurrentItem(item);
+                break;
+            }
+        }
+    }
+    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
+    if (valitut.isEmpty()) {
+        tyhjennaKentat();
+    } else {
+        taytaKentat(valitut.first()->data(0, idRooli).toLongLong());
+    }
+    nollaaMuutostiedot();
+    m_tallennusEpaonnistui = false;
+    paivitaLukema();
+}
+
+void muistioikkuna::taytaKentat(qint64 id)
+{
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(id);
+    m_taytetaan = true;
+    m_nykyinen = id;
+    kentta[0]->setText(tietue ? tietue->otsikko : QString());
+    kentta[1]->setText(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
+    kentta[2]->setText(tietue ? tietue->kategoria : QString());
+    kentta[3]->setText(tietue ? tietue->prioriteetti : QString());
+    muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
+    m_taytetaan = false;
+    paivitaTilarivi();
+}
+
+void muistioikkuna::tyhjennaKentat()
+{
+    m_taytetaan = true;
+    m_nykyinen.reset();
+    for (QLineEdit *k : kentta) {
+        k->clear();
+    }
+    tekstikentta->clear();
+    m_taytetaan = false;
+    paivitaTilarivi();
+}
+
+void muistioikkuna::poistatietueKokonaan()
+{
+    if (onHakutulosikkuna()) {
+        return;
+    }
+    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
+    if (valitut.isEmpty()) {
+        return;
+    }
+    QTreeWidgetItem *poistettava = valitut.first();
+    for (QTreeWidgetItem *item : valitut) {
+        if (Listbox1->indexOfTopLevelItem(item) < Listbox1->indexOfTopLevelItem(poistettava)) {
+            poistettava = item;
+        }
+    }
+    const qint64 id = poistettava->data(0, idRooli).toLongLong();
+    if (!m_kanta.poista(id)) {
+        return;
+    }
+    if (m_nykyinen == id) {
+        // The record is gone: its unsaved edits go with it.
+        nollaaMuutostiedot();
+        m_nykyinen.reset();
+    }
+    delete poistettava;
+    tallennaJarjestys();
+    Q_EMIT muistiomerkinnatMuuttuivat();
+    paivitaLukema();
+}
+
+void muistioikkuna::Timer_tekstitutka_Action()
+{
+    if (m_nykyinen || tekstikentallaFocus || listbox1Focus || m_tallennusEpaonnistui || onHakutulosikkuna()) {
+        return;
+    }
+    if (tekstikentta->document()->characterCount() - 1 > autosaveRaja) {
+        tallennaTietue();
+    }
+}
+
+QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
+{
+    const QString erotin = u"   |   "_s;
+    return text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(teksti.size()) + erotin
+        + text::t(u"MemoPainikeModule.kMemoTekstiRivi") + QString::number(rivi) + u" / "_s + QString::number(riveja) + erotin
+        + text::t(u"MemoPainikeModule.kMemoTekstiValittuna") + QString::number(valittuna) + erotin + text::t(u"MemoPainikeModule.kMemoTekstiSanat")
+        + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r')));
+}
+
+void muistioikkuna::paivitaTilarivi()
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    const QTextDocument *dokumentti = tekstikentta->document();
+    const QString teksti = dokumentti->toPlainText();
+    const int alku = kursori.selectionStart();
+    const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
+    const int riveja = dokumentti->blockCount();
+    lukema[1]->setText(tilarivi(alku, rivi, riveja, kursori.selectionEnd() - alku, teksti));
+}
+
+void muistioikkuna::paivitaLukema()
+{
+    if (onHakutulosikkuna()) {
+        return;
+    }
+    const int riveja = Listbox1->topLevelItemCount();
+    int alin = -1;
+    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
+    for (QTreeWidgetItem *item : valitut) {
+        alin = std::max(alin, Listbox1->indexOfTopLevelItem(item));
+    }
+    lukema[0]->setText(alin >= 0 ? QString::number(alin + 1) + u" / "_s + QString::number(riveja) : QString::number(riveja));
+}
+
+bool muistioikkuna::_FindFindAgain_Action()
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, kursori.selectionEnd(), false);
+    return true;
+}
+
+bool muistioikkuna::_FindReplaceAndFind_Action()
+{
+    Find_korvaajaEtsiUusi(m_app.etsiTata, m_app.korvaaTahan, false, true);
+    return true;
+}
+
+void muistioikkuna::muistaTekstit(const QString &haettava, const QString &korvaava)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+}
+
+void muistioikkuna::FindKaikistaTietueista(const QString &haettava)
+{
+    haetutTekstit = m_kanta.haeKaikista(haettava).value_or(QList<HakuTietoLuokka>());
+    haetutVuorossa = -1;
+}
+
+// Shows the next record of the hit list with its first hit. Selecting its row stores the edits
+// of the record shown before.
+void muistioikkuna::tietueAskel(const QString &haettava)
+{
+    if (haetutVuorossa >= haetutTekstit.size() - 1) {
+        return;
+    }
+    ++haetutVuorossa;
+    Listbox1->clearSelection();
+    const QString id = QString::number(haetutTekstit.at(haetutVuorossa).ID);
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (Listbox1->topLevelItem(i)->data(0, idRooli).toString() == id) {
+            Listbox1->setCurrentItem(Listbox1->topLevelItem(i));
+        }
+    }
+    if (Listbox1->topLevelItemCount() > 0) {
+        Find(haettava, QString(), false, false);
+    }
+}
+
+void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
+{
+    tekstikentta->setFocus(Qt::OtherFocusReason);
+    QTextCursor kursori = tekstikentta->textCursor();
+    kursori.setPosition(int(kohta));
+    kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
+    tekstikentta->setTextCursor(kursori);
+    tekstikentta->ensureCursorVisible();
+    if (korvaa) {
+        kursori.insertText(korvaava);
+        tekstikentta->setTextCursor(kursori);
+        tekstikenttaaMuutettu = true;
+        muutettu();
+    }
+}
+
+void muistioikkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, 0)) {
+        naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    }
+}
+
+void muistioikkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku);
+    if (kaikista) {
+        if (kohta) {
+            FindNext(m_app.etsiTata, QString(), false, tekstikentta->textCursor().selectionEnd(), false);
+        } else {
+            tietueAskel(haettava);
+        }
+        return;
+    }
+    if (!kohta) {
+        return;
+    }
+    naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    if (korvaa && !tekstikentallaFocus) {
+        tallennaTietue();
+    }
+}
+
+void muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    QTextCursor kursori = tekstikentta->textCursor();
+    if (tekstikentta->document()->isEmpty() || !kursori.hasSelection()) {
+        return;
+    }
+    tekstikentta->setFocus(Qt::OtherFocusReason);
+    tekstikentta->ensureCursorVisible();
+    if (!korvaa) {
+        return;
+    }
+    muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    tekstikentta->setTextCursor(kursori);
+    tekstikenttaaMuutettu = true;
+    muutettu();
+}
+
+void muistioikkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    muistaTekstit(haettava, korvaava);
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        tietueAskel(haettava);
+        return;
+    }
+    if (!korvaa || tekstikentta->document()->isEmpty()) {
+        return;
+    }
+    if (muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
+        tekstikenttaaMuutettu = true;
+        muutettu();
+    }
+}

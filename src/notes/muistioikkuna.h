@@ -1,0 +1,149 @@
+#pragma once
+
+#include "notes/muistiotietokanta.h"
+#include "platform/window.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class App;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTextDocument;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SmartSplitter;
+
+// The memo window: the records of one memo file listed beside an editor of the selected record
+// (subject, date, and the styled text; category and priority are kept on parked fields).
+//
+// A record is stored when a changed field or the changed text loses the focus to another control
+// or window (a context menu does not count), and a new memo (no list row) also by a two-second
+// timer once its text is longer than six characters while neither the text nor the list has the
+// focus. Edits always go to the record the editor was loaded from, and are stored before
+// anything loads another record into the editor. A failed store keeps the edits and the change
+// marks; it is told once, and nothing is tried again until the user changes something.
+class muistioikkuna : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit muistioikkuna(App &app);
+    ~muistioikkuna() override;
+
+    // The window's memo file; an existing file only, set once.
+    void asetaTiedosto(const QString &tiedosto);
+    [[nodiscard]] QString tiedosto() const;
+    // Makes the default memo file for this window and titles the window after it. A file that
+    // cannot be made is told and the window closes.
+    void luoUusiTietokanta();
+
+    // A window that lists the hits of a search over several memo files stores nothing on focus loss.
+    [[nodiscard]] bool onHakutulosikkuna() const;
+    [[nodiscard]] static QString hakutulosOtsikko();
+
+    // Stores the record in the editor (see the class comment).
+    void tallennaTietue();
+    // Fills the list from the stored order and selects the given record (none for an empty ID).
+    void taytaListbox(const QString &valittavaId);
+    // Deletes the first selected row's record; a record that could not be deleted keeps its row.
+    void poistatietueKokonaan();
+
+    // Finding in the shown text, letter case ignored; with `kaikista` over every record that holds
+    // the text, one after another. Each stores its texts in App::etsiTata and App::korvaaTahan.
+    // Find selects the first hit (and replaces it with `korvaa`); FindNext the first hit from an
+    // offset, then the next record's; Find_korvaajaEtsiUusi replaces the selection and selects
+    // the next hit; Find_korvaaKaikki replaces every hit and leaves storing to its caller.
+    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+
+    // Prints the selected memos, or all when none is selected, in list order, each from a new
+    // page: its subject, date line, two empty lines and its styled text, in a block one inch less
+    // 36 dots in from each edge of the printable area. The stored page setup is used; without
+    // one the page-setup dialog comes first.
+    void tulosta();
+    // One row's memo laid out for printing; empty when its record cannot be read.
+    void valmistaTulostettavat(int rivi, QTextDocument &tulostusvarasto);
+
+    // The status line's text for a caret position, selection length and text.
+    [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
+
+Q_SIGNALS:
+    // A record's calendar note may have changed or gone: the calendars read the notes again.
+    void muistiomerkinnatMuuttuivat();
+
+protected:
+    void opened() override;
+    void activated() override;
+    void closed() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rakennaOhjaimet();
+    void rakennaKentat();
+    void rakennaLista();
+    void rakennaTeksti();
+    void liitaValikot();
+    bool _EditClear_Action();
+    bool _FileSulje_Action();
+    bool _FileMemoMenuPrint_Action();
+    bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
+
+    void lueTiedostoPreferenssit();
+    void Listbox1_Change();
+    void taytaKentat(qint64 id);
+    void tyhjennaKentat();
+    void nollaaMuutostiedot();
+    [[nodiscard]] bool onMuutoksia() const;
+    void muutettu();
+    void Timer_tekstitutka_Action();
+    void paivitaTilarivi();
+    void paivitaLukema();
+    void tallennaJarjestys();
+    [[nodiscard]] QStringList listanIdt() const;
+    QTreeWidgetItem *lisaaRivi(const MuistioListarivi &rivi);
+    void korjaaPystysarkaimet();
+    bool lisaaUusi(const platform::Date &aika);
+    bool _FindFindAgain_Action();
+    bool _FindReplaceAndFind_Action();
+    void FindKaikistaTietueista(const QString &haettava);
+    void tietueAskel(const QString &haettava);
+    void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
+    void muistaTekstit(const QString &haettava, const QString &korvaava);
+
+    // The hits of the last search over all records, and the one shown last.
+    QList<HakuTietoLuokka> haetutTekstit;
+    int haetutVuorossa = 0;
+
+    App &m_app;
+    Muistiotietokanta m_kanta;
+
+    std::array<bool, 4> kentallaFocus {};
+    bool tekstikentallaFocus = false;
+    std::array<bool, 4> kenttaaMuutettu {};
+    bool tekstikenttaaMuutettu = false;
+    bool jarjestystaMuutettu = false;
+    bool listbox1Focus = false;
+    bool ensimmainenListboxtayttoTehty = false;
+    bool avattuKokonaan = false;
+    // The record the editor was loaded from; none for a new memo.
+    std::optional<qint64> m_nykyinen;
+    // A store failed; nothing is tried again until the user changes something.
+    bool m_tallennusEpaonnistui = false;
+    // Code fills the controls: their change signals mark nothing.
+    bool m_taytetaan = false;
+
+    QTreeWidget *Listbox1 = nullptr;
+    std::array<QLineEdit *, 4> kentta {};
+    QTextEdit *tekstikentta = nullptr;
+    std::array<QLabel *, 2> lukema {};
+    std::array<QLabel *, 4> Otsikko {};
+    SmartSplitter *SmartSplitter1 = nullptr;
+    QTimer *Timer_tekstitutka = nullptr;
+};

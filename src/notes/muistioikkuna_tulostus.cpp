@@ -1,0 +1,125 @@
+// Printing the memos of a memo window.
+
+#include "app/app.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiomuodot.h"
+#include "platform/printing.h"
+#include "text/catalog.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QTextCharFormat otsikkotyyli(int koko)
+{
+    QTextCharFormat tyyli;
+    tyyli.setFontFamilies({u"Helvetica"_s});
+    QFont fontti = tyyli.font();
+    fontti.setPixelSize(koko);
+    tyyli.setFont(fontti, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    tyyli.setFontWeight(QFont::Bold);
+    tyyli.setFontItalic(true);
+    return tyyli;
+}
+} // namespace
+
+bool muistioikkuna::_FileMemoMenuPrint_Action()
+{
+    tulosta();
+    return true;
+}
+
+void muistioikkuna::valmistaTulostettavat(int rivi, QTextDocument &tulostusvarasto)
+{
+    tulostusvarasto.clear();
+    const QTreeWidgetItem *item = Listbox1->topLevelItem(rivi);
+    if (!item) {
+        return;
+    }
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(item->data(0, Qt::UserRole).toLongLong());
+    if (!tietue) {
+        return;
+    }
+    muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, tulostusvarasto);
+    QTextCursor kursori(&tulostusvarasto);
+    kursori.movePosition(QTextCursor::Start);
+    kursori.insertText(item->text(1), otsikkotyyli(14));
+    kursori.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    kursori.insertText(QString(10, u' ') + text::t(u"muistioikkuna.kmemoOtsakePaiva") + u": "_s + item->text(2) + QString(5, u' '), otsikkotyyli(11));
+    for (int i = 0; i < 3; ++i) {
+        kursori.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+}
+
+void muistioikkuna::tulosta()
+{
+    QList<int> rivit;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (Listbox1->topLevelItem(i)->isSelected()) {
+            rivit << i;
+        }
+    }
+    if (rivit.isEmpty()) {
+        for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+            rivit << i;
+        }
+    }
+    QPrinter tulostin(QPrinter::HighResolution);
+    platform::printing::limitResolution(tulostin, 600);
+    if (const auto asettelu = platform::printing::layoutFromText(m_app.printteriAsetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        if (!platform::printing::pageSetup(tulostin)) {
+            return;
+        }
+        m_app.printteriAsetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    }
+    if (rivit.isEmpty() || !platform::printing::printDialog(tulostin)) {
+        return;
+    }
+    platform::printing::limitResolution(tulostin, 600);
+
+    // One inch less 36 dots from each edge of the printable area.
+    const QRect alue = platform::printing::pageRectDots(tulostin);
+    const int tarkkuus = tulostin.resolution();
+    const QRectF lohko(tarkkuus - 36, tarkkuus - 36, alue.width() - 2 * tarkkuus + 72, alue.height() - 2 * tarkkuus + 72);
+    // The text is laid out in units of 1/72 inch, the program's points.
+    const double kerroin = platform::printing::units(tulostin);
+    const QSizeF sivu(lohko.width() / kerroin, lohko.height() / kerroin);
+
+    QPainter p;
+    if (!p.begin(&tulostin)) {
+        return;
+    }
+    QTextDocument tulostusvarasto;
+    tulostusvarasto.setDocumentMargin(0);
+    for (qsizetype n = 0; n < rivit.size(); ++n) {
+        valmistaTulostettavat(rivit.at(n), tulostusvarasto);
+        tulostusvarasto.setPageSize(sivu);
+        const int sivuja = std::max(1, tulostusvarasto.pageCount());
+        for (int s = 0; s < sivuja; ++s) {
+            if (n > 0 || s > 0) {
+                tulostin.newPage();
+            }
+            p.save();
+            p.translate(lohko.topLeft());
+            p.scale(kerroin, kerroin);
+            const QRectF nakyva(0, s * sivu.height(), sivu.width(), sivu.height());
+            p.translate(0, -nakyva.top());
+            QAbstractTextDocumentLayout::PaintContext konteksti;
+            konteksti.clip = nakyva;
+            konteksti.palette.setColor(QPalette::Text, Qt::black);
+            p.setClipRect(nakyva);
+            tulostusvarasto.documentLayout()->draw(&p, konteksti);
+            p.restore();
+        }
+    }
+    p.end();
+}

@@ -1,0 +1,375 @@
+#include "muistiotietokanta.h"
+
+#include "app/asciiheittomerkinmuunnos.h"
+#include "notes/muistiomuodot.h"
+#include "notes/muistiosaannot.h"
+#include "platform/date.h"
+#include "platform/folders.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QUuid>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcMuistio, "orvelia.notes")
+
+using namespace Qt::StringLiterals;
+using namespace ASCIIheittomerkinMuunnos;
+
+namespace
+{
+constexpr std::array<const char *, 4> luontilauseet = {
+    "create table kayttajat(ID integer NOT NULL PRIMARY KEY,kayttajatunnus varchar,etunimi varchar,sukunimi varchar,salasana varchar,kayttooikeustaso "
+    "integer)",
+    "create table preferenssit(ID integer NOT NULL PRIMARY KEY,jarjestyssarja varchar,ikkunanvasen integer,ikkunantop integer,ikkunanleveys "
+    "integer,ikkunankorkeus integer,katetermit varchar,priotermit varchar,aktiivitietue integer,aktiivikursorinpaikka integer,palstaleveydet "
+    "varchar,splitterinpaikka1 integer,splitterinpaikka2 integer,avaaListana varchar,kirjauspv date,kirjaaja varchar,muutospv date,muuttaja varchar)",
+    "create table memo(ID integer NOT NULL PRIMARY KEY,otsikko varchar,kategoria varchar,prioriteetti varchar,tekstisisalto blob,pelkkateksti "
+    "varchar,lisatietoja varchar,kirjauspv date,kirjaaja varchar,muutospv date,muuttaja varchar)",
+    "create table versionumero(ID integer NOT NULL PRIMARY KEY,majorversion integer,minorversion integer,bugversion integer)",
+};
+
+// A one-line field as stored: a stray code 11 would read back as an apostrophe.
+QString kenttaTallennettavaksi(const QString &teksti)
+{
+    return muunnaASCIIheittomerkki(muistiomuodot::pystysarkaimetValilyonneiksi(teksti));
+}
+
+QString teksti(const QVariantList &rivi, int sarake)
+{
+    return sarake < rivi.size() ? rivi.at(sarake).toString() : QString();
+}
+
+QString suolattu(const QByteArray &suola, const QString &salasana)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(QByteArray(suola + salasana.toUtf8()), QCryptographicHash::Sha256).toHex());
+}
+
+// The settings columns, spliced from this fixed list only.
+QString sarakkeenNimi(Muistiotietokanta::Preferenssi sarake)
+{
+    switch (sarake) {
+    case Muistiotietokanta::Preferenssi::Leveys:
+        return u"ikkunanleveys"_s;
+    case Muistiotietokanta::Preferenssi::Korkeus:
+        return u"ikkunankorkeus"_s;
+    case Muistiotietokanta::Preferenssi::Splitteri1:
+        return u"splitterinpaikka1"_s;
+    case Muistiotietokanta::Preferenssi::Splitteri2:
+        return u"splitterinpaikka2"_s;
+    case Muistiotietokanta::Preferenssi::Listana:
+        return u"avaaListana"_s;
+    case Muistiotietokanta::Preferenssi::Katetermit:
+        return u"katetermit"_s;
+    case Muistiotietokanta::Preferenssi::Priotermit:
+        return u"priotermit"_s;
+    }
+    return {};
+}
+
+bool kirjoitaUusi(const QString &polku, const MuistionOletuskayttaja &kayttaja)
+{
+    try {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Transaction siirto(tietokanta);
+        for (const char *lause : luontilauseet) {
+            tietokanta.exec(lause);
+        }
+        SQLite::Statement kayttajarivi(tietokanta, "insert into kayttajat(ID,kayttajatunnus,salasana,kayttooikeustaso) values (0,?,?,0)");
+        kayttajarivi.bind(1, kayttaja.nimi.toStdString());
+        const QString salasana
+            = kayttaja.tallennettuSalasana.isEmpty() ? Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s) : kayttaja.tallennettuSalasana;
+        kayttajarivi.bind(2, salasana.toStdString());
+        kayttajarivi.exec();
+        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
+        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
+        siirto.commit();
+        return true;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcMuistio) << "cannot make the memo file:" << e.what();
+        return false;
+    }
+}
+} // namespace
+
+Muistiotietokanta::Muistiotietokanta(const QString &tiedosto)
+{
+    asetaTiedosto(tiedosto);
+}
+
+QString Muistiotietokanta::tiedostonNimi()
+{
+    return u"Muistiotiedosto.ovld"_s;
+}
+
+QString Muistiotietokanta::oletusTiedosto()
+{
+    return platform::folders::supportFile(tiedostonNimi());
+}
+
+Muistiotietokanta::Luonti Muistiotietokanta::luo(const QString &tiedosto, const MuistionOletuskayttaja &kayttaja)
+{
+    if (tiedosto.isEmpty()) {
+        return Luonti::EiLuotu;
+    }
+    if (QFileInfo::exists(tiedosto)) {
+        return Luonti::OliJo;
+    }
+    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool valmis = kirjoitaUusi(valmisteilla, kayttaja);
+    // rename never replaces: a file made meanwhile keeps its rows.
+    const bool paikallaan = valmis && QFile::rename(valmisteilla, tiedosto);
+    if (!paikallaan) {
+        QFile::remove(valmisteilla);
+        QFile::remove(valmisteilla + u"-journal"_s);
+        return valmis && QFileInfo::exists(tiedosto) ? Luonti::OliJo : Luonti::EiLuotu;
+    }
+    return Luonti::Luotu;
+}
+
+QString Muistiotietokanta::salasanaTallennettavaksi(const QString &salasana)
+{
+    std::array<quint32, 4> satunnainen {};
+    QRandomGenerator::system()->fillRange(satunnainen.data(), satunnainen.size());
+    const QByteArray suola(reinterpret_cast<const char *>(satunnainen.data()), sizeof(satunnainen));
+    return u"sha256$"_s + QString::fromLatin1(suola.toHex()) + u'$' + suolattu(suola, salasana);
+}
+
+bool Muistiotietokanta::salasanaOikein(const QString &tallennettu, const QString &salasana)
+{
+    const QStringList osat = tallennettu.split(u'$');
+    if (osat.size() != 3 || osat.at(0) != u"sha256"_s) {
+        return false;
+    }
+    return suolattu(QByteArray::fromHex(osat.at(1).toLatin1()), salasana) == osat.at(2);
+}
+
+QString Muistiotietokanta::tiedosto() const
+{
+    return !m_tiedosto.isEmpty() && QFileInfo::exists(m_tiedosto) ? m_tiedosto : QString();
+}
+
+void Muistiotietokanta::asetaTiedosto(const QString &tiedosto)
+{
+    if (!tiedosto.isEmpty() && QFileInfo::exists(tiedosto)) {
+        m_tiedosto = tiedosto;
+    }
+}
+
+bool Muistiotietokanta::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
+{
+    const QString polku = tiedosto();
+    if (polku.isEmpty()) {
+        return false;
+    }
+    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, polku, lisattyId);
+}
+
+std::optional<tarvolaKyselyt::Tietuejoukko> Muistiotietokanta::kysy(const QString &lause, const QVariantList &arvot) const
+{
+    const QString polku = tiedosto();
+    if (polku.isEmpty()) {
+        return std::nullopt;
+    }
+    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
+}
+
+std::optional<qint64> Muistiotietokanta::lisaa(const MuistioTietue &tietue, const platform::Date &aika) const
+{
+    qint64 id = 0;
+    const bool tehty = suorita(u"insert into memo(otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv) values (?,?,?,?,?,?)"_s,
+        {kenttaTallennettavaksi(tietue.otsikko),
+            kenttaTallennettavaksi(tietue.kategoria),
+            kenttaTallennettavaksi(tietue.prioriteetti),
+            tietue.tekstisisalto,
+            tietue.pelkkateksti,
+            aika.sqlDateTime()},
+        &id);
+    if (!tehty) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool Muistiotietokanta::paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const
+{
+    QStringList sijoitukset;
+    QVariantList arvot;
+    const auto lisaaKentta = [&](const std::optional<QString> &arvo, const QString &sarake) {
+        if (arvo) {
+            sijoitukset << sarake + u"=?"_s;
+            arvot << kenttaTallennettavaksi(*arvo);
+        }
+    };
+    lisaaKentta(muutokset.otsikko, u"otsikko"_s);
+    lisaaKentta(muutokset.kategoria, u"kategoria"_s);
+    lisaaKentta(muutokset.prioriteetti, u"prioriteetti"_s);
+    if (muutokset.teksti) {
+        sijoitukset << u"tekstisisalto=?"_s << u"pelkkateksti=?"_s;
+        arvot << muutokset.teksti->first << muutokset.teksti->second;
+    }
+    if (sijoitukset.isEmpty()) {
+        return true;
+    }
+    sijoitukset << u"muutospv=?"_s;
+    arvot << aika.sqlDateTime() << id;
+    return suorita(u"UPDATE memo SET "_s + sijoitukset.join(u',') + u" WHERE ID=?"_s, arvot);
+}
+
+bool Muistiotietokanta::poista(qint64 id) const
+{
+    return suorita(u"DELETE FROM memo WHERE ID=?"_s, {id});
+}
+
+std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id) const
+{
+    const auto joukko = kysy(u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja FROM memo WHERE ID=?"_s, {id});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    const QVariant &styled = rivi.value(3);
+    return MuistioTietue {.id = id,
+        .otsikko = palautaASCIIheittomerkki(teksti(rivi, 0)),
+        .kategoria = palautaASCIIheittomerkki(teksti(rivi, 1)),
+        .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 2)),
+        .tekstisisalto = styled.typeId() == QMetaType::QByteArray ? QString::fromLatin1(styled.toByteArray()) : styled.toString(),
+        .pelkkateksti = teksti(rivi, 4),
+        .lisatietoja = teksti(rivi, 7),
+        .kirjauspv = teksti(rivi, 5),
+        .muutospv = teksti(rivi, 6)};
+}
+
+bool Muistiotietokanta::asetaLisatietoja(qint64 id, const QString &lisatietoja) const
+{
+    return suorita(u"UPDATE memo SET lisatietoja=? WHERE ID=?"_s, {muunnaASCIIheittomerkki(lisatietoja), id});
+}
+
+std::optional<QStringList> Muistiotietokanta::lisatietojat() const
+{
+    const auto joukko = kysy(u"Select lisatietoja from memo ORDER BY ID"_s);
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QStringList tulos;
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        tulos << teksti(rivi, 0);
+    }
+    return tulos;
+}
+
+std::optional<QStringList> Muistiotietokanta::jarjestys() const
+{
+    const auto joukko = kysy(u"select jarjestyssarja from preferenssit WHERE ID=1"_s);
+    if (!joukko) {
+        return std::nullopt;
+    }
+    if (joukko->rivit.isEmpty()) {
+        return QStringList();
+    }
+    return muistiosaannot::jarjestysTekstista(teksti(joukko->rivit.first(), 0));
+}
+
+bool Muistiotietokanta::tallennaJarjestys(const QStringList &idt) const
+{
+    return suorita(u"UPDATE preferenssit SET jarjestyssarja=? WHERE ID=1"_s, {muistiosaannot::jarjestysTekstiksi(idt)});
+}
+
+std::optional<QStringList> Muistiotietokanta::taulunIdt() const
+{
+    const auto joukko = kysy(u"Select ID from memo ORDER BY ID"_s);
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QStringList idt;
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        idt << teksti(rivi, 0);
+    }
+    return idt;
+}
+
+std::optional<QStringList> Muistiotietokanta::sovitaJarjestys() const
+{
+    const std::optional<QStringList> taulussa = taulunIdt();
+    if (!taulussa) {
+        return std::nullopt;
+    }
+    const std::optional<QStringList> sovitettu = muistiosaannot::sovitettuJarjestys(jarjestys().value_or(QStringList()), *taulussa);
+    if (!sovitettu || !tallennaJarjestys(*sovitettu)) {
+        return std::nullopt;
+    }
+    return sovitettu;
+}
+
+QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) const
+{
+    QHash<QString, MuistioListarivi> tietueet;
+    if (const auto joukko = kysy(u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo"_s)) {
+        for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+            const QString id = teksti(rivi, 0);
+            tietueet.insert(id,
+                {.id = id,
+                    .otsikko = palautaASCIIheittomerkki(teksti(rivi, 1)),
+                    .paiva = muistiosaannot::naytettavaPaiva(teksti(rivi, 3), teksti(rivi, 2)),
+                    .kategoria = palautaASCIIheittomerkki(teksti(rivi, 4)),
+                    .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 5))});
+        }
+    }
+    QList<MuistioListarivi> rivit;
+    rivit.reserve(idt.size());
+    for (const QString &id : idt) {
+        const auto loytyi = tietueet.constFind(id);
+        rivit << (loytyi != tietueet.cend() ? *loytyi : MuistioListarivi {.id = id});
+    }
+    return rivit;
+}
+
+std::optional<QList<HakuTietoLuokka>> Muistiotietokanta::haeKaikista(const QString &haettava) const
+{
+    const auto joukko
+        = kysy(u"Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID"_s, {QString(u'%' + muunnaASCIIheittomerkki(haettava) + u'%')});
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QList<HakuTietoLuokka> osumat;
+    osumat.reserve(joukko->rivit.size());
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        osumat << HakuTietoLuokka {.ID = rivi.value(0).toLongLong(), .tekstivarasto = teksti(rivi, 1), .hakutermi = haettava};
+    }
+    return osumat;
+}
+
+std::optional<MuistioPreferenssit> Muistiotietokanta::preferenssit() const
+{
+    const auto joukko
+        = kysy(u"Select ikkunanleveys,ikkunankorkeus,katetermit,priotermit,splitterinpaikka1,splitterinpaikka2,avaaListana from preferenssit WHERE ID=1"_s);
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    return MuistioPreferenssit {.leveys = rivi.value(0).toLongLong(),
+        .korkeus = rivi.value(1).toLongLong(),
+        .splitteri1 = rivi.value(4).toLongLong(),
+        .splitteri2 = rivi.value(5).toLongLong(),
+        .listana = teksti(rivi, 6) == u"1"_s,
+        .katetermit = palautaASCIIheittomerkki(teksti(rivi, 2)),
+        .priotermit = palautaASCIIheittomerkki(teksti(rivi, 3))};
+}
+
+bool Muistiotietokanta::tallennaPreferenssi(Preferenssi sarake, const QVariant &arvo) const
+{
+    QVariant tallennettava = arvo;
+    if (sarake == Preferenssi::Listana) {
+        tallennettava = arvo.toBool() ? u"1"_s : u"0"_s;
+    } else if (sarake == Preferenssi::Katetermit || sarake == Preferenssi::Priotermit) {
+        tallennettava = muunnaASCIIheittomerkki(arvo.toString());
+    }
+    return suorita(u"UPDATE preferenssit SET "_s + sarakkeenNimi(sarake) + u"=? WHERE ID=1"_s, {tallennettava});
+}

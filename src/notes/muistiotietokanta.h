@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/tarvolakyselyt.h"
+#include "notes/muistiohaku.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace platform
+{
+class Date;
+}
+
+// One memo record as stored, its texts already turned back (apostrophes in place). The styled
+// text keeps its stored form (see muistiomuodot.h).
+struct MuistioTietue {
+    qint64 id = 0;
+    QString otsikko;
+    QString kategoria;
+    QString prioriteetti;
+    QString tekstisisalto;
+    QString pelkkateksti; // as stored: CR line breaks, apostrophes as code 11
+    QString lisatietoja;
+    QString kirjauspv;
+    QString muutospv;
+};
+
+// A row of the memo list: the ID as the stored order names it, and the shown cells.
+struct MuistioListarivi {
+    QString id;
+    QString otsikko;
+    QString paiva;
+    QString kategoria;
+    QString prioriteetti;
+
+    friend bool operator==(const MuistioListarivi &, const MuistioListarivi &) = default;
+};
+
+// What a save writes to an existing record; a field left empty keeps its stored value.
+struct MuistioMuutokset {
+    std::optional<QString> otsikko;
+    std::optional<QString> kategoria;
+    std::optional<QString> prioriteetti;
+    // The stored RTF form and plain text, always together.
+    std::optional<std::pair<QString, QString>> teksti;
+};
+
+// The memo window's own settings in the preferences row.
+struct MuistioPreferenssit {
+    qint64 leveys = 0;
+    qint64 korkeus = 0;
+    qint64 splitteri1 = 0;
+    qint64 splitteri2 = 0;
+    bool listana = false;
+    QString katetermit;
+    QString priotermit;
+};
+
+// The default user as creation writes it. The password is only ever held in its stored form (see
+// salasanaTallennettavaksi); an empty one stands for the password "pilvo".
+struct MuistionOletuskayttaja {
+    QString nimi = QStringLiteral("pilvo");
+    QString tallennettuSalasana;
+};
+
+// A memo database file, "Muistiotiedosto.ovld": tables kayttajat, preferenssit, memo and
+// versionumero. Every call opens its own connection; values are bound, never spliced. Failures
+// are told by tarvolaKyselyt (a beep and "Tiedostoa ei voitu avata." for a file that cannot be
+// opened, the database's own message for a statement it refuses) and the call returns false or
+// none, so that the caller keeps what it had.
+class Muistiotietokanta
+{
+public:
+    explicit Muistiotietokanta(const QString &tiedosto = {});
+
+    [[nodiscard]] static QString tiedostonNimi();
+    // The file in the support folder.
+    [[nodiscard]] static QString oletusTiedosto();
+
+    enum class Luonti { Luotu, EiLuotu, OliJo };
+    // Makes the file with its four tables and three rows, all or nothing: it is built beside the
+    // target and moved into place only when complete, so a failure leaves no file and a file that
+    // appeared meanwhile keeps its rows.
+    [[nodiscard]] static Luonti luo(const QString &tiedosto, const MuistionOletuskayttaja &kayttaja = {});
+    // A salted SHA-256 of the password: "sha256$<salt>$<hash>", both hexadecimal.
+    [[nodiscard]] static QString salasanaTallennettavaksi(const QString &salasana);
+    [[nodiscard]] static bool salasanaOikein(const QString &tallennettu, const QString &salasana);
+
+    // The file when it exists; empty otherwise.
+    [[nodiscard]] QString tiedosto() const;
+    // Takes a file only when it exists; otherwise keeps the one it has.
+    void asetaTiedosto(const QString &tiedosto);
+
+    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
+    [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
+
+    // The ID the database gave the new record, or none when the insert failed.
+    [[nodiscard]] std::optional<qint64> lisaa(const MuistioTietue &tietue, const platform::Date &aika) const;
+    // Writes the changed fields and the change time; nothing to write is a success.
+    bool paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
+    // False when the record could not be deleted; deleting an ID that is not there succeeds.
+    bool poista(qint64 id) const;
+    [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id) const;
+    bool asetaLisatietoja(qint64 id, const QString &lisatietoja) const;
+    // The records' lisatietoja columns as stored, in ID order.
+    [[nodiscard]] std::optional<QStringList> lisatietojat() const;
+
+    [[nodiscard]] std::optional<QStringList> jarjestys() const;
+    bool tallennaJarjestys(const QStringList &idt) const;
+    [[nodiscard]] std::optional<QStringList> taulunIdt() const;
+    // Stores the order reconciled with the table's records when it differs; gives the stored
+    // order, or none when nothing needed storing or the file could not be read.
+    std::optional<QStringList> sovitaJarjestys() const;
+    // The rows of the given IDs in order, read in one query; an ID without a record shows an
+    // empty row.
+    [[nodiscard]] QList<MuistioListarivi> listarivit(const QStringList &idt) const;
+
+    // The records whose plain text holds the text by SQLite's LIKE (A to Z in either case, other
+    // letters as written, % and _ as wildcards), in ID order; none when the file cannot be read.
+    [[nodiscard]] std::optional<QList<HakuTietoLuokka>> haeKaikista(const QString &haettava) const;
+
+    [[nodiscard]] std::optional<MuistioPreferenssit> preferenssit() const;
+    enum class Preferenssi { Leveys, Korkeus, Splitteri1, Splitteri2, Listana, Katetermit, Priotermit };
+    bool tallennaPreferenssi(Preferenssi sarake, const QVariant &arvo) const;
+
+private:
+    QString m_tiedosto;
+};

@@ -1,0 +1,232 @@
+#include "spelling.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include <libvoikko/voikko.h>
+#include <string>
+
+Q_LOGGING_CATEGORY(lcSpelling, "orvelia.platform.spelling")
+
+using namespace Qt::StringLiterals;
+
+namespace platform::spelling
+{
+
+namespace
+{
+// One handle for the program; Voikko's handles are not shared between threads, and all checking
+// runs on the main thread.
+VoikkoHandle *handle()
+{
+    static VoikkoHandle *voikko = [] {
+        const char *error = nullptr;
+        VoikkoHandle *h = voikkoInit(&error, "fi", nullptr);
+        if (!h) {
+            qCWarning(lcSpelling) << "no Finnish dictionary:" << (error ? error : "");
+        }
+        return h;
+    }();
+    return voikko;
+}
+
+bool whileTyping = true;
+QList<QPointer<Highlighter>> &highlighters()
+{
+    static QList<QPointer<Highlighter>> list;
+    return list;
+}
+
+const char *highlighterProperty = "orvelia_spelling_highlighter";
+
+// The context menu with the suggestions for the word under the mouse at its top.
+template<class Area>
+bool showMenu(Area *area, QContextMenuEvent *e)
+{
+    QTextCursor cursor = area->cursorForPosition(e->pos());
+    cursor.select(QTextCursor::WordUnderCursor);
+    const QString word = cursor.selectedText();
+    QMenu *menu = area->createStandardContextMenu(e->pos());
+    if (!word.isEmpty() && !isCorrect(word)) {
+        QAction *first = menu->actions().value(0);
+        const QStringList options = suggestions(word);
+        for (const QString &option : options) {
+            auto *action = new QAction(option, menu);
+            QObject::connect(action, &QAction::triggered, area, [area, cursor, option]() mutable {
+                cursor.insertText(option);
+                area->setTextCursor(cursor);
+            });
+            menu->insertAction(first, action);
+        }
+        if (!options.isEmpty()) {
+            menu->insertSeparator(first);
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+    return true;
+}
+
+class MenuFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu || !checkWhileTyping()) {
+            return false;
+        }
+        auto *e = static_cast<QContextMenuEvent *>(event);
+        if (auto *area = qobject_cast<QTextEdit *>(watched->parent())) {
+            return showMenu(area, e);
+        }
+        if (auto *area = qobject_cast<QPlainTextEdit *>(watched->parent())) {
+            return showMenu(area, e);
+        }
+        return false;
+    }
+};
+} // namespace
+
+bool available()
+{
+    return handle() != nullptr;
+}
+
+bool isCorrect(QStringView word)
+{
+    if (!handle() || word.isEmpty()) {
+        return true;
+    }
+    const std::wstring wide = word.toString().toStdWString();
+    return voikkoSpellUcs4(handle(), wide.c_str()) != VOIKKO_SPELL_FAILED;
+}
+
+QStringList suggestions(QStringView word)
+{
+    QStringList result;
+    if (!handle() || word.isEmpty()) {
+        return result;
+    }
+    if (char **list = voikkoSuggestCstr(handle(), word.toString().toUtf8().constData())) {
+        for (char **s = list; *s; ++s) {
+            result << QString::fromUtf8(*s);
+        }
+        voikkoFreeCstrArray(list);
+    }
+    return result;
+}
+
+QList<Range> misspelt(QStringView text)
+{
+    QList<Range> result;
+    if (!handle() || text.isEmpty()) {
+        return result;
+    }
+    // Voikko counts in code points; Qt's offsets are UTF-16 units.
+    const std::u32string points = text.toString().toStdU32String();
+    const std::wstring wide(points.begin(), points.end());
+    QList<int> unitOffset;
+    unitOffset.reserve(qsizetype(points.size()) + 1);
+    int unit = 0;
+    for (char32_t point : points) {
+        unitOffset << unit;
+        unit += point > 0xFFFF ? 2 : 1;
+    }
+    unitOffset << unit;
+    size_t position = 0;
+    while (position < wide.size()) {
+        size_t length = 0;
+        const voikko_token_type type = voikkoNextTokenUcs4(handle(), wide.c_str() + position, wide.size() - position, &length);
+        if (type == TOKEN_NONE || length == 0) {
+            break;
+        }
+        if (type == TOKEN_WORD) {
+            const std::wstring word = wide.substr(position, length);
+            if (voikkoSpellUcs4(handle(), word.c_str()) == VOIKKO_SPELL_FAILED) {
+                const int start = unitOffset.at(qsizetype(position));
+                result << Range {start, unitOffset.at(qsizetype(position + length)) - start};
+            }
+        }
+        position += length;
+    }
+    return result;
+}
+
+bool checkWhileTyping()
+{
+    return whileTyping;
+}
+
+void setCheckWhileTyping(bool on)
+{
+    if (whileTyping == on) {
+        return;
+    }
+    whileTyping = on;
+    for (const QPointer<Highlighter> &h : std::as_const(highlighters())) {
+        if (h) {
+            h->rehighlight();
+        }
+    }
+}
+
+Highlighter::Highlighter(QTextDocument *document)
+    : QSyntaxHighlighter(document)
+{
+    highlighters().removeAll(nullptr);
+    highlighters() << this;
+}
+
+void Highlighter::highlightBlock(const QString &text)
+{
+    if (!whileTyping) {
+        return;
+    }
+    QTextCharFormat mark;
+    mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    mark.setUnderlineColor(Qt::red);
+    const QList<Range> ranges = misspelt(text);
+    for (const Range &r : ranges) {
+        setFormat(r.start, r.length, mark);
+    }
+}
+
+void enable(QWidget *textArea)
+{
+    if (!textArea || highlighterOf(textArea)) {
+        return;
+    }
+    QTextDocument *document = nullptr;
+    QWidget *viewport = nullptr;
+    if (auto *rich = qobject_cast<QTextEdit *>(textArea)) {
+        document = rich->document();
+        viewport = rich->viewport();
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(textArea)) {
+        document = plain->document();
+        viewport = plain->viewport();
+    }
+    if (!document) {
+        return;
+    }
+    auto *highlighter = new Highlighter(document);
+    textArea->setProperty(highlighterProperty, QVariant::fromValue(static_cast<QObject *>(highlighter)));
+    viewport->installEventFilter(new MenuFilter(viewport));
+}
+
+Highlighter *highlighterOf(const QWidget *textArea)
+{
+    if (!textArea) {
+        return nullptr;
+    }
+    return qobject_cast<Highlighter *>(textArea->property(highlighterProperty).value<QObject *>());
+}
+
+} // namespace platform::spelling

@@ -1,0 +1,124 @@
+#include "notes/muistiohaku.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+using namespace muistiohaku;
+
+TEST(MuistioHaku, FindsIgnoringCaseFromAnOffset)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        QString haettava;
+        qsizetype alku;
+        std::optional<qsizetype> kohta;
+    };
+    const Tapaus tapaukset[] = {
+        {"case is ignored", u"Iso Kissa"_s, u"kissa"_s, 0, 4},
+        {"first pair", u"aaaa"_s, u"aa"_s, 0, 0},
+        {"next pair from the selection's end", u"aaaa"_s, u"aa"_s, 2, 2},
+        {"nothing after the last", u"aaaa"_s, u"aa"_s, 4, std::nullopt},
+        {"Finnish letters in either case", u"ÄITI"_s, u"äiti"_s, 0, 0},
+        {"empty search text", u"abc"_s, QString(), 0, std::nullopt},
+        {"offset beyond the text", u"abc"_s, u"a"_s, 9, std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(etsi(t.teksti, t.haettava, t.alku), t.kohta);
+    }
+}
+
+TEST(MuistioHaku, HitPositionsAreOneBasedAndOverlap)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        QString termi;
+        QList<int> kohdat;
+    };
+    const Tapaus tapaukset[] = {
+        {"overlapping", u"aaaa"_s, u"aa"_s, {1, 2, 3}},
+        {"case ignored", u"banana"_s, u"A"_s, {2, 4, 6}},
+        {"empty text", QString(), u"a"_s, {}},
+        {"no hit", u"banana"_s, u"x"_s, {}},
+        {"empty term", u"banana"_s, QString(), {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        HakuTietoLuokka osuma {.tekstivarasto = t.teksti};
+        osuma.teeOsumakohdat(t.termi);
+        EXPECT_EQ(osuma.osumaKohdat, t.kohdat);
+    }
+    HakuTietoLuokka kahdesti {.tekstivarasto = u"banana"_s};
+    kahdesti.teeOsumakohdat(u"b");
+    kahdesti.teeOsumakohdat(u"n");
+    EXPECT_EQ(kahdesti.osumaKohdat, (QList<int> {1, 3, 5}));
+}
+
+TEST(MuistioHaku, ReplaceAllEndsAlsoWhenTheReplacementHoldsTheSearchText)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        QString haettava;
+        QString korvaava;
+        QString tulos;
+        int maara;
+    };
+    const Tapaus tapaukset[] = {
+        {"every hit", u"a-a-a"_s, u"a"_s, u"b"_s, u"b-b-b"_s, 3},
+        {"the same text in another case", u"kissa ja Kissa"_s, u"kissa"_s, u"KISSA"_s, u"KISSA ja KISSA"_s, 2},
+        {"the replacement holds the search text", u"aaa"_s, u"a"_s, u"aa"_s, u"aaaaaa"_s, 3},
+        {"across paragraphs", u"a\na"_s, u"a"_s, u""_s, u"\n"_s, 2},
+        {"empty search text", u"abc"_s, QString(), u"x"_s, u"abc"_s, 0},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(t.teksti);
+        EXPECT_EQ(korvaaKaikki(dokumentti, t.haettava, t.korvaava), t.maara);
+        EXPECT_EQ(dokumentti.toPlainText(), t.tulos);
+    }
+}
+
+TEST(MuistioHaku, ReplaceTheSelectionAndFindTheNext)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        int alku, loppu; // the selection
+        QString tulos;
+        int valintaAlku, valintaLoppu;
+    };
+    const Tapaus tapaukset[] = {
+        {"the last hit: caret at the end", u"foo bar foo"_s, 8, 11, u"foo bar baz"_s, 11, 11},
+        {"the next hit is selected", u"foo foo"_s, 0, 3, u"baz foo"_s, 4, 7},
+        {"a selection that is no hit is replaced too", u"xy foo"_s, 0, 2, u"baz foo"_s, 4, 7},
+        {"no selection: nothing", u"foo"_s, 1, 1, u"foo"_s, 1, 1},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(t.teksti);
+        QTextCursor kursori(&dokumentti);
+        kursori.setPosition(t.alku);
+        kursori.setPosition(t.loppu, QTextCursor::KeepAnchor);
+        korvaaJaEtsiSeuraava(kursori, u"foo"_s, u"baz"_s);
+        EXPECT_EQ(dokumentti.toPlainText(), t.tulos);
+        EXPECT_EQ(kursori.selectionStart(), t.valintaAlku);
+        EXPECT_EQ(kursori.selectionEnd(), t.valintaLoppu);
+    }
+    QTextDocument dokumentti;
+    dokumentti.setPlainText(u"xa"_s);
+    QTextCursor kursori(&dokumentti);
+    kursori.setPosition(0);
+    kursori.setPosition(1, QTextCursor::KeepAnchor);
+    korvaaJaEtsiSeuraava(kursori, u"a"_s, u"aa"_s);
+    EXPECT_EQ(kursori.selectionStart(), 0) << "a hit inside the replacement counts";
+}

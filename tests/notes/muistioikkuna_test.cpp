@@ -1,0 +1,503 @@
+#include "notes/muistioikkuna.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/wait.h"
+#include "notes/muistiomuodot.h"
+#include "notes/muistiotietokanta.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/sound.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Ilmoitukset {
+    Ilmoitukset()
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([] {});
+    }
+    ~Ilmoitukset()
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    QStringList viestit;
+};
+
+struct Muistio : ::testing::Test {
+    void SetUp() override
+    {
+        QDir().mkpath(QFileInfo(tiedosto).path());
+        ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
+    }
+    void TearDown() override
+    {
+        for (const QPointer<muistioikkuna> &w : std::as_const(ikkunat)) {
+            delete w.data();
+        }
+    }
+    muistioikkuna *avaa()
+    {
+        auto *w = new muistioikkuna(app);
+        ikkunat << w;
+        w->asetaTiedosto(tiedosto);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    void sulje(muistioikkuna *w)
+    {
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    static QLineEdit *kentta(muistioikkuna *w, int i)
+    {
+        return w->findChild<QLineEdit *>(u"kentta_"_s + QString::number(i));
+    }
+    static QTextEdit *teksti(muistioikkuna *w)
+    {
+        return w->findChild<QTextEdit *>(u"tekstikentta"_s);
+    }
+    static QTreeWidget *lista(muistioikkuna *w)
+    {
+        return w->findChild<QTreeWidget *>(u"Listbox1"_s);
+    }
+    // The autosave's next tick, now.
+    static void tikitys(muistioikkuna *w)
+    {
+        auto *ajastin = w->findChild<QTimer *>(u"Timer_tekstitutka"_s);
+        ajastin->setInterval(1);
+        testing_support::spin(30);
+        ajastin->setInterval(2000);
+    }
+    // Key presses as the keyboard gives them, letters beyond ASCII too.
+    static void nappaile(QWidget *kohde, const QString &teksti)
+    {
+        for (const QChar merkki : teksti) {
+            QKeyEvent painallus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki));
+            QCoreApplication::sendEvent(kohde, &painallus);
+        }
+    }
+    static void kirjoita(QWidget *kohde, const QString &teksti)
+    {
+        kohde->setFocus(Qt::TabFocusReason);
+        // Tabbing into a field selects its text: the typing goes after it.
+        if (auto *rivi = qobject_cast<QLineEdit *>(kohde)) {
+            rivi->end(false);
+        }
+        nappaile(kohde, teksti);
+    }
+    std::string sql(const char *kysely) const
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement lause(tietokanta, kysely);
+        std::string tulos;
+        while (lause.executeStep()) {
+            for (int i = 0; i < lause.getColumnCount(); ++i) {
+                tulos += (i ? "|" : "") + (lause.getColumn(i).isNull() ? std::string("NULL") : lause.getColumn(i).getString());
+            }
+            tulos += ";";
+        }
+        return tulos;
+    }
+    void suorita(const char *lause) const
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec(lause);
+    }
+    void lisaa(const QString &otsikko, const QString &pelkka)
+    {
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(pelkka);
+        ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = otsikko,
+                                                          .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                          .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+            platform::Date(2024, 3, 5)));
+        ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+    }
+
+    App app;
+    Ilmoitukset ilmoitukset;
+    const QString tiedosto = Muistiotietokanta::oletusTiedosto();
+    QList<QPointer<muistioikkuna>> ikkunat;
+};
+} // namespace
+
+TEST_F(Muistio, TypedSubjectAndBoldTextAreStoredAndReopenAsTyped)
+{
+    muistioikkuna *w = avaa();
+    kirjoita(kentta(w, 0), u"it's"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo"), "1|it\x0bs|;");
+
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    teksti(w)->setCurrentCharFormat(lihava);
+    nappaile(teksti(w), u"Hyvää päivää"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "it\x0bs|Hyvää päivää;");
+    const QByteArray rtf = muistiomuodot::puraBase64(QString::fromStdString(sql("select tekstisisalto from memo")).chopped(1));
+    EXPECT_TRUE(rtf.contains("\\b")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains('\''));
+    sulje(w);
+
+    muistioikkuna *toinen = avaa();
+    ASSERT_EQ(lista(toinen)->topLevelItemCount(), 1);
+    EXPECT_EQ(kentta(toinen, 0)->text(), u"it's"_s);
+    EXPECT_EQ(teksti(toinen)->toPlainText(), u"Hyvää päivää"_s);
+    QTextCursor kursori(teksti(toinen)->document());
+    kursori.setPosition(3);
+    EXPECT_EQ(kursori.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(Muistio, FocusLossAndAutosave)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool tietueella; // a record is loaded first
+        std::function<void(muistioikkuna *)> toimi;
+        std::string memo; // otsikko|pelkkateksti|muutospv set
+    };
+    const Tapaus tapaukset[] = {
+        {"into the subject and out without typing",
+            true,
+            [](muistioikkuna *w) {
+                kentta(w, 0)->setFocus(Qt::TabFocusReason);
+                teksti(w)->setFocus(Qt::TabFocusReason);
+            },
+            "vanha|teksti|0;"},
+        {"typed subject of a record",
+            true,
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 0), u"!"_s);
+                teksti(w)->setFocus(Qt::TabFocusReason);
+            },
+            "vanha!|teksti|1;"},
+        {"typed date of a record",
+            true,
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 1), u"1.1.2020"_s);
+                kentta(w, 0)->setFocus(Qt::TabFocusReason);
+            },
+            "vanha|teksti|0;"},
+        {"a context menu is no focus loss",
+            true,
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 0), u"!"_s);
+                QFocusEvent pois(QEvent::FocusOut, Qt::PopupFocusReason);
+                QCoreApplication::sendEvent(kentta(w, 0), &pois);
+            },
+            "vanha|teksti|0;"},
+        {"new memo from a subject alone",
+            false,
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 0), u"Aihe"_s);
+                teksti(w)->setFocus(Qt::TabFocusReason);
+            },
+            "Aihe||0;"},
+        {"new memo from its text gets a subject",
+            false,
+            [](muistioikkuna *w) {
+                kirjoita(teksti(w), u"Osta maitoa"_s);
+                kentta(w, 1)->setFocus(Qt::TabFocusReason);
+            },
+            "Osta maitoa|Osta maitoa|0;"},
+        {"timer stores seven characters",
+            false,
+            [](muistioikkuna *w) {
+                kirjoita(teksti(w), u"1234567"_s);
+                kentta(w, 1)->setFocus(Qt::TabFocusReason);
+                tikitys(w);
+            },
+            "1234567|1234567|0;"},
+        {"timer leaves six characters",
+            false,
+            [](muistioikkuna *w) {
+                teksti(w)->setPlainText(u"123456"_s);
+                kentta(w, 1)->setFocus(Qt::TabFocusReason);
+                tikitys(w);
+            },
+            ""},
+        {"timer waits while the text has the focus",
+            false,
+            [](muistioikkuna *w) {
+                kirjoita(teksti(w), u"1234567"_s);
+                tikitys(w);
+            },
+            ""},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita("delete from memo");
+        suorita("update preferenssit set jarjestyssarja=''");
+        if (t.tietueella) {
+            lisaa(u"vanha"_s, u"teksti"_s);
+        }
+        muistioikkuna *w = avaa();
+        if (!t.tietueella) {
+            lista(w)->clearSelection();
+        }
+        t.toimi(w);
+        EXPECT_EQ(sql("select otsikko,pelkkateksti,muutospv is not null from memo"), t.memo);
+        delete w;
+    }
+}
+
+TEST_F(Muistio, EditsGoToTheirOwnRecordWhenCodeSelectsAnother)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    lisaa(u"toka"_s, u"kaksi"_s);
+    muistioikkuna *w = avaa();
+    ASSERT_EQ(kentta(w, 0)->text(), u"eka"_s);
+    kirjoita(teksti(w), u"!"_s);
+    // The selection changes without the text losing the focus first.
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+    EXPECT_EQ(kentta(w, 0)->text(), u"toka"_s);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo order by ID"), "eka|yksi!;toka|kaksi;");
+    // The refill from the stored order keeps the record in the editor.
+    w->taytaListbox(u"2"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"kaksi"_s);
+}
+
+TEST_F(Muistio, AFailedSaveKeepsTheEditsAndIsToldOnce)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    muistioikkuna *w = avaa();
+    suorita("alter table memo rename to vanha");
+    kirjoita(kentta(w, 0), u"!"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    kentta(w, 0)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    EXPECT_EQ(kentta(w, 0)->text(), u"eka!"_s);
+
+    // Storing again after the user's next change works once the table is back.
+    suorita("alter table vanha rename to memo");
+    kirjoita(kentta(w, 0), u"?"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
+}
+
+TEST_F(Muistio, AFailedInsertWaitsForAChangeBeforeTheTimerTriesAgain)
+{
+    muistioikkuna *w = avaa();
+    suorita("alter table memo rename to vanha");
+    kirjoita(teksti(w), u"1234567"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    tikitys(w);
+    tikitys(w);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    suorita("alter table vanha rename to memo");
+    tikitys(w);
+    EXPECT_EQ(sql("select count(*) from memo"), "0;");
+    kirjoita(teksti(w), u"8"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select ID,pelkkateksti from memo"), "1|12345678;");
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 1);
+}
+
+TEST_F(Muistio, DeletingRemovesTheRowOnlyWhenTheRecordWent)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    lisaa(u"toka"_s, u"kaksi"_s);
+    muistioikkuna *w = avaa();
+    QSignalSpy merkinnat(w, &muistioikkuna::muistiomerkinnatMuuttuivat);
+    suorita("alter table memo rename to vanha");
+    w->poistatietueKokonaan();
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(merkinnat.size(), 0);
+    suorita("alter table vanha rename to memo");
+    w->poistatietueKokonaan();
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 1);
+    EXPECT_EQ(merkinnat.size(), 1);
+    EXPECT_EQ(sql("select ID from memo"), "2;");
+    EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "2;");
+}
+
+TEST_F(Muistio, AReorderedListSurvivesReopening)
+{
+    lisaa(u"a"_s, u"1"_s);
+    lisaa(u"b"_s, u"2"_s);
+    lisaa(u"c"_s, u"3"_s);
+    muistioikkuna *w = avaa();
+    // As a drag within the list moves a row: out and back in.
+    QTreeWidgetItem *viimeinen = lista(w)->takeTopLevelItem(2);
+    lista(w)->insertTopLevelItem(0, viimeinen);
+    sulje(w);
+    EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "3\t1\t2;");
+    muistioikkuna *toinen = avaa();
+    EXPECT_EQ(lista(toinen)->topLevelItem(0)->text(1), u"c"_s);
+    EXPECT_EQ(kentta(toinen, 0)->text(), u"c"_s);
+}
+
+TEST_F(Muistio, ACode11InTheTextBecomesALineBreak)
+{
+    muistioikkuna *w = avaa();
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->insertPlainText(u"a\x0b"
+                               u"b"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"a\nb"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "a b|a\rb;");
+}
+
+TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
+{
+    EXPECT_EQ(muistioikkuna::tilarivi(11, 1, 1, 0, u"yksi kaksii"_s), u"Merkki: 11 / 11   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
+    muistioikkuna *w = avaa();
+    teksti(w)->setPlainText(u"yksi\nkaksi kolme"_s);
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(5);
+    kursori.setPosition(10, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(kursori);
+    EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
+}
+
+TEST_F(Muistio, FindStepsThroughTheRecordsThatHoldTheText)
+{
+    lisaa(u"eka"_s, u"Kissa ja kissa"_s);
+    lisaa(u"toka"_s, u"koira"_s);
+    lisaa(u"kolmas"_s, u"KISSAT"_s);
+    muistioikkuna *w = avaa();
+    const auto valinta = [w] {
+        const QTextCursor kursori = teksti(w)->textCursor();
+        return std::pair {kursori.selectionStart(), kursori.selectionEnd()};
+    };
+
+    w->Find(u"kissa"_s, u"x"_s, true, true);
+    EXPECT_EQ(kentta(w, 0)->text(), u"eka"_s);
+    EXPECT_EQ(valinta(), (std::pair {0, 5}));
+    EXPECT_EQ(app.etsiTata, u"kissa"_s);
+    EXPECT_TRUE(app.korvaaTahan.isEmpty()) << "the record step finds without replacing";
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Kissa ja kissa"_s);
+
+    // An edit made meanwhile goes to its own record when the step loads the next one.
+    QTextCursor loppuun(teksti(w)->document());
+    loppuun.movePosition(QTextCursor::End);
+    loppuun.insertText(u"!"_s);
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(valinta(), (std::pair {9, 14}));
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(kentta(w, 0)->text(), u"kolmas"_s);
+    EXPECT_EQ(valinta(), (std::pair {0, 5}));
+    w->FindNext(u"kissa"_s, QString(), true, valinta().second, false);
+    EXPECT_EQ(kentta(w, 0)->text(), u"kolmas"_s);
+    EXPECT_EQ(sql("select pelkkateksti from memo where ID=1"), "Kissa ja kissa!;");
+}
+
+TEST_F(Muistio, ReplaceAllInTheShownText)
+{
+    lisaa(u"eka"_s, u"kissa ja Kissa"_s);
+    muistioikkuna *w = avaa();
+    w->Find_korvaaKaikki(u"kissa"_s, u"KISSA"_s, false, true);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"KISSA ja KISSA"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select pelkkateksti from memo"), "KISSA ja KISSA;");
+}
+
+TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
+{
+    muistioikkuna *w = avaa();
+    // The first memo is made three pages long at 72 dpi: a block of 504 × 684 points.
+    lisaa(u"Pitkä"_s, QString());
+    w->taytaListbox(QString());
+    QString pitka;
+    for (int rivi = 1;; ++rivi) {
+        pitka += u"Rivi %1\n"_s.arg(rivi);
+        QTextDocument teksti;
+        teksti.setPlainText(pitka);
+        ASSERT_TRUE(Muistiotietokanta(tiedosto).paivita(1,
+            {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
+            platform::Date(2024, 3, 5)));
+        QTextDocument koe;
+        koe.setDocumentMargin(0);
+        w->valmistaTulostettavat(0, koe);
+        koe.setPageSize(QSizeF(504, 684));
+        if (koe.pageCount() == 3) {
+            break;
+        }
+        ASSERT_LT(rivi, 1000);
+    }
+    lisaa(u"Toinen"_s, u"kaksi"_s);
+    lisaa(u"Kolmas"_s, QString());
+    w->taytaListbox(QString());
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 3);
+
+    const QString pdf = QDir::home().filePath(u"muistiot.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            // Letter with a quarter-inch margin: a printable area of 576 × 756 points.
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+    EXPECT_FALSE(app.printteriAsetukset.isEmpty());
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(dokumentti.pageCount(), 5);
+    struct Sivu {
+        int sivu;
+        QString alku;
+    };
+    for (const Sivu &s : {Sivu {0, u"Pitkä"_s}, Sivu {3, u"Toinen"_s}, Sivu {4, u"Kolmas"_s}}) {
+        SCOPED_TRACE(s.sivu);
+        EXPECT_TRUE(dokumentti.getAllText(s.sivu).text().startsWith(s.alku)) << dokumentti.getAllText(s.sivu).text().left(40).toStdString();
+    }
+    // The text block begins 18 + 36 points from the paper's left and top edges.
+    const QImage kuva = dokumentti.render(0, QSize(612, 792));
+    int vasen = kuva.width();
+    int ylin = kuva.height();
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128 && qAlpha(kuva.pixel(x, y)) > 0) {
+                vasen = std::min(vasen, x);
+                ylin = std::min(ylin, y);
+            }
+        }
+    }
+    kuva.save(QDir::home().filePath(u"muistiot.png"_s));
+    EXPECT_GE(vasen, 54);
+    EXPECT_LE(vasen, 58);
+    EXPECT_GE(ylin, 54);
+    EXPECT_LE(ylin, 62);
+}

@@ -1,0 +1,296 @@
+#include "notes/muistiotietokanta.h"
+
+#include "common/printers.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Message boxes and beeps as the user would meet them, without showing them.
+struct Ilmoitukset {
+    Ilmoitukset()
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([this] {
+            ++piippaukset;
+        });
+    }
+    ~Ilmoitukset()
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    QStringList viestit;
+    int piippaukset = 0;
+};
+
+std::string sql(const QString &tiedosto, const char *kysely)
+{
+    SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement lause(tietokanta, kysely);
+    std::string tulos;
+    while (lause.executeStep()) {
+        for (int i = 0; i < lause.getColumnCount(); ++i) {
+            tulos += (i ? "|" : "") + (lause.getColumn(i).isNull() ? std::string("NULL") : lause.getColumn(i).getString());
+        }
+        tulos += ";";
+    }
+    return tulos;
+}
+
+struct UusiTiedosto : ::testing::Test {
+    void SetUp() override
+    {
+        QDir().mkpath(QFileInfo(tiedosto).path());
+        ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
+        kanta.asetaTiedosto(tiedosto);
+    }
+    MuistioTietue tietue(const QString &otsikko)
+    {
+        return {.otsikko = otsikko, .tekstisisalto = u"QUJD"_s, .pelkkateksti = u"teksti"_s};
+    }
+    const QString tiedosto = Muistiotietokanta::oletusTiedosto();
+    const platform::Date aika {2024, 3, 5, 10, 11, 12};
+    Muistiotietokanta kanta;
+    Ilmoitukset ilmoitukset;
+};
+} // namespace
+
+TEST_F(UusiTiedosto, HoldsTheFourTablesAndTheThreeRows)
+{
+    EXPECT_EQ(QFileInfo(tiedosto).fileName(), u"Muistiotiedosto.ovld"_s);
+    // SQLite keeps the statements as given, except that it writes the keywords in capitals.
+    EXPECT_EQ(sql(tiedosto, "select sql from sqlite_master order by rowid"),
+        "CREATE TABLE kayttajat(ID integer NOT NULL PRIMARY KEY,kayttajatunnus varchar,etunimi varchar,sukunimi varchar,salasana "
+        "varchar,kayttooikeustaso integer);"
+        "CREATE TABLE preferenssit(ID integer NOT NULL PRIMARY KEY,jarjestyssarja varchar,ikkunanvasen integer,ikkunantop integer,ikkunanleveys "
+        "integer,ikkunankorkeus integer,katetermit varchar,priotermit varchar,aktiivitietue integer,aktiivikursorinpaikka integer,palstaleveydet "
+        "varchar,splitterinpaikka1 integer,splitterinpaikka2 integer,avaaListana varchar,kirjauspv date,kirjaaja varchar,muutospv date,muuttaja "
+        "varchar);"
+        "CREATE TABLE memo(ID integer NOT NULL PRIMARY KEY,otsikko varchar,kategoria varchar,prioriteetti varchar,tekstisisalto blob,pelkkateksti "
+        "varchar,lisatietoja varchar,kirjauspv date,kirjaaja varchar,muutospv date,muuttaja varchar);"
+        "CREATE TABLE versionumero(ID integer NOT NULL PRIMARY KEY,majorversion integer,minorversion integer,bugversion integer);");
+    EXPECT_EQ(sql(tiedosto, "select ID,kayttajatunnus,etunimi,sukunimi,kayttooikeustaso from kayttajat"), "0|pilvo|NULL|NULL|0;");
+    EXPECT_EQ(sql(tiedosto, "select * from preferenssit"), "1|NULL|NULL|NULL|650|450|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL;");
+    EXPECT_EQ(sql(tiedosto, "select * from versionumero"), "1|1|0|0;");
+    EXPECT_EQ(sql(tiedosto, "select count(*) from memo"), "0;");
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST_F(UusiTiedosto, ThePasswordIsStoredAsASaltedHash)
+{
+    const QString tallennettu = QString::fromStdString(sql(tiedosto, "select salasana from kayttajat")).chopped(1);
+    EXPECT_FALSE(tallennettu.contains(u"pilvo"_s));
+    EXPECT_TRUE(Muistiotietokanta::salasanaOikein(tallennettu, u"pilvo"_s));
+    EXPECT_FALSE(Muistiotietokanta::salasanaOikein(tallennettu, u"pilvi"_s));
+    EXPECT_NE(Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s), Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s));
+}
+
+TEST(MuistioLuonti, TheDefaultUserComesFromTheSettingAsStored)
+{
+    const QString tiedosto = QDir::home().filePath(u"oma.ovld"_s);
+    const QString tallennettu = Muistiotietokanta::salasanaTallennettavaksi(u"salainen"_s);
+    ASSERT_EQ(Muistiotietokanta::luo(tiedosto, {.nimi = u"maija"_s, .tallennettuSalasana = tallennettu}), Muistiotietokanta::Luonti::Luotu);
+    EXPECT_EQ(sql(tiedosto, "select kayttajatunnus,salasana from kayttajat"), "maija|" + tallennettu.toStdString() + ";");
+}
+
+TEST_F(UusiTiedosto, CreationNeverTouchesAFileThatIsThere)
+{
+    ASSERT_TRUE(kanta.lisaa(tietue(u"oma"_s), aika));
+    EXPECT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::OliJo);
+    EXPECT_EQ(sql(tiedosto, "select otsikko from memo"), "oma;");
+    EXPECT_EQ(QDir(QFileInfo(tiedosto).path()).entryList(QDir::Files), QStringList {u"Muistiotiedosto.ovld"_s});
+}
+
+TEST(MuistioLuonti, AFileThatCannotBeMadeLeavesNothing)
+{
+    const Ilmoitukset ilmoitukset;
+    // A folder that cannot be made: its place is taken by a file.
+    const QString este = QDir::home().filePath(u"este"_s);
+    QFile tiedostoEste(este);
+    ASSERT_TRUE(tiedostoEste.open(QIODevice::WriteOnly));
+    tiedostoEste.close();
+    EXPECT_EQ(Muistiotietokanta::luo(este + u"/Muistiotiedosto.ovld"_s), Muistiotietokanta::Luonti::EiLuotu);
+    EXPECT_EQ(Muistiotietokanta::luo(QString()), Muistiotietokanta::Luonti::EiLuotu);
+    EXPECT_EQ(QDir::home().entryList(QDir::Files | QDir::Hidden), QStringList {u"este"_s});
+}
+
+TEST_F(UusiTiedosto, InsertGivesTheNewRecordsIdAndTheLargestIdIsReused)
+{
+    EXPECT_EQ(kanta.lisaa(tietue(u"a"_s), aika), 1);
+    EXPECT_EQ(kanta.lisaa(tietue(u"b"_s), aika), 2);
+    EXPECT_TRUE(kanta.poista(2));
+    EXPECT_EQ(kanta.lisaa(tietue(u"c"_s), aika), 2);
+    EXPECT_TRUE(kanta.poista(99));
+    EXPECT_EQ(
+        sql(tiedosto, "select ID,otsikko,kirjauspv,muutospv,lisatietoja from memo"), "1|a|2024-03-05 10:11:12|NULL|NULL;2|c|2024-03-05 10:11:12|NULL|NULL;");
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST_F(UusiTiedosto, FieldsAreStoredWithApostrophesAsCode11AndRead)
+{
+    const auto id = kanta.lisaa({.otsikko = u"it's"_s,
+                                    .kategoria = u"a\x0b"
+                                                 u"b"_s,
+                                    .prioriteetti = u"'"_s,
+                                    .tekstisisalto = u"QUJD\nRUY="_s,
+                                    .pelkkateksti = u"it\x0bs"_s},
+        aika);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,prioriteetti from memo"), "it\x0bs|a b|\x0b;");
+    const auto luettu = kanta.tietue(*id);
+    ASSERT_TRUE(luettu);
+    EXPECT_EQ(luettu->otsikko, u"it's"_s);
+    EXPECT_EQ(luettu->kategoria, u"a b"_s);
+    EXPECT_EQ(luettu->prioriteetti, u"'"_s);
+    EXPECT_EQ(luettu->tekstisisalto, u"QUJD\nRUY="_s);
+    EXPECT_EQ(luettu->pelkkateksti, u"it\x0bs"_s);
+}
+
+TEST_F(UusiTiedosto, UpdateWritesOnlyTheChangedFieldsAndTheChangeTime)
+{
+    const auto id = kanta.lisaa(tietue(u"otsikko"_s), aika);
+    ASSERT_TRUE(id);
+    struct Tapaus {
+        const char *nimi;
+        MuistioMuutokset muutokset;
+        std::string rivi;
+    };
+    const Tapaus tapaukset[] = {
+        {"nothing changed", {}, "otsikko||QUJD|teksti|NULL;"},
+        {"category", {.kategoria = u"työ"_s}, "otsikko|työ|QUJD|teksti|2024-03-05 10:11:12;"},
+        {"text and plain text together", {.teksti = std::pair {u"RUY="_s, u"uusi"_s}}, "otsikko|työ|RUY=|uusi|2024-03-05 10:11:12;"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_TRUE(kanta.paivita(*id, t.muutokset, aika));
+        EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,tekstisisalto,pelkkateksti,muutospv from memo"), t.rivi);
+    }
+}
+
+TEST_F(UusiTiedosto, OrderIsStoredAndReconciledWithTheTable)
+{
+    for (const QString &otsikko : {u"a"_s, u"b"_s, u"c"_s}) {
+        ASSERT_TRUE(kanta.lisaa(tietue(otsikko), aika));
+    }
+    EXPECT_EQ(kanta.jarjestys(), QStringList());
+    EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_TRUE(kanta.tallennaJarjestys({u"3"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(sql(tiedosto, "select jarjestyssarja from preferenssit"), "3\t1\t2;");
+    EXPECT_FALSE(kanta.sovitaJarjestys());
+    ASSERT_TRUE(kanta.poista(1));
+    ASSERT_TRUE(kanta.lisaa(tietue(u"d"_s), aika));
+    EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
+    EXPECT_EQ(kanta.jarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
+}
+
+TEST_F(UusiTiedosto, ListRowsFollowTheGivenOrder)
+{
+    ASSERT_TRUE(kanta.lisaa(tietue(u"it's"_s), aika));
+    ASSERT_TRUE(kanta.lisaa({.otsikko = u"b"_s, .kategoria = u"k"_s, .prioriteetti = u"p"_s}, platform::Date(2023, 1, 2)));
+    ASSERT_TRUE(kanta.paivita(2, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)));
+    EXPECT_EQ(kanta.listarivit({u"2"_s, u"9"_s, u"1"_s}),
+        (QList<MuistioListarivi> {
+            {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s},
+            {.id = u"9"_s},
+            {u"1"_s, u"it's"_s, u"5.3.2024"_s, QString(), QString()},
+        }));
+}
+
+TEST_F(UusiTiedosto, WindowSettingsAndNotes)
+{
+    ASSERT_TRUE(kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Listana, true));
+    ASSERT_TRUE(kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Katetermit, u"työ\tit's"_s));
+    ASSERT_TRUE(kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Splitteri1, 120));
+    const auto preferenssit = kanta.preferenssit();
+    ASSERT_TRUE(preferenssit);
+    EXPECT_EQ(preferenssit->leveys, 650);
+    EXPECT_EQ(preferenssit->korkeus, 450);
+    EXPECT_EQ(preferenssit->splitteri1, 120);
+    EXPECT_TRUE(preferenssit->listana);
+    EXPECT_EQ(preferenssit->katetermit, u"työ\tit's"_s);
+    EXPECT_EQ(sql(tiedosto, "select avaaListana from preferenssit"), "1;");
+
+    ASSERT_TRUE(kanta.lisaa(tietue(u"a"_s), aika));
+    ASSERT_TRUE(kanta.asetaLisatietoja(1, u"5.3.2024\tit's"_s));
+    EXPECT_EQ(kanta.lisatietojat(), QStringList {u"5.3.2024\tit\x0bs"_s});
+}
+
+TEST(MuistioTiedostoton, WithoutAFileNothingIsShownNorChanged)
+{
+    const Ilmoitukset ilmoitukset;
+    Muistiotietokanta kanta(u"/ei/ole/Muistiotiedosto.ovld"_s);
+    EXPECT_TRUE(kanta.tiedosto().isEmpty());
+    EXPECT_FALSE(kanta.lisaa({.otsikko = u"a"_s}, platform::Date(2024, 1, 1)));
+    EXPECT_FALSE(kanta.poista(1));
+    EXPECT_FALSE(kanta.kysy(u"select 1"_s));
+    EXPECT_FALSE(kanta.jarjestys());
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+    EXPECT_EQ(ilmoitukset.piippaukset, 0);
+}
+
+TEST_F(UusiTiedosto, ARefusedStatementIsToldOnceAndTheNextOneWorks)
+{
+    EXPECT_FALSE(kanta.suorita(u"insert into eiole values (1)"_s, {}));
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    EXPECT_EQ(ilmoitukset.piippaukset, 0);
+    EXPECT_EQ(kanta.lisaa(tietue(u"a"_s), aika), 1);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
+TEST_F(UusiTiedosto, AFileRemovedAfterwardsIsNoLongerTheWindowsFile)
+{
+    kanta.asetaTiedosto(u"/ei/ole/toinen.ovld"_s);
+    EXPECT_EQ(kanta.tiedosto(), tiedosto);
+    QFile::remove(tiedosto);
+    EXPECT_TRUE(kanta.tiedosto().isEmpty());
+}
+
+TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLike)
+{
+    for (const QString &teksti : {u"Kissa istuu"_s, u"koira"_s, u"KISSAT"_s, u"Äiti"_s, u"it\x0bs"_s, u"10 kpl"_s, u"abc"_s, QString()}) {
+        ASSERT_TRUE(kanta.lisaa({.otsikko = u"x"_s, .pelkkateksti = teksti}, aika));
+    }
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec("insert into memo(otsikko) values ('ilman tekstiä')");
+    }
+    struct Tapaus {
+        const char *nimi;
+        QString haettava;
+        QList<qint64> idt;
+    };
+    const Tapaus tapaukset[] = {
+        {"A to Z in either case, in ID order", u"kissa"_s, {1, 3}},
+        {"other letters only as written", u"äiti"_s, {}},
+        {"an apostrophe", u"it's"_s, {5}},
+        {"percent sign as a wildcard", u"10%"_s, {6}},
+        {"underscore as a wildcard", u"a_c"_s, {7}},
+        {"empty: every record with a plain text", QString(), {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const auto osumat = kanta.haeKaikista(t.haettava);
+        ASSERT_TRUE(osumat);
+        QList<qint64> idt;
+        for (const HakuTietoLuokka &osuma : *osumat) {
+            idt << osuma.ID;
+            EXPECT_EQ(osuma.hakutermi, t.haettava);
+        }
+        EXPECT_EQ(idt, t.idt);
+    }
+    EXPECT_EQ(kanta.haeKaikista(u"it's"_s)->first().tekstivarasto, u"it\x0bs"_s);
+}

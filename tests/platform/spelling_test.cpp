@@ -1,0 +1,73 @@
+#include "platform/spelling.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+using namespace platform::spelling;
+
+namespace
+{
+// The underlined ranges that the highlighter gave the first block.
+QList<Range> merkityt(QTextDocument *dokumentti)
+{
+    QList<Range> alueet;
+    const auto muodot = dokumentti->firstBlock().layout()->formats();
+    for (const QTextLayout::FormatRange &muoto : muodot) {
+        if (muoto.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+            alueet << Range {muoto.start, muoto.length};
+        }
+    }
+    return alueet;
+}
+} // namespace
+
+TEST(Spelling, VoikkoKnowsFinnishWords)
+{
+    ASSERT_TRUE(available());
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        QList<Range> virheet;
+    };
+    const Tapaus tapaukset[] = {
+        {"a correct sentence", u"Kissa istuu ikkunalla."_s, {}},
+        {"a typo", u"Kisssa istuu"_s, {{0, 6}}},
+        {"after letters beyond U+FFFF", u"😀 kisssa"_s, {{3, 6}}},
+        {"inflected forms", u"kissoille päivää"_s, {}},
+        {"empty", QString(), {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(misspelt(t.teksti), t.virheet);
+    }
+    EXPECT_TRUE(isCorrect(u"kissa"));
+    EXPECT_FALSE(isCorrect(u"kisssa"));
+    EXPECT_TRUE(suggestions(u"kisssa").contains(u"kissa"_s));
+}
+
+TEST(Spelling, TextAreasMarkTyposWhileCheckingIsOn)
+{
+    QTextEdit rikas;
+    QPlainTextEdit pelkka;
+    for (QWidget *alue : {static_cast<QWidget *>(&rikas), static_cast<QWidget *>(&pelkka)}) {
+        SCOPED_TRACE(alue->metaObject()->className());
+        enable(alue);
+        enable(alue);
+        ASSERT_NE(highlighterOf(alue), nullptr);
+        QTextDocument *dokumentti = highlighterOf(alue)->document();
+        dokumentti->setPlainText(u"kissa kisssa"_s);
+        EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
+        setCheckWhileTyping(false);
+        EXPECT_TRUE(merkityt(dokumentti).isEmpty());
+        setCheckWhileTyping(true);
+        EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
+    }
+}
