@@ -4,6 +4,8 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "tools/kellowindow.h"
+#include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -123,6 +125,16 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new IsoKalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The round desktop clock: the Window menu's clock item and the start windows.
+    asetaIkkunatehdas(Ikkunalaji::KelloWindow, [this] {
+        return new KelloWindow(m_app);
+    });
+
+    // The scheduled launches: one more window at each choice of the Go menu's item.
+    asetaIkkunatehdas(Ikkunalaji::WindowOhjelmienAjastusKaynnistys, [this] {
+        return new WindowOhjelmienAjastusKaynnistys(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

@@ -28,6 +28,8 @@
 #include "store/kalenterialarmluokka.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
+#include "tools/kaynnistysavaaja.h"
+#include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/lipunnosto.h"
@@ -158,7 +160,7 @@ void Ohjelma::Event_Open()
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
     // App's initialisers already hold; they keep their places in the order.
-    static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
+    static constexpr std::array<Kaynnistysvaihe, 30> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
         {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu},
         {u"oletukset", nullptr},
@@ -180,10 +182,11 @@ void Ohjelma::Event_Open()
         // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
-        // The tracked moments (App::haeAikaseurannat), the scheduled launches
-        // (App::haeOhjelmaavauksetTiedot), the calendar tasks (App::luePaivittaisiinTuotavatTehtavat)
-        // and the transfer extras (App::lueSiirtoExtra) are read here, in this order, once their
-        // parts of the program exist.
+        // The tracked moments (App::haeAikaseurannat) are read here, before the scheduled launches,
+        // once their part of the program exists.
+        {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
+        // The calendar tasks (App::luePaivittaisiinTuotavatTehtavat) and the transfer extras
+        // (App::lueSiirtoExtra) are read here, in this order, once their parts of the program exist.
         {u"kuunvaiheet", &Ohjelma::vaiheKuunvaiheet},
         {u"dockajastin", &Ohjelma::vaiheDockajastin},
         {u"halytysajastin", &Ohjelma::vaiheHalytysajastin},
@@ -314,6 +317,14 @@ QString Ohjelma::vaiheErityispaivat()
     return {};
 }
 
+QString Ohjelma::vaiheOhjelmaavaukset()
+{
+    if (ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kAjastuksiaEiLuettu");
+}
+
 QString Ohjelma::vaiheKuunvaiheet()
 {
     KuunVaiheModuli::TeeKuunVaiheDic();
@@ -416,6 +427,7 @@ QString Ohjelma::vaiheOhjelmaajastin()
 {
     OhjelmanKaynnistys = new QTimer(this);
     OhjelmanKaynnistys->setInterval(60000);
+    connect(OhjelmanKaynnistys, &QTimer::timeout, this, &Ohjelma::ohjelmaAjastinTick);
     OhjelmanKaynnistys->start();
     return {};
 }
@@ -533,8 +545,10 @@ bool Ohjelma::Event_Close()
 
     // Every save is tried, whatever became of the ones before it.
     QStringList epaonnistuneet;
-    // The tracked moments (App::tallennaAikaseurannat) and the scheduled launches
-    // (App::tallennaOhjelmakaynnistykset) are saved here, in this order, once they exist.
+    // The tracked moments (App::tallennaAikaseurannat) are saved here, first, once they exist.
+    if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAjastukset", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
+    }
     if (!prefs::talletapreferenssit(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
     }
@@ -618,6 +632,12 @@ void Ohjelma::halytysTick()
     m_app.HalytysTapahtumat.laskeHalytysHetki(m_app.tapahtumavarasto, [this](const KalenteriAlarmLuokka &halytys) {
         TeeHalytys(halytys);
     });
+}
+
+void Ohjelma::ohjelmaAjastinTick()
+{
+    // A failed write is told at quit, when the list is saved again.
+    ohjelmaavaukset::ajastinTick(m_app, jarjestelmanAvaaja());
 }
 
 // Update check ----------------------------------------------------------------------------------

@@ -198,6 +198,7 @@ const QStringList kaikkiVaiheet = {
     u"paivittaiset tapahtumat"_s,
     u"erapaivat"_s,
     u"erityispaivat"_s,
+    u"ohjelmaavaukset"_s,
     u"kuunvaiheet"_s,
     u"dockajastin"_s,
     u"halytysajastin"_s,
