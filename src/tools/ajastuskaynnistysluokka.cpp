@@ -27,12 +27,44 @@ struct Hetki {
     bool luettava = true;
 };
 
+// YYYY-MM-DD HH:MM:SS, as the file always holds it, read without the general reader's pattern
+// so that a tick over a long list stays quick; anything else goes to the general reader.
+std::optional<platform::Date> sqlHetki(const QString &teksti)
+{
+    static constexpr QStringView malli = u"0000-00-00 00:00:00";
+    if (teksti.size() != malli.size()) {
+        return platform::Date::fromSql(teksti);
+    }
+    for (qsizetype i = 0; i < malli.size(); ++i) {
+        if ((malli[i] == u'0') != teksti[i].isDigit() || (malli[i] != u'0' && teksti[i] != malli[i])) {
+            return platform::Date::fromSql(teksti);
+        }
+    }
+    const auto luku = [&teksti](qsizetype alku, qsizetype pituus) {
+        int arvo = 0;
+        for (qsizetype i = alku; i < alku + pituus; ++i) {
+            arvo = arvo * 10 + teksti[i].digitValue();
+        }
+        return arvo;
+    };
+    const int v = luku(0, 4);
+    const int kk = luku(5, 2);
+    const int pv = luku(8, 2);
+    const int h = luku(11, 2);
+    const int m = luku(14, 2);
+    const int s = luku(17, 2);
+    if (!QDate::isValid(v, kk, pv) || h > 23 || m > 59 || s > 59) {
+        return std::nullopt;
+    }
+    return platform::Date(v, kk, pv, h, m, s);
+}
+
 Hetki hetki(const QString &teksti)
 {
     if (teksti.isEmpty()) {
         return {};
     }
-    std::optional<platform::Date> d = platform::Date::fromSql(teksti);
+    std::optional<platform::Date> d = sqlHetki(teksti);
     return {d, d.has_value()};
 }
 
@@ -180,33 +212,55 @@ void AjastusKaynnistysLuokka::AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja)
 
 bool AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja)
 {
-    const platform::Date nyt = platform::Date::now();
+    return AvaaJosTaytyy(avaaja, platform::Date::now());
+}
+
+bool AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt)
+{
+    switch (erapaiva(nyt)) {
+    case Avaus::Ei:
+        return false;
+    case Avaus::Ensimmainen:
+        // The first opening of every type is recorded before it opens, on any day.
+        AvattuViimeksi = nyt.sqlDateTime();
+        AvaaOhjelmaTaiTiedosto(avaaja);
+        return true;
+    case Avaus::Toisto:
+        break;
+    }
+    const QString ennen = AvattuViimeksi;
+    AvaaOhjelmaTaiTiedosto(avaaja);
+    return AvattuViimeksi != ennen;
+}
+
+AjastusKaynnistysLuokka::Avaus AjastusKaynnistysLuokka::erapaiva(const platform::Date &nyt) const
+{
+    // A next opening written in full that sorts after now is not due, readable or not: most items
+    // of a tick end here without reading a date.
+    if (AvataanSeuraavaksi.size() == 19 && AvataanSeuraavaksi > nyt.sqlDateTime()) {
+        return Avaus::Ei;
+    }
     const Hetki viimeksi = hetki(AvattuViimeksi);
     const Hetki seuraava = hetki(AvataanSeuraavaksi);
     // A damaged moment would open the item at every tick or never: it is passed over.
     if (!viimeksi.luettava || !seuraava.luettava) {
-        return false;
+        return Avaus::Ei;
     }
     if (seuraava.arvo && *seuraava.arvo > nyt) {
-        return false;
+        return Avaus::Ei;
     }
     if (!viimeksi.arvo) {
-        // The first opening of every type, on any day.
-        if (!seuraava.arvo || !OnkoPaivittainenAikaSuurempi(nyt)) {
-            return false;
-        }
-        AvattuViimeksi = nyt.sqlDateTime();
-        AvaaOhjelmaTaiTiedosto(avaaja);
-        return true;
+        return seuraava.arvo && OnkoPaivittainenAikaSuurempi(nyt) ? Avaus::Ensimmainen : Avaus::Ei;
     }
     if (!seuraava.arvo) {
-        return false;
+        return Avaus::Ei;
     }
     const platform::Date &edellinen = *viimeksi.arvo;
+    const bool samaPaiva = edellinen.year() == nyt.year() && edellinen.month() == nyt.month() && edellinen.day() == nyt.day();
     bool avaa = false;
     switch (Avaustyyppi) {
     case Paivittain:
-        avaa = edellinen.sqlDate() != nyt.sqlDate();
+        avaa = !samaPaiva;
         break;
     case Viikoittain:
         avaa = nyt.totalSeconds() - edellinen.totalSeconds() > viikkoSekunteina;
@@ -216,18 +270,13 @@ bool AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja)
         break;
     case Arkisin: {
         const int viikonpaiva = nyt.dayOfWeek(); // 2 Monday … 6 Friday
-        avaa = edellinen.sqlDate() != nyt.sqlDate() && !OnkoArkipyhapaiva(nyt) && viikonpaiva >= 2 && viikonpaiva <= 6;
+        avaa = !samaPaiva && viikonpaiva >= 2 && viikonpaiva <= 6 && !OnkoArkipyhapaiva(nyt);
         break;
     }
     default:
         break;
     }
-    if (!avaa || !OnkoPaivittainenAikaSuurempi(nyt)) {
-        return false;
-    }
-    const QString ennen = AvattuViimeksi;
-    AvaaOhjelmaTaiTiedosto(avaaja);
-    return AvattuViimeksi != ennen;
+    return avaa && OnkoPaivittainenAikaSuurempi(nyt) ? Avaus::Toisto : Avaus::Ei;
 }
 
 bool AjastusKaynnistysLuokka::OnkoPaivittainenAikaSuurempi(const platform::Date &nyt) const
@@ -343,10 +392,14 @@ bool tallenna(const QList<AjastusKaynnistysLuokka> &kohteet, const QString &polk
 bool aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja)
 {
     const QList<AjastusKaynnistysLuokka> kopio = kohteet;
+    const platform::Date nyt = platform::Date::now();
     bool kirjattu = false;
     for (qsizetype i = 0; i < kopio.size(); ++i) {
+        if (kopio[i].erapaiva(nyt) == AjastusKaynnistysLuokka::Avaus::Ei) {
+            continue;
+        }
         AjastusKaynnistysLuokka kohde = kopio[i];
-        if (!kohde.AvaaJosTaytyy(avaaja)) {
+        if (!kohde.AvaaJosTaytyy(avaaja, nyt)) {
             continue;
         }
         kirjattu = true;

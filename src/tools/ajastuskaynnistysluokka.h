@@ -59,8 +59,12 @@ public:
 
     // Opens the target now and records the moment; an item with nothing to open does nothing.
     void AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja);
-    // Opens the item when it is due at `nyt`. True when it recorded an opening.
+    // Opens the item when it is due now (at `nyt`). True when it recorded an opening.
     bool AvaaJosTaytyy(const Avaaja &avaaja);
+    bool AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt);
+    // Whether the item is due at `nyt`, for the first time or by its repeat rule; it changes nothing.
+    enum class Avaus { Ei, Ensimmainen, Toisto };
+    [[nodiscard]] Avaus erapaiva(const platform::Date &nyt) const;
     // Whether the time of day of `nyt` has reached the base time of day (equal to the second passes).
     [[nodiscard]] bool OnkoPaivittainenAikaSuurempi(const platform::Date &nyt) const;
     // The launch window's update of the item numbered `id`; another number changes nothing. The

@@ -301,14 +301,15 @@ TEST_F(AjastusTest, RemovalIsSavedAtOnceAndActsOnExactlyItsRow)
     ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
     WindowOhjelmienAjastusKaynnistys w(app);
     ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
-    lista(w)->topLevelItem(1)->setSelected(true);
+    // Both rows carry the number 0: the first row's item goes, not the last one of that number.
+    lista(w)->topLevelItem(0)->setSelected(true);
     std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
     valikko->actions().last()->trigger();
     ASSERT_EQ(app.OhjelmaAjastukset.size(), 1);
-    EXPECT_EQ(app.OhjelmaAjastukset[0].NettiOsoite, u"https://a.example/"_s);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].NettiOsoite, u"https://b.example/"_s);
     const ohjelmaavaukset::Luku tiedostossa = ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku());
     ASSERT_EQ(tiedostossa.kohteet.size(), 1);
-    EXPECT_EQ(tiedostossa.kohteet[0].NettiOsoite, u"https://a.example/"_s);
+    EXPECT_EQ(tiedostossa.kohteet[0].NettiOsoite, u"https://b.example/"_s);
 }
 
 TEST_F(AjastusTest, ATabInANameHidesNoRow)
