@@ -139,7 +139,7 @@ void WindowOhjelmienAjastusKaynnistys::rakennaPalkki()
     PushButtonAvaaLoki->hide();
     connect(PushButtonPaivita, &QPushButton::clicked, this, [this] {
         if (const std::optional<qsizetype> i = valittuKohde()) {
-            PaivitaSeuranta(m_app.OhjelmaAjastukset[*i].ID);
+            paivitaKohde(*i);
         }
     });
     connect(PushButtonLisaa, &QPushButton::clicked, this, &WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde);
@@ -437,16 +437,27 @@ QString WindowOhjelmienAjastusKaynnistys::HaeViikonpaiva() const
         CheckBoxViikkoina->isChecked(), TextFieldVVVV->text(), TextFieldKK->text(), TextFieldPV->text(), text::t(u"globaalitTermit.Ei_Su_Ma_Ti_Ke_To_Pe_La"));
 }
 
-void WindowOhjelmienAjastusKaynnistys::TuoKohdeKentille(qint64 id)
+std::optional<qsizetype> WindowOhjelmienAjastusKaynnistys::kohdeNumerolla(qint64 id) const
 {
     const auto &lista = m_app.OhjelmaAjastukset;
-    const auto loytyi = std::find_if(lista.cbegin(), lista.cend(), [id](const AjastusKaynnistysLuokka &k) {
-        return k.ID == id;
-    });
-    if (loytyi == lista.cend()) {
-        return;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (lista[i].ID == id) {
+            return i;
+        }
     }
-    const AjastusKaynnistysLuokka kohde = *loytyi;
+    return std::nullopt;
+}
+
+void WindowOhjelmienAjastusKaynnistys::TuoKohdeKentille(qint64 id)
+{
+    if (const std::optional<qsizetype> i = kohdeNumerolla(id)) {
+        naytaKohde(*i);
+    }
+}
+
+void WindowOhjelmienAjastusKaynnistys::naytaKohde(qsizetype i)
+{
+    const AjastusKaynnistysLuokka kohde = m_app.OhjelmaAjastukset[i];
     NollaaKentat();
     NollaCBt();
     // The stored paths, also of a missing target, so that an update keeps them.
@@ -472,13 +483,13 @@ void WindowOhjelmienAjastusKaynnistys::TuoKohdeKentille(qint64 id)
 
 void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)
 {
-    auto &lista = m_app.OhjelmaAjastukset;
-    const auto loytyi = std::find_if(lista.begin(), lista.end(), [id](const AjastusKaynnistysLuokka &k) {
-        return k.ID == id;
-    });
-    if (loytyi == lista.end()) {
-        return;
+    if (const std::optional<qsizetype> i = kohdeNumerolla(id)) {
+        paivitaKohde(*i);
     }
+}
+
+void WindowOhjelmienAjastusKaynnistys::paivitaKohde(qsizetype i)
+{
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -486,7 +497,8 @@ void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)
         TextFieldMinuutti->text(),
         TextFieldSekunti->text(),
         platform::Date::now());
-    loytyi->PaivitaKohde(id, hetki, TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
+    AjastusKaynnistysLuokka &kohde = m_app.OhjelmaAjastukset[i];
+    kohde.PaivitaKohde(kohde.ID, hetki, TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
     tallenna();
 }
 
@@ -557,7 +569,7 @@ void WindowOhjelmienAjastusKaynnistys::valintaMuuttui()
         PushButtonPaivita->hide();
         return;
     }
-    TuoKohdeKentille(m_app.OhjelmaAjastukset[*i].ID);
+    naytaKohde(*i);
     PushButtonPaivita->show();
 }
 

@@ -69,6 +69,9 @@ private:
     void poista();
     // The index in App's list of the selected row's item; none when no row is selected or the item moved.
     [[nodiscard]] std::optional<qsizetype> valittuKohde() const;
+    [[nodiscard]] std::optional<qsizetype> kohdeNumerolla(qint64 id) const;
+    void naytaKohde(qsizetype i);
+    void paivitaKohde(qsizetype i);
     void tallenna();
     void paivitaKaikki();
     void sarakeleveydet();

@@ -312,6 +312,19 @@ TEST_F(AjastusTest, RemovalIsSavedAtOnceAndActsOnExactlyItsRow)
     EXPECT_EQ(tiedostossa.kohteet[0].NettiOsoite, u"https://b.example/"_s);
 }
 
+TEST_F(AjastusTest, SelectingAndUpdatingActOnTheRowsOwnItem)
+{
+    lisaa(0, {}, u"https://a.example/"_s);
+    lisaa(0, {}, u"https://b.example/"_s);
+    WindowOhjelmienAjastusKaynnistys w(app);
+    lista(w)->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(teksti(w, "TextFieldTiedostonNimi"), u"https://b.example/"_s);
+    osa<QLineEdit>(w, "TextFieldTunti")->setText(u"12"_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset[1].PerusKellonAika, u"12:05:09"_s);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].PerusKellonAika, u"07:05:09"_s);
+}
+
 TEST_F(AjastusTest, ATabInANameHidesNoRow)
 {
     lisaa(1, {}, u"https://example.org/a\tb"_s);
