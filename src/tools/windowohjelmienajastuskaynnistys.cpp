@@ -111,6 +111,28 @@ WindowOhjelmienAjastusKaynnistys::WindowOhjelmienAjastusKaynnistys(App &app, QWi
     rakennaKohdeKentat();
     rakennaToistot();
     rakennaLista();
+    const QList<QWidget *> jarjestys = {TextFieldPV,
+        TextFieldKK,
+        TextFieldVVVV,
+        TextFieldTunti,
+        TextFieldMinuutti,
+        TextFieldSekunti,
+        TextFieldOhjelmanNimi,
+        CheckBoxPaivina,
+        CheckBoxViikkoina,
+        CheckBoxKuukausina,
+        ListboxTapahtumat,
+        PushButtonPaivita,
+        PushButtonLisaa,
+        PushButtonTyhjennaKentat,
+        PushButtonAvaaLoki,
+        TextFieldTiedostonNimi,
+        PopupMenu1,
+        CheckBoxArkisin,
+        PushButtonLukitsekentat};
+    for (qsizetype i = 1; i < jarjestys.size(); ++i) {
+        setTabOrder(jarjestys[i - 1], jarjestys[i]);
+    }
     PaivitaLista();
 }
 
