@@ -4,6 +4,7 @@
 #include "prefs/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"
 #include "store/tapahtumavarasto.h"
+#include "tools/ajastuskaynnistysluokka.h"
 
 #include <QColor>
 #include <QImage>
@@ -48,6 +49,9 @@ public:
     QString paivantaphatumatieto; // today's event information
     QString etsiTata; // find text shared by the memo and diary find windows
     QString korvaaTahan; // their replacement text
+    QList<AjastusKaynnistysLuokka> OhjelmaAjastukset; // the scheduled launches, in the order added or read
+    bool OhjelmaAjastuksetLukematta = false; // their file could not be read, so it is never written
+    QStringList debugLokiTeksti; // the lines the launch log window shows
 
     // Files and folders.
     QString muistiotiedosto;

@@ -11,6 +11,8 @@
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "tools/kellowindow.h"
+#include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -183,6 +185,18 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new muistioikkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The round desktop clock: the Window menu's clock item and the start windows. Its pictures
+    // are drawn when the first clock opens.
+    asetaIkkunatehdas(Ikkunalaji::KelloWindow, [this] {
+        kellonKuvat();
+        return new KelloWindow(m_app);
+    });
+
+    // The scheduled launches: one more window at each choice of the Go menu's item.
+    asetaIkkunatehdas(Ikkunalaji::WindowOhjelmienAjastusKaynnistys, [this] {
+        return new WindowOhjelmienAjastusKaynnistys(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

@@ -27,6 +27,8 @@
 #include "store/kalenterialarmluokka.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
+#include "tools/kaynnistysavaaja.h"
+#include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/lipunnosto.h"
@@ -185,10 +187,11 @@ void Ohjelma::Event_Open()
         // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
-        // The tracked moments (App::haeAikaseurannat), the scheduled launches
-        // (App::haeOhjelmaavauksetTiedot), the calendar tasks (App::luePaivittaisiinTuotavatTehtavat)
-        // and the transfer extras (App::lueSiirtoExtra) are read here, in this order, once their
-        // parts of the program exist.
+        // The tracked moments (App::haeAikaseurannat) are read here, before the scheduled launches,
+        // once their part of the program exists.
+        {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
+        // The calendar tasks (App::luePaivittaisiinTuotavatTehtavat) and the transfer extras
+        // (App::lueSiirtoExtra) are read here, in this order, once their parts of the program exist.
         // The moon phases are worked out year by year as the calendars show them.
         {u"kuunvaiheet", nullptr},
         // The tray icon is drawn after the first window.
@@ -408,6 +411,14 @@ QString Ohjelma::vaiheErityispaivat()
     return {};
 }
 
+QString Ohjelma::vaiheOhjelmaavaukset()
+{
+    if (ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kAjastuksiaEiLuettu");
+}
+
 QString Ohjelma::vaiheMuistiomerkinnat()
 {
     HaeMuistiomerkinnat();
@@ -519,6 +530,7 @@ QString Ohjelma::vaiheOhjelmaajastin()
 {
     OhjelmanKaynnistys = new QTimer(this);
     OhjelmanKaynnistys->setInterval(60000);
+    connect(OhjelmanKaynnistys, &QTimer::timeout, this, &Ohjelma::ohjelmaAjastinTick);
     OhjelmanKaynnistys->start();
     return {};
 }
@@ -647,8 +659,10 @@ bool Ohjelma::Event_Close()
 
     // Every save is tried, whatever became of the ones before it.
     QStringList epaonnistuneet;
-    // The tracked moments (App::tallennaAikaseurannat) and the scheduled launches
-    // (App::tallennaOhjelmakaynnistykset) are saved here, in this order, once they exist.
+    // The tracked moments (App::tallennaAikaseurannat) are saved here, first, once they exist.
+    if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAjastukset", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
+    }
     if (!prefs::talletapreferenssit(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
     }
@@ -732,6 +746,12 @@ void Ohjelma::halytysTick()
     m_app.HalytysTapahtumat.laskeHalytysHetki(m_app.tapahtumavarasto, [this](const KalenteriAlarmLuokka &halytys) {
         TeeHalytys(halytys);
     });
+}
+
+void Ohjelma::ohjelmaAjastinTick()
+{
+    // A failed write is told at quit, when the list is saved again.
+    ohjelmaavaukset::ajastinTick(m_app, jarjestelmanAvaaja());
 }
 
 // Update check ----------------------------------------------------------------------------------

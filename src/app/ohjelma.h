@@ -199,6 +199,9 @@ public:
     void TeeHalytys(const KalenteriAlarmLuokka &halytys);
     // The alarm timer's tick: while alarms are on, every alarm is asked whether its moment has come.
     void halytysTick();
+    // The launch timer's tick: every scheduled launch that is due opens; a recorded opening is saved
+    // at once.
+    void ohjelmaAjastinTick();
 
     // The update check: automatic (once a day at the first activation, as often as the user's
     // update setting allows) or asked for by the user, who then also hears that there is nothing
@@ -268,6 +271,7 @@ private:
     QString vaihePaivittaisetTapahtumat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
+    QString vaiheOhjelmaavaukset();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();

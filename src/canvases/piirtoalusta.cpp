@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QtMath>
 
 Piirtoalusta::Piirtoalusta(QPainter &painter)
     : m_painter(painter)
@@ -54,6 +55,11 @@ void Piirtoalusta::asetaKursiivi(bool kursiivi)
     }
 }
 
+void Piirtoalusta::asetaKynanKoko(double koko)
+{
+    m_kynanKoko = koko;
+}
+
 const QFont &Piirtoalusta::font() const
 {
     if (m_fonttiVanha) {
@@ -95,10 +101,11 @@ void Piirtoalusta::drawRoundRect(double x, double y, double leveys, double korke
 {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(QPen(m_vari, 1));
+    m_painter.setPen(QPen(m_vari, m_kynanKoko));
     m_painter.setBrush(Qt::NoBrush);
-    // The pen runs inside the rectangle, as a one-pixel frame does.
-    m_painter.drawRoundedRect(QRectF(x + 0.5, y + 0.5, leveys - 1, korkeus - 1), kulmanLeveys / 2, kulmanKorkeus / 2);
+    // The pen runs inside the rectangle, as a frame of that width does.
+    const double puolet = m_kynanKoko / 2;
+    m_painter.drawRoundedRect(QRectF(x + puolet, y + puolet, leveys - m_kynanKoko, korkeus - m_kynanKoko), kulmanLeveys / 2, kulmanKorkeus / 2);
     m_painter.restore();
 }
 
@@ -127,6 +134,31 @@ void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(m_vari);
     m_painter.drawEllipse(QRectF(x, y, leveys, korkeus));
+    m_painter.restore();
+}
+
+void Piirtoalusta::drawOval(double x, double y, double leveys, double korkeus)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(m_vari, m_kynanKoko));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(QRectF(x, y, leveys, korkeus));
+    m_painter.restore();
+}
+
+void Piirtoalusta::drawRotatedPicture(const QImage &kuva, double x, double y, double mittakaava, double kulma)
+{
+    if (kuva.isNull()) {
+        return;
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.translate(x, y);
+    m_painter.rotate(qRadiansToDegrees(kulma));
+    m_painter.scale(mittakaava, mittakaava);
+    m_painter.drawImage(QPointF(-kuva.width() / 2.0, -kuva.height() / 2.0), kuva);
     m_painter.restore();
 }
 

@@ -46,6 +46,12 @@ public:
     {
         return m_kursiivi;
     }
+    // The width of outlines (drawOval, drawRoundRect); 1 at first.
+    void asetaKynanKoko(double koko);
+    [[nodiscard]] double kynanKoko() const
+    {
+        return m_kynanKoko;
+    }
 
     // Fills in the current colour.
     virtual void fillRect(double x, double y, double leveys, double korkeus);
@@ -53,7 +59,7 @@ public:
     // transparency).
     virtual void clearRect(double x, double y, double leveys, double korkeus);
     // A rectangle with rounded corners, each corner the quarter of an ellipse of the given size;
-    // filled, or outlined one pixel wide.
+    // filled, or outlined inside the rectangle with the pen size.
     virtual void fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus);
     virtual void drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus);
     virtual void fillPolygon(const QPolygonF &monikulmio);
@@ -61,6 +67,11 @@ public:
     virtual void drawPicture(const QImage &kuva, double x, double y, double leveys, double korkeus);
     // The ellipse inscribed in the rectangle.
     virtual void fillOval(double x, double y, double leveys, double korkeus);
+    // The outline of that ellipse, centred on its edge, with the pen size.
+    virtual void drawOval(double x, double y, double leveys, double korkeus);
+    // The picture scaled by `mittakaava`, turned clockwise by `kulma` radians about its centre,
+    // with its centre at (x, y). A null picture draws nothing.
+    virtual void drawRotatedPicture(const QImage &kuva, double x, double y, double mittakaava, double kulma);
     // A line one pixel wide.
     virtual void drawLine(double x1, double y1, double x2, double y2);
     // One line of text, neither wrapped nor shortened.
@@ -85,6 +96,7 @@ private:
     double m_koko = 12;
     bool m_lihavoitu = false;
     bool m_kursiivi = false;
+    double m_kynanKoko = 1;
     mutable QFont m_font;
     mutable bool m_fonttiVanha = true;
 };

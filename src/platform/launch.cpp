@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <gio/gdesktopappinfo.h>
 
 Q_LOGGING_CATEGORY(lcLaunch, "orvelia.platform.launch")
 
@@ -54,6 +57,70 @@ bool startProgram(const QString &program, const QStringList &arguments)
         return false;
     }
     return true;
+}
+
+namespace
+{
+
+bool isDesktopEntry(const QString &path)
+{
+    return path.endsWith(u".desktop"_s, Qt::CaseInsensitive) && QFileInfo(path).isFile();
+}
+
+bool isExecutable(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// Launches a desktop entry with documents, as the desktop's launcher does; nothing waits for it.
+bool launchDesktopEntry(const QString &entry, const QStringList &documents)
+{
+    if (const auto &h = handler()) {
+        return h(Request {.program = entry, .arguments = documents, .desktopEntry = true});
+    }
+    GDesktopAppInfo *info = g_desktop_app_info_new_from_filename(QFile::encodeName(entry).constData());
+    if (!info) {
+        qCWarning(lcLaunch) << "not a desktop entry" << entry;
+        return false;
+    }
+    GList *files = nullptr;
+    for (const QString &document : documents) {
+        files = g_list_append(files, g_file_new_for_path(QFile::encodeName(document).constData()));
+    }
+    GError *error = nullptr;
+    const bool launched = g_app_info_launch(G_APP_INFO(info), files, nullptr, &error);
+    if (error) {
+        qCWarning(lcLaunch) << "cannot launch" << entry << error->message;
+        g_error_free(error);
+    }
+    g_list_free_full(files, g_object_unref);
+    g_object_unref(info);
+    return launched;
+}
+
+} // namespace
+
+bool openProgram(const QString &path)
+{
+    if (isDesktopEntry(path)) {
+        return launchDesktopEntry(path, {});
+    }
+    if (isExecutable(path)) {
+        return startProgram(path, {});
+    }
+    return openFile(path);
+}
+
+bool openWith(const QString &program, const QString &document)
+{
+    if (isDesktopEntry(program)) {
+        return launchDesktopEntry(program, {document});
+    }
+    if (isExecutable(program)) {
+        return startProgram(program, {document});
+    }
+    return openFile(document);
 }
 
 QString resourceFolder()

@@ -19,6 +19,8 @@
 #include "platform/tray.h"
 #include "platform/wallpaper.h"
 #include "store/erityispaivat.h"
+#include "tools/ajastuskaynnistysluokka.h"
+#include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -202,6 +204,7 @@ const QStringList valittomatVaiheet = {
     u"paivittaiset tapahtumat"_s,
     u"erapaivat"_s,
     u"erityispaivat"_s,
+    u"ohjelmaavaukset"_s,
     u"kuunvaiheet"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
@@ -381,6 +384,52 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
     EXPECT_TRUE(ymparisto.selitykset[0].contains(u"asetukset"_s));
     EXPECT_TRUE(ohjelma.tarjotin().picture().isNull());
+}
+
+// The scheduled launches are read at start-up, opened by the launch timer with the opening saved at
+// once, and written at quit.
+TEST(Ohjelma, ScheduledLaunchesRunFromStartToQuit)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    const QString tiedosto = ohjelmaavaukset::tiedostonPolku();
+    AjastusKaynnistysLuokka kohde;
+    kohde.LisaaKohde(platform::Date(2025, 3, 5, 9, 0, 0), {}, u"https://example.org/"_s, 0);
+    kohde.ID = 1;
+    ASSERT_TRUE(ohjelmaavaukset::tallenna({kohde}, tiedosto));
+
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_EQ(ohjelma.app().OhjelmaAjastukset.size(), 1);
+    ASSERT_NE(ohjelma.OhjelmanKaynnistys, nullptr);
+    EXPECT_EQ(ohjelma.OhjelmanKaynnistys->interval(), 60000);
+    QList<QUrl> avatut;
+    platform::launch::setHandler([&avatut](const platform::launch::Request &pyynto) {
+        avatut << pyynto.url;
+        return true;
+    });
+    ohjelma.ohjelmaAjastinTick();
+    platform::launch::setHandler({});
+    EXPECT_EQ(avatut, QList<QUrl> {QUrl(u"https://example.org/"_s)});
+    EXPECT_EQ(ohjelmaavaukset::lue(tiedosto).kohteet.value(0).AvattuViimeksi, u"2025-03-05 10:00:00"_s);
+
+    ohjelma.app().OhjelmaAjastukset.clear();
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_FALSE(QFileInfo::exists(tiedosto));
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, QuittingReportsScheduledLaunchesThatWereNotSaved)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.app().OhjelmaAjastukset << AjastusKaynnistysLuokka();
+    ASSERT_TRUE(QDir().mkpath(ohjelmaavaukset::tiedostonPolku() + u"/estaa"_s));
+    EXPECT_FALSE(ohjelma.Event_Close());
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"ajastetut käynnistykset"_s));
+    qDeleteAll(platform::Window::openWindows());
 }
 
 TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
@@ -932,7 +981,8 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     ohjelma.Event_Open();
     qDeleteAll(platform::Window::openWindows());
     MenuBar12 &palkki = MenuBar12::shared();
-    EXPECT_FALSE(palkki.applicationHandlers().handles(u"IkkunatMenuClock"_s));
+    // A kind without a maker has no command.
+    EXPECT_FALSE(palkki.applicationHandlers().handles(u"IkkunatSalasanageneraattori"_s));
 
     tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
     tehdas<testi::SarjaAjastinIkkuna>(ohjelma, Ikkunalaji::SarjaAjastinIkkuna);

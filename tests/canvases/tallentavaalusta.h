@@ -13,7 +13,21 @@
 
 // One drawing call of a recorded paint.
 struct Piirto {
-    enum Laji { Suorakulmio, Ellipsi, Viiva, Teksti, TiivisTeksti, Kuu, Tyhjennys, PyoreaTaytto, PyoreaReuna, Monikulmio, Kuva } laji;
+    enum Laji {
+        Suorakulmio,
+        Ellipsi,
+        Viiva,
+        Teksti,
+        TiivisTeksti,
+        Kuu,
+        Tyhjennys,
+        PyoreaTaytto,
+        PyoreaReuna,
+        Monikulmio,
+        Kuva,
+        EllipsinReuna,
+        KaannettyKuva
+    } laji;
     double x = 0;
     double y = 0;
     double leveys = 0; // rectangles, ellipses and pictures; the width of a condensed text; the end x of a line
@@ -25,6 +39,8 @@ struct Piirto {
     int vaihe = 0;
     QPolygonF monikulmio;
     QSize kuvanKoko; // the size of a drawn picture
+    double kynanKoko = 0; // outlines
+    double kulma = 0; // a turned picture: radians clockwise; its centre is (x, y), its scale `koko`
 };
 
 // Paints for real and keeps every call, so that a test can check the geometry of a paint.
@@ -51,7 +67,9 @@ public:
     }
     void drawRoundRect(double x, double y, double w, double h, double kw, double kh) override
     {
-        piirrot.push_back({Piirto::PyoreaReuna, x, y, w, h, {}, vari(), koko(), kursiivi()});
+        Piirto piirto {Piirto::PyoreaReuna, x, y, w, h, {}, vari(), koko(), kursiivi()};
+        piirto.kynanKoko = kynanKoko();
+        piirrot.push_back(piirto);
         Piirtoalusta::drawRoundRect(x, y, w, h, kw, kh);
     }
     void fillPolygon(const QPolygonF &p) override
@@ -73,6 +91,22 @@ public:
     {
         piirrot.push_back({Piirto::Ellipsi, x, y, w, h, {}, vari(), koko(), kursiivi()});
         Piirtoalusta::fillOval(x, y, w, h);
+    }
+    void drawOval(double x, double y, double w, double h) override
+    {
+        Piirto piirto {Piirto::EllipsinReuna, x, y, w, h, {}, vari(), koko(), kursiivi()};
+        piirto.kynanKoko = kynanKoko();
+        piirrot.push_back(piirto);
+        Piirtoalusta::drawOval(x, y, w, h);
+    }
+    void drawRotatedPicture(const QImage &kuva, double x, double y, double mittakaava, double kulma) override
+    {
+        Piirto piirto {Piirto::KaannettyKuva, x, y};
+        piirto.koko = mittakaava;
+        piirto.kulma = kulma;
+        piirto.kuvanKoko = kuva.size();
+        piirrot.push_back(piirto);
+        Piirtoalusta::drawRotatedPicture(kuva, x, y, mittakaava, kulma);
     }
     void drawLine(double x1, double y1, double x2, double y2) override
     {

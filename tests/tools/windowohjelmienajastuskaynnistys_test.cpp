@@ -1,0 +1,392 @@
+#include "tools/windowohjelmienajastuskaynnistys.h"
+
+#include "app/app.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/launch.h"
+#include "platform/textfile.h"
+#include "tools/ajastusikkuna.h"
+#include "tools/ajastuskaynnistysluokka.h"
+#include "tools/kaynnistysavaaja.h"
+#include "tools/ohjelmaavaukset.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class AjastusTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        platform::launch::setHandler({});
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+    }
+
+    template<class T>
+    T *osa(WindowOhjelmienAjastusKaynnistys &w, const char *nimi)
+    {
+        T *t = w.findChild<T *>(QString::fromLatin1(nimi));
+        EXPECT_NE(t, nullptr) << nimi;
+        return t;
+    }
+    QString teksti(WindowOhjelmienAjastusKaynnistys &w, const char *nimi)
+    {
+        return osa<QLineEdit>(w, nimi)->text();
+    }
+    QTreeWidget *lista(WindowOhjelmienAjastusKaynnistys &w)
+    {
+        return osa<QTreeWidget>(w, "ListboxTapahtumat");
+    }
+    void lisaa(qint64 id, const QString &ohjelma, const QString &dokumentti, const QString &seuraava = u"2025-03-07 08:00:00"_s)
+    {
+        AjastusKaynnistysLuokka k;
+        k.LisaaKohde(*platform::Date::fromSql(seuraava), ohjelma, dokumentti, 2);
+        k.PerusKellonAika = u"07:05:09"_s;
+        k.ID = id;
+        app.OhjelmaAjastukset << k;
+    }
+    QString tiedosto(const QString &nimi, bool suoritettava = false)
+    {
+        const QString polku = QDir(testing_support::home()).filePath(nimi);
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        if (suoritettava) {
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        return polku;
+    }
+
+    App app;
+    TestClock kello {at(2025, 3, 31, 10, 0, 0)};
+};
+
+} // namespace
+
+TEST_F(AjastusTest, AddingNumbersSavesAndShowsPlaceholders)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+    osa<QLineEdit>(w, "TextFieldPV")->setText(u"15"_s);
+    osa<QLineEdit>(w, "TextFieldKK")->setText(u"4"_s);
+    osa<QLineEdit>(w, "TextFieldVVVV")->setText(u"2026"_s);
+    osa<QLineEdit>(w, "TextFieldTunti")->setText(u"12"_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+
+    ASSERT_EQ(app.OhjelmaAjastukset.size(), 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].ID, 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].AvataanSeuraavaksi, u"2026-04-15 12:00:00"_s) << "on the 31st, the 15th of April";
+    EXPECT_TRUE(QFileInfo::exists(ohjelmaavaukset::tiedostonPolku()));
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    const QTreeWidgetItem *rivi = lista(w)->topLevelItem(0);
+    EXPECT_EQ(rivi->text(5), u"[Oletusohjelma]"_s);
+    EXPECT_EQ(rivi->text(6), u"[Avataan ilman tiedostoa]"_s);
+    EXPECT_TRUE(rivi->font(5).italic());
+    EXPECT_EQ(teksti(w, "TextFieldPV"), u""_s);
+    EXPECT_EQ(teksti(w, "TextFieldTunti"), u"00"_s);
+
+    lisaa(5, {}, {});
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset.last().ID, 6);
+    EXPECT_EQ(app.OhjelmaAjastukset.last().AvataanSeuraavaksi, u"2025-03-31 00:00:00"_s) << "empty date fields give today";
+}
+
+TEST_F(AjastusTest, DropFillsOneField)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    const QString ohjelma = tiedosto(u"oma ohjelma"_s, true);
+    const QString asiakirja = tiedosto(u"lista.txt"_s);
+    w.pudotettu(ohjelma, {});
+    EXPECT_EQ(teksti(w, "TextFieldOhjelmanNimi"), AjastusKaynnistysLuokka::kuoriMuoto(ohjelma));
+    EXPECT_TRUE(teksti(w, "TextFieldOhjelmanNimi").contains(u"oma\\ ohjelma"_s));
+    w.pudotettu(asiakirja, {});
+    EXPECT_EQ(teksti(w, "TextFieldTiedostonNimi"), asiakirja);
+    w.pudotettu({}, u"https://example.org/"_s);
+    EXPECT_EQ(teksti(w, "TextFieldTiedostonNimi"), u"https://example.org/"_s);
+    EXPECT_EQ(teksti(w, "TextFieldOhjelmanNimi"), AjastusKaynnistysLuokka::kuoriMuoto(ohjelma));
+}
+
+TEST_F(AjastusTest, SelectingShowsTheItemAndUpdateWritesIt)
+{
+    const QString puuttuva = QDir(testing_support::home()).filePath(u"ei ole/ohjelma"_s);
+    lisaa(3, AjastusKaynnistysLuokka::kuoriMuoto(puuttuva), u"https://example.org/"_s);
+    WindowOhjelmienAjastusKaynnistys w(app);
+    EXPECT_FALSE(osa<QPushButton>(w, "PushButtonPaivita")->isVisibleTo(&w));
+    lista(w)->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(osa<QPushButton>(w, "PushButtonPaivita")->isVisibleTo(&w));
+    EXPECT_EQ(teksti(w, "TextFieldVVVV"), u"2025"_s);
+    EXPECT_EQ(teksti(w, "TextFieldKK"), u"03"_s);
+    EXPECT_EQ(teksti(w, "TextFieldPV"), u"07"_s);
+    EXPECT_EQ(teksti(w, "TextFieldTunti"), u"07"_s);
+    EXPECT_EQ(teksti(w, "TextFieldMinuutti"), u"05"_s);
+    EXPECT_EQ(teksti(w, "TextFieldSekunti"), u"09"_s);
+    EXPECT_TRUE(osa<QCheckBox>(w, "CheckBoxViikkoina")->isChecked());
+    // A missing program still shows its path, so that an update keeps it.
+    EXPECT_EQ(teksti(w, "TextFieldOhjelmanNimi"), AjastusKaynnistysLuokka::kuoriMuoto(puuttuva));
+    EXPECT_EQ(teksti(w, "TextFieldTiedostonNimi"), u"https://example.org/"_s);
+
+    osa<QLineEdit>(w, "TextFieldTunti")->setText(u"11"_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].PerusKellonAika, u"11:05:09"_s);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].AvataanSeuraavaksi, u"2025-03-07 08:00:00"_s) << "a past moment keeps the next opening";
+    EXPECT_EQ(AjastusKaynnistysLuokka::kuoretonPolku(app.OhjelmaAjastukset[0].OhjelmanPolku), puuttuva);
+    const ohjelmaavaukset::Luku tiedostossa = ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku());
+    ASSERT_EQ(tiedostossa.kohteet.size(), 1);
+    EXPECT_EQ(tiedostossa.kohteet[0].PerusKellonAika, u"11:05:09"_s);
+
+    lista(w)->clearSelection();
+    EXPECT_FALSE(osa<QPushButton>(w, "PushButtonPaivita")->isVisibleTo(&w));
+    EXPECT_EQ(teksti(w, "TextFieldTunti"), u"11"_s) << "the fields keep their texts";
+}
+
+TEST_F(AjastusTest, FieldsKeepTheirRanges)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    struct Case {
+        const char *name;
+        const char *kentta;
+        QString kirjoitettu, odotettu;
+    };
+    const Case cases[] = {
+        {"day 35 becomes 31", "TextFieldPV", u"35"_s, u"31"_s},
+        {"day 0 empties", "TextFieldPV", u"0"_s, u""_s},
+        {"month 13 becomes 12", "TextFieldKK", u"13"_s, u"12"_s},
+        {"hour 24 becomes 23", "TextFieldTunti", u"24"_s, u"23"_s},
+        {"minute 60 becomes 59", "TextFieldMinuutti", u"60"_s, u"59"_s},
+        {"minute 05 stays", "TextFieldMinuutti", u"05"_s, u"05"_s},
+        {"year of one digit", "TextFieldVVVV", u"1"_s, u"1"_s},
+        {"year keeps four digits", "TextFieldVVVV", u"123456"_s, u"1234"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *kentta = osa<QLineEdit>(w, c.kentta);
+        kentta->clear();
+        QTest::keyClicks(kentta, c.kirjoitettu);
+        EXPECT_EQ(kentta->text(), c.odotettu);
+    }
+    EXPECT_EQ(ajastusikkuna::valikonArvot(ajastusikkuna::Kentta::Vuosi, 2025).size(), 11);
+    EXPECT_EQ(ajastusikkuna::valikonArvot(ajastusikkuna::Kentta::Paiva, 2025).last(), u"31"_s);
+}
+
+TEST(Ajastusikkuna, Presets)
+{
+    struct Case {
+        const char *name;
+        platform::Date tanaan;
+        int rivi;
+        platform::Date odotettu;
+    };
+    const Case cases[] = {
+        {"next Monday on a Sunday", platform::Date(2024, 3, 31), 5, platform::Date(2024, 4, 8)},
+        {"next Sunday on a Saturday", platform::Date(2024, 3, 30), 11, platform::Date(2024, 3, 31)},
+        {"tomorrow across the year", platform::Date(2024, 12, 31), 2, platform::Date(2025, 1, 1)},
+        {"next Wednesday on a Tuesday", platform::Date(2024, 12, 31), 7, platform::Date(2025, 1, 8)},
+        {"day after tomorrow in a leap February", platform::Date(2024, 2, 28), 3, platform::Date(2024, 3, 1)},
+        {"once is today", platform::Date(2024, 2, 28), 0, platform::Date(2024, 2, 28)},
+        {"divider acts as once", platform::Date(2024, 2, 28), 4, platform::Date(2024, 2, 28)},
+        {"next Sunday on a Sunday", platform::Date(2024, 3, 31), 11, platform::Date(2024, 4, 7)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ajastusikkuna::esiasetus(c.rivi, c.tanaan).sqlDate(), c.odotettu.sqlDate());
+    }
+}
+
+TEST_F(AjastusTest, PresetFillsTheDateFieldsAndWeekdayFollows)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    osa<QCheckBox>(w, "CheckBoxViikkoina")->click();
+    osa<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
+    EXPECT_EQ(teksti(w, "TextFieldVVVV"), u"2025"_s);
+    EXPECT_EQ(teksti(w, "TextFieldKK"), u"4"_s);
+    EXPECT_EQ(teksti(w, "TextFieldPV"), u"1"_s);
+    EXPECT_EQ(w.HaeViikonpaiva(), u"Ti"_s);
+    EXPECT_TRUE(osa<QCheckBox>(w, "CheckBoxViikkoina")->isChecked()) << "a preset leaves the repeat choice";
+}
+
+TEST_F(AjastusTest, RepeatBoxesExcludeEachOther)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    osa<QCheckBox>(w, "CheckBoxPaivina")->click();
+    osa<QCheckBox>(w, "CheckBoxViikkoina")->click();
+    EXPECT_FALSE(osa<QCheckBox>(w, "CheckBoxPaivina")->isChecked());
+    EXPECT_EQ(w.Avaustyyppi(), 2);
+    osa<QCheckBox>(w, "CheckBoxViikkoina")->click();
+    EXPECT_EQ(w.Avaustyyppi(), 0);
+    osa<QCheckBox>(w, "CheckBoxArkisin")->click();
+    EXPECT_EQ(w.Avaustyyppi(), 4);
+}
+
+TEST_F(AjastusTest, LockOpensBothFields)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    auto *lukko = osa<QPushButton>(w, "PushButtonLukitsekentat");
+    EXPECT_TRUE(osa<QLineEdit>(w, "TextFieldOhjelmanNimi")->isReadOnly());
+    lukko->click();
+    EXPECT_FALSE(osa<QLineEdit>(w, "TextFieldOhjelmanNimi")->isReadOnly());
+    EXPECT_FALSE(osa<QLineEdit>(w, "TextFieldTiedostonNimi")->isReadOnly());
+    EXPECT_EQ(lukko->text(), QString::fromUcs4(U"\U0001F513", 1));
+    lukko->click();
+    EXPECT_TRUE(osa<QLineEdit>(w, "TextFieldTiedostonNimi")->isReadOnly());
+    EXPECT_EQ(lukko->text(), QString::fromUcs4(U"\U0001F512", 1));
+}
+
+TEST_F(AjastusTest, TwoWindowsRefreshEachOther)
+{
+    auto *eka = new WindowOhjelmienAjastusKaynnistys(app);
+    auto *toka = new WindowOhjelmienAjastusKaynnistys(app);
+    eka->show();
+    toka->show();
+    QTest::mouseClick(osa<QPushButton>(*eka, "PushButtonLisaa"), Qt::LeftButton);
+    EXPECT_EQ(lista(*toka)->topLevelItemCount(), 1);
+
+    lista(*toka)->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMenu> valikko(toka->rakennaListanValikko(nullptr));
+    ASSERT_NE(valikko, nullptr);
+    valikko->actions().last()->trigger();
+    EXPECT_TRUE(app.OhjelmaAjastukset.isEmpty());
+    EXPECT_EQ(lista(*eka)->topLevelItemCount(), 0);
+}
+
+TEST_F(AjastusTest, ListMenuOffersNothingWithoutSelectionAndNamesTheRow)
+{
+    lisaa(1, {}, u"https://example.org/"_s);
+    WindowOhjelmienAjastusKaynnistys w(app);
+    EXPECT_EQ(w.rakennaListanValikko(nullptr), nullptr);
+    lista(w)->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+    ASSERT_NE(valikko, nullptr);
+    ASSERT_EQ(valikko->actions().size(), 3);
+    EXPECT_EQ(valikko->actions()[0]->text(), u"Käynnistä https://example.org/"_s);
+    EXPECT_EQ(valikko->actions()[2]->text(), u"Poista kohde https://example.org/"_s);
+    EXPECT_EQ(ajastusikkuna::rivinNimi(u"Kalenteri.app"_s, u"lista.txt"_s, u"[O]"_s, u"[A]"_s), u"Kalenteri.app lista.txt"_s);
+    EXPECT_EQ(ajastusikkuna::rivinNimi(u"Kalenteri.app"_s, u"[A]"_s, u"[O]"_s, u"[A]"_s), u"Kalenteri.app"_s);
+    EXPECT_EQ(ajastusikkuna::rivinNimi(u"[O]"_s, u"[A]"_s, u"[O]"_s, u"[A]"_s), u"[A]"_s);
+
+    QStringList avatut;
+    platform::launch::setHandler([&avatut](const platform::launch::Request &r) {
+        avatut << r.url.toString();
+        return true;
+    });
+    valikko->actions()[0]->trigger();
+    EXPECT_EQ(avatut, QStringList {u"https://example.org/"_s});
+    EXPECT_EQ(app.OhjelmaAjastukset.size(), 1) << "starting lists nothing new";
+    EXPECT_TRUE(app.OhjelmaAjastukset[0].AvattuViimeksi.isEmpty());
+}
+
+// A removal reaches the file at once, so that a crash cannot bring the item back.
+TEST_F(AjastusTest, RemovalIsSavedAtOnceAndActsOnExactlyItsRow)
+{
+    lisaa(0, {}, u"https://a.example/"_s);
+    lisaa(0, {}, u"https://b.example/"_s);
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    WindowOhjelmienAjastusKaynnistys w(app);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
+    // Both rows carry the number 0: the first row's item goes, not the last one of that number.
+    lista(w)->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+    valikko->actions().last()->trigger();
+    ASSERT_EQ(app.OhjelmaAjastukset.size(), 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].NettiOsoite, u"https://b.example/"_s);
+    const ohjelmaavaukset::Luku tiedostossa = ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku());
+    ASSERT_EQ(tiedostossa.kohteet.size(), 1);
+    EXPECT_EQ(tiedostossa.kohteet[0].NettiOsoite, u"https://b.example/"_s);
+}
+
+TEST_F(AjastusTest, SelectingAndUpdatingActOnTheRowsOwnItem)
+{
+    lisaa(0, {}, u"https://a.example/"_s);
+    lisaa(0, {}, u"https://b.example/"_s);
+    WindowOhjelmienAjastusKaynnistys w(app);
+    lista(w)->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(teksti(w, "TextFieldTiedostonNimi"), u"https://b.example/"_s);
+    osa<QLineEdit>(w, "TextFieldTunti")->setText(u"12"_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset[1].PerusKellonAika, u"12:05:09"_s);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].PerusKellonAika, u"07:05:09"_s);
+}
+
+TEST_F(AjastusTest, ATabInANameHidesNoRow)
+{
+    lisaa(1, {}, u"https://example.org/a\tb"_s);
+    lisaa(2, {}, {});
+    WindowOhjelmienAjastusKaynnistys w(app);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(lista(w)->topLevelItem(0)->text(0), u"1"_s);
+    EXPECT_EQ(lista(w)->topLevelItem(0)->text(6), u"https://example.org/a b"_s);
+}
+
+TEST_F(AjastusTest, ClosingWritesTheList)
+{
+    auto *w = new WindowOhjelmienAjastusKaynnistys(app);
+    w->show();
+    lisaa(1, {}, u"https://example.org/"_s);
+    w->close();
+    EXPECT_EQ(ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku()).kohteet.size(), 1);
+    app.OhjelmaAjastukset.clear();
+    auto *toinen = new WindowOhjelmienAjastusKaynnistys(app);
+    toinen->show();
+    toinen->close();
+    EXPECT_FALSE(QFileInfo::exists(ohjelmaavaukset::tiedostonPolku())) << "an empty list leaves no file";
+}
+
+// The six opening cases on this desktop, through platform::launch.
+TEST_F(AjastusTest, OpeningThroughTheDesktop)
+{
+    const QString ohjelma = tiedosto(u"ohjelma"_s, true);
+    const QString tyopoyta = tiedosto(u"muokkain.desktop"_s);
+    const QString hankala = tiedosto(u"a b'c\"d;e$f\\g ä.txt"_s);
+    const QString puuttuva = QDir(testing_support::home()).filePath(u"poissa"_s);
+    struct Case {
+        const char *name;
+        QString ohjelma, dokumentti;
+        QString pyynto;
+    };
+    const Case cases[] = {
+        {"program and web address: the address", ohjelma, u"https://example.org/"_s, u"url https://example.org/"_s},
+        {"executable alone is started", ohjelma, {}, u"start "_s + ohjelma},
+        {"desktop entry alone is launched", tyopoyta, {}, u"entry "_s + tyopoyta},
+        {"document alone opens with its program", {}, hankala, u"url "_s + QUrl::fromLocalFile(hankala).toString()},
+        {"missing program, existing document", puuttuva, hankala, u"url "_s + QUrl::fromLocalFile(hankala).toString()},
+        {"program gets the document as its one argument", ohjelma, hankala, u"start "_s + ohjelma + u" | "_s + hankala},
+        {"desktop entry gets the document", tyopoyta, hankala, u"entry "_s + tyopoyta + u" | "_s + hankala},
+        {"web address alone", {}, u"http://example.org/x"_s, u"url http://example.org/x"_s},
+        {"an address that is no strict URL opens nothing", {}, u"http://exa mple.org/"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList pyynnot;
+        platform::launch::setHandler([&pyynnot](const platform::launch::Request &r) {
+            QString p = r.desktopEntry ? u"entry "_s + r.program : (r.program.isEmpty() ? u"url "_s + r.url.toString() : u"start "_s + r.program);
+            for (const QString &a : r.arguments) {
+                p += u" | "_s + a;
+            }
+            pyynnot << p;
+            return true;
+        });
+        AjastusKaynnistysLuokka k;
+        const QString dokumentti = c.dokumentti.startsWith(u"http"_s) ? c.dokumentti : AjastusKaynnistysLuokka::kuoriMuoto(c.dokumentti);
+        k.LisaaKohde(platform::Date(2025, 1, 1), AjastusKaynnistysLuokka::kuoriMuoto(c.ohjelma), dokumentti, 0);
+        k.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja());
+        EXPECT_EQ(pyynnot, c.pyynto.isEmpty() ? QStringList() : QStringList {c.pyynto});
+    }
+}
