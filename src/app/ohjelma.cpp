@@ -164,7 +164,7 @@ void Ohjelma::Event_Open()
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
     // App's initialisers already hold; they keep their places in the order.
-    static constexpr std::array<Kaynnistysvaihe, 30> vaiheet = {{
+    static constexpr Kaynnistysvaihe vaiheet[] = {
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
         // The clock pictures (16 MiB) are drawn when the first clock window opens (kellonKuvat).
         {u"kellon ulkoasu", nullptr},
@@ -210,7 +210,7 @@ void Ohjelma::Event_Open()
         {u"tulostuskansio", &Ohjelma::vaiheTulostuskansio},
         {u"ohjelmaajastin", &Ohjelma::vaiheOhjelmaajastin},
         {u"aloitusikkunat", &Ohjelma::vaiheAloitusikkunat},
-    }};
+    };
     for (const Kaynnistysvaihe &vaihe : vaiheet) {
         if (vaihe.piirronJalkeen) {
             m_lykatyt.append(vaihe);

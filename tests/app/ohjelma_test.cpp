@@ -982,7 +982,7 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     qDeleteAll(platform::Window::openWindows());
     MenuBar12 &palkki = MenuBar12::shared();
     // A kind without a maker has no command.
-    EXPECT_FALSE(palkki.applicationHandlers().handles(u"IkkunatSalasanageneraattori"_s));
+    EXPECT_FALSE(palkki.applicationHandlers().handles(u"MuokkausAsetukset"_s));
 
     tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
     tehdas<testi::SarjaAjastinIkkuna>(ohjelma, Ikkunalaji::SarjaAjastinIkkuna);
