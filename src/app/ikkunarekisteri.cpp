@@ -4,12 +4,12 @@
 
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
+#include "canvases/kuukausikangas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteri.h"
 #include "windows/seinakalenteriikkuna.h"
-#include "canvases/kuukausikangas.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
@@ -237,6 +237,7 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, this, [this](const QString &tiedosto) {
         Event_OpenDocument({tiedosto});
     });
+    connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaPyydetty, this, &Ohjelma::TarkistaAutomaattinenTyopoytaKalenteri);
     connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
     });
