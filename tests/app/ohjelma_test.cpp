@@ -6,6 +6,8 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "canvases/kuukausikangas.h"
+#include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -32,6 +34,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -1222,6 +1225,93 @@ TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
     EXPECT_EQ(loki.size(), 1);
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
     tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, AFailedAutomaticCaptureIsLoggedAndSetsNoDesktopPicture)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TyopoytaKalenteriTehtyViimeksi = u"2025-05-14 08:00:00"_s;
+    // The picture's folder cannot be made: a file has its name.
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    ohjelma.AutomaattinenTyopoytakuva(7);
+    QFile::remove(kansio);
+    EXPECT_TRUE(komennot.isEmpty());
+    ASSERT_EQ(loki.size(), 1);
+    EXPECT_TRUE(loki.first().endsWith(u" 1."_s));
+    EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-14 08:00:00"_s);
+    EXPECT_EQ(montako<::seinakalenteriIkkuna>(), 0);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, TheWallCalendarsNewWindowFromDecemberShowsJanuaryOfTheNextYear)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"IkkunaSeinakalenteri"_s, 0, nullptr));
+    ASSERT_EQ(montako<::seinakalenteriIkkuna>(), 1);
+    seinakalenteriIkkuna *joulukuu = platform::Window::openWindowsOf<::seinakalenteriIkkuna>().first();
+    joulukuu->naytaKuukausi(12, 2025);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusikuukausikalenteriikkuna"_s, 0, joulukuu));
+    const QList<seinakalenteriIkkuna *> ikkunat = platform::Window::openWindowsOf<::seinakalenteriIkkuna>();
+    ASSERT_EQ(ikkunat.size(), 2);
+    seinakalenteriIkkuna *uusi = ikkunat.first() == joulukuu ? ikkunat.last() : ikkunat.first();
+    EXPECT_EQ(uusi->sivu()->sivu().kysyttyKuukausi, 1);
+    EXPECT_EQ(uusi->sivu()->sivu().kysyttyvuosi, 2026);
+    EXPECT_EQ(uusi->windowTitle(), u"Kuukausikalenteri Tammikuu 2026"_s);
+    // The window asked from stays on December.
+    EXPECT_EQ(joulukuu->windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+}
+
+TEST(Ohjelma, ClosingTheWeekWindowsBannerEditorRemakesTheAutomaticPictureAtOnce)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    platform::wallpaper::setRunner([](const platform::wallpaper::Command &) {
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    a.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = true;
+    a.TyopoydanTaustaKalenteri = 2;
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    // Made today already: only a forced run makes it again.
+    a.TyopoytaKalenteriTehtyViimeksi = u"2025-05-15 07:00:00"_s;
+    MenuBar12::shared().dispatch(u"IkkunatViikko"_s, 0, nullptr);
+    ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    auto *viikko = platform::Window::openWindowsOf<::IsoKalenteriIkkuna>().first();
+    MenuBar12::shared().dispatch(u"Muokkausinfoteksti"_s, 0, viikko);
+    auto *editori = viikko->findChild<syotaUusiInfo *>();
+    ASSERT_NE(editori, nullptr);
+    editori->close();
+    EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-15 08:30:00"_s);
+    // The hidden window of the run is gone; the user's stays.
+    EXPECT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
     platform::wallpaper::setRunner({});
 }
 

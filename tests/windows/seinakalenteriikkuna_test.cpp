@@ -17,6 +17,9 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -148,6 +151,27 @@ TEST_F(SeinakalenteriIkkuna, DesktopPictureCommandWritesTheBandAndSetsIt)
     EXPECT_EQ(kuva.size(), QSize(802, 620 - yla));
     EXPECT_FALSE(komennot.isEmpty());
     EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(SeinakalenteriIkkuna, AFailedCaptureIsToldAndSetsNoDesktopPicture)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    // The picture's folder cannot be made: a file has its name.
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    seinakalenteriIkkuna w(app);
+    komento(&w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+    QFile::remove(kansio);
+    EXPECT_TRUE(komennot.isEmpty());
+    EXPECT_EQ(viestit.size(), 1);
 }
 
 TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)
