@@ -10,6 +10,7 @@
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteri.h"
 #include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 
@@ -131,6 +132,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The wall calendar: the Go menu's month calendar, its own New command and the desktop picture.
     asetaIkkunatehdas(Ikkunalaji::seinakalenteriIkkuna, [this] {
         auto *ikkuna = new seinakalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The picture month calendar: the Go menu's picture calendar, its New command and its drops.
+    asetaIkkunatehdas(Ikkunalaji::seinakuvakalenteriIkkuna, [this] {
+        auto *ikkuna = new seinakuvakalenteriIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -280,6 +288,26 @@ void Ohjelma::yhdista(seinakalenteriIkkuna *ikkuna)
         }
     });
     connect(ikkuna, &seinakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
+        tarkistaIkkunaTilanne(m_app);
+    });
+}
+
+void Ohjelma::yhdista(seinakuvakalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &seinakuvakalenteriIkkuna::uusiIkkunaPyydetty, this, [this](seinakuvakalenteriIkkuna *lahettaja) {
+        const kuukausisivu::Sivu &sivu = lahettaja->kalenterikangas()->sivu();
+        const seinakalenteri::Kuukausi seuraava = seinakalenteri::seuraava({sivu.kysyttyKuukausi, sivu.kysyttyvuosi});
+        if (auto *uusi = qobject_cast<seinakuvakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakuvakalenteriIkkuna))) {
+            uusi->naytaKuukausi(seuraava.kuukausi, seuraava.vuosi);
+        }
+    });
+    connect(ikkuna, &seinakuvakalenteriIkkuna::kuvaIkkunaPyydetty, this, [this](const QString &tiedosto, int kuukausi, int vuosi) {
+        if (auto *uusi = qobject_cast<seinakuvakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakuvakalenteriIkkuna))) {
+            uusi->naytaKuukausi(kuukausi, vuosi);
+            uusi->avaaKuvatiedosto(tiedosto);
+        }
+    });
+    connect(ikkuna, &seinakuvakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
         tarkistaIkkunaTilanne(m_app);
     });
 }

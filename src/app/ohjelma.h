@@ -16,6 +16,7 @@ class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
+class seinakuvakalenteriIkkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -232,6 +233,7 @@ private:
     void yhdista(IsoKalenteriIkkuna *ikkuna);
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
+    void yhdista(seinakuvakalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     QString vaiheIkkunavalikko();
     QString vaiheKellonUlkoasu();

@@ -45,8 +45,10 @@ protected:
     }
 };
 
-// The items the wall calendar hides from the shared bar.
-const QStringList &piilotettavat()
+} // namespace
+
+// The items the wall calendars hide from the shared bar.
+const QStringList &seinakalenteriIkkuna::piilotettavat()
 {
     static const QStringList kohdat = [] {
         QStringList k {u"ArkistoUusi"_s,
@@ -82,8 +84,6 @@ const QStringList &piilotettavat()
     }();
     return kohdat;
 }
-
-} // namespace
 
 seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     : m_app(app)

@@ -30,6 +30,8 @@ public:
     void naytaKuukausi(int kuukausi, int vuosi);
     // The band below the separator line that the desktop picture shows, in content coordinates.
     [[nodiscard]] QRect kuvanAlue() const;
+    // The items of the shared menu bar that the wall calendars hide.
+    [[nodiscard]] static const QStringList &piilotettavat();
 
     void piirraUudelleen();
     void pienennaIkkunaa(int rivi);
