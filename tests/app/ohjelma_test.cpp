@@ -8,6 +8,7 @@
 #include "app/tarvolakyselyt.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/syotauusiinfo.h"
+#include "canvases/valokuvakangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -25,6 +26,7 @@
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -1313,6 +1316,56 @@ TEST(Ohjelma, ClosingTheWeekWindowsBannerEditorRemakesTheAutomaticPictureAtOnce)
     // The hidden window of the run is gone; the user's stays.
     EXPECT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
     platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    QTemporaryDir kansio;
+    QStringList kuvat;
+    for (const QString &nimi : {u"a.png"_s, u"b.png"_s, u"c.png"_s}) {
+        QImage kuva(40, 30, QImage::Format_RGB32);
+        kuva.fill(Qt::green);
+        ASSERT_TRUE(kuva.save(kansio.filePath(nimi)));
+        kuvat << kansio.filePath(nimi);
+    }
+    MenuBar12::shared().dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, nullptr);
+    ASSERT_EQ(montako<::seinakuvakalenteriIkkuna>(), 1);
+    QPointer<seinakuvakalenteriIkkuna> vastaanottaja = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    vastaanottaja->naytaKuukausi(11, 2025);
+    vastaanottaja->otaPudotetut(kuvat);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The receiving window closed; each picture has its own month.
+    QStringList kuukaudet;
+    for (seinakuvakalenteriIkkuna *w : platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>()) {
+        EXPECT_NE(w, vastaanottaja.data());
+        EXPECT_EQ(w->kuvakangas()->kuva().size(), QSize(40, 30));
+        kuukaudet << w->windowTitle();
+    }
+    kuukaudet.sort();
+    EXPECT_EQ(kuukaudet,
+        QStringList({u"Kuvallinen kuukausikalenteri Joulukuu 2025"_s,
+            u"Kuvallinen kuukausikalenteri Marraskuu 2025"_s,
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s}));
+
+    // The New command of December opens January of the next year without a photo.
+    seinakuvakalenteriIkkuna *joulukuu = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    joulukuu->naytaKuukausi(12, 2025);
+    MenuBar12::shared().dispatch(u"ArkistoUusikuukausikalenteriikkuna"_s, 0, joulukuu);
+    const QList<seinakuvakalenteriIkkuna *> ikkunat = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>();
+    ASSERT_EQ(ikkunat.size(), 4);
+    seinakuvakalenteriIkkuna *uusi = ikkunat.last() == joulukuu ? ikkunat.first() : ikkunat.last();
+    for (seinakuvakalenteriIkkuna *w : ikkunat) {
+        if (w->kuvakangas()->kuva().isNull()) {
+            uusi = w;
+        }
+    }
+    EXPECT_EQ(uusi->windowTitle(), u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s);
+    EXPECT_TRUE(uusi->kuvakangas()->kuva().isNull());
 }
 
 TEST(Ohjelma, CheckTimerClearsTheRemakeRequestBeforeItChecks)
