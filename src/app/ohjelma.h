@@ -17,6 +17,7 @@ class IsoKalenteriIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
 class seinakuvakalenteriIkkuna;
+class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -203,7 +204,8 @@ public:
     DockIkoniTimeri *DockIkoniAjastin = nullptr;
     QTimer *HalytysAjastin = nullptr;
     QTimer *TyopoytaKuvanTekoAjastin = nullptr;
-    QTimer *TeeTaustakuvaViivastetysti = nullptr;
+    // Sets the desktop picture again until the desktop shows it (started after each new picture).
+    TeeViivastettyTaustakuva *TeeTaustakuvaViivastetysti = nullptr;
     // The automatic desktop picture: due by the schedule (or forced), made from a hidden new
     // window of the chosen calendar (window codes 1, 20, 21, 7; see tyopoytaaikataulu).
     void TarkistaAutomaattinenTyopoytaKalenteri(bool pakota);

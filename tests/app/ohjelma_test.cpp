@@ -28,6 +28,7 @@
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/viivastettytaustakuva.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -1366,6 +1368,55 @@ TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
     }
     EXPECT_EQ(uusi->windowTitle(), u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s);
     EXPECT_TRUE(uusi->kuvakangas()->kuva().isNull());
+}
+
+TEST(Ohjelma, ARewrittenPictureIsSetAfterAGreyOneAndWatchedUntilTheDesktopShowsIt)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QStringList asetetut;
+    QString naytetty;
+    platform::wallpaper::setRunner([&](const platform::wallpaper::Command &c) {
+        if (c.arguments.value(0) == u"get"_s) {
+            return platform::wallpaper::ProcessResult {0, u"'%1'\n"_s.arg(naytetty).toUtf8()};
+        }
+        if (c.arguments.value(2) == u"picture-uri"_s) {
+            asetetut << QUrl(c.arguments.value(3).remove(u'\'')).fileName();
+        }
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TyopoydanTaustaKalenteri = 5;
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    QFile::remove(tyopoytakuva::tiedosto());
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    EXPECT_EQ(asetetut, QStringList {u"kalenteritausta.jpg"_s});
+    ASSERT_TRUE(ohjelma.TeeTaustakuvaViivastetysti->isActive());
+
+    // The file is there now: the next picture passes through grey.
+    asetetut.clear();
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    EXPECT_EQ(asetetut, QStringList({u"harmaa.png"_s, u"kalenteritausta.jpg"_s}));
+
+    // The desktop still shows another picture: it is set again; once it shows the file the
+    // options are applied and the watching ends.
+    asetetut.clear();
+    naytetty = u"file:///usr/share/backgrounds/muu.png"_s;
+    ohjelma.TeeTaustakuvaViivastetysti->tick();
+    EXPECT_EQ(asetetut, QStringList {u"kalenteritausta.jpg"_s});
+    naytetty = QUrl::fromLocalFile(tyopoytakuva::tiedosto()).toString();
+    ohjelma.TeeTaustakuvaViivastetysti->tick();
+    EXPECT_FALSE(ohjelma.TeeTaustakuvaViivastetysti->isActive());
+    EXPECT_TRUE(loki.isEmpty());
+    tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
 }
 
 TEST(Ohjelma, CheckTimerClearsTheRemakeRequestBeforeItChecks)
