@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
+#include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "seinakalenteri.h"
@@ -14,15 +15,20 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -36,12 +42,17 @@ class Ylapalkki : public QWidget
 {
 public:
     using QWidget::QWidget;
+    // Drawn over the strip, such as the warning.
+    std::function<void(QPainter &p)> lisa;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), pictures::isDarkMode() ? QColor(0x31, 0x32, 0x32) : QColor(Qt::white));
+        if (lisa) {
+            lisa(p);
+        }
     }
 };
 
@@ -119,6 +130,15 @@ seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     setDesignSize(QSize(600, 463));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
+    TimerVaroitusteksti = new QTimer(this);
+    TimerVaroitusteksti->setInterval(1000);
+    connect(TimerVaroitusteksti, &QTimer::timeout, this, [this] {
+        if (platform::clock::now() > m_varoitusAlkaa.addSecs(30)) {
+            VaroitusNakyy = false;
+            Canvas2->update();
+            TimerVaroitusteksti->stop();
+        }
+    });
     // The opening sizes the content for the paper before the window is first shown.
     create();
     rakennaSivu();
@@ -133,6 +153,12 @@ void seinakalenteriIkkuna::rakennaSivu()
     Canvas1 = new kuukausikangas(m_app, content());
     Canvas1->setObjectName(u"Canvas1"_s);
     place(Canvas1, QRect(0, 42, 600, 416));
+    Canvas1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canvas1, &QWidget::customContextMenuRequested, this, [this](const QPoint &kohta) {
+        naytaKohdevalikko(Canvas1, kohta);
+    });
+    // The background picture is drawn behind the controls.
+    content()->installEventFilter(this);
     ScrollBar1 = new QScrollBar(Qt::Vertical, content());
     ScrollBar1->setObjectName(u"ScrollBar1"_s);
     ScrollBar2 = new QScrollBar(Qt::Horizontal, content());
@@ -160,8 +186,18 @@ void seinakalenteriIkkuna::rakennaSivu()
 
 void seinakalenteriIkkuna::rakennaYlapalkki()
 {
-    Canvas2 = new Ylapalkki(content());
+    auto *palkki = new Ylapalkki(content());
+    palkki->lisa = [this, palkki](QPainter &p) {
+        if (VaroitusNakyy) {
+            PiirraVaroitusTeksti(p, palkki->width(), palkki->height());
+        }
+    };
+    Canvas2 = palkki;
     Canvas2->setObjectName(u"Canvas2"_s);
+    Canvas2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canvas2, &QWidget::customContextMenuRequested, this, [this](const QPoint &kohta) {
+        naytaKohdevalikko(Canvas2, kohta);
+    });
     place(Canvas2, QRect(0, 0, 602, 39), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
 
     TextField1 = new QLineEdit(Canvas2);
@@ -325,6 +361,7 @@ void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
     }
     ScrollBar1->raise();
     ScrollBar2->raise();
+    AsetaKuvaUudelleen();
 }
 
 void seinakalenteriIkkuna::muutaKokoa(const QSize &koko)
@@ -356,32 +393,161 @@ bool seinakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
         const bool muunnin = muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
         if (muunnin) {
-            const bool alt = muut.testFlag(Qt::AltModifier);
-            const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
-            switch (nappain->key()) {
-            case Qt::Key_Left:
-                otaVuosi(vuosi - 1, true);
-                break;
-            case Qt::Key_Right:
-                otaVuosi(vuosi + 1, true);
-                break;
-            case Qt::Key_Up:
-                if (alt) {
-                    edellinenKuukausi();
-                }
-                break;
-            case Qt::Key_Down:
-                if (alt) {
-                    seuraavaKuukausi();
-                }
-                break;
-            default:
-                break;
-            }
+            KaytaNuoliNappaimia(nappain->key(), muut.testFlag(Qt::AltModifier));
             return true;
         }
     }
+    if (watched == content() && event->type() == QEvent::Paint && !m_taustakuvanTausta.isNull()) {
+        QPainter p(content());
+        p.drawImage(0, 0, m_taustakuvanTausta);
+    }
     return platform::Window::eventFilter(watched, event);
+}
+
+void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
+{
+    if (optio) {
+        // Option moves the background picture, when there is one, and leaves the month.
+        if (taustakuva.isNull()) {
+            return;
+        }
+        switch (nappain) {
+        case Qt::Key_Left:
+            leveyssiirto -= 5;
+            break;
+        case Qt::Key_Right:
+            leveyssiirto += 5;
+            break;
+        case Qt::Key_Up:
+            korkeussiirto -= 5;
+            break;
+        case Qt::Key_Down:
+            korkeussiirto += 5;
+            break;
+        default:
+            return;
+        }
+        AsetaKuvaUudelleen();
+        return;
+    }
+    const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
+    switch (nappain) {
+    case Qt::Key_Left:
+        otaVuosi(vuosi - 1, true);
+        break;
+    case Qt::Key_Right:
+        otaVuosi(vuosi + 1, true);
+        break;
+    case Qt::Key_Up:
+        edellinenKuukausi();
+        break;
+    case Qt::Key_Down:
+        seuraavaKuukausi();
+        break;
+    default:
+        break;
+    }
+}
+
+void seinakalenteriIkkuna::AsetaKuvaUudelleen()
+{
+    if (taustakuva.isNull()) {
+        return;
+    }
+    // Every fit starts from the picture as read, so shifts and sizes lose nothing.
+    const seinakalenteri::Taustasovitus s = seinakalenteri::sovitaTausta(content()->size(), taustakuva.size());
+    if (s.koko.isEmpty()) {
+        return;
+    }
+    QImage tausta(s.koko, QImage::Format_ARGB32_Premultiplied);
+    tausta.fill(Qt::transparent);
+    {
+        QPainter p(&tausta);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(s.kulma + QPoint(leveyssiirto, korkeussiirto), s.koko), taustakuva);
+    }
+    m_taustakuvanTausta = tausta;
+    content()->update();
+}
+
+bool seinakalenteriIkkuna::asetaTaustakuva(const QString &tiedosto)
+{
+    leveyssiirto = 0;
+    korkeussiirto = 0;
+    QImageReader lukija(tiedosto);
+    lukija.setAutoTransform(true);
+    const QImage kuva = lukija.read();
+    if (kuva.isNull()) {
+        return false;
+    }
+    taustakuva = kuva;
+    AsetaKuvaUudelleen();
+    aloitaVaroitus();
+    return true;
+}
+
+void seinakalenteriIkkuna::aloitaVaroitus()
+{
+    // Whether the warning fits is settled here, once: a warning that does not fit is told in a
+    // message now, never from a paint.
+    QFont fontti(u"Helvetica"_s);
+    fontti.setBold(true);
+    fontti.setPixelSize(m_app.kuukausikalenterinIkkunanKoko == 3 ? 12 : 15);
+    const QString teksti = text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo");
+    if (QFontMetricsF(fontti).horizontalAdvance(teksti) + 390 > Canvas2->width()) {
+        VaroitusNakyy = false;
+        platform::dialogs::tell({.title = u"globaalitTermit.Pohjakuva_ei_siirry_tulo"}, this);
+        return;
+    }
+    m_varoitusAlkaa = platform::clock::now();
+    VaroitusNakyy = true;
+    TimerVaroitusteksti->start();
+    Canvas2->update();
+}
+
+void seinakalenteriIkkuna::PiirraVaroitusTeksti(QPainter &p, int leveys, int korkeus)
+{
+    Piirtoalusta g(p);
+    g.asetaFontti(u"Helvetica"_s);
+    g.asetaLihavoitu(true);
+    g.asetaKoko(m_app.kuukausikalenterinIkkunanKoko == 3 ? 12 : 15);
+    g.asetaVari(QColor(0xbb, 0, 0));
+    const QString teksti = text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo");
+    // A strip made narrower since the warning began simply leaves it out.
+    if (g.stringWidth(teksti) + 390 <= leveys) {
+        g.drawString(teksti, 390, korkeus - 10);
+    }
+}
+
+void seinakalenteriIkkuna::naytaKohdevalikko(QWidget *kangas, const QPoint &kohta)
+{
+    QMenu valikko;
+    valikko.addAction(text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
+    valikko.addAction(text::t(content()->autoFillBackground() ? u"globaalitTermit.Ala_kayta_pohjavaria_kuu" : u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
+    if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
+        KankaanKohdevalikkoAction(valittu->text());
+    }
+}
+
+void seinakalenteriIkkuna::KankaanKohdevalikkoAction(const QString &kohta)
+{
+    if (kohta == text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik")) {
+        leveyssiirto = 0;
+        korkeussiirto = 0;
+        const QString tiedosto = valitseTaustakuva ? valitseTaustakuva(this)
+                                                   : QFileDialog::getOpenFileName(this, {}, {}, u"JPEG (*.jpg *.jpeg);;PNG (*.png);;TIFF (*.tif *.tiff)"_s);
+        if (!tiedosto.isEmpty()) {
+            asetaTaustakuva(tiedosto);
+        }
+    } else if (kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus") || kohta == text::t(u"globaalitTermit.Ala_kayta_pohjavaria_kuu")) {
+        const bool kaytetaan = kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus");
+        QPalette paletti = content()->palette();
+        paletti.setColor(QPalette::Window, Qt::white);
+        content()->setPalette(paletti);
+        content()->setAutoFillBackground(kaytetaan);
+        content()->update();
+        m_app.SeinaKalenterillaOnPohjavari = kaytetaan;
+    }
 }
 
 void seinakalenteriIkkuna::wheelEvent(QWheelEvent *event)

@@ -2,13 +2,20 @@
 
 #include "platform/window.h"
 
+#include <QDateTime>
+#include <QImage>
+
+#include <functional>
+
 class App;
 class kuukausikangas;
 class QComboBox;
 class QFrame;
 class QLineEdit;
 class QScrollBar;
+class QTimer;
 class QToolButton;
+class QPainter;
 class QWidget;
 
 // The wall calendar: one month as a printable page (kuukausikangas) under a top bar with the
@@ -35,6 +42,25 @@ public:
 
     void piirraUudelleen();
     void pienennaIkkunaa(int rivi);
+
+    // The background picture: shown on screen and in the desktop picture, never printed.
+    QImage taustakuva;
+    int leveyssiirto = 0;
+    int korkeussiirto = 0;
+    // The warning that the background picture is not printed, shown for 30 seconds.
+    bool VaroitusNakyy = false;
+    QTimer *TimerVaroitusteksti = nullptr;
+    // The open dialog of a background picture; empty when cancelled. Tests replace it.
+    std::function<QString(QWidget *parent)> valitseTaustakuva;
+
+    // Fits the background picture to the window again, with its shift.
+    void AsetaKuvaUudelleen();
+    // Takes the file as the background picture; false when it is no picture.
+    bool asetaTaustakuva(const QString &tiedosto);
+    // The items of the canvases' context menu, by their texts.
+    void KankaanKohdevalikkoAction(const QString &kohta);
+    // Moves the background picture 5 pixels for Option and an arrow, or steps month and year.
+    void KaytaNuoliNappaimia(int nappain, bool optio);
 
     // Menu commands.
     bool uusiIkkuna();
@@ -75,6 +101,12 @@ private:
     void muutaKokoa(const QSize &koko);
     void paperiVaihtui(int rivi);
     void kuukausiVaihtui(int rivi);
+    void naytaKohdevalikko(QWidget *kangas, const QPoint &kohta);
+    void aloitaVaroitus();
+    void PiirraVaroitusTeksti(QPainter &p, int leveys, int korkeus);
+
+    QImage m_taustakuvanTausta; // the fitted picture, drawn behind the controls
+    QDateTime m_varoitusAlkaa;
 
     App &m_app;
     QWidget *Canvas2 = nullptr;
