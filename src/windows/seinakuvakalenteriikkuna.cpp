@@ -5,6 +5,7 @@
 #include "canvases/kuukausikangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/valokuvakangas.h"
+#include "platform/clock.h"
 #include "platform/printing.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
@@ -35,6 +36,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -78,6 +80,11 @@ seinakuvakalenteriIkkuna::seinakuvakalenteriIkkuna(App &app)
             {u"FileTeekalenteriikkunastatyopoydantaustakuva", &seinakuvakalenteriIkkuna::tyopoytakuva},
             {u"FilekMemoMenuPrintSetUp", &seinakuvakalenteriIkkuna::pagesetuppi},
             {u"FileMemoMenuPrint", &seinakuvakalenteriIkkuna::tulostaKokoSivu},
+            {u"SiirryTamaPaiva", &seinakuvakalenteriIkkuna::kuluvaKuukausi},
+            {u"SiirryEdellinenvuosi", &seinakuvakalenteriIkkuna::edellinenVuosi},
+            {u"SiirrySeuraavavuosi", &seinakuvakalenteriIkkuna::seuraavaVuosi},
+            {u"SiirryEdellinenkuukausi", &seinakuvakalenteriIkkuna::edellinenKuukausi},
+            {u"SiirrySeuraavakuukausi", &seinakuvakalenteriIkkuna::seuraavaKuukausi},
         });
     kasittelijat.setEnableMenuItems([this] {
         EnableMenuItems();
@@ -139,6 +146,7 @@ void seinakuvakalenteriIkkuna::rakennaYlapalkki()
     TextField1->setFrame(false);
     TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,4}"_s), TextField1));
     TextField1->setGeometry(43, 7, 41, 16);
+    TextField1->installEventFilter(this);
     PopupArrow2 = new QToolButton(Canvas2);
     PopupArrow2->setObjectName(u"PopupArrow2"_s);
     PopupArrow2->setArrowType(Qt::RightArrow);
@@ -367,15 +375,23 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    if (watched == resonmaara && event->type() == QEvent::KeyPress) {
+    if ((watched == resonmaara || watched == TextField1) && event->type() == QEvent::KeyPress) {
         const auto *nappain = static_cast<QKeyEvent *>(event);
         if (nappain->key() == Qt::Key_Return || nappain->key() == Qt::Key_Enter) {
-            resonmaara->clearFocus();
+            if (watched == TextField1) {
+                otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()));
+            } else {
+                resonmaara->clearFocus();
+            }
             return false;
         }
         const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
-        // With a modifier held no key reaches the field.
-        return muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+        // With a modifier held no key reaches the field; the arrows step the calendar.
+        if (muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) {
+            KaytaNuoliNappaimia(nappain->key());
+            return true;
+        }
+        return false;
     }
     return platform::Window::eventFilter(watched, event);
 }
@@ -408,6 +424,91 @@ void seinakuvakalenteriIkkuna::otaPudotetut(const QStringList &tiedostot)
     if (platform::Window::openWindowsOf<seinakuvakalenteriIkkuna>().size() > ennen) {
         close();
     }
+}
+
+void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain)
+{
+    switch (nappain) {
+    case Qt::Key_Up:
+        edellinenKuukausi();
+        break;
+    case Qt::Key_Down:
+        seuraavaKuukausi();
+        break;
+    case Qt::Key_Left:
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) - 1);
+        break;
+    case Qt::Key_Right:
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void seinakuvakalenteriIkkuna::keyPressEvent(QKeyEvent *event)
+{
+    // Without a field in focus, left and right step the month, up and down the year.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        edellinenKuukausi();
+        break;
+    case Qt::Key_Right:
+        seuraavaKuukausi();
+        break;
+    case Qt::Key_Up:
+        edellinenVuosi();
+        break;
+    case Qt::Key_Down:
+        seuraavaVuosi();
+        break;
+    default:
+        platform::Window::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void seinakuvakalenteriIkkuna::wheelEvent(QWheelEvent *event)
+{
+    if (ScrollBar1->isVisible()) {
+        ScrollBar1->setValue(ScrollBar1->value() - event->angleDelta().y() / 8);
+    }
+}
+
+bool seinakuvakalenteriIkkuna::kuluvaKuukausi()
+{
+    const QDate tanaan = platform::clock::now().date();
+    naytaKuukausi(tanaan.month(), tanaan.year());
+    return true;
+}
+
+bool seinakuvakalenteriIkkuna::edellinenVuosi()
+{
+    otaVuosi(m_kalenterikangas->sivu().kysyttyvuosi - 1);
+    return true;
+}
+
+bool seinakuvakalenteriIkkuna::seuraavaVuosi()
+{
+    otaVuosi(m_kalenterikangas->sivu().kysyttyvuosi + 1);
+    return true;
+}
+
+bool seinakuvakalenteriIkkuna::edellinenKuukausi()
+{
+    const kuukausisivu::Sivu &s = m_kalenterikangas->sivu();
+    const seinakalenteri::Kuukausi k = seinakalenteri::edellinen({s.kysyttyKuukausi, s.kysyttyvuosi});
+    naytaKuukausi(k.kuukausi, k.vuosi);
+    return true;
+}
+
+bool seinakuvakalenteriIkkuna::seuraavaKuukausi()
+{
+    const kuukausisivu::Sivu &s = m_kalenterikangas->sivu();
+    const seinakalenteri::Kuukausi k = seinakalenteri::seuraava({s.kysyttyKuukausi, s.kysyttyvuosi});
+    naytaKuukausi(k.kuukausi, k.vuosi);
+    return true;
 }
 
 bool seinakuvakalenteriIkkuna::uusiIkkuna()
@@ -514,5 +615,9 @@ void seinakuvakalenteriIkkuna::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setVisible(seinakalenteriIkkuna::piilotettavat(), false);
-    valikot.setVisible({u"ArkistoAvaakuva"_s, u"ArkistoUusikuukausikalenteriikkuna"_s}, true);
+    valikot.setVisible(
+        {u"ArkistoAvaakuva"_s, u"ArkistoUusikuukausikalenteriikkuna"_s, u"SiirryEdellinenvuosi"_s, u"SiirrySeuraavavuosi"_s, u"UntitledSeparator21"_s}, true);
+    valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
+    valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
+    valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
 }

@@ -68,6 +68,14 @@ public:
     bool tulostaKokoSivu();
     bool tyopoytakuva();
     bool sulje();
+    bool kuluvaKuukausi();
+    bool edellinenVuosi();
+    bool seuraavaVuosi();
+    bool edellinenKuukausi();
+    bool seuraavaKuukausi();
+    // The arrows with a modifier in the year and resolution fields: up and down step the month,
+    // left and right the year.
+    void KaytaNuoliNappaimia(int nappain);
 
 Q_SIGNALS:
     // A further window for the month after this one.
@@ -82,6 +90,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void rakennaYlapalkki();

@@ -28,6 +28,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -283,5 +286,70 @@ TEST_F(SeinakuvakalenteriIkkuna, ADropThatOpensNoWindowLeavesTheWindowAndItsPhot
         ASSERT_TRUE(platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().contains(w));
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->kuvakangas()->kuva().size(), QSize(1000, 500));
+    }
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
+{
+    seinakuvakalenteriIkkuna w(app);
+    const auto otsikko = [&w] {
+        return w.windowTitle();
+    };
+    struct Tapaus {
+        const char *nimi;
+        QDate alku; // the month shown first
+        std::function<void()> askel;
+        QString odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"previous month from January",
+            {2025, 1, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirryEdellinenkuukausi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"next month from December",
+            {2025, 12, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirrySeuraavakuukausi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s},
+        {"the next year keeps the month",
+            {2025, 3, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirrySeuraavavuosi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Maaliskuu 2026"_s},
+        {"left arrow: previous month",
+            {2025, 1, 1},
+            [&w] {
+                QTest::keyClick(&w, Qt::Key_Left);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"up arrow: previous year",
+            {2025, 6, 1},
+            [&w] {
+                QTest::keyClick(&w, Qt::Key_Up);
+            },
+            u"Kuvallinen kuukausikalenteri Kesäkuu 2024"_s},
+        {"shift and up in the year field: previous month",
+            {2025, 1, 1},
+            [&w] {
+                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Up, Qt::ShiftModifier);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"current month",
+            {2020, 2, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirryTamaPaiva"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Toukokuu 2025"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        w.naytaKuukausi(t.alku.month(), t.alku.year());
+        t.askel();
+        EXPECT_EQ(otsikko(), t.odotettu);
+        EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), t.odotettu.right(4));
     }
 }
