@@ -247,18 +247,23 @@ void seinakalenteriIkkuna::rakennaYlapalkki()
     Canvas2->lower();
 }
 
-void seinakalenteriIkkuna::avaa()
+void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
 {
-    // The shared font list is built and checked once a run, by the first wall calendar.
+    // The shared font list is built and checked once a run, by the first month calendar.
     MenuBar12 &valikot = MenuBar12::shared();
     if (!valikot.item(u"FontFontName"_s, 1)) {
         const QStringList fontit = QFontDatabase::families();
         valikot.fillFontItems(fontit);
-        const QString valittu = m_app.kuukausikalenterinFontti.isEmpty() ? m_app.vuosikaleFontti : m_app.kuukausikalenterinFontti;
+        const QString valittu = app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti;
         for (int i = 0; i < fontit.size(); ++i) {
             valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
         }
     }
+}
+
+void seinakalenteriIkkuna::avaa()
+{
+    rakennaFonttivalikko(m_app);
     if (m_app.SeinaKalenterillaOnPohjavari) {
         QPalette paletti = content()->palette();
         paletti.setColor(QPalette::Window, Qt::white);
@@ -577,6 +582,11 @@ void seinakalenteriIkkuna::closed()
 
 void seinakalenteriIkkuna::EnableMenuItems()
 {
+    valmisteleValikot(Canvas1->sivu());
+}
+
+void seinakalenteriIkkuna::valmisteleValikot(const kuukausisivu::Sivu &s)
+{
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setVisible(piilotettavat(), false);
     valikot.setVisible({u"ArkistoAvaakuva"_s,
@@ -596,7 +606,6 @@ void seinakalenteriIkkuna::EnableMenuItems()
     valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
     valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
     valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
-    const kuukausisivu::Sivu &s = Canvas1->sivu();
     valikot.setChecked(u"MuotoNaytaviivat"_s, s.piirraViivat);
     valikot.setChecked(u"MuotoKorostalauantait"_s, s.lauBold);
     valikot.setChecked(u"MuotoVarillisetpyhat"_s, s.varillisetpyhapaivat);
@@ -680,53 +689,78 @@ bool seinakalenteriIkkuna::seuraavaKuukausi()
 
 bool seinakalenteriIkkuna::vaihdaViivat()
 {
-    Canvas1->sivu().piirraViivat = !Canvas1->sivu().piirraViivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Viivat);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaVarit()
 {
-    Canvas1->sivu().varillisetpyhapaivat = !Canvas1->sivu().varillisetpyhapaivat;
-    m_app.vuosikaleVari = Canvas1->sivu().varillisetpyhapaivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Varit);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaLauantait()
 {
-    Canvas1->sivu().lauBold = !Canvas1->sivu().lauBold;
-    m_app.vuosikaleLauBold = Canvas1->sivu().lauBold;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Lauantait);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaKeskitys()
 {
-    Canvas1->sivu().keskitaViikonPaivat = !Canvas1->sivu().keskitaViikonPaivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Keskitys);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::fontinKoko(int indeksi)
 {
-    Canvas1->sivu().fontinkoko = indeksi + 5;
-    m_app.kuukausikalenterinFontinKoko = indeksi + 5;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::FontinKoko, indeksi);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::fontti(int indeksi)
 {
-    QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, indeksi);
-    if (!kohta) {
-        return true;
-    }
-    Canvas1->sivu().fontti = kohta->text();
-    m_app.kuukausikalenterinFontti = kohta->text();
-    for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
-        k->setChecked(i == indeksi);
-    }
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Fontti, indeksi);
     piirraUudelleen();
     return true;
+}
+
+void seinakalenteriIkkuna::muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi)
+{
+    switch (muotoilu) {
+    case Muotoilu::Viivat:
+        s.piirraViivat = !s.piirraViivat;
+        break;
+    case Muotoilu::Varit:
+        s.varillisetpyhapaivat = !s.varillisetpyhapaivat;
+        app.vuosikaleVari = s.varillisetpyhapaivat;
+        break;
+    case Muotoilu::Lauantait:
+        s.lauBold = !s.lauBold;
+        app.vuosikaleLauBold = s.lauBold;
+        break;
+    case Muotoilu::Keskitys:
+        s.keskitaViikonPaivat = !s.keskitaViikonPaivat;
+        break;
+    case Muotoilu::FontinKoko:
+        s.fontinkoko = indeksi + 5;
+        app.kuukausikalenterinFontinKoko = indeksi + 5;
+        break;
+    case Muotoilu::Fontti: {
+        QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, indeksi);
+        if (!kohta) {
+            return;
+        }
+        s.fontti = kohta->text();
+        app.kuukausikalenterinFontti = kohta->text();
+        for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
+            k->setChecked(i == indeksi);
+        }
+        break;
+    }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/kuukausisivu.h"
 #include "platform/window.h"
 
 #include <QDateTime>
@@ -39,6 +40,12 @@ public:
     [[nodiscard]] QRect kuvanAlue() const;
     // The items of the shared menu bar that the wall calendars hide.
     [[nodiscard]] static const QStringList &piilotettavat();
+    // What the month calendars share: the font list of the menu bar, built once a run; the
+    // menu items shown, renamed and ticked for a page; the format commands on a page.
+    static void rakennaFonttivalikko(const App &app);
+    static void valmisteleValikot(const kuukausisivu::Sivu &s);
+    enum class Muotoilu { Viivat, Varit, Lauantait, Keskitys, FontinKoko, Fontti };
+    static void muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi = 0);
 
     void piirraUudelleen();
     void pienennaIkkunaa(int rivi);

@@ -85,6 +85,12 @@ seinakuvakalenteriIkkuna::seinakuvakalenteriIkkuna(App &app)
             {u"SiirrySeuraavavuosi", &seinakuvakalenteriIkkuna::seuraavaVuosi},
             {u"SiirryEdellinenkuukausi", &seinakuvakalenteriIkkuna::edellinenKuukausi},
             {u"SiirrySeuraavakuukausi", &seinakuvakalenteriIkkuna::seuraavaKuukausi},
+            {u"MuotoNaytaviivat", &seinakuvakalenteriIkkuna::vaihdaViivat},
+            {u"MuotoVarillisetpyhat", &seinakuvakalenteriIkkuna::vaihdaVarit},
+            {u"MuotoKorostalauantait", &seinakuvakalenteriIkkuna::vaihdaLauantait},
+            {u"MuotoKeskitanimet", &seinakuvakalenteriIkkuna::vaihdaKeskitys},
+            {u"FontSize", &seinakuvakalenteriIkkuna::fontinKoko},
+            {u"FontFontName", &seinakuvakalenteriIkkuna::fontti},
         });
     kasittelijat.setEnableMenuItems([this] {
         EnableMenuItems();
@@ -218,6 +224,7 @@ void seinakuvakalenteriIkkuna::rakennaResoluutio()
 
 void seinakuvakalenteriIkkuna::avaa()
 {
+    seinakalenteriIkkuna::rakennaFonttivalikko(m_app);
     Q_EMIT ikkunaTilanneMuuttui();
     kuukausisivu::Sivu &s = m_kalenterikangas->sivu();
     s.varillisetpyhapaivat = m_app.vuosikaleVari;
@@ -511,6 +518,43 @@ bool seinakuvakalenteriIkkuna::seuraavaKuukausi()
     return true;
 }
 
+bool seinakuvakalenteriIkkuna::muotoile(int muotoilu, int indeksi)
+{
+    seinakalenteriIkkuna::muotoile(m_app, m_kalenterikangas->sivu(), seinakalenteriIkkuna::Muotoilu(muotoilu), indeksi);
+    m_kalenterikangas->update();
+    return true;
+}
+
+bool seinakuvakalenteriIkkuna::vaihdaViivat()
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::Viivat));
+}
+
+bool seinakuvakalenteriIkkuna::vaihdaVarit()
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::Varit));
+}
+
+bool seinakuvakalenteriIkkuna::vaihdaLauantait()
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::Lauantait));
+}
+
+bool seinakuvakalenteriIkkuna::vaihdaKeskitys()
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::Keskitys));
+}
+
+bool seinakuvakalenteriIkkuna::fontinKoko(int indeksi)
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::FontinKoko), indeksi);
+}
+
+bool seinakuvakalenteriIkkuna::fontti(int indeksi)
+{
+    return muotoile(int(seinakalenteriIkkuna::Muotoilu::Fontti), indeksi);
+}
+
 bool seinakuvakalenteriIkkuna::uusiIkkuna()
 {
     Q_EMIT uusiIkkunaPyydetty(this);
@@ -613,11 +657,5 @@ void seinakuvakalenteriIkkuna::closed()
 
 void seinakuvakalenteriIkkuna::EnableMenuItems()
 {
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible(seinakalenteriIkkuna::piilotettavat(), false);
-    valikot.setVisible(
-        {u"ArkistoAvaakuva"_s, u"ArkistoUusikuukausikalenteriikkuna"_s, u"SiirryEdellinenvuosi"_s, u"SiirrySeuraavavuosi"_s, u"UntitledSeparator21"_s}, true);
-    valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
-    valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
-    valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
+    seinakalenteriIkkuna::valmisteleValikot(m_kalenterikangas->sivu());
 }

@@ -73,6 +73,12 @@ public:
     bool seuraavaVuosi();
     bool edellinenKuukausi();
     bool seuraavaKuukausi();
+    bool vaihdaViivat();
+    bool vaihdaVarit();
+    bool vaihdaLauantait();
+    bool vaihdaKeskitys();
+    bool fontinKoko(int indeksi);
+    bool fontti(int indeksi);
     // The arrows with a modifier in the year and resolution fields: up and down step the month,
     // left and right the year.
     void KaytaNuoliNappaimia(int nappain);
@@ -105,6 +111,7 @@ private:
     void resoluutioKentasta();
     void muunnaResoTekstinVari(int r);
     void tulosta(QPainter &p, QPrinter &tulostin);
+    bool muotoile(int muotoilu, int indeksi = 0);
 
     App &m_app;
     bool m_slideriaSaadetaan = false;

@@ -353,3 +353,23 @@ TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
         EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), t.odotettu.right(4));
     }
 }
+
+TEST_F(SeinakuvakalenteriIkkuna, FormatCommandsChangeThePageAndTheSharedSettings)
+{
+    app.vuosikaleVari = false;
+    app.vuosikaleLauBold = false;
+    seinakuvakalenteriIkkuna w(app);
+    const kuukausisivu::Sivu &s = w.kalenterikangas()->sivu();
+    ASSERT_TRUE(s.piirraViivat);
+    MenuBar12::shared().dispatch(u"MuotoNaytaviivat"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"MuotoVarillisetpyhat"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"MuotoKorostalauantait"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"FontSize"_s, 7, &w);
+    EXPECT_FALSE(s.piirraViivat);
+    EXPECT_TRUE(s.varillisetpyhapaivat);
+    EXPECT_TRUE(app.vuosikaleVari);
+    EXPECT_TRUE(s.lauBold);
+    EXPECT_TRUE(app.vuosikaleLauBold);
+    EXPECT_EQ(s.fontinkoko, 12);
+    EXPECT_EQ(app.kuukausikalenterinFontinKoko, 12);
+}
