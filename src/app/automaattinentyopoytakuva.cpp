@@ -12,8 +12,10 @@
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/tyopoytaaikataulu.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/viivastettytaustakuva.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,8 @@ void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
         return;
     }
     // Rendered at once off the screen: the window draws itself, nothing waits for the screen.
+    // A rewritten file keeps its path; the desktop is shown grey in between so it reads it anew.
+    const bool uusittava = QFileInfo::exists(tyopoytakuva::tiedosto());
     ikkuna->setAttribute(Qt::WA_DontShowOnScreen);
     ikkuna->setAttribute(Qt::WA_QuitOnClose, false);
     ikkuna->show();
@@ -100,9 +104,14 @@ void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
     if (tulos == tyopoytakuva::Tehty) {
         m_app.TyopoytaKalenteriTehtyViimeksi = alku.toString(u"yyyy-MM-dd HH:mm:ss"_s);
         // A failed capture never sets a missing file; a failed setting is logged, never shown.
-        const platform::wallpaper::Result asetus = platform::wallpaper::setDesktopPicture(tyopoytakuva::tiedosto(), m_app.TaustakuvanTaustaVari);
+        if (uusittava) {
+            tyopoytakuva::TeeHarmaaDesktopKuva(m_app);
+        }
+        const platform::wallpaper::Result asetus = tyopoytakuva::TeeTaustakuva(m_app);
         if (!asetus.ok) {
             tyopoytakuva::kirjaa(asetus.message);
+        } else {
+            TeeTaustakuvaViivastetysti->kaynnista();
         }
     } else {
         tyopoytakuva::kirjaa(text::t(varoitus(koodi)) + u' ' + QString::number(tulos) + u'.');

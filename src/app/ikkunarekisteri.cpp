@@ -20,6 +20,7 @@
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteri.h"
 #include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
@@ -197,6 +198,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The scheduled launches: one more window at each choice of the Go menu's item.
     asetaIkkunatehdas(Ikkunalaji::WindowOhjelmienAjastusKaynnistys, [this] {
         return new WindowOhjelmienAjastusKaynnistys(m_app);
+    });
+
+    // The picture month calendar: the Go menu's picture calendar, its New command and its drops.
+    asetaIkkunatehdas(Ikkunalaji::seinakuvakalenteriIkkuna, [this] {
+        auto *ikkuna = new seinakuvakalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
@@ -380,6 +388,7 @@ void Ohjelma::yhdista(IsoKalenteriIkkuna *ikkuna)
     connect(ikkuna, &IsoKalenteriIkkuna::tiedostonAvausPyydetty, this, [this](const QString &tiedosto) {
         Event_OpenDocument({tiedosto});
     });
+    connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaPyydetty, this, &Ohjelma::TarkistaAutomaattinenTyopoytaKalenteri);
     connect(ikkuna, &IsoKalenteriIkkuna::tyopoytakuvaAjastinAsetettava, this, [this] {
         tyopoytakuva::asetaAjastimenTila(m_app, TyopoytaKuvanTekoAjastin);
     });
@@ -448,5 +457,25 @@ void Ohjelma::yhdista(aikalaskuriikkuna *ikkuna)
 {
     connect(ikkuna, &aikalaskuriikkuna::uusiIkkunaPyydetty, this, [this] {
         avaaUusi(Ikkunalaji::aikalaskuriikkuna);
+    });
+}
+
+void Ohjelma::yhdista(seinakuvakalenteriIkkuna *ikkuna)
+{
+    connect(ikkuna, &seinakuvakalenteriIkkuna::uusiIkkunaPyydetty, this, [this](seinakuvakalenteriIkkuna *lahettaja) {
+        const kuukausisivu::Sivu &sivu = lahettaja->kalenterikangas()->sivu();
+        const seinakalenteri::Kuukausi seuraava = seinakalenteri::seuraava({sivu.kysyttyKuukausi, sivu.kysyttyvuosi});
+        if (auto *uusi = qobject_cast<seinakuvakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakuvakalenteriIkkuna))) {
+            uusi->naytaKuukausi(seuraava.kuukausi, seuraava.vuosi);
+        }
+    });
+    connect(ikkuna, &seinakuvakalenteriIkkuna::kuvaIkkunaPyydetty, this, [this](const QString &tiedosto, int kuukausi, int vuosi) {
+        if (auto *uusi = qobject_cast<seinakuvakalenteriIkkuna *>(avaaUusi(Ikkunalaji::seinakuvakalenteriIkkuna))) {
+            uusi->naytaKuukausi(kuukausi, vuosi);
+            uusi->avaaKuvatiedosto(tiedosto);
+        }
+    });
+    connect(ikkuna, &seinakuvakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
+        tarkistaIkkunaTilanne(m_app);
     });
 }

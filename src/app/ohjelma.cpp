@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "platform/tray.h"
 #include "platform/update.h"
+#include "platform/wallpaper.h"
 #include "platform/window.h"
 #include "prefs/preferences.h"
 #include "store/erityispaivat.h"
@@ -32,6 +33,8 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/lipunnosto.h"
+#include "windows/tyopoytakuva.h"
+#include "windows/viivastettytaustakuva.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -482,7 +485,22 @@ QString Ohjelma::vaiheTyopoytaajastimet()
         }
     });
     // Idle until the desktop-picture writer starts it.
-    TeeTaustakuvaViivastetysti = new QTimer(this);
+    TeeViivastettyTaustakuva::Palvelut palvelut;
+    palvelut.nykyinenKuva = [] {
+        return platform::wallpaper::currentDesktopPicture();
+    };
+    const App &app = m_app;
+    palvelut.teeTaustakuva = [&app] {
+        return tyopoytakuva::TeeTaustakuva(app).ok;
+    };
+    palvelut.ymparistonSaato = [&app] {
+        const platform::wallpaper::Result tulos = tyopoytakuva::TeeTaustakuva(app);
+        if (!tulos.ok) {
+            tyopoytakuva::kirjaa(tulos.message);
+        }
+    };
+    palvelut.loki = &tyopoytakuva::kirjaa;
+    TeeTaustakuvaViivastetysti = new TeeViivastettyTaustakuva(tyopoytakuva::tiedosto(), std::move(palvelut), this);
     return {};
 }
 

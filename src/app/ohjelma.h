@@ -20,6 +20,8 @@ class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
+class seinakuvakalenteriIkkuna;
+class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class KalenteriAlarmLuokka;
@@ -220,7 +222,8 @@ public:
     DockIkoniTimeri *DockIkoniAjastin = nullptr;
     QTimer *HalytysAjastin = nullptr;
     QTimer *TyopoytaKuvanTekoAjastin = nullptr;
-    QTimer *TeeTaustakuvaViivastetysti = nullptr;
+    // Sets the desktop picture again until the desktop shows it (started after each new picture).
+    TeeViivastettyTaustakuva *TeeTaustakuvaViivastetysti = nullptr;
     // The automatic desktop picture: due by the schedule (or forced), made from a hidden new
     // window of the chosen calendar (window codes 1, 20, 21, 7; see tyopoytaaikataulu).
     void TarkistaAutomaattinenTyopoytaKalenteri(bool pakota);
@@ -254,6 +257,7 @@ private:
     void yhdista(PaivyriKalenteriIkkuna *ikkuna);
     void yhdista(aikalaskuriikkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
+    void yhdista(seinakuvakalenteriIkkuna *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();

@@ -44,13 +44,18 @@ void kuukausikangas::paintEvent(QPaintEvent *)
     if (pictures::isDarkMode()) {
         p.fillRect(rect(), Qt::white);
     }
+    teeTaulut();
+    piirraSivu(p);
+}
+
+void kuukausikangas::teeTaulut()
+{
     // The tables depend on the year alone, so a repaint of the same year reuses them.
     if (!m_taulutTehty || m_taulujenVuosi != m_sivu.kysyttyvuosi) {
         m_taulut = kuukausisivu::taulut(m_sivu.kysyttyvuosi);
         m_taulujenVuosi = m_sivu.kysyttyvuosi;
         m_taulutTehty = true;
     }
-    piirraSivu(p);
 }
 
 void kuukausikangas::pagesetuppi()

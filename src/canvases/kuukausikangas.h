@@ -46,6 +46,8 @@ public:
 
     // The whole page into any painter, without clearing or rebuilding the tables.
     void piirraSivu(QPainter &p);
+    // Builds the year's tables when the shown year has none yet.
+    void teeTaulut();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

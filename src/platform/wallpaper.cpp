@@ -1,11 +1,13 @@
 #include "wallpaper.h"
 
+#include "platform/textfile.h"
 #include "text/catalog.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -215,6 +217,85 @@ Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fil
         break;
     }
     return {false, text::t(u"wallpaper.kTyopoytaaEiTunneta", {QDir::toNativeSeparators(file)})};
+}
+
+namespace
+{
+
+// A file address or a plain path as a local path.
+QString localPath(const QString &value)
+{
+    const QUrl url(value);
+    return url.isLocalFile() ? url.toLocalFile() : value;
+}
+
+std::optional<QString> gnomePicture()
+{
+    const ProcessResult r = run({u"gsettings"_s, {u"get"_s, u"org.gnome.desktop.background"_s, u"picture-uri"_s}});
+    if (r.exitCode != 0) {
+        return std::nullopt;
+    }
+    // A GVariant string: 'file:///…'
+    QString value = QString::fromUtf8(r.output).trimmed();
+    if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\'')) {
+        value = value.mid(1, value.size() - 2).replace(u"\\'"_s, u"'"_s).replace(u"\\\\"_s, u"\\"_s);
+    }
+    return localPath(value);
+}
+
+std::optional<QString> xfcePicture()
+{
+    const QString xfconf = u"xfconf-query"_s;
+    const QString channel = u"xfce4-desktop"_s;
+    const ProcessResult list = run({xfconf, {u"-c"_s, channel, u"-l"_s}});
+    if (list.exitCode != 0) {
+        return std::nullopt;
+    }
+    for (const QString &line : QString::fromUtf8(list.output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString property = line.trimmed();
+        if (property.startsWith(u"/backdrop/"_s) && property.endsWith(u"/last-image"_s)) {
+            const ProcessResult r = run({xfconf, {u"-c"_s, channel, u"-p"_s, property}});
+            return r.exitCode == 0 ? std::optional<QString>(QString::fromUtf8(r.output).trimmed()) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> kdePicture()
+{
+    const QString config = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, u"plasma-org.kde.plasma.desktop-appletsrc"_s);
+    const std::optional<QString> text = config.isEmpty() ? std::nullopt : platform::textfile::read(config);
+    if (!text) {
+        return std::nullopt;
+    }
+    for (const QStringView line : platform::textfile::lines(QStringView(*text))) {
+        if (line.startsWith(u"Image=")) {
+            return localPath(line.sliced(6).toString());
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> currentDesktopPicture()
+{
+    return currentDesktopPicture(currentDesktop());
+}
+
+std::optional<QString> currentDesktopPicture(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::Gnome:
+        return gnomePicture();
+    case Desktop::Kde:
+        return kdePicture();
+    case Desktop::Xfce:
+        return xfcePicture();
+    case Desktop::Unknown:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace platform::wallpaper

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Setting a picture file as the desktop picture. Each desktop keeps its picture in its own
 // settings, so the setter knows a few: GNOME (and desktops built on its settings: Cinnamon,
@@ -48,5 +49,10 @@ struct Result {
 Result setDesktopPicture(const QString &file, const QColor &fill);
 // The same for a given desktop.
 Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill);
+
+// The file the desktop now shows as its picture: GNOME's picture-uri, Xfce's first last-image,
+// KDE's first Image of the Plasma configuration; nothing where the desktop cannot be asked.
+[[nodiscard]] std::optional<QString> currentDesktopPicture();
+[[nodiscard]] std::optional<QString> currentDesktopPicture(Desktop desktop);
 
 } // namespace platform::wallpaper

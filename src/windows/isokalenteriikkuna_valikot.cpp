@@ -181,7 +181,11 @@ bool IsoKalenteriIkkuna::_FontFontName_Action(int index)
 
 bool IsoKalenteriIkkuna::_Muokkausinfoteksti_Action()
 {
-    syotaUusiInfo::naytaArkkina(m_app, this);
+    syotaUusiInfo *editori = syotaUusiInfo::naytaArkkina(m_app, this);
+    // Closing the editor remakes the automatic desktop picture that shows the banner.
+    editori->palvelut.tarkistaAutomaattinenTyopoytaKalenteri = [this](bool heti) {
+        Q_EMIT tyopoytakuvaPyydetty(heti);
+    };
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "text/catalog.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,27 @@ Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)
         s.vaakaNakyy = true;
     }
     return s;
+}
+
+Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva)
+{
+    if (kuva.isEmpty() || ikkuna.isEmpty()) {
+        return {};
+    }
+    const double W = ikkuna.width();
+    const double H = ikkuna.height();
+    const double s = std::min(W / kuva.width(), H / kuva.height());
+    const int w1 = int(kuva.width() * s);
+    const int h1 = int(kuva.height() * s);
+    if (w1 <= 0 || h1 <= 0) {
+        return {};
+    }
+    const double f = kuva.width() < kuva.height() ? W / w1 : H / h1;
+    const int w = int(w1 * f);
+    const int h = int(h1 * f);
+    const int y0 = H < h ? int(H / 2 - h / 2.0) : 0;
+    const int x0 = W < w ? int(W / 2 - w / 2.0) : 0;
+    return {QSize(w, h), QPoint(x0, y0)};
 }
 
 int kentanVuosi(const QString &teksti)

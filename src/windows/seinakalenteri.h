@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,15 @@ struct Sovitus {
 };
 // Only A2 and A3 shrink to the screen; `taysi` gives them their full size whatever the screen.
 [[nodiscard]] Sovitus sovita(int rivi, const QSize &vapaa, bool taysi);
+
+// The background picture fitted to the window: a portrait picture takes the window's width, a
+// landscape or square one its height; a side larger than the window is centred on it.
+struct Taustasovitus {
+    QSize koko;
+    QPoint kulma;
+    bool operator==(const Taustasovitus &) const = default;
+};
+[[nodiscard]] Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva);
 
 // The year of the field: its leading decimal number, 0 when there is none.
 [[nodiscard]] int kentanVuosi(const QString &teksti);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
+#include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "seinakalenteri.h"
@@ -14,15 +15,20 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -36,17 +42,24 @@ class Ylapalkki : public QWidget
 {
 public:
     using QWidget::QWidget;
+    // Drawn over the strip, such as the warning.
+    std::function<void(QPainter &p)> lisa;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), pictures::isDarkMode() ? QColor(0x31, 0x32, 0x32) : QColor(Qt::white));
+        if (lisa) {
+            lisa(p);
+        }
     }
 };
 
-// The items the wall calendar hides from the shared bar.
-const QStringList &piilotettavat()
+} // namespace
+
+// The items the wall calendars hide from the shared bar.
+const QStringList &seinakalenteriIkkuna::piilotettavat()
 {
     static const QStringList kohdat = [] {
         QStringList k {u"ArkistoUusi"_s,
@@ -83,8 +96,6 @@ const QStringList &piilotettavat()
     return kohdat;
 }
 
-} // namespace
-
 seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     : m_app(app)
 {
@@ -119,6 +130,15 @@ seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     setDesignSize(QSize(600, 463));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
+    TimerVaroitusteksti = new QTimer(this);
+    TimerVaroitusteksti->setInterval(1000);
+    connect(TimerVaroitusteksti, &QTimer::timeout, this, [this] {
+        if (platform::clock::now() > m_varoitusAlkaa.addSecs(30)) {
+            VaroitusNakyy = false;
+            Canvas2->update();
+            TimerVaroitusteksti->stop();
+        }
+    });
     // The opening sizes the content for the paper before the window is first shown.
     create();
     rakennaSivu();
@@ -133,6 +153,12 @@ void seinakalenteriIkkuna::rakennaSivu()
     Canvas1 = new kuukausikangas(m_app, content());
     Canvas1->setObjectName(u"Canvas1"_s);
     place(Canvas1, QRect(0, 42, 600, 416));
+    Canvas1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canvas1, &QWidget::customContextMenuRequested, this, [this](const QPoint &kohta) {
+        naytaKohdevalikko(Canvas1, kohta);
+    });
+    // The background picture is drawn behind the controls.
+    content()->installEventFilter(this);
     ScrollBar1 = new QScrollBar(Qt::Vertical, content());
     ScrollBar1->setObjectName(u"ScrollBar1"_s);
     ScrollBar2 = new QScrollBar(Qt::Horizontal, content());
@@ -160,8 +186,18 @@ void seinakalenteriIkkuna::rakennaSivu()
 
 void seinakalenteriIkkuna::rakennaYlapalkki()
 {
-    Canvas2 = new Ylapalkki(content());
+    auto *palkki = new Ylapalkki(content());
+    palkki->lisa = [this, palkki](QPainter &p) {
+        if (VaroitusNakyy) {
+            PiirraVaroitusTeksti(p, palkki->width(), palkki->height());
+        }
+    };
+    Canvas2 = palkki;
     Canvas2->setObjectName(u"Canvas2"_s);
+    Canvas2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canvas2, &QWidget::customContextMenuRequested, this, [this](const QPoint &kohta) {
+        naytaKohdevalikko(Canvas2, kohta);
+    });
     place(Canvas2, QRect(0, 0, 602, 39), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
 
     TextField1 = new QLineEdit(Canvas2);
@@ -211,18 +247,23 @@ void seinakalenteriIkkuna::rakennaYlapalkki()
     Canvas2->lower();
 }
 
-void seinakalenteriIkkuna::avaa()
+void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
 {
-    // The shared font list is built and checked once a run, by the first wall calendar.
+    // The shared font list is built and checked once a run, by the first month calendar.
     MenuBar12 &valikot = MenuBar12::shared();
     if (!valikot.item(u"FontFontName"_s, 1)) {
         const QStringList fontit = QFontDatabase::families();
         valikot.fillFontItems(fontit);
-        const QString valittu = m_app.kuukausikalenterinFontti.isEmpty() ? m_app.vuosikaleFontti : m_app.kuukausikalenterinFontti;
+        const QString valittu = app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti;
         for (int i = 0; i < fontit.size(); ++i) {
             valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
         }
     }
+}
+
+void seinakalenteriIkkuna::avaa()
+{
+    rakennaFonttivalikko(m_app);
     if (m_app.SeinaKalenterillaOnPohjavari) {
         QPalette paletti = content()->palette();
         paletti.setColor(QPalette::Window, Qt::white);
@@ -325,6 +366,7 @@ void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
     }
     ScrollBar1->raise();
     ScrollBar2->raise();
+    AsetaKuvaUudelleen();
 }
 
 void seinakalenteriIkkuna::muutaKokoa(const QSize &koko)
@@ -356,32 +398,161 @@ bool seinakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
         const bool muunnin = muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
         if (muunnin) {
-            const bool alt = muut.testFlag(Qt::AltModifier);
-            const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
-            switch (nappain->key()) {
-            case Qt::Key_Left:
-                otaVuosi(vuosi - 1, true);
-                break;
-            case Qt::Key_Right:
-                otaVuosi(vuosi + 1, true);
-                break;
-            case Qt::Key_Up:
-                if (alt) {
-                    edellinenKuukausi();
-                }
-                break;
-            case Qt::Key_Down:
-                if (alt) {
-                    seuraavaKuukausi();
-                }
-                break;
-            default:
-                break;
-            }
+            KaytaNuoliNappaimia(nappain->key(), muut.testFlag(Qt::AltModifier));
             return true;
         }
     }
+    if (watched == content() && event->type() == QEvent::Paint && !m_taustakuvanTausta.isNull()) {
+        QPainter p(content());
+        p.drawImage(0, 0, m_taustakuvanTausta);
+    }
     return platform::Window::eventFilter(watched, event);
+}
+
+void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
+{
+    if (optio) {
+        // Option moves the background picture, when there is one, and leaves the month.
+        if (taustakuva.isNull()) {
+            return;
+        }
+        switch (nappain) {
+        case Qt::Key_Left:
+            leveyssiirto -= 5;
+            break;
+        case Qt::Key_Right:
+            leveyssiirto += 5;
+            break;
+        case Qt::Key_Up:
+            korkeussiirto -= 5;
+            break;
+        case Qt::Key_Down:
+            korkeussiirto += 5;
+            break;
+        default:
+            return;
+        }
+        AsetaKuvaUudelleen();
+        return;
+    }
+    const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
+    switch (nappain) {
+    case Qt::Key_Left:
+        otaVuosi(vuosi - 1, true);
+        break;
+    case Qt::Key_Right:
+        otaVuosi(vuosi + 1, true);
+        break;
+    case Qt::Key_Up:
+        edellinenKuukausi();
+        break;
+    case Qt::Key_Down:
+        seuraavaKuukausi();
+        break;
+    default:
+        break;
+    }
+}
+
+void seinakalenteriIkkuna::AsetaKuvaUudelleen()
+{
+    if (taustakuva.isNull()) {
+        return;
+    }
+    // Every fit starts from the picture as read, so shifts and sizes lose nothing.
+    const seinakalenteri::Taustasovitus s = seinakalenteri::sovitaTausta(content()->size(), taustakuva.size());
+    if (s.koko.isEmpty()) {
+        return;
+    }
+    QImage tausta(s.koko, QImage::Format_ARGB32_Premultiplied);
+    tausta.fill(Qt::transparent);
+    {
+        QPainter p(&tausta);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(s.kulma + QPoint(leveyssiirto, korkeussiirto), s.koko), taustakuva);
+    }
+    m_taustakuvanTausta = tausta;
+    content()->update();
+}
+
+bool seinakalenteriIkkuna::asetaTaustakuva(const QString &tiedosto)
+{
+    leveyssiirto = 0;
+    korkeussiirto = 0;
+    QImageReader lukija(tiedosto);
+    lukija.setAutoTransform(true);
+    const QImage kuva = lukija.read();
+    if (kuva.isNull()) {
+        return false;
+    }
+    taustakuva = kuva;
+    AsetaKuvaUudelleen();
+    aloitaVaroitus();
+    return true;
+}
+
+void seinakalenteriIkkuna::aloitaVaroitus()
+{
+    // Whether the warning fits is settled here, once: a warning that does not fit is told in a
+    // message now, never from a paint.
+    QFont fontti(u"Helvetica"_s);
+    fontti.setBold(true);
+    fontti.setPixelSize(m_app.kuukausikalenterinIkkunanKoko == 3 ? 12 : 15);
+    const QString teksti = text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo");
+    if (QFontMetricsF(fontti).horizontalAdvance(teksti) + 390 > Canvas2->width()) {
+        VaroitusNakyy = false;
+        platform::dialogs::tell({.title = u"globaalitTermit.Pohjakuva_ei_siirry_tulo"}, this);
+        return;
+    }
+    m_varoitusAlkaa = platform::clock::now();
+    VaroitusNakyy = true;
+    TimerVaroitusteksti->start();
+    Canvas2->update();
+}
+
+void seinakalenteriIkkuna::PiirraVaroitusTeksti(QPainter &p, int leveys, int korkeus)
+{
+    Piirtoalusta g(p);
+    g.asetaFontti(u"Helvetica"_s);
+    g.asetaLihavoitu(true);
+    g.asetaKoko(m_app.kuukausikalenterinIkkunanKoko == 3 ? 12 : 15);
+    g.asetaVari(QColor(0xbb, 0, 0));
+    const QString teksti = text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo");
+    // A strip made narrower since the warning began simply leaves it out.
+    if (g.stringWidth(teksti) + 390 <= leveys) {
+        g.drawString(teksti, 390, korkeus - 10);
+    }
+}
+
+void seinakalenteriIkkuna::naytaKohdevalikko(QWidget *kangas, const QPoint &kohta)
+{
+    QMenu valikko;
+    valikko.addAction(text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
+    valikko.addAction(text::t(content()->autoFillBackground() ? u"globaalitTermit.Ala_kayta_pohjavaria_kuu" : u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
+    if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
+        KankaanKohdevalikkoAction(valittu->text());
+    }
+}
+
+void seinakalenteriIkkuna::KankaanKohdevalikkoAction(const QString &kohta)
+{
+    if (kohta == text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik")) {
+        leveyssiirto = 0;
+        korkeussiirto = 0;
+        const QString tiedosto = valitseTaustakuva ? valitseTaustakuva(this)
+                                                   : QFileDialog::getOpenFileName(this, {}, {}, u"JPEG (*.jpg *.jpeg);;PNG (*.png);;TIFF (*.tif *.tiff)"_s);
+        if (!tiedosto.isEmpty()) {
+            asetaTaustakuva(tiedosto);
+        }
+    } else if (kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus") || kohta == text::t(u"globaalitTermit.Ala_kayta_pohjavaria_kuu")) {
+        const bool kaytetaan = kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus");
+        QPalette paletti = content()->palette();
+        paletti.setColor(QPalette::Window, Qt::white);
+        content()->setPalette(paletti);
+        content()->setAutoFillBackground(kaytetaan);
+        content()->update();
+        m_app.SeinaKalenterillaOnPohjavari = kaytetaan;
+    }
 }
 
 void seinakalenteriIkkuna::wheelEvent(QWheelEvent *event)
@@ -411,6 +582,11 @@ void seinakalenteriIkkuna::closed()
 
 void seinakalenteriIkkuna::EnableMenuItems()
 {
+    valmisteleValikot(Canvas1->sivu());
+}
+
+void seinakalenteriIkkuna::valmisteleValikot(const kuukausisivu::Sivu &s)
+{
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setVisible(piilotettavat(), false);
     valikot.setVisible({u"ArkistoAvaakuva"_s,
@@ -430,7 +606,6 @@ void seinakalenteriIkkuna::EnableMenuItems()
     valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
     valikot.setText(u"SiirryEdellinenkuukausi"_s, text::t(u"globaalitTermit.Edellinen_kuukausi"));
     valikot.setText(u"SiirrySeuraavakuukausi"_s, text::t(u"globaalitTermit.Seuraava_kuukausi"));
-    const kuukausisivu::Sivu &s = Canvas1->sivu();
     valikot.setChecked(u"MuotoNaytaviivat"_s, s.piirraViivat);
     valikot.setChecked(u"MuotoKorostalauantait"_s, s.lauBold);
     valikot.setChecked(u"MuotoVarillisetpyhat"_s, s.varillisetpyhapaivat);
@@ -514,53 +689,78 @@ bool seinakalenteriIkkuna::seuraavaKuukausi()
 
 bool seinakalenteriIkkuna::vaihdaViivat()
 {
-    Canvas1->sivu().piirraViivat = !Canvas1->sivu().piirraViivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Viivat);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaVarit()
 {
-    Canvas1->sivu().varillisetpyhapaivat = !Canvas1->sivu().varillisetpyhapaivat;
-    m_app.vuosikaleVari = Canvas1->sivu().varillisetpyhapaivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Varit);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaLauantait()
 {
-    Canvas1->sivu().lauBold = !Canvas1->sivu().lauBold;
-    m_app.vuosikaleLauBold = Canvas1->sivu().lauBold;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Lauantait);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::vaihdaKeskitys()
 {
-    Canvas1->sivu().keskitaViikonPaivat = !Canvas1->sivu().keskitaViikonPaivat;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Keskitys);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::fontinKoko(int indeksi)
 {
-    Canvas1->sivu().fontinkoko = indeksi + 5;
-    m_app.kuukausikalenterinFontinKoko = indeksi + 5;
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::FontinKoko, indeksi);
     piirraUudelleen();
     return true;
 }
 
 bool seinakalenteriIkkuna::fontti(int indeksi)
 {
-    QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, indeksi);
-    if (!kohta) {
-        return true;
-    }
-    Canvas1->sivu().fontti = kohta->text();
-    m_app.kuukausikalenterinFontti = kohta->text();
-    for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
-        k->setChecked(i == indeksi);
-    }
+    muotoile(m_app, Canvas1->sivu(), Muotoilu::Fontti, indeksi);
     piirraUudelleen();
     return true;
+}
+
+void seinakalenteriIkkuna::muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi)
+{
+    switch (muotoilu) {
+    case Muotoilu::Viivat:
+        s.piirraViivat = !s.piirraViivat;
+        break;
+    case Muotoilu::Varit:
+        s.varillisetpyhapaivat = !s.varillisetpyhapaivat;
+        app.vuosikaleVari = s.varillisetpyhapaivat;
+        break;
+    case Muotoilu::Lauantait:
+        s.lauBold = !s.lauBold;
+        app.vuosikaleLauBold = s.lauBold;
+        break;
+    case Muotoilu::Keskitys:
+        s.keskitaViikonPaivat = !s.keskitaViikonPaivat;
+        break;
+    case Muotoilu::FontinKoko:
+        s.fontinkoko = indeksi + 5;
+        app.kuukausikalenterinFontinKoko = indeksi + 5;
+        break;
+    case Muotoilu::Fontti: {
+        QAction *kohta = MenuBar12::shared().item(u"FontFontName"_s, indeksi);
+        if (!kohta) {
+            return;
+        }
+        s.fontti = kohta->text();
+        app.kuukausikalenterinFontti = kohta->text();
+        for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
+            k->setChecked(i == indeksi);
+        }
+        break;
+    }
+    }
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "canvases/kuukausisivu.h"
 #include "platform/window.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <functional>
 
 class App;
 class kuukausikangas;
@@ -8,7 +14,9 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QScrollBar;
+class QTimer;
 class QToolButton;
+class QPainter;
 class QWidget;
 
 // The wall calendar: one month as a printable page (kuukausikangas) under a top bar with the
@@ -30,9 +38,36 @@ public:
     void naytaKuukausi(int kuukausi, int vuosi);
     // The band below the separator line that the desktop picture shows, in content coordinates.
     [[nodiscard]] QRect kuvanAlue() const;
+    // The items of the shared menu bar that the wall calendars hide.
+    [[nodiscard]] static const QStringList &piilotettavat();
+    // What the month calendars share: the font list of the menu bar, built once a run; the
+    // menu items shown, renamed and ticked for a page; the format commands on a page.
+    static void rakennaFonttivalikko(const App &app);
+    static void valmisteleValikot(const kuukausisivu::Sivu &s);
+    enum class Muotoilu { Viivat, Varit, Lauantait, Keskitys, FontinKoko, Fontti };
+    static void muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi = 0);
 
     void piirraUudelleen();
     void pienennaIkkunaa(int rivi);
+
+    // The background picture: shown on screen and in the desktop picture, never printed.
+    QImage taustakuva;
+    int leveyssiirto = 0;
+    int korkeussiirto = 0;
+    // The warning that the background picture is not printed, shown for 30 seconds.
+    bool VaroitusNakyy = false;
+    QTimer *TimerVaroitusteksti = nullptr;
+    // The open dialog of a background picture; empty when cancelled. Tests replace it.
+    std::function<QString(QWidget *parent)> valitseTaustakuva;
+
+    // Fits the background picture to the window again, with its shift.
+    void AsetaKuvaUudelleen();
+    // Takes the file as the background picture; false when it is no picture.
+    bool asetaTaustakuva(const QString &tiedosto);
+    // The items of the canvases' context menu, by their texts.
+    void KankaanKohdevalikkoAction(const QString &kohta);
+    // Moves the background picture 5 pixels for Option and an arrow, or steps month and year.
+    void KaytaNuoliNappaimia(int nappain, bool optio);
 
     // Menu commands.
     bool uusiIkkuna();
@@ -73,6 +108,12 @@ private:
     void muutaKokoa(const QSize &koko);
     void paperiVaihtui(int rivi);
     void kuukausiVaihtui(int rivi);
+    void naytaKohdevalikko(QWidget *kangas, const QPoint &kohta);
+    void aloitaVaroitus();
+    void PiirraVaroitusTeksti(QPainter &p, int leveys, int korkeus);
+
+    QImage m_taustakuvanTausta; // the fitted picture, drawn behind the controls
+    QDateTime m_varoitusAlkaa;
 
     App &m_app;
     QWidget *Canvas2 = nullptr;

@@ -7,6 +7,7 @@
 #include "text/catalog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -97,6 +98,25 @@ void asetaAjastimenTila(App &app, QTimer *ajastin)
         }
         app.TyopoytakuvantekoajastimenModeAsetettu = true;
     }
+}
+
+platform::wallpaper::Result TeeTaustakuva(const App &app)
+{
+    return platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
+}
+
+platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app)
+{
+    const QString harmaa = QDir(platform::folders::support()).filePath(u"DTkuvat/harmaa.png"_s);
+    if (!QFileInfo::exists(harmaa)) {
+        QImage kuva(16, 16, QImage::Format_RGB32);
+        kuva.fill(QColor(128, 128, 128));
+        QDir().mkpath(QFileInfo(harmaa).absolutePath());
+        if (!kuva.save(harmaa, "PNG")) {
+            return {false, {}};
+        }
+    }
+    return platform::wallpaper::setDesktopPicture(harmaa, app.TaustakuvanTaustaVari);
 }
 
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)

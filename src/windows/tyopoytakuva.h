@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wallpaper.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,6 +40,13 @@ void kerroVirhe(int koodi, QWidget *parent);
 // Starts or stops the desktop-picture timer by App::TeeTyopoydanTaustakuvaAutomaattisesti, once
 // per run: the first window that gets the timer sets its mode. Nothing without a timer.
 void asetaAjastimenTila(App &app, QTimer *ajastin);
+
+// Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari;
+// the desktop's answer is returned, never shown.
+platform::wallpaper::Result TeeTaustakuva(const App &app);
+// Sets a plain grey picture, so that a desktop that keeps the old content of a rewritten file
+// that kept its path reads the file again when it is set next.
+platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app);
 
 // Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari.
 // A desktop that cannot be told, or a failure, is explained to the user in a message box.

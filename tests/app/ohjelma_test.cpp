@@ -6,6 +6,9 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "canvases/kuukausikangas.h"
+#include "canvases/syotauusiinfo.h"
+#include "canvases/valokuvakangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -25,7 +28,9 @@
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/viivastettytaustakuva.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -42,7 +48,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -1314,6 +1322,192 @@ TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
     ohjelma.AutomaattinenTyopoytakuva(7);
     EXPECT_EQ(loki.size(), 1);
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, AFailedAutomaticCaptureIsLoggedAndSetsNoDesktopPicture)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TyopoytaKalenteriTehtyViimeksi = u"2025-05-14 08:00:00"_s;
+    // The picture's folder cannot be made: a file has its name.
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    ohjelma.AutomaattinenTyopoytakuva(7);
+    QFile::remove(kansio);
+    EXPECT_TRUE(komennot.isEmpty());
+    ASSERT_EQ(loki.size(), 1);
+    EXPECT_TRUE(loki.first().endsWith(u" 1."_s));
+    EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-14 08:00:00"_s);
+    EXPECT_EQ(montako<::seinakalenteriIkkuna>(), 0);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    tyopoytakuva::setLoki({});
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, TheWallCalendarsNewWindowFromDecemberShowsJanuaryOfTheNextYear)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"IkkunaSeinakalenteri"_s, 0, nullptr));
+    ASSERT_EQ(montako<::seinakalenteriIkkuna>(), 1);
+    seinakalenteriIkkuna *joulukuu = platform::Window::openWindowsOf<::seinakalenteriIkkuna>().first();
+    joulukuu->naytaKuukausi(12, 2025);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusikuukausikalenteriikkuna"_s, 0, joulukuu));
+    const QList<seinakalenteriIkkuna *> ikkunat = platform::Window::openWindowsOf<::seinakalenteriIkkuna>();
+    ASSERT_EQ(ikkunat.size(), 2);
+    seinakalenteriIkkuna *uusi = ikkunat.first() == joulukuu ? ikkunat.last() : ikkunat.first();
+    EXPECT_EQ(uusi->sivu()->sivu().kysyttyKuukausi, 1);
+    EXPECT_EQ(uusi->sivu()->sivu().kysyttyvuosi, 2026);
+    EXPECT_EQ(uusi->windowTitle(), u"Kuukausikalenteri Tammikuu 2026"_s);
+    // The window asked from stays on December.
+    EXPECT_EQ(joulukuu->windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+}
+
+TEST(Ohjelma, ClosingTheWeekWindowsBannerEditorRemakesTheAutomaticPictureAtOnce)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    platform::wallpaper::setRunner([](const platform::wallpaper::Command &) {
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    a.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = true;
+    a.TyopoydanTaustaKalenteri = 2;
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    // Made today already: only a forced run makes it again.
+    a.TyopoytaKalenteriTehtyViimeksi = u"2025-05-15 07:00:00"_s;
+    MenuBar12::shared().dispatch(u"IkkunatViikko"_s, 0, nullptr);
+    ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    auto *viikko = platform::Window::openWindowsOf<::IsoKalenteriIkkuna>().first();
+    MenuBar12::shared().dispatch(u"Muokkausinfoteksti"_s, 0, viikko);
+    auto *editori = viikko->findChild<syotaUusiInfo *>();
+    ASSERT_NE(editori, nullptr);
+    editori->close();
+    EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-15 08:30:00"_s);
+    // The hidden window of the run is gone; the user's stays.
+    EXPECT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    QTemporaryDir kansio;
+    QStringList kuvat;
+    for (const QString &nimi : {u"a.png"_s, u"b.png"_s, u"c.png"_s}) {
+        QImage kuva(40, 30, QImage::Format_RGB32);
+        kuva.fill(Qt::green);
+        ASSERT_TRUE(kuva.save(kansio.filePath(nimi)));
+        kuvat << kansio.filePath(nimi);
+    }
+    MenuBar12::shared().dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, nullptr);
+    ASSERT_EQ(montako<::seinakuvakalenteriIkkuna>(), 1);
+    QPointer<seinakuvakalenteriIkkuna> vastaanottaja = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    vastaanottaja->naytaKuukausi(11, 2025);
+    vastaanottaja->otaPudotetut(kuvat);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The receiving window closed; each picture has its own month.
+    QStringList kuukaudet;
+    for (seinakuvakalenteriIkkuna *w : platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>()) {
+        EXPECT_NE(w, vastaanottaja.data());
+        EXPECT_EQ(w->kuvakangas()->kuva().size(), QSize(40, 30));
+        kuukaudet << w->windowTitle();
+    }
+    kuukaudet.sort();
+    EXPECT_EQ(kuukaudet,
+        QStringList({u"Kuvallinen kuukausikalenteri Joulukuu 2025"_s,
+            u"Kuvallinen kuukausikalenteri Marraskuu 2025"_s,
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s}));
+
+    // The New command of December opens January of the next year without a photo.
+    seinakuvakalenteriIkkuna *joulukuu = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    joulukuu->naytaKuukausi(12, 2025);
+    MenuBar12::shared().dispatch(u"ArkistoUusikuukausikalenteriikkuna"_s, 0, joulukuu);
+    const QList<seinakuvakalenteriIkkuna *> ikkunat = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>();
+    ASSERT_EQ(ikkunat.size(), 4);
+    seinakuvakalenteriIkkuna *uusi = ikkunat.last() == joulukuu ? ikkunat.first() : ikkunat.last();
+    for (seinakuvakalenteriIkkuna *w : ikkunat) {
+        if (w->kuvakangas()->kuva().isNull()) {
+            uusi = w;
+        }
+    }
+    EXPECT_EQ(uusi->windowTitle(), u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s);
+    EXPECT_TRUE(uusi->kuvakangas()->kuva().isNull());
+}
+
+TEST(Ohjelma, ARewrittenPictureIsSetAfterAGreyOneAndWatchedUntilTheDesktopShowsIt)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QStringList asetetut;
+    QString naytetty;
+    platform::wallpaper::setRunner([&](const platform::wallpaper::Command &c) {
+        if (c.arguments.value(0) == u"get"_s) {
+            return platform::wallpaper::ProcessResult {0, u"'%1'\n"_s.arg(naytetty).toUtf8()};
+        }
+        if (c.arguments.value(2) == u"picture-uri"_s) {
+            asetetut << QUrl(c.arguments.value(3).remove(u'\'')).fileName();
+        }
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList loki;
+    tyopoytakuva::setLoki([&loki](const QString &rivi) {
+        loki << rivi;
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TyopoydanTaustaKalenteri = 5;
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    QFile::remove(tyopoytakuva::tiedosto());
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    EXPECT_EQ(asetetut, QStringList {u"kalenteritausta.jpg"_s});
+    ASSERT_TRUE(ohjelma.TeeTaustakuvaViivastetysti->isActive());
+
+    // The file is there now: the next picture passes through grey.
+    asetetut.clear();
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    EXPECT_EQ(asetetut, QStringList({u"harmaa.png"_s, u"kalenteritausta.jpg"_s}));
+
+    // The desktop still shows another picture: it is set again; once it shows the file the
+    // options are applied and the watching ends.
+    asetetut.clear();
+    naytetty = u"file:///usr/share/backgrounds/muu.png"_s;
+    ohjelma.TeeTaustakuvaViivastetysti->tick();
+    EXPECT_EQ(asetetut, QStringList {u"kalenteritausta.jpg"_s});
+    naytetty = QUrl::fromLocalFile(tyopoytakuva::tiedosto()).toString();
+    ohjelma.TeeTaustakuvaViivastetysti->tick();
+    EXPECT_FALSE(ohjelma.TeeTaustakuvaViivastetysti->isActive());
+    EXPECT_TRUE(loki.isEmpty());
     tyopoytakuva::setLoki({});
     platform::wallpaper::setRunner({});
 }

@@ -54,3 +54,24 @@ TEST(Seinakalenteri, YearOfTheFieldAndMonthSteps)
     EXPECT_EQ(seinakalenteri::seuraava({5, 2025}), (seinakalenteri::Kuukausi {6, 2025}));
     EXPECT_EQ(seinakalenteri::otsikko(5, 2025), u"Kuukausikalenteri Toukokuu 2025"_s);
 }
+
+TEST(Seinakalenteri, TheBackgroundPictureFillsTheWindowOnOneSide)
+{
+    struct Tapaus {
+        const char *nimi;
+        QSize ikkuna;
+        QSize kuva;
+        seinakalenteri::Taustasovitus odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"landscape takes the height", {580, 451}, {4000, 3000}, {{602, 451}, {-11, 0}}},
+        {"wide landscape narrower than the window", {580, 451}, {4000, 1000}, {{1804, 451}, {-612, 0}}},
+        {"portrait takes the width", {580, 451}, {3000, 4000}, {{580, 773}, {0, -161}}},
+        {"square takes the height", {802, 620}, {100, 100}, {{620, 620}, {0, 0}}},
+        {"no picture", {580, 451}, {0, 0}, {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(seinakalenteri::sovitaTausta(t.ikkuna, t.kuva), t.odotettu);
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
+#include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "windows/tyopoytakuva.h"
 
@@ -17,6 +18,9 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -25,6 +29,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +154,96 @@ TEST_F(SeinakalenteriIkkuna, DesktopPictureCommandWritesTheBandAndSetsIt)
     EXPECT_EQ(kuva.size(), QSize(802, 620 - yla));
     EXPECT_FALSE(komennot.isEmpty());
     EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(SeinakalenteriIkkuna, AFailedCaptureIsToldAndSetsNoDesktopPicture)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    // The picture's folder cannot be made: a file has its name.
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    seinakalenteriIkkuna w(app);
+    komento(&w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+    QFile::remove(kansio);
+    EXPECT_TRUE(komennot.isEmpty());
+    EXPECT_EQ(viestit.size(), 1);
+}
+
+TEST_F(SeinakalenteriIkkuna, ABackgroundPictureWarnsOnceAndMovesWithOptionAndTheArrows)
+{
+    QTemporaryDir kansio;
+    QImage kuva(400, 300, QImage::Format_RGB32);
+    kuva.fill(Qt::green);
+    const QString tiedosto = kansio.filePath(u"tausta.png"_s);
+    ASSERT_TRUE(kuva.save(tiedosto));
+    const QString hae = text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik");
+
+    // On A3 the warning fits on the strip and goes away after 30 seconds.
+    app.kuukausikalenterinIkkunanKoko = 2;
+    seinakalenteriIkkuna w(app);
+    w.valitseTaustakuva = [&tiedosto](QWidget *) {
+        return tiedosto;
+    };
+    w.KankaanKohdevalikkoAction(hae);
+    EXPECT_EQ(w.taustakuva.size(), QSize(400, 300));
+    EXPECT_TRUE(w.VaroitusNakyy);
+    EXPECT_TRUE(viestit.isEmpty());
+    nyt = nyt.addSecs(29);
+    Q_EMIT w.TimerVaroitusteksti->timeout({});
+    EXPECT_TRUE(w.VaroitusNakyy);
+    nyt = nyt.addSecs(2);
+    Q_EMIT w.TimerVaroitusteksti->timeout({});
+    EXPECT_FALSE(w.VaroitusNakyy);
+    EXPECT_FALSE(w.TimerVaroitusteksti->isActive());
+
+    // The picture shows in the desktop picture's band: green at its left edge.
+    const QImage nakyma = w.content()->grab().toImage();
+    EXPECT_EQ(nakyma.pixelColor(2, w.kuvanAlue().top() + 5), QColor(Qt::green));
+
+    // Option and the arrows move the picture, not the month; Shift steps the month.
+    w.KaytaNuoliNappaimia(Qt::Key_Up, true);
+    w.KaytaNuoliNappaimia(Qt::Key_Left, true);
+    EXPECT_EQ(w.korkeussiirto, -5);
+    EXPECT_EQ(w.leveyssiirto, -5);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 5);
+    w.KaytaNuoliNappaimia(Qt::Key_Up, false);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 4);
+
+    // On A5 the warning does not fit: it is told once, and painting tells nothing more.
+    app.kuukausikalenterinIkkunanKoko = 4;
+    seinakalenteriIkkuna pieni(app);
+    pieni.valitseTaustakuva = w.valitseTaustakuva;
+    pieni.KaytaNuoliNappaimia(Qt::Key_Left, true); // no picture: nothing moves
+    EXPECT_EQ(pieni.leveyssiirto, 0);
+    pieni.KankaanKohdevalikkoAction(hae);
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_FALSE(pieni.VaroitusNakyy);
+    pieni.findChild<QWidget *>(u"Canvas2"_s)->grab();
+    pieni.grab();
+    EXPECT_EQ(viestit.size(), 1);
+}
+
+TEST_F(SeinakalenteriIkkuna, TheContextMenuSwitchesTheBackgroundColourAndStoresIt)
+{
+    app.SeinaKalenterillaOnPohjavari = false;
+    seinakalenteriIkkuna w(app);
+    w.KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
+    EXPECT_TRUE(app.SeinaKalenterillaOnPohjavari);
+    EXPECT_TRUE(w.content()->autoFillBackground());
+    w.KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Ala_kayta_pohjavaria_kuu"));
+    EXPECT_FALSE(app.SeinaKalenterillaOnPohjavari);
+    EXPECT_FALSE(w.content()->autoFillBackground());
+    // Any other text does nothing.
+    w.KankaanKohdevalikkoAction(u"muu"_s);
+    EXPECT_FALSE(app.SeinaKalenterillaOnPohjavari);
 }
 
 TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,4 +61,52 @@ TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
     EXPECT_FALSE(komennot.isEmpty());
     platform::wallpaper::setRunner({});
     platform::dialogs::setHandler({});
+}
+
+TEST(Tyopoytakuva, ACaptureThatWritesNothingNeverReportsSuccess)
+{
+    // Each obstacle gives its own code and leaves no picture file behind.
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    const auto tyhjenna = [&kansio] {
+        QFile::remove(kansio);
+        QDir(kansio).removeRecursively();
+    };
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> este;
+        QSize koko;
+        int koodi;
+    };
+    const Tapaus tapaukset[] = {
+        {"the folder is a file",
+            [&kansio] {
+                QFile f(kansio);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            },
+            {300, 200},
+            tyopoytakuva::EiKansiota},
+        {"the picture's name is a folder",
+            [] {
+                ASSERT_TRUE(QDir().mkpath(tyopoytakuva::tiedosto()));
+            },
+            {300, 200},
+            tyopoytakuva::EiKirjoitettu},
+        {"an empty window", [] {}, {0, 0}, tyopoytakuva::TyhjaKuva},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyhjenna();
+        t.este();
+        QWidget alue;
+        alue.resize(t.koko);
+        EXPECT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0), t.koodi);
+        EXPECT_TRUE(QImage(tyopoytakuva::tiedosto()).isNull());
+    }
+    // A band outside the window is empty too.
+    tyhjenna();
+    QWidget alue;
+    alue.resize(300, 200);
+    EXPECT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, QRect(0, 250, 300, 100), 1.0), tyopoytakuva::TyhjaKuva);
+    EXPECT_FALSE(QFileInfo::exists(tyopoytakuva::tiedosto()));
+    tyhjenna();
 }

@@ -1,0 +1,375 @@
+#include "windows/seinakuvakalenteriikkuna.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "canvases/kuukausikangas.h"
+#include "canvases/valokuvakangas.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/wallpaper.h"
+#include "ui/menubar12.h"
+#include "windows/tyopoytakuva.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString ohjelmanTuloste(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class SeinakuvakalenteriIkkuna : public ::testing::Test
+{
+protected:
+    App app;
+    QDateTime nyt = QDateTime(QDate(2025, 5, 15), QTime(12, 0));
+    QStringList viestit;
+    int naytonKorkeus = 1200;
+    QTemporaryDir kansio;
+
+    void SetUp() override
+    {
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        platform::clock::setNow([this] {
+            return nyt;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &viesti) {
+            viestit << viesti.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::setScreenAreasSource([this] {
+            return QList<QRect> {QRect(0, 0, 1920, naytonKorkeus)};
+        });
+    }
+    void TearDown() override
+    {
+        qDeleteAll(platform::Window::openWindows());
+        platform::clock::setNow({});
+        platform::dialogs::setHandler({});
+        platform::printing::setHandler({});
+        platform::wallpaper::setRunner({});
+        platform::setScreenAreasSource({});
+    }
+    // A photo with a red left half and a blue right half.
+    QString kuva(QSize koko, const QString &nimi = u"kuva.png"_s)
+    {
+        QImage k(koko, QImage::Format_RGB32);
+        k.fill(Qt::red);
+        for (int y = 0; y < koko.height(); ++y) {
+            for (int x = koko.width() / 2; x < koko.width(); ++x) {
+                k.setPixelColor(x, y, Qt::blue);
+            }
+        }
+        const QString polku = kansio.filePath(nimi);
+        EXPECT_TRUE(k.save(polku));
+        return polku;
+    }
+    static void hiiri(QWidget *w, QEvent::Type tyyppi, QPoint kohta, Qt::MouseButtons napit)
+    {
+        QMouseEvent e(tyyppi, kohta, w->mapToGlobal(kohta), tyyppi == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, napit, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void veda(QWidget *w, QPoint alku, QPoint loppu)
+    {
+        hiiri(w, QEvent::MouseButtonPress, alku, Qt::LeftButton);
+        hiiri(w, QEvent::MouseMove, loppu, Qt::LeftButton);
+        hiiri(w, QEvent::MouseButtonRelease, loppu, Qt::NoButton);
+    }
+};
+
+} // namespace
+
+TEST_F(SeinakuvakalenteriIkkuna, OpensOnTheCurrentMonthAndFitsALowScreen)
+{
+    struct Tapaus {
+        const char *nimi;
+        int korkeus;
+        QSize koko;
+        bool palkki;
+    };
+    const Tapaus tapaukset[] = {
+        {"a screen as high as the page", 796, {600, 796}, false},
+        {"one point lower", 795, {616, 700}, true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        naytonKorkeus = t.korkeus;
+        seinakuvakalenteriIkkuna w(app);
+        EXPECT_EQ(w.windowTitle(), u"Kuvallinen kuukausikalenteri Toukokuu 2025"_s);
+        EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), u"2025"_s);
+        EXPECT_EQ(w.content()->size(), t.koko);
+        EXPECT_EQ(!w.findChild<QScrollBar *>(u"ScrollBar1"_s)->isHidden(), t.palkki);
+    }
+    // Scrolled to the end, the whole page moves up.
+    naytonKorkeus = 700;
+    seinakuvakalenteriIkkuna w(app);
+    w.findChild<QScrollBar *>(u"ScrollBar1"_s)->setValue(96);
+    EXPECT_EQ(w.kuvakangas()->y(), -61);
+    EXPECT_EQ(w.kalenterikangas()->y(), 321);
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, TheResolutionFollowsThePhotoAndTheField)
+{
+    seinakuvakalenteriIkkuna w(app);
+    auto *kentta = w.findChild<QLineEdit *>(u"resonmaara"_s);
+    auto *liuku = w.findChild<QSlider *>(u"Slider1"_s);
+    valokuvakangas *kangas = w.kuvakangas();
+    EXPECT_EQ(kentta->text(), u"300"_s);
+    // A very large photo fits below 300 dpi: the slider reaches its resolution.
+    w.avaaKuvatiedosto(kuva({6000, 4000}));
+    EXPECT_DOUBLE_EQ(kangas->kerroin, 0.09);
+    EXPECT_EQ(kentta->text(), u"800"_s);
+    EXPECT_EQ(liuku->maximum(), 800);
+    EXPECT_EQ(liuku->value(), 800);
+    EXPECT_DOUBLE_EQ(kangas->kerroin, 0.09); // the fitted scale stays
+
+    struct Tapaus {
+        const char *nimi;
+        QString syotetty;
+        QString naytetty;
+        double kerroin;
+        QColor vari;
+    };
+    const Tapaus tapaukset[] = {
+        {"a coarse print", u"150"_s, u"150"_s, 0.48, {198, 0, 0}},
+        {"nothing counts as 72", u""_s, u"72"_s, 1.0, {198, 0, 0}},
+        {"0 counts as 72", u"0"_s, u"72"_s, 1.0, {198, 0, 0}},
+        {"above the slider raises it", u"650"_s, u"650"_s, 72.0 / 650, {0, 148, 65}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kentta->setText(t.syotetty);
+        Q_EMIT kentta->editingFinished();
+        EXPECT_EQ(kentta->text(), t.naytetty);
+        EXPECT_DOUBLE_EQ(kangas->kerroin, t.kerroin);
+        EXPECT_EQ(liuku->value(), t.naytetty.toInt());
+        EXPECT_EQ(kentta->palette().color(QPalette::Text), t.vari);
+    }
+    EXPECT_EQ(liuku->maximum(), 650);
+    liuku->setValue(300);
+    EXPECT_EQ(kentta->text(), u"300"_s);
+    EXPECT_DOUBLE_EQ(kangas->kerroin, 0.24);
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, DragsAddUpAndANewPhotoKeepsTheMove)
+{
+    seinakuvakalenteriIkkuna w(app);
+    valokuvakangas *kangas = w.kuvakangas();
+    w.avaaKuvatiedosto(kuva({1000, 500}));
+    kangas->grab(); // centred: 240 × 120 at (150, 130)
+    ASSERT_EQ(QPoint(kangas->kuvaX(), kangas->kuvaY()), QPoint(150, 130));
+    veda(kangas, {200, 150}, {230, 150});
+    veda(kangas, {100, 100}, {130, 110});
+    kangas->grab();
+    EXPECT_EQ(QPoint(kangas->kuvaX(), kangas->kuvaY()), QPoint(210, 140));
+    EXPECT_EQ(QPoint(w.siirtoX, w.siirtoY), QPoint(60, 10));
+    // Another photo is drawn as far from its centred place.
+    w.avaaKuvatiedosto(kuva({500, 500}, u"toinen.png"_s));
+    kangas->grab();
+    EXPECT_EQ(QPoint(kangas->kuvaX(), kangas->kuvaY()), QPoint(210, 140));
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, PrintsThePhotoAt300PpiAboveTheMonthOnOnePortraitA4Page)
+{
+    const QString pdf = testing_support::outputDir() + u"/kuvakalenteri-joulukuu-2025.pdf"_s;
+    int sivunAsetuksia = 0;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            ++sivunAsetuksia;
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    seinakuvakalenteriIkkuna w(app);
+    w.naytaKuukausi(12, 2025);
+    w.avaaKuvatiedosto(kuva({3000, 2000}));
+    w.findChild<QSlider *>(u"Slider1"_s)->setValue(300);
+    w.kuvakangas()->grab();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, &w));
+    EXPECT_EQ(sivunAsetuksia, 1);
+    // The crop is the canvas in photo pixels at 300 dpi.
+    EXPECT_EQ(w.kuvakangas()->rajattuKuva().size(), QSize(2250, 1583));
+    EXPECT_TRUE(app.printteriAsetukset.isEmpty());
+    EXPECT_EQ(w.kalenterikangas()->sivu().pudotus, 0);
+
+    const QString info = ohjelmanTuloste(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"595.276 x 841.89 pts"_s) || info.contains(u"595 x 842 pts"_s)) << info.toStdString();
+    const QString teksti = ohjelmanTuloste(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(teksti.contains(u"Joulukuu"_s));
+    EXPECT_TRUE(teksti.contains(u"2025"_s));
+    // pdfimages: page num type width height color comp bpc enc interp object ID x-ppi y-ppi …
+    const QStringList rivit = ohjelmanTuloste(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n');
+    bool kuvaLoytyi = false;
+    for (const QString &rivi : rivit) {
+        const QStringList sarakkeet = rivi.simplified().split(u' ');
+        if (sarakkeet.size() > 13 && sarakkeet.at(2) == u"image"_s && sarakkeet.at(3).toInt() >= 2000) {
+            kuvaLoytyi = true;
+            EXPECT_NEAR(sarakkeet.at(12).toDouble(), 300, 1) << rivi.toStdString();
+            EXPECT_NEAR(sarakkeet.at(13).toDouble(), 300, 1) << rivi.toStdString();
+        }
+    }
+    EXPECT_TRUE(kuvaLoytyi) << rivit.join(u'\n').toStdString();
+    QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/kuvakalenteri-joulukuu-2025"_s});
+
+    // The second print keeps this window's page setup.
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, &w));
+    EXPECT_EQ(sivunAsetuksia, 1);
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, DesktopPictureIsThePageBelowTheToolStrip)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    seinakuvakalenteriIkkuna w(app);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, &w));
+    EXPECT_EQ(QImage(tyopoytakuva::tiedosto()).size(), QSize(600, 796 - 30));
+    EXPECT_FALSE(komennot.isEmpty());
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, ADropThatOpensNoWindowLeavesTheWindowAndItsPhoto)
+{
+    // Nothing makes windows here, as when the program cannot make one.
+    auto *w = new seinakuvakalenteriIkkuna(app);
+    w->show();
+    const QString photo = kuva({1000, 500});
+    w->avaaKuvatiedosto(photo);
+    struct Tapaus {
+        const char *nimi;
+        QStringList pudotus;
+    };
+    const Tapaus tapaukset[] = {
+        {"only skipped items", {kansio.filePath(u"kuva.eps"_s), kansio.filePath(u"ei-ole.jpg"_s)}},
+        {"pictures that get no window", {photo}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        w->otaPudotetut(t.pudotus);
+        ASSERT_TRUE(platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().contains(w));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->kuvakangas()->kuva().size(), QSize(1000, 500));
+    }
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
+{
+    seinakuvakalenteriIkkuna w(app);
+    const auto otsikko = [&w] {
+        return w.windowTitle();
+    };
+    struct Tapaus {
+        const char *nimi;
+        QDate alku; // the month shown first
+        std::function<void()> askel;
+        QString odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"previous month from January",
+            {2025, 1, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirryEdellinenkuukausi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"next month from December",
+            {2025, 12, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirrySeuraavakuukausi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s},
+        {"the next year keeps the month",
+            {2025, 3, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirrySeuraavavuosi"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Maaliskuu 2026"_s},
+        {"left arrow: previous month",
+            {2025, 1, 1},
+            [&w] {
+                QTest::keyClick(&w, Qt::Key_Left);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"up arrow: previous year",
+            {2025, 6, 1},
+            [&w] {
+                QTest::keyClick(&w, Qt::Key_Up);
+            },
+            u"Kuvallinen kuukausikalenteri Kesäkuu 2024"_s},
+        {"shift and up in the year field: previous month",
+            {2025, 1, 1},
+            [&w] {
+                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Up, Qt::ShiftModifier);
+            },
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        {"current month",
+            {2020, 2, 1},
+            [&w] {
+                MenuBar12::shared().dispatch(u"SiirryTamaPaiva"_s, 0, &w);
+            },
+            u"Kuvallinen kuukausikalenteri Toukokuu 2025"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        w.naytaKuukausi(t.alku.month(), t.alku.year());
+        t.askel();
+        EXPECT_EQ(otsikko(), t.odotettu);
+        EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), t.odotettu.right(4));
+    }
+}
+
+TEST_F(SeinakuvakalenteriIkkuna, FormatCommandsChangeThePageAndTheSharedSettings)
+{
+    app.vuosikaleVari = false;
+    app.vuosikaleLauBold = false;
+    seinakuvakalenteriIkkuna w(app);
+    const kuukausisivu::Sivu &s = w.kalenterikangas()->sivu();
+    ASSERT_TRUE(s.piirraViivat);
+    MenuBar12::shared().dispatch(u"MuotoNaytaviivat"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"MuotoVarillisetpyhat"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"MuotoKorostalauantait"_s, 0, &w);
+    MenuBar12::shared().dispatch(u"FontSize"_s, 7, &w);
+    EXPECT_FALSE(s.piirraViivat);
+    EXPECT_TRUE(s.varillisetpyhapaivat);
+    EXPECT_TRUE(app.vuosikaleVari);
+    EXPECT_TRUE(s.lauBold);
+    EXPECT_TRUE(app.vuosikaleLauBold);
+    EXPECT_EQ(s.fontinkoko, 12);
+    EXPECT_EQ(app.kuukausikalenterinFontinKoko, 12);
+}
