@@ -3,6 +3,7 @@
 #include "app/merkintavaritluokka.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"
+#include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
 
 #include <QColor>
@@ -37,6 +38,7 @@ public:
 
     // Stores and lists.
     store::Tapahtumavarasto tapahtumavarasto; // the daily event store; its text is tapahtumavarasto.teksti()
+    store::Merkkipaivamoduli merkkipaivat; // the recurring days, read once at start-up
     store::Halytykset HalytysTapahtumat; // the alarms of today and tomorrow, rebuilt on every store change
     QString erityisPaivat; // the special days, one date per line
     QString erapaivat; // the due dates of the bookkeeping program, one date per line

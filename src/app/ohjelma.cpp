@@ -97,6 +97,14 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         platform::dialogs::tell({.title = u"Ohjelma.kTapahtumiaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
         m_tallennusVaroitusAuki = false;
     });
+    connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
+        if (m_merkkipaivaVaroitusAuki) {
+            return;
+        }
+        m_merkkipaivaVaroitusAuki = true;
+        platform::dialogs::tell({.title = u"Ohjelma.kMerkkipaiviaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
+        m_merkkipaivaVaroitusAuki = false;
+    });
     asennaQtnSuomennos();
     rekisteroiIkkunat();
 }
@@ -158,7 +166,7 @@ void Ohjelma::Event_Open()
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
     // App's initialisers already hold; they keep their places in the order.
-    static constexpr std::array<Kaynnistysvaihe, 29> vaiheet = {{
+    static constexpr std::array<Kaynnistysvaihe, 30> vaiheet = {{
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
         {u"kellon ulkoasu", &Ohjelma::vaiheKellonUlkoasu},
         {u"oletukset", nullptr},
@@ -177,7 +185,7 @@ void Ohjelma::Event_Open()
         {u"asetukset", &Ohjelma::vaiheAsetukset},
         // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
         {u"paivittaiset tapahtumat", &Ohjelma::vaihePaivittaisetTapahtumat},
-        // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
+        {u"merkkipaivat", &Ohjelma::vaiheMerkkipaivat},
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
         // The tracked moments (App::haeAikaseurannat), the scheduled launches
@@ -295,6 +303,14 @@ QString Ohjelma::vaihePaivittaisetTapahtumat()
         return {};
     }
     return text::t(u"Ohjelma.kTapahtumiaEiLuettu");
+}
+
+QString Ohjelma::vaiheMerkkipaivat()
+{
+    if (m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kMerkkipaiviaEiLuettu");
 }
 
 QString Ohjelma::vaiheErapaivat()

@@ -238,6 +238,7 @@ private:
     QString vaiheLiput();
     QString vaiheAsetukset();
     QString vaihePaivittaisetTapahtumat();
+    QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
     QString vaiheKuunvaiheet();
@@ -275,6 +276,7 @@ private:
 
     App m_app;
     bool m_tallennusVaroitusAuki = false;
+    bool m_merkkipaivaVaroitusAuki = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;

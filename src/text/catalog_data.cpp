@@ -79,6 +79,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"MenuItemMinimize.LocalizedText", u"Pienennä"},
     CatalogEntry{u"MenuItemZoom.LocalizedText", u"Suurenna"},
     CatalogEntry{u"Ohjelma.kKaikkeaEiTallennettu", u"Kaikkea ei voitu tallentaa."},
+    CatalogEntry{u"Ohjelma.kMerkkipaiviaEiLuettu", u"Toistuvien merkkipäivien tiedostoa ei voitu lukea. Merkkipäivät eivät ole näkyvissä."},
+    CatalogEntry{u"Ohjelma.kMerkkipaiviaEiTallennettu", u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."},
     CatalogEntry{u"Ohjelma.kPaivitystenTarkistusEpaonnistui", u"Päivitysten tarkistus ei onnistunut."},
     CatalogEntry{u"Ohjelma.kPaivitystietojaEiSaatu", u"Päivitystietoja ei saatu tai niiden allekirjoitus ei täsmännyt. Yritä myöhemmin uudelleen."},
     CatalogEntry{u"Ohjelma.kTallentamattaAsetukset", u"asetukset (%1)"},

@@ -196,6 +196,7 @@ const QStringList kaikkiVaiheet = {
     u"lisaoletukset"_s,
     u"asetukset"_s,
     u"paivittaiset tapahtumat"_s,
+    u"merkkipaivat"_s,
     u"erapaivat"_s,
     u"erityispaivat"_s,
     u"kuunvaiheet"_s,
@@ -324,6 +325,49 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     EXPECT_TRUE(ohjelma.Event_Close());
     EXPECT_TRUE(QFileInfo(asetukset).isDir());
     EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
+TEST(Ohjelma, RecurringDaysAreReadAtStartUpAndAnUnreadableFileIsReportedOnce)
+{
+    const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    {
+        Ymparisto ymparisto;
+        ASSERT_TRUE(platform::textfile::writeBytes(tiedosto, QByteArray("1224\tB\r0105\tA")));
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        EXPECT_EQ(ohjelma.app().merkkipaivat.mpMerkkiPaivat(1, 5, true), u"A"_s);
+        // The calendars reach them through the store's sources.
+        EXPECT_EQ(ohjelma.app().tapahtumavarasto.lahteet.merkkiPaivat(12, 24), u"1224\tB"_s);
+        EXPECT_TRUE(ymparisto.viestit.isEmpty());
+        EXPECT_TRUE(ohjelma.Event_Close());
+    }
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QDir().mkpath(tiedosto)); // a folder where the file should be cannot be read
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Toistuvien merkkipäivien tiedostoa ei voitu lukea."_s));
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+    EXPECT_TRUE(ohjelma.Event_Close());
+}
+
+TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ymparisto.viestit.clear();
+    const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    store::Merkkipaivamoduli &m = ohjelma.app().merkkipaivat;
+    m.mpLisaaMerkkiPaiva(3, 5, u"A"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
+    EXPECT_EQ(m.mpMerkkiPaivat(3, 5, true), u"A"_s);
+    EXPECT_TRUE(ohjelma.Event_Close());
 }
 
 TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReportedOnce)
