@@ -5,6 +5,7 @@
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/juhlapaivalistaikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
@@ -125,6 +126,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The holiday list of a year: one at a time, opened by the Edit menu.
+    asetaIkkunatehdas(Ikkunalaji::juhlapaivalistaikkuna, [this] {
+        auto *ikkuna = new juhlapaivalistaikkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -190,6 +198,20 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
 {
     connect(ikkuna, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, this, &Ohjelma::korjaaPaivaTapahtuma, Qt::UniqueConnection);
+}
+
+// A double click on a holiday opens one more week window at its date.
+void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
+{
+    connect(ikkuna, &juhlapaivalistaikkuna::viikkoikkunaPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
+        auto *viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+        if (!viikko) {
+            return;
+        }
+        // Shown first: its opening shows the current week.
+        nayta(viikko);
+        viikko->EtsiPaiva(paiva, kuukausi, vuosi);
+    });
 }
 
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)

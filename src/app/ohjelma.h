@@ -14,6 +14,7 @@
 
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
+class juhlapaivalistaikkuna;
 class PaivyriKalenteriIkkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
@@ -256,6 +257,7 @@ private:
     QString vaiheAloitusikkunat();
     void yhdista(tapahtumalisays *ikkuna);
     void yhdista(paivatapahtumaikkuna *ikkuna);
+    void yhdista(juhlapaivalistaikkuna *ikkuna);
     tapahtumalisays *paivanMerkinnat();
     // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
     // the day, the day-events window showing a day, and every calendar window re-reading the store.

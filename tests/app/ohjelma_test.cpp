@@ -21,12 +21,14 @@
 #include "store/erityispaivat.h"
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/juhlapaivalistaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDir>
@@ -38,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -943,6 +946,35 @@ TEST(Ohjelma, NameDaySearchIsReusedOnlyUnderItsOwnTitle)
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
     EXPECT_TRUE(ohjelma.IkkunatEtsiNimiPaiva_Action());
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, TheHolidayListIsOneWindowAndADoubleClickOpensAWeekWindowAtTheDay)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.dispatch(u"MuokkausHaeliputuspaivalista"_s, 0, nullptr);
+    palkki.dispatch(u"MuokkausHaeliputuspaivalista"_s, 0, nullptr);
+    ASSERT_EQ(montako<::juhlapaivalistaikkuna>(), 1);
+    auto *lista = platform::Window::openWindowsOf<::juhlapaivalistaikkuna>().first();
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(lista, &paalle);
+    lista->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"2023"_s);
+    auto *rivit = lista->findChild<QTreeWidget *>(u"ListBox1"_s);
+    const auto aatto = rivit->findItems(u"Juhannusaatto"_s, Qt::MatchExactly, 4);
+    ASSERT_EQ(aatto.size(), 1);
+    rivit->setCurrentItem(aatto.first());
+    for (int kerta = 1; kerta <= 2; ++kerta) {
+        Q_EMIT rivit->itemDoubleClicked(aatto.first(), 3);
+        ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), kerta);
+    }
+    const auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    EXPECT_TRUE(viikko->isVisible());
+    EXPECT_TRUE(viikko->windowTitle().contains(u"19.\u221225.6.2023"_s)) << viikko->windowTitle().toStdString();
     qDeleteAll(platform::Window::openWindows());
 }
 
