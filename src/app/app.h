@@ -115,6 +115,8 @@ public:
     qint64 tapaikkutop = 0;
     // Top and left edge of the day-entry window that closed last; not saved, so 0 and 0 each run.
     std::array<qint64, 2> tapahtumalisayksenPaikka {};
+    // Top and left edge of the recurring-days window that closed last; not saved either.
+    std::array<qint64, 2> merkkipaivaikkunanPaikka {};
     std::array<qint64, 2> juhlapaivaikkunanKoko {}; // holiday list: width, height
     std::array<qint64, 2> asetuksetIkkunanPaikka {}; // settings window: left, top
     qint64 MuistioLeft = 0;

@@ -6,6 +6,7 @@
 #include "canvases/ikkunakomennot.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
+#include "windows/merkkipaivat.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
@@ -133,6 +134,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The recurring days: one at a time, from the Go menu and the calendars' day menus.
+    asetaIkkunatehdas(Ikkunalaji::merkkipaivat, [this] {
+        auto *ikkuna = new merkkipaivat(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -187,10 +195,14 @@ void Ohjelma::paivitaKalenteriIkkunat()
     }
 }
 
-// The calendars' context-menu windows open as their application menu commands open them (the
-// day is not passed on yet).
+// The calendars' context-menu windows open as their application menu commands open them; the
+// recurring days also get the clicked day.
 void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
 {
+    if (ikkuna == ikkunakomennot::Ikkuna::Merkkipaivat && onkoTehdas(Ikkunalaji::merkkipaivat)) {
+        avaaMerkkipaivat(paivaTeksti);
+        return;
+    }
     Q_UNUSED(paivaTeksti);
     ikkunakomennot::avaa(ikkuna);
 }
@@ -212,6 +224,25 @@ void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
         nayta(viikko);
         viikko->EtsiPaiva(paiva, kuukausi, vuosi);
     });
+}
+
+void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)
+{
+    const auto avoimet = platform::Window::openWindowsOf<merkkipaivat>();
+    merkkipaivat *ikkuna = avoimet.isEmpty() ? qobject_cast<merkkipaivat *>(uusiIkkuna(Ikkunalaji::merkkipaivat)) : avoimet.first();
+    if (!ikkuna) {
+        return;
+    }
+    if (!paivaTeksti.isEmpty()) {
+        ikkuna->haeListaltaEtsittyPaiva(paivaTeksti);
+    }
+    nayta(ikkuna);
+}
+
+// Every save of the recurring days shows at once in the open calendars.
+void Ohjelma::yhdista(merkkipaivat *ikkuna)
+{
+    connect(ikkuna, &merkkipaivat::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
 }
 
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)

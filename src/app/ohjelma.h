@@ -15,6 +15,7 @@
 class DockIkoniTimeri;
 class IsoKalenteriIkkuna;
 class juhlapaivalistaikkuna;
+class merkkipaivat;
 class PaivyriKalenteriIkkuna;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
@@ -258,6 +259,9 @@ private:
     void yhdista(tapahtumalisays *ikkuna);
     void yhdista(paivatapahtumaikkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
+    void yhdista(merkkipaivat *ikkuna);
+    // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
+    void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();
     // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
     // the day, the day-events window showing a day, and every calendar window re-reading the store.

@@ -6,6 +6,7 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "canvases/skaalautuvakalentericanvas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -22,6 +23,7 @@
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
+#include "windows/merkkipaivat.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
@@ -30,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
@@ -975,6 +978,34 @@ TEST(Ohjelma, TheHolidayListIsOneWindowAndADoubleClickOpensAWeekWindowAtTheDay)
     const auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
     EXPECT_TRUE(viikko->isVisible());
     EXPECT_TRUE(viikko->windowTitle().contains(u"19.\u221225.6.2023"_s)) << viikko->windowTitle().toStdString();
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, TheMonthCalendarsDayMenuOpensTheRecurringDaysOnItsDayAndAnAddMarksIt)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+    ASSERT_NE(paivyri, nullptr);
+    auto *kalenteri = paivyri->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    ASSERT_NE(kalenteri, nullptr);
+    EXPECT_FALSE(kalenteri->toistuvatMerkkiPaivat[3][24]);
+
+    kalenteri->hakupaiva = platform::Date(2025, 3, 24);
+    kalenteri->Event_ContextualMenuAction(u"Käsittele toistuvia merkkipäiviä"_s, false);
+    ASSERT_EQ(montako<::merkkipaivat>(), 1);
+    auto *ikkuna = platform::Window::openWindowsOf<::merkkipaivat>().first();
+    EXPECT_EQ(ikkuna->findChild<QComboBox *>(u"PopupMenu1"_s)->currentIndex(), 2);
+    EXPECT_EQ(ikkuna->findChild<QLineEdit *>(u"EditField1"_s)->text(), u"24"_s);
+    ikkuna->findChild<QLineEdit *>(u"EditField2"_s)->setText(u"Hääpäivä"_s);
+    ikkuna->findChild<QPushButton *>(u"PButton0"_s)->click();
+    EXPECT_TRUE(kalenteri->toistuvatMerkkiPaivat[3][24]);
+
+    // The Go menu's command brings the same window forward.
+    MenuBar12::shared().dispatch(u"Ikkunatmerkkipaivat"_s, 0, nullptr);
+    EXPECT_EQ(montako<::merkkipaivat>(), 1);
     qDeleteAll(platform::Window::openWindows());
 }
 
