@@ -1,7 +1,9 @@
 #include "almanac/juhlapaivatiedot.h"
+#include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "store/merkkipaivamoduli.h"
 #include "windows/juhlapaivalista.h"
+#include "windows/nimipaivahaku.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +52,15 @@ void BM_HolidayListOfAYear(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HolidayListOfAYear)->Unit(benchmark::kMicrosecond);
+
+// Goal: "*" finds every name for the hit list within 50 ms.
+void BM_NameSearchOfEveryName(benchmark::State &state)
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nimipaivahaku::haeNimiPaiva(nimipaivatiedot::nimipaivat(), u"*"_s, 0));
+    }
+}
+BENCHMARK(BM_NameSearchOfEveryName)->Unit(benchmark::kMillisecond);
 
 } // namespace
