@@ -104,6 +104,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Toolbar.kVainTeksti", u"Vain teksti"},
     CatalogEntry{u"Toolbar.kVali", u"Väli"},
     CatalogEntry{u"Toolbar.kValmis", u"Valmis"},
+    CatalogEntry{u"VuosiympyraLuokka.kunSyntymaPaivaOn", u"kun syntymäpäivä on "},
+    CatalogEntry{u"VuosiympyraLuokka.nimiPaivaOn", u"nimipäivä on "},
     CatalogEntry{u"dialogs.kTeksti", u"%1"},
     CatalogEntry{u"globaalitTermit.A2_vaakaan_A3_vaakaan_A4", u"A2 vaakaan\rA3 vaakaan\rA4 vaakaan\rA5 vaakaan"},
     CatalogEntry{u"globaalitTermit.A3_vaakaan_A4_vaakaan_A5", u"A3 vaakaan\rA4 vaakaan\rA5 vaakaan"},
