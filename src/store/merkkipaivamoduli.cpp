@@ -78,7 +78,6 @@ void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QStringView teksti)
         }
     }
     rakennaHakemisto();
-    Q_EMIT muuttui();
 }
 
 void Merkkipaivamoduli::mpTyhjennaMerkkiPaivaLista()
@@ -115,7 +114,6 @@ bool Merkkipaivamoduli::mpTallennaMerkkiPaivat()
     } else {
         onnistui = platform::textfile::writeBytes(polku, m_lista.join(erotin).toUtf8());
     }
-    Q_EMIT muuttui();
     if (!onnistui) {
         qCWarning(lcStore) << "the recurring days could not be written to" << polku;
         Q_EMIT tallennusEpaonnistui(polku);

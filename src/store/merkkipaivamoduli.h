@@ -53,8 +53,6 @@ public:
     [[nodiscard]] const QStringList &mpMerkkiPaivaLista() const;
 
 Q_SIGNALS:
-    // The list changed in memory (a read, or a save whether written or not).
-    void muuttui();
     // The file could not be written or deleted; the list keeps the change for this run only.
     void tallennusEpaonnistui(const QString &polku);
 
