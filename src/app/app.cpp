@@ -9,6 +9,10 @@ App::App(QObject *parent)
     connect(&tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, [this] {
         HalytysTapahtumat.TeeHalytysTapahtumat(tapahtumavarasto);
     });
+    // The calendars and the day texts find the recurring days through the store's sources.
+    tapahtumavarasto.lahteet.merkkiPaivat = [this](int kuukausi, int paiva) {
+        return merkkipaivat.mpMerkkiPaivat(kuukausi, paiva, false);
+    };
 }
 
 App::~App() = default;

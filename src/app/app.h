@@ -3,6 +3,7 @@
 #include "app/merkintavaritluokka.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"
+#include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
 #include "tools/ajastuskaynnistysluokka.h"
 
@@ -38,6 +39,7 @@ public:
 
     // Stores and lists.
     store::Tapahtumavarasto tapahtumavarasto; // the daily event store; its text is tapahtumavarasto.teksti()
+    store::Merkkipaivamoduli merkkipaivat; // the recurring days, read once at start-up
     store::Halytykset HalytysTapahtumat; // the alarms of today and tomorrow, rebuilt on every store change
     QString erityisPaivat; // the special days, one date per line
     QString erapaivat; // the due dates of the bookkeeping program, one date per line
@@ -123,6 +125,8 @@ public:
     std::array<qint64, 2> tapahtumalisayksenPaikka {};
     // Top and left edge of the stopwatch window that closed last; not saved.
     std::array<qint64, 2> sekkarinpaikka {};
+    // Top and left edge of the recurring-days window that closed last; not saved either.
+    std::array<qint64, 2> merkkipaivaikkunanPaikka {};
     std::array<qint64, 2> juhlapaivaikkunanKoko {}; // holiday list: width, height
     std::array<qint64, 2> asetuksetIkkunanPaikka {}; // settings window: left, top
     qint64 MuistioLeft = 0;

@@ -14,6 +14,8 @@
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/juhlapaivalistaikkuna.h"
+#include "windows/merkkipaivat.h"
 #include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivittaismonistus.h"
@@ -150,6 +152,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The holiday list of a year: one at a time, opened by the Edit menu.
+    asetaIkkunatehdas(Ikkunalaji::juhlapaivalistaikkuna, [this] {
+        auto *ikkuna = new juhlapaivalistaikkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // The date calculator, any number of them: from the Edit menu, the calendars and its own New.
     asetaIkkunatehdas(Ikkunalaji::PaivastaPaivaanIkkuna, [this] {
         auto *ikkuna = new PaivastaPaivaanIkkuna;
@@ -203,6 +212,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The picture month calendar: the Go menu's picture calendar, its New command and its drops.
     asetaIkkunatehdas(Ikkunalaji::seinakuvakalenteriIkkuna, [this] {
         auto *ikkuna = new seinakuvakalenteriIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The recurring days: one at a time, from the Go menu and the calendars' day menus.
+    asetaIkkunatehdas(Ikkunalaji::merkkipaivat, [this] {
+        auto *ikkuna = new merkkipaivat(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -315,8 +331,8 @@ void Ohjelma::paivitaKalenteriIkkunat()
     }
 }
 
-// The calendars' context-menu windows open as their application menu commands open them (the
-// day is not passed on yet).
+// The calendars' context-menu windows open as their application menu commands open them; the
+// recurring days and the date calculator also get the clicked day.
 void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti)
 {
     // The date calculator starts from the calendar's day. Without a day no window is made: one
@@ -332,13 +348,49 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
         nayta(uusi);
         return;
     }
-    Q_UNUSED(paivaTeksti);
+    if (ikkuna == ikkunakomennot::Ikkuna::Merkkipaivat && onkoTehdas(Ikkunalaji::merkkipaivat)) {
+        avaaMerkkipaivat(paivaTeksti);
+        return;
+    }
     ikkunakomennot::avaa(ikkuna);
 }
 
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
 {
     connect(ikkuna, &paivatapahtumaikkuna::paivaTapahtumanKorjausPyydetty, this, &Ohjelma::korjaaPaivaTapahtuma, Qt::UniqueConnection);
+}
+
+// A double click on a holiday opens one more week window at its date.
+void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
+{
+    connect(ikkuna, &juhlapaivalistaikkuna::viikkoikkunaPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
+        auto *viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+        if (!viikko) {
+            return;
+        }
+        // Shown first: its opening shows the current week.
+        nayta(viikko);
+        viikko->EtsiPaiva(paiva, kuukausi, vuosi);
+    });
+}
+
+void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)
+{
+    const auto avoimet = platform::Window::openWindowsOf<merkkipaivat>();
+    merkkipaivat *ikkuna = avoimet.isEmpty() ? qobject_cast<merkkipaivat *>(uusiIkkuna(Ikkunalaji::merkkipaivat)) : avoimet.first();
+    if (!ikkuna) {
+        return;
+    }
+    if (!paivaTeksti.isEmpty()) {
+        ikkuna->haeListaltaEtsittyPaiva(paivaTeksti);
+    }
+    nayta(ikkuna);
+}
+
+// Every save of the recurring days shows at once in the open calendars.
+void Ohjelma::yhdista(merkkipaivat *ikkuna)
+{
+    connect(ikkuna, &merkkipaivat::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
 }
 
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)

@@ -106,6 +106,14 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         platform::dialogs::tell({.title = u"Ohjelma.kTapahtumiaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
         m_tallennusVaroitusAuki = false;
     });
+    connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
+        if (m_merkkipaivaVaroitusAuki) {
+            return;
+        }
+        m_merkkipaivaVaroitusAuki = true;
+        platform::dialogs::tell({.title = u"Ohjelma.kMerkkipaiviaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
+        m_merkkipaivaVaroitusAuki = false;
+    });
     asennaQtnSuomennos();
     rekisteroiIkkunat();
 }
@@ -187,7 +195,7 @@ void Ohjelma::Event_Open()
         {u"asetukset", &Ohjelma::vaiheAsetukset},
         // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
         {u"paivittaiset tapahtumat", &Ohjelma::vaihePaivittaisetTapahtumat},
-        // The recurring days (merkkipaivamoduli.mpLueMerkkiPaivaTiedosto) are read here once their window is part of the program.
+        {u"merkkipaivat", &Ohjelma::vaiheMerkkipaivat},
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
         // The tracked moments (App::haeAikaseurannat) are read here, before the scheduled launches,
@@ -395,6 +403,14 @@ QString Ohjelma::vaihePaivittaisetTapahtumat()
         return {};
     }
     return text::t(u"Ohjelma.kTapahtumiaEiLuettu");
+}
+
+QString Ohjelma::vaiheMerkkipaivat()
+{
+    if (m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kMerkkipaiviaEiLuettu");
 }
 
 QString Ohjelma::vaiheErapaivat()

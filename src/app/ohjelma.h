@@ -15,6 +15,8 @@
 class DockIkoniTimeri;
 class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
+class juhlapaivalistaikkuna;
+class merkkipaivat;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
@@ -273,6 +275,7 @@ private:
     QString vaiheLiput();
     QString vaiheAsetukset();
     QString vaihePaivittaisetTapahtumat();
+    QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
     QString vaiheOhjelmaavaukset();
@@ -294,6 +297,10 @@ private:
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
     void yhdista(muistioikkuna *ikkuna);
+    void yhdista(juhlapaivalistaikkuna *ikkuna);
+    void yhdista(merkkipaivat *ikkuna);
+    // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
+    void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();
     // What the calendars ask for: the day-entry window on a day (D.M.YYYY) at a page or to correct
     // the day, the day-events window showing a day, and every calendar window re-reading the store.
@@ -316,6 +323,7 @@ private:
 
     App m_app;
     bool m_tallennusVaroitusAuki = false;
+    bool m_merkkipaivaVaroitusAuki = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;

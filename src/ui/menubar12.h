@@ -26,6 +26,10 @@ public:
     static const QStringList &kalenteriIkkunoidenPiilotettavat();
     static const QStringList &kalenteriIkkunoidenNaytettavat();
     static const QStringList &viikkoikkunanKohdat();
+    // The items that the holiday list, the recurring days and the name-day search hide while one
+    // of them is in front (the bar has no item for reading the planner's events, the 53rd); they
+    // show kalenteriIkkunoidenNaytettavat().
+    static const QStringList &apuikkunoidenPiilotettavat();
     // The application's commands that open other windows and that the calendar windows enable as
     // far as the application answers them.
     static const QStringList &ikkunaKomennot();

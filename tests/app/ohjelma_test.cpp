@@ -7,6 +7,7 @@
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
 #include "canvases/kuukausikangas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "canvases/valokuvakangas.h"
 #include "common/printers.h"
@@ -26,6 +27,8 @@
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/juhlapaivalistaikkuna.h"
+#include "windows/merkkipaivat.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/seinakuvakalenteriikkuna.h"
@@ -35,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +55,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +216,7 @@ const QStringList valittomatVaiheet = {
     u"lisaoletukset"_s,
     u"asetukset"_s,
     u"paivittaiset tapahtumat"_s,
+    u"merkkipaivat"_s,
     u"erapaivat"_s,
     u"erityispaivat"_s,
     u"ohjelmaavaukset"_s,
@@ -355,6 +362,49 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     EXPECT_TRUE(ohjelma.Event_Close());
     EXPECT_TRUE(QFileInfo(asetukset).isDir());
     EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
+TEST(Ohjelma, RecurringDaysAreReadAtStartUpAndAnUnreadableFileIsReportedOnce)
+{
+    const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    {
+        Ymparisto ymparisto;
+        ASSERT_TRUE(platform::textfile::writeBytes(tiedosto, QByteArray("1224\tB\r0105\tA")));
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        EXPECT_EQ(ohjelma.app().merkkipaivat.mpMerkkiPaivat(1, 5, true), u"A"_s);
+        // The calendars reach them through the store's sources.
+        EXPECT_EQ(ohjelma.app().tapahtumavarasto.lahteet.merkkiPaivat(12, 24), u"1224\tB"_s);
+        EXPECT_TRUE(ymparisto.viestit.isEmpty());
+        EXPECT_TRUE(ohjelma.Event_Close());
+    }
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QDir().mkpath(tiedosto)); // a folder where the file should be cannot be read
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Toistuvien merkkipäivien tiedostoa ei voitu lukea."_s));
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
+    EXPECT_TRUE(ohjelma.Event_Close());
+}
+
+TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ymparisto.viestit.clear();
+    const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    store::Merkkipaivamoduli &m = ohjelma.app().merkkipaivat;
+    m.mpLisaaMerkkiPaiva(3, 5, u"A"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
+    EXPECT_EQ(m.mpMerkkiPaivat(3, 5, true), u"A"_s);
+    EXPECT_TRUE(ohjelma.Event_Close());
 }
 
 TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReportedOnce)
@@ -978,6 +1028,63 @@ TEST(Ohjelma, NameDaySearchIsReusedOnlyUnderItsOwnTitle)
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
     EXPECT_TRUE(ohjelma.IkkunatEtsiNimiPaiva_Action());
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, TheHolidayListIsOneWindowAndADoubleClickOpensAWeekWindowAtTheDay)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.dispatch(u"MuokkausHaeliputuspaivalista"_s, 0, nullptr);
+    palkki.dispatch(u"MuokkausHaeliputuspaivalista"_s, 0, nullptr);
+    ASSERT_EQ(montako<::juhlapaivalistaikkuna>(), 1);
+    auto *lista = platform::Window::openWindowsOf<::juhlapaivalistaikkuna>().first();
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(lista, &paalle);
+    lista->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"2023"_s);
+    auto *rivit = lista->findChild<QTreeWidget *>(u"ListBox1"_s);
+    const auto aatto = rivit->findItems(u"Juhannusaatto"_s, Qt::MatchExactly, 4);
+    ASSERT_EQ(aatto.size(), 1);
+    rivit->setCurrentItem(aatto.first());
+    for (int kerta = 1; kerta <= 2; ++kerta) {
+        Q_EMIT rivit->itemDoubleClicked(aatto.first(), 3);
+        ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), kerta);
+    }
+    const auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    EXPECT_TRUE(viikko->isVisible());
+    EXPECT_TRUE(viikko->windowTitle().contains(u"19.\u221225.6.2023"_s)) << viikko->windowTitle().toStdString();
+    qDeleteAll(platform::Window::openWindows());
+}
+
+TEST(Ohjelma, TheMonthCalendarsDayMenuOpensTheRecurringDaysOnItsDayAndAnAddMarksIt)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+    ASSERT_NE(paivyri, nullptr);
+    auto *kalenteri = paivyri->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    ASSERT_NE(kalenteri, nullptr);
+    EXPECT_FALSE(kalenteri->toistuvatMerkkiPaivat[3][24]);
+
+    kalenteri->hakupaiva = platform::Date(2025, 3, 24);
+    kalenteri->Event_ContextualMenuAction(u"Käsittele toistuvia merkkipäiviä"_s, false);
+    ASSERT_EQ(montako<::merkkipaivat>(), 1);
+    auto *ikkuna = platform::Window::openWindowsOf<::merkkipaivat>().first();
+    EXPECT_EQ(ikkuna->findChild<QComboBox *>(u"PopupMenu1"_s)->currentIndex(), 2);
+    EXPECT_EQ(ikkuna->findChild<QLineEdit *>(u"EditField1"_s)->text(), u"24"_s);
+    ikkuna->findChild<QLineEdit *>(u"EditField2"_s)->setText(u"Hääpäivä"_s);
+    ikkuna->findChild<QPushButton *>(u"PButton0"_s)->click();
+    EXPECT_TRUE(kalenteri->toistuvatMerkkiPaivat[3][24]);
+
+    // The Go menu's command brings the same window forward.
+    MenuBar12::shared().dispatch(u"Ikkunatmerkkipaivat"_s, 0, nullptr);
+    EXPECT_EQ(montako<::merkkipaivat>(), 1);
     qDeleteAll(platform::Window::openWindows());
 }
 

@@ -707,6 +707,7 @@ TEST(MenuBar12, SharedWindowListsNameItemsOfTheBar)
         {"shown by calendar windows", MenuBar12::kalenteriIkkunoidenNaytettavat()},
         {"week window's own", MenuBar12::viikkoikkunanKohdat()},
         {"window commands", MenuBar12::ikkunaKomennot()},
+        {"hidden by the list windows", MenuBar12::apuikkunoidenPiilotettavat()},
     };
     for (const auto &list : lists) {
         SCOPED_TRACE(list.name);
@@ -719,5 +720,7 @@ TEST(MenuBar12, SharedWindowListsNameItemsOfTheBar)
     // What the calendar windows hide and what they show never overlap.
     for (const QString &name : MenuBar12::kalenteriIkkunoidenNaytettavat()) {
         EXPECT_FALSE(MenuBar12::kalenteriIkkunoidenPiilotettavat().contains(name)) << name.toStdString();
+        EXPECT_FALSE(MenuBar12::apuikkunoidenPiilotettavat().contains(name)) << name.toStdString();
     }
+    EXPECT_EQ(MenuBar12::apuikkunoidenPiilotettavat().size(), 52);
 }

@@ -1,0 +1,312 @@
+#include "merkkipaivat.h"
+
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "ikkunafontit_p.h"
+#include "littlearrows.h"
+#include "merkkipaivamalli.h"
+#include "paivatapahtumaikkuna.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum Sarake { Kuukausi = 0, Paiva = 1, Teksti = 2 };
+
+// Keys that edit or move rather than type: they reach the day field unfiltered.
+bool muokkausNappain(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Help:
+    case Qt::Key_Clear:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F15;
+    }
+}
+
+} // namespace
+
+merkkipaivat::merkkipaivat(App &app, QWidget *parent)
+    : platform::Window(parent)
+    , m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Toistuvat_merkkipaivat"));
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.add(u"FileSulje"_s, [this] {
+        close();
+        return true;
+    });
+    kasittelijat.setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+    setDesignSize(QSize(390, 292));
+    content()->setMinimumSize(372, 292);
+    setMaximumSize(32000, 32000);
+    rakennaLista();
+    rakennaKentat();
+    rakennaPainikkeet();
+    // Loaded at once, so that a clicked day can be looked for before the window shows.
+    lueMerkkiPaivatListalle();
+}
+
+merkkipaivat::~merkkipaivat() = default;
+
+void merkkipaivat::rakennaLista()
+{
+    ListBox1 = new QTreeWidget(content());
+    ListBox1->setObjectName(u"ListBox1"_s);
+    ListBox1->setColumnCount(3);
+    ListBox1->setHeaderLabels({text::t(u"globaalitTermit.kk"), text::t(u"globaalitTermit.pv"), text::t(u"globaalitTermit.Merkkipaiva")});
+    ListBox1->setRootIsDecorated(false);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows may be dragged within the list; every save sorts the store anyway.
+    ListBox1->setDragDropMode(QAbstractItemView::InternalMove);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->header()->setSectionResizeMode(QHeaderView::Fixed);
+    ListBox1->header()->setStretchLastSection(true);
+    ListBox1->setColumnWidth(Kuukausi, 40);
+    ListBox1->setColumnWidth(Paiva, 40);
+    ListBox1->setFont(ikkunafontit::jarjestelma(10));
+    place(ListBox1, QRect(13, 94, 358, 178), platform::anchorAll);
+    connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &merkkipaivat::ListBox1_Change);
+}
+
+void merkkipaivat::rakennaKentat()
+{
+    PopupMenu1 = new QComboBox(content());
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    PopupMenu1->addItems(text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maalis_5"));
+    PopupMenu1->setFont(ikkunafontit::pieniJarjestelma());
+    place(PopupMenu1, QRect(14, 32, 96, 20));
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &merkkipaivat::PopupMenu1_Change);
+
+    EditField1 = new QLineEdit(content());
+    EditField1->setObjectName(u"EditField1"_s);
+    EditField1->setFont(ikkunafontit::jarjestelma(10));
+    EditField1->installEventFilter(this);
+    place(EditField1, QRect(126, 31, 30, 21));
+
+    EditField2 = new QLineEdit(content());
+    EditField2->setObjectName(u"EditField2"_s);
+    EditField2->setFont(ikkunafontit::jarjestelma(10));
+    place(EditField2, QRect(192, 31, 178, 22), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+
+    static constexpr std::array<QStringView, 3> otsikot = {u"globaalitTermit.Kuukausi_2", u"globaalitTermit.Paiva_15", u"globaalitTermit.Merkkipaiva_2"};
+    static constexpr std::array<QRect, 3> paikat = {QRect(22, 9, 90, 16), QRect(126, 9, 49, 16), QRect(193, 9, 100, 16)};
+    for (std::size_t i = 0; i < otsi.size(); ++i) {
+        otsi[i] = new QLabel(text::t(otsikot[i]), content());
+        otsi[i]->setObjectName(u"otsi%1"_s.arg(i));
+        otsi[i]->setFont(ikkunafontit::jarjestelma(10));
+        place(otsi[i], paikat[i]);
+    }
+
+    LittleArrows1 = new LittleArrows(content());
+    LittleArrows1->setObjectName(u"LittleArrows1"_s);
+    place(LittleArrows1, QRect(162, 30, 13, 23));
+    connect(LittleArrows1, &LittleArrows::Up, this, [this] {
+        paivanAskel(true);
+    });
+    connect(LittleArrows1, &LittleArrows::Down, this, [this] {
+        paivanAskel(false);
+    });
+}
+
+// Add, delete and the hidden change button; each press saves the whole list.
+void merkkipaivat::rakennaPainikkeet()
+{
+    static constexpr std::array<QStringView, 3> otsikot
+        = {u"globaalitTermit.Lisaa_tapahtuma", u"globaalitTermit.Poista_tapahtuma", u"globaalitTermit.Muokkaa_tapahtumaa"};
+    static constexpr std::array<QRect, 3> paikat = {QRect(14, 63, 105, 20), QRect(122, 63, 110, 20), QRect(244, 63, 128, 20)};
+    for (std::size_t i = 0; i < PButton.size(); ++i) {
+        PButton[i] = new QPushButton(text::t(otsikot[i]), content());
+        PButton[i]->setObjectName(u"PButton%1"_s.arg(i));
+        PButton[i]->setFont(ikkunafontit::pieniJarjestelma());
+        PButton[i]->setAutoDefault(false);
+        place(PButton[i], paikat[i]);
+        connect(PButton[i], &QPushButton::clicked, this, [this, i] {
+            PButton_Action(int(i));
+        });
+    }
+    PButton[2]->hide();
+    setTabOrder(ListBox1, PopupMenu1);
+    setTabOrder(PopupMenu1, EditField1);
+    setTabOrder(EditField1, EditField2);
+    setTabOrder(EditField2, PButton[0]);
+    setTabOrder(PButton[0], PButton[1]);
+}
+
+void merkkipaivat::lisaaRivi(const QString &kuukausi, const QString &paiva, const QString &teksti)
+{
+    auto *rivi = new QTreeWidgetItem(ListBox1, {kuukausi, paiva, teksti});
+    rivi->setFlags(rivi->flags() & ~Qt::ItemIsDropEnabled);
+}
+
+void merkkipaivat::lueMerkkiPaivatListalle()
+{
+    ListBox1->clear();
+    const auto rivit = merkkipaivamalli::rivit(m_app.merkkipaivat.mpMerkkiPaivat());
+    for (const merkkipaivamalli::Rivi &r : rivit) {
+        lisaaRivi(r.kuukausi, r.paiva, r.teksti);
+    }
+}
+
+void merkkipaivat::tallennaMuutokset()
+{
+    store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
+    varasto.mpTyhjennaMerkkiPaivaLista();
+    for (int i = 0; i < ListBox1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *rivi = ListBox1->topLevelItem(i);
+        varasto.mpLisaaMerkkiPaiva(merkkipaivamalli::arvo(rivi->text(Kuukausi)), merkkipaivamalli::arvo(rivi->text(Paiva)), rivi->text(Teksti));
+    }
+    if (ListBox1->topLevelItemCount() > 0) {
+        varasto.mpSortMerkkiPaivaLista();
+    }
+    // A failed write is said by the program; the change stays here and in memory.
+    varasto.mpTallennaMerkkiPaivat();
+    Q_EMIT kalenteritPaivitettava();
+}
+
+void merkkipaivat::haeListaltaEtsittyPaiva(const QString &paivaTeksti)
+{
+    const auto haettu = merkkipaivamalli::etsittyPaiva(paivaTeksti);
+    if (!haettu) {
+        return;
+    }
+    for (int i = 0; i < ListBox1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *rivi = ListBox1->topLevelItem(i);
+        if (merkkipaivamalli::arvo(rivi->text(Kuukausi)) == haettu->kuukausi && merkkipaivamalli::arvo(rivi->text(Paiva)) == haettu->paiva) {
+            ListBox1->setCurrentItem(rivi);
+            return;
+        }
+    }
+    // An empty list prepares the fields as well, so that the day can be added at once.
+    if (haettu->kuukausi <= PopupMenu1->count()) {
+        PopupMenu1->setCurrentIndex(haettu->kuukausi - 1);
+    }
+    EditField1->setText(QString::number(haettu->paiva));
+    EditField2->selectAll();
+}
+
+void merkkipaivat::ListBox1_Change()
+{
+    const QList<QTreeWidgetItem *> valitut = ListBox1->selectedItems();
+    if (valitut.isEmpty()) {
+        return;
+    }
+    const QTreeWidgetItem *rivi = valitut.first();
+    const int kuukausi = merkkipaivamalli::arvo(rivi->text(Kuukausi));
+    if (kuukausi >= 1 && kuukausi <= PopupMenu1->count()) {
+        PopupMenu1->setCurrentIndex(kuukausi - 1);
+    }
+    EditField1->setText(rivi->text(Paiva));
+    EditField2->setText(rivi->text(Teksti));
+}
+
+void merkkipaivat::PopupMenu1_Change()
+{
+    if (const auto raja = merkkipaivamalli::kuukaudenRaja(EditField1->text(), PopupMenu1->currentIndex() + 1)) {
+        EditField1->setText(*raja);
+    }
+}
+
+void merkkipaivat::paivanAskel(bool ylos)
+{
+    const auto uusi = ylos ? merkkipaivamalli::ylos(EditField1->text(), PopupMenu1->currentIndex() + 1) : merkkipaivamalli::alas(EditField1->text());
+    if (uusi) {
+        EditField1->setText(*uusi);
+    }
+    EditField1->update();
+}
+
+void merkkipaivat::PButton_Action(int indeksi)
+{
+    if (indeksi == 0) {
+        lisaaRivi(QStringLiteral("%1").arg(PopupMenu1->currentIndex() + 1, 2, 10, QChar(u'0')),
+            QStringLiteral("%1").arg(merkkipaivamalli::arvo(EditField1->text()), 2, 10, QChar(u'0')),
+            EditField2->text());
+    } else if (indeksi == 1) {
+        const QList<QTreeWidgetItem *> valitut = ListBox1->selectedItems();
+        qDeleteAll(valitut);
+    }
+    tallennaMuutokset();
+}
+
+bool merkkipaivat::paivaKenttaanKelpaa(const QKeyEvent *nappain) const
+{
+    if (muokkausNappain(nappain) || nappain->modifiers().testFlag(Qt::ControlModifier)) {
+        return true;
+    }
+    const QString teksti = nappain->text();
+    if (teksti.size() != 1 || !teksti.front().isDigit() || teksti.front().unicode() > u'9') {
+        return false;
+    }
+    return merkkipaivamalli::numeroKelpaa(EditField1->text(), teksti.front(), PopupMenu1->currentIndex() + 1);
+}
+
+bool merkkipaivat::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EditField1 && event->type() == QEvent::KeyPress && !paivaKenttaanKelpaa(static_cast<QKeyEvent *>(event))) {
+        return true;
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+void merkkipaivat::opened()
+{
+    tarkistaIkkunaTilanne(m_app);
+    const auto &paikka = m_app.merkkipaivaikkunanPaikka;
+    if (paikka[0] > 0) {
+        move(int(paikka[1]), int(paikka[0]));
+    } else {
+        keskitaIkkuna(this);
+    }
+    MenuBar12::shared().setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi"));
+}
+
+void merkkipaivat::activated()
+{
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+}
+
+void merkkipaivat::closed()
+{
+    m_app.merkkipaivaikkunanPaikka = {y(), x()};
+    tarkistaIkkunaTilanne(m_app, this);
+}
+
+void merkkipaivat::EnableMenuItems()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
+    valikot.setVisible(MenuBar12::apuikkunoidenPiilotettavat(), false);
+    valikot.setEnabled({u"ArkistoUusi"_s}, false);
+}
+
+#include "moc_merkkipaivat.cpp"

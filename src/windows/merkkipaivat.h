@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+
+class App;
+class LittleArrows;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// The recurring-days window: the user's yearly recurring days (a month, a day and a short text)
+// as rows of a list, with a month pop-up, a day field with arrows and a text field to add one.
+// Every add and delete rebuilds the store from the rows, sorts and writes it and refreshes the
+// calendars, so the window never holds unsaved changes. One at a time; its place is kept while
+// the program runs.
+class merkkipaivat : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit merkkipaivat(App &app, QWidget *parent = nullptr);
+    ~merkkipaivat() override;
+
+    // Selects the row of a clicked day (D.M.YYYY); with no such row, prepares the month and the
+    // day for adding it. A text that is no date changes nothing.
+    void haeListaltaEtsittyPaiva(const QString &paivaTeksti);
+
+Q_SIGNALS:
+    // The open calendar windows show the saved recurring days.
+    void kalenteritPaivitettava();
+
+protected:
+    void opened() override;
+    void activated() override;
+    void closed() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rakennaLista();
+    void rakennaKentat();
+    void rakennaPainikkeet();
+    void lueMerkkiPaivatListalle();
+    void tallennaMuutokset();
+    void lisaaRivi(const QString &kuukausi, const QString &paiva, const QString &teksti);
+    void ListBox1_Change();
+    void PopupMenu1_Change();
+    void PButton_Action(int indeksi);
+    void paivanAskel(bool ylos);
+    [[nodiscard]] bool paivaKenttaanKelpaa(const QKeyEvent *nappain) const;
+    void EnableMenuItems();
+
+    App &m_app;
+
+    QTreeWidget *ListBox1 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    QLineEdit *EditField1 = nullptr;
+    QLineEdit *EditField2 = nullptr;
+    std::array<QLabel *, 3> otsi {};
+    LittleArrows *LittleArrows1 = nullptr;
+    std::array<QPushButton *, 3> PButton {};
+};

@@ -1,0 +1,218 @@
+#include "store/merkkipaivamoduli.h"
+
+#include "common/printers.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using store::Merkkipaivamoduli;
+
+namespace
+{
+
+QString path()
+{
+    return platform::folders::preferencesFile(Merkkipaivamoduli::tiedostonNimi());
+}
+
+QByteArray fileBytes()
+{
+    return platform::textfile::readBytes(path()).value_or(QByteArray("<missing>"));
+}
+
+std::unique_ptr<Merkkipaivamoduli> placed(const QString &text)
+{
+    auto m = std::make_unique<Merkkipaivamoduli>();
+    m->mpSijoitaMerkkiPaivat(text);
+    return m;
+}
+
+} // namespace
+
+TEST(Merkkipaivamoduli, FileName)
+{
+    EXPECT_EQ(Merkkipaivamoduli::tiedostonNimi(), u"OrveliaKestoPaivat"_s);
+}
+
+TEST(Merkkipaivamoduli, AddedEntriesAreSavedSortedWithoutAFinalSeparator)
+{
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(12, 24, u"B"_s);
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    m.mpSortMerkkiPaivaLista();
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(fileBytes(), QByteArray("0105\tA\r1224\tB"));
+    EXPECT_EQ(fileBytes().size(), 13);
+
+    Merkkipaivamoduli read;
+    ASSERT_TRUE(read.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(read.mpMerkkiPaivat(), u"0105\tA\r1224\tB"_s);
+}
+
+TEST(Merkkipaivamoduli, TextsAreUtf8WithoutByteOrderMark)
+{
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(6, 24, u"Äidin päivä"_s);
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(fileBytes(), u"0624\tÄidin päivä"_s.toUtf8());
+}
+
+TEST(Merkkipaivamoduli, LookUpsOfADay)
+{
+    struct Case {
+        const char *name;
+        QString list;
+        int month;
+        int day;
+        QString records;
+        QString texts;
+    };
+    const QList<Case> cases = {
+        {"empty list", {}, 1, 5, {}, {}},
+        {"two of a day in list order", u"0105\tA\r0210\tX\r0105\tB"_s, 1, 5, u"0105\tA\r0105\tB"_s, u"A\rB"_s},
+        {"an empty text after a text", u"0105\tA\r0105\t"_s, 1, 5, u"0105\tA\r0105\t"_s, u"A\r"_s},
+        {"an empty text alone", u"0105\t"_s, 1, 5, u"0105\t"_s, {}},
+        {"text up to a second tab", u"0105\tA\tB"_s, 1, 5, u"0105\tA\tB"_s, u"A"_s},
+        {"key without tab", u"0105"_s, 1, 5, u"0105"_s, {}},
+        {"longer key", u"01050\tA"_s, 1, 5, {}, {}},
+        {"dotted key", u"1.5\tA"_s, 1, 5, {}, {}},
+        {"equal records all count", u"0105\tA\r0105\tA"_s, 1, 5, u"0105\tA\r0105\tA"_s, u"A\rA"_s},
+        {"first day of the year", u"0101\tU"_s, 1, 1, u"0101\tU"_s, u"U"_s},
+        {"last day of the year", u"1231\tV"_s, 12, 31, u"1231\tV"_s, u"V"_s},
+        {"29 February is an ordinary key", u"0229\tK"_s, 2, 29, u"0229\tK"_s, u"K"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto m = placed(c.list);
+        EXPECT_EQ(m->mpMerkkiPaivat(c.month, c.day, false), c.records);
+        EXPECT_EQ(m->mpMerkkiPaivat(c.month, c.day, true), c.texts);
+    }
+}
+
+TEST(Merkkipaivamoduli, PlacingDropsEmptyPiecesAndLineFeedsBeforeRecords)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList list;
+    };
+    const QList<Case> cases = {
+        {"nothing", {}, {}},
+        {"separators only", u"\r\r\r"_s, {}},
+        {"leading, doubled and final separators", u"\r0105\tA\r\r1224\tB\r"_s, {u"0105\tA"_s, u"1224\tB"_s}},
+        {"CR LF line ends", u"0105\tA\r\n1224\tB\r\n"_s, {u"0105\tA"_s, u"1224\tB"_s}},
+        {"spaces and a missing tab stay", u" 0105\tA \r0106"_s, {u" 0105\tA "_s, u"0106"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placed(c.text)->mpMerkkiPaivaLista(), c.list);
+    }
+}
+
+// A file saved with CR LF line ends by another editor keeps its days, and a later save does not
+// turn a record into month 00.
+TEST(Merkkipaivamoduli, ACrLfFileIsReadAndSavedWithItsDays)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(path(), QByteArray("0105\tA\r\n1224\tB")));
+    Merkkipaivamoduli m;
+    ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(m.mpMerkkiPaivat(12, 24, true), u"B"_s);
+    m.mpSortMerkkiPaivaLista();
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(fileBytes(), QByteArray("0105\tA\r1224\tB"));
+}
+
+TEST(Merkkipaivamoduli, SeparatorsInATextBecomeSpaces)
+{
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(1, 5, u"a\rb\nc\td"_s);
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(fileBytes(), QByteArray("0105\ta b c d"));
+    Merkkipaivamoduli read;
+    ASSERT_TRUE(read.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(read.mpMerkkiPaivaLista(), QStringList {u"0105\ta b c d"_s});
+    EXPECT_EQ(read.mpMerkkiPaivat(1, 5, true), u"a b c d"_s);
+}
+
+TEST(Merkkipaivamoduli, AddingFormsTwoDigitFieldsAndAcceptsAnything)
+{
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(1, 0, QString());
+    m.mpLisaaMerkkiPaiva(3, 7, u" x "_s);
+    m.mpLisaaMerkkiPaiva(3, 7, u" x "_s);
+    EXPECT_EQ(m.mpMerkkiPaivaLista(), (QStringList {u"0100\t"_s, u"0307\t x "_s, u"0307\t x "_s}));
+    EXPECT_EQ(m.mpMerkkiPaivat(3, 7, true), u" x \r x "_s);
+}
+
+TEST(Merkkipaivamoduli, AnEmptyListDeletesTheFileAndCreatesNone)
+{
+    Merkkipaivamoduli m;
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_FALSE(QFile::exists(path()));
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    ASSERT_TRUE(QFile::exists(path()));
+    m.mpTyhjennaMerkkiPaivaLista();
+    EXPECT_EQ(m.mpMerkkiPaivat(1, 5, false), QString());
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST(Merkkipaivamoduli, NoFileLeavesTheListAndAnEmptyFileGivesNone)
+{
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    EXPECT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(m.mpMerkkiPaivat(), u"0105\tA"_s);
+    ASSERT_TRUE(platform::textfile::writeBytes(path(), QByteArray()));
+    EXPECT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(m.mpMerkkiPaivat(), QString());
+}
+
+TEST(Merkkipaivamoduli, AFailedReadKeepsTheList)
+{
+    ASSERT_TRUE(QDir().mkpath(path()));
+    Merkkipaivamoduli m;
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    EXPECT_FALSE(m.mpLueMerkkiPaivaTiedosto());
+    EXPECT_EQ(m.mpMerkkiPaivat(), u"0105\tA"_s);
+}
+
+TEST(Merkkipaivamoduli, AFailedWriteIsSignalledAndKeepsTheNewList)
+{
+    Merkkipaivamoduli m;
+    int failed = 0;
+    QObject::connect(&m, &Merkkipaivamoduli::tallennusEpaonnistui, &m, [&failed](const QString &polku) {
+        EXPECT_EQ(polku, path());
+        ++failed;
+    });
+    // A folder where the file should be takes no file, and is not removed as an empty list's file.
+    ASSERT_TRUE(QDir().mkpath(path() + u"/x"_s));
+    m.mpLisaaMerkkiPaiva(2, 6, u"B"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(m.mpMerkkiPaivat(2, 6, true), u"B"_s);
+    m.mpTyhjennaMerkkiPaivaLista();
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(failed, 2);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST(Merkkipaivamoduli, ManyEntriesAreFoundInListOrder)
+{
+    Merkkipaivamoduli m;
+    for (int i = 0; i < 1000; ++i) {
+        m.mpLisaaMerkkiPaiva(i % 12 + 1, i % 28 + 1, QString::number(i));
+    }
+    // Entry 0 and every 84th after it share 1 January.
+    EXPECT_TRUE(m.mpMerkkiPaivat(1, 1, true).startsWith(u"0\r84\r168\r"_s));
+    m.mpSortMerkkiPaivaLista();
+    EXPECT_TRUE(m.mpMerkkiPaivat(1, 1, true).startsWith(u"0\r168\r252\r"_s));
+}

@@ -1,0 +1,243 @@
+#include "windows/merkkipaivat.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "windows/littlearrows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class MerkkipaivaIkkuna : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+    }
+
+    merkkipaivat *avaa()
+    {
+        auto *w = new merkkipaivat(app);
+        QObject::connect(w, &merkkipaivat::kalenteritPaivitettava, w, [this] {
+            ++paivityksia;
+        });
+        w->show();
+        return w;
+    }
+
+    static QTreeWidget *lista(merkkipaivat *w)
+    {
+        return w->findChild<QTreeWidget *>(u"ListBox1"_s);
+    }
+    static QComboBox *kuukausi(merkkipaivat *w)
+    {
+        return w->findChild<QComboBox *>(u"PopupMenu1"_s);
+    }
+    static QLineEdit *paiva(merkkipaivat *w)
+    {
+        return w->findChild<QLineEdit *>(u"EditField1"_s);
+    }
+    static QLineEdit *teksti(merkkipaivat *w)
+    {
+        return w->findChild<QLineEdit *>(u"EditField2"_s);
+    }
+    static QPushButton *painike(merkkipaivat *w, int i)
+    {
+        return w->findChild<QPushButton *>(u"PButton%1"_s.arg(i));
+    }
+    static LittleArrows *nuolet(merkkipaivat *w)
+    {
+        return w->findChild<LittleArrows *>(u"LittleArrows1"_s);
+    }
+    // The rows as "MM|DD|text".
+    static QStringList rivit(merkkipaivat *w)
+    {
+        QStringList l;
+        for (int i = 0; i < lista(w)->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *r = lista(w)->topLevelItem(i);
+            l << r->text(0) + u'|' + r->text(1) + u'|' + r->text(2);
+        }
+        return l;
+    }
+    static void lisaa(merkkipaivat *w, int kk, const QString &pv, const QString &t)
+    {
+        kuukausi(w)->setCurrentIndex(kk - 1);
+        paiva(w)->setText(pv);
+        teksti(w)->setText(t);
+        painike(w, 0)->click();
+    }
+    static QByteArray tiedosto()
+    {
+        return platform::textfile::readBytes(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi())).value_or(QByteArray("<missing>"));
+    }
+
+    App app;
+    int paivityksia = 0;
+};
+
+} // namespace
+
+TEST_F(MerkkipaivaIkkuna, AddingSavesSortedAndTheCalendarsFindTheDay)
+{
+    merkkipaivat *w = avaa();
+    EXPECT_TRUE(rivit(w).isEmpty());
+    lisaa(w, 12, u"24"_s, u"B"_s);
+    lisaa(w, 1, u"5"_s, u"A"_s);
+    EXPECT_EQ(tiedosto(), QByteArray("0105\tA\r1224\tB"));
+    EXPECT_EQ(rivit(w), (QStringList {u"12|24|B"_s, u"01|05|A"_s})); // the window keeps its own order
+    EXPECT_EQ(paivityksia, 2);
+    EXPECT_EQ(app.tapahtumavarasto.lahteet.merkkiPaivat(12, 24), u"1224\tB"_s);
+    // The fields keep their contents after an add.
+    EXPECT_EQ(paiva(w)->text(), u"5"_s);
+    EXPECT_EQ(teksti(w)->text(), u"A"_s);
+
+    delete w;
+    merkkipaivat *uusi = avaa();
+    EXPECT_EQ(rivit(uusi), (QStringList {u"01|05|A"_s, u"12|24|B"_s}));
+    EXPECT_TRUE(lista(uusi)->selectedItems().isEmpty());
+    EXPECT_EQ(kuukausi(uusi)->currentIndex(), 0);
+}
+
+TEST_F(MerkkipaivaIkkuna, DeletingSavesAndAnEmptyListDeletesTheFile)
+{
+    app.merkkipaivat.mpSijoitaMerkkiPaivat(u"0105\tA\r0105\tA"_s);
+    merkkipaivat *w = avaa();
+    painike(w, 1)->click(); // nothing selected: nothing removed, still saved
+    EXPECT_EQ(tiedosto(), QByteArray("0105\tA\r0105\tA"));
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    painike(w, 1)->click();
+    EXPECT_EQ(tiedosto(), QByteArray("0105\tA"));
+    // The fields still hold the deleted entry: an add restores it.
+    EXPECT_EQ(teksti(w)->text(), u"A"_s);
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    painike(w, 1)->click();
+    EXPECT_FALSE(QFile::exists(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi())));
+    EXPECT_EQ(app.tapahtumavarasto.lahteet.merkkiPaivat(1, 5), QString());
+    EXPECT_EQ(paivityksia, 3);
+}
+
+TEST_F(MerkkipaivaIkkuna, ASelectedRowFillsTheFields)
+{
+    app.merkkipaivat.mpSijoitaMerkkiPaivat(u"0305\tMaaliskuu\r0105"_s);
+    merkkipaivat *w = avaa();
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    EXPECT_EQ(kuukausi(w)->currentIndex(), 2);
+    EXPECT_EQ(paiva(w)->text(), u"05"_s);
+    EXPECT_EQ(teksti(w)->text(), u"Maaliskuu"_s);
+    Q_EMIT nuolet(w)->Up({});
+    EXPECT_EQ(paiva(w)->text(), u"6"_s);
+    // A row without text loads with an empty text and saves with a TAB.
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+    EXPECT_EQ(teksti(w)->text(), QString());
+    painike(w, 2)->click();
+    EXPECT_EQ(tiedosto(), QByteArray("0105\t\r0305\tMaaliskuu"));
+}
+
+TEST_F(MerkkipaivaIkkuna, TheDayFieldTakesOnlyDaysOfTheMonth)
+{
+    merkkipaivat *w = avaa();
+    kuukausi(w)->setCurrentIndex(1);
+    paiva(w)->setFocus();
+    QTest::keyClicks(paiva(w), u"29"_s);
+    EXPECT_EQ(paiva(w)->text(), u"29"_s);
+    paiva(w)->clear();
+    QTest::keyClicks(paiva(w), u"30"_s);
+    EXPECT_EQ(paiva(w)->text(), u"3"_s);
+    QTest::keyClicks(paiva(w), u"a -"_s);
+    QTest::keyClick(paiva(w), Qt::Key_Return);
+    EXPECT_EQ(paiva(w)->text(), u"3"_s);
+    QTest::keyClick(paiva(w), Qt::Key_Backspace);
+    EXPECT_EQ(paiva(w)->text(), QString());
+
+    kuukausi(w)->setCurrentIndex(0);
+    paiva(w)->setText(u"31"_s);
+    paiva(w)->selectAll();
+    QTest::keyClick(paiva(w), Qt::Key_2); // the candidate is 312
+    EXPECT_EQ(paiva(w)->text(), u"31"_s);
+}
+
+TEST_F(MerkkipaivaIkkuna, ArrowsAndTheMonthBoundKeepTheDayInTheMonth)
+{
+    merkkipaivat *w = avaa();
+    struct Case {
+        const char *name;
+        int month; // pop-up index + 1 before the step
+        QString day;
+        int step; // +1 up, -1 down, 0 a change of month to `toMonth`
+        int toMonth;
+        QString result;
+    };
+    const QList<Case> cases = {
+        {"empty and up", 1, {}, +1, 0, u"1"_s},
+        {"empty and down", 1, {}, -1, 0, u"1"_s},
+        {"1 and down stays", 1, u"1"_s, -1, 0, u"1"_s},
+        {"31 in January and up stays", 1, u"31"_s, +1, 0, u"31"_s},
+        {"31 to April", 1, u"31"_s, 0, 4, u"30"_s},
+        {"31 to February", 1, u"31"_s, 0, 2, u"29"_s},
+        {"31 to March stays", 1, u"31"_s, 0, 3, u"31"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kuukausi(w)->setCurrentIndex(c.month - 1);
+        paiva(w)->setText(c.day);
+        if (c.step > 0) {
+            Q_EMIT nuolet(w)->Up({});
+        } else if (c.step < 0) {
+            Q_EMIT nuolet(w)->Down({});
+        } else {
+            kuukausi(w)->setCurrentIndex(c.toMonth - 1);
+        }
+        EXPECT_EQ(paiva(w)->text(), c.result);
+    }
+}
+
+TEST_F(MerkkipaivaIkkuna, AClickedDayIsSelectedOrPreparedForAdding)
+{
+    app.merkkipaivat.mpSijoitaMerkkiPaivat(u"0105\tA\r0105\tB"_s);
+    merkkipaivat *w = avaa();
+    w->haeListaltaEtsittyPaiva(u"5.1.2025"_s);
+    ASSERT_NE(lista(w)->currentItem(), nullptr);
+    EXPECT_EQ(lista(w)->indexOfTopLevelItem(lista(w)->currentItem()), 0);
+    EXPECT_EQ(teksti(w)->text(), u"A"_s);
+
+    w->haeListaltaEtsittyPaiva(u"24.12.2025"_s);
+    EXPECT_EQ(kuukausi(w)->currentIndex(), 11);
+    EXPECT_EQ(paiva(w)->text(), u"24"_s);
+    EXPECT_EQ(teksti(w)->text(), u"A"_s);
+    EXPECT_EQ(teksti(w)->selectedText(), u"A"_s);
+
+    for (const QString &ei : {u"5.1"_s, QString(), u"0.1.2025"_s, u"512025"_s}) {
+        w->haeListaltaEtsittyPaiva(ei);
+        EXPECT_EQ(paiva(w)->text(), u"24"_s) << ei.toStdString();
+    }
+}
+
+TEST_F(MerkkipaivaIkkuna, ThePlaceOfTheLastClosingIsKeptForTheNextOpening)
+{
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 1920, 1200)};
+    });
+    merkkipaivat *w = avaa();
+    w->move(300, 200);
+    w->close();
+    EXPECT_EQ(app.merkkipaivaikkunanPaikka, (std::array<qint64, 2> {200, 300}));
+    delete w;
+    merkkipaivat *uusi = avaa();
+    EXPECT_EQ(uusi->pos(), QPoint(300, 200));
+    platform::setScreenAreasSource({});
+}
