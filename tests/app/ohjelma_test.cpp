@@ -383,7 +383,7 @@ TEST(Ohjelma, RecurringDaysAreReadAtStartUpAndAnUnreadableFileIsReportedOnce)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
-    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Toistuvien merkkipäivien tiedostoa ei voitu lukea."_s));
     EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
