@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -191,14 +192,17 @@ void seinakuvakalenteriIkkuna::rakennaResoluutio()
 {
     StaticText2 = new QLabel(text::t(u"globaalitTermit.Kuvan_koko_resoluutio"), Canvas2);
     StaticText2->setObjectName(u"StaticText2"_s);
-    StaticText2->setGeometry(232, 5, 133, 18);
+    // The label keeps its whole text; the slider takes the room left before the number field.
+    const int tekstinLeveys = std::max(133, StaticText2->fontMetrics().horizontalAdvance(StaticText2->text()) + 4);
+    StaticText2->setGeometry(232, 5, tekstinLeveys, 18);
+    const int liukuVasen = std::max(375, 232 + tekstinLeveys + 6);
     Slider1 = new QSlider(Qt::Horizontal, Canvas2);
     Slider1->setObjectName(u"Slider1"_s);
     Slider1->setRange(72, 600);
     Slider1->setValue(300);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(20);
-    Slider1->setGeometry(375, 11, 174, 17);
+    Slider1->setGeometry(liukuVasen, 11, 549 - liukuVasen, 17);
     resonmaara = new QLineEdit(u"300"_s, Canvas2);
     resonmaara->setObjectName(u"resonmaara"_s);
     resonmaara->setFrame(false);

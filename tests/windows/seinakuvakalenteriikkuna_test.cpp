@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPageSize>
@@ -136,6 +137,20 @@ TEST_F(SeinakuvakalenteriIkkuna, OpensOnTheCurrentMonthAndFitsALowScreen)
     w.findChild<QScrollBar *>(u"ScrollBar1"_s)->setValue(96);
     EXPECT_EQ(w.kuvakangas()->y(), -61);
     EXPECT_EQ(w.kalenterikangas()->y(), 321);
+}
+
+// The resolution's label keeps its whole Finnish text; the slider starts after it.
+TEST_F(SeinakuvakalenteriIkkuna, TheResolutionLabelIsNotCutByTheSlider)
+{
+    seinakuvakalenteriIkkuna w(app);
+    auto *nimi = w.findChild<QLabel *>(u"StaticText2"_s);
+    auto *liuku = w.findChild<QSlider *>(u"Slider1"_s);
+    auto *kentta = w.findChild<QLineEdit *>(u"resonmaara"_s);
+    ASSERT_TRUE(nimi && liuku && kentta);
+    EXPECT_GE(nimi->width(), nimi->fontMetrics().horizontalAdvance(nimi->text()));
+    EXPECT_LE(nimi->geometry().right(), liuku->x());
+    EXPECT_LE(liuku->geometry().right(), kentta->x());
+    EXPECT_GT(liuku->width(), 50);
 }
 
 TEST_F(SeinakuvakalenteriIkkuna, TheResolutionFollowsThePhotoAndTheField)
