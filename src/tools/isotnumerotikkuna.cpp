@@ -18,19 +18,12 @@ isotNumerotIkkuna::isotNumerotIkkuna(App &app)
 {
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
-    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
-    kasittelijat.add(u"FileSulje"_s, [this] {
-        close();
-        return true;
+    platform::MenuHandlers &kasittelijat = MenuBar12::shared().liitaIkkuna(this, [this] {
+        EnableMenuItems();
     });
     kasittelijat.add(u"ArkistoUusi"_s, [this] {
         Q_EMIT uusiIkkunaPyydetty();
         return true;
-    });
-    kasittelijat.setEnableMenuItems([this] {
-        EnableMenuItems();
     });
     setDesignSize(QSize(sekuntikello::isoAlkuleveys, sekuntikello::isoAlkukorkeus));
     setMinimumSize(64, 32);

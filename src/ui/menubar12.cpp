@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -693,6 +694,21 @@ const QStringList &MenuBar12::ikkunaKomennot()
         u"IkkunatOVmemo"_s,
     };
     return kohdat;
+}
+
+platform::MenuHandlers &MenuBar12::liitaIkkuna(QWidget *ikkuna, std::function<void()> kohdat)
+{
+    // A window that laid out its bar before its controls has it already.
+    if (!ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        createMenuBar(ikkuna);
+    }
+    platform::MenuHandlers &kasittelijat = handlers(ikkuna);
+    kasittelijat.add(u"FileSulje"_s, [ikkuna] {
+        ikkuna->close();
+        return true;
+    });
+    kasittelijat.setEnableMenuItems(std::move(kohdat));
+    return kasittelijat;
 }
 
 MenuBar12 &MenuBar12::shared()

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // The program's one menu bar: eight menus (File, Edit, Sisältö, Tools, Go, Format, Window, Help),
 // each built item by item by a builder of its own. Every window shows it and reaches its items by
 // name; items whose windows are not open stay disabled because nothing handles them.
@@ -33,6 +35,10 @@ public:
     // The application's commands that open other windows and that the calendar windows enable as
     // far as the application answers them.
     static const QStringList &ikkunaKomennot();
+
+    // Gives a window of its own the bar, its Close command and its enabling pass; the window adds
+    // its own commands to the handlers returned.
+    platform::MenuHandlers &liitaIkkuna(QWidget *ikkuna, std::function<void()> kohdat);
 
     // Fills the calendar font submenu with the system's font list, so that a font's index in the
     // menu is its index in the list. Only the first call does anything: a later one finds member 1.

@@ -62,14 +62,7 @@ juhlapaivalistaikkuna::juhlapaivalistaikkuna(App &app, QWidget *parent)
     setWindowTitle(text::t(u"globaalitTermit.Juhlapaivat"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
-    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
-    kasittelijat.add(u"FileSulje"_s, [this] {
-        close();
-        return true;
-    });
-    kasittelijat.setEnableMenuItems([this] {
+    MenuBar12::shared().liitaIkkuna(this, [this] {
         EnableMenuItems();
     });
     setDesignSize(QSize(529, 400));

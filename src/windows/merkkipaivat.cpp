@@ -56,14 +56,7 @@ merkkipaivat::merkkipaivat(App &app, QWidget *parent)
     , m_app(app)
 {
     setWindowTitle(text::t(u"globaalitTermit.Toistuvat_merkkipaivat"));
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
-    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
-    kasittelijat.add(u"FileSulje"_s, [this] {
-        close();
-        return true;
-    });
-    kasittelijat.setEnableMenuItems([this] {
+    MenuBar12::shared().liitaIkkuna(this, [this] {
         EnableMenuItems();
     });
     setDesignSize(QSize(390, 292));

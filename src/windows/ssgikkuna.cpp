@@ -167,17 +167,12 @@ void SSGikkuna::rakennaKentat()
 
 void SSGikkuna::liitaValikot()
 {
-    platform::MenuHandlers &kasittelijat = MenuBar12::shared().handlers(this);
-    kasittelijat.add(u"FileSulje"_s, [this] {
-        close();
-        return true;
+    platform::MenuHandlers &kasittelijat = MenuBar12::shared().liitaIkkuna(this, [this] {
+        EnableMenuItems();
     });
     kasittelijat.add(u"ArkistoUusi"_s, [this] {
         Q_EMIT uusiIkkunaPyydetty();
         return true;
-    });
-    kasittelijat.setEnableMenuItems([this] {
-        EnableMenuItems();
     });
 }
 

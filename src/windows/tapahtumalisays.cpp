@@ -706,14 +706,7 @@ void tapahtumalisays::asetaJarjestys()
 
 void tapahtumalisays::liitaValikot()
 {
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
-    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
-    kasittelijat.add(u"FileSulje"_s, [this] {
-        close();
-        return true;
-    });
-    kasittelijat.setEnableMenuItems([this] {
+    MenuBar12::shared().liitaIkkuna(this, [this] {
         EnableMenuItems();
     });
 }
