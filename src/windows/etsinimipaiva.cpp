@@ -413,9 +413,12 @@ void EtsiNimiPaiva::EditField1_ContextMenu(const QPoint &kohta)
             koodit.insert(valikko->addAction(text::t(r.avain)), r.koodi);
         }
     }
-    if (QAction *valittu = valikko->exec(EditField1->mapToGlobal(kohta)); valittu && koodit.contains(valittu)) {
-        haeNimiPaiva(koodit.value(valittu));
-    }
+    connect(valikko.get(), &QMenu::triggered, this, [this, &koodit](QAction *valittu) {
+        if (koodit.contains(valittu)) {
+            haeNimiPaiva(koodit.value(valittu));
+        }
+    });
+    valikko->exec(EditField1->mapToGlobal(kohta));
 }
 
 void EtsiNimiPaiva::paivakentta_TextChange()
@@ -591,9 +594,10 @@ void EtsiNimiPaiva::ListBox1_ContextMenu(const QPoint &kohta)
     if (EditField1->text().contains(u'*')) {
         valikko.addAction(text::t(u"globaalitTermit.Lajittele_nimen_mukaan"));
     }
-    if (const QAction *valittu = valikko.exec(ListBox1->viewport()->mapToGlobal(kohta))) {
+    connect(&valikko, &QMenu::triggered, this, [this](const QAction *valittu) {
         listanValikonToiminto(valittu->text());
-    }
+    });
+    valikko.exec(ListBox1->viewport()->mapToGlobal(kohta));
 }
 
 void EtsiNimiPaiva::listanValikonToiminto(const QString &teksti)

@@ -16,9 +16,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -38,12 +41,14 @@ QString records(std::initializer_list<QStringView> rows)
     return l.join(rivinvaihto);
 }
 
-// Johannes has Orthodox name days on 7 January, 24 June and 30 August, Aino one Finnish one.
+// Johannes has Orthodox name days on 7 January, 24 June and 30 August, Aino one Finnish one, Bo
+// one Swedish one.
 std::unique_ptr<Nimipaivataulut> ortodoksinen()
 {
     auto t = std::make_unique<Nimipaivataulut>();
     taytaVektori(*t, 1, Suomi, records({u"0105|Aino||"}));
     taytaVektori(*t, 6, Suomi, records({u"0624|Johannes||"}));
+    taytaVektori(*t, 1, Ruotsi, records({u"0107|Bo||"}));
     taytaVektori(*t, 1, Orto, records({u"0107|Johannes|9999|2000|"}));
     taytaVektori(*t, 6, Orto, records({u"0624|Johannes|9999|2000|"}));
     taytaVektori(*t, 8, Orto, records({u"0830|Johannes|9999|2000|"}));
@@ -95,6 +100,25 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Opens a control's context menu, notes its items and chooses the one of that index (none: -1).
+    static QStringList valikosta(QWidget *ohjain, QPoint kohta, qsizetype valinta)
+    {
+        QStringList kohdat;
+        QTimer::singleShot(0, [&] {
+            auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(valikko, nullptr);
+            for (const QAction *a : valikko->actions()) {
+                kohdat << a->text();
+            }
+            if (QAction *a = valikko->actions().value(valinta)) {
+                a->trigger();
+            }
+            valikko->hide();
+        });
+        Q_EMIT ohjain->customContextMenuRequested(kohta);
+        return kohdat;
     }
 
     TestClock kello {QDateTime(QDate(2025, 3, 5), QTime(10, 0))};
@@ -248,4 +272,60 @@ TEST_F(EtsiNimiPaivaIkkuna, TheYearCircleShowsTheBirthdaysOfAnOrthodoxNameDay)
     lista->setCurrentItem(rivi(w, u"24.06."_s, u"Suomenkieliset nimet"_s));
     EXPECT_EQ(w->content()->size(), QSize(359, 410));
     EXPECT_EQ(teksti(w, "Vastaus"), u"Suomenkieliset nimet"_s);
+}
+
+// The hit list's menu hands the chosen day, in this year, to the recurring days; after a search
+// by a star it also sorts the rows by name.
+TEST_F(EtsiNimiPaivaIkkuna, TheHitListsMenuOpensTheRecurringDaysAtTheDayAndSortsByName)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    QStringList pyynnot;
+    QObject::connect(w, &EtsiNimiPaiva::merkkipaivatPyydetty, w, [&](const QString &paiva) {
+        pyynnot << paiva;
+    });
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    const auto valitse = [&](qsizetype kohta) {
+        return valikosta(lista, QPoint(5, 5), kohta);
+    };
+
+    hae(w, u"Johannes"_s);
+    EXPECT_EQ(valitse(0), QStringList {u"Käsittele toistuvia merkkipäiviä"_s});
+    EXPECT_EQ(pyynnot, QStringList {QString()}) << "no day chosen yet: the window opens as it is";
+    osa<QLineEdit>(w, "paivakentta")->clear();
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s));
+    valitse(0);
+    EXPECT_EQ(pyynnot.value(1), u"24.6.2025"_s);
+    EXPECT_EQ(w->kontekstipaiva(), u"24.6.2025"_s);
+
+    const auto nimet = [&] {
+        QStringList l;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            l << lista->topLevelItem(i)->text(1);
+        }
+        return l;
+    };
+    hae(w, u"*"_s);
+    ASSERT_FALSE(std::ranges::is_sorted(nimet())) << "the list comes by list and date";
+    EXPECT_EQ(valitse(1), (QStringList {u"Käsittele toistuvia merkkipäiviä"_s, u"Lajittele nimen mukaan"_s}));
+    EXPECT_TRUE(std::ranges::is_sorted(nimet())) << nimet().join(u',').toStdString();
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, TheNameFieldsMenuSearchesAChosenPartOfTheListsOnlyAfterAStar)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    auto *nimi = osa<QLineEdit>(w, "EditField1");
+    const QString vainRuotsi = u"Etsi nimet vain ruotsinkielisistä nimistä"_s;
+    nimi->setText(u"Johannes"_s);
+    EXPECT_FALSE(valikosta(nimi, QPoint(5, 5), -1).contains(vainRuotsi));
+
+    nimi->setText(u"*"_s);
+    const QStringList kohdat = valikosta(nimi, QPoint(5, 5), -1);
+    ASSERT_TRUE(kohdat.contains(vainRuotsi));
+    valikosta(nimi, QPoint(5, 5), kohdat.indexOf(vainRuotsi));
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Bo"_s);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"Ruotsinkieliset nimet"_s);
 }
