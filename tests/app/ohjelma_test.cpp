@@ -1050,6 +1050,15 @@ TEST(Ohjelma, TheWeekdaySearchIsItsOwnPageAndMovesTheFrontmostWeekWindow)
     EXPECT_EQ(haku->content()->height(), 110);
     palkki.dispatch(u"IkkunatEtsiNimiPaiva"_s, 0, nullptr);
     EXPECT_EQ(montako<::EtsiNimiPaiva>(), 2);
+    // File > New adds a window of the same page, even with one open.
+    palkki.dispatch(u"ArkistoUusi"_s, 0, haku);
+    ASSERT_EQ(montako<::EtsiNimiPaiva>(), 3);
+    const auto hakuikkunat = platform::Window::openWindowsOf<::EtsiNimiPaiva>();
+    EXPECT_EQ(std::ranges::count_if(hakuikkunat,
+                  [](const ::EtsiNimiPaiva *w) {
+                      return w->onViikonpaivaSivu();
+                  }),
+        2);
 
     haku->findChild<QLineEdit *>(u"paivakentta"_s)->setText(u"24"_s);
     haku->findChild<QLineEdit *>(u"kuukentta"_s)->setText(u"6"_s);
