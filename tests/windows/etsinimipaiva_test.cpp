@@ -6,11 +6,13 @@
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
+#include "ui/menubar12.h"
 #include "windows/littlearrows.h"
 #include "windows/vuosiympyraluokka.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -328,4 +330,24 @@ TEST_F(EtsiNimiPaivaIkkuna, TheNameFieldsMenuSearchesAChosenPartOfTheListsOnlyAf
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Bo"_s);
     EXPECT_EQ(lista->topLevelItem(0)->text(2), u"Ruotsinkieliset nimet"_s);
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, MenusWhileInFront)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(w);
+    EXPECT_FALSE(valikot.item(u"TyokalutMenu"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"FormatMenu"_s)->isVisible());
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi hakuikkuna"_s);
+    EXPECT_TRUE(valikot.item(u"ArkistoUusi"_s)->isEnabled());
+    for (const QString &nimi : {u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"MuotoNaytaruudukko"_s}) {
+        EXPECT_TRUE(valikot.item(nimi)->isVisible()) << nimi.toStdString();
+    }
+    for (const QString &nimi : MenuBar12::apuikkunoidenPiilotettavat()) {
+        EXPECT_FALSE(valikot.item(nimi)->isVisible()) << nimi.toStdString();
+    }
 }
