@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,4 +351,32 @@ TEST_F(EtsiNimiPaivaIkkuna, MenusWhileInFront)
     for (const QString &nimi : MenuBar12::apuikkunoidenPiilotettavat()) {
         EXPECT_FALSE(valikot.item(nimi)->isVisible()) << nimi.toStdString();
     }
+}
+
+// Leaving a short year before 1754 floors it with the message; an empty year asks for the week
+// of today's year.
+TEST_F(EtsiNimiPaivaIkkuna, TheYearFloorOnLeavingTheFieldAndTheWeekOfAnEmptyYear)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut, true);
+    QStringList viestit;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &viesti) {
+        viestit << viesti.text;
+        return platform::dialogs::Button::Action;
+    });
+    auto *vuosi = osa<QLineEdit>(w, "vuosikentta");
+    vuosi->setText(u"175"_s);
+    QFocusEvent pois(QEvent::FocusOut);
+    QApplication::sendEvent(vuosi, &pois);
+    EXPECT_EQ(vuosi->text(), u"1754"_s);
+    EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
+
+    QList<QDate> viikot;
+    QObject::connect(w, &EtsiNimiPaiva::viikkoPyydetty, w, [&](int paiva, int kuukausi, int v) {
+        viikot << QDate(v, kuukausi, paiva);
+    });
+    vuosi->clear();
+    osa<QPushButton>(w, "PushButton2")->click();
+    EXPECT_EQ(viikot, QList<QDate> {QDate(2025, 3, 5)});
+    EXPECT_TRUE(vuosi->text().isEmpty());
 }
