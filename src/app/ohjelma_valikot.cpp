@@ -72,7 +72,8 @@ constexpr std::array ikkunaKomennot = {
 // The items that the enabling pass enables, as far as they are answered.
 QStringList kaytettavat()
 {
-    return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s, u"IkkunaEtsiviikonpaiva"_s} + MenuBar12::ikkunaKomennot();
+    return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s, u"IkkunaEtsiviikonpaiva"_s}
+    + MenuBar12::ikkunaKomennot();
 }
 
 constexpr Ikkunalaji paivyri = Ikkunalaji::PaivyriKalenteriIkkuna;
