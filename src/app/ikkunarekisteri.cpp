@@ -2,6 +2,7 @@
 // commands, the start windows, the tray menu and the reopening of a window. The one place where
 // window classes are named.
 
+#include "almanac/nimipaivatiedot.h"
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
@@ -13,6 +14,7 @@
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
+#include "windows/etsinimipaiva.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
 #include "windows/merkkipaivat.h"
@@ -223,6 +225,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The name-day search, any number of them: from the Edit menu's two items and its own New.
+    asetaIkkunatehdas(Ikkunalaji::EtsiNimiPaiva, [this] {
+        auto *ikkuna = new EtsiNimiPaiva(m_app, nimipaivatiedot::nimipaivat());
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -391,6 +400,36 @@ void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)
 void Ohjelma::yhdista(merkkipaivat *ikkuna)
 {
     connect(ikkuna, &merkkipaivat::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+}
+
+void Ohjelma::avaaNimipaivahaku(bool viikonpaiva)
+{
+    platform::Window *ikkuna = uusiIkkuna(Ikkunalaji::EtsiNimiPaiva);
+    if (auto *haku = qobject_cast<EtsiNimiPaiva *>(ikkuna); haku && viikonpaiva) {
+        haku->viikonpaivaSivuksi();
+    }
+    nayta(ikkuna);
+}
+
+// The search's date goes to the frontmost week window, or to a new one; the recurring days open
+// at the hit list's date.
+void Ohjelma::yhdista(EtsiNimiPaiva *ikkuna)
+{
+    connect(ikkuna, &EtsiNimiPaiva::uusiPyydetty, this, &Ohjelma::avaaNimipaivahaku);
+    connect(ikkuna, &EtsiNimiPaiva::merkkipaivatPyydetty, this, &Ohjelma::avaaMerkkipaivat);
+    connect(ikkuna, &EtsiNimiPaiva::viikkoPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
+        auto *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        if (!viikko) {
+            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+            if (!viikko) {
+                return;
+            }
+            // Shown first: its opening shows the current week.
+            nayta(viikko);
+        }
+        viikko->EtsiPaiva(paiva, kuukausi, vuosi);
+        nayta(viikko);
+    });
 }
 
 void Ohjelma::yhdista(tapahtumalisays *ikkuna)

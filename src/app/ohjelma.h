@@ -13,6 +13,7 @@
 #include <memory>
 
 class DockIkoniTimeri;
+class EtsiNimiPaiva;
 class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
 class juhlapaivalistaikkuna;
@@ -170,6 +171,7 @@ public:
     bool IkkunatYksi_Action();
     bool IkkunatViikko_Action();
     bool IkkunatEtsiNimiPaiva_Action();
+    bool IkkunaEtsiviikonpaiva_Action();
     bool AppleOhjelmasta_Action();
     bool OmppuTarkUudetVersiot_Action();
     bool OhjeetOrvelianohjeet_Action();
@@ -299,6 +301,9 @@ private:
     void yhdista(muistioikkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
+    void yhdista(EtsiNimiPaiva *ikkuna);
+    // A new name-day search window on its name page or its weekday page, shown.
+    void avaaNimipaivahaku(bool viikonpaiva);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();

@@ -72,7 +72,8 @@ constexpr std::array ikkunaKomennot = {
 // The items that the enabling pass enables, as far as they are answered.
 QStringList kaytettavat()
 {
-    return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s} + MenuBar12::ikkunaKomennot();
+    return QStringList {u"IkkunatViikko"_s, u"IkkunatYksi"_s, u"AppleOhjelmasta"_s, u"IkkunatEtsiNimiPaiva"_s, u"IkkunaEtsiviikonpaiva"_s}
+    + MenuBar12::ikkunaKomennot();
 }
 
 constexpr Ikkunalaji paivyri = Ikkunalaji::PaivyriKalenteriIkkuna;
@@ -200,6 +201,7 @@ void Ohjelma::rekisteroiIkkunaKomennot()
     }
     if (onkoTehdas(Ikkunalaji::EtsiNimiPaiva)) {
         lisaa(u"IkkunatEtsiNimiPaiva"_s, &Ohjelma::IkkunatEtsiNimiPaiva_Action);
+        lisaa(u"IkkunaEtsiviikonpaiva"_s, &Ohjelma::IkkunaEtsiviikonpaiva_Action);
     }
     for (const IkkunaKomento &komento : ikkunaKomennot) {
         if (!onkoTehdas(komento.laji)) {
@@ -364,6 +366,20 @@ bool Ohjelma::IkkunatEtsiNimiPaiva_Action()
         }
     }
     avaaUusi(Ikkunalaji::EtsiNimiPaiva);
+    return true;
+}
+
+bool Ohjelma::IkkunaEtsiviikonpaiva_Action()
+{
+    const QString otsikko = text::t(u"globaalitTermit.Etsi_viikonpaiva");
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (onLajia(ikkuna, Ikkunalaji::EtsiNimiPaiva) && ikkuna->windowTitle() == otsikko) {
+            nayta(ikkuna);
+            return true;
+        }
+    }
+    avaaNimipaivahaku(true);
     return true;
 }
 

@@ -76,6 +76,18 @@ Avain rajattu(QStringView nimi)
     return rajattu<M, Alue {Alin, Ylin}>(nimi);
 }
 
+// A pop-up's row: a stored row that the pop-up lacks opens on its first row.
+template<qint64 App::*M, qint64 Ylin>
+Avain ponnahdusrivi(QStringView nimi)
+{
+    Avain avain = rajattu<M, 0, Ylin>(nimi);
+    avain.lue = [](App &app, QStringView v) {
+        const qint64 rivi = kokonaisluku(v);
+        app.*M = rivi >= 0 && rivi <= Ylin ? rivi : 0;
+    };
+    return avain;
+}
+
 template<bool App::*M>
 Avain lippu(QStringView nimi)
 {
@@ -316,7 +328,7 @@ const Avain taulu[] = {
     rajattuAlkio<&App::juhlapaivaikkunanPaikka, 1, ikkunanPaikka>(u"juhlapaivaikkunanPaikka1"),
     rajattuAlkio<&App::juhlapaivaikkunanKoko, 0, ikkunanMitta>(u"juhlapaivaikkunanKoko0"),
     rajattuAlkio<&App::juhlapaivaikkunanKoko, 1, ikkunanMitta>(u"juhlapaivaikkunanKoko1"),
-    rajattu<&App::juhlapaivaHakuavain, 0, 2>(u"juhlapaivaHakuavain"),
+    ponnahdusrivi<&App::juhlapaivaHakuavain, 2>(u"juhlapaivaHakuavain"),
     lippu<&App::ipnumeroNakyy>(u"ipnronkyy"),
     // The opacity in tenths: 0.85 is written 8.5.
     {u"ikkunaAlpha",

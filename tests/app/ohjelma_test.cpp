@@ -26,6 +26,7 @@
 #include "tools/ajastuskaynnistysluokka.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
+#include "windows/etsinimipaiva.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
 #include "windows/merkkipaivat.h"
@@ -1028,6 +1029,56 @@ TEST(Ohjelma, NameDaySearchIsReusedOnlyUnderItsOwnTitle)
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
     EXPECT_TRUE(ohjelma.IkkunatEtsiNimiPaiva_Action());
     EXPECT_EQ(montako<testi::EtsiNimiPaiva>(), 2);
+    qDeleteAll(platform::Window::openWindows());
+}
+
+// Each Edit menu item reuses only a window of its own page; the weekday page's button moves the
+// frontmost week window, and opens one when none is open.
+TEST(Ohjelma, TheWeekdaySearchIsItsOwnPageAndMovesTheFrontmostWeekWindow)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.dispatch(u"IkkunaEtsiviikonpaiva"_s, 0, nullptr);
+    palkki.dispatch(u"IkkunaEtsiviikonpaiva"_s, 0, nullptr);
+    ASSERT_EQ(montako<::EtsiNimiPaiva>(), 1);
+    auto *haku = platform::Window::frontmostOf<::EtsiNimiPaiva>();
+    EXPECT_TRUE(haku->onViikonpaivaSivu());
+    EXPECT_EQ(haku->content()->height(), 110);
+    palkki.dispatch(u"IkkunatEtsiNimiPaiva"_s, 0, nullptr);
+    EXPECT_EQ(montako<::EtsiNimiPaiva>(), 2);
+    // File > New adds a window of the same page, even with one open.
+    palkki.dispatch(u"ArkistoUusi"_s, 0, haku);
+    ASSERT_EQ(montako<::EtsiNimiPaiva>(), 3);
+    const auto hakuikkunat = platform::Window::openWindowsOf<::EtsiNimiPaiva>();
+    EXPECT_EQ(std::ranges::count_if(hakuikkunat,
+                  [](const ::EtsiNimiPaiva *w) {
+                      return w->onViikonpaivaSivu();
+                  }),
+        2);
+
+    haku->findChild<QLineEdit *>(u"paivakentta"_s)->setText(u"24"_s);
+    haku->findChild<QLineEdit *>(u"kuukentta"_s)->setText(u"6"_s);
+    haku->findChild<QLineEdit *>(u"vuosikentta"_s)->setText(u"2023"_s);
+    auto *painike = haku->findChild<QPushButton *>(u"PushButton2"_s);
+    painike->click();
+    ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    auto *taakse = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    const QString taakseOtsikko = taakse->windowTitle();
+    EXPECT_TRUE(taakseOtsikko.contains(u"19.\u221225.6.2023"_s)) << taakseOtsikko.toStdString();
+
+    auto *eteen = new ::IsoKalenteriIkkuna(ohjelma.app());
+    eteen->show();
+    ohjelma.nayta(eteen);
+    haku->findChild<QLineEdit *>(u"paivakentta"_s)->setText(u"1"_s);
+    haku->findChild<QLineEdit *>(u"kuukentta"_s)->setText(u"1"_s);
+    painike->click();
+    EXPECT_EQ(montako<::IsoKalenteriIkkuna>(), 2);
+    EXPECT_TRUE(eteen->windowTitle().contains(u"2023"_s)) << eteen->windowTitle().toStdString();
+    EXPECT_EQ(taakse->windowTitle(), taakseOtsikko);
     qDeleteAll(platform::Window::openWindows());
 }
 

@@ -699,7 +699,6 @@ TEST(Preferences, TableIndexesAreClampedToTheirTables)
         {u"munakelloaani,200"_s, &App::munakellonAani, 128},
         {u"SarjaAjastimenViimeksiValittuAani,129"_s, &App::SarjaAjastimenViimeksiValittuAani, 128},
         {u"PaivakirjanPagePanelArvo,2"_s, &App::PaivakirjanPagePanelArvo, 1},
-        {u"juhlapaivaHakuavain,3"_s, &App::juhlapaivaHakuavain, 2},
         {u"PPA5variValinta,8"_s, &App::PPA5variValinta, 7},
         {u"PPA5TulostusValinta,3"_s, &App::PPA5TulostusValinta, 2},
         {u"PPA5PienennysValinta,4"_s, &App::PPA5PienennysValinta, 3},
@@ -715,6 +714,29 @@ TEST(Preferences, TableIndexesAreClampedToTheirTables)
         App app;
         prefs::luePreferenssiteksti(app, tiedosto({c.record}));
         EXPECT_EQ(app.*c.setting, c.expected);
+    }
+}
+
+// The holiday list's kind is a row of its pop-up: one it lacks opens on the first row, not the last.
+TEST(Preferences, AHolidayListKindOutsideThePopUpReadsAsTheFirstRow)
+{
+    struct Case {
+        const char *name;
+        QString record;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"the last row", u"juhlapaivaHakuavain,2"_s, 2},
+        {"one past the last", u"juhlapaivaHakuavain,3"_s, 0},
+        {"far past", u"juhlapaivaHakuavain,99"_s, 0},
+        {"negative", u"juhlapaivaHakuavain,-1"_s, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        app.juhlapaivaHakuavain = 1;
+        prefs::luePreferenssiteksti(app, tiedosto({c.record}));
+        EXPECT_EQ(app.juhlapaivaHakuavain, c.expected);
     }
 }
 

@@ -1,0 +1,382 @@
+#include "windows/etsinimipaiva.h"
+
+#include "almanac/nimipaivatiedot.h"
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/dialogs.h"
+#include "ui/menubar12.h"
+#include "windows/littlearrows.h"
+#include "windows/vuosiympyraluokka.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+using namespace nimipaivatiedot;
+
+namespace
+{
+
+QString records(std::initializer_list<QStringView> rows)
+{
+    QStringList l;
+    for (QStringView r : rows) {
+        l << r.toString().replace(u'|', u'\t');
+    }
+    return l.join(rivinvaihto);
+}
+
+// Johannes has Orthodox name days on 7 January, 24 June and 30 August, Aino one Finnish one, Bo
+// one Swedish one.
+std::unique_ptr<Nimipaivataulut> ortodoksinen()
+{
+    auto t = std::make_unique<Nimipaivataulut>();
+    taytaVektori(*t, 1, Suomi, records({u"0105|Aino||"}));
+    taytaVektori(*t, 6, Suomi, records({u"0624|Johannes||"}));
+    taytaVektori(*t, 1, Ruotsi, records({u"0107|Bo||"}));
+    taytaVektori(*t, 1, Orto, records({u"0107|Johannes|9999|2000|"}));
+    taytaVektori(*t, 6, Orto, records({u"0624|Johannes|9999|2000|"}));
+    taytaVektori(*t, 8, Orto, records({u"0830|Johannes|9999|2000|"}));
+    return t;
+}
+
+class EtsiNimiPaivaIkkuna : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        platform::dialogs::setHandler({});
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+    }
+
+    EtsiNimiPaiva *avaa(const Nimipaivataulut &taulut, bool viikonpaiva = false)
+    {
+        auto *w = new EtsiNimiPaiva(app, taulut);
+        if (viikonpaiva) {
+            w->viikonpaivaSivuksi();
+        }
+        w->show();
+        return w;
+    }
+    template<class T>
+    static T *osa(EtsiNimiPaiva *w, const char *nimi)
+    {
+        return w->findChild<T *>(QString::fromLatin1(nimi));
+    }
+    static QString teksti(EtsiNimiPaiva *w, const char *nimi)
+    {
+        if (auto *kentta = osa<QLineEdit>(w, nimi)) {
+            return kentta->text();
+        }
+        return osa<QLabel>(w, nimi)->text();
+    }
+    static void hae(EtsiNimiPaiva *w, const QString &nimi, int rajaus = 0)
+    {
+        osa<QLineEdit>(w, "EditField1")->setText(nimi);
+        w->haeNimiPaiva(rajaus);
+    }
+    static QTreeWidgetItem *rivi(EtsiNimiPaiva *w, const QString &paiva, const QString &lista)
+    {
+        auto *l = osa<QTreeWidget>(w, "ListBox1");
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            if (l->topLevelItem(i)->text(0) == paiva && l->topLevelItem(i)->text(1) == lista) {
+                return l->topLevelItem(i);
+            }
+        }
+        return nullptr;
+    }
+
+    // Opens a control's context menu, notes its items and chooses the one of that index (none: -1).
+    static QStringList valikosta(QWidget *ohjain, QPoint kohta, qsizetype valinta)
+    {
+        QStringList kohdat;
+        QTimer::singleShot(0, [&] {
+            auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(valikko, nullptr);
+            for (const QAction *a : valikko->actions()) {
+                kohdat << a->text();
+            }
+            if (QAction *a = valikko->actions().value(valinta)) {
+                a->trigger();
+            }
+            valikko->hide();
+        });
+        Q_EMIT ohjain->customContextMenuRequested(kohta);
+        return kohdat;
+    }
+
+    TestClock kello {QDateTime(QDate(2025, 3, 5), QTime(10, 0))};
+    App app;
+};
+
+} // namespace
+
+TEST_F(EtsiNimiPaivaIkkuna, BothPagesOpenOnTodaysDateAndWeekday)
+{
+    const auto taulut = ortodoksinen();
+    for (const bool viikonpaiva : {false, true}) {
+        SCOPED_TRACE(viikonpaiva ? "weekday page" : "name page");
+        EtsiNimiPaiva *w = avaa(*taulut, viikonpaiva);
+        EXPECT_EQ(teksti(w, "paivakentta"), u"5"_s);
+        EXPECT_EQ(teksti(w, "kuukentta"), u"3"_s);
+        EXPECT_EQ(teksti(w, "vuosikentta"), u"2025"_s);
+        EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
+        EXPECT_EQ(osa<QComboBox>(w, "Popupkuukausi")->currentIndex(), 2);
+        EXPECT_EQ(osa<QComboBox>(w, "popuppaiva")->count(), 31);
+        EXPECT_TRUE(osa<QPushButton>(w, "PushButton2")->isEnabled());
+        EXPECT_EQ(w->onViikonpaivaSivu(), viikonpaiva);
+        EXPECT_EQ(w->content()->height(), viikonpaiva ? 110 : 174);
+        EXPECT_EQ(osa<QLineEdit>(w, "EditField1")->isVisible(), !viikonpaiva);
+        EXPECT_EQ(w->windowTitle(), viikonpaiva ? u"Etsi viikonpäivä"_s : u"Etsi nimipäivä"_s);
+    }
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, AStarListsEveryFinnishAndSwedishRecord)
+{
+    nimipaivatiedotLuoNimipaivat();
+    const Nimipaivataulut &taulut = nimipaivat();
+    qsizetype tietueita = 0;
+    for (const Paivasolut *taulu : {&taulut.nimipaivatSuomi, &taulut.nimipaivatRuotsi}) {
+        for (const auto &kuu : *taulu) {
+            for (const QString &solu : kuu) {
+                tietueita += solu.isEmpty() ? 0 : solu.count(rivinvaihto) + 1;
+            }
+        }
+    }
+    ASSERT_GT(tietueita, 0);
+    EtsiNimiPaiva *w = avaa(taulut);
+    hae(w, u"*"_s);
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    EXPECT_EQ(lista->topLevelItemCount(), tietueita);
+    EXPECT_EQ(teksti(w, "rivimaara"), QString::number(tietueita));
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"Suomenkieliset nimet"_s);
+    EXPECT_EQ(lista->topLevelItem(lista->topLevelItemCount() - 1)->text(2), u"Ruotsinkieliset nimet"_s);
+    EXPECT_EQ(w->content()->height(), 321);
+    EXPECT_TRUE(teksti(w, "Vastaus").isEmpty());
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, OutcomesOfASearch)
+{
+    const auto fixture = ortodoksinen();
+    struct Case {
+        const char *name;
+        const Nimipaivataulut *tables;
+        QString text;
+        int scope;
+        QString answer;
+        int rows;
+        QString day;
+        QString month;
+    };
+    const Case cases[] = {
+        {"the program's empty Orthodox list", &nimipaivat(), u"*"_s, 3, u"Nimeä ei löytynyt!"_s, 0, {}, {}},
+        {"a single whole-name hit", fixture.get(), u"aino"_s, 0, u"Suomenkieliset nimet"_s, 0, u"5"_s, u"1"_s},
+        {"a star between letters", fixture.get(), u"Jo*nes"_s, 0, u"Nimeä ei löytynyt!"_s, 0, {}, {}},
+        {"several hits fill the list", fixture.get(), u"Johannes"_s, 0, {}, 4, u""_s, u""_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsiNimiPaiva *w = avaa(*c.tables);
+        hae(w, c.text, c.scope);
+        EXPECT_EQ(teksti(w, "Vastaus"), c.answer);
+        EXPECT_EQ(osa<QTreeWidget>(w, "ListBox1")->topLevelItemCount(), c.rows);
+        EXPECT_EQ(teksti(w, "paivakentta"), c.day);
+        EXPECT_EQ(teksti(w, "kuukentta"), c.month);
+        delete w;
+    }
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, TheWeekdayFinderKeepsOneValidDate)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    osa<QComboBox>(w, "Popupkuukausi")->activated(3);
+    auto *paivat = osa<QComboBox>(w, "popuppaiva");
+    EXPECT_EQ(paivat->count(), 30);
+    osa<QLineEdit>(w, "paivakentta")->setText(u"31"_s);
+    EXPECT_EQ(teksti(w, "paivakentta"), u"30"_s);
+    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s); // 30 April 2025
+
+    // Fewer than four characters change nothing; 1753 becomes today's year without a message.
+    int viesteja = 0;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &) {
+        ++viesteja;
+        return platform::dialogs::Button::Action;
+    });
+    auto *vuosi = osa<QLineEdit>(w, "vuosikentta");
+    vuosi->setText(u"175"_s);
+    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
+    vuosi->setText(u"1753"_s);
+    EXPECT_EQ(vuosi->text(), u"2025"_s);
+    EXPECT_EQ(viesteja, 0);
+
+    // Ctrl and the down arrow from 1760: below the floor, so 1754 and the message.
+    vuosi->setText(u"1760"_s);
+    Q_EMIT osa<LittleArrows>(w, "LittleArrows3")->Down(Qt::ControlModifier);
+    EXPECT_EQ(vuosi->text(), u"1754"_s);
+    EXPECT_EQ(viesteja, 1);
+    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Tiistai"_s); // 30 April 1754
+
+    // A pasted fifth digit is cut.
+    vuosi->setText(u"20245"_s);
+    EXPECT_EQ(vuosi->text(), u"2024"_s);
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, TheYearCircleShowsTheBirthdaysOfAnOrthodoxNameDay)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    hae(w, u"Johannes"_s);
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    auto *ympyra = osa<VuosiympyraLuokka>(w, "VuosiympyraLuokka1");
+    // Rows put out of date order must not move the arc.
+    lista->sortItems(0, Qt::DescendingOrder);
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s));
+    EXPECT_EQ(w->content()->size(), QSize(805, 410));
+    EXPECT_EQ(teksti(w, "Vastaus"), u"Ortodoksiset nimet"_s);
+    EXPECT_EQ(teksti(w, "paivakentta"), u"24"_s);
+    EXPECT_EQ(ympyra->rivit(), (QStringList {u"Johannes"_s, u"nimipäivä on 24.6."_s, u"kun syntymäpäivä on "_s, u"1.4. — 27.7."_s}));
+
+    // Green on the rim between 1 April and 27 July, not outside it.
+    const QImage kuva = ympyra->grab().toImage();
+    kuva.save(testing_support::outputDir() + u"/year-circle.png"_s);
+    const auto reunalla = [&](double paiva) {
+        const double kulma = paiva / 365.0 * 2 * std::numbers::pi;
+        const double r = kuva.width() / 2.0 - 5;
+        const QColor c = kuva.pixelColor(int(kuva.width() / 2.0 + r * std::sin(kulma)), int(kuva.height() / 2.0 - r * std::cos(kulma)));
+        return c.green() > 200 && c.red() < 100 && c.blue() < 100;
+    };
+    EXPECT_TRUE(reunalla(100));
+    EXPECT_TRUE(reunalla(200));
+    EXPECT_FALSE(reunalla(60));
+    EXPECT_FALSE(reunalla(250));
+
+    lista->setCurrentItem(rivi(w, u"30.08."_s, u"Ortodoksiset nimet"_s));
+    EXPECT_EQ(ympyra->rivit().value(3), u"28.7. — 3.11."_s);
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Suomenkieliset nimet"_s));
+    EXPECT_EQ(w->content()->size(), QSize(359, 410));
+    EXPECT_EQ(teksti(w, "Vastaus"), u"Suomenkieliset nimet"_s);
+}
+
+// The hit list's menu hands the chosen day, in this year, to the recurring days; after a search
+// by a star it also sorts the rows by name.
+TEST_F(EtsiNimiPaivaIkkuna, TheHitListsMenuOpensTheRecurringDaysAtTheDayAndSortsByName)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    QStringList pyynnot;
+    QObject::connect(w, &EtsiNimiPaiva::merkkipaivatPyydetty, w, [&](const QString &paiva) {
+        pyynnot << paiva;
+    });
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    const auto valitse = [&](qsizetype kohta) {
+        return valikosta(lista, QPoint(5, 5), kohta);
+    };
+
+    hae(w, u"Johannes"_s);
+    EXPECT_EQ(valitse(0), QStringList {u"Käsittele toistuvia merkkipäiviä"_s});
+    EXPECT_EQ(pyynnot, QStringList {QString()}) << "no day chosen yet: the window opens as it is";
+    osa<QLineEdit>(w, "paivakentta")->clear();
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s));
+    valitse(0);
+    EXPECT_EQ(pyynnot.value(1), u"24.6.2025"_s);
+    EXPECT_EQ(w->kontekstipaiva(), u"24.6.2025"_s);
+
+    const auto nimet = [&] {
+        QStringList l;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            l << lista->topLevelItem(i)->text(1);
+        }
+        return l;
+    };
+    hae(w, u"*"_s);
+    ASSERT_FALSE(std::ranges::is_sorted(nimet())) << "the list comes by list and date";
+    EXPECT_EQ(valitse(1), (QStringList {u"Käsittele toistuvia merkkipäiviä"_s, u"Lajittele nimen mukaan"_s}));
+    EXPECT_TRUE(std::ranges::is_sorted(nimet())) << nimet().join(u',').toStdString();
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, TheNameFieldsMenuSearchesAChosenPartOfTheListsOnlyAfterAStar)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    auto *nimi = osa<QLineEdit>(w, "EditField1");
+    const QString vainRuotsi = u"Etsi nimet vain ruotsinkielisistä nimistä"_s;
+    nimi->setText(u"Johannes"_s);
+    EXPECT_FALSE(valikosta(nimi, QPoint(5, 5), -1).contains(vainRuotsi));
+
+    nimi->setText(u"*"_s);
+    const QStringList kohdat = valikosta(nimi, QPoint(5, 5), -1);
+    ASSERT_TRUE(kohdat.contains(vainRuotsi));
+    valikosta(nimi, QPoint(5, 5), kohdat.indexOf(vainRuotsi));
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Bo"_s);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"Ruotsinkieliset nimet"_s);
+}
+
+TEST_F(EtsiNimiPaivaIkkuna, MenusWhileInFront)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(w);
+    EXPECT_FALSE(valikot.item(u"TyokalutMenu"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"FormatMenu"_s)->isVisible());
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi hakuikkuna"_s);
+    EXPECT_TRUE(valikot.item(u"ArkistoUusi"_s)->isEnabled());
+    for (const QString &nimi : {u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"MuotoNaytaruudukko"_s}) {
+        EXPECT_TRUE(valikot.item(nimi)->isVisible()) << nimi.toStdString();
+    }
+    for (const QString &nimi : MenuBar12::apuikkunoidenPiilotettavat()) {
+        EXPECT_FALSE(valikot.item(nimi)->isVisible()) << nimi.toStdString();
+    }
+}
+
+// Leaving a short year before 1754 floors it with the message; an empty year asks for the week
+// of today's year.
+TEST_F(EtsiNimiPaivaIkkuna, TheYearFloorOnLeavingTheFieldAndTheWeekOfAnEmptyYear)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut, true);
+    QStringList viestit;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &viesti) {
+        viestit << viesti.text;
+        return platform::dialogs::Button::Action;
+    });
+    auto *vuosi = osa<QLineEdit>(w, "vuosikentta");
+    vuosi->setText(u"175"_s);
+    QFocusEvent pois(QEvent::FocusOut);
+    QApplication::sendEvent(vuosi, &pois);
+    EXPECT_EQ(vuosi->text(), u"1754"_s);
+    EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
+
+    QList<QDate> viikot;
+    QObject::connect(w, &EtsiNimiPaiva::viikkoPyydetty, w, [&](int paiva, int kuukausi, int v) {
+        viikot << QDate(v, kuukausi, paiva);
+    });
+    vuosi->clear();
+    osa<QPushButton>(w, "PushButton2")->click();
+    EXPECT_EQ(viikot, QList<QDate> {QDate(2025, 3, 5)});
+    EXPECT_TRUE(vuosi->text().isEmpty());
+}
