@@ -384,9 +384,22 @@ bool PaivakirjaIkkuna::tallennaTietue()
         valittu->setText(2, maara ? QString::number(*maara) : QString());
     }
     if (PagePanel1->currentIndex() == 1) {
-        HaeKaikkiListalle();
+        // Only the open day's count changed: a list of all days that holds it keeps its rows.
+        if (!m_listallaKaikki || !naytaMerkkimaara(m_sqlpaiva, pelkka.size())) {
+            HaeKaikkiListalle();
+        }
         TarkistaListanTilanne();
     }
+    return true;
+}
+
+bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja)
+{
+    const QList<QTreeWidgetItem *> rivit = Listbox1->findItems(sqlpaiva, Qt::MatchExactly, 0);
+    if (rivit.isEmpty()) {
+        return false;
+    }
+    rivit.first()->setText(2, QString::number(merkkeja));
     return true;
 }
 
@@ -555,6 +568,7 @@ void PaivakirjaIkkuna::HaeKaikkiListalle()
         kohdat << new QTreeWidgetItem(rivi);
     }
     Listbox1->addTopLevelItems(kohdat);
+    m_listallaKaikki = true;
     Listbox1->verticalScrollBar()->setValue(vieritys);
 }
 
@@ -564,6 +578,7 @@ void PaivakirjaIkkuna::HaetutListalle()
         const QScopedValueRollback esto(m_taytetaan, true);
         Listbox1->clear();
     }
+    m_listallaKaikki = false;
     tyhjennaKentat();
     QList<QStringList> rivit;
     for (const HakuTietoLuokka &osuma : std::as_const(haetutTekstit)) {

@@ -70,6 +70,7 @@ private:
     void SaadaPaikatLevennyksenJalkeen();
 
     void tallennaJosMuutettu();
+    bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);
     void avaaValittuPaiva(const platform::Date &paiva);
     void paivaAskel(int paivia);
     void Kuukausikalenteri_MouseUp(QPoint piste);
@@ -99,6 +100,8 @@ private:
     bool tekstikenttaaMuutettu = false;
     bool avattuKokonaan = false;
     bool m_taytetaan = false;
+    // The list shows every day, not the hits of a search.
+    bool m_listallaKaikki = false;
     QList<HakuTietoLuokka> haetutTekstit;
     int haetutVuorossa = 0;
 
