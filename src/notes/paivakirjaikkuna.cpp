@@ -70,7 +70,15 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
     setDesignSize(QSize(691, 599));
     setMinimumSize(540, 507);
     rakennaOhjaimet();
-    MenuBar12::shared().createMenuBar(this);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    using K = PaivakirjaIkkuna;
+    valikot.handlers(this).addCommands(this,
+        {
+            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
+            {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
+            {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+        });
 }
 
 PaivakirjaIkkuna::~PaivakirjaIkkuna() = default;

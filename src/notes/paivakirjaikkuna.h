@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTextDocument;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -54,6 +55,12 @@ public:
 
     [[nodiscard]] QString avattuPaiva() const;
 
+    // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
+    // less 36 dots in from each edge of the printable area. The stored page setup is used;
+    // without one the page-setup dialog comes first. With no open day nothing is printed.
+    void tulosta();
+    void valmistaTulostettavat(QTextDocument &tulostusvarasto) const;
+
 protected:
     void opened() override;
     void activated() override;
@@ -63,6 +70,8 @@ protected:
 
 private:
     void rakennaOhjaimet();
+    bool _FileMemoMenuPrint_Action();
+    bool _FilekMemoMenuPrintSetUp_Action();
     void rakennaPaivanapit();
     void rakennaKalenterisivu(QWidget *sivu);
     void rakennaListasivu(QWidget *sivu);

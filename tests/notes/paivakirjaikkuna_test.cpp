@@ -7,6 +7,7 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/sound.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -18,7 +19,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPageLayout>
+#include <QPdfDocument>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -315,4 +319,65 @@ TEST_F(PaivakirjaIkkunaTesti, UnreadableDropLeavesTheEntryAndSaysSo)
     pudota(luettava);
     EXPECT_EQ(teksti(w)->toPlainText(), u"pudotettu teksti"_s);
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "pudotettu teksti;");
+}
+
+TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QStringList kappaleet;
+    for (int i = 0; i < 120; ++i) {
+        kappaleet << u"Rivi %1 päiväkirjassa."_s.arg(i);
+    }
+    teksti(w)->setPlainText(kappaleet.join(u'\n'));
+
+    const QString pdf = QDir::home().filePath(u"paivakirja.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(dokumentti.pageCount(), 3);
+    EXPECT_TRUE(dokumentti.getAllText(0).text().startsWith(u"Maanantai 1. Tammikuuta 2024"_s)) << dokumentti.getAllText(0).text().left(40).toStdString();
+    // The block begins 18 + 36 points from the paper's left and top edges.
+    const QImage kuva = dokumentti.render(0, QSize(612, 792));
+    int vasen = kuva.width();
+    int ylin = kuva.height();
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128 && qAlpha(kuva.pixel(x, y)) > 0) {
+                vasen = std::min(vasen, x);
+                ylin = std::min(ylin, y);
+            }
+        }
+    }
+    EXPECT_GE(vasen, 54);
+    EXPECT_LE(vasen, 58);
+    EXPECT_GE(ylin, 54);
+    EXPECT_LE(ylin, 62);
+
+    // With no open day the command ends after the page setup.
+    dialogit.clear();
+    app.printteriAsetukset.clear();
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"puuttuu"_s);
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &) {
+        dialogit << dialogi;
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup}));
 }
