@@ -78,6 +78,8 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
             {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
             {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+            {u"FindFindAgain", &K::_FindFindAgain_Action},
+            {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
 }
 

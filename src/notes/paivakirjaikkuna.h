@@ -61,6 +61,16 @@ public:
     void tulosta();
     void valmistaTulostettavat(QTextDocument &tulostusvarasto) const;
 
+    // Finding in the shown day's text, letter case ignored; with `kaikista` a search over all
+    // days. Each stores its texts in App::etsiTata and App::korvaaTahan and marks the entry
+    // changed when it selects or replaces. FindNext finds from an offset (the menu's Find Next
+    // from the end of the selection); Find_korvaajaEtsiUusi replaces the selection and selects
+    // the next hit; Find_korvaaKaikki replaces every hit and always ends.
+    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+
 protected:
     void opened() override;
     void activated() override;
@@ -72,6 +82,9 @@ private:
     void rakennaOhjaimet();
     bool _FileMemoMenuPrint_Action();
     bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FindFindAgain_Action();
+    bool _FindReplaceAndFind_Action();
+    void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void rakennaPaivanapit();
     void rakennaKalenterisivu(QWidget *sivu);
     void rakennaListasivu(QWidget *sivu);

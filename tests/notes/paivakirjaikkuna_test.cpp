@@ -381,3 +381,56 @@ TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
     platform::printing::setHandler({});
     EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup}));
 }
+
+TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    struct Rivi {
+        const char *nimi;
+        QString teksti;
+        std::function<void(PaivakirjaIkkuna *)> toimi;
+        QString tulos;
+        QString valittu;
+    };
+    const Rivi rivit[] = {
+        {"find ignores letter case",
+            u"Oma Koti"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"koti"_s, QString(), false, false);
+            },
+            u"Oma Koti"_s,
+            u"Koti"_s},
+        {"find next from the selection's end",
+            u"kissa ja kissa"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"kissa"_s, QString(), false, false);
+                w->FindNext(u"kissa"_s, QString(), false, teksti(w)->textCursor().selectionEnd(), false);
+            },
+            u"kissa ja kissa"_s,
+            u"kissa"_s},
+        {"replace all that holds its own text ends",
+            u"cat and cat"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find_korvaaKaikki(u"cat"_s, u"cats"_s, false, true);
+            },
+            u"cats and cats"_s,
+            QString()},
+        {"replace and find next",
+            u"a b a"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"a"_s, u"x"_s, false, false);
+                w->Find_korvaajaEtsiUusi(u"a"_s, u"x"_s, false, true);
+            },
+            u"x b a"_s,
+            u"a"_s},
+    };
+    PaivakirjaIkkuna *w = avaa();
+    for (const Rivi &r : rivit) {
+        teksti(w)->setPlainText(r.teksti);
+        r.toimi(w);
+        EXPECT_EQ(teksti(w)->toPlainText(), r.tulos) << r.nimi;
+        EXPECT_EQ(teksti(w)->textCursor().selectedText(), r.valittu) << r.nimi;
+    }
+    EXPECT_EQ(teksti(w)->textCursor().selectionStart(), 4);
+    EXPECT_EQ(app.etsiTata, u"a"_s);
+}
