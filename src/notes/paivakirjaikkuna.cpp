@@ -382,6 +382,12 @@ bool PaivakirjaIkkuna::tallennaTietue()
     }
     const QString teksti = tallennettavaTeksti();
     const QString pelkka = tallennettavaPelkka();
+    if (m_kanta.tiedosto().isEmpty()) {
+        // The file went away under the window: the store could not tell it.
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"}, this);
+        tekstikenttaaMuutettu = true;
+        return false;
+    }
     if (!m_kanta.tallenna(*m_id, teksti, pelkka)) {
         // The text and its change mark stay; the store has told why.
         tekstikenttaaMuutettu = true;

@@ -434,3 +434,19 @@ TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
     EXPECT_EQ(teksti(w)->textCursor().selectionStart(), 4);
     EXPECT_EQ(app.etsiTata, u"a"_s);
 }
+
+TEST_F(PaivakirjaIkkunaTesti, AFailedSaveKeepsTheTextAndSaysSo)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    SQLite::Database(tiedosto.toStdString(), SQLite::OPEN_READWRITE).exec("alter table paivakirja rename to poissa");
+    kirjoita(w, u"tärkeä teksti"_s);
+    pois(w);
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"tärkeä teksti"_s);
+
+    // Once the table is back, the next tick stores what the failed save could not.
+    SQLite::Database(tiedosto.toStdString(), SQLite::OPEN_READWRITE).exec("alter table poissa rename to paivakirja");
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "tärkeä teksti;");
+}
