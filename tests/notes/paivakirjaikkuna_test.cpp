@@ -450,3 +450,21 @@ TEST_F(PaivakirjaIkkunaTesti, AFailedSaveKeepsTheTextAndSaysSo)
     tikitys(w);
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "tärkeä teksti;");
 }
+
+TEST_F(PaivakirjaIkkunaTesti, GridMarksTheChosenDayOnItsPicture)
+{
+    TestClock kello(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"PushButtonNykyiseenPaivaan"_s);
+    auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
+    const QImage kuva = ruudukko->grab().toImage();
+    kuva.save(QDir::home().filePath(u"paivanhaku.png"_s));
+    EXPECT_EQ(kuva.size(), QSize(187, 187));
+    // Wednesday 10 April 2024: column 3 of the second week row; a neighbouring day is unmarked.
+    const auto merkitty = [&](int sarake, int rivi) {
+        const QColor vari = kuva.pixelColor(int((sarake + 0.5) * 187 / 8.0) - 6, int((rivi + 0.5) * 187 / 8.0));
+        return vari.blue() > 150 && vari.red() < 120;
+    };
+    EXPECT_TRUE(merkitty(3, 3));
+    EXPECT_FALSE(merkitty(4, 3));
+}
