@@ -10,6 +10,8 @@
 #include "notes/muistioikkuna.h"
 #include "notes/muistiosaannot.h"
 #include "notes/muistiotietokanta.h"
+#include "notes/paivakirjaikkuna.h"
+#include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
@@ -232,6 +234,11 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The diary: made only by AvaaPaivakirjaIkkuna, which gives it its file.
+    asetaIkkunatehdas(Ikkunalaji::PaivakirjaIkkuna, [this] {
+        return new PaivakirjaIkkuna(m_app);
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -271,6 +278,49 @@ void Ohjelma::AvaaMuistioIkkuna()
         return;
     }
     m_app.muistiotiedosto = oletus;
+    avaaTiedostolla(oletus);
+}
+
+void Ohjelma::AvaaPaivakirjaIkkuna()
+{
+    const auto naytaKaikki = [](const QString &tiedosto) {
+        bool loytyi = false;
+        const auto ikkunat = platform::Window::openWindows();
+        for (platform::Window *ikkuna : ikkunat) {
+            if (auto *paivakirja = qobject_cast<PaivakirjaIkkuna *>(ikkuna)) {
+                paivakirja->asetaTiedosto(tiedosto);
+                nayta(paivakirja);
+                loytyi = true;
+            }
+        }
+        return loytyi;
+    };
+    const auto avaaTiedostolla = [this](const QString &tiedosto) {
+        platform::Window *ikkuna = uusiIkkuna(Ikkunalaji::PaivakirjaIkkuna);
+        if (auto *paivakirja = qobject_cast<PaivakirjaIkkuna *>(ikkuna)) {
+            paivakirja->asetaTiedosto(tiedosto);
+        }
+        nayta(ikkuna);
+    };
+    if (!m_app.paivakirjatiedosto.isEmpty()) {
+        if (!naytaKaikki(m_app.paivakirjatiedosto)) {
+            avaaTiedostolla(m_app.paivakirjatiedosto);
+        }
+        return;
+    }
+    const QString oletus = Paivakirjatietokanta::oletusTiedosto();
+    if (!QFileInfo::exists(oletus)) {
+        platform::Window *ikkuna = uusiIkkuna(Ikkunalaji::PaivakirjaIkkuna);
+        nayta(ikkuna);
+        if (auto *paivakirja = qobject_cast<PaivakirjaIkkuna *>(ikkuna)) {
+            paivakirja->ovxd_luoUusiTietokanta();
+        }
+        return;
+    }
+    if (naytaKaikki(oletus)) {
+        return;
+    }
+    m_app.paivakirjatiedosto = oletus;
     avaaTiedostolla(oletus);
 }
 

@@ -598,7 +598,7 @@ void Ohjelma::AvaaAlussaHalututIkkunat()
         avaaUusi(Ikkunalaji::KelloWindow);
     }
     if (a.AvaaKaynnistettaessaPaivakirja) {
-        kaytaTaiAvaa(Ikkunalaji::PaivakirjaIkkuna);
+        AvaaPaivakirjaIkkuna();
     }
     if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
         avaaUusi(Ikkunalaji::WindowAjanSeuranta);

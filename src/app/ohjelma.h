@@ -196,6 +196,9 @@ public:
     // The memo window on the default memo file: the open memo windows come to the front, else one
     // opens on the file; a missing file is made by a new window.
     void AvaaMuistioIkkuna();
+    // The diary window on the diary file: every open diary window comes to the front, else a new
+    // one opens; a missing file is made by the new window.
+    void AvaaPaivakirjaIkkuna();
     // Reads the calendar notes of the memo file (when it exists) into App::muistiomerkinnat and
     // the event store's look-up by date.
     void HaeMuistiomerkinnat();

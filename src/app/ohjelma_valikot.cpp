@@ -25,6 +25,7 @@ enum class Tapa {
     UusiAina, // a new window at each choice
     KaytaTaiAvaa, // the first open window of the class, else a new one
     Muistio, // Ohjelma::AvaaMuistioIkkuna
+    Paivakirja, // Ohjelma::AvaaPaivakirjaIkkuna
 };
 
 // The commands that open a window of another part of the program.
@@ -63,7 +64,7 @@ constexpr std::array ikkunaKomennot = {
     IkkunaKomento {u"IkkunatMenuClock", Ikkunalaji::KelloWindow, Tapa::KaytaTaiAvaa, true, {}},
     IkkunaKomento {u"IkkunatSalasanageneraattori", Ikkunalaji::SSGikkuna, Tapa::UusiAina, true, {}},
     // The diary window on the diary database (App::AvaaPaivakirjaIkkuna).
-    IkkunaKomento {u"SiirryPaivakirja", Ikkunalaji::PaivakirjaIkkuna, Tapa::KaytaTaiAvaa, true, {}},
+    IkkunaKomento {u"SiirryPaivakirja", Ikkunalaji::PaivakirjaIkkuna, Tapa::Paivakirja, true, {}},
     IkkunaKomento {u"SiirryKuluvanAjanSeuranta", Ikkunalaji::WindowAjanSeuranta, Tapa::UusiAina, true, {}},
     IkkunaKomento {u"OhjelmanAjastusKaynnistys", Ikkunalaji::WindowOhjelmienAjastusKaynnistys, Tapa::UusiAina, true, {}},
     IkkunaKomento {u"SiirryTavoiteseuranta", Ikkunalaji::WindowTavoiteSeuranta, Tapa::UusiAina, true, {}},
@@ -223,6 +224,8 @@ void Ohjelma::rekisteroiIkkunaKomennot()
                 nayta(ikkuna);
             } else if (komento.tapa == Tapa::Muistio) {
                 tama->AvaaMuistioIkkuna();
+            } else if (komento.tapa == Tapa::Paivakirja) {
+                tama->AvaaPaivakirjaIkkuna();
             } else {
                 tama->kaytaTaiAvaa(komento.laji);
             }

@@ -11,6 +11,8 @@
 #include "common/wait.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
+#include "notes/paivakirjaikkuna.h"
+#include "notes/paivakirjatietokanta.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -795,4 +797,38 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
         EXPECT_EQ(merkityt, (QList<std::pair<int, int>> {{6, 6}}));
         dokumentti->setPlainText(ennen);
     }
+}
+
+TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
+{
+    const auto paivakirjat = [] {
+        QList<PaivakirjaIkkuna *> loydetyt;
+        for (platform::Window *ikkuna : platform::Window::openWindows()) {
+            if (auto *p = qobject_cast<PaivakirjaIkkuna *>(ikkuna); p && p->isVisible()) {
+                loydetyt << p;
+            }
+        }
+        return loydetyt;
+    };
+    const QString tiedosto = Paivakirjatietokanta::oletusTiedosto();
+    QFile::remove(tiedosto);
+    ohjelma->AvaaPaivakirjaIkkuna();
+    ASSERT_EQ(paivakirjat().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(tiedosto));
+    EXPECT_EQ(paivakirjat().first()->windowTitle(), u"Journalfile"_s);
+    EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
+    EXPECT_TRUE(app().paivakirjatiedosto.isEmpty());
+
+    ohjelma->AvaaPaivakirjaIkkuna();
+    EXPECT_EQ(paivakirjat().size(), 1);
+    EXPECT_TRUE(app().paivakirjatiedosto.isEmpty());
+
+    paivakirjat().first()->close();
+    QCoreApplication::processEvents();
+    ohjelma->AvaaPaivakirjaIkkuna();
+    ASSERT_EQ(paivakirjat().size(), 1);
+    EXPECT_EQ(app().paivakirjatiedosto, tiedosto);
+    EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
+    paivakirjat().first()->close();
+    QCoreApplication::processEvents();
 }

@@ -1,0 +1,703 @@
+#include "paivakirjaikkuna.h"
+
+#include "almanac/viikkokalenteri_ui.h"
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiomuodot.h"
+#include "notes/paivakirjasaannot.h"
+#include "notes/paivanhakukalenteri.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/rtf.h"
+#include "platform/textfile.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int autosaveVali = 2000;
+// The autosave stores an entry once it is longer than this.
+constexpr int autosaveRaja = 6;
+constexpr auto vasenYla = platform::anchorTopLeft;
+
+QPushButton *paivanappi(const QString &nimi, const QString &teksti, QWidget *isanta)
+{
+    auto *nappi = new QPushButton(teksti, isanta);
+    nappi->setObjectName(nimi);
+    QFont fontti = nappi->font();
+    fontti.setBold(true);
+    fontti.setPixelSize(18);
+    nappi->setFont(fontti);
+    return nappi;
+}
+
+platform::Date tanaan()
+{
+    return platform::Date(platform::clock::now());
+}
+} // namespace
+
+PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
+    : m_app(app)
+{
+    setObjectName(u"PaivakirjaIkkuna"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text::t(u"globaalitTermit.Paivakirja"));
+    setDesignSize(QSize(691, 599));
+    setMinimumSize(540, 507);
+    rakennaOhjaimet();
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    using K = PaivakirjaIkkuna;
+    valikot.handlers(this).addCommands(this,
+        {
+            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
+            {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
+            {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+            {u"FindFindAgain", &K::_FindFindAgain_Action},
+            {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
+        });
+}
+
+PaivakirjaIkkuna::~PaivakirjaIkkuna() = default;
+
+void PaivakirjaIkkuna::asetaTiedosto(const QString &tiedosto)
+{
+    m_kanta.asetaTiedosto(tiedosto);
+}
+
+QString PaivakirjaIkkuna::tiedosto() const
+{
+    return m_kanta.tiedosto();
+}
+
+QString PaivakirjaIkkuna::avattuPaiva() const
+{
+    return AvattuPaiva;
+}
+
+void PaivakirjaIkkuna::rakennaOhjaimet()
+{
+    otsikko = new QLineEdit(content());
+    otsikko->setObjectName(u"kentta_0"_s);
+    otsikko->setReadOnly(true);
+    otsikko->setFrame(false);
+    otsikko->setAlignment(Qt::AlignCenter);
+    otsikko->setFocusPolicy(Qt::NoFocus);
+    QFont otsikonFontti = otsikko->font();
+    otsikonFontti.setPixelSize(38);
+    otsikko->setFont(otsikonFontti);
+    place(otsikko, QRect(229, 44, 448, 65), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+
+    rakennaTeksti();
+    rakennaPaivanapit();
+
+    PagePanel1 = new QStackedWidget(content());
+    PagePanel1->setObjectName(u"PagePanel1"_s);
+    place(PagePanel1, QRect(1, 0, 220, 587), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    auto *kalenterisivu = new QWidget;
+    auto *listasivu = new QWidget;
+    PagePanel1->addWidget(kalenterisivu);
+    PagePanel1->addWidget(listasivu);
+    rakennaKalenterisivu(kalenterisivu);
+    rakennaListasivu(listasivu);
+    connect(PagePanel1, &QStackedWidget::currentChanged, this, [this](int sivu) {
+        m_app.PaivakirjanPagePanelArvo = sivu;
+    });
+
+    // The view switch: two checkable buttons, one always down.
+    SegmentedControl1 = new QButtonGroup(this);
+    SegmentedControl1->setObjectName(u"SegmentedControl1"_s);
+    const std::array<std::pair<QStringView, QStringView>, 2> segmentit = {{
+        {u"SegmentedControl1_0", u"PaivakirjaIkkuna.kPaivakirjaKalenteri"},
+        {u"SegmentedControl1_1", u"PaivakirjaIkkuna.kPaivakirjaLista"},
+    }};
+    for (int i = 0; i < 2; ++i) {
+        auto *segmentti = new QPushButton(text::t(segmentit[i].second), content());
+        segmentti->setObjectName(segmentit[i].first.toString());
+        segmentti->setCheckable(true);
+        segmentti->setFocusPolicy(Qt::StrongFocus);
+        SegmentedControl1->addButton(segmentti, i);
+        place(segmentti, QRect(9 + i * 101, 581, 101, 24), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
+    }
+    SegmentedControl1->button(0)->setChecked(true);
+    connect(SegmentedControl1, &QButtonGroup::idClicked, this, &PaivakirjaIkkuna::naytaSivu);
+
+    lukema = new QLabel(content());
+    lukema->setObjectName(u"lukema_1"_s);
+    place(lukema, QRect(229, 580, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+
+    Timer_tekstitutka = new QTimer(this);
+    Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
+    Timer_tekstitutka->setInterval(autosaveVali);
+    connect(Timer_tekstitutka, &QTimer::timeout, this, &PaivakirjaIkkuna::Timer_tekstitutka_Action);
+    Timer_tekstitutka->start();
+
+    TimerAvaus = new QTimer(this);
+    TimerAvaus->setObjectName(u"TimerAvaus"_s);
+    TimerAvaus->setInterval(1000);
+    connect(TimerAvaus, &QTimer::timeout, this, &PaivakirjaIkkuna::TimerAvaus_Action);
+    TimerAvaus->start();
+}
+
+void PaivakirjaIkkuna::rakennaTeksti()
+{
+    tekstikentta = new QTextEdit(content());
+    tekstikentta->setObjectName(u"tekstikentta"_s);
+    tekstikentta->setTabChangesFocus(false);
+    tekstikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tekstikentta->installEventFilter(this);
+    tekstikentta->viewport()->installEventFilter(this);
+    QFont fontti = tekstikentta->font();
+    fontti.setPixelSize(20);
+    tekstikentta->setFont(fontti);
+    place(tekstikentta, QRect(229, 110, 449, 469), platform::anchorAll);
+    connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_taytetaan && tekstikentallaFocus) {
+            tekstikenttaaMuutettu = true;
+        }
+    });
+    connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &PaivakirjaIkkuna::paivitaTilarivi);
+    connect(tekstikentta, &QTextEdit::selectionChanged, this, &PaivakirjaIkkuna::paivitaTilarivi);
+}
+
+void PaivakirjaIkkuna::rakennaPaivanapit()
+{
+    PushButtonEdelliseenPaivaan = paivanappi(u"PushButtonEdelliseenPaivaan"_s, u"<"_s, content());
+    PushButtonNykyiseenPaivaan = paivanappi(u"PushButtonNykyiseenPaivaan"_s, u"⊛"_s, content());
+    PushButtonSeuraavaanPaivaan = paivanappi(u"PushButtonSeuraavaanPaivaan"_s, u">"_s, content());
+    place(PushButtonEdelliseenPaivaan, QRect(385, 7, 36, 20), vasenYla);
+    place(PushButtonNykyiseenPaivaan, QRect(435, 7, 36, 20), vasenYla);
+    place(PushButtonSeuraavaanPaivaan, QRect(485, 7, 36, 20), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right);
+    connect(PushButtonEdelliseenPaivaan, &QPushButton::clicked, this, [this] {
+        paivaAskel(-1);
+    });
+    connect(PushButtonSeuraavaanPaivaan, &QPushButton::clicked, this, [this] {
+        paivaAskel(1);
+    });
+    connect(PushButtonNykyiseenPaivaan, &QPushButton::clicked, this, [this] {
+        tallennaJosMuutettu();
+        avaaValittuPaiva(tanaan());
+    });
+}
+
+void PaivakirjaIkkuna::rakennaKalenterisivu(QWidget *sivu)
+{
+    Kuukausikalenteri = new PaivanhakuKalenteriCanvas(sivu);
+    Kuukausikalenteri->setObjectName(u"Kuukausikalenteri"_s);
+    Kuukausikalenteri->setGeometry(20, 110, 187, 187);
+    connect(Kuukausikalenteri, &PaivanhakuKalenteriCanvas::vapautettu, this, &PaivakirjaIkkuna::Kuukausikalenteri_MouseUp);
+    const std::array<std::tuple<QString, QString, int>, 3> napit = {{
+        {u"PushButtonEdelliseen"_s, u"<"_s, 47},
+        {u"PushButtonNykyhetkeen"_s, u"⊛"_s, 95},
+        {u"PushButtonSeuraavaan"_s, u">"_s, 143},
+    }};
+    for (const auto &[nimi, teksti, vasen] : napit) {
+        QPushButton *nappi = paivanappi(nimi, teksti, sivu);
+        nappi->setGeometry(vasen, 7, 36, 20);
+        connect(nappi, &QPushButton::clicked, this, [this, nimi] {
+            if (nimi == u"PushButtonNykyhetkeen"_s) {
+                tallennaJosMuutettu();
+                if (!(QApplication::keyboardModifiers() & Qt::AltModifier)) {
+                    const platform::Date nyt = tanaan();
+                    Kuukausikalenteri->malli.Aseta_kalenteriPaivays(nyt.day(), nyt.month(), nyt.year());
+                    Kuukausikalenteri->LaskePaivaMatriisi();
+                }
+                return;
+            }
+            kuukausiNappi(nimi == u"PushButtonEdelliseen"_s);
+        });
+    }
+}
+
+void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
+{
+    NSSearchField1 = new QLineEdit(sivu);
+    NSSearchField1->setObjectName(u"NSSearchField1"_s);
+    NSSearchField1->setGeometry(8, 7, 203, 20);
+    NSSearchField1->setPlaceholderText(text::t(u"PaivakirjaIkkuna.kPaivakirjaHaeTekstiaKaikista"));
+    NSSearchField1->setClearButtonEnabled(true);
+    connect(NSSearchField1, &QLineEdit::textChanged, this, [this](const QString &teksti) {
+        if (!m_taytetaan) {
+            FindKaikistaTietueista(teksti);
+        }
+    });
+
+    Listbox1 = new QTreeWidget(sivu);
+    Listbox1->setObjectName(u"Listbox1"_s);
+    Listbox1->setGeometry(8, 110, 203, 469);
+    Listbox1->setColumnCount(3);
+    Listbox1->setHeaderLabels(
+        {text::t(u"PaivakirjaIkkuna.kPaivakirjaSQLpaivays"), text::t(u"PaivakirjaIkkuna.kPaivakirjaPaiva"), text::t(u"PaivakirjaIkkuna.kPaivakirjaMerkit")});
+    Listbox1->setColumnHidden(0, true);
+    Listbox1->setColumnWidth(1, 120);
+    Listbox1->setRootIsDecorated(false);
+    // The rows stay in date order: the header sorts nothing.
+    Listbox1->header()->setSectionsClickable(false);
+    Listbox1->header()->setSectionsMovable(false);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &PaivakirjaIkkuna::Listbox1_Change);
+}
+
+void PaivakirjaIkkuna::SaadaPaikatLevennyksenJalkeen()
+{
+    const int keski = tekstikentta->geometry().center().x() - 18;
+    for (auto [nappi, siirto] : {std::pair {PushButtonNykyiseenPaivaan, 0}, {PushButtonEdelliseenPaivaan, -50}, {PushButtonSeuraavaanPaivaan, 50}}) {
+        nappi->move(keski + siirto, nappi->y());
+    }
+}
+
+void PaivakirjaIkkuna::ovxd_luoUusiTietokanta()
+{
+    const QString polku = Paivakirjatietokanta::oletusTiedosto();
+    if (Paivakirjatietokanta::luo(polku) == Paivakirjatietokanta::Luonti::EiLuotu) {
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu"}, this);
+        close();
+        return;
+    }
+    asetaTiedosto(polku);
+    setWindowTitle(QFileInfo(polku).fileName().section(u'.', 0, 0));
+}
+
+void PaivakirjaIkkuna::opened()
+{
+    if (tiedosto().isEmpty() && !m_app.paivakirjatiedosto.isEmpty()) {
+        asetaTiedosto(m_app.paivakirjatiedosto);
+    }
+    if (!tiedosto().isEmpty()) {
+        if (const std::optional<QSize> koko = m_kanta.ikkunanKoko()) {
+            resize(koko->width() > 0 ? koko->width() : width(), koko->height() > 0 ? koko->height() : height());
+        }
+        keskitaIkkuna(this);
+    }
+    if (m_app.PaivakirjanLeft > 0 || m_app.PaivakirjanTop > 0) {
+        move(m_app.PaivakirjanLeft > 0 ? int(m_app.PaivakirjanLeft) : x(), m_app.PaivakirjanTop > 0 ? int(m_app.PaivakirjanTop) : y());
+    }
+    SaadaPaikatLevennyksenJalkeen();
+}
+
+void PaivakirjaIkkuna::activated()
+{
+    avattuKokonaan = true;
+    naytaSivu(m_app.PaivakirjanPagePanelArvo == 1 ? 1 : 0);
+}
+
+void PaivakirjaIkkuna::resized()
+{
+    SaadaPaikatLevennyksenJalkeen();
+    if (!avattuKokonaan || !isVisible()) {
+        return;
+    }
+    const QList<QRect> alueet = platform::screenAreas();
+    const QRect alue = alueet.value(0);
+    if (alue.isEmpty() || (width() < alue.width() && height() < alue.height())) {
+        m_kanta.tallennaIkkunanKoko(size());
+    }
+}
+
+void PaivakirjaIkkuna::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    if (avattuKokonaan) {
+        m_app.PaivakirjanLeft = x();
+        m_app.PaivakirjanTop = y();
+    }
+}
+
+bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!tekstikentta) {
+        return platform::Window::eventFilter(watched, event);
+    }
+    if ((watched == tekstikentta || watched == tekstikentta->viewport()) && event->type() == QEvent::Drop) {
+        auto *pudotus = static_cast<QDropEvent *>(event);
+        if (pudotus->mimeData()->hasUrls()) {
+            pudotaTiedostot(pudotus->mimeData()->urls());
+            pudotus->acceptProposedAction();
+            return true;
+        }
+        return platform::Window::eventFilter(watched, event);
+    }
+    if (watched != tekstikentta || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
+        return platform::Window::eventFilter(watched, event);
+    }
+    // A context menu takes the focus only for a while.
+    if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason) {
+        return platform::Window::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn) {
+        tekstikentallaFocus = true;
+        if (!tekstikentta->document()->isEmpty()) {
+            tekstikenttaaMuutettu = true;
+        }
+    } else {
+        tekstikentallaFocus = false;
+        AvattuPaiva.clear();
+        if (tekstikenttaaMuutettu) {
+            tallennaTietue();
+        }
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+QString PaivakirjaIkkuna::tallennettavaTeksti() const
+{
+    return muistiomuodot::tallennettavaTeksti(*tekstikentta->document());
+}
+
+QString PaivakirjaIkkuna::tallennettavaPelkka() const
+{
+    return muistiomuodot::tallennettavaPelkkaTeksti(*tekstikentta->document());
+}
+
+bool PaivakirjaIkkuna::tallennaTietue()
+{
+    if (!m_id) {
+        return false;
+    }
+    const QString teksti = tallennettavaTeksti();
+    const QString pelkka = tallennettavaPelkka();
+    if (m_kanta.tiedosto().isEmpty()) {
+        // The file went away under the window: the store could not tell it.
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"}, this);
+        tekstikenttaaMuutettu = true;
+        return false;
+    }
+    if (!m_kanta.tallenna(*m_id, teksti, pelkka)) {
+        // The text and its change mark stay; the store has told why.
+        tekstikenttaaMuutettu = true;
+        return false;
+    }
+    m_tallennettu = teksti + QChar(u'\0') + pelkka;
+    tekstikenttaaMuutettu = false;
+    if (QTreeWidgetItem *valittu = Listbox1->currentItem(); valittu && valittu->isSelected()) {
+        const std::optional<qint64> maara = m_kanta.merkkimaara(valittu->text(0));
+        valittu->setText(2, maara ? QString::number(*maara) : QString());
+    }
+    if (PagePanel1->currentIndex() == 1) {
+        // Only the open day's count changed: a list of all days that holds it keeps its rows.
+        if (!m_listallaKaikki || !naytaMerkkimaara(m_sqlpaiva, pelkka.size())) {
+            HaeKaikkiListalle();
+        }
+        TarkistaListanTilanne();
+    }
+    return true;
+}
+
+bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja)
+{
+    const QList<QTreeWidgetItem *> rivit = Listbox1->findItems(sqlpaiva, Qt::MatchExactly, 0);
+    if (rivit.isEmpty()) {
+        return false;
+    }
+    rivit.first()->setText(2, QString::number(merkkeja));
+    return true;
+}
+
+void PaivakirjaIkkuna::tallennaJosMuutettu()
+{
+    if (tekstikenttaaMuutettu) {
+        tallennaTietue();
+    }
+}
+
+void PaivakirjaIkkuna::tyhjennaKentat()
+{
+    const QScopedValueRollback esto(m_taytetaan, true);
+    otsikko->clear();
+    tekstikentta->clear();
+    // The emptied area belongs to no day: nothing typed there can reach a stored entry.
+    m_id.reset();
+    m_sqlpaiva.clear();
+    AvattuPaiva.clear();
+    m_tallennettu.clear();
+    tekstikenttaaMuutettu = false;
+}
+
+void PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
+{
+    const QString sqlpaiva = paiva.sqlDate();
+    if (sqlpaiva == AvattuPaiva) {
+        return;
+    }
+    const std::optional<PaivakirjaTietue> tietue = m_kanta.paivanTietue(paiva, platform::Date(platform::clock::now()));
+    if (!tietue) {
+        return;
+    }
+    {
+        const QScopedValueRollback esto(m_taytetaan, true);
+        const std::optional<platform::Date> pk = platform::Date::fromSql(tietue->pkpaiva);
+        const QDate paivays = (pk ? *pk : paiva).toQDate();
+        otsikko->setText(paivakirjasaannot::pitkaPaiva(paivays));
+        if (!tietue->tekstisisalto.isEmpty() || !tietue->pelkkateksti.isEmpty()) {
+            muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, *tekstikentta->document());
+        }
+    }
+    m_id = tietue->id;
+    m_sqlpaiva = sqlpaiva;
+    AvattuPaiva = sqlpaiva;
+    m_tallennettu = tallennettavaTeksti() + QChar(u'\0') + tallennettavaPelkka();
+    tekstikenttaaMuutettu = false;
+    paivitaTilarivi();
+    if (PagePanel1->currentIndex() == 1) {
+        TarkistaListanTilanne();
+    }
+}
+
+void PaivakirjaIkkuna::avaaValittuPaiva(const platform::Date &paiva)
+{
+    Kuukausikalenteri->klikattupaiva = paiva;
+    if (paiva.sqlDate() != AvattuPaiva) {
+        tyhjennaKentat();
+        AvaaTietue(paiva);
+    }
+    Kuukausikalenteri->update();
+    TarkistaListanTilanne();
+}
+
+void PaivakirjaIkkuna::paivaAskel(int paivia)
+{
+    const std::optional<platform::Date> kohde = paivakirjasaannot::paivaAskel(m_sqlpaiva, paivia);
+    if (!kohde) {
+        return;
+    }
+    tallennaJosMuutettu();
+    avaaValittuPaiva(*kohde);
+}
+
+void PaivakirjaIkkuna::Kuukausikalenteri_MouseUp(QPoint piste)
+{
+    tallennaJosMuutettu();
+    const QSize koko = Kuukausikalenteri->size();
+    if (piste.x() < 0 || piste.y() < 0 || piste.x() >= koko.width() || piste.y() >= koko.height()) {
+        return;
+    }
+    const int sarake = int(piste.x() / (koko.width() / 8.0));
+    const int rivi = int(piste.y() / (koko.height() / 8.0));
+    const std::optional<platform::Date> paiva
+        = paivakirjasaannot::ruudunPaiva(Kuukausikalenteri->malli.PaivaMatriisi, Kuukausikalenteri->vuosi(), Kuukausikalenteri->kuukausi(), sarake, rivi);
+    if (paiva) {
+        avaaValittuPaiva(*paiva);
+    }
+}
+
+void PaivakirjaIkkuna::kuukausiNappi(bool taakse)
+{
+    tallennaJosMuutettu();
+    const Qt::KeyboardModifiers napit = QApplication::keyboardModifiers();
+    const paivakirjasaannot::KuukausiSiirto siirto = paivakirjasaannot::kuukausiSiirto(
+        Kuukausikalenteri->vuosi(), Kuukausikalenteri->kuukausi(), taakse, napit & Qt::ShiftModifier, napit & Qt::AltModifier);
+    if (siirto.askel == paivakirjasaannot::Kuukausiaskel::Varoitus) {
+        viikkokalenteri::VaroitusVuotta1754EdeltavastaAjasta(this);
+        return;
+    }
+    if (siirto.askel == paivakirjasaannot::Kuukausiaskel::Siirto) {
+        Kuukausikalenteri->malli.LisaaKalenteripaivaukseen(siirto.maara, siirto.yksikko);
+        Kuukausikalenteri->LaskePaivaMatriisi();
+    }
+}
+
+void PaivakirjaIkkuna::Listbox1_Change()
+{
+    if (m_taytetaan) {
+        return;
+    }
+    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
+    if (valitut.isEmpty()) {
+        return;
+    }
+    if (const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(valitut.first()->text(0))) {
+        if (paiva->sqlDate() != AvattuPaiva) {
+            tallennaJosMuutettu();
+            tyhjennaKentat();
+        }
+        AvaaTietue(*paiva);
+    }
+}
+
+void PaivakirjaIkkuna::naytaSivu(int sivu)
+{
+    if (sivu == 0) {
+        if (QTreeWidgetItem *valittu = Listbox1->currentItem(); valittu && valittu->isSelected()) {
+            if (const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(valittu->text(0))) {
+                Kuukausikalenteri->klikattupaiva = *paiva;
+            }
+        }
+        PagePanel1->setCurrentIndex(0);
+        const QScopedValueRollback esto(m_taytetaan, true);
+        NSSearchField1->clear();
+    } else if (sivu == 1) {
+        PagePanel1->setCurrentIndex(1);
+        HaeKaikkiListalle();
+        TarkistaListanTilanne();
+    }
+    SegmentedControl1->button(sivu == 1 ? 1 : 0)->setChecked(true);
+}
+
+void PaivakirjaIkkuna::HaeKaikkiListalle()
+{
+    const std::optional<QList<PaivakirjaPaiva>> paivat = m_kanta.paivat();
+    if (!paivat || paivat->isEmpty()) {
+        return;
+    }
+    QList<QStringList> rivit;
+    rivit.reserve(paivat->size());
+    for (const PaivakirjaPaiva &paiva : *paivat) {
+        if (std::optional<QStringList> rivi = paivakirjasaannot::kaikkienRivi(paiva.sqlpaiva, paiva.merkkeja)) {
+            rivit << *rivi;
+        }
+    }
+    std::ranges::stable_sort(rivit, {}, [](const QStringList &rivi) {
+        return rivi.first();
+    });
+    const QScopedValueRollback esto(m_taytetaan, true);
+    const int vieritys = Listbox1->verticalScrollBar()->value();
+    Listbox1->clear();
+    QList<QTreeWidgetItem *> kohdat;
+    kohdat.reserve(rivit.size());
+    for (const QStringList &rivi : std::as_const(rivit)) {
+        kohdat << new QTreeWidgetItem(rivi);
+    }
+    Listbox1->addTopLevelItems(kohdat);
+    m_listallaKaikki = true;
+    Listbox1->verticalScrollBar()->setValue(vieritys);
+}
+
+void PaivakirjaIkkuna::HaetutListalle()
+{
+    {
+        const QScopedValueRollback esto(m_taytetaan, true);
+        Listbox1->clear();
+    }
+    m_listallaKaikki = false;
+    tyhjennaKentat();
+    QList<QStringList> rivit;
+    for (const HakuTietoLuokka &osuma : std::as_const(haetutTekstit)) {
+        if (std::optional<QStringList> rivi = paivakirjasaannot::hakuRivi(osuma.SQLpaiva, osuma.tekstivarasto.size())) {
+            rivit << *rivi;
+        }
+    }
+    std::ranges::stable_sort(rivit, {}, [](const QStringList &rivi) {
+        return rivi.first();
+    });
+    const QScopedValueRollback esto(m_taytetaan, true);
+    for (const QStringList &rivi : std::as_const(rivit)) {
+        Listbox1->addTopLevelItem(new QTreeWidgetItem(rivi));
+    }
+}
+
+void PaivakirjaIkkuna::FindKaikistaTietueista(const QString &haettava)
+{
+    if (haettava.isEmpty()) {
+        HaeKaikkiListalle();
+        return;
+    }
+    tallennaJosMuutettu();
+    haetutTekstit = m_kanta.haeKaikista(haettava).value_or(QList<HakuTietoLuokka>());
+    haetutVuorossa = -1;
+    HaetutListalle();
+    PagePanel1->setCurrentIndex(1);
+}
+
+void PaivakirjaIkkuna::TarkistaListanTilanne()
+{
+    const QScopedValueRollback esto(m_taytetaan, true);
+    Listbox1->clearSelection();
+    Listbox1->setCurrentItem(nullptr);
+    if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty()) {
+        return;
+    }
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (Listbox1->topLevelItem(i)->text(0) == m_sqlpaiva) {
+            Listbox1->setCurrentItem(Listbox1->topLevelItem(i));
+            return;
+        }
+    }
+}
+
+void PaivakirjaIkkuna::Timer_tekstitutka_Action()
+{
+    if (!m_id || tekstikentta->document()->characterCount() - 1 <= autosaveRaja) {
+        return;
+    }
+    // Only what differs from the loaded or stored entry is written, so a window never puts
+    // stale text over a newer store.
+    if (tallennettavaTeksti() + QChar(u'\0') + tallennettavaPelkka() == m_tallennettu) {
+        return;
+    }
+    tallennaTietue();
+}
+
+void PaivakirjaIkkuna::TimerAvaus_Action()
+{
+    if (tiedosto().isEmpty()) {
+        return;
+    }
+    TimerAvaus->stop();
+    AvaaTietue(tanaan());
+}
+
+void PaivakirjaIkkuna::paivitaTilarivi()
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    const QTextDocument *dokumentti = tekstikentta->document();
+    const QString teksti = dokumentti->toPlainText();
+    const int alku = kursori.selectionStart();
+    const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
+    lukema->setText(muistioikkuna::tilarivi(alku, rivi, dokumentti->blockCount(), kursori.selectionEnd() - alku, teksti));
+}
+
+bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)
+{
+    bool otettu = false;
+    for (const QUrl &osoite : tiedostot) {
+        const std::optional<QString> luettu = osoite.isLocalFile() ? platform::textfile::read(osoite.toLocalFile()) : std::nullopt;
+        if (!luettu) {
+            // The entry stays as it was.
+            platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kTiedostoaEiVoituLukea", .arguments = {osoite.fileName()}}, this);
+            continue;
+        }
+        {
+            const QScopedValueRollback esto(m_taytetaan, true);
+            if (luettu->startsWith(u"{\\rtf"_s)) {
+                platform::rtf::read(luettu->toUtf8(), *tekstikentta->document());
+            } else {
+                tekstikentta->setPlainText(muistiomuodot::poistaTabitJaVaaratRivivaihdot(*luettu));
+            }
+        }
+        if (otsikko->text().isEmpty()) {
+            otsikko->setText(muistiomuodot::luoKoneellisestiOtsikko(tekstikentta->toPlainText()));
+        }
+        tekstikenttaaMuutettu = true;
+        otettu = true;
+        if (!tekstikentallaFocus) {
+            tallennaTietue();
+        }
+    }
+    return otettu;
+}

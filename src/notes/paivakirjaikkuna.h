@@ -1,0 +1,143 @@
+#pragma once
+
+#include "notes/muistiohaku.h"
+#include "notes/paivakirjatietokanta.h"
+#include "platform/window.h"
+
+#include <QString>
+
+#include <optional>
+
+class App;
+class PaivanhakuKalenteriCanvas;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTextDocument;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+
+// The diary: one styled entry a day. The left column shows either the month grid or the list of
+// days with a search over all of them; the right side the open day's date and entry.
+//
+// The entry is stored when the text area loses the focus to another control or window (a
+// context menu does not count) after a change, before every move to another day, and every two
+// seconds while it holds more than six characters and differs from what was loaded or last
+// stored. Emptying the fields (a search, a move to another day) closes the open day, so text
+// typed into the emptied area never reaches a stored day. A failed store keeps the text and the
+// change mark; the store tells why.
+class PaivakirjaIkkuna : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit PaivakirjaIkkuna(App &app);
+    ~PaivakirjaIkkuna() override;
+
+    // The window's diary file; an existing file only.
+    void asetaTiedosto(const QString &tiedosto);
+    [[nodiscard]] QString tiedosto() const;
+    // Makes the default diary file for this window and titles the window after it; a file that
+    // cannot be made is told and the window closes.
+    void ovxd_luoUusiTietokanta();
+
+    // Opens the day: its row is made when it has none. The shown day is not read again.
+    void AvaaTietue(const platform::Date &paiva);
+    // Stores the shown entry into the open day's row.
+    bool tallennaTietue();
+    // Empties the date, the entry and the open day.
+    void tyhjennaKentat();
+    void HaeKaikkiListalle();
+    void FindKaikistaTietueista(const QString &haettava);
+
+    [[nodiscard]] QString avattuPaiva() const;
+
+    // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
+    // less 36 dots in from each edge of the printable area. The stored page setup is used;
+    // without one the page-setup dialog comes first. With no open day nothing is printed.
+    void tulosta();
+    void valmistaTulostettavat(QTextDocument &tulostusvarasto) const;
+
+    // Finding in the shown day's text, letter case ignored; with `kaikista` a search over all
+    // days. Each stores its texts in App::etsiTata and App::korvaaTahan and marks the entry
+    // changed when it selects or replaces. FindNext finds from an offset (the menu's Find Next
+    // from the end of the selection); Find_korvaajaEtsiUusi replaces the selection and selects
+    // the next hit; Find_korvaaKaikki replaces every hit and always ends.
+    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+
+protected:
+    void opened() override;
+    void activated() override;
+    void resized() override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rakennaOhjaimet();
+    bool _FileMemoMenuPrint_Action();
+    bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FindFindAgain_Action();
+    bool _FindReplaceAndFind_Action();
+    void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
+    void rakennaPaivanapit();
+    void rakennaKalenterisivu(QWidget *sivu);
+    void rakennaListasivu(QWidget *sivu);
+    void rakennaTeksti();
+    void SaadaPaikatLevennyksenJalkeen();
+
+    void tallennaJosMuutettu();
+    bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);
+    void avaaValittuPaiva(const platform::Date &paiva);
+    void paivaAskel(int paivia);
+    void Kuukausikalenteri_MouseUp(QPoint piste);
+    void kuukausiNappi(bool taakse);
+    void Listbox1_Change();
+    void naytaSivu(int sivu);
+    void HaetutListalle();
+    void TarkistaListanTilanne();
+    void Timer_tekstitutka_Action();
+    void TimerAvaus_Action();
+    void paivitaTilarivi();
+    bool pudotaTiedostot(const QList<QUrl> &tiedostot);
+    [[nodiscard]] QString tallennettavaTeksti() const;
+    [[nodiscard]] QString tallennettavaPelkka() const;
+
+    App &m_app;
+    Paivakirjatietokanta m_kanta;
+
+    // The open day: its row and SQL date; none after emptying.
+    std::optional<qint64> m_id;
+    QString m_sqlpaiva;
+    // The day whose entry is shown as loaded, until the text area loses the focus.
+    QString AvattuPaiva;
+    // The entry as loaded or last stored: the autosave writes only what differs.
+    QString m_tallennettu;
+    bool tekstikentallaFocus = false;
+    bool tekstikenttaaMuutettu = false;
+    bool avattuKokonaan = false;
+    bool m_taytetaan = false;
+    // The list shows every day, not the hits of a search.
+    bool m_listallaKaikki = false;
+    QList<HakuTietoLuokka> haetutTekstit;
+    int haetutVuorossa = 0;
+
+    QLineEdit *otsikko = nullptr; // kentta(0)
+    QTextEdit *tekstikentta = nullptr;
+    QLabel *lukema = nullptr; // lukema(1)
+    QPushButton *PushButtonEdelliseenPaivaan = nullptr;
+    QPushButton *PushButtonNykyiseenPaivaan = nullptr;
+    QPushButton *PushButtonSeuraavaanPaivaan = nullptr;
+    QStackedWidget *PagePanel1 = nullptr;
+    PaivanhakuKalenteriCanvas *Kuukausikalenteri = nullptr;
+    QTreeWidget *Listbox1 = nullptr;
+    QLineEdit *NSSearchField1 = nullptr;
+    QButtonGroup *SegmentedControl1 = nullptr;
+    QTimer *Timer_tekstitutka = nullptr;
+    QTimer *TimerAvaus = nullptr;
+};

@@ -1,0 +1,89 @@
+// Finding and replacing in the diary's shown day, with the memo's find engine.
+
+#include "app/app.h"
+#include "notes/muistiohaku.h"
+#include "notes/paivakirjaikkuna.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+bool PaivakirjaIkkuna::_FindFindAgain_Action()
+{
+    FindNext(m_app.etsiTata, m_app.korvaaTahan, false, tekstikentta->textCursor().selectionEnd(), false);
+    return true;
+}
+
+bool PaivakirjaIkkuna::_FindReplaceAndFind_Action()
+{
+    Find_korvaajaEtsiUusi(m_app.etsiTata, m_app.korvaaTahan, false, true);
+    return true;
+}
+
+void PaivakirjaIkkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
+{
+    QTextCursor kursori = tekstikentta->textCursor();
+    kursori.setPosition(int(kohta));
+    kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
+    if (korvaa) {
+        kursori.insertText(korvaava);
+    }
+    tekstikentta->setTextCursor(kursori);
+    tekstikentta->ensureCursorVisible();
+    tekstikenttaaMuutettu = true;
+}
+
+void PaivakirjaIkkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        return;
+    }
+    if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, 0)) {
+        naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    }
+}
+
+void PaivakirjaIkkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        return;
+    }
+    if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku)) {
+        naytaOsuma(*kohta, haettava, korvaava, korvaa);
+    }
+}
+
+void PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        return;
+    }
+    QTextCursor kursori = tekstikentta->textCursor();
+    if (!korvaa || !kursori.hasSelection()) {
+        return;
+    }
+    muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    tekstikentta->setTextCursor(kursori);
+    tekstikenttaaMuutettu = true;
+}
+
+void PaivakirjaIkkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+{
+    m_app.etsiTata = haettava;
+    m_app.korvaaTahan = korvaava;
+    if (kaikista) {
+        FindKaikistaTietueista(haettava);
+        return;
+    }
+    if (korvaa && muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
+        tekstikenttaaMuutettu = true;
+    }
+}

@@ -1,0 +1,213 @@
+#include "paivakirjatietokanta.h"
+
+#include "app/asciiheittomerkinmuunnos.h"
+#include "notes/paivakirjasaannot.h"
+#include "platform/date.h"
+#include "platform/folders.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSize>
+#include <QUuid>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcPaivakirja, "orvelia.diary")
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr std::array<const char *, 3> luontilauseet = {
+    "create table preferenssit(ID integer NOT NULL PRIMARY KEY, jarjestyssarja varchar, ikkunanvasen integer, ikkunantop "
+    "integer,ikkunanleveys integer,ikkunankorkeus integer,aktiivitietue integer,kirjauspv date)",
+    "create table paivakirja(ID integer NOT NULL PRIMARY KEY, otsikko varchar, tekstisisalto blob, pelkkateksti varchar, pkpaiva date, sqlpaiva "
+    "varchar, kirjauspv date)",
+    "create table versionumero(ID integer NOT NULL PRIMARY KEY ,majorversion integer, minorversion integer, bugversion integer)",
+};
+
+bool kirjoitaUusi(const QString &polku)
+{
+    try {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Transaction siirto(tietokanta);
+        for (const char *lause : luontilauseet) {
+            tietokanta.exec(lause);
+        }
+        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
+        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
+        siirto.commit();
+        return true;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcPaivakirja) << "cannot make the diary file:" << e.what();
+        return false;
+    }
+}
+
+QString teksti(const QVariantList &rivi, int sarake)
+{
+    return sarake < rivi.size() ? rivi.at(sarake).toString() : QString();
+}
+} // namespace
+
+Paivakirjatietokanta::Paivakirjatietokanta(const QString &tiedosto)
+{
+    asetaTiedosto(tiedosto);
+}
+
+QString Paivakirjatietokanta::tiedostonNimi()
+{
+    return u"Journalfile.ovpkdb"_s;
+}
+
+QString Paivakirjatietokanta::oletusTiedosto()
+{
+    return platform::folders::supportFile(tiedostonNimi());
+}
+
+Paivakirjatietokanta::Luonti Paivakirjatietokanta::luo(const QString &tiedosto)
+{
+    if (tiedosto.isEmpty()) {
+        return Luonti::EiLuotu;
+    }
+    if (QFileInfo::exists(tiedosto)) {
+        return Luonti::OliJo;
+    }
+    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool valmis = kirjoitaUusi(valmisteilla);
+    // rename never replaces: a file made meanwhile keeps its rows.
+    const bool paikallaan = valmis && QFile::rename(valmisteilla, tiedosto);
+    if (!paikallaan) {
+        QFile::remove(valmisteilla);
+        QFile::remove(valmisteilla + u"-journal"_s);
+        return valmis && QFileInfo::exists(tiedosto) ? Luonti::OliJo : Luonti::EiLuotu;
+    }
+    return Luonti::Luotu;
+}
+
+QString Paivakirjatietokanta::tiedosto() const
+{
+    return !m_tiedosto.isEmpty() && QFileInfo::exists(m_tiedosto) ? m_tiedosto : QString();
+}
+
+void Paivakirjatietokanta::asetaTiedosto(const QString &tiedosto)
+{
+    if (!tiedosto.isEmpty() && QFileInfo::exists(tiedosto)) {
+        m_tiedosto = tiedosto;
+    }
+}
+
+bool Paivakirjatietokanta::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
+{
+    const QString polku = tiedosto();
+    if (polku.isEmpty()) {
+        return false;
+    }
+    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, polku, lisattyId);
+}
+
+std::optional<tarvolaKyselyt::Tietuejoukko> Paivakirjatietokanta::kysy(const QString &lause, const QVariantList &arvot) const
+{
+    const QString polku = tiedosto();
+    if (polku.isEmpty()) {
+        return std::nullopt;
+    }
+    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
+}
+
+std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const
+{
+    const QString sqlpaiva = paiva.sqlDate();
+    const QString haku = u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva from paivakirja WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
+    auto joukko = kysy(haku, {sqlpaiva});
+    if (!joukko) {
+        return std::nullopt;
+    }
+    if (joukko->rivit.isEmpty()) {
+        if (!suorita(u"insert into paivakirja(pkpaiva,sqlpaiva,kirjauspv) values (?,?,?)"_s, {paiva.sqlDateTime(), sqlpaiva, luotu.sqlDateTime()})) {
+            return std::nullopt;
+        }
+        joukko = kysy(haku, {sqlpaiva});
+        if (!joukko || joukko->rivit.isEmpty()) {
+            return std::nullopt;
+        }
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    return PaivakirjaTietue {.id = rivi.value(0).toLongLong(),
+        .tekstisisalto = teksti(rivi, 1),
+        .pelkkateksti = teksti(rivi, 2),
+        .pkpaiva = teksti(rivi, 3),
+        .sqlpaiva = teksti(rivi, 4)};
+}
+
+bool Paivakirjatietokanta::tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const
+{
+    if (tekstisisalto.isEmpty() && !pelkkateksti.isEmpty()) {
+        return suorita(u"update paivakirja set pelkkateksti=? WHERE ID=?"_s, {pelkkateksti, id});
+    }
+    return suorita(u"update paivakirja set tekstisisalto=?,pelkkateksti=? WHERE ID=?"_s, {tekstisisalto, pelkkateksti, id});
+}
+
+std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
+{
+    const auto joukko = kysy(u"SELECT ID,sqlpaiva,length(pelkkateksti) FROM paivakirja"_s);
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QList<PaivakirjaPaiva> tulos;
+    tulos.reserve(joukko->rivit.size());
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        const QString sqlpaiva = teksti(rivi, 1);
+        if (!paivakirjasaannot::sqlPaivasta(sqlpaiva)) {
+            continue;
+        }
+        tulos << PaivakirjaPaiva {.id = rivi.value(0).toLongLong(), .sqlpaiva = sqlpaiva, .merkkeja = rivi.value(2).toLongLong()};
+    }
+    return tulos;
+}
+
+std::optional<qint64> Paivakirjatietokanta::merkkimaara(const QString &sqlpaiva) const
+{
+    const auto joukko = kysy(u"Select pelkkateksti from paivakirja WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s, {sqlpaiva});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString pelkka = teksti(joukko->rivit.first(), 0);
+    if (pelkka.isEmpty()) {
+        return std::nullopt;
+    }
+    return pelkka.size();
+}
+
+std::optional<QList<HakuTietoLuokka>> Paivakirjatietokanta::haeKaikista(const QString &haettava) const
+{
+    const auto joukko = kysy(u"Select ID,pelkkateksti,sqlpaiva from paivakirja WHERE pelkkateksti LIKE ?"_s,
+        {QString(u'%' + ASCIIheittomerkinMuunnos::muunnaASCIIheittomerkki(haettava) + u'%')});
+    if (!joukko) {
+        return std::nullopt;
+    }
+    QList<HakuTietoLuokka> osumat;
+    osumat.reserve(joukko->rivit.size());
+    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        osumat << HakuTietoLuokka {.ID = rivi.value(0).toLongLong(), .tekstivarasto = teksti(rivi, 1), .hakutermi = haettava, .SQLpaiva = teksti(rivi, 2)};
+    }
+    return osumat;
+}
+
+std::optional<QSize> Paivakirjatietokanta::ikkunanKoko() const
+{
+    const auto joukko = kysy(u"Select ikkunanleveys,ikkunankorkeus from preferenssit WHERE ID=?"_s, {qint64(1)});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    return QSize(int(rivi.value(0).toLongLong()), int(rivi.value(1).toLongLong()));
+}
+
+bool Paivakirjatietokanta::tallennaIkkunanKoko(QSize koko) const
+{
+    return suorita(u"update preferenssit set ikkunanleveys=?,ikkunankorkeus=? WHERE ID=?"_s, {qint64(koko.width()), qint64(koko.height()), qint64(1)});
+}

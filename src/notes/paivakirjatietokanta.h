@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/tarvolakyselyt.h"
+#include "notes/muistiohaku.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace platform
+{
+class Date;
+}
+
+// One day's row as stored; the texts keep their stored forms (see muistiomuodot.h).
+struct PaivakirjaTietue {
+    qint64 id = 0;
+    QString tekstisisalto;
+    QString pelkkateksti;
+    QString pkpaiva;
+    QString sqlpaiva;
+};
+
+// A day of the list of all days: its row, its SQL date and its stored plain text's length.
+struct PaivakirjaPaiva {
+    qint64 id = 0;
+    QString sqlpaiva;
+    qint64 merkkeja = 0;
+};
+
+// The diary file "Journalfile.ovpkdb": tables preferenssit, paivakirja (one row per day ever
+// opened, found by sqlpaiva YYYY-MM-DD) and versionumero. Every call opens its own connection
+// and binds every value; failures are told by tarvolaKyselyt and the call returns false or none.
+class Paivakirjatietokanta
+{
+public:
+    explicit Paivakirjatietokanta(const QString &tiedosto = {});
+
+    [[nodiscard]] static QString tiedostonNimi();
+    [[nodiscard]] static QString oletusTiedosto();
+
+    enum class Luonti { Luotu, EiLuotu, OliJo };
+    // Makes the file with its three tables and two rows, all or nothing: it is built beside the
+    // target and moved into place only when complete.
+    [[nodiscard]] static Luonti luo(const QString &tiedosto);
+
+    [[nodiscard]] QString tiedosto() const;
+    // Takes a file only when it exists; otherwise keeps the one it has.
+    void asetaTiedosto(const QString &tiedosto);
+
+    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
+    [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
+
+    // The day's row, made first (with `luotu` as its creation time) when it has none; none when the
+    // file cannot be read or written.
+    [[nodiscard]] std::optional<PaivakirjaTietue> paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const;
+    // Writes a day's texts. An empty `tekstisisalto` keeps the stored styles.
+    bool tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const;
+    // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
+    [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
+    // The length of a day's stored plain text; none without a row or text.
+    [[nodiscard]] std::optional<qint64> merkkimaara(const QString &sqlpaiva) const;
+    // The days whose plain text holds the text by SQLite's LIKE, the search text converted as the
+    // text is stored; none when the file cannot be read.
+    [[nodiscard]] std::optional<QList<HakuTietoLuokka>> haeKaikista(const QString &haettava) const;
+
+    // The stored window size; none without a row.
+    [[nodiscard]] std::optional<QSize> ikkunanKoko() const;
+    bool tallennaIkkunanKoko(QSize koko) const;
+
+private:
+    QString m_tiedosto;
+};

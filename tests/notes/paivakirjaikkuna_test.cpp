@@ -1,0 +1,470 @@
+#include "notes/paivakirjaikkuna.h"
+
+#include "app/app.h"
+#include "common/testclock.h"
+#include "common/wait.h"
+#include "notes/muistiomuodot.h"
+#include "notes/paivakirjatietokanta.h"
+#include "notes/paivanhakukalenteri.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/sound.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct PaivakirjaIkkunaTesti : ::testing::Test {
+    void SetUp() override
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([] {});
+        QDir().mkpath(QFileInfo(tiedosto).path());
+        QFile::remove(tiedosto);
+        ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+    }
+    void TearDown() override
+    {
+        for (const QPointer<PaivakirjaIkkuna> &w : std::as_const(ikkunat)) {
+            delete w.data();
+        }
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    // A window on the file that has opened today's entry, as its start-up timer does.
+    PaivakirjaIkkuna *avaa()
+    {
+        auto *w = new PaivakirjaIkkuna(app);
+        ikkunat << w;
+        w->asetaTiedosto(tiedosto);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        auto *avaus = w->findChild<QTimer *>(u"TimerAvaus"_s);
+        avaus->setInterval(1);
+        EXPECT_TRUE(testing_support::waitFor([avaus] {
+            return !avaus->isActive();
+        }));
+        return w;
+    }
+    template<class T>
+    static T *osa(QWidget *w, const QString &nimi)
+    {
+        T *loydetty = w->findChild<T *>(nimi);
+        EXPECT_TRUE(loydetty) << nimi.toStdString();
+        return loydetty;
+    }
+    static QTextEdit *teksti(QWidget *w)
+    {
+        return osa<QTextEdit>(w, u"tekstikentta"_s);
+    }
+    static void paina(QWidget *w, const QString &nappi)
+    {
+        osa<QAbstractButton>(w, nappi)->click();
+    }
+    static void kirjoita(QWidget *w, const QString &sisalto)
+    {
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        teksti(w)->moveCursor(QTextCursor::End);
+        for (const QChar merkki : sisalto) {
+            QKeyEvent painallus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki));
+            QCoreApplication::sendEvent(teksti(w), &painallus);
+        }
+    }
+    // The focus leaves the text area for another control of the window.
+    static void pois(QWidget *w)
+    {
+        osa<QAbstractButton>(w, u"SegmentedControl1_0"_s)->setFocus(Qt::TabFocusReason);
+    }
+    static void tikitys(QWidget *w)
+    {
+        auto *ajastin = osa<QTimer>(w, u"Timer_tekstitutka"_s);
+        ajastin->setInterval(1);
+        testing_support::spin(30);
+        ajastin->setInterval(2000);
+    }
+    static void klikkaaRuutua(QWidget *w, int sarake, int rivi)
+    {
+        auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
+        const QPoint piste(int((sarake + 0.5) * ruudukko->width() / 8.0), int((rivi + 0.5) * ruudukko->height() / 8.0));
+        QTest::mouseClick(ruudukko, Qt::LeftButton, {}, piste);
+    }
+    std::string sql(const char *kysely) const
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement lause(tietokanta, kysely);
+        std::string tulos;
+        while (lause.executeStep()) {
+            for (int i = 0; i < lause.getColumnCount(); ++i) {
+                tulos += (i ? "|" : "") + (lause.getColumn(i).isNull() ? std::string("NULL") : lause.getColumn(i).getString());
+            }
+            tulos += ";";
+        }
+        return tulos;
+    }
+
+    App app;
+    QStringList viestit;
+    const QString tiedosto = Paivakirjatietokanta::oletusTiedosto();
+    QList<QPointer<PaivakirjaIkkuna>> ikkunat;
+};
+} // namespace
+
+TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheOpenDay)
+{
+    struct Rivi {
+        const char *nimi;
+        QDate tanaan;
+        const char *nappi;
+        QString odotettu;
+    };
+    const Rivi rivit[] = {
+        {"next over the year end", QDate(2024, 12, 31), "PushButtonSeuraavaanPaivaan", u"2025-01-01"_s},
+        {"back to a leap day", QDate(2024, 3, 1), "PushButtonEdelliseenPaivaan", u"2024-02-29"_s},
+        {"back in a common year", QDate(2025, 3, 1), "PushButtonEdelliseenPaivaan", u"2025-02-28"_s},
+    };
+    for (const Rivi &r : rivit) {
+        TestClock kello(QDateTime(r.tanaan, QTime(9, 0)));
+        PaivakirjaIkkuna *w = avaa();
+        EXPECT_EQ(w->avattuPaiva(), r.tanaan.toString(Qt::ISODate)) << r.nimi;
+        paina(w, QString::fromLatin1(r.nappi));
+        EXPECT_EQ(w->avattuPaiva(), r.odotettu) << r.nimi;
+        paina(w, u"PushButtonNykyiseenPaivaan"_s);
+        EXPECT_EQ(w->avattuPaiva(), r.tanaan.toString(Qt::ISODate)) << r.nimi;
+        delete w;
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, GridClicksOpenTheirDay)
+{
+    struct Rivi {
+        const char *nimi;
+        QDate tanaan;
+        int sarake, rivi;
+        QString odotettu;
+    };
+    const Rivi rivit[] = {
+        {"December's 30 in January's first week", QDate(2025, 1, 15), 1, 2, u"2024-12-30"_s},
+        {"week number opens its Monday", QDate(2025, 1, 15), 0, 2, u"2024-12-30"_s},
+        {"March's 14 in February's last row", QDate(2021, 2, 10), 7, 7, u"2021-03-14"_s},
+        {"title row opens nothing", QDate(2025, 1, 15), 3, 0, u"2025-01-15"_s},
+        {"weekday row opens nothing", QDate(2025, 1, 15), 3, 1, u"2025-01-15"_s},
+    };
+    for (const Rivi &r : rivit) {
+        TestClock kello(QDateTime(r.tanaan, QTime(9, 0)));
+        PaivakirjaIkkuna *w = avaa();
+        klikkaaRuutua(w, r.sarake, r.rivi);
+        EXPECT_EQ(w->avattuPaiva(), r.odotettu) << r.nimi;
+        EXPECT_EQ(osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s)->kuukausi(), r.tanaan.month()) << r.nimi;
+        delete w;
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, MonthButtonsMoveOnlyTheGrid)
+{
+    TestClock kello(QDateTime(QDate(2024, 12, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
+    paina(w, u"PushButtonSeuraavaan"_s);
+    EXPECT_EQ(std::pair(ruudukko->vuosi(), ruudukko->kuukausi()), std::pair(2025, 1));
+    paina(w, u"PushButtonEdelliseen"_s);
+    paina(w, u"PushButtonEdelliseen"_s);
+    EXPECT_EQ(std::pair(ruudukko->vuosi(), ruudukko->kuukausi()), std::pair(2024, 11));
+    EXPECT_EQ(w->avattuPaiva(), u"2024-12-10"_s);
+
+    ruudukko->malli.Aseta_kalenteriPaivays(1, 1, 1754);
+    ruudukko->LaskePaivaMatriisi();
+    paina(w, u"PushButtonEdelliseen"_s);
+    EXPECT_EQ(std::pair(ruudukko->vuosi(), ruudukko->kuukausi()), std::pair(1754, 1));
+    EXPECT_EQ(viestit.size(), 1);
+    paina(w, u"PushButtonNykyhetkeen"_s);
+    EXPECT_EQ(std::pair(ruudukko->vuosi(), ruudukko->kuukausi()), std::pair(2024, 12));
+}
+
+TEST_F(PaivakirjaIkkunaTesti, AutosaveStoresLongerEntriesOnlyWhenChanged)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"kuusi6"_s);
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "NULL;");
+    kirjoita(w, u"7"_s);
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "kuusi67;");
+
+    // Another writer changes the day; an unchanged window does not write over it.
+    SQLite::Database(tiedosto.toStdString(), SQLite::OPEN_READWRITE).exec("update paivakirja set pelkkateksti='uudempi'");
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "uudempi;");
+}
+
+TEST_F(PaivakirjaIkkunaTesti, FocusLossStoresAndTheSameDayReadsAgain)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"It's"_s);
+    pois(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "It\x0bs;");
+    EXPECT_TRUE(w->avattuPaiva().isEmpty());
+    paina(w, u"PushButtonNykyiseenPaivaan"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"It's"_s);
+}
+
+TEST_F(PaivakirjaIkkunaTesti, SearchEmptiesTheFieldsAndClosesTheDay)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Koti on it's"_s);
+    pois(w);
+    paina(w, u"SegmentedControl1_1"_s);
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"koti"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Ti 5.3.2024"_s);
+    EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
+
+    // Typed into the emptied area: no day gets it.
+    kirjoita(w, u"vieras teksti"_s);
+    pois(w);
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Koti on it\x0bs;");
+
+    // Choosing the day again shows its entry.
+    lista->setCurrentItem(lista->topLevelItem(0));
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Koti on it's"_s);
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"it's"_s);
+    EXPECT_EQ(lista->topLevelItemCount(), 1);
+}
+
+TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
+{
+    {
+        TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+        PaivakirjaIkkuna *w = avaa();
+        kirjoita(w, u"it's ten."_s);
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        paina(w, u"SegmentedControl1_1"_s);
+        auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Ma 2024-01-01"_s);
+        EXPECT_EQ(lista->topLevelItem(0)->text(2), u"9"_s);
+        EXPECT_EQ(lista->topLevelItem(1)->text(2), u"0"_s);
+        ASSERT_TRUE(lista->currentItem());
+        EXPECT_EQ(lista->currentItem()->text(0), u"2024-01-02"_s);
+        EXPECT_EQ(app.PaivakirjanPagePanelArvo, 1);
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, TwoWindowsOnOneDayKeepTheNewerEntry)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *a = avaa();
+    PaivakirjaIkkuna *b = avaa();
+    a->activateWindow();
+    kirjoita(a, u"ensimmäinen"_s);
+    pois(a);
+    tikitys(b);
+    tikitys(a);
+    EXPECT_EQ(sql("select count(*), pelkkateksti from paivakirja"), "1|ensimmäinen;");
+}
+
+TEST_F(PaivakirjaIkkunaTesti, UnreadableDropLeavesTheEntryAndSaysSo)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"pysyy"_s);
+    pois(w);
+    QTemporaryDir kansio;
+    const QString luettava = kansio.filePath(u"a.txt"_s);
+    QFile f(luettava);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("pudotettu\tteksti");
+    f.close();
+    const auto pudota = [&](const QString &polku) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(polku)});
+        // A drop reaches a widget only after the drag entered it.
+        QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(teksti(w)->viewport(), &tulo);
+        QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(teksti(w)->viewport(), &pudotus);
+    };
+    pudota(kansio.filePath(u"puuttuu.txt"_s));
+    EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy"_s);
+    EXPECT_EQ(viestit.size(), 1);
+    pudota(luettava);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"pudotettu teksti"_s);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "pudotettu teksti;");
+}
+
+TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QStringList kappaleet;
+    for (int i = 0; i < 120; ++i) {
+        kappaleet << u"Rivi %1 päiväkirjassa."_s.arg(i);
+    }
+    teksti(w)->setPlainText(kappaleet.join(u'\n'));
+
+    const QString pdf = QDir::home().filePath(u"paivakirja.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(dokumentti.pageCount(), 3);
+    EXPECT_TRUE(dokumentti.getAllText(0).text().startsWith(u"Maanantai 1. Tammikuuta 2024"_s)) << dokumentti.getAllText(0).text().left(40).toStdString();
+    // The block begins 18 + 36 points from the paper's left and top edges.
+    const QImage kuva = dokumentti.render(0, QSize(612, 792));
+    int vasen = kuva.width();
+    int ylin = kuva.height();
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128 && qAlpha(kuva.pixel(x, y)) > 0) {
+                vasen = std::min(vasen, x);
+                ylin = std::min(ylin, y);
+            }
+        }
+    }
+    EXPECT_GE(vasen, 54);
+    EXPECT_LE(vasen, 58);
+    EXPECT_GE(ylin, 54);
+    EXPECT_LE(ylin, 62);
+
+    // With no open day the command ends after the page setup.
+    dialogit.clear();
+    app.printteriAsetukset.clear();
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"puuttuu"_s);
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &) {
+        dialogit << dialogi;
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup}));
+}
+
+TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    struct Rivi {
+        const char *nimi;
+        QString teksti;
+        std::function<void(PaivakirjaIkkuna *)> toimi;
+        QString tulos;
+        QString valittu;
+    };
+    const Rivi rivit[] = {
+        {"find ignores letter case",
+            u"Oma Koti"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"koti"_s, QString(), false, false);
+            },
+            u"Oma Koti"_s,
+            u"Koti"_s},
+        {"find next from the selection's end",
+            u"kissa ja kissa"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"kissa"_s, QString(), false, false);
+                w->FindNext(u"kissa"_s, QString(), false, teksti(w)->textCursor().selectionEnd(), false);
+            },
+            u"kissa ja kissa"_s,
+            u"kissa"_s},
+        {"replace all that holds its own text ends",
+            u"cat and cat"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find_korvaaKaikki(u"cat"_s, u"cats"_s, false, true);
+            },
+            u"cats and cats"_s,
+            QString()},
+        {"replace and find next",
+            u"a b a"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"a"_s, u"x"_s, false, false);
+                w->Find_korvaajaEtsiUusi(u"a"_s, u"x"_s, false, true);
+            },
+            u"x b a"_s,
+            u"a"_s},
+    };
+    PaivakirjaIkkuna *w = avaa();
+    for (const Rivi &r : rivit) {
+        teksti(w)->setPlainText(r.teksti);
+        r.toimi(w);
+        EXPECT_EQ(teksti(w)->toPlainText(), r.tulos) << r.nimi;
+        EXPECT_EQ(teksti(w)->textCursor().selectedText(), r.valittu) << r.nimi;
+    }
+    EXPECT_EQ(teksti(w)->textCursor().selectionStart(), 4);
+    EXPECT_EQ(app.etsiTata, u"a"_s);
+}
+
+TEST_F(PaivakirjaIkkunaTesti, AFailedSaveKeepsTheTextAndSaysSo)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    SQLite::Database(tiedosto.toStdString(), SQLite::OPEN_READWRITE).exec("alter table paivakirja rename to poissa");
+    kirjoita(w, u"tärkeä teksti"_s);
+    pois(w);
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"tärkeä teksti"_s);
+
+    // Once the table is back, the next tick stores what the failed save could not.
+    SQLite::Database(tiedosto.toStdString(), SQLite::OPEN_READWRITE).exec("alter table poissa rename to paivakirja");
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "tärkeä teksti;");
+}
+
+TEST_F(PaivakirjaIkkunaTesti, GridMarksTheChosenDayOnItsPicture)
+{
+    TestClock kello(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"PushButtonNykyiseenPaivaan"_s);
+    auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
+    const QImage kuva = ruudukko->grab().toImage();
+    kuva.save(QDir::home().filePath(u"paivanhaku.png"_s));
+    EXPECT_EQ(kuva.size(), QSize(187, 187));
+    // Wednesday 10 April 2024: column 3 of the second week row; a neighbouring day is unmarked.
+    const auto merkitty = [&](int sarake, int rivi) {
+        const QColor vari = kuva.pixelColor(int((sarake + 0.5) * 187 / 8.0) - 6, int((rivi + 0.5) * 187 / 8.0));
+        return vari.blue() > 150 && vari.red() < 120;
+    };
+    EXPECT_TRUE(merkitty(3, 3));
+    EXPECT_FALSE(merkitty(4, 3));
+}

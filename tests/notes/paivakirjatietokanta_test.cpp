@@ -1,0 +1,195 @@
+#include "notes/paivakirjatietokanta.h"
+
+#include "notes/muistiomuodot.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Paivakirja : ::testing::Test {
+    void SetUp() override
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([] {});
+        QDir().mkpath(QFileInfo(tiedosto).path());
+        QFile::remove(tiedosto);
+        ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+        kanta.asetaTiedosto(tiedosto);
+    }
+    void TearDown() override
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    std::string sql(const char *kysely) const
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement lause(tietokanta, kysely);
+        std::string tulos;
+        while (lause.executeStep()) {
+            for (int i = 0; i < lause.getColumnCount(); ++i) {
+                tulos += (i ? "|" : "") + (lause.getColumn(i).isNull() ? std::string("NULL") : lause.getColumn(i).getString());
+            }
+            tulos += ";";
+        }
+        return tulos;
+    }
+    void suorita(const char *lause) const
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec(lause);
+    }
+    qint64 paiva(const platform::Date &p) const
+    {
+        return kanta.paivanTietue(p, platform::Date(2024, 1, 1, 12)).value_or(PaivakirjaTietue {}).id;
+    }
+    void tallennaTeksti(qint64 id, const QString &teksti) const
+    {
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(teksti);
+        ASSERT_TRUE(kanta.tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)));
+    }
+
+    QStringList viestit;
+    const QString tiedosto = Paivakirjatietokanta::oletusTiedosto();
+    Paivakirjatietokanta kanta;
+};
+} // namespace
+
+// SQLite keeps each statement as given, its first two words in capitals.
+TEST_F(Paivakirja, NewFileHoldsTheThreeTablesAndFirstRows)
+{
+    EXPECT_TRUE(tiedosto.endsWith(u"/Journalfile.ovpkdb"_s));
+    EXPECT_EQ(sql("select sql from sqlite_master order by rowid"),
+        "CREATE TABLE preferenssit(ID integer NOT NULL PRIMARY KEY, jarjestyssarja varchar, ikkunanvasen integer, ikkunantop "
+        "integer,ikkunanleveys integer,ikkunankorkeus integer,aktiivitietue integer,kirjauspv date);"
+        "CREATE TABLE paivakirja(ID integer NOT NULL PRIMARY KEY, otsikko varchar, tekstisisalto blob, pelkkateksti varchar, pkpaiva date, "
+        "sqlpaiva varchar, kirjauspv date);"
+        "CREATE TABLE versionumero(ID integer NOT NULL PRIMARY KEY ,majorversion integer, minorversion integer, bugversion integer);");
+    EXPECT_EQ(sql("select * from preferenssit"), "1|NULL|NULL|NULL|650|450|NULL|NULL;");
+    EXPECT_EQ(sql("select * from versionumero"), "1|1|0|0;");
+    EXPECT_EQ(kanta.ikkunanKoko(), QSize(650, 450));
+}
+
+TEST_F(Paivakirja, CreationIsAllOrNothing)
+{
+    EXPECT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::OliJo);
+    const QString eiKansiota = QFileInfo(tiedosto).path() + u"/puuttuu/Journalfile.ovpkdb"_s;
+    EXPECT_EQ(Paivakirjatietokanta::luo(eiKansiota), Paivakirjatietokanta::Luonti::EiLuotu);
+    EXPECT_FALSE(QFileInfo::exists(eiKansiota));
+    EXPECT_EQ(QDir(QFileInfo(tiedosto).path()).entryList({u"*.uusi-*"_s}).size(), 0);
+}
+
+TEST_F(Paivakirja, ADayGetsOneRowWhenFirstOpened)
+{
+    const qint64 id = paiva(platform::Date(2024, 3, 5, 8, 30));
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(paiva(platform::Date(2024, 3, 5, 22, 0)), 1);
+    EXPECT_EQ(sql("select ID,otsikko,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva,kirjauspv from paivakirja"),
+        "1|NULL|NULL|NULL|2024-03-05 08:30:00|2024-03-05|2024-01-01 12:00:00;");
+}
+
+TEST_F(Paivakirja, StyledEntryWithApostropheIsStoredInItsFormsAndReadBack)
+{
+    const qint64 id = paiva(platform::Date(2024, 3, 5));
+    QTextDocument dokumentti;
+    QTextCursor kursori(&dokumentti);
+    kursori.insertText(u"It's a "_s);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    kursori.insertText(u"bold"_s, lihava);
+    kursori.insertText(u" day. "_s + QString(200, u'x'));
+    ASSERT_TRUE(kanta.tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)));
+
+    const QString pelkka = QString::fromStdString(sql("select pelkkateksti from paivakirja")).chopped(1);
+    EXPECT_TRUE(pelkka.startsWith(u"It\x0bs a bold"_s));
+    const QString tallennettu = QString::fromStdString(sql("select tekstisisalto from paivakirja")).chopped(1);
+    for (const QString &rivi : tallennettu.split(u'\n')) {
+        EXPECT_LE(rivi.size(), 76);
+    }
+    EXPECT_FALSE(muistiomuodot::puraBase64(tallennettu).contains('\''));
+
+    const std::optional<PaivakirjaTietue> luettu = kanta.paivanTietue(platform::Date(2024, 3, 5), platform::Date(2024, 3, 5));
+    ASSERT_TRUE(luettu);
+    QTextDocument takaisin;
+    EXPECT_EQ(muistiomuodot::taytaDokumentti(luettu->tekstisisalto, luettu->pelkkateksti, takaisin), muistiomuodot::Lahde::Rtf);
+    EXPECT_TRUE(takaisin.toPlainText().startsWith(u"It's a bold"_s));
+    QTextCursor kohta(&takaisin);
+    kohta.setPosition(9);
+    EXPECT_EQ(kohta.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(Paivakirja, StoredPlainTextWithAnyLineBreaksReads)
+{
+    const qint64 id = paiva(platform::Date(2024, 3, 5));
+    for (const QString &pelkka : {u"yksi\rkaksi"_s, u"yksi\nkaksi"_s, u"yksi\r\nkaksi"_s, u"yksikaksi"_s}) {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement lause(tietokanta, "update paivakirja set tekstisisalto=NULL, pelkkateksti=? where ID=?");
+        lause.bind(1, pelkka.toStdString());
+        lause.bind(2, static_cast<int64_t>(id));
+        lause.exec();
+        const std::optional<PaivakirjaTietue> luettu = kanta.paivanTietue(platform::Date(2024, 3, 5), platform::Date(2024, 3, 5));
+        ASSERT_TRUE(luettu);
+        QTextDocument dokumentti;
+        muistiomuodot::taytaDokumentti(luettu->tekstisisalto, luettu->pelkkateksti, dokumentti);
+        EXPECT_TRUE(dokumentti.toPlainText().startsWith(u"yksi"_s));
+        EXPECT_TRUE(dokumentti.toPlainText().endsWith(u"kaksi"_s));
+    }
+}
+
+TEST_F(Paivakirja, AnEmptyStyledFormKeepsTheStoredStyles)
+{
+    const qint64 id = paiva(platform::Date(2024, 3, 5));
+    tallennaTeksti(id, u"ensin"_s);
+    const std::string tyylit = sql("select tekstisisalto from paivakirja");
+    ASSERT_TRUE(kanta.tallenna(id, QString(), u"sitten"_s));
+    EXPECT_EQ(sql("select tekstisisalto from paivakirja"), tyylit);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "sitten;");
+}
+
+TEST_F(Paivakirja, SearchMatchesAsStoredAndIgnoresAsciiCase)
+{
+    tallennaTeksti(paiva(platform::Date(2024, 3, 5)), u"Koti ja it's"_s);
+    tallennaTeksti(paiva(platform::Date(2024, 3, 6)), u"Muuta"_s);
+    struct Rivi {
+        QString haku;
+        int osumia;
+    };
+    for (const Rivi &r : {Rivi {u"koti"_s, 1}, Rivi {u"it's"_s, 1}, Rivi {u"%"_s, 2}, Rivi {u"puuttuu"_s, 0}}) {
+        const std::optional<QList<HakuTietoLuokka>> osumat = kanta.haeKaikista(r.haku);
+        ASSERT_TRUE(osumat);
+        EXPECT_EQ(osumat->size(), r.osumia) << r.haku.toStdString();
+    }
+    const HakuTietoLuokka osuma = kanta.haeKaikista(u"koti"_s)->first();
+    EXPECT_EQ(osuma.SQLpaiva, u"2024-03-05"_s);
+    EXPECT_EQ(osuma.tekstivarasto, u"Koti ja it\x0bs"_s);
+}
+
+TEST_F(Paivakirja, DaysListSkipsRowsWithoutADateAndCountsCharacters)
+{
+    tallennaTeksti(paiva(platform::Date(2024, 3, 5)), u"it's today"_s);
+    paiva(platform::Date(2023, 12, 31));
+    suorita("insert into paivakirja(sqlpaiva) values ('huomenna')");
+    const std::optional<QList<PaivakirjaPaiva>> paivat = kanta.paivat();
+    ASSERT_TRUE(paivat);
+    ASSERT_EQ(paivat->size(), 2);
+    EXPECT_EQ(paivat->at(0).sqlpaiva, u"2024-03-05"_s);
+    EXPECT_EQ(paivat->at(0).merkkeja, 10);
+    EXPECT_EQ(paivat->at(1).merkkeja, 0);
+    EXPECT_EQ(kanta.merkkimaara(u"2024-03-05"_s), 10);
+    EXPECT_EQ(kanta.merkkimaara(u"2023-12-31"_s), std::nullopt);
+}
