@@ -26,6 +26,7 @@
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
 #include "windows/windowtavoiteseuranta.h"
 
@@ -221,6 +222,11 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new merkkipaivat(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The year window: the Window menu's year item and the start-up option.
+    asetaIkkunatehdas(Ikkunalaji::Vuosikalenteri2, [this] {
+        return new Vuosikalenteri2(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
