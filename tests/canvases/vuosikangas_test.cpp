@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QPageSize>
+#include <QPalette>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -87,4 +90,51 @@ TEST(Vuosikangas, APaintMarksOnlyTheShownYear)
     EXPECT_FALSE(kangas.arkipyhapaivat()[4][1]);
     EXPECT_TRUE(kangas.arkipyhapaivat()[4][21]);
     EXPECT_EQ(kangas.mitat().suurinleveys, 694);
+}
+
+TEST(Vuosikangas, ThePrintoutHasTheLightLookOnADarkScreen)
+{
+    const QPalette ennen = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(40, 40, 40)));
+    const QString pdf = testing_support::outputDir() + u"/vuosikangas-tumma.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    App app;
+    vuosikangas kangas(app);
+    kangas.sivu().kysyttyvuosi = 2025;
+    kangas.resize(842, 595);
+    (void)kangas.grab();
+    EXPECT_TRUE(kangas.sivu().tumma);
+    kangas.tulostakalenteri();
+    platform::printing::setHandler({});
+    QApplication::setPalette(ennen);
+
+    // January's name is drawn at (76, 55) of the page; right of its Sunday column, between the
+    // first two week rows, a dark screen's page would have its light panel.
+    const QString bbox = ajo(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    static const QRegularExpression tammikuu(u"<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Tammikuu</word>"_s);
+    const auto osuma = tammikuu.match(bbox);
+    ASSERT_TRUE(osuma.hasMatch());
+    const QString png = testing_support::outputDir() + u"/vuosikangas-tumma"_s;
+    QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-singlefile"_s, pdf, png});
+    const QImage kuva(png + u".png"_s);
+    ASSERT_FALSE(kuva.isNull());
+    const QPoint piste(int(osuma.captured(1).toDouble() - 76 + 180), int(osuma.captured(2).toDouble() + 40));
+    EXPECT_EQ(kuva.pixelColor(piste), QColor(Qt::white)) << piste.x() << "," << piste.y();
+    // The year stays black.
+    const QColor musta = QColor(Qt::black);
+    bool mustaaLoytyi = false;
+    for (int x = 0; x < kuva.width() && !mustaaLoytyi; ++x) {
+        for (int y = 0; y < 45 && !mustaaLoytyi; ++y) {
+            mustaaLoytyi = kuva.pixelColor(x, y) == musta;
+        }
+    }
+    EXPECT_TRUE(mustaaLoytyi);
 }
