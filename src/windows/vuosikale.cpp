@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,13 @@ vuosikale::vuosikale(App &app)
     setWindowTitle(text::t(u"globaalitTermit.Vuosikalenteri"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    MenuBar12::shared().createMenuBar(this);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    valikot.handlers(this).addCommands(this,
+        {
+            {u"SiirryEdellinenvuosi", &vuosikale::edellinenVuosi},
+            {u"SiirrySeuraavavuosi", &vuosikale::seuraavaVuosi},
+        });
     setDesignSize(QSize(715, 557));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -68,7 +75,7 @@ void vuosikale::rakennaOtsikko()
         painike->setFocusPolicy(Qt::NoFocus);
         place(painike, paikka, ankkurit);
         connect(painike, &QToolButton::clicked, this, [this, askel] {
-            asetaVuosi(Canvas1->sivu().kysyttyvuosi + askel);
+            asetaVuosi(Canvas1->sivu().kysyttyvuosi + askel * vuosiaskel(QGuiApplication::queryKeyboardModifiers()));
         });
     };
     nuoli(u"PopupArrow2"_s, Qt::LeftArrow, QRect(12, 21, 10, 10), vasenYla, -1);
@@ -95,6 +102,23 @@ QRect vuosikale::kuvanAlue() const
 {
     const int yla = Separator1->y() + Separator1->height();
     return QRect(0, yla, content()->width(), content()->height() - yla);
+}
+
+int vuosikale::vuosiaskel(Qt::KeyboardModifiers napit)
+{
+    return napit.testFlag(Qt::ShiftModifier) ? 4 : napit.testFlag(Qt::AltModifier) ? 10 : 1;
+}
+
+bool vuosikale::edellinenVuosi()
+{
+    asetaVuosi(Canvas1->sivu().kysyttyvuosi - vuosiaskel(QGuiApplication::queryKeyboardModifiers()));
+    return true;
+}
+
+bool vuosikale::seuraavaVuosi()
+{
+    asetaVuosi(Canvas1->sivu().kysyttyvuosi + vuosiaskel(QGuiApplication::queryKeyboardModifiers()));
+    return true;
 }
 
 void vuosikale::asetaVuosi(qint64 vuosi)

@@ -29,6 +29,9 @@ public:
     // The page below the separator, in the content's coordinates: what the desktop picture shows.
     [[nodiscard]] QRect kuvanAlue() const;
 
+    // The year step of the arrows and the Go menu: 4 with Shift, else 10 with Option (Alt), else 1.
+    [[nodiscard]] static int vuosiaskel(Qt::KeyboardModifiers napit);
+
     void asetaVuosi(qint64 vuosi);
     void piirraUudelleen();
     // The activation step: font size and page size reach the canvas. Runs at every activation, and
@@ -42,6 +45,8 @@ protected:
 private:
     void rakennaOtsikko();
     void reunatValittu(int rivi);
+    bool edellinenVuosi();
+    bool seuraavaVuosi();
 
     App &m_app;
     QWidget *Canvas2 = nullptr;
