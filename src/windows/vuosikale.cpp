@@ -29,6 +29,8 @@ vuosikale::vuosikale(App &app)
     valikot.createMenuBar(this);
     valikot.handlers(this).addCommands(this,
         {
+            {u"FileMemoMenuPrint", &vuosikale::tulosta},
+            {u"FilekMemoMenuPrintSetUp", &vuosikale::sivunAsetukset},
             {u"SiirryEdellinenvuosi", &vuosikale::edellinenVuosi},
             {u"SiirrySeuraavavuosi", &vuosikale::seuraavaVuosi},
         });
@@ -107,6 +109,18 @@ QRect vuosikale::kuvanAlue() const
 int vuosikale::vuosiaskel(Qt::KeyboardModifiers napit)
 {
     return napit.testFlag(Qt::ShiftModifier) ? 4 : napit.testFlag(Qt::AltModifier) ? 10 : 1;
+}
+
+bool vuosikale::tulosta()
+{
+    Canvas1->tulostakalenteri();
+    return true;
+}
+
+bool vuosikale::sivunAsetukset()
+{
+    Canvas1->pagesetuppi();
+    return true;
 }
 
 bool vuosikale::edellinenVuosi()

@@ -45,6 +45,8 @@ protected:
 private:
     void rakennaOtsikko();
     void reunatValittu(int rivi);
+    bool tulosta();
+    bool sivunAsetukset();
     bool edellinenVuosi();
     bool seuraavaVuosi();
 
