@@ -13,6 +13,7 @@
 #include "windows/tyopoytaaikataulu.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viivastettytaustakuva.h"
+#include "windows/vuosikale.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -47,6 +48,8 @@ Ikkunalaji lajiKoodista(int koodi)
     case 20:
     case 21:
         return Ikkunalaji::IsoKalenteriIkkuna;
+    case 3:
+        return Ikkunalaji::vuosikale;
     default:
         return Ikkunalaji::seinakalenteriIkkuna;
     }
@@ -66,8 +69,7 @@ void Ohjelma::TarkistaAutomaattinenTyopoytaKalenteri(bool pakota)
 void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
 {
     const QDateTime alku = platform::clock::now();
-    // The year calendar is not part of the program yet; code 3 makes nothing, as unknown codes do.
-    if (koodi != 1 && koodi != 20 && koodi != 21 && koodi != 7) {
+    if (koodi != 1 && koodi != 20 && koodi != 21 && koodi != 3 && koodi != 7) {
         return;
     }
     const Ikkunatehdas tehdas = m_tehtaat.value(lajiKoodista(koodi));
@@ -96,6 +98,10 @@ void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
             haku->hide();
         }
         tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), ikkuna->devicePixelRatioF());
+    } else if (auto *vuosi = qobject_cast<vuosikale *>(ikkuna)) {
+        // Never shown on the screen, so never activated: its activation step runs here.
+        vuosi->Event_Activate();
+        tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), vuosi->kuvanAlue(), ikkuna->devicePixelRatioF());
     } else if (auto *seina = qobject_cast<seinakalenteriIkkuna *>(ikkuna)) {
         tulos = tyopoytakuva::TyopoydanTaustakuva(ikkuna->content(), seina->kuvanAlue(), ikkuna->devicePixelRatioF());
     }

@@ -30,6 +30,8 @@
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/vuosikale.h"
+#include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
 #include "windows/windowtavoiteseuranta.h"
 
@@ -237,6 +239,16 @@ void Ohjelma::rekisteroiIkkunat()
     // The diary: made only by AvaaPaivakirjaIkkuna, which gives it its file.
     asetaIkkunatehdas(Ikkunalaji::PaivakirjaIkkuna, [this] {
         return new PaivakirjaIkkuna(m_app);
+    });
+
+    // The year window: the Window menu's year item and the start-up option.
+    asetaIkkunatehdas(Ikkunalaji::Vuosikalenteri2, [this] {
+        return new Vuosikalenteri2(m_app);
+    });
+
+    // The one-page year calendar: only the automatic desktop picture opens it.
+    asetaIkkunatehdas(Ikkunalaji::vuosikale, [this] {
+        return new vuosikale(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

@@ -35,6 +35,8 @@
 #include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viivastettytaustakuva.h"
+#include "windows/vuosikale.h"
+#include "windows/vuosikalenteri2.h"
 
 #include <gtest/gtest.h>
 
@@ -1688,4 +1690,55 @@ TEST(Ohjelma, CheckTimerClearsTheRemakeRequestBeforeItChecks)
     EXPECT_FALSE(a.PaivitaTyopoydanTaustakalenteriHeti);
     EXPECT_TRUE(a.TyopoytaKalenteriTehtyViimeksi.isEmpty());
     tyopoytakuva::setLoki({});
+}
+
+TEST(Ohjelma, TheYearCalendarBecomesTheDesktopPictureBelowItsHeader)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    platform::wallpaper::setRunner([](const platform::wallpaper::Command &) {
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    QFile::remove(tyopoytakuva::tiedosto());
+    a.TyopoydanTaustakalenteriTaajuus = 1;
+    a.TyopoydanTaustaKalenteri = 4;
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    const QImage kuva(tyopoytakuva::tiedosto());
+    ASSERT_FALSE(kuva.isNull());
+    // The picture is the band from the separator's foot (55) to the bottom, as wide as the window.
+    auto *malli = new vuosikale(a);
+    malli->setAttribute(Qt::WA_DontShowOnScreen);
+    malli->show();
+    EXPECT_EQ(malli->kuvanAlue().top(), 55);
+    EXPECT_EQ(kuva.size(), malli->kuvanAlue().size());
+    EXPECT_EQ(kuva.width(), 715);
+    delete malli;
+    EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-15 08:30:00"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(montako<::vuosikale>(), 0);
+    platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, TheWindowMenuOpensTheYearWindowOnTheCurrentYear)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"Ikkunatvuosi"_s, 0, nullptr));
+    ASSERT_EQ(montako<::Vuosikalenteri2>(), 1);
+    Vuosikalenteri2 *w = platform::Window::openWindowsOf<::Vuosikalenteri2>().first();
+    EXPECT_EQ(w->kalenterinVuosi(), 2025);
+    auto *otsikko = w->findChild<QWidget *>(u"Canvas1"_s);
+    ASSERT_NE(otsikko, nullptr);
+    QTest::mouseClick(otsikko, Qt::LeftButton, {}, QPoint(otsikko->width() - 20, 20));
+    EXPECT_EQ(w->kalenterinVuosi(), 2026);
+    // The same command brings the open window forward instead of making another.
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"Ikkunatvuosi"_s, 0, nullptr));
+    EXPECT_EQ(montako<::Vuosikalenteri2>(), 1);
+    delete w;
 }

@@ -1,0 +1,103 @@
+#include "vuosikangas.h"
+
+#include "app/app.h"
+#include "canvases/piirtoalusta.h"
+#include "platform/clock.h"
+#include "platform/printing.h"
+#include "ui/pictures.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPrinter>
+
+vuosikangas::vuosikangas(App &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    m_sivu.kysyttyvuosi = platform::clock::now().date().year();
+    sivuasetukset = app.printteriAsetukset;
+}
+
+void vuosikangas::nollaaarkipyhapaivat()
+{
+    m_arkipyhapaivat = {};
+}
+
+void vuosikangas::merkitsearkipyhapaivat()
+{
+    const vuosisivu::Arkipyhat uudet = vuosisivu::arkipyhapaivat(int(m_sivu.kysyttyvuosi));
+    for (std::size_t m = 0; m < uudet.size(); ++m) {
+        for (std::size_t d = 0; d < uudet.at(m).size(); ++d) {
+            m_arkipyhapaivat.at(m).at(d) = m_arkipyhapaivat.at(m).at(d) || uudet.at(m).at(d);
+        }
+    }
+}
+
+void vuosikangas::paintEvent(QPaintEvent *)
+{
+    nollaaarkipyhapaivat();
+    merkitsearkipyhapaivat();
+    QPainter p(this);
+    Piirtoalusta g(p);
+    m_sivu.tumma = pictures::isDarkMode();
+    m_mitat = vuosisivu::piirra(g, m_sivu, m_arkipyhapaivat, 0, 1);
+}
+
+void vuosikangas::pagesetuppi()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+    }
+    if (platform::printing::pageSetup(tulostin, nullptr)) {
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+        m_app.printteriAsetukset = sivuasetukset;
+    }
+}
+
+void vuosikangas::tulostakalenteri()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    platform::printing::limitResolution(tulostin, 600);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+        if (!platform::printing::pageSetup(tulostin, nullptr)) {
+            return;
+        }
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    }
+    if (!platform::printing::printDialog(tulostin, nullptr)) {
+        return;
+    }
+    platform::printing::limitResolution(tulostin, 600);
+    QPainter p;
+    if (!p.begin(&tulostin)) {
+        return;
+    }
+    tulostakalenteri(p, tulostin);
+    p.end();
+}
+
+void vuosikangas::tulostakalenteri(QPainter &p, QPrinter &tulostin)
+{
+    // Page points from the printable area's corner; the paper's left edge lies left of it.
+    const QPageLayout asettelu = tulostin.pageLayout();
+    const QRectF paperi = asettelu.fullRectPoints();
+    const double vasen = tulostin.fullPage() ? 0 : -asettelu.paintRectPoints().left();
+    const double s = vuosisivu::tulostusMittakaava(paperi.width(), paperi.height());
+    m_vasmar = vuosisivu::maaritaVasmar(4, int(paperi.width()), int(vasen), paperi.height() / 595, m_sivu.tiivistysmaara);
+    const double yksikko = platform::printing::units(tulostin);
+    p.save();
+    p.scale(yksikko, yksikko);
+    Piirtoalusta g(p);
+    vuosisivu::Sivu paperille = m_sivu;
+    paperille.tumma = false;
+    vuosisivu::piirraTuloste(g, paperille, m_arkipyhapaivat, m_vasmar / s, s);
+    p.restore();
+}

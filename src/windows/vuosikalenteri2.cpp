@@ -1,0 +1,330 @@
+#include "vuosikalenteri2.h"
+
+#include "app/app.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "platform/clock.h"
+#include "platform/printing.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+#include "ui/pictures.h"
+#include "windows/viikkoikkuna.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The header strip: the window paints it and takes its presses.
+class Otsikkokentta : public QWidget
+{
+public:
+    Otsikkokentta(Vuosikalenteri2 *ikkuna, QWidget *parent)
+        : QWidget(parent)
+        , m_ikkuna(ikkuna)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_ikkuna->piirraOtsikko(p, size());
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        m_ikkuna->otsikkoPainettu(e->position().x(), e->position().y());
+    }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        m_ikkuna->otsikkoVapautettu();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *) override
+    {
+        m_ikkuna->otsikkoKaksoisnapautettu();
+    }
+
+private:
+    Vuosikalenteri2 *m_ikkuna;
+};
+
+} // namespace
+
+Vuosikalenteri2::Vuosikalenteri2(App &app)
+    : m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Vuosikalenteri"));
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    valikot.handlers(this).addCommands(this,
+        {
+            {u"FileMemoMenuPrint", &Vuosikalenteri2::tulosta},
+            {u"FileSulje", &Vuosikalenteri2::sulje},
+        });
+    setDesignSize(vuosikalenteri::suunniteltuKoko);
+    setMaximumSize(32000, 32000);
+    rakennaOhjaimet();
+    m_kalenterinVuosi = platform::clock::now().date().year();
+}
+
+Vuosikalenteri2::~Vuosikalenteri2() = default;
+
+void Vuosikalenteri2::rakennaOhjaimet()
+{
+    const vuosikalenteri::Asettelu suunniteltu = vuosikalenteri::muutaKokoa(1);
+    for (int i = 0; i < 12; ++i) {
+        auto *kuukausi = new SkaalautuvaKalenteriCanvas(m_app, content());
+        kuukausi->setObjectName(u"Kuukausi"_s + QString::number(i));
+        kuukausi->setFocusPolicy(Qt::NoFocus);
+        place(kuukausi, suunniteltu.kuukaudet.at(std::size_t(i)));
+        // The canvas sets its own defaults when it opens; the year and switches come after them.
+        connect(kuukausi, &SkaalautuvaKalenteriCanvas::Open, this, [this, i, kuukausi] {
+            asetaKuukausi(i, m_kalenterinVuosi);
+            kuukausi->naytaEraPaivat = false;
+            kuukausi->naytaErityisPaivat = false;
+            kuukausi->naytaPaivittaisTapahtumat = false;
+            kuukausi->naytaKuluvaPaiva = false;
+        });
+        m_kuukaudet.at(std::size_t(i)) = kuukausi;
+    }
+    Canvas1 = new Otsikkokentta(this, content());
+    Canvas1->setObjectName(u"Canvas1"_s);
+    place(Canvas1, QRect(20, 12, 1244, 49), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+
+    TFHakuvuosi = new QLineEdit(content());
+    TFHakuvuosi->setObjectName(u"TFHakuvuosi"_s);
+    QFont fontti = TFHakuvuosi->font();
+    fontti.setBold(true);
+    fontti.setPixelSize(30);
+    if (!m_app.Paivyri_fontti_kkale_ots.isEmpty()) {
+        fontti.setFamily(m_app.Paivyri_fontti_kkale_ots);
+    }
+    TFHakuvuosi->setFont(fontti);
+    TFHakuvuosi->setAlignment(Qt::AlignCenter);
+    TFHakuvuosi->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,4}"_s), TFHakuvuosi));
+    place(TFHakuvuosi, QRect(529, 20, 227, 44), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    TFHakuvuosi->hide();
+    connect(TFHakuvuosi, &QLineEdit::textChanged, this, &Vuosikalenteri2::vuosiKirjoitettu);
+}
+
+void Vuosikalenteri2::opened()
+{
+    for (SkaalautuvaKalenteriCanvas *kuukausi : m_kuukaudet) {
+        kuukausi->Event_Open();
+    }
+}
+
+void Vuosikalenteri2::asetaKuukausi(int i, qint64 vuosi)
+{
+    SkaalautuvaKalenteriCanvas *kuukausi = m_kuukaudet.at(std::size_t(i));
+    kuukausi->Aseta_kalenteriPaivays(15, i + 1, int(vuosi));
+    kuukausi->naytaLinjat = m_app.PaivyriNaytaRuudukko;
+    kuukausi->LaskePaivaMatriisi();
+    kuukausi->update();
+    kuukausi->skaalaaFontinKoko = true;
+    if (!m_app.Paivyri_fontti_kkale_ots.isEmpty()) {
+        kuukausi->Aseta_kalenteriotsikkofontti(m_app.Paivyri_fontti_kkale_ots);
+    }
+    if (!m_app.Paivyri_fontti_kkale_vkp.isEmpty()) {
+        kuukausi->Aseta_viikonpaivanfontti(m_app.Paivyri_fontti_kkale_vkp);
+    }
+}
+
+void Vuosikalenteri2::asetaVuosi(qint64 vuosi)
+{
+    m_kalenterinVuosi = vuosi;
+    AsetaVuodenKalenterit();
+}
+
+void Vuosikalenteri2::AsetaVuodenKalenterit()
+{
+    const qint64 vuosi = m_kalenterinVuosi;
+    for (int i = 0; i < 12; ++i) {
+        asetaKuukausi(i, vuosi);
+    }
+    Canvas1->update();
+}
+
+void Vuosikalenteri2::piirraOtsikko(QPainter &p, const QSize &koko) const
+{
+    const QString teksti = vuosikalenteri::otsikko(m_kalenterinVuosi);
+    QFont fontti = p.font();
+    if (!m_app.Paivyri_fontti_kkale_ots.isEmpty()) {
+        fontti.setFamily(m_app.Paivyri_fontti_kkale_ots);
+    }
+    fontti.setPixelSize(std::max(1, int(std::lround(m_otsikkoFontinKoko))));
+    fontti.setBold(true);
+    p.setFont(fontti);
+    p.setPen(palette().color(QPalette::WindowText));
+    const double W = koko.width();
+    const double H = koko.height();
+    const double leveys = p.fontMetrics().horizontalAdvance(teksti);
+    p.drawText(QPointF(W / 2 - leveys / 2, H - H / 4), teksti);
+    if (m_tulostusMenossa) {
+        return;
+    }
+    // The light pictures in every appearance: they stand on the window's own background.
+    const QPixmap eteen = pictures::named(u"kketeen52x");
+    const QPixmap taakse = pictures::named(u"kktaakse52x");
+    p.drawPixmap(QPointF(W - eteen.deviceIndependentSize().width() - 10, 5), eteen);
+    p.drawPixmap(QPointF(10, 5), taakse);
+}
+
+void Vuosikalenteri2::otsikkoPainettu(double x, double y)
+{
+    TFHakuvuosi->hide();
+    m_vyohyke = vuosikalenteri::vyohyke(x, y, Canvas1->width(), Canvas1->height());
+}
+
+void Vuosikalenteri2::otsikkoVapautettu()
+{
+    if (m_vyohyke == vuosikalenteri::Vyohyke::Eteen) {
+        asetaVuosi(m_kalenterinVuosi + 1);
+    } else if (m_vyohyke == vuosikalenteri::Vyohyke::Taakse) {
+        asetaVuosi(m_kalenterinVuosi - 1);
+    }
+}
+
+void Vuosikalenteri2::otsikkoKaksoisnapautettu()
+{
+    TFHakuvuosi->clear();
+    TFHakuvuosi->show();
+    TFHakuvuosi->raise();
+    TFHakuvuosi->setFocus();
+}
+
+void Vuosikalenteri2::vuosiKirjoitettu(const QString &teksti)
+{
+    if (const auto vuosi = vuosikalenteri::kirjoitettuVuosi(teksti)) {
+        asetaVuosi(*vuosi);
+        TFHakuvuosi->hide();
+    }
+}
+
+void Vuosikalenteri2::kaytaAsettelua(const vuosikalenteri::Asettelu &asettelu)
+{
+    for (int i = 0; i < 12; ++i) {
+        moveControl(m_kuukaudet.at(std::size_t(i)), asettelu.kuukaudet.at(std::size_t(i)));
+    }
+}
+
+void Vuosikalenteri2::resized()
+{
+    if (m_sovitetaan || m_tulostusMenossa) {
+        return;
+    }
+    // The width follows the height, so the months keep the design proportion.
+    const int korkeus = std::max(content()->height(), vuosikalenteri::suunniteltuKoko.height());
+    const vuosikalenteri::Asettelu asettelu = vuosikalenteri::venytetty(korkeus);
+    if (content()->size() != asettelu.ikkuna) {
+        m_sovitetaan = true;
+        resizeContent(asettelu.ikkuna);
+        m_sovitetaan = false;
+    }
+    kaytaAsettelua(asettelu);
+}
+
+void Vuosikalenteri2::muutaKokoa(double x)
+{
+    // Only the content is laid out at the new size: the window on the screen keeps its size.
+    const vuosikalenteri::Asettelu asettelu = vuosikalenteri::muutaKokoa(x);
+    content()->resize(asettelu.ikkuna);
+    m_otsikkoFontinKoko = asettelu.otsikkoFontinKoko;
+    Canvas1->setGeometry(20, asettelu.otsikonYla, asettelu.ikkuna.width() - 40, asettelu.otsikonKorkeus);
+    for (int i = 0; i < 12; ++i) {
+        m_kuukaudet.at(std::size_t(i))->setGeometry(asettelu.kuukaudet.at(std::size_t(i)));
+    }
+}
+
+void Vuosikalenteri2::tulostasivu()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    platform::printing::limitResolution(tulostin, 600);
+    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        tulostin.setPageLayout(*asettelu);
+    } else {
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+        if (!platform::printing::pageSetup(tulostin, nullptr)) {
+            return;
+        }
+        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    }
+    if (!platform::printing::printDialog(tulostin, nullptr)) {
+        return;
+    }
+    platform::printing::limitResolution(tulostin, 600);
+    QPainter p;
+    if (!p.begin(&tulostin)) {
+        return;
+    }
+    piirraTulosteeseen(p, tulostin);
+    p.end();
+}
+
+void Vuosikalenteri2::piirraTulosteeseen(QPainter &p, QPrinter &tulostin)
+{
+    struct Paikat {
+        QSize sisalto;
+        QRect otsikko;
+        double otsikkoFontinKoko;
+        std::array<QRect, 12> kuukaudet;
+    } paikat {content()->size(), Canvas1->geometry(), m_otsikkoFontinKoko, {}};
+    for (int i = 0; i < 12; ++i) {
+        paikat.kuukaudet.at(std::size_t(i)) = m_kuukaudet.at(std::size_t(i))->geometry();
+    }
+    const bool kenttaNakyy = TFHakuvuosi->isVisible();
+    TFHakuvuosi->hide();
+    m_tulostusMenossa = true;
+
+    const QRect sivu = platform::printing::pageRectDots(tulostin);
+    muutaKokoa(sivu.width() < 4000 ? 3 : 6);
+    const QSizeF piirros(content()->size());
+    const QSizeF kohde = viikkoikkuna::tulostusKoko(piirros, QSizeF(sivu.size()), tulostin.pageLayout().orientation() == QPageLayout::Landscape);
+    // The window's drawing commands are recorded and replayed into the printer: no picture of
+    // the enlarged window is made (Qt renders widgets into a pixmap when the painter is a
+    // printer's), and the texts stay texts.
+    QPicture piirrokset;
+    {
+        QPainter tallennus(&piirrokset);
+        content()->render(&tallennus, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    p.save();
+    p.scale(kohde.width() / piirros.width(), kohde.height() / piirros.height());
+    // A recording replays scaled from its resolution to the device's; the scale above is in dots.
+    p.scale(double(piirrokset.logicalDpiX()) / p.device()->logicalDpiX(), double(piirrokset.logicalDpiY()) / p.device()->logicalDpiY());
+    p.drawPicture(0, 0, piirrokset);
+    p.restore();
+
+    content()->resize(paikat.sisalto);
+    Canvas1->setGeometry(paikat.otsikko);
+    m_otsikkoFontinKoko = paikat.otsikkoFontinKoko;
+    for (int i = 0; i < 12; ++i) {
+        m_kuukaudet.at(std::size_t(i))->setGeometry(paikat.kuukaudet.at(std::size_t(i)));
+    }
+    m_tulostusMenossa = false;
+    TFHakuvuosi->setVisible(kenttaNakyy);
+    Canvas1->update();
+}
+
+bool Vuosikalenteri2::tulosta()
+{
+    tulostasivu();
+    return true;
+}
+
+bool Vuosikalenteri2::sulje()
+{
+    close();
+    return true;
+}

@@ -1,0 +1,174 @@
+#include "windows/vuosikalenteri2.h"
+
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/vaalimoduli.h"
+#include "app/app.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString ajo(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The centre of the first word of the PDF that starts with `alku`, from pdftotext -bbox.
+std::optional<QPointF> sanonKeskipiste(const QString &bbox, const QString &alku)
+{
+    static const QRegularExpression sana(u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"_s);
+    for (auto it = sana.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(5).startsWith(alku)) {
+            return QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2, m.captured(2).toDouble());
+        }
+    }
+    return std::nullopt;
+}
+
+class Vuosikalenteri2Ikkuna : public ::testing::Test
+{
+protected:
+    TestClock kello {QDateTime(QDate(2025, 1, 31), QTime(12, 0))};
+    App app;
+    std::unique_ptr<Vuosikalenteri2> w;
+
+    void SetUp() override
+    {
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        w = std::make_unique<Vuosikalenteri2>(app);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        platform::printing::setHandler({});
+    }
+    QWidget *otsikko() const
+    {
+        return w->findChild<QWidget *>(u"Canvas1"_s);
+    }
+};
+
+} // namespace
+
+TEST_F(Vuosikalenteri2Ikkuna, OpensOnTheCurrentYearOneMonthACanvas)
+{
+    EXPECT_EQ(w->kalenterinVuosi(), 2025);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const SkaalautuvaKalenteriCanvas *k = w->Kuukausi(i);
+        EXPECT_EQ(k->kalenterinPaivays.month(), i + 1);
+        EXPECT_EQ(k->kalenterinPaivays.year(), 2025);
+        EXPECT_FALSE(k->naytaPaivittaisTapahtumat);
+        EXPECT_FALSE(k->naytaKuluvaPaiva);
+        EXPECT_TRUE(k->skaalaaFontinKoko);
+    }
+}
+
+TEST_F(Vuosikalenteri2Ikkuna, ArrowsStepAndTheFieldTakesFourDigits)
+{
+    QWidget *strip = otsikko();
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 40, 20));
+    EXPECT_EQ(w->kalenterinVuosi(), 2026);
+    EXPECT_EQ(w->Kuukausi(11)->kalenterinPaivays.year(), 2026);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 20));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 20));
+    EXPECT_EQ(w->kalenterinVuosi(), 2024);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() / 2, 20));
+    EXPECT_EQ(w->kalenterinVuosi(), 2024);
+
+    auto *kentta = w->findChild<QLineEdit *>(u"TFHakuvuosi"_s);
+    ASSERT_NE(kentta, nullptr);
+    QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(strip->width() / 2, 20));
+    EXPECT_TRUE(kentta->isVisible());
+    QTest::keyClicks(kentta, u"203"_s);
+    EXPECT_EQ(w->kalenterinVuosi(), 2024);
+    QTest::keyClicks(kentta, u"0"_s);
+    EXPECT_EQ(w->kalenterinVuosi(), 2030);
+    EXPECT_FALSE(kentta->isVisible());
+
+    QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(strip->width() / 2, 20));
+    QTest::keyClicks(kentta, u"0999"_s);
+    EXPECT_EQ(w->kalenterinVuosi(), 999);
+    EXPECT_EQ(w->Kuukausi(0)->kalenterinPaivays.year(), 999);
+}
+
+TEST_F(Vuosikalenteri2Ikkuna, YearsDownToBelowZeroDraw)
+{
+    w->asetaVuosi(1);
+    QWidget *strip = otsikko();
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 20));
+        const QImage kuva = w->grab().toImage();
+        EXPECT_FALSE(kuva.isNull());
+    }
+    EXPECT_EQ(w->kalenterinVuosi(), -2);
+}
+
+TEST_F(Vuosikalenteri2Ikkuna, PrintsOneLandscapePageInItsOwnProportions)
+{
+    const QString pdf = testing_support::outputDir() + u"/vuosikalenteri2-2025.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    const QSize ennen = w->size();
+    const QRect tammikuu = w->Kuukausi(0)->geometry();
+    const QRect joulukuu = w->Kuukausi(11)->geometry();
+    w->tulostasivu();
+
+    EXPECT_EQ(w->size(), ennen);
+    EXPECT_EQ(w->Kuukausi(0)->geometry(), tammikuu);
+    EXPECT_EQ(w->Kuukausi(11)->geometry(), joulukuu);
+    EXPECT_EQ(w->otsikkoFontinKoko(), 30);
+    EXPECT_EQ(otsikko()->geometry(), QRect(20, 12, w->content()->width() - 40, 49));
+    EXPECT_FALSE(w->tulostusMenossa());
+
+    const QString info = ajo(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Page size:\\s+84[12][.0-9]* x 595"_s))) << info.toStdString();
+    const QString teksti = ajo(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(teksti.contains(u"2025"_s));
+    EXPECT_TRUE(teksti.contains(u"Joulukuu"_s));
+
+    // Month titles keep the design's distances across and down, 314 : 194.
+    const QString bbox = ajo(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    const auto tammi = sanonKeskipiste(bbox, u"Tammikuu"_s);
+    const auto helmi = sanonKeskipiste(bbox, u"Helmikuu"_s);
+    const auto touko = sanonKeskipiste(bbox, u"Toukokuu"_s);
+    ASSERT_TRUE(tammi && helmi && touko) << bbox.left(2000).toStdString();
+    const double suhde = (helmi->x() - tammi->x()) / (touko->y() - tammi->y());
+    EXPECT_NEAR(suhde / (314.0 / 194.0), 1, 0.01);
+}
