@@ -26,6 +26,7 @@ class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
+class ToDoWindow;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -279,6 +280,7 @@ private:
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
     QString vaiheOhjelmaavaukset();
+    QString vaiheKalenterienTehtavat();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
@@ -299,6 +301,7 @@ private:
     void yhdista(muistioikkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
+    void yhdista(ToDoWindow *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();
@@ -308,6 +311,9 @@ private:
     void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
+    // The planner and week windows draw the to-do list's tasks anew; the day-events window and the
+    // desktop picture are left alone.
+    void paivitaTehtavienKalenterit();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     // The one duplication window for an event entry of a day (D.M.YYYY), shown.
     void monista(const QString &paivaTeksti, const QString &merkinta);
