@@ -9,6 +9,7 @@
 #include "notes/muistioikkuna.h"
 #include "notes/muistiosaannot.h"
 #include "notes/muistiotietokanta.h"
+#include "notes/todowindow.h"
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
@@ -223,6 +224,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The to-do list: one window at a time, from the Window menu, the calendars and the start windows.
+    asetaIkkunatehdas(Ikkunalaji::ToDoWindow, [this] {
+        auto *ikkuna = new ToDoWindow(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -353,6 +361,24 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
         return;
     }
     ikkunakomennot::avaa(ikkuna);
+}
+
+void Ohjelma::yhdista(ToDoWindow *ikkuna)
+{
+    connect(ikkuna, &ToDoWindow::kalenteritPaivitettava, this, &Ohjelma::paivitaTehtavienKalenterit);
+    connect(ikkuna, &ToDoWindow::tyopoytakuvaPyydetty, this, [this] {
+        TarkistaAutomaattinenTyopoytaKalenteri(false);
+    });
+}
+
+void Ohjelma::paivitaTehtavienKalenterit()
+{
+    for (PaivyriKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    for (IsoKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<IsoKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
 }
 
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)
