@@ -13,6 +13,46 @@ App::App(QObject *parent)
     tapahtumavarasto.lahteet.merkkiPaivat = [this](int kuukausi, int paiva) {
         return merkkipaivat.mpMerkkiPaivat(kuukausi, paiva, false);
     };
+    tapahtumavarasto.lahteet.tehtavat = [this](const platform::Date &paiva) {
+        return tehtavatPaivalle(paiva);
+    };
+}
+
+namespace
+{
+
+qint64 paivanAvain(const platform::Date &paiva)
+{
+    return qint64(paiva.year()) * 10000 + paiva.month() * 100 + paiva.day();
+}
+
+} // namespace
+
+void App::asetaNaytaToDoItems(QList<ToDoItem> tehtavat)
+{
+    naytaToDoItems = std::move(tehtavat);
+    m_tehtavatPaivittain.clear();
+    for (const ToDoItem &t : std::as_const(naytaToDoItems)) {
+        if (t.paivittaistapahtumiin) {
+            m_tehtavatPaivittain[paivanAvain(*t.paivittaistapahtumiin)].append(t.Nimi);
+        }
+    }
+}
+
+QStringList App::tehtavatPaivalle(const platform::Date &paiva) const
+{
+    return m_tehtavatPaivittain.value(paivanAvain(paiva));
+}
+
+App::TehtavienLuku App::luePaivittaisiinTuotavatTehtavat()
+{
+    const std::optional<QString> polku = tehtavalista::luettavaPolku();
+    if (!polku) {
+        return {};
+    }
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*polku);
+    asetaNaytaToDoItems(tehtavalista::kalentereihin(luku.tehtavat));
+    return {.luettu = luku.onnistui(), .virhe = luku.virhe};
 }
 
 App::~App() = default;

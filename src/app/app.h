@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/merkintavaritluokka.h"
+#include "notes/tehtavalista.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"
 #include "store/merkkipaivamoduli.h"
@@ -8,6 +9,7 @@
 #include "tools/ajastuskaynnistysluokka.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -240,6 +242,19 @@ public:
     QStringList tehtavalistansarakeleveydet = oletusSarakeleveydet();
     qint64 deadlineetumatka = 0;
     QString TehtavalistaMerkki;
+    // The open tasks that carry a daily-events date, copies of their own: what the calendars list.
+    // Replaced whole through asetaNaytaToDoItems, which also rebuilds the index by date.
+    QList<ToDoItem> naytaToDoItems;
+    void asetaNaytaToDoItems(QList<ToDoItem> tehtavat);
+    // The names of the listed tasks of a date, in list order.
+    [[nodiscard]] QStringList tehtavatPaivalle(const platform::Date &paiva) const;
+    struct TehtavienLuku {
+        bool luettu = false; // the file existed and was read to its end
+        QString virhe; // the reader's message for a damaged file, to be shown once
+    };
+    // Reads the calendars' tasks from the to-do file in the preferences folder. A missing file keeps
+    // the list; a damaged one empties it.
+    TehtavienLuku luePaivittaisiinTuotavatTehtavat();
 
     // Alarms, dock icon, stopwatch, egg timer, series timer and big-number displays.
     bool halytysOnPaalla = true;
@@ -352,4 +367,7 @@ Q_SIGNALS:
     void ulkoasuMuuttui();
     // The special days or due dates changed; the month calendars re-mark them.
     void erityisPaivatMuuttuivat();
+
+private:
+    QHash<qint64, QStringList> m_tehtavatPaivittain; // naytaToDoItems' names by YYYYMMDD
 };

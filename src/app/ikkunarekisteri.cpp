@@ -12,6 +12,7 @@
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjatietokanta.h"
+#include "notes/todowindow.h"
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
@@ -236,6 +237,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The to-do list: one window at a time, from the Window menu, the calendars and the start windows.
+    asetaIkkunatehdas(Ikkunalaji::ToDoWindow, [this] {
+        auto *ikkuna = new ToDoWindow(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // The diary: made only by AvaaPaivakirjaIkkuna, which gives it its file.
     asetaIkkunatehdas(Ikkunalaji::PaivakirjaIkkuna, [this] {
         return new PaivakirjaIkkuna(m_app);
@@ -424,6 +432,24 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
         return;
     }
     ikkunakomennot::avaa(ikkuna);
+}
+
+void Ohjelma::yhdista(ToDoWindow *ikkuna)
+{
+    connect(ikkuna, &ToDoWindow::kalenteritPaivitettava, this, &Ohjelma::paivitaTehtavienKalenterit);
+    connect(ikkuna, &ToDoWindow::tyopoytakuvaPyydetty, this, [this] {
+        TarkistaAutomaattinenTyopoytaKalenteri(false);
+    });
+}
+
+void Ohjelma::paivitaTehtavienKalenterit()
+{
+    for (PaivyriKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
+    for (IsoKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<IsoKalenteriIkkuna>()) {
+        ikkuna->paivitaKalenterit();
+    }
 }
 
 void Ohjelma::yhdista(paivatapahtumaikkuna *ikkuna)

@@ -201,8 +201,9 @@ void Ohjelma::Event_Open()
         // The tracked moments (App::haeAikaseurannat) are read here, before the scheduled launches,
         // once their part of the program exists.
         {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
-        // The calendar tasks (App::luePaivittaisiinTuotavatTehtavat) and the transfer extras
-        // (App::lueSiirtoExtra) are read here, in this order, once their parts of the program exist.
+        // No calendar refresh follows: the calendar windows open later and draw from the list.
+        {u"kalenterien tehtavat", &Ohjelma::vaiheKalenterienTehtavat},
+        // The transfer extras (App::lueSiirtoExtra) are read here once their part of the program exists.
         // The moon phases are worked out year by year as the calendars show them.
         {u"kuunvaiheet", nullptr},
         // The tray icon is drawn after the first window.
@@ -436,6 +437,12 @@ QString Ohjelma::vaiheOhjelmaavaukset()
         return {};
     }
     return text::t(u"Ohjelma.kAjastuksiaEiLuettu");
+}
+
+QString Ohjelma::vaiheKalenterienTehtavat()
+{
+    // A damaged file is told once and start-up goes on; the window's first save keeps a copy of it.
+    return m_app.luePaivittaisiinTuotavatTehtavat().virhe;
 }
 
 QString Ohjelma::vaiheMuistiomerkinnat()

@@ -27,6 +27,7 @@ class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
+class ToDoWindow;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -284,6 +285,7 @@ private:
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
     QString vaiheOhjelmaavaukset();
+    QString vaiheKalenterienTehtavat();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
@@ -307,6 +309,7 @@ private:
     void yhdista(EtsiNimiPaiva *ikkuna);
     // A new name-day search window on its name page or its weekday page, shown.
     void avaaNimipaivahaku(bool viikonpaiva);
+    void yhdista(ToDoWindow *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();
@@ -316,6 +319,9 @@ private:
     void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
+    // The planner and week windows draw the to-do list's tasks anew; the day-events window and the
+    // desktop picture are left alone.
+    void paivitaTehtavienKalenterit();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     // The one duplication window for an event entry of a day (D.M.YYYY), shown.
     void monista(const QString &paivaTeksti, const QString &merkinta);

@@ -1,8 +1,11 @@
 #include "app/app.h"
 
 #include "common/printers.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -91,4 +94,48 @@ TEST(App, SettingsChangedReachesAConnectedReceiver)
     });
     Q_EMIT app.settingsChanged();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(App, CalendarTasksAreReadFromTheToDoFileAndListedByDate)
+{
+    App app;
+    const QString polku = tehtavalista::tallennusPolku();
+    const auto kirjoita = [&](const char *tehtavat) {
+        return platform::textfile::writeBytes(polku, QByteArray(QByteArray("<tehtavalista>") + tehtavat + "</tehtavalista>"));
+    };
+    // No file: nothing read, the list kept.
+    app.asetaNaytaToDoItems({ToDoItem {.Nimi = u"vanha"_s, .paivittaistapahtumiin = platform::Date(2024, 1, 1)}});
+    EXPECT_FALSE(app.luePaivittaisiinTuotavatTehtavat().luettu);
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 1, 1, 12)), QStringList {u"vanha"_s});
+
+    const qint64 jouluaatto = platform::Date(2024, 12, 24, 9).totalSeconds();
+    const QByteArray paiva = QByteArray::number(jouluaatto);
+    ASSERT_TRUE(kirjoita(QByteArray("<t><Nimi>A</Nimi><paivittaistapahtumiin>" + paiva
+        + "</paivittaistapahtumiin><ilmoitusviesti>1</ilmoitusviesti></t>"
+          "<t><Nimi>tehty</Nimi><Valmis>true</Valmis><paivittaistapahtumiin>"
+        + paiva
+        + "</paivittaistapahtumiin></t>"
+          "<t><Nimi>ei paivaa</Nimi><paivittaistapahtumiin/></t>"
+          "<t><Nimi>B</Nimi><Valmis>false</Valmis><paivittaistapahtumiin>"
+        + paiva + "</paivittaistapahtumiin></t>")
+                             .constData()));
+    const App::TehtavienLuku luku = app.luePaivittaisiinTuotavatTehtavat();
+    EXPECT_TRUE(luku.luettu);
+    EXPECT_EQ(luku.virhe, QString());
+    ASSERT_EQ(app.naytaToDoItems.size(), 2);
+    EXPECT_EQ(app.naytaToDoItems.at(0).ilmoitusviesti, 0);
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), (QStringList {u"A"_s, u"B"_s}));
+    EXPECT_EQ(app.tapahtumavarasto.lahteet.tehtavat(platform::Date(2024, 12, 24, 23, 59)), (QStringList {u"A"_s, u"B"_s}));
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 1, 1)), QStringList());
+
+    // A damaged file: one message's text, the list emptied, the file untouched.
+    const QByteArray vaurioitunut = "<tehtavalista><t><Nimi>A</Nimi>";
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, vaurioitunut));
+    const App::TehtavienLuku virhe = app.luePaivittaisiinTuotavatTehtavat();
+    EXPECT_FALSE(virhe.luettu);
+    EXPECT_TRUE(virhe.virhe.contains(u" Error No.: "_s));
+    EXPECT_TRUE(app.naytaToDoItems.isEmpty());
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), QStringList());
+    EXPECT_EQ(platform::textfile::readBytes(polku), vaurioitunut);
+    QFile::remove(polku);
 }

@@ -422,11 +422,12 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
 {
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
-    ASSERT_FALSE(sovellusVastaa(u"IkkunaTehtavalista"_s));
+    // The day-page printing stands for a window that the program lacks; the to-do list is there.
+    ASSERT_FALSE(sovellusVastaa(u"ArkistoTulostaKalenteriSivuja"_s));
     EXPECT_EQ(elottomatPainikkeet(paivyri()), QStringList());
     EXPECT_EQ(elottomatPainikkeet(viikko), QStringList());
     EXPECT_EQ(elottomatKontekstivalikoissa(viikko), QStringList());
-    EXPECT_FALSE(platform::Toolbar::of(viikko)->itemAction(u"tehtavalista"_s)->isEnabled());
+    EXPECT_TRUE(platform::Toolbar::of(viikko)->itemAction(u"tehtavalista"_s)->isEnabled());
 
     rekisteroi<myohemmat::ToDoWindow>(Ikkunalaji::ToDoWindow);
     rekisteroi<myohemmat::aikalaskuriikkuna>(Ikkunalaji::aikalaskuriikkuna);
@@ -434,7 +435,7 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
     rekisteroi<myohemmat::merkkipaivat>(Ikkunalaji::merkkipaivat);
     rekisteroi<myohemmat::PaivastaPaivaanIkkuna>(Ikkunalaji::PaivastaPaivaanIkkuna);
     rekisteroi<myohemmat::WindowRVAkalenterisivuntulostus>(Ikkunalaji::WindowRVAkalenterisivuntulostus);
-    ASSERT_TRUE(sovellusVastaa(u"IkkunaTehtavalista"_s));
+    ASSERT_TRUE(sovellusVastaa(u"ArkistoTulostaKalenteriSivuja"_s));
 
     // A window opened now builds its toolbar with the new windows; the context menus follow at once.
     auto *uusi = new IsoKalenteriIkkuna(app());

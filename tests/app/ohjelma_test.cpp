@@ -223,6 +223,7 @@ const QStringList valittomatVaiheet = {
     u"erapaivat"_s,
     u"erityispaivat"_s,
     u"ohjelmaavaukset"_s,
+    u"kalenterien tehtavat"_s,
     u"kuunvaiheet"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
@@ -771,8 +772,10 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    // The task list stands for a window that the program lacks.
+    ohjelma.asetaIkkunatehdas(Ikkunalaji::ToDoWindow, {});
     ohjelma.tarjotin().rebuildMenu();
-    // The planner, the week calendar and the stopwatch are part of the program; the task list not yet.
+    // The planner, the week calendar and the stopwatch are part of the program; the task list not.
     EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[0]->isEnabled());
     EXPECT_TRUE(ohjelma.tarjotin().menu()->actions()[1]->isEnabled());
     EXPECT_FALSE(ohjelma.tarjotin().menu()->actions()[2]->isEnabled());

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/date.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One task of the to-do list. A date that is not set is std::nullopt: not due, not created,
+// not completed, not shown in the calendars.
+struct ToDoItem {
+    bool Valmis = false;
+    QString Nimi;
+    QString Sisalto;
+    std::optional<platform::Date> deadline;
+    QString kategoria;
+    qint64 idnumero = 0;
+    std::optional<platform::Date> luontiaika;
+    std::optional<platform::Date> valmistumisaika;
+    QString asiakas;
+    // The day on which the task is listed among the calendars' daily events.
+    std::optional<platform::Date> paivittaistapahtumiin;
+    qint64 ilmoitusviesti = 0; // 1 when the task's notification is on
+
+    friend bool operator==(const ToDoItem &, const ToDoItem &) = default;
+};
+
+// The to-do file and the rules on the task array, shared by the to-do window, the calendars'
+// reader and the day-page printing, so that every reader reads the file the same way.
+//
+// The file is XML: a root element holding one element per task, each holding one element per
+// field. Readers take the root and its children whatever their names, compare field names without
+// regard to case, skip unknown elements, let a repeated field's later element win and leave a
+// field without text at its default. Dates are counts of seconds from 1904 (Date::totalSeconds).
+namespace tehtavalista
+{
+
+// "Orveliatehtävät.thva" with composed letters, as the file is written.
+[[nodiscard]] QString tiedostonNimi();
+// The same name with each "ä" decomposed (a + U+0308), as the other platform writes it.
+[[nodiscard]] QString hajotettuTiedostonNimi();
+// The to-do file in the preferences folder, as written.
+[[nodiscard]] QString tallennusPolku();
+// The to-do file to read: the composed name, or the decomposed one when only that exists;
+// no value when neither exists.
+[[nodiscard]] std::optional<QString> luettavaPolku();
+
+struct Luku {
+    QList<ToDoItem> tehtavat;
+    // Empty when the document was read; otherwise the XML reader's message, " Error No.: " and
+    // its number, and tehtavat is empty.
+    QString virhe;
+    [[nodiscard]] bool onnistui() const
+    {
+        return virhe.isEmpty();
+    }
+};
+
+// Reads a whole to-do document. Tasks whose ids repeat an earlier task's id get the next free ids,
+// so that every row of the table finds its own task.
+[[nodiscard]] Luku lue(QByteArrayView xml);
+// Reads the file; a file that cannot be read as a whole counts as damaged.
+[[nodiscard]] Luku lueTiedosto(const QString &polku);
+
+// The document of the tasks. Characters XML 1.0 cannot hold are dropped, so the file always
+// reads back.
+[[nodiscard]] QByteArray kirjoitettu(const QList<ToDoItem> &tehtavat);
+
+struct Tallennus {
+    bool onnistui = false;
+    // Where a damaged file that the save replaced was kept; empty when none was.
+    QString vahingoittunutKopio;
+};
+// Writes the file atomically: a failed write keeps the old file. A file there that does not read
+// as a to-do document is first copied beside it, so that nothing the user had is lost unseen.
+[[nodiscard]] Tallennus kirjoita(const QString &polku, const QList<ToDoItem> &tehtavat);
+
+// The largest id, or -1 for no tasks.
+[[nodiscard]] qint64 suurinID(const QList<ToDoItem> &tehtavat);
+// The index of the first task with the id, or -1.
+[[nodiscard]] qsizetype mikaTehtava(const QList<ToDoItem> &tehtavat, qint64 id);
+// Moves a task to its new index counted in the shortened array; indexes out of range do nothing.
+void MoveItem(QList<ToDoItem> &tehtavat, qsizetype mista, qsizetype mihin);
+// Gives every task whose id an earlier task already has the next free id.
+void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat);
+
+// Whether a date counts as set where the program tests one: a date count of 0 (what a file's
+// unreadable date text gives) is written back as it was but counts as none.
+[[nodiscard]] bool asetettu(const std::optional<platform::Date> &paiva);
+
+// Copies of the open tasks that carry a daily-events date, in order, notification off: what the
+// calendars list.
+[[nodiscard]] QList<ToDoItem> kalentereihin(const QList<ToDoItem> &tehtavat);
+
+} // namespace tehtavalista

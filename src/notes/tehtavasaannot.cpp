@@ -1,0 +1,183 @@
+#include "notes/tehtavasaannot.h"
+
+#include "almanac/viikkokalenteri.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace tehtavasaannot
+{
+
+namespace
+{
+
+constexpr qint64 vuorokausi = 86400;
+
+QString viikonpaivanLyhenne(const QStringList &paivays)
+{
+    const QDate paiva(paivays.at(0).toInt(), paivays.at(1).toInt(), paivays.at(2).toInt());
+    if (!paiva.isValid()) {
+        return {};
+    }
+    // Qt counts Monday 1 … Sunday 7; the program Sunday 1 … Saturday 7.
+    return viikkokalenteri::gpalautaViikonpaiva(paiva.dayOfWeek() % 7 + 1, true).left(2);
+}
+
+// Weekday into the first cell, date and time into the second.
+void paivamaaraSolut(std::array<QString, solujenMaara> &solut, int avain, int viikonpaiva, const std::optional<platform::Date> &paiva)
+{
+    if (!tehtavalista::asetettu(paiva)) {
+        return;
+    }
+    solut[avain] = paiva->sqlDateTime();
+    const QStringList osat = palautaPaivaysTaiAika(solut[avain], 7).split(u"  "_s);
+    if (osat.size() == 3) {
+        solut[viikonpaiva] = osat.at(0);
+        solut[viikonpaiva + 1] = osat.at(1) + u"  "_s + osat.at(2);
+    }
+}
+
+bool vastaa(const QString &kentta, const Suodatin &s)
+{
+    return kentta.compare(s.teksti, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString palautaPaivaysTaiAika(QStringView sql, int tila)
+{
+    const QList<QStringView> sanat = sql.split(u' ');
+    if (sanat.size() < 2) {
+        return {};
+    }
+    QStringList pvm;
+    for (QStringView osa : sanat.at(0).split(u'-')) {
+        pvm << osa.toString();
+    }
+    QStringList aika;
+    for (QStringView osa : sanat.at(1).split(u':')) {
+        aika << osa.toString();
+    }
+    const bool paivays = pvm.size() >= 3;
+    switch (tila) {
+    case 1:
+        return paivays ? pvm.at(2) + u'.' + pvm.at(1) + u'.' + pvm.at(0) : QString();
+    case 2:
+        return aika.at(0);
+    case 3:
+        return aika.size() >= 2 ? aika.at(1) : QString();
+    case 4:
+        return aika.size() >= 3 ? aika.at(2) : QString();
+    case 5:
+        return aika.size() >= 3 ? aika.at(0) + u':' + aika.at(1) : QString();
+    case 6:
+        return aika.size() >= 3 ? aika.at(0) + u':' + aika.at(1) + u':' + aika.at(2) : QString();
+    case 7:
+        if (!paivays || aika.size() < 3) {
+            return {};
+        }
+        return viikonpaivanLyhenne(pvm) + u"  "_s + pvm.at(2) + u'.' + pvm.at(1) + u'.' + pvm.at(0) + u"  "_s + aika.at(0) + u':' + aika.at(1);
+    default:
+        return {};
+    }
+}
+
+std::array<QString, solujenMaara> rivinSolut(const ToDoItem &t)
+{
+    std::array<QString, solujenMaara> solut;
+    solut[0] = QString::number(t.idnumero);
+    solut[1] = t.Nimi;
+    solut[2] = t.asiakas;
+    solut[3] = t.kategoria;
+    paivamaaraSolut(solut, 4, 10, t.luontiaika);
+    paivamaaraSolut(solut, 5, 8, t.deadline);
+    paivamaaraSolut(solut, 6, 12, t.valmistumisaika);
+    solut[7] = t.Sisalto;
+    if (tehtavalista::asetettu(t.paivittaistapahtumiin)) {
+        solut[14] = palautaPaivaysTaiAika(t.paivittaistapahtumiin->sqlDateTime(), 1);
+    }
+    solut[15] = QString::number(t.ilmoitusviesti);
+    return solut;
+}
+
+bool lihavoitu(const ToDoItem &t, const platform::Date &raja)
+{
+    if (!tehtavalista::asetettu(t.deadline)) {
+        return true;
+    }
+    return !t.Valmis && t.deadline->totalSeconds() < raja.totalSeconds();
+}
+
+Kiire kiire(const ToDoItem &t, const platform::Date &nyt)
+{
+    if (!tehtavalista::asetettu(t.deadline)) {
+        return Kiire::Vapaa;
+    }
+    const bool kiireellinen = !t.Valmis && t.deadline->totalSeconds() < nyt.totalSeconds() + vuorokausi;
+    return kiireellinen ? Kiire::Kiireellinen : Kiire::Normaali;
+}
+
+bool nakyy(const ToDoItem &t, bool naytaValmiit, const Suodatin &asiakas, const Suodatin &kategoria)
+{
+    if (t.Valmis && !naytaValmiit) {
+        return false;
+    }
+    const bool asiakkaalla = asiakas.rivi >= 2;
+    const bool kategorialla = kategoria.rivi >= 2;
+    if (asiakkaalla && kategorialla) {
+        return vastaa(t.asiakas, asiakas) && vastaa(t.kategoria, kategoria);
+    }
+    if (asiakkaalla) {
+        return vastaa(t.asiakas, asiakas);
+    }
+    if (kategorialla) {
+        return vastaa(t.kategoria, kategoria);
+    }
+    return asiakas.rivi == 0 && kategoria.rivi == 0;
+}
+
+QStringList valinnat(const QList<ToDoItem> &tehtavat, Valinta kentta)
+{
+    QStringList arvot;
+    for (const ToDoItem &t : tehtavat) {
+        arvot << (kentta == Valinta::Asiakas ? t.asiakas : t.kategoria);
+    }
+    std::ranges::stable_sort(arvot, [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    const auto samat = std::ranges::unique(arvot, [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    });
+    arvot.erase(samat.begin(), samat.end());
+    return arvot;
+}
+
+QString sarakeleveydet(const QStringList &tallennetut, const std::array<bool, 4> &nayta)
+{
+    const auto leveys = [&](int i) {
+        return tallennetut.value(i, u"0"_s);
+    };
+    const QString nolla = u"0"_s;
+    const QStringList leveydet {
+        u"20"_s,
+        leveys(1),
+        nayta[0] ? leveys(2) : nolla,
+        nayta[1] ? leveys(3) : nolla,
+        nolla,
+        nolla,
+        nolla,
+        nolla,
+        u"25"_s,
+        leveys(9),
+        nayta[2] ? u"25"_s : nolla,
+        nayta[2] ? leveys(11) : nolla,
+        nayta[3] ? u"25"_s : nolla,
+        nayta[3] ? leveys(13) : nolla,
+    };
+    return leveydet.join(u',');
+}
+
+} // namespace tehtavasaannot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "notes/tehtavalista.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The to-do window's rules on its task table, without widgets: the texts of a row, which rows
+// the filters let through, bold deadlines, urgency colours and the choice lists.
+namespace tehtavasaannot
+{
+
+// Pieces of an SQL date-time text ("2024-03-05 14:07:00"): 1 "05.03.2024", 2 "14", 3 "07",
+// 4 "00", 5 "14:07", 6 "14:07:00", 7 "Ti  05.03.2024  14:07". Pieces are copied as they stand;
+// a text lacking a piece the mode needs, or a mode outside 1 to 7, gives the empty text.
+[[nodiscard]] QString palautaPaivaysTaiAika(QStringView sql, int tila);
+
+// The cells of a task's row: 0 the id, 1 to 3 name, customer, category, 4 to 6 the SQL texts of
+// creation, deadline and completion (the sort keys of 10/11, 8/9 and 12/13), 7 the description,
+// 8 to 13 weekday and date-time pairs, 14 the daily-events date DD.MM.YYYY, 15 the notification flag.
+inline constexpr int solujenMaara = 16;
+[[nodiscard]] std::array<QString, solujenMaara> rivinSolut(const ToDoItem &tehtava);
+
+// Cells 1 to 13 are bold for an open task due before `raja` and for every task without a deadline.
+[[nodiscard]] bool lihavoitu(const ToDoItem &tehtava, const platform::Date &raja);
+
+// Urgent: open and due before a day from `nyt`; free: no deadline.
+enum class Kiire { Normaali, Kiireellinen, Vapaa };
+[[nodiscard]] Kiire kiire(const ToDoItem &tehtava, const platform::Date &nyt);
+
+// A filter pop-up's choice: its selected row (0 all, 1 the separator, from 2 on a value, -1 none)
+// and that row's text.
+struct Suodatin {
+    int rivi = 0;
+    QString teksti;
+};
+// Whether the task gets a row; texts are compared without regard to case.
+[[nodiscard]] bool nakyy(const ToDoItem &tehtava, bool naytaValmiit, const Suodatin &asiakas, const Suodatin &kategoria);
+
+enum class Valinta { Asiakas, Kategoria };
+// The distinct values of a field over all tasks, ascending without regard to case; texts that
+// differ only in case are one value (the first in sorted order), the empty text is a value.
+[[nodiscard]] QStringList valinnat(const QList<ToDoItem> &tehtavat, Valinta kentta);
+
+// The column widths of the fourteen first columns from the stored widths and which optional
+// columns (customer, category, creation, completion) are shown.
+[[nodiscard]] QString sarakeleveydet(const QStringList &tallennetut, const std::array<bool, 4> &nayta);
+
+} // namespace tehtavasaannot

@@ -1,0 +1,806 @@
+#include "notes/todowindow.h"
+
+#include "almanac/viikkokalenteri.h"
+#include "app/app.h"
+#include "notes/tehtavasaannot.h"
+#include "platform/clock.h"
+#include "platform/columnwidths.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/menus.h"
+#include "platform/numbertext.h"
+#include "platform/spelling.h"
+#include "text/catalog.h"
+#include "ui/menubar12.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int sarakkeita = 15;
+// Cell 15 belongs to no column: it is kept as data of cell 0.
+constexpr int ilmoitusRooli = Qt::UserRole + 1;
+const QColor kiireenVari(163, 0, 0);
+const QColor vapaanVari(75, 145, 106);
+
+enum Kentta { Id, Nimi, Asiakas, Kategoria, Luotu, Deadline, Valmiina, Kuvaus, Paivittain };
+
+// A heading click on a shown date column sorts by its hidden SQL text.
+int lajitteluSarake(int sarake)
+{
+    switch (sarake) {
+    case 8:
+    case 9:
+        return 5;
+    case 10:
+    case 11:
+        return 4;
+    case 12:
+    case 13:
+        return 6;
+    default:
+        return sarake;
+    }
+}
+
+QToolButton *pyoreaPainike(QWidget *vanhempi, const QString &nimi, const QString &teksti, const QString &vihje)
+{
+    auto *painike = new QToolButton(vanhempi);
+    painike->setObjectName(nimi);
+    painike->setText(teksti);
+    painike->setToolTip(vihje);
+    painike->setFocusPolicy(Qt::NoFocus);
+    return painike;
+}
+
+} // namespace
+
+ToDoWindow::ToDoWindow(App &app, QWidget *parent)
+    : platform::Window(parent)
+    , m_app(app)
+{
+    setObjectName(u"ToDoWindow"_s);
+    setWindowTitle(text::t(u"globaalitTermit.Orvelia_tehtavat") + u"[*]"_s);
+    setDesignSize(QSize(800, 506));
+    setMinimumSize(800, 464);
+    setMaximumSize(32000, 32000);
+    m_suunnat.fill(Qt::AscendingOrder);
+    rakennaOhjaimet();
+    liitaValikot();
+}
+
+ToDoWindow::~ToDoWindow() = default;
+
+const QList<ToDoItem> &ToDoWindow::tehtavat() const
+{
+    return mItems;
+}
+
+const QString &ToDoWindow::tiedosto() const
+{
+    return mToDoFile;
+}
+
+// Building --------------------------------------------------------------------------------------
+
+void ToDoWindow::rakennaOhjaimet()
+{
+    rakennaTaulukko();
+    rakennaPainikkeet();
+    rakennaKentat();
+    rakennaAlakentat();
+}
+
+void ToDoWindow::rakennaTaulukko()
+{
+    TehtavaLista = new QTreeWidget(content());
+    TehtavaLista->setObjectName(u"TehtavaLista"_s);
+    TehtavaLista->setColumnCount(sarakkeita);
+    TehtavaLista->setRootIsDecorated(false);
+    TehtavaLista->setSortingEnabled(false);
+    TehtavaLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    TehtavaLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TehtavaLista->setHeaderLabels({u"\u221A"_s,
+        text::t(u"globaalitTermit.Tehtava"),
+        text::t(u"globaalitTermit.Asiakas"),
+        text::t(u"globaalitTermit.Kategoria"),
+        text::t(u"globaalitTermit.Luotu_SQL_paivays"),
+        text::t(u"globaalitTermit.Deadline_SQL_paivays"),
+        text::t(u"globaalitTermit.Valmiina_SQL_paivays"),
+        text::t(u"globaalitTermit.Kuvaus"),
+        u" "_s,
+        text::t(u"globaalitTermit.Deadline"),
+        u" "_s,
+        text::t(u"globaalitTermit.Luotu"),
+        u" "_s,
+        text::t(u"globaalitTermit.Valmiina"),
+        text::t(u"globaalitTermit.Nayta_paivittaistapahtum_5")});
+    TehtavaLista->header()->setSectionsClickable(true);
+    TehtavaLista->header()->setSortIndicatorShown(false);
+    for (int sarake : {4, 5, 6, 7, 14}) {
+        TehtavaLista->setColumnHidden(sarake, true);
+    }
+    place(TehtavaLista, QRect(14, 49, 766, 139), platform::anchorTopLeft | platform::Anchor::Right);
+    connect(TehtavaLista, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::naytaValittu);
+    connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
+    connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
+}
+
+void ToDoWindow::rakennaPainikkeet()
+{
+    BtnAddItem = pyoreaPainike(content(), u"BtnAddItem"_s, u"+"_s, text::t(u"globaalitTermit.Lisaa"));
+    BtnAddItem->setEnabled(false);
+    place(BtnAddItem, QRect(14, 12, 26, 26));
+    connect(BtnAddItem, &QToolButton::clicked, this, &ToDoWindow::lisaa);
+
+    BtnRemoveItem = pyoreaPainike(content(), u"BtnRemoveItem"_s, u"-"_s, text::t(u"globaalitTermit.Poista"));
+    BtnRemoveItem->setEnabled(false);
+    place(BtnRemoveItem, QRect(54, 12, 26, 26));
+    connect(BtnRemoveItem, &QToolButton::clicked, this, &ToDoWindow::poista);
+
+    BtnEiValmiita = pyoreaPainike(content(), u"BtnEiValmiita"_s, u"\u221A"_s, QString());
+    BtnEiValmiita->setCheckable(true);
+    BtnEiValmiita->setChecked(m_app.naytaTehtavalistanVanhat);
+    place(BtnEiValmiita, QRect(94, 12, 26, 26));
+    connect(BtnEiValmiita, &QToolButton::clicked, this, &ToDoWindow::valmiitNakyviin);
+
+    const std::array<QString, 2> kaikki {text::t(u"globaalitTermit.Kaikki_asiakkaat"), text::t(u"globaalitTermit.Kaikki_kategoriat")};
+    for (int i = 0; i < 2; ++i) {
+        auto *pop = new QComboBox(content());
+        pop->setObjectName(u"valintapop%1"_s.arg(i));
+        pop->addItem(kaikki[i]);
+        place(pop, QRect(181 + 171 * i, 15, 150, 20));
+        // Only the user's choice refills the table, never a rebuild of the rows.
+        connect(pop, &QComboBox::activated, this, [this, i](int rivi) {
+            popupinpaikat[i] = rivi;
+            tyhjennaJaTayta();
+        });
+        valintapop[i] = pop;
+    }
+}
+
+void ToDoWindow::rakennaKentat()
+{
+    struct Paikka {
+        int kentta;
+        QRect rect;
+        platform::Anchors ankkurit;
+        QStringView otsikko;
+        QRect otsikonRect;
+    };
+    const platform::Anchors ylaOikea = platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right;
+    const Paikka paikat[] = {
+        {Nimi, QRect(14, 223, 221, 22), platform::anchorTopLeft | platform::Anchor::Right, u"globaalitTermit.Tehtava", QRect(14, 200, 54, 20)},
+        {Asiakas, QRect(247, 223, 142, 22), ylaOikea, u"globaalitTermit.Asiakas", QRect(250, 200, 54, 20)},
+        {Kategoria, QRect(401, 223, 142, 22), ylaOikea, u"globaalitTermit.Kategoria", QRect(404, 200, 54, 20)},
+        {Deadline, QRect(554, 223, 97, 22), ylaOikea, u"globaalitTermit.Deadline_paiva", QRect(558, 200, 103, 20)},
+        {Paivittain, QRect(554, 257, 97, 22), ylaOikea, u"globaalitTermit.Nayta_paivittaistapahtum_5", QRect(380, 259, 170, 20)},
+        // Kept out of view: the id, creation and completion texts.
+        {Id, QRect(-30, -55, 42, 22), platform::anchorTopLeft, {}, {}},
+        {Luotu, QRect(106, -54, 85, 22), platform::anchorTopLeft, {}, {}},
+        {Valmiina, QRect(276, -55, 75, 22), platform::anchorTopLeft, {}, {}},
+    };
+    for (const Paikka &p : paikat) {
+        auto *kentta = new QLineEdit(content());
+        kentta->setObjectName(u"tehtavakentta%1"_s.arg(p.kentta));
+        kentta->setReadOnly(p.kentta == Id || p.kentta == Luotu || p.kentta == Valmiina);
+        place(kentta, p.rect, p.ankkurit);
+        connect(kentta, &QLineEdit::textEdited, this, [this, i = p.kentta] {
+            kenttaMuuttui(i);
+        });
+        tehtavakentta[p.kentta] = kentta;
+        if (!p.otsikko.isEmpty()) {
+            auto *otsikko = new QLabel(text::t(p.otsikko), content());
+            otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(p.kentta == Paivittain ? 10 : p.kentta));
+            place(otsikko, p.otsikonRect, p.ankkurit);
+            otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
+        }
+    }
+    const std::array<QString, 2> otsikot {text::t(u"globaalitTermit.Asiakas"), text::t(u"globaalitTermit.Kategoria")};
+    for (int i = 0; i < 2; ++i) {
+        auto *pop = new QComboBox(content());
+        pop->setObjectName(u"syottoPop%1"_s.arg(i));
+        pop->addItem(otsikot[i]);
+        pop->setCurrentIndex(-1);
+        place(pop, QRect(374 + 152 * i, 200, 18, 20), ylaOikea);
+        connect(pop, &QComboBox::activated, this, [this, i](int rivi) {
+            if (valintapop[i]->count() == 1) {
+                return;
+            }
+            tehtavakentta[Asiakas + i]->setText(syottoPop[i]->itemText(rivi));
+            kenttaMuuttui(Asiakas + i);
+        });
+        syottoPop[i] = pop;
+    }
+}
+
+void ToDoWindow::rakennaAlakentat()
+{
+    const platform::Anchors ylaOikea = platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right;
+    const std::array<QStringView, 2> otsikot {u"globaalitTermit.tunti_2", u"globaalitTermit.min"};
+    for (int i = 0; i < 2; ++i) {
+        auto *aika = new QLineEdit(content());
+        aika->setObjectName(u"klokentta%1"_s.arg(i));
+        aika->setAlignment(Qt::AlignRight);
+        aika->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,2}"_s), aika));
+        place(aika, QRect(674 + 57 * i, 223, 49, 22), ylaOikea);
+        connect(aika, &QLineEdit::textEdited, this, &ToDoWindow::aikaMuuttui);
+        klokentta[i] = aika;
+        auto *otsikko = new QLabel(text::t(otsikot[i]), content());
+        otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
+        otsikko->setAlignment(Qt::AlignRight);
+        place(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20), ylaOikea);
+        otsikkoteksti[8 + i] = otsikko;
+    }
+    CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
+    CheckBoxIlmoitusviesti->setObjectName(u"CheckBoxIlmoitusviesti"_s);
+    place(CheckBoxIlmoitusviesti, QRect(660, 257, 120, 22), ylaOikea);
+    connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, [this] {
+        kenttaMuuttui(Paivittain);
+    });
+
+    auto *otsikko = new QLabel(text::t(u"globaalitTermit.Kuvaus"), content());
+    otsikko->setObjectName(u"otsikkoteksti7"_s);
+    place(otsikko, QRect(14, 267, 70, 20));
+    otsikkoteksti[Kuvaus] = otsikko;
+    kuvaus = new QPlainTextEdit(content());
+    kuvaus->setObjectName(u"tehtavakentta7"_s);
+    kuvaus->setTabChangesFocus(true);
+    platform::spelling::enable(kuvaus);
+    place(kuvaus, QRect(14, 290, 766, 197), platform::anchorAll);
+    connect(kuvaus, &QPlainTextEdit::textChanged, this, [this] {
+        if (kuvaus->hasFocus()) {
+            kenttaMuuttui(Kuvaus);
+        }
+    });
+    for (QLineEdit *kentta : {tehtavakentta[Nimi], tehtavakentta[Asiakas], tehtavakentta[Kategoria]}) {
+        platform::spelling::enable(kentta);
+    }
+}
+
+void ToDoWindow::liitaValikot()
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.createMenuBar(this);
+    platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.addCommands(this,
+        {
+            {u"ArkistoTallenna", &ToDoWindow::ArkistoTallenna},
+            {u"ArkistoPalaaTallennettuun", &ToDoWindow::ArkistoPalaaTallennettuun},
+            {u"FileSave", &ToDoWindow::FileSave},
+            {u"FileSulje", &ToDoWindow::FileSulje},
+        });
+}
+
+// Opening and closing ---------------------------------------------------------------------------
+
+void ToDoWindow::opened()
+{
+    if (const std::optional<QString> polku = tehtavalista::luettavaPolku()) {
+        if (ReadToDoList(*polku)) {
+            viePaivittaistapahtumiinTehtavalistalta();
+        }
+    }
+    setWindowModified(false);
+    piilotaKentat();
+    lajitteleTallennettuun();
+}
+
+bool ToDoWindow::cancelClose()
+{
+    if (!tehtavakentta[Id]->text().isEmpty() || tehtavakentta[Nimi]->text().isEmpty()) {
+        return false;
+    }
+    const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
+                                                                          .explanation = text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
+                                                                          .icon = platform::dialogs::Icon::Caution,
+                                                                          .actionCaption = text::t(u"globaalitTermit.Tallenna"),
+                                                                          .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+                                                                          .alternateCaption = text::t(u"ToDoWindow.Tl_AlaTallenna")},
+        this);
+    if (vastaus == platform::dialogs::Button::Cancel) {
+        return true;
+    }
+    if (vastaus == platform::dialogs::Button::Action) {
+        TallennaUusiTietue();
+    }
+    return false;
+}
+
+void ToDoWindow::closed()
+{
+    if (isWindowModified()) {
+        tallennaTiedosto();
+        Q_EMIT tyopoytakuvaPyydetty();
+    }
+}
+
+// The file --------------------------------------------------------------------------------------
+
+bool ToDoWindow::ReadToDoList(const QString &polku)
+{
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+    if (!luku.onnistui()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {luku.virhe}, .icon = platform::dialogs::Icon::Caution}, this);
+        return false;
+    }
+    mItems += luku.tehtavat;
+    tehtavalista::annaToistuvilleUudetTunnukset(mItems);
+    LoadToDoList();
+    mToDoFile = polku;
+    return true;
+}
+
+bool ToDoWindow::tallennaTiedosto()
+{
+    if (mToDoFile.isEmpty()) {
+        mToDoFile = tehtavalista::tallennusPolku();
+    }
+    // A list read from the other platform's name is saved under the composed one.
+    if (mToDoFile == platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi())) {
+        mToDoFile = tehtavalista::tallennusPolku();
+    }
+    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
+    if (!tallennus.onnistui) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
+        return false;
+    }
+    if (!tallennus.vahingoittunutKopio.isEmpty()) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {tallennus.vahingoittunutKopio}}, this);
+    }
+    setWindowModified(false);
+    viePaivittaistapahtumiinTehtavalistalta();
+    return true;
+}
+
+void ToDoWindow::palaaTallennettuun()
+{
+    const std::optional<QString> polku = tehtavalista::luettavaPolku();
+    if (!polku) {
+        return;
+    }
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*polku);
+    if (!luku.onnistui()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {luku.virhe}, .icon = platform::dialogs::Icon::Caution}, this);
+        return;
+    }
+    mItems = luku.tehtavat;
+    mToDoFile = *polku;
+    TehtavaLista->clear();
+    LoadToDoList();
+    setWindowModified(false);
+}
+
+void ToDoWindow::viePaivittaistapahtumiinTehtavalistalta()
+{
+    m_app.asetaNaytaToDoItems(tehtavalista::kalentereihin(mItems));
+    Q_EMIT kalenteritPaivitettava();
+}
+
+bool ToDoWindow::ArkistoTallenna()
+{
+    tallennaTiedosto();
+    return true;
+}
+
+bool ToDoWindow::ArkistoPalaaTallennettuun()
+{
+    const platform::dialogs::Button vastaus = platform::dialogs::tell({.title = u"globaalitTermit.Haluatko_todella_palata",
+                                                                          .text = u"globaalitTermit.Jos_painat_”Palaa_tallen",
+                                                                          .icon = platform::dialogs::Icon::Caution,
+                                                                          .action = u"globaalitTermit.Palaa_tallennettuun",
+                                                                          .cancel = u"globaalitTermit.Kumoa"},
+        this);
+    if (vastaus == platform::dialogs::Button::Action) {
+        palaaTallennettuun();
+    }
+    return true;
+}
+
+// The menu bar has no item for it; the command still writes the current file.
+bool ToDoWindow::FileSave()
+{
+    if (mToDoFile.isEmpty()) {
+        mToDoFile = tehtavalista::tallennusPolku();
+    }
+    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
+    if (!tallennus.onnistui) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
+        return true;
+    }
+    setWindowModified(false);
+    return true;
+}
+
+bool ToDoWindow::FileSulje()
+{
+    close();
+    return true;
+}
+
+// The table -------------------------------------------------------------------------------------
+
+void ToDoWindow::kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava)
+{
+    const auto solut = tehtavasaannot::rivinSolut(tehtava);
+    for (int i = 0; i < sarakkeita; ++i) {
+        rivi->setText(i, solut[i]);
+    }
+    rivi->setData(0, ilmoitusRooli, solut[15]);
+    rivi->setCheckState(0, tehtava.Valmis ? Qt::Checked : Qt::Unchecked);
+    platform::Date raja = platform::Date::now();
+    raja.setTotalSeconds(raja.totalSeconds() + m_app.deadlineetumatka * 86400);
+    QFont fontti = TehtavaLista->font();
+    fontti.setBold(tehtavasaannot::lihavoitu(tehtava, raja));
+    for (int i = 1; i <= 13; ++i) {
+        rivi->setFont(i, fontti);
+    }
+}
+
+void ToDoWindow::LoadToDoList()
+{
+    m_taytetaan = true;
+    const tehtavasaannot::Suodatin asiakas {valintapop[0]->currentIndex(), valintapop[0]->currentText()};
+    const tehtavasaannot::Suodatin kategoria {valintapop[1]->currentIndex(), valintapop[1]->currentText()};
+    QList<QTreeWidgetItem *> rivit;
+    for (const ToDoItem &tehtava : std::as_const(mItems)) {
+        if (tehtavasaannot::nakyy(tehtava, m_app.naytaTehtavalistanVanhat, asiakas, kategoria)) {
+            auto *rivi = new QTreeWidgetItem;
+            rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);
+            kirjoitaRivi(rivi, tehtava);
+            rivit.append(rivi);
+        }
+    }
+    TehtavaLista->addTopLevelItems(rivit);
+    m_taytetaan = false;
+    rakennaPopUpit();
+    teekiirelista();
+}
+
+void ToDoWindow::tyhjennaJaTayta()
+{
+    TehtavaLista->clear();
+    LoadToDoList();
+    lajitteleTallennettuun();
+}
+
+void ToDoWindow::lajitteleTallennettuun()
+{
+    const int sarake = static_cast<int>(std::clamp<qint64>(m_app.tehtavaLajitteluValinta, 0, sarakkeita - 1));
+    TehtavaLista->sortItems(sarake, m_app.tehtavaLajitteluSuunta > 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void ToDoWindow::otsikkoaNapautettu(int sarake)
+{
+    const int avain = lajitteluSarake(sarake);
+    Qt::SortOrder &suunta = m_suunnat[sarake];
+    TehtavaLista->sortItems(avain, suunta);
+    m_app.tehtavaLajitteluValinta = avain;
+    m_app.tehtavaLajitteluSuunta = suunta == Qt::DescendingOrder ? 1 : 0;
+    suunta = suunta == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    teekiirelista();
+}
+
+void ToDoWindow::rakennaPopUpit()
+{
+    const std::array<QString, 2> kaikki {text::t(u"globaalitTermit.Kaikki_asiakkaat"), text::t(u"globaalitTermit.Kaikki_kategoriat")};
+    const std::array<QString, 2> otsikot {text::t(u"globaalitTermit.Asiakas"), text::t(u"globaalitTermit.Kategoria")};
+    for (int i = 0; i < 2; ++i) {
+        const QStringList arvot = tehtavasaannot::valinnat(mItems, i == 0 ? tehtavasaannot::Valinta::Asiakas : tehtavasaannot::Valinta::Kategoria);
+        QComboBox *suodatin = valintapop[i];
+        QComboBox *syotto = syottoPop[i];
+        const QSignalBlocker s1(suodatin);
+        const QSignalBlocker s2(syotto);
+        suodatin->clear();
+        syotto->clear();
+        suodatin->addItem(kaikki[i]);
+        if (mItems.isEmpty()) {
+            syotto->addItem(otsikot[i]);
+        } else {
+            suodatin->insertSeparator(1);
+            suodatin->addItems(arvot);
+            syotto->addItems(arvot);
+        }
+        syotto->setCurrentIndex(-1);
+        suodatin->setCurrentIndex(popupinpaikat[i] < suodatin->count() ? popupinpaikat[i] : -1);
+    }
+}
+
+void ToDoWindow::teekiirelista()
+{
+    const platform::Date nyt = platform::Date::now();
+    const QColor normaali = palette().color(QPalette::Text);
+    // Ids are unique after reading; the first task of an id wins, as mikaTehtava's does.
+    QHash<qint64, qsizetype> indeksit;
+    indeksit.reserve(mItems.size());
+    for (qsizetype i = mItems.size() - 1; i >= 0; --i) {
+        indeksit.insert(mItems.at(i).idnumero, i);
+    }
+    for (int r = 0; r < TehtavaLista->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *rivi = TehtavaLista->topLevelItem(r);
+        const qsizetype i = indeksit.value(static_cast<qint64>(std::trunc(platform::numericValue(rivi->text(0)))), -1);
+        tehtavasaannot::Kiire kiire = tehtavasaannot::Kiire::Normaali;
+        if (i >= 0) {
+            kiire = tehtavasaannot::kiire(mItems.at(i), nyt);
+        }
+        const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
+        for (int s = 0; s < sarakkeita; ++s) {
+            rivi->setForeground(s, vari);
+        }
+    }
+}
+
+void ToDoWindow::piilotaKentat()
+{
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    for (int i = 0; i < 2; ++i) {
+        for (QWidget *w : std::initializer_list<QWidget *> {otsikkoteksti[Asiakas + i], tehtavakentta[Asiakas + i], valintapop[i], syottoPop[i]}) {
+            w->setVisible(nayta[i]);
+        }
+    }
+    const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
+    const QString kaikkiLeveydet = leveydet + u",0"_s;
+    const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
+    for (int s = 0; s < sarakkeita; ++s) {
+        const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
+        TehtavaLista->setColumnHidden(s, piilossa);
+        if (!piilossa) {
+            TehtavaLista->setColumnWidth(s, pikselit.value(s));
+        }
+    }
+}
+
+QTreeWidgetItem *ToDoWindow::valittuRivi() const
+{
+    const QList<QTreeWidgetItem *> valitut = TehtavaLista->selectedItems();
+    return valitut.isEmpty() ? nullptr : valitut.first();
+}
+
+qsizetype ToDoWindow::rivinTehtava(const QTreeWidgetItem *rivi) const
+{
+    if (!rivi) {
+        return -1;
+    }
+    return tehtavalista::mikaTehtava(mItems, static_cast<qint64>(std::trunc(platform::numericValue(rivi->text(0)))));
+}
+
+// Editing ---------------------------------------------------------------------------------------
+
+void ToDoWindow::naytaValittu()
+{
+    const qsizetype i = rivinTehtava(valittuRivi());
+    BtnRemoveItem->setEnabled(i >= 0);
+    if (i < 0) {
+        tyhjennaKentat();
+        return;
+    }
+    m_naytetaan = true;
+    const ToDoItem &t = mItems.at(i);
+    const auto solut = tehtavasaannot::rivinSolut(t);
+    tehtavakentta[Id]->setText(solut[0]);
+    tehtavakentta[Nimi]->setText(t.Nimi);
+    tehtavakentta[Asiakas]->setText(t.asiakas);
+    tehtavakentta[Kategoria]->setText(t.kategoria);
+    tehtavakentta[Luotu]->setText(solut[4]);
+    tehtavakentta[Valmiina]->setText(solut[6]);
+    const bool deadline = tehtavalista::asetettu(t.deadline);
+    tehtavakentta[Deadline]->setText(deadline ? t.deadline->shortDate() : QString());
+    klokentta[0]->setText(deadline ? QString::number(t.deadline->hour()) : QString());
+    klokentta[1]->setText(deadline ? u"%1"_s.arg(t.deadline->minute(), 2, 10, QChar(u'0')) : QString());
+    kuvaus->setPlainText(t.Sisalto);
+    tehtavakentta[Paivittain]->setText(tehtavalista::asetettu(t.paivittaistapahtumiin) ? t.paivittaistapahtumiin->shortDate() : QString());
+    CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
+    BtnAddItem->setEnabled(false);
+    m_naytetaan = false;
+}
+
+void ToDoWindow::tyhjennaKentat()
+{
+    m_naytetaan = true;
+    for (QLineEdit *kentta : tehtavakentta) {
+        if (kentta) {
+            kentta->clear();
+        }
+    }
+    for (QLineEdit *kentta : klokentta) {
+        kentta->clear();
+    }
+    kuvaus->clear();
+    CheckBoxIlmoitusviesti->setChecked(false);
+    m_naytetaan = false;
+}
+
+namespace
+{
+
+// The deadline of the fields: the typed date at the typed hour and minute (0 is midnight),
+// seconds 0; an empty time field keeps the time of now.
+std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti)
+{
+    platform::Date paiva = platform::Date::now();
+    if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
+        return std::nullopt;
+    }
+    if (!tunti.isEmpty()) {
+        paiva.setHour(static_cast<int>(std::trunc(platform::numericValue(tunti))));
+    }
+    if (!minuutti.isEmpty()) {
+        paiva.setMinute(static_cast<int>(std::trunc(platform::numericValue(minuutti))));
+    }
+    paiva.setSecond(0);
+    return paiva;
+}
+
+std::optional<platform::Date> kentanPaiva(const QString &teksti)
+{
+    platform::Date paiva = platform::Date::now();
+    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva)) {
+        return std::nullopt;
+    }
+    return paiva;
+}
+
+} // namespace
+
+void ToDoWindow::kenttaMuuttui(int kentta)
+{
+    if (m_naytetaan) {
+        return;
+    }
+    const qsizetype i = rivinTehtava(valittuRivi());
+    if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
+        BtnAddItem->setEnabled(!tehtavakentta[Nimi]->text().isEmpty());
+        return;
+    }
+    ToDoItem &t = mItems[i];
+    switch (kentta) {
+    case Nimi:
+        t.Nimi = tehtavakentta[Nimi]->text();
+        break;
+    case Asiakas:
+        t.asiakas = tehtavakentta[Asiakas]->text();
+        break;
+    case Kategoria:
+        t.kategoria = tehtavakentta[Kategoria]->text();
+        break;
+    case Kuvaus:
+        t.Sisalto = kuvaus->toPlainText();
+        break;
+    case Deadline:
+        t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
+        break;
+    case Paivittain:
+        t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
+        t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
+        break;
+    default:
+        return;
+    }
+    paivitaValitunRivi();
+    asetaMuutettu();
+}
+
+void ToDoWindow::aikaMuuttui()
+{
+    kenttaMuuttui(Deadline);
+}
+
+void ToDoWindow::paivitaValitunRivi()
+{
+    QTreeWidgetItem *rivi = valittuRivi();
+    const qsizetype i = rivinTehtava(rivi);
+    if (i < 0) {
+        return;
+    }
+    m_taytetaan = true;
+    kirjoitaRivi(rivi, mItems.at(i));
+    m_taytetaan = false;
+    teekiirelista();
+}
+
+void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
+{
+    if (m_taytetaan || sarake != 0) {
+        return;
+    }
+    const qsizetype i = rivinTehtava(rivi);
+    if (i < 0) {
+        return;
+    }
+    ToDoItem &t = mItems[i];
+    const bool valmis = rivi->checkState(0) == Qt::Checked;
+    if (t.Valmis == valmis) {
+        return;
+    }
+    t.Valmis = valmis;
+    t.valmistumisaika = valmis ? std::optional(platform::Date::now()) : std::nullopt;
+    m_taytetaan = true;
+    kirjoitaRivi(rivi, t);
+    m_taytetaan = false;
+    if (valmis && !m_app.naytaTehtavalistanVanhat) {
+        // The item is still in its own change notice: out of the table now, deleted later.
+        m_poistettuRivi.reset(TehtavaLista->takeTopLevelItem(TehtavaLista->indexOfTopLevelItem(rivi)));
+    }
+    asetaMuutettu();
+    if (valmis) {
+        // The window's own tasks, edits not yet saved included.
+        viePaivittaistapahtumiinTehtavalistalta();
+    }
+    teekiirelista();
+}
+
+qint64 ToDoWindow::TallennaUusiTietue()
+{
+    ToDoItem t;
+    t.Nimi = tehtavakentta[Nimi]->text();
+    t.asiakas = tehtavakentta[Asiakas]->text();
+    t.kategoria = tehtavakentta[Kategoria]->text();
+    t.Sisalto = kuvaus->toPlainText();
+    t.idnumero = tehtavalista::suurinID(mItems) + 1;
+    t.luontiaika = platform::Date::now();
+    t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
+    t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
+    t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
+    mItems.append(t);
+    auto *rivi = new QTreeWidgetItem;
+    rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);
+    m_taytetaan = true;
+    kirjoitaRivi(rivi, t);
+    TehtavaLista->addTopLevelItem(rivi);
+    m_taytetaan = false;
+    rakennaPopUpit();
+    teekiirelista();
+    asetaMuutettu();
+    return t.idnumero;
+}
+
+void ToDoWindow::lisaa()
+{
+    const qint64 id = TallennaUusiTietue();
+    tehtavakentta[Id]->setText(QString::number(id));
+    BtnAddItem->setEnabled(false);
+}
+
+void ToDoWindow::poista()
+{
+    QTreeWidgetItem *rivi = valittuRivi();
+    const qsizetype i = rivinTehtava(rivi);
+    if (i < 0) {
+        return;
+    }
+    mItems.removeAt(i);
+    delete rivi;
+    rakennaPopUpit();
+    teekiirelista();
+    asetaMuutettu();
+}
+
+void ToDoWindow::valmiitNakyviin(bool nakyvat)
+{
+    m_app.naytaTehtavalistanVanhat = nakyvat;
+    tyhjennaJaTayta();
+}
+
+void ToDoWindow::asetaMuutettu()
+{
+    setWindowModified(true);
+}
+
+#include "moc_todowindow.cpp"

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "notes/tehtavalista.h"
+#include "platform/window.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class App;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The to-do list: a table of the user's tasks with filters by customer, category and done state,
+// the fields of the selected task below it, and the file in the preferences folder behind it.
+//
+// The tasks live in mItems, the table only shows them: each row's key is its task's id in cell 0,
+// through which every handler finds the task again (tehtavalista::mikaTehtava). The rules on rows,
+// filters and colours are tehtavasaannot's. A row's urgency colour is set on the row itself, so it
+// moves with the row through sorts, additions and removals.
+class ToDoWindow : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit ToDoWindow(App &app, QWidget *parent = nullptr);
+    ~ToDoWindow() override;
+
+    // The task array, in file order with new tasks appended.
+    [[nodiscard]] const QList<ToDoItem> &tehtavat() const;
+    // The file the list is written to; empty for none.
+    [[nodiscard]] const QString &tiedosto() const;
+
+    // Appends a file's tasks and refills the table; a file that does not read as a to-do list
+    // shows the reader's message and changes nothing. True when it was read.
+    bool ReadToDoList(const QString &polku);
+    // Writes the list to the current file, the preferences folder's to-do file when there is none,
+    // then hands the open dated tasks to the calendars. False when the file could not be written.
+    bool tallennaTiedosto();
+    // Reads the preferences folder's to-do file again, dropping the changes; a damaged file changes nothing.
+    void palaaTallennettuun();
+    // Stores the edit fields as a new task; its id.
+    qint64 TallennaUusiTietue();
+
+Q_SIGNALS:
+    // The open planner and week windows draw the tasks anew; nothing else is refreshed.
+    void kalenteritPaivitettava();
+    // A changed list was closed: the automatic desktop picture may show its tasks.
+    void tyopoytakuvaPyydetty();
+
+protected:
+    void opened() override;
+    bool cancelClose() override;
+    void closed() override;
+
+private:
+    void rakennaOhjaimet();
+    void rakennaTaulukko();
+    void rakennaPainikkeet();
+    void rakennaKentat();
+    void rakennaAlakentat();
+    void liitaValikot();
+
+    void LoadToDoList();
+    void tyhjennaJaTayta();
+    void lajitteleTallennettuun();
+    void rakennaPopUpit();
+    void teekiirelista();
+    void piilotaKentat();
+    void viePaivittaistapahtumiinTehtavalistalta();
+
+    void kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava);
+    [[nodiscard]] QTreeWidgetItem *valittuRivi() const;
+    [[nodiscard]] qsizetype rivinTehtava(const QTreeWidgetItem *rivi) const;
+    void naytaValittu();
+    void tyhjennaKentat();
+    void kenttaMuuttui(int kentta);
+    void aikaMuuttui();
+    void paivitaValitunRivi();
+    void valmisMuuttui(QTreeWidgetItem *rivi, int sarake);
+    void otsikkoaNapautettu(int sarake);
+    void lisaa();
+    void poista();
+    void valmiitNakyviin(bool nakyvat);
+    void asetaMuutettu();
+
+    bool ArkistoTallenna();
+    bool ArkistoPalaaTallennettuun();
+    bool FileSave();
+    bool FileSulje();
+
+    App &m_app;
+    QList<ToDoItem> mItems;
+    QString mToDoFile;
+    std::array<int, 2> popupinpaikat {0, 0};
+    std::array<Qt::SortOrder, 15> m_suunnat {};
+    bool m_taytetaan = false;
+    bool m_naytetaan = false;
+    std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
+
+    QTreeWidget *TehtavaLista = nullptr;
+    QToolButton *BtnAddItem = nullptr;
+    QToolButton *BtnRemoveItem = nullptr;
+    QToolButton *BtnEiValmiita = nullptr;
+    std::array<QComboBox *, 2> valintapop {};
+    std::array<QComboBox *, 2> syottoPop {};
+    // Members 0 to 6 and 8 single-line; 7 is the description.
+    std::array<QLineEdit *, 9> tehtavakentta {};
+    QPlainTextEdit *kuvaus = nullptr;
+    std::array<QLineEdit *, 2> klokentta {};
+    std::array<QLabel *, 11> otsikkoteksti {};
+    QCheckBox *CheckBoxIlmoitusviesti = nullptr;
+};

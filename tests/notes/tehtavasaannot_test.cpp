@@ -1,0 +1,210 @@
+#include "notes/tehtavasaannot.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using platform::Date;
+using namespace tehtavasaannot;
+
+namespace
+{
+
+ToDoItem tehtava(std::optional<Date> deadline, bool valmis = false)
+{
+    ToDoItem t;
+    t.deadline = deadline;
+    t.Valmis = valmis;
+    return t;
+}
+
+ToDoItem asiakkaalle(const QString &asiakas, const QString &kategoria = {}, bool valmis = false)
+{
+    ToDoItem t;
+    t.asiakas = asiakas;
+    t.kategoria = kategoria;
+    t.Valmis = valmis;
+    return t;
+}
+
+} // namespace
+
+TEST(TehtavaSaannot, DateAndTimeTextsByMode)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString sql;
+        std::array<QString, 9> tilat; // modes 0 to 8
+    };
+    const Tapaus tapaukset[] = {
+        {"full text",
+            u"2024-03-05 14:07:00"_s,
+            {u""_s, u"05.03.2024"_s, u"14"_s, u"07"_s, u"00"_s, u"14:07"_s, u"14:07:00"_s, u"Ti  05.03.2024  14:07"_s, u""_s}},
+        {"leap day, zeros kept",
+            u"2024-02-29 08:05:09"_s,
+            {u""_s, u"29.02.2024"_s, u"08"_s, u"05"_s, u"09"_s, u"08:05"_s, u"08:05:09"_s, u"To  29.02.2024  08:05"_s, u""_s}},
+        {"a Sunday",
+            u"2024-03-10 23:59:59"_s,
+            {u""_s, u"10.03.2024"_s, u"23"_s, u"59"_s, u"59"_s, u"23:59"_s, u"23:59:59"_s, u"Su  10.03.2024  23:59"_s, u""_s}},
+        {"no blank", u"2024-03-05"_s, {}},
+        {"empty", u""_s, {}},
+        {"two time pieces", u"2024-03-05 14:07"_s, {u""_s, u"05.03.2024"_s, u"14"_s, u"07"_s, u""_s, u""_s, u""_s, u""_s, u""_s}},
+        {"two date pieces", u"2024-03 14:07:00"_s, {u""_s, u""_s, u"14"_s, u"07"_s, u"00"_s, u"14:07"_s, u"14:07:00"_s, u""_s, u""_s}},
+        {"not padded", u"2024-3-5 9:07:00"_s, {u""_s, u"5.3.2024"_s, u"9"_s, u"07"_s, u"00"_s, u"9:07"_s, u"9:07:00"_s, u"Ti  5.3.2024  9:07"_s, u""_s}},
+        {"a third word is ignored",
+            u"2024-03-05 14:07:00 x"_s,
+            {u""_s, u"05.03.2024"_s, u"14"_s, u"07"_s, u"00"_s, u"14:07"_s, u"14:07:00"_s, u"Ti  05.03.2024  14:07"_s, u""_s}},
+    };
+    for (const Tapaus &c : tapaukset) {
+        for (int tila = 0; tila <= 8; ++tila) {
+            SCOPED_TRACE(std::string(c.nimi) + ", mode " + std::to_string(tila));
+            EXPECT_EQ(palautaPaivaysTaiAika(c.sql, tila), c.tilat[tila]);
+        }
+    }
+    EXPECT_EQ(palautaPaivaysTaiAika(u"2024-03-05 14:07:00", -1), QString());
+}
+
+TEST(TehtavaSaannot, RowCells)
+{
+    ToDoItem t;
+    t.idnumero = -3;
+    t.Nimi = u"Nimi"_s;
+    t.asiakas = u"Acme"_s;
+    t.kategoria = u"Työ"_s;
+    t.Sisalto = u"kuvaus"_s;
+    t.luontiaika = Date(2024, 3, 5, 14, 7, 0);
+    t.paivittaistapahtumiin = Date(2024, 12, 24, 9, 0, 0);
+    t.ilmoitusviesti = 1;
+    const auto solut = rivinSolut(t);
+    const std::array<QString, solujenMaara> odotetut {u"-3"_s,
+        u"Nimi"_s,
+        u"Acme"_s,
+        u"Työ"_s,
+        u"2024-03-05 14:07:00"_s,
+        u""_s,
+        u""_s,
+        u"kuvaus"_s,
+        u""_s,
+        u""_s,
+        u"Ti"_s,
+        u"05.03.2024  14:07"_s,
+        u""_s,
+        u""_s,
+        u"24.12.2024"_s,
+        u"1"_s};
+    for (int i = 0; i < solujenMaara; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(solut[i], odotetut[i]);
+    }
+    // A date count of 0 is kept in the task but shown as no date.
+    t.luontiaika = Date::fromTotalSeconds(0);
+    EXPECT_EQ(rivinSolut(t)[4], QString());
+}
+
+TEST(TehtavaSaannot, BoldAndUrgencyAgainstTheGivenMoment)
+{
+    const Date nyt(2024, 3, 5, 12, 0, 0);
+    const auto siirretty = [&](qint64 sekunnit) {
+        return Date::fromTotalSeconds(nyt.totalSeconds() + sekunnit);
+    };
+    const qint64 paiva = 86400;
+    // Bold with three days' warning: the limit is now + 3 days.
+    const Date raja = siirretty(3 * paiva);
+    struct Tapaus {
+        const char *nimi;
+        ToDoItem tehtava;
+        bool lihava;
+        Kiire kiire;
+    };
+    const Tapaus tapaukset[] = {
+        {"open, due in 2 days 23 hours", tehtava(siirretty(3 * paiva - 3600)), true, Kiire::Normaali},
+        {"open, due exactly at the warning", tehtava(raja), false, Kiire::Normaali},
+        {"open, due a second before a day", tehtava(siirretty(paiva - 1)), true, Kiire::Kiireellinen},
+        {"open, due exactly a day ahead", tehtava(siirretty(paiva)), true, Kiire::Normaali},
+        {"open, long overdue", tehtava(Date(2000, 1, 1)), true, Kiire::Kiireellinen},
+        {"done, overdue", tehtava(Date(2000, 1, 1), true), false, Kiire::Normaali},
+        {"open, no deadline", tehtava(std::nullopt), true, Kiire::Vapaa},
+        {"done, no deadline", tehtava(std::nullopt, true), true, Kiire::Vapaa},
+        {"a deadline count of 0 is none", tehtava(Date::fromTotalSeconds(0)), true, Kiire::Vapaa},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        EXPECT_EQ(lihavoitu(c.tehtava, raja), c.lihava);
+        EXPECT_EQ(kiire(c.tehtava, nyt), c.kiire);
+    }
+    // With no warning only what is already overdue is bold.
+    EXPECT_TRUE(lihavoitu(tehtava(siirretty(-1)), nyt));
+    EXPECT_FALSE(lihavoitu(tehtava(siirretty(1)), nyt));
+}
+
+TEST(TehtavaSaannot, FiltersIgnoreCase)
+{
+    const Suodatin kaikki {0, {}};
+    const Suodatin erotin {1, {}};
+    const Suodatin ei {-1, {}};
+    const Suodatin acme {2, u"Acme"_s};
+    const Suodatin tyo {3, u"työ"_s};
+    struct Tapaus {
+        const char *nimi;
+        ToDoItem tehtava;
+        bool valmiitNakyvat;
+        Suodatin asiakas, kategoria;
+        bool nakyy;
+    };
+    const Tapaus tapaukset[] = {
+        {"no filter", asiakkaalle(u"x"_s), false, kaikki, kaikki, true},
+        {"done hidden", asiakkaalle(u"x"_s, {}, true), false, kaikki, kaikki, false},
+        {"done shown", asiakkaalle(u"x"_s, {}, true), true, kaikki, kaikki, true},
+        {"customer ACME", asiakkaalle(u"ACME"_s), false, acme, kaikki, true},
+        {"customer acme", asiakkaalle(u"acme"_s), false, acme, erotin, true},
+        {"customer empty", asiakkaalle(u""_s), false, acme, kaikki, false},
+        {"both match", asiakkaalle(u"Acme"_s, u"TYÖ"_s), false, acme, tyo, true},
+        {"only the customer matches", asiakkaalle(u"Acme"_s, u"koti"_s), false, acme, tyo, false},
+        {"category alone", asiakkaalle(u"muu"_s, u"Työ"_s), false, ei, tyo, true},
+        {"all and separator", asiakkaalle(u"x"_s), false, kaikki, erotin, false},
+        {"all and none", asiakkaalle(u"x"_s), false, kaikki, ei, false},
+        {"separator and all", asiakkaalle(u"x"_s), false, erotin, kaikki, false},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        EXPECT_EQ(nakyy(c.tehtava, c.valmiitNakyvat, c.asiakas, c.kategoria), c.nakyy);
+    }
+}
+
+TEST(TehtavaSaannot, ChoiceListsAreDistinctValuesInCaseBlindOrder)
+{
+    const QList<ToDoItem> tehtavat {asiakkaalle(u"Beta"_s, u"k"_s),
+        asiakkaalle(u"acme"_s, u"k"_s),
+        asiakkaalle(u"Acme"_s, u"k"_s, true),
+        asiakkaalle(u""_s, u"k"_s),
+        asiakkaalle(u"Beta"_s, u"k"_s),
+        asiakkaalle(u"Acme "_s, u"k"_s)};
+    const QStringList asiakkaat = valinnat(tehtavat, Valinta::Asiakas);
+    ASSERT_EQ(asiakkaat.size(), 4);
+    EXPECT_EQ(asiakkaat.at(0), QString());
+    EXPECT_EQ(asiakkaat.at(1).toLower(), u"acme"_s);
+    EXPECT_EQ(asiakkaat.at(2), u"Acme "_s);
+    EXPECT_EQ(asiakkaat.at(3), u"Beta"_s);
+    EXPECT_EQ(valinnat(tehtavat, Valinta::Kategoria), QStringList {u"k"_s});
+    EXPECT_EQ(valinnat({}, Valinta::Asiakas), QStringList());
+}
+
+TEST(TehtavaSaannot, ColumnWidthsFollowTheShownColumns)
+{
+    const QStringList tallennetut = u"20,3*,2*,2*,0,0,0,0,20,2*,20,2*,20,2*,0"_s.split(u',');
+    struct Tapaus {
+        const char *nimi;
+        std::array<bool, 4> nayta;
+        QString leveydet;
+    };
+    const Tapaus tapaukset[] = {
+        {"all shown", {true, true, true, true}, u"20,3*,2*,2*,0,0,0,0,25,2*,25,2*,25,2*"_s},
+        {"none shown", {false, false, false, false}, u"20,3*,0,0,0,0,0,0,25,2*,0,0,0,0"_s},
+        {"customer and completion", {true, false, false, true}, u"20,3*,2*,0,0,0,0,0,25,2*,0,0,25,2*"_s},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        EXPECT_EQ(sarakeleveydet(tallennetut, c.nayta), c.leveydet);
+    }
+}

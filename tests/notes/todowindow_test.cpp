@@ -1,0 +1,261 @@
+#include "notes/todowindow.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "notes/tehtavalista.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using platform::Date;
+
+namespace
+{
+
+ToDoItem tehtava(const QString &nimi, qint64 id, std::optional<Date> deadline = std::nullopt)
+{
+    ToDoItem t;
+    t.Nimi = nimi;
+    t.idnumero = id;
+    t.deadline = deadline;
+    return t;
+}
+
+struct Tehtavaikkuna : ::testing::Test {
+    Tehtavaikkuna()
+        : kello(QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0)))
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return vastaus;
+        });
+        platform::sound::setBeepHandler([] {});
+    }
+    ~Tehtavaikkuna() override
+    {
+        delete ikkuna.data();
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+        QFile::remove(tehtavalista::tallennusPolku());
+    }
+    void kirjoita(const QList<ToDoItem> &tehtavat)
+    {
+        ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), tehtavat).onnistui);
+    }
+    ToDoWindow *avaa()
+    {
+        ikkuna = new ToDoWindow(app);
+        ikkuna->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ikkuna));
+        return ikkuna;
+    }
+    template<typename T>
+    T *ohjain(const QString &nimi)
+    {
+        T *w = ikkuna->findChild<T *>(nimi);
+        EXPECT_NE(w, nullptr) << nimi.toStdString();
+        return w;
+    }
+    QTreeWidget *taulukko()
+    {
+        return ohjain<QTreeWidget>(u"TehtavaLista"_s);
+    }
+    QStringList nimet()
+    {
+        QStringList tulos;
+        for (int r = 0; r < taulukko()->topLevelItemCount(); ++r) {
+            tulos << taulukko()->topLevelItem(r)->text(1);
+        }
+        return tulos;
+    }
+    QTreeWidgetItem *rivi(const QString &nimi)
+    {
+        const auto osumat = taulukko()->findItems(nimi, Qt::MatchExactly, 1);
+        return osumat.isEmpty() ? nullptr : osumat.first();
+    }
+    void valitse(const QString &nimi)
+    {
+        QTreeWidgetItem *r = rivi(nimi);
+        ASSERT_NE(r, nullptr);
+        taulukko()->setCurrentItem(r);
+    }
+    void kirjoitaKenttaan(const QString &kentta, const QString &teksti)
+    {
+        auto *k = ohjain<QLineEdit>(kentta);
+        k->setFocus();
+        k->selectAll();
+        QTest::keyClicks(k, teksti);
+    }
+
+    TestClock kello;
+    App app;
+    QPointer<ToDoWindow> ikkuna;
+    QStringList viestit;
+    platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+};
+
+QColor vari(QTreeWidgetItem *r)
+{
+    return r->foreground(1).color();
+}
+
+} // namespace
+
+TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
+{
+    ToDoItem kalenterissa = tehtava(u"Kalenterissa"_s, 0, Date(2024, 3, 20, 10, 0, 0));
+    kalenterissa.paivittaistapahtumiin = Date(2024, 3, 6, 12, 0, 0);
+    kirjoita({kalenterissa, tehtava(u"Vapaa"_s, 1), tehtava(u"Kiire"_s, 2, Date(2024, 3, 5, 18, 0, 0))});
+    QSignalSpy paivitykset(avaa(), &ToDoWindow::kalenteritPaivitettava);
+    EXPECT_EQ(nimet().size(), 3);
+    EXPECT_EQ(app.tehtavatPaivalle(Date(2024, 3, 6)), QStringList {u"Kalenterissa"_s});
+
+    // Rename through the name field.
+    valitse(u"Kalenterissa"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Kokous"_s);
+    EXPECT_EQ(rivi(u"Kokous"_s)->text(0), u"0"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    // A deadline at midnight: the hour 0 counts.
+    kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+    kirjoitaKenttaan(u"klokentta0"_s, u"0"_s);
+    kirjoitaKenttaan(u"klokentta1"_s, u"0"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 7, 0, 0, 0));
+
+    // Sorting by Deadline: colours follow their own rows.
+    taulukko()->header()->sectionClicked(9);
+    EXPECT_EQ(nimet(), (QStringList {u"Vapaa"_s, u"Kiire"_s, u"Kokous"_s}));
+    EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
+    EXPECT_EQ(vari(rivi(u"Vapaa"_s)), QColor(75, 145, 106));
+    taulukko()->header()->sectionClicked(9);
+    EXPECT_EQ(nimet(), (QStringList {u"Kokous"_s, u"Kiire"_s, u"Vapaa"_s}));
+    EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
+    EXPECT_EQ(vari(rivi(u"Vapaa"_s)), QColor(75, 145, 106));
+
+    // Ticking done hands the window's own (renamed, unsaved) tasks to the calendars.
+    const int ennen = paivitykset.size();
+    rivi(u"Kokous"_s)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(paivitykset.size(), ennen + 1);
+    EXPECT_EQ(app.tehtavatPaivalle(Date(2024, 3, 6)), QStringList());
+    EXPECT_EQ(rivi(u"Kokous"_s), nullptr);
+    EXPECT_TRUE(ikkuna->tehtavat().at(0).Valmis);
+    EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
+
+    // "+" stores the fields as a new task, "-" removes the selected one.
+    taulukko()->clearSelection();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 4);
+    EXPECT_EQ(ikkuna->tehtavat().last().idnumero, 3);
+    EXPECT_EQ(ikkuna->tehtavat().last().luontiaika, Date(2024, 3, 5, 12, 0, 0));
+    EXPECT_EQ(vari(rivi(u"Uusi"_s)), QColor(75, 145, 106));
+    valitse(u"Vapaa"_s);
+    ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
+    EXPECT_EQ(rivi(u"Vapaa"_s), nullptr);
+    EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
+
+    ikkuna->close();
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+    ASSERT_TRUE(luku.onnistui());
+    QStringList tallennetut;
+    for (const ToDoItem &t : luku.tehtavat) {
+        tallennetut << t.Nimi + (t.Valmis ? u" (valmis)"_s : QString());
+    }
+    EXPECT_EQ(tallennetut, (QStringList {u"Kokous (valmis)"_s, u"Kiire"_s, u"Uusi"_s}));
+}
+
+TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"C"_s);
+    ikkuna->palaaTallennettuun();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"B"_s}));
+    EXPECT_FALSE(ikkuna->isWindowModified());
+
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"C"_s);
+    ASSERT_TRUE(platform::textfile::writeBytes(tehtavalista::tallennusPolku(), "<tehtavalista><t>"));
+    ikkuna->palaaTallennettuun();
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_EQ(nimet(), (QStringList {u"C"_s, u"B"_s}));
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    // The save over the damaged file keeps it beside and says where.
+    EXPECT_TRUE(ikkuna->tallennaTiedosto());
+    ASSERT_EQ(viestit.size(), 2);
+    const QString kopio = tehtavalista::tallennusPolku() + u".vioittunut"_s;
+    EXPECT_TRUE(viestit.at(1).contains(kopio));
+    EXPECT_EQ(platform::textfile::readBytes(kopio), QByteArray("<tehtavalista><t>"));
+    QFile::remove(kopio);
+}
+
+TEST_F(Tehtavaikkuna, DuplicateIdsFromTheFileEditTheirOwnTasks)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 0)});
+    avaa();
+    valitse(u"B"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"D"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Nimi, u"A"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"D"_s);
+}
+
+TEST_F(Tehtavaikkuna, FiltersRefillOnlyOnTheUsersChoice)
+{
+    ToDoItem a = tehtava(u"A"_s, 0);
+    a.asiakas = u"Acme"_s;
+    ToDoItem b = tehtava(u"B"_s, 1);
+    b.asiakas = u"beta"_s;
+    ToDoItem c = tehtava(u"C"_s, 2);
+    c.asiakas = u"ACME"_s;
+    c.Valmis = true;
+    kirjoita({a, b, c});
+    avaa();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"B"_s}));
+    auto *asiakas = ohjain<QComboBox>(u"valintapop0"_s);
+    ASSERT_EQ(asiakas->count(), 4);
+    asiakas->setCurrentIndex(2);
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"B"_s})) << "a change by the program refills nothing";
+    asiakas->activated(2);
+    EXPECT_EQ(nimet(), QStringList {u"A"_s});
+    ohjain<QToolButton>(u"BtnEiValmiita"_s)->click();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"C"_s}));
+    EXPECT_TRUE(app.naytaTehtavalistanVanhat);
+    EXPECT_EQ(asiakas->currentIndex(), 2);
+}
+
+TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+    // A folder in the file's place cannot be replaced by it.
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QFile::remove(polku));
+    ASSERT_TRUE(QDir().mkpath(polku));
+    EXPECT_FALSE(ikkuna->tallennaTiedosto());
+    QDir(polku).removeRecursively();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.at(0).contains(u"ei voitu tallentaa"_s));
+    EXPECT_TRUE(ikkuna->isWindowModified());
+}
