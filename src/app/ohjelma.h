@@ -278,6 +278,7 @@ private:
     QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
+    QString vaiheAikaseurannat();
     QString vaiheOhjelmaavaukset();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
@@ -286,6 +287,7 @@ private:
     QString vaiheMuistiomerkinnat();
     QString vaiheTyopoytaajastimet();
     QString vaiheTyopoytaajastimenTila();
+    QString vaiheSarjaajastintietokanta();
     QString vaihePaivakuvatietokanta();
     QString vaiheJarjestelmaversio();
     QString vaiheFontit();
