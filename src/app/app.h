@@ -6,6 +6,7 @@
 #include "store/halytykset.h"
 #include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
+#include "tools/aikaseuranta.h"
 #include "tools/ajastuskaynnistysluokka.h"
 
 #include <QColor>
@@ -55,6 +56,9 @@ public:
     QString korvaaTahan; // their replacement text
     QList<AjastusKaynnistysLuokka> OhjelmaAjastukset; // the scheduled launches, in the order added or read
     bool OhjelmaAjastuksetLukematta = false; // their file could not be read, so it is never written
+    QList<AikaSeurantaLuokka> Seurannat; // the tracked moments, in the order added or read
+    QStringList SeurantaTietueetSivussa; // records of their file that held no moment, written back as they were
+    bool SeurannatLukematta = false; // their file could not be read, so it is never written
     QStringList debugLokiTeksti; // the lines the launch log window shows
 
     // Files and folders.

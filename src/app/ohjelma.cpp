@@ -29,6 +29,7 @@
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
 #include "tools/kaynnistysavaaja.h"
+#include "tools/aikaseuranta.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -198,8 +199,8 @@ void Ohjelma::Event_Open()
         {u"merkkipaivat", &Ohjelma::vaiheMerkkipaivat},
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
-        // The tracked moments (App::haeAikaseurannat) are read here, before the scheduled launches,
-        // once their part of the program exists.
+        // The tracked moments, before the scheduled launches.
+        {u"aikaseurannat", &Ohjelma::vaiheAikaseurannat},
         {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
         // No calendar refresh follows: the calendar windows open later and draw from the list.
         {u"kalenterien tehtavat", &Ohjelma::vaiheKalenterienTehtavat},
@@ -216,6 +217,7 @@ void Ohjelma::Event_Open()
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
         // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
+        {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta},
         {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
         {u"jarjestelmaversio", &Ohjelma::vaiheJarjestelmaversio},
         {u"fontit", &Ohjelma::vaiheFontit},
@@ -431,6 +433,14 @@ QString Ohjelma::vaiheErityispaivat()
     return {};
 }
 
+QString Ohjelma::vaiheAikaseurannat()
+{
+    if (aikaseuranta::haeAikaseurannat(m_app)) {
+        return {};
+    }
+    return text::t(u"Ohjelma.kAikaseurantojaEiLuettu");
+}
+
 QString Ohjelma::vaiheOhjelmaavaukset()
 {
     if (ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
@@ -538,6 +548,12 @@ QString Ohjelma::vaiheTyopoytaajastimenTila()
         }
         a.TyopoytakuvantekoajastimenModeAsetettu = true;
     }
+    return {};
+}
+
+QString Ohjelma::vaiheSarjaajastintietokanta()
+{
+    AvaaSarjaAjastinTietokanta(m_app);
     return {};
 }
 
@@ -700,7 +716,9 @@ bool Ohjelma::Event_Close()
 
     // Every save is tried, whatever became of the ones before it.
     QStringList epaonnistuneet;
-    // The tracked moments (App::tallennaAikaseurannat) are saved here, first, once they exist.
+    if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
+        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAikaseurannat", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
+    }
     if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAjastukset", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
     }

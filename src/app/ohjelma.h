@@ -284,6 +284,7 @@ private:
     QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
+    QString vaiheAikaseurannat();
     QString vaiheOhjelmaavaukset();
     QString vaiheKalenterienTehtavat();
     QString vaiheDockajastin();
@@ -293,6 +294,7 @@ private:
     QString vaiheMuistiomerkinnat();
     QString vaiheTyopoytaajastimet();
     QString vaiheTyopoytaajastimenTila();
+    QString vaiheSarjaajastintietokanta();
     QString vaihePaivakuvatietokanta();
     QString vaiheJarjestelmaversio();
     QString vaiheFontit();

@@ -229,6 +229,22 @@ bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot
     return suorita(lause, arvot, tiedosto, lisattyId);
 }
 
+std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
+{
+    if (app.SarjaAjastinTiedosto.isEmpty()) {
+        AvaaSarjaAjastinTietokanta(app);
+        if (app.SarjaAjastinTiedosto.isEmpty()) {
+            return std::nullopt;
+        }
+    }
+    return hakuTiedostosta(lause, arvot, app.SarjaAjastinTiedosto);
+}
+
+bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+{
+    return suorita(lause, arvot, app.SarjaAjastinTiedosto, lisattyId);
+}
+
 std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu)
 {
     if (std::find(omatTaulut.begin(), omatTaulut.end(), taulu) == omatTaulut.end()) {
@@ -314,6 +330,24 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
         return;
     }
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+}
+
+void AvaaSarjaAjastinTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s);
+    try {
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // Also a file left without its table (an earlier failed start) gets it.
+        tietokanta.exec("create table if not exists ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
+    } catch (const SQLite::Exception &e) {
+        if (!QFileInfo::exists(tiedosto)) {
+            kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, QString::fromUtf8(e.what()));
+            return;
+        }
+        // A file that is there but is no database of ours: the statements that use it will tell.
+        qCWarning(lcTietokanta) << "series-timer database:" << e.what();
+    }
+    app.SarjaAjastinTiedosto = tiedosto;
 }
 
 void AvaaPaivaTapahtumaKuvaTietokanta(App &app)

@@ -41,6 +41,11 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lau
 // The same on any existing database file (the memo and diary files).
 bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr);
 
+// The series-timer database: a query (the file is found or made first when it is not set yet), and
+// a changing statement committed at once, as for the day-picture database.
+[[nodiscard]] std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
+bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
+
 // The column names of one of the program's tables; none when the table is not one of them or
 // cannot be read. The name is spliced into SQL, so only the program's own table names pass.
 [[nodiscard]] std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu);
@@ -68,3 +73,8 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
 // and sets the reference. A file that cannot be opened is not reported here: the reference is set
 // and the first query tells.
 void AvaaPaivaTapahtumaKuvaTietokanta(App &app);
+
+// The series-timer database "OrveliaSarjaAjastus.ovsadb" of the support folder, with its table
+// ajastusryhmat (made when missing); sets App::SarjaAjastinTiedosto. A file that cannot be made is
+// told, and the reference stays unset.
+void AvaaSarjaAjastinTietokanta(App &app);

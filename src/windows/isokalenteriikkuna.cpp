@@ -15,6 +15,7 @@
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
+#include "tools/aikaseuranta.h"
 #include "tyopoytakuva.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
@@ -109,7 +110,7 @@ viikkoikkuna::Napit IsoKalenteriIkkuna::napit() const
 
 QString IsoKalenteriIkkuna::infoteksti(bool seuranta) const
 {
-    return viikkoikkuna::infoteksti(m_app.infoteksti(), {}, seuranta);
+    return viikkoikkuna::infoteksti(m_app.infoteksti(), aikaseuranta::bannerinTekstit(m_app.Seurannat), seuranta);
 }
 
 tekstikangas *IsoKalenteriIkkuna::infotekstikentta()

@@ -23,6 +23,7 @@
 #include "platform/tray.h"
 #include "platform/wallpaper.h"
 #include "store/erityispaivat.h"
+#include "tools/aikaseuranta.h"
 #include "tools/ajastuskaynnistysluokka.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
@@ -222,6 +223,7 @@ const QStringList valittomatVaiheet = {
     u"merkkipaivat"_s,
     u"erapaivat"_s,
     u"erityispaivat"_s,
+    u"aikaseurannat"_s,
     u"ohjelmaavaukset"_s,
     u"kalenterien tehtavat"_s,
     u"kuunvaiheet"_s,
@@ -230,6 +232,7 @@ const QStringList valittomatVaiheet = {
     u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
+    u"sarjaajastintietokanta"_s,
     u"paivakuvatietokanta"_s,
     u"jarjestelmaversio"_s,
     u"fontit"_s,
@@ -481,6 +484,37 @@ TEST(Ohjelma, ScheduledLaunchesRunFromStartToQuit)
     qDeleteAll(platform::Window::openWindows());
 }
 
+// The tracked moments are read at start-up and written at quit; the banner shows the marked ones.
+TEST(Ohjelma, TrackedMomentsLiveFromStartToQuit)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30)));
+    {
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        EXPECT_TRUE(ohjelma.app().Seurannat.isEmpty());
+        AikaSeurantaLuokka seuranta;
+        seuranta.LisaaKohde(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 0)), u"Kahvi"_s, 1);
+        seuranta.ID = 1;
+        seuranta.NaytaInfoTekstina = true;
+        ohjelma.app().Seurannat << seuranta;
+        EXPECT_EQ(aikaseuranta::bannerinTekstit(ohjelma.app().Seurannat), QStringList {u"Kahvi  30 sekuntia"_s});
+        EXPECT_TRUE(ohjelma.Event_Close());
+        qDeleteAll(platform::Window::openWindows());
+    }
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_EQ(ohjelma.app().Seurannat.size(), 1);
+    EXPECT_EQ(ohjelma.app().Seurannat[0].Perusaika, u"2025-03-07 09:05:00"_s);
+    ASSERT_TRUE(QFile::remove(aikaseuranta::tiedostonPolku()));
+    ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku() + u"/estaa"_s));
+    ohjelma.app().Seurannat << AikaSeurantaLuokka();
+    EXPECT_FALSE(ohjelma.Event_Close());
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"aikaseurannat"_s));
+    qDeleteAll(platform::Window::openWindows());
+}
+
 TEST(Ohjelma, QuittingReportsScheduledLaunchesThatWereNotSaved)
 {
     Ymparisto ymparisto;
@@ -528,9 +562,11 @@ TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpe
     viikko->SiirrySeuraavaanViikkoon();
     testing_support::spin(100);
 
-    ASSERT_EQ(ymparisto.viestit, QStringList {u"Tiedostoa ei luotu"_s});
-    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
-        << ymparisto.selitykset[0].toStdString();
+    // The series-timer database, made at start-up just before, cannot be made either.
+    ASSERT_EQ(ymparisto.viestit, QStringList({u"Tiedostoa ei luotu"_s, u"Tiedostoa ei luotu"_s}));
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaSarjaAjastus.ovsadb"_s)));
+    EXPECT_TRUE(ymparisto.selitykset[1].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
+        << ymparisto.selitykset[1].toStdString();
     EXPECT_EQ(ymparisto.piippaukset, 0);
     EXPECT_TRUE(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
     qDeleteAll(platform::Window::openWindows());

@@ -190,3 +190,23 @@ TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
     }
     EXPECT_TRUE(tallennettuKuva(u"ei kuva"_s).isNull());
 }
+
+TEST(SarjaAjastinTietokanta, StartUpMakesTheFileAndItsTableAlsoInAnEmptyFile)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString polku = platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s);
+    for (const bool tyhjaTiedosto : {false, true}) {
+        SCOPED_TRACE(tyhjaTiedosto);
+        QFile::remove(polku);
+        if (tyhjaTiedosto) {
+            ASSERT_TRUE(platform::textfile::write(polku, QString()));
+        }
+        App app;
+        AvaaSarjaAjastinTietokanta(app);
+        EXPECT_EQ(app.SarjaAjastinTiedosto, polku);
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(tietokanta.execAndGet("select sql from sqlite_master where name = 'ajastusryhmat'").getString(),
+            "CREATE TABLE ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
