@@ -13,6 +13,7 @@
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
+#include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
 #include "windows/merkkipaivat.h"
@@ -223,6 +224,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The daily-event search: the Edit menu's item brings the open one forward or makes one.
+    asetaIkkunatehdas(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna, [this] {
+        auto *ikkuna = new EtsiPaivittaisTapahtumaIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -372,6 +380,25 @@ void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
         nayta(viikko);
         viikko->EtsiPaiva(paiva, kuukausi, vuosi);
     });
+}
+
+// A hit's day goes to the frontmost week window, or to a new one, which then comes forward.
+void Ohjelma::yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna)
+{
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::viikonPaivaPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
+        IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        if (!viikko) {
+            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+            if (!viikko) {
+                return;
+            }
+            // Shown first: its opening shows the current week.
+            nayta(viikko);
+        }
+        viikko->EtsiPaiva(paiva, kuukausi, vuosi);
+        nayta(viikko);
+    });
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::paivaTapahtumaPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
 }
 
 void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)

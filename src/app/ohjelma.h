@@ -17,6 +17,7 @@ class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
 class juhlapaivalistaikkuna;
 class merkkipaivat;
+class EtsiPaivittaisTapahtumaIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
@@ -299,6 +300,7 @@ private:
     void yhdista(muistioikkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
+    void yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();
