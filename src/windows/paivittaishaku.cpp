@@ -24,9 +24,19 @@ QString yhdelleRiville(QStringView teksti)
     return teksti.toString().replace(u"\\n"_s, u"  "_s);
 }
 
-Osuma osuma(QStringView avain, QString sisalto)
+// The date and key of one record's hits, made once per record.
+struct Paiva {
+    QString paivays;
+    QString avain;
+    Osuma osuma(QString sisalto) const
+    {
+        return {.paivays = paivays, .sisalto = std::move(sisalto), .avain = avain};
+    }
+};
+
+Paiva paivaa(QStringView avain)
 {
-    return {.paivays = viikkokalenteri::vvvvkkpp2paivays(avain), .sisalto = std::move(sisalto), .avain = avain.toString()};
+    return {.paivays = viikkokalenteri::vvvvkkpp2paivays(avain), .avain = avain.toString()};
 }
 
 // A long search stays responsive and lets cooperative work run between records.
@@ -55,14 +65,14 @@ Tulos etsiTeksti(const QString &varasto, const QString &haku)
         }
         tulos.loytyi = true;
         const QList<QStringView> kentat = rivi.split(kenttaRaja);
-        const QStringView avain = kentat.first();
+        const Paiva paiva = paivaa(kentat.first());
         if (kentat.size() > 1 && kentat[1].contains(haku, Qt::CaseInsensitive)) {
-            tulos.rivit.append(osuma(avain, yhdelleRiville(kentat[1])));
+            tulos.rivit.append(paiva.osuma(yhdelleRiville(kentat[1])));
         }
         const QList<QStringView> palat = rivi.split(osaRaja);
         for (qsizetype p = 1; p < palat.size(); ++p) {
             if (palat[p].contains(haku, Qt::CaseInsensitive)) {
-                tulos.rivit.append(osuma(avain, yhdelleRiville(palat[p])));
+                tulos.rivit.append(paiva.osuma(yhdelleRiville(palat[p])));
             }
         }
     }
@@ -83,9 +93,9 @@ Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
         }
         tulos.loytyi = true;
         const QList<QStringView> kentat = rivi.split(kenttaRaja);
-        const QStringView avain = kentat.first();
+        const Paiva paiva = paivaa(kentat.first());
         if (kentat.size() > 1 && !kentat[1].isEmpty()) {
-            tulos.rivit.append(osuma(avain, yhdelleRiville(kentat[1])));
+            tulos.rivit.append(paiva.osuma(yhdelleRiville(kentat[1])));
         }
         if (kentat.size() < 3) {
             continue;
@@ -96,7 +106,7 @@ Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
                 continue;
             }
             const QStringView teksti = osat.size() > 1 ? osat[1] : QStringView();
-            tulos.rivit.append(osuma(avain, osat.first() + u" — "_s + teksti));
+            tulos.rivit.append(paiva.osuma(osat.first() + u" — "_s + teksti));
         }
     }
     return tulos;
