@@ -18,6 +18,7 @@
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/etsinimipaiva.h"
+#include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
 #include "windows/merkkipaivat.h"
@@ -233,6 +234,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The name-day search, any number of them: from the Edit menu's two items and its own New.
     asetaIkkunatehdas(Ikkunalaji::EtsiNimiPaiva, [this] {
         auto *ikkuna = new EtsiNimiPaiva(m_app, nimipaivatiedot::nimipaivat());
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The daily-event search: the Edit menu's item brings the open one forward or makes one.
+    asetaIkkunatehdas(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna, [this] {
+        auto *ikkuna = new EtsiPaivittaisTapahtumaIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -469,6 +477,25 @@ void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
         nayta(viikko);
         viikko->EtsiPaiva(paiva, kuukausi, vuosi);
     });
+}
+
+// A hit's day goes to the frontmost week window, or to a new one, which then comes forward.
+void Ohjelma::yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna)
+{
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::viikonPaivaPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
+        IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        if (!viikko) {
+            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+            if (!viikko) {
+                return;
+            }
+            // Shown first: its opening shows the current week.
+            nayta(viikko);
+        }
+        viikko->EtsiPaiva(paiva, kuukausi, vuosi);
+        nayta(viikko);
+    });
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::paivaTapahtumaPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
 }
 
 void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)

@@ -18,6 +18,7 @@ class aikalaskuriikkuna;
 class IsoKalenteriIkkuna;
 class juhlapaivalistaikkuna;
 class merkkipaivat;
+class EtsiPaivittaisTapahtumaIkkuna;
 class PaivyriKalenteriIkkuna;
 class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
@@ -312,6 +313,7 @@ private:
     // A new name-day search window on its name page or its weekday page, shown.
     void avaaNimipaivahaku(bool viikonpaiva);
     void yhdista(ToDoWindow *ikkuna);
+    void yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();

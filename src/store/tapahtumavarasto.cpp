@@ -380,6 +380,16 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
     return written;
 }
 
+bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
+{
+    m_sivuun.clear();
+    m_tavut.clear();
+    asetaYhdistettyna(tietueet.toUtf8());
+    const bool written = talletaPaivittaisTapahtumat();
+    Q_EMIT muuttui();
+    return written;
+}
+
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
     const QString path = platform::folders::preferencesFile(tiedostonNimi());

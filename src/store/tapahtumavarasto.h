@@ -101,6 +101,9 @@ public:
     // Removes every record dated before the key (20240305); lines set aside stay. Nothing to
     // remove still rewrites the file.
     bool poistaVanhemmat(quint32 avain);
+    // Makes the day records of a text (lines joined by LF) the whole store, sorted and merged;
+    // what it held before goes, lines set aside included. One change: one write, one muuttui().
+    bool korvaaKaikki(const QString &tietueet);
     // Writes the store file.
     bool talletaPaivittaisTapahtumat();
 

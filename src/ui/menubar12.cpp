@@ -70,6 +70,7 @@ constexpr Row fileRows[] = {
     {u"FileMenu", u"ArkistoTallenna", K(u"globaalitTermit.Tallenna"), u"Cmd+S"},
     {u"FileMenu", u"ArkistoTallennamerkityttapahtumatiedostoksi", K(u"globaalitTermit.Tallenna_merkityt"), u"Cmd+S"},
     {u"FileMenu", u"ArkistoTallennaNimella", K(u"globaalitTermit.Tallenna_merkityt_nimell"), u"Cmd+Shift+S"},
+    {u"FileMenu", u"ArkistoLuePaiviTapahtumat", K(u"globaalitTermit.Lue_paivittaistapahtumat")},
     {u"FileMenu", u"ArkistoPalaaTallennettuun", K(u"globaalitTermit.Palaa_tallennettuun")},
     sep(u"FileMenu", u"UntitledSeparator2"),
     {u"FileMenu", u"FileShowLog", K(u"globaalitTermit.Nayta_loki"), u"Cmd+L"},
@@ -675,6 +676,59 @@ const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
         u"FontsShowColors"_s,
         u"UntitledSeparator10"_s,
         u"MenuFormatNaytaNakymattomatMerkit"_s,
+    };
+    return kohdat;
+}
+
+const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
+{
+    static const QStringList kohdat = {
+        // File
+        u"ArkistoUusi"_s,
+        u"ArkistoUusikuukausikalenteriikkuna"_s,
+        u"ArkistoLueTiedosto"_s,
+        u"ArkistoAvaakuva"_s,
+        u"ArkistoTallenna"_s,
+        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+        u"ArkistoTallennaNimella"_s,
+        u"ArkistoLuePaiviTapahtumat"_s,
+        u"ArkistoPalaaTallennettuun"_s,
+        u"FileShowLog"_s,
+        u"ArkistoTallennaLoki"_s,
+        u"menu_ArkistoIsonumeroikkuna"_s,
+        u"UntitledSeparator13"_s,
+        // Edit
+        u"EditTyhjennaKentat"_s,
+        u"MuokkausKaynnistaSamalla"_s,
+        u"MuokkausKaynnistaNollatut"_s,
+        u"MuokkausKeskeytaAjanOtto"_s,
+        u"MuokkausPysaytaKellot"_s,
+        u"menuMuokkausAanimerkki"_s,
+        u"EditFind"_s,
+        u"EditSpellingandGrammar"_s,
+        u"EditSubstitutions"_s,
+        u"EditTransformations"_s,
+        u"EditSpeech"_s,
+        u"UntitledSeparator12"_s,
+        u"UntitledSeparator14"_s,
+        u"UntitledSeparator15"_s,
+        // Contents
+        u"ShowWeekCalendarTextField"_s,
+        // Go
+        u"SiirryEdellinenvuosi"_s,
+        u"SiirrySeuraavavuosi"_s,
+        u"IkkunaEdellinenviikko"_s,
+        u"IkkunaSeuraavaviikko"_s,
+        u"UntitledSeparator21"_s,
+        // Format
+        u"KuukausikalenteriFontti"_s,
+        u"KuukausikalenteriPeruskirjasimenkoko"_s,
+        u"MuotoNaytaruudukko"_s,
+        u"MuotoNaytaviivat"_s,
+        u"MuotoVarillisetpyhat"_s,
+        u"MuotoKorostalauantait"_s,
+        u"MuotoKeskitanimet"_s,
+        u"UntitledSeparator22"_s,
     };
     return kohdat;
 }

@@ -32,6 +32,8 @@ public:
     // of them is in front (the bar has no item for reading the planner's events, the 53rd); they
     // show kalenteriIkkunoidenNaytettavat().
     static const QStringList &apuikkunoidenPiilotettavat();
+    // The 41 items that the daily-event search and compare windows hide while in front.
+    static const QStringList &tapahtumahaunPiilotettavat();
     // The application's commands that open other windows and that the calendar windows enable as
     // far as the application answers them.
     static const QStringList &ikkunaKomennot();

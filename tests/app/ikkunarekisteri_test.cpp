@@ -23,6 +23,7 @@
 #include "text/catalog_p.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
+#include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivastapaivaanikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -832,4 +833,39 @@ TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
     EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
     paivakirjat().first()->close();
     QCoreApplication::processEvents();
+}
+
+// A search hit's day goes to a new week window when none is open, else to the frontmost one only.
+TEST_F(Ikkunarekisteri, AHitsDayGoesToTheFrontmostWeekWindowOrANewOne)
+{
+    const auto viikot = [] {
+        return platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+    };
+    const auto maanantai = [](IsoKalenteriIkkuna *w) {
+        return w->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas1"_s)->kalenterinPaivays.shortDate();
+    };
+    qDeleteAll(viikot());
+    ASSERT_NE(paivyri(), nullptr);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"IkkunatEtsiPaivittaisTapahtuma"_s, 0, paivyri()));
+    auto *haku = platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>();
+    ASSERT_NE(haku, nullptr);
+
+    haku->haePaiva(u"10.1.2024"_s);
+    ASSERT_EQ(viikot().size(), 1);
+    EXPECT_TRUE(viikot().first()->isVisible());
+    EXPECT_EQ(maanantai(viikot().first()), u"8.1.2024"_s);
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, viikot().first()));
+    ASSERT_EQ(viikot().size(), 2);
+    IsoKalenteriIkkuna *edessa = viikot().first();
+    IsoKalenteriIkkuna *takana = viikot().last();
+    const QString takanaEnnen = maanantai(takana);
+    haku->haePaiva(u"20.3.2024"_s);
+    EXPECT_EQ(viikot().size(), 2);
+    EXPECT_EQ(maanantai(edessa), u"18.3.2024"_s);
+    EXPECT_EQ(maanantai(takana), takanaEnnen);
+
+    // A text that is not D.M.YYYY moves nothing.
+    haku->haePaiva(u"20/3/2024"_s);
+    EXPECT_EQ(maanantai(edessa), u"18.3.2024"_s);
 }

@@ -399,6 +399,24 @@ TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
 }
 
+// The compare window's save: the new text is the whole store, written and announced once.
+TEST(Tapahtumavarasto, ReplacingTheWholeStoreIsOneChange)
+{
+    writeBytes(currentPath(), "20240301¶vanha¶\nei tietue\n20240305¶pois¶");
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    int changed = 0;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&changed] {
+        ++changed;
+    });
+    ASSERT_TRUE(s.korvaaKaikki(u"20240302¶b¶\n20240301¶a¶\n20240301¶¶10:00†x†0†0†0†PT1H†id†"_s));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶10:00†x†0†0†0†PT1H†id†\n20240302¶b¶"_s);
+    EXPECT_EQ(fileBytes(currentPath()), s.teksti().toUtf8());
+    EXPECT_TRUE(s.sivuunJatetyt().isEmpty());
+    EXPECT_EQ(s.tietue(20240305), QStringView());
+}
+
 TEST(Tapahtumavarasto, EveryChangeIsAnnounced)
 {
     Tapahtumavarasto s;

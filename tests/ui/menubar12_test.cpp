@@ -95,6 +95,7 @@ TEST(MenuBar12, ItemsInMenuOrder)
                 u"ArkistoTallenna"_s,
                 u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
                 u"ArkistoTallennaNimella"_s,
+                u"ArkistoLuePaiviTapahtumat"_s,
                 u"ArkistoPalaaTallennettuun"_s,
                 u"UntitledSeparator2"_s,
                 u"FileShowLog"_s,
@@ -301,7 +302,7 @@ TEST(MenuBar12, ItemAndSeparatorCounts)
         int separators;
     };
     const Case cases[] = {
-        {u"FileMenu"_s, 20, 4},
+        {u"FileMenu"_s, 21, 4},
         {u"EditMenu"_s, 28, 6},
         {u"MuokkausSiirra_iCaliin"_s, 5, 0},
         {u"EditFind"_s, 4, 0},

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+
+class App;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+
+namespace paivittaishaku
+{
+struct Tulos;
+}
+
+// The daily-event search window: on its text page the day messages and event fields that hold a
+// typed text, on its date page the messages and timed events of a range of dates, each in a hit
+// list that sorts by date, opens a hit's day and prints. Its third page is the calendar
+// transfer's confirmation and progress page. The searches only read the store (paivittaishaku.h).
+class EtsiPaivittaisTapahtumaIkkuna : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit EtsiPaivittaisTapahtumaIkkuna(App &app, QWidget *parent = nullptr);
+    ~EtsiPaivittaisTapahtumaIkkuna() override;
+
+    // Fills the text page's list with the hits of `haku`.
+    void etsiTapahtuma(const QString &haku);
+    // Fills the date page's list with the days between the date fields.
+    void etsiTapahtumaPaivista();
+    // Shows the day of a D.M.YYYY text in a week window; nothing for another text.
+    void haePaiva(const QString &paivaTeksti);
+    // Prints the hit list of the page shown.
+    void tulostaValitut();
+
+    // Months of the calendar transfer, set by its openers.
+    qint64 kuukausimaara = 0;
+
+Q_SIGNALS:
+    // The frontmost week window, or a new one, is to show this day and come to the front.
+    void viikonPaivaPyydetty(int paiva, int kuukausi, int vuosi);
+    // The day-entry window on a date text (mode as App.lisaaPaivaTapahtuma takes it).
+    void paivaTapahtumaPyydetty(const QString &paivaTeksti, int sivu);
+
+protected:
+    void opened() override;
+    void activated() override;
+    void resized() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rakennaYlaosa();
+    void rakennaTekstisivu();
+    void rakennaPaivasivu();
+    void rakennaSiirtosivu();
+    QTreeWidget *uusiLista(const QString &nimi, int sivu);
+    QPushButton *uusiPainike(int indeksi, const QString &avain, const QRect &paikka, platform::Anchors ankkurit);
+    void naytaSivu(int sivu);
+    void naytaOsumat(int sivu, const paivittaishaku::Tulos &tulos);
+    void Painike_Action(int indeksi);
+    void ListBox_Change(int sivu);
+    void ListBox_HeaderPressed(int sivu, int sarake);
+    void ListBox_ConstructContextualMenu(int sivu);
+    void ListBox_ContextualMenuAction(const QString &teksti);
+    void taydennaKentta(QLineEdit *kentta);
+    [[nodiscard]] QString valitunPaivays() const;
+    [[nodiscard]] QString tulostusOtsikko() const;
+    void sivuasetukset();
+    void kasvata();
+    void EnableMenuItems();
+
+    App &m_app;
+    // The controls of each page, shown while their page is.
+    std::array<QList<QWidget *>, 3> m_sivujenOhjaimet;
+
+    QStackedWidget *PagePanel1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QLineEdit *EditField1 = nullptr;
+    std::array<QPushButton *, 6> Painike {};
+    std::array<QTreeWidget *, 2> ListBox {};
+    std::array<QLabel *, 2> maara {};
+    QLabel *eiLoytynyt = nullptr;
+    std::array<QLineEdit *, 2> pv {};
+    std::array<QLineEdit *, 2> kk {};
+    std::array<QLineEdit *, 2> vvvv {};
+    QProgressBar *ProgressBar1 = nullptr;
+    std::array<QPushButton *, 2> PainikeSiirra {};
+};

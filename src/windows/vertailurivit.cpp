@@ -1,0 +1,166 @@
+#include "vertailurivit.h"
+
+#include "platform/date.h"
+#include "store/lajittelu.h"
+#include "store/paivatietue.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace vertailurivit
+{
+
+namespace
+{
+
+QString lajitteluAvain(const Rivi &rivi)
+{
+    QString avain;
+    for (int i = Avain; i < Soluja; ++i) {
+        if (i > Avain) {
+            avain += u'\t';
+        }
+        avain += rivi.solut[std::size_t(i)];
+    }
+    return avain;
+}
+
+bool samat(const Rivi &a, const Rivi &b)
+{
+    for (int i : {int(Avain), int(Viesti), int(Alku), int(Teksti), int(Selitys)}) {
+        if (a.solut[std::size_t(i)] != b.solut[std::size_t(i)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A key of eight digits that names a real day.
+bool onPaiva(const QString &avain)
+{
+    const auto luku = store::avainLukuna(avain);
+    if (!luku) {
+        return false;
+    }
+    return QDate(int(*luku / 10000), int(*luku / 100 % 100), int(*luku % 100)).isValid();
+}
+
+} // namespace
+
+QList<Rivi> lueTeksti(QStringView teksti)
+{
+    QList<Rivi> rivit;
+    QString yhtenainen = teksti.toString();
+    yhtenainen.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    for (const QStringView rivi : QStringView(yhtenainen).split(u'\n')) {
+        const QList<QStringView> kentat = rivi.split(u'¶');
+        if (kentat.size() < 2) {
+            continue;
+        }
+        const QString avain = kentat[0].toString();
+        QString viesti = kentat[1].toString();
+        viesti.replace(u'‡', u'\r');
+        if (!viesti.isEmpty()) {
+            Rivi r;
+            r.solut[Avain] = avain;
+            r.solut[Viesti] = viesti;
+            rivit.append(r);
+        }
+        if (kentat.size() < 3 || kentat[2].isEmpty()) {
+            continue;
+        }
+        for (const QStringView merkinta : kentat[2].split(u'‡')) {
+            const QList<QStringView> osat = merkinta.split(u'†');
+            const auto osa = [&](qsizetype i) {
+                return i < osat.size() ? osat[i].toString() : QString();
+            };
+            if (osa(0).isEmpty() && osa(1).isEmpty() && osa(2).isEmpty()) {
+                continue;
+            }
+            Rivi r;
+            r.solut[Avain] = avain;
+            for (int k = 0; k < 8; ++k) {
+                r.solut[std::size_t(Alku + k)] = osa(k);
+            }
+            rivit.append(r);
+        }
+    }
+    return rivit;
+}
+
+void lajittele(QList<Rivi> &rivit)
+{
+    QList<std::pair<QString, qsizetype>> avaimet;
+    avaimet.reserve(rivit.size());
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        avaimet.append({lajitteluAvain(rivit[i]), i});
+    }
+    std::stable_sort(avaimet.begin(), avaimet.end(), [](const auto &a, const auto &b) {
+        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    });
+    QList<Rivi> jarjestetty;
+    jarjestetty.reserve(rivit.size());
+    for (const auto &[avain, i] : std::as_const(avaimet)) {
+        Rivi r;
+        r.solut = std::move(rivit[i].solut);
+        jarjestetty.append(std::move(r));
+    }
+    rivit = std::move(jarjestetty);
+}
+
+QList<bool> merkitseDuplikaatit(QList<Rivi> &rivit)
+{
+    QList<bool> liput(rivit.size(), false);
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const bool kaksoiskappale = i + 1 < rivit.size() && samat(rivit[i], rivit[i + 1]);
+        liput[i] = kaksoiskappale;
+        rivit[i].merkitty = !kaksoiskappale;
+        if (kaksoiskappale) {
+            rivit[i].kursiivi = true;
+        }
+    }
+    return liput;
+}
+
+void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput)
+{
+    rivit.removeIf([](const Rivi &r) {
+        return !r.merkitty;
+    });
+    liput = QList<bool>(rivit.size(), false);
+}
+
+QString muotoile(const QList<Rivi> &rivit, bool merkitty)
+{
+    QStringList tietueet;
+    for (const Rivi &r : rivit) {
+        if (r.merkitty != merkitty || !onPaiva(r.solut[Avain])) {
+            continue;
+        }
+        store::PaivaTietue tietue;
+        tietue.avain = r.solut[Avain];
+        if (!r.solut[Viesti].isEmpty() && r.solut[Alku].isEmpty()) {
+            // A stored "‡" was shown as a line break; it goes back as one.
+            tietue.viesti = r.solut[Viesti];
+        } else if (!r.solut[Teksti].isEmpty() && (!r.solut[Alku].isEmpty() || !r.solut[Kesto].isEmpty())) {
+            // The import's all-day entries have no start but a length; they are kept too.
+            store::TapahtumaMerkinta m;
+            m.alkuaika = r.solut[Alku];
+            m.teksti = r.solut[Teksti];
+            m.muistutus = r.solut[Muistutus];
+            m.aani = r.solut[Aani];
+            m.etukateen = r.solut[Ennen];
+            m.kesto = r.solut[Kesto];
+            m.tunniste = r.solut[Tunniste];
+            m.kuvaus = r.solut[Selitys];
+            tietue.tapahtumat.append(m);
+        } else {
+            continue;
+        }
+        tietueet.append(tietue.koodattu());
+    }
+    return store::lajitteleRivit(tietueet);
+}
+
+} // namespace vertailurivit

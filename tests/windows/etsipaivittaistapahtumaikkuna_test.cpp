@@ -1,0 +1,348 @@
+#include "windows/etsipaivittaistapahtumaikkuna.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/printing.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString varasto = u"20240109¶Kokous\\nklo 9¶09:00†Kokous A†1†0†15†PT1H†id1†muistio kokous‡10:30†Lounas†0†1†5†PT30M†id2†\n"
+                        "20240110¶¶12:00†Äänestys†0†0†0††id3†\n"
+                        "20231231¶Vuoden kokous¶\n"
+                        "20240101¶Uusi vuosi¶\n"_s;
+
+class EtsiPaivittaisIkkuna : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        platform::printing::setHandler({});
+        const auto ikkunat = platform::Window::openWindows();
+        qDeleteAll(ikkunat);
+    }
+
+    EtsiPaivittaisTapahtumaIkkuna *avaa(const QString &tietueet = varasto)
+    {
+        if (!tietueet.isEmpty()) {
+            app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet);
+        }
+        auto *w = new EtsiPaivittaisTapahtumaIkkuna(app);
+        w->show();
+        QEvent paalle(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &paalle);
+        return w;
+    }
+    template<class T>
+    static T *ohjain(QWidget *w, const QString &nimi)
+    {
+        auto *o = w->findChild<T *>(nimi);
+        EXPECT_NE(o, nullptr) << nimi.toStdString();
+        return o;
+    }
+    static QStringList sarake(QWidget *w, const QString &lista, int sarake)
+    {
+        QStringList l;
+        auto *tree = ohjain<QTreeWidget>(w, lista);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            l << tree->topLevelItem(i)->text(sarake);
+        }
+        return l;
+    }
+    static void etsi(QWidget *w, const QString &haku)
+    {
+        ohjain<QLineEdit>(w, u"EditField1"_s)->setText(haku);
+        ohjain<QPushButton>(w, u"Painike0"_s)->click();
+    }
+    static void jataKentta(QLineEdit *kentta)
+    {
+        QFocusEvent pois(QEvent::FocusOut);
+        QApplication::sendEvent(kentta, &pois);
+    }
+
+    TestClock kello {QDateTime(QDate(2026, 12, 28), QTime(10, 0))};
+    App app;
+};
+
+} // namespace
+
+TEST_F(EtsiPaivittaisIkkuna, OpensLowWithTodayAndAWeekLater)
+{
+    struct Case {
+        const char *name;
+        QDate tanaan;
+        QStringList alku;
+        QStringList loppu;
+    };
+    const Case cases[] = {
+        {"year changes", QDate(2026, 12, 28), {u"28"_s, u"12"_s, u"2026"_s}, {u"04"_s, u"01"_s, u"2027"_s}},
+        {"inside a month", QDate(2027, 3, 3), {u"03"_s, u"03"_s, u"2027"_s}, {u"10"_s, u"03"_s, u"2027"_s}},
+        {"leap February", QDate(2028, 2, 25), {u"25"_s, u"02"_s, u"2028"_s}, {u"03"_s, u"03"_s, u"2028"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kello.set(QDateTime(c.tanaan, QTime(10, 0)));
+        auto *w = avaa(QString());
+        const auto kentat = [&](int i) {
+            return QStringList {ohjain<QLineEdit>(w, u"pv%1"_s.arg(i))->text(),
+                ohjain<QLineEdit>(w, u"kk%1"_s.arg(i))->text(),
+                ohjain<QLineEdit>(w, u"vvvv%1"_s.arg(i))->text()};
+        };
+        EXPECT_EQ(kentat(0), c.alku);
+        EXPECT_EQ(kentat(1), c.loppu);
+        EXPECT_EQ(w->content()->height(), 140);
+        EXPECT_FALSE(ohjain<QPushButton>(w, u"Painike2"_s)->isVisible());
+        delete w;
+    }
+}
+
+TEST_F(EtsiPaivittaisIkkuna, DateFieldsCompleteWhenLeft)
+{
+    struct Case {
+        const char *name;
+        QString vuosi;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"two digits", u"25"_s, u"2025"_s},
+        {"never the previous century", u"98"_s, u"2098"_s},
+        {"one digit", u"7"_s, u"2027"_s},
+        {"three digits", u"025"_s, u"2025"_s},
+        {"empty", QString(), u"2026"_s},
+    };
+    auto *w = avaa(QString());
+    auto *vuosi = ohjain<QLineEdit>(w, u"vvvv0"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vuosi->setText(c.vuosi);
+        jataKentta(vuosi);
+        EXPECT_EQ(vuosi->text(), c.odotettu);
+    }
+    auto *paiva = ohjain<QLineEdit>(w, u"pv1"_s);
+    paiva->setText(u"5"_s);
+    jataKentta(paiva);
+    EXPECT_EQ(paiva->text(), u"05"_s);
+}
+
+TEST_F(EtsiPaivittaisIkkuna, TextSearchFillsTheListAndGrows)
+{
+    struct Case {
+        const char *name;
+        QString haku;
+        QStringList rivit;
+        QString maara;
+        QString eiLoytynyt;
+    };
+    const Case cases[] = {
+        {"message and pieces", u"kokous"_s, {u"Vuoden kokous"_s, u"Kokous  klo 9"_s, u"Kokous A"_s, u"muistio kokous‡10:30"_s}, u"4"_s, QString()},
+        {"not found", u"xyz"_s, {}, QString(), u"Ei löytynyt"_s},
+        {"only a date key", u"20240110"_s, {}, u"0"_s, QString()},
+        {"ä finds Ä", u"ä"_s, {u"Äänestys"_s}, u"1"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        etsi(w, c.haku);
+        EXPECT_EQ(sarake(w, u"ListBox1"_s, 1), c.rivit);
+        EXPECT_EQ(ohjain<QLabel>(w, u"maara0"_s)->text(), c.maara);
+        EXPECT_EQ(ohjain<QLabel>(w, u"eiLoytynyt"_s)->text(), c.eiLoytynyt);
+        const bool loytyi = c.eiLoytynyt.isEmpty();
+        EXPECT_EQ(w->content()->height(), loytyi ? 280 : 140);
+        EXPECT_EQ(ohjain<QPushButton>(w, u"Painike2"_s)->isVisible(), loytyi);
+        EXPECT_FALSE(ohjain<QPushButton>(w, u"Painike2"_s)->isEnabled());
+        delete w;
+        app.tapahtumavarasto.poistaVanhemmat(29991231);
+    }
+}
+
+TEST_F(EtsiPaivittaisIkkuna, TypingClearsNotFoundAndAnEmptyFieldSearchesNothing)
+{
+    auto *w = avaa();
+    etsi(w, u"kokous"_s);
+    etsi(w, QString());
+    EXPECT_EQ(sarake(w, u"ListBox1"_s, 1).size(), 4);
+    etsi(w, u"xyz"_s);
+    EXPECT_EQ(ohjain<QLabel>(w, u"eiLoytynyt"_s)->text(), u"Ei löytynyt"_s);
+    ohjain<QLineEdit>(w, u"EditField1"_s)->setText(u"xy"_s);
+    EXPECT_EQ(ohjain<QLabel>(w, u"eiLoytynyt"_s)->text(), QString());
+}
+
+TEST_F(EtsiPaivittaisIkkuna, DateRangeSearch)
+{
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(1);
+    const auto aseta = [&](int i, const QString &pv, const QString &kk, const QString &vvvv) {
+        ohjain<QLineEdit>(w, u"pv%1"_s.arg(i))->setText(pv);
+        ohjain<QLineEdit>(w, u"kk%1"_s.arg(i))->setText(kk);
+        ohjain<QLineEdit>(w, u"vvvv%1"_s.arg(i))->setText(vvvv);
+    };
+    aseta(0, u"01"_s, u"01"_s, u"2024"_s);
+    aseta(1, u"09"_s, u"01"_s, u"2024"_s);
+    ohjain<QPushButton>(w, u"Painike3"_s)->click();
+    EXPECT_EQ(sarake(w, u"ListBox2"_s, 1), (QStringList {u"Uusi vuosi"_s, u"Kokous  klo 9"_s, u"09:00 — Kokous A"_s, u"10:30 — Lounas"_s}));
+    EXPECT_EQ(sarake(w, u"ListBox2"_s, 0).first(), u"1.1.2024"_s);
+    EXPECT_EQ(ohjain<QLabel>(w, u"maara1"_s)->text(), u"4"_s);
+    EXPECT_TRUE(ohjain<QPushButton>(w, u"Painike5"_s)->isVisible());
+    EXPECT_EQ(w->content()->height(), 280);
+
+    // An end before the start: an empty list and count, nothing said.
+    aseta(1, u"01"_s, u"01"_s, u"2020"_s);
+    ohjain<QPushButton>(w, u"Painike3"_s)->click();
+    EXPECT_TRUE(sarake(w, u"ListBox2"_s, 1).isEmpty());
+    EXPECT_EQ(ohjain<QLabel>(w, u"maara1"_s)->text(), QString());
+
+    // The text page keeps its own state.
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(0);
+    EXPECT_TRUE(ohjain<QLineEdit>(w, u"EditField1"_s)->isVisible());
+    EXPECT_FALSE(ohjain<QTreeWidget>(w, u"ListBox2"_s)->isVisible());
+}
+
+TEST_F(EtsiPaivittaisIkkuna, DateHeadingSortsByTheKey)
+{
+    auto *w = avaa();
+    etsi(w, u"s"_s);
+    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
+    Q_EMIT lista->header()->sectionClicked(0);
+    QStringList paivat = sarake(w, u"ListBox1"_s, 0);
+    paivat.removeDuplicates();
+    EXPECT_EQ(paivat, (QStringList {u"31.12.2023"_s, u"1.1.2024"_s, u"9.1.2024"_s, u"10.1.2024"_s}));
+    Q_EMIT lista->header()->sectionClicked(0);
+    paivat = sarake(w, u"ListBox1"_s, 0);
+    paivat.removeDuplicates();
+    EXPECT_EQ(paivat, (QStringList {u"10.1.2024"_s, u"9.1.2024"_s, u"1.1.2024"_s, u"31.12.2023"_s}));
+}
+
+TEST_F(EtsiPaivittaisIkkuna, SelectedHitOpensItsDay)
+{
+    auto *w = avaa();
+    QSignalSpy viikko(w, &EtsiPaivittaisTapahtumaIkkuna::viikonPaivaPyydetty);
+    QSignalSpy paiva(w, &EtsiPaivittaisTapahtumaIkkuna::paivaTapahtumaPyydetty);
+    etsi(w, u"Lounas"_s);
+    auto *hae = ohjain<QPushButton>(w, u"Painike2"_s);
+    hae->click();
+    EXPECT_EQ(viikko.count(), 0);
+
+    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
+    lista->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(hae->isEnabled());
+    EXPECT_EQ(ohjain<QLabel>(w, u"maara0"_s)->text(), u"1"_s);
+    hae->click();
+    ASSERT_EQ(viikko.count(), 1);
+    EXPECT_EQ(viikko.at(0), (QVariantList {9, 1, 2024}));
+
+    Q_EMIT lista->customContextMenuRequested(QPoint(1, 1));
+    auto *valikko = w->findChild<QMenu *>(u"hakuvalikko"_s);
+    ASSERT_NE(valikko, nullptr);
+    ASSERT_EQ(valikko->actions().size(), 2);
+    EXPECT_EQ(valikko->actions()[1]->text(), u"Avaa päivittäisviestit"_s);
+    valikko->actions()[1]->trigger();
+    ASSERT_EQ(paiva.count(), 1);
+    EXPECT_EQ(paiva.at(0), (QVariantList {u"9.1.2024"_s, 0}));
+    valikko->actions()[0]->trigger();
+    EXPECT_EQ(viikko.count(), 2);
+}
+
+TEST_F(EtsiPaivittaisIkkuna, MenusWhileInFront)
+{
+    auto *w = avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    for (int sivu : {0, 1}) {
+        ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(sivu);
+        valikot.enableMenuItems(w);
+        EXPECT_FALSE(valikot.item(u"TyokalutMenu"_s)->isVisible());
+        EXPECT_FALSE(valikot.item(u"FormatMenu"_s)->isVisible());
+        EXPECT_TRUE(valikot.item(u"IkkunatOVmemo"_s)->isEnabled());
+        EXPECT_EQ(MenuBar12::tapahtumahaunPiilotettavat().size(), 41);
+        for (const QString &nimi : MenuBar12::tapahtumahaunPiilotettavat()) {
+            const QAction *kohta = valikot.item(nimi);
+            ASSERT_NE(kohta, nullptr) << nimi.toStdString();
+            EXPECT_FALSE(kohta->isVisible()) << nimi.toStdString();
+        }
+        EXPECT_TRUE(valikot.item(u"FileMemoMenuPrint"_s)->isEnabled());
+        EXPECT_TRUE(valikot.item(u"FileSulje"_s)->isEnabled());
+    }
+}
+
+TEST_F(EtsiPaivittaisIkkuna, PrintsHitsOnPagesWithTheHeadingFirst)
+{
+    QString tietueet;
+    for (int i = 1; i <= 28; ++i) {
+        tietueet += u"202402%1¶Kokous numero %2 pitkällä tekstillä, joka kertoo päivän asiat laveasti ja rivittyy tulostettaessa ainakin kahdelle riville¶\n"_s
+                        .arg(i, 2, 10, QChar(u'0'))
+                        .arg(i);
+    }
+    const QString pdf = testing_support::outputDir() + u"/etsipaivittais-tuloste.pdf"_s;
+    QFile::remove(pdf);
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    auto *w = avaa(tietueet);
+    etsi(w, u"kokous"_s);
+    ASSERT_EQ(sarake(w, u"ListBox1"_s, 0).size(), 28);
+    MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w);
+    EXPECT_FALSE(app.printteriAsetukset.isEmpty());
+
+    const auto tuloste = [&](const QStringList &argumentit) {
+        QProcess p;
+        p.start(argumentit.first(), argumentit.mid(1));
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString info = tuloste({u"pdfinfo"_s, pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << info.toStdString();
+    const QString sivu1 = tuloste({u"pdftotext"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    const QString sivu2 = tuloste({u"pdftotext"_s, u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s});
+    EXPECT_TRUE(sivu1.contains(u"Tapahtumat haulla ”kokous”"_s)) << sivu1.toStdString();
+    EXPECT_FALSE(sivu2.contains(u"Tapahtumat haulla"_s));
+    EXPECT_TRUE(sivu2.contains(u"28.2.2024"_s));
+    // Nothing lies below the printable area: every text box ends above the page's lower margin.
+    const QString laatikot = tuloste({u"pdftotext"_s, u"-bbox"_s, pdf, u"-"_s});
+    const QRegularExpression yMax(u"yMax=\"([0-9.]+)\""_s);
+    const QPageLayout asettelu = *platform::printing::layoutFromText(app.printteriAsetukset);
+    const double alareuna = asettelu.paintRect(QPageLayout::Point).bottom();
+    for (auto it = yMax.globalMatch(laatikot); it.hasNext();) {
+        EXPECT_LE(it.next().captured(1).toDouble(), alareuna + 0.5);
+    }
+    QProcess::execute(
+        u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-f"_s, u"1"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/etsipaivittais-tuloste"_s});
+}
+
+TEST_F(EtsiPaivittaisIkkuna, EmptyListPrintsNothing)
+{
+    int dialogeja = 0;
+    platform::printing::setHandler([&](platform::printing::Dialog, QPrinter &) {
+        ++dialogeja;
+        return false;
+    });
+    auto *w = avaa();
+    MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w);
+    EXPECT_EQ(dialogeja, 0);
+}

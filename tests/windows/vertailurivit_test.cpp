@@ -1,0 +1,153 @@
+#include "windows/vertailurivit.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using vertailurivit::Rivi;
+
+// A day with a message and two events, and one with an empty message and one event.
+const QString tiedosto = u"20240305¶Aamu‡ilta¶08:00†Kokous†1†0†15†PT1H†id1†muistio‡07:00†Herätys†0†0†0††id2†¶\n"
+                         "20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n"_s;
+
+QStringList kuvaus(const QList<Rivi> &rivit)
+{
+    QStringList l;
+    for (const Rivi &r : rivit) {
+        l << r.solut[vertailurivit::Avain] + u'|' + r.solut[vertailurivit::Viesti] + u'|' + r.solut[vertailurivit::Alku] + u'|'
+                + r.solut[vertailurivit::Teksti];
+    }
+    return l;
+}
+
+TEST(Vertailurivit, ReadsTheSameRowsWhateverTheLineEnds)
+{
+    struct Case {
+        const char *name;
+        QString rivinvaihto;
+    };
+    const Case cases[] = {{"LF", u"\n"_s}, {"CR LF", u"\r\n"_s}, {"CR", u"\r"_s}};
+    const QStringList odotettu = {
+        u"20240305|Aamu\rilta||"_s,
+        u"20240305||08:00|Kokous"_s,
+        u"20240305||07:00|Herätys"_s,
+        u"20231201||12:00|Lounas"_s,
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString teksti = tiedosto;
+        teksti.replace(u"\n"_s, c.rivinvaihto);
+        EXPECT_EQ(kuvaus(vertailurivit::lueTeksti(teksti)), odotettu);
+    }
+}
+
+TEST(Vertailurivit, EntriesWithoutStartTextAndReminderGiveNoRow)
+{
+    const auto rivit = vertailurivit::lueTeksti(u"20240101¶¶10:00†A†0†0†0†PT1H†x†‡‡\n20240102¶¶†††0†45†PT1H†y†\n\n20240103"_s);
+    EXPECT_EQ(kuvaus(rivit), QStringList {u"20240101||10:00|A"_s});
+}
+
+TEST(Vertailurivit, ReadingTwiceGivesPairsTheFirstUnmarkedAndItalic)
+{
+    QList<Rivi> rivit = vertailurivit::lueTeksti(tiedosto) + vertailurivit::lueTeksti(tiedosto);
+    vertailurivit::lajittele(rivit);
+    const QList<bool> liput = vertailurivit::merkitseDuplikaatit(rivit);
+    ASSERT_EQ(rivit.size(), 8);
+    // Date order; on a date the event rows come before the message row.
+    EXPECT_EQ(kuvaus(rivit),
+        (QStringList {u"20231201||12:00|Lounas"_s,
+            u"20231201||12:00|Lounas"_s,
+            u"20240305||07:00|Herätys"_s,
+            u"20240305||07:00|Herätys"_s,
+            u"20240305||08:00|Kokous"_s,
+            u"20240305||08:00|Kokous"_s,
+            u"20240305|Aamu\rilta||"_s,
+            u"20240305|Aamu\rilta||"_s}));
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool ensimmainen = i % 2 == 0;
+        EXPECT_EQ(liput[i], ensimmainen);
+        EXPECT_EQ(rivit[i].merkitty, !ensimmainen);
+        EXPECT_EQ(rivit[i].kursiivi, ensimmainen);
+    }
+}
+
+TEST(Vertailurivit, DuplicateTestLooksAtTheShownCellsOnly)
+{
+    QList<Rivi> rivit = vertailurivit::lueTeksti(u"20240101¶¶10:00†A†0†0†0†PT1H†x†\n20240101¶¶10:00†A†1†0†0†PT1H†x†\n20240101¶¶10:00†a†1†0†0†PT1H†x†"_s);
+    vertailurivit::lajittele(rivit);
+    const QList<bool> liput = vertailurivit::merkitseDuplikaatit(rivit);
+    // Differing in the reminder flag only: equal. "a" and "A" differ under the one case-sensitive rule.
+    EXPECT_EQ(liput, (QList<bool> {true, false, false}));
+}
+
+TEST(Vertailurivit, WeedingAndMarking)
+{
+    QList<Rivi> rivit = vertailurivit::lueTeksti(QString(tiedosto + u"\n"_s + tiedosto));
+    vertailurivit::lajittele(rivit);
+    QList<bool> liput = vertailurivit::merkitseDuplikaatit(rivit);
+    vertailurivit::poistaMerkitsemattomat(rivit, liput);
+    EXPECT_EQ(rivit.size(), 4);
+    EXPECT_EQ(liput, QList<bool>(4, false));
+    for (Rivi &r : rivit) {
+        r.merkitty = false;
+    }
+    vertailurivit::poistaMerkitsemattomat(rivit, liput);
+    EXPECT_TRUE(rivit.isEmpty());
+    EXPECT_TRUE(liput.isEmpty());
+}
+
+TEST(Vertailurivit, SavingGoesThroughTheStoreCodec)
+{
+    const auto rivi = [](const QString &avain, const QString &viesti, const QString &alku, const QString &teksti, const QString &kesto = {}) {
+        Rivi r;
+        r.merkitty = true;
+        r.solut[vertailurivit::Avain] = avain;
+        r.solut[vertailurivit::Viesti] = viesti;
+        r.solut[vertailurivit::Alku] = alku;
+        r.solut[vertailurivit::Teksti] = teksti;
+        r.solut[vertailurivit::Kesto] = kesto;
+        return r;
+    };
+    struct Case {
+        const char *name;
+        QList<Rivi> rivit;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"a separator in a cell forges nothing",
+            {rivi(u"20240101"_s, QString(), u"10:00"_s, u"A¶20240102¶x‡y†z"_s)},
+            u"20240101¶¶10:00†A 20240102 x y z††††††"_s},
+        {"a shown line break stays in the message", {rivi(u"20240101"_s, u"Aamu\rilta"_s, QString(), QString())}, u"20240101¶Aamu\\nilta¶"_s},
+        {"a key that is no date gives no record", {rivi(u"20241332"_s, u"x"_s, QString(), QString()), rivi(u"abc"_s, u"y"_s, QString(), QString())}, QString()},
+        {"an all-day entry with a length is kept", {rivi(u"20240101"_s, QString(), QString(), u"Loma"_s, u"P1D"_s)}, u"20240101¶¶†Loma††††P1D††"_s},
+        {"an event without text is not", {rivi(u"20240101"_s, QString(), u"10:00"_s, QString())}, QString()},
+        {"an unmarked row is not saved",
+            {[&] {
+                Rivi r = rivi(u"20240101"_s, u"x"_s, QString(), QString());
+                r.merkitty = false;
+                return r;
+            }()},
+            QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vertailurivit::muotoile(c.rivit, true), c.odotettu);
+    }
+}
+
+TEST(Vertailurivit, LoadingAndSavingEveryRowGivesTheSameStore)
+{
+    const QString varasto = u"20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n20240305¶Aamu¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    QList<Rivi> rivit = vertailurivit::lueTeksti(varasto);
+    vertailurivit::lajittele(rivit);
+    (void)vertailurivit::merkitseDuplikaatit(rivit);
+    EXPECT_EQ(vertailurivit::muotoile(rivit, true), varasto);
+}
+
+} // namespace
