@@ -22,6 +22,7 @@ class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
+class etsiIkkuna;
 class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
@@ -58,6 +59,9 @@ enum class Ikkunalaji {
     vuosikale,
     ToDoWindow,
     muistioikkuna,
+    etsiIkkuna,
+    FindWindow,
+    MuistionAikaValintaIkkuna,
     KelloWindow,
     PaivakirjaIkkuna,
     WindowAjanSeuranta,
@@ -297,6 +301,7 @@ private:
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
     void yhdista(muistioikkuna *ikkuna);
+    void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.

@@ -8,10 +8,12 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "platform/toolbar.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -501,3 +503,79 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
     EXPECT_GE(ylin, 54);
     EXPECT_LE(ylin, 62);
 }
+
+namespace
+{
+TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
+{
+    lisaa(u"vanha"_s, u"kissa istuu"_s);
+    muistioikkuna *w = avaa();
+    auto *palkki = w->findChild<platform::Toolbar *>();
+    ASSERT_TRUE(palkki);
+    const auto paina = [palkki](const char *tunnus) {
+        QAction *toiminto = palkki->itemAction(QString::fromLatin1(tunnus));
+        ASSERT_TRUE(toiminto);
+        toiminto->trigger();
+    };
+    QSignalSpy kalenteriin(w, &muistioikkuna::kalenterimerkintaPyydetty);
+
+    // Nothing selected: the subject stays, and the calendar note offers the subject.
+    paina("ValittuTekstiAiheeksi");
+    EXPECT_EQ(sql("select otsikko from memo"), "vanha;");
+    paina("ValittuTekstiKalenteriin");
+    ASSERT_EQ(kalenteriin.size(), 1);
+    EXPECT_EQ(kalenteriin[0][0].toString(), tiedosto);
+    EXPECT_EQ(kalenteriin[0][1].toLongLong(), 1);
+    EXPECT_EQ(kalenteriin[0][2].toString(), u"Muistio: vanha"_s);
+
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(5, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(kursori);
+    paina("ValittuTekstiAiheeksi");
+    EXPECT_EQ(sql("select otsikko from memo"), "kissa;");
+    EXPECT_EQ(lista(w)->selectedItems().size(), 1);
+    paina("ValittuTekstiKalenteriin");
+    ASSERT_EQ(kalenteriin.size(), 2);
+    EXPECT_EQ(kalenteriin[1][2].toString(), u"Muistio: kissa"_s);
+
+    // No row selected: no dialog.
+    paina("TyhjennaKentat");
+    EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+    EXPECT_TRUE(kentta(w, 0)->text().isEmpty());
+    paina("ValittuTekstiKalenteriin");
+    EXPECT_EQ(kalenteriin.size(), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Muistio, RemovingTheFormattingKeepsTheEditsNotYetStored)
+{
+    lisaa(u"aihe"_s, u"it's vanha"_s);
+    app.valittu_pistekoko = 13;
+    muistioikkuna *w = avaa();
+    QTextCursor kursori(teksti(w)->document());
+    kursori.select(QTextCursor::Document);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    kursori.mergeCharFormat(lihava);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->moveCursor(QTextCursor::End);
+    nappaile(teksti(w), u" uusi"_s);
+
+    w->MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    EXPECT_EQ(teksti(w)->toPlainText(), u"it's vanha uusi"_s);
+    EXPECT_EQ(teksti(w)->textCursor().selectedText(), u"it's vanha uusi"_s);
+    QTextCursor tutkija(teksti(w)->document());
+    tutkija.setPosition(3);
+    EXPECT_EQ(tutkija.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_DOUBLE_EQ(tutkija.charFormat().fontPointSize(), 13.0);
+    EXPECT_EQ(sql("select pelkkateksti from memo"), "it\x0bs vanha uusi;");
+
+    // With no row selected the text stays.
+    lista(w)->clearSelection();
+    teksti(w)->setPlainText(u"x"_s);
+    w->MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    EXPECT_EQ(teksti(w)->toPlainText(), u"x"_s);
+}
+} // namespace
