@@ -8,7 +8,9 @@
 #include "notes/tekstimuunnokset.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/rtf.h"
 #include "platform/spelling.h"
+#include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
@@ -16,6 +18,9 @@
 #include "ui/smartsplitter.h"
 #include "windows/kalenteripalkki_p.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -23,11 +28,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -261,6 +269,9 @@ void muistioikkuna::rakennaLista()
         Listbox1->setColumnHidden(sarake, sarake > 1);
     }
     Listbox1->installEventFilter(this);
+    m_listanAlusta = Listbox1->viewport();
+    m_listanAlusta->installEventFilter(this);
+    m_listanAlusta->setAcceptDrops(true);
     place(Listbox1, QRect(20, 85, 200, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &muistioikkuna::Listbox1_Change);
     // A drag within the list takes its rows out and puts them back in.
@@ -277,6 +288,8 @@ void muistioikkuna::rakennaTeksti()
     tekstikentta->setObjectName(u"tekstikentta"_s);
     tekstikentta->setTabChangesFocus(false);
     tekstikentta->installEventFilter(this);
+    m_tekstinAlusta = tekstikentta->viewport();
+    m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
     platform::spelling::enable(tekstikentta);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -606,8 +619,146 @@ void muistioikkuna::lueTiedostoPreferenssit()
     resize(koko);
 }
 
+QString muistioikkuna::raahaustyyppi()
+{
+    return u"application/x-orvelia-muistio"_s;
+}
+
+QMimeData *muistioikkuna::rivinRaahaus(const QTreeWidgetItem *item) const
+{
+    const QString tiedosto = m_hakutulokset ? haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt()) : m_kanta.tiedosto();
+    auto *data = new QMimeData;
+    data->setData(raahaustyyppi(), (item->data(0, idRooli).toString() + u'\t' + QFileInfo(tiedosto).absoluteFilePath()).toUtf8());
+    return data;
+}
+
+void muistioikkuna::pudotaListaan(const QMimeData &data)
+{
+    const platform::Date hetki = platform::Date::now();
+    if (data.hasFormat(raahaustyyppi())) {
+        if (onHakutulosikkuna()) {
+            return;
+        }
+        const QString sisalto = QString::fromUtf8(data.data(raahaustyyppi()));
+        const qsizetype tab = sisalto.indexOf(u'\t');
+        bool luku = false;
+        const qint64 id = sisalto.left(tab).toLongLong(&luku);
+        if (tab > 0 && luku) {
+            m_kanta.kopioi(sisalto.mid(tab + 1), id, hetki);
+        }
+        // The copy is missing from the stored order: it is appended, and the list shows it last.
+        m_kanta.sovitaJarjestys();
+        taytaListbox(QString());
+        return;
+    }
+    if (data.hasText() && !onHakutulosikkuna()) {
+        Listbox1->clearSelection();
+        tyhjennaKentat();
+        m_taytetaan = true;
+        tekstikentta->setPlainText(muistiomuodot::pystysarkaimetRivinvaihdoiksi(data.text()));
+        m_taytetaan = false;
+        tekstikenttaaMuutettu = true;
+        muutettu();
+        tallennaTietue();
+    }
+}
+
+void muistioikkuna::pudotaTekstiin(const QMimeData &data)
+{
+    const QList<QUrl> osoitteet = data.urls();
+    for (const QUrl &osoite : osoitteet) {
+        if (!osoite.isLocalFile()) {
+            continue;
+        }
+        std::optional<QString> teksti = platform::textfile::read(osoite.toLocalFile());
+        if (!teksti) {
+            platform::dialogs::tell({.title = u"muistioikkuna.kTiedostoaEiVoitu", .arguments = {osoite.toLocalFile()}}, this);
+            continue;
+        }
+        if (teksti->isEmpty()) {
+            teksti = data.text();
+        }
+        m_taytetaan = true;
+        if (teksti->startsWith(u"{\\rtf")) {
+            tekstikentta->document()->clear();
+            platform::rtf::read(teksti->toUtf8(), *tekstikentta->document());
+        } else {
+            tekstikentta->setPlainText(muistiomuodot::poistaTabitJaVaaratRivivaihdot(*teksti).replace(u'\r', u'\n'));
+        }
+        m_taytetaan = false;
+        if (kentta[0]->text().isEmpty()) {
+            kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(tekstikentta->toPlainText().replace(u'\n', u'\r')));
+            kenttaaMuutettu[0] = true;
+        }
+        tekstikenttaaMuutettu = true;
+        muutettu();
+        if (!tekstikentallaFocus && !kentallaFocus[0] && !kentallaFocus[2] && !kentallaFocus[3]) {
+            tallennaTietue();
+        }
+    }
+}
+
+bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
+{
+    const bool lista = watched == m_listanAlusta;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (lista) {
+            m_raahausAlku = static_cast<QMouseEvent *>(event)->position().toPoint();
+        }
+        return false;
+    case QEvent::MouseMove: {
+        auto *hiiri = static_cast<QMouseEvent *>(event);
+        const bool kopio = hiiri->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (!lista || !kopio || !(hiiri->buttons() & Qt::LeftButton)
+            || (hiiri->position().toPoint() - m_raahausAlku).manhattanLength() < QApplication::startDragDistance()) {
+            return false;
+        }
+        QTreeWidgetItem *item = Listbox1->itemAt(m_raahausAlku);
+        if (!item) {
+            return false;
+        }
+        auto *raahaus = new QDrag(this);
+        raahaus->setMimeData(rivinRaahaus(item));
+        raahaus->exec(Qt::CopyAction);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *raahaus = static_cast<QDropEvent *>(event);
+        const QMimeData *data = raahaus->mimeData();
+        const bool oma = data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1);
+        if ((lista && oma) || (!lista && data->hasUrls())) {
+            raahaus->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto *raahaus = static_cast<QDropEvent *>(event);
+        const QMimeData *data = raahaus->mimeData();
+        if (lista && (data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1))) {
+            raahaus->acceptProposedAction();
+            pudotaListaan(*data);
+            return true;
+        }
+        if (!lista && data->hasUrls()) {
+            raahaus->acceptProposedAction();
+            pudotaTekstiin(*data);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_listanAlusta || watched == m_tekstinAlusta) && raahausTapahtuma(watched, event)) {
+        return true;
+    }
     const bool sisaan = event->type() == QEvent::FocusIn;
     const bool ulos = event->type() == QEvent::FocusOut;
     if (!sisaan && !ulos) {

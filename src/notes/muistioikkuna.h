@@ -11,6 +11,7 @@
 
 class App;
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QTextEdit;
 class QTextDocument;
@@ -84,6 +85,17 @@ public:
     // they stay. Nothing for a stored text of one character or none.
     void MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
 
+    // Dragging between memo windows: a row dragged with Alt (or Ctrl, where the window manager
+    // takes Alt-drags) carries "ID TAB absolute path of its file" under this private type.
+    [[nodiscard]] static QString raahaustyyppi();
+    [[nodiscard]] QMimeData *rivinRaahaus(const QTreeWidgetItem *item) const;
+    // A drop on the list: a dragged record is copied into this window's file as the last row, no
+    // row selected; dropped text becomes a new memo.
+    void pudotaListaan(const QMimeData &data);
+    // Files dropped on the text replace it (RTF styled, other text plain), as an edit of the
+    // record. A file that cannot be read leaves the text and is told.
+    void pudotaTekstiin(const QMimeData &data);
+
     // The shown text's selection, in characters.
     [[nodiscard]] int valinnanLoppu() const;
     [[nodiscard]] int valinnanPituus() const;
@@ -129,6 +141,7 @@ private:
     bool _EditClear_Action();
     bool _FileSulje_Action();
     bool _EditSearch_Action();
+    bool raahausTapahtuma(QObject *watched, QEvent *event);
     bool _KopioiIlmanTyylia_Action();
     bool _SijoitaIlmanTyylia_Action();
     bool _Versaalinumerot_Action();
@@ -197,4 +210,8 @@ private:
     SmartSplitter *SmartSplitter1 = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
     platform::Toolbar *tp = nullptr;
+    QPoint m_raahausAlku;
+    // The viewports that take drags and drops, compared by address only.
+    QWidget *m_listanAlusta = nullptr;
+    QWidget *m_tekstinAlusta = nullptr;
 };

@@ -1052,6 +1052,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"muistioikkuna.kTiedostoaEiVoitu", u"Tiedostoa %1 ei voitu lukea. Teksti säilyy ennallaan."},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeAihe", u"Aihe"},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeKategoria", u"Kategoria"},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeListaus", u"Listaus"},
