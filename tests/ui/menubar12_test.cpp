@@ -454,6 +454,7 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
         {u"FindFindAgain"_s, u"Cmd+G"_s},
         {u"FindReplace"_s, u"Cmd+="_s},
         {u"FindReplaceAndFind"_s, u"Cmd+Shift+="_s},
+        {u"EditSearch"_s, u"Cmd+Shift+F"_s},
         {u"SpellingandGrammarShowSpellingandGrammar"_s, u"Cmd+:"_s},
         {u"SpellingandGrammarCheckDocumentNow"_s, u"Cmd+;"_s},
     };
