@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "notes/kenttahaku.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
@@ -93,6 +94,16 @@ static void BM_SearchAllMemos(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SearchAllMemos)->Unit(benchmark::kMillisecond);
+
+// The field search over the open files: subject and text, the goal being 50 ms for 1 000 memos.
+static void BM_FieldSearchAllMemos(benchmark::State &state)
+{
+    const QStringList tiedostot {muistiotiedosto()};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kenttahaku::hae(tiedostot, {u"Muistio"_s, QString(), QString(), QString(), u"kissa"_s}));
+    }
+}
+BENCHMARK(BM_FieldSearchAllMemos)->Unit(benchmark::kMillisecond);
 
 // A find over all memos in an open window: the search, then the first hit memo loaded and its
 // first hit selected. The goal: within 50 ms.

@@ -54,6 +54,7 @@ public:
     QString paivantaphatumatieto; // today's event information
     QString etsiTata; // find text shared by the memo and diary find windows
     QString korvaaTahan; // their replacement text
+    std::array<QString, 5> hakutxt; // the memo field search's five texts, kept for the run
     QList<AjastusKaynnistysLuokka> OhjelmaAjastukset; // the scheduled launches, in the order added or read
     bool OhjelmaAjastuksetLukematta = false; // their file could not be read, so it is never written
     QList<AikaSeurantaLuokka> Seurannat; // the tracked moments, in the order added or read

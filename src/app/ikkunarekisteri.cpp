@@ -7,7 +7,10 @@
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/paivatapahtumacanvas.h"
+#include "notes/etsiikkuna.h"
+#include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
+#include "notes/muistionaikavalintaikkuna.h"
 #include "notes/muistiosaannot.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjaikkuna.h"
@@ -61,6 +64,12 @@ QStringView luokka(Ikkunalaji laji)
         return u"ToDoWindow";
     case Ikkunalaji::muistioikkuna:
         return u"muistioikkuna";
+    case Ikkunalaji::etsiIkkuna:
+        return u"etsiIkkuna";
+    case Ikkunalaji::FindWindow:
+        return u"FindWindow";
+    case Ikkunalaji::MuistionAikaValintaIkkuna:
+        return u"MuistionAikaValintaIkkuna";
     case Ikkunalaji::KelloWindow:
         return u"KelloWindow";
     case Ikkunalaji::PaivakirjaIkkuna:
@@ -238,6 +247,13 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The memo field search: a new one at each choice of a memo window's command.
+    asetaIkkunatehdas(Ikkunalaji::etsiIkkuna, [this] {
+        auto *ikkuna = new etsiIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
     // The daily-event search: the Edit menu's item brings the open one forward or makes one.
     asetaIkkunatehdas(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna, [this] {
         auto *ikkuna = new EtsiPaivittaisTapahtumaIkkuna(m_app);
@@ -267,6 +283,21 @@ void Ohjelma::rekisteroiIkkunat()
         return new vuosikale(m_app);
     });
 
+    // The memo windows' one find-and-replace window.
+    asetaIkkunatehdas(Ikkunalaji::FindWindow, [this] {
+        return new FindWindow(m_app);
+    });
+
+    // A memo record's date dialog; closing it shows the notes in the calendars at once.
+    asetaIkkunatehdas(Ikkunalaji::MuistionAikaValintaIkkuna, [this] {
+        auto *ikkuna = new MuistionAikaValintaIkkuna(m_app);
+        connect(ikkuna, &MuistionAikaValintaIkkuna::suljettu, this, [this] {
+            HaeMuistiomerkinnat();
+            paivitaKalenteriIkkunat();
+        });
+        return ikkuna;
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -275,6 +306,56 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
     connect(ikkuna, &muistioikkuna::muistiomerkinnatMuuttuivat, this, [this] {
         HaeMuistiomerkinnat();
         paivitaKalenteriIkkunat();
+    });
+    connect(
+        ikkuna, &muistioikkuna::kenttahakuPyydetty, this, [this](const QStringList &otsikot, const QStringList &kategoriat, const QStringList &prioriteetit) {
+            auto *haku = qobject_cast<etsiIkkuna *>(uusiIkkuna(Ikkunalaji::etsiIkkuna));
+            if (haku) {
+                haku->asetaOtsikot(otsikot);
+                haku->asetaTermit(kategoriat, prioriteetit);
+                nayta(haku);
+            }
+        });
+    connect(ikkuna, &muistioikkuna::etsintaIkkunaPyydetty, this, [this](bool korvaus) {
+        auto *etsinta = platform::Window::frontmostOf<FindWindow>();
+        if (!etsinta) {
+            etsinta = qobject_cast<FindWindow *>(uusiIkkuna(Ikkunalaji::FindWindow));
+        }
+        if (etsinta) {
+            nayta(etsinta);
+            if (korvaus) {
+                etsinta->naytaSivu(1);
+            }
+        }
+    });
+    connect(ikkuna,
+        &muistioikkuna::kalenterimerkintaPyydetty,
+        this,
+        [this](const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu) {
+            if (auto *dialogi = qobject_cast<MuistionAikaValintaIkkuna *>(uusiIkkuna(Ikkunalaji::MuistionAikaValintaIkkuna))) {
+                dialogi->asetaTietue(tiedosto, id, merkinta, tallennettu);
+                nayta(dialogi);
+            }
+        });
+    // A hit opens in a window of its own file, never in the results window's.
+    connect(ikkuna, &muistioikkuna::tietueenAvausPyydetty, this, [this](const QString &tiedosto, const QString &id) {
+        auto *muistio = qobject_cast<muistioikkuna *>(uusiIkkuna(Ikkunalaji::muistioikkuna));
+        if (muistio) {
+            muistio->asetaTiedosto(tiedosto);
+            nayta(muistio);
+            muistio->taytaListbox(id);
+        }
+    });
+}
+
+void Ohjelma::yhdista(etsiIkkuna *ikkuna)
+{
+    connect(ikkuna, &etsiIkkuna::osumiaLoytyi, this, [this](const QStringList &tiedostot, const QList<kenttahaku::Osuma> &osumat) {
+        auto *tulokset = qobject_cast<muistioikkuna *>(uusiIkkuna(Ikkunalaji::muistioikkuna));
+        if (tulokset) {
+            tulokset->naytaHakutulokset(tiedostot, osumat);
+            nayta(tulokset);
+        }
     });
 }
 

@@ -24,6 +24,7 @@ class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
+class etsiIkkuna;
 class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
@@ -61,6 +62,9 @@ enum class Ikkunalaji {
     vuosikale,
     ToDoWindow,
     muistioikkuna,
+    etsiIkkuna,
+    FindWindow,
+    MuistionAikaValintaIkkuna,
     KelloWindow,
     PaivakirjaIkkuna,
     WindowAjanSeuranta,
@@ -307,6 +311,7 @@ private:
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
     void yhdista(muistioikkuna *ikkuna);
+    void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
     void yhdista(EtsiNimiPaiva *ikkuna);

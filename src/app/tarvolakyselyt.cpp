@@ -25,7 +25,7 @@ namespace
 const QString tiedostonNimi = u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s;
 
 // The tables whose names may be spliced into a statement.
-constexpr std::array omatTaulut = {u"kuvat", u"tekstit"};
+constexpr std::array omatTaulut = {u"kuvat", u"tekstit", u"memo"};
 
 std::string utf8(const QString &text)
 {

@@ -1,36 +1,86 @@
 #include "muistioikkuna.h"
 
 #include "app/app.h"
+#include "app/asciiheittomerkinmuunnos.h"
 #include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
+#include "notes/tekstimuunnokset.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/rtf.h"
 #include "platform/spelling.h"
+#include "platform/textfile.h"
+#include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 #include "ui/smartsplitter.h"
+#include "windows/kalenteripalkki_p.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 constexpr int idRooli = Qt::UserRole;
+// A search results row: the index of its file in haku_dbTiedostot.
+constexpr int tiedostoRooli = Qt::UserRole + 1;
+constexpr int hakutulosSarakkeita = 7;
 constexpr int autosaveVali = 2000;
 // The autosave stores a new memo once its text is longer than this.
 constexpr int autosaveRaja = 6;
+
+// Shared by every memo window, so that one arrangement serves them all.
+constexpr QStringView tyokalupalkinTunnus = u"com.norrvik.orvelia.toolbarmuistio";
+
+const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
+    {u"PoistaRivi", u"MemoPainikeModule.kmemoPainikePoistaTieto", u"MemoPainikeModule.kmemoPainikePoistaTieto", pictures::Poistarivi, pictures::PoistariviV},
+    {u"TyhjennaKentat",
+        u"MemoPainikeModule.kmemoPainikeTyhjennaKentat",
+        u"MemoPainikeModule.kmemoPainikeTyhjennaKentat",
+        pictures::TyhjennaKentat,
+        pictures::TyhjennaKentatV},
+    {u"VaihdaNakymaa",
+        u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa",
+        u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa",
+        pictures::VaihdaNakymaa,
+        pictures::VaihdaNakymaaV},
+    {u"Etsi", u"MemoPainikeModule.kmemoPainikeEtsi", u"MemoPainikeModule.kmemoPainikeEtsi", pictures::HakuYhdelta, pictures::HakuYhdeltaV},
+    {u"ValittuTekstiAiheeksi",
+        u"MemoPainikeModule.kmemoPainikeValittuTekstiAiheeksi",
+        u"MemoPainikeModule.kmemoPainikeValittuTekstiAiheeksi",
+        pictures::valinnastaOtsikoksi,
+        pictures::valinnastaOtsikoksiV},
+    {u"ValittuTekstiInfoksi",
+        u"globaalitTermit.Valittu_teksti_infotekst",
+        u"globaalitTermit.Valittu_teksti_infotekst",
+        pictures::valinnastaInfotekstiksi,
+        pictures::valinnastaInfotekstiksiV},
+    {u"ValittuTekstiKalenteriin",
+        u"globaalitTermit.Vie_kalenteriin",
+        u"globaalitTermit.Vie_kalenteriin",
+        pictures::VieKalenteriin2x,
+        pictures::VieKalenteriin2x},
+}};
 
 QString ohjaimenNimi(QStringView perus, int indeksi)
 {
@@ -59,7 +109,71 @@ QString muistioikkuna::hakutulosOtsikko()
 
 bool muistioikkuna::onHakutulosikkuna() const
 {
-    return windowTitle() == hakutulosOtsikko();
+    return m_hakutulokset || windowTitle() == hakutulosOtsikko();
+}
+
+void muistioikkuna::naytaHakutulokset(const QStringList &tiedostot, const QList<kenttahaku::Osuma> &osumat)
+{
+    m_hakutulokset = true;
+    haku_dbTiedostot = tiedostot;
+    setWindowTitle(hakutulosOtsikko());
+    const QSignalBlocker esto(Listbox1);
+    const bool taytettiin = std::exchange(m_taytetaan, true);
+    Listbox1->clear();
+    Listbox1->setColumnCount(hakutulosSarakkeita);
+    Listbox1->setHeaderHidden(false);
+    Listbox1->setDragDropMode(QAbstractItemView::NoDragDrop);
+    Listbox1->setColumnHidden(0, true);
+    for (int sarake = 1; sarake < hakutulosSarakkeita; ++sarake) {
+        Listbox1->setColumnHidden(sarake, false);
+    }
+    for (const kenttahaku::Osuma &osuma : osumat) {
+        const QString tiedosto = tiedostot.value(osuma.tiedosto);
+        auto *item = new QTreeWidgetItem(Listbox1,
+            {osuma.id, osuma.otsikko, osuma.paiva, osuma.kategoria, osuma.prioriteetti, QFileInfo(tiedosto).fileName(), QString::number(osuma.tiedosto)});
+        item->setData(0, idRooli, osuma.id);
+        item->setData(0, tiedostoRooli, osuma.tiedosto);
+    }
+    m_taytetaan = taytettiin;
+    // The category and priority of a hit are shown, not chosen from a file's terms.
+    kentta[2]->setEnabled(false);
+    kentta[3]->setEnabled(false);
+    connect(Listbox1, &QTreeWidget::itemDoubleClicked, this, &muistioikkuna::avaaHakuosuma);
+    paivitaLukema();
+}
+
+void muistioikkuna::avaaHakuosuma(QTreeWidgetItem *item)
+{
+    if (onMuutoksia()) {
+        tallennaTietue();
+    }
+    const QString tiedosto = haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt());
+    if (!tiedosto.isEmpty()) {
+        Q_EMIT tietueenAvausPyydetty(tiedosto, item->data(0, idRooli).toString());
+    }
+}
+
+bool muistioikkuna::onNykyinenRivi(const QTreeWidgetItem *item) const
+{
+    if (!m_nykyinen || item->data(0, idRooli).toString() != QString::number(*m_nykyinen)) {
+        return false;
+    }
+    return !m_hakutulokset || haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt()) == m_kanta.tiedosto();
+}
+
+std::pair<QStringList, QStringList> muistioikkuna::termit() const
+{
+    const std::optional<MuistioPreferenssit> preferenssit = m_kanta.preferenssit();
+    if (!preferenssit) {
+        return {};
+    }
+    const auto lista = [](const QString &teksti) {
+        QStringList termit = teksti.split(u'\t', Qt::SkipEmptyParts);
+        termit.sort();
+        termit.removeDuplicates();
+        return termit;
+    };
+    return {lista(preferenssit->katetermit), lista(preferenssit->priotermit)};
 }
 
 void muistioikkuna::asetaTiedosto(const QString &tiedosto)
@@ -155,6 +269,9 @@ void muistioikkuna::rakennaLista()
         Listbox1->setColumnHidden(sarake, sarake > 1);
     }
     Listbox1->installEventFilter(this);
+    m_listanAlusta = Listbox1->viewport();
+    m_listanAlusta->installEventFilter(this);
+    m_listanAlusta->setAcceptDrops(true);
     place(Listbox1, QRect(20, 85, 200, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &muistioikkuna::Listbox1_Change);
     // A drag within the list takes its rows out and puts them back in.
@@ -171,6 +288,8 @@ void muistioikkuna::rakennaTeksti()
     tekstikentta->setObjectName(u"tekstikentta"_s);
     tekstikentta->setTabChangesFocus(false);
     tekstikentta->installEventFilter(this);
+    m_tekstinAlusta = tekstikentta->viewport();
+    m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
     platform::spelling::enable(tekstikentta);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -192,15 +311,26 @@ void muistioikkuna::liitaValikot()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     using K = muistioikkuna;
-    valikot.handlers(this).setEnableMenuItems([] {
+    valikot.handlers(this).setEnableMenuItems([this] {
         MenuBar12 &v = MenuBar12::shared();
         const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
         v.setEnabled({kirjoitettaessa}, true);
         v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
+        v.setEnabled({u"KopioiIlmanTyylia"_s}, tekstikentta->textCursor().hasSelection());
+        v.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
+        const std::optional<MuistioTietue> tietue = m_nykyinen && !Listbox1->selectedItems().isEmpty() ? m_kanta.tietue(*m_nykyinen) : std::nullopt;
+        v.setEnabled({u"EditTransformationsPoistateksikentanmuotoilu"_s}, tietue && tietue->pelkkateksti.size() > 1);
     });
     valikot.handlers(this).addCommands(this,
         {
             {u"EditClear", &K::_EditClear_Action},
+            {u"EditSearch", &K::_EditSearch_Action},
+            {u"KopioiIlmanTyylia", &K::_KopioiIlmanTyylia_Action},
+            {u"SijoitaIlmanTyylia", &K::_SijoitaIlmanTyylia_Action},
+            {u"MenuEditTransformations_muunna_versaalinumeroksi", &K::_Versaalinumerot_Action},
+            {u"EditTransformationsPoistateksikentanmuotoilu", &K::_PoistaMuotoilu_Action},
+            {u"FindFind", &K::_FindFind_Action},
+            {u"FindReplace", &K::_FindReplace_Action},
             {u"FileSulje", &K::_FileSulje_Action},
             {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
             {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
@@ -220,6 +350,130 @@ bool muistioikkuna::_SpellingandGrammarCheckSpellingWhileTyping_Action()
 {
     platform::spelling::setCheckWhileTyping(!platform::spelling::checkWhileTyping());
     return true;
+}
+
+bool muistioikkuna::_EditSearch_Action()
+{
+    const auto [kategoriat, prioriteetit] = termit();
+    Q_EMIT kenttahakuPyydetty({Otsikko[0]->text(),
+                                  Otsikko[1]->text(),
+                                  text::t(u"muistioikkuna.kmemoOtsakeKategoria"),
+                                  text::t(u"muistioikkuna.kmemoOtsakePrioriteetti"),
+                                  Otsikko[2]->text()},
+        kategoriat,
+        prioriteetit);
+    return true;
+}
+
+bool muistioikkuna::_FindFind_Action()
+{
+    Q_EMIT etsintaIkkunaPyydetty(false);
+    return true;
+}
+
+bool muistioikkuna::_FindReplace_Action()
+{
+    Q_EMIT etsintaIkkunaPyydetty(true);
+    return true;
+}
+
+void muistioikkuna::avaaKalenterimerkinta()
+{
+    if (onMuutoksia()) {
+        tallennaTietue();
+    }
+    if (!m_nykyinen) {
+        return;
+    }
+    const QString valittu = tekstikentta->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    const QString merkinta = text::t(u"globaalitTermit.Muistio_5") + u' ' + (valittu.isEmpty() ? kentta[0]->text() : valittu);
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
+    Q_EMIT kalenterimerkintaPyydetty(m_kanta.tiedosto(), *m_nykyinen, merkinta, tietue ? tietue->lisatietoja : QString());
+}
+
+bool muistioikkuna::_KopioiIlmanTyylia_Action()
+{
+    tekstimuunnokset::kopioiIlmanTyylia(tekstikentta->textCursor());
+    return true;
+}
+
+bool muistioikkuna::_SijoitaIlmanTyylia_Action()
+{
+    QTextCursor kursori = tekstikentta->textCursor();
+    tekstimuunnokset::sijoitaIlmanTyylia(kursori);
+    tekstikentta->setTextCursor(kursori);
+    return true;
+}
+
+bool muistioikkuna::_Versaalinumerot_Action()
+{
+    QTextCursor kursori = tekstikentta->textCursor();
+    tekstimuunnokset::muunnaNumerot(kursori);
+    tekstikentta->setTextCursor(kursori);
+    return true;
+}
+
+bool muistioikkuna::_PoistaMuotoilu_Action()
+{
+    MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    return true;
+}
+
+void muistioikkuna::MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi()
+{
+    if (Listbox1->selectedItems().isEmpty() || !m_nykyinen) {
+        return;
+    }
+    // Unsaved edits belong to the text: they are stored before the stored text is read back.
+    if (onMuutoksia()) {
+        tallennaTietue();
+        if (m_tallennusEpaonnistui) {
+            return;
+        }
+    }
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
+    if (!tietue) {
+        return;
+    }
+    const QString teksti = ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki(tietue->pelkkateksti).replace(u'\r', u'\n');
+    if (teksti.size() <= 1) {
+        return;
+    }
+    const bool taytettiin = std::exchange(m_taytetaan, true);
+    tekstikentta->setPlainText(teksti);
+    QTextCursor kursori(tekstikentta->document());
+    kursori.select(QTextCursor::Document);
+    QTextCharFormat muoto;
+    muoto.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    muoto.setFontPointSize(m_app.valittu_pistekoko > 0 ? double(m_app.valittu_pistekoko) : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
+    muoto.setFontWeight(QFont::Normal);
+    muoto.setFontItalic(false);
+    kursori.setCharFormat(muoto);
+    m_taytetaan = taytettiin;
+    tekstikentta->setTextCursor(kursori);
+    tekstikenttaaMuutettu = true;
+    muutettu();
+    tallennaTietue();
+}
+
+int muistioikkuna::valinnanLoppu() const
+{
+    return tekstikentta->textCursor().selectionEnd();
+}
+
+int muistioikkuna::valinnanPituus() const
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    return kursori.selectionEnd() - kursori.selectionStart();
+}
+
+void muistioikkuna::tekstiaKorvattu()
+{
+    tekstikenttaaMuutettu = true;
+    muutettu();
+    if (!tekstikentallaFocus) {
+        tallennaTietue();
+    }
 }
 
 bool muistioikkuna::_FileSulje_Action()
@@ -243,9 +497,54 @@ void muistioikkuna::korjaaPystysarkaimet()
     }
 }
 
+void muistioikkuna::TeeToolbar()
+{
+    platform::Toolbar *palkki = kalenteripalkki::tee(tyokalupalkinTunnus.toString(), painikkeet, this, [this](const QString &tunnus) {
+        ToolbarAction(tunnus);
+    });
+    // The list and record views are not part of the window yet.
+    palkki->setItemEnabled(u"VaihdaNakymaa"_s, false);
+    palkki->attachTo(this);
+    tp = palkki;
+    const qint64 koko = m_app.Muistio_tyokalupalkinKoko;
+    tp->setShown(m_app.Muistio_tyokalupalkkiNakyy);
+    tp->setModes(koko > 0 ? int(koko) : 1, koko > 0 ? int(m_app.Muistio_tyokalupalkinMuoto) : 1);
+}
+
+void muistioikkuna::ToolbarAction(const QString &tunnus)
+{
+    const QString valittu = tekstikentta->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    if (tunnus == u"PoistaRivi") {
+        poistatietueKokonaan();
+    } else if (tunnus == u"TyhjennaKentat") {
+        if (QWidget *fokus = focusWidget()) {
+            fokus->clearFocus();
+        }
+        Listbox1->setCurrentItem(nullptr);
+        Listbox1->clearSelection();
+    } else if (tunnus == u"Etsi") {
+        Q_EMIT etsintaIkkunaPyydetty(false);
+    } else if (tunnus == u"ValittuTekstiAiheeksi" && !valittu.isEmpty()) {
+        kentta[0]->setText(muistiomuodot::pystysarkaimetValilyonneiksi(QString(valittu).replace(u'\n', u' ')));
+        kenttaaMuutettu[0] = true;
+        muutettu();
+        tallennaTietue();
+        const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
+        if (!m_hakutulokset) {
+            taytaListbox(valitut.isEmpty() ? QString() : valitut.first()->data(0, idRooli).toString());
+        }
+    } else if (tunnus == u"ValittuTekstiInfoksi" && !valittu.isEmpty()) {
+        m_app.infoteksti(valittu);
+        Q_EMIT m_app.settingsChanged();
+    } else if (tunnus == u"ValittuTekstiKalenteriin" && !Listbox1->selectedItems().isEmpty() && !kentta[0]->text().isEmpty()) {
+        avaaKalenterimerkinta();
+    }
+}
+
 void muistioikkuna::opened()
 {
-    if (tiedosto().isEmpty() && !m_app.muistiotiedosto.isEmpty()) {
+    TeeToolbar();
+    if (tiedosto().isEmpty() && !m_hakutulokset && !m_app.muistiotiedosto.isEmpty()) {
         asetaTiedosto(m_app.muistiotiedosto);
     }
     if (!tiedosto().isEmpty() && !onHakutulosikkuna()) {
@@ -273,7 +572,12 @@ void muistioikkuna::activated()
 void muistioikkuna::closed()
 {
     Timer_tekstitutka->stop();
-    if (!onHakutulosikkuna() && onMuutoksia()) {
+    if (tp) {
+        m_app.Muistio_tyokalupalkkiNakyy = tp->isShown();
+        m_app.Muistio_tyokalupalkinKoko = tp->sizeMode();
+        m_app.Muistio_tyokalupalkinMuoto = tp->displayMode();
+    }
+    if (onMuutoksia()) {
         tallennaTietue();
     }
     if (jarjestystaMuutettu) {
@@ -315,8 +619,146 @@ void muistioikkuna::lueTiedostoPreferenssit()
     resize(koko);
 }
 
+QString muistioikkuna::raahaustyyppi()
+{
+    return u"application/x-orvelia-muistio"_s;
+}
+
+QMimeData *muistioikkuna::rivinRaahaus(const QTreeWidgetItem *item) const
+{
+    const QString tiedosto = m_hakutulokset ? haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt()) : m_kanta.tiedosto();
+    auto *data = new QMimeData;
+    data->setData(raahaustyyppi(), (item->data(0, idRooli).toString() + u'\t' + QFileInfo(tiedosto).absoluteFilePath()).toUtf8());
+    return data;
+}
+
+void muistioikkuna::pudotaListaan(const QMimeData &data)
+{
+    const platform::Date hetki = platform::Date::now();
+    if (data.hasFormat(raahaustyyppi())) {
+        if (onHakutulosikkuna()) {
+            return;
+        }
+        const QString sisalto = QString::fromUtf8(data.data(raahaustyyppi()));
+        const qsizetype tab = sisalto.indexOf(u'\t');
+        bool luku = false;
+        const qint64 id = sisalto.left(tab).toLongLong(&luku);
+        if (tab > 0 && luku) {
+            m_kanta.kopioi(sisalto.mid(tab + 1), id, hetki);
+        }
+        // The copy is missing from the stored order: it is appended, and the list shows it last.
+        m_kanta.sovitaJarjestys();
+        taytaListbox(QString());
+        return;
+    }
+    if (data.hasText() && !onHakutulosikkuna()) {
+        Listbox1->clearSelection();
+        tyhjennaKentat();
+        m_taytetaan = true;
+        tekstikentta->setPlainText(muistiomuodot::pystysarkaimetRivinvaihdoiksi(data.text()));
+        m_taytetaan = false;
+        tekstikenttaaMuutettu = true;
+        muutettu();
+        tallennaTietue();
+    }
+}
+
+void muistioikkuna::pudotaTekstiin(const QMimeData &data)
+{
+    const QList<QUrl> osoitteet = data.urls();
+    for (const QUrl &osoite : osoitteet) {
+        if (!osoite.isLocalFile()) {
+            continue;
+        }
+        std::optional<QString> teksti = platform::textfile::read(osoite.toLocalFile());
+        if (!teksti) {
+            platform::dialogs::tell({.title = u"muistioikkuna.kTiedostoaEiVoitu", .arguments = {osoite.toLocalFile()}}, this);
+            continue;
+        }
+        if (teksti->isEmpty()) {
+            teksti = data.text();
+        }
+        m_taytetaan = true;
+        if (teksti->startsWith(u"{\\rtf")) {
+            tekstikentta->document()->clear();
+            platform::rtf::read(teksti->toUtf8(), *tekstikentta->document());
+        } else {
+            tekstikentta->setPlainText(muistiomuodot::poistaTabitJaVaaratRivivaihdot(*teksti).replace(u'\r', u'\n'));
+        }
+        m_taytetaan = false;
+        if (kentta[0]->text().isEmpty()) {
+            kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(tekstikentta->toPlainText().replace(u'\n', u'\r')));
+            kenttaaMuutettu[0] = true;
+        }
+        tekstikenttaaMuutettu = true;
+        muutettu();
+        if (!tekstikentallaFocus && !kentallaFocus[0] && !kentallaFocus[2] && !kentallaFocus[3]) {
+            tallennaTietue();
+        }
+    }
+}
+
+bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
+{
+    const bool lista = watched == m_listanAlusta;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (lista) {
+            m_raahausAlku = static_cast<QMouseEvent *>(event)->position().toPoint();
+        }
+        return false;
+    case QEvent::MouseMove: {
+        auto *hiiri = static_cast<QMouseEvent *>(event);
+        const bool kopio = hiiri->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (!lista || !kopio || !(hiiri->buttons() & Qt::LeftButton)
+            || (hiiri->position().toPoint() - m_raahausAlku).manhattanLength() < QApplication::startDragDistance()) {
+            return false;
+        }
+        QTreeWidgetItem *item = Listbox1->itemAt(m_raahausAlku);
+        if (!item) {
+            return false;
+        }
+        auto *raahaus = new QDrag(this);
+        raahaus->setMimeData(rivinRaahaus(item));
+        raahaus->exec(Qt::CopyAction);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *raahaus = static_cast<QDropEvent *>(event);
+        const QMimeData *data = raahaus->mimeData();
+        const bool oma = data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1);
+        if ((lista && oma) || (!lista && data->hasUrls())) {
+            raahaus->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto *raahaus = static_cast<QDropEvent *>(event);
+        const QMimeData *data = raahaus->mimeData();
+        if (lista && (data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1))) {
+            raahaus->acceptProposedAction();
+            pudotaListaan(*data);
+            return true;
+        }
+        if (!lista && data->hasUrls()) {
+            raahaus->acceptProposedAction();
+            pudotaTekstiin(*data);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_listanAlusta || watched == m_tekstinAlusta) && raahausTapahtuma(watched, event)) {
+        return true;
+    }
     const bool sisaan = event->type() == QEvent::FocusIn;
     const bool ulos = event->type() == QEvent::FocusOut;
     if (!sisaan && !ulos) {
@@ -333,7 +775,7 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
         if (sisaan && !m_nykyinen && !tekstikentta->document()->isEmpty()) {
             tekstikenttaaMuutettu = true;
         }
-        if (ulos && tekstikenttaaMuutettu && !onHakutulosikkuna()) {
+        if (ulos && tekstikenttaaMuutettu) {
             tallennaTietue();
         }
     } else {
@@ -342,7 +784,7 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
                 continue;
             }
             kentallaFocus[i] = sisaan;
-            if (ulos && kenttaaMuutettu[i] && !onHakutulosikkuna()) {
+            if (ulos && kenttaaMuutettu[i]) {
                 tallennaTietue();
             }
         }
@@ -373,7 +815,10 @@ void muistioikkuna::tallennaTietue()
     }
     const platform::Date aika = platform::Date::now();
     if (!m_nykyinen) {
-        lisaaUusi(aika);
+        // A search results window has no file of its own to take a new memo.
+        if (!onHakutulosikkuna()) {
+            lisaaUusi(aika);
+        }
         return;
     }
     MuistioMuutokset muutokset;
@@ -403,7 +848,7 @@ void muistioikkuna::tallennaTietue()
     const MuistioListarivi rivi = m_kanta.listarivit({id}).value(0);
     for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = Listbox1->topLevelItem(i);
-        if (item->data(0, idRooli).toString() == id) {
+        if (onNykyinenRivi(item)) {
             item->setText(1, rivi.otsikko);
             item->setText(2, rivi.paiva);
             item->setText(3, rivi.kategoria);
@@ -516,12 +961,9 @@ void muistioikkuna::taytaListbox(const QString &valittavaId)
 
 void muistioikkuna::Listbox1_Change()
 {
-    if (onHakutulosikkuna()) {
-        return;
-    }
     // Pending edits belong to the record they were made on, not to the one selected now. Storing
     // a new memo selects its row: the user's choice is selected again by its ID.
-    if (onMuutoksia()) {
+    if (onMuutoksia() && !m_hakutulokset) {
         const QList<QTreeWidgetItem *> valitutEnnen = Listbox1->selectedItems();
         const QString valittuId = valitutEnnen.isEmpty() ? QString() : valitutEnnen.first()->data(0, idRooli).toString();
         tallennaTietue();
@@ -534,11 +976,17 @@ void muistioikkuna::Listbox1_Change()
                 break;
             }
         }
+    } else if (onMuutoksia()) {
+        // The hit's edits go to the file and record they were made on, before another is read.
+        tallennaTietue();
     }
     const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
     if (valitut.isEmpty()) {
         tyhjennaKentat();
     } else {
+        if (m_hakutulokset) {
+            m_kanta = Muistiotietokanta(haku_dbTiedostot.value(valitut.first()->data(0, tiedostoRooli).toInt()));
+        }
         taytaKentat(valitut.first()->data(0, idRooli).toLongLong());
     }
     nollaaMuutostiedot();

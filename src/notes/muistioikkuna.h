@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notes/kenttahaku.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/window.h"
 
@@ -10,6 +11,7 @@
 
 class App;
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QTextEdit;
 class QTextDocument;
@@ -17,6 +19,11 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SmartSplitter;
+
+namespace platform
+{
+class Toolbar;
+}
 
 // The memo window: the records of one memo file listed beside an editor of the selected record
 // (subject, date, and the styled text; category and priority are kept on parked fields).
@@ -45,6 +52,12 @@ public:
     // A window that lists the hits of a search over several memo files stores nothing on focus loss.
     [[nodiscard]] bool onHakutulosikkuna() const;
     [[nodiscard]] static QString hakutulosOtsikko();
+    // Makes this new, unshown window the list of a field search's hits: entry j of the files is
+    // file j of the hits. A hit's edits go to its own file and ID only, and the window reads no
+    // file of its own.
+    void naytaHakutulokset(const QStringList &tiedostot, const QList<kenttahaku::Osuma> &osumat);
+    // The category and priority terms of the window's file.
+    [[nodiscard]] std::pair<QStringList, QStringList> termit() const;
 
     // Stores the record in the editor (see the class comment).
     void tallennaTietue();
@@ -63,6 +76,33 @@ public:
     void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
     void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
 
+    // Asks for the date dialog of the selected record, offering "Muistio: " and the selected
+    // text, or the subject when nothing is selected. Pending edits are stored first.
+    void avaaKalenterimerkinta();
+
+    // The selected record's text as last stored, in the system font at the memo size, neither
+    // bold nor italic, wholly selected and stored at once. Pending edits are stored first, so
+    // they stay. Nothing for a stored text of one character or none.
+    void MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+
+    // Dragging between memo windows: a row dragged with Alt (or Ctrl, where the window manager
+    // takes Alt-drags) carries "ID TAB absolute path of its file" under this private type.
+    [[nodiscard]] static QString raahaustyyppi();
+    [[nodiscard]] QMimeData *rivinRaahaus(const QTreeWidgetItem *item) const;
+    // A drop on the list: a dragged record is copied into this window's file as the last row, no
+    // row selected; dropped text becomes a new memo.
+    void pudotaListaan(const QMimeData &data);
+    // Files dropped on the text replace it (RTF styled, other text plain), as an edit of the
+    // record. A file that cannot be read leaves the text and is told.
+    void pudotaTekstiin(const QMimeData &data);
+
+    // The shown text's selection, in characters.
+    [[nodiscard]] int valinnanLoppu() const;
+    [[nodiscard]] int valinnanPituus() const;
+    // The text was replaced from outside: it is stored now unless it has the focus, which stores
+    // it when it leaves.
+    void tekstiaKorvattu();
+
     // Prints the selected memos, or all when none is selected, in list order, each from a new
     // page: its subject, date line, two empty lines and its styled text, in a block one inch less
     // 36 dots in from each edge of the printable area. The stored page setup is used; without
@@ -77,6 +117,14 @@ public:
 Q_SIGNALS:
     // A record's calendar note may have changed or gone: the calendars read the notes again.
     void muistiomerkinnatMuuttuivat();
+    // Asks for a field search window with these five row captions and term lists.
+    void kenttahakuPyydetty(const QStringList &otsikot, const QStringList &kategoriat, const QStringList &prioriteetit);
+    // Asks for the date dialog of a record of a file, with the note offered and the stored one.
+    void kalenterimerkintaPyydetty(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu);
+    // Asks for the find window, on its replace page when `korvaus`.
+    void etsintaIkkunaPyydetty(bool korvaus);
+    // Asks for a memo window of the file that lists it, the record selected.
+    void tietueenAvausPyydetty(const QString &tiedosto, const QString &id);
 
 protected:
     void opened() override;
@@ -92,6 +140,18 @@ private:
     void liitaValikot();
     bool _EditClear_Action();
     bool _FileSulje_Action();
+    bool _EditSearch_Action();
+    bool raahausTapahtuma(QObject *watched, QEvent *event);
+    bool _KopioiIlmanTyylia_Action();
+    bool _SijoitaIlmanTyylia_Action();
+    bool _Versaalinumerot_Action();
+    bool _PoistaMuotoilu_Action();
+    void TeeToolbar();
+    void ToolbarAction(const QString &tunnus);
+    bool _FindFind_Action();
+    bool _FindReplace_Action();
+    void avaaHakuosuma(QTreeWidgetItem *item);
+    [[nodiscard]] bool onNykyinenRivi(const QTreeWidgetItem *item) const;
     bool _FileMemoMenuPrint_Action();
     bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
 
@@ -117,6 +177,9 @@ private:
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void muistaTekstit(const QString &haettava, const QString &korvaava);
 
+    // The files of a search results window's hits, by the index each row keeps.
+    QStringList haku_dbTiedostot;
+    bool m_hakutulokset = false;
     // The hits of the last search over all records, and the one shown last.
     QList<HakuTietoLuokka> haetutTekstit;
     int haetutVuorossa = 0;
@@ -146,4 +209,9 @@ private:
     std::array<QLabel *, 4> Otsikko {};
     SmartSplitter *SmartSplitter1 = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
+    platform::Toolbar *tp = nullptr;
+    QPoint m_raahausAlku;
+    // The viewports that take drags and drops, compared by address only.
+    QWidget *m_listanAlusta = nullptr;
+    QWidget *m_tekstinAlusta = nullptr;
 };

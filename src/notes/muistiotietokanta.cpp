@@ -181,6 +181,43 @@ std::optional<tarvolaKyselyt::Tietuejoukko> Muistiotietokanta::kysy(const QStrin
     return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
 }
 
+bool Muistiotietokanta::onMuistiotietokanta(const QString &tiedosto)
+{
+    if (!QFileInfo(tiedosto).isFile()) {
+        return false;
+    }
+    const std::optional<QStringList> sarakkeet = tarvolaKyselyt::taulunSarakkeet(tiedosto, u"memo");
+    return sarakkeet && sarakkeet->contains(u"otsikko"_s) && sarakkeet->contains(u"tekstisisalto"_s) && sarakkeet->contains(u"pelkkateksti"_s);
+}
+
+std::optional<qint64> Muistiotietokanta::kopioi(const QString &lahde, qint64 id, const platform::Date &aika) const
+{
+    if (tiedosto().isEmpty() || !onMuistiotietokanta(lahde)) {
+        return std::nullopt;
+    }
+    const auto joukko
+        = Muistiotietokanta(lahde).kysy(u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv from memo WHERE ID=?"_s, {id});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    const std::optional<platform::Date> kirjattu = platform::Date::fromSql(teksti(rivi, 5));
+    qint64 uusi = 0;
+    const bool tehty = suorita(u"insert into memo(otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv) values (?,?,?,?,?,?,?)"_s,
+        {teksti(rivi, 0),
+            teksti(rivi, 1),
+            teksti(rivi, 2),
+            teksti(rivi, 3),
+            muunnaASCIIheittomerkki(teksti(rivi, 4)),
+            (kirjattu ? *kirjattu : aika).sqlDateTime(),
+            aika.sqlDateTime()},
+        &uusi);
+    if (!tehty) {
+        return std::nullopt;
+    }
+    return uusi;
+}
+
 std::optional<qint64> Muistiotietokanta::lisaa(const MuistioTietue &tietue, const platform::Date &aika) const
 {
     qint64 id = 0;

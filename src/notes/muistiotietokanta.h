@@ -103,6 +103,13 @@ public:
     bool paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
     // False when the record could not be deleted; deleting an ID that is not there succeeds.
     bool poista(qint64 id) const;
+    // Whether the file is a memo database (its memo table has the memo columns); read-only.
+    [[nodiscard]] static bool onMuistiotietokanta(const QString &tiedosto);
+    // Inserts a copy of record `id` of the memo file `lahde`: its subject, category, priority
+    // and texts, its entry date (the moment `aika` when it has none) and `aika` as the change
+    // date; never its calendar note. A file that is not a memo database is not read. The new
+    // record's ID, or none.
+    std::optional<qint64> kopioi(const QString &lahde, qint64 id, const platform::Date &aika) const;
     [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id) const;
     bool asetaLisatietoja(qint64 id, const QString &lisatietoja) const;
     // The records' lisatietoja columns as stored, in ID order.

@@ -129,6 +129,7 @@ constexpr Row editRows[] = {
     {u"EditFind", u"FindFindAgain", K(u"MemoPainikeModule.kMemoMenuEtsiSeuraava"), u"Cmd+G"},
     {u"EditFind", u"FindReplace", K(u"MemoPainikeModule.kMemoMenuEtsiKorvaa"), u"Cmd+="},
     {u"EditFind", u"FindReplaceAndFind", K(u"MemoPainikeModule.kMemoMenuKorvaaEtsiSeuraava"), u"Cmd+Shift+="},
+    {u"EditFind", u"EditSearch", K(u"MemoPainikeModule.kMemoMenuKenttahaku"), u"Cmd+Shift+F"},
     sub(u"EditMenu", u"EditSpellingandGrammar", K(u"MenuBar12.kOikeinkirjoitusJaKielioppi"), false),
     {u"EditSpellingandGrammar", u"SpellingandGrammarShowSpellingandGrammar", K(u"MenuBar12.kNaytaOikeinkirjoitus"), u"Cmd+:", Entry::Item, false},
     {u"EditSpellingandGrammar", u"SpellingandGrammarCheckDocumentNow", K(u"MenuBar12.kTarkistaDokumentti"), u"Cmd+;", Entry::Item, false},

@@ -8,15 +8,19 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "platform/toolbar.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPdfDocument>
 #include <QPointer>
@@ -27,8 +31,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -501,3 +507,162 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
     EXPECT_GE(ylin, 54);
     EXPECT_LE(ylin, 62);
 }
+
+namespace
+{
+TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
+{
+    lisaa(u"vanha"_s, u"kissa istuu"_s);
+    muistioikkuna *w = avaa();
+    auto *palkki = w->findChild<platform::Toolbar *>();
+    ASSERT_TRUE(palkki);
+    const auto paina = [palkki](const char *tunnus) {
+        QAction *toiminto = palkki->itemAction(QString::fromLatin1(tunnus));
+        ASSERT_TRUE(toiminto);
+        toiminto->trigger();
+    };
+    QSignalSpy kalenteriin(w, &muistioikkuna::kalenterimerkintaPyydetty);
+
+    // Nothing selected: the subject stays, and the calendar note offers the subject.
+    paina("ValittuTekstiAiheeksi");
+    EXPECT_EQ(sql("select otsikko from memo"), "vanha;");
+    paina("ValittuTekstiKalenteriin");
+    ASSERT_EQ(kalenteriin.size(), 1);
+    EXPECT_EQ(kalenteriin[0][0].toString(), tiedosto);
+    EXPECT_EQ(kalenteriin[0][1].toLongLong(), 1);
+    EXPECT_EQ(kalenteriin[0][2].toString(), u"Muistio: vanha"_s);
+
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(5, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(kursori);
+    paina("ValittuTekstiAiheeksi");
+    EXPECT_EQ(sql("select otsikko from memo"), "kissa;");
+    EXPECT_EQ(lista(w)->selectedItems().size(), 1);
+    paina("ValittuTekstiKalenteriin");
+    ASSERT_EQ(kalenteriin.size(), 2);
+    EXPECT_EQ(kalenteriin[1][2].toString(), u"Muistio: kissa"_s);
+
+    // No row selected: no dialog.
+    paina("TyhjennaKentat");
+    EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+    EXPECT_TRUE(kentta(w, 0)->text().isEmpty());
+    paina("ValittuTekstiKalenteriin");
+    EXPECT_EQ(kalenteriin.size(), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Muistio, RemovingTheFormattingKeepsTheEditsNotYetStored)
+{
+    lisaa(u"aihe"_s, u"it's vanha"_s);
+    app.valittu_pistekoko = 13;
+    muistioikkuna *w = avaa();
+    QTextCursor kursori(teksti(w)->document());
+    kursori.select(QTextCursor::Document);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    kursori.mergeCharFormat(lihava);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->moveCursor(QTextCursor::End);
+    nappaile(teksti(w), u" uusi"_s);
+
+    w->MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    EXPECT_EQ(teksti(w)->toPlainText(), u"it's vanha uusi"_s);
+    EXPECT_EQ(teksti(w)->textCursor().selectedText(), u"it's vanha uusi"_s);
+    QTextCursor tutkija(teksti(w)->document());
+    tutkija.setPosition(3);
+    EXPECT_EQ(tutkija.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_DOUBLE_EQ(tutkija.charFormat().fontPointSize(), 13.0);
+    EXPECT_EQ(sql("select pelkkateksti from memo"), "it\x0bs vanha uusi;");
+
+    // With no row selected the text stays.
+    lista(w)->clearSelection();
+    teksti(w)->setPlainText(u"x"_s);
+    w->MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    EXPECT_EQ(teksti(w)->toPlainText(), u"x"_s);
+}
+} // namespace
+
+namespace
+{
+std::string kysy(const QString &tiedosto, const char *kysely)
+{
+    SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement lause(tietokanta, kysely);
+    std::string tulos;
+    while (lause.executeStep()) {
+        for (int i = 0; i < lause.getColumnCount(); ++i) {
+            tulos += (i ? "|" : "") + (lause.getColumn(i).isNull() ? std::string("NULL") : lause.getColumn(i).getString());
+        }
+        tulos += ";";
+    }
+    return tulos;
+}
+
+TEST_F(Muistio, ADraggedRecordIsCopiedIntoTheFileItIsDroppedOn)
+{
+    lisaa(u"it's"_s, u"kissa"_s);
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).asetaLisatietoja(1, u"5.3.2024\tmerkintä"_s));
+    const QString toinen = QFileInfo(tiedosto).path() + u"/Toinen.ovld"_s;
+    ASSERT_EQ(Muistiotietokanta::luo(toinen), Muistiotietokanta::Luonti::Luotu);
+    muistioikkuna *lahde = avaa();
+    auto *kohde = new muistioikkuna(app);
+    ikkunat << kohde;
+    kohde->asetaTiedosto(toinen);
+    kohde->show();
+
+    const std::unique_ptr<QMimeData> raahaus(lahde->rivinRaahaus(lista(lahde)->topLevelItem(0)));
+    EXPECT_EQ(QString::fromUtf8(raahaus->data(muistioikkuna::raahaustyyppi())), u"1\t"_s + QFileInfo(tiedosto).absoluteFilePath());
+    kohde->pudotaListaan(*raahaus);
+    kohde->pudotaListaan(*raahaus);
+    ASSERT_EQ(lista(kohde)->topLevelItemCount(), 2);
+    EXPECT_TRUE(lista(kohde)->selectedItems().isEmpty());
+    EXPECT_EQ(kysy(toinen, "select ID,otsikko,pelkkateksti,kirjauspv,lisatietoja,muutospv IS NOT NULL from memo"),
+        "1|it\x0bs|kissa|2024-03-05 00:00:00|NULL|1;2|it\x0bs|kissa|2024-03-05 00:00:00|NULL|1;");
+    EXPECT_EQ(sql("select ID,otsikko,lisatietoja from memo"), "1|it\x0bs|5.3.2024\tmerkintä;");
+
+    // A path that names no memo database is not read: nothing is told, nothing copied.
+    const QString tekstitiedosto = QFileInfo(tiedosto).path() + u"/muistio.txt"_s;
+    QFile ei(tekstitiedosto);
+    ASSERT_TRUE(ei.open(QIODevice::WriteOnly));
+    ei.write("ei tietokanta");
+    ei.close();
+    QMimeData vieras;
+    vieras.setData(muistioikkuna::raahaustyyppi(), (u"1\t"_s + tekstitiedosto).toUtf8());
+    kohde->pudotaListaan(vieras);
+    EXPECT_EQ(lista(kohde)->topLevelItemCount(), 2);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+
+    // Dropped text becomes a new memo.
+    QMimeData teksti;
+    teksti.setText(u"uusi muistio"_s);
+    kohde->pudotaListaan(teksti);
+    EXPECT_EQ(kysy(toinen, "select otsikko,pelkkateksti from memo where ID=3"), "uusi muistio|uusi muistio;");
+}
+
+TEST_F(Muistio, AFileDroppedOnTheTextReplacesItAndAnUnreadableOneIsTold)
+{
+    lisaa(u"aihe"_s, u"vanha"_s);
+    muistioikkuna *w = avaa();
+    const QString polku = QFileInfo(tiedosto).path() + u"/pudotettu.txt"_s;
+    QFile tiedostoon(polku);
+    ASSERT_TRUE(tiedostoon.open(QIODevice::WriteOnly));
+    tiedostoon.write("uusi\tteksti");
+    tiedostoon.close();
+
+    QMimeData puuttuva;
+    puuttuva.setUrls({QUrl::fromLocalFile(QFileInfo(tiedosto).path() + u"/ei_ole.txt"_s)});
+    w->pudotaTekstiin(puuttuva);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"vanha"_s);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+
+    // Dropped while the list has the focus, the text is stored at once.
+    lista(w)->setFocus(Qt::MouseFocusReason);
+    QMimeData luettava;
+    luettava.setUrls({QUrl::fromLocalFile(polku)});
+    w->pudotaTekstiin(luettava);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"uusi teksti"_s);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|uusi teksti;");
+}
+} // namespace

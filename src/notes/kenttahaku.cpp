@@ -1,0 +1,76 @@
+#include "kenttahaku.h"
+
+#include "app/asciiheittomerkinmuunnos.h"
+#include "app/tarvolakyselyt.h"
+#include "notes/muistiosaannot.h"
+#include "platform/date.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kenttahaku
+{
+
+namespace
+{
+QString teksti(const QVariantList &rivi, int sarake)
+{
+    return rivi.value(sarake).toString();
+}
+} // namespace
+
+std::optional<Kysely> kysely(const Kentat &kentat)
+{
+    // Column by field index; the date field (1) has a condition of its own.
+    static const std::array<QString, kenttia> sarakkeet = {u"otsikko"_s, QString(), u"kategoria"_s, u"prioriteetti"_s, u"pelkkateksti"_s};
+    QStringList ehdot;
+    Kysely tulos;
+    for (int i = 0; i < kenttia; ++i) {
+        if (kentat[i].isEmpty()) {
+            continue;
+        }
+        if (i == 1) {
+            const std::optional<platform::Date> paiva = platform::parseDate(kentat[i]);
+            if (!paiva) {
+                continue;
+            }
+            ehdot << u"(kirjauspv LIKE ? OR muutospv LIKE ?)"_s;
+            const QString kuvio = paiva->sqlDate() + u'%';
+            tulos.arvot << kuvio << kuvio;
+            continue;
+        }
+        ehdot << sarakkeet[i] + u" LIKE ?"_s;
+        tulos.arvot << QString(u'%' + ASCIIheittomerkinMuunnos::muunnaASCIIheittomerkki(kentat[i]) + u'%');
+    }
+    if (ehdot.isEmpty()) {
+        return std::nullopt;
+    }
+    tulos.lause = u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo WHERE "_s + ehdot.join(u" AND "_s);
+    return tulos;
+}
+
+QList<Osuma> hae(const QStringList &tiedostot, const Kentat &kentat)
+{
+    QList<Osuma> osumat;
+    const std::optional<Kysely> haku = kysely(kentat);
+    if (!haku) {
+        return osumat;
+    }
+    for (int j = 0; j < tiedostot.size(); ++j) {
+        const auto joukko = tarvolaKyselyt::tarv_kysyTietokannasta_haku(haku->lause, haku->arvot, tiedostot[j]);
+        if (!joukko) {
+            continue;
+        }
+        for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+            using ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki;
+            osumat << Osuma {.id = teksti(rivi, 0),
+                .otsikko = palautaASCIIheittomerkki(teksti(rivi, 1)),
+                .paiva = muistiosaannot::naytettavaPaiva(teksti(rivi, 3), teksti(rivi, 2)),
+                .kategoria = palautaASCIIheittomerkki(teksti(rivi, 4)),
+                .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 5)),
+                .tiedosto = j};
+        }
+    }
+    return osumat;
+}
+
+} // namespace kenttahaku

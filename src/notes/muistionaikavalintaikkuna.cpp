@@ -1,0 +1,203 @@
+#include "muistionaikavalintaikkuna.h"
+
+#include "almanac/viikkokalenteri_ui.h"
+#include "app/app.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "notes/muistiotietokanta.h"
+#include "platform/date.h"
+#include "text/catalog.h"
+#include "windows/viikkoikkuna.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+constexpr int paivarivitAlkaen = 2;
+
+QPushButton *painike(QWidget *vanhempi, const QString &nimi, const QString &teksti)
+{
+    auto *p = new QPushButton(teksti, vanhempi);
+    p->setObjectName(nimi);
+    p->setAutoDefault(false);
+    return p;
+}
+} // namespace
+
+MuistionAikaValintaIkkuna::MuistionAikaValintaIkkuna(App &app)
+    : m_app(app)
+{
+    setObjectName(u"MuistionAikaValintaIkkuna"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setDesignSize(QSize(573, 313));
+    rakennaKalenteri();
+    rakennaKentat();
+}
+
+void MuistionAikaValintaIkkuna::asetaTietue(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu)
+{
+    m_tiedosto = tiedosto;
+    TietueenIDnumero = id;
+    TextArea1->setPlainText(merkinta);
+    const QStringList osat = tallennettu.split(u'\t');
+    if (osat.size() == 2) {
+        Nakyvyystieto->setText(text::t(u"globaalitTermit.Kalenterissa") + u' ' + osat[0] + u' ' + text::t(u"globaalitTermit.nakyy_merkinta") + u' ' + osat[1]);
+    }
+}
+
+MuistionAikaValintaIkkuna::~MuistionAikaValintaIkkuna() = default;
+
+void MuistionAikaValintaIkkuna::rakennaKalenteri()
+{
+    Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
+    Kuukausikalenteri->setObjectName(u"Kuukausikalenteri"_s);
+    place(Kuukausikalenteri, QRect(20, 56, 200, 199));
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, [this] {
+        Kuukausikalenteri->MouseUpPaikallisSaato = true;
+        Kuukausikalenteri->LaskePaivaMatriisi();
+    });
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::MouseUp, this, &MuistionAikaValintaIkkuna::kalenteriaNapautettu);
+
+    const std::array<std::tuple<QString, QStringView, int>, 3> napit = {{
+        {u"<"_s, u"globaalitTermit.Edelllinen_kuukausi", 20},
+        {u">"_s, u"globaalitTermit.Seuraava_kuukausi", 154},
+        {u"Θ"_s, u"globaalitTermit.Kuluva_kuukausi", 87},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const auto &[teksti, vihje, vasen] = napit[i];
+        siirtopainike[i] = painike(content(), u"siirtopainike_"_s + QString::number(i), teksti);
+        siirtopainike[i]->setToolTip(text::t(vihje));
+        place(siirtopainike[i], QRect(vasen, 267, 66, 22));
+    }
+    connect(siirtopainike[0], &QPushButton::clicked, this, &MuistionAikaValintaIkkuna::SiirryEdelliseenKuukauteen);
+    connect(siirtopainike[1], &QPushButton::clicked, this, &MuistionAikaValintaIkkuna::SiirrySeuraavaanKuukauteen);
+    connect(siirtopainike[2], &QPushButton::clicked, this, &MuistionAikaValintaIkkuna::SiirryNykyHetkeen);
+}
+
+void MuistionAikaValintaIkkuna::rakennaKentat()
+{
+    auto *Label1 = new QLabel(text::t(u"globaalitTermit.Valitse_paiva_jolloin_m"), content());
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont lihava = Label1->font();
+    lihava.setBold(true);
+    lihava.setPointSize(14);
+    Label1->setFont(lihava);
+    place(Label1, QRect(20, 8, 482, 35));
+    Label2 = new QLabel(text::t(u"globaalitTermit.Kalenterimerkinnan_paiva"), content());
+    Label2->setObjectName(u"Label2"_s);
+    place(Label2, QRect(248, 59, 250, 20));
+    TextField1 = new QLineEdit(content());
+    TextField1->setObjectName(u"TextField1"_s);
+    TextField1->setReadOnly(true);
+    place(TextField1, QRect(248, 84, 182, 22));
+    connect(TextField1, &QLineEdit::textChanged, this, [this](const QString &teksti) {
+        if (!teksti.isEmpty()) {
+            Label2->setStyleSheet(QString());
+        }
+    });
+    auto *Label3 = new QLabel(text::t(u"globaalitTermit.Kalenterissa_nakyva_merk"), content());
+    place(Label3, QRect(248, 126, 250, 20));
+    TextArea1 = new QTextEdit(content());
+    TextArea1->setObjectName(u"TextArea1"_s);
+    TextArea1->setReadOnly(true);
+    place(TextArea1, QRect(248, 155, 305, 69));
+    Nakyvyystieto = new QLabel(content());
+    Nakyvyystieto->setObjectName(u"Nakyvyystieto"_s);
+    Nakyvyystieto->setWordWrap(true);
+    place(Nakyvyystieto, QRect(248, 231, 305, 28));
+
+    Painike[0] = painike(content(), u"Painike_0"_s, text::t(u"globaalitTermit.Kayta"));
+    Painike[1] = painike(content(), u"Painike_1"_s, text::t(u"globaalitTermit.Kumoa"));
+    Painike[2] = painike(content(), u"Painike_2"_s, text::t(u"globaalitTermit.Poista_merkinta"));
+    place(Painike[0], QRect(473, 273, 80, 20));
+    place(Painike[1], QRect(248, 273, 66, 20));
+    place(Painike[2], QRect(336, 273, 113, 20));
+    connect(Painike[0], &QPushButton::clicked, this, &MuistionAikaValintaIkkuna::kayta);
+    connect(Painike[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(Painike[2], &QPushButton::clicked, this, &MuistionAikaValintaIkkuna::poista);
+}
+
+void MuistionAikaValintaIkkuna::kalenteriaNapautettu(int x, int y)
+{
+    const double leveys = Kuukausikalenteri->width() / 8.0;
+    const double korkeus = Kuukausikalenteri->height() / 8.0;
+    if (x < 0 || y < 0 || leveys <= 0 || korkeus <= 0) {
+        return;
+    }
+    const int sarake = int(x / leveys);
+    const int rivi = int(y / korkeus);
+    if (sarake < 1 || sarake > 7 || rivi < paivarivitAlkaen || rivi > 7) {
+        return;
+    }
+    if (const std::optional<platform::Date> paiva = Kuukausikalenteri->solunPaivays(sarake, rivi)) {
+        TextField1->setText(paiva->shortDate());
+    }
+}
+
+void MuistionAikaValintaIkkuna::SiirryEdelliseenKuukauteen()
+{
+    const Qt::KeyboardModifiers m = nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
+    const viikkoikkuna::Napit napit {.vaihto = m.testFlag(Qt::ShiftModifier), .optio = m.testFlag(Qt::AltModifier)};
+    const platform::Date nyt = Kuukausikalenteri->KerroPaivaysTiedot();
+    if (viikkoikkuna::kuukausiTaakseEstetty(nyt.year(), nyt.month(), napit)) {
+        viikkokalenteri::VaroitusVuotta1754EdeltavastaAjasta(this);
+        return;
+    }
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel(napit);
+    Kuukausikalenteri->LisaaKalenteripaivaukseen(-askel.maara, askel.yksikko);
+    Kuukausikalenteri->paivita();
+}
+
+void MuistionAikaValintaIkkuna::SiirrySeuraavaanKuukauteen()
+{
+    const Qt::KeyboardModifiers m = nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
+    const viikkoikkuna::KuukausiAskel askel = viikkoikkuna::kuukausiAskel({.vaihto = m.testFlag(Qt::ShiftModifier), .optio = m.testFlag(Qt::AltModifier)});
+    Kuukausikalenteri->LisaaKalenteripaivaukseen(askel.maara, askel.yksikko);
+    Kuukausikalenteri->paivita();
+}
+
+void MuistionAikaValintaIkkuna::SiirryNykyHetkeen()
+{
+    const platform::Date tanaan = platform::Date::now();
+    Kuukausikalenteri->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
+    Kuukausikalenteri->paivita();
+}
+
+void MuistionAikaValintaIkkuna::kayta()
+{
+    const QString paiva = TextField1->text();
+    const QString merkinta = TextArea1->toPlainText();
+    if (paiva.isEmpty() != merkinta.isEmpty()) {
+        Label2->setStyleSheet(u"color: #ff0000"_s);
+        return;
+    }
+    tallenna(paiva.isEmpty() ? QString() : paiva + u'\t' + merkinta);
+    close();
+}
+
+void MuistionAikaValintaIkkuna::poista()
+{
+    TextField1->clear();
+    TextArea1->clear();
+    tallenna(QString());
+    close();
+}
+
+void MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
+{
+    // The record's own file, not the file of whichever memo window is in front now.
+    Muistiotietokanta(m_tiedosto).asetaLisatietoja(TietueenIDnumero, arvo);
+}
+
+void MuistionAikaValintaIkkuna::closed()
+{
+    Q_EMIT suljettu();
+}

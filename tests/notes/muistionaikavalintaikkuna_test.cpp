@@ -1,0 +1,211 @@
+#include "notes/muistionaikavalintaikkuna.h"
+
+#include "app/app.h"
+#include "canvases/skaalautuvakalentericanvas.h"
+#include "common/printers.h"
+#include "notes/muistioikkuna.h"
+#include "notes/muistiotietokanta.h"
+#include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+struct Paivavalinta : ::testing::Test {
+    void SetUp() override
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([] {});
+        QDir().mkpath(QFileInfo(oma).path());
+        for (const QString &tiedosto : {oma, toinen}) {
+            ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
+            ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Muistio"_s}, {2024, 3, 5}));
+        }
+    }
+    void TearDown() override
+    {
+        for (const QPointer<QWidget> &w : std::as_const(ikkunat)) {
+            delete w.data();
+        }
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    MuistionAikaValintaIkkuna *dialogi(const QString &tallennettu = {})
+    {
+        auto *w = new MuistionAikaValintaIkkuna(app);
+        w->asetaTietue(oma, 1, u"Muistio: it's"_s, tallennettu);
+        ikkunat << w;
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }
+    static SkaalautuvaKalenteriCanvas *kalenteri(QWidget *w)
+    {
+        return w->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    }
+    static void nayttaa(QWidget *w, int vuosi, int kuukausi)
+    {
+        kalenteri(w)->Aseta_kalenteriPaivays(1, kuukausi, vuosi);
+        kalenteri(w)->LaskePaivaMatriisi();
+    }
+    // A click released in the middle of a cell of the 8 × 8 grid.
+    static void napauta(MuistionAikaValintaIkkuna *w, int sarake, int rivi)
+    {
+        const SkaalautuvaKalenteriCanvas *k = kalenteri(w);
+        w->kalenteriaNapautettu(int((sarake + 0.5) * k->width() / 8.0), int((rivi + 0.5) * k->height() / 8.0));
+    }
+    static QString paiva(QWidget *w)
+    {
+        return w->findChild<QLineEdit *>(u"TextField1"_s)->text();
+    }
+    static void paina(QWidget *w, int i)
+    {
+        w->findChild<QPushButton *>(u"Painike_"_s + QString::number(i))->click();
+        QCoreApplication::processEvents();
+    }
+    static std::string lisatietoja(const QString &tiedosto)
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+        const SQLite::Column arvo = tietokanta.execAndGet("select lisatietoja from memo where ID=1");
+        return arvo.isNull() ? "NULL" : arvo.getString();
+    }
+
+    App app;
+    QStringList viestit;
+    QList<QPointer<QWidget>> ikkunat;
+    const QString oma = Muistiotietokanta::oletusTiedosto();
+    const QString toinen = QFileInfo(oma).path() + u"/Toinen.ovld"_s;
+};
+
+TEST_F(Paivavalinta, AClickOnADayCellWritesItsDate)
+{
+    struct Case {
+        const char *name;
+        int vuosi, kuukausi, sarake, rivi;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"previous month's day in the first week row", 2025, 1, 1, 2, u"30.12.2024"_s},
+        {"a month starting on Monday has no previous-month days", 2025, 12, 1, 2, u"1.12.2025"_s},
+        {"next month's day in the last week row", 2025, 12, 1, 7, u"5.1.2026"_s},
+        {"February of 28 days from a Monday fills two rows of March", 2027, 2, 7, 6, u"7.3.2027"_s},
+        {"a day of the shown month", 2025, 1, 3, 4, u"15.1.2025"_s},
+        {"week-number column", 2025, 1, 0, 4, {}},
+        {"title row", 2025, 1, 3, 0, {}},
+        {"weekday-name row", 2025, 1, 3, 1, {}},
+    };
+    MuistionAikaValintaIkkuna *w = dialogi();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->findChild<QLineEdit *>(u"TextField1"_s)->clear();
+        nayttaa(w, c.vuosi, c.kuukausi);
+        napauta(w, c.sarake, c.rivi);
+        EXPECT_EQ(paiva(w), c.odotettu);
+        EXPECT_EQ(kalenteri(w)->KerroPaivaysTiedot().month(), c.kuukausi);
+    }
+    w->kalenteriaNapautettu(-3, 100);
+    EXPECT_TRUE(paiva(w).isEmpty());
+}
+
+TEST_F(Paivavalinta, StepsTheShownMonthAndStopsBefore1754)
+{
+    enum class Suunta { Taakse, Eteen };
+    struct Case {
+        const char *name;
+        int vuosi, kuukausi;
+        Suunta suunta;
+        Qt::KeyboardModifiers napit;
+        int odotettuVuosi, odotettuKuukausi;
+        bool varoitus;
+    };
+    const Case cases[] = {
+        {"forward from December", 2025, 12, Suunta::Eteen, {}, 2026, 1, false},
+        {"back from January", 2025, 1, Suunta::Taakse, {}, 2024, 12, false},
+        {"Shift forward from October", 2025, 10, Suunta::Eteen, Qt::ShiftModifier, 2026, 2, false},
+        {"Shift back from March", 2025, 3, Suunta::Taakse, Qt::ShiftModifier, 2024, 11, false},
+        {"Option forward keeps the month", 2025, 3, Suunta::Eteen, Qt::AltModifier, 2026, 3, false},
+        {"back from February 1754", 1754, 2, Suunta::Taakse, {}, 1754, 1, false},
+        {"back from January 1754 warns", 1754, 1, Suunta::Taakse, {}, 1754, 1, true},
+        {"Shift back from May 1754", 1754, 5, Suunta::Taakse, Qt::ShiftModifier, 1754, 1, false},
+        {"Shift back from April 1754 warns", 1754, 4, Suunta::Taakse, Qt::ShiftModifier, 1754, 4, true},
+        {"Option back from January 1755", 1755, 1, Suunta::Taakse, Qt::AltModifier, 1754, 1, false},
+        {"Option back within 1754 warns", 1754, 12, Suunta::Taakse, Qt::AltModifier, 1754, 12, true},
+    };
+    MuistionAikaValintaIkkuna *w = dialogi();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viestit.clear();
+        nayttaa(w, c.vuosi, c.kuukausi);
+        w->nappaimet = [&c] {
+            return c.napit;
+        };
+        if (c.suunta == Suunta::Eteen) {
+            w->SiirrySeuraavaanKuukauteen();
+        } else {
+            w->SiirryEdelliseenKuukauteen();
+        }
+        const platform::Date nyt = kalenteri(w)->KerroPaivaysTiedot();
+        EXPECT_EQ(nyt.year(), c.odotettuVuosi);
+        EXPECT_EQ(nyt.month(), c.odotettuKuukausi);
+        EXPECT_EQ(viestit.size(), c.varoitus ? 1 : 0);
+    }
+}
+
+TEST_F(Paivavalinta, ApplyNeedsADayAndStoresTheNoteInTheRecordsOwnFile)
+{
+    // A memo window of another file is in front: the note still goes to the dialog's record.
+    auto *edessa = new muistioikkuna(app);
+    edessa->asetaTiedosto(toinen);
+    ikkunat << edessa;
+    edessa->show();
+    MuistionAikaValintaIkkuna *w = dialogi();
+    QPointer<MuistionAikaValintaIkkuna> auki = w;
+    QSignalSpy suljettu(w, &MuistionAikaValintaIkkuna::suljettu);
+    auto *label2 = w->findChild<QLabel *>(u"Label2"_s);
+
+    paina(w, 0);
+    EXPECT_TRUE(label2->styleSheet().contains(u"ff0000"_s));
+    EXPECT_EQ(lisatietoja(oma), "NULL");
+    ASSERT_FALSE(auki.isNull());
+
+    nayttaa(w, 2025, 3);
+    napauta(w, 3, 3); // Wednesday 5 March 2025
+    EXPECT_FALSE(label2->styleSheet().contains(u"ff0000"_s));
+    paina(w, 0);
+    EXPECT_EQ(lisatietoja(oma), "5.3.2025\tMuistio: it\x0bs");
+    EXPECT_EQ(lisatietoja(toinen), "NULL");
+    EXPECT_TRUE(auki.isNull());
+    EXPECT_EQ(suljettu.size(), 1);
+}
+
+TEST_F(Paivavalinta, RemoveStoresTheEmptyNoteAndCancelStoresNothing)
+{
+    ASSERT_TRUE(Muistiotietokanta(oma).asetaLisatietoja(1, u"1.1.2025\tvanha"_s));
+    MuistionAikaValintaIkkuna *peruttava = dialogi(u"1.1.2025\tvanha"_s);
+    EXPECT_EQ(peruttava->findChild<QLabel *>(u"Nakyvyystieto"_s)->text(), u"Kalenterissa 1.1.2025 näkyy merkintä: vanha"_s);
+    QSignalSpy peruttu(peruttava, &MuistionAikaValintaIkkuna::suljettu);
+    paina(peruttava, 1);
+    EXPECT_EQ(lisatietoja(oma), "1.1.2025\tvanha");
+    EXPECT_EQ(peruttu.size(), 1);
+
+    paina(dialogi(u"1.1.2025\tvanha"_s), 2);
+    EXPECT_EQ(lisatietoja(oma), "");
+}
+} // namespace
