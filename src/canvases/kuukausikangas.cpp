@@ -74,20 +74,9 @@ void kuukausikangas::pagesetuppi()
 void kuukausikangas::tulostakalenteri()
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    platform::printing::limitResolution(tulostin, 600);
-    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        tulostin.setPageLayout(*asettelu);
-    } else {
-        tulostin.setPageOrientation(QPageLayout::Landscape);
-        if (!platform::printing::pageSetup(tulostin, nullptr)) {
-            return;
-        }
-        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
-    }
-    if (!platform::printing::printDialog(tulostin, nullptr)) {
+    if (!platform::printing::preparePrint(tulostin, sivuasetukset)) {
         return;
     }
-    platform::printing::limitResolution(tulostin, 600);
     tulostin.setFullPage(true);
     QPainter p;
     if (!p.begin(&tulostin)) {

@@ -47,14 +47,8 @@ void vuosikangas::paintEvent(QPaintEvent *)
 
 void vuosikangas::pagesetuppi()
 {
-    QPrinter tulostin(QPrinter::HighResolution);
-    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        tulostin.setPageLayout(*asettelu);
-    } else {
-        tulostin.setPageOrientation(QPageLayout::Landscape);
-    }
-    if (platform::printing::pageSetup(tulostin, nullptr)) {
-        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    if (const auto asetukset = platform::printing::askPageSetup(sivuasetukset, nullptr)) {
+        sivuasetukset = *asetukset;
         m_app.printteriAsetukset = sivuasetukset;
     }
 }
@@ -62,20 +56,9 @@ void vuosikangas::pagesetuppi()
 void vuosikangas::tulostakalenteri()
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    platform::printing::limitResolution(tulostin, 600);
-    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        tulostin.setPageLayout(*asettelu);
-    } else {
-        tulostin.setPageOrientation(QPageLayout::Landscape);
-        if (!platform::printing::pageSetup(tulostin, nullptr)) {
-            return;
-        }
-        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
-    }
-    if (!platform::printing::printDialog(tulostin, nullptr)) {
+    if (!platform::printing::preparePrint(tulostin, sivuasetukset)) {
         return;
     }
-    platform::printing::limitResolution(tulostin, 600);
     QPainter p;
     if (!p.begin(&tulostin)) {
         return;

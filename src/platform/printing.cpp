@@ -189,6 +189,39 @@ void limitResolution(QPrinter &printer, int maxDpi)
     }
 }
 
+std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (const auto layout = layoutFromText(storedSetup)) {
+        printer.setPageLayout(*layout);
+    } else {
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    if (!pageSetup(printer, parent)) {
+        return std::nullopt;
+    }
+    return layoutToText(printer.pageLayout());
+}
+
+bool preparePrint(QPrinter &printer, QString &storedSetup, QWidget *parent, int maxDpi)
+{
+    limitResolution(printer, maxDpi);
+    if (const auto layout = layoutFromText(storedSetup)) {
+        printer.setPageLayout(*layout);
+    } else {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        if (!pageSetup(printer, parent)) {
+            return false;
+        }
+        storedSetup = layoutToText(printer.pageLayout());
+    }
+    if (!printDialog(printer, parent)) {
+        return false;
+    }
+    limitResolution(printer, maxDpi);
+    return true;
+}
+
 QRect pageRectDots(const QPrinter &printer)
 {
     const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());

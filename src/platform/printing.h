@@ -40,6 +40,15 @@ void setHandler(Handler handler);
 
 // Caps the printer's resolution (dots per inch) at `maxDpi`, as far as the printer allows.
 void limitResolution(QPrinter &printer, int maxDpi);
+
+// The page-setup dialog on a window's stored setup (text form; landscape when none): the new text
+// form, none when the user cancelled.
+[[nodiscard]] std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent = nullptr);
+// Readies the printer to print a window's page: its stored setup (text form), or landscape and the
+// page-setup dialog first when none is stored (the choice then stored in `storedSetup`), then the
+// print dialog; the resolution capped at `maxDpi` before and after the dialogs, which may choose
+// another printer. False when the user cancelled.
+bool preparePrint(QPrinter &printer, QString &storedSetup, QWidget *parent = nullptr, int maxDpi = 600);
 // The paintable area of the printer's page in its dots, with (0, 0) its top left corner.
 [[nodiscard]] QRect pageRectDots(const QPrinter &printer);
 // Dots per unit of 1/72 inch at the printer's resolution.

@@ -128,14 +128,8 @@ void IsoKalenteriIkkuna::setToolbarSizeMode(qint64 koko, qint64 muoto)
 
 void IsoKalenteriIkkuna::pagesetuppi()
 {
-    QPrinter tulostin(QPrinter::HighResolution);
-    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        tulostin.setPageLayout(*asettelu);
-    } else {
-        tulostin.setPageOrientation(QPageLayout::Landscape);
-    }
-    if (platform::printing::pageSetup(tulostin, this)) {
-        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
+    if (const auto asetukset = platform::printing::askPageSetup(sivuasetukset, this)) {
+        sivuasetukset = *asetukset;
         m_app.printteriAsetukset = sivuasetukset;
     }
 }
@@ -152,21 +146,9 @@ void IsoKalenteriIkkuna::tulostasivu()
 
     [&] {
         QPrinter tulostin(QPrinter::HighResolution);
-        platform::printing::limitResolution(tulostin, 600);
-        if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-            tulostin.setPageLayout(*asettelu);
-        } else {
-            tulostin.setPageOrientation(QPageLayout::Landscape);
-            if (!platform::printing::pageSetup(tulostin, this)) {
-                return;
-            }
-            sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
-        }
-        if (!platform::printing::printDialog(tulostin, this)) {
+        if (!platform::printing::preparePrint(tulostin, sivuasetukset, this)) {
             return;
         }
-        // The dialog may have chosen another printer; its resolution is capped again.
-        platform::printing::limitResolution(tulostin, 600);
         const QRect sivu = platform::printing::pageRectDots(tulostin);
         const QImage kaappaus = viikkokalenteri::CaptureWindow(content());
         const QSizeF koko

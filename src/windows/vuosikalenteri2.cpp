@@ -250,20 +250,9 @@ void Vuosikalenteri2::muutaKokoa(double x)
 void Vuosikalenteri2::tulostasivu()
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    platform::printing::limitResolution(tulostin, 600);
-    if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        tulostin.setPageLayout(*asettelu);
-    } else {
-        tulostin.setPageOrientation(QPageLayout::Landscape);
-        if (!platform::printing::pageSetup(tulostin, nullptr)) {
-            return;
-        }
-        sivuasetukset = platform::printing::layoutToText(tulostin.pageLayout());
-    }
-    if (!platform::printing::printDialog(tulostin, nullptr)) {
+    if (!platform::printing::preparePrint(tulostin, sivuasetukset)) {
         return;
     }
-    platform::printing::limitResolution(tulostin, 600);
     QPainter p;
     if (!p.begin(&tulostin)) {
         return;
