@@ -230,46 +230,9 @@ void PaivastaPaivaanIkkuna::activated()
 void PaivastaPaivaanIkkuna::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible({u"ArkistoUusikuukausikalenteriikkuna"_s,
-                           u"ArkistoLueTiedosto"_s,
-                           u"ArkistoAvaakuva"_s,
-                           u"ArkistoTallenna"_s,
-                           u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-                           u"ArkistoTallennaNimella"_s,
-                           u"ArkistoLuePaiviTapahtumat"_s,
-                           u"FileShowLog"_s,
-                           u"ArkistoTallennaLoki"_s,
-                           u"menu_ArkistoIsonumeroikkuna"_s,
-                           u"UntitledSeparator13"_s,
-                           u"EditTyhjennaKentat"_s,
-                           u"MuokkausKaynnistaSamalla"_s,
-                           u"MuokkausKaynnistaNollatut"_s,
-                           u"MuokkausKeskeytaAjanOtto"_s,
-                           u"MuokkausPysaytaKellot"_s,
-                           u"menuMuokkausAanimerkki"_s,
-                           u"EditFind"_s,
-                           u"EditSpellingandGrammar"_s,
-                           u"EditSubstitutions"_s,
-                           u"EditTransformations"_s,
-                           u"EditSpeech"_s,
-                           u"UntitledSeparator12"_s,
-                           u"UntitledSeparator14"_s,
-                           u"UntitledSeparator15"_s,
-                           u"ShowWeekCalendarTextField"_s,
-                           u"SiirryEdellinenvuosi"_s,
-                           u"SiirrySeuraavavuosi"_s,
-                           u"IkkunaEdellinenviikko"_s,
-                           u"IkkunaSeuraavaviikko"_s,
-                           u"UntitledSeparator21"_s,
-                           u"KuukausikalenteriFontti"_s,
-                           u"KuukausikalenteriPeruskirjasimenkoko"_s,
-                           u"MuotoNaytaruudukko"_s,
-                           u"MuotoNaytaviivat"_s,
-                           u"MuotoVarillisetpyhat"_s,
-                           u"MuotoKorostalauantait"_s,
-                           u"MuotoKeskitanimet"_s,
-                           u"UntitledSeparator22"_s},
-        false);
+    // What the daily-event search hides, but for its own New and Revert items.
+    valikot.setVisible(MenuBar12::tapahtumahaunPiilotettavat(), false);
+    valikot.setVisible({u"ArkistoUusi"_s}, true);
     valikot.setText(u"ArkistoUusi"_s, text::t(u"PaivastaPaivaanIkkuna.ppUusiPaivastaPaivaanIkkuna"));
     valikot.setVisible({u"ArkistoPalaaTallennettuun"_s}, true);
 }
