@@ -99,11 +99,6 @@ bool kirjoitaUusi(const QString &polku, const MuistionOletuskayttaja &kayttaja)
 }
 } // namespace
 
-Muistiotietokanta::Muistiotietokanta(const QString &tiedosto)
-{
-    asetaTiedosto(tiedosto);
-}
-
 QString Muistiotietokanta::tiedostonNimi()
 {
     return u"Muistiotiedosto.ovld"_s;
@@ -149,36 +144,6 @@ bool Muistiotietokanta::salasanaOikein(const QString &tallennettu, const QString
         return false;
     }
     return suolattu(QByteArray::fromHex(osat.at(1).toLatin1()), salasana) == osat.at(2);
-}
-
-QString Muistiotietokanta::tiedosto() const
-{
-    return !m_tiedosto.isEmpty() && QFileInfo::exists(m_tiedosto) ? m_tiedosto : QString();
-}
-
-void Muistiotietokanta::asetaTiedosto(const QString &tiedosto)
-{
-    if (!tiedosto.isEmpty() && QFileInfo::exists(tiedosto)) {
-        m_tiedosto = tiedosto;
-    }
-}
-
-bool Muistiotietokanta::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
-{
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
-        return false;
-    }
-    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, polku, lisattyId);
-}
-
-std::optional<tarvolaKyselyt::Tietuejoukko> Muistiotietokanta::kysy(const QString &lause, const QVariantList &arvot) const
-{
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
-        return std::nullopt;
-    }
-    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
 }
 
 bool Muistiotietokanta::onMuistiotietokanta(const QString &tiedosto)

@@ -2,6 +2,7 @@
 
 #include "app/tarvolakyselyt.h"
 #include "notes/muistiohaku.h"
+#include "notes/tietokantatiedosto.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,10 +72,10 @@ struct MuistionOletuskayttaja {
 // are told by tarvolaKyselyt (a beep and "Tiedostoa ei voitu avata." for a file that cannot be
 // opened, the database's own message for a statement it refuses) and the call returns false or
 // none, so that the caller keeps what it had.
-class Muistiotietokanta
+class Muistiotietokanta : public Tietokantatiedosto
 {
 public:
-    explicit Muistiotietokanta(const QString &tiedosto = {});
+    using Tietokantatiedosto::Tietokantatiedosto;
 
     [[nodiscard]] static QString tiedostonNimi();
     // The file in the support folder.
@@ -88,14 +89,6 @@ public:
     // A salted SHA-256 of the password: "sha256$<salt>$<hash>", both hexadecimal.
     [[nodiscard]] static QString salasanaTallennettavaksi(const QString &salasana);
     [[nodiscard]] static bool salasanaOikein(const QString &tallennettu, const QString &salasana);
-
-    // The file when it exists; empty otherwise.
-    [[nodiscard]] QString tiedosto() const;
-    // Takes a file only when it exists; otherwise keeps the one it has.
-    void asetaTiedosto(const QString &tiedosto);
-
-    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
-    [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
 
     // The ID the database gave the new record, or none when the insert failed.
     [[nodiscard]] std::optional<qint64> lisaa(const MuistioTietue &tietue, const platform::Date &aika) const;
@@ -132,7 +125,4 @@ public:
     [[nodiscard]] std::optional<MuistioPreferenssit> preferenssit() const;
     enum class Preferenssi { Leveys, Korkeus, Splitteri1, Splitteri2, Listana, Katetermit, Priotermit };
     bool tallennaPreferenssi(Preferenssi sarake, const QVariant &arvo) const;
-
-private:
-    QString m_tiedosto;
 };

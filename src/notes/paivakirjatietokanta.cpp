@@ -53,11 +53,6 @@ QString teksti(const QVariantList &rivi, int sarake)
 }
 } // namespace
 
-Paivakirjatietokanta::Paivakirjatietokanta(const QString &tiedosto)
-{
-    asetaTiedosto(tiedosto);
-}
-
 QString Paivakirjatietokanta::tiedostonNimi()
 {
     return u"Journalfile.ovpkdb"_s;
@@ -86,36 +81,6 @@ Paivakirjatietokanta::Luonti Paivakirjatietokanta::luo(const QString &tiedosto)
         return valmis && QFileInfo::exists(tiedosto) ? Luonti::OliJo : Luonti::EiLuotu;
     }
     return Luonti::Luotu;
-}
-
-QString Paivakirjatietokanta::tiedosto() const
-{
-    return !m_tiedosto.isEmpty() && QFileInfo::exists(m_tiedosto) ? m_tiedosto : QString();
-}
-
-void Paivakirjatietokanta::asetaTiedosto(const QString &tiedosto)
-{
-    if (!tiedosto.isEmpty() && QFileInfo::exists(tiedosto)) {
-        m_tiedosto = tiedosto;
-    }
-}
-
-bool Paivakirjatietokanta::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
-{
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
-        return false;
-    }
-    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, polku, lisattyId);
-}
-
-std::optional<tarvolaKyselyt::Tietuejoukko> Paivakirjatietokanta::kysy(const QString &lause, const QVariantList &arvot) const
-{
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
-        return std::nullopt;
-    }
-    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
 }
 
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const

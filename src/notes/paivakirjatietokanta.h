@@ -2,6 +2,7 @@
 
 #include "app/tarvolakyselyt.h"
 #include "notes/muistiohaku.h"
+#include "notes/tietokantatiedosto.h"
 
 #include <QList>
 #include <QString>
@@ -33,10 +34,10 @@ struct PaivakirjaPaiva {
 // The diary file "Journalfile.ovpkdb": tables preferenssit, paivakirja (one row per day ever
 // opened, found by sqlpaiva YYYY-MM-DD) and versionumero. Every call opens its own connection
 // and binds every value; failures are told by tarvolaKyselyt and the call returns false or none.
-class Paivakirjatietokanta
+class Paivakirjatietokanta : public Tietokantatiedosto
 {
 public:
-    explicit Paivakirjatietokanta(const QString &tiedosto = {});
+    using Tietokantatiedosto::Tietokantatiedosto;
 
     [[nodiscard]] static QString tiedostonNimi();
     [[nodiscard]] static QString oletusTiedosto();
@@ -45,13 +46,6 @@ public:
     // Makes the file with its three tables and two rows, all or nothing: it is built beside the
     // target and moved into place only when complete.
     [[nodiscard]] static Luonti luo(const QString &tiedosto);
-
-    [[nodiscard]] QString tiedosto() const;
-    // Takes a file only when it exists; otherwise keeps the one it has.
-    void asetaTiedosto(const QString &tiedosto);
-
-    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
-    [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
 
     // The day's row, made first (with `luotu` as its creation time) when it has none; none when the
     // file cannot be read or written.
@@ -69,7 +63,4 @@ public:
     // The stored window size; none without a row.
     [[nodiscard]] std::optional<QSize> ikkunanKoko() const;
     bool tallennaIkkunanKoko(QSize koko) const;
-
-private:
-    QString m_tiedosto;
 };
