@@ -5,8 +5,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcTextFile, "orvelia.platform.textfile")
@@ -20,19 +22,37 @@ namespace
 template<typename View>
 QList<View> splitLines(View text)
 {
+    // Line ends are found with the views' own searches, which go many bytes at a time; each
+    // search starts again only once the line end it found has been passed, so CR-only files
+    // take no more passes than LF files.
+    const auto find = [&text](char16_t c, qsizetype from) {
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return text.indexOf(QChar(c), from);
+        } else {
+            return text.indexOf(char(c), from);
+        }
+    };
     QList<View> result;
-    qsizetype start = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto c = text[i];
-        if (c != u'\n' && c != u'\r') {
-            continue;
+    qsizetype start = 0;
+    qsizetype lf = find(u'\n', 0);
+    qsizetype cr = find(u'\r', 0);
+    while (true) {
+        if (lf >= 0 && lf < start) {
+            lf = find(u'\n', start);
         }
-        result.append(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-            ++i;
+        if (cr >= 0 && cr < start) {
+            cr = find(u'\r', start);
         }
-        start = i + 1;
+        const qsizetype end = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
+        if (end < 0) {
+            break;
+        }
+        result.append(text.sliced(start, end - start));
+        start = end + 1;
+        if (end == cr && start < n && text[start] == u'\n') {
+            ++start;
+        }
     }
     result.append(text.sliced(start));
     return result;
