@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "platform/tray.h"
+#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
 
@@ -72,6 +73,8 @@ Sovellus::Sovellus(int &argc, char **argv)
     setApplicationDisplayName(u"Orvelia"_s);
     setApplicationVersion(QStringLiteral(ORVELIA_VERSION));
     setDesktopFileName(u"orvelia"_s);
+    // The biggest file of all is read while the rest of start-up goes on.
+    store::Tapahtumavarasto::aloitaEsiluku();
 }
 
 Sovellus::~Sovellus()

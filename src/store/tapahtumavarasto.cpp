@@ -6,9 +6,12 @@
 #include "platform/textfile.h"
 #include "store_p.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 namespace store
@@ -63,42 +66,114 @@ QStringList Tapahtumavarasto::sivuunJatetyt() const
     return lines;
 }
 
-bool Tapahtumavarasto::luePaivittaisetTiedot()
+struct Tapahtumavarasto::Luku {
+    // False when the file exists but could not be read.
+    bool luettu = true;
+    QString teksti;
+    QList<QByteArray> sivuun;
+    QHash<quint32, QByteArray> tavut;
+    // The file as it stood when it was read, so that a read made ahead of time can be checked.
+    QString polku;
+    std::optional<std::pair<qint64, QDateTime>> tila;
+};
+
+namespace
 {
-    const QString current = platform::folders::preferencesFile(tiedostonNimi());
-    const QString legacy = platform::folders::preferencesFile(vanhanTiedostonNimi());
-    const bool fromLegacy = !QFile::exists(current) && QFile::exists(legacy);
-    const QString path = fromLegacy ? legacy : current;
-    m_sivuun.clear();
-    m_tavut.clear();
-    if (!QFile::exists(path)) {
-        m_lukuEpaonnistui = false;
-        m_teksti.clear();
-        rakennaHakemisto();
-        return true;
+
+std::optional<std::pair<qint64, QDateTime>> tiedostonTila(const QString &polku)
+{
+    const QFileInfo tieto(polku);
+    if (!tieto.exists()) {
+        return std::nullopt;
     }
-    std::optional<QByteArray> bytes = platform::textfile::readBytes(path);
+    return std::pair {tieto.size(), tieto.lastModified()};
+}
+
+// The current file, or the older one when only it exists.
+QString luettavaPolku()
+{
+    const QString current = platform::folders::preferencesFile(Tapahtumavarasto::tiedostonNimi());
+    const QString legacy = platform::folders::preferencesFile(Tapahtumavarasto::vanhanTiedostonNimi());
+    return !QFile::exists(current) && QFile::exists(legacy) ? legacy : current;
+}
+
+} // namespace
+
+Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
+{
+    Luku luku;
+    luku.polku = luettavaPolku();
+    luku.tila = tiedostonTila(luku.polku);
+    if (!luku.tila) {
+        return luku;
+    }
+    std::optional<QByteArray> bytes = platform::textfile::readBytes(luku.polku);
     if (!bytes) {
-        qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << path;
-        m_lukuEpaonnistui = true;
-        m_teksti.clear();
-        rakennaHakemisto();
-        return false;
+        qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << luku.polku;
+        luku.luettu = false;
+        return luku;
     }
     QByteArray content = std::move(*bytes);
     if (content.startsWith(byteOrderMark)) {
         content.remove(0, byteOrderMark.size());
     }
-    m_lukuEpaonnistui = false;
-    asetaYhdistettyna(content);
-    return true;
+    luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
+    return luku;
 }
 
-QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
+namespace
+{
+
+// Only the main thread starts and takes the read made ahead of time.
+std::future<Tapahtumavarasto::Luku> &esiluku()
+{
+    static std::future<Tapahtumavarasto::Luku> luku;
+    return luku;
+}
+
+} // namespace
+
+void Tapahtumavarasto::aloitaEsiluku()
+{
+    if (!esiluku().valid()) {
+        esiluku() = std::async(std::launch::async, &Tapahtumavarasto::lueTiedosto);
+    }
+}
+
+bool Tapahtumavarasto::luePaivittaisetTiedot()
+{
+    std::optional<Luku> luku;
+    if (esiluku().valid()) {
+        luku = esiluku().get();
+        // A file written, replaced or removed since is read again.
+        if (luku->polku != luettavaPolku() || luku->tila != tiedostonTila(luku->polku)) {
+            luku.reset();
+        }
+    }
+    if (!luku) {
+        luku = lueTiedosto();
+    }
+    m_lukuEpaonnistui = !luku->luettu;
+    m_teksti = std::move(luku->teksti);
+    m_sivuun = std::move(luku->sivuun);
+    m_tavut = std::move(luku->tavut);
+    rakennaHakemisto();
+    return luku->luettu;
+}
+
+QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteArray> &sivuun, QHash<quint32, QByteArray> &tavut)
 {
     // An entry written on a line of its own joins the line before it before lines are judged.
-    const QByteArray text = detail::joinDetachedEntries(raaka);
-    const QList<QByteArrayView> lines = platform::textfile::lines(text);
+    // Nearly always none does, and the text is split once.
+    QByteArray text = raaka;
+    QList<QByteArrayView> lines = platform::textfile::lines(text);
+    const QByteArray merkinta = QString(merkintaErotin).toUtf8();
+    if (std::any_of(lines.cbegin() + 1, lines.cend(), [&merkinta](QByteArrayView rivi) {
+            return rivi.startsWith(merkinta);
+        })) {
+        text = detail::joinDetachedEntries(raaka);
+        lines = platform::textfile::lines(text);
+    }
 
     struct Luettu {
         QString teksti;
@@ -108,9 +183,24 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
     std::vector<Luettu> luetut;
     luetut.reserve(size_t(lines.size()));
     bool vaurioitunutTietue = false;
-    for (const QByteArrayView bytes : lines) {
-        platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(bytes);
-        Luettu l {std::move(decoded.text), std::nullopt, decoded.valid};
+    // A file that is UTF-8 throughout (nearly always) is decoded in one go; each line then
+    // reads as it would on its own, a byte-order mark at its start dropped.
+    const platform::textfile::Utf8Text kokonaan = platform::textfile::decodedUtf8(text);
+    const QList<QStringView> tekstirivit = kokonaan.valid ? platform::textfile::lines(QStringView(kokonaan.text)) : QList<QStringView>();
+    const bool yhdessa = kokonaan.valid && tekstirivit.size() == lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Luettu l;
+        if (yhdessa) {
+            QStringView rivi = tekstirivit.at(i);
+            if (rivi.startsWith(QChar(0xFEFF))) {
+                rivi = rivi.sliced(1);
+            }
+            l.teksti = rivi.toString();
+        } else {
+            platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(lines.at(i));
+            l.teksti = std::move(decoded.text);
+            l.utf8 = decoded.valid;
+        }
         l.avain = rivinAvain(l.teksti);
         vaurioitunutTietue = vaurioitunutTietue || (l.avain && !l.utf8);
         luetut.push_back(std::move(l));
@@ -139,7 +229,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
         }
         QByteArrayView kept = lines.at(qsizetype(i));
         if (l.avain && riveja.value(*l.avain) == 1 && lajitteleReturnEroteltuJoukko(l.teksti) == l.teksti) {
-            m_tavut.insert(*l.avain, kept.toByteArray());
+            tavut.insert(*l.avain, kept.toByteArray());
             records.append(l.teksti);
             continue;
         }
@@ -154,7 +244,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
         if (setAside++ == 0) {
             qCWarning(lcStore) << "set aside a line that is no day record:" << QString::fromUtf8(kept.first(std::min<qsizetype>(kept.size(), 40)));
         }
-        m_sivuun.append(kept.toByteArray());
+        sivuun.append(kept.toByteArray());
     }
     if (setAside > 1) {
         qCWarning(lcStore) << "set aside" << setAside << "lines that are no day records";
@@ -164,7 +254,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka)
 
 void Tapahtumavarasto::asetaYhdistettyna(const QByteArray &raaka)
 {
-    m_teksti = lajitteleRivit(tietueRivit(raaka));
+    m_teksti = lajitteleRivit(tietueRivit(raaka, m_sivuun, m_tavut));
     rakennaHakemisto();
 }
 
@@ -340,7 +430,7 @@ QString Tapahtumavarasto::palautaTapahtumaTekstina(QStringView paivaTeksti) cons
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const QString &tietueet)
 {
-    return muutos(tietueRivit(tietueet.toUtf8()));
+    return muutos(tietueRivit(tietueet.toUtf8(), m_sivuun, m_tavut));
 }
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const PaivaTietue &tietue)
@@ -356,7 +446,7 @@ bool Tapahtumavarasto::paivitaTapahtumaRivi(const PaivaTietue &tietue)
 bool Tapahtumavarasto::paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue)
 {
     // Under another date the record is merged into that date's own record, which stays.
-    return muutos(tietueRivit(tietue.koodattu().toUtf8()), avainLukuna(vanhaAvain));
+    return muutos(tietueRivit(tietue.koodattu().toUtf8(), m_sivuun, m_tavut), avainLukuna(vanhaAvain));
 }
 
 bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)

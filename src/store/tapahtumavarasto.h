@@ -69,6 +69,12 @@ public:
     // No file gives the empty store. A file that exists but cannot be read leaves the store empty
     // and returns false; the store then refuses to write, so the unread file is never replaced.
     bool luePaivittaisetTiedot();
+    // Starts reading the store file on a thread of its own, so that reading overlaps the rest
+    // of start-up. The next luePaivittaisetTiedot() takes what it read when the file has not
+    // changed since, and reads the file itself otherwise.
+    static void aloitaEsiluku();
+    // What reading the file gives; made on any thread.
+    struct Luku;
 
     // The day record of a date key (20240305) or a date, in place; empty when the date has none.
     // Valid until the next change.
@@ -123,10 +129,12 @@ private:
         qsizetype pituus;
     };
 
+    [[nodiscard]] static Luku lueTiedosto();
     // The day records of a raw UTF-8 text (entries on lines of their own joined first); the other
-    // non-blank lines are set aside. Linear in the text.
-    [[nodiscard]] QStringList tietueRivit(const QByteArray &raaka);
-    // Sorts and merges a whole text and makes it the store (reading the file).
+    // non-blank lines go to `sivuun`, and the bytes of records that are not UTF-8 to `tavut`.
+    // Linear in the text.
+    [[nodiscard]] static QStringList tietueRivit(const QByteArray &raaka, QList<QByteArray> &sivuun, QHash<quint32, QByteArray> &tavut);
+    // Sorts and merges a whole text and makes it the store.
     void asetaYhdistettyna(const QByteArray &raaka);
     // Merges new lines into the records of their dates, and drops the record of `poistettava`
     // first; the other records stay as they are, as the merge would leave them. Writes the file.

@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using store::PaivaTietue;
@@ -78,6 +82,42 @@ TEST(Tapahtumavarasto, LegacyFileIsConvertedMergedAndLeftAlone)
     EXPECT_EQ(fileBytes(legacyPath()), legacy);
 }
 
+// Start-up reads the file ahead on a thread; what it takes must be the file as it stands then.
+TEST(Tapahtumavarasto, ReadAheadGivesTheFileAsItStandsWhenTaken)
+{
+    QFile::remove(legacyPath());
+    writeBytes(currentPath(), u"20240302¶b¶\nroskaa\n20240301¶a¶\n"_s.toUtf8());
+    Tapahtumavarasto::aloitaEsiluku();
+    Tapahtumavarasto ahead;
+    ASSERT_TRUE(ahead.luePaivittaisetTiedot());
+    Tapahtumavarasto direct;
+    ASSERT_TRUE(direct.luePaivittaisetTiedot());
+    EXPECT_EQ(ahead.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
+    EXPECT_EQ(ahead.teksti(), direct.teksti());
+    EXPECT_EQ(ahead.sivuunJatetyt(), QStringList {u"roskaa"_s});
+
+    // Changed or removed after the read ahead has (very likely) ended.
+    const auto afterReadAhead = [](const std::function<void()> &change) {
+        Tapahtumavarasto::aloitaEsiluku();
+        QThread::msleep(200);
+        change();
+        auto s = std::make_unique<Tapahtumavarasto>();
+        EXPECT_TRUE(s->luePaivittaisetTiedot());
+        return s;
+    };
+    EXPECT_EQ(afterReadAhead([] {
+        writeBytes(currentPath(), u"20250101¶uusi¶\n"_s.toUtf8());
+    })->teksti(),
+        u"20250101¶uusi¶"_s);
+    EXPECT_TRUE(afterReadAhead([] {
+        QFile::remove(currentPath());
+    })->onTyhja());
+    EXPECT_EQ(afterReadAhead([] {
+        writeBytes(legacyPath(), u"20200101¶vanha¶"_s.toUtf8());
+    })->teksti(),
+        u"20200101¶vanha¶"_s);
+}
+
 TEST(Tapahtumavarasto, CurrentFileWinsOverLegacy)
 {
     writeBytes(legacyPath(), u"20240101¶old¶"_s.toUtf8());
@@ -97,6 +137,8 @@ TEST(Tapahtumavarasto, ReadingDropsLeadingLineEndsAndByteOrderMark)
     const Case cases[] = {
         {"two leading CRs", u"\r\r20240301¶a¶x\r\n20240302¶b¶"_s.toUtf8(), u"20240301¶a¶x\n20240302¶b¶"_s},
         {"byte-order mark", QByteArray("\xEF\xBB\xBF") + u"20240301¶a¶"_s.toUtf8(), u"20240301¶a¶"_s},
+        // A file pasted together from two keeps the second one's mark at a line's start.
+        {"byte-order mark inside", u"20240301¶a¶\n"_s.toUtf8() + QByteArray("\xEF\xBB\xBF") + u"20240302¶b¶"_s.toUtf8(), u"20240301¶a¶\n20240302¶b¶"_s},
         {"unsorted with repeats", u"20240302¶b¶\n20240301¶a¶\n20240302¶b¶\n"_s.toUtf8(), u"20240301¶a¶\n20240302¶b¶"_s},
     };
     for (const Case &c : cases) {
