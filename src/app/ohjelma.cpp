@@ -28,8 +28,8 @@
 #include "store/kalenterialarmluokka.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
-#include "tools/kaynnistysavaaja.h"
 #include "tools/aikaseuranta.h"
+#include "tools/kaynnistysavaaja.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -219,6 +219,7 @@ void Ohjelma::Event_Open()
         // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
         {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta},
         {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
+        {u"paivakuvahakemisto", &Ohjelma::vaihePaivakuvahakemisto, true},
         {u"jarjestelmaversio", &Ohjelma::vaiheJarjestelmaversio},
         {u"fontit", &Ohjelma::vaiheFontit},
         {u"tulostuskansio", &Ohjelma::vaiheTulostuskansio},
@@ -560,6 +561,12 @@ QString Ohjelma::vaiheSarjaajastintietokanta()
 QString Ohjelma::vaihePaivakuvatietokanta()
 {
     AvaaPaivaTapahtumaKuvaTietokanta(m_app);
+    return {};
+}
+
+QString Ohjelma::vaihePaivakuvahakemisto()
+{
+    luoPaivaKuvaHakemistot(m_app);
     return {};
 }
 

@@ -301,6 +301,7 @@ private:
     QString vaiheTyopoytaajastimenTila();
     QString vaiheSarjaajastintietokanta();
     QString vaihePaivakuvatietokanta();
+    QString vaihePaivakuvahakemisto();
     QString vaiheJarjestelmaversio();
     QString vaiheFontit();
     QString vaiheTulostuskansio();

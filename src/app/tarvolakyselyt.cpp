@@ -292,11 +292,44 @@ QString kuvaTallennettavaksi(const QImage &kuva)
     return QString::fromLatin1(tavut.toBase64());
 }
 
+namespace
+{
+
+// The format told by the first bytes, so that decoding asks its own image plug-in only, rather
+// than loading every plug-in to ask each whether it knows the bytes.
+const char *kuvanMuoto(QByteArrayView tavut)
+{
+    static constexpr std::pair<QByteArrayView, const char *> alut[] = {
+        {QByteArrayView("\x89PNG\r\n\x1a\n", 8), "png"},
+        {QByteArrayView("\xff\xd8\xff", 3), "jpeg"},
+        {QByteArrayView("GIF8", 4), "gif"},
+        {QByteArrayView("BM", 2), "bmp"},
+        {QByteArrayView("II*\0", 4), "tiff"},
+        {QByteArrayView("MM\0*", 4), "tiff"},
+    };
+    for (const auto &[alku, muoto] : alut) {
+        if (tavut.startsWith(alku)) {
+            return muoto;
+        }
+    }
+    if (tavut.size() >= 12 && tavut.startsWith("RIFF") && tavut.sliced(8, 4) == "WEBP") {
+        return "webp";
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QImage tallennettuKuva(QStringView teksti)
 {
     const auto tavut = QByteArray::fromBase64Encoding(teksti.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!tavut) {
         return {};
+    }
+    if (const char *muoto = kuvanMuoto(*tavut)) {
+        if (QImage kuva = QImage::fromData(*tavut, muoto); !kuva.isNull()) {
+            return kuva;
+        }
     }
     return QImage::fromData(*tavut);
 }
@@ -330,6 +363,21 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
         return;
     }
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+}
+
+void luoPaivaKuvaHakemistot(const App &app)
+{
+    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        return;
+    }
+    try {
+        SQLite::Database tietokanta(utf8(app.PaivaTapahtumaKuvaTietokantaTiedosto), SQLite::OPEN_READWRITE);
+        tietokanta.exec("CREATE INDEX IF NOT EXISTS kuvat_paiva ON kuvat(paiva)");
+        tietokanta.exec("CREATE INDEX IF NOT EXISTS tekstit_paiva ON tekstit(paiva)");
+    } catch (const SQLite::Exception &e) {
+        // Look-ups still work without: they only read more.
+        qCWarning(lcTietokanta) << "cannot index the day-picture database:" << e.what();
+    }
 }
 
 void AvaaSarjaAjastinTietokanta(App &app)

@@ -73,6 +73,10 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
 // and sets the reference. A file that cannot be opened is not reported here: the reference is set
 // and the first query tells.
 void AvaaPaivaTapahtumaKuvaTietokanta(App &app);
+// Indexes the pictures and the week notes by date, so that a day's look-up reads its own rows
+// only: a scan reads every picture, which stands before its date in the row. Made once, after
+// the first window has been drawn.
+void luoPaivaKuvaHakemistot(const App &app);
 
 // The series-timer database "OrveliaSarjaAjastus.ovsadb" of the support folder, with its table
 // ajastusryhmat (made when missing); sets App::SarjaAjastinTiedosto. A file that cannot be made is

@@ -246,6 +246,7 @@ const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
         u"dockajastin"_s,
         u"halytykset"_s,
+        u"paivakuvahakemisto"_s,
     };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -173,6 +174,42 @@ TEST(PaivaKuvaTietokanta, OnlyTheProgramsTableNamesAreSpliced)
     EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"kuvat); drop table kuvat; --"));
     EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"sqlite_master"));
     EXPECT_TRUE(taulunSarakkeet(tiedosto(), u"kuvat"));
+}
+
+// A day's look-up must not read through every picture of the file.
+TEST(PaivaKuvaTietokanta, ADaysLookUpsGoByTheDateIndex)
+{
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    luoPaivaKuvaHakemistot(app);
+    luoPaivaKuvaHakemistot(app);
+    SQLite::Database tietokanta(tiedosto().toStdString(), SQLite::OPEN_READONLY);
+    for (const char *haku : {"EXPLAIN QUERY PLAN SELECT * FROM kuvat WHERE paiva = '2025-03-07'",
+             "EXPLAIN QUERY PLAN SELECT teksti FROM tekstit WHERE paiva = '2025-03-07' ORDER BY ID"}) {
+        SCOPED_TRACE(haku);
+        SQLite::Statement suunnitelma(tietokanta, haku);
+        ASSERT_TRUE(suunnitelma.executeStep());
+        EXPECT_NE(suunnitelma.getColumn(3).getString().find("USING INDEX"), std::string::npos) << suunnitelma.getColumn(3).getString();
+    }
+}
+
+// Pictures are decoded by the format their bytes tell, and by asking every plug-in otherwise.
+TEST(PaivaKuvaTietokanta, StoredPicturesOfEachFormatDecode)
+{
+    QImage kuva(30, 20, QImage::Format_RGB32);
+    kuva.fill(QColor(200, 30, 30));
+    for (const char *muoto : {"png", "jpeg", "bmp", "tiff", "webp", "ppm"}) {
+        SCOPED_TRACE(muoto);
+        QByteArray tavut;
+        QBuffer puskuri(&tavut);
+        puskuri.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(kuva.save(&puskuri, muoto));
+        const QImage takaisin = tallennettuKuva(QString::fromLatin1(tavut.toBase64()));
+        EXPECT_EQ(takaisin.size(), QSize(30, 20));
+    }
+    // Qt writes no GIF: one pixel, by hand.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 35);
+    EXPECT_EQ(tallennettuKuva(QString::fromLatin1(gif.toBase64())).size(), QSize(1, 1));
 }
 
 TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
