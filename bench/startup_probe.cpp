@@ -166,6 +166,8 @@ int teeKoti()
     } catch (const SQLite::Exception &) {
         return 5;
     }
+    // As any earlier run of the program leaves the file.
+    luoPaivaKuvaHakemistot(app);
     return 0;
 }
 

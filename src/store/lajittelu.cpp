@@ -58,47 +58,61 @@ void sortIgnoringCase(QStringList &list)
     std::sort(list.begin(), list.end(), lessIgnoringCase);
 }
 
-// A record that a lone line of its date already is: three parts (or two, wanting the closing
-// "¶"), a message not opening with an encoded line break, entries sorted and without repeats.
-std::optional<QString> alreadyMerged(const QString &line)
+// How a lone line of its date stands against a merged record: three parts (or two, wanting the
+// closing "¶"), a message not opening with an encoded line break, entries sorted and without
+// repeats.
+enum class Muoto { EiYhdistetty, Yhdistetty, VailleLoppua };
+
+Muoto yhdistettyMuoto(QStringView line)
 {
     const qsizetype first = line.indexOf(osaErotin);
     if (first < 0) {
-        return std::nullopt;
+        return Muoto::EiYhdistetty;
     }
     const qsizetype second = line.indexOf(osaErotin, first + 1);
-    const auto opensWithBreak = [&line](qsizetype at) {
-        return QStringView(line).sliced(at).startsWith(u"\\n");
-    };
-    if (opensWithBreak(first + 1)) {
-        return std::nullopt;
+    if (line.sliced(first + 1).startsWith(u"\\n")) {
+        return Muoto::EiYhdistetty;
     }
     if (second < 0) {
-        return line + osaErotin;
+        return Muoto::VailleLoppua;
     }
     if (line.indexOf(osaErotin, second + 1) >= 0) {
-        return std::nullopt;
+        return Muoto::EiYhdistetty;
     }
     QStringView previous;
     qsizetype from = second + 1;
     if (from == line.size()) {
-        return line;
+        return Muoto::Yhdistetty;
     }
     for (bool firstEntry = true;; firstEntry = false) {
         const qsizetype end = line.indexOf(merkintaErotin, from);
-        const QStringView entry = QStringView(line).sliced(from, (end < 0 ? line.size() : end) - from);
+        const QStringView entry = line.sliced(from, (end < 0 ? line.size() : end) - from);
         if (!firstEntry) {
             const int c = compareIgnoringCase(previous, entry);
             if (c > 0 || (c == 0 && !(previous < entry))) {
-                return std::nullopt;
+                return Muoto::EiYhdistetty;
             }
         }
         previous = entry;
         if (end < 0) {
-            return line;
+            return Muoto::Yhdistetty;
         }
         from = end + 1;
     }
+}
+
+// The record that a lone line of its date already is, if it is one.
+std::optional<QString> alreadyMerged(const QString &line)
+{
+    switch (yhdistettyMuoto(line)) {
+    case Muoto::Yhdistetty:
+        return line;
+    case Muoto::VailleLoppua:
+        return line + osaErotin;
+    case Muoto::EiYhdistetty:
+        break;
+    }
+    return std::nullopt;
 }
 
 struct Group {
@@ -210,6 +224,30 @@ QString lajitteleRivit(QStringList lines)
     // Lines with keys that are no dates each stand alone and may come out alike.
     records.erase(std::unique(records.begin(), records.end()), records.end());
     return records.join(u'\n');
+}
+
+bool onNormaalimuodossa(QStringView teksti)
+{
+    if (teksti.contains(u'\r')) {
+        return false;
+    }
+    QStringView edellinen;
+    qsizetype alku = 0;
+    while (alku < teksti.size()) {
+        const qsizetype loppu = teksti.indexOf(u'\n', alku);
+        const QStringView rivi = teksti.sliced(alku, (loppu < 0 ? teksti.size() : loppu) - alku);
+        // Each date once, ascending: each record is a group of its own. Keys are digits, which
+        // have no letter case.
+        if (!rivinAvain(rivi) || yhdistettyMuoto(rivi) != Muoto::Yhdistetty || (!edellinen.isNull() && !(edellinen.first(8) < rivi.first(8)))) {
+            return false;
+        }
+        edellinen = rivi;
+        if (loppu < 0) {
+            break;
+        }
+        alku = loppu + 1;
+    }
+    return true;
 }
 
 QString lisaaPaivatkaikkienTapahtumienalkuun(const QString &teksti)

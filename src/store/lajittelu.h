@@ -21,6 +21,10 @@ namespace store
 // The same for lines already split, none of them with a line break inside or opening with an
 // entry's "‡" (so nothing is left to join).
 [[nodiscard]] QString lajitteleRivit(QStringList rivit);
+// Whether a text is in normal form already, with LF line ends and at most one LF after the last
+// record: then lajitteleRivit of its lines gives it back as it is (less that LF). Linear, and
+// copies nothing; the store read takes the text as it stands when it holds.
+[[nodiscard]] bool onNormaalimuodossa(QStringView teksti);
 
 // Split: a store in normal form in one-event form. Each further entry of a record goes on a
 // line of its own: the date key, "¶¶" and the entry; the first stays with the day message.

@@ -117,6 +117,17 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
     if (content.startsWith(byteOrderMark)) {
         content.remove(0, byteOrderMark.size());
     }
+    // The program writes the file in normal form: then the text is the store as it stands,
+    // with no copy of its lines made.
+    platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(content);
+    if (decoded.valid && onNormaalimuodossa(decoded.text)) {
+        if (decoded.text.endsWith(u'\n')) {
+            decoded.text.chop(1);
+        }
+        luku.teksti = std::move(decoded.text);
+        return luku;
+    }
+    decoded.text.clear();
     luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
     return luku;
 }

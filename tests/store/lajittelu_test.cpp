@@ -68,6 +68,41 @@ TEST(Lajittelu, SortAndMergeCases)
         EXPECT_FALSE(merged.endsWith(u'\n'));
         // Normal form is a fixed point.
         EXPECT_EQ(lajitteleReturnEroteltuJoukko(merged), merged);
+        if (store::onNormaalimuodossa(c.input)) {
+            EXPECT_EQ(merged, QString(c.input).chopped(c.input.endsWith(u'\n') ? 1 : 0));
+        }
+    }
+}
+
+// The store read takes a text in normal form as it stands: only where merging gives it back.
+TEST(Lajittelu, NormalFormIsRecognised)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        bool normal;
+    };
+    const Case cases[] = {
+        {"empty", QString(), true},
+        {"records ascending, LF after the last", u"20240301¶a¶09:00†A‡10:00†B\n20240302¶¶\n"_s, true},
+        {"two LFs at the end", u"20240301¶a¶\n\n"_s, false},
+        {"descending", u"20240302¶b¶\n20240301¶a¶"_s, false},
+        {"one date twice", u"20240301¶a¶\n20240301¶b¶"_s, false},
+        {"message without the closing pilcrow", u"20240301¶m"_s, false},
+        {"entries unsorted", u"20240301¶¶10:00†B‡08:00†A"_s, false},
+        {"an entry repeated", u"20240301¶¶08:00†A‡08:00†A"_s, false},
+        {"CR LF line ends", u"20240301¶a¶\r\n20240302¶b¶"_s, false},
+        {"a blank line", u"20240301¶a¶\n\n20240302¶b¶"_s, false},
+        {"a line that is no record", u"20240301¶a¶\nroskaa"_s, false},
+        {"a detached entry", u"20240301¶a¶09:00†A\n‡10:00†B"_s, false},
+        {"a message opening with an encoded break", u"20240301¶\\nx¶"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::onNormaalimuodossa(c.text), c.normal);
+        if (c.normal) {
+            EXPECT_EQ(lajitteleReturnEroteltuJoukko(c.text), QString(c.text).chopped(c.text.endsWith(u'\n') ? 1 : 0));
+        }
     }
 }
 
