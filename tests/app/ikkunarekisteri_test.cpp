@@ -423,7 +423,10 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
 {
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
-    // The day-page printing stands for a window that the program lacks; the to-do list is there.
+    // The day-page printing stands for a window that the program lacks (its maker and command
+    // taken away here); the to-do list is there.
+    ohjelma->asetaIkkunatehdas(Ikkunalaji::WindowRVAkalenterisivuntulostus, {});
+    MenuBar12::shared().applicationHandlers().add(u"ArkistoTulostaKalenteriSivuja"_s, {});
     ASSERT_FALSE(sovellusVastaa(u"ArkistoTulostaKalenteriSivuja"_s));
     EXPECT_EQ(elottomatPainikkeet(paivyri()), QStringList());
     EXPECT_EQ(elottomatPainikkeet(viikko), QStringList());
