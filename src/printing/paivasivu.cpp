@@ -138,7 +138,11 @@ QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const 
 
 QString otsikko(const platform::Date &paiva, const QLocale &kieli)
 {
-    QString teksti = kieli.toString(paiva.toQDate(), QLocale::LongFormat).toUpper();
+    // The weekday as it stands alone ("maanantai"), not in the form a date phrase inflects.
+    const QDate paivays = paiva.toQDate();
+    QString muoto = kieli.dateFormat(QLocale::LongFormat);
+    muoto.replace(u"dddd"_s, u'\'' + kieli.standaloneDayName(paivays.dayOfWeek(), QLocale::LongFormat) + u'\'');
+    QString teksti = kieli.toString(paivays, muoto).toUpper();
     const qsizetype valilyonti = teksti.indexOf(u' ');
     if (valilyonti >= 0) {
         teksti.replace(valilyonti, 1, u"     "_s);

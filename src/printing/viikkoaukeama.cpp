@@ -129,7 +129,8 @@ void merkitsePaivittaistapahtumat(Tapahtumataulu &taulu, const App &app, int kuu
     platform::Date paiva(vuosi, kuukausi, 1);
     paiva.addDays(-6);
     for (int i = 0; i < 48; ++i) {
-        taulu[std::size_t(paiva.month())][std::size_t(paiva.day())] = store::palautaPaivaTapahtumat(app, paiva, false, app.naytaVanhatMerkinnatKKlistassa, false, false, false);
+        taulu[std::size_t(paiva.month())][std::size_t(paiva.day())]
+            = store::palautaPaivaTapahtumat(app, paiva, false, app.naytaVanhatMerkinnatKKlistassa, false, false, false);
         paiva.addDays(1);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/juhlapaivasaannot.h"
 #include "printing/tulostusmitat.h"
 
 #include <QColor>
@@ -31,7 +32,7 @@ using Mitat = Tulostusmitat;
 
 // The day texts of a month and its neighbouring days, by calendar month (1–12) and day (1–31);
 // row 0 and column 0 stay empty.
-using Tapahtumataulu = std::array<std::array<QString, 32>, 13>;
+using Tapahtumataulu = juhlapaivasaannot::PaivaTaulu<QString>;
 
 // Fills the table afresh with the 48 day texts from 6 days before the month's 1st, as the month
 // lists show them (past entries as App::naytaVanhatMerkinnatKKlistassa says).

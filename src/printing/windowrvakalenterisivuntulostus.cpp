@@ -202,8 +202,14 @@ void WindowRVAkalenterisivuntulostus::rakennaMikrosivu()
     PushButtonSulje2 = painike(c, u"PushButtonSulje2"_s, text::t(u"globaalitTermit.Sulje"));
     place(PushButtonSulje2, QRect(38, 326, 98, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     connect(PushButtonSulje2, &QPushButton::clicked, this, &QWidget::close);
-    m_sivujenOhjaimet[2] = {
-        PopupMenuPienenna, LabelSivunMaarittelyOhje, LabelYla, TextFieldYlakorjaus, LabelVasen, TextFieldVasenkorjaus, PushButtonTulostaMikro, PushButtonSulje2};
+    m_sivujenOhjaimet[2] = {PopupMenuPienenna,
+        LabelSivunMaarittelyOhje,
+        LabelYla,
+        TextFieldYlakorjaus,
+        LabelVasen,
+        TextFieldVasenkorjaus,
+        PushButtonTulostaMikro,
+        PushButtonSulje2};
 }
 
 void WindowRVAkalenterisivuntulostus::naytaSivu(int sivu, int korkeus)
@@ -219,6 +225,9 @@ void WindowRVAkalenterisivuntulostus::naytaSivu(int sivu, int korkeus)
 
 void WindowRVAkalenterisivuntulostus::opened()
 {
+    // Shown with its menu bar, the window sets its page's height again.
+    const int sivu = std::clamp(TabPanel1->currentIndex(), 0, 2);
+    naytaSivu(sivu, sivujenKorkeudet[std::size_t(sivu)]);
     HaeToDoTiedot();
 }
 

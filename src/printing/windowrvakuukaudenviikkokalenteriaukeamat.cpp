@@ -261,10 +261,11 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaValilehdet()
     place(Label5, QRect(54, 429, 587, 53), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
     PushButtonSulje2 = painike(c, u"PushButtonSulje2"_s, text::t(u"globaalitTermit.Sulje"));
     place(PushButtonSulje2, QRect(40, 484, 109, 20), alaVasen);
-    PushButtonTulosta4kerrallaan = painike(c, u"PushButtonTulosta4kerrallaan"_s, text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.NelisivuisenPainiketeksti"));
+    PushButtonTulosta4kerrallaan
+        = painike(c, u"PushButtonTulosta4kerrallaan"_s, text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.NelisivuisenPainiketeksti"));
     place(PushButtonTulosta4kerrallaan, QRect(444, 484, 197, 20), alaOikea);
-    m_sivujenOhjaimet = {QList<QWidget *> {Label1, PushButtonSulje, PushButtonTulosta},
-        QList<QWidget *> {Label5, PushButtonSulje2, PushButtonTulosta4kerrallaan}};
+    m_sivujenOhjaimet
+        = {QList<QWidget *> {Label1, PushButtonSulje, PushButtonTulosta}, QList<QWidget *> {Label5, PushButtonSulje2, PushButtonTulosta4kerrallaan}};
     connect(PushButtonSulje, &QPushButton::clicked, this, &QWidget::close);
     connect(PushButtonSulje2, &QPushButton::clicked, this, &QWidget::close);
     connect(PushButtonTulosta, &QPushButton::clicked, this, &WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta_Action);
@@ -291,6 +292,8 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaValilehdet()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::opened()
 {
+    // Shown with its menu bar, the window sets its tab's height again.
+    resizeContent(QSize(content()->width(), TabPanel1->currentIndex() == 1 ? 540 : 530));
     PushButtonTulosta4kerrallaan->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty)));
 }
 
