@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using viikkoaukeama::Sivu;
@@ -230,9 +232,38 @@ TEST_F(Tapahtumataulu, AMonthPrintsItsPagesWithTheirDays)
     EXPECT_TRUE(sulkeva.contains(u"HELMIKUU\u2013MAALISKUU"_s)) << sulkeva.toStdString();
 }
 
-// The run's names: the months around the year's ends, the weekdays cut to three letters.
+// A translation keyed by the catalog key, as a .qm file would give it.
+class Kaannos : public QTranslator
+{
+public:
+    explicit Kaannos(QHash<QString, QString> tekstit)
+        : m_tekstit(std::move(tekstit))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~Kaannos() override
+    {
+        QCoreApplication::removeTranslator(this);
+    }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "Orvelia") == 0 ? m_tekstit.value(QString::fromUtf8(sourceText)) : QString();
+    }
+    bool isEmpty() const override
+    {
+        return false;
+    }
+
+private:
+    QHash<QString, QString> m_tekstit;
+};
+
+// The run's names: the months around the year's ends, the weekdays cut to three letters; a
+// translation with too few names leaves the Finnish ones, so no page lacks its name.
 TEST(Sivujarjestys, NamesOfTheRun)
 {
+    const Kaannos kaannos({{u"WindowRVAKuukaudenViikkokalenteriAukeamat.Kuukausirimpsu"_s, u"January,February"_s},
+        {u"globaalitTermit.Maanantai_Tiistai_Keskiv"_s, u"Monday,Tuesday"_s}});
     const viikkoaukeama::Piirto p = viikkoaukeama::piirtoasetukset({}, platform::Date(2026, 1, 5), 0);
     EXPECT_EQ(p.kuukaudet.size(), 12);
     EXPECT_EQ(p.kuukaudenNimi(0), u"Joulukuu"_s);
