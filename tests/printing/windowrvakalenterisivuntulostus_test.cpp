@@ -123,6 +123,7 @@ protected:
         platform::printing::setHandler([this, polku, koko, suunta](platform::printing::Dialog d, QPrinter &p) {
             ++dialogeja;
             if (d == platform::printing::Dialog::PageSetup) {
+                tarjottu = p.pageLayout();
                 p.setPageLayout(QPageLayout(QPageSize(koko), suunta, QMarginsF(), QPageLayout::Millimeter));
             } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
@@ -178,6 +179,8 @@ protected:
     QTemporaryDir kansio;
     QStringList viestit;
     int dialogeja = 0;
+    // What the page-setup dialog was opened on.
+    QPageLayout tarjottu;
 };
 
 } // namespace
@@ -238,7 +241,10 @@ TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
 TEST_F(Paivasivut, SinglePagesPrintOnA5InTheLineColour)
 {
     auto *w = avaa();
+    // The page-setup dialog opens on the instruction's A5 portrait.
     const QString pdf = tulosta(w, u"PushButtonTulosta"_s, u"yksi.pdf"_s, QPageSize::A5, QPageLayout::Portrait);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Portrait);
     EXPECT_EQ(ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->text(), u"1"_s);
     EXPECT_EQ(sivuja(pdf), 1);
     EXPECT_TRUE(tiedot(pdf).contains(u"420 x 595 pts (A5)"_s)) << tiedot(pdf).toStdString();
@@ -269,6 +275,8 @@ TEST_F(Paivasivut, FourUpPutsTheDaysInSheetOrder)
     auto *maara = ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s);
     maara->setText(u"8"_s);
     const QString pdf = tulosta(w, u"PushButtonTulosta4kerrallaan"_s, u"nelja.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
     ASSERT_EQ(sivuja(pdf), 4);
     EXPECT_TRUE(tiedot(pdf).contains(u"842 x 595 pts (A4)"_s));
     const QStringList odotetut[] = {{u"6"_s, u"8"_s}, {u"9"_s, u"7"_s}, {u"10"_s, u"12"_s}, {u"13"_s, u"11"_s}};
