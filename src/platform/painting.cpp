@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include <array>
+#include <limits>
 
 namespace platform::painting
 {
@@ -65,9 +66,8 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
         layout.beginLayout();
         qreal height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            if (width > 0) {
-                line.setLineWidth(width);
-            }
+            // A line is laid out only once it has a width: without wrapping, any width holds it.
+            line.setLineWidth(width > 0 ? width : std::numeric_limits<int>::max() / 4.0);
             line.setPosition(QPointF(0, height));
             height += line.height();
         }
