@@ -262,8 +262,13 @@ void WindowRVAkalenterisivuntulostus::closed()
 
 void WindowRVAkalenterisivuntulostus::TextFieldMontaPaivaa_TextChange()
 {
-    if (paivasivu::paivienMaara(TextFieldMontaPaivaa->text()) < 1) {
+    const QString teksti = TextFieldMontaPaivaa->text();
+    const qint64 paivia = paivasivu::paivienMaara(teksti);
+    if (paivia < 1) {
         TextFieldMontaPaivaa->setText(u"1"_s);
+    } else if (paivia == paivasivu::suurinPaivienMaara && teksti != QString::number(paivia)) {
+        // A count past the cap shows as the cap, the number of pages that will print.
+        TextFieldMontaPaivaa->setText(QString::number(paivia));
     }
 }
 

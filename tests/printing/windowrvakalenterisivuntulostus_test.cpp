@@ -224,6 +224,8 @@ TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
     EXPECT_EQ(maara->text(), u"1"_s);
     maara->setText(u"0"_s);
     EXPECT_EQ(maara->text(), u"1"_s);
+    maara->setText(u"99999999999999"_s);
+    EXPECT_EQ(maara->text(), QString::number(paivasivu::suurinPaivienMaara));
 
     auto *valilehdet = ohjain<QTabWidget>(w, u"TabPanel1"_s);
     const struct {
