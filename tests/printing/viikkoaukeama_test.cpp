@@ -230,6 +230,13 @@ TEST_F(Tapahtumataulu, AMonthPrintsItsPagesWithTheirDays)
     EXPECT_TRUE(kolmas.contains(u"Muistiinpanot"_s));
     const QString sulkeva = pdfTeksti(pdf, 10);
     EXPECT_TRUE(sulkeva.contains(u"HELMIKUU\u2013MAALISKUU"_s)) << sulkeva.toStdString();
+
+    // June 2021 begins on a Tuesday: its first left page names May too; its last is a left page.
+    const QString kesakuu = tulostaKuukausi(u"kesakuu.pdf"_s, platform::Date(2021, 6, 1), {&taulu, false, {}, {}, 0});
+    ASSERT_EQ(sivuja(kesakuu), 10);
+    EXPECT_TRUE(pdfTeksti(kesakuu, 2).contains(u"TOUKOKUU\u2013KES\u00c4KUU"_s));
+    EXPECT_TRUE(pdfTeksti(kesakuu, 10).contains(u"KES\u00c4KUU"_s));
+    EXPECT_FALSE(pdfTeksti(kesakuu, 10).contains(u"2021"_s));
 }
 
 // A translation keyed by the catalog key, as a .qm file would give it.
