@@ -17,6 +17,8 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/todowindow.h"
 #include "platform/date.h"
+#include "printing/windowrvakalenterisivuntulostus.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
@@ -41,6 +43,7 @@
 #include "windows/windowtavoiteseuranta.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -298,6 +301,16 @@ void Ohjelma::rekisteroiIkkunat()
         return ikkuna;
     });
 
+    // The planner day pages: a new window at each opening, from the File menu and the calendars' days.
+    asetaIkkunatehdas(Ikkunalaji::WindowRVAkalenterisivuntulostus, [this] {
+        return new WindowRVAkalenterisivuntulostus(m_app);
+    });
+
+    // The planner month and week spreads: a new window at each choice of the File menu's item.
+    asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
+        return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+    });
+
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
 }
 
@@ -518,6 +531,15 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
     }
     if (ikkuna == ikkunakomennot::Ikkuna::Merkkipaivat && onkoTehdas(Ikkunalaji::merkkipaivat)) {
         avaaMerkkipaivat(paivaTeksti);
+        return;
+    }
+    // The day pages start from the calendar's day.
+    if (ikkuna == ikkunakomennot::Ikkuna::Kalenterisivut && onkoTehdas(Ikkunalaji::WindowRVAkalenterisivuntulostus) && !paivaTeksti.isEmpty()) {
+        platform::Window *uusi = uusiIkkuna(Ikkunalaji::WindowRVAkalenterisivuntulostus);
+        if (auto *kentta = uusi ? uusi->findChild<QLineEdit *>(u"TextFieldAlkupaiva"_s) : nullptr) {
+            kentta->setText(paivaTeksti);
+        }
+        nayta(uusi);
         return;
     }
     ikkunakomennot::avaa(ikkuna);

@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <array>
+#include <limits>
 
 namespace platform::painting
 {
@@ -28,7 +30,10 @@ QFont namedFont(const QString &name, qreal pixelSize)
         QLatin1StringView family;
         bool bold;
     };
-    static constexpr std::array<Face, 1> faces = {{{QLatin1StringView("PT Sans Narrow Bold"), QLatin1StringView("PT Sans Narrow"), true}}};
+    static constexpr std::array<Face, 2> faces = {{
+        {QLatin1StringView("PT Sans Narrow Bold"), QLatin1StringView("PT Sans Narrow"), true},
+        {QLatin1StringView("PT Sans Narrow Regular"), QLatin1StringView("PT Sans Narrow"), false},
+    }};
     for (const Face &face : faces) {
         if (name == face.name) {
             return pixelFont(face.family, pixelSize, face.bold);
@@ -40,6 +45,47 @@ QFont namedFont(const QString &name, qreal pixelSize)
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 {
     painter.drawText(QPointF(x, baselineY), text);
+}
+
+qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QTextOption option;
+    option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    qreal top = baselineY - metrics.ascent();
+    const auto paragraphs = QStringView(lines).split(u'\n');
+    for (const QStringView paragraph : paragraphs) {
+        if (paragraph.isEmpty()) {
+            top += metrics.lineSpacing();
+            continue;
+        }
+        QTextLayout layout(paragraph.toString(), painter.font(), painter.device());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            // A line is laid out only once it has a width: without wrapping, any width holds it.
+            line.setLineWidth(width > 0 ? width : std::numeric_limits<int>::max() / 4.0);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(x, top));
+        top += height;
+    }
+    return top + metrics.ascent();
+}
+
+void drawRotatedCentredText(QPainter &painter, const QString &text, qreal x, qreal y, qreal degrees)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-degrees);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(text) / 2, (metrics.ascent() - metrics.descent()) / 2), text);
+    painter.restore();
 }
 
 QString condensed(const QFont &font, const QString &text, qreal maxWidth)

@@ -16,6 +16,13 @@ namespace platform::painting
 
 // Draws text with its baseline at y, as the layouts measure it.
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);
+// Draws text from its first line's baseline at y, each line break starting a new line; with a
+// width above 0 the lines also wrap at that width (at word boundaries, inside a word only when it
+// alone is wider). Gives the baseline the next line would stand at.
+qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width);
+// Draws text turned by `degrees` counter-clockwise about the point (x, y), with the text's
+// middle, across and up, on that point.
+void drawRotatedCentredText(QPainter &painter, const QString &text, qreal x, qreal y, qreal degrees);
 // Draws text no wider than maxWidth, cut with an ellipsis when it does not fit.
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth);
 

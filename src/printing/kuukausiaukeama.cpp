@@ -7,7 +7,7 @@
 #include "canvases/kuunvaihekuva.h"
 #include "platform/date.h"
 #include "platform/painting.h"
-#include "store/nayttoteksti.h"
+#include "printing/viikkoaukeama.h"
 #include "text/catalog.h"
 #include "windows/kuvaarkki.h"
 
@@ -211,13 +211,7 @@ Kuukausitiedot PaivitaPaivays(const App &app, const Date &paiva)
     tiedot.arkipyhapaivat = vuosi.arkipyhapaivat;
 
     // 48 days from 6 days before the month's first, so that the weeks around the month have theirs.
-    Date d(tiedot.kysyttyvuosi, tiedot.kysyttyKuukausi, 1);
-    d.addDays(-6);
-    for (int i = 0; i < 48; ++i) {
-        tiedot.paivittaisTapahtumat[std::size_t(d.month())][std::size_t(d.day())]
-            = store::palautaPaivaTapahtumat(app, d, false, app.naytaVanhatMerkinnatKKlistassa, false, false, false);
-        d.addDays(1);
-    }
+    viikkoaukeama::merkitsePaivittaistapahtumat(tiedot.paivittaisTapahtumat, app, tiedot.kysyttyKuukausi, tiedot.kysyttyvuosi);
     return tiedot;
 }
 

@@ -75,8 +75,14 @@ QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selity
     return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
 }
 
-QString palautaPaivaTapahtumat(
-    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
+QString palautaPaivaTapahtumat(const App &app,
+    const platform::Date &paiva,
+    bool varitMukaan,
+    bool menneetMukaan,
+    bool selityksetMukaan,
+    bool valiRiviOtsikonJalkeen,
+    bool vainLukumaara,
+    bool tehtavatMukaan)
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
     const bool past = isPast(paiva, platform::clock::now().date());
@@ -113,7 +119,7 @@ QString palautaPaivaTapahtumat(
     }
 
     QStringList taskLines;
-    const QStringList tasks = taskNames(store.lahteet, paiva);
+    const QStringList tasks = tehtavatMukaan ? taskNames(store.lahteet, paiva) : QStringList();
     if (!tasks.isEmpty()) {
         const QString symbol = app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : app.TehtavalistaMerkki;
         for (const QString &name : tasks) {

@@ -18,6 +18,8 @@
 #include "platform/dialogs.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
+#include "printing/windowrvakalenterisivuntulostus.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
@@ -423,7 +425,10 @@ TEST_F(Ikkunarekisteri, ControlsOfMissingWindowsAreDimmedUntilTheWindowsRegister
 {
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
-    // The day-page printing stands for a window that the program lacks; the to-do list is there.
+    // The day-page printing stands for a window that the program lacks (its maker and command
+    // taken away here); the to-do list is there.
+    ohjelma->asetaIkkunatehdas(Ikkunalaji::WindowRVAkalenterisivuntulostus, {});
+    MenuBar12::shared().applicationHandlers().add(u"ArkistoTulostaKalenteriSivuja"_s, {});
     ASSERT_FALSE(sovellusVastaa(u"ArkistoTulostaKalenteriSivuja"_s));
     EXPECT_EQ(elottomatPainikkeet(paivyri()), QStringList());
     EXPECT_EQ(elottomatPainikkeet(viikko), QStringList());
@@ -723,6 +728,43 @@ TEST_F(Ikkunarekisteri, TheDateCalculatorOpensFromAPlannerCanvasWithItsDay)
     // A request without a day opens nothing.
     Q_EMIT kuukausi->paivastaPaivaanPyydetty(QString());
     EXPECT_EQ(platform::Window::openWindowsOf<PaivastaPaivaanIkkuna>().size(), 1);
+}
+
+// The day pages open from the File menu on today and from each calendar on its day; the spreads
+// from the File menu, a new window each time.
+TEST_F(Ikkunarekisteri, PlannerPagesOpenFromTheMenuAndTheCalendarsOnTheirDay)
+{
+    const auto alkupaivat = [] {
+        QStringList paivat;
+        for (auto *w : platform::Window::openWindowsOf<WindowRVAkalenterisivuntulostus>()) {
+            paivat << w->findChild<QLineEdit *>(u"TextFieldAlkupaiva"_s)->text();
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return paivat;
+    };
+    ASSERT_TRUE(MenuBar12::shared().applicationHandlers().invoke(u"ArkistoTulostaKalenteriSivuja"_s, 0));
+    EXPECT_EQ(alkupaivat(), QStringList {platform::Date::now().shortDate()});
+
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    auto *ruudukko = viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas3"_s);
+    auto *kuukausi = viikko->findChild<SkaalautuvaKalenteriCanvas *>(u"pieniKuukausiKalenteri1"_s);
+    auto *lohko = paivyri()->findChild<PaivaKalenteriCanvas *>();
+    ASSERT_TRUE(ruudukko && kuukausi && lohko);
+    Q_EMIT ruudukko->kalenterisivujenTulostusPyydetty(u"22.12.2026"_s);
+    EXPECT_EQ(alkupaivat(), QStringList {u"22.12.2026"_s});
+    Q_EMIT kuukausi->kalenterisivujenTulostusPyydetty(u"31.1.2027"_s);
+    EXPECT_EQ(alkupaivat(), QStringList {u"31.1.2027"_s});
+    Q_EMIT lohko->kalenterisivujenTulostusPyydetty(u"1.12.2026"_s);
+    EXPECT_EQ(alkupaivat(), QStringList {u"1.12.2026"_s});
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(MenuBar12::shared().applicationHandlers().invoke(u"ArkistoTulostakuukaudenviikkokalenteriaukeamat"_s, 0));
+    }
+    const auto aukeamat = platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamat>();
+    ASSERT_EQ(aukeamat.size(), 2);
+    EXPECT_EQ(aukeamat.first()->findChild<QLineEdit *>(u"TextField1"_s)->text(), platform::Date::now().shortDate());
 }
 
 // Qt's own dialogs and buttons speak Finnish.

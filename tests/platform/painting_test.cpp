@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,7 @@ TEST(Painting, NamedFontsChooseAFacesFamilyAndWeight)
     const Case cases[] = {
         {"a face of a family", u"PT Sans Narrow Bold"_s, u"PT Sans Narrow"_s, true},
         {"a family", u"PT Sans Narrow"_s, u"PT Sans Narrow"_s, false},
+        {"the regular face", u"PT Sans Narrow Regular"_s, u"PT Sans Narrow"_s, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -30,6 +34,50 @@ TEST(Painting, NamedFontsChooseAFacesFamilyAndWeight)
         // The face is installed (fonts-paratype), so the font is matched exactly.
         EXPECT_EQ(QFontInfo(fontti).family(), c.family);
     }
+}
+
+// The rectangle of the image's dark pixels.
+QRect musteenAlue(const QImage &kuva)
+{
+    QRect alue;
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128) {
+                alue |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return alue;
+}
+
+TEST(Painting, WrappedTextBreaksAtLinesAndWidthFromItsBaseline)
+{
+    QImage kuva(300, 200, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    QPainter g(&kuva);
+    g.setFont(platform::painting::namedFont(u"PT Sans Narrow"_s, 12));
+    const QFontMetricsF mitat(g.font(), &kuva);
+    const qreal rivit = platform::painting::drawWrappedText(g, u"Eka\nToka"_s, 10, 20, 0);
+    EXPECT_NEAR(rivit, 20 + 2 * mitat.lineSpacing(), 1);
+    const qreal kapea = platform::painting::drawWrappedText(g, u"sana sana sana sana sana sana"_s, 10, 100, 60);
+    g.end();
+    EXPECT_GT(kapea, 100 + 2 * mitat.lineSpacing());
+    const QRect muste = musteenAlue(kuva.copy(0, 100 - int(mitat.ascent()) - 1, 300, 100));
+    EXPECT_LE(muste.right(), 10 + 60);
+}
+
+TEST(Painting, RotatedTextStandsUpCentredOnItsPoint)
+{
+    QImage kuva(100, 100, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    QPainter g(&kuva);
+    g.setFont(platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 14));
+    platform::painting::drawRotatedCentredText(g, u"MAANANTAI"_s, 50, 50, 90);
+    g.end();
+    const QRect muste = musteenAlue(kuva);
+    EXPECT_GT(muste.height(), 2 * muste.width());
+    EXPECT_NEAR(muste.center().x(), 50, 3);
+    EXPECT_NEAR(muste.center().y(), 50, 3);
 }
 
 } // namespace

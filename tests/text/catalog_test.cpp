@@ -334,6 +334,8 @@ TEST(CatalogLists, SplitIntoTheirItemCounts)
         {u"globaalitTermit.Ei_reunalinjoja_Kuukausi", 4},
         {u"globaalitTermit.Vaaka_A2_Vaaka_A3_Vaaka", 4},
         {u"globaalitTermit.Vaaka_A5_Vaaka_A4_Vaaka", 4},
+        {u"WindowRVAKuukaudenViikkokalenteriAukeamat.Kuukausirimpsu", 12},
+        {u"WindowRVAKuukaudenViikkokalenteriAukeamat.SaavutusLaadut", 11},
     };
     EXPECT_EQ(std::size(cases), text::listTexts().size());
     for (const Case &c : cases) {

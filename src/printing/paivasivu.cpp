@@ -1,0 +1,309 @@
+#include "paivasivu.h"
+
+#include "platform/painting.h"
+#include "text/catalog.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace paivasivu
+{
+
+namespace
+{
+
+constexpr double aikataulunKorkeus = 380; // points, from y 78 down to 458
+constexpr double aikataulunYla = 78;
+
+// The number at the start of a text, read leniently: leading blanks, a sign, digits and a
+// fraction after a point; 0 when the text does not begin with one.
+double alkuluku(QStringView teksti)
+{
+    qsizetype i = 0;
+    while (i < teksti.size() && teksti.at(i).isSpace()) {
+        ++i;
+    }
+    const qsizetype alku = i;
+    if (i < teksti.size() && (teksti.at(i) == u'-' || teksti.at(i) == u'+')) {
+        ++i;
+    }
+    while (i < teksti.size() && teksti.at(i).isDigit()) {
+        ++i;
+    }
+    if (i < teksti.size() && teksti.at(i) == u'.') {
+        ++i;
+        while (i < teksti.size() && teksti.at(i).isDigit()) {
+            ++i;
+        }
+    }
+    bool ok = false;
+    const double arvo = teksti.sliced(alku, i - alku).toDouble(&ok);
+    return ok ? arvo : 0;
+}
+
+double tunteina(QStringView aika)
+{
+    const QList<QStringView> osat = aika.split(u':');
+    if (osat.size() < 2) {
+        return 0;
+    }
+    return alkuluku(osat.at(0)) + alkuluku(osat.at(1)) / 60;
+}
+
+RVAtapahtumaluokka tietue(const QString &teksti, const QVariant &vari, bool naytaAjat, bool kuvaus)
+{
+    RVAtapahtumaluokka r;
+    if (teksti.isEmpty()) {
+        return r;
+    }
+    const QStringList osat = teksti.split(u" \u2022 "_s);
+    if (osat.size() < 2) {
+        r.TapahtumaTeksti = teksti;
+        return r;
+    }
+    const QString &aikavali = osat.at(0);
+    const QString &loput = osat.at(1);
+    r.KellotettuTapahtuma = true;
+    r.Alkuhetki = Anna_alkamisTaiKestoAikaJatkumosta(aikavali, false);
+    r.Alkutunti = qint64(r.Alkuhetki);
+    r.KestoAika = Anna_alkamisTaiKestoAikaJatkumosta(aikavali, true);
+    r.Vari = vari;
+    const QString etuliite = naytaAjat ? aikavali + u' ' : QString();
+    if (kuvaus) {
+        r.TapahtumaTeksti = etuliite + u"\u2022 "_s + QString(loput).replace(u"\\n"_s, u"\n"_s);
+    } else if (!loput.isEmpty()) {
+        r.TapahtumaTeksti = etuliite + u"\u2022 "_s + loput.section(u"\\n"_s, 0, 0);
+    }
+    return r;
+}
+
+} // namespace
+
+double Anna_alkamisTaiKestoAikaJatkumosta(QStringView aikavali, bool kesto)
+{
+    const QList<QStringView> osat = aikavali.split(u'\u2013');
+    if (osat.size() < 2) {
+        return 0;
+    }
+    const QStringView loppuTeksti = osat.at(1) == u"00:00" ? QStringView(u"23:59") : osat.at(1);
+    const double alku = tunteina(osat.at(0));
+    return kesto ? tunteina(loppuTeksti) - alku : alku;
+}
+
+QList<RVAtapahtumaluokka> tapahtumat(const QString &nayttoteksti, bool naytaAjat, bool kuvaus)
+{
+    QList<RVAtapahtumaluokka> tulos;
+    if (nayttoteksti.isEmpty()) {
+        return tulos;
+    }
+    const QVariant valkoinen = QColor(Qt::white);
+    const QStringList rivit = nayttoteksti.split(u'\n');
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const QString &rivi = rivit.at(i);
+        if (rivi.isEmpty()) {
+            if (i + 1 < rivit.size()) {
+                tulos.append(tietue(u" "_s, valkoinen, naytaAjat, kuvaus));
+            }
+            continue;
+        }
+        const QStringList osat = rivi.split(u'\t');
+        const QVariant vari = osat.size() > 1 ? QVariant(osat.at(1)) : valkoinen;
+        tulos.append(tietue(osat.at(0), vari, naytaAjat, kuvaus));
+    }
+    return tulos;
+}
+
+bool OnkoSamaPaiva(const std::optional<platform::Date> &a, const std::optional<platform::Date> &b)
+{
+    return a && b && a->year() == b->year() && a->month() == b->month() && a->day() == b->day();
+}
+
+QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva)
+{
+    QStringList rivit;
+    for (const ToDoItem &t : tehtavat) {
+        const bool maarapaiva = OnkoSamaPaiva(t.deadline, paiva);
+        if (t.Valmis || !(maarapaiva || OnkoSamaPaiva(t.paivittaistapahtumiin, paiva))) {
+            continue;
+        }
+        rivit.append(u"\u2022 "_s + t.Nimi + u' ' + t.Sisalto + (maarapaiva ? u" (DL)"_s : QString()));
+    }
+    return rivit.join(u'\n');
+}
+
+QString otsikko(const platform::Date &paiva, const QLocale &kieli)
+{
+    // The weekday as it stands alone ("maanantai"), not in the form a date phrase inflects.
+    const QDate paivays = paiva.toQDate();
+    QString muoto = kieli.dateFormat(QLocale::LongFormat);
+    muoto.replace(u"dddd"_s, u'\'' + kieli.standaloneDayName(paivays.dayOfWeek(), QLocale::LongFormat) + u'\'');
+    QString teksti = kieli.toString(paivays, muoto).toUpper();
+    const qsizetype valilyonti = teksti.indexOf(u' ');
+    if (valilyonti >= 0) {
+        teksti.replace(valilyonti, 1, u"     "_s);
+    }
+    return teksti;
+}
+
+qint64 paivienMaara(QStringView teksti)
+{
+    qsizetype i = 0;
+    while (i < teksti.size() && teksti.at(i).isSpace()) {
+        ++i;
+    }
+    const bool miinus = i < teksti.size() && teksti.at(i) == u'-';
+    if (i < teksti.size() && (teksti.at(i) == u'-' || teksti.at(i) == u'+')) {
+        ++i;
+    }
+    qint64 arvo = 0;
+    for (; i < teksti.size() && teksti.at(i).isDigit(); ++i) {
+        // Further digits can only make it larger than the cap.
+        arvo = std::min(arvo * 10 + teksti.at(i).digitValue(), suurinPaivienMaara + 1);
+    }
+    return miinus ? -arvo : std::min(arvo, suurinPaivienMaara);
+}
+
+qint64 neljanSivunMaara(qint64 paivia)
+{
+    if (paivia <= 0) {
+        return 4;
+    }
+    return (std::min(paivia, suurinPaivienMaara) + 3) / 4 * 4;
+}
+
+qint64 kuudenSivunMaara(QStringView teksti)
+{
+    if (teksti.isEmpty()) {
+        return 6;
+    }
+    const qint64 m = paivienMaara(teksti);
+    if (m % 6 == 0) {
+        return std::max<qint64>(m, 0);
+    }
+    return m < 6 ? 6 : (m + 5) / 6 * 6;
+}
+
+QList<platform::Date> neljanSivunJarjestys(const platform::Date &alku, qint64 paivia)
+{
+    QList<platform::Date> tulos;
+    for (qint64 d = 0; d + 4 <= paivia; d += 4) {
+        for (const qint64 siirto : {0, 2, 3, 1}) {
+            platform::Date p = alku;
+            p.addDays(d + siirto);
+            tulos.append(p);
+        }
+    }
+    return tulos;
+}
+
+KuudenArkki kuudenArkki(const platform::Date &alku, qint64 arkki)
+{
+    const auto paiva = [&](qint64 siirto) {
+        platform::Date p = alku;
+        p.addDays(6 * arkki + siirto);
+        return p;
+    };
+    return {{paiva(0), paiva(2), paiva(4)}, {paiva(5), paiva(3), paiva(1)}};
+}
+
+std::optional<Pienennys> pienennys(qint64 valinta)
+{
+    switch (valinta) {
+    case 1:
+        return Pienennys {2.0792, {0.116498, 0.37239, 0.6276094}, 0.26};
+    case 2:
+        return Pienennys {1.833, {0.09124579, 0.363973, 0.6367}, 0.1976};
+    case 3:
+        return Pienennys {1.623, {0.038047, 0.3461279, 0.653872}, 0.1014};
+    default:
+        return std::nullopt;
+    }
+}
+
+QColor viivanVari(qint64 valinta)
+{
+    static constexpr std::array<QRgb, 8> varit = {0x0092D1, 0xCC006A, 0xD4C51A, 0xFF0000, 0x00FF00, 0x0000FF, 0x6C6C6C, 0x000000};
+    return QColor::fromRgb(varit[valinta >= 0 && valinta < 8 ? std::size_t(valinta) : 0]);
+}
+
+void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset)
+{
+    using platform::painting::drawText;
+    using platform::painting::drawWrappedText;
+    const qint64 tunteja = std::max<qint64>(asetukset.tunteja, 1);
+    const qint64 ensimmainen = asetukset.ensimmainenTunti;
+    const double rivi = aikataulunKorkeus / double(tunteja);
+    g.save();
+    if (asetukset.kehys) {
+        g.setPen(QPen(viivanVari(0), 0.1 * kynaMitta));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(m.piste(1, 1), QSizeF(420 * m.sx, 594 * m.sy)));
+    }
+    QPen kyna(asetukset.viiva, 0.5 * kynaMitta);
+    kyna.setCapStyle(Qt::FlatCap);
+    g.setPen(kyna);
+    static constexpr std::array<std::array<double, 4>, 6> viivat = {{
+        {36, 38, 384, 38},
+        {36, 42, 384, 42},
+        {262, 42, 262, 465},
+        {36, 465, 384, 465},
+        {36, 469, 384, 469},
+        {36, 561, 384, 561},
+    }};
+    for (const auto &v : viivat) {
+        g.drawLine(m.piste(v[0], v[1]), m.piste(v[2], v[3]));
+    }
+    g.setFont(platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 11 * m.sy));
+    for (qint64 j = 1; j <= tunteja; ++j) {
+        const qint64 tunti = ensimmainen + j - 1;
+        drawText(g, (tunti < 10 ? u"  "_s : QString()) + QString::number(tunti), m.x(270), m.y(aikataulunYla + double(j - 1) * rivi));
+    }
+    g.setPen(Qt::black);
+    drawText(g, sisalto.otsikko, m.x(36), m.y(26));
+    drawText(g, text::t(u"globaalitTermit.kTehtavat").toUpper(), m.x(36), m.y(60));
+    drawText(g, text::t(u"globaalitTermit.kAikataulu").toUpper(), m.x(270), m.y(60));
+    drawText(g, text::t(u"globaalitTermit.kMuistiinpanot").toUpper(), m.x(36), m.y(484));
+    g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
+    drawWrappedText(g, sisalto.tehtavat, m.x(36), m.y(78), 224 * m.sy);
+    double muistiinpano = m.y(500);
+    for (const RVAtapahtumaluokka &t : sisalto.tapahtumat) {
+        if (t.KellotettuTapahtuma) {
+            g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 7 * m.sy));
+            const double alku = std::clamp(t.Alkuhetki, double(ensimmainen), double(ensimmainen + tunteja - 1));
+            const double y = aikataulunYla + (alku - double(ensimmainen)) * rivi;
+            g.fillRect(QRectF(m.x(285), m.y(y - 7), 130 * m.sx, rivi * m.sy), Qt::white);
+            drawWrappedText(g, t.TapahtumaTeksti, m.x(285), m.y(y), 130 * m.sy);
+        } else {
+            g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
+            muistiinpano = drawWrappedText(g, t.TapahtumaTeksti, m.x(36), muistiinpano, 364 * m.sy);
+        }
+    }
+    g.restore();
+}
+
+void piirraViitemerkit(QPainter &g, const Mitat &m)
+{
+    g.save();
+    g.setPen(QPen(viivanVari(0), 0.2 * m.sx));
+    g.setBrush(Qt::NoBrush);
+    QFont fontti = g.font();
+    fontti.setPixelSize(std::max(1, int(std::lround(9 * m.sy))));
+    g.setFont(fontti);
+    struct Merkki {
+        QRect ruutu;
+        const char16_t *nimi;
+    };
+    static constexpr std::array<Merkki, 3> merkit = {{{{10, 10, 100, 100}, u"100"}, {{170, 60, 50, 50}, u"50"}, {{270, 100, 10, 10}, u"10"}}};
+    for (const Merkki &merkki : merkit) {
+        g.drawRect(merkki.ruutu);
+        platform::painting::drawText(g, QString::fromUtf16(merkki.nimi), merkki.ruutu.left(), 150);
+    }
+    g.restore();
+}
+
+} // namespace paivasivu

@@ -1,0 +1,286 @@
+#include "printing/paivasivu.h"
+
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "notes/tehtavalista.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+platform::Date pv(int d, int m, int y, int h = 0, int min = 0)
+{
+    return platform::Date(y, m, d, h, min);
+}
+
+// The words of a PDF page with their boxes, as pdftotext -bbox gives them.
+struct Sana {
+    QString teksti;
+    double xMin, yMin, xMax, yMax;
+};
+QList<Sana> sanat(const QString &pdf, int sivu = 1)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
+    QList<Sana> tulos;
+    for (auto it = sana.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return tulos;
+}
+const Sana *loyda(const QList<Sana> &kaikki, const QString &teksti, double xMin = -1)
+{
+    for (const Sana &s : kaikki) {
+        if (s.teksti == teksti && (xMin < 0 || std::abs(s.xMin - xMin) < 3)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+// One day page at 72 units per inch on an A5 PDF page, the page's points being the PDF's.
+QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const paivasivu::Asetukset &asetukset)
+{
+    const QString polku = testing_support::outputDir() + u'/' + nimi;
+    QFile::remove(polku);
+    QPdfWriter kirjoittaja(polku);
+    kirjoittaja.setPageSize(QPageSize(QPageSize::A5));
+    kirjoittaja.setPageMargins(QMarginsF());
+    kirjoittaja.setResolution(72);
+    QPainter g(&kirjoittaja);
+    paivasivu::piirra(g, {1, 1, 0, 0}, 1, sisalto, asetukset);
+    g.end();
+    return polku;
+}
+
+// The baseline of a word from its box: its bottom less the font's descent at that size, as the
+// PDF's font describes it (PT Sans Narrow: 0.276 of the size).
+double pohja(const Sana &s, double koko)
+{
+    return s.yMax - 0.276 * koko;
+}
+
+} // namespace
+
+TEST(Aikavali, GivesStartAndDurationInHours)
+{
+    struct Case {
+        const char *name;
+        QString aikavali;
+        double alku;
+        double kesto;
+    };
+    const Case cases[] = {
+        {"an hour and a half", u"08:00\u201309:30"_s, 8.0, 1.5},
+        {"minutes", u"07:05\u201307:50"_s, 7 + 5 / 60.0, 0.75},
+        {"ends at midnight", u"22:15\u201300:00"_s, 22.25, 23 + 59 / 60.0 - 22.25},
+        {"past midnight", u"23:00\u201301:00"_s, 23.0, -22.0},
+        {"starts at midnight", u"00:00\u201301:00"_s, 0.0, 1.0},
+        {"no dash", u"09:00"_s, 0, 0},
+        {"no colons", u"9\u201310"_s, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(paivasivu::Anna_alkamisTaiKestoAikaJatkumosta(c.aikavali, false), c.alku, 1e-9);
+        EXPECT_NEAR(paivasivu::Anna_alkamisTaiKestoAikaJatkumosta(c.aikavali, true), c.kesto, 1e-9);
+    }
+}
+
+TEST(PaivanTapahtumat, TimedAndUntimedLinesBecomeRecords)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        bool ajat;
+        bool kuvaus;
+        QStringList tekstit;
+        QList<bool> kellotettu;
+    };
+    const QString kokous = u"09:00\u201310:30 \u2022 Kokous"_s;
+    const QString kuvattu = u"09:00\u201310:30 \u2022 Kokous\\nHuone 2\\nTuo muistiinpanot\tpunainen"_s;
+    const Case cases[] = {
+        {"times shown", kokous, true, false, {u"09:00\u201310:30 \u2022 Kokous"_s}, {true}},
+        {"times hidden", kokous, false, false, {u"\u2022 Kokous"_s}, {true}},
+        {"description lines", kuvattu, false, true, {u"\u2022 Kokous\nHuone 2\nTuo muistiinpanot"_s}, {true}},
+        {"title only", kuvattu, true, false, {u"09:00\u201310:30 \u2022 Kokous"_s}, {true}},
+        {"message lines and a blank", u"Eka\n\nToka\n"_s, false, false, {u"Eka"_s, u" "_s, u"Toka"_s}, {false, false, false}},
+        {"untimed keeps text before a tab", u"Viesti\tsininen"_s, false, false, {u"Viesti"_s}, {false}},
+        {"nothing", QString(), true, true, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tietueet = paivasivu::tapahtumat(c.teksti, c.ajat, c.kuvaus);
+        QStringList tekstit;
+        QList<bool> kellotettu;
+        for (const auto &t : tietueet) {
+            tekstit << t.TapahtumaTeksti;
+            kellotettu << t.KellotettuTapahtuma;
+        }
+        EXPECT_EQ(tekstit, c.tekstit);
+        EXPECT_EQ(kellotettu, c.kellotettu);
+    }
+}
+
+TEST(PaivanTapahtumat, TimedRecordsCarryStartDurationAndColour)
+{
+    const auto tietueet = paivasivu::tapahtumat(u"09:45\u201310:30 \u2022 A\tpunainen\n23:30\u201300:30 \u2022 B"_s, false, false);
+    ASSERT_EQ(tietueet.size(), 2);
+    EXPECT_DOUBLE_EQ(tietueet[0].Alkuhetki, 9.75);
+    EXPECT_EQ(tietueet[0].Alkutunti, 9);
+    EXPECT_DOUBLE_EQ(tietueet[0].KestoAika, 0.75);
+    EXPECT_EQ(tietueet[0].Vari.toString(), u"punainen"_s);
+    EXPECT_DOUBLE_EQ(tietueet[1].Alkuhetki, 23.5);
+    EXPECT_DOUBLE_EQ(tietueet[1].KestoAika, -23.0);
+    EXPECT_EQ(tietueet[1].Vari.value<QColor>(), QColor(Qt::white));
+}
+
+TEST(PaivanTehtavat, ListsOpenTasksDueOrShownThatDay)
+{
+    const platform::Date paiva = pv(6, 1, 2025);
+    ToDoItem maara {.Nimi = u"Vero"_s, .Sisalto = u"ilmoitus"_s, .deadline = pv(6, 1, 2025, 23, 59)};
+    ToDoItem listattu {.Nimi = u"Soita"_s, .Sisalto = u"äidille"_s, .deadline = pv(9, 1, 2025), .paivittaistapahtumiin = pv(6, 1, 2025)};
+    ToDoItem valmis {.Valmis = true, .Nimi = u"Tehty"_s, .deadline = paiva};
+    ToDoItem seuraava {.Nimi = u"Huomenna"_s, .deadline = pv(7, 1, 2025)};
+    ToDoItem nimeton {.Sisalto = u"sisältö"_s, .paivittaistapahtumiin = paiva};
+    ToDoItem paivaton {.Nimi = u"Ei päivää"_s};
+    EXPECT_EQ(paivasivu::HaeTehtavalistaltaPaivanTehtavat({listattu, maara, valmis, seuraava, nimeton, paivaton}, paiva),
+        u"\u2022 Soita äidille\n\u2022 Vero ilmoitus (DL)\n\u2022  sisältö"_s);
+    EXPECT_EQ(paivasivu::HaeTehtavalistaltaPaivanTehtavat({seuraava, valmis}, paiva), QString());
+    EXPECT_FALSE(paivasivu::OnkoSamaPaiva(std::nullopt, paiva));
+}
+
+// The to-do file as the day pages read it, through the to-do list's own reader.
+TEST(PaivanTehtavat, ReadFromTheToDoFile)
+{
+    const QByteArray xml = "<tehtavalista><tehtavamaarittely><Valmis>TRUE</Valmis><Nimi>Tehty</Nimi>"
+                           "<deadline>3818966400</deadline></tehtavamaarittely>"
+                           "<tehtavamaarittely><sisalto>Ilman nimeä</sisalto><DEADLINE>3818966400</DEADLINE><Valmis></Valmis>"
+                           "</tehtavamaarittely></tehtavalista>";
+    const tehtavalista::Luku luku = tehtavalista::lue(xml);
+    ASSERT_TRUE(luku.onnistui());
+    const platform::Date paiva = platform::Date::fromTotalSeconds(3818966400);
+    EXPECT_EQ(paivasivu::HaeTehtavalistaltaPaivanTehtavat(luku.tehtavat, paiva), u"\u2022  Ilman nimeä (DL)"_s);
+
+    const tehtavalista::Luku rikki = tehtavalista::lue("<tehtavalista><tehtavamaarittely>");
+    EXPECT_TRUE(rikki.virhe.contains(u" Error No.: "_s)) << rikki.virhe.toStdString();
+}
+
+TEST(PaivienMaara, CountsAreReadAndRoundedPerLayout)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        qint64 maara;
+        qint64 nelja;
+        qint64 kuusi;
+    };
+    const Case cases[] = {
+        {"empty", QString(), 0, 4, 6},
+        {"one", u"1"_s, 1, 4, 6},
+        {"five", u"5"_s, 5, 8, 6},
+        {"seven", u"7"_s, 7, 8, 12},
+        {"eight", u"8"_s, 8, 8, 12},
+        {"twelve with a comma fraction", u"12,5"_s, 12, 12, 12},
+        {"twelve with a point fraction", u"12.5"_s, 12, 12, 12},
+        {"letters", u"abc"_s, 0, 4, 0},
+        {"fourteen digits stop at the cap", u"99999999999999"_s, paivasivu::suurinPaivienMaara, paivasivu::suurinPaivienMaara, paivasivu::suurinPaivienMaara},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paivasivu::paivienMaara(c.teksti), c.maara);
+        EXPECT_EQ(paivasivu::neljanSivunMaara(paivasivu::paivienMaara(c.teksti)), c.nelja);
+        EXPECT_EQ(paivasivu::kuudenSivunMaara(c.teksti), c.kuusi);
+    }
+}
+
+TEST(Arkit, FourUpAndSixUpPutDaysInSheetOrder)
+{
+    QStringList nelja;
+    for (const platform::Date &d : paivasivu::neljanSivunJarjestys(pv(6, 1, 2025), 8)) {
+        nelja << d.shortDate();
+    }
+    EXPECT_EQ(nelja, QStringList({u"6.1.2025"_s, u"8.1.2025"_s, u"9.1.2025"_s, u"7.1.2025"_s, u"10.1.2025"_s, u"12.1.2025"_s, u"13.1.2025"_s, u"11.1.2025"_s}));
+    QStringList kuunVaihde;
+    for (const platform::Date &d : paivasivu::neljanSivunJarjestys(pv(30, 1, 2025), 4)) {
+        kuunVaihde << d.shortDate();
+    }
+    EXPECT_EQ(kuunVaihde, QStringList({u"30.1.2025"_s, u"1.2.2025"_s, u"2.2.2025"_s, u"31.1.2025"_s}));
+
+    const paivasivu::KuudenArkki arkki = paivasivu::kuudenArkki(pv(30, 12, 2025), 0);
+    EXPECT_EQ(arkki.etu[0].shortDate() + u' ' + arkki.etu[1].shortDate() + u' ' + arkki.etu[2].shortDate(), u"30.12.2025 1.1.2026 3.1.2026"_s);
+    EXPECT_EQ(arkki.taka[0].shortDate() + u' ' + arkki.taka[1].shortDate() + u' ' + arkki.taka[2].shortDate(), u"4.1.2026 2.1.2026 31.12.2025"_s);
+    const paivasivu::KuudenArkki toinen = paivasivu::kuudenArkki(pv(1, 3, 2025), 1);
+    EXPECT_EQ(toinen.etu[0].shortDate(), u"7.3.2025"_s);
+    EXPECT_EQ(toinen.taka[2].shortDate(), u"8.3.2025"_s);
+}
+
+TEST(Paivasivu, HeadingAndColours)
+{
+    EXPECT_EQ(paivasivu::otsikko(pv(6, 1, 2025), QLocale(QLocale::Finnish, QLocale::Finland)), u"MAANANTAI     6. TAMMIKUUTA 2025"_s);
+    EXPECT_EQ(paivasivu::viivanVari(0).rgb() & 0xFFFFFF, 0x0092D1u);
+    EXPECT_EQ(paivasivu::viivanVari(3).rgb() & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(paivasivu::viivanVari(7).rgb() & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(paivasivu::viivanVari(8), paivasivu::viivanVari(0));
+    EXPECT_EQ(paivasivu::viivanVari(-1), paivasivu::viivanVari(0));
+    EXPECT_FALSE(paivasivu::pienennys(0));
+    EXPECT_DOUBLE_EQ(paivasivu::pienennys(1)->k, 2.0792);
+}
+
+// The hour labels stand 380 / hours apart from y 78, and a 09:30 event on its slot.
+TEST(Paivasivu, LabelsAndEventsStandOnTheSchedule)
+{
+    paivasivu::Sisalto sisalto {u"MAANANTAI     6. TAMMIKUUTA 2025"_s, {}, paivasivu::tapahtumat(u"09:30\u201310:00 \u2022 Kahvi"_s, false, false)};
+    const QString pdf = piirraPdf(u"aikataulu.pdf"_s, sisalto, {Qt::black, 8, 8, false});
+    const QList<Sana> kaikki = sanat(pdf);
+    const double odotetut[] = {78, 125.5, 173, 220.5, 268, 315.5, 363, 410.5};
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        const Sana *nimio = loyda(kaikki, QString::number(8 + j));
+        ASSERT_NE(nimio, nullptr);
+        EXPECT_NEAR(pohja(*nimio, 11), odotetut[j], 0.3);
+    }
+    const Sana *kahvi = loyda(kaikki, u"Kahvi"_s);
+    ASSERT_NE(kahvi, nullptr);
+    EXPECT_NEAR(pohja(*kahvi, 7), 149.25, 0.3);
+}
+
+// Untimed lines follow one another down the notes area; events outside the shown hours stand in
+// the first or last hour slot; hours below 1 count as 1.
+TEST(Paivasivu, NotesFollowEachOtherAndEventsStayOnTheSchedule)
+{
+    paivasivu::Sisalto sisalto {
+        u"OTSIKKO"_s, {}, paivasivu::tapahtumat(u"Ensimmäinen\nToinen\n06:00\u201307:00 \u2022 Aamu\n22:00\u201323:00 \u2022 Ilta"_s, false, false)};
+    const QList<Sana> kaikki = sanat(piirraPdf(u"muistiinpanot.pdf"_s, sisalto, {Qt::black, 8, 8, false}));
+    const Sana *eka = loyda(kaikki, u"Ensimmäinen"_s);
+    const Sana *toka = loyda(kaikki, u"Toinen"_s);
+    ASSERT_TRUE(eka && toka);
+    EXPECT_NEAR(pohja(*eka, 9), 500, 0.3);
+    EXPECT_GT(toka->yMin, eka->yMax - 0.5);
+    const Sana *aamu = loyda(kaikki, u"Aamu"_s);
+    const Sana *ilta = loyda(kaikki, u"Ilta"_s);
+    ASSERT_TRUE(aamu && ilta);
+    EXPECT_NEAR(pohja(*aamu, 7), 78, 0.3);
+    EXPECT_NEAR(pohja(*ilta, 7), 78 + 7 * 47.5, 0.3);
+
+    const QList<Sana> yksi = sanat(piirraPdf(u"nollatuntia.pdf"_s, sisalto, {Qt::black, 8, 0, false}));
+    const Sana *ainoa = loyda(yksi, u"8"_s);
+    ASSERT_NE(ainoa, nullptr);
+    EXPECT_EQ(loyda(yksi, u"9"_s), nullptr);
+    const Sana *aamu1 = loyda(yksi, u"Aamu"_s);
+    ASSERT_NE(aamu1, nullptr);
+    EXPECT_NEAR(pohja(*aamu1, 7), 78, 0.3);
+}

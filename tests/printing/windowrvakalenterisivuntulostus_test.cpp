@@ -1,0 +1,387 @@
+#include "printing/windowrvakalenterisivuntulostus.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "notes/tehtavalista.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/printing.h"
+#include "store/nayttoteksti.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString aja(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Sana {
+    QString teksti;
+    double x, y;
+};
+QList<Sana> sanat(const QString &pdf, int sivu)
+{
+    const QString html = aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
+    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"_s);
+    QList<Sana> tulos;
+    for (auto it = sana.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        tulos.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return tulos;
+}
+
+// The day numbers of the page headings ("6." of "6. TAMMIKUUTA"), left to right.
+QStringList otsikoidenPaivat(const QList<Sana> &kaikki)
+{
+    QList<Sana> luvut;
+    for (qsizetype i = 0; i + 1 < kaikki.size(); ++i) {
+        if (kaikki[i + 1].teksti.endsWith(u"KUUTA"_s) && kaikki[i].teksti.endsWith(u'.')) {
+            luvut.append(kaikki[i]);
+        }
+    }
+    std::sort(luvut.begin(), luvut.end(), [](const Sana &a, const Sana &b) {
+        return a.x < b.x;
+    });
+    QStringList tulos;
+    for (const Sana &s : luvut) {
+        tulos << s.teksti.chopped(1);
+    }
+    return tulos;
+}
+
+class Paivasivut : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2025, 1, 2), QTime(12, 0));
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return platform::dialogs::Button::Action;
+        });
+    }
+    void TearDown() override
+    {
+        for (auto *w : platform::Window::openWindowsOf<WindowRVAkalenterisivuntulostus>()) {
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::printing::setHandler({});
+        platform::dialogs::setHandler({});
+        platform::clock::setNow({});
+    }
+
+    WindowRVAkalenterisivuntulostus *avaa(const QString &alku = u"6.1.2025"_s)
+    {
+        auto *w = new WindowRVAkalenterisivuntulostus(app);
+        w->show();
+        ohjain<QLineEdit>(w, u"TextFieldAlkupaiva"_s)->setText(alku);
+        return w;
+    }
+    template<class T>
+    static T *ohjain(QWidget *w, const QString &nimi)
+    {
+        T *o = w->findChild<T *>(nimi);
+        EXPECT_NE(o, nullptr) << nimi.toStdString();
+        return o;
+    }
+    // Prints with the button into a PDF, the page setup choosing the paper; the dialogs answered.
+    QString tulosta(QWidget *w, const QString &painike, const QString &nimi, QPageSize::PageSizeId koko, QPageLayout::Orientation suunta)
+    {
+        const QString polku = testing_support::outputDir() + u'/' + nimi;
+        QFile::remove(polku);
+        dialogeja = 0;
+        platform::printing::setHandler([this, polku, koko, suunta](platform::printing::Dialog d, QPrinter &p) {
+            ++dialogeja;
+            if (d == platform::printing::Dialog::PageSetup) {
+                tarjottu = p.pageLayout();
+                p.setPageLayout(QPageLayout(QPageSize(koko), suunta, QMarginsF(), QPageLayout::Millimeter));
+            } else {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(polku);
+            }
+            return true;
+        });
+        ohjain<QPushButton>(w, painike)->click();
+        return polku;
+    }
+    static QString tiedot(const QString &pdf)
+    {
+        return aja(u"pdfinfo"_s, {pdf});
+    }
+    static int sivuja(const QString &pdf)
+    {
+        const QString t = tiedot(pdf);
+        return t.mid(t.indexOf(u"Pages:"_s) + 6).section(u'\n', 0, 0).trimmed().toInt();
+    }
+    QImage kuva(const QString &pdf, int sivu) const
+    {
+        const QString kohde = kansio.filePath(u"sivu%1"_s.arg(sivu));
+        aja(u"pdftoppm"_s,
+            {u"-r"_s,
+                u"72"_s,
+                u"-aa"_s,
+                u"no"_s,
+                u"-aaVector"_s,
+                u"no"_s,
+                u"-f"_s,
+                QString::number(sivu),
+                u"-l"_s,
+                QString::number(sivu),
+                u"-singlefile"_s,
+                u"-png"_s,
+                pdf,
+                kohde});
+        return QImage(kohde + u".png"_s);
+    }
+    static bool onVaria(const QImage &kuva, const QRect &alue, QRgb vari)
+    {
+        for (int y = alue.top(); y <= alue.bottom(); ++y) {
+            for (int x = alue.left(); x <= alue.right(); ++x) {
+                if ((kuva.pixel(x, y) & 0xFFFFFF) == (vari & 0xFFFFFF)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    App app;
+    QTemporaryDir kansio;
+    QStringList viestit;
+    int dialogeja = 0;
+    // What the page-setup dialog was opened on.
+    QPageLayout tarjottu;
+};
+
+} // namespace
+
+TEST_F(Paivasivut, OpensWithTheStoredChoicesAndStoresThemOnClosing)
+{
+    auto *w = avaa();
+    EXPECT_FALSE(ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->isChecked());
+    EXPECT_EQ(ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->currentText(), u"Syaani"_s);
+    EXPECT_EQ(ohjain<QTabWidget>(w, u"TabPanel1"_s)->currentIndex(), 0);
+    EXPECT_EQ(ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->currentText(), u"Älä pienennä"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->text(), u"0"_s);
+    EXPECT_EQ(w->content()->height(), 360);
+
+    ohjain<QCheckBox>(w, u"CheckBoxNaytaAjat"_s)->setChecked(true);
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(7);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(2);
+    EXPECT_EQ(app.PPA5PienennysValinta, 2);
+    ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->setText(u"abc"_s);
+    ohjain<QLineEdit>(w, u"TextFieldVasenkorjaus"_s)->setText(u"-2,5"_s);
+    w->close();
+    EXPECT_TRUE(app.PPA5naytaAjat);
+    EXPECT_EQ(app.PPA5variValinta, 7);
+    EXPECT_EQ(app.PP5AYlaReunaMuutos, 0);
+    EXPECT_EQ(app.PPA5VasenreunaMuutos, -2.5);
+
+    auto *toinen = avaa();
+    EXPECT_TRUE(ohjain<QCheckBox>(toinen, u"CheckBoxNaytaAjat"_s)->isChecked());
+    EXPECT_EQ(ohjain<QComboBox>(toinen, u"PopupMenuVariValinta"_s)->currentText(), u"Musta"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(toinen, u"TextFieldVasenkorjaus"_s)->text(), QLocale().toString(-2.5));
+}
+
+TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
+{
+    auto *w = avaa();
+    auto *maara = ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s);
+    EXPECT_TRUE(maara->text().isEmpty());
+    QTest::keyClicks(maara, u"a12"_s);
+    EXPECT_EQ(maara->text(), u"12"_s);
+    maara->clear();
+    EXPECT_EQ(maara->text(), u"1"_s);
+    maara->setText(u"0"_s);
+    EXPECT_EQ(maara->text(), u"1"_s);
+    maara->setText(u"99999999999999"_s);
+    EXPECT_EQ(maara->text(), QString::number(paivasivu::suurinPaivienMaara));
+
+    auto *valilehdet = ohjain<QTabWidget>(w, u"TabPanel1"_s);
+    const struct {
+        int sivu;
+        int korkeus;
+    } korkeudet[] = {{1, 400}, {2, 386}, {0, 360}};
+    for (const auto &k : korkeudet) {
+        valilehdet->setCurrentIndex(k.sivu);
+        EXPECT_EQ(w->content()->height(), k.korkeus);
+        EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonSulje"_s)->isVisible(), k.sivu == 0);
+        EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->isVisible(), k.sivu == 2);
+    }
+}
+
+TEST_F(Paivasivut, SinglePagesPrintOnA5InTheLineColour)
+{
+    auto *w = avaa();
+    // The page-setup dialog opens on the instruction's A5 portrait.
+    const QString pdf = tulosta(w, u"PushButtonTulosta"_s, u"yksi.pdf"_s, QPageSize::A5, QPageLayout::Portrait);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->text(), u"1"_s);
+    EXPECT_EQ(sivuja(pdf), 1);
+    EXPECT_TRUE(tiedot(pdf).contains(u"420 x 595 pts (A5)"_s)) << tiedot(pdf).toStdString();
+    EXPECT_FALSE(app.printteriAsetuksetRVA.isEmpty());
+    const QString teksti = aja(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(teksti.contains(u"6. TAMMIKUUTA 2025"_s)) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(u"TEHTÄVÄT"_s));
+    EXPECT_TRUE(onVaria(kuva(pdf, 1), QRect(100, 36, 100, 4), 0x0092D1));
+
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(7);
+    const QImage musta = kuva(tulosta(w, u"PushButtonTulosta"_s, u"musta.pdf"_s, QPageSize::A5, QPageLayout::Portrait), 1);
+    EXPECT_TRUE(onVaria(musta, QRect(100, 36, 100, 4), 0x000000));
+    EXPECT_FALSE(onVaria(musta, QRect(0, 0, 419, 595), 0x0092D1));
+
+    // Reduced to fit 76 mm × 101 mm: 48.1 % from the paper's corner, the bottom rule at y 270.
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    const QImage pieni = kuva(tulosta(w, u"PushButtonTulosta"_s, u"pieni.pdf"_s, QPageSize::A5, QPageLayout::Portrait), 1);
+    EXPECT_TRUE(onVaria(pieni, QRect(40, 268, 100, 4), 0x000000));
+    EXPECT_FALSE(onVaria(pieni, QRect(0, 290, 419, 300), 0x000000));
+
+    ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->setText(u"3"_s);
+    EXPECT_EQ(sivuja(tulosta(w, u"PushButtonTulosta"_s, u"kolme.pdf"_s, QPageSize::A5, QPageLayout::Portrait)), 3);
+}
+
+TEST_F(Paivasivut, FourUpPutsTheDaysInSheetOrder)
+{
+    auto *w = avaa();
+    auto *maara = ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s);
+    maara->setText(u"8"_s);
+    const QString pdf = tulosta(w, u"PushButtonTulosta4kerrallaan"_s, u"nelja.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
+    ASSERT_EQ(sivuja(pdf), 4);
+    EXPECT_TRUE(tiedot(pdf).contains(u"842 x 595 pts (A4)"_s));
+    const QStringList odotetut[] = {{u"6"_s, u"8"_s}, {u"9"_s, u"7"_s}, {u"10"_s, u"12"_s}, {u"13"_s, u"11"_s}};
+    for (int sivu = 1; sivu <= 4; ++sivu) {
+        SCOPED_TRACE(sivu);
+        EXPECT_EQ(otsikoidenPaivat(sanat(pdf, sivu)), odotetut[sivu - 1]);
+    }
+    EXPECT_EQ(maara->text(), u"8"_s);
+
+    // A start that is no date prints nothing, but the count is rounded already.
+    maara->setText(u"5"_s);
+    ohjain<QLineEdit>(w, u"TextFieldAlkupaiva"_s)->setText(u"ei päivä"_s);
+    tulosta(w, u"PushButtonTulosta4kerrallaan"_s, u"ei.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    EXPECT_EQ(dialogeja, 0);
+    EXPECT_EQ(maara->text(), u"8"_s);
+    maara->setText(u"1"_s);
+    ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->click();
+    EXPECT_EQ(maara->text(), u"4"_s);
+}
+
+TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
+{
+    auto *w = avaa(u"30.12.2025"_s);
+    ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->setText(u"1"_s);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    const QString pdf = tulosta(w, u"PushButtonTulostaMikro"_s, u"kuusi.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->text(), u"6"_s);
+    ASSERT_EQ(sivuja(pdf), 2);
+    const QList<Sana> etu = sanat(pdf, 1);
+    const QList<Sana> taka = sanat(pdf, 2);
+    EXPECT_EQ(otsikoidenPaivat(etu), QStringList({u"30"_s, u"1"_s, u"3"_s}));
+    EXPECT_EQ(otsikoidenPaivat(taka), QStringList({u"4"_s, u"2"_s, u"31"_s}));
+    // The reference marks stand on the first side only.
+    const auto merkki = [](const QList<Sana> &s) {
+        return std::count_if(s.begin(), s.end(), [](const Sana &x) {
+            return x.teksti == u"100"_s;
+        });
+    };
+    EXPECT_EQ(merkki(etu), 1);
+    EXPECT_EQ(merkki(taka), 0);
+    // Slot 0's page begins 34.6 mm from the left and 54.6 mm from the top: its heading 36 and 26
+    // reduced points further in.
+    // The weekday that begins the leftmost heading.
+    const auto ensimmainen = [](const QList<Sana> &s) {
+        Sana vasen {QString(), 1e9, 0};
+        for (qsizetype i = 0; i + 2 < s.size(); ++i) {
+            if (s[i + 2].teksti.endsWith(u"KUUTA"_s) && s[i].x < vasen.x) {
+                vasen = s[i];
+            }
+        }
+        return vasen;
+    };
+    constexpr double mm = 72 / 25.4;
+    const Sana etuOtsikko = ensimmainen(etu);
+    EXPECT_NEAR(etuOtsikko.x, 0.116498 * 297 * mm + 36 / 2.0792, 1);
+    EXPECT_NEAR(etuOtsikko.y, 0.26 * 210 * mm + 26 / 2.0792 - 11 / 2.0792, 1.5);
+
+    // Corrections in device units (1200 per inch here) move only the back.
+    ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->setText(u"20"_s);
+    ohjain<QLineEdit>(w, u"TextFieldVasenkorjaus"_s)->setText(u"-10"_s);
+    const QString siirretty = tulosta(w, u"PushButtonTulostaMikro"_s, u"siirretty.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    const Sana uusiEtu = ensimmainen(sanat(siirretty, 1));
+    const Sana uusiTaka = ensimmainen(sanat(siirretty, 2));
+    const Sana vanhaTaka = ensimmainen(taka);
+    EXPECT_NEAR(uusiEtu.x, etuOtsikko.x, 0.05);
+    EXPECT_NEAR(uusiEtu.y, etuOtsikko.y, 0.05);
+    EXPECT_NEAR(uusiTaka.x - vanhaTaka.x, -10 * 72 / 1200.0, 0.1);
+    EXPECT_NEAR(uusiTaka.y - vanhaTaka.y, 20 * 72 / 1200.0, 0.1);
+}
+
+TEST_F(Paivasivut, SixUpWithoutAReductionSaysWhyAndOpensNoDialog)
+{
+    auto *w = avaa();
+    tulosta(w, u"PushButtonTulostaMikro"_s, u"ei.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
+    EXPECT_EQ(dialogeja, 0);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().contains(u"Älä pienennä"_s));
+}
+
+// A task prints once, in the task block, and the calendars keep their tasks after a print.
+TEST_F(Paivasivut, TasksPrintInTheirBlockAndStayInTheCalendars)
+{
+    ToDoItem tehtava {.Nimi = u"Soita"_s, .Sisalto = u"äidille"_s, .paivittaistapahtumiin = platform::Date(2025, 1, 6)};
+    ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), {tehtava}).onnistui);
+    app.asetaNaytaToDoItems(tehtavalista::kalentereihin({tehtava}));
+    auto *w = avaa();
+    ASSERT_EQ(w->tehtavat().size(), 1);
+    const QString pdf = tulosta(w, u"PushButtonTulosta"_s, u"tehtava.pdf"_s, QPageSize::A5, QPageLayout::Portrait);
+    const QString teksti = aja(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_EQ(teksti.count(u"Soita"_s), 1) << teksti.toStdString();
+    EXPECT_EQ(app.naytaToDoItems.size(), 1);
+    EXPECT_TRUE(store::palautaPaivaTapahtumat(app, platform::Date(2025, 1, 6), false, true, false, false, false).contains(u"Soita"_s));
+}
+
+TEST_F(Paivasivut, AMalformedToDoFileIsReported)
+{
+    QFile tiedosto(tehtavalista::tallennusPolku());
+    QDir().mkpath(QFileInfo(tiedosto).absolutePath());
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write("<tehtavalista><tehtavamaarittely>");
+    tiedosto.close();
+    auto *w = avaa();
+    EXPECT_TRUE(w->tehtavat().isEmpty());
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().contains(u" Error No.: "_s));
+}

@@ -1,0 +1,188 @@
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "platform/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString aja(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class Aukeamat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2025, 3, 12), QTime(12, 0));
+        });
+    }
+    void TearDown() override
+    {
+        for (auto *w : platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamat>()) {
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::printing::setHandler({});
+        platform::clock::setNow({});
+    }
+    WindowRVAKuukaudenViikkokalenteriAukeamat *avaa()
+    {
+        auto *w = new WindowRVAKuukaudenViikkokalenteriAukeamat(app);
+        w->show();
+        return w;
+    }
+    template<class T>
+    static T *ohjain(QWidget *w, const QString &nimi)
+    {
+        T *o = w->findChild<T *>(nimi);
+        EXPECT_NE(o, nullptr) << nimi.toStdString();
+        return o;
+    }
+    QString tulosta(QWidget *w, const QString &nimi)
+    {
+        const QString polku = testing_support::outputDir() + u'/' + nimi;
+        QFile::remove(polku);
+        dialogeja = 0;
+        platform::printing::setHandler([this, polku](platform::printing::Dialog d, QPrinter &p) {
+            ++dialogeja;
+            if (d == platform::printing::Dialog::Print) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(polku);
+            }
+            return true;
+        });
+        ohjain<QPushButton>(w, u"PushButtonTulosta"_s)->click();
+        return polku;
+    }
+
+    App app;
+    int dialogeja = 0;
+};
+
+} // namespace
+
+TEST_F(Aukeamat, OpensOnTodayAndGathersItsMonth)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    ASSERT_TRUE(
+        app.tapahtumavarasto.korvaaKaikki(u"20250315¶¶09:00†Kokous†0†0†0†PT1H†"_s + id + u"†\n20250420¶¶10:00†Pääsiäinen†0†0†0†PT1H†"_s + id + u"†\n"_s));
+    auto *w = avaa();
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"TextField1"_s)->text(), u"12.3.2025"_s);
+    EXPECT_EQ(w->kysyttyKuukausi, 3);
+    EXPECT_EQ(w->paivittaisTapahtumat()[3][15], u"09:00–10:00 • Kokous"_s);
+    EXPECT_TRUE(w->paivittaisTapahtumat()[4][20].isEmpty());
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"1.4.2025"_s);
+    EXPECT_EQ(w->kysyttyKuukausi, 4);
+    EXPECT_EQ(w->paivittaisTapahtumat()[4][20], u"10:00–11:00 • Pääsiäinen"_s);
+    // A text that is no date keeps the month gathered last.
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"huhtikuu"_s);
+    EXPECT_EQ(w->kysyttyKuukausi, 4);
+    tulosta(w, u"ei.pdf"_s);
+    EXPECT_EQ(dialogeja, 0);
+}
+
+TEST_F(Aukeamat, SettingsAreSharedAndTabsSetTheHeight)
+{
+    app.PPA5kkvaTulostusValinta = 1;
+    auto *w = avaa();
+    EXPECT_EQ(w->content()->height(), 540);
+    auto *valilehdet = ohjain<QTabWidget>(w, u"TabPanel1"_s);
+    valilehdet->setCurrentIndex(0);
+    EXPECT_EQ(w->content()->height(), 530);
+    valilehdet->setCurrentIndex(1);
+    EXPECT_EQ(w->content()->height(), 560);
+    EXPECT_FALSE(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->isEnabled());
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(5);
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
+    valilehdet->setCurrentIndex(0);
+    w->close();
+    EXPECT_EQ(app.PPA5kkvavariValinta, 5);
+    EXPECT_TRUE(app.PPA5kkvaTulostaTapahtumat);
+    EXPECT_EQ(app.PPA5kkvaTulostusValinta, 0);
+
+    // A stored third tab, from the day-column printing window, opens the first.
+    app.PPA5kkvaTulostusValinta = 2;
+    auto *toinen = avaa();
+    EXPECT_EQ(ohjain<QTabWidget>(toinen, u"TabPanel1"_s)->currentIndex(), 0);
+    EXPECT_EQ(ohjain<QComboBox>(toinen, u"PopupMenuVariValinta"_s)->currentText(), u"Sininen"_s);
+}
+
+TEST_F(Aukeamat, PrintsTheMonthOnA5Pages)
+{
+    auto *w = avaa();
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"14.2.2021"_s);
+    const QString pdf = tulosta(w, u"helmikuu.pdf"_s);
+    EXPECT_EQ(dialogeja, 2);
+    const QString tiedot = aja(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(tiedot.contains(u"Pages:           10"_s)) << tiedot.toStdString();
+    EXPECT_TRUE(tiedot.contains(u"420 x 595 pts (A5)"_s));
+    EXPECT_FALSE(app.printteriAsetuksetRVAkvka.isEmpty());
+    EXPECT_TRUE(aja(u"pdftotext"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s}).contains(u"Helmikuu 2021"_s));
+}
+
+TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)
+{
+    auto *w = avaa();
+    auto *plus = ohjain<QToolButton>(w, u"BevelButtonPlus"_s);
+    auto *miinus = ohjain<QToolButton>(w, u"BevelButtonMiinus"_s);
+    auto *laatu = ohjain<QComboBox>(w, u"PopupMenuLaadunValinta"_s);
+    EXPECT_EQ(laatu->count(), 11);
+    // A unit chosen with no entries makes one.
+    laatu->setCurrentIndex(2);
+    Q_EMIT laatu->activated(2);
+    ASSERT_EQ(w->Saavutukset().size(), 1);
+    EXPECT_EQ(w->Saavutukset().first().Laatu, u"kilometriä"_s);
+    EXPECT_TRUE(w->Saavutukset().first().Aktiviteetti.isEmpty());
+    for (int i = 0; i < 6; ++i) {
+        plus->click();
+    }
+    EXPECT_EQ(w->Saavutukset().size(), 7);
+    EXPECT_FALSE(plus->isEnabled());
+    miinus->click();
+    EXPECT_EQ(w->Saavutukset().size(), 6);
+    EXPECT_TRUE(plus->isEnabled());
+
+    EXPECT_FALSE(ohjain<QGroupBox>(w, u"GroupBoxPaivittaiset"_s)->isVisible());
+    ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(true);
+    EXPECT_TRUE(ohjain<QGroupBox>(w, u"GroupBoxPaivittaiset"_s)->isVisible());
+    EXPECT_EQ(w->sisalto().Saavutukset.size(), 6);
+    // Switched off, the field's rows stay out of the printout; the entries are kept.
+    ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(false);
+    EXPECT_TRUE(w->sisalto().Saavutukset.isEmpty());
+    EXPECT_EQ(w->Saavutukset().size(), 6);
+
+    ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->setText(u"Lue"_s);
+    ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->setText(u" "_s);
+    EXPECT_EQ(w->kenttaTekstit(), QStringList({u"Lue"_s, u" "_s}));
+    ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->clear();
+    ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->clear();
+    EXPECT_TRUE(w->kenttaTekstit().isEmpty());
+}
