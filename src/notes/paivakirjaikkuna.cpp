@@ -9,6 +9,7 @@
 #include "notes/paivanhakukalenteri.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
 #include "text/catalog.h"
@@ -43,6 +44,19 @@ constexpr int autosaveVali = 2000;
 // The autosave stores an entry once it is longer than this.
 constexpr int autosaveRaja = 6;
 constexpr auto vasenYla = platform::anchorTopLeft;
+// The heading's size; a longer date is set smaller so that the whole of it shows.
+constexpr int otsikonKoko = 38;
+// QLineEdit keeps this much room on each side of its text.
+constexpr int kentanSisennys = 2;
+
+// The diary's handwriting face; Dancing Script (fonts-dancingscript) stands in where Marck Script
+// is not installed.
+QFont kasialafontti(int koko, bool lihava = false)
+{
+    QFont fontti = platform::painting::pixelFont(u"Marck Script"_s, koko, lihava);
+    fontti.setFamilies({u"Marck Script"_s, u"Dancing Script"_s});
+    return fontti;
+}
 
 QPushButton *paivanappi(const QString &nimi, const QString &teksti, QWidget *isanta)
 {
@@ -108,10 +122,9 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     otsikko->setFrame(false);
     otsikko->setAlignment(Qt::AlignCenter);
     otsikko->setFocusPolicy(Qt::NoFocus);
-    QFont otsikonFontti = otsikko->font();
-    otsikonFontti.setPixelSize(38);
-    otsikko->setFont(otsikonFontti);
+    otsikko->setFont(kasialafontti(otsikonKoko));
     place(otsikko, QRect(229, 44, 448, 65), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    connect(otsikko, &QLineEdit::textChanged, this, &PaivakirjaIkkuna::sovitaOtsikko);
 
     rakennaTeksti();
     rakennaPaivanapit();
@@ -172,9 +185,7 @@ void PaivakirjaIkkuna::rakennaTeksti()
     tekstikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tekstikentta->installEventFilter(this);
     tekstikentta->viewport()->installEventFilter(this);
-    QFont fontti = tekstikentta->font();
-    fontti.setPixelSize(20);
-    tekstikentta->setFont(fontti);
+    tekstikentta->setFont(kasialafontti(20));
     place(tekstikentta, QRect(229, 110, 449, 469), platform::anchorAll);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_taytetaan && tekstikentallaFocus) {
@@ -256,6 +267,7 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     Listbox1->setColumnHidden(0, true);
     Listbox1->setColumnWidth(1, 120);
     Listbox1->setRootIsDecorated(false);
+    Listbox1->setFont(kasialafontti(15, true));
     // The rows stay in date order: the header sorts nothing.
     Listbox1->header()->setSectionsClickable(false);
     Listbox1->header()->setSectionsMovable(false);
@@ -269,6 +281,16 @@ void PaivakirjaIkkuna::SaadaPaikatLevennyksenJalkeen()
     const int keski = tekstikentta->geometry().center().x() - 18;
     for (auto [nappi, siirto] : {std::pair {PushButtonNykyiseenPaivaan, 0}, {PushButtonEdelliseenPaivaan, -50}, {PushButtonSeuraavaanPaivaan, 50}}) {
         nappi->move(keski + siirto, nappi->y());
+    }
+}
+
+void PaivakirjaIkkuna::sovitaOtsikko()
+{
+    const int tilaa = otsikko->contentsRect().width() - 2 * kentanSisennys - 1;
+    QFont fontti = otsikko->font();
+    fontti.setPixelSize(platform::painting::fittingPixelSize(fontti, otsikko->text(), tilaa, otsikonKoko));
+    if (fontti != otsikko->font()) {
+        otsikko->setFont(fontti);
     }
 }
 
@@ -310,6 +332,7 @@ void PaivakirjaIkkuna::activated()
 void PaivakirjaIkkuna::resized()
 {
     SaadaPaikatLevennyksenJalkeen();
+    sovitaOtsikko();
     if (!avattuKokonaan || !isVisible()) {
         return;
     }

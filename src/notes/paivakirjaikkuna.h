@@ -90,6 +90,8 @@ private:
     void rakennaListasivu(QWidget *sivu);
     void rakennaTeksti();
     void SaadaPaikatLevennyksenJalkeen();
+    // Sets the heading as large as it fits its field, at most its own size.
+    void sovitaOtsikko();
 
     void tallennaJosMuutettu();
     bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);

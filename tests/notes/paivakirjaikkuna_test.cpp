@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -156,6 +158,35 @@ TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheOpenDay)
         paina(w, u"PushButtonNykyiseenPaivaan"_s);
         EXPECT_EQ(w->avattuPaiva(), r.tanaan.toString(Qt::ISODate)) << r.nimi;
         delete w;
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, TheWholeHeadingFitsItsField)
+{
+    struct Rivi {
+        const char *nimi;
+        int leveys;
+        bool taysikoko;
+    };
+    // A long weekday and a long month: "Keskiviikko 30. Joulukuuta 2026".
+    const Rivi rivit[] = {
+        {"the opening width", 691, false},
+        {"the smallest width", 540, false},
+        {"a wide window", 1400, true},
+    };
+    TestClock kello(QDateTime(QDate(2026, 12, 30), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    auto *otsikko = osa<QLineEdit>(w, u"kentta_0"_s);
+    ASSERT_EQ(otsikko->text(), u"Keskiviikko 30. Joulukuuta 2026"_s);
+    EXPECT_TRUE(QStringList({u"Marck Script"_s, u"Dancing Script"_s}).contains(QFontInfo(otsikko->font()).family()));
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        w->resize(r.leveys, 599);
+        QCoreApplication::processEvents();
+        const QFont fontti = otsikko->font();
+        EXPECT_LE(QFontMetricsF(fontti).horizontalAdvance(otsikko->text()), otsikko->contentsRect().width() - 4);
+        EXPECT_EQ(fontti.pixelSize() == 38, r.taysikoko) << fontti.pixelSize();
+        EXPECT_GE(fontti.pixelSize(), 20);
     }
 }
 
