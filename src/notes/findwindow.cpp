@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "notes/muistioikkuna.h"
+#include "notes/paivakirjaikkuna.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +53,11 @@ QRect sivulla(int vasen, int yla, int leveys, int korkeus)
 }
 } // namespace
 
-FindWindow::FindWindow(App &app)
+FindWindow::FindWindow(App &app, Kohde kohde)
     : m_app(app)
+    , m_kohde(kohde)
 {
-    setObjectName(u"FindWindow"_s);
+    setObjectName(kohde == Kohde::Paivakirjat ? u"FindWindowPaivakirja"_s : u"FindWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setDesignSize(QSize(520, 186));
     setFixedSize(520, 186);
@@ -87,6 +91,11 @@ FindWindow::FindWindow(App &app)
 
 FindWindow::~FindWindow() = default;
 
+FindWindowPaivakirja::FindWindowPaivakirja(App &app)
+    : FindWindow(app, Kohde::Paivakirjat)
+{
+}
+
 void FindWindow::rakennaEtsinta(QWidget *sivu)
 {
     otsikko(sivu, u"StaticText1"_s, u"MemoPainikeModule.kMemoEtsiOtsiEtsittava", sivulla(33, 65, 84, 16));
@@ -113,7 +122,7 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
     connect(peru, &QPushButton::clicked, this, &QWidget::close);
     // Repeats the last search with the stored texts, as the memo window's Find Next does.
     connect(seuraava, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](muistioikkuna &m) {
+        jokaiseen([this](auto &m) {
             m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
         });
     });
@@ -141,12 +150,12 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
         etsi(SearchText->text(), false);
     });
     connect(PB_korvaaJaEtsiUudelleen, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](muistioikkuna &m) {
+        jokaiseen([this](auto &m) {
             m.Find_korvaajaEtsiUusi(SearchText->text(), ReplaceText->text(), false, true);
         });
     });
     connect(kaikki, &QPushButton::clicked, this, [this] {
-        const bool tehty = jokaiseen([this](muistioikkuna &m) {
+        const bool tehty = jokaiseen([this](auto &m) {
             m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
             m.tekstiaKorvattu();
         });
@@ -192,18 +201,38 @@ void FindWindow::asetaKokoDokumentti(bool arvo)
     }
 }
 
-bool FindWindow::jokaiseen(const std::function<void(muistioikkuna &)> &toimi)
+FindWindow::Kohde FindWindow::kohde() const
 {
-    const QList<muistioikkuna *> ikkunat = platform::Window::openWindowsOf<muistioikkuna>();
-    for (muistioikkuna *ikkuna : ikkunat) {
-        toimi(*ikkuna);
+    return m_kohde;
+}
+
+FindWindow *FindWindow::avoin(Kohde kohde)
+{
+    const QList<FindWindow *> ikkunat = platform::Window::openWindowsOf<FindWindow>();
+    const auto loytyi = std::ranges::find_if(ikkunat, [kohde](const FindWindow *w) {
+        return w->kohde() == kohde;
+    });
+    return loytyi == ikkunat.end() ? nullptr : *loytyi;
+}
+
+template<class Toimi>
+bool FindWindow::jokaiseen(Toimi toimi)
+{
+    const auto kaikille = [&toimi](const auto &ikkunat) {
+        for (auto *ikkuna : ikkunat) {
+            toimi(*ikkuna);
+        }
+        return !ikkunat.isEmpty();
+    };
+    if (m_kohde == Kohde::Paivakirjat) {
+        return kaikille(platform::Window::openWindowsOf<PaivakirjaIkkuna>());
     }
-    return !ikkunat.isEmpty();
+    return kaikille(platform::Window::openWindowsOf<muistioikkuna>());
 }
 
 void FindWindow::etsi(const QString &haettava, bool kaikista)
 {
-    jokaiseen([&](muistioikkuna &m) {
+    jokaiseen([&](auto &m) {
         m.Find(haettava, QString(), kaikista, false);
         if (m.valinnanPituus() > 0) {
             PB_korvaaJaEtsiUudelleen->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri_ui.h"
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
+#include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
@@ -92,6 +93,8 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
             {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
             {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+            {u"FindFind", &K::_FindFind_Action},
+            {u"FindReplace", &K::_FindReplace_Action},
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
@@ -214,6 +217,14 @@ void PaivakirjaIkkuna::rakennaPaivanapit()
         tallennaJosMuutettu();
         avaaValittuPaiva(tanaan());
     });
+
+    PushButtonHae = new QPushButton(u"🔍"_s, content());
+    PushButtonHae->setObjectName(u"PushButtonHae"_s);
+    place(PushButtonHae, QRect(233, 7, 48, 20), vasenYla);
+    connect(PushButtonHae, &QPushButton::clicked, this, [this] {
+        tallennaJosMuutettu();
+        Q_EMIT etsintaIkkunaPyydetty(false);
+    });
 }
 
 void PaivakirjaIkkuna::rakennaKalenterisivu(QWidget *sivu)
@@ -325,8 +336,11 @@ void PaivakirjaIkkuna::opened()
 
 void PaivakirjaIkkuna::activated()
 {
+    // While the find window is open the list keeps what its search put there.
+    if (!FindWindow::avoin(FindWindow::Kohde::Paivakirjat)) {
+        naytaSivu(m_app.PaivakirjanPagePanelArvo == 1 ? 1 : 0);
+    }
     avattuKokonaan = true;
-    naytaSivu(m_app.PaivakirjanPagePanelArvo == 1 ? 1 : 0);
 }
 
 void PaivakirjaIkkuna::resized()

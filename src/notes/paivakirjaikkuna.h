@@ -70,6 +70,16 @@ public:
     void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
     void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
     void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    // The text area's selection, for the find window.
+    [[nodiscard]] int valinnanLoppu() const;
+    [[nodiscard]] int valinnanPituus() const;
+    // After the find window's Replace All: the entry is changed, and stored at once unless the
+    // text area has the focus.
+    void tekstiaKorvattu();
+
+Q_SIGNALS:
+    // Asks for the diary's find window, on its replace page with `korvaus`.
+    void etsintaIkkunaPyydetty(bool korvaus);
 
 protected:
     void opened() override;
@@ -82,6 +92,8 @@ private:
     void rakennaOhjaimet();
     bool _FileMemoMenuPrint_Action();
     bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FindFind_Action();
+    bool _FindReplace_Action();
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
@@ -135,6 +147,7 @@ private:
     QPushButton *PushButtonEdelliseenPaivaan = nullptr;
     QPushButton *PushButtonNykyiseenPaivaan = nullptr;
     QPushButton *PushButtonSeuraavaanPaivaan = nullptr;
+    QPushButton *PushButtonHae = nullptr;
     QStackedWidget *PagePanel1 = nullptr;
     PaivanhakuKalenteriCanvas *Kuukausikalenteri = nullptr;
     QTreeWidget *Listbox1 = nullptr;
