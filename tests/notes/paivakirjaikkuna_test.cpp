@@ -491,10 +491,10 @@ TEST_F(PaivakirjaIkkunaTesti, GridMarksTheChosenDayOnItsPicture)
     const QImage kuva = ruudukko->grab().toImage();
     kuva.save(QDir::home().filePath(u"paivanhaku.png"_s));
     EXPECT_EQ(kuva.size(), QSize(187, 187));
-    // Wednesday 10 April 2024: column 3 of the second week row; a neighbouring day is unmarked.
+    // Wednesday 10 April 2024: column 3 of the second week row, on a grey ground; a neighbouring
+    // day is unmarked.
     const auto merkitty = [&](int sarake, int rivi) {
-        const QColor vari = kuva.pixelColor(int((sarake + 0.5) * 187 / 8.0) - 6, int((rivi + 0.5) * 187 / 8.0));
-        return vari.blue() > 150 && vari.red() < 120;
+        return kuva.pixelColor(int(sarake * 185 / 8.0) + 2, int(rivi * 185 / 8.0) + 2) == QColor(170, 170, 170);
     };
     EXPECT_TRUE(merkitty(3, 3));
     EXPECT_FALSE(merkitty(4, 3));
