@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -87,6 +88,10 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
     rakennaOhjaimet();
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
+    valikot.handlers(this).setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+    connect(&m_app, &App::ulkoasuMuuttui, this, &PaivakirjaIkkuna::ModePaivitys);
     using K = PaivakirjaIkkuna;
     valikot.handlers(this).addCommands(this,
         {
@@ -323,9 +328,7 @@ void PaivakirjaIkkuna::opened()
         asetaTiedosto(m_app.paivakirjatiedosto);
     }
     if (!tiedosto().isEmpty()) {
-        if (const std::optional<QSize> koko = m_kanta.ikkunanKoko()) {
-            resize(koko->width() > 0 ? koko->width() : width(), koko->height() > 0 ? koko->height() : height());
-        }
+        lueTiedostoPreferenssit();
         keskitaIkkuna(this);
     }
     if (m_app.PaivakirjanLeft > 0 || m_app.PaivakirjanTop > 0) {
@@ -334,13 +337,32 @@ void PaivakirjaIkkuna::opened()
     SaadaPaikatLevennyksenJalkeen();
 }
 
+void PaivakirjaIkkuna::lueTiedostoPreferenssit()
+{
+    if (const std::optional<QSize> koko = m_kanta.ikkunanKoko()) {
+        resize(koko->width() > 0 ? koko->width() : width(), koko->height() > 0 ? koko->height() : height());
+    }
+}
+
 void PaivakirjaIkkuna::activated()
 {
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
+    MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
     // While the find window is open the list keeps what its search put there.
     if (!FindWindow::avoin(FindWindow::Kohde::Paivakirjat)) {
-        naytaSivu(m_app.PaivakirjanPagePanelArvo == 1 ? 1 : 0);
+        const qint64 sivu = m_app.PaivakirjanPagePanelArvo;
+        if (sivu == 0 || (sivu == 1 && !tiedosto().isEmpty())) {
+            naytaSivu(int(sivu));
+        }
     }
     avattuKokonaan = true;
+    if (tiedosto().isEmpty()) {
+        return;
+    }
+    lueTiedostoPreferenssit();
+    if (m_app.PaivakirjanTop == 0 && m_app.PaivakirjanLeft == 0) {
+        keskitaIkkuna(this);
+    }
 }
 
 void PaivakirjaIkkuna::resized()
@@ -368,6 +390,12 @@ void PaivakirjaIkkuna::moveEvent(QMoveEvent *event)
 
 bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == content() && event->type() == QEvent::Paint) {
+        // The divider between the left column and the entry.
+        QPainter viiva(content());
+        viiva.setPen(palette().color(QPalette::Mid));
+        viiva.drawLine(219, 0, 219, content()->height());
+    }
     if (!tekstikentta) {
         return platform::Window::eventFilter(watched, event);
     }

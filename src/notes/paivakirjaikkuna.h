@@ -55,6 +55,13 @@ public:
 
     [[nodiscard]] QString avattuPaiva() const;
 
+    // The shared menu bar while the diary is in front: the calendars' and clocks' items hidden,
+    // the text area's shown, Copy and Paste Unstyled by the selection and the clipboard, the
+    // full-screen item's caption by the window's state.
+    void EnableMenuItems();
+    // The heading's colours for the light or dark appearance.
+    void ModePaivitys();
+
     // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
     // less 36 dots in from each edge of the printable area. The stored page setup is used;
     // without one the page-setup dialog comes first. With no open day nothing is printed.
@@ -102,6 +109,8 @@ private:
     void rakennaListasivu(QWidget *sivu);
     void rakennaTeksti();
     void SaadaPaikatLevennyksenJalkeen();
+    // Takes the width and height stored in the file, each when above 0.
+    void lueTiedostoPreferenssit();
     // Sets the heading as large as it fits its field, at most its own size.
     void sovitaOtsikko();
 

@@ -9,19 +9,24 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPalette>
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
@@ -498,4 +503,107 @@ TEST_F(PaivakirjaIkkunaTesti, GridMarksTheChosenDayOnItsPicture)
     };
     EXPECT_TRUE(merkitty(3, 3));
     EXPECT_FALSE(merkitty(4, 3));
+}
+
+TEST_F(PaivakirjaIkkunaTesti, MenuBarShowsTheDiarysItems)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    // Another window left these the other way round.
+    valikot.setVisible({u"ArkistoUusi"_s, u"MuokkausPysaytaKellot"_s, u"SiirryEdellinenvuosi"_s, u"MuotoNaytaruudukko"_s, u"TyokalutMenu"_s}, true);
+    valikot.setVisible({u"EditFind"_s, u"FontsBold"_s, u"EditTyhjennaKentat"_s, u"FormatMenu"_s}, false);
+    TestClock kello(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QGuiApplication::clipboard()->setText(u"leike"_s);
+    teksti(w)->setPlainText(u"yksi kaksi"_s);
+    pois(w);
+    valikot.enableMenuItems(w);
+
+    struct Rivi {
+        const char *nimi;
+        QString kohta;
+        bool nakyva;
+    };
+    const Rivi rivit[] = {
+        {"a calendar file item", u"ArkistoUusi"_s, false},
+        {"a clock item", u"MuokkausPysaytaKellot"_s, false},
+        {"a year step", u"SiirryEdellinenvuosi"_s, false},
+        {"a calendar format item", u"MuotoNaytaruudukko"_s, false},
+        {"the tools menu", u"TyokalutMenu"_s, false},
+        {"the find submenu", u"EditFind"_s, true},
+        {"a text style", u"FontsBold"_s, true},
+        {"clearing the fields", u"EditTyhjennaKentat"_s, true},
+        {"the format menu", u"FormatMenu"_s, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        ASSERT_TRUE(valikot.item(r.kohta));
+        EXPECT_EQ(valikot.item(r.kohta)->isVisible(), r.nakyva);
+    }
+    EXPECT_EQ(valikot.item(u"SisaltoKokonaytto"_s)->text(), u"Siirry koko näytön tilaan"_s);
+
+    // Copy Unstyled wants a selection, Paste Unstyled the text area's focus.
+    EXPECT_FALSE(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled());
+    EXPECT_FALSE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+    kirjoita(w, {});
+    teksti(w)->selectAll();
+    valikot.enableMenuItems(w);
+    EXPECT_TRUE(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled());
+    EXPECT_TRUE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+}
+
+TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
+{
+    struct Rivi {
+        const char *nimi;
+        qint64 arvo;
+        bool tiedostolla;
+        int sivu;
+    };
+    const Rivi rivit[] = {
+        {"the list with a file", 1, true, 1},
+        {"the list without a file", 1, false, 0},
+        {"an unknown page", 2, true, 0},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        app.PaivakirjanPagePanelArvo = r.arvo;
+        auto *w = new PaivakirjaIkkuna(app);
+        ikkunat << w;
+        if (r.tiedostolla) {
+            w->asetaTiedosto(tiedosto);
+        }
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(osa<QStackedWidget>(w, u"PagePanel1"_s)->currentIndex(), r.sivu);
+        EXPECT_EQ(osa<QAbstractButton>(w, u"SegmentedControl1_1"_s)->isChecked(), r.sivu == 1);
+        delete w;
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, HeadingFollowsTheAppearance)
+{
+    PaivakirjaIkkuna *w = avaa();
+    auto *otsikko = osa<QLineEdit>(w, u"kentta_0"_s);
+    const QPalette tallessa = QGuiApplication::palette();
+    struct Rivi {
+        const char *nimi;
+        QColor ikkuna;
+        QColor teksti;
+        QColor tausta;
+    };
+    const Rivi rivit[] = {
+        {"dark", QColor(0x2A, 0x2E, 0x32), QColor(255, 255, 255), QColor(46, 45, 45)},
+        {"light", QColor(0xEF, 0xF0, 0xF1), QColor(0, 0, 0), QColor(255, 255, 255)},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        QPalette paletti = tallessa;
+        paletti.setColor(QPalette::Window, r.ikkuna);
+        QGuiApplication::setPalette(paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        EXPECT_EQ(otsikko->palette().color(QPalette::Text), r.teksti);
+        EXPECT_EQ(otsikko->palette().color(QPalette::Base), r.tausta);
+    }
+    QGuiApplication::setPalette(tallessa);
 }
