@@ -71,6 +71,16 @@ QPushButton *paivanappi(const QString &nimi, const QString &teksti, QWidget *isa
     return nappi;
 }
 
+// A row of the day list, centred in every column as the headings are.
+QTreeWidgetItem *listanRivi(const QStringList &solut)
+{
+    auto *rivi = new QTreeWidgetItem(solut);
+    for (int i = 0; i < solut.size(); ++i) {
+        rivi->setTextAlignment(i, Qt::AlignCenter);
+    }
+    return rivi;
+}
+
 platform::Date tanaan()
 {
     return platform::Date(platform::clock::now());
@@ -284,6 +294,7 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     Listbox1->setColumnWidth(1, 120);
     Listbox1->setRootIsDecorated(false);
     Listbox1->setFont(kasialafontti(15, true));
+    Listbox1->header()->setDefaultAlignment(Qt::AlignCenter);
     // The rows stay in date order: the header sorts nothing.
     Listbox1->header()->setSectionsClickable(false);
     Listbox1->header()->setSectionsMovable(false);
@@ -646,7 +657,7 @@ void PaivakirjaIkkuna::HaeKaikkiListalle()
     QList<QTreeWidgetItem *> kohdat;
     kohdat.reserve(rivit.size());
     for (const QStringList &rivi : std::as_const(rivit)) {
-        kohdat << new QTreeWidgetItem(rivi);
+        kohdat << listanRivi(rivi);
     }
     Listbox1->addTopLevelItems(kohdat);
     m_listallaKaikki = true;
@@ -672,7 +683,7 @@ void PaivakirjaIkkuna::HaetutListalle()
     });
     const QScopedValueRollback esto(m_taytetaan, true);
     for (const QStringList &rivi : std::as_const(rivit)) {
-        Listbox1->addTopLevelItem(new QTreeWidgetItem(rivi));
+        Listbox1->addTopLevelItem(listanRivi(rivi));
     }
 }
 

@@ -309,6 +309,8 @@ TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
         EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Ma 2024-01-01"_s);
         EXPECT_EQ(lista->topLevelItem(0)->text(2), u"9"_s);
         EXPECT_EQ(lista->topLevelItem(1)->text(2), u"0"_s);
+        EXPECT_EQ(lista->topLevelItem(0)->textAlignment(1), int(Qt::AlignCenter));
+        EXPECT_TRUE(lista->font().bold());
         ASSERT_TRUE(lista->currentItem());
         EXPECT_EQ(lista->currentItem()->text(0), u"2024-01-02"_s);
         EXPECT_EQ(app.PaivakirjanPagePanelArvo, 1);
