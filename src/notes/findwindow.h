@@ -27,7 +27,7 @@ public:
     // The frontmost open find window of the kind; none when none is open.
     [[nodiscard]] static FindWindow *avoin(Kohde kohde);
 
-    // Shows the replace page (0) or the find page (1), carrying the find text across.
+    // Shows the find page (0) or the replace page (1), carrying the find text across.
     void naytaSivu(int sivu);
 
 protected:
