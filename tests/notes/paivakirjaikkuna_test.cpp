@@ -609,3 +609,17 @@ TEST_F(PaivakirjaIkkunaTesti, HeadingFollowsTheAppearance)
     }
     QGuiApplication::setPalette(tallessa);
 }
+
+TEST_F(PaivakirjaIkkunaTesti, EveryActivationTakesTheStoredSize)
+{
+    PaivakirjaIkkuna *w = avaa();
+    // Another window of the file stored its size meanwhile.
+    ASSERT_TRUE(Paivakirjatietokanta(tiedosto).tallennaIkkunanKoko(QSize(600, 550)));
+    QWidget muu;
+    muu.show();
+    muu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&muu));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->size(), QSize(600, 550));
+}
