@@ -130,6 +130,29 @@ TEST(PaivanhakuKalenteri, TheDiarysSizeDrawsTheShortLayout)
     EXPECT_NE(kuva.pixelColor(72 + 23, 95).rgb(), harmaa.rgb());
 }
 
+TEST(PaivanhakuKalenteri, AWideControlDrawsTheLongLayout)
+{
+    // 802 × 802: cells of 100 pixels, room for "Keskiviikko".
+    Piirros p(2024, 4, platform::Date(2024, 4, 17), QSize(802, 802));
+    EXPECT_EQ(p.picker.kalenteriotsikkofontinkoko, 30);
+    ASSERT_TRUE(p.teksti(u"Keskiviikko"_s));
+    EXPECT_FALSE(p.teksti(u"Ke"_s));
+    const Piirto *otsikko = p.teksti(u"Huhtikuu  2024"_s);
+    ASSERT_TRUE(otsikko);
+    EXPECT_EQ(otsikko->koko, 30);
+    // Day 1 at its cell's top left, inside the margin; week 14 larger and further left.
+    const Piirto *yksi = p.teksti(u"1"_s);
+    ASSERT_TRUE(yksi);
+    EXPECT_DOUBLE_EQ(yksi->x, 100 + 5);
+    EXPECT_DOUBLE_EQ(yksi->y, 200 + 5 + 12);
+    const Piirto *viikko = p.teksti(u"14"_s);
+    ASSERT_TRUE(viikko);
+    EXPECT_DOUBLE_EQ(viikko->koko, 1.8 * 12);
+    EXPECT_LT(viikko->x, 100 - 2 * 5 - 20);
+    ASSERT_EQ(p.korostukset.size(), 1U);
+    EXPECT_DOUBLE_EQ(p.korostukset.front().x, 301);
+}
+
 TEST(PaivanhakuKalenteri, TheGreyGroundFindsTheReferenceDay)
 {
     struct Rivi {
