@@ -72,7 +72,9 @@ FindWindow::FindWindow(App &app, Kohde kohde)
     rakennaEtsinta(etsinta);
     rakennaKorvaus(korvaus);
 
+    rakennaPiilotetut();
     CheckBox1->setChecked(m_app.EtsiKokoDokumentti);
+    CheckBox2->setChecked(m_app.EtsiKokoDokumentti);
     if (!m_app.etsiTata.isEmpty()) {
         FindText->setText(m_app.etsiTata);
         SearchText->setText(m_app.etsiTata);
@@ -165,6 +167,25 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
     });
 }
 
+void FindWindow::rakennaPiilotetut()
+{
+    // Above the content area: the user never sees them, but they act as the others do.
+    CheckBox2 = new QCheckBox(text::t(u"MemoPainikeModule.kMemoEtsiEtsiJokaisesta"), content());
+    CheckBox2->setObjectName(u"CheckBox2"_s);
+    place(CheckBox2, QRect(-30, -56, 299, 20));
+    connect(CheckBox2, &QCheckBox::toggled, this, &FindWindow::asetaKokoDokumentti);
+    auto *korvaa = painike(content(), u"ReplaceButton"_s, u"MemoPainikeModule.kMemoEtsiOtsiKorvaa", QRect(350, -56, 170, 20));
+    place(korvaa, korvaa->geometry());
+    connect(korvaa, &QPushButton::clicked, this, [this] {
+        const bool tehty = jokaiseen([this](auto &m) {
+            m.Find(SearchText->text(), ReplaceText->text(), CheckBox2->isChecked(), true);
+        });
+        if (tehty) {
+            close();
+        }
+    });
+}
+
 void FindWindow::activated()
 {
     avattuKokonaan = true;
@@ -197,6 +218,9 @@ void FindWindow::sivuVaihtui(int sivu)
 void FindWindow::asetaKokoDokumentti(bool arvo)
 {
     if (avattuKokonaan) {
+        // The two boxes show one choice; setting a box to its own value echoes no further.
+        CheckBox1->setChecked(arvo);
+        CheckBox2->setChecked(arvo);
         m_app.EtsiKokoDokumentti = arvo;
     }
 }

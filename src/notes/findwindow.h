@@ -36,6 +36,7 @@ protected:
 private:
     void rakennaEtsinta(QWidget *sivu);
     void rakennaKorvaus(QWidget *sivu);
+    void rakennaPiilotetut();
     void sivuVaihtui(int sivu);
     void asetaKokoDokumentti(bool arvo);
     // Calls the operation on each open window of the kind; false when there was none.
@@ -53,6 +54,7 @@ private:
     QLineEdit *SearchText = nullptr;
     QLineEdit *ReplaceText = nullptr;
     QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
     QPushButton *FindButton = nullptr;
     QPushButton *PB_korvaaJaEtsiUudelleen = nullptr;
 };

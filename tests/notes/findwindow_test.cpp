@@ -288,4 +288,29 @@ TEST_F(Etsintaikkuna, TheDiaryKeepsASearchListWhileItsFindWindowIsOpen)
     // Only the diary's own find window holds the list: the memo's does not.
     EXPECT_EQ(sivut->currentIndex(), 0);
 }
+TEST_F(Etsintaikkuna, TheHiddenBoxFollowsTheChoiceAndTheHiddenButtonReplacesOnce)
+{
+    PaivakirjaIkkuna *paivakirja = this->paivakirja({2024, 3, 5}, u"kissa ja kissa"_s);
+    QPointer<FindWindow> w = nayta(new FindWindowPaivakirja(app));
+    auto *nakyva = ohjain<QCheckBox>(w, "CheckBox1");
+    auto *piilossa = ohjain<QCheckBox>(w, "CheckBox2");
+    auto *korvaa = ohjain<QPushButton>(w, "ReplaceButton");
+    ASSERT_TRUE(piilossa && korvaa);
+    EXPECT_LT(piilossa->mapTo(w, QPoint(0, piilossa->height())).y(), 0);
+    EXPECT_LT(korvaa->mapTo(w, QPoint(0, korvaa->height())).y(), 0);
+
+    nakyva->setChecked(true);
+    EXPECT_TRUE(piilossa->isChecked());
+    piilossa->setChecked(false);
+    EXPECT_FALSE(nakyva->isChecked());
+    EXPECT_FALSE(app.EtsiKokoDokumentti);
+
+    w->naytaSivu(1);
+    ohjain<QLineEdit>(w, "SearchText")->setText(u"kissa"_s);
+    ohjain<QLineEdit>(w, "ReplaceText")->setText(u"koira"_s);
+    korvaa->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ohjain<QTextEdit>(paivakirja, "tekstikentta")->toPlainText(), u"koira ja kissa"_s);
+    EXPECT_TRUE(w.isNull());
+}
 } // namespace
