@@ -71,6 +71,8 @@ QStringView luokka(Ikkunalaji laji)
         return u"etsiIkkuna";
     case Ikkunalaji::FindWindow:
         return u"FindWindow";
+    case Ikkunalaji::FindWindowPaivakirja:
+        return u"FindWindowPaivakirja";
     case Ikkunalaji::MuistionAikaValintaIkkuna:
         return u"MuistionAikaValintaIkkuna";
     case Ikkunalaji::KelloWindow:
@@ -273,7 +275,14 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The diary: made only by AvaaPaivakirjaIkkuna, which gives it its file.
     asetaIkkunatehdas(Ikkunalaji::PaivakirjaIkkuna, [this] {
-        return new PaivakirjaIkkuna(m_app);
+        auto *ikkuna = new PaivakirjaIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The diary windows' one find-and-replace window.
+    asetaIkkunatehdas(Ikkunalaji::FindWindowPaivakirja, [this] {
+        return new FindWindowPaivakirja(m_app);
     });
 
     // The year window: the Window menu's year item and the start-up option.
@@ -330,16 +339,7 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
             }
         });
     connect(ikkuna, &muistioikkuna::etsintaIkkunaPyydetty, this, [this](bool korvaus) {
-        auto *etsinta = platform::Window::frontmostOf<FindWindow>();
-        if (!etsinta) {
-            etsinta = qobject_cast<FindWindow *>(uusiIkkuna(Ikkunalaji::FindWindow));
-        }
-        if (etsinta) {
-            nayta(etsinta);
-            if (korvaus) {
-                etsinta->naytaSivu(1);
-            }
-        }
+        naytaEtsintaIkkuna(Ikkunalaji::FindWindow, korvaus);
     });
     connect(ikkuna,
         &muistioikkuna::kalenterimerkintaPyydetty,
@@ -359,6 +359,28 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
             muistio->taytaListbox(id);
         }
     });
+}
+
+void Ohjelma::yhdista(PaivakirjaIkkuna *ikkuna)
+{
+    connect(ikkuna, &PaivakirjaIkkuna::etsintaIkkunaPyydetty, this, [this](bool korvaus) {
+        naytaEtsintaIkkuna(Ikkunalaji::FindWindowPaivakirja, korvaus);
+    });
+}
+
+void Ohjelma::naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus)
+{
+    const FindWindow::Kohde kohde = laji == Ikkunalaji::FindWindowPaivakirja ? FindWindow::Kohde::Paivakirjat : FindWindow::Kohde::Muistiot;
+    FindWindow *etsinta = FindWindow::avoin(kohde);
+    if (!etsinta) {
+        etsinta = qobject_cast<FindWindow *>(uusiIkkuna(laji));
+    }
+    if (etsinta) {
+        nayta(etsinta);
+        if (korvaus) {
+            etsinta->naytaSivu(1);
+        }
+    }
 }
 
 void Ohjelma::yhdista(etsiIkkuna *ikkuna)

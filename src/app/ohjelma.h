@@ -24,6 +24,7 @@ class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
+class PaivakirjaIkkuna;
 class etsiIkkuna;
 class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
@@ -64,6 +65,7 @@ enum class Ikkunalaji {
     muistioikkuna,
     etsiIkkuna,
     FindWindow,
+    FindWindowPaivakirja,
     MuistionAikaValintaIkkuna,
     KelloWindow,
     PaivakirjaIkkuna,
@@ -312,6 +314,9 @@ private:
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
     void yhdista(muistioikkuna *ikkuna);
+    void yhdista(PaivakirjaIkkuna *ikkuna);
+    // Brings the open find window of the kind forward, or makes one; on its replace page with `korvaus`.
+    void naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus);
     void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "notes/muistioikkuna.h"
+#include "notes/paivakirjaikkuna.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +53,11 @@ QRect sivulla(int vasen, int yla, int leveys, int korkeus)
 }
 } // namespace
 
-FindWindow::FindWindow(App &app)
+FindWindow::FindWindow(App &app, Kohde kohde)
     : m_app(app)
+    , m_kohde(kohde)
 {
-    setObjectName(u"FindWindow"_s);
+    setObjectName(kohde == Kohde::Paivakirjat ? u"FindWindowPaivakirja"_s : u"FindWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setDesignSize(QSize(520, 186));
     setFixedSize(520, 186);
@@ -68,7 +72,9 @@ FindWindow::FindWindow(App &app)
     rakennaEtsinta(etsinta);
     rakennaKorvaus(korvaus);
 
+    rakennaPiilotetut();
     CheckBox1->setChecked(m_app.EtsiKokoDokumentti);
+    CheckBox2->setChecked(m_app.EtsiKokoDokumentti);
     if (!m_app.etsiTata.isEmpty()) {
         FindText->setText(m_app.etsiTata);
         SearchText->setText(m_app.etsiTata);
@@ -86,6 +92,11 @@ FindWindow::FindWindow(App &app)
 }
 
 FindWindow::~FindWindow() = default;
+
+FindWindowPaivakirja::FindWindowPaivakirja(App &app)
+    : FindWindow(app, Kohde::Paivakirjat)
+{
+}
 
 void FindWindow::rakennaEtsinta(QWidget *sivu)
 {
@@ -113,7 +124,7 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
     connect(peru, &QPushButton::clicked, this, &QWidget::close);
     // Repeats the last search with the stored texts, as the memo window's Find Next does.
     connect(seuraava, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](muistioikkuna &m) {
+        jokaiseen([this](auto &m) {
             m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
         });
     });
@@ -141,14 +152,33 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
         etsi(SearchText->text(), false);
     });
     connect(PB_korvaaJaEtsiUudelleen, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](muistioikkuna &m) {
+        jokaiseen([this](auto &m) {
             m.Find_korvaajaEtsiUusi(SearchText->text(), ReplaceText->text(), false, true);
         });
     });
     connect(kaikki, &QPushButton::clicked, this, [this] {
-        const bool tehty = jokaiseen([this](muistioikkuna &m) {
+        const bool tehty = jokaiseen([this](auto &m) {
             m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
             m.tekstiaKorvattu();
+        });
+        if (tehty) {
+            close();
+        }
+    });
+}
+
+void FindWindow::rakennaPiilotetut()
+{
+    // Above the content area: the user never sees them, but they act as the others do.
+    CheckBox2 = new QCheckBox(text::t(u"MemoPainikeModule.kMemoEtsiEtsiJokaisesta"), content());
+    CheckBox2->setObjectName(u"CheckBox2"_s);
+    place(CheckBox2, QRect(-30, -56, 299, 20));
+    connect(CheckBox2, &QCheckBox::toggled, this, &FindWindow::asetaKokoDokumentti);
+    auto *korvaa = painike(content(), u"ReplaceButton"_s, u"MemoPainikeModule.kMemoEtsiOtsiKorvaa", QRect(350, -56, 170, 20));
+    place(korvaa, korvaa->geometry());
+    connect(korvaa, &QPushButton::clicked, this, [this] {
+        const bool tehty = jokaiseen([this](auto &m) {
+            m.Find(SearchText->text(), ReplaceText->text(), CheckBox2->isChecked(), true);
         });
         if (tehty) {
             close();
@@ -188,22 +218,45 @@ void FindWindow::sivuVaihtui(int sivu)
 void FindWindow::asetaKokoDokumentti(bool arvo)
 {
     if (avattuKokonaan) {
+        // The two boxes show one choice; setting a box to its own value echoes no further.
+        CheckBox1->setChecked(arvo);
+        CheckBox2->setChecked(arvo);
         m_app.EtsiKokoDokumentti = arvo;
     }
 }
 
-bool FindWindow::jokaiseen(const std::function<void(muistioikkuna &)> &toimi)
+FindWindow::Kohde FindWindow::kohde() const
 {
-    const QList<muistioikkuna *> ikkunat = platform::Window::openWindowsOf<muistioikkuna>();
-    for (muistioikkuna *ikkuna : ikkunat) {
-        toimi(*ikkuna);
+    return m_kohde;
+}
+
+FindWindow *FindWindow::avoin(Kohde kohde)
+{
+    const QList<FindWindow *> ikkunat = platform::Window::openWindowsOf<FindWindow>();
+    const auto loytyi = std::ranges::find_if(ikkunat, [kohde](const FindWindow *w) {
+        return w->kohde() == kohde;
+    });
+    return loytyi == ikkunat.end() ? nullptr : *loytyi;
+}
+
+template<class Toimi>
+bool FindWindow::jokaiseen(Toimi toimi)
+{
+    const auto kaikille = [&toimi](const auto &ikkunat) {
+        for (auto *ikkuna : ikkunat) {
+            toimi(*ikkuna);
+        }
+        return !ikkunat.isEmpty();
+    };
+    if (m_kohde == Kohde::Paivakirjat) {
+        return kaikille(platform::Window::openWindowsOf<PaivakirjaIkkuna>());
     }
-    return !ikkunat.isEmpty();
+    return kaikille(platform::Window::openWindowsOf<muistioikkuna>());
 }
 
 void FindWindow::etsi(const QString &haettava, bool kaikista)
 {
-    jokaiseen([&](muistioikkuna &m) {
+    jokaiseen([&](auto &m) {
         m.Find(haettava, QString(), kaikista, false);
         if (m.valinnanPituus() > 0) {
             PB_korvaaJaEtsiUudelleen->setEnabled(true);

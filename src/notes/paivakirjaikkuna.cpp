@@ -3,12 +3,14 @@
 #include "almanac/viikkokalenteri_ui.h"
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
+#include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
 #include "text/catalog.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -43,6 +46,19 @@ constexpr int autosaveVali = 2000;
 // The autosave stores an entry once it is longer than this.
 constexpr int autosaveRaja = 6;
 constexpr auto vasenYla = platform::anchorTopLeft;
+// The heading's size; a longer date is set smaller so that the whole of it shows.
+constexpr int otsikonKoko = 38;
+// QLineEdit keeps this much room on each side of its text.
+constexpr int kentanSisennys = 2;
+
+// The diary's handwriting face; Dancing Script (fonts-dancingscript) stands in where Marck Script
+// is not installed.
+QFont kasialafontti(int koko, bool lihava = false)
+{
+    QFont fontti = platform::painting::pixelFont(u"Marck Script"_s, koko, lihava);
+    fontti.setFamilies({u"Marck Script"_s, u"Dancing Script"_s});
+    return fontti;
+}
 
 QPushButton *paivanappi(const QString &nimi, const QString &teksti, QWidget *isanta)
 {
@@ -53,6 +69,16 @@ QPushButton *paivanappi(const QString &nimi, const QString &teksti, QWidget *isa
     fontti.setPixelSize(18);
     nappi->setFont(fontti);
     return nappi;
+}
+
+// A row of the day list, centred in every column as the headings are.
+QTreeWidgetItem *listanRivi(const QStringList &solut)
+{
+    auto *rivi = new QTreeWidgetItem(solut);
+    for (int i = 0; i < solut.size(); ++i) {
+        rivi->setTextAlignment(i, Qt::AlignCenter);
+    }
+    return rivi;
 }
 
 platform::Date tanaan()
@@ -72,12 +98,18 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
     rakennaOhjaimet();
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
+    valikot.handlers(this).setEnableMenuItems([this] {
+        EnableMenuItems();
+    });
+    connect(&m_app, &App::ulkoasuMuuttui, this, &PaivakirjaIkkuna::ModePaivitys);
     using K = PaivakirjaIkkuna;
     valikot.handlers(this).addCommands(this,
         {
             {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
             {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
             {u"FilekMemoMenuPrintSetUp", &K::_FilekMemoMenuPrintSetUp_Action},
+            {u"FindFind", &K::_FindFind_Action},
+            {u"FindReplace", &K::_FindReplace_Action},
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
@@ -108,10 +140,9 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     otsikko->setFrame(false);
     otsikko->setAlignment(Qt::AlignCenter);
     otsikko->setFocusPolicy(Qt::NoFocus);
-    QFont otsikonFontti = otsikko->font();
-    otsikonFontti.setPixelSize(38);
-    otsikko->setFont(otsikonFontti);
+    otsikko->setFont(kasialafontti(otsikonKoko));
     place(otsikko, QRect(229, 44, 448, 65), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    connect(otsikko, &QLineEdit::textChanged, this, &PaivakirjaIkkuna::sovitaOtsikko);
 
     rakennaTeksti();
     rakennaPaivanapit();
@@ -172,9 +203,7 @@ void PaivakirjaIkkuna::rakennaTeksti()
     tekstikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tekstikentta->installEventFilter(this);
     tekstikentta->viewport()->installEventFilter(this);
-    QFont fontti = tekstikentta->font();
-    fontti.setPixelSize(20);
-    tekstikentta->setFont(fontti);
+    tekstikentta->setFont(kasialafontti(20));
     place(tekstikentta, QRect(229, 110, 449, 469), platform::anchorAll);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_taytetaan && tekstikentallaFocus) {
@@ -202,6 +231,14 @@ void PaivakirjaIkkuna::rakennaPaivanapit()
     connect(PushButtonNykyiseenPaivaan, &QPushButton::clicked, this, [this] {
         tallennaJosMuutettu();
         avaaValittuPaiva(tanaan());
+    });
+
+    PushButtonHae = new QPushButton(u"🔍"_s, content());
+    PushButtonHae->setObjectName(u"PushButtonHae"_s);
+    place(PushButtonHae, QRect(233, 7, 48, 20), vasenYla);
+    connect(PushButtonHae, &QPushButton::clicked, this, [this] {
+        tallennaJosMuutettu();
+        Q_EMIT etsintaIkkunaPyydetty(false);
     });
 }
 
@@ -256,6 +293,8 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     Listbox1->setColumnHidden(0, true);
     Listbox1->setColumnWidth(1, 120);
     Listbox1->setRootIsDecorated(false);
+    Listbox1->setFont(kasialafontti(15, true));
+    Listbox1->header()->setDefaultAlignment(Qt::AlignCenter);
     // The rows stay in date order: the header sorts nothing.
     Listbox1->header()->setSectionsClickable(false);
     Listbox1->header()->setSectionsMovable(false);
@@ -269,6 +308,16 @@ void PaivakirjaIkkuna::SaadaPaikatLevennyksenJalkeen()
     const int keski = tekstikentta->geometry().center().x() - 18;
     for (auto [nappi, siirto] : {std::pair {PushButtonNykyiseenPaivaan, 0}, {PushButtonEdelliseenPaivaan, -50}, {PushButtonSeuraavaanPaivaan, 50}}) {
         nappi->move(keski + siirto, nappi->y());
+    }
+}
+
+void PaivakirjaIkkuna::sovitaOtsikko()
+{
+    const int tilaa = otsikko->contentsRect().width() - 2 * kentanSisennys - 1;
+    QFont fontti = otsikko->font();
+    fontti.setPixelSize(platform::painting::fittingPixelSize(fontti, otsikko->text(), tilaa, otsikonKoko));
+    if (fontti != otsikko->font()) {
+        otsikko->setFont(fontti);
     }
 }
 
@@ -290,9 +339,7 @@ void PaivakirjaIkkuna::opened()
         asetaTiedosto(m_app.paivakirjatiedosto);
     }
     if (!tiedosto().isEmpty()) {
-        if (const std::optional<QSize> koko = m_kanta.ikkunanKoko()) {
-            resize(koko->width() > 0 ? koko->width() : width(), koko->height() > 0 ? koko->height() : height());
-        }
+        lueTiedostoPreferenssit();
         keskitaIkkuna(this);
     }
     if (m_app.PaivakirjanLeft > 0 || m_app.PaivakirjanTop > 0) {
@@ -301,15 +348,38 @@ void PaivakirjaIkkuna::opened()
     SaadaPaikatLevennyksenJalkeen();
 }
 
+void PaivakirjaIkkuna::lueTiedostoPreferenssit()
+{
+    if (const std::optional<QSize> koko = m_kanta.ikkunanKoko()) {
+        resize(koko->width() > 0 ? koko->width() : width(), koko->height() > 0 ? koko->height() : height());
+    }
+}
+
 void PaivakirjaIkkuna::activated()
 {
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
+    MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
+    // While the find window is open the list keeps what its search put there.
+    if (!FindWindow::avoin(FindWindow::Kohde::Paivakirjat)) {
+        const qint64 sivu = m_app.PaivakirjanPagePanelArvo;
+        if (sivu == 0 || (sivu == 1 && !tiedosto().isEmpty())) {
+            naytaSivu(int(sivu));
+        }
+    }
     avattuKokonaan = true;
-    naytaSivu(m_app.PaivakirjanPagePanelArvo == 1 ? 1 : 0);
+    if (tiedosto().isEmpty()) {
+        return;
+    }
+    lueTiedostoPreferenssit();
+    if (m_app.PaivakirjanTop == 0 && m_app.PaivakirjanLeft == 0) {
+        keskitaIkkuna(this);
+    }
 }
 
 void PaivakirjaIkkuna::resized()
 {
     SaadaPaikatLevennyksenJalkeen();
+    sovitaOtsikko();
     if (!avattuKokonaan || !isVisible()) {
         return;
     }
@@ -331,6 +401,12 @@ void PaivakirjaIkkuna::moveEvent(QMoveEvent *event)
 
 bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == content() && event->type() == QEvent::Paint) {
+        // The divider between the left column and the entry.
+        QPainter viiva(content());
+        viiva.setPen(palette().color(QPalette::Mid));
+        viiva.drawLine(219, 0, 219, content()->height());
+    }
     if (!tekstikentta) {
         return platform::Window::eventFilter(watched, event);
     }
@@ -581,7 +657,7 @@ void PaivakirjaIkkuna::HaeKaikkiListalle()
     QList<QTreeWidgetItem *> kohdat;
     kohdat.reserve(rivit.size());
     for (const QStringList &rivi : std::as_const(rivit)) {
-        kohdat << new QTreeWidgetItem(rivi);
+        kohdat << listanRivi(rivi);
     }
     Listbox1->addTopLevelItems(kohdat);
     m_listallaKaikki = true;
@@ -607,7 +683,7 @@ void PaivakirjaIkkuna::HaetutListalle()
     });
     const QScopedValueRollback esto(m_taytetaan, true);
     for (const QStringList &rivi : std::as_const(rivit)) {
-        Listbox1->addTopLevelItem(new QTreeWidgetItem(rivi));
+        Listbox1->addTopLevelItem(listanRivi(rivi));
     }
 }
 

@@ -55,6 +55,13 @@ public:
 
     [[nodiscard]] QString avattuPaiva() const;
 
+    // The shared menu bar while the diary is in front: the calendars' and clocks' items hidden,
+    // the text area's shown, Copy and Paste Unstyled by the selection and the clipboard, the
+    // full-screen item's caption by the window's state.
+    void EnableMenuItems();
+    // The heading's colours for the light or dark appearance.
+    void ModePaivitys();
+
     // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
     // less 36 dots in from each edge of the printable area. The stored page setup is used;
     // without one the page-setup dialog comes first. With no open day nothing is printed.
@@ -70,6 +77,16 @@ public:
     void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
     void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
     void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    // The text area's selection, for the find window.
+    [[nodiscard]] int valinnanLoppu() const;
+    [[nodiscard]] int valinnanPituus() const;
+    // After the find window's Replace All: the entry is changed, and stored at once unless the
+    // text area has the focus.
+    void tekstiaKorvattu();
+
+Q_SIGNALS:
+    // Asks for the diary's find window, on its replace page with `korvaus`.
+    void etsintaIkkunaPyydetty(bool korvaus);
 
 protected:
     void opened() override;
@@ -82,6 +99,8 @@ private:
     void rakennaOhjaimet();
     bool _FileMemoMenuPrint_Action();
     bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FindFind_Action();
+    bool _FindReplace_Action();
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
@@ -90,6 +109,10 @@ private:
     void rakennaListasivu(QWidget *sivu);
     void rakennaTeksti();
     void SaadaPaikatLevennyksenJalkeen();
+    // Takes the width and height stored in the file, each when above 0.
+    void lueTiedostoPreferenssit();
+    // Sets the heading as large as it fits its field, at most its own size.
+    void sovitaOtsikko();
 
     void tallennaJosMuutettu();
     bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);
@@ -133,6 +156,7 @@ private:
     QPushButton *PushButtonEdelliseenPaivaan = nullptr;
     QPushButton *PushButtonNykyiseenPaivaan = nullptr;
     QPushButton *PushButtonSeuraavaanPaivaan = nullptr;
+    QPushButton *PushButtonHae = nullptr;
     QStackedWidget *PagePanel1 = nullptr;
     PaivanhakuKalenteriCanvas *Kuukausikalenteri = nullptr;
     QTreeWidget *Listbox1 = nullptr;

@@ -7,6 +7,37 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+bool PaivakirjaIkkuna::_FindFind_Action()
+{
+    Q_EMIT etsintaIkkunaPyydetty(false);
+    return true;
+}
+
+bool PaivakirjaIkkuna::_FindReplace_Action()
+{
+    Q_EMIT etsintaIkkunaPyydetty(true);
+    return true;
+}
+
+int PaivakirjaIkkuna::valinnanLoppu() const
+{
+    return tekstikentta->textCursor().selectionEnd();
+}
+
+int PaivakirjaIkkuna::valinnanPituus() const
+{
+    const QTextCursor kursori = tekstikentta->textCursor();
+    return kursori.selectionEnd() - kursori.selectionStart();
+}
+
+void PaivakirjaIkkuna::tekstiaKorvattu()
+{
+    tekstikenttaaMuutettu = true;
+    if (!tekstikentallaFocus) {
+        tallennaTietue();
+    }
+}
+
 bool PaivakirjaIkkuna::_FindFindAgain_Action()
 {
     FindNext(m_app.etsiTata, m_app.korvaaTahan, false, tekstikentta->textCursor().selectionEnd(), false);

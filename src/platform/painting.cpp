@@ -98,6 +98,18 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
     painter.drawText(QPointF(x, baselineY), condensed(painter.font(), text, maxWidth));
 }
 
+int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest)
+{
+    int size = largest;
+    for (; size > smallest; --size) {
+        font.setPixelSize(size);
+        if (textWidth(font, text) <= maxWidth) {
+            break;
+        }
+    }
+    return size;
+}
+
 qreal textWidth(const QFont &font, const QString &text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);

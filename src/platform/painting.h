@@ -31,5 +31,8 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 [[nodiscard]] qreal textAscent(const QFont &font);
 // The text cut from the end, with an ellipsis, so that it fits maxWidth.
 [[nodiscard]] QString condensed(const QFont &font, const QString &text, qreal maxWidth);
+// The largest whole pixel size, at most `largest`, at which the text is no wider than maxWidth;
+// `smallest` when even that is too wide.
+[[nodiscard]] int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest = 6);
 
 } // namespace platform::painting

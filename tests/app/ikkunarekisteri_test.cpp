@@ -9,6 +9,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
 #include "common/wait.h"
+#include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjaikkuna.h"
@@ -51,6 +52,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -874,6 +876,41 @@ TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
     EXPECT_EQ(app().paivakirjatiedosto, tiedosto);
     EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
     paivakirjat().first()->close();
+    QCoreApplication::processEvents();
+}
+
+// The diary and the memos each have one find window, which their Find and Replace commands bring forward.
+TEST_F(Ikkunarekisteri, TheDiaryAndTheMemosEachFindInTheirOwnWindow)
+{
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    ohjelma->AvaaPaivakirjaIkkuna();
+    auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>();
+    ASSERT_NE(paivakirja, nullptr);
+    MenuBar12 &valikot = MenuBar12::shared();
+    ASSERT_TRUE(valikot.dispatch(u"FindReplace"_s, 0, paivakirja));
+    QPointer<FindWindow> paivakirjan = FindWindow::avoin(FindWindow::Kohde::Paivakirjat);
+    ASSERT_TRUE(paivakirjan);
+    EXPECT_TRUE(qobject_cast<FindWindowPaivakirja *>(paivakirjan.data()));
+    EXPECT_EQ(paivakirjan->findChild<QTabWidget *>(u"TabPanel1"_s)->currentIndex(), 1);
+    ASSERT_TRUE(valikot.dispatch(u"FindFind"_s, 0, paivakirja));
+    EXPECT_EQ(platform::Window::openWindowsOf<FindWindow>().size(), 1);
+    EXPECT_FALSE(FindWindow::avoin(FindWindow::Kohde::Muistiot));
+
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    ASSERT_TRUE(valikot.dispatch(u"FindFind"_s, 0, muistio));
+    QPointer<FindWindow> muistion = FindWindow::avoin(FindWindow::Kohde::Muistiot);
+    ASSERT_TRUE(muistion);
+    EXPECT_NE(muistion, paivakirjan);
+    EXPECT_EQ(platform::Window::openWindowsOf<FindWindow>().size(), 2);
+    for (QWidget *w : {static_cast<QWidget *>(muistion.data()),
+             static_cast<QWidget *>(paivakirjan.data()),
+             static_cast<QWidget *>(muistio),
+             static_cast<QWidget *>(paivakirja)}) {
+        w->close();
+    }
     QCoreApplication::processEvents();
 }
 

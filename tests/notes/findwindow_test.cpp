@@ -5,6 +5,8 @@
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
+#include "notes/paivakirjaikkuna.h"
+#include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
@@ -18,10 +20,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +77,28 @@ struct Etsintaikkuna : ::testing::Test {
         auto *w = new muistioikkuna(app);
         w->asetaTiedosto(tiedosto);
         return nayta(w);
+    }
+    // A diary window on a fresh diary file, showing the day with the text as loaded.
+    PaivakirjaIkkuna *paivakirja(const platform::Date &paiva, const QString &teksti)
+    {
+        const QString tiedosto = Paivakirjatietokanta::oletusTiedosto();
+        if (!QFileInfo::exists(tiedosto)) {
+            QDir().mkpath(QFileInfo(tiedosto).path());
+            EXPECT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+        }
+        auto *w = new PaivakirjaIkkuna(app);
+        w->asetaTiedosto(tiedosto);
+        nayta(w);
+        w->AvaaTietue(paiva);
+        ohjain<QTextEdit>(w, "tekstikentta")->setPlainText(teksti);
+        return w;
+    }
+    static std::string paivanTeksti(const QString &sqlpaiva)
+    {
+        SQLite::Database tietokanta(Paivakirjatietokanta::oletusTiedosto().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement kysely(tietokanta, "select pelkkateksti from paivakirja where sqlpaiva = ?");
+        kysely.bind(1, sqlpaiva.toStdString());
+        return kysely.executeStep() ? kysely.getColumn(0).getString() : std::string("(ei riviä)");
     }
     static std::string pelkka(const muistioikkuna *w)
     {
@@ -183,5 +210,107 @@ TEST_F(Etsintaikkuna, FindSelectsAHitInEachMemoWindowAndAllowsReplacing)
     EXPECT_TRUE(ohjain<QPushButton>(w, "PB_korvaaJaEtsiUudelleen")->isEnabled());
     EXPECT_EQ(app.etsiTata, u"kaksi"_s);
     EXPECT_TRUE(app.korvaaTahan.isEmpty());
+}
+
+TEST_F(Etsintaikkuna, TheDiaryHasAFindWindowOfItsOwn)
+{
+    FindWindow *muistion = etsinta();
+    FindWindow *paivakirjan = nayta(new FindWindowPaivakirja(app));
+    EXPECT_EQ(FindWindow::avoin(FindWindow::Kohde::Muistiot), muistion);
+    EXPECT_EQ(FindWindow::avoin(FindWindow::Kohde::Paivakirjat), paivakirjan);
+    EXPECT_EQ(paivakirjan->objectName(), u"FindWindowPaivakirja"_s);
+
+    // The diary's button stores a changed entry before it asks for the window.
+    PaivakirjaIkkuna *w = paivakirja({2024, 3, 5}, {});
+    QSignalSpy pyynnot(w, &PaivakirjaIkkuna::etsintaIkkunaPyydetty);
+    auto *teksti = ohjain<QTextEdit>(w, "tekstikentta");
+    teksti->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(teksti, u"uusi"_s);
+    ohjain<QPushButton>(w, "PushButtonHae")->click();
+    ASSERT_EQ(pyynnot.size(), 1);
+    EXPECT_FALSE(pyynnot.first().first().toBool());
+    EXPECT_EQ(paivanTeksti(u"2024-03-05"_s), "uusi");
+}
+
+TEST_F(Etsintaikkuna, DiaryButtonsActOnEveryDiaryWindow)
+{
+    PaivakirjaIkkuna *eka = paivakirja({2024, 3, 5}, u"kissa ja Kissa"_s);
+    PaivakirjaIkkuna *toka = paivakirja({2024, 3, 6}, u"koira ja kissa"_s);
+    muistioikkuna *muistiossa = muistio(u"Eka.ovld"_s, u"kissa"_s);
+    QPointer<FindWindow> w = nayta(new FindWindowPaivakirja(app));
+
+    QTest::keyClicks(ohjain<QLineEdit>(w, "FindText"), u"kissa"_s);
+    ohjain<QPushButton>(w, "FindButton")->click();
+    EXPECT_EQ(ohjain<QTextEdit>(eka, "tekstikentta")->textCursor().selectionStart(), 0);
+    EXPECT_EQ(ohjain<QTextEdit>(toka, "tekstikentta")->textCursor().selectionStart(), 9);
+    EXPECT_FALSE(ohjain<QTextEdit>(muistiossa, "tekstikentta")->textCursor().hasSelection());
+    EXPECT_TRUE(ohjain<QPushButton>(w, "PB_korvaaJaEtsiUudelleen")->isEnabled());
+
+    // Find Next goes on from the end of each selection.
+    ohjain<QPushButton>(w, "PB_etsiSeuraava")->click();
+    EXPECT_EQ(ohjain<QTextEdit>(eka, "tekstikentta")->textCursor().selectionStart(), 9);
+
+    // Replace All stores each shown day at once, as no text area has the focus, and closes.
+    w->naytaSivu(1);
+    ohjain<QLineEdit>(w, "ReplaceText")->setText(u"kissat"_s);
+    ohjain<QPushButton>(w, "ReplaAll")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paivanTeksti(u"2024-03-05"_s), "kissat ja kissat");
+    EXPECT_EQ(paivanTeksti(u"2024-03-06"_s), "koira ja kissat");
+    EXPECT_EQ(ohjain<QTextEdit>(muistiossa, "tekstikentta")->toPlainText(), u"kissa"_s);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(Etsintaikkuna, TheDiaryKeepsASearchListWhileItsFindWindowIsOpen)
+{
+    app.PaivakirjanPagePanelArvo = 0;
+    PaivakirjaIkkuna *w = paivakirja({2024, 3, 5}, u"kirja"_s);
+    w->tallennaTietue();
+    FindWindow *etsinta = nayta(new FindWindowPaivakirja(app));
+    ohjain<QCheckBox>(etsinta, "CheckBox1")->setChecked(true);
+    QTest::keyClicks(ohjain<QLineEdit>(etsinta, "FindText"), u"kirj"_s);
+    ohjain<QPushButton>(etsinta, "FindButton")->click();
+    auto *sivut = ohjain<QStackedWidget>(w, "PagePanel1");
+    ASSERT_EQ(sivut->currentIndex(), 1);
+    EXPECT_EQ(ohjain<QTreeWidget>(w, "Listbox1")->topLevelItemCount(), 1);
+
+    // The stored page says the month grid, yet the hits stay in view.
+    app.PaivakirjanPagePanelArvo = 0;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(sivut->currentIndex(), 1);
+
+    etsinta->close();
+    QCoreApplication::processEvents();
+    nayta(new FindWindow(app));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Only the diary's own find window holds the list: the memo's does not.
+    EXPECT_EQ(sivut->currentIndex(), 0);
+}
+TEST_F(Etsintaikkuna, TheHiddenBoxFollowsTheChoiceAndTheHiddenButtonReplacesOnce)
+{
+    PaivakirjaIkkuna *paivakirja = this->paivakirja({2024, 3, 5}, u"kissa ja kissa"_s);
+    QPointer<FindWindow> w = nayta(new FindWindowPaivakirja(app));
+    auto *nakyva = ohjain<QCheckBox>(w, "CheckBox1");
+    auto *piilossa = ohjain<QCheckBox>(w, "CheckBox2");
+    auto *korvaa = ohjain<QPushButton>(w, "ReplaceButton");
+    ASSERT_TRUE(piilossa && korvaa);
+    EXPECT_LT(piilossa->mapTo(w, QPoint(0, piilossa->height())).y(), 0);
+    EXPECT_LT(korvaa->mapTo(w, QPoint(0, korvaa->height())).y(), 0);
+
+    nakyva->setChecked(true);
+    EXPECT_TRUE(piilossa->isChecked());
+    piilossa->setChecked(false);
+    EXPECT_FALSE(nakyva->isChecked());
+    EXPECT_FALSE(app.EtsiKokoDokumentti);
+
+    w->naytaSivu(1);
+    ohjain<QLineEdit>(w, "SearchText")->setText(u"kissa"_s);
+    ohjain<QLineEdit>(w, "ReplaceText")->setText(u"koira"_s);
+    korvaa->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ohjain<QTextEdit>(paivakirja, "tekstikentta")->toPlainText(), u"koira ja kissa"_s);
+    EXPECT_TRUE(w.isNull());
 }
 } // namespace

@@ -9,17 +9,24 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPalette>
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
@@ -159,6 +166,35 @@ TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheOpenDay)
     }
 }
 
+TEST_F(PaivakirjaIkkunaTesti, TheWholeHeadingFitsItsField)
+{
+    struct Rivi {
+        const char *nimi;
+        int leveys;
+        bool taysikoko;
+    };
+    // A long weekday and a long month: "Keskiviikko 30. Joulukuuta 2026".
+    const Rivi rivit[] = {
+        {"the opening width", 691, false},
+        {"the smallest width", 540, false},
+        {"a wide window", 1400, true},
+    };
+    TestClock kello(QDateTime(QDate(2026, 12, 30), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    auto *otsikko = osa<QLineEdit>(w, u"kentta_0"_s);
+    ASSERT_EQ(otsikko->text(), u"Keskiviikko 30. Joulukuuta 2026"_s);
+    EXPECT_TRUE(QStringList({u"Marck Script"_s, u"Dancing Script"_s}).contains(QFontInfo(otsikko->font()).family()));
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        w->resize(r.leveys, 599);
+        QCoreApplication::processEvents();
+        const QFont fontti = otsikko->font();
+        EXPECT_LE(QFontMetricsF(fontti).horizontalAdvance(otsikko->text()), otsikko->contentsRect().width() - 4);
+        EXPECT_EQ(fontti.pixelSize() == 38, r.taysikoko) << fontti.pixelSize();
+        EXPECT_GE(fontti.pixelSize(), 20);
+    }
+}
+
 TEST_F(PaivakirjaIkkunaTesti, GridClicksOpenTheirDay)
 {
     struct Rivi {
@@ -273,6 +309,8 @@ TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
         EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Ma 2024-01-01"_s);
         EXPECT_EQ(lista->topLevelItem(0)->text(2), u"9"_s);
         EXPECT_EQ(lista->topLevelItem(1)->text(2), u"0"_s);
+        EXPECT_EQ(lista->topLevelItem(0)->textAlignment(1), int(Qt::AlignCenter));
+        EXPECT_TRUE(lista->font().bold());
         ASSERT_TRUE(lista->currentItem());
         EXPECT_EQ(lista->currentItem()->text(0), u"2024-01-02"_s);
         EXPECT_EQ(app.PaivakirjanPagePanelArvo, 1);
@@ -460,11 +498,128 @@ TEST_F(PaivakirjaIkkunaTesti, GridMarksTheChosenDayOnItsPicture)
     const QImage kuva = ruudukko->grab().toImage();
     kuva.save(QDir::home().filePath(u"paivanhaku.png"_s));
     EXPECT_EQ(kuva.size(), QSize(187, 187));
-    // Wednesday 10 April 2024: column 3 of the second week row; a neighbouring day is unmarked.
+    // Wednesday 10 April 2024: column 3 of the second week row, on a grey ground; a neighbouring
+    // day is unmarked.
     const auto merkitty = [&](int sarake, int rivi) {
-        const QColor vari = kuva.pixelColor(int((sarake + 0.5) * 187 / 8.0) - 6, int((rivi + 0.5) * 187 / 8.0));
-        return vari.blue() > 150 && vari.red() < 120;
+        return kuva.pixelColor(int(sarake * 185 / 8.0) + 2, int(rivi * 185 / 8.0) + 2) == QColor(170, 170, 170);
     };
     EXPECT_TRUE(merkitty(3, 3));
     EXPECT_FALSE(merkitty(4, 3));
+}
+
+TEST_F(PaivakirjaIkkunaTesti, MenuBarShowsTheDiarysItems)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    // Another window left these the other way round.
+    valikot.setVisible({u"ArkistoUusi"_s, u"MuokkausPysaytaKellot"_s, u"SiirryEdellinenvuosi"_s, u"MuotoNaytaruudukko"_s, u"TyokalutMenu"_s}, true);
+    valikot.setVisible({u"EditFind"_s, u"FontsBold"_s, u"EditTyhjennaKentat"_s, u"FormatMenu"_s}, false);
+    TestClock kello(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QGuiApplication::clipboard()->setText(u"leike"_s);
+    teksti(w)->setPlainText(u"yksi kaksi"_s);
+    pois(w);
+    valikot.enableMenuItems(w);
+
+    struct Rivi {
+        const char *nimi;
+        QString kohta;
+        bool nakyva;
+    };
+    const Rivi rivit[] = {
+        {"a calendar file item", u"ArkistoUusi"_s, false},
+        {"a clock item", u"MuokkausPysaytaKellot"_s, false},
+        {"a year step", u"SiirryEdellinenvuosi"_s, false},
+        {"a calendar format item", u"MuotoNaytaruudukko"_s, false},
+        {"the tools menu", u"TyokalutMenu"_s, false},
+        {"the find submenu", u"EditFind"_s, true},
+        {"a text style", u"FontsBold"_s, true},
+        {"clearing the fields", u"EditTyhjennaKentat"_s, true},
+        {"the format menu", u"FormatMenu"_s, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        ASSERT_TRUE(valikot.item(r.kohta));
+        EXPECT_EQ(valikot.item(r.kohta)->isVisible(), r.nakyva);
+    }
+    EXPECT_EQ(valikot.item(u"SisaltoKokonaytto"_s)->text(), u"Siirry koko näytön tilaan"_s);
+
+    // Copy Unstyled wants a selection, Paste Unstyled the text area's focus.
+    EXPECT_FALSE(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled());
+    EXPECT_FALSE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+    kirjoita(w, {});
+    teksti(w)->selectAll();
+    valikot.enableMenuItems(w);
+    EXPECT_TRUE(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled());
+    EXPECT_TRUE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+}
+
+TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
+{
+    struct Rivi {
+        const char *nimi;
+        qint64 arvo;
+        bool tiedostolla;
+        int sivu;
+    };
+    const Rivi rivit[] = {
+        {"the list with a file", 1, true, 1},
+        {"the list without a file", 1, false, 0},
+        {"an unknown page", 2, true, 0},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        app.PaivakirjanPagePanelArvo = r.arvo;
+        auto *w = new PaivakirjaIkkuna(app);
+        ikkunat << w;
+        if (r.tiedostolla) {
+            w->asetaTiedosto(tiedosto);
+        }
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(osa<QStackedWidget>(w, u"PagePanel1"_s)->currentIndex(), r.sivu);
+        EXPECT_EQ(osa<QAbstractButton>(w, u"SegmentedControl1_1"_s)->isChecked(), r.sivu == 1);
+        delete w;
+    }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, HeadingFollowsTheAppearance)
+{
+    PaivakirjaIkkuna *w = avaa();
+    auto *otsikko = osa<QLineEdit>(w, u"kentta_0"_s);
+    const QPalette tallessa = QGuiApplication::palette();
+    struct Rivi {
+        const char *nimi;
+        QColor ikkuna;
+        QColor teksti;
+        QColor tausta;
+    };
+    const Rivi rivit[] = {
+        {"dark", QColor(0x2A, 0x2E, 0x32), QColor(255, 255, 255), QColor(46, 45, 45)},
+        {"light", QColor(0xEF, 0xF0, 0xF1), QColor(0, 0, 0), QColor(255, 255, 255)},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        QPalette paletti = tallessa;
+        paletti.setColor(QPalette::Window, r.ikkuna);
+        QGuiApplication::setPalette(paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        EXPECT_EQ(otsikko->palette().color(QPalette::Text), r.teksti);
+        EXPECT_EQ(otsikko->palette().color(QPalette::Base), r.tausta);
+    }
+    QGuiApplication::setPalette(tallessa);
+}
+
+TEST_F(PaivakirjaIkkunaTesti, EveryActivationTakesTheStoredSize)
+{
+    PaivakirjaIkkuna *w = avaa();
+    // Another window of the file stored its size meanwhile.
+    ASSERT_TRUE(Paivakirjatietokanta(tiedosto).tallennaIkkunanKoko(QSize(600, 550)));
+    QWidget muu;
+    muu.show();
+    muu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&muu));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->size(), QSize(600, 550));
 }

@@ -80,4 +80,30 @@ TEST(Painting, RotatedTextStandsUpCentredOnItsPoint)
     EXPECT_NEAR(muste.center().y(), 50, 3);
 }
 
+TEST(Painting, FittingSizeIsTheLargestThatFits)
+{
+    const QFont fontti = platform::painting::pixelFont(u"DejaVu Sans"_s, 10);
+    const QString teksti = u"Perjantai 18. Joulukuuta 2026"_s;
+    const auto leveys = [&](int koko) {
+        QFont f = fontti;
+        f.setPixelSize(koko);
+        return platform::painting::textWidth(f, teksti);
+    };
+    struct Case {
+        const char *name;
+        qreal maxWidth;
+        int expected;
+    };
+    const Case cases[] = {
+        {"room for the largest", leveys(38) + 50, 38},
+        {"exactly the width of 30", leveys(30), 30},
+        {"a little less than 30", leveys(30) - 0.5, 29},
+        {"no room at all", 1, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::painting::fittingPixelSize(fontti, teksti, c.maxWidth, 38), c.expected);
+    }
+}
+
 } // namespace
