@@ -18,7 +18,9 @@
 #include "notes/todowindow.h"
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
+#include "tools/windowajanseuranta.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
@@ -294,6 +296,18 @@ void Ohjelma::rekisteroiIkkunat()
         connect(ikkuna, &MuistionAikaValintaIkkuna::suljettu, this, [this] {
             HaeMuistiomerkinnat();
             paivitaKalenteriIkkunat();
+        });
+        return ikkuna;
+    });
+
+    // The time-tracking window: one more at each choice; its list's menu opens a big-number window
+    // of one moment.
+    asetaIkkunatehdas(Ikkunalaji::WindowAjanSeuranta, [this] {
+        auto *ikkuna = new WindowAjanSeuranta(m_app);
+        connect(ikkuna, &WindowAjanSeuranta::isoIkkunaPyydetty, this, [this](qint64 id) {
+            auto *iso = new isotNumerotIkkunaAikaseurannalle(m_app);
+            iso->AikaSeurantaID = id;
+            nayta(iso);
         });
         return ikkuna;
     });
