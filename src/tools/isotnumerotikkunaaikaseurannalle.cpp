@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -136,16 +138,22 @@ void isotNumerotIkkunaAikaseurannalle::valitseVarit(const QString &valinta)
     m_app.isoNumeroKangasTekstiVari = tekstivari;
 }
 
+QMenu *isotNumerotIkkunaAikaseurannalle::varivalikko()
+{
+    auto *valikko = new QMenu(this);
+    valikko->setObjectName(u"varivalikko"_s);
+    valikko->addAction(text::t(varikaaviot::vastavaritAvain));
+    valikko->addSeparator();
+    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
+        valikko->addAction(text::t(kaavio.avain));
+    }
+    return valikko;
+}
+
 void isotNumerotIkkunaAikaseurannalle::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu valikko(this);
-    valikko.setObjectName(u"varivalikko"_s);
-    valikko.addAction(text::t(varikaaviot::vastavaritAvain));
-    valikko.addSeparator();
-    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
-        valikko.addAction(text::t(kaavio.avain));
-    }
-    if (const QAction *valittu = valikko.exec(event->globalPos())) {
+    const std::unique_ptr<QMenu> valikko(varivalikko());
+    if (const QAction *valittu = valikko->exec(event->globalPos())) {
         valitseVarit(valittu->text());
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class App;
+class QMenu;
 class QTimer;
 class tekstiNayttoKangas;
 
@@ -31,6 +32,8 @@ public:
 
     void varisaato();
     void vastavariSaato();
+    // The context menu: "Vastavärit", a separator and the schemes; the caller owns it.
+    [[nodiscard]] QMenu *varivalikko();
     // A context-menu choice: "Vastavärit" or a scheme by its caption.
     void valitseVarit(const QString &valinta);
 

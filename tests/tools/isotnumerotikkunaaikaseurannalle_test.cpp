@@ -3,13 +3,17 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
 #include "tools/aikaseuranta.h"
 #include "tools/tekstinayttokangas.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -132,6 +136,30 @@ TEST_F(IsoSeuranta, ScrollsByTheSteadyClock)
     EXPECT_EQ(naytto->Paikka(), naytto->width());
 }
 
+TEST_F(IsoSeuranta, ColourMenuOffersTheInverseAndTheSchemes)
+{
+    isotNumerotIkkunaAikaseurannalle *w = uusi(4);
+    const std::unique_ptr<QMenu> valikko(w->varivalikko());
+    QStringList tekstit;
+    for (const QAction *kohta : valikko->actions()) {
+        tekstit << (kohta->isSeparator() ? u"-"_s : kohta->text());
+    }
+    EXPECT_EQ(tekstit,
+        (QStringList {u"Vastavärit"_s,
+            u"-"_s,
+            u"Musta–valkoinen"_s,
+            u"Puna-kelta"_s,
+            u"Ruskeat"_s,
+            u"Siniset"_s,
+            u"Violetit"_s,
+            u"Harmaat"_s,
+            u"Kelta-oranssi"_s,
+            u"Kelta-ruskea"_s,
+            u"Sini-ruskea"_s,
+            u"Vihreät"_s,
+            u"Indigot"_s}));
+}
+
 TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)
 {
     isotNumerotIkkunaAikaseurannalle *w = uusi(4);
@@ -164,4 +192,11 @@ TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)
     isotNumerotIkkunaAikaseurannalle *kolmas = uusi(4);
     EXPECT_EQ(kolmas->naytto()->TextColor, QColor(Qt::black));
     EXPECT_EQ(kolmas->naytto()->BackColor, QColor(Qt::white));
+}
+
+TEST_F(IsoSeuranta, Picture)
+{
+    isotNumerotIkkunaAikaseurannalle *w = uusi(4);
+    w->TimerAjanSeuranta_Action();
+    w->grab().save(testing_support::outputDir() + u"/isotnumerotikkunaaikaseurannalle.png"_s);
 }

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
 #include "tools/aikaseuranta.h"
 
 #include <gtest/gtest.h>
@@ -371,4 +372,14 @@ TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
     uusi()->close();
     ASSERT_EQ(viestit.texts.size(), 1);
     EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
+}
+
+TEST_F(AjanSeuranta, Picture)
+{
+    lisaa(1, u"Loma"_s, u"2025-06-21 16:00:00"_s, 4, true);
+    lisaa(2, u"Syntymäpäivä"_s, u"1990-01-02 00:00:00"_s, 0);
+    WindowAjanSeuranta *w = uusi();
+    w->Timer1_Action();
+    valitse(w, 0);
+    w->grab().save(testing_support::outputDir() + u"/windowajanseuranta.png"_s);
 }
