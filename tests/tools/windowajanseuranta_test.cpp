@@ -374,6 +374,21 @@ TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
     EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
 }
 
+TEST_F(AjanSeuranta, TheListAndTheTextAreaGrowWithTheWindow)
+{
+    WindowAjanSeuranta *w = uusi();
+    const QSize alku = w->content()->size();
+    const QRect lista0 = lista(w)->geometry();
+    const QRect alue0 = osa<QTextEdit>(w, "TextArea1")->geometry();
+    const QRect kentta0 = kentta(w, "TextFieldPV")->geometry();
+    w->resizeContent(alku + QSize(200, 100));
+    EXPECT_EQ(lista(w)->geometry(), QRect(lista0.topLeft(), lista0.size() + QSize(200, 0)));
+    EXPECT_EQ(osa<QTextEdit>(w, "TextArea1")->geometry(), QRect(alue0.topLeft(), alue0.size() + QSize(200, 100)));
+    EXPECT_EQ(kentta(w, "TextFieldPV")->geometry(), kentta0);
+    w->resizeContent(QSize(300, 100));
+    EXPECT_GE(w->content()->width(), 688);
+}
+
 TEST_F(AjanSeuranta, Picture)
 {
     lisaa(1, u"Loma"_s, u"2025-06-21 16:00:00"_s, 4, true);
