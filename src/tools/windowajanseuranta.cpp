@@ -361,12 +361,10 @@ void WindowAjanSeuranta::LisaaUusiKohde()
 
 void WindowAjanSeuranta::TuoKohdeKentille(qint64 id)
 {
-    for (const AikaSeurantaLuokka &seuranta : std::as_const(m_app.Seurannat)) {
-        if (seuranta.ID != id) {
+    for (const AikaSeurantaLuokka &kohde : std::as_const(m_app.Seurannat)) {
+        if (kohde.ID != id) {
             continue;
         }
-        // A copy: clearing the fields must not reach the moment.
-        const AikaSeurantaLuokka kohde = seuranta;
         NollaaKentat();
         NollaCBt();
         const seurantaikkuna::Kentat kentat = seurantaikkuna::TaytaPaivaysKentat(kohde.Perusaika);

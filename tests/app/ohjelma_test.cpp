@@ -552,6 +552,11 @@ TEST(Ohjelma, TimeTrackingWindowsShareTheMoments)
     iso->TimerAjanSeuranta_Action();
     EXPECT_EQ(iso->naytto()->Text, u"Kahvi   30 sekuntia"_s);
 
+    // The start-up's setting opens one more.
+    ohjelma.app().AvaaKaynnistettaessaKuluvanajanseuranta = true;
+    ohjelma.AvaaAlussaHalututIkkunat();
+    EXPECT_EQ(platform::Window::openWindowsOf<WindowAjanSeuranta>().size(), 3);
+
     auto *viikko = new IsoKalenteriIkkuna(ohjelma.app());
     viikko->show();
     EXPECT_TRUE(viikko->naytaInfoKentta);

@@ -242,6 +242,23 @@ TEST_F(AjanSeuranta, UpdateRewritesTheSelectedMomentInPlace)
     EXPECT_EQ(app.Seurannat.size(), 2);
 }
 
+TEST_F(AjanSeuranta, UpdateReachesEveryMomentOfTheIdentifier)
+{
+    lisaa(0, {}, {});
+    lisaa(3, u"Tee"_s);
+    lisaa(0, {}, {});
+    WindowAjanSeuranta *w = uusi();
+    kentta(w, "TextFieldTapahtumanNimi")->setText(u"Korjattu"_s);
+    w->PaivitaSeuranta(0);
+    EXPECT_EQ(app.Seurannat[0].Nimi, u"Korjattu"_s);
+    EXPECT_EQ(app.Seurannat[0].Perusaika, u"2025-03-31 00:00:00"_s);
+    EXPECT_EQ(app.Seurannat[1].Nimi, u"Tee"_s);
+    EXPECT_EQ(app.Seurannat[2].Nimi, u"Korjattu"_s);
+    // An identifier that no moment has changes nothing.
+    w->PaivitaSeuranta(9);
+    EXPECT_EQ(app.Seurannat[1].Perusaika, u"2025-03-07 09:05:00"_s);
+}
+
 TEST_F(AjanSeuranta, UnitBoxesAreOneChoice)
 {
     WindowAjanSeuranta *w = uusi();
