@@ -6,11 +6,13 @@
 #include "common/testhome.h"
 #include "tools/aikaseuranta.h"
 #include "tools/tekstinayttokangas.h"
+#include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -192,6 +194,14 @@ TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)
     isotNumerotIkkunaAikaseurannalle *kolmas = uusi(4);
     EXPECT_EQ(kolmas->naytto()->TextColor, QColor(Qt::black));
     EXPECT_EQ(kolmas->naytto()->BackColor, QColor(Qt::white));
+}
+
+TEST_F(IsoSeuranta, FileCloseClosesIt)
+{
+    const QPointer<isotNumerotIkkunaAikaseurannalle> w(uusi(4));
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
 TEST_F(IsoSeuranta, Picture)

@@ -6,13 +6,16 @@
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "tools/aikaseuranta.h"
+#include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -379,6 +382,16 @@ TEST_F(AjanSeuranta, ClosingWritesTheMomentsAndAnEmptyListRemovesTheFile)
     app.Seurannat.clear();
     uusi()->close();
     EXPECT_FALSE(QFileInfo::exists(aikaseuranta::tiedostonPolku()));
+}
+
+TEST_F(AjanSeuranta, FileCloseClosesAndWrites)
+{
+    lisaa(1, u"Loma"_s);
+    const QPointer<WindowAjanSeuranta> w(uusi());
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(aikaseuranta::tiedostonPolku()));
 }
 
 TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
