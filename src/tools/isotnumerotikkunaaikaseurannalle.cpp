@@ -2,11 +2,10 @@
 
 #include "app/app.h"
 #include "platform/clock.h"
-#include "text/catalog.h"
 #include "tools/aikaseuranta.h"
+#include "tools/isonumerovarit.h"
 #include "tools/sekuntikellovalikot.h"
 #include "tools/tekstinayttokangas.h"
-#include "tools/varikaaviot.h"
 #include "ui/menubar12.h"
 
 #include <QContextMenuEvent>
@@ -60,11 +59,7 @@ isotNumerotIkkunaAikaseurannalle::isotNumerotIkkunaAikaseurannalle(App &app, QWi
     AikaNaytto->TextSize = qint64(double(korkeus) / alkukorkeus * alkuTekstinkoko);
     move(alue.left() + int(alue.width() / 2.0 - leveys / 2.0), alue.top() + int(alue.height() / 2.0 - korkeus / 2.0));
 
-    if (m_app.isoNumeroKangasTekstiVari != m_app.isoNumeroKangasTaustaVari) {
-        tekstivari = m_app.isoNumeroKangasTekstiVari;
-        taustavari = m_app.isoNumeroKangasTaustaVari;
-    }
-    varisaato();
+    m_varit = std::make_unique<IsoNumeroVarit>(m_app, this, AikaNaytto);
 
     m_edellinenTikki = platform::clock::elapsedMs();
     TimerAjanSeuranta = new QTimer(this);
@@ -100,54 +95,22 @@ void isotNumerotIkkunaAikaseurannalle::TimerAjanSeuranta_Action()
 
 void isotNumerotIkkunaAikaseurannalle::varisaato()
 {
-    ikkunanTausta = taustavari;
-    AikaNaytto->BackColor = taustavari;
-    AikaNaytto->TextColor = tekstivari;
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, ikkunanTausta);
-    setPalette(paletti);
-    AikaNaytto->update();
+    m_varit->varisaato();
 }
 
 void isotNumerotIkkunaAikaseurannalle::vastavariSaato()
 {
-    if (ikkunanTausta != taustavari) {
-        varisaato();
-        return;
-    }
-    ikkunanTausta = tekstivari;
-    AikaNaytto->BackColor = tekstivari;
-    AikaNaytto->TextColor = taustavari;
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, ikkunanTausta);
-    setPalette(paletti);
-    AikaNaytto->update();
+    m_varit->vastavariSaato();
 }
 
 void isotNumerotIkkunaAikaseurannalle::valitseVarit(const QString &valinta)
 {
-    if (valinta == text::t(varikaaviot::vastavaritAvain)) {
-        vastavariSaato();
-    } else if (const auto kaavio = varikaaviot::kaavioKuvatekstilla(valinta)) {
-        tekstivari = kaavio->teksti;
-        taustavari = kaavio->tausta;
-        varisaato();
-    }
-    // The scheme as chosen, never its inverted form, is what later windows start with.
-    m_app.isoNumeroKangasTaustaVari = taustavari;
-    m_app.isoNumeroKangasTekstiVari = tekstivari;
+    m_varit->valitse(valinta);
 }
 
 QMenu *isotNumerotIkkunaAikaseurannalle::varivalikko()
 {
-    auto *valikko = new QMenu(this);
-    valikko->setObjectName(u"varivalikko"_s);
-    valikko->addAction(text::t(varikaaviot::vastavaritAvain));
-    valikko->addSeparator();
-    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
-        valikko->addAction(text::t(kaavio.avain));
-    }
-    return valikko;
+    return m_varit->valikko(this);
 }
 
 void isotNumerotIkkunaAikaseurannalle::contextMenuEvent(QContextMenuEvent *event)

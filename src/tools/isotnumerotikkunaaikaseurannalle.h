@@ -2,9 +2,10 @@
 
 #include "platform/window.h"
 
-#include <QColor>
+#include <memory>
 
 class App;
+class IsoNumeroVarit;
 class QMenu;
 class QTimer;
 class tekstiNayttoKangas;
@@ -49,9 +50,7 @@ private:
     App &m_app;
     tekstiNayttoKangas *AikaNaytto = nullptr;
     QTimer *TimerAjanSeuranta = nullptr;
-    QColor tekstivari = Qt::black;
-    QColor taustavari = Qt::white;
-    QColor ikkunanTausta = Qt::white;
+    std::unique_ptr<IsoNumeroVarit> m_varit;
     bool avattukokonaan = false;
     bool sovitetaan = false;
     QSize m_alkukoko;
