@@ -20,7 +20,9 @@
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
+#include "tools/windowajanseuranta.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
@@ -318,6 +320,18 @@ void Ohjelma::rekisteroiIkkunat()
     // The planner month and week spreads: a new window at each choice of the File menu's item.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
         return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+    });
+
+    // The time-tracking window: one more at each choice; its list's menu opens a big-number window
+    // of one moment.
+    asetaIkkunatehdas(Ikkunalaji::WindowAjanSeuranta, [this] {
+        auto *ikkuna = new WindowAjanSeuranta(m_app);
+        connect(ikkuna, &WindowAjanSeuranta::isoIkkunaPyydetty, this, [this](qint64 id) {
+            auto *iso = new isotNumerotIkkunaAikaseurannalle(m_app);
+            iso->AikaSeurantaID = id;
+            nayta(iso);
+        });
+        return ikkuna;
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

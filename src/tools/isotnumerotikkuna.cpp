@@ -1,8 +1,8 @@
 #include "isotnumerotikkuna.h"
 
 #include "app/app.h"
-#include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "tools/isonumerovarit.h"
 #include "tools/sekuntikello.h"
 #include "tools/sekuntikellovalikot.h"
 #include "tools/tekstinayttokangas.h"
@@ -10,6 +10,8 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -38,11 +40,7 @@ isotNumerotIkkuna::isotNumerotIkkuna(App &app)
     asetaKoko(m_alkukoko.leveys, m_alkukoko.korkeus);
     AikaNaytto->TextSize = m_alkukoko.tekstinKoko;
     move(alue.left() + alue.width() / 2 - m_alkukoko.leveys / 2, alue.top() + alue.height() / 2 - m_alkukoko.korkeus / 2);
-    if (m_app.isoNumeroKangasTekstiVari != m_app.isoNumeroKangasTaustaVari) {
-        tekstivari = m_app.isoNumeroKangasTekstiVari;
-        taustavari = m_app.isoNumeroKangasTaustaVari;
-    }
-    varisaato();
+    m_varit = std::make_unique<IsoNumeroVarit>(m_app, this, AikaNaytto);
 }
 
 isotNumerotIkkuna::~isotNumerotIkkuna() = default;
@@ -55,58 +53,23 @@ void isotNumerotIkkuna::naytaTeksti(const QString &teksti)
 
 void isotNumerotIkkuna::varisaato()
 {
-    ikkunanTausta = taustavari;
-    AikaNaytto->BackColor = taustavari;
-    AikaNaytto->TextColor = tekstivari;
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, ikkunanTausta);
-    setPalette(paletti);
-    AikaNaytto->update();
+    m_varit->varisaato();
 }
 
 void isotNumerotIkkuna::vastavariSaato()
 {
-    if (ikkunanTausta != taustavari) {
-        varisaato();
-        return;
-    }
-    ikkunanTausta = tekstivari;
-    AikaNaytto->BackColor = tekstivari;
-    AikaNaytto->TextColor = taustavari;
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, ikkunanTausta);
-    setPalette(paletti);
-    AikaNaytto->update();
+    m_varit->vastavariSaato();
 }
 
 void isotNumerotIkkuna::valitseVarit(const QString &valinta)
 {
-    if (valinta == text::t(u"globaalitTermit.Vastavarit")) {
-        vastavariSaato();
-    } else {
-        for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-            if (valinta == text::t(malli.avain)) {
-                tekstivari = malli.teksti;
-                taustavari = malli.tausta;
-                varisaato();
-                break;
-            }
-        }
-    }
-    m_app.isoNumeroKangasTaustaVari = taustavari;
-    m_app.isoNumeroKangasTekstiVari = tekstivari;
+    m_varit->valitse(valinta);
 }
 
 void isotNumerotIkkuna::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu valikko(this);
-    valikko.setObjectName(u"varivalikko"_s);
-    valikko.addAction(text::t(u"globaalitTermit.Vastavarit"));
-    valikko.addSeparator();
-    for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-        valikko.addAction(text::t(malli.avain));
-    }
-    if (QAction *valittu = valikko.exec(event->globalPos())) {
+    const std::unique_ptr<QMenu> valikko(m_varit->valikko(this));
+    if (QAction *valittu = valikko->exec(event->globalPos())) {
         valitseVarit(valittu->text());
     }
 }

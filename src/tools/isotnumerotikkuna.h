@@ -3,9 +3,10 @@
 #include "platform/window.h"
 #include "tools/sekuntikello.h"
 
-#include <QColor>
+#include <memory>
 
 class App;
+class IsoNumeroVarit;
 class tekstiNayttoKangas;
 
 // A stopwatch window's time in large bold text, to be read from a distance. It keeps the 7:2
@@ -51,9 +52,7 @@ private:
 
     App &m_app;
     tekstiNayttoKangas *AikaNaytto = nullptr;
-    QColor tekstivari = Qt::black;
-    QColor taustavari = Qt::white;
-    QColor ikkunanTausta = Qt::white;
+    std::unique_ptr<IsoNumeroVarit> m_varit;
     bool avattukokonaan = false;
     bool sovitetaan = false;
     sekuntikello::IsoKoko m_alkukoko;

@@ -31,17 +31,22 @@ QStringList kentat(QStringView tietue)
     return tulos;
 }
 
+QString ilmanMerkkeja(QString teksti)
+{
+    // A marker could reappear where removing the other one joins its halves: repeat until none is left.
+    while (teksti.contains(tietueErotin) || teksti.contains(kenttaErotin)) {
+        teksti.remove(tietueErotin.toString());
+        teksti.remove(kenttaErotin.toString());
+    }
+    return teksti;
+}
+
 QString tietue(const QStringList &kentat)
 {
     QStringList puhtaat;
     puhtaat.reserve(kentat.size());
-    for (QString kentta : kentat) {
-        // A marker could reappear where removing the other one joins its halves: repeat until none is left.
-        while (kentta.contains(tietueErotin) || kentta.contains(kenttaErotin)) {
-            kentta.remove(tietueErotin.toString());
-            kentta.remove(kenttaErotin.toString());
-        }
-        puhtaat.append(kentta);
+    for (const QString &kentta : kentat) {
+        puhtaat.append(ilmanMerkkeja(kentta));
     }
     return puhtaat.join(kenttaErotin);
 }

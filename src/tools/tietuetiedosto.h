@@ -21,6 +21,8 @@ inline constexpr QStringView kenttaErotin = u"<kenttaErotin>";
 // The fields of one record.
 [[nodiscard]] QStringList kentat(QStringView tietue);
 
+// The text with both markers removed, so that it can stand in a field.
+[[nodiscard]] QString ilmanMerkkeja(QString teksti);
 // One record of the fields. A field never carries a marker into the file: both are removed from it.
 [[nodiscard]] QString tietue(const QStringList &kentat);
 // The file's text of the records.

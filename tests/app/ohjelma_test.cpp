@@ -9,6 +9,7 @@
 #include "canvases/kuukausikangas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
+#include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -25,7 +26,10 @@
 #include "store/erityispaivat.h"
 #include "tools/aikaseuranta.h"
 #include "tools/ajastuskaynnistysluokka.h"
+#include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/ohjelmaavaukset.h"
+#include "tools/tekstinayttokangas.h"
+#include "tools/windowajanseuranta.h"
 #include "ui/menubar12.h"
 #include "windows/etsinimipaiva.h"
 #include "windows/isokalenteriikkuna.h"
@@ -43,6 +47,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDBusConnection>
@@ -513,6 +518,51 @@ TEST(Ohjelma, TrackedMomentsLiveFromStartToQuit)
     EXPECT_FALSE(ohjelma.Event_Close());
     ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
     EXPECT_TRUE(ymparisto.selitykset[0].contains(u"aikaseurannat"_s));
+    qDeleteAll(platform::Window::openWindows());
+}
+
+// The Go menu opens one more time-tracking window at each choice; a moment added in one shows in
+// the other, its list's menu opens the moment large, and a week window's banner runs it.
+TEST(Ohjelma, TimeTrackingWindowsShareTheMoments)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    MenuBar12 &palkki = MenuBar12::shared();
+    EXPECT_TRUE(palkki.dispatch(u"SiirryKuluvanAjanSeuranta"_s, 0, nullptr));
+    EXPECT_TRUE(palkki.dispatch(u"SiirryKuluvanAjanSeuranta"_s, 0, nullptr));
+    const QList<WindowAjanSeuranta *> ikkunat = platform::Window::openWindowsOf<WindowAjanSeuranta>();
+    ASSERT_EQ(ikkunat.size(), 2);
+
+    WindowAjanSeuranta *w = ikkunat[0];
+    w->findChild<QLineEdit *>(u"TextFieldTapahtumanNimi"_s)->setText(u"Kahvi"_s);
+    w->findChild<QLineEdit *>(u"TextFieldTunti"_s)->setText(u"9"_s);
+    w->findChild<QLineEdit *>(u"TextFieldMinuutti"_s)->setText(u"5"_s);
+    w->findChild<QCheckBox *>(u"CheckBoxSekunteina"_s)->click();
+    w->findChild<QCheckBox *>(u"CheckBoxInfoTekstissä"_s)->click();
+    w->findChild<QPushButton *>(u"PushButtonLisaa"_s)->click();
+    auto *toisenLista = ikkunat[1]->findChild<QTreeWidget *>(u"ListboxTapahtumat"_s);
+    ASSERT_EQ(toisenLista->topLevelItemCount(), 1);
+
+    toisenLista->setCurrentItem(toisenLista->topLevelItem(0));
+    ikkunat[1]->listanValikkoValittu(u"Näytä isossa Ikkunassa 1 Kahvi"_s);
+    auto *iso = platform::Window::frontmostOf<isotNumerotIkkunaAikaseurannalle>();
+    ASSERT_NE(iso, nullptr);
+    iso->TimerAjanSeuranta_Action();
+    EXPECT_EQ(iso->naytto()->Text, u"Kahvi   30 sekuntia"_s);
+
+    // The start-up's setting opens one more.
+    ohjelma.app().AvaaKaynnistettaessaKuluvanajanseuranta = true;
+    ohjelma.AvaaAlussaHalututIkkunat();
+    EXPECT_EQ(platform::Window::openWindowsOf<WindowAjanSeuranta>().size(), 3);
+
+    auto *viikko = new IsoKalenteriIkkuna(ohjelma.app());
+    viikko->show();
+    EXPECT_TRUE(viikko->naytaInfoKentta);
+    viikko->InfoTekstiTimer_Action();
+    EXPECT_EQ(viikko->infotekstikentta()->teksti(), u"Kahvi  30 sekuntia"_s);
     qDeleteAll(platform::Window::openWindows());
 }
 

@@ -1,0 +1,72 @@
+#include "isonumerovarit.h"
+
+#include "app/app.h"
+#include "text/catalog.h"
+#include "tools/tekstinayttokangas.h"
+#include "tools/varikaaviot.h"
+
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+IsoNumeroVarit::IsoNumeroVarit(App &app, QWidget *ikkuna, tekstiNayttoKangas *kangas)
+    : m_app(app)
+    , m_ikkuna(ikkuna)
+    , m_kangas(kangas)
+{
+    if (m_app.isoNumeroKangasTekstiVari != m_app.isoNumeroKangasTaustaVari) {
+        tekstivari = m_app.isoNumeroKangasTekstiVari;
+        taustavari = m_app.isoNumeroKangasTaustaVari;
+    }
+    varisaato();
+}
+
+void IsoNumeroVarit::nayta(const QColor &teksti, const QColor &tausta)
+{
+    ikkunanTausta = tausta;
+    m_kangas->BackColor = tausta;
+    m_kangas->TextColor = teksti;
+    QPalette paletti = m_ikkuna->palette();
+    paletti.setColor(QPalette::Window, tausta);
+    m_ikkuna->setPalette(paletti);
+    m_kangas->update();
+}
+
+void IsoNumeroVarit::varisaato()
+{
+    nayta(tekstivari, taustavari);
+}
+
+void IsoNumeroVarit::vastavariSaato()
+{
+    if (ikkunanTausta == taustavari) {
+        nayta(taustavari, tekstivari);
+    } else {
+        varisaato();
+    }
+}
+
+void IsoNumeroVarit::valitse(const QString &valinta)
+{
+    if (valinta == text::t(varikaaviot::vastavaritAvain)) {
+        vastavariSaato();
+    } else if (const auto kaavio = varikaaviot::kaavioKuvatekstilla(valinta)) {
+        tekstivari = kaavio->teksti;
+        taustavari = kaavio->tausta;
+        varisaato();
+    }
+    m_app.isoNumeroKangasTaustaVari = taustavari;
+    m_app.isoNumeroKangasTekstiVari = tekstivari;
+}
+
+QMenu *IsoNumeroVarit::valikko(QWidget *parent) const
+{
+    auto *valikko = new QMenu(parent);
+    valikko->setObjectName(u"varivalikko"_s);
+    valikko->addAction(text::t(varikaaviot::vastavaritAvain));
+    valikko->addSeparator();
+    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
+        valikko->addAction(text::t(kaavio.avain));
+    }
+    return valikko;
+}

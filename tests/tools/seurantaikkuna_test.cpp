@@ -1,0 +1,131 @@
+#include "tools/seurantaikkuna.h"
+
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "tools/aikaseuranta.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+AikaSeurantaLuokka seuranta(qint64 id, const QString &nimi = {}, const QString &perusaika = {}, qint64 tapa = 0)
+{
+    AikaSeurantaLuokka s;
+    s.ID = id;
+    s.Nimi = nimi;
+    s.Perusaika = perusaika;
+    s.Esitystapa = tapa;
+    return s;
+}
+
+} // namespace
+
+TEST(Seurantaikkuna, DisplayModeOfTheUnitBoxes)
+{
+    struct Case {
+        const char *name;
+        std::array<bool, 8> ruudut;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"none ticked is real time", {}, 0},
+        {"days", {false, false, false, false, true, false, false, false}, 4},
+        {"years", {false, false, false, false, false, false, false, true}, 7},
+        {"real time wins over any other", {true, true, false, false, false, false, false, true}, 0},
+        {"seconds before years", {false, true, false, false, false, false, false, true}, 1},
+        {"hours before weeks", {false, false, false, true, false, true, false, false}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(seurantaikkuna::esitystapa(c.ruudut), c.expected);
+    }
+}
+
+TEST(Seurantaikkuna, NewIdentifierIsOneAboveTheLargest)
+{
+    EXPECT_EQ(seurantaikkuna::MaksimiIDseurannassa({}), 0);
+    EXPECT_EQ(seurantaikkuna::MaksimiIDseurannassa({seuranta(1), seuranta(2), seuranta(5)}), 5);
+    EXPECT_EQ(seurantaikkuna::MaksimiIDseurannassa({seuranta(5), seuranta(2)}), 5);
+    EXPECT_EQ(seurantaikkuna::MaksimiIDseurannassa({seuranta(0), seuranta(-4)}), 0);
+}
+
+TEST(Seurantaikkuna, FieldsOfAStoredBaseMoment)
+{
+    using Kolme = std::array<QString, 3>;
+    struct Case {
+        const char *name;
+        QString perusaika;
+        std::optional<Kolme> paivays;
+        std::optional<Kolme> aika;
+    };
+    const Case cases[] = {
+        {"a stored moment", u"2025-03-07 09:05:00"_s, Kolme {u"2025"_s, u"03"_s, u"07"_s}, Kolme {u"09"_s, u"05"_s, u"00"_s}},
+        {"no blank", u"2025-03-07T09:05:00"_s, std::nullopt, std::nullopt},
+        {"two blanks", u"2025-03-07 09:05:00 x"_s, std::nullopt, std::nullopt},
+        {"an empty base moment", {}, std::nullopt, std::nullopt},
+        {"a date half of two pieces", u"2025-03 09:05:00"_s, std::nullopt, Kolme {u"09"_s, u"05"_s, u"00"_s}},
+        {"a time half of four pieces", u"2025-03-07 09:05:00:1"_s, Kolme {u"2025"_s, u"03"_s, u"07"_s}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const seurantaikkuna::Kentat kentat = seurantaikkuna::TaytaPaivaysKentat(c.perusaika);
+        EXPECT_EQ(kentat.paivays, c.paivays);
+        EXPECT_EQ(kentat.aika, c.aika);
+    }
+}
+
+TEST(Seurantaikkuna, ListTextAreaAndMenuTexts)
+{
+    const QList<AikaSeurantaLuokka> seurannat = {seuranta(1, u"Kahvi"_s, u"2025-03-07 09:05:00"_s, 1), seuranta(2, {}, u"2025-03-07 09:06:00"_s, 2)};
+    EXPECT_EQ(seurantaikkuna::tekstialue(seurannat, at(2025, 3, 7, 9, 6, 30)), u"Kahvi   90 sekuntia\n?   0 minuttia 30 sekuntia"_s);
+    EXPECT_EQ(seurantaikkuna::tekstialue({}, at(2025, 3, 7)), QString());
+    EXPECT_EQ(seurantaikkuna::nakyvaNimi({}), u"?"_s);
+    EXPECT_EQ(seurantaikkuna::poistoTeksti(u"2"_s, u"?"_s), u"Poista tapahtuma 2 ?"_s);
+    EXPECT_EQ(seurantaikkuna::isoIkkunaTeksti(u"12"_s, u"Loma"_s), u"Näytä isossa Ikkunassa 12 Loma"_s);
+}
+
+TEST(Seurantaikkuna, StoredNamesCarryNoMarker)
+{
+    EXPECT_EQ(seurantaikkuna::tallennettavaNimi(u"Loma\tä 'x'"_s), u"Loma\tä 'x'"_s);
+    EXPECT_EQ(seurantaikkuna::tallennettavaNimi(u"a<kenttaErotin>b</tietueerotin>c"_s), u"abc"_s);
+    // Removing one marker must not leave another behind.
+    EXPECT_EQ(seurantaikkuna::tallennettavaNimi(u"<kentta<kenttaErotin>Erotin>"_s), QString());
+}
+
+TEST(Seurantaikkuna, NumbersOfTheFieldMenus)
+{
+    using seurantaikkuna::Kentta;
+    struct Case {
+        const char *name;
+        Kentta kentta;
+        qsizetype maara;
+        QString ensimmainen;
+        QString viimeinen;
+    };
+    const Case cases[] = {
+        {"day", Kentta::Paiva, 31, u"1"_s, u"31"_s},
+        {"month", Kentta::Kuukausi, 12, u"1"_s, u"12"_s},
+        {"year", Kentta::Vuosi, 147, u"1904"_s, u"2050"_s},
+        {"hour", Kentta::Tunti, 24, u"0"_s, u"23"_s},
+        {"minute", Kentta::Minuutti, 60, u"0"_s, u"59"_s},
+        {"second", Kentta::Sekunti, 60, u"0"_s, u"59"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList arvot = seurantaikkuna::valikonArvot(c.kentta);
+        EXPECT_EQ(arvot.size(), c.maara);
+        EXPECT_EQ(arvot.value(0), c.ensimmainen);
+        EXPECT_EQ(arvot.value(arvot.size() - 1), c.viimeinen);
+    }
+}
+
+TEST(Seurantaikkuna, TheLastMomentOfAnIdentifierIsRemoved)
+{
+    const QList<AikaSeurantaLuokka> seurannat = {seuranta(0), seuranta(3), seuranta(0)};
+    EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 0), 2);
+    EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 3), 1);
+    EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 4), std::nullopt);
+}

@@ -1,0 +1,430 @@
+#include "tools/windowajanseuranta.h"
+
+#include "app/app.h"
+#include "common/messages.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "tools/aikaseuranta.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const char *const yksikot[] = {"CheckBoxTodellinen",
+    "CheckBoxSekunteina",
+    "CheckBoxMInuutteina",
+    "CheckBoxTunteina",
+    "CheckBoxPaivina",
+    "CheckBoxViikkoina",
+    "CheckBoxKuukausina",
+    "CheckBoxVuosina"};
+
+class AjanSeuranta : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        qDeleteAll(platform::Window::openWindows());
+    }
+
+    WindowAjanSeuranta *uusi()
+    {
+        auto *w = new WindowAjanSeuranta(app);
+        w->show();
+        return w;
+    }
+    template<class T>
+    static T *osa(WindowAjanSeuranta *w, const char *nimi)
+    {
+        T *t = w->findChild<T *>(QString::fromUtf8(nimi));
+        EXPECT_NE(t, nullptr) << nimi;
+        return t;
+    }
+    static QLineEdit *kentta(WindowAjanSeuranta *w, const char *nimi)
+    {
+        return osa<QLineEdit>(w, nimi);
+    }
+    static QCheckBox *ruutu(WindowAjanSeuranta *w, const char *nimi)
+    {
+        return osa<QCheckBox>(w, nimi);
+    }
+    static QTreeWidget *lista(WindowAjanSeuranta *w)
+    {
+        return osa<QTreeWidget>(w, "ListboxTapahtumat");
+    }
+    static QStringList rivit(WindowAjanSeuranta *w)
+    {
+        QStringList tulos;
+        for (int i = 0; i < lista(w)->topLevelItemCount(); ++i) {
+            tulos << lista(w)->topLevelItem(i)->text(0) + u' ' + lista(w)->topLevelItem(i)->text(1);
+        }
+        return tulos;
+    }
+    static QStringList kenttaTekstit(WindowAjanSeuranta *w)
+    {
+        QStringList tulos;
+        for (const char *nimi :
+            {"TextFieldPV", "TextFieldKK", "TextFieldVVVV", "TextFieldTunti", "TextFieldMinuutti", "TextFieldSekunti", "TextFieldTapahtumanNimi"}) {
+            tulos << kentta(w, nimi)->text();
+        }
+        return tulos;
+    }
+    static QList<bool> ruudut(WindowAjanSeuranta *w)
+    {
+        QList<bool> tulos;
+        for (const char *nimi : yksikot) {
+            tulos << ruutu(w, nimi)->isChecked();
+        }
+        return tulos;
+    }
+    void lisaa(qint64 id, const QString &nimi, const QString &perusaika = u"2025-03-07 09:05:00"_s, qint64 tapa = 0, bool info = false)
+    {
+        AikaSeurantaLuokka s;
+        s.ID = id;
+        s.Nimi = nimi;
+        s.Perusaika = perusaika;
+        s.Esitystapa = tapa;
+        s.NaytaInfoTekstina = info;
+        app.Seurannat << s;
+    }
+    static void valitse(WindowAjanSeuranta *w, int rivi)
+    {
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(rivi));
+    }
+
+    App app;
+    TestClock kello {at(2025, 3, 31, 10, 0, 0)};
+};
+
+const QStringList tyhjat = {{}, {}, {}, u"00"_s, u"00"_s, u"00"_s, {}};
+const QList<bool> eiYhtaan(8, false);
+
+} // namespace
+
+TEST_F(AjanSeuranta, OpensOnTheMomentsOfTheProgram)
+{
+    WindowAjanSeuranta *tyhja = uusi();
+    EXPECT_EQ(tyhja->windowTitle(), u"Kuluvan ajan seuranta"_s);
+    EXPECT_TRUE(rivit(tyhja).isEmpty());
+    EXPECT_FALSE(osa<QTimer>(tyhja, "Timer1")->isActive());
+    EXPECT_EQ(kenttaTekstit(tyhja), tyhjat);
+    EXPECT_EQ(ruudut(tyhja), eiYhtaan);
+    EXPECT_FALSE(ruutu(tyhja, "CheckBoxInfoTekstissä")->isChecked());
+    EXPECT_FALSE(osa<QPushButton>(tyhja, "PushButtonPaivita")->isVisible());
+    EXPECT_GE(tyhja->content()->minimumWidth(), 688);
+
+    lisaa(3, u"Loma"_s);
+    lisaa(1, {});
+    WindowAjanSeuranta *w = uusi();
+    EXPECT_EQ(rivit(w), (QStringList {u"3 Loma"_s, u"1 ?"_s}));
+    EXPECT_TRUE(osa<QTimer>(w, "Timer1")->isActive());
+    EXPECT_EQ(osa<QTimer>(w, "Timer1")->interval(), 1000);
+}
+
+TEST_F(AjanSeuranta, AddingNumbersOneAboveTheLargestAndEveryListFollows)
+{
+    lisaa(1, u"a"_s);
+    lisaa(2, u"b"_s);
+    lisaa(5, u"c"_s);
+    WindowAjanSeuranta *toinen = uusi();
+    WindowAjanSeuranta *w = uusi();
+    kentta(toinen, "TextFieldTapahtumanNimi")->setText(u"kesken"_s);
+    kentta(w, "TextFieldVVVV")->setText(u"2030"_s);
+    kentta(w, "TextFieldTunti")->setText(u"7"_s);
+    kentta(w, "TextFieldTapahtumanNimi")->setText(u"Häät<kenttaErotin>\tx"_s);
+    ruutu(w, "CheckBoxPaivina")->click();
+    ruutu(w, "CheckBoxInfoTekstissä")->click();
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+
+    ASSERT_EQ(app.Seurannat.size(), 4);
+    const AikaSeurantaLuokka &uusin = app.Seurannat.last();
+    EXPECT_EQ(uusin.ID, 6);
+    // Today's day and month in the year of the field, at the time of the fields.
+    EXPECT_EQ(uusin.Perusaika, u"2030-03-31 07:00:00"_s);
+    EXPECT_EQ(uusin.Nimi, u"Häät\tx"_s);
+    EXPECT_EQ(uusin.Esitystapa, 4);
+    EXPECT_TRUE(uusin.NaytaInfoTekstina);
+    EXPECT_EQ(kenttaTekstit(w), tyhjat);
+    EXPECT_EQ(ruudut(w), eiYhtaan);
+    EXPECT_FALSE(ruutu(w, "CheckBoxInfoTekstissä")->isChecked());
+    EXPECT_EQ(rivit(toinen).last(), u"6 Häät\tx"_s);
+    // Only the window that added is cleared.
+    EXPECT_EQ(kentta(toinen, "TextFieldTapahtumanNimi")->text(), u"kesken"_s);
+
+    // With the fields as cleared: today at midnight, in real time.
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+    EXPECT_EQ(app.Seurannat.last().ID, 7);
+    EXPECT_EQ(app.Seurannat.last().Perusaika, u"2025-03-31 00:00:00"_s);
+    EXPECT_EQ(app.Seurannat.last().Esitystapa, 0);
+    EXPECT_EQ(rivit(w).last(), u"7 ?"_s);
+}
+
+TEST_F(AjanSeuranta, TheFirstMomentStartsTheTimer)
+{
+    WindowAjanSeuranta *w = uusi();
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+    ASSERT_EQ(app.Seurannat.size(), 1);
+    EXPECT_EQ(app.Seurannat[0].ID, 1);
+    EXPECT_TRUE(osa<QTimer>(w, "Timer1")->isActive());
+}
+
+TEST_F(AjanSeuranta, SelectingARowLoadsItsMoment)
+{
+    lisaa(1, u"Muu"_s, u"2024-01-01 00:00:00"_s);
+    lisaa(4, u"Kahvi"_s, u"2025-03-07 09:05:00"_s, 5, true);
+    lisaa(8, u"Rikki"_s, u"2025-03-07"_s, 2);
+    WindowAjanSeuranta *w = uusi();
+    valitse(w, 1);
+    EXPECT_EQ(kenttaTekstit(w), (QStringList {u"07"_s, u"03"_s, u"2025"_s, u"09"_s, u"05"_s, u"00"_s, u"Kahvi"_s}));
+    EXPECT_EQ(ruudut(w), (QList<bool> {false, false, false, false, false, true, false, false}));
+    EXPECT_TRUE(ruutu(w, "CheckBoxInfoTekstissä")->isChecked());
+    EXPECT_TRUE(osa<QPushButton>(w, "PushButtonPaivita")->isVisible());
+
+    // A base moment without a blank leaves the fields as cleared.
+    valitse(w, 2);
+    EXPECT_EQ(kenttaTekstit(w), (QStringList {{}, {}, {}, u"00"_s, u"00"_s, u"00"_s, u"Rikki"_s}));
+    EXPECT_FALSE(ruutu(w, "CheckBoxInfoTekstissä")->isChecked());
+
+    // Clearing leaves the selection and the update button.
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonTyhjennaKentat"), Qt::LeftButton);
+    EXPECT_EQ(kenttaTekstit(w), tyhjat);
+    EXPECT_EQ(ruudut(w), eiYhtaan);
+    EXPECT_TRUE(osa<QPushButton>(w, "PushButtonPaivita")->isVisible());
+    lista(w)->clearSelection();
+    EXPECT_FALSE(osa<QPushButton>(w, "PushButtonPaivita")->isVisible());
+}
+
+TEST_F(AjanSeuranta, UpdateRewritesTheSelectedMomentInPlace)
+{
+    lisaa(2, u"Kahvi"_s, u"2025-03-07 09:05:00"_s, 5);
+    lisaa(3, u"Tee"_s);
+    WindowAjanSeuranta *w = uusi();
+    valitse(w, 0);
+    kentta(w, "TextFieldPV")->clear();
+    kentta(w, "TextFieldKK")->clear();
+    kentta(w, "TextFieldVVVV")->clear();
+    kentta(w, "TextFieldTunti")->setText(u"10"_s);
+    kentta(w, "TextFieldMinuutti")->setText(u"30"_s);
+    kentta(w, "TextFieldTapahtumanNimi")->setText(u"KAHVI"_s);
+    ruutu(w, "CheckBoxViikkoina")->click(); // unticks the only ticked box: real time
+    ruutu(w, "CheckBoxInfoTekstissä")->click();
+    QTreeWidgetItem *ennen = lista(w)->topLevelItem(0);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+
+    const AikaSeurantaLuokka &s = app.Seurannat[0];
+    EXPECT_EQ(s.ID, 2);
+    EXPECT_EQ(s.Perusaika, u"2025-03-31 10:30:00"_s);
+    EXPECT_EQ(s.Nimi, u"KAHVI"_s);
+    EXPECT_EQ(s.Esitystapa, 0);
+    EXPECT_TRUE(s.NaytaInfoTekstina);
+    // Only the letter case changed: the list stands, row and selection alike.
+    EXPECT_EQ(lista(w)->topLevelItem(0), ennen);
+    EXPECT_EQ(lista(w)->topLevelItem(0)->text(1), u"Kahvi"_s);
+
+    kentta(w, "TextFieldTapahtumanNimi")->setText(u"Espresso"_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+    EXPECT_EQ(rivit(w), (QStringList {u"2 Espresso"_s, u"3 Tee"_s}));
+    EXPECT_EQ(app.Seurannat.size(), 2);
+}
+
+TEST_F(AjanSeuranta, UpdateReachesEveryMomentOfTheIdentifier)
+{
+    lisaa(0, {}, {});
+    lisaa(3, u"Tee"_s);
+    lisaa(0, {}, {});
+    WindowAjanSeuranta *w = uusi();
+    kentta(w, "TextFieldTapahtumanNimi")->setText(u"Korjattu"_s);
+    w->PaivitaSeuranta(0);
+    EXPECT_EQ(app.Seurannat[0].Nimi, u"Korjattu"_s);
+    EXPECT_EQ(app.Seurannat[0].Perusaika, u"2025-03-31 00:00:00"_s);
+    EXPECT_EQ(app.Seurannat[1].Nimi, u"Tee"_s);
+    EXPECT_EQ(app.Seurannat[2].Nimi, u"Korjattu"_s);
+    // An identifier that no moment has changes nothing.
+    w->PaivitaSeuranta(9);
+    EXPECT_EQ(app.Seurannat[1].Perusaika, u"2025-03-07 09:05:00"_s);
+}
+
+TEST_F(AjanSeuranta, UnitBoxesAreOneChoice)
+{
+    WindowAjanSeuranta *w = uusi();
+    ruutu(w, "CheckBoxPaivina")->click();
+    ruutu(w, "CheckBoxViikkoina")->click();
+    EXPECT_EQ(ruudut(w), (QList<bool> {false, false, false, false, false, true, false, false}));
+    EXPECT_EQ(w->valittuEsitystapa(), 5);
+    ruutu(w, "CheckBoxViikkoina")->click();
+    EXPECT_EQ(ruudut(w), eiYhtaan);
+    EXPECT_EQ(w->valittuEsitystapa(), 0);
+    w->ValitseEsitystapa(3);
+    EXPECT_EQ(ruudut(w), (QList<bool> {false, false, false, true, false, false, false, false}));
+    for (qint64 vieras : {8, -1}) {
+        w->ValitseEsitystapa(vieras);
+        EXPECT_EQ(ruudut(w), eiYhtaan);
+    }
+}
+
+TEST_F(AjanSeuranta, FieldsStayInRangeWhileTyping)
+{
+    struct Case {
+        const char *kentta;
+        const char *kirjoitettu;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"TextFieldPV", "45", u"31"_s},
+        {"TextFieldPV", "0", {}},
+        {"TextFieldPV", "7", u"7"_s},
+        {"TextFieldKK", "13", u"12"_s},
+        {"TextFieldKK", "0", {}},
+        {"TextFieldTunti", "99", u"23"_s},
+        {"TextFieldMinuutti", "60", u"59"_s},
+        {"TextFieldSekunti", "60", u"59"_s},
+        {"TextFieldVVVV", "0025", u"0025"_s},
+    };
+    WindowAjanSeuranta *w = uusi();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kentta) + " " + c.kirjoitettu);
+        QLineEdit *k = kentta(w, c.kentta);
+        k->clear();
+        QTest::keyClicks(k, QString::fromLatin1(c.kirjoitettu));
+        EXPECT_EQ(k->text(), c.expected);
+    }
+    // "00" stays as it is.
+    EXPECT_EQ(kentta(w, "TextFieldPV")->text(), u"7"_s);
+}
+
+TEST_F(AjanSeuranta, DeletingReachesEveryWindowAndShowAsksForTheBigWindow)
+{
+    lisaa(1, u"Loma"_s);
+    lisaa(2, {});
+    lisaa(3, u"Häät"_s);
+    WindowAjanSeuranta *toinen = uusi();
+    WindowAjanSeuranta *w = uusi();
+    EXPECT_TRUE(w->listanValikko().isEmpty());
+    valitse(w, 1);
+    EXPECT_EQ(w->listanValikko(), (QStringList {u"Poista tapahtuma 2 ?"_s, u"Näytä isossa Ikkunassa 2 ?"_s}));
+
+    QSignalSpy pyynnot(w, &WindowAjanSeuranta::isoIkkunaPyydetty);
+    w->listanValikkoValittu(u"Näytä isossa Ikkunassa 2 ?"_s);
+    w->listanValikkoValittu(u"Näytä isossa Ikkunassa 2 ?"_s);
+    ASSERT_EQ(pyynnot.size(), 2);
+    EXPECT_EQ(pyynnot[0].at(0).toLongLong(), 2);
+
+    w->listanValikkoValittu(u"Poista tapahtuma 2 ?"_s);
+    EXPECT_EQ(app.Seurannat.size(), 2);
+    EXPECT_EQ(rivit(w), (QStringList {u"1 Loma"_s, u"3 Häät"_s}));
+    EXPECT_EQ(rivit(toinen), rivit(w));
+    // A text that names no row changes nothing.
+    w->listanValikkoValittu(u"Poista tapahtuma 2 ?"_s);
+    EXPECT_EQ(app.Seurannat.size(), 2);
+
+    // The row of a list not yet rebuilt finds no moment and asks for nothing.
+    app.Seurannat.removeFirst();
+    w->listanValikkoValittu(u"Näytä isossa Ikkunassa 1 Loma"_s);
+    EXPECT_EQ(pyynnot.size(), 2);
+}
+
+TEST_F(AjanSeuranta, TheTextAreaFollowsEverySecondButNotUnderASelection)
+{
+    lisaa(1, u"Kahvi"_s, u"2025-03-31 09:59:00"_s, 1);
+    lisaa(2, {}, u"2025-03-31 10:00:30"_s, 1);
+    WindowAjanSeuranta *w = uusi();
+    auto *alue = osa<QTextEdit>(w, "TextArea1");
+    w->Timer1_Action();
+    EXPECT_EQ(alue->toPlainText(), u"Kahvi   60 sekuntia\n?   30 sekuntia"_s);
+
+    QTextCursor valinta = alue->textCursor();
+    valinta.setPosition(0);
+    valinta.setPosition(5, QTextCursor::KeepAnchor);
+    alue->setTextCursor(valinta);
+    kello.addSecs(1);
+    w->Timer1_Action();
+    EXPECT_EQ(alue->toPlainText(), u"Kahvi   60 sekuntia\n?   30 sekuntia"_s);
+
+    valinta.clearSelection();
+    alue->setTextCursor(valinta);
+    w->Timer1_Action();
+    EXPECT_EQ(alue->toPlainText(), u"Kahvi   61 sekuntia\n?   29 sekuntia"_s);
+
+    app.Seurannat.clear();
+    w->Timer1_Action();
+    EXPECT_EQ(alue->toPlainText(), QString());
+}
+
+TEST_F(AjanSeuranta, ClosingWritesTheMomentsAndAnEmptyListRemovesTheFile)
+{
+    lisaa(1, u"Loma ä\t'x'"_s, u"2024-06-21 16:00:00"_s, 4, true);
+    WindowAjanSeuranta *w = uusi();
+    w->close();
+    App toinen;
+    ASSERT_TRUE(aikaseuranta::haeAikaseurannat(toinen));
+    ASSERT_EQ(toinen.Seurannat.size(), 1);
+    EXPECT_EQ(toinen.Seurannat[0].Nimi, u"Loma ä\t'x'"_s);
+    EXPECT_EQ(toinen.Seurannat[0].Perusaika, u"2024-06-21 16:00:00"_s);
+
+    app.Seurannat.clear();
+    uusi()->close();
+    EXPECT_FALSE(QFileInfo::exists(aikaseuranta::tiedostonPolku()));
+}
+
+TEST_F(AjanSeuranta, FileCloseClosesAndWrites)
+{
+    lisaa(1, u"Loma"_s);
+    const QPointer<WindowAjanSeuranta> w(uusi());
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(aikaseuranta::tiedostonPolku()));
+}
+
+TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
+{
+    testing_support::Messages viestit;
+    ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku() + u"/estaa"_s));
+    lisaa(1, u"Loma"_s);
+    uusi()->close();
+    ASSERT_EQ(viestit.texts.size(), 1);
+    EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
+}
+
+TEST_F(AjanSeuranta, TheListAndTheTextAreaGrowWithTheWindow)
+{
+    WindowAjanSeuranta *w = uusi();
+    const QSize alku = w->content()->size();
+    const QRect lista0 = lista(w)->geometry();
+    const QRect alue0 = osa<QTextEdit>(w, "TextArea1")->geometry();
+    const QRect kentta0 = kentta(w, "TextFieldPV")->geometry();
+    w->resizeContent(alku + QSize(200, 100));
+    EXPECT_EQ(lista(w)->geometry(), QRect(lista0.topLeft(), lista0.size() + QSize(200, 0)));
+    EXPECT_EQ(osa<QTextEdit>(w, "TextArea1")->geometry(), QRect(alue0.topLeft(), alue0.size() + QSize(200, 100)));
+    EXPECT_EQ(kentta(w, "TextFieldPV")->geometry(), kentta0);
+    w->resizeContent(QSize(300, 100));
+    EXPECT_GE(w->content()->width(), 688);
+}
+
+TEST_F(AjanSeuranta, Picture)
+{
+    lisaa(1, u"Loma"_s, u"2025-06-21 16:00:00"_s, 4, true);
+    lisaa(2, u"Syntymäpäivä"_s, u"1990-01-02 00:00:00"_s, 0);
+    WindowAjanSeuranta *w = uusi();
+    w->Timer1_Action();
+    valitse(w, 0);
+    w->grab().save(testing_support::outputDir() + u"/windowajanseuranta.png"_s);
+}
