@@ -2,6 +2,8 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "notes/calendar.h"
+#include "notes/pienikalenteri.h"
 #include "notes/tehtavasaannot.h"
 #include "platform/clock.h"
 #include "platform/columnwidths.h"
@@ -12,13 +14,16 @@
 #include "platform/spelling.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -106,6 +111,8 @@ void ToDoWindow::rakennaOhjaimet()
     rakennaPainikkeet();
     rakennaKentat();
     rakennaAlakentat();
+    rakennaPaivavalitsin();
+    rakennaJakaja();
 }
 
 void ToDoWindow::rakennaTaulukko()
@@ -137,7 +144,7 @@ void ToDoWindow::rakennaTaulukko()
     for (int sarake : {4, 5, 6, 7, 14}) {
         TehtavaLista->setColumnHidden(sarake, true);
     }
-    place(TehtavaLista, QRect(14, 49, 766, 139), platform::anchorTopLeft | platform::Anchor::Right);
+    place(TehtavaLista, QRect(14, 49, 620, 139), platform::anchorTopLeft | platform::Anchor::Right);
     connect(TehtavaLista, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::naytaValittu);
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
@@ -275,6 +282,66 @@ void ToDoWindow::rakennaAlakentat()
     }
 }
 
+void ToDoWindow::rakennaPaivavalitsin()
+{
+    const platform::Anchors ylaOikea = platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right;
+    struct Siirto {
+        QStringView teksti;
+        QStringView vihje;
+        QRect rect;
+    };
+    const std::array<Siirto, 3> siirrot {{
+        {u"<", u"globaalitTermit.Edelllinen_kuukausi", QRect(673, 36, 30, 22)},
+        {u">", u"globaalitTermit.Seuraava_kuukausi", QRect(749, 36, 30, 22)},
+        {u"\u0398", u"globaalitTermit.Kuluva_kuukausi", QRect(713, 36, 26, 22)},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const Siirto &s = siirrot[std::size_t(i)];
+        QToolButton *painike = pyoreaPainike(content(), u"siirtopainike%1"_s.arg(i), s.teksti.toString(), text::t(s.vihje));
+        place(painike, s.rect, ylaOikea);
+        connect(painike, &QToolButton::clicked, this, [this, i] {
+            siirtopainike_Action(i);
+        });
+        siirtopainike[std::size_t(i)] = painike;
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto *numero = new QLabel(content());
+        numero->setObjectName(u"viikkonumero%1"_s.arg(i));
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont fontti = numero->font();
+        fontti.setPixelSize(9);
+        fontti.setBold(true);
+        numero->setFont(fontti);
+        place(numero, QRect(646, 93 + 15 * i, 18, 16), ylaOikea);
+        viikkonumero[std::size_t(i)] = numero;
+    }
+    Canvas1 = new Calendar(content());
+    Canvas1->setObjectName(u"Canvas1"_s);
+    Canvas1->setContextMenuPolicy(Qt::CustomContextMenu);
+    place(Canvas1, QRect(674, 65, 106, 121), ylaOikea);
+    connect(Canvas1, &Calendar::DateChoosen, this, &ToDoWindow::Canvas1_DateChoosen);
+    connect(Canvas1, &QWidget::customContextMenuRequested, this, &ToDoWindow::Canvas1_ConstructContextualMenu);
+
+    BtnTyhjennaKentat = pyoreaPainike(content(), u"BtnTyhjennaKentat"_s, u"\u2205"_s, text::t(u"globaalitTermit.Tyhjenna_kentat"));
+    place(BtnTyhjennaKentat, QRect(134, 12, 26, 26));
+    connect(BtnTyhjennaKentat, &QToolButton::clicked, TehtavaLista, &QTreeWidget::clearSelection);
+
+    // A date chosen in the picker goes to the date field that has the focus; the picker never takes it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *uusi) {
+        fokusMuuttui(uusi);
+    });
+}
+
+void ToDoWindow::rakennaJakaja()
+{
+    SmartSplitter1 = new SmartSplitter(content());
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
+    SmartSplitter1->setFocusPolicy(Qt::NoFocus);
+    place(SmartSplitter1, QRect(14, 189, 766, 11), platform::anchorTopLeft | platform::Anchor::Right);
+    connect(SmartSplitter1, &SmartSplitter::Open, this, &ToDoWindow::SmartSplitter1_Open);
+    connect(SmartSplitter1, &SmartSplitter::Moved, this, &ToDoWindow::SmartSplitter1_Moved);
+}
+
 void ToDoWindow::liitaValikot()
 {
     MenuBar12 &valikot = MenuBar12::shared();
@@ -301,6 +368,31 @@ void ToDoWindow::opened()
     setWindowModified(false);
     piilotaKentat();
     lajitteleTallennettuun();
+    const QSize koko = Canvas1->avaa();
+    replace(Canvas1, QRect(674, 65, koko.width(), koko.height()));
+    const platform::Date nyt = platform::Date::now();
+    taytaViikkonumerot(nyt.year(), nyt.month());
+    connect(&m_app, &App::ulkoasuMuuttui, this, &ToDoWindow::ModePaivitys);
+}
+
+void ToDoWindow::activated()
+{
+    if (!avattukokonaan) {
+        if (QWidget *fokus = focusWidget()) {
+            fokus->clearFocus();
+        }
+    }
+    avattukokonaan = true;
+    SmartSplitter1->behave();
+}
+
+void ToDoWindow::resized()
+{
+    const int korkeus = content()->height();
+    if (SmartSplitter1 && korkeus <= SmartSplitter1->position()) {
+        SmartSplitter1->setPosition(korkeus - 14);
+    }
+    otsikotNakyviin();
 }
 
 bool ToDoWindow::cancelClose()
@@ -589,6 +681,7 @@ void ToDoWindow::naytaValittu()
     BtnRemoveItem->setEnabled(i >= 0);
     if (i < 0) {
         tyhjennaKentat();
+        naytaKalenterissa(platform::Date::now());
         return;
     }
     m_naytetaan = true;
@@ -604,6 +697,12 @@ void ToDoWindow::naytaValittu()
     tehtavakentta[Deadline]->setText(deadline ? t.deadline->shortDate() : QString());
     klokentta[0]->setText(deadline ? QString::number(t.deadline->hour()) : QString());
     klokentta[1]->setText(deadline ? u"%1"_s.arg(t.deadline->minute(), 2, 10, QChar(u'0')) : QString());
+    if (deadline) {
+        naytaKalenterissa(*t.deadline);
+    } else {
+        const platform::Date nyt = platform::Date::now();
+        taytaViikkonumerot(nyt.year(), nyt.month());
+    }
     kuvaus->setPlainText(t.Sisalto);
     tehtavakentta[Paivittain]->setText(tehtavalista::asetettu(t.paivittaistapahtumiin) ? t.paivittaistapahtumiin->shortDate() : QString());
     CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
@@ -801,6 +900,155 @@ void ToDoWindow::valmiitNakyviin(bool nakyvat)
 void ToDoWindow::asetaMuutettu()
 {
     setWindowModified(true);
+}
+
+// The month picker ----------------------------------------------------------------------------
+
+void ToDoWindow::siirtopainike_Action(int painike)
+{
+    const platform::Date kohde = pienikalenteri::siirronKohde(painike, Canvas1->nayttoVuosi(), Canvas1->nayttoKuukausi(), platform::Date::now());
+    Canvas1->ChoosenDate = kohde;
+    Canvas1->update();
+    taytaViikkonumerot(kohde.year(), kohde.month());
+}
+
+void ToDoWindow::naytaKalenterissa(const platform::Date &paiva)
+{
+    Canvas1->ChoosenDate = paiva;
+    Canvas1->update();
+    taytaViikkonumerot(paiva.year(), paiva.month());
+}
+
+void ToDoWindow::taytaViikkonumerot(int vuosi, int kuukausi)
+{
+    const std::array<int, 6> numerot = pienikalenteri::viikkonumerot(vuosi, kuukausi);
+    for (std::size_t i = 0; i < numerot.size(); ++i) {
+        viikkonumero[i]->setText(QString::number(numerot[i]));
+    }
+}
+
+void ToDoWindow::fokusMuuttui(QWidget *uusi)
+{
+    if (uusi && uusi->window() != this) {
+        return;
+    }
+    viitosenFocus = uusi && uusi == tehtavakentta[Deadline];
+    kasinfocus = uusi && uusi == tehtavakentta[Paivittain];
+}
+
+void ToDoWindow::Canvas1_DateChoosen(const platform::Date &paiva)
+{
+    // The date reaches the selected task at once, as typing it would.
+    const int kentta = viitosenFocus ? Deadline : kasinfocus ? Paivittain : -1;
+    if (kentta < 0) {
+        return;
+    }
+    tehtavakentta[std::size_t(kentta)]->setText(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
+    kenttaMuuttui(kentta);
+}
+
+void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
+{
+    QMenu valikko(this);
+    valikko.setObjectName(u"Canvas1Valikko"_s);
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea"));
+    valikko.addSeparator();
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea"));
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay"));
+    const QAction *valinta = valikko.exec(Canvas1->mapToGlobal(kohta));
+    Canvas1_ContextualMenuAction(valinta ? valinta->text() : QString());
+}
+
+bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
+{
+    const bool taulukossa = TehtavaLista->hasFocus();
+    if (valinta.isEmpty()) {
+        return true;
+    }
+    if (!Canvas1->ChoosenDate) {
+        platform::dialogs::tell({.title = u"globaalitTermit.Paivamaara_ei_ennattanyt"}, this);
+        return true;
+    }
+    const QString paivays = viikkokalenteri::g_pitkaVuosiShortDate(*Canvas1->ChoosenDate);
+    const bool molemmat = valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea");
+    const auto tayta = [&](int kentta) {
+        tehtavakentta[std::size_t(kentta)]->setText(paivays);
+        tehtavakentta[std::size_t(kentta)]->setFocus();
+        kenttaMuuttui(kentta);
+    };
+    if (molemmat || valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea")) {
+        tayta(Deadline);
+    }
+    if (molemmat || valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay")) {
+        tayta(Paivittain);
+    }
+    if (taulukossa) {
+        TehtavaLista->setFocus();
+    }
+    return true;
+}
+
+void ToDoWindow::ModePaivitys()
+{
+    Canvas1->ModePaivitys();
+    Canvas1->repaint();
+}
+
+// The splitter -----------------------------------------------------------------------------------
+
+void ToDoWindow::SmartSplitter1_Open()
+{
+    SmartSplitter1->MinLimitOffset = 260;
+    SmartSplitter1->StopAtMinOffset = true;
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    QList<QWidget *> liitetyt {TehtavaLista, otsikkoteksti[Nimi]};
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << otsikkoteksti[std::size_t(Asiakas + i)];
+        }
+    }
+    liitetyt << otsikkoteksti[Deadline] << otsikkoteksti[Kuvaus] << otsikkoteksti[8] << otsikkoteksti[9] << otsikkoteksti[10];
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << syottoPop[std::size_t(i)];
+        }
+    }
+    liitetyt << tehtavakentta[Nimi];
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << tehtavakentta[std::size_t(Asiakas + i)];
+        }
+    }
+    liitetyt << tehtavakentta[Luotu] << tehtavakentta[Deadline] << tehtavakentta[Valmiina] << kuvaus << tehtavakentta[Paivittain];
+    liitetyt << CheckBoxIlmoitusviesti << klokentta[0] << klokentta[1];
+    for (QWidget *ohjain : std::as_const(liitetyt)) {
+        SmartSplitter1->attach(ohjain);
+    }
+    if (m_app.TehtavaListaIkkunanSplitterinPaikka > 0) {
+        SmartSplitter1->setPosition(static_cast<int>(m_app.TehtavaListaIkkunanSplitterinPaikka));
+    }
+}
+
+void ToDoWindow::SmartSplitter1_Moved()
+{
+    otsikotNakyviin();
+    m_app.TehtavaListaIkkunanSplitterinPaikka = SmartSplitter1->position();
+}
+
+// The captions give way when their row comes within 20 pixels of the bottom edge.
+void ToDoWindow::otsikotNakyviin()
+{
+    const bool nakyvat = content()->height() - 20 >= otsikkoteksti[Nimi]->y();
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    for (int i : {int(Nimi), int(Deadline), int(Kuvaus), 8, 9}) {
+        otsikkoteksti[std::size_t(i)]->setVisible(nakyvat);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!nakyvat || nayta[std::size_t(i)]) {
+            otsikkoteksti[std::size_t(Asiakas + i)]->setVisible(nakyvat);
+            syottoPop[std::size_t(i)]->setVisible(nakyvat);
+        }
+    }
 }
 
 #include "moc_todowindow.cpp"

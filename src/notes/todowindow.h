@@ -10,6 +10,7 @@
 #include <memory>
 
 class App;
+class Calendar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,6 +19,12 @@ class QPlainTextEdit;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SmartSplitter;
+
+namespace platform
+{
+class Date;
+}
 
 // The to-do list: a table of the user's tasks with filters by customer, category and done state,
 // the fields of the selected task below it, and the file in the preferences folder behind it.
@@ -49,6 +56,8 @@ public:
     void palaaTallennettuun();
     // Stores the edit fields as a new task; its id.
     qint64 TallennaUusiTietue();
+    // Recolours the month picker for the present light or dark appearance and repaints it.
+    void ModePaivitys();
 
 Q_SIGNALS:
     // The open planner and week windows draw the tasks anew; nothing else is refreshed.
@@ -58,6 +67,8 @@ Q_SIGNALS:
 
 protected:
     void opened() override;
+    void activated() override;
+    void resized() override;
     bool cancelClose() override;
     void closed() override;
 
@@ -68,6 +79,8 @@ private:
     void rakennaKentat();
     void rakennaAlakentat();
     void liitaValikot();
+    void rakennaPaivavalitsin();
+    void rakennaJakaja();
 
     void LoadToDoList();
     void tyhjennaJaTayta();
@@ -92,6 +105,18 @@ private:
     void valmiitNakyviin(bool nakyvat);
     void asetaMuutettu();
 
+    void siirtopainike_Action(int painike);
+    void naytaKalenterissa(const platform::Date &paiva);
+    void taytaViikkonumerot(int vuosi, int kuukausi);
+    void Canvas1_DateChoosen(const platform::Date &paiva);
+    void Canvas1_ConstructContextualMenu(const QPoint &kohta);
+    bool Canvas1_ContextualMenuAction(const QString &valinta);
+    void fokusMuuttui(QWidget *uusi);
+
+    void SmartSplitter1_Open();
+    void SmartSplitter1_Moved();
+    void otsikotNakyviin();
+
     bool ArkistoTallenna();
     bool ArkistoPalaaTallennettuun();
     bool FileSave();
@@ -104,6 +129,9 @@ private:
     std::array<Qt::SortOrder, 15> m_suunnat {};
     bool m_taytetaan = false;
     bool m_naytetaan = false;
+    bool viitosenFocus = false;
+    bool kasinfocus = false;
+    bool avattukokonaan = false;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
 
     QTreeWidget *TehtavaLista = nullptr;
@@ -118,4 +146,10 @@ private:
     std::array<QLineEdit *, 2> klokentta {};
     std::array<QLabel *, 11> otsikkoteksti {};
     QCheckBox *CheckBoxIlmoitusviesti = nullptr;
+    // "<", ">" and "Θ" above the month picker.
+    std::array<QToolButton *, 3> siirtopainike {};
+    std::array<QLabel *, 6> viikkonumero {};
+    Calendar *Canvas1 = nullptr;
+    QToolButton *BtnTyhjennaKentat = nullptr;
+    SmartSplitter *SmartSplitter1 = nullptr;
 };

@@ -3,24 +3,31 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "notes/calendar.h"
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
+#include "ui/smartsplitter.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -115,6 +122,12 @@ struct Tehtavaikkuna : ::testing::Test {
 QColor vari(QTreeWidgetItem *r)
 {
     return r->foreground(1).color();
+}
+
+// The middle of a day cell of the picker at its design size (15-pixel cells).
+QPoint paivasolu(int i)
+{
+    return {(i % 7) * 15 + 7, (i / 7 + 2) * 15 + 7};
 }
 
 } // namespace
@@ -258,4 +271,127 @@ TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit.at(0).contains(u"ei voitu tallentaa"_s));
     EXPECT_TRUE(ikkuna->isWindowModified());
+}
+
+TEST_F(Tehtavaikkuna, TheMonthPickerMovesByMonthAndFillsTheFocusedDateField)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 4, 10, 9, 30, 0)), tehtava(u"B"_s, 1)});
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    const auto viikot = [this] {
+        QStringList tulos;
+        for (int i = 0; i < 6; ++i) {
+            tulos << ohjain<QLabel>(u"viikkonumero%1"_s.arg(i))->text();
+        }
+        return tulos.join(u' ');
+    };
+    EXPECT_EQ(kalenteri->size(), QSize(106, 121));
+    EXPECT_EQ(viikot(), u"9 10 11 12 13 14"_s);
+
+    struct Siirto {
+        const char *nimi;
+        int painike;
+        Date valittu;
+        QString viikot;
+    };
+    const Siirto siirrot[] = {
+        {"back a month", 0, Date(2024, 2, 15, 12, 0, 0), u"5 6 7 8 9 10"_s},
+        {"back again from the shown month", 0, Date(2024, 1, 15, 12, 0, 0), u"1 2 3 4 5 6"_s},
+        {"on a month", 1, Date(2024, 2, 15, 12, 0, 0), u"5 6 7 8 9 10"_s},
+        {"the current month", 2, Date(2024, 3, 15, 12, 0, 0), u"9 10 11 12 13 14"_s},
+    };
+    for (const Siirto &s : siirrot) {
+        SCOPED_TRACE(s.nimi);
+        ohjain<QToolButton>(u"siirtopainike%1"_s.arg(s.painike))->click();
+        kalenteri->grab();
+        EXPECT_EQ(kalenteri->ChoosenDate, s.valittu);
+        EXPECT_EQ(viikot(), s.viikot);
+        EXPECT_FALSE(ikkuna->isWindowModified());
+    }
+
+    // A selected task shows its deadline's month, the day marked.
+    valitse(u"A"_s);
+    EXPECT_EQ(kalenteri->ChoosenDate, Date(2024, 4, 10, 9, 30, 0));
+    EXPECT_EQ(viikot(), u"14 15 16 17 18 19"_s);
+    const QImage kuva = kalenteri->grab().toImage();
+    EXPECT_EQ(kalenteri->MonthToShow, 4);
+    EXPECT_EQ(kuva.pixelColor(2 * 15 + 1, 3 * 15 + 1), QColor(255, 0, 0)) << "10 April is marked";
+
+    // A click on a day fills only the date field that has the focus.
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QTest::mouseClick(kalenteri, Qt::LeftButton, {}, paivasolu(11));
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 10, 9, 30, 0));
+    ohjain<QLineEdit>(u"tehtavakentta5"_s)->setFocus();
+    QTest::mouseClick(kalenteri, Qt::LeftButton, {}, paivasolu(11));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"12.4.2024"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 12, 9, 30, 0));
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    // The context menu's first entry fills both date fields with the clicked day.
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        ASSERT_EQ(valikko->actions().size(), 4);
+        valikko->setActiveAction(valikko->actions().at(0));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, paivasolu(13));
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, paivasolu(13), kalenteri->mapToGlobal(paivasolu(13)));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, paivasolu(13));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"14.4.2024"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), u"14.4.2024"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 14, 9, 30, 0));
+    ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), u"14.4.2024"_s);
+    EXPECT_EQ(ikkuna->focusWidget(), ohjain<QLineEdit>(u"tehtavakentta8"_s));
+
+    // The clear button leaves no row selected and the picker on today.
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), QString());
+    EXPECT_EQ(kalenteri->ChoosenDate, Date(2024, 3, 5, 12, 0, 0));
+}
+
+TEST_F(Tehtavaikkuna, ThePickerTakesTheDarkColoursWhenTheAppearanceChanges)
+{
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    EXPECT_EQ(kalenteri->varit.textThisMonth, QColor(0, 0, 0));
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = vaalea;
+    tumma.setColor(QPalette::Window, QColor(40, 40, 40));
+    QApplication::setPalette(tumma);
+    Q_EMIT app.ulkoasuMuuttui();
+    EXPECT_EQ(kalenteri->varit.textThisMonth, QColor(238, 238, 238));
+    EXPECT_EQ(kalenteri->varit.backWE, QColor(161, 116, 0));
+    QApplication::setPalette(vaalea);
+}
+
+TEST_F(Tehtavaikkuna, TheSplitterComesBackWhereItWasAndItsCaptionsGiveWay)
+{
+    app.TehtavaListaIkkunanSplitterinPaikka = 300;
+    avaa();
+    auto *jakaja = ikkuna->findChild<QWidget *>(u"SmartSplitter1"_s);
+    ASSERT_NE(jakaja, nullptr);
+    EXPECT_EQ(jakaja->y(), 300);
+    EXPECT_EQ(taulukko()->height(), 139 + 111);
+    EXPECT_EQ(ohjain<QLabel>(u"otsikkoteksti1"_s)->y(), 311);
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 300);
+    EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+
+    // Down until the caption row is within 20 pixels of the bottom edge: the captions go, the
+    // fields stay, and the bar's place is kept.
+    auto *splitter = qobject_cast<SmartSplitter *>(jakaja);
+    splitter->setPosition(ikkuna->content()->height() - 20 - 11);
+    const int paikka = jakaja->y();
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, paikka);
+    EXPECT_FALSE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+    EXPECT_FALSE(ohjain<QComboBox>(u"syottoPop0"_s)->isVisibleTo(ikkuna));
+    EXPECT_TRUE(ohjain<QLineEdit>(u"tehtavakentta1"_s)->isVisibleTo(ikkuna));
+    splitter->setPosition(300);
+    EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+    EXPECT_TRUE(ohjain<QComboBox>(u"syottoPop0"_s)->isVisibleTo(ikkuna));
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 300);
 }
