@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -113,6 +114,7 @@ void ToDoWindow::rakennaOhjaimet()
     rakennaAlakentat();
     rakennaPaivavalitsin();
     rakennaJakaja();
+    rakennaPiilotetut();
 }
 
 void ToDoWindow::rakennaTaulukko()
@@ -342,6 +344,16 @@ void ToDoWindow::rakennaJakaja()
     connect(SmartSplitter1, &SmartSplitter::Moved, this, &ToDoWindow::SmartSplitter1_Moved);
 }
 
+void ToDoWindow::rakennaPiilotetut()
+{
+    tilapaiskentta = new QTextEdit(content());
+    tilapaiskentta->setObjectName(u"tilapaiskentta"_s);
+    QFont fontti = tilapaiskentta->font();
+    fontti.setPixelSize(11);
+    tilapaiskentta->setFont(fontti);
+    place(tilapaiskentta, QRect(-57, 51, 38, 63));
+}
+
 void ToDoWindow::liitaValikot()
 {
     MenuBar12 &valikot = MenuBar12::shared();
@@ -353,6 +365,9 @@ void ToDoWindow::liitaValikot()
             {u"ArkistoPalaaTallennettuun", &ToDoWindow::ArkistoPalaaTallennettuun},
             {u"FileSave", &ToDoWindow::FileSave},
             {u"FileSulje", &ToDoWindow::FileSulje},
+            {u"FilekMemoMenuPrintSetUp", &ToDoWindow::_FilekMemoMenuPrintSetUp_Action},
+            {u"FileMemoMenuPrint", &ToDoWindow::_FileMemoMenuPrint_Action},
+            {u"EditClear", &ToDoWindow::_EditClear_Action},
         });
 }
 
@@ -373,6 +388,9 @@ void ToDoWindow::opened()
     const platform::Date nyt = platform::Date::now();
     taytaViikkonumerot(nyt.year(), nyt.month());
     connect(&m_app, &App::ulkoasuMuuttui, this, &ToDoWindow::ModePaivitys);
+    if (!m_app.printteriAsetukset.isEmpty()) {
+        sivuasetukset = m_app.printteriAsetukset;
+    }
 }
 
 void ToDoWindow::activated()
@@ -524,6 +542,12 @@ bool ToDoWindow::FileSave()
 bool ToDoWindow::FileSulje()
 {
     close();
+    return true;
+}
+
+bool ToDoWindow::_EditClear_Action()
+{
+    TehtavaLista->clearSelection();
     return true;
 }
 

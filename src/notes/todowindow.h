@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class App;
@@ -15,7 +16,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
+class QTextEdit;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -81,6 +84,7 @@ private:
     void liitaValikot();
     void rakennaPaivavalitsin();
     void rakennaJakaja();
+    void rakennaPiilotetut();
 
     void LoadToDoList();
     void tyhjennaJaTayta();
@@ -121,6 +125,15 @@ private:
     bool ArkistoPalaaTallennettuun();
     bool FileSave();
     bool FileSulje();
+    bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FileMemoMenuPrint_Action();
+    bool _EditClear_Action();
+
+    // Prints the rows of the table as they stand, filtered and sorted, one block of lines each.
+    void tulosta();
+    void tulostaTehtavat(QPainter &p, double W, double H, const std::function<void()> &uusiSivu);
+    // The description's lines from the baseline y; where the next line goes.
+    int tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, double W, double H, const std::function<void()> &uusiSivu);
 
     App &m_app;
     QList<ToDoItem> mItems;
@@ -132,6 +145,8 @@ private:
     bool viitosenFocus = false;
     bool kasinfocus = false;
     bool avattukokonaan = false;
+    // The page setup of the printed list (platform::printing's text form).
+    QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
 
     QTreeWidget *TehtavaLista = nullptr;
@@ -152,4 +167,6 @@ private:
     Calendar *Canvas1 = nullptr;
     QToolButton *BtnTyhjennaKentat = nullptr;
     SmartSplitter *SmartSplitter1 = nullptr;
+    // Out of view: the printing lays long descriptions out in it.
+    QTextEdit *tilapaiskentta = nullptr;
 };

@@ -6,8 +6,10 @@
 #include "notes/calendar.h"
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
+#include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -394,4 +400,84 @@ TEST_F(Tehtavaikkuna, TheSplitterComesBackWhereItWasAndItsCaptionsGiveWay)
     EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
     EXPECT_TRUE(ohjain<QComboBox>(u"syottoPop0"_s)->isVisibleTo(ikkuna));
     EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 300);
+}
+
+TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
+{
+    ToDoItem a = tehtava(u"Alku"_s, 0, Date(2024, 3, 5, 14, 30, 0));
+    a.asiakas = u"Acme"_s;
+    a.kategoria = u"Myynti"_s;
+    a.Sisalto = u"Lyhyt kuvaus"_s;
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 1);
+    pitka.asiakas = u"Acme"_s;
+    QStringList rivit;
+    for (int i = 1; i <= 80; ++i) {
+        rivit << u"rivi%1"_s.arg(i);
+    }
+    pitka.Sisalto = rivit.join(u'\n');
+    ToDoItem muu = tehtava(u"Muualla"_s, 2);
+    muu.asiakas = u"Beta"_s;
+    kirjoita({a, pitka, muu});
+    avaa();
+    ohjain<QComboBox>(u"valintapop0"_s)->setCurrentIndex(2);
+    ohjain<QComboBox>(u"valintapop0"_s)->activated(2);
+    ASSERT_EQ(nimet(), (QStringList {u"Alku"_s, u"Pitkä"_s}));
+
+    const QString pdf = QDir::home().filePath(u"tehtavat.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    const auto tulosta = [this] {
+        EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    };
+    tulosta();
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(dokumentti.pageCount(), 2);
+    EXPECT_EQ(dokumentti.pagePointSize(0).toSize(), QPageSize(QPageSize::A4).sizePoints());
+    const QString eka = dokumentti.getAllText(0).text();
+    const QString toka = dokumentti.getAllText(1).text();
+    for (const QString &osa : {u"Alku"_s,
+             u"Deadline"_s,
+             u"05.03.2024"_s,
+             u"14:30"_s,
+             u"Asiakas"_s,
+             u"Acme"_s,
+             u"Kategoria"_s,
+             u"Myynti"_s,
+             u"Lyhyt kuvaus"_s,
+             u"Pitkä"_s,
+             u"rivi1"_s}) {
+        EXPECT_TRUE(eka.contains(osa)) << osa.toStdString();
+    }
+    EXPECT_FALSE(eka.contains(u"Muualla"_s)) << "the filter's rows only";
+    EXPECT_TRUE(toka.contains(u"rivi80"_s));
+    // Each line of the description once, in order, over the two pages.
+    const QString kaikki = eka + u"\n"_s + toka;
+    qsizetype edellinen = -1;
+    for (int i = 1; i <= 80; ++i) {
+        SCOPED_TRACE(i);
+        const QRegularExpression rivi(u"\\brivi%1\\b"_s.arg(i));
+        const qsizetype kohta = kaikki.indexOf(rivi);
+        EXPECT_GT(kohta, edellinen);
+        EXPECT_EQ(kaikki.indexOf(rivi, kohta + 1), -1);
+        edellinen = kohta;
+    }
+
+    // The page setup is kept: the next print asks only for the printer.
+    dialogit.clear();
+    tulosta();
+    EXPECT_EQ(dialogit, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
+    platform::printing::setHandler({});
 }
