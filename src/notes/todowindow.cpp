@@ -9,6 +9,7 @@
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/spelling.h"
@@ -28,9 +29,11 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -1016,6 +1019,27 @@ void ToDoWindow::ModePaivitys()
 {
     Canvas1->ModePaivitys();
     Canvas1->repaint();
+}
+
+// Links ------------------------------------------------------------------------------------------
+
+void ToDoWindow::teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta)
+{
+    const std::optional<tehtavasaannot::Tekstivalinta> valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
+    if (!valinta) {
+        return;
+    }
+    QTextCursor kursori = kentta->textCursor();
+    kursori.setPosition(static_cast<int>(valinta->alku));
+    kursori.setPosition(static_cast<int>(valinta->alku + valinta->pituus), QTextCursor::KeepAnchor);
+    kentta->setTextCursor(kursori);
+}
+
+void ToDoWindow::taydennaURL(const QString &osoite)
+{
+    if (const std::optional<QString> taydennetty = tehtavasaannot::taydennettyOsoite(osoite)) {
+        platform::launch::openUrl(QUrl(*taydennetty));
+    }
 }
 
 // The splitter -----------------------------------------------------------------------------------

@@ -117,6 +117,11 @@ private:
     bool Canvas1_ContextualMenuAction(const QString &valinta);
     void fokusMuuttui(QWidget *uusi);
 
+    // Selects the address around a 1-based character position of a text area; opens an address,
+    // completed where it lacks its scheme. No command of the window calls them yet.
+    void teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta);
+    void taydennaURL(const QString &osoite);
+
     void SmartSplitter1_Open();
     void SmartSplitter1_Moved();
     void otsikotNakyviin();
