@@ -79,6 +79,29 @@ QToolButton *pyoreaPainike(QWidget *vanhempi, const QString &nimi, const QString
     return painike;
 }
 
+// A list whose rows the user reorders by dragging; it tells where the dragged row went.
+class SiirrettavaLista : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+
+Q_SIGNALS:
+    void riviSiirretty(int mista, int mihin);
+
+protected:
+    void dropEvent(QDropEvent *event) override
+    {
+        QTreeWidgetItem *rivi = currentItem();
+        const int mista = indexOfTopLevelItem(rivi);
+        QTreeWidget::dropEvent(event);
+        const int mihin = indexOfTopLevelItem(rivi);
+        if (rivi && mista >= 0 && mihin >= 0 && mista != mihin) {
+            Q_EMIT riviSiirretty(mista, mihin);
+        }
+    }
+};
+
 } // namespace
 
 ToDoWindow::ToDoWindow(App &app, QWidget *parent)
@@ -355,6 +378,25 @@ void ToDoWindow::rakennaPiilotetut()
     fontti.setPixelSize(11);
     tilapaiskentta->setFont(fontti);
     place(tilapaiskentta, QRect(-57, 51, 38, 63));
+
+    auto *lista = new SiirrettavaLista(content());
+    LBToDoList = lista;
+    LBToDoList->setObjectName(u"LBToDoList"_s);
+    LBToDoList->setColumnCount(3);
+    LBToDoList->setHeaderLabels(text::t(u"globaalitTermit.Tehtava_Kategoria_Dead_l").split(u'\t'));
+    LBToDoList->setRootIsDecorated(false);
+    LBToDoList->setDragDropMode(QAbstractItemView::InternalMove);
+    LBToDoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    place(LBToDoList, QRect(444, -50, 118, 16));
+    connect(LBToDoList, &QTreeWidget::itemDoubleClicked, this, &ToDoWindow::LBToDoList_DoubleClick);
+    connect(LBToDoList, &QTreeWidget::itemChanged, this, &ToDoWindow::LBToDoList_CellAction);
+    connect(LBToDoList, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::LBToDoList_Change);
+    connect(lista, &SiirrettavaLista::riviSiirretty, this, &ToDoWindow::LBToDoList_DragReorderRows);
+
+    EFToDoField = new QLineEdit(content());
+    EFToDoField->setObjectName(u"EFToDoField"_s);
+    place(EFToDoField, QRect(663, -54, 45, 21), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right);
+    connect(EFToDoField, &QLineEdit::textChanged, this, &ToDoWindow::EFToDoField_TextChange);
 }
 
 void ToDoWindow::liitaValikot()
@@ -1021,6 +1063,62 @@ void ToDoWindow::ModePaivitys()
     Canvas1->repaint();
 }
 
+// The simple list ---------------------------------------------------------------------------------
+
+void ToDoWindow::LBToDoList_DoubleClick()
+{
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    if (!valitut.isEmpty()) {
+        LBToDoList->editItem(valitut.first(), 0);
+    }
+}
+
+void ToDoWindow::LBToDoList_CellAction(QTreeWidgetItem *rivi, int sarake)
+{
+    const qsizetype r = LBToDoList->indexOfTopLevelItem(rivi);
+    if (r < 0) {
+        return;
+    }
+    const bool valmis = rivi->checkState(sarake) == Qt::Checked;
+    if (r > mItems.size() - 1) {
+        ToDoItem uusi;
+        uusi.Nimi = rivi->text(sarake);
+        uusi.Valmis = valmis;
+        mItems.append(uusi);
+    }
+    if (r < mItems.size()) {
+        mItems[r].Valmis = valmis;
+        mItems[r].Nimi = rivi->text(sarake);
+    }
+    asetaMuutettu();
+}
+
+void ToDoWindow::LBToDoList_Change()
+{
+    mIsSetting = true;
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    const qsizetype r = valitut.isEmpty() ? -1 : LBToDoList->indexOfTopLevelItem(valitut.first());
+    EFToDoField->setText(r >= 0 && r < mItems.size() ? mItems.at(r).Sisalto : QString());
+    mIsSetting = false;
+}
+
+void ToDoWindow::LBToDoList_DragReorderRows(int mista, int mihin)
+{
+    tehtavalista::MoveItem(mItems, mista, mihin);
+}
+
+void ToDoWindow::EFToDoField_TextChange()
+{
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    const qsizetype r = valitut.isEmpty() ? -1 : LBToDoList->indexOfTopLevelItem(valitut.first());
+    if (r >= 0 && r < mItems.size()) {
+        mItems[r].Sisalto = EFToDoField->text();
+    }
+    if (!mIsSetting) {
+        asetaMuutettu();
+    }
+}
+
 // Links ------------------------------------------------------------------------------------------
 
 void ToDoWindow::teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta)
@@ -1100,3 +1198,4 @@ void ToDoWindow::otsikotNakyviin()
 }
 
 #include "moc_todowindow.cpp"
+#include "todowindow.moc"

@@ -122,6 +122,12 @@ private:
     void teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta);
     void taydennaURL(const QString &osoite);
 
+    void LBToDoList_DoubleClick();
+    void LBToDoList_CellAction(QTreeWidgetItem *rivi, int sarake);
+    void LBToDoList_Change();
+    void LBToDoList_DragReorderRows(int mista, int mihin);
+    void EFToDoField_TextChange();
+
     void SmartSplitter1_Open();
     void SmartSplitter1_Moved();
     void otsikotNakyviin();
@@ -150,6 +156,8 @@ private:
     bool viitosenFocus = false;
     bool kasinfocus = false;
     bool avattukokonaan = false;
+    // True while the simple list writes its task's description into its field.
+    bool mIsSetting = false;
     // The page setup of the printed list (platform::printing's text form).
     QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
@@ -174,4 +182,8 @@ private:
     SmartSplitter *SmartSplitter1 = nullptr;
     // Out of view: the printing lays long descriptions out in it.
     QTextEdit *tilapaiskentta = nullptr;
+    // A three-column list of the tasks by index and its description field, both out of view;
+    // nothing fills the list, but its edits reach the task array.
+    QTreeWidget *LBToDoList = nullptr;
+    QLineEdit *EFToDoField = nullptr;
 };

@@ -481,3 +481,46 @@ TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
     EXPECT_EQ(dialogit, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
     platform::printing::setHandler({});
 }
+
+TEST_F(Tehtavaikkuna, TheSimpleListEditsTasksByTheirPlaceInTheArray)
+{
+    ToDoItem a = tehtava(u"A"_s, 0);
+    a.Sisalto = u"kuvaus A"_s;
+    kirjoita({a, tehtava(u"B"_s, 1)});
+    avaa();
+    auto *lista = ohjain<QTreeWidget>(u"LBToDoList"_s);
+    auto *kentta = ohjain<QLineEdit>(u"EFToDoField"_s);
+    EXPECT_EQ(lista->headerItem()->text(2), u"Dead line"_s);
+
+    // With no row selected the field changes no task, only the window's mark.
+    kentta->setText(u"irrallaan"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, u"kuvaus A"_s);
+    ikkuna->setWindowModified(false);
+
+    QList<QTreeWidgetItem *> rivit;
+    for (const QString &nimi : {u"A"_s, u"B"_s, QString()}) {
+        auto *rivi = new QTreeWidgetItem;
+        rivi->setText(0, nimi);
+        rivi->setCheckState(0, Qt::Unchecked);
+        rivit << rivi;
+    }
+    lista->addTopLevelItems(rivit);
+    // A row one past the array's end makes a new task of its cell.
+    rivit.at(2)->setText(0, u"Uusi"_s);
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).Nimi, u"Uusi"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    rivit.at(1)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(ikkuna->tehtavat().at(1).Valmis);
+
+    // Selecting a row shows its task's description without counting as an edit.
+    ikkuna->setWindowModified(false);
+    lista->setCurrentItem(rivit.at(0));
+    EXPECT_EQ(kentta->text(), u"kuvaus A"_s);
+    EXPECT_FALSE(ikkuna->isWindowModified());
+    kentta->setText(u"uusi kuvaus"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, u"uusi kuvaus"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    EXPECT_LT(lista->geometry().bottom(), 0) << "out of view";
+}
