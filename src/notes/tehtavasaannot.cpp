@@ -1,10 +1,12 @@
 #include "notes/tehtavasaannot.h"
 
 #include "almanac/viikkokalenteri.h"
+#include "platform/numbertext.h"
 
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +213,34 @@ bool oikeaRaja(QChar c)
 }
 
 } // namespace
+
+std::optional<QString> korjattuAika(int kentta, QStringView teksti)
+{
+    const double n = platform::numericValue(teksti);
+    if (kentta == 0) {
+        if (n > 23) {
+            return QString::number(static_cast<qint64>(std::trunc(std::min(n, 1e15))) % 24);
+        }
+        if (n < 0) {
+            return u"0"_s;
+        }
+    } else if (kentta == 1) {
+        if (n > 59) {
+            return QString::number(std::min(n, 1e15) - 60);
+        }
+        if (n < 0) {
+            return u"00"_s;
+        }
+    }
+    return std::nullopt;
+}
+
+QString muotoiltuAika(int kentta, QStringView teksti)
+{
+    const double n = platform::numericValue(teksti);
+    const qint64 kokonainen = std::isfinite(n) ? static_cast<qint64>(std::trunc(std::clamp(n, -1e15, 1e15))) : 0;
+    return kentta == 0 ? QString::number(kokonainen) : u"%1"_s.arg(kokonainen, 2, 10, QChar(u'0'));
+}
 
 std::optional<Tekstivalinta> linkinValinta(QStringView teksti, qsizetype paikka)
 {

@@ -255,12 +255,11 @@ void ToDoWindow::rakennaKentat()
         pop->addItem(otsikot[i]);
         pop->setCurrentIndex(-1);
         place(pop, QRect(374 + 152 * i, 200, 18, 20), ylaOikea);
+        // No choice stays shown, so the same value can be chosen again at once.
         connect(pop, &QComboBox::activated, this, [this, i](int rivi) {
-            if (valintapop[i]->count() == 1) {
-                return;
-            }
             tehtavakentta[Asiakas + i]->setText(syottoPop[i]->itemText(rivi));
             kenttaMuuttui(Asiakas + i);
+            syottoPop[i]->setCurrentIndex(-1);
         });
         syottoPop[i] = pop;
     }
@@ -276,7 +275,9 @@ void ToDoWindow::rakennaAlakentat()
         aika->setAlignment(Qt::AlignRight);
         aika->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,2}"_s), aika));
         place(aika, QRect(674 + 57 * i, 223, 49, 22), ylaOikea);
-        connect(aika, &QLineEdit::textEdited, this, &ToDoWindow::aikaMuuttui);
+        connect(aika, &QLineEdit::textEdited, this, [this, i] {
+            aikaMuuttui(i);
+        });
         klokentta[i] = aika;
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
@@ -355,7 +356,12 @@ void ToDoWindow::rakennaPaivavalitsin()
     connect(BtnTyhjennaKentat, &QToolButton::clicked, TehtavaLista, &QTreeWidget::clearSelection);
 
     // A date chosen in the picker goes to the date field that has the focus; the picker never takes it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *uusi) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *vanha, QWidget *uusi) {
+        for (int i = 0; i < 2; ++i) {
+            if (vanha && vanha == klokentta[std::size_t(i)]) {
+                aikaJatetty(i);
+            }
+        }
         fokusMuuttui(uusi);
     });
 }
@@ -865,9 +871,23 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     asetaMuutettu();
 }
 
-void ToDoWindow::aikaMuuttui()
+void ToDoWindow::aikaMuuttui(int kentta)
 {
+    if (const std::optional<QString> korjattu = tehtavasaannot::korjattuAika(kentta, klokentta[std::size_t(kentta)]->text())) {
+        klokentta[std::size_t(kentta)]->setText(*korjattu);
+    }
     kenttaMuuttui(Deadline);
+}
+
+void ToDoWindow::aikaJatetty(int kentta)
+{
+    QLineEdit *aika = klokentta[std::size_t(kentta)];
+    aika->setText(tehtavasaannot::muotoiltuAika(kentta, aika->text()));
+    if (rivinTehtava(valittuRivi()) < 0 || tehtavakentta[Id]->text().isEmpty()) {
+        return;
+    }
+    kenttaMuuttui(Deadline);
+    asetaMuutettu();
 }
 
 void ToDoWindow::paivitaValitunRivi()

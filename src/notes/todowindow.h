@@ -100,7 +100,8 @@ private:
     void naytaValittu();
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
-    void aikaMuuttui();
+    void aikaMuuttui(int kentta);
+    void aikaJatetty(int kentta);
     void paivitaValitunRivi();
     void valmisMuuttui(QTreeWidgetItem *rivi, int sarake);
     void otsikkoaNapautettu(int sarake);

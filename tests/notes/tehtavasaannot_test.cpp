@@ -264,3 +264,34 @@ TEST(TehtavaSaannot, AddressesAreCompletedOrRefused)
         EXPECT_EQ(taydennettyOsoite(t.osoite), t.avattava);
     }
 }
+
+TEST(TehtavaSaannot, TimeFieldsComeIntoRange)
+{
+    struct Tapaus {
+        const char *nimi;
+        int kentta;
+        QString teksti;
+        std::optional<QString> korjattu;
+        QString lahtiessa;
+    };
+    const Tapaus tapaukset[] = {
+        {"hour 25", 0, u"25"_s, u"1"_s, u"25"_s},
+        {"hour 24", 0, u"24"_s, u"0"_s, u"24"_s},
+        {"hour 23 stays", 0, u"23"_s, std::nullopt, u"23"_s},
+        {"hour 99", 0, u"99"_s, u"3"_s, u"99"_s},
+        {"negative hour", 0, u"-5"_s, u"0"_s, u"-5"_s},
+        {"hour with a leading zero", 0, u"07"_s, std::nullopt, u"7"_s},
+        {"hour 0 is midnight", 0, u"0"_s, std::nullopt, u"0"_s},
+        {"minute 75", 1, u"75"_s, u"15"_s, u"75"_s},
+        {"minute 60", 1, u"60"_s, u"0"_s, u"60"_s},
+        {"minute 59 stays", 1, u"59"_s, std::nullopt, u"59"_s},
+        {"negative minute", 1, u"-5"_s, u"00"_s, u"-5"_s},
+        {"one-digit minute", 1, u"5"_s, std::nullopt, u"05"_s},
+        {"empty minute", 1, QString(), std::nullopt, u"00"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(korjattuAika(t.kentta, t.teksti), t.korjattu);
+        EXPECT_EQ(muotoiltuAika(t.kentta, t.teksti), t.lahtiessa);
+    }
+}

@@ -524,3 +524,38 @@ TEST_F(Tehtavaikkuna, TheSimpleListEditsTasksByTheirPlaceInTheArray)
     EXPECT_TRUE(ikkuna->isWindowModified());
     EXPECT_LT(lista->geometry().bottom(), 0) << "out of view";
 }
+
+TEST_F(Tehtavaikkuna, TimeFieldsComeIntoRangeAndApplyWhenLeft)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 8, 12, 30, 0))});
+    avaa();
+    valitse(u"A"_s);
+    auto *tunti = ohjain<QLineEdit>(u"klokentta0"_s);
+    auto *minuutti = ohjain<QLineEdit>(u"klokentta1"_s);
+    kirjoitaKenttaan(u"klokentta0"_s, u"25"_s);
+    EXPECT_EQ(tunti->text(), u"1"_s) << "typing 2 then 5 leaves 1";
+    kirjoitaKenttaan(u"klokentta0"_s, u"09"_s);
+    kirjoitaKenttaan(u"klokentta1"_s, u"5"_s);
+    EXPECT_EQ(tunti->text(), u"9"_s) << "the hour loses its leading zero when left";
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(minuutti->text(), u"05"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 8, 9, 5, 0));
+    EXPECT_EQ(rivi(u"A"_s)->text(5), u"2024-03-08 09:05:00"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+}
+
+TEST_F(Tehtavaikkuna, AnInputChoiceFillsItsFieldAndShowsNoChoiceAfterwards)
+{
+    avaa();
+    auto *asiakkaat = ohjain<QComboBox>(u"syottoPop0"_s);
+    ASSERT_EQ(asiakkaat->count(), 1);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        ohjain<QLineEdit>(u"tehtavakentta2"_s)->clear();
+        asiakkaat->setCurrentIndex(0);
+        asiakkaat->activated(0);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta2"_s)->text(), u"Asiakas"_s);
+        EXPECT_EQ(asiakkaat->currentIndex(), -1);
+    }
+    EXPECT_FALSE(ikkuna->isWindowModified()) << "no task was selected";
+}
