@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "notes/calendar.h"
 #include "notes/pienikalenteri.h"
 #include "notes/tehtavasaannot.h"
@@ -410,6 +411,9 @@ void ToDoWindow::liitaValikot()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.setEnableMenuItems([this] {
+        paivitaValikot();
+    });
     kasittelijat.addCommands(this,
         {
             {u"ArkistoTallenna", &ToDoWindow::ArkistoTallenna},
@@ -426,6 +430,7 @@ void ToDoWindow::liitaValikot()
 
 void ToDoWindow::opened()
 {
+    asetaPaikka();
     if (const std::optional<QString> polku = tehtavalista::luettavaPolku()) {
         if (ReadToDoList(*polku)) {
             viePaivittaistapahtumiinTehtavalistalta();
@@ -444,8 +449,89 @@ void ToDoWindow::opened()
     }
 }
 
+void ToDoWindow::asetaPaikka()
+{
+    const auto &paikka = m_app.tehtavaIkkunaLeTo;
+    const auto &koko = m_app.tehtavaIkkunaWiHe;
+    if (paikka[1] > 50) {
+        // The stored place is the content's, as geometry() gives it, not the frame's.
+        setGeometry(QRect(QPoint(paikka[0] > 0 ? static_cast<int>(paikka[0]) : geometry().left(), static_cast<int>(paikka[1])), geometry().size()));
+    } else {
+        keskitaIkkuna(this);
+    }
+    QSize uusi = size();
+    if (koko[0] >= minimumWidth()) {
+        uusi.setWidth(static_cast<int>(std::min<qint64>(koko[0], maximumWidth())));
+    }
+    if (koko[1] >= minimumHeight()) {
+        uusi.setHeight(static_cast<int>(std::min<qint64>(koko[1], maximumHeight())));
+    }
+    resize(uusi);
+    m_paikallaan = true;
+}
+
+void ToDoWindow::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    // The platform's first placement comes before the window has taken its remembered place.
+    if (m_paikallaan) {
+        m_app.tehtavaIkkunaLeTo = {geometry().left(), geometry().top()};
+    }
+}
+
+void ToDoWindow::paivitaValikot()
+{
+    MenuBar12 &v = MenuBar12::shared();
+    v.setVisible({u"UntitledSeparator13"_s,
+                     u"UntitledSeparator14"_s,
+                     u"UntitledSeparator15"_s,
+                     u"UntitledSeparator21"_s,
+                     u"UntitledSeparator22"_s,
+                     u"FileShowLog"_s,
+                     u"ArkistoTallennaLoki"_s,
+                     u"menu_ArkistoIsonumeroikkuna"_s,
+                     u"MuokkausKaynnistaSamalla"_s,
+                     u"MuokkausKaynnistaNollatut"_s,
+                     u"MuokkausKeskeytaAjanOtto"_s,
+                     u"MuokkausPysaytaKellot"_s,
+                     u"menuMuokkausAanimerkki"_s,
+                     u"ArkistoUusi"_s,
+                     u"ShowWeekCalendarTextField"_s,
+                     u"ArkistoLueTiedosto"_s,
+                     u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                     u"ArkistoTallennaNimella"_s,
+                     u"ArkistoLuePaiviTapahtumat"_s,
+                     u"ArkistoAvaakuva"_s,
+                     u"ArkistoUusikuukausikalenteriikkuna"_s,
+                     u"KuukausikalenteriFontti"_s,
+                     u"KuukausikalenteriPeruskirjasimenkoko"_s,
+                     u"MuotoNaytaviivat"_s,
+                     u"MuotoVarillisetpyhat"_s,
+                     u"MuotoKorostalauantait"_s,
+                     u"MuotoKeskitanimet"_s,
+                     u"MuotoNaytaruudukko"_s,
+                     u"SiirryEdellinenvuosi"_s,
+                     u"SiirrySeuraavavuosi"_s,
+                     u"IkkunaEdellinenviikko"_s,
+                     u"IkkunaSeuraavaviikko"_s,
+                     u"EditTyhjennaKentat"_s},
+        false);
+    v.setVisible({u"ArkistoPalaaTallennettuun"_s,
+                     u"ArkistoTallenna"_s,
+                     u"EditFind"_s,
+                     u"EditSpellingandGrammar"_s,
+                     u"EditSubstitutions"_s,
+                     u"EditTransformations"_s,
+                     u"EditSpeech"_s,
+                     u"UntitledSeparator12"_s},
+        true);
+    v.setEnabled({u"ArkistoTallenna"_s, u"ArkistoPalaaTallennettuun"_s}, isWindowModified());
+    v.setEnabled({u"EditClear"_s}, valittuRivi() != nullptr);
+}
+
 void ToDoWindow::activated()
 {
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
     if (!avattukokonaan) {
         if (QWidget *fokus = focusWidget()) {
             fokus->clearFocus();
@@ -457,6 +543,9 @@ void ToDoWindow::activated()
 
 void ToDoWindow::resized()
 {
+    if (avattukokonaan) {
+        m_app.tehtavaIkkunaWiHe = {width(), height()};
+    }
     const int korkeus = content()->height();
     if (SmartSplitter1 && korkeus <= SmartSplitter1->position()) {
         SmartSplitter1->setPosition(korkeus - 14);

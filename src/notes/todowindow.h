@@ -74,6 +74,7 @@ protected:
     void resized() override;
     bool cancelClose() override;
     void closed() override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void rakennaOhjaimet();
@@ -85,6 +86,9 @@ private:
     void rakennaPaivavalitsin();
     void rakennaJakaja();
     void rakennaPiilotetut();
+    // The stored place and size, or the centre of the screen.
+    void asetaPaikka();
+    void paivitaValikot();
 
     void LoadToDoList();
     void tyhjennaJaTayta();
@@ -157,6 +161,7 @@ private:
     bool viitosenFocus = false;
     bool kasinfocus = false;
     bool avattukokonaan = false;
+    bool m_paikallaan = false;
     // True while the simple list writes its task's description into its field.
     bool mIsSetting = false;
     // The page setup of the printed list (platform::printing's text form).

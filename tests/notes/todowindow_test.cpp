@@ -559,3 +559,53 @@ TEST_F(Tehtavaikkuna, AnInputChoiceFillsItsFieldAndShowsNoChoiceAfterwards)
     }
     EXPECT_FALSE(ikkuna->isWindowModified()) << "no task was selected";
 }
+
+TEST_F(Tehtavaikkuna, OpensAtItsStoredPlaceAndSizeAndRemembersMoves)
+{
+    // The test screen is 800 × 600, as wide as the window's minimum.
+    struct Tapaus {
+        const char *nimi;
+        std::array<qint64, 2> koko;
+        int korkeus;
+    };
+    const Tapaus tapaukset[] = {
+        {"stored size", {800, 520}, 520},
+        {"a height below the minimum keeps the design height", {800, 300}, 506},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.tehtavaIkkunaLeTo = {0, 60};
+        app.tehtavaIkkunaWiHe = t.koko;
+        avaa();
+        EXPECT_EQ(ikkuna->geometry().top(), 60);
+        EXPECT_EQ(ikkuna->height(), t.korkeus);
+        ikkuna->setGeometry(QRect(QPoint(0, 70), ikkuna->size()));
+        QApplication::processEvents();
+        EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {ikkuna->geometry().left(), 70}));
+        delete ikkuna.data();
+    }
+}
+
+TEST_F(Tehtavaikkuna, SaveRevertAndDeleteAreEnabledByTheWindowsState)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    const auto kaytossa = [&valikot](const QString &nimi) {
+        return valikot.item(nimi)->isEnabled();
+    };
+    valikot.enableMenuItems(ikkuna);
+    EXPECT_FALSE(kaytossa(u"ArkistoTallenna"_s));
+    EXPECT_FALSE(kaytossa(u"ArkistoPalaaTallennettuun"_s));
+    EXPECT_FALSE(kaytossa(u"EditClear"_s));
+    EXPECT_FALSE(valikot.item(u"ArkistoTallennaNimella"_s)->isVisible()) << "no Save As";
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+    valikot.enableMenuItems(ikkuna);
+    EXPECT_TRUE(kaytossa(u"ArkistoTallenna"_s));
+    EXPECT_TRUE(kaytossa(u"ArkistoPalaaTallennettuun"_s));
+    EXPECT_TRUE(kaytossa(u"EditClear"_s));
+    EXPECT_TRUE(valikot.dispatch(u"EditClear"_s, 0, ikkuna));
+    EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+    EXPECT_EQ(ikkuna->tehtavat().size(), 1) << "Delete only clears the selection";
+}
