@@ -373,6 +373,7 @@ void ToDoWindow::rakennaJakaja()
     SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
     SmartSplitter1->setFocusPolicy(Qt::NoFocus);
     place(SmartSplitter1, QRect(14, 189, 766, 11), platform::anchorTopLeft | platform::Anchor::Right);
+    SmartSplitter1->hide();
     connect(SmartSplitter1, &SmartSplitter::Open, this, &ToDoWindow::SmartSplitter1_Open);
     connect(SmartSplitter1, &SmartSplitter::Moved, this, &ToDoWindow::SmartSplitter1_Moved);
 }
@@ -431,6 +432,9 @@ void ToDoWindow::liitaValikot()
 void ToDoWindow::opened()
 {
     asetaPaikka();
+    // The bar sets itself up as it is shown: only once the window has its size, or the attached
+    // controls would keep the places of a window not yet laid out.
+    SmartSplitter1->show();
     if (const std::optional<QString> polku = tehtavalista::luettavaPolku()) {
         if (ReadToDoList(*polku)) {
             viePaivittaistapahtumiinTehtavalistalta();
@@ -547,7 +551,8 @@ void ToDoWindow::resized()
         m_app.tehtavaIkkunaWiHe = {width(), height()};
     }
     const int korkeus = content()->height();
-    if (SmartSplitter1 && korkeus <= SmartSplitter1->position()) {
+    // The bar sets itself up when asked for its place: not before the window has opened.
+    if (!SmartSplitter1->isHidden() && korkeus <= SmartSplitter1->position()) {
         SmartSplitter1->setPosition(korkeus - 14);
     }
     otsikotNakyviin();
@@ -820,6 +825,53 @@ void ToDoWindow::piilotaKentat()
         if (!piilossa) {
             TehtavaLista->setColumnWidth(s, pikselit.value(s));
         }
+    }
+    asetteleValinnaisetKentat();
+}
+
+void ToDoWindow::asetteleValinnaisetKentat()
+{
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    const bool asiakas = nayta[0];
+    const bool kategoria = nayta[1];
+    const auto siirra = [this](QWidget *ohjain, int x, int y) {
+        moveControl(ohjain, QRect(QPoint(x, y), ohjain->size()));
+    };
+    // A group switched on joins the splitter in line with the name's row; one switched off leaves it.
+    for (int i = 0; i < 2; ++i) {
+        const std::array<QWidget *, 3> ryhma {otsikkoteksti[std::size_t(Asiakas + i)], syottoPop[std::size_t(i)], tehtavakentta[std::size_t(Asiakas + i)]};
+        for (QWidget *ohjain : ryhma) {
+            const bool liitetty = SmartSplitter1->OnkoAttached(ohjain);
+            if (nayta[std::size_t(i)] && !liitetty) {
+                SmartSplitter1->attach(ohjain);
+            } else if (!nayta[std::size_t(i)] && liitetty) {
+                SmartSplitter1->unAttach(ohjain, false);
+            }
+        }
+        if (nayta[std::size_t(i)]) {
+            siirra(ryhma[0], ryhma[0]->x(), otsikkoteksti[Nimi]->y());
+            siirra(ryhma[1], ryhma[1]->x(), otsikkoteksti[Nimi]->y());
+            siirra(ryhma[2], ryhma[2]->x(), tehtavakentta[Nimi]->y());
+            SmartSplitter1->behave();
+        }
+    }
+    // Alone, the customer group takes the category group's place; together it stands 163 to its left.
+    const int siirto = asiakas && !kategoria ? 0 : 163;
+    siirra(otsikkoteksti[Asiakas], otsikkoteksti[Kategoria]->x() - siirto, otsikkoteksti[Asiakas]->y());
+    siirra(tehtavakentta[Asiakas], tehtavakentta[Kategoria]->x() - siirto, tehtavakentta[Asiakas]->y());
+    siirra(syottoPop[0], syottoPop[1]->x() - siirto, syottoPop[0]->y());
+
+    QLineEdit *nimi = tehtavakentta[Nimi];
+    const QLineEdit *seuraava = asiakas && kategoria ? tehtavakentta[Asiakas] : kategoria || asiakas ? tehtavakentta[Kategoria] : tehtavakentta[Deadline];
+    moveControl(nimi, QRect(nimi->pos(), QSize(seuraava->x() - 27, nimi->height())));
+
+    if (asiakas || kategoria) {
+        siirra(valintapop[1], asiakas ? 352 : 181, valintapop[1]->y());
+    }
+    const int vahimmaisleveys = asiakas && kategoria ? 716 : asiakas || kategoria ? 545 : 500;
+    setMinimumWidth(vahimmaisleveys);
+    if (width() < vahimmaisleveys) {
+        resize(vahimmaisleveys, height());
     }
 }
 

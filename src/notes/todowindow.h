@@ -59,6 +59,9 @@ public:
     void palaaTallennettuun();
     // Stores the edit fields as a new task; its id.
     qint64 TallennaUusiTietue();
+    // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
+    // gap a hidden group leaves in the row of fields and sets the minimum width they need.
+    void piilotaKentat();
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
 
@@ -95,7 +98,7 @@ private:
     void lajitteleTallennettuun();
     void rakennaPopUpit();
     void teekiirelista();
-    void piilotaKentat();
+    void asetteleValinnaisetKentat();
     void viePaivittaistapahtumiinTehtavalistalta();
 
     void kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava);

@@ -609,3 +609,41 @@ TEST_F(Tehtavaikkuna, SaveRevertAndDeleteAreEnabledByTheWindowsState)
     EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
     EXPECT_EQ(ikkuna->tehtavat().size(), 1) << "Delete only clears the selection";
 }
+
+TEST_F(Tehtavaikkuna, HiddenOptionalGroupsLeaveNoGapInTheRowOfFields)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool asiakas, kategoria;
+        int asiakasKategoriastaVasemmalle; // when the customer is shown
+        const char *nimenJalkeen; // the field the name field ends 13 pixels before
+        int suodattimenX; // of the category filter, when shown
+        int vahimmaisleveys;
+    };
+    const Tapaus tapaukset[] = {
+        {"both", true, true, 163, "tehtavakentta2", 352, 716},
+        {"customer only, in the category's place", true, false, 0, "tehtavakentta3", 352, 545},
+        {"category only", false, true, 0, "tehtavakentta3", 181, 545},
+        {"neither", false, false, 0, "tehtavakentta5", 0, 500},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.naytaTehtavaListanKohteet = {t.asiakas, t.kategoria, true, true};
+        avaa();
+        auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+        auto *nimi = ohjain<QLineEdit>(u"tehtavakentta1"_s);
+        EXPECT_EQ(nimi->geometry().right() + 1 + 13, ohjain<QLineEdit>(QString::fromLatin1(t.nimenJalkeen))->x());
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta2"_s)->isVisibleTo(ikkuna), t.asiakas);
+        EXPECT_EQ(jakaja->OnkoAttached(ohjain<QLineEdit>(u"tehtavakentta2"_s)), t.asiakas);
+        EXPECT_EQ(jakaja->OnkoAttached(ohjain<QLineEdit>(u"tehtavakentta3"_s)), t.kategoria);
+        if (t.asiakas) {
+            EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta3"_s)->x() - ohjain<QLineEdit>(u"tehtavakentta2"_s)->x(), t.asiakasKategoriastaVasemmalle);
+            EXPECT_EQ(ohjain<QLabel>(u"otsikkoteksti3"_s)->x() - ohjain<QLabel>(u"otsikkoteksti2"_s)->x(), t.asiakasKategoriastaVasemmalle);
+        }
+        if (t.kategoria) {
+            EXPECT_EQ(ohjain<QComboBox>(u"valintapop1"_s)->x(), t.suodattimenX);
+        }
+        EXPECT_EQ(ikkuna->minimumWidth(), t.vahimmaisleveys);
+        delete ikkuna.data();
+    }
+}
