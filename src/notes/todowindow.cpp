@@ -227,7 +227,7 @@ void ToDoWindow::rakennaKentat()
         {Asiakas, QRect(247, 223, 142, 22), ylaOikea, u"globaalitTermit.Asiakas", QRect(250, 200, 54, 20)},
         {Kategoria, QRect(401, 223, 142, 22), ylaOikea, u"globaalitTermit.Kategoria", QRect(404, 200, 54, 20)},
         {Deadline, QRect(554, 223, 97, 22), ylaOikea, u"globaalitTermit.Deadline_paiva", QRect(558, 200, 103, 20)},
-        {Paivittain, QRect(554, 257, 97, 22), ylaOikea, u"globaalitTermit.Nayta_paivittaistapahtum_5", QRect(380, 259, 170, 20)},
+        {Paivittain, QRect(554, 257, 97, 22), ylaOikea, u"globaalitTermit.Nayta_paivittaistapahtum_5", QRect(360, 259, 180, 20)},
         // Kept out of view: the id, creation and completion texts.
         {Id, QRect(-30, -55, 42, 22), platform::anchorTopLeft, {}, {}},
         {Luotu, QRect(106, -54, 85, 22), platform::anchorTopLeft, {}, {}},
@@ -245,6 +245,9 @@ void ToDoWindow::rakennaKentat()
         if (!p.otsikko.isEmpty()) {
             auto *otsikko = new QLabel(text::t(p.otsikko), content());
             otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(p.kentta == Paivittain ? 10 : p.kentta));
+            if (p.kentta == Paivittain) {
+                otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             place(otsikko, p.otsikonRect, p.ankkurit);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
         }
@@ -288,7 +291,7 @@ void ToDoWindow::rakennaAlakentat()
     }
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
     CheckBoxIlmoitusviesti->setObjectName(u"CheckBoxIlmoitusviesti"_s);
-    place(CheckBoxIlmoitusviesti, QRect(660, 257, 120, 22), ylaOikea);
+    place(CheckBoxIlmoitusviesti, QRect(673, 258, 121, 20), ylaOikea);
     connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, [this] {
         kenttaMuuttui(Paivittain);
     });

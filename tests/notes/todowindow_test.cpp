@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
 #include "notes/calendar.h"
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
@@ -646,4 +647,48 @@ TEST_F(Tehtavaikkuna, HiddenOptionalGroupsLeaveNoGapInTheRowOfFields)
         EXPECT_EQ(ikkuna->minimumWidth(), t.vahimmaisleveys);
         delete ikkuna.data();
     }
+}
+
+TEST_F(Tehtavaikkuna, PicturesOfTheWindowInTheLightAndTheDarkAppearance)
+{
+    ToDoItem a = tehtava(u"Kokous asiakkaan kanssa"_s, 0, Date(2024, 3, 5, 18, 0, 0));
+    a.asiakas = u"Acme"_s;
+    a.kategoria = u"Myynti"_s;
+    a.Sisalto = u"Esityslista: hinnasto, aikataulu ja www.example.fi"_s;
+    ToDoItem b = tehtava(u"Raportti"_s, 1, Date(2024, 3, 20, 9, 0, 0));
+    b.kategoria = u"Hallinto"_s;
+    kirjoita({a, b, tehtava(u"Joskus"_s, 2)});
+    const QPalette vanha = QApplication::palette();
+    struct Tapaus {
+        const char *nimi;
+        QColor ikkuna;
+        QColor teksti;
+        QColor viikonloppu;
+    };
+    const Tapaus tapaukset[] = {
+        {"light", QColor(239, 239, 239), QColor(Qt::black), QColor(239, 239, 214)},
+        {"dark", QColor(0x20, 0x20, 0x20), QColor(Qt::white), QColor(161, 116, 0)},
+    };
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    valitse(u"Raportti"_s);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QPalette paletti = vanha;
+        paletti.setColor(QPalette::Window, t.ikkuna);
+        paletti.setColor(QPalette::Base, t.ikkuna);
+        paletti.setColor(QPalette::Text, t.teksti);
+        paletti.setColor(QPalette::WindowText, t.teksti);
+        QApplication::setPalette(paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        QApplication::processEvents();
+        const QImage kuva = ikkuna->grab().toImage();
+        ASSERT_TRUE(kuva.save(testing_support::outputDir() + u"/todo-window-"_s + QLatin1StringView(t.nimi) + u".png"_s));
+        // Saturday 9 March has the weekend colour; the selected task's deadline, 20 March, is marked.
+        const QPoint kulma = kalenteri->mapTo(ikkuna, QPoint());
+        EXPECT_EQ(kuva.pixelColor(kulma + QPoint(5 * 15 + 1, 3 * 15 + 1)), t.viikonloppu);
+        EXPECT_EQ(kuva.pixelColor(kulma + QPoint(2 * 15 + 1, 5 * 15 + 1)), QColor(255, 0, 0));
+        EXPECT_EQ(vari(rivi(u"Kokous asiakkaan kanssa"_s)), QColor(163, 0, 0));
+    }
+    QApplication::setPalette(vanha);
 }
