@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -195,6 +196,7 @@ void ToDoWindow::rakennaPainikkeet()
     BtnEiValmiita->setCheckable(true);
     BtnEiValmiita->setChecked(m_app.naytaTehtavalistanVanhat);
     place(BtnEiValmiita, QRect(94, 12, 26, 26));
+    BtnEiValmiita->setToolTip(valmiidenVihje());
     connect(BtnEiValmiita, &QToolButton::clicked, this, &ToDoWindow::valmiitNakyviin);
 
     const std::array<QString, 2> kaikki {text::t(u"globaalitTermit.Kaikki_asiakkaat"), text::t(u"globaalitTermit.Kaikki_kategoriat")};
@@ -383,6 +385,24 @@ void ToDoWindow::rakennaJakaja()
 
 void ToDoWindow::rakennaPiilotetut()
 {
+    // A second row of the command buttons, left of the content and never seen.
+    const std::array<QStringView, 4> tekstit {u"+", u"-", u"\u221A", u"\u2205"};
+    const std::array<QStringView, 4> vihjeet {u"globaalitTermit.Lisaa", u"globaalitTermit.Poista", {}, u"globaalitTermit.Tyhjenna_kentat"};
+    for (int i = 0; i < 4; ++i) {
+        auto *painike = new QPushButton(tekstit[std::size_t(i)].toString(), content());
+        painike->setObjectName(u"Painike%1"_s.arg(i));
+        painike->setToolTip(vihjeet[std::size_t(i)].isEmpty() ? QString() : text::t(vihjeet[std::size_t(i)]));
+        painike->setEnabled(i >= 2);
+        place(painike, QRect(std::array {-253, -213, -173, -135}[std::size_t(i)], 26, i == 0 ? 32 : 26, 26));
+        connect(painike, &QPushButton::clicked, this, [this, i] {
+            Painike_Action(i);
+        });
+        Painike[std::size_t(i)] = painike;
+    }
+    auto *label = new QLabel(content());
+    label->setObjectName(u"Label1"_s);
+    place(label, QRect(14, 486, 761, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+
     tilapaiskentta = new QTextEdit(content());
     tilapaiskentta->setObjectName(u"tilapaiskentta"_s);
     QFont fontti = tilapaiskentta->font();
@@ -898,6 +918,7 @@ void ToDoWindow::naytaValittu()
 {
     const qsizetype i = rivinTehtava(valittuRivi());
     BtnRemoveItem->setEnabled(i >= 0);
+    Painike[1]->setEnabled(true);
     if (i < 0) {
         tyhjennaKentat();
         naytaKalenterissa(platform::Date::now());
@@ -925,7 +946,7 @@ void ToDoWindow::naytaValittu()
     kuvaus->setPlainText(t.Sisalto);
     tehtavakentta[Paivittain]->setText(tehtavalista::asetettu(t.paivittaistapahtumiin) ? t.paivittaistapahtumiin->shortDate() : QString());
     CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
-    BtnAddItem->setEnabled(false);
+    asetaLisays(false);
     m_naytetaan = false;
 }
 
@@ -984,7 +1005,7 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     }
     const qsizetype i = rivinTehtava(valittuRivi());
     if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        BtnAddItem->setEnabled(!tehtavakentta[Nimi]->text().isEmpty());
+        asetaLisays(!tehtavakentta[Nimi]->text().isEmpty());
         return;
     }
     ToDoItem &t = mItems[i];
@@ -1128,6 +1149,41 @@ void ToDoWindow::valmiitNakyviin(bool nakyvat)
 {
     m_app.naytaTehtavalistanVanhat = nakyvat;
     tyhjennaJaTayta();
+    BtnEiValmiita->setChecked(nakyvat);
+    BtnEiValmiita->setToolTip(valmiidenVihje());
+    Painike[2]->setToolTip(valmiidenVihje());
+}
+
+QString ToDoWindow::valmiidenVihje() const
+{
+    return text::t(m_app.naytaTehtavalistanVanhat ? u"globaalitTermit.Ala_nayta_valmiita" : u"globaalitTermit.Nayta_valmiit");
+}
+
+void ToDoWindow::asetaLisays(bool kaytossa)
+{
+    BtnAddItem->setEnabled(kaytossa);
+    Painike[0]->setEnabled(kaytossa);
+}
+
+void ToDoWindow::Painike_Action(int painike)
+{
+    switch (painike) {
+    case 0:
+        TallennaUusiTietue();
+        break;
+    case 1:
+        poista();
+        break;
+    case 2:
+        valmiitNakyviin(!m_app.naytaTehtavalistanVanhat);
+        break;
+    case 3:
+        TehtavaLista->clearSelection();
+        break;
+    default:
+        return;
+    }
+    teekiirelista();
 }
 
 void ToDoWindow::asetaMuutettu()

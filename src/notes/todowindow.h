@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPainter;
 class QPlainTextEdit;
+class QPushButton;
 class QTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -115,6 +116,9 @@ private:
     void lisaa();
     void poista();
     void valmiitNakyviin(bool nakyvat);
+    [[nodiscard]] QString valmiidenVihje() const;
+    void asetaLisays(bool kaytossa);
+    void Painike_Action(int painike);
     void asetaMuutettu();
 
     void siirtopainike_Action(int painike);
@@ -188,6 +192,8 @@ private:
     std::array<QLabel *, 6> viikkonumero {};
     Calendar *Canvas1 = nullptr;
     QToolButton *BtnTyhjennaKentat = nullptr;
+    // Add, remove, show done and clear, as the buttons above the table; out of view.
+    std::array<QPushButton *, 4> Painike {};
     SmartSplitter *SmartSplitter1 = nullptr;
     // Out of view: the printing lays long descriptions out in it.
     QTextEdit *tilapaiskentta = nullptr;

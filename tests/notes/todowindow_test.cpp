@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -691,4 +692,32 @@ TEST_F(Tehtavaikkuna, PicturesOfTheWindowInTheLightAndTheDarkAppearance)
         EXPECT_EQ(vari(rivi(u"Kokous asiakkaan kanssa"_s)), QColor(163, 0, 0));
     }
     QApplication::setPalette(vanha);
+}
+
+TEST_F(Tehtavaikkuna, TheHiddenCommandRowAndTheDoneToggleTellWhatAPressDoes)
+{
+    ToDoItem valmis = tehtava(u"Valmis"_s, 1);
+    valmis.Valmis = true;
+    kirjoita({tehtava(u"A"_s, 0), valmis});
+    avaa();
+    auto *toggle = ohjain<QToolButton>(u"BtnEiValmiita"_s);
+    EXPECT_EQ(toggle->toolTip(), u"Näytä valmiit"_s);
+    auto *naytaValmiit = ikkuna->findChild<QPushButton *>(u"Painike2"_s);
+    ASSERT_NE(naytaValmiit, nullptr);
+    EXPECT_LT(naytaValmiit->geometry().right(), 0) << "out of view";
+    naytaValmiit->click();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"Valmis"_s}));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(toggle->toolTip(), u"Älä näytä valmiita"_s);
+    EXPECT_EQ(naytaValmiit->toolTip(), u"Älä näytä valmiita"_s);
+    EXPECT_FALSE(ikkuna->isWindowModified());
+
+    auto *lisaa = ikkuna->findChild<QPushButton *>(u"Painike0"_s);
+    EXPECT_FALSE(lisaa->isEnabled());
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    EXPECT_TRUE(lisaa->isEnabled());
+    lisaa->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().last().idnumero, 2);
+    EXPECT_TRUE(ikkuna->isWindowModified());
 }
