@@ -721,3 +721,25 @@ TEST_F(Tehtavaikkuna, TheHiddenCommandRowAndTheDoneToggleTellWhatAPressDoes)
     EXPECT_EQ(ikkuna->tehtavat().last().idnumero, 2);
     EXPECT_TRUE(ikkuna->isWindowModified());
 }
+
+TEST_F(Tehtavaikkuna, APickerMenuEntryWithoutAChosenDaySaysSoAndFillsNothing)
+{
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    ASSERT_FALSE(kalenteri->ChoosenDate) << "nothing is chosen before a click or a selection";
+    ohjain<QLineEdit>(u"tehtavakentta5"_s)->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        valikko->setActiveAction(valikko->actions().at(2));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    // A contextual click on the title row chooses no day.
+    const QPoint otsikko(50, 5);
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, otsikko);
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, otsikko, kalenteri->mapToGlobal(otsikko));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.at(0).startsWith(u"Päivämäärä ei ennättänyt tallentua."_s));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), QString());
+}
