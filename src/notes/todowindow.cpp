@@ -120,7 +120,11 @@ ToDoWindow::ToDoWindow(App &app, QWidget *parent)
     liitaValikot();
 }
 
-ToDoWindow::~ToDoWindow() = default;
+ToDoWindow::~ToDoWindow()
+{
+    // The fields give up the focus as they are deleted, after this window's own part is gone.
+    disconnect(m_fokusYhteys);
+}
 
 const QList<ToDoItem> &ToDoWindow::tehtavat() const
 {
@@ -362,7 +366,7 @@ void ToDoWindow::rakennaPaivavalitsin()
     connect(BtnTyhjennaKentat, &QToolButton::clicked, TehtavaLista, &QTreeWidget::clearSelection);
 
     // A date chosen in the picker goes to the date field that has the focus; the picker never takes it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *vanha, QWidget *uusi) {
+    m_fokusYhteys = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *vanha, QWidget *uusi) {
         for (int i = 0; i < 2; ++i) {
             if (vanha && vanha == klokentta[std::size_t(i)]) {
                 aikaJatetty(i);

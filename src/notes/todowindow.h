@@ -174,6 +174,7 @@ private:
     // The page setup of the printed list (platform::printing's text form).
     QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
+    QMetaObject::Connection m_fokusYhteys;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;
