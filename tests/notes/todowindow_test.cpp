@@ -743,3 +743,16 @@ TEST_F(Tehtavaikkuna, APickerMenuEntryWithoutAChosenDaySaysSoAndFillsNothing)
     EXPECT_TRUE(viestit.at(0).startsWith(u"Päivämäärä ei ennättänyt tallentua."_s));
     EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), QString());
 }
+
+TEST_F(Tehtavaikkuna, WithoutAStoredPlaceTheBarStopsBelowTheHiddenFieldsLimit)
+{
+    avaa();
+    auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+    // The hidden creation field (top −55) is the highest control above the bar: its limit is
+    // −66, and the bar stays 260 below it.
+    jakaja->behave();
+    EXPECT_EQ(jakaja->y(), 194);
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 194);
+    jakaja->setPosition(0);
+    EXPECT_EQ(jakaja->y(), 194);
+}
