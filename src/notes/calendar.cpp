@@ -271,10 +271,15 @@ void Calendar::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     const bool konteksti = event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    const std::optional<platform::Date> ennen = ChoosenDate;
     if (hiiriAlas(p.x(), p.y(), konteksti)) {
         event->accept();
     } else {
         event->ignore();
+    }
+    // Nothing repaints a widget by itself here: the mark follows the click at once.
+    if (ChoosenDate != ennen) {
+        update();
     }
 }
 
