@@ -147,6 +147,19 @@ void ToDoWindow::rakennaOhjaimet()
     rakennaPaivavalitsin();
     rakennaJakaja();
     rakennaPiilotetut();
+    // The keyboard goes through the table and the fields in the row's order, then the description.
+    const std::array<QWidget *, 9> jarjestys {TehtavaLista,
+        tehtavakentta[Nimi],
+        tehtavakentta[Asiakas],
+        tehtavakentta[Kategoria],
+        tehtavakentta[Deadline],
+        klokentta[0],
+        klokentta[1],
+        tehtavakentta[Paivittain],
+        kuvaus};
+    for (std::size_t i = 1; i < jarjestys.size(); ++i) {
+        setTabOrder(jarjestys[i - 1], jarjestys[i]);
+    }
 }
 
 void ToDoWindow::rakennaTaulukko()

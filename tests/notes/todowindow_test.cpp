@@ -756,3 +756,17 @@ TEST_F(Tehtavaikkuna, WithoutAStoredPlaceTheBarStopsBelowTheHiddenFieldsLimit)
     jakaja->setPosition(0);
     EXPECT_EQ(jakaja->y(), 194);
 }
+
+TEST_F(Tehtavaikkuna, TabGoesThroughTheFieldsInTheRowsOrder)
+{
+    avaa();
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QStringList reitti;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reitti << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reitti,
+        (QStringList {
+            u"tehtavakentta2"_s, u"tehtavakentta3"_s, u"tehtavakentta5"_s, u"klokentta0"_s, u"klokentta1"_s, u"tehtavakentta8"_s, u"tehtavakentta7"_s}));
+}
