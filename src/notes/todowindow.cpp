@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -195,6 +196,17 @@ void ToDoWindow::rakennaTaulukko()
     connect(TehtavaLista, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::naytaValittu);
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
+    connect(TehtavaLista->header(), &QHeaderView::sectionResized, this, [this](int sarake) {
+        // The last shown column also follows the table's width; only the others are the user's.
+        const QHeaderView *otsikot = TehtavaLista->header();
+        int viimeinen = otsikot->count() - 1;
+        while (viimeinen > 0 && otsikot->isSectionHidden(otsikot->logicalIndex(viimeinen))) {
+            --viimeinen;
+        }
+        if (!otsikot->stretchLastSection() || otsikot->logicalIndex(viimeinen) != sarake) {
+            m_kayttajanLeveydet.insert(sarake);
+        }
+    });
 }
 
 void ToDoWindow::rakennaPainikkeet()
@@ -621,6 +633,7 @@ bool ToDoWindow::cancelClose()
 
 void ToDoWindow::closed()
 {
+    tallennaSarakeleveydet();
     if (isWindowModified()) {
         tallennaTiedosto();
         Q_EMIT tyopoytakuvaPyydetty();
@@ -859,6 +872,7 @@ void ToDoWindow::piilotaKentat()
     const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
     const QString kaikkiLeveydet = leveydet + u",0"_s;
     const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
+    const QSignalBlocker ohjelmanLeveydet(TehtavaLista->header());
     for (int s = 0; s < sarakkeita; ++s) {
         const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
         TehtavaLista->setColumnHidden(s, piilossa);
@@ -867,6 +881,19 @@ void ToDoWindow::piilotaKentat()
         }
     }
     asetteleValinnaisetKentat();
+}
+
+void ToDoWindow::tallennaSarakeleveydet()
+{
+    // A column the user widened keeps its width in pixels; the others keep their stored shares.
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    QStringList &leveydet = m_app.tehtavalistansarakeleveydet;
+    const std::array<std::pair<int, bool>, 6> sarakkeet {{{1, true}, {2, nayta[0]}, {3, nayta[1]}, {9, true}, {11, nayta[2]}, {13, nayta[3]}}};
+    for (const auto &[sarake, tallennetaan] : sarakkeet) {
+        if (tallennetaan && m_kayttajanLeveydet.contains(sarake) && sarake < leveydet.size()) {
+            leveydet[sarake] = QString::number(TehtavaLista->columnWidth(sarake));
+        }
+    }
 }
 
 void ToDoWindow::asetteleValinnaisetKentat()

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -100,6 +101,7 @@ private:
     void rakennaPopUpit();
     void teekiirelista();
     void asetteleValinnaisetKentat();
+    void tallennaSarakeleveydet();
     void viePaivittaistapahtumiinTehtavalistalta();
 
     void kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava);
@@ -175,6 +177,8 @@ private:
     QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
     QMetaObject::Connection m_fokusYhteys;
+    // The columns whose width the user has changed.
+    QSet<int> m_kayttajanLeveydet;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;

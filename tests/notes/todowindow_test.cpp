@@ -770,3 +770,19 @@ TEST_F(Tehtavaikkuna, TabGoesThroughTheFieldsInTheRowsOrder)
         (QStringList {
             u"tehtavakentta2"_s, u"tehtavakentta3"_s, u"tehtavakentta5"_s, u"klokentta0"_s, u"klokentta1"_s, u"tehtavakentta8"_s, u"tehtavakentta7"_s}));
 }
+
+TEST_F(Tehtavaikkuna, ColumnsTheUserWidenedKeepTheirWidthForTheNextOpening)
+{
+    app.naytaTehtavaListanKohteet = {false, true, true, true};
+    const QStringList ennen = app.tehtavalistansarakeleveydet;
+    avaa();
+    EXPECT_EQ(app.tehtavalistansarakeleveydet, ennen) << "opening changes nothing";
+    ikkuna->resize(ikkuna->width(), ikkuna->height() + 10);
+    taulukko()->header()->resizeSection(9, 150);
+    taulukko()->header()->resizeSection(3, 90);
+    ikkuna->close();
+    QStringList odotettu = ennen;
+    odotettu[9] = u"150"_s;
+    odotettu[3] = u"90"_s;
+    EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "the hidden customer column keeps its entry";
+}
