@@ -464,6 +464,16 @@ TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
         EXPECT_TRUE(eka.contains(osa)) << osa.toStdString();
     }
     EXPECT_FALSE(eka.contains(u"Muualla"_s)) << "the filter's rows only";
+    // Customer and category share a line: labels at 20 and 270, values at 90 and 340 from the
+    // printable area's edge, 18 points in from the paper's.
+    const auto vasen = [&dokumentti, &eka](const QString &sana) {
+        return dokumentti.getSelectionAtIndex(0, static_cast<int>(eka.indexOf(sana)), static_cast<int>(sana.size())).boundingRectangle().left();
+    };
+    EXPECT_NEAR(vasen(u"Asiakas"_s), 18 + 20, 1.5);
+    EXPECT_NEAR(vasen(u"Acme"_s), 18 + 90, 1.5);
+    EXPECT_NEAR(vasen(u"Kategoria"_s), 18 + 270, 1.5);
+    EXPECT_NEAR(vasen(u"Myynti"_s), 18 + 340, 1.5);
+    EXPECT_NEAR(vasen(u"Deadline"_s), 18 + 20, 1.5);
     EXPECT_TRUE(toka.contains(u"rivi80"_s));
     // Each line of the description once, in order, over the two pages.
     const QString kaikki = eka + u"\n"_s + toka;
