@@ -34,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -91,8 +92,20 @@ public:
 
 Q_SIGNALS:
     void riviSiirretty(int mista, int mihin);
+    // Tab ended the editing of a cell.
+    void tabulaattori(int rivi, int sarake);
 
 protected:
+    void closeEditor(QWidget *editori, QAbstractItemDelegate::EndEditHint vihje) override
+    {
+        const QModelIndex kohta = currentIndex();
+        if (vihje != QAbstractItemDelegate::EditNextItem) {
+            QTreeWidget::closeEditor(editori, vihje);
+            return;
+        }
+        QTreeWidget::closeEditor(editori, QAbstractItemDelegate::NoHint);
+        Q_EMIT tabulaattori(kohta.row(), kohta.column());
+    }
     void dropEvent(QDropEvent *event) override
     {
         QTreeWidgetItem *rivi = currentItem();
@@ -452,6 +465,7 @@ void ToDoWindow::rakennaPiilotetut()
     connect(LBToDoList, &QTreeWidget::itemChanged, this, &ToDoWindow::LBToDoList_CellAction);
     connect(LBToDoList, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::LBToDoList_Change);
     connect(lista, &SiirrettavaLista::riviSiirretty, this, &ToDoWindow::LBToDoList_DragReorderRows);
+    connect(lista, &SiirrettavaLista::tabulaattori, this, &ToDoWindow::LBToDoList_CellKeyDown);
 
     EFToDoField = new QLineEdit(content());
     EFToDoField->setObjectName(u"EFToDoField"_s);
@@ -1334,6 +1348,22 @@ void ToDoWindow::LBToDoList_DoubleClick()
     const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
     if (!valitut.isEmpty()) {
         LBToDoList->editItem(valitut.first(), 0);
+    }
+}
+
+void ToDoWindow::LBToDoList_CellKeyDown(int rivi, int sarake)
+{
+    if (sarake == 0 || sarake == 1) {
+        // The list is still closing the last editor: the next one opens after it.
+        QTimer::singleShot(0, LBToDoList, [this, rivi, sarake] {
+            if (QTreeWidgetItem *solu = LBToDoList->topLevelItem(rivi)) {
+                LBToDoList->setCurrentItem(solu, sarake + 1);
+                LBToDoList->editItem(solu, sarake + 1);
+            }
+        });
+    } else if (sarake == 2) {
+        EFToDoField->setFocus();
+        EFToDoField->selectAll();
     }
 }
 

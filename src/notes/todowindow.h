@@ -137,6 +137,8 @@ private:
     void taydennaURL(const QString &osoite);
 
     void LBToDoList_DoubleClick();
+    // Tab in an edited cell: the next column, or from the last one the description field.
+    void LBToDoList_CellKeyDown(int rivi, int sarake);
     void LBToDoList_CellAction(QTreeWidgetItem *rivi, int sarake);
     void LBToDoList_Change();
     void LBToDoList_DragReorderRows(int mista, int mihin);

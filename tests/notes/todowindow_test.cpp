@@ -535,6 +535,26 @@ TEST_F(Tehtavaikkuna, TheSimpleListEditsTasksByTheirPlaceInTheArray)
     EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, u"uusi kuvaus"_s);
     EXPECT_TRUE(ikkuna->isWindowModified());
     EXPECT_LT(lista->geometry().bottom(), 0) << "out of view";
+
+    // Tab in an edited cell edits the next column; from the last, it selects the description.
+    rivit.at(0)->setFlags(rivit.at(0)->flags() | Qt::ItemIsEditable);
+    for (int sarake = 0; sarake < 3; ++sarake) {
+        SCOPED_TRACE(sarake);
+        lista->setCurrentItem(rivit.at(0), sarake);
+        lista->editItem(rivit.at(0), sarake);
+        QWidget *editori = QApplication::focusWidget();
+        ASSERT_NE(editori, nullptr);
+        QTest::keyClick(editori, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (sarake < 2) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), lista->viewport()) << "an editor has the focus";
+            EXPECT_EQ(lista->currentColumn(), sarake + 1);
+        } else {
+            EXPECT_EQ(kentta->selectedText(), kentta->text());
+        }
+        lista->closePersistentEditor(rivit.at(0), sarake + 1);
+    }
 }
 
 TEST_F(Tehtavaikkuna, TimeFieldsComeIntoRangeAndApplyWhenLeft)
