@@ -1080,11 +1080,20 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     case Kuvaus:
         t.Sisalto = kuvaus->toPlainText();
         break;
+    // An emptied date field clears the date; a text that does not read as a date leaves it.
     case Deadline:
-        t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
+        if (tehtavakentta[Deadline]->text().isEmpty()) {
+            t.deadline.reset();
+        } else if (const auto deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text())) {
+            t.deadline = deadline;
+        }
         break;
     case Paivittain:
-        t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
+        if (tehtavakentta[Paivittain]->text().isEmpty()) {
+            t.paivittaistapahtumiin.reset();
+        } else if (const auto paiva = kentanPaiva(tehtavakentta[Paivittain]->text())) {
+            t.paivittaistapahtumiin = paiva;
+        }
         t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
         break;
     default:

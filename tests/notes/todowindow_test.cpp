@@ -816,3 +816,30 @@ TEST_F(Tehtavaikkuna, ColumnsTheUserWidenedKeepTheirWidthForTheNextOpening)
     odotettu[3] = u"90"_s;
     EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "the hidden customer column keeps its entry";
 }
+
+TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
+{
+    kello.set(QDateTime(QDate(2024, 1, 31), QTime(12, 0, 0)));
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 1, 10, 8, 15, 0))});
+    avaa();
+    valitse(u"A"_s);
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        std::optional<Date> deadline;
+    };
+    const Tapaus tapaukset[] = {
+        {"a day of February typed on 31 January", u"15.2.2024"_s, Date(2024, 2, 15, 8, 15, 0)},
+        {"a two-digit year is this century's", u"5.3.99"_s, Date(2099, 3, 5, 8, 15, 0)},
+        {"a text that is no date leaves the deadline", u"abc"_s, Date(2099, 3, 5, 8, 15, 0)},
+        {"an emptied field clears it", QString(), std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, t.teksti);
+        if (t.teksti.isEmpty()) {
+            QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta5"_s), Qt::Key_Backspace);
+        }
+        EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, t.deadline);
+    }
+}
