@@ -1,10 +1,12 @@
 #include "notes/tehtavasaannot.h"
 
 #include "almanac/viikkokalenteri.h"
+#include "platform/numbertext.h"
 
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -178,6 +180,130 @@ QString sarakeleveydet(const QStringList &tallennetut, const std::array<bool, 4>
         nayta[3] ? leveys(13) : nolla,
     };
     return leveydet.join(u',');
+}
+
+} // namespace tehtavasaannot
+
+namespace tehtavasaannot
+{
+
+namespace
+{
+
+bool linkinMerkki(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'/' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+// The character at a 1-based position; none outside the text.
+QChar merkki(QStringView teksti, qsizetype paikka)
+{
+    return paikka >= 1 && paikka <= teksti.size() ? teksti.at(paikka - 1) : QChar();
+}
+
+bool vasenRaja(QChar c)
+{
+    return c == u' ' || c == u'"' || c == u'<' || c == u'\r' || c == u'\n';
+}
+
+bool oikeaRaja(QChar c)
+{
+    return c == u' ' || c == u'"' || c == u'>' || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+std::optional<QString> korjattuAika(int kentta, QStringView teksti)
+{
+    const double n = platform::numericValue(teksti);
+    if (kentta == 0) {
+        if (n > 23) {
+            return QString::number(static_cast<qint64>(std::trunc(std::min(n, 1e15))) % 24);
+        }
+        if (n < 0) {
+            return u"0"_s;
+        }
+    } else if (kentta == 1) {
+        if (n > 59) {
+            return QString::number(std::min(n, 1e15) - 60);
+        }
+        if (n < 0) {
+            return u"00"_s;
+        }
+    }
+    return std::nullopt;
+}
+
+QString muotoiltuAika(int kentta, QStringView teksti)
+{
+    const double n = platform::numericValue(teksti);
+    const qint64 kokonainen = std::isfinite(n) ? static_cast<qint64>(std::trunc(std::clamp(n, -1e15, 1e15))) : 0;
+    return kentta == 0 ? QString::number(kokonainen) : u"%1"_s.arg(kokonainen, 2, 10, QChar(u'0'));
+}
+
+std::optional<Tekstivalinta> linkinValinta(QStringView teksti, qsizetype paikka)
+{
+    const qsizetype L = teksti.size();
+    qsizetype alku = 0;
+    for (qsizetype n = std::min(paikka, L); n >= 1; --n) {
+        if (vasenRaja(merkki(teksti, n))) {
+            alku = n + 1;
+            break;
+        }
+    }
+    qsizetype loppu = 0;
+    for (qsizetype n = std::max<qsizetype>(paikka, 1); n <= L; ++n) {
+        if (n == L) {
+            loppu = L;
+            break;
+        }
+        if (oikeaRaja(merkki(teksti, n))) {
+            loppu = n - 1;
+            break;
+        }
+    }
+    while (!linkinMerkki(merkki(teksti, alku)) && alku < L) {
+        ++alku;
+    }
+    while (!linkinMerkki(merkki(teksti, loppu)) && loppu > 0) {
+        --loppu;
+    }
+    if (alku >= loppu) {
+        return std::nullopt;
+    }
+    return Tekstivalinta {alku - 1, loppu - alku + 1};
+}
+
+std::optional<QString> taydennettyOsoite(const QString &osoite)
+{
+    if (osoite.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString siistitty = osoite.trimmed();
+    const QStringList osat = osoite.split(u':');
+    if (osat.size() == 1) {
+        if (osoite.contains(u'@')) {
+            return u"mailto:"_s + siistitty;
+        }
+        if (osoite.startsWith(u"www.", Qt::CaseInsensitive)) {
+            return u"http://"_s + siistitty;
+        }
+        if (osoite.startsWith(u"ftp.", Qt::CaseInsensitive)) {
+            return u"ftp://"_s + siistitty;
+        }
+        return std::nullopt;
+    }
+    const QString &skeema = osat.first();
+    for (QStringView tunnettu : {u"http", u"https", u"ftp", u"mailto"}) {
+        if (skeema.compare(tunnettu, Qt::CaseInsensitive) == 0) {
+            return siistitty;
+        }
+    }
+    if (skeema.compare(u"file", Qt::CaseInsensitive) == 0 && osat.at(1).startsWith(u"///")) {
+        return siistitty;
+    }
+    return std::nullopt;
 }
 
 } // namespace tehtavasaannot

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The to-do window's rules on its task table, without widgets: the texts of a row, which rows
 // the filters let through, bold deadlines, urgency colours and the choice lists.
@@ -48,5 +49,29 @@ enum class Valinta { Asiakas, Kategoria };
 // The column widths of the fourteen first columns from the stored widths and which optional
 // columns (customer, category, creation, completion) are shown.
 [[nodiscard]] QString sarakeleveydet(const QStringList &tallennetut, const std::array<bool, 4> &nayta);
+
+// The deadline's time fields, 0 the hour and 1 the minute, read by their leading number (0 for
+// none). At each change an hour above 23 becomes its remainder of 24, a minute above 59 that less
+// 60, and a negative value "0" or "00": the replacement text, none when the text stands.
+[[nodiscard]] std::optional<QString> korjattuAika(int kentta, QStringView teksti);
+// The text a time field gets when it is left: the hour without leading zeros, the minute in two
+// digits ("5" is "05", "" is "00").
+[[nodiscard]] QString muotoiltuAika(int kentta, QStringView teksti);
+
+// The address-like run of characters around a 1-based position of a text: the 0-based start and
+// the length of the selection, none when there is no run of at least two characters. A run ends at
+// a space, a double quote, angle brackets or a line end; characters other than "/", digits and
+// the letters A to Z are trimmed off its ends.
+struct Tekstivalinta {
+    qsizetype alku = 0;
+    qsizetype pituus = 0;
+    friend bool operator==(const Tekstivalinta &, const Tekstivalinta &) = default;
+};
+[[nodiscard]] std::optional<Tekstivalinta> linkinValinta(QStringView teksti, qsizetype paikka);
+
+// The address to open for a text: "mailto:" before a mail address, "http://" before "www.",
+// "ftp://" before "ftp.", the text itself with the scheme http, https, ftp or mailto, or file
+// with a local path ("file:///"); none for anything else. Schemes and prefixes ignore case.
+[[nodiscard]] std::optional<QString> taydennettyOsoite(const QString &osoite);
 
 } // namespace tehtavasaannot

@@ -2,29 +2,42 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "notes/calendar.h"
+#include "notes/pienikalenteri.h"
 #include "notes/tehtavasaannot.h"
 #include "platform/clock.h"
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/spelling.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +83,41 @@ QToolButton *pyoreaPainike(QWidget *vanhempi, const QString &nimi, const QString
     return painike;
 }
 
+// A list whose rows the user reorders by dragging; it tells where the dragged row went.
+class SiirrettavaLista : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+
+Q_SIGNALS:
+    void riviSiirretty(int mista, int mihin);
+    // Tab ended the editing of a cell.
+    void tabulaattori(int rivi, int sarake);
+
+protected:
+    void closeEditor(QWidget *editori, QAbstractItemDelegate::EndEditHint vihje) override
+    {
+        const QModelIndex kohta = currentIndex();
+        if (vihje != QAbstractItemDelegate::EditNextItem) {
+            QTreeWidget::closeEditor(editori, vihje);
+            return;
+        }
+        QTreeWidget::closeEditor(editori, QAbstractItemDelegate::NoHint);
+        Q_EMIT tabulaattori(kohta.row(), kohta.column());
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        QTreeWidgetItem *rivi = currentItem();
+        const int mista = indexOfTopLevelItem(rivi);
+        QTreeWidget::dropEvent(event);
+        const int mihin = indexOfTopLevelItem(rivi);
+        if (rivi && mista >= 0 && mihin >= 0 && mista != mihin) {
+            Q_EMIT riviSiirretty(mista, mihin);
+        }
+    }
+};
+
 } // namespace
 
 ToDoWindow::ToDoWindow(App &app, QWidget *parent)
@@ -86,7 +134,11 @@ ToDoWindow::ToDoWindow(App &app, QWidget *parent)
     liitaValikot();
 }
 
-ToDoWindow::~ToDoWindow() = default;
+ToDoWindow::~ToDoWindow()
+{
+    // The fields give up the focus as they are deleted, after this window's own part is gone.
+    disconnect(m_fokusYhteys);
+}
 
 const QList<ToDoItem> &ToDoWindow::tehtavat() const
 {
@@ -106,6 +158,22 @@ void ToDoWindow::rakennaOhjaimet()
     rakennaPainikkeet();
     rakennaKentat();
     rakennaAlakentat();
+    rakennaPaivavalitsin();
+    rakennaJakaja();
+    rakennaPiilotetut();
+    // The keyboard goes through the table and the fields in the row's order, then the description.
+    const std::array<QWidget *, 9> jarjestys {TehtavaLista,
+        tehtavakentta[Nimi],
+        tehtavakentta[Asiakas],
+        tehtavakentta[Kategoria],
+        tehtavakentta[Deadline],
+        klokentta[0],
+        klokentta[1],
+        tehtavakentta[Paivittain],
+        kuvaus};
+    for (std::size_t i = 1; i < jarjestys.size(); ++i) {
+        setTabOrder(jarjestys[i - 1], jarjestys[i]);
+    }
 }
 
 void ToDoWindow::rakennaTaulukko()
@@ -137,10 +205,21 @@ void ToDoWindow::rakennaTaulukko()
     for (int sarake : {4, 5, 6, 7, 14}) {
         TehtavaLista->setColumnHidden(sarake, true);
     }
-    place(TehtavaLista, QRect(14, 49, 766, 139), platform::anchorTopLeft | platform::Anchor::Right);
+    place(TehtavaLista, QRect(14, 49, 620, 139), platform::anchorTopLeft | platform::Anchor::Right);
     connect(TehtavaLista, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::naytaValittu);
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
+    connect(TehtavaLista->header(), &QHeaderView::sectionResized, this, [this](int sarake) {
+        // The last shown column also follows the table's width; only the others are the user's.
+        const QHeaderView *otsikot = TehtavaLista->header();
+        int viimeinen = otsikot->count() - 1;
+        while (viimeinen > 0 && otsikot->isSectionHidden(otsikot->logicalIndex(viimeinen))) {
+            --viimeinen;
+        }
+        if (!otsikot->stretchLastSection() || otsikot->logicalIndex(viimeinen) != sarake) {
+            m_kayttajanLeveydet.insert(sarake);
+        }
+    });
 }
 
 void ToDoWindow::rakennaPainikkeet()
@@ -159,6 +238,7 @@ void ToDoWindow::rakennaPainikkeet()
     BtnEiValmiita->setCheckable(true);
     BtnEiValmiita->setChecked(m_app.naytaTehtavalistanVanhat);
     place(BtnEiValmiita, QRect(94, 12, 26, 26));
+    BtnEiValmiita->setToolTip(valmiidenVihje());
     connect(BtnEiValmiita, &QToolButton::clicked, this, &ToDoWindow::valmiitNakyviin);
 
     const std::array<QString, 2> kaikki {text::t(u"globaalitTermit.Kaikki_asiakkaat"), text::t(u"globaalitTermit.Kaikki_kategoriat")};
@@ -191,7 +271,7 @@ void ToDoWindow::rakennaKentat()
         {Asiakas, QRect(247, 223, 142, 22), ylaOikea, u"globaalitTermit.Asiakas", QRect(250, 200, 54, 20)},
         {Kategoria, QRect(401, 223, 142, 22), ylaOikea, u"globaalitTermit.Kategoria", QRect(404, 200, 54, 20)},
         {Deadline, QRect(554, 223, 97, 22), ylaOikea, u"globaalitTermit.Deadline_paiva", QRect(558, 200, 103, 20)},
-        {Paivittain, QRect(554, 257, 97, 22), ylaOikea, u"globaalitTermit.Nayta_paivittaistapahtum_5", QRect(380, 259, 170, 20)},
+        {Paivittain, QRect(554, 257, 97, 22), ylaOikea, u"globaalitTermit.Nayta_paivittaistapahtum_5", QRect(360, 259, 180, 20)},
         // Kept out of view: the id, creation and completion texts.
         {Id, QRect(-30, -55, 42, 22), platform::anchorTopLeft, {}, {}},
         {Luotu, QRect(106, -54, 85, 22), platform::anchorTopLeft, {}, {}},
@@ -209,6 +289,9 @@ void ToDoWindow::rakennaKentat()
         if (!p.otsikko.isEmpty()) {
             auto *otsikko = new QLabel(text::t(p.otsikko), content());
             otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(p.kentta == Paivittain ? 10 : p.kentta));
+            if (p.kentta == Paivittain) {
+                otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             place(otsikko, p.otsikonRect, p.ankkurit);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
         }
@@ -220,12 +303,11 @@ void ToDoWindow::rakennaKentat()
         pop->addItem(otsikot[i]);
         pop->setCurrentIndex(-1);
         place(pop, QRect(374 + 152 * i, 200, 18, 20), ylaOikea);
+        // No choice stays shown, so the same value can be chosen again at once.
         connect(pop, &QComboBox::activated, this, [this, i](int rivi) {
-            if (valintapop[i]->count() == 1) {
-                return;
-            }
             tehtavakentta[Asiakas + i]->setText(syottoPop[i]->itemText(rivi));
             kenttaMuuttui(Asiakas + i);
+            syottoPop[i]->setCurrentIndex(-1);
         });
         syottoPop[i] = pop;
     }
@@ -241,7 +323,9 @@ void ToDoWindow::rakennaAlakentat()
         aika->setAlignment(Qt::AlignRight);
         aika->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,2}"_s), aika));
         place(aika, QRect(674 + 57 * i, 223, 49, 22), ylaOikea);
-        connect(aika, &QLineEdit::textEdited, this, &ToDoWindow::aikaMuuttui);
+        connect(aika, &QLineEdit::textEdited, this, [this, i] {
+            aikaMuuttui(i);
+        });
         klokentta[i] = aika;
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
@@ -251,7 +335,7 @@ void ToDoWindow::rakennaAlakentat()
     }
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
     CheckBoxIlmoitusviesti->setObjectName(u"CheckBoxIlmoitusviesti"_s);
-    place(CheckBoxIlmoitusviesti, QRect(660, 257, 120, 22), ylaOikea);
+    place(CheckBoxIlmoitusviesti, QRect(673, 258, 121, 20), ylaOikea);
     connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, [this] {
         kenttaMuuttui(Paivittain);
     });
@@ -275,17 +359,137 @@ void ToDoWindow::rakennaAlakentat()
     }
 }
 
+void ToDoWindow::rakennaPaivavalitsin()
+{
+    const platform::Anchors ylaOikea = platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right;
+    struct Siirto {
+        QStringView teksti;
+        QStringView vihje;
+        QRect rect;
+    };
+    const std::array<Siirto, 3> siirrot {{
+        {u"<", u"globaalitTermit.Edelllinen_kuukausi", QRect(673, 36, 30, 22)},
+        {u">", u"globaalitTermit.Seuraava_kuukausi", QRect(749, 36, 30, 22)},
+        {u"\u0398", u"globaalitTermit.Kuluva_kuukausi", QRect(713, 36, 26, 22)},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const Siirto &s = siirrot[std::size_t(i)];
+        QToolButton *painike = pyoreaPainike(content(), u"siirtopainike%1"_s.arg(i), s.teksti.toString(), text::t(s.vihje));
+        place(painike, s.rect, ylaOikea);
+        connect(painike, &QToolButton::clicked, this, [this, i] {
+            siirtopainike_Action(i);
+        });
+        siirtopainike[std::size_t(i)] = painike;
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto *numero = new QLabel(content());
+        numero->setObjectName(u"viikkonumero%1"_s.arg(i));
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont fontti = numero->font();
+        fontti.setPixelSize(9);
+        fontti.setBold(true);
+        numero->setFont(fontti);
+        place(numero, QRect(646, 93 + 15 * i, 18, 16), ylaOikea);
+        viikkonumero[std::size_t(i)] = numero;
+    }
+    Canvas1 = new Calendar(content());
+    Canvas1->setObjectName(u"Canvas1"_s);
+    Canvas1->setContextMenuPolicy(Qt::CustomContextMenu);
+    place(Canvas1, QRect(674, 65, 106, 121), ylaOikea);
+    connect(Canvas1, &Calendar::DateChoosen, this, &ToDoWindow::Canvas1_DateChoosen);
+    connect(Canvas1, &QWidget::customContextMenuRequested, this, &ToDoWindow::Canvas1_ConstructContextualMenu);
+
+    BtnTyhjennaKentat = pyoreaPainike(content(), u"BtnTyhjennaKentat"_s, u"\u2205"_s, text::t(u"globaalitTermit.Tyhjenna_kentat"));
+    place(BtnTyhjennaKentat, QRect(134, 12, 26, 26));
+    connect(BtnTyhjennaKentat, &QToolButton::clicked, TehtavaLista, &QTreeWidget::clearSelection);
+
+    // A date chosen in the picker goes to the date field that has the focus; the picker never takes it.
+    m_fokusYhteys = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *vanha, QWidget *uusi) {
+        for (int i = 0; i < 2; ++i) {
+            if (vanha && vanha == klokentta[std::size_t(i)]) {
+                aikaJatetty(i);
+            }
+        }
+        fokusMuuttui(uusi);
+    });
+}
+
+void ToDoWindow::rakennaJakaja()
+{
+    SmartSplitter1 = new SmartSplitter(content());
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
+    SmartSplitter1->setFocusPolicy(Qt::NoFocus);
+    place(SmartSplitter1, QRect(14, 189, 766, 11), platform::anchorTopLeft | platform::Anchor::Right);
+    SmartSplitter1->hide();
+    connect(SmartSplitter1, &SmartSplitter::Open, this, &ToDoWindow::SmartSplitter1_Open);
+    connect(SmartSplitter1, &SmartSplitter::Moved, this, &ToDoWindow::SmartSplitter1_Moved);
+}
+
+void ToDoWindow::rakennaPiilotetut()
+{
+    // A second row of the command buttons, left of the content and never seen.
+    const std::array<QStringView, 4> tekstit {u"+", u"-", u"\u221A", u"\u2205"};
+    const std::array<QStringView, 4> vihjeet {u"globaalitTermit.Lisaa", u"globaalitTermit.Poista", {}, u"globaalitTermit.Tyhjenna_kentat"};
+    for (int i = 0; i < 4; ++i) {
+        auto *painike = new QPushButton(tekstit[std::size_t(i)].toString(), content());
+        painike->setObjectName(u"Painike%1"_s.arg(i));
+        painike->setToolTip(vihjeet[std::size_t(i)].isEmpty() ? QString() : text::t(vihjeet[std::size_t(i)]));
+        painike->setEnabled(i >= 2);
+        place(painike, QRect(std::array {-253, -213, -173, -135}[std::size_t(i)], 26, i == 0 ? 32 : 26, 26));
+        connect(painike, &QPushButton::clicked, this, [this, i] {
+            Painike_Action(i);
+        });
+        Painike[std::size_t(i)] = painike;
+    }
+    auto *label = new QLabel(content());
+    label->setObjectName(u"Label1"_s);
+    place(label, QRect(14, 486, 761, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+
+    tilapaiskentta = new QTextEdit(content());
+    tilapaiskentta->setObjectName(u"tilapaiskentta"_s);
+    QFont fontti = tilapaiskentta->font();
+    fontti.setPixelSize(11);
+    tilapaiskentta->setFont(fontti);
+    place(tilapaiskentta, QRect(-57, 51, 38, 63));
+
+    auto *lista = new SiirrettavaLista(content());
+    LBToDoList = lista;
+    LBToDoList->setObjectName(u"LBToDoList"_s);
+    LBToDoList->setColumnCount(3);
+    LBToDoList->setHeaderLabels(text::t(u"globaalitTermit.Tehtava_Kategoria_Dead_l").split(u'\t'));
+    LBToDoList->setRootIsDecorated(false);
+    LBToDoList->setDragDropMode(QAbstractItemView::InternalMove);
+    LBToDoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    place(LBToDoList, QRect(444, -50, 118, 16));
+    connect(LBToDoList, &QTreeWidget::itemDoubleClicked, this, &ToDoWindow::LBToDoList_DoubleClick);
+    connect(LBToDoList, &QTreeWidget::itemChanged, this, &ToDoWindow::LBToDoList_CellAction);
+    connect(LBToDoList, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::LBToDoList_Change);
+    connect(lista, &SiirrettavaLista::riviSiirretty, this, &ToDoWindow::LBToDoList_DragReorderRows);
+    connect(lista, &SiirrettavaLista::tabulaattori, this, &ToDoWindow::LBToDoList_CellKeyDown);
+
+    EFToDoField = new QLineEdit(content());
+    EFToDoField->setObjectName(u"EFToDoField"_s);
+    place(EFToDoField, QRect(663, -54, 45, 21), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right);
+    connect(EFToDoField, &QLineEdit::textChanged, this, &ToDoWindow::EFToDoField_TextChange);
+}
+
 void ToDoWindow::liitaValikot()
 {
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     platform::MenuHandlers &kasittelijat = valikot.handlers(this);
+    kasittelijat.setEnableMenuItems([this] {
+        paivitaValikot();
+    });
     kasittelijat.addCommands(this,
         {
             {u"ArkistoTallenna", &ToDoWindow::ArkistoTallenna},
             {u"ArkistoPalaaTallennettuun", &ToDoWindow::ArkistoPalaaTallennettuun},
             {u"FileSave", &ToDoWindow::FileSave},
             {u"FileSulje", &ToDoWindow::FileSulje},
+            {u"FilekMemoMenuPrintSetUp", &ToDoWindow::_FilekMemoMenuPrintSetUp_Action},
+            {u"FileMemoMenuPrint", &ToDoWindow::_FileMemoMenuPrint_Action},
+            {u"EditClear", &ToDoWindow::_EditClear_Action},
         });
 }
 
@@ -293,6 +497,10 @@ void ToDoWindow::liitaValikot()
 
 void ToDoWindow::opened()
 {
+    asetaPaikka();
+    // The bar sets itself up as it is shown: only once the window has its size, or the attached
+    // controls would keep the places of a window not yet laid out.
+    SmartSplitter1->show();
     if (const std::optional<QString> polku = tehtavalista::luettavaPolku()) {
         if (ReadToDoList(*polku)) {
             viePaivittaistapahtumiinTehtavalistalta();
@@ -301,6 +509,119 @@ void ToDoWindow::opened()
     setWindowModified(false);
     piilotaKentat();
     lajitteleTallennettuun();
+    const QSize koko = Canvas1->avaa();
+    replace(Canvas1, QRect(674, 65, koko.width(), koko.height()));
+    const platform::Date nyt = platform::Date::now();
+    taytaViikkonumerot(nyt.year(), nyt.month());
+    connect(&m_app, &App::ulkoasuMuuttui, this, &ToDoWindow::ModePaivitys);
+    if (!m_app.printteriAsetukset.isEmpty()) {
+        sivuasetukset = m_app.printteriAsetukset;
+    }
+}
+
+void ToDoWindow::asetaPaikka()
+{
+    const auto &paikka = m_app.tehtavaIkkunaLeTo;
+    const auto &koko = m_app.tehtavaIkkunaWiHe;
+    if (paikka[1] > 50) {
+        // The stored place is the content's, as geometry() gives it, not the frame's.
+        setGeometry(QRect(QPoint(paikka[0] > 0 ? static_cast<int>(paikka[0]) : geometry().left(), static_cast<int>(paikka[1])), geometry().size()));
+    } else {
+        keskitaIkkuna(this);
+    }
+    QSize uusi = size();
+    if (koko[0] >= minimumWidth()) {
+        uusi.setWidth(static_cast<int>(std::min<qint64>(koko[0], maximumWidth())));
+    }
+    if (koko[1] >= minimumHeight()) {
+        uusi.setHeight(static_cast<int>(std::min<qint64>(koko[1], maximumHeight())));
+    }
+    resize(uusi);
+    m_paikallaan = true;
+}
+
+void ToDoWindow::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    // The platform's first placement comes before the window has taken its remembered place.
+    if (m_paikallaan) {
+        m_app.tehtavaIkkunaLeTo = {geometry().left(), geometry().top()};
+    }
+}
+
+void ToDoWindow::paivitaValikot()
+{
+    MenuBar12 &v = MenuBar12::shared();
+    v.setVisible({u"UntitledSeparator13"_s,
+                     u"UntitledSeparator14"_s,
+                     u"UntitledSeparator15"_s,
+                     u"UntitledSeparator21"_s,
+                     u"UntitledSeparator22"_s,
+                     u"FileShowLog"_s,
+                     u"ArkistoTallennaLoki"_s,
+                     u"menu_ArkistoIsonumeroikkuna"_s,
+                     u"MuokkausKaynnistaSamalla"_s,
+                     u"MuokkausKaynnistaNollatut"_s,
+                     u"MuokkausKeskeytaAjanOtto"_s,
+                     u"MuokkausPysaytaKellot"_s,
+                     u"menuMuokkausAanimerkki"_s,
+                     u"ArkistoUusi"_s,
+                     u"ShowWeekCalendarTextField"_s,
+                     u"ArkistoLueTiedosto"_s,
+                     u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+                     u"ArkistoTallennaNimella"_s,
+                     u"ArkistoLuePaiviTapahtumat"_s,
+                     u"ArkistoAvaakuva"_s,
+                     u"ArkistoUusikuukausikalenteriikkuna"_s,
+                     u"KuukausikalenteriFontti"_s,
+                     u"KuukausikalenteriPeruskirjasimenkoko"_s,
+                     u"MuotoNaytaviivat"_s,
+                     u"MuotoVarillisetpyhat"_s,
+                     u"MuotoKorostalauantait"_s,
+                     u"MuotoKeskitanimet"_s,
+                     u"MuotoNaytaruudukko"_s,
+                     u"SiirryEdellinenvuosi"_s,
+                     u"SiirrySeuraavavuosi"_s,
+                     u"IkkunaEdellinenviikko"_s,
+                     u"IkkunaSeuraavaviikko"_s,
+                     u"EditTyhjennaKentat"_s},
+        false);
+    v.setVisible({u"ArkistoPalaaTallennettuun"_s,
+                     u"ArkistoTallenna"_s,
+                     u"EditFind"_s,
+                     u"EditSpellingandGrammar"_s,
+                     u"EditSubstitutions"_s,
+                     u"EditTransformations"_s,
+                     u"EditSpeech"_s,
+                     u"UntitledSeparator12"_s},
+        true);
+    v.setEnabled({u"ArkistoTallenna"_s, u"ArkistoPalaaTallennettuun"_s}, isWindowModified());
+    v.setEnabled({u"EditClear"_s}, valittuRivi() != nullptr);
+}
+
+void ToDoWindow::activated()
+{
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+    if (!avattukokonaan) {
+        if (QWidget *fokus = focusWidget()) {
+            fokus->clearFocus();
+        }
+    }
+    avattukokonaan = true;
+    SmartSplitter1->behave();
+}
+
+void ToDoWindow::resized()
+{
+    if (avattukokonaan) {
+        m_app.tehtavaIkkunaWiHe = {width(), height()};
+    }
+    const int korkeus = content()->height();
+    // The bar sets itself up when asked for its place: not before the window has opened.
+    if (!SmartSplitter1->isHidden() && korkeus <= SmartSplitter1->position()) {
+        SmartSplitter1->setPosition(korkeus - 14);
+    }
+    otsikotNakyviin();
 }
 
 bool ToDoWindow::cancelClose()
@@ -326,6 +647,7 @@ bool ToDoWindow::cancelClose()
 
 void ToDoWindow::closed()
 {
+    tallennaSarakeleveydet();
     if (isWindowModified()) {
         tallennaTiedosto();
         Q_EMIT tyopoytakuvaPyydetty();
@@ -432,6 +754,12 @@ bool ToDoWindow::FileSave()
 bool ToDoWindow::FileSulje()
 {
     close();
+    return true;
+}
+
+bool ToDoWindow::_EditClear_Action()
+{
+    TehtavaLista->clearSelection();
     return true;
 }
 
@@ -558,12 +886,73 @@ void ToDoWindow::piilotaKentat()
     const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
     const QString kaikkiLeveydet = leveydet + u",0"_s;
     const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
+    const QSignalBlocker ohjelmanLeveydet(TehtavaLista->header());
     for (int s = 0; s < sarakkeita; ++s) {
         const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
         TehtavaLista->setColumnHidden(s, piilossa);
         if (!piilossa) {
             TehtavaLista->setColumnWidth(s, pikselit.value(s));
         }
+    }
+    asetteleValinnaisetKentat();
+}
+
+void ToDoWindow::tallennaSarakeleveydet()
+{
+    // A column the user widened keeps its width in pixels; the others keep their stored shares.
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    QStringList &leveydet = m_app.tehtavalistansarakeleveydet;
+    const std::array<std::pair<int, bool>, 6> sarakkeet {{{1, true}, {2, nayta[0]}, {3, nayta[1]}, {9, true}, {11, nayta[2]}, {13, nayta[3]}}};
+    for (const auto &[sarake, tallennetaan] : sarakkeet) {
+        if (tallennetaan && m_kayttajanLeveydet.contains(sarake) && sarake < leveydet.size()) {
+            leveydet[sarake] = QString::number(TehtavaLista->columnWidth(sarake));
+        }
+    }
+}
+
+void ToDoWindow::asetteleValinnaisetKentat()
+{
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    const bool asiakas = nayta[0];
+    const bool kategoria = nayta[1];
+    const auto siirra = [this](QWidget *ohjain, int x, int y) {
+        moveControl(ohjain, QRect(QPoint(x, y), ohjain->size()));
+    };
+    // A group switched on joins the splitter in line with the name's row; one switched off leaves it.
+    for (int i = 0; i < 2; ++i) {
+        const std::array<QWidget *, 3> ryhma {otsikkoteksti[std::size_t(Asiakas + i)], syottoPop[std::size_t(i)], tehtavakentta[std::size_t(Asiakas + i)]};
+        for (QWidget *ohjain : ryhma) {
+            const bool liitetty = SmartSplitter1->OnkoAttached(ohjain);
+            if (nayta[std::size_t(i)] && !liitetty) {
+                SmartSplitter1->attach(ohjain);
+            } else if (!nayta[std::size_t(i)] && liitetty) {
+                SmartSplitter1->unAttach(ohjain, false);
+            }
+        }
+        if (nayta[std::size_t(i)]) {
+            siirra(ryhma[0], ryhma[0]->x(), otsikkoteksti[Nimi]->y());
+            siirra(ryhma[1], ryhma[1]->x(), otsikkoteksti[Nimi]->y());
+            siirra(ryhma[2], ryhma[2]->x(), tehtavakentta[Nimi]->y());
+            SmartSplitter1->behave();
+        }
+    }
+    // Alone, the customer group takes the category group's place; together it stands 163 to its left.
+    const int siirto = asiakas && !kategoria ? 0 : 163;
+    siirra(otsikkoteksti[Asiakas], otsikkoteksti[Kategoria]->x() - siirto, otsikkoteksti[Asiakas]->y());
+    siirra(tehtavakentta[Asiakas], tehtavakentta[Kategoria]->x() - siirto, tehtavakentta[Asiakas]->y());
+    siirra(syottoPop[0], syottoPop[1]->x() - siirto, syottoPop[0]->y());
+
+    QLineEdit *nimi = tehtavakentta[Nimi];
+    const QLineEdit *seuraava = asiakas && kategoria ? tehtavakentta[Asiakas] : kategoria || asiakas ? tehtavakentta[Kategoria] : tehtavakentta[Deadline];
+    moveControl(nimi, QRect(nimi->pos(), QSize(seuraava->x() - 27, nimi->height())));
+
+    if (asiakas || kategoria) {
+        siirra(valintapop[1], asiakas ? 352 : 181, valintapop[1]->y());
+    }
+    const int vahimmaisleveys = asiakas && kategoria ? 716 : asiakas || kategoria ? 545 : 500;
+    setMinimumWidth(vahimmaisleveys);
+    if (width() < vahimmaisleveys) {
+        resize(vahimmaisleveys, height());
     }
 }
 
@@ -587,8 +976,10 @@ void ToDoWindow::naytaValittu()
 {
     const qsizetype i = rivinTehtava(valittuRivi());
     BtnRemoveItem->setEnabled(i >= 0);
+    Painike[1]->setEnabled(true);
     if (i < 0) {
         tyhjennaKentat();
+        naytaKalenterissa(platform::Date::now());
         return;
     }
     m_naytetaan = true;
@@ -604,10 +995,16 @@ void ToDoWindow::naytaValittu()
     tehtavakentta[Deadline]->setText(deadline ? t.deadline->shortDate() : QString());
     klokentta[0]->setText(deadline ? QString::number(t.deadline->hour()) : QString());
     klokentta[1]->setText(deadline ? u"%1"_s.arg(t.deadline->minute(), 2, 10, QChar(u'0')) : QString());
+    if (deadline) {
+        naytaKalenterissa(*t.deadline);
+    } else {
+        const platform::Date nyt = platform::Date::now();
+        taytaViikkonumerot(nyt.year(), nyt.month());
+    }
     kuvaus->setPlainText(t.Sisalto);
     tehtavakentta[Paivittain]->setText(tehtavalista::asetettu(t.paivittaistapahtumiin) ? t.paivittaistapahtumiin->shortDate() : QString());
     CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
-    BtnAddItem->setEnabled(false);
+    asetaLisays(false);
     m_naytetaan = false;
 }
 
@@ -666,7 +1063,7 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     }
     const qsizetype i = rivinTehtava(valittuRivi());
     if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        BtnAddItem->setEnabled(!tehtavakentta[Nimi]->text().isEmpty());
+        asetaLisays(!tehtavakentta[Nimi]->text().isEmpty());
         return;
     }
     ToDoItem &t = mItems[i];
@@ -683,11 +1080,20 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     case Kuvaus:
         t.Sisalto = kuvaus->toPlainText();
         break;
+    // An emptied date field clears the date; a text that does not read as a date leaves it.
     case Deadline:
-        t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
+        if (tehtavakentta[Deadline]->text().isEmpty()) {
+            t.deadline.reset();
+        } else if (const auto deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text())) {
+            t.deadline = deadline;
+        }
         break;
     case Paivittain:
-        t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
+        if (tehtavakentta[Paivittain]->text().isEmpty()) {
+            t.paivittaistapahtumiin.reset();
+        } else if (const auto paiva = kentanPaiva(tehtavakentta[Paivittain]->text())) {
+            t.paivittaistapahtumiin = paiva;
+        }
         t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
         break;
     default:
@@ -697,9 +1103,23 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     asetaMuutettu();
 }
 
-void ToDoWindow::aikaMuuttui()
+void ToDoWindow::aikaMuuttui(int kentta)
 {
+    if (const std::optional<QString> korjattu = tehtavasaannot::korjattuAika(kentta, klokentta[std::size_t(kentta)]->text())) {
+        klokentta[std::size_t(kentta)]->setText(*korjattu);
+    }
     kenttaMuuttui(Deadline);
+}
+
+void ToDoWindow::aikaJatetty(int kentta)
+{
+    QLineEdit *aika = klokentta[std::size_t(kentta)];
+    aika->setText(tehtavasaannot::muotoiltuAika(kentta, aika->text()));
+    if (rivinTehtava(valittuRivi()) < 0 || tehtavakentta[Id]->text().isEmpty()) {
+        return;
+    }
+    kenttaMuuttui(Deadline);
+    asetaMuutettu();
 }
 
 void ToDoWindow::paivitaValitunRivi()
@@ -796,6 +1216,41 @@ void ToDoWindow::valmiitNakyviin(bool nakyvat)
 {
     m_app.naytaTehtavalistanVanhat = nakyvat;
     tyhjennaJaTayta();
+    BtnEiValmiita->setChecked(nakyvat);
+    BtnEiValmiita->setToolTip(valmiidenVihje());
+    Painike[2]->setToolTip(valmiidenVihje());
+}
+
+QString ToDoWindow::valmiidenVihje() const
+{
+    return text::t(m_app.naytaTehtavalistanVanhat ? u"globaalitTermit.Ala_nayta_valmiita" : u"globaalitTermit.Nayta_valmiit");
+}
+
+void ToDoWindow::asetaLisays(bool kaytossa)
+{
+    BtnAddItem->setEnabled(kaytossa);
+    Painike[0]->setEnabled(kaytossa);
+}
+
+void ToDoWindow::Painike_Action(int painike)
+{
+    switch (painike) {
+    case 0:
+        TallennaUusiTietue();
+        break;
+    case 1:
+        poista();
+        break;
+    case 2:
+        valmiitNakyviin(!m_app.naytaTehtavalistanVanhat);
+        break;
+    case 3:
+        TehtavaLista->clearSelection();
+        break;
+    default:
+        return;
+    }
+    teekiirelista();
 }
 
 void ToDoWindow::asetaMuutettu()
@@ -803,4 +1258,247 @@ void ToDoWindow::asetaMuutettu()
     setWindowModified(true);
 }
 
+// The month picker ----------------------------------------------------------------------------
+
+void ToDoWindow::siirtopainike_Action(int painike)
+{
+    const platform::Date kohde = pienikalenteri::siirronKohde(painike, Canvas1->nayttoVuosi(), Canvas1->nayttoKuukausi(), platform::Date::now());
+    Canvas1->ChoosenDate = kohde;
+    Canvas1->update();
+    taytaViikkonumerot(kohde.year(), kohde.month());
+}
+
+void ToDoWindow::naytaKalenterissa(const platform::Date &paiva)
+{
+    Canvas1->ChoosenDate = paiva;
+    Canvas1->update();
+    taytaViikkonumerot(paiva.year(), paiva.month());
+}
+
+void ToDoWindow::taytaViikkonumerot(int vuosi, int kuukausi)
+{
+    const std::array<int, 6> numerot = pienikalenteri::viikkonumerot(vuosi, kuukausi);
+    for (std::size_t i = 0; i < numerot.size(); ++i) {
+        viikkonumero[i]->setText(QString::number(numerot[i]));
+    }
+}
+
+void ToDoWindow::fokusMuuttui(QWidget *uusi)
+{
+    if (uusi && uusi->window() != this) {
+        return;
+    }
+    viitosenFocus = uusi && uusi == tehtavakentta[Deadline];
+    kasinfocus = uusi && uusi == tehtavakentta[Paivittain];
+}
+
+void ToDoWindow::Canvas1_DateChoosen(const platform::Date &paiva)
+{
+    // The date reaches the selected task at once, as typing it would.
+    const int kentta = viitosenFocus ? Deadline : kasinfocus ? Paivittain : -1;
+    if (kentta < 0) {
+        return;
+    }
+    tehtavakentta[std::size_t(kentta)]->setText(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
+    kenttaMuuttui(kentta);
+}
+
+void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
+{
+    QMenu valikko(this);
+    valikko.setObjectName(u"Canvas1Valikko"_s);
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea"));
+    valikko.addSeparator();
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea"));
+    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay"));
+    const QAction *valinta = valikko.exec(Canvas1->mapToGlobal(kohta));
+    Canvas1_ContextualMenuAction(valinta ? valinta->text() : QString());
+}
+
+bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
+{
+    const bool taulukossa = TehtavaLista->hasFocus();
+    if (valinta.isEmpty()) {
+        return true;
+    }
+    if (!Canvas1->ChoosenDate) {
+        platform::dialogs::tell({.title = u"globaalitTermit.Paivamaara_ei_ennattanyt"}, this);
+        return true;
+    }
+    const QString paivays = viikkokalenteri::g_pitkaVuosiShortDate(*Canvas1->ChoosenDate);
+    const bool molemmat = valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea");
+    const auto tayta = [&](int kentta) {
+        tehtavakentta[std::size_t(kentta)]->setText(paivays);
+        tehtavakentta[std::size_t(kentta)]->setFocus();
+        kenttaMuuttui(kentta);
+    };
+    if (molemmat || valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea")) {
+        tayta(Deadline);
+    }
+    if (molemmat || valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay")) {
+        tayta(Paivittain);
+    }
+    if (taulukossa) {
+        TehtavaLista->setFocus();
+    }
+    return true;
+}
+
+void ToDoWindow::ModePaivitys()
+{
+    Canvas1->ModePaivitys();
+    Canvas1->repaint();
+}
+
+// The simple list ---------------------------------------------------------------------------------
+
+void ToDoWindow::LBToDoList_DoubleClick()
+{
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    if (!valitut.isEmpty()) {
+        LBToDoList->editItem(valitut.first(), 0);
+    }
+}
+
+void ToDoWindow::LBToDoList_CellKeyDown(int rivi, int sarake)
+{
+    if (sarake == 0 || sarake == 1) {
+        // The list is still closing the last editor: the next one opens after it.
+        QTimer::singleShot(0, LBToDoList, [this, rivi, sarake] {
+            if (QTreeWidgetItem *solu = LBToDoList->topLevelItem(rivi)) {
+                LBToDoList->setCurrentItem(solu, sarake + 1);
+                LBToDoList->editItem(solu, sarake + 1);
+            }
+        });
+    } else if (sarake == 2) {
+        EFToDoField->setFocus();
+        EFToDoField->selectAll();
+    }
+}
+
+void ToDoWindow::LBToDoList_CellAction(QTreeWidgetItem *rivi, int sarake)
+{
+    const qsizetype r = LBToDoList->indexOfTopLevelItem(rivi);
+    if (r < 0) {
+        return;
+    }
+    const bool valmis = rivi->checkState(sarake) == Qt::Checked;
+    if (r > mItems.size() - 1) {
+        ToDoItem uusi;
+        uusi.Nimi = rivi->text(sarake);
+        uusi.Valmis = valmis;
+        mItems.append(uusi);
+    }
+    if (r < mItems.size()) {
+        mItems[r].Valmis = valmis;
+        mItems[r].Nimi = rivi->text(sarake);
+    }
+    asetaMuutettu();
+}
+
+void ToDoWindow::LBToDoList_Change()
+{
+    mIsSetting = true;
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    const qsizetype r = valitut.isEmpty() ? -1 : LBToDoList->indexOfTopLevelItem(valitut.first());
+    EFToDoField->setText(r >= 0 && r < mItems.size() ? mItems.at(r).Sisalto : QString());
+    mIsSetting = false;
+}
+
+void ToDoWindow::LBToDoList_DragReorderRows(int mista, int mihin)
+{
+    tehtavalista::MoveItem(mItems, mista, mihin);
+}
+
+void ToDoWindow::EFToDoField_TextChange()
+{
+    const QList<QTreeWidgetItem *> valitut = LBToDoList->selectedItems();
+    const qsizetype r = valitut.isEmpty() ? -1 : LBToDoList->indexOfTopLevelItem(valitut.first());
+    if (r >= 0 && r < mItems.size()) {
+        mItems[r].Sisalto = EFToDoField->text();
+    }
+    if (!mIsSetting) {
+        asetaMuutettu();
+    }
+}
+
+// Links ------------------------------------------------------------------------------------------
+
+void ToDoWindow::teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta)
+{
+    const std::optional<tehtavasaannot::Tekstivalinta> valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
+    if (!valinta) {
+        return;
+    }
+    QTextCursor kursori = kentta->textCursor();
+    kursori.setPosition(static_cast<int>(valinta->alku));
+    kursori.setPosition(static_cast<int>(valinta->alku + valinta->pituus), QTextCursor::KeepAnchor);
+    kentta->setTextCursor(kursori);
+}
+
+void ToDoWindow::taydennaURL(const QString &osoite)
+{
+    if (const std::optional<QString> taydennetty = tehtavasaannot::taydennettyOsoite(osoite)) {
+        platform::launch::openUrl(QUrl(*taydennetty));
+    }
+}
+
+// The splitter -----------------------------------------------------------------------------------
+
+void ToDoWindow::SmartSplitter1_Open()
+{
+    SmartSplitter1->MinLimitOffset = 260;
+    SmartSplitter1->StopAtMinOffset = true;
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    QList<QWidget *> liitetyt {TehtavaLista, otsikkoteksti[Nimi]};
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << otsikkoteksti[std::size_t(Asiakas + i)];
+        }
+    }
+    liitetyt << otsikkoteksti[Deadline] << otsikkoteksti[Kuvaus] << otsikkoteksti[8] << otsikkoteksti[9] << otsikkoteksti[10];
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << syottoPop[std::size_t(i)];
+        }
+    }
+    liitetyt << tehtavakentta[Nimi];
+    for (int i = 0; i < 2; ++i) {
+        if (nayta[std::size_t(i)]) {
+            liitetyt << tehtavakentta[std::size_t(Asiakas + i)];
+        }
+    }
+    liitetyt << tehtavakentta[Luotu] << tehtavakentta[Deadline] << tehtavakentta[Valmiina] << kuvaus << tehtavakentta[Paivittain];
+    liitetyt << CheckBoxIlmoitusviesti << klokentta[0] << klokentta[1];
+    for (QWidget *ohjain : std::as_const(liitetyt)) {
+        SmartSplitter1->attach(ohjain);
+    }
+    if (m_app.TehtavaListaIkkunanSplitterinPaikka > 0) {
+        SmartSplitter1->setPosition(static_cast<int>(m_app.TehtavaListaIkkunanSplitterinPaikka));
+    }
+}
+
+void ToDoWindow::SmartSplitter1_Moved()
+{
+    otsikotNakyviin();
+    m_app.TehtavaListaIkkunanSplitterinPaikka = SmartSplitter1->position();
+}
+
+// The captions give way when their row comes within 20 pixels of the bottom edge.
+void ToDoWindow::otsikotNakyviin()
+{
+    const bool nakyvat = content()->height() - 20 >= otsikkoteksti[Nimi]->y();
+    const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    for (int i : {int(Nimi), int(Deadline), int(Kuvaus), 8, 9}) {
+        otsikkoteksti[std::size_t(i)]->setVisible(nakyvat);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!nakyvat || nayta[std::size_t(i)]) {
+            otsikkoteksti[std::size_t(Asiakas + i)]->setVisible(nakyvat);
+            syottoPop[std::size_t(i)]->setVisible(nakyvat);
+        }
+    }
+}
+
 #include "moc_todowindow.cpp"
+#include "todowindow.moc"

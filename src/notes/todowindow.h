@@ -4,20 +4,32 @@
 #include "platform/window.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class App;
+class Calendar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SmartSplitter;
+
+namespace platform
+{
+class Date;
+}
 
 // The to-do list: a table of the user's tasks with filters by customer, category and done state,
 // the fields of the selected task below it, and the file in the preferences folder behind it.
@@ -49,6 +61,11 @@ public:
     void palaaTallennettuun();
     // Stores the edit fields as a new task; its id.
     qint64 TallennaUusiTietue();
+    // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
+    // gap a hidden group leaves in the row of fields and sets the minimum width they need.
+    void piilotaKentat();
+    // Recolours the month picker for the present light or dark appearance and repaints it.
+    void ModePaivitys();
 
 Q_SIGNALS:
     // The open planner and week windows draw the tasks anew; nothing else is refreshed.
@@ -58,8 +75,11 @@ Q_SIGNALS:
 
 protected:
     void opened() override;
+    void activated() override;
+    void resized() override;
     bool cancelClose() override;
     void closed() override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void rakennaOhjaimet();
@@ -68,13 +88,20 @@ private:
     void rakennaKentat();
     void rakennaAlakentat();
     void liitaValikot();
+    void rakennaPaivavalitsin();
+    void rakennaJakaja();
+    void rakennaPiilotetut();
+    // The stored place and size, or the centre of the screen.
+    void asetaPaikka();
+    void paivitaValikot();
 
     void LoadToDoList();
     void tyhjennaJaTayta();
     void lajitteleTallennettuun();
     void rakennaPopUpit();
     void teekiirelista();
-    void piilotaKentat();
+    void asetteleValinnaisetKentat();
+    void tallennaSarakeleveydet();
     void viePaivittaistapahtumiinTehtavalistalta();
 
     void kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava);
@@ -83,19 +110,57 @@ private:
     void naytaValittu();
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
-    void aikaMuuttui();
+    void aikaMuuttui(int kentta);
+    void aikaJatetty(int kentta);
     void paivitaValitunRivi();
     void valmisMuuttui(QTreeWidgetItem *rivi, int sarake);
     void otsikkoaNapautettu(int sarake);
     void lisaa();
     void poista();
     void valmiitNakyviin(bool nakyvat);
+    [[nodiscard]] QString valmiidenVihje() const;
+    void asetaLisays(bool kaytossa);
+    void Painike_Action(int painike);
     void asetaMuutettu();
+
+    void siirtopainike_Action(int painike);
+    void naytaKalenterissa(const platform::Date &paiva);
+    void taytaViikkonumerot(int vuosi, int kuukausi);
+    void Canvas1_DateChoosen(const platform::Date &paiva);
+    void Canvas1_ConstructContextualMenu(const QPoint &kohta);
+    bool Canvas1_ContextualMenuAction(const QString &valinta);
+    void fokusMuuttui(QWidget *uusi);
+
+    // Selects the address around a 1-based character position of a text area; opens an address,
+    // completed where it lacks its scheme. No command of the window calls them yet.
+    void teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta);
+    void taydennaURL(const QString &osoite);
+
+    void LBToDoList_DoubleClick();
+    // Tab in an edited cell: the next column, or from the last one the description field.
+    void LBToDoList_CellKeyDown(int rivi, int sarake);
+    void LBToDoList_CellAction(QTreeWidgetItem *rivi, int sarake);
+    void LBToDoList_Change();
+    void LBToDoList_DragReorderRows(int mista, int mihin);
+    void EFToDoField_TextChange();
+
+    void SmartSplitter1_Open();
+    void SmartSplitter1_Moved();
+    void otsikotNakyviin();
 
     bool ArkistoTallenna();
     bool ArkistoPalaaTallennettuun();
     bool FileSave();
     bool FileSulje();
+    bool _FilekMemoMenuPrintSetUp_Action();
+    bool _FileMemoMenuPrint_Action();
+    bool _EditClear_Action();
+
+    // Prints the rows of the table as they stand, filtered and sorted, one block of lines each.
+    void tulosta();
+    void tulostaTehtavat(QPainter &p, double W, double H, const std::function<void()> &uusiSivu);
+    // The description's lines from the baseline y; where the next line goes.
+    int tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, double W, double H, const std::function<void()> &uusiSivu);
 
     App &m_app;
     QList<ToDoItem> mItems;
@@ -104,7 +169,18 @@ private:
     std::array<Qt::SortOrder, 15> m_suunnat {};
     bool m_taytetaan = false;
     bool m_naytetaan = false;
+    bool viitosenFocus = false;
+    bool kasinfocus = false;
+    bool avattukokonaan = false;
+    bool m_paikallaan = false;
+    // True while the simple list writes its task's description into its field.
+    bool mIsSetting = false;
+    // The page setup of the printed list (platform::printing's text form).
+    QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
+    QMetaObject::Connection m_fokusYhteys;
+    // The columns whose width the user has changed.
+    QSet<int> m_kayttajanLeveydet;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;
@@ -118,4 +194,18 @@ private:
     std::array<QLineEdit *, 2> klokentta {};
     std::array<QLabel *, 11> otsikkoteksti {};
     QCheckBox *CheckBoxIlmoitusviesti = nullptr;
+    // "<", ">" and "Θ" above the month picker.
+    std::array<QToolButton *, 3> siirtopainike {};
+    std::array<QLabel *, 6> viikkonumero {};
+    Calendar *Canvas1 = nullptr;
+    QToolButton *BtnTyhjennaKentat = nullptr;
+    // Add, remove, show done and clear, as the buttons above the table; out of view.
+    std::array<QPushButton *, 4> Painike {};
+    SmartSplitter *SmartSplitter1 = nullptr;
+    // Out of view: the printing lays long descriptions out in it.
+    QTextEdit *tilapaiskentta = nullptr;
+    // A three-column list of the tasks by index and its description field, both out of view;
+    // nothing fills the list, but its edits reach the task array.
+    QTreeWidget *LBToDoList = nullptr;
+    QLineEdit *EFToDoField = nullptr;
 };

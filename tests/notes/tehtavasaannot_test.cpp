@@ -208,3 +208,90 @@ TEST(TehtavaSaannot, ColumnWidthsFollowTheShownColumns)
         EXPECT_EQ(sarakeleveydet(tallennetut, c.nayta), c.leveydet);
     }
 }
+
+TEST(TehtavaSaannot, TheLinkAroundAPositionIsSelectedWithoutItsPunctuation)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        qsizetype paikka;
+        std::optional<QString> valittu;
+    };
+    const Tapaus tapaukset[] = {
+        {"in angle brackets before a stop", u"Katso <https://example.org/a?b=1>."_s, 12, u"https://example.org/a?b=1"_s},
+        {"in parentheses before a comma", u"sivu (www.example.fi), kiitos"_s, 9, u"www.example.fi"_s},
+        {"a space between words", u"kaksi sanaa"_s, 6, std::nullopt},
+        {"one word alone", u"(sana)"_s, 1, u"sana"_s},
+        {"a trailing slash stays", u"http://a.fi/ x"_s, 3, u"http://a.fi/"_s},
+        {"a trailing question mark goes", u"http://a.fi/b? x"_s, 3, u"http://a.fi/b"_s},
+        {"a trailing equals sign goes", u"x http://a.fi/b="_s, 5, u"http://a.fi/b"_s},
+        {"up to a line end", u"eka\nhttp://a.fi\ntoka"_s, 8, u"http://a.fi"_s},
+        {"one character is never a link", u"a b"_s, 1, std::nullopt},
+        {"beyond the text", u"sana"_s, 9, std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::optional<Tekstivalinta> valinta = linkinValinta(t.teksti, t.paikka);
+        ASSERT_EQ(valinta.has_value(), t.valittu.has_value());
+        if (valinta) {
+            EXPECT_EQ(t.teksti.mid(valinta->alku, valinta->pituus), *t.valittu);
+        }
+    }
+}
+
+TEST(TehtavaSaannot, AddressesAreCompletedOrRefused)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString osoite;
+        std::optional<QString> avattava;
+    };
+    const Tapaus tapaukset[] = {
+        {"mail address", u" matti@example.fi "_s, u"mailto:matti@example.fi"_s},
+        {"www host", u"www.example.fi"_s, u"http://www.example.fi"_s},
+        {"ftp host", u"ftp.example.fi"_s, u"ftp://ftp.example.fi"_s},
+        {"leading blank before www", u" www.example.fi"_s, std::nullopt},
+        {"plain word", u"example"_s, std::nullopt},
+        {"https as it stands", u"https://example.fi/a "_s, u"https://example.fi/a"_s},
+        {"mailto as it stands", u"mailto:a@b.fi"_s, u"mailto:a@b.fi"_s},
+        {"host and port without scheme", u"example.fi:8080"_s, std::nullopt},
+        {"local file", u"file:///home/a.txt"_s, u"file:///home/a.txt"_s},
+        {"file on a host", u"file://palvelin/a.txt"_s, std::nullopt},
+        {"empty", QString(), std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(taydennettyOsoite(t.osoite), t.avattava);
+    }
+}
+
+TEST(TehtavaSaannot, TimeFieldsComeIntoRange)
+{
+    struct Tapaus {
+        const char *nimi;
+        int kentta;
+        QString teksti;
+        std::optional<QString> korjattu;
+        QString lahtiessa;
+    };
+    const Tapaus tapaukset[] = {
+        {"hour 25", 0, u"25"_s, u"1"_s, u"25"_s},
+        {"hour 24", 0, u"24"_s, u"0"_s, u"24"_s},
+        {"hour 23 stays", 0, u"23"_s, std::nullopt, u"23"_s},
+        {"hour 99", 0, u"99"_s, u"3"_s, u"99"_s},
+        {"negative hour", 0, u"-5"_s, u"0"_s, u"-5"_s},
+        {"hour with a leading zero", 0, u"07"_s, std::nullopt, u"7"_s},
+        {"hour 0 is midnight", 0, u"0"_s, std::nullopt, u"0"_s},
+        {"minute 75", 1, u"75"_s, u"15"_s, u"75"_s},
+        {"minute 60", 1, u"60"_s, u"0"_s, u"60"_s},
+        {"minute 59 stays", 1, u"59"_s, std::nullopt, u"59"_s},
+        {"negative minute", 1, u"-5"_s, u"00"_s, u"-5"_s},
+        {"one-digit minute", 1, u"5"_s, std::nullopt, u"05"_s},
+        {"empty minute", 1, QString(), std::nullopt, u"00"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(korjattuAika(t.kentta, t.teksti), t.korjattu);
+        EXPECT_EQ(muotoiltuAika(t.kentta, t.teksti), t.lahtiessa);
+    }
+}

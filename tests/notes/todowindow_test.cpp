@@ -3,24 +3,39 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
+#include "notes/calendar.h"
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -115,6 +130,12 @@ struct Tehtavaikkuna : ::testing::Test {
 QColor vari(QTreeWidgetItem *r)
 {
     return r->foreground(1).color();
+}
+
+// The middle of a day cell of the picker at its design size (15-pixel cells).
+QPoint paivasolu(int i)
+{
+    return {(i % 7) * 15 + 7, (i / 7 + 2) * 15 + 7};
 }
 
 } // namespace
@@ -258,4 +279,567 @@ TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit.at(0).contains(u"ei voitu tallentaa"_s));
     EXPECT_TRUE(ikkuna->isWindowModified());
+}
+
+TEST_F(Tehtavaikkuna, TheMonthPickerMovesByMonthAndFillsTheFocusedDateField)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 4, 10, 9, 30, 0)), tehtava(u"B"_s, 1)});
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    const auto viikot = [this] {
+        QStringList tulos;
+        for (int i = 0; i < 6; ++i) {
+            tulos << ohjain<QLabel>(u"viikkonumero%1"_s.arg(i))->text();
+        }
+        return tulos.join(u' ');
+    };
+    EXPECT_EQ(kalenteri->size(), QSize(106, 121));
+    EXPECT_EQ(viikot(), u"9 10 11 12 13 14"_s);
+
+    struct Siirto {
+        const char *nimi;
+        int painike;
+        Date valittu;
+        QString viikot;
+    };
+    const Siirto siirrot[] = {
+        {"back a month", 0, Date(2024, 2, 15, 12, 0, 0), u"5 6 7 8 9 10"_s},
+        {"back again from the shown month", 0, Date(2024, 1, 15, 12, 0, 0), u"1 2 3 4 5 6"_s},
+        {"on a month", 1, Date(2024, 2, 15, 12, 0, 0), u"5 6 7 8 9 10"_s},
+        {"the current month", 2, Date(2024, 3, 15, 12, 0, 0), u"9 10 11 12 13 14"_s},
+    };
+    for (const Siirto &s : siirrot) {
+        SCOPED_TRACE(s.nimi);
+        ohjain<QToolButton>(u"siirtopainike%1"_s.arg(s.painike))->click();
+        kalenteri->grab();
+        EXPECT_EQ(kalenteri->ChoosenDate, s.valittu);
+        EXPECT_EQ(viikot(), s.viikot);
+        EXPECT_FALSE(ikkuna->isWindowModified());
+    }
+
+    // A selected task shows its deadline's month, the day marked.
+    valitse(u"A"_s);
+    EXPECT_EQ(kalenteri->ChoosenDate, Date(2024, 4, 10, 9, 30, 0));
+    EXPECT_EQ(viikot(), u"14 15 16 17 18 19"_s);
+    const QImage kuva = kalenteri->grab().toImage();
+    EXPECT_EQ(kalenteri->MonthToShow, 4);
+    EXPECT_EQ(kuva.pixelColor(2 * 15 + 1, 3 * 15 + 1), QColor(255, 0, 0)) << "10 April is marked";
+
+    // A click on a day fills only the date field that has the focus.
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QTest::mouseClick(kalenteri, Qt::LeftButton, {}, paivasolu(11));
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 10, 9, 30, 0));
+    ohjain<QLineEdit>(u"tehtavakentta5"_s)->setFocus();
+    QTest::mouseClick(kalenteri, Qt::LeftButton, {}, paivasolu(11));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"12.4.2024"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 12, 9, 30, 0));
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    // The context menu's first entry fills both date fields with the clicked day.
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        ASSERT_EQ(valikko->actions().size(), 4);
+        valikko->setActiveAction(valikko->actions().at(0));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, paivasolu(13));
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, paivasolu(13), kalenteri->mapToGlobal(paivasolu(13)));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, paivasolu(13));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"14.4.2024"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), u"14.4.2024"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 14, 9, 30, 0));
+    ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), u"14.4.2024"_s);
+    EXPECT_EQ(ikkuna->focusWidget(), ohjain<QLineEdit>(u"tehtavakentta8"_s));
+
+    // The clear button leaves no row selected and the picker on today.
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), QString());
+    EXPECT_EQ(kalenteri->ChoosenDate, Date(2024, 3, 5, 12, 0, 0));
+}
+
+TEST_F(Tehtavaikkuna, ThePickerTakesTheDarkColoursWhenTheAppearanceChanges)
+{
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    EXPECT_EQ(kalenteri->varit.textThisMonth, QColor(0, 0, 0));
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = vaalea;
+    tumma.setColor(QPalette::Window, QColor(40, 40, 40));
+    QApplication::setPalette(tumma);
+    Q_EMIT app.ulkoasuMuuttui();
+    EXPECT_EQ(kalenteri->varit.textThisMonth, QColor(238, 238, 238));
+    EXPECT_EQ(kalenteri->varit.backWE, QColor(161, 116, 0));
+    QApplication::setPalette(vaalea);
+}
+
+TEST_F(Tehtavaikkuna, TheSplitterComesBackWhereItWasAndItsCaptionsGiveWay)
+{
+    app.TehtavaListaIkkunanSplitterinPaikka = 300;
+    avaa();
+    auto *jakaja = ikkuna->findChild<QWidget *>(u"SmartSplitter1"_s);
+    ASSERT_NE(jakaja, nullptr);
+    EXPECT_EQ(jakaja->y(), 300);
+    EXPECT_EQ(taulukko()->height(), 139 + 111);
+    EXPECT_EQ(ohjain<QLabel>(u"otsikkoteksti1"_s)->y(), 311);
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 300);
+    EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+
+    // Down until the caption row is within 20 pixels of the bottom edge: the captions go, the
+    // fields stay, and the bar's place is kept.
+    auto *splitter = qobject_cast<SmartSplitter *>(jakaja);
+    splitter->setPosition(ikkuna->content()->height() - 20 - 11);
+    const int paikka = jakaja->y();
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, paikka);
+    EXPECT_FALSE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+    EXPECT_FALSE(ohjain<QComboBox>(u"syottoPop0"_s)->isVisibleTo(ikkuna));
+    EXPECT_TRUE(ohjain<QLineEdit>(u"tehtavakentta1"_s)->isVisibleTo(ikkuna));
+    splitter->setPosition(300);
+    EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+    EXPECT_TRUE(ohjain<QComboBox>(u"syottoPop0"_s)->isVisibleTo(ikkuna));
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 300);
+}
+
+TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
+{
+    ToDoItem a = tehtava(u"Alku"_s, 0, Date(2024, 3, 5, 14, 30, 0));
+    a.asiakas = u"Acme"_s;
+    a.kategoria = u"Myynti"_s;
+    a.Sisalto = u"Lyhyt kuvaus"_s;
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 1);
+    pitka.asiakas = u"Acme"_s;
+    QStringList rivit;
+    for (int i = 1; i <= 80; ++i) {
+        rivit << u"rivi%1"_s.arg(i);
+    }
+    pitka.Sisalto = rivit.join(u'\n');
+    ToDoItem muu = tehtava(u"Muualla"_s, 2);
+    muu.asiakas = u"Beta"_s;
+    kirjoita({a, pitka, muu});
+    avaa();
+    ohjain<QComboBox>(u"valintapop0"_s)->setCurrentIndex(2);
+    ohjain<QComboBox>(u"valintapop0"_s)->activated(2);
+    ASSERT_EQ(nimet(), (QStringList {u"Alku"_s, u"Pitkä"_s}));
+
+    const QString pdf = QDir::home().filePath(u"tehtavat.pdf"_s);
+    QList<platform::printing::Dialog> dialogit;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        dialogit << dialogi;
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    const auto tulosta = [this] {
+        EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    };
+    tulosta();
+    EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup, platform::printing::Dialog::Print}));
+
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(dokumentti.pageCount(), 2);
+    EXPECT_EQ(dokumentti.pagePointSize(0).toSize(), QPageSize(QPageSize::A4).sizePoints());
+    const QString eka = dokumentti.getAllText(0).text();
+    const QString toka = dokumentti.getAllText(1).text();
+    for (const QString &osa : {u"Alku"_s,
+             u"Deadline"_s,
+             u"05.03.2024"_s,
+             u"14:30"_s,
+             u"Asiakas"_s,
+             u"Acme"_s,
+             u"Kategoria"_s,
+             u"Myynti"_s,
+             u"Lyhyt kuvaus"_s,
+             u"Pitkä"_s,
+             u"rivi1"_s}) {
+        EXPECT_TRUE(eka.contains(osa)) << osa.toStdString();
+    }
+    EXPECT_FALSE(eka.contains(u"Muualla"_s)) << "the filter's rows only";
+    // Customer and category share a line: labels at 20 and 270, values at 90 and 340 from the
+    // printable area's edge, 18 points in from the paper's.
+    const auto vasen = [&dokumentti, &eka](const QString &sana) {
+        return dokumentti.getSelectionAtIndex(0, static_cast<int>(eka.indexOf(sana)), static_cast<int>(sana.size())).boundingRectangle().left();
+    };
+    EXPECT_NEAR(vasen(u"Asiakas"_s), 18 + 20, 1.5);
+    EXPECT_NEAR(vasen(u"Acme"_s), 18 + 90, 1.5);
+    EXPECT_NEAR(vasen(u"Kategoria"_s), 18 + 270, 1.5);
+    EXPECT_NEAR(vasen(u"Myynti"_s), 18 + 340, 1.5);
+    EXPECT_NEAR(vasen(u"Deadline"_s), 18 + 20, 1.5);
+    EXPECT_TRUE(toka.contains(u"rivi80"_s));
+    // Each line of the description once, in order, over the two pages.
+    const QString kaikki = eka + u"\n"_s + toka;
+    qsizetype edellinen = -1;
+    for (int i = 1; i <= 80; ++i) {
+        SCOPED_TRACE(i);
+        const QRegularExpression rivi(u"\\brivi%1\\b"_s.arg(i));
+        const qsizetype kohta = kaikki.indexOf(rivi);
+        EXPECT_GT(kohta, edellinen);
+        EXPECT_EQ(kaikki.indexOf(rivi, kohta + 1), -1);
+        edellinen = kohta;
+    }
+
+    // The page setup is kept: the next print asks only for the printer.
+    dialogit.clear();
+    tulosta();
+    EXPECT_EQ(dialogit, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
+    platform::printing::setHandler({});
+}
+
+TEST_F(Tehtavaikkuna, TheSimpleListEditsTasksByTheirPlaceInTheArray)
+{
+    ToDoItem a = tehtava(u"A"_s, 0);
+    a.Sisalto = u"kuvaus A"_s;
+    kirjoita({a, tehtava(u"B"_s, 1)});
+    avaa();
+    auto *lista = ohjain<QTreeWidget>(u"LBToDoList"_s);
+    auto *kentta = ohjain<QLineEdit>(u"EFToDoField"_s);
+    EXPECT_EQ(lista->headerItem()->text(2), u"Dead line"_s);
+
+    // With no row selected the field changes no task, only the window's mark.
+    kentta->setText(u"irrallaan"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, u"kuvaus A"_s);
+    ikkuna->setWindowModified(false);
+
+    QList<QTreeWidgetItem *> rivit;
+    for (const QString &nimi : {u"A"_s, u"B"_s, QString()}) {
+        auto *rivi = new QTreeWidgetItem;
+        rivi->setText(0, nimi);
+        rivi->setCheckState(0, Qt::Unchecked);
+        rivit << rivi;
+    }
+    lista->addTopLevelItems(rivit);
+    // A row one past the array's end makes a new task of its cell.
+    rivit.at(2)->setText(0, u"Uusi"_s);
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).Nimi, u"Uusi"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    rivit.at(1)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(ikkuna->tehtavat().at(1).Valmis);
+
+    // Selecting a row shows its task's description without counting as an edit.
+    ikkuna->setWindowModified(false);
+    lista->setCurrentItem(rivit.at(0));
+    EXPECT_EQ(kentta->text(), u"kuvaus A"_s);
+    EXPECT_FALSE(ikkuna->isWindowModified());
+    kentta->setText(u"uusi kuvaus"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, u"uusi kuvaus"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    EXPECT_LT(lista->geometry().bottom(), 0) << "out of view";
+
+    // Tab in an edited cell edits the next column; from the last, it selects the description.
+    rivit.at(0)->setFlags(rivit.at(0)->flags() | Qt::ItemIsEditable);
+    for (int sarake = 0; sarake < 3; ++sarake) {
+        SCOPED_TRACE(sarake);
+        lista->setCurrentItem(rivit.at(0), sarake);
+        lista->editItem(rivit.at(0), sarake);
+        QWidget *editori = QApplication::focusWidget();
+        ASSERT_NE(editori, nullptr);
+        QTest::keyClick(editori, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (sarake < 2) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), lista->viewport()) << "an editor has the focus";
+            EXPECT_EQ(lista->currentColumn(), sarake + 1);
+        } else {
+            EXPECT_EQ(kentta->selectedText(), kentta->text());
+        }
+        lista->closePersistentEditor(rivit.at(0), sarake + 1);
+    }
+}
+
+TEST_F(Tehtavaikkuna, TimeFieldsComeIntoRangeAndApplyWhenLeft)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 8, 12, 30, 0))});
+    avaa();
+    valitse(u"A"_s);
+    auto *tunti = ohjain<QLineEdit>(u"klokentta0"_s);
+    auto *minuutti = ohjain<QLineEdit>(u"klokentta1"_s);
+    kirjoitaKenttaan(u"klokentta0"_s, u"25"_s);
+    EXPECT_EQ(tunti->text(), u"1"_s) << "typing 2 then 5 leaves 1";
+    kirjoitaKenttaan(u"klokentta0"_s, u"09"_s);
+    kirjoitaKenttaan(u"klokentta1"_s, u"5"_s);
+    EXPECT_EQ(tunti->text(), u"9"_s) << "the hour loses its leading zero when left";
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(minuutti->text(), u"05"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 8, 9, 5, 0));
+    EXPECT_EQ(rivi(u"A"_s)->text(5), u"2024-03-08 09:05:00"_s);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+}
+
+TEST_F(Tehtavaikkuna, AnInputChoiceFillsItsFieldAndShowsNoChoiceAfterwards)
+{
+    avaa();
+    auto *asiakkaat = ohjain<QComboBox>(u"syottoPop0"_s);
+    ASSERT_EQ(asiakkaat->count(), 1);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        ohjain<QLineEdit>(u"tehtavakentta2"_s)->clear();
+        asiakkaat->setCurrentIndex(0);
+        asiakkaat->activated(0);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta2"_s)->text(), u"Asiakas"_s);
+        EXPECT_EQ(asiakkaat->currentIndex(), -1);
+    }
+    EXPECT_FALSE(ikkuna->isWindowModified()) << "no task was selected";
+}
+
+TEST_F(Tehtavaikkuna, OpensAtItsStoredPlaceAndSizeAndRemembersMoves)
+{
+    // The test screen is 800 × 600, as wide as the window's minimum.
+    struct Tapaus {
+        const char *nimi;
+        std::array<qint64, 2> koko;
+        int korkeus;
+    };
+    const Tapaus tapaukset[] = {
+        {"stored size", {800, 520}, 520},
+        {"a height below the minimum keeps the design height", {800, 300}, 506},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.tehtavaIkkunaLeTo = {0, 60};
+        app.tehtavaIkkunaWiHe = t.koko;
+        avaa();
+        EXPECT_EQ(ikkuna->geometry().top(), 60);
+        EXPECT_EQ(ikkuna->height(), t.korkeus);
+        ikkuna->setGeometry(QRect(QPoint(0, 70), ikkuna->size()));
+        QApplication::processEvents();
+        EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {ikkuna->geometry().left(), 70}));
+        delete ikkuna.data();
+    }
+}
+
+TEST_F(Tehtavaikkuna, SaveRevertAndDeleteAreEnabledByTheWindowsState)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    const auto kaytossa = [&valikot](const QString &nimi) {
+        return valikot.item(nimi)->isEnabled();
+    };
+    valikot.enableMenuItems(ikkuna);
+    EXPECT_FALSE(kaytossa(u"ArkistoTallenna"_s));
+    EXPECT_FALSE(kaytossa(u"ArkistoPalaaTallennettuun"_s));
+    EXPECT_FALSE(kaytossa(u"EditClear"_s));
+    EXPECT_FALSE(valikot.item(u"ArkistoTallennaNimella"_s)->isVisible()) << "no Save As";
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+    valikot.enableMenuItems(ikkuna);
+    EXPECT_TRUE(kaytossa(u"ArkistoTallenna"_s));
+    EXPECT_TRUE(kaytossa(u"ArkistoPalaaTallennettuun"_s));
+    EXPECT_TRUE(kaytossa(u"EditClear"_s));
+    EXPECT_TRUE(valikot.dispatch(u"EditClear"_s, 0, ikkuna));
+    EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+    EXPECT_EQ(ikkuna->tehtavat().size(), 1) << "Delete only clears the selection";
+}
+
+TEST_F(Tehtavaikkuna, HiddenOptionalGroupsLeaveNoGapInTheRowOfFields)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool asiakas, kategoria;
+        int asiakasKategoriastaVasemmalle; // when the customer is shown
+        const char *nimenJalkeen; // the field the name field ends 13 pixels before
+        int suodattimenX; // of the category filter, when shown
+        int vahimmaisleveys;
+    };
+    const Tapaus tapaukset[] = {
+        {"both", true, true, 163, "tehtavakentta2", 352, 716},
+        {"customer only, in the category's place", true, false, 0, "tehtavakentta3", 352, 545},
+        {"category only", false, true, 0, "tehtavakentta3", 181, 545},
+        {"neither", false, false, 0, "tehtavakentta5", 0, 500},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.naytaTehtavaListanKohteet = {t.asiakas, t.kategoria, true, true};
+        avaa();
+        auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+        auto *nimi = ohjain<QLineEdit>(u"tehtavakentta1"_s);
+        EXPECT_EQ(nimi->geometry().right() + 1 + 13, ohjain<QLineEdit>(QString::fromLatin1(t.nimenJalkeen))->x());
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta2"_s)->isVisibleTo(ikkuna), t.asiakas);
+        EXPECT_EQ(jakaja->OnkoAttached(ohjain<QLineEdit>(u"tehtavakentta2"_s)), t.asiakas);
+        EXPECT_EQ(jakaja->OnkoAttached(ohjain<QLineEdit>(u"tehtavakentta3"_s)), t.kategoria);
+        if (t.asiakas) {
+            EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta3"_s)->x() - ohjain<QLineEdit>(u"tehtavakentta2"_s)->x(), t.asiakasKategoriastaVasemmalle);
+            EXPECT_EQ(ohjain<QLabel>(u"otsikkoteksti3"_s)->x() - ohjain<QLabel>(u"otsikkoteksti2"_s)->x(), t.asiakasKategoriastaVasemmalle);
+        }
+        if (t.kategoria) {
+            EXPECT_EQ(ohjain<QComboBox>(u"valintapop1"_s)->x(), t.suodattimenX);
+        }
+        EXPECT_EQ(ikkuna->minimumWidth(), t.vahimmaisleveys);
+        delete ikkuna.data();
+    }
+}
+
+TEST_F(Tehtavaikkuna, PicturesOfTheWindowInTheLightAndTheDarkAppearance)
+{
+    ToDoItem a = tehtava(u"Kokous asiakkaan kanssa"_s, 0, Date(2024, 3, 5, 18, 0, 0));
+    a.asiakas = u"Acme"_s;
+    a.kategoria = u"Myynti"_s;
+    a.Sisalto = u"Esityslista: hinnasto, aikataulu ja www.example.fi"_s;
+    ToDoItem b = tehtava(u"Raportti"_s, 1, Date(2024, 3, 20, 9, 0, 0));
+    b.kategoria = u"Hallinto"_s;
+    kirjoita({a, b, tehtava(u"Joskus"_s, 2)});
+    const QPalette vanha = QApplication::palette();
+    struct Tapaus {
+        const char *nimi;
+        QColor ikkuna;
+        QColor teksti;
+        QColor viikonloppu;
+    };
+    const Tapaus tapaukset[] = {
+        {"light", QColor(239, 239, 239), QColor(Qt::black), QColor(239, 239, 214)},
+        {"dark", QColor(0x20, 0x20, 0x20), QColor(Qt::white), QColor(161, 116, 0)},
+    };
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    valitse(u"Raportti"_s);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QPalette paletti = vanha;
+        paletti.setColor(QPalette::Window, t.ikkuna);
+        paletti.setColor(QPalette::Base, t.ikkuna);
+        paletti.setColor(QPalette::Text, t.teksti);
+        paletti.setColor(QPalette::WindowText, t.teksti);
+        QApplication::setPalette(paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        QApplication::processEvents();
+        const QImage kuva = ikkuna->grab().toImage();
+        ASSERT_TRUE(kuva.save(testing_support::outputDir() + u"/todo-window-"_s + QLatin1StringView(t.nimi) + u".png"_s));
+        // Saturday 9 March has the weekend colour; the selected task's deadline, 20 March, is marked.
+        const QPoint kulma = kalenteri->mapTo(ikkuna, QPoint());
+        EXPECT_EQ(kuva.pixelColor(kulma + QPoint(5 * 15 + 1, 3 * 15 + 1)), t.viikonloppu);
+        EXPECT_EQ(kuva.pixelColor(kulma + QPoint(2 * 15 + 1, 5 * 15 + 1)), QColor(255, 0, 0));
+        EXPECT_EQ(vari(rivi(u"Kokous asiakkaan kanssa"_s)), QColor(163, 0, 0));
+    }
+    QApplication::setPalette(vanha);
+}
+
+TEST_F(Tehtavaikkuna, TheHiddenCommandRowAndTheDoneToggleTellWhatAPressDoes)
+{
+    ToDoItem valmis = tehtava(u"Valmis"_s, 1);
+    valmis.Valmis = true;
+    kirjoita({tehtava(u"A"_s, 0), valmis});
+    avaa();
+    auto *toggle = ohjain<QToolButton>(u"BtnEiValmiita"_s);
+    EXPECT_EQ(toggle->toolTip(), u"Näytä valmiit"_s);
+    auto *naytaValmiit = ikkuna->findChild<QPushButton *>(u"Painike2"_s);
+    ASSERT_NE(naytaValmiit, nullptr);
+    EXPECT_LT(naytaValmiit->geometry().right(), 0) << "out of view";
+    naytaValmiit->click();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"Valmis"_s}));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(toggle->toolTip(), u"Älä näytä valmiita"_s);
+    EXPECT_EQ(naytaValmiit->toolTip(), u"Älä näytä valmiita"_s);
+    EXPECT_FALSE(ikkuna->isWindowModified());
+
+    auto *lisaa = ikkuna->findChild<QPushButton *>(u"Painike0"_s);
+    EXPECT_FALSE(lisaa->isEnabled());
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    EXPECT_TRUE(lisaa->isEnabled());
+    lisaa->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().last().idnumero, 2);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+}
+
+TEST_F(Tehtavaikkuna, APickerMenuEntryWithoutAChosenDaySaysSoAndFillsNothing)
+{
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    ASSERT_FALSE(kalenteri->ChoosenDate) << "nothing is chosen before a click or a selection";
+    ohjain<QLineEdit>(u"tehtavakentta5"_s)->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        valikko->setActiveAction(valikko->actions().at(2));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    // A contextual click on the title row chooses no day.
+    const QPoint otsikko(50, 5);
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, otsikko);
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, otsikko, kalenteri->mapToGlobal(otsikko));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.at(0).startsWith(u"Päivämäärä ei ennättänyt tallentua."_s));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), QString());
+}
+
+TEST_F(Tehtavaikkuna, WithoutAStoredPlaceTheBarStopsBelowTheHiddenFieldsLimit)
+{
+    avaa();
+    auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+    // The hidden creation field (top −55) is the highest control above the bar: its limit is
+    // −66, and the bar stays 260 below it.
+    jakaja->behave();
+    EXPECT_EQ(jakaja->y(), 194);
+    EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, 194);
+    jakaja->setPosition(0);
+    EXPECT_EQ(jakaja->y(), 194);
+}
+
+TEST_F(Tehtavaikkuna, TabGoesThroughTheFieldsInTheRowsOrder)
+{
+    avaa();
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    QStringList reitti;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reitti << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reitti,
+        (QStringList {
+            u"tehtavakentta2"_s, u"tehtavakentta3"_s, u"tehtavakentta5"_s, u"klokentta0"_s, u"klokentta1"_s, u"tehtavakentta8"_s, u"tehtavakentta7"_s}));
+}
+
+TEST_F(Tehtavaikkuna, ColumnsTheUserWidenedKeepTheirWidthForTheNextOpening)
+{
+    app.naytaTehtavaListanKohteet = {false, true, true, true};
+    const QStringList ennen = app.tehtavalistansarakeleveydet;
+    avaa();
+    EXPECT_EQ(app.tehtavalistansarakeleveydet, ennen) << "opening changes nothing";
+    ikkuna->resize(ikkuna->width(), ikkuna->height() + 10);
+    taulukko()->header()->resizeSection(9, 150);
+    taulukko()->header()->resizeSection(3, 90);
+    ikkuna->close();
+    QStringList odotettu = ennen;
+    odotettu[9] = u"150"_s;
+    odotettu[3] = u"90"_s;
+    EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "the hidden customer column keeps its entry";
+}
+
+TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
+{
+    kello.set(QDateTime(QDate(2024, 1, 31), QTime(12, 0, 0)));
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 1, 10, 8, 15, 0))});
+    avaa();
+    valitse(u"A"_s);
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        std::optional<Date> deadline;
+    };
+    const Tapaus tapaukset[] = {
+        {"a day of February typed on 31 January", u"15.2.2024"_s, Date(2024, 2, 15, 8, 15, 0)},
+        {"a two-digit year is this century's", u"5.3.99"_s, Date(2099, 3, 5, 8, 15, 0)},
+        {"a text that is no date leaves the deadline", u"abc"_s, Date(2099, 3, 5, 8, 15, 0)},
+        {"an emptied field clears it", QString(), std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, t.teksti);
+        if (t.teksti.isEmpty()) {
+            QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta5"_s), Qt::Key_Backspace);
+        }
+        EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, t.deadline);
+    }
 }
