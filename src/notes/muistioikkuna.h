@@ -12,6 +12,7 @@
 class App;
 class QLabel;
 class QMimeData;
+class QPainter;
 class QLineEdit;
 class QTextEdit;
 class QTextDocument;
@@ -111,6 +112,11 @@ public:
     // One row's memo laid out for printing; empty when its record cannot be read.
     void valmistaTulostettavat(int rivi, QTextDocument &tulostusvarasto);
 
+    // Lays the window out in the list view (the list across the window above the text, with its
+    // subject, date, category and priority columns) or in the record view (a column of subjects
+    // left of the text). The caller sets and stores the view.
+    void muodonMuutos(bool listana);
+
     // The status line's text for a caret position, selection length and text.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
 
@@ -154,8 +160,23 @@ private:
     [[nodiscard]] bool onNykyinenRivi(const QTreeWidgetItem *item) const;
     bool _FileMemoMenuPrint_Action();
     bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
+    void EnableMenuItems();
+    bool _FilekMemoMenuPrintSetUp_Action();
+    bool _MenuFormatNaytaNakymattomatMerkit_Action();
+    bool _SisaltoKokonaytto_Action();
+    bool _SisaltoToolbar_Action();
+    bool _TyokalupalkinnakymaKoko_Action();
+    bool _TyokalupalkinnakymaTekstijakuva_Action();
+    bool _TyokalupalkinnakymaVainkuva_Action();
+    bool _TyokalupalkinnakymaVainteksti_Action();
 
     void lueTiedostoPreferenssit();
+    void rakennaPalkit();
+    void SplitteriTimeri_Action();
+    void tallennaPalkinPaikka(const SmartSplitter *palkki);
+    void piirraTekstipalkki(QPainter *g);
+    void vaihdaNakymaa();
+    void sovitaSarakkeet();
     void Listbox1_Change();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();
@@ -195,6 +216,13 @@ private:
     bool listbox1Focus = false;
     bool ensimmainenListboxtayttoTehty = false;
     bool avattuKokonaan = false;
+    // Invisible characters are shown in the text; each window starts with them hidden.
+    bool NakymattomatMerkitNakyvat = false;
+    // The list view; else the record view.
+    bool tekstikenttaLeveaksi = false;
+    // The stored bar positions, 0 for none.
+    qint64 splitteri1 = 0;
+    qint64 splitteri2 = 0;
     // The record the editor was loaded from; none for a new memo.
     std::optional<qint64> m_nykyinen;
     // A store failed; nothing is tried again until the user changes something.
@@ -208,6 +236,8 @@ private:
     std::array<QLabel *, 2> lukema {};
     std::array<QLabel *, 4> Otsikko {};
     SmartSplitter *SmartSplitter1 = nullptr;
+    SmartSplitter *SmartSplitter2 = nullptr;
+    QTimer *SplitteriTimeri = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
     platform::Toolbar *tp = nullptr;
     QPoint m_raahausAlku;
