@@ -12,6 +12,7 @@
 #include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
+#include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
@@ -425,6 +426,8 @@ void muistioikkuna::rakennaTeksti()
     m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
     platform::spelling::enable(tekstikentta);
+    platform::textpanels::useFindBar(tekstikentta);
+    platform::textpanels::setRulerShown(tekstikentta, m_app.NaytaTekstikentallaRuleri);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_taytetaan) {
             return;
@@ -488,28 +491,6 @@ void muistioikkuna::avaaKalenterimerkinta()
     const QString merkinta = text::t(u"globaalitTermit.Muistio_5") + u' ' + (valittu.isEmpty() ? kentta[0]->text() : valittu);
     const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
     Q_EMIT kalenterimerkintaPyydetty(m_kanta.tiedosto(), *m_nykyinen, merkinta, tietue ? tietue->lisatietoja : QString());
-}
-
-bool muistioikkuna::_KopioiIlmanTyylia_Action()
-{
-    tekstimuunnokset::kopioiIlmanTyylia(tekstikentta->textCursor());
-    return true;
-}
-
-bool muistioikkuna::_SijoitaIlmanTyylia_Action()
-{
-    QTextCursor kursori = tekstikentta->textCursor();
-    tekstimuunnokset::sijoitaIlmanTyylia(kursori);
-    tekstikentta->setTextCursor(kursori);
-    return true;
-}
-
-bool muistioikkuna::_Versaalinumerot_Action()
-{
-    QTextCursor kursori = tekstikentta->textCursor();
-    tekstimuunnokset::muunnaNumerot(kursori);
-    tekstikentta->setTextCursor(kursori);
-    return true;
 }
 
 bool muistioikkuna::_PoistaMuotoilu_Action()

@@ -20,6 +20,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SmartSplitter;
+class Tekstikomennot;
 
 namespace platform
 {
@@ -148,9 +149,6 @@ private:
     bool _FileSulje_Action();
     bool _EditSearch_Action();
     bool raahausTapahtuma(QObject *watched, QEvent *event);
-    bool _KopioiIlmanTyylia_Action();
-    bool _SijoitaIlmanTyylia_Action();
-    bool _Versaalinumerot_Action();
     bool _PoistaMuotoilu_Action();
     void TeeToolbar();
     void ToolbarAction(const QString &tunnus);
@@ -162,7 +160,6 @@ private:
     bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
     void EnableMenuItems();
     bool _FilekMemoMenuPrintSetUp_Action();
-    bool _MenuFormatNaytaNakymattomatMerkit_Action();
     bool _SisaltoKokonaytto_Action();
     bool _SisaltoToolbar_Action();
     bool _TyokalupalkinnakymaKoko_Action();
@@ -216,8 +213,6 @@ private:
     bool listbox1Focus = false;
     bool ensimmainenListboxtayttoTehty = false;
     bool avattuKokonaan = false;
-    // Invisible characters are shown in the text; each window starts with them hidden.
-    bool NakymattomatMerkitNakyvat = false;
     // The list view; else the record view.
     bool tekstikenttaLeveaksi = false;
     // The stored bar positions, 0 for none.
@@ -240,6 +235,7 @@ private:
     QTimer *SplitteriTimeri = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
     platform::Toolbar *tp = nullptr;
+    Tekstikomennot *m_tekstikomennot = nullptr;
     QPoint m_raahausAlku;
     // The viewports that take drags and drops, compared by address only.
     QWidget *m_listanAlusta = nullptr;

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "muistioikkuna.h"
-#include "notes/tekstimuunnokset.h"
+#include "notes/tekstikomennot.h"
 #include "platform/printing.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
@@ -99,13 +99,11 @@ void muistioikkuna::liitaValikot()
     valikot.handlers(this).setEnableMenuItems([this] {
         EnableMenuItems();
     });
+    m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
     valikot.handlers(this).addCommands(this,
         {
             {u"EditClear", &K::_EditClear_Action},
             {u"EditSearch", &K::_EditSearch_Action},
-            {u"KopioiIlmanTyylia", &K::_KopioiIlmanTyylia_Action},
-            {u"SijoitaIlmanTyylia", &K::_SijoitaIlmanTyylia_Action},
-            {u"MenuEditTransformations_muunna_versaalinumeroksi", &K::_Versaalinumerot_Action},
             {u"EditTransformationsPoistateksikentanmuotoilu", &K::_PoistaMuotoilu_Action},
             {u"FindFind", &K::_FindFind_Action},
             {u"FindReplace", &K::_FindReplace_Action},
@@ -116,7 +114,6 @@ void muistioikkuna::liitaValikot()
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
             {u"SpellingandGrammarCheckSpellingWhileTyping", &K::_SpellingandGrammarCheckSpellingWhileTyping_Action},
-            {u"MenuFormatNaytaNakymattomatMerkit", &K::_MenuFormatNaytaNakymattomatMerkit_Action},
             {u"SisaltoKokonaytto", &K::_SisaltoKokonaytto_Action},
             {u"SisaltoToolbar", &K::_SisaltoToolbar_Action},
             {u"TyokalupalkinnakymaKoko", &K::_TyokalupalkinnakymaKoko_Action},
@@ -134,16 +131,13 @@ void muistioikkuna::EnableMenuItems()
     const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
     v.setEnabled({kirjoitettaessa}, true);
     v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
-    v.setEnabled({u"KopioiIlmanTyylia"_s}, tekstikentta->textCursor().hasSelection());
-    v.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
+    m_tekstikomennot->paivitaValikot(v, tekstikentallaFocus);
     const bool rivi = !Listbox1->selectedItems().isEmpty();
     v.setEnabled({u"EditClear"_s}, rivi);
     // What was last stored counts, not what the text shows now.
     const std::optional<MuistioTietue> tietue = m_nykyinen && rivi ? m_kanta.tietue(*m_nykyinen) : std::nullopt;
     v.setEnabled({u"EditTransformationsPoistateksikentanmuotoilu"_s}, tietue && tietue->pelkkateksti.size() > 1);
 
-    v.setText(u"MenuFormatNaytaNakymattomatMerkit"_s,
-        text::t(NakymattomatMerkitNakyvat ? u"MemoPainikeModule.g_naytaNakymattomatMerkitPois" : u"MemoPainikeModule.g_naytaNakymattomatMerkit"));
     v.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tp));
     v.setText(u"TyokalupalkinnakymaKoko"_s, kalenteripalkki::kokoKohdanTeksti(tp));
     v.setText(u"SisaltoKokonaytto"_s, text::t(isFullScreen() ? u"globaalitTermit.Koko_naytto_pois" : u"globaalitTermit.Koko_naytto"));
@@ -158,13 +152,6 @@ bool muistioikkuna::_FilekMemoMenuPrintSetUp_Action()
     if (platform::printing::pageSetup(tulostin)) {
         m_app.printteriAsetukset = platform::printing::layoutToText(tulostin.pageLayout());
     }
-    return true;
-}
-
-bool muistioikkuna::_MenuFormatNaytaNakymattomatMerkit_Action()
-{
-    NakymattomatMerkitNakyvat = !NakymattomatMerkitNakyvat;
-    tekstikentta->viewport()->update();
     return true;
 }
 

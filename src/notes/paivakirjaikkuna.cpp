@@ -7,6 +7,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
+#include "notes/tekstikomennot.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
@@ -81,6 +82,7 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
+    m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
 }
 
 PaivakirjaIkkuna::~PaivakirjaIkkuna() = default;

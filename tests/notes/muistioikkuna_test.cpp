@@ -6,6 +6,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/dialogs.h"
+#include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/toolbar.h"
@@ -837,6 +838,13 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
         EXPECT_EQ(teksti(v.kohta), QString::fromUtf8(v.ennen));
     }
     EXPECT_TRUE(app.Muistio_tyokalupalkkiNakyy);
+
+    // The invisible characters' item shows them in the memo text.
+    auto *merkit = w->findChild<platform::InvisibleCharacters *>();
+    ASSERT_TRUE(merkit);
+    EXPECT_FALSE(merkit->isShown());
+    valikot.dispatch(u"MenuFormatNaytaNakymattomatMerkit"_s, 0, w);
+    EXPECT_TRUE(merkit->isShown());
 
     // A display mode keeps the size.
     auto *palkki = w->findChild<platform::Toolbar *>();
