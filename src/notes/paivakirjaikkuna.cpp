@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
+#include "platform/textpanels.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -83,6 +84,8 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
     m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
+    platform::textpanels::useFindBar(tekstikentta);
+    platform::textpanels::setRulerShown(tekstikentta, true);
 }
 
 PaivakirjaIkkuna::~PaivakirjaIkkuna() = default;

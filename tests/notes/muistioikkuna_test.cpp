@@ -9,6 +9,7 @@
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "ui/menubar12.h"
 
@@ -852,4 +853,24 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
     valikot.dispatch(u"TyokalupalkinnakymaVainkuva"_s, 0, w);
     EXPECT_EQ(palkki->sizeMode(), 2);
     EXPECT_EQ(palkki->displayMode(), 2);
+}
+
+TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
+{
+    lisaa(u"kauppa"_s, u"maito"_s);
+    app.NaytaTekstikentallaRuleri = true;
+    auto *w = new muistioikkuna(app);
+    ikkunat << w;
+    w->naytaHakutulokset({tiedosto}, {{.id = u"1"_s, .otsikko = u"kauppa"_s, .paiva = u"5.3.2024"_s}});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    odotaNakymaa();
+    const Nakyma n = nakyma(w);
+    EXPECT_TRUE(n.palkki2Nakyy);
+    EXPECT_FALSE(n.palkki1Nakyy);
+    // Subject, date, category, priority, file and its index; the ID stays hidden.
+    EXPECT_EQ(n.sarakkeet.size(), 6);
+    EXPECT_FALSE(w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->isEnabled());
+    // The ruler setting of the program shows the ruler over the text.
+    EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
 }
