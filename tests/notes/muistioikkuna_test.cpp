@@ -12,6 +12,7 @@
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -733,11 +734,27 @@ TEST_F(Muistio, ANewFileOpensInTheRecordViewAndTheToolbarSwitchesAndStoresTheVie
     EXPECT_EQ(sql("select avaaListana from preferenssit"), "1;");
     EXPECT_TRUE(app.MuistionTekstikenttaLeveaksi);
 
+    // Only the shown bar carries controls: dragging it moves the list's edge and the text, the
+    // hidden bar moves nothing.
+    auto *p1 = w->findChild<SmartSplitter *>(u"SmartSplitter1"_s);
+    auto *p2 = w->findChild<SmartSplitter *>(u"SmartSplitter2"_s);
+    EXPECT_FALSE(p1->OnkoAttached(Muistio::lista(w)));
+    EXPECT_TRUE(p2->OnkoAttached(Muistio::lista(w)));
+    EXPECT_TRUE(p2->OnkoAttached(teksti(w)));
+    p2->setPosition(p2->position() + 30);
+    const Nakyma vedetty = nakyma(w);
+    EXPECT_EQ(vedetty.lista.height(), lista.lista.height() + 30);
+    EXPECT_EQ(vedetty.teksti.top(), lista.teksti.top() + 30);
+    EXPECT_EQ(vedetty.teksti.bottom(), lista.teksti.bottom());
+    p2->setPosition(p2->position() - 30);
+
     // Back and forth again: each view lands where its rules put it.
     vaihda->trigger();
     EXPECT_EQ(sql("select avaaListana from preferenssit"), "0;");
     EXPECT_FALSE(app.MuistionTekstikenttaLeveaksi);
     const Nakyma takaisin = nakyma(w);
+    EXPECT_TRUE(p1->OnkoAttached(w->findChild<QLabel *>(u"lukema_0"_s)));
+    EXPECT_FALSE(p2->OnkoAttached(Muistio::lista(w)));
     EXPECT_EQ(takaisin.lista, tietue.lista);
     EXPECT_EQ(takaisin.teksti, tietue.teksti);
     vaihda->trigger();
