@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -828,6 +830,35 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
         EXPECT_TRUE(valikot.item(QString::fromLatin1(esilla))->isVisible());
     }
     EXPECT_TRUE(valikot.item(u"EditClear"_s)->isEnabled());
+
+    // Enabling by the text's state, as the items' own table says.
+    struct Tila {
+        const char *name;
+        std::function<void()> aseta;
+        bool kopioi, sijoita, poistaMuotoilu;
+    };
+    const auto kohdista = [&](QWidget *kohde) {
+        kohde->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    };
+    QApplication::clipboard()->setText(u"leike"_s);
+    const Tila tilat[] = {
+        {"caret in the text", [&] { kohdista(Muistio::teksti(w)); }, false, true, true},
+        {"a selection in the text", [&] { Muistio::teksti(w)->selectAll(); }, true, true, true},
+        {"focus in the list", [&] { kohdista(lista(w)); }, true, false, true},
+        {"a one-character stored text", [&] {
+             suorita("update memo set pelkkateksti='x'");
+         },
+            true, false, false},
+    };
+    for (const Tila &t : tilat) {
+        SCOPED_TRACE(t.name);
+        t.aseta();
+        paivita();
+        EXPECT_EQ(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled(), t.kopioi);
+        EXPECT_EQ(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled(), t.sijoita);
+        EXPECT_EQ(valikot.item(u"EditTransformationsPoistateksikentanmuotoilu"_s)->isEnabled(), t.poistaMuotoilu);
+    }
     w->findChild<platform::Toolbar *>()->itemAction(u"TyhjennaKentat"_s)->trigger();
     paivita();
     EXPECT_FALSE(valikot.item(u"EditClear"_s)->isEnabled());
