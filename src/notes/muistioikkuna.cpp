@@ -242,6 +242,26 @@ void muistioikkuna::rakennaPalkit()
     SplitteriTimeri->setSingleShot(true);
     SplitteriTimeri->setInterval(1);
     connect(SplitteriTimeri, &QTimer::timeout, this, &muistioikkuna::SplitteriTimeri_Action);
+
+    m_kokoAjastin = new QTimer(this);
+    m_kokoAjastin->setObjectName(u"kokoAjastin"_s);
+    m_kokoAjastin->setSingleShot(true);
+    m_kokoAjastin->setInterval(300);
+    connect(m_kokoAjastin, &QTimer::timeout, this, &muistioikkuna::tallennaKoko);
+}
+
+void muistioikkuna::resized()
+{
+    // A search results window's size belongs to no file; a dragged size is stored where it ends.
+    if (avattuKokonaan && !m_hakutulokset && !tiedosto().isEmpty()) {
+        m_kokoAjastin->start();
+    }
+}
+
+void muistioikkuna::tallennaKoko()
+{
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, width());
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, height());
 }
 
 void muistioikkuna::piirraTekstipalkki(QPainter *g)
@@ -655,6 +675,10 @@ void muistioikkuna::activated()
 void muistioikkuna::closed()
 {
     Timer_tekstitutka->stop();
+    if (m_kokoAjastin->isActive()) {
+        m_kokoAjastin->stop();
+        tallennaKoko();
+    }
     if (tp) {
         m_app.Muistio_tyokalupalkkiNakyy = tp->isShown();
         m_app.Muistio_tyokalupalkinKoko = tp->sizeMode();

@@ -136,6 +136,7 @@ Q_SIGNALS:
 protected:
     void opened() override;
     void activated() override;
+    void resized() override;
     void closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -174,6 +175,7 @@ private:
     void piirraTekstipalkki(QPainter *g);
     void vaihdaNakymaa();
     void sovitaSarakkeet();
+    void tallennaKoko();
     void Listbox1_Change();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();
@@ -233,6 +235,8 @@ private:
     SmartSplitter *SmartSplitter1 = nullptr;
     SmartSplitter *SmartSplitter2 = nullptr;
     QTimer *SplitteriTimeri = nullptr;
+    // Stores the window's size in its file once a resize has settled.
+    QTimer *m_kokoAjastin = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
     platform::Toolbar *tp = nullptr;
     Tekstikomennot *m_tekstikomennot = nullptr;

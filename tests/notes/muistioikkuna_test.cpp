@@ -843,13 +843,34 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
     };
     QApplication::clipboard()->setText(u"leike"_s);
     const Tila tilat[] = {
-        {"caret in the text", [&] { kohdista(Muistio::teksti(w)); }, false, true, true},
-        {"a selection in the text", [&] { Muistio::teksti(w)->selectAll(); }, true, true, true},
-        {"focus in the list", [&] { kohdista(lista(w)); }, true, false, true},
-        {"a one-character stored text", [&] {
-             suorita("update memo set pelkkateksti='x'");
-         },
-            true, false, false},
+        {"caret in the text",
+            [&] {
+                kohdista(Muistio::teksti(w));
+            },
+            false,
+            true,
+            true},
+        {"a selection in the text",
+            [&] {
+                Muistio::teksti(w)->selectAll();
+            },
+            true,
+            true,
+            true},
+        {"focus in the list",
+            [&] {
+                kohdista(lista(w));
+            },
+            true,
+            false,
+            true},
+        {"a one-character stored text",
+            [&] {
+                suorita("update memo set pelkkateksti='x'");
+            },
+            true,
+            false,
+            false},
     };
     for (const Tila &t : tilat) {
         SCOPED_TRACE(t.name);
@@ -921,4 +942,25 @@ TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
     EXPECT_FALSE(w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->isEnabled());
     // The ruler setting of the program shows the ruler over the text.
     EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
+}
+
+TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
+{
+    muistioikkuna *w = avaa();
+    w->resize(700, 480);
+    sulje(w);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+    muistioikkuna *toinen = avaa();
+    EXPECT_EQ(toinen->size(), QSize(700, 480));
+    sulje(toinen);
+
+    auto *haku = new muistioikkuna(app);
+    ikkunat << haku;
+    haku->naytaHakutulokset({tiedosto}, {});
+    haku->show();
+    haku->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
+    haku->resize(720, 500);
+    sulje(haku);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
 }
