@@ -345,7 +345,7 @@ void muistioikkuna::muodonMuutos(bool listana)
 
 void muistioikkuna::sovitaSarakkeet()
 {
-    const bool listana = m_hakutulokset || SmartSplitter1->isHidden();
+    const bool listana = m_hakutulokset || !SmartSplitter2->isHidden();
     const int sarakkeita = m_hakutulokset ? hakutulosSarakkeita : listana ? 5 : 2;
     const QStringView leveydet = m_hakutulokset ? u"0,3*,100,110,90,*,20" : listana ? u"0,*,100,110,90" : u"0,4*";
     const QList<int> pikselit = platform::columnWidths(leveydet, sarakkeita, Listbox1->viewport()->width());
