@@ -6,11 +6,13 @@
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
 #include "notes/tekstimuunnokset.h"
+#include "platform/columnwidths.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
+#include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -117,16 +120,14 @@ void muistioikkuna::naytaHakutulokset(const QStringList &tiedostot, const QList<
     m_hakutulokset = true;
     haku_dbTiedostot = tiedostot;
     setWindowTitle(hakutulosOtsikko());
+    muodonMuutos(true);
     const QSignalBlocker esto(Listbox1);
     const bool taytettiin = std::exchange(m_taytetaan, true);
     Listbox1->clear();
     Listbox1->setColumnCount(hakutulosSarakkeita);
     Listbox1->setHeaderHidden(false);
     Listbox1->setDragDropMode(QAbstractItemView::NoDragDrop);
-    Listbox1->setColumnHidden(0, true);
-    for (int sarake = 1; sarake < hakutulosSarakkeita; ++sarake) {
-        Listbox1->setColumnHidden(sarake, false);
-    }
+    sovitaSarakkeet();
     for (const kenttahaku::Osuma &osuma : osumat) {
         const QString tiedosto = tiedostot.value(osuma.tiedosto);
         auto *item = new QTreeWidgetItem(Listbox1,
@@ -192,9 +193,7 @@ void muistioikkuna::rakennaOhjaimet()
     rakennaLista();
     rakennaTeksti();
 
-    SmartSplitter1 = new SmartSplitter(content());
-    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
-    place(SmartSplitter1, QRect(219, 85, 11, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    rakennaPalkit();
 
     for (int i = 0; i < 2; ++i) {
         lukema[i] = new QLabel(content());
@@ -212,6 +211,162 @@ void muistioikkuna::rakennaOhjaimet()
     setTabOrder(kentta[0], tekstikentta);
     setTabOrder(tekstikentta, kentta[1]);
     setTabOrder(kentta[1], Listbox1);
+}
+
+void muistioikkuna::rakennaPalkit()
+{
+    SmartSplitter1 = new SmartSplitter(content());
+    SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
+    place(SmartSplitter1, QRect(219, 85, 11, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    connect(SmartSplitter1, &SmartSplitter::MouseUp, this, [this] {
+        tallennaPalkinPaikka(SmartSplitter1);
+    });
+
+    // The list view's bar also heads the text below it.
+    SmartSplitter2 = new SmartSplitter(content());
+    SmartSplitter2->setObjectName(u"SmartSplitter2"_s);
+    place(SmartSplitter2, QRect(19, 211, 658, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    SmartSplitter2->hide();
+    connect(SmartSplitter2, &SmartSplitter::Open, this, [this] {
+        SmartSplitter2->StopAtMinOffset = true;
+        SmartSplitter2->StopAtMaxOffset = true;
+    });
+    connect(SmartSplitter2, &SmartSplitter::MouseUp, this, [this] {
+        tallennaPalkinPaikka(SmartSplitter2);
+    });
+    connect(SmartSplitter2, &SmartSplitter::Paint, this, &muistioikkuna::piirraTekstipalkki);
+
+    // Once, after the window has opened: the stored bars and view.
+    SplitteriTimeri = new QTimer(this);
+    SplitteriTimeri->setObjectName(u"SplitteriTimeri"_s);
+    SplitteriTimeri->setSingleShot(true);
+    SplitteriTimeri->setInterval(1);
+    connect(SplitteriTimeri, &QTimer::timeout, this, &muistioikkuna::SplitteriTimeri_Action);
+
+    m_kokoAjastin = new QTimer(this);
+    m_kokoAjastin->setObjectName(u"kokoAjastin"_s);
+    m_kokoAjastin->setSingleShot(true);
+    m_kokoAjastin->setInterval(300);
+    connect(m_kokoAjastin, &QTimer::timeout, this, &muistioikkuna::tallennaKoko);
+}
+
+void muistioikkuna::resized()
+{
+    // A search results window's size belongs to no file; a dragged size is stored where it ends.
+    if (avattuKokonaan && !m_hakutulokset && !tiedosto().isEmpty()) {
+        m_kokoAjastin->start();
+    }
+}
+
+void muistioikkuna::tallennaKoko()
+{
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, width());
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, height());
+}
+
+void muistioikkuna::piirraTekstipalkki(QPainter *g)
+{
+    g->fillRect(SmartSplitter2->rect(), m_app.pohjavari);
+    g->setFont(Otsikko[2]->font());
+    g->setPen(m_app.tekstivariMusta ? Qt::black : Qt::white);
+    g->drawText(7, SmartSplitter2->height() - 5, text::t(u"muistioikkuna.kmemoOtsakeTeksti"));
+    SmartSplitter2->drawHandle(*g);
+}
+
+void muistioikkuna::SplitteriTimeri_Action()
+{
+    if (m_hakutulokset) {
+        return;
+    }
+    if (splitteri1 > 0) {
+        SmartSplitter1->setPosition(int(std::min<qint64>(splitteri1, 32000)));
+        SmartSplitter1->behave();
+    }
+    if (splitteri2 > 0) {
+        SmartSplitter2->setPosition(int(std::min<qint64>(splitteri2, 32000)));
+        SmartSplitter2->behave();
+    }
+    muodonMuutos(true);
+    if (!tekstikenttaLeveaksi) {
+        muodonMuutos(false);
+    }
+    update();
+}
+
+void muistioikkuna::tallennaPalkinPaikka(const SmartSplitter *palkki)
+{
+    // A search results window's hits come from other files, whose bars are their own.
+    if (m_hakutulokset || tiedosto().isEmpty()) {
+        return;
+    }
+    if (palkki == SmartSplitter1) {
+        m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Splitteri1, SmartSplitter1->position());
+    } else {
+        m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Splitteri2, SmartSplitter2->position());
+    }
+}
+
+void muistioikkuna::muodonMuutos(bool listana)
+{
+    using platform::Anchor;
+    const QRect lista = Listbox1->geometry();
+    if (listana) {
+        SmartSplitter1->unAttachAllControls();
+        SmartSplitter1->hide();
+        const QRect palkki = SmartSplitter2->geometry();
+        setAnchors(Listbox1, platform::Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
+        moveControl(Listbox1, QRect(lista.left(), lista.top(), palkki.width(), palkki.top() - lista.top() - 4));
+        const int ylareuna = palkki.top() + 24;
+        moveControl(tekstikentta, QRect(20, ylareuna, palkki.width(), lukema[1]->geometry().top() - ylareuna - 1));
+        moveControl(Otsikko[2], QRect(QPoint(Otsikko[3]->x(), palkki.top() + 1), Otsikko[2]->size()));
+        SmartSplitter2->attach(Listbox1);
+        SmartSplitter2->attach(tekstikentta);
+        SmartSplitter2->show();
+    } else {
+        SmartSplitter2->unAttachAllControls();
+        SmartSplitter2->hide();
+        const QRect palkki = SmartSplitter1->geometry();
+        const QRect vaakapalkki = SmartSplitter2->geometry();
+        setAnchors(Listbox1, platform::Anchors(Anchor::Left) | Anchor::Top | Anchor::Bottom);
+        moveControl(Listbox1, QRect(lista.left(), lista.top(), palkki.left() - lista.left() + 1, palkki.height()));
+        const int vasen = palkki.left() + 10;
+        moveControl(tekstikentta, QRect(vasen, lista.top(), vaakapalkki.left() + vaakapalkki.width() - vasen, palkki.height()));
+        moveControl(Otsikko[2], QRect(QPoint(vasen, Otsikko[3]->y()), Otsikko[2]->size()));
+        for (QWidget *ohjain : std::initializer_list<QWidget *> {Listbox1, tekstikentta, lukema[0], lukema[1], Otsikko[2], Otsikko[3]}) {
+            SmartSplitter1->attach(ohjain);
+        }
+        SmartSplitter1->show();
+    }
+    if (!m_hakutulokset) {
+        Listbox1->setColumnCount(5);
+    }
+    sovitaSarakkeet();
+}
+
+void muistioikkuna::sovitaSarakkeet()
+{
+    const bool listana = m_hakutulokset || !SmartSplitter2->isHidden();
+    const int sarakkeita = m_hakutulokset ? hakutulosSarakkeita : listana ? 5 : 2;
+    const QStringView leveydet = m_hakutulokset ? u"0,3*,100,110,90,*,20" : listana ? u"0,*,100,110,90" : u"0,4*";
+    const QList<int> pikselit = platform::columnWidths(leveydet, sarakkeita, Listbox1->viewport()->width());
+    for (int i = 0; i < Listbox1->columnCount(); ++i) {
+        const int leveys = i < sarakkeita ? pikselit[i] : 0;
+        Listbox1->setColumnHidden(i, leveys == 0);
+        Listbox1->setColumnWidth(i, leveys);
+    }
+}
+
+void muistioikkuna::vaihdaNakymaa()
+{
+    if (m_hakutulokset) {
+        return;
+    }
+    tekstikenttaLeveaksi = !tekstikenttaLeveaksi;
+    muodonMuutos(tekstikenttaLeveaksi);
+    m_app.MuistionTekstikenttaLeveaksi = tekstikenttaLeveaksi;
+    if (!tiedosto().isEmpty()) {
+        m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Listana, tekstikenttaLeveaksi);
+    }
 }
 
 void muistioikkuna::rakennaKentat()
@@ -265,9 +420,8 @@ void muistioikkuna::rakennaLista()
     Listbox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Listbox1->setDragDropMode(QAbstractItemView::InternalMove);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int sarake = 1; sarake < 5; ++sarake) {
-        Listbox1->setColumnHidden(sarake, sarake > 1);
-    }
+    Listbox1->header()->setSectionResizeMode(QHeaderView::Fixed);
+    Listbox1->header()->setStretchLastSection(false);
     Listbox1->installEventFilter(this);
     m_listanAlusta = Listbox1->viewport();
     m_listanAlusta->installEventFilter(this);
@@ -292,6 +446,8 @@ void muistioikkuna::rakennaTeksti()
     m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
     platform::spelling::enable(tekstikentta);
+    platform::textpanels::useFindBar(tekstikentta);
+    platform::textpanels::setRulerShown(tekstikentta, m_app.NaytaTekstikentallaRuleri);
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_taytetaan) {
             return;
@@ -304,40 +460,6 @@ void muistioikkuna::rakennaTeksti()
     });
     connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &muistioikkuna::paivitaTilarivi);
     connect(tekstikentta, &QTextEdit::selectionChanged, this, &muistioikkuna::paivitaTilarivi);
-}
-
-void muistioikkuna::liitaValikot()
-{
-    MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
-    using K = muistioikkuna;
-    valikot.handlers(this).setEnableMenuItems([this] {
-        MenuBar12 &v = MenuBar12::shared();
-        const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
-        v.setEnabled({kirjoitettaessa}, true);
-        v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
-        v.setEnabled({u"KopioiIlmanTyylia"_s}, tekstikentta->textCursor().hasSelection());
-        v.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
-        const std::optional<MuistioTietue> tietue = m_nykyinen && !Listbox1->selectedItems().isEmpty() ? m_kanta.tietue(*m_nykyinen) : std::nullopt;
-        v.setEnabled({u"EditTransformationsPoistateksikentanmuotoilu"_s}, tietue && tietue->pelkkateksti.size() > 1);
-    });
-    valikot.handlers(this).addCommands(this,
-        {
-            {u"EditClear", &K::_EditClear_Action},
-            {u"EditSearch", &K::_EditSearch_Action},
-            {u"KopioiIlmanTyylia", &K::_KopioiIlmanTyylia_Action},
-            {u"SijoitaIlmanTyylia", &K::_SijoitaIlmanTyylia_Action},
-            {u"MenuEditTransformations_muunna_versaalinumeroksi", &K::_Versaalinumerot_Action},
-            {u"EditTransformationsPoistateksikentanmuotoilu", &K::_PoistaMuotoilu_Action},
-            {u"FindFind", &K::_FindFind_Action},
-            {u"FindReplace", &K::_FindReplace_Action},
-            {u"FileSulje", &K::_FileSulje_Action},
-            {u"FileMemoMenuPrint", &K::_FileMemoMenuPrint_Action},
-            {u"FileTulosta", &K::_FileMemoMenuPrint_Action},
-            {u"FindFindAgain", &K::_FindFindAgain_Action},
-            {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
-            {u"SpellingandGrammarCheckSpellingWhileTyping", &K::_SpellingandGrammarCheckSpellingWhileTyping_Action},
-        });
 }
 
 bool muistioikkuna::_EditClear_Action()
@@ -389,28 +511,6 @@ void muistioikkuna::avaaKalenterimerkinta()
     const QString merkinta = text::t(u"globaalitTermit.Muistio_5") + u' ' + (valittu.isEmpty() ? kentta[0]->text() : valittu);
     const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
     Q_EMIT kalenterimerkintaPyydetty(m_kanta.tiedosto(), *m_nykyinen, merkinta, tietue ? tietue->lisatietoja : QString());
-}
-
-bool muistioikkuna::_KopioiIlmanTyylia_Action()
-{
-    tekstimuunnokset::kopioiIlmanTyylia(tekstikentta->textCursor());
-    return true;
-}
-
-bool muistioikkuna::_SijoitaIlmanTyylia_Action()
-{
-    QTextCursor kursori = tekstikentta->textCursor();
-    tekstimuunnokset::sijoitaIlmanTyylia(kursori);
-    tekstikentta->setTextCursor(kursori);
-    return true;
-}
-
-bool muistioikkuna::_Versaalinumerot_Action()
-{
-    QTextCursor kursori = tekstikentta->textCursor();
-    tekstimuunnokset::muunnaNumerot(kursori);
-    tekstikentta->setTextCursor(kursori);
-    return true;
 }
 
 bool muistioikkuna::_PoistaMuotoilu_Action()
@@ -502,8 +602,8 @@ void muistioikkuna::TeeToolbar()
     platform::Toolbar *palkki = kalenteripalkki::tee(tyokalupalkinTunnus.toString(), painikkeet, this, [this](const QString &tunnus) {
         ToolbarAction(tunnus);
     });
-    // The list and record views are not part of the window yet.
-    palkki->setItemEnabled(u"VaihdaNakymaa"_s, false);
+    // A search results window keeps the list view that holds its hits' columns.
+    palkki->setItemEnabled(u"VaihdaNakymaa"_s, !m_hakutulokset);
     palkki->attachTo(this);
     tp = palkki;
     const qint64 koko = m_app.Muistio_tyokalupalkinKoko;
@@ -522,6 +622,8 @@ void muistioikkuna::ToolbarAction(const QString &tunnus)
         }
         Listbox1->setCurrentItem(nullptr);
         Listbox1->clearSelection();
+    } else if (tunnus == u"VaihdaNakymaa") {
+        vaihdaNakymaa();
     } else if (tunnus == u"Etsi") {
         Q_EMIT etsintaIkkunaPyydetty(false);
     } else if (tunnus == u"ValittuTekstiAiheeksi" && !valittu.isEmpty()) {
@@ -558,6 +660,7 @@ void muistioikkuna::opened()
         move(int(m_app.MuistioLeft), int(m_app.MuistioTop));
     }
     paivitaLukema();
+    SplitteriTimeri->start();
 }
 
 void muistioikkuna::activated()
@@ -572,6 +675,10 @@ void muistioikkuna::activated()
 void muistioikkuna::closed()
 {
     Timer_tekstitutka->stop();
+    if (m_kokoAjastin->isActive()) {
+        m_kokoAjastin->stop();
+        tallennaKoko();
+    }
     if (tp) {
         m_app.Muistio_tyokalupalkkiNakyy = tp->isShown();
         m_app.Muistio_tyokalupalkinKoko = tp->sizeMode();
@@ -617,6 +724,9 @@ void muistioikkuna::lueTiedostoPreferenssit()
         koko.setHeight(int(preferenssit->korkeus));
     }
     resize(koko);
+    tekstikenttaLeveaksi = preferenssit->listana;
+    splitteri1 = preferenssit->splitteri1;
+    splitteri2 = preferenssit->splitteri2;
 }
 
 QString muistioikkuna::raahaustyyppi()
@@ -758,6 +868,9 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_listanAlusta || watched == m_tekstinAlusta) && raahausTapahtuma(watched, event)) {
         return true;
+    }
+    if (watched == m_listanAlusta && event->type() == QEvent::Resize) {
+        sovitaSarakkeet();
     }
     const bool sisaan = event->type() == QEvent::FocusIn;
     const bool ulos = event->type() == QEvent::FocusOut;

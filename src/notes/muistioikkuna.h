@@ -12,6 +12,7 @@
 class App;
 class QLabel;
 class QMimeData;
+class QPainter;
 class QLineEdit;
 class QTextEdit;
 class QTextDocument;
@@ -19,6 +20,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SmartSplitter;
+class Tekstikomennot;
 
 namespace platform
 {
@@ -111,6 +113,11 @@ public:
     // One row's memo laid out for printing; empty when its record cannot be read.
     void valmistaTulostettavat(int rivi, QTextDocument &tulostusvarasto);
 
+    // Lays the window out in the list view (the list across the window above the text, with its
+    // subject, date, category and priority columns) or in the record view (a column of subjects
+    // left of the text). The caller sets and stores the view.
+    void muodonMuutos(bool listana);
+
     // The status line's text for a caret position, selection length and text.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
 
@@ -129,6 +136,7 @@ Q_SIGNALS:
 protected:
     void opened() override;
     void activated() override;
+    void resized() override;
     void closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -142,9 +150,6 @@ private:
     bool _FileSulje_Action();
     bool _EditSearch_Action();
     bool raahausTapahtuma(QObject *watched, QEvent *event);
-    bool _KopioiIlmanTyylia_Action();
-    bool _SijoitaIlmanTyylia_Action();
-    bool _Versaalinumerot_Action();
     bool _PoistaMuotoilu_Action();
     void TeeToolbar();
     void ToolbarAction(const QString &tunnus);
@@ -154,8 +159,23 @@ private:
     [[nodiscard]] bool onNykyinenRivi(const QTreeWidgetItem *item) const;
     bool _FileMemoMenuPrint_Action();
     bool _SpellingandGrammarCheckSpellingWhileTyping_Action();
+    void EnableMenuItems();
+    bool _FilekMemoMenuPrintSetUp_Action();
+    bool _SisaltoKokonaytto_Action();
+    bool _SisaltoToolbar_Action();
+    bool _TyokalupalkinnakymaKoko_Action();
+    bool _TyokalupalkinnakymaTekstijakuva_Action();
+    bool _TyokalupalkinnakymaVainkuva_Action();
+    bool _TyokalupalkinnakymaVainteksti_Action();
 
     void lueTiedostoPreferenssit();
+    void rakennaPalkit();
+    void SplitteriTimeri_Action();
+    void tallennaPalkinPaikka(const SmartSplitter *palkki);
+    void piirraTekstipalkki(QPainter *g);
+    void vaihdaNakymaa();
+    void sovitaSarakkeet();
+    void tallennaKoko();
     void Listbox1_Change();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();
@@ -195,6 +215,11 @@ private:
     bool listbox1Focus = false;
     bool ensimmainenListboxtayttoTehty = false;
     bool avattuKokonaan = false;
+    // The list view; else the record view.
+    bool tekstikenttaLeveaksi = false;
+    // The stored bar positions, 0 for none.
+    qint64 splitteri1 = 0;
+    qint64 splitteri2 = 0;
     // The record the editor was loaded from; none for a new memo.
     std::optional<qint64> m_nykyinen;
     // A store failed; nothing is tried again until the user changes something.
@@ -208,8 +233,13 @@ private:
     std::array<QLabel *, 2> lukema {};
     std::array<QLabel *, 4> Otsikko {};
     SmartSplitter *SmartSplitter1 = nullptr;
+    SmartSplitter *SmartSplitter2 = nullptr;
+    QTimer *SplitteriTimeri = nullptr;
+    // Stores the window's size in its file once a resize has settled.
+    QTimer *m_kokoAjastin = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
     platform::Toolbar *tp = nullptr;
+    Tekstikomennot *m_tekstikomennot = nullptr;
     QPoint m_raahausAlku;
     // The viewports that take drags and drops, compared by address only.
     QWidget *m_listanAlusta = nullptr;

@@ -8,11 +8,13 @@
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
+#include "notes/tekstikomennot.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
+#include "platform/textpanels.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -113,6 +115,9 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
         });
+    m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
+    platform::textpanels::useFindBar(tekstikentta);
+    platform::textpanels::setRulerShown(tekstikentta, true);
 }
 
 PaivakirjaIkkuna::~PaivakirjaIkkuna() = default;

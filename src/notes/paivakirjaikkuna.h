@@ -17,6 +17,7 @@ class QPushButton;
 class QStackedWidget;
 class QTextDocument;
 class QTextEdit;
+class Tekstikomennot;
 class QTimer;
 class QTreeWidget;
 
@@ -152,6 +153,8 @@ private:
 
     QLineEdit *otsikko = nullptr; // kentta(0)
     QTextEdit *tekstikentta = nullptr;
+    // The text commands shared with the memo window.
+    Tekstikomennot *m_tekstikomennot = nullptr;
     QLabel *lukema = nullptr; // lukema(1)
     QPushButton *PushButtonEdelliseenPaivaan = nullptr;
     QPushButton *PushButtonNykyiseenPaivaan = nullptr;

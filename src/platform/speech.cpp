@@ -47,6 +47,12 @@ public:
         }
     }
 
+    void stop()
+    {
+        m_waiting.clear();
+        m_engine->stop();
+    }
+
 private:
     void next()
     {
@@ -58,6 +64,12 @@ private:
     QTextToSpeech *m_engine;
     QQueue<QString> m_waiting;
 };
+
+Queue &queue()
+{
+    static Queue *q = new Queue;
+    return *q;
+}
 } // namespace
 
 void say(const QString &text)
@@ -66,8 +78,14 @@ void say(const QString &text)
         h(text);
         return;
     }
-    static Queue *queue = new Queue;
-    queue->add(text);
+    queue().add(text);
+}
+
+void stop()
+{
+    if (!handler()) {
+        queue().stop();
+    }
 }
 
 void setHandler(std::function<void(const QString &)> h)

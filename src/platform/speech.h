@@ -10,6 +10,8 @@ namespace platform::speech
 {
 
 void say(const QString &text);
+// Ends the text being spoken and drops those waiting.
+void stop();
 
 // Tests record the texts instead of speaking them; an empty handler restores speech.
 void setHandler(std::function<void(const QString &)> handler);

@@ -200,6 +200,18 @@ void Window::moveControl(QWidget *control, const QRect &rect)
     control->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QSize(0, 0))));
 }
 
+void Window::setAnchors(QWidget *control, Anchors anchors)
+{
+    const auto [dx, dy] = growth();
+    for (Placement &p : m_placements) {
+        if (p.control == control) {
+            const QRect nyt = anchored(p);
+            p.anchors = anchors;
+            p.rect = anchoredRect(nyt, anchors, -dx, -dy);
+        }
+    }
+}
+
 Anchors Window::anchorsOf(const QWidget *control) const
 {
     for (const Placement &p : m_placements) {

@@ -73,6 +73,8 @@ public:
     void moveControl(QWidget *control, const QRect &rect);
     // The anchors of a placed control; top and left for any other.
     [[nodiscard]] Anchors anchorsOf(const QWidget *control) const;
+    // A placed control follows other edges from where it stands now.
+    void setAnchors(QWidget *control, Anchors anchors);
     // Where the anchors put a placed control now, in its parent's coordinates, with the width or
     // height below 0 that Qt shows as 0; none for a control that is not placed or was moved
     // elsewhere by other means.

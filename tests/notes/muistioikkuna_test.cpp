@@ -6,14 +6,20 @@
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/dialogs.h"
+#include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "platform/textpanels.h"
 #include "platform/toolbar.h"
+#include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -666,3 +672,295 @@ TEST_F(Muistio, AFileDroppedOnTheTextReplacesItAndAnUnreadableOneIsTold)
     EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|uusi teksti;");
 }
 } // namespace
+
+namespace
+{
+// The geometry of the two views, as their rules tie the controls to the bars.
+struct Nakyma {
+    QRect lista, teksti, palkki1, palkki2, tilarivi;
+    bool palkki1Nakyy = false, palkki2Nakyy = false;
+    QList<int> sarakkeet;
+};
+
+Nakyma nakyma(muistioikkuna *w)
+{
+    Nakyma n;
+    auto *lista = w->findChild<QTreeWidget *>(u"Listbox1"_s);
+    const auto *p1 = w->findChild<QWidget *>(u"SmartSplitter1"_s);
+    const auto *p2 = w->findChild<QWidget *>(u"SmartSplitter2"_s);
+    n.lista = lista->geometry();
+    n.teksti = w->findChild<QTextEdit *>(u"tekstikentta"_s)->geometry();
+    n.palkki1 = p1->geometry();
+    n.palkki2 = p2->geometry();
+    n.tilarivi = w->findChild<QLabel *>(u"lukema_1"_s)->geometry();
+    n.palkki1Nakyy = !p1->isHidden();
+    n.palkki2Nakyy = !p2->isHidden();
+    for (int i = 0; i < lista->columnCount(); ++i) {
+        if (!lista->isColumnHidden(i)) {
+            n.sarakkeet << lista->columnWidth(i);
+        }
+    }
+    return n;
+}
+
+void odotaNakymaa()
+{
+    testing_support::spin(30);
+}
+} // namespace
+
+TEST_F(Muistio, ANewFileOpensInTheRecordViewAndTheToolbarSwitchesAndStoresTheView)
+{
+    lisaa(u"aihe"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    odotaNakymaa();
+    const Nakyma tietue = nakyma(w);
+    EXPECT_TRUE(tietue.palkki1Nakyy);
+    EXPECT_FALSE(tietue.palkki2Nakyy);
+    EXPECT_EQ(tietue.lista.topLeft(), QPoint(20, 85));
+    EXPECT_EQ(tietue.lista.right(), tietue.palkki1.left());
+    EXPECT_EQ(tietue.lista.height(), tietue.palkki1.height());
+    EXPECT_EQ(tietue.teksti, QRect(tietue.palkki1.left() + 10, 85, tietue.palkki2.right() + 1 - (tietue.palkki1.left() + 10), tietue.palkki1.height()));
+    EXPECT_EQ(tietue.sarakkeet.size(), 1);
+
+    QAction *vaihda = w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s);
+    ASSERT_TRUE(vaihda && vaihda->isEnabled());
+    vaihda->trigger();
+    const Nakyma lista = nakyma(w);
+    EXPECT_FALSE(lista.palkki1Nakyy);
+    EXPECT_TRUE(lista.palkki2Nakyy);
+    EXPECT_EQ(lista.lista, QRect(20, 85, lista.palkki2.width(), lista.palkki2.top() - 85 - 4));
+    EXPECT_EQ(lista.teksti, QRect(20, lista.palkki2.top() + 24, lista.palkki2.width(), lista.tilarivi.top() - lista.palkki2.top() - 24 - 1));
+    ASSERT_EQ(lista.sarakkeet.size(), 4);
+    EXPECT_EQ(lista.sarakkeet.mid(1), (QList<int> {100, 110, 90}));
+    EXPECT_EQ(sql("select avaaListana from preferenssit"), "1;");
+    EXPECT_TRUE(app.MuistionTekstikenttaLeveaksi);
+
+    // Only the shown bar carries controls: dragging it moves the list's edge and the text, the
+    // hidden bar moves nothing.
+    auto *p1 = w->findChild<SmartSplitter *>(u"SmartSplitter1"_s);
+    auto *p2 = w->findChild<SmartSplitter *>(u"SmartSplitter2"_s);
+    EXPECT_FALSE(p1->OnkoAttached(Muistio::lista(w)));
+    EXPECT_TRUE(p2->OnkoAttached(Muistio::lista(w)));
+    EXPECT_TRUE(p2->OnkoAttached(teksti(w)));
+    p2->setPosition(p2->position() + 30);
+    const Nakyma vedetty = nakyma(w);
+    EXPECT_EQ(vedetty.lista.height(), lista.lista.height() + 30);
+    EXPECT_EQ(vedetty.teksti.top(), lista.teksti.top() + 30);
+    EXPECT_EQ(vedetty.teksti.bottom(), lista.teksti.bottom());
+    p2->setPosition(p2->position() - 30);
+
+    // Back and forth again: each view lands where its rules put it.
+    vaihda->trigger();
+    EXPECT_EQ(sql("select avaaListana from preferenssit"), "0;");
+    EXPECT_FALSE(app.MuistionTekstikenttaLeveaksi);
+    const Nakyma takaisin = nakyma(w);
+    EXPECT_TRUE(p1->OnkoAttached(w->findChild<QLabel *>(u"lukema_0"_s)));
+    EXPECT_FALSE(p2->OnkoAttached(Muistio::lista(w)));
+    EXPECT_EQ(takaisin.lista, tietue.lista);
+    EXPECT_EQ(takaisin.teksti, tietue.teksti);
+    vaihda->trigger();
+    EXPECT_EQ(nakyma(w).lista, lista.lista);
+    EXPECT_EQ(nakyma(w).teksti, lista.teksti);
+
+    // The next window on the file opens in the list view, and its list follows the window's width.
+    sulje(w);
+    muistioikkuna *toinen = avaa();
+    odotaNakymaa();
+    const Nakyma avattu = nakyma(toinen);
+    EXPECT_TRUE(avattu.palkki2Nakyy);
+    EXPECT_EQ(avattu.sarakkeet.size(), 4);
+    toinen->resize(toinen->width() + 100, toinen->height());
+    odotaNakymaa();
+    EXPECT_EQ(nakyma(toinen).lista.width(), avattu.lista.width() + 100);
+    EXPECT_EQ(nakyma(toinen).lista.height(), avattu.lista.height());
+}
+
+TEST_F(Muistio, BarsOpenWhereTheFileKeepsThemAndAReleaseStoresTheirPlace)
+{
+    struct Case {
+        const char *name;
+        const char *asetus;
+        int listanLeveys; // 0: the layout's own
+    };
+    const Case cases[] = {
+        {"stored left edge", "update preferenssit set splitterinpaikka1=150", 131},
+        {"nothing stored", "update preferenssit set splitterinpaikka1=0", 200},
+        {"below nothing", "update preferenssit set splitterinpaikka1=-5", 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        suorita(c.asetus);
+        muistioikkuna *w = avaa();
+        odotaNakymaa();
+        EXPECT_EQ(nakyma(w).lista.width(), c.listanLeveys);
+        sulje(w);
+    }
+
+    muistioikkuna *w = avaa();
+    odotaNakymaa();
+    auto *palkki = w->findChild<QWidget *>(u"SmartSplitter1"_s);
+    const int alku = palkki->x();
+    QTest::mousePress(palkki, Qt::LeftButton, {}, QPoint(5, 100));
+    QMouseEvent veto(QEvent::MouseMove, QPointF(35, 100), palkki->mapToGlobal(QPointF(35, 100)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(palkki, &veto);
+    QTest::mouseRelease(palkki, Qt::LeftButton, {}, QPoint(35, 100));
+    EXPECT_EQ(palkki->x(), alku + 30);
+    EXPECT_EQ(sql("select splitterinpaikka1 from preferenssit"), std::to_string(alku + 30) + ";");
+}
+
+TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
+{
+    lisaa(u"aihe"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    const auto paivita = [&] {
+        valikot.enableMenuItems(w);
+    };
+    const auto teksti = [&](const char *nimi) {
+        return valikot.item(QString::fromLatin1(nimi))->text();
+    };
+    paivita();
+    for (const char *piilossa : {"ArkistoUusi", "MuokkausPysaytaKellot", "ShowWeekCalendarTextField", "IkkunaSeuraavaviikko", "MuotoKeskitanimet"}) {
+        SCOPED_TRACE(piilossa);
+        EXPECT_FALSE(valikot.item(QString::fromLatin1(piilossa))->isVisible());
+    }
+    for (const char *esilla : {"EditTyhjennaKentat", "FontsBold", "TextShowRuler", "FontsShowColors", "MenuFormatNaytaNakymattomatMerkit"}) {
+        SCOPED_TRACE(esilla);
+        EXPECT_TRUE(valikot.item(QString::fromLatin1(esilla))->isVisible());
+    }
+    EXPECT_TRUE(valikot.item(u"EditClear"_s)->isEnabled());
+
+    // Enabling by the text's state, as the items' own table says.
+    struct Tila {
+        const char *name;
+        std::function<void()> aseta;
+        bool kopioi, sijoita, poistaMuotoilu;
+    };
+    const auto kohdista = [&](QWidget *kohde) {
+        kohde->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    };
+    QApplication::clipboard()->setText(u"leike"_s);
+    const Tila tilat[] = {
+        {"caret in the text",
+            [&] {
+                kohdista(Muistio::teksti(w));
+            },
+            false,
+            true,
+            true},
+        {"a selection in the text",
+            [&] {
+                Muistio::teksti(w)->selectAll();
+            },
+            true,
+            true,
+            true},
+        {"focus in the list",
+            [&] {
+                kohdista(lista(w));
+            },
+            true,
+            false,
+            true},
+        {"a one-character stored text",
+            [&] {
+                suorita("update memo set pelkkateksti='x'");
+            },
+            true,
+            false,
+            false},
+    };
+    for (const Tila &t : tilat) {
+        SCOPED_TRACE(t.name);
+        t.aseta();
+        paivita();
+        EXPECT_EQ(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled(), t.kopioi);
+        EXPECT_EQ(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled(), t.sijoita);
+        EXPECT_EQ(valikot.item(u"EditTransformationsPoistateksikentanmuotoilu"_s)->isEnabled(), t.poistaMuotoilu);
+    }
+    w->findChild<platform::Toolbar *>()->itemAction(u"TyhjennaKentat"_s)->trigger();
+    paivita();
+    EXPECT_FALSE(valikot.item(u"EditClear"_s)->isEnabled());
+
+    struct Vaihto {
+        const char *name;
+        const char *kohta;
+        const char *ennen;
+        const char *jalkeen;
+    };
+    const Vaihto vaihdot[] = {
+        {"invisible characters", "MenuFormatNaytaNakymattomatMerkit", "Näytä näkymättömät merkit", "Kätke näkymättömät merkit"},
+        {"toolbar size", "TyokalupalkinnakymaKoko", "Pienikokoinen", "Normaalikokoinen"},
+        {"toolbar shown", "SisaltoToolbar", "Kätke työkalupalkki", "Näytä työkalupalkki"},
+    };
+    w->findChild<platform::Toolbar *>()->setModes(0, 1);
+    for (const Vaihto &v : vaihdot) {
+        SCOPED_TRACE(v.name);
+        paivita();
+        EXPECT_EQ(teksti(v.kohta), QString::fromUtf8(v.ennen));
+        ASSERT_TRUE(valikot.dispatch(QString::fromLatin1(v.kohta), 0, w));
+        paivita();
+        EXPECT_EQ(teksti(v.kohta), QString::fromUtf8(v.jalkeen));
+        ASSERT_TRUE(valikot.dispatch(QString::fromLatin1(v.kohta), 0, w));
+        paivita();
+        EXPECT_EQ(teksti(v.kohta), QString::fromUtf8(v.ennen));
+    }
+    EXPECT_TRUE(app.Muistio_tyokalupalkkiNakyy);
+
+    // The invisible characters' item shows them in the memo text.
+    auto *merkit = w->findChild<platform::InvisibleCharacters *>();
+    ASSERT_TRUE(merkit);
+    EXPECT_FALSE(merkit->isShown());
+    valikot.dispatch(u"MenuFormatNaytaNakymattomatMerkit"_s, 0, w);
+    EXPECT_TRUE(merkit->isShown());
+
+    // A display mode keeps the size.
+    auto *palkki = w->findChild<platform::Toolbar *>();
+    palkki->setModes(2, 1);
+    valikot.dispatch(u"TyokalupalkinnakymaVainkuva"_s, 0, w);
+    EXPECT_EQ(palkki->sizeMode(), 2);
+    EXPECT_EQ(palkki->displayMode(), 2);
+}
+
+TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
+{
+    lisaa(u"kauppa"_s, u"maito"_s);
+    app.NaytaTekstikentallaRuleri = true;
+    auto *w = new muistioikkuna(app);
+    ikkunat << w;
+    w->naytaHakutulokset({tiedosto}, {{.id = u"1"_s, .otsikko = u"kauppa"_s, .paiva = u"5.3.2024"_s}});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    odotaNakymaa();
+    const Nakyma n = nakyma(w);
+    EXPECT_TRUE(n.palkki2Nakyy);
+    EXPECT_FALSE(n.palkki1Nakyy);
+    // Subject, date, category, priority, file and its index; the ID stays hidden.
+    EXPECT_EQ(n.sarakkeet.size(), 6);
+    EXPECT_FALSE(w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->isEnabled());
+    // The ruler setting of the program shows the ruler over the text.
+    EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
+}
+
+TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
+{
+    muistioikkuna *w = avaa();
+    w->resize(700, 480);
+    sulje(w);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+    muistioikkuna *toinen = avaa();
+    EXPECT_EQ(toinen->size(), QSize(700, 480));
+    sulje(toinen);
+
+    auto *haku = new muistioikkuna(app);
+    ikkunat << haku;
+    haku->naytaHakutulokset({tiedosto}, {});
+    haku->show();
+    haku->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
+    haku->resize(720, 500);
+    sulje(haku);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+}

@@ -7,6 +7,7 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
 #include "platform/dialogs.h"
+#include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
 #include "ui/menubar12.h"
@@ -622,4 +623,34 @@ TEST_F(PaivakirjaIkkunaTesti, EveryActivationTakesTheStoredSize)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->size(), QSize(600, 550));
+}
+
+TEST_F(PaivakirjaIkkunaTesti, TextCommandsOfTheMenusActOnTheEntry)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"vuosi \uF732\uF730\uF732\uF734"_s);
+    teksti(w)->selectAll();
+    MenuBar12 &valikot = MenuBar12::shared();
+    ASSERT_TRUE(valikot.dispatch(u"MenuEditTransformations_muunna_versaalinumeroksi"_s, 0, w));
+    EXPECT_EQ(teksti(w)->toPlainText(), u"vuosi 2024"_s);
+    teksti(w)->selectAll();
+    ASSERT_TRUE(valikot.dispatch(u"FontsBold"_s, 0, w));
+    ASSERT_TRUE(valikot.dispatch(u"TransformationsMakeUpperCase"_s, 0, w));
+    EXPECT_EQ(teksti(w)->toPlainText(), u"VUOSI 2024"_s);
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(1);
+    EXPECT_EQ(kursori.charFormat().fontWeight(), QFont::Bold);
+
+    auto *merkit = w->findChild<platform::InvisibleCharacters *>();
+    ASSERT_TRUE(merkit);
+    EXPECT_FALSE(merkit->isShown());
+    valikot.dispatch(u"MenuFormatNaytaNakymattomatMerkit"_s, 0, w);
+    EXPECT_TRUE(merkit->isShown());
+    valikot.dispatch(u"MenuFormatNaytaNakymattomatMerkit"_s, 0, w);
+    EXPECT_FALSE(merkit->isShown());
+
+    // The commands' edits are the entry's: they are stored.
+    pois(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "VUOSI 2024;");
 }

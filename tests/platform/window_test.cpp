@@ -153,6 +153,26 @@ TEST(Window, ControlsMovedAtRunTimeKeepTheirAnchors)
     EXPECT_EQ(corner->geometry(), QRect(250, 330, 80, 20));
 }
 
+TEST(Window, ChangedAnchorsTakeEffectFromWhereTheControlStands)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(400, 300));
+    auto *list = new QLineEdit(w.content());
+    w.place(list, QRect(20, 80, 200, 200), Anchors(Anchor::Left) | Anchor::Top | Anchor::Bottom);
+    w.show();
+    w.resizeContent(QSize(500, 400));
+    QApplication::processEvents();
+    ASSERT_EQ(list->geometry(), QRect(20, 80, 200, 300));
+
+    // Now it grows with the width and keeps its height.
+    w.setAnchors(list, Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
+    EXPECT_EQ(list->geometry(), QRect(20, 80, 200, 300));
+    w.resizeContent(QSize(450, 380));
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), QRect(20, 80, 150, 300));
+}
+
 TEST(Window, FramesAreFittedToTheFreeAreaOfTheirScreen)
 {
     // A primary screen with a 28-pixel top panel, and a second screen to its right.

@@ -1,0 +1,70 @@
+#include "tekstikomennot.h"
+
+#include "notes/tekstimuunnokset.h"
+#include "platform/invisiblecharacters.h"
+#include "platform/menus.h"
+#include "platform/textcommands.h"
+#include "text/catalog.h"
+
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+Tekstikomennot::Tekstikomennot(QTextEdit *tekstikentta, const QColor &nakymattomienVari, platform::MenuHandlers &kasittelijat, QWidget *ikkuna)
+    : QObject(tekstikentta)
+    , m_tekstikentta(tekstikentta)
+    , m_ikkuna(ikkuna)
+    , m_nakymattomat(new platform::InvisibleCharacters(tekstikentta, nakymattomienVari))
+{
+    platform::textcommands::addTo(kasittelijat, ikkuna);
+    const QPointer<Tekstikomennot> tama(this);
+    const auto komento = [&kasittelijat, tama](const QString &nimi, void (*toiminto)(QTextEdit *)) {
+        kasittelijat.add(nimi, [tama, toiminto] {
+            if (tama) {
+                toiminto(tama->m_tekstikentta);
+            }
+            return bool(tama);
+        });
+    };
+    komento(u"KopioiIlmanTyylia"_s, [](QTextEdit *teksti) {
+        tekstimuunnokset::kopioiIlmanTyylia(teksti->textCursor());
+    });
+    komento(u"SijoitaIlmanTyylia"_s, [](QTextEdit *teksti) {
+        QTextCursor kursori = teksti->textCursor();
+        tekstimuunnokset::sijoitaIlmanTyylia(kursori);
+        teksti->setTextCursor(kursori);
+    });
+    komento(u"MenuEditTransformations_muunna_versaalinumeroksi"_s, [](QTextEdit *teksti) {
+        QTextCursor kursori = teksti->textCursor();
+        tekstimuunnokset::muunnaNumerot(kursori);
+        teksti->setTextCursor(kursori);
+    });
+    kasittelijat.add(u"MenuFormatNaytaNakymattomatMerkit"_s, [tama] {
+        if (tama) {
+            tama->NaytaNakymattomatMerkit();
+        }
+        return bool(tama);
+    });
+}
+
+void Tekstikomennot::paivitaValikot(platform::MenuBar &valikot, bool tekstikentallaFocus) const
+{
+    platform::textcommands::enableItems(valikot, m_ikkuna);
+    valikot.setEnabled({u"KopioiIlmanTyylia"_s}, m_tekstikentta->textCursor().hasSelection());
+    valikot.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
+    valikot.setText(u"MenuFormatNaytaNakymattomatMerkit"_s,
+        text::t(nakymattomatNakyvat() ? u"MemoPainikeModule.g_naytaNakymattomatMerkitPois" : u"MemoPainikeModule.g_naytaNakymattomatMerkit"));
+}
+
+bool Tekstikomennot::nakymattomatNakyvat() const
+{
+    return m_nakymattomat->isShown();
+}
+
+void Tekstikomennot::NaytaNakymattomatMerkit()
+{
+    m_nakymattomat->setShown(!m_nakymattomat->isShown());
+    m_tekstikentta->viewport()->update();
+}

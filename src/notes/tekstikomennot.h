@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QColor;
+class QTextEdit;
+class QWidget;
+
+namespace platform
+{
+class InvisibleCharacters;
+class MenuBar;
+class MenuHandlers;
+} // namespace platform
+
+// The text commands of a memo or diary window: the standard commands of the platform on the
+// window's focused styled text, and on its text area copying and pasting without styles, turning
+// old-style figures into ordinary digits and showing the invisible characters (hidden in a new
+// window, never stored). The edits go through the text area as typing does, so the window's own
+// change marks see them.
+class Tekstikomennot : public QObject
+{
+    Q_OBJECT
+public:
+    Tekstikomennot(QTextEdit *tekstikentta, const QColor &nakymattomienVari, platform::MenuHandlers &kasittelijat, QWidget *ikkuna);
+
+    // Enables the commands; `tekstikentallaFocus` is the window's own mark of the text's focus,
+    // which a menu or context menu leaves set.
+    void paivitaValikot(platform::MenuBar &valikot, bool tekstikentallaFocus) const;
+
+    [[nodiscard]] bool nakymattomatNakyvat() const;
+    void NaytaNakymattomatMerkit();
+
+private:
+    QTextEdit *m_tekstikentta;
+    QWidget *m_ikkuna;
+    platform::InvisibleCharacters *m_nakymattomat;
+};

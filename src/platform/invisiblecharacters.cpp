@@ -1,0 +1,133 @@
+#include "invisiblecharacters.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace platform
+{
+
+namespace
+{
+constexpr QChar space = u'\u00B7';
+constexpr QChar tab = u'\u2192';
+constexpr QChar noBreakSpace = u'\u00B0';
+constexpr QChar lineBreak = u'\u21B5';
+constexpr QChar paragraphEnd = u'\u00B6';
+
+QChar glyphFor(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+        return space;
+    case u'\t':
+        return tab;
+    case 0x00A0:
+        return noBreakSpace;
+    case 0x2028:
+        return lineBreak;
+    default:
+        return {};
+    }
+}
+} // namespace
+
+QList<InvisibleCharacters::Mark> InvisibleCharacters::marks(QTextDocument &document, const QRectF &area)
+{
+    QList<Mark> out;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (!area.isNull() && !box.intersects(area)) {
+            continue;
+        }
+        const QTextLayout *lines = block.layout();
+        if (!lines || lines->lineCount() == 0) {
+            continue;
+        }
+        const QString text = block.text();
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar glyph = glyphFor(text.at(i));
+            if (glyph.isNull()) {
+                continue;
+            }
+            const QTextLine line = lines->lineForTextPosition(i);
+            const qreal left = line.cursorToX(i);
+            const qreal right = line.cursorToX(i + 1);
+            out.append({block.position() + i, glyph, QRectF(box.left() + left, box.top() + line.y(), std::max<qreal>(right - left, 1), line.height())});
+        }
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        const qreal end = last.cursorToX(text.size());
+        out.append({block.position() + int(text.size()), paragraphEnd, QRectF(box.left() + end, box.top() + last.y(), last.height() / 2, last.height())});
+    }
+    return out;
+}
+
+InvisibleCharacters::InvisibleCharacters(QTextEdit *textArea, const QColor &color)
+    : QWidget(textArea->viewport())
+    , m_textArea(textArea)
+    , m_color(color)
+{
+    setObjectName(QStringLiteral("invisibleCharacters"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    textArea->viewport()->installEventFilter(this);
+    const auto repaint = [this] {
+        if (m_shown) {
+            update();
+        }
+    };
+    connect(textArea->document(), &QTextDocument::contentsChanged, this, repaint);
+    connect(textArea->verticalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    connect(textArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    // A text area may get another document.
+    connect(textArea, &QTextEdit::textChanged, this, repaint);
+    setGeometry(textArea->viewport()->rect());
+    setVisible(false);
+}
+
+void InvisibleCharacters::setShown(bool shown)
+{
+    m_shown = shown;
+    setGeometry(m_textArea->viewport()->rect());
+    setVisible(shown);
+    raise();
+}
+
+void InvisibleCharacters::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+bool InvisibleCharacters::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_textArea->viewport() && event->type() == QEvent::Resize) {
+        setGeometry(m_textArea->viewport()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InvisibleCharacters::paintEvent(QPaintEvent *)
+{
+    const QPointF scrolled(m_textArea->horizontalScrollBar()->value(), m_textArea->verticalScrollBar()->value());
+    const QRectF visible = QRectF(rect()).translated(scrolled);
+    QPainter painter(this);
+    painter.setPen(m_color);
+    QFont font = m_textArea->font();
+    painter.setFont(font);
+    const QList<Mark> all = marks(*m_textArea->document(), visible);
+    for (const Mark &mark : all) {
+        const QRectF at = mark.rect.translated(-scrolled);
+        const Qt::Alignment align = mark.glyph == paragraphEnd ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        painter.drawText(mark.glyph == paragraphEnd ? at.adjusted(1, 0, 20, 0) : at, align, QString(mark.glyph));
+    }
+}
+
+} // namespace platform

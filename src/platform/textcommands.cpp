@@ -1,0 +1,372 @@
+#include "textcommands.h"
+
+#include "platform/menus.h"
+#include "platform/speech.h"
+#include "platform/textpanels.h"
+#include "text/catalog.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::textcommands
+{
+
+namespace
+{
+PanelHandler &panelHandler()
+{
+    static PanelHandler h;
+    return h;
+}
+
+QVariant askPanel(const QString &panel, const QVariant &current, QWidget *parent)
+{
+    if (const PanelHandler &h = panelHandler()) {
+        return h(panel, current);
+    }
+    if (panel == u"font") {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current.value<QFont>(), parent);
+        return ok ? QVariant(font) : QVariant();
+    }
+    const QColor color = QColorDialog::getColor(current.value<QColor>(), parent);
+    return color.isValid() ? QVariant(color) : QVariant();
+}
+
+// The paragraph layout that Copy Ruler took, for Paste Ruler.
+std::optional<QTextBlockFormat> &copiedRuler()
+{
+    static std::optional<QTextBlockFormat> format;
+    return format;
+}
+
+struct Run {
+    int from, to;
+    QTextCharFormat format;
+};
+
+// The runs of one character format that the selection covers, gathered before anything changes
+// them: a change merges and splits the document's fragments.
+QList<Run> runsOf(QTextDocument *document, int start, int end)
+{
+    QList<Run> runs;
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() <= end; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from < to) {
+                runs.append({from, to, fragment.charFormat()});
+            }
+        }
+    }
+    return runs;
+}
+
+// Changes the character format of each run of the selection by itself, so that runs keep what
+// the change leaves alone (a bigger size stays relative); at a bare caret, the typing format.
+void changeRuns(QTextEdit *area, const std::function<void(QTextCharFormat &)> &change)
+{
+    QTextCursor cursor = area->textCursor();
+    if (!cursor.hasSelection()) {
+        QTextCharFormat format = cursor.charFormat();
+        change(format);
+        area->setCurrentCharFormat(format);
+        return;
+    }
+    const QList<Run> runs = runsOf(area->document(), cursor.selectionStart(), cursor.selectionEnd());
+    cursor.beginEditBlock();
+    for (Run run : runs) {
+        change(run.format);
+        QTextCursor part(area->document());
+        part.setPosition(run.from);
+        part.setPosition(run.to, QTextCursor::KeepAnchor);
+        part.setCharFormat(run.format);
+    }
+    cursor.endEditBlock();
+}
+
+// Replaces each run of the selection by its changed text in its own format; the selection then
+// covers the new text.
+void changeText(QTextEdit *area, const std::function<QString(const QString &)> &change)
+{
+    QTextCursor cursor = area->textCursor();
+    if (!cursor.hasSelection()) {
+        return;
+    }
+    const int start = cursor.selectionStart();
+    int end = cursor.selectionEnd();
+    cursor.beginEditBlock();
+    const QList<Run> runs = runsOf(area->document(), start, end);
+    // Capitals of words that run over several runs: the whole selection decides.
+    const QString before = cursor.selectedText();
+    const QString after = change(before);
+    if (after.size() == before.size()) {
+        for (const Run &run : std::as_const(runs)) {
+            QTextCursor part(area->document());
+            part.setPosition(run.from);
+            part.setPosition(run.to, QTextCursor::KeepAnchor);
+            part.insertText(after.mid(run.from - start, run.to - run.from).replace(QChar::ParagraphSeparator, u'\n'), run.format);
+        }
+    } else {
+        for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
+            QTextCursor part(area->document());
+            part.setPosition(it->from);
+            part.setPosition(it->to, QTextCursor::KeepAnchor);
+            const QString changed = change(part.selectedText());
+            end += int(changed.size()) - (it->to - it->from);
+            part.insertText(QString(changed).replace(QChar::ParagraphSeparator, u'\n'), it->format);
+        }
+    }
+    cursor.endEditBlock();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    area->setTextCursor(cursor);
+}
+
+// A toggle follows the first selected character, as a font panel does.
+QTextCharFormat firstFormat(const QTextEdit *area)
+{
+    QTextCursor cursor = area->textCursor();
+    if (cursor.hasSelection()) {
+        cursor.setPosition(cursor.selectionStart() + 1);
+    }
+    return cursor.charFormat();
+}
+
+using Command = void (*)(QTextEdit *);
+
+struct Entry {
+    QStringView name;
+    Command command;
+    bool needsSelection;
+};
+
+const Entry entries[] = {
+    {u"FontsShowFonts",
+        [](QTextEdit *a) {
+            const QVariant font = askPanel(u"font"_s, a->currentFont(), a);
+            if (font.isValid()) {
+                changeRuns(a, [&](QTextCharFormat &f) {
+                    f.setFont(font.value<QFont>(), QTextCharFormat::FontPropertiesSpecifiedOnly);
+                });
+            }
+        },
+        false},
+    {u"FontsBold",
+        [](QTextEdit *a) {
+            const bool bold = firstFormat(a).fontWeight() < QFont::Bold;
+            changeRuns(a, [bold](QTextCharFormat &f) {
+                f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+            });
+        },
+        false},
+    {u"FontsItalic",
+        [](QTextEdit *a) {
+            const bool italic = !firstFormat(a).fontItalic();
+            changeRuns(a, [italic](QTextCharFormat &f) {
+                f.setFontItalic(italic);
+            });
+        },
+        false},
+    {u"FontsUnderline",
+        [](QTextEdit *a) {
+            const bool underline = !firstFormat(a).fontUnderline();
+            changeRuns(a, [underline](QTextCharFormat &f) {
+                f.setFontUnderline(underline);
+            });
+        },
+        false},
+    {u"FontsBigger",
+        [](QTextEdit *a) {
+            const qreal base = a->font().pointSizeF();
+            changeRuns(a, [base](QTextCharFormat &f) {
+                const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : base;
+                f.setFontPointSize(size + 1);
+            });
+        },
+        false},
+    {u"FontsSmaller",
+        [](QTextEdit *a) {
+            const qreal base = a->font().pointSizeF();
+            changeRuns(a, [base](QTextCharFormat &f) {
+                const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : base;
+                f.setFontPointSize(std::max<qreal>(1, size - 1));
+            });
+        },
+        false},
+    {u"BaselineUseDefault",
+        [](QTextEdit *a) {
+            changeRuns(a, [](QTextCharFormat &f) {
+                f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+            });
+        },
+        false},
+    {u"BaselineSuperscript",
+        [](QTextEdit *a) {
+            changeRuns(a, [](QTextCharFormat &f) {
+                f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            });
+        },
+        false},
+    {u"BaselineSubscript",
+        [](QTextEdit *a) {
+            changeRuns(a, [](QTextCharFormat &f) {
+                f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            });
+        },
+        false},
+    {u"TextShowRuler",
+        [](QTextEdit *a) {
+            textpanels::setRulerShown(a, !textpanels::rulerShown(a));
+        },
+        false},
+    {u"TextCopyRuler",
+        [](QTextEdit *a) {
+            copiedRuler() = a->textCursor().blockFormat();
+        },
+        false},
+    {u"TextPasteRuler",
+        [](QTextEdit *a) {
+            if (copiedRuler()) {
+                QTextCursor cursor = a->textCursor();
+                cursor.setBlockFormat(*copiedRuler());
+            }
+        },
+        false},
+    {u"FontsShowColors",
+        [](QTextEdit *a) {
+            const QVariant color = askPanel(u"color"_s, a->textColor(), a);
+            if (color.isValid()) {
+                changeRuns(a, [&](QTextCharFormat &f) {
+                    f.setForeground(color.value<QColor>());
+                });
+            }
+        },
+        false},
+    {u"TransformationsMakeUpperCase",
+        [](QTextEdit *a) {
+            changeText(a, [](const QString &t) {
+                return t.toUpper();
+            });
+        },
+        true},
+    {u"TransformationsMakeLowerCase",
+        [](QTextEdit *a) {
+            changeText(a, [](const QString &t) {
+                return t.toLower();
+            });
+        },
+        true},
+    {u"TransformationsCapitalize",
+        [](QTextEdit *a) {
+            changeText(a, &capitalized);
+        },
+        true},
+    {u"SpeechStartSpeaking",
+        [](QTextEdit *a) {
+            const QTextCursor cursor = a->textCursor();
+            speech::say(cursor.hasSelection() ? cursor.selection().toPlainText() : a->toPlainText());
+        },
+        false},
+    {u"SpeechStopSpeaking",
+        [](QTextEdit *) {
+            speech::stop();
+        },
+        false},
+};
+
+const Entry *entryFor(QStringView name)
+{
+    for (const Entry &e : entries) {
+        if (e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+const QStringList &names()
+{
+    static const QStringList all = [] {
+        QStringList out;
+        for (const Entry &e : entries) {
+            out << e.name.toString();
+        }
+        return out;
+    }();
+    return all;
+}
+
+bool run(const QString &name, QTextEdit *textArea)
+{
+    const Entry *e = entryFor(name);
+    if (!e || !textArea) {
+        return false;
+    }
+    e->command(textArea);
+    return true;
+}
+
+QTextEdit *focusedTextArea(QWidget *window)
+{
+    auto *area = qobject_cast<QTextEdit *>(window->window()->focusWidget());
+    if (!area || area->isReadOnly() || !area->acceptRichText() || !window->isAncestorOf(area)) {
+        return nullptr;
+    }
+    return area;
+}
+
+void addTo(MenuHandlers &handlers, QWidget *window)
+{
+    const QPointer<QWidget> guarded(window);
+    for (const Entry &e : entries) {
+        handlers.add(e.name.toString(), [guarded, name = e.name.toString()] {
+            return guarded && run(name, focusedTextArea(guarded));
+        });
+    }
+}
+
+void enableItems(MenuBar &bar, QWidget *window)
+{
+    const QTextEdit *area = focusedTextArea(window);
+    const bool selection = area && area->textCursor().hasSelection();
+    for (const Entry &e : entries) {
+        bar.setEnabled({e.name.toString()}, area && (!e.needsSelection || selection));
+    }
+    bar.setEnabled({u"TextPasteRuler"_s}, area && copiedRuler().has_value());
+    bar.setText(u"TextShowRuler"_s,
+        text::t(area && textpanels::rulerShown(area) ? u"CocoaMenuItemShowRuler.LocalizedTextHide" : u"CocoaMenuItemShowRuler.LocalizedTextShow"));
+}
+
+QString capitalized(const QString &text)
+{
+    QString out = text;
+    bool wordStart = true;
+    for (QChar &c : out) {
+        if (c.isLetterOrNumber() || c == u'\'' || c == u'\u2019') {
+            c = wordStart ? c.toUpper() : c.toLower();
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return out;
+}
+
+void setPanelHandler(PanelHandler handler)
+{
+    panelHandler() = std::move(handler);
+}
+
+} // namespace platform::textcommands

@@ -1,0 +1,241 @@
+#include "platform/textcommands.h"
+
+#include "common/printers.h"
+#include "platform/menus.h"
+#include "platform/speech.h"
+#include "platform/textpanels.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace
+{
+// "a bold word" with "bold" in bold, characters 2..5 selected (or none).
+struct Teksti {
+    Teksti()
+    {
+        alue.setPlainText(u"a bold word"_s);
+        QTextCursor c(alue.document());
+        c.setPosition(2);
+        c.setPosition(6, QTextCursor::KeepAnchor);
+        QTextCharFormat lihava;
+        lihava.setFontWeight(QFont::Bold);
+        c.mergeCharFormat(lihava);
+    }
+    void valitse(int alku, int loppu)
+    {
+        QTextCursor c(alue.document());
+        c.setPosition(alku);
+        c.setPosition(loppu, QTextCursor::KeepAnchor);
+        alue.setTextCursor(c);
+    }
+    QTextCharFormat muoto(int kohta)
+    {
+        QTextCursor c(alue.document());
+        c.setPosition(kohta + 1);
+        return c.charFormat();
+    }
+    QTextEdit alue;
+};
+} // namespace
+
+TEST(TextCommands, StylesActOnEachRunOfTheSelection)
+{
+    struct Case {
+        const char *name;
+        const char *command;
+        std::function<bool(const QTextCharFormat &)> outside, inside;
+    };
+    const Case cases[] = {
+        {"bold off where the first run is bold",
+            "FontsBold",
+            [](const auto &f) {
+                return f.fontWeight() < QFont::Bold;
+            },
+            [](const auto &f) {
+                return f.fontWeight() < QFont::Bold;
+            }},
+        {"italic",
+            "FontsItalic",
+            [](const auto &f) {
+                return !f.fontItalic();
+            },
+            [](const auto &f) {
+                return f.fontItalic();
+            }},
+        {"underline",
+            "FontsUnderline",
+            [](const auto &f) {
+                return !f.fontUnderline();
+            },
+            [](const auto &f) {
+                return f.fontUnderline();
+            }},
+        {"superscript",
+            "BaselineSuperscript",
+            [](const auto &f) {
+                return f.verticalAlignment() == QTextCharFormat::AlignNormal;
+            },
+            [](const auto &f) {
+                return f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Teksti t;
+        t.valitse(2, 8); // "bold w"
+        ASSERT_TRUE(textcommands::run(QString::fromLatin1(c.command), &t.alue));
+        EXPECT_TRUE(c.outside(t.muoto(0)));
+        EXPECT_TRUE(c.inside(t.muoto(3)));
+        EXPECT_TRUE(c.inside(t.muoto(7)));
+        EXPECT_TRUE(c.outside(t.muoto(9)));
+        EXPECT_EQ(t.alue.toPlainText(), u"a bold word"_s);
+    }
+}
+
+TEST(TextCommands, BiggerAndSmallerKeepTheRunsDifferentSizes)
+{
+    Teksti t;
+    QTextCursor c(t.alue.document());
+    c.setPosition(7);
+    c.setPosition(11, QTextCursor::KeepAnchor);
+    QTextCharFormat suuri;
+    suuri.setFontPointSize(20);
+    c.mergeCharFormat(suuri);
+    const qreal perus = t.alue.font().pointSizeF();
+    t.valitse(0, 11);
+    textcommands::run(u"FontsBigger"_s, &t.alue);
+    EXPECT_EQ(t.muoto(0).fontPointSize(), perus + 1);
+    EXPECT_EQ(t.muoto(8).fontPointSize(), 21);
+    textcommands::run(u"FontsSmaller"_s, &t.alue);
+    textcommands::run(u"FontsSmaller"_s, &t.alue);
+    EXPECT_EQ(t.muoto(8).fontPointSize(), 19);
+}
+
+TEST(TextCommands, CaseChangesKeepEachRunsStyle)
+{
+    struct Case {
+        const char *name;
+        const char *command;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"upper", "TransformationsMakeUpperCase", "a BOLD WOrd"},
+        {"lower after upper", "TransformationsMakeLowerCase", "a bold word"},
+        {"capitals", "TransformationsCapitalize", "A Bold Word"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Teksti t;
+        t.valitse(2, 9);
+        if (QByteArrayView(c.command) == "TransformationsMakeLowerCase") {
+            textcommands::run(u"TransformationsMakeUpperCase"_s, &t.alue);
+        }
+        if (QByteArrayView(c.command) == "TransformationsCapitalize") {
+            t.valitse(0, 11);
+        }
+        textcommands::run(QString::fromLatin1(c.command), &t.alue);
+        EXPECT_EQ(t.alue.toPlainText(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(t.muoto(3).fontWeight(), QFont::Bold);
+        EXPECT_LT(t.muoto(8).fontWeight(), QFont::Bold);
+    }
+}
+
+TEST(TextCommands, CapitalizedWords)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"hyvää PÄIVÄÄ", "Hyvää Päivää"},
+        {"it's mine", "It's Mine"},
+        {"kello 12a-b", "Kello 12a-B"},
+        {"", ""},
+    };
+    for (const auto &[input, expected] : cases) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(textcommands::capitalized(QString::fromUtf8(input)), QString::fromUtf8(expected));
+    }
+}
+
+TEST(TextCommands, FontAndColourPanelsRulerAndSpeech)
+{
+    Teksti t;
+    t.valitse(0, 1);
+    textcommands::setPanelHandler([](const QString &panel, const QVariant &) {
+        return panel == u"font" ? QVariant(QFont(u"DejaVu Serif"_s, 14)) : QVariant(QColor(Qt::red));
+    });
+    textcommands::run(u"FontsShowFonts"_s, &t.alue);
+    textcommands::run(u"FontsShowColors"_s, &t.alue);
+    textcommands::setPanelHandler({});
+    EXPECT_EQ(t.muoto(0).fontFamilies().toStringList().value(0), u"DejaVu Serif"_s);
+    EXPECT_EQ(t.muoto(0).fontPointSize(), 14);
+    EXPECT_EQ(t.muoto(0).foreground().color(), QColor(Qt::red));
+    EXPECT_NE(t.muoto(3).foreground().color(), QColor(Qt::red));
+
+    // A paragraph's margins and tabs go to another paragraph.
+    t.alue.append(u"toinen"_s);
+    QTextCursor eka(t.alue.document());
+    QTextBlockFormat sisennys;
+    sisennys.setLeftMargin(30);
+    sisennys.setTabPositions({QTextOption::Tab(80, QTextOption::LeftTab)});
+    eka.mergeBlockFormat(sisennys);
+    t.valitse(0, 0);
+    textcommands::run(u"TextCopyRuler"_s, &t.alue);
+    t.valitse(13, 13);
+    textcommands::run(u"TextPasteRuler"_s, &t.alue);
+    EXPECT_EQ(t.alue.document()->lastBlock().blockFormat().leftMargin(), 30);
+    EXPECT_EQ(t.alue.document()->lastBlock().blockFormat().tabPositions().size(), 1);
+
+    EXPECT_FALSE(textpanels::rulerShown(&t.alue));
+    textcommands::run(u"TextShowRuler"_s, &t.alue);
+    EXPECT_TRUE(textpanels::rulerShown(&t.alue));
+
+    QStringList puhuttu;
+    speech::setHandler([&](const QString &s) {
+        puhuttu << s;
+    });
+    t.valitse(2, 6);
+    textcommands::run(u"SpeechStartSpeaking"_s, &t.alue);
+    t.valitse(0, 0);
+    textcommands::run(u"SpeechStartSpeaking"_s, &t.alue);
+    speech::setHandler({});
+    EXPECT_EQ(puhuttu, (QStringList {u"bold"_s, u"a bold word\ntoinen"_s}));
+}
+
+TEST(TextCommands, MenuCommandsActOnTheFocusedStyledTextOfTheirWindow)
+{
+    QMainWindow ikkuna;
+    auto *keski = new QWidget;
+    ikkuna.setCentralWidget(keski);
+    auto *alue = new QTextEdit(keski);
+    auto *kentta = new QLineEdit(keski);
+    auto *pelkka = new QTextEdit(keski);
+    pelkka->setAcceptRichText(false);
+    alue->setPlainText(u"sana"_s);
+    ikkuna.show();
+    ikkuna.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ikkuna));
+    MenuHandlers kasittelijat;
+    textcommands::addTo(kasittelijat, &ikkuna);
+
+    kentta->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(kasittelijat.invoke(u"FontsBold"_s, 0));
+    pelkka->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(kasittelijat.invoke(u"FontsBold"_s, 0));
+
+    alue->setFocus();
+    QApplication::processEvents();
+    alue->selectAll();
+    EXPECT_TRUE(kasittelijat.invoke(u"FontsBold"_s, 0));
+    EXPECT_EQ(alue->textCursor().charFormat().fontWeight(), QFont::Bold);
+}

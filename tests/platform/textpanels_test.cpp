@@ -1,0 +1,116 @@
+#include "platform/textpanels.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace
+{
+struct Alue {
+    Alue()
+    {
+        teksti.resize(400, 300);
+        teksti.setPlainText(u"Kissa istuu. Toinen kissa\nja KISSA."_s);
+        teksti.show();
+        teksti.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&teksti));
+    }
+    QLineEdit *kentta() const
+    {
+        return teksti.findChild<QLineEdit *>(u"findBarField"_s);
+    }
+    QTextEdit teksti;
+};
+} // namespace
+
+TEST(FindBar, FindsRoundTheTextLetterCaseIgnoredAndMakesRoomOverTheText)
+{
+    Alue a;
+    const int ylaraja = a.teksti.viewport()->y();
+    FindBar *palkki = textpanels::useFindBar(&a.teksti);
+    EXPECT_EQ(textpanels::useFindBar(&a.teksti), palkki);
+    a.teksti.setFocus();
+    QTest::keyClick(&a.teksti, Qt::Key_F3);
+    ASSERT_FALSE(palkki->isHidden());
+    EXPECT_GT(a.teksti.viewport()->y(), ylaraja);
+    EXPECT_GE(a.teksti.viewport()->y(), palkki->geometry().bottom());
+    ASSERT_TRUE(a.kentta()->hasFocus());
+
+    QTest::keyClicks(a.kentta(), u"kissa"_s);
+    EXPECT_EQ(a.teksti.textCursor().selectionStart(), 0);
+    EXPECT_EQ(palkki->hitCount(), 3);
+    EXPECT_EQ(a.teksti.findChild<QLabel *>(u"findBarCount"_s)->text(), u"3 osumaa"_s);
+    const struct {
+        const char *name;
+        Qt::KeyboardModifiers modifiers;
+        int start;
+    } steps[] = {
+        {"next", Qt::NoModifier, 20},
+        {"next again", Qt::NoModifier, 29},
+        {"round to the first", Qt::NoModifier, 0},
+        {"back round to the last", Qt::ShiftModifier, 29},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(a.kentta(), Qt::Key_Return, step.modifiers);
+        EXPECT_EQ(a.teksti.textCursor().selectionStart(), step.start);
+        EXPECT_EQ(a.teksti.textCursor().selectedText().toLower(), u"kissa"_s);
+    }
+
+    QTest::keyClick(a.kentta(), Qt::Key_Escape);
+    EXPECT_TRUE(palkki->isHidden());
+    EXPECT_EQ(a.teksti.viewport()->y(), ylaraja);
+    EXPECT_TRUE(a.teksti.hasFocus());
+    EXPECT_EQ(a.teksti.textCursor().selectionStart(), 29);
+
+    a.kentta()->setText(u"koira"_s);
+    EXPECT_FALSE(palkki->findNext());
+    EXPECT_EQ(palkki->hitCount(), 0);
+}
+
+TEST(Ruler, MarginsAndTabStopsOfTheParagraphAtTheCaret)
+{
+    Alue a;
+    textpanels::setRulerShown(&a.teksti, true);
+    Ruler *viivain = textpanels::ruler(&a.teksti);
+    ASSERT_TRUE(viivain && !viivain->isHidden());
+    QApplication::processEvents();
+    const auto muoto = [&](int kappale) {
+        return a.teksti.document()->findBlockByNumber(kappale).blockFormat();
+    };
+    const auto veda = [&](int mista, int mihin, int y = 12) {
+        QTest::mousePress(viivain, Qt::LeftButton, {}, QPoint(mista, 12));
+        QMouseEvent liike(QEvent::MouseMove, QPointF(mihin, y), viivain->mapToGlobal(QPointF(mihin, y)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viivain, &liike);
+        QTest::mouseRelease(viivain, Qt::LeftButton, {}, QPoint(mihin, y));
+    };
+
+    // The left margin's mark, dragged 40 pixels, indents the caret's paragraph only.
+    veda(viivain->toRuler(0), viivain->toRuler(40));
+    EXPECT_EQ(muoto(0).leftMargin(), 40);
+    EXPECT_EQ(muoto(1).leftMargin(), 0);
+
+    // A click sets a tab stop, a drag moves it, a drag off the ruler removes it.
+    QTest::mouseClick(viivain, Qt::LeftButton, {}, QPoint(viivain->toRuler(100), 12));
+    ASSERT_EQ(muoto(0).tabPositions().size(), 1);
+    EXPECT_EQ(muoto(0).tabPositions()[0].position, 100);
+    veda(viivain->toRuler(100), viivain->toRuler(150));
+    ASSERT_EQ(muoto(0).tabPositions().size(), 1);
+    EXPECT_EQ(muoto(0).tabPositions()[0].position, 150);
+    veda(viivain->toRuler(150), viivain->toRuler(150), 200);
+    EXPECT_TRUE(muoto(0).tabPositions().isEmpty());
+
+    textpanels::setRulerShown(&a.teksti, false);
+    EXPECT_FALSE(textpanels::rulerShown(&a.teksti));
+}
