@@ -19,6 +19,7 @@
 #include "platform/date.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
+#include "tools/sarjaajastinikkuna.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
@@ -295,6 +296,13 @@ void Ohjelma::rekisteroiIkkunat()
             HaeMuistiomerkinnat();
             paivitaKalenteriIkkunat();
         });
+        return ikkuna;
+    });
+
+    // The series timer, any number of them: the Go menu's item, its own New and its clear command.
+    asetaIkkunatehdas(Ikkunalaji::SarjaAjastinIkkuna, [this] {
+        auto *ikkuna = new SarjaAjastinIkkuna(m_app);
+        yhdista(ikkuna);
         return ikkuna;
     });
 
@@ -744,6 +752,23 @@ void Ohjelma::yhdista(aikalaskuriikkuna *ikkuna)
 {
     connect(ikkuna, &aikalaskuriikkuna::uusiIkkunaPyydetty, this, [this] {
         avaaUusi(Ikkunalaji::aikalaskuriikkuna);
+    });
+}
+
+void Ohjelma::yhdista(SarjaAjastinIkkuna *ikkuna)
+{
+    connect(ikkuna, &SarjaAjastinIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::SarjaAjastinIkkuna);
+    });
+    // The clear command: a fresh window where this one was, with a display where it had one.
+    connect(ikkuna, &SarjaAjastinIkkuna::korvaavaIkkunaPyydetty, this, [this](SarjaAjastinIkkuna *vanha) {
+        auto *uusi = qobject_cast<SarjaAjastinIkkuna *>(uusiIkkuna(Ikkunalaji::SarjaAjastinIkkuna));
+        if (!uusi) {
+            return;
+        }
+        vanha->siirraPaikka(uusi);
+        nayta(uusi);
+        vanha->close();
     });
 }
 
