@@ -766,8 +766,8 @@ void Ohjelma::yhdista(SarjaAjastinIkkuna *ikkuna)
         if (!uusi) {
             return;
         }
-        vanha->siirraPaikka(uusi);
         nayta(uusi);
+        vanha->siirraPaikka(uusi);
         vanha->close();
     });
 }

@@ -216,9 +216,12 @@ void SarjaAjastinIkkuna::LisaaTapahtumakohde()
     if (m_ajo.kaynnissa()) {
         m_ajo.askeleet.append(askel->askel());
     }
-    asetaKorkeus();
-    for (TapahtumaKohde *a : std::as_const(m_askeleet)) {
-        a->naytaPlus(a == m_askeleet.last());
+    if (n > 0) {
+        m_askeleet[n - 1]->naytaPlus(false);
+    }
+    // A series being placed is laid out once, when all its steps are there.
+    if (!TuodaanTiedostosta) {
+        asetaKorkeus();
     }
 }
 
@@ -372,6 +375,7 @@ void SarjaAjastinIkkuna::SijoitaAvattuSarjaAjastusRyhma(const QString &sarjaTeks
         setWindowTitle(sarjaajastus::otsikko(m_nimi));
     }
     TuodaanTiedostosta = false;
+    asetaKorkeus();
 }
 
 void SarjaAjastinIkkuna::ImportAjastusSarja(const QString &tiedosto)

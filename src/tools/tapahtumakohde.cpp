@@ -42,6 +42,22 @@ QFont fontti()
     return fontti;
 }
 
+// Black text on white, as the fields are in light and dark appearance alike.
+void valkoinenPohja(QWidget *kentta)
+{
+    QPalette paletti = kentta->palette();
+    paletti.setColor(QPalette::Base, Qt::white);
+    paletti.setColor(QPalette::Text, Qt::black);
+    kentta->setPalette(paletti);
+}
+
+// The end sounds' rows, read from the catalog once.
+const QStringList &aanet()
+{
+    static const QStringList rivit = text::list(u"globaalitTermit.Jarjestelman_varoitusaan");
+    return rivit;
+}
+
 QLineEdit *kestokentta(QWidget *parent, const QString &nimi, int numeroita)
 {
     auto *kentta = new QLineEdit(parent);
@@ -49,7 +65,7 @@ QLineEdit *kestokentta(QWidget *parent, const QString &nimi, int numeroita)
     kentta->setFont(pieniFontti());
     kentta->setAlignment(Qt::AlignRight);
     kentta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), kentta));
-    kentta->setStyleSheet(u"background: white; color: black;"_s);
+    valkoinenPohja(kentta);
     return kentta;
 }
 
@@ -88,7 +104,7 @@ void TapahtumaKohde::rakennaKentat()
     TextArea1->setObjectName(u"TextArea1"_s);
     TextArea1->setFont(fontti());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextArea1->setStyleSheet(u"background: white; color: black;"_s);
+    valkoinenPohja(TextArea1);
     platform::spelling::enable(TextArea1);
     TextField1 = new QLineEdit(this);
     TextField1->setObjectName(u"TextField1"_s);
@@ -130,7 +146,7 @@ void TapahtumaKohde::rakennaAanet()
     PopupMenu1 = new QComboBox(this);
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
     PopupMenu1->setFont(pieniFontti());
-    PopupMenu1->addItems(text::list(u"globaalitTermit.Jarjestelman_varoitusaan"));
+    PopupMenu1->addItems(aanet());
     PopupMenu1->setCurrentIndex(-1);
     PopupMenu1->hide();
     connect(CheckBoxLopetusAani, &QCheckBox::toggled, this, &TapahtumaKohde::lopetusAaniRuksattu);
