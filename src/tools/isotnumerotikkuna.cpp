@@ -6,6 +6,7 @@
 #include "tools/sekuntikello.h"
 #include "tools/sekuntikellovalikot.h"
 #include "tools/tekstinayttokangas.h"
+#include "tools/varikaaviot.h"
 #include "ui/menubar12.h"
 
 #include <QContextMenuEvent>
@@ -81,17 +82,12 @@ void isotNumerotIkkuna::vastavariSaato()
 
 void isotNumerotIkkuna::valitseVarit(const QString &valinta)
 {
-    if (valinta == text::t(u"globaalitTermit.Vastavarit")) {
+    if (valinta == text::t(varikaaviot::vastavaritAvain)) {
         vastavariSaato();
-    } else {
-        for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-            if (valinta == text::t(malli.avain)) {
-                tekstivari = malli.teksti;
-                taustavari = malli.tausta;
-                varisaato();
-                break;
-            }
-        }
+    } else if (const auto kaavio = varikaaviot::kaavioKuvatekstilla(valinta)) {
+        tekstivari = kaavio->teksti;
+        taustavari = kaavio->tausta;
+        varisaato();
     }
     m_app.isoNumeroKangasTaustaVari = taustavari;
     m_app.isoNumeroKangasTekstiVari = tekstivari;
@@ -101,10 +97,10 @@ void isotNumerotIkkuna::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu valikko(this);
     valikko.setObjectName(u"varivalikko"_s);
-    valikko.addAction(text::t(u"globaalitTermit.Vastavarit"));
+    valikko.addAction(text::t(varikaaviot::vastavaritAvain));
     valikko.addSeparator();
-    for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-        valikko.addAction(text::t(malli.avain));
+    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
+        valikko.addAction(text::t(kaavio.avain));
     }
     if (QAction *valittu = valikko.exec(event->globalPos())) {
         valitseVarit(valittu->text());

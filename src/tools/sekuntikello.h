@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QString>
 
 #include <array>
 
 // The rules of the stopwatch windows that need no widget: splitting a time for the displays, the
-// spoken time, the log and its file, and the sizes and colours of the big-number window.
+// spoken time, the log and its file, and the sizes of the big-number window.
 namespace sekuntikello
 {
 
@@ -76,13 +75,5 @@ inline constexpr int isoAlkuTekstinkoko = 144;
 // The size after the user resized it: the height decides and the width follows at 7:2, within the
 // available width less 50; the text size follows an adjusted height and otherwise stays.
 [[nodiscard]] IsoKoko isonNumeronSovitus(int leveys, int korkeus, int kaytettavaLeveys, int tekstinKoko);
-
-// The colour schemes of the big-number window's context menu: caption key, text, background.
-struct Varit {
-    const char16_t *avain;
-    QColor teksti;
-    QColor tausta;
-};
-[[nodiscard]] const std::array<Varit, 11> &varimallit();
 
 } // namespace sekuntikello
