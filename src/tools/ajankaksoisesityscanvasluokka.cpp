@@ -6,7 +6,7 @@
 #include "text/catalog.h"
 #include "tools/ajanesitys.h"
 #include "tools/ajanesitysikkuna.h"
-#include "tools/sekuntikello.h"
+#include "tools/varikaaviot.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -66,26 +66,21 @@ void AjanKaksoisEsitysCanvasLuokka::TaustaIkkunanPohjaVari(const QColor &vari)
 
 QStringList AjanKaksoisEsitysCanvasLuokka::valikonKohdat()
 {
-    QStringList kohdat {text::t(u"globaalitTermit.Vastavarit")};
-    for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-        kohdat.append(text::t(malli.avain));
+    QStringList kohdat {text::t(varikaaviot::vastavaritAvain)};
+    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
+        kohdat.append(text::t(kaavio.avain));
     }
     return kohdat;
 }
 
 void AjanKaksoisEsitysCanvasLuokka::valitseVarit(const QString &valinta)
 {
-    if (valinta == text::t(u"globaalitTermit.Vastavarit")) {
+    if (valinta == text::t(varikaaviot::vastavaritAvain)) {
         vastavariSaato();
-    } else {
-        for (const sekuntikello::Varit &malli : sekuntikello::varimallit()) {
-            if (valinta == text::t(malli.avain)) {
-                tekstivari = malli.teksti;
-                taustavari = malli.tausta;
-                TaustaIkkunanPohjaVari(taustavari);
-                break;
-            }
-        }
+    } else if (const std::optional<varikaaviot::Kaavio> kaavio = varikaaviot::kaavioKuvatekstilla(valinta)) {
+        tekstivari = kaavio->teksti;
+        taustavari = kaavio->tausta;
+        TaustaIkkunanPohjaVari(taustavari);
     }
     m_app.isoNumeroKangasTaustaVari = taustavari;
     m_app.isoNumeroKangasTekstiVari = tekstivari;

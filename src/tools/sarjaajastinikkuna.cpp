@@ -508,10 +508,11 @@ void SarjaAjastinIkkuna::PohjaKangas_MouseDrag(int y, bool kopio)
         }
     }
     const QCursor osoitin(kopio ? Qt::DragCopyCursor : Qt::ArrowCursor);
-    if (QApplication::overrideCursor()) {
+    if (m_osoitinAsetettu) {
         QApplication::changeOverrideCursor(osoitin);
     } else {
         QApplication::setOverrideCursor(osoitin);
+        m_osoitinAsetettu = true;
     }
     SiirtoY = y;
     for (TapahtumaKohde *askel : std::as_const(m_askeleet)) {
@@ -567,8 +568,9 @@ void SarjaAjastinIkkuna::nollaaMerkit()
         askel->LisaysMerkkiPaalla = false;
         askel->update();
     }
-    while (QApplication::overrideCursor()) {
+    if (m_osoitinAsetettu) {
         QApplication::restoreOverrideCursor();
+        m_osoitinAsetettu = false;
     }
 }
 

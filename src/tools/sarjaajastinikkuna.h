@@ -175,5 +175,6 @@ private:
     int HiiriAlasY = 0;
     int SiirtoY = 0;
     bool RaahausLiikeMenossa = false;
+    bool m_osoitinAsetettu = false; // the drag's cursor is in force
     int KlikattuY = 0;
 };
