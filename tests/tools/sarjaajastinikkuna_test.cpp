@@ -20,7 +20,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -414,4 +416,46 @@ TEST_F(SarjaAjastin, TheLargeDisplayOpensNearlyAsHighAsTheScreen)
     EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), naytto);
     naytto->close();
     EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), nullptr);
+}
+
+TEST_F(SarjaAjastin, TheContextMenuStartsFromTheStepUnderTheClick)
+{
+    QList<Askel> pitka;
+    for (int i = 1; i <= 20; ++i) {
+        pitka.append(askel(u"10"_s, QString::number(i)));
+    }
+    SarjaAjastinIkkuna *w = ikkuna(pitka);
+    w->ScrollBarPysty()->setValue(100);
+    w->IkkunaLista()[0]->naytto()->Tyhjenna = false;
+    const QStringList kohdat = w->kontekstivalikko(30);
+    ASSERT_EQ(kohdat.size(), 2);
+    w->kontekstivalinta(kohdat.last());
+    EXPECT_EQ(puhutut, QStringList {u"3"_s});
+    EXPECT_EQ(w->SeuraavaAika(), 3);
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Lopeta"_s);
+    // The steps above were not cleared for the run.
+    EXPECT_FALSE(w->IkkunaLista()[0]->naytto()->Tyhjenna);
+}
+
+TEST_F(SarjaAjastin, ADroppedExportFileReplacesTheSteps)
+{
+    const QString tiedosto = QDir(testing_support::home()).filePath(u"Aamu.saeto"_s);
+    ASSERT_TRUE(platform::textfile::writeBytes(
+        tiedosto, sarjaajastus::vientiTiedosto(u"Sarja-ajastin: Aamu"_s, {askel(u"90"_s, {}, true, 5), askel(u"30"_s, u"Venyttely"_s)})));
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s)});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tiedosto)});
+    QDragEnterEvent sisaan(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &sisaan);
+    EXPECT_TRUE(sisaan.isAccepted());
+    QDropEvent pudotus(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &pudotus);
+    EXPECT_EQ(pituudet(w), QStringList({u"90"_s, u"30"_s}));
+    EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin: Aamu"_s);
+    // Other files are not taken.
+    QMimeData muu;
+    muu.setUrls({QUrl::fromLocalFile(QDir(testing_support::home()).filePath(u"kuva.png"_s))});
+    QDragEnterEvent toinen(QPoint(10, 10), Qt::CopyAction, &muu, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &toinen);
+    EXPECT_FALSE(toinen.isAccepted());
 }
