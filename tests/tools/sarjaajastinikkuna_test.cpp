@@ -15,6 +15,7 @@
 #include "tools/sarjaajastintietokanta.h"
 #include "tools/sarjaajastusdialogit.h"
 #include "tools/tapahtumakohde.h"
+#include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
 
@@ -458,4 +459,32 @@ TEST_F(SarjaAjastin, ADroppedExportFileReplacesTheSteps)
     QDragEnterEvent toinen(QPoint(10, 10), Qt::CopyAction, &muu, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &toinen);
     EXPECT_FALSE(toinen.isAccepted());
+}
+
+TEST_F(SarjaAjastin, TheMenusNameTheWindowsNewAndTheToolbarSizeToCome)
+{
+    SarjaAjastinIkkuna *w = ikkuna();
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi sarja-ajastinikkuna"_s);
+    EXPECT_FALSE(valikot.item(u"ShowWeekCalendarTextField"_s)->isVisible());
+    const QString koko = w->tv()->sizeMode() == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s;
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), koko);
+    // The size item switches between small and regular and keeps the display mode.
+    w->tv()->setModes(0, 3);
+    EXPECT_TRUE(valikot.dispatch(u"TyokalupalkinnakymaKoko"_s, 0, w));
+    EXPECT_EQ(w->tv()->sizeMode(), 2);
+    EXPECT_EQ(w->tv()->displayMode(), 3);
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), u"Normaalikokoinen"_s);
+    EXPECT_TRUE(valikot.dispatch(u"TyokalupalkinnakymaVainkuva"_s, 0, w));
+    EXPECT_EQ(w->tv()->sizeMode(), 2);
+    EXPECT_EQ(w->tv()->displayMode(), 2);
+    // New opens another window through the program.
+    int uudet = 0;
+    QObject::connect(w, &SarjaAjastinIkkuna::uusiIkkunaPyydetty, w, [&] {
+        ++uudet;
+    });
+    EXPECT_TRUE(valikot.dispatch(u"ArkistoUusi"_s, 0, w));
+    EXPECT_EQ(uudet, 1);
 }
