@@ -230,6 +230,15 @@ TEST_F(SarjaAjastin, EachStepEndsWithItsOwnSound)
         return !hiljennys->isActive();
     }));
     EXPECT_TRUE(nuotit.contains(u"19 60 0"_s));
+
+    // A window closed while its step's chord still sounds ends the chord.
+    SarjaAjastinIkkuna *urut = ikkuna({askel(u"1"_s, {}, true, 17)});
+    urut->ToolbarAction(u"SAaloita"_s);
+    kulu(urut, 1);
+    nuotit.clear();
+    urut->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nuotit, QStringList({u"17 40 0"_s, u"17 60 0"_s, u"17 70 0"_s, u"17 90 0"_s}));
 }
 
 TEST_F(SarjaAjastin, DraggingMovesOrCopiesAStep)
