@@ -230,14 +230,25 @@ void SarjaAjastinIkkuna::asetaKorkeus()
 {
     const int kangas = ajanesitys::riviKorkeus * int(m_askeleet.size());
     PohjaKangas->resize(leveys, kangas);
-    const int vapaa = platform::screenAreas().value(0).height();
+    const int vapaa = vapaaKorkeus();
     m_korkeus = ajanesitys::ikkunanKorkeus(int(m_askeleet.size()), m_korkeus, vapaa);
+    // A window that grew before its bars took their room is cut back to rows that fit.
+    while (m_korkeus > ajanesitys::riviKorkeus && m_korkeus + ajanesitys::riviKorkeus >= vapaa) {
+        m_korkeus -= ajanesitys::riviKorkeus;
+    }
     if (content()->size() != QSize(leveys, m_korkeus)) {
         resizeContent(QSize(leveys, m_korkeus));
     }
     m_rullausMaksimi = kangas - m_korkeus;
     m_rullaus->setMaximum(std::max(0, m_rullausMaksimi));
     m_rullaus->setVisible(m_korkeus < kangas);
+}
+
+// The main screen's free height less the window's title, menu bar and toolbar: the room of the list.
+int SarjaAjastinIkkuna::vapaaKorkeus() const
+{
+    const int palkit = isVisible() ? height() - content()->height() + titleBarHeight() : 0;
+    return platform::screenAreas().value(0).height() - palkit;
 }
 
 // The menu bar and the toolbar take their room once the window shows.
@@ -375,6 +386,11 @@ void SarjaAjastinIkkuna::SijoitaAvattuSarjaAjastusRyhma(const QString &sarjaTeks
         setWindowTitle(sarjaajastus::otsikko(m_nimi));
     }
     TuodaanTiedostosta = false;
+    // The height grows as if the steps had come one by one.
+    const int vapaa = vapaaKorkeus();
+    for (int k = 1; k < m_askeleet.size(); ++k) {
+        m_korkeus = ajanesitys::ikkunanKorkeus(k, m_korkeus, vapaa);
+    }
     asetaKorkeus();
 }
 

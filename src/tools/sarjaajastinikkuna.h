@@ -144,10 +144,13 @@ private:
     void TeeToolbar();
     void paivitaPainikkeet();
     void asetaKorkeus();
+    [[nodiscard]] int vapaaKorkeus() const;
     void rullaa(int arvo);
     [[nodiscard]] TapahtumaKohde *uusiAskel();
     [[nodiscard]] int indeksi(const TapahtumaKohde *askel) const;
     void synkronoiAjo();
+    // The seconds of the steps above the one at `indeksi`.
+    [[nodiscard]] qint64 pituudetEnnen(int indeksi) const;
     void alkoi(int i);
     void paattyi(int i);
     void sarjaPaattyi();

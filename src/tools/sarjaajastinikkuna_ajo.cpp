@@ -155,11 +155,22 @@ void SarjaAjastinIkkuna::kaynnistaSarja(int alkaen)
     if (m_ajo.kaynnissa()) {
         m_tikitys->start();
         if (m_naytto) {
+            // A run from a later step counts the steps above it as passed.
+            m_naytto->AloitusaikaKoko = m_ajo.aloitusMs() - 1000 * pituudetEnnen(m_ajo.nykyinen());
             m_naytto->Timer1()->start();
             m_naytto->Timer2()->start();
         }
     }
     TarkistaScrollbarTila();
+}
+
+qint64 SarjaAjastinIkkuna::pituudetEnnen(int indeksi) const
+{
+    qint64 summa = 0;
+    for (int j = 0; j < indeksi && j < m_askeleet.size(); ++j) {
+        summa += m_askeleet[j]->pituus();
+    }
+    return summa;
 }
 
 void SarjaAjastinIkkuna::alkoi(int i)
@@ -262,12 +273,8 @@ void SarjaAjastinIkkuna::jatka()
     m_ajo.jatka();
     m_tikitys->start();
     if (m_naytto) {
-        qint64 ennen = 0;
-        for (int j = 0; j < i && j < m_askeleet.size(); ++j) {
-            ennen += m_askeleet[j]->pituus();
-        }
         m_naytto->Aloitusaika = m_ajo.aloitusMs();
-        m_naytto->AloitusaikaKoko = m_ajo.aloitusMs() - ennen * 1000;
+        m_naytto->AloitusaikaKoko = m_ajo.aloitusMs() - 1000 * pituudetEnnen(i);
         m_naytto->Timer1()->start();
         m_naytto->Timer2()->start();
     }

@@ -435,6 +435,12 @@ TEST_F(SarjaAjastin, TheContextMenuStartsFromTheStepUnderTheClick)
         pitka.append(askel(u"10"_s, QString::number(i)));
     }
     SarjaAjastinIkkuna *w = ikkuna(pitka);
+    // As many rows as fit the screen with its bars and 50 to spare; the rest scroll.
+    const int korkeus = w->content()->height();
+    EXPECT_EQ(korkeus % 50, 0);
+    EXPECT_GE(korkeus, 600);
+    EXPECT_LT(w->frameGeometry().bottom(), 900);
+    EXPECT_EQ(w->ScrollBarPysty()->maximum(), 1000 - korkeus);
     w->ScrollBarPysty()->setValue(100);
     w->IkkunaLista()[0]->naytto()->Tyhjenna = false;
     const QStringList kohdat = w->kontekstivalikko(30);
@@ -445,6 +451,14 @@ TEST_F(SarjaAjastin, TheContextMenuStartsFromTheStepUnderTheClick)
     EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Lopeta"_s);
     // The steps above were not cleared for the run.
     EXPECT_FALSE(w->IkkunaLista()[0]->naytto()->Tyhjenna);
+    // A display opened now counts the two steps above as passed.
+    w->ToolbarAction(u"SAaloita"_s);
+    w->ToolbarAction(u"SAajannaytto"_s);
+    w->ScrollBarPysty()->setValue(100);
+    w->kontekstivalinta(w->kontekstivalikko(30).last());
+    kulu(w, 5);
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna()->kangas()->KuluvatSekunnit, 25);
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna()->kangas()->KuluvatSekunnitSisa, 5);
 }
 
 TEST_F(SarjaAjastin, ADroppedExportFileReplacesTheSteps)

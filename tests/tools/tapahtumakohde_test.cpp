@@ -153,19 +153,23 @@ TEST_F(Askelohjain, MinusEmptiesTheOnlyStepAndRemovesAnyOther)
     EXPECT_EQ(ainoa->naytto()->Jarjestysnumero, 1);
     EXPECT_TRUE(osa<QPushButton>(ainoa, u"BBlisaa"_s)->isVisibleTo(w));
 
-    // Fifteen steps on a 700 screen: the window stops at 600 and the list scrolls.
+    // Fifteen steps on a 700 screen: the window stops growing and the list scrolls.
     SarjaAjastinIkkuna *pitka = ikkuna(15);
-    EXPECT_EQ(pitka->content()->height(), 600);
-    EXPECT_EQ(pitka->ScrollBarPysty()->maximum(), 150);
+    const int korkeus = pitka->content()->height();
+    EXPECT_EQ(korkeus % 50, 0);
+    EXPECT_LT(korkeus, 750);
+    EXPECT_EQ(pitka->ScrollBarPysty()->maximum(), 750 - korkeus);
     EXPECT_TRUE(pitka->ScrollBarPysty()->isVisibleTo(pitka));
-    pitka->ScrollBarPysty()->setValue(140);
+    // Scrolled to the end, a removal keeps the list as far down as the shorter list allows.
+    pitka->ScrollBarPysty()->setValue(750 - korkeus);
     osa<QPushButton>(pitka->IkkunaLista()[1], u"BBpoista"_s)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(pitka->IkkunaLista().size(), 14);
-    EXPECT_EQ(pitka->ScrollBarPysty()->value(), 100);
+    const int arvo = 700 - korkeus;
+    EXPECT_EQ(pitka->ScrollBarPysty()->value(), arvo);
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(pitka->IkkunaLista()[i]->naytto()->Jarjestysnumero, i + 1);
-        EXPECT_EQ(pitka->IkkunaLista()[i]->mapTo(pitka->content(), QPoint(0, 0)).y(), 50 * i - 100);
+        EXPECT_EQ(pitka->IkkunaLista()[i]->mapTo(pitka->content(), QPoint(0, 0)).y(), 50 * i - arvo);
     }
 }
 
