@@ -116,7 +116,6 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
     m_rullaus->setTracking(false);
     place(m_rullaus, QRect(665, 0, 15, ajanesitys::riviKorkeus), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right | platform::Anchor::Bottom);
     connect(m_rullaus, &QScrollBar::valueChanged, this, &SarjaAjastinIkkuna::rullaa);
-    m_rullaus->installEventFilter(this);
     content()->installEventFilter(this);
     m_tikitys = new QTimer(this);
     m_tikitys->setObjectName(u"Timer1"_s);
@@ -495,9 +494,6 @@ bool SarjaAjastinIkkuna::eventFilter(QObject *watched, QEvent *event)
         m_sovitetaan = true;
         resizeContent(QSize(leveys, m_korkeus));
         m_sovitetaan = false;
-    }
-    if (watched == m_rullaus && event->type() == QEvent::Wheel) {
-        return false;
     }
     return platform::Window::eventFilter(watched, event);
 }
