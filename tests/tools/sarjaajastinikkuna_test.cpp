@@ -511,3 +511,17 @@ TEST_F(SarjaAjastin, TheMenusNameTheWindowsNewAndTheToolbarSizeToCome)
     EXPECT_TRUE(valikot.dispatch(u"ArkistoUusi"_s, 0, w));
     EXPECT_EQ(uudet, 1);
 }
+
+TEST_F(SarjaAjastin, APressOnAStepsBackgroundDragsTheStep)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s)});
+    QWidget *kangas = w->findChild<QWidget *>(u"PohjaKangas"_s);
+    ASSERT_TRUE(kangas);
+    // Between the ring and the fields of the first step: its own background, which takes no press.
+    TapahtumaKohde *ensimmainen = w->IkkunaLista().first();
+    QTest::mousePress(ensimmainen, Qt::LeftButton, {}, QPoint(52, 25));
+    QTest::mouseMove(kangas, QPoint(52, 110));
+    QTest::mouseMove(kangas, QPoint(52, 130));
+    QTest::mouseRelease(kangas, Qt::LeftButton, {}, QPoint(52, 130));
+    EXPECT_EQ(pituudet(w), QStringList({u"2"_s, u"3"_s, u"1"_s}));
+}
