@@ -424,8 +424,10 @@ TEST_F(SarjaAjastin, TheLargeDisplayOpensNearlyAsHighAsTheScreen)
     // A second click only brings it forward; closed, it lets go of its window.
     w->ToolbarAction(u"SAajannaytto"_s);
     EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), naytto);
-    naytto->close();
+    // File > Close in the display closes the display alone.
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, naytto));
     EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), nullptr);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(SarjaAjastin, TheContextMenuStartsFromTheStepUnderTheClick)
