@@ -22,6 +22,7 @@
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
+#include "tools/sarjaajastinikkuna.h"
 #include "tools/windowajanseuranta.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 #include "windows/etsinimipaiva.h"
@@ -331,6 +332,13 @@ void Ohjelma::rekisteroiIkkunat()
             iso->AikaSeurantaID = id;
             nayta(iso);
         });
+        return ikkuna;
+    });
+
+    // The series timer, any number of them: the Go menu's item, its own New and its clear command.
+    asetaIkkunatehdas(Ikkunalaji::SarjaAjastinIkkuna, [this] {
+        auto *ikkuna = new SarjaAjastinIkkuna(m_app);
+        yhdista(ikkuna);
         return ikkuna;
     });
 
@@ -802,6 +810,23 @@ void Ohjelma::yhdista(aikalaskuriikkuna *ikkuna)
 {
     connect(ikkuna, &aikalaskuriikkuna::uusiIkkunaPyydetty, this, [this] {
         avaaUusi(Ikkunalaji::aikalaskuriikkuna);
+    });
+}
+
+void Ohjelma::yhdista(SarjaAjastinIkkuna *ikkuna)
+{
+    connect(ikkuna, &SarjaAjastinIkkuna::uusiIkkunaPyydetty, this, [this] {
+        avaaUusi(Ikkunalaji::SarjaAjastinIkkuna);
+    });
+    // The clear command: a fresh window where this one was, with a display where it had one.
+    connect(ikkuna, &SarjaAjastinIkkuna::korvaavaIkkunaPyydetty, this, [this](SarjaAjastinIkkuna *vanha) {
+        auto *uusi = qobject_cast<SarjaAjastinIkkuna *>(uusiIkkuna(Ikkunalaji::SarjaAjastinIkkuna));
+        if (!uusi) {
+            return;
+        }
+        nayta(uusi);
+        vanha->siirraPaikka(uusi);
+        vanha->close();
     });
 }
 

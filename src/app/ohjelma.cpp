@@ -216,7 +216,7 @@ void Ohjelma::Event_Open()
         {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat},
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
-        // The series-timer database (App::AvaaSarjaAjastinTietokanta) opens here once the series timer exists.
+        // The series-timer database, made with its table when missing (AvaaSarjaAjastinTietokanta).
         {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta},
         {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
         {u"paivakuvahakemisto", &Ohjelma::vaihePaivakuvahakemisto, true},

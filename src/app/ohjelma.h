@@ -31,6 +31,7 @@ class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class ToDoWindow;
+class SarjaAjastinIkkuna;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -325,6 +326,7 @@ private:
     void avaaNimipaivahaku(bool viikonpaiva);
     void yhdista(ToDoWindow *ikkuna);
     void yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna);
+    void yhdista(SarjaAjastinIkkuna *ikkuna);
     // The one recurring-days window, at a clicked day (D.M.YYYY) when one is given.
     void avaaMerkkipaivat(const QString &paivaTeksti);
     tapahtumalisays *paivanMerkinnat();

@@ -87,6 +87,20 @@ void Toolbar::addItem(const QString &identifier, const QIcon &image, const QStri
     m_items.insert(identifier, Item {image, label, paletteLabel, toolTip});
 }
 
+void Toolbar::setItemLook(const QString &identifier, const QIcon &image, const QString &label)
+{
+    const auto it = m_items.find(identifier);
+    if (it == m_items.end()) {
+        return;
+    }
+    it->image = image;
+    it->label = label;
+    if (QAction *action = m_actions.value(identifier)) {
+        action->setIcon(image);
+        action->setText(label);
+    }
+}
+
 void Toolbar::setItemEnabled(const QString &identifier, bool enabled)
 {
     const auto it = m_items.find(identifier);

@@ -48,6 +48,9 @@ public:
     void setAllowedItems(const QStringList &identifiers);
     // A button; its label shows under the icon, the palette label in the sheet.
     void addItem(const QString &identifier, const QIcon &image, const QString &label, const QString &paletteLabel, const QString &toolTip);
+    // A button's new picture and label (the palette label stays), shown at once and kept through
+    // rearrangements; nothing for an identifier never added.
+    void setItemLook(const QString &identifier, const QIcon &image, const QString &label);
     // A button that cannot be used now shows dimmed; kept through rearrangements.
     void setItemEnabled(const QString &identifier, bool enabled);
     // Puts the toolbar on the window, in place of a toolbar that the window shows already, and

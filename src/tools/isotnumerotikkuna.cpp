@@ -6,6 +6,7 @@
 #include "tools/sekuntikello.h"
 #include "tools/sekuntikellovalikot.h"
 #include "tools/tekstinayttokangas.h"
+#include "tools/varikaaviot.h"
 #include "ui/menubar12.h"
 
 #include <QContextMenuEvent>

@@ -28,6 +28,13 @@ LopetusAani::LopetusAani(QObject *parent)
     connect(m_hiljennys, &QTimer::timeout, this, &LopetusAani::hiljenna);
 }
 
+LopetusAani::~LopetusAani()
+{
+    if (m_hiljennys->isActive()) {
+        hiljenna();
+    }
+}
+
 void LopetusAani::soita(bool paalla, int aani)
 {
     if (!paalla) {

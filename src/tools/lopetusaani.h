@@ -11,6 +11,8 @@ class LopetusAani : public QObject
 
 public:
     explicit LopetusAani(QObject *parent = nullptr);
+    // Notes still sounding end with their owner: an organ would hold them for the rest of the run.
+    ~LopetusAani() override;
 
     void soita(bool paalla, int aani);
     // Ends the notes that soita started.

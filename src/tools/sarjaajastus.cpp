@@ -282,4 +282,14 @@ void Ajo::siirra(int mista, int minne)
     m_seuraava = uusi + 1;
 }
 
+void Ajo::lisaa(int indeksi, const Askel &askel)
+{
+    indeksi = std::clamp<int>(indeksi, 0, int(askeleet.size()));
+    const int nyt = nykyinen();
+    askeleet.insert(indeksi, askel);
+    if (nyt >= 0 && indeksi <= nyt) {
+        ++m_seuraava;
+    }
+}
+
 } // namespace sarjaajastus

@@ -112,6 +112,13 @@ public:
     void poista(int indeksi);
     // Moves a step; the counting step keeps counting wherever it lands.
     void siirra(int mista, int minne);
+    // Inserts a step (a copy dropped into the list); the counting step keeps counting.
+    void lisaa(int indeksi, const Askel &askel);
+    // The steady clock when the current step started or last continued.
+    [[nodiscard]] qint64 aloitusMs() const
+    {
+        return m_aloitusMs;
+    }
 
 private:
     Tapahtumat m_tapahtumat;

@@ -24,6 +24,8 @@
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
+#include "tools/ajanesitysikkuna.h"
+#include "tools/sarjaajastinikkuna.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
@@ -947,4 +949,40 @@ TEST_F(Ikkunarekisteri, AHitsDayGoesToTheFrontmostWeekWindowOrANewOne)
     // A text that is not D.M.YYYY moves nothing.
     haku->haePaiva(u"20/3/2024"_s);
     EXPECT_EQ(maanantai(edessa), u"18.3.2024"_s);
+}
+
+// The Go menu opens a series timer; its New opens another, and its clear item puts a fresh, idle
+// window in its place, with a fresh display where the old one had its display.
+TEST_F(Ikkunarekisteri, ASeriesTimerGivesWayToAFreshOneInItsPlace)
+{
+    ASSERT_TRUE(sovellusVastaa(u"SiirrySarjaajastin"_s));
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SiirrySarjaajastin"_s, 0, paivyri()));
+    QPointer<SarjaAjastinIkkuna> vanha = platform::Window::frontmostOf<SarjaAjastinIkkuna>();
+    ASSERT_TRUE(vanha);
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"ArkistoUusi"_s, 0, vanha));
+    EXPECT_EQ(platform::Window::openWindowsOf<SarjaAjastinIkkuna>().size(), 2);
+
+    vanha->SijoitaAvattuSarjaAjastusRyhma(
+        u"90<OrveliaTabVali><OrveliaTabVali>1<OrveliaTabVali>5<OrveliaTietueVali>30<OrveliaTabVali><OrveliaTabVali>0<OrveliaTabVali>0"_s);
+    vanha->move(200, 300);
+    vanha->ToolbarAction(u"SAajannaytto"_s);
+    QPointer<AjanEsitysIkkuna> vanhaNaytto = vanha->KohdeAjanEsitysIkkuna();
+    ASSERT_TRUE(vanhaNaytto);
+    vanhaNaytto->setGeometry(QRect(50, 60, 300, 320));
+    vanha->ToolbarAction(u"SAaloita"_s);
+    vanha->ToolbarAction(u"SAtyhjenna"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(!vanha || !vanha->isVisible());
+    EXPECT_TRUE(!vanhaNaytto || !vanhaNaytto->isVisible());
+    SarjaAjastinIkkuna *uusi = platform::Window::frontmostOf<SarjaAjastinIkkuna>();
+    ASSERT_TRUE(uusi && uusi != vanha);
+    EXPECT_EQ(platform::Window::openWindowsOf<SarjaAjastinIkkuna>().size(), 2);
+    EXPECT_EQ(uusi->pos(), QPoint(200, 300));
+    EXPECT_EQ(uusi->IkkunaLista().size(), 1);
+    EXPECT_EQ(uusi->SeuraavaAika(), 0);
+    EXPECT_EQ(uusi->windowTitle(), u"Sarja-ajastin"_s);
+    ASSERT_TRUE(uusi->KohdeAjanEsitysIkkuna());
+    EXPECT_EQ(uusi->KohdeAjanEsitysIkkuna()->geometry(), QRect(50, 60, 300, 320));
+    EXPECT_FALSE(uusi->KohdeAjanEsitysIkkuna()->Timer1()->isActive());
 }

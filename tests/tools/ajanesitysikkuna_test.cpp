@@ -1,0 +1,90 @@
+#include "tools/ajanesitysikkuna.h"
+
+#include "app/app.h"
+#include "canvases/tallentavaalusta.h"
+#include "common/testclock.h"
+#include "tools/ajankaksoisesityscanvasluokka.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QStringList tekstit(const AjanKaksoisEsitysCanvasLuokka &kangas)
+{
+    QImage kuva(400, 400, QImage::Format_ARGB32);
+    QPainter painter(&kuva);
+    TallentavaAlusta g(painter);
+    kangas.piirra(g, 400, 400);
+    QStringList tulos;
+    for (const Piirto &p : g.piirrot) {
+        if (p.laji == Piirto::Teksti) {
+            tulos << p.teksti;
+        }
+    }
+    return tulos;
+}
+
+} // namespace
+
+TEST(AjanEsitysIkkunaTest, RingsCountFromTheSteadyClockAndTheDoneScreenCountsOn)
+{
+    TestClock kello(at(2025, 10, 26, 3, 59));
+    App app;
+    auto *naytto = new AjanEsitysIkkuna(app);
+    AjanKaksoisEsitysCanvasLuokka *k = naytto->kangas();
+    k->MaksimiSekunnit = 90;
+    k->MaksimiSekunnitSisa = 60;
+    k->AjastusTapahtumienKokonaisMaara = 2;
+    k->Jarjestysnumero(1);
+    naytto->Aloitusaika = naytto->AloitusaikaKoko = platform::clock::elapsedMs();
+    EXPECT_TRUE(tekstit(*k).isEmpty()) << "nothing runs yet";
+    // The clocks go back an hour at the end of daylight saving time; the rings do not.
+    kello.addSecs(30);
+    kello.set(at(2025, 10, 26, 3, 0));
+    naytto->Timer1_Action();
+    naytto->Timer2_Action();
+    EXPECT_EQ(tekstit(*k), QStringList({u"1:00"_s, u"30"_s, u"1/2"_s}));
+    kello.addSecs(30);
+    naytto->Timer2()->start();
+    naytto->Timer2_Action();
+    EXPECT_EQ(k->KuluvatSekunnitSisa, 0);
+    EXPECT_FALSE(naytto->Timer2()->isActive());
+
+    k->OnkoPiirretty(true);
+    EXPECT_TRUE(naytto->Timer3()->isActive());
+    EXPECT_EQ(tekstit(*k), QStringList({u"Valmis"_s, u"0"_s}));
+    kello.addSecs(75);
+    naytto->Timer3_Action();
+    EXPECT_EQ(tekstit(*k), QStringList({u"Valmis"_s, u"1:15"_s}));
+    k->OnkoPiirretty(false);
+    EXPECT_FALSE(naytto->Timer3()->isActive());
+    EXPECT_EQ(k->ValmisSekunnit, 0);
+    naytto->close();
+}
+
+TEST(AjanEsitysIkkunaTest, ColourSchemesAreStoredForTheBigNumbers)
+{
+    App app;
+    auto *naytto = new AjanEsitysIkkuna(app);
+    AjanKaksoisEsitysCanvasLuokka *k = naytto->kangas();
+    EXPECT_EQ(k->taustavari, QColor(0xC7, 0xC4, 0xBD));
+    const QStringList kohdat = AjanKaksoisEsitysCanvasLuokka::valikonKohdat();
+    ASSERT_EQ(kohdat.size(), 12);
+    EXPECT_EQ(kohdat.first(), u"Vastavärit"_s);
+    k->valitseVarit(u"Puna-kelta"_s);
+    EXPECT_EQ(app.isoNumeroKangasTekstiVari, QColor(0xA3, 0x00, 0x01));
+    EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xFF, 0xDE, 0x03));
+    EXPECT_EQ(naytto->palette().color(QPalette::Window), QColor(0xFF, 0xDE, 0x03));
+    k->valitseVarit(u"Vastavärit"_s);
+    EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xA3, 0x00, 0x01));
+    k->valitseVarit(u"Vastavärit"_s);
+    EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xFF, 0xDE, 0x03));
+    EXPECT_EQ(app.isoNumeroKangasTekstiVari, QColor(0xA3, 0x00, 0x01));
+    naytto->close();
+}

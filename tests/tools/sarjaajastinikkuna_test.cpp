@@ -1,0 +1,529 @@
+#include "tools/sarjaajastinikkuna.h"
+
+#include "app/app.h"
+#include "app/filetypes.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
+#include "platform/textfile.h"
+#include "platform/toolbar.h"
+#include "tools/ajanesityscanvasluokka.h"
+#include "tools/ajanesitysikkuna.h"
+#include "tools/ajankaksoisesityscanvasluokka.h"
+#include "tools/sarjaajastintietokanta.h"
+#include "tools/sarjaajastusdialogit.h"
+#include "tools/tapahtumakohde.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using sarjaajastus::Askel;
+
+namespace
+{
+
+Askel askel(const QString &pituus, const QString &puhe = {}, bool paalla = false, int aani = 0)
+{
+    return Askel {.pituus = pituus, .puhe = puhe, .lopetusAaniPaalla = paalla, .lopetusAani = aani};
+}
+
+// Series windows on a 1440 × 875 main screen whose free area starts at 25, with the clocks held
+// and every sound, speech and message caught.
+class SarjaAjastin : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        FileTypes::Initialize();
+        platform::setScreenAreasSource([] {
+            return QList<QRect> {QRect(0, 25, 1440, 875)};
+        });
+        platform::sound::setBeepHandler([this] {
+            nuotit << u"beep"_s;
+        });
+        platform::sound::setNoteHandler([this](int soitin, int nuotti, int voima) {
+            nuotit << u"%1 %2 %3"_s.arg(soitin).arg(nuotti).arg(voima);
+        });
+        platform::speech::setHandler([this](const QString &teksti) {
+            puhutut << teksti;
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text + u' ' + m.explanation;
+            return platform::dialogs::Button::Action;
+        });
+        platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &) {
+            return valittuTiedosto;
+        });
+    }
+    void TearDown() override
+    {
+        for (SarjaAjastinIkkuna *w : platform::Window::openWindowsOf<SarjaAjastinIkkuna>()) {
+            w->close();
+        }
+        for (AjanEsitysIkkuna *w : platform::Window::openWindowsOf<AjanEsitysIkkuna>()) {
+            w->close();
+        }
+        platform::setScreenAreasSource({});
+        platform::sound::setBeepHandler({});
+        platform::sound::setNoteHandler({});
+        platform::speech::setHandler({});
+        platform::dialogs::setHandler({});
+        platform::dialogs::setFileDialogHandler({});
+    }
+
+    SarjaAjastinIkkuna *ikkuna(const QList<Askel> &askeleet = {})
+    {
+        auto *w = new SarjaAjastinIkkuna(app);
+        if (!askeleet.isEmpty()) {
+            w->SijoitaAvattuSarjaAjastusRyhma(sarjaajastus::sarjaTeksti(askeleet));
+        }
+        w->show();
+        return w;
+    }
+
+    // Time passes in the 100 ms looks of the window at the clock.
+    void kulu(SarjaAjastinIkkuna *w, int sekunnit)
+    {
+        for (int i = 0; i < sekunnit * 10; ++i) {
+            kello.addMsecs(100);
+            w->Timer1_Action();
+            if (AjanEsitysIkkuna *n = w->KohdeAjanEsitysIkkuna()) {
+                n->Timer1_Action();
+                n->Timer2_Action();
+            }
+            if (i % 10 == 9) {
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+
+    static QString kuvateksti(SarjaAjastinIkkuna *w, const QString &tunnus)
+    {
+        QAction *kohta = w->tv()->itemAction(tunnus);
+        return kohta ? kohta->text() : QString();
+    }
+
+    static QStringList pituudet(SarjaAjastinIkkuna *w)
+    {
+        QStringList tulos;
+        for (const Askel &a : w->sarja()) {
+            tulos << a.pituus;
+        }
+        return tulos;
+    }
+
+    App app;
+    TestClock kello {at(2025, 3, 30, 2, 58)};
+    QStringList nuotit;
+    QStringList puhutut;
+    QStringList viestit;
+    QString valittuTiedosto;
+};
+
+} // namespace
+
+TEST_F(SarjaAjastin, OpensWithOneEmptyStepCentredBelowTheScreensTop)
+{
+    SarjaAjastinIkkuna *w = ikkuna();
+    ASSERT_EQ(w->IkkunaLista().size(), 1);
+    EXPECT_EQ(w->content()->size(), QSize(680, 50));
+    EXPECT_EQ(w->pos(), QPoint(380, 125));
+    EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin"_s);
+    EXPECT_EQ(w->tv()->identifier(), u"com.norrvik.orvelia.toolbarsarjaajastin"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Aloita"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Keskeytä"_s);
+    EXPECT_EQ(w->IkkunaLista().first()->naytto()->Jarjestysnumero, 1);
+}
+
+TEST_F(SarjaAjastin, ARunSkipsEmptyStepsAndSpeaksEachStepAsItStarts)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"10"_s, u"yksi"_s), askel({}), askel(u"10"_s, u"kolme"_s), askel(u"0"_s, u"neljä"_s), askel(u"10"_s, u"viisi"_s)});
+    w->ToolbarAction(u"SAajannaytto"_s);
+    AjanKaksoisEsitysCanvasLuokka *naytto = w->KohdeAjanEsitysIkkuna()->kangas();
+    EXPECT_EQ(naytto->MaksimiSekunnit, 30);
+    w->ToolbarAction(u"SAaloita"_s);
+    EXPECT_EQ(puhutut, QStringList {u"yksi"_s});
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Lopeta"_s);
+    QList<qint64> numerot {naytto->jarjestysnumero()};
+    // The wall clock jumps an hour at the change of daylight saving time; the steps run on.
+    kello.set(at(2025, 3, 30, 4, 0));
+    kulu(w, 5);
+    EXPECT_TRUE(w->IkkunaLista()[0]->naytto()->Piirretaanko);
+    EXPECT_EQ(w->IkkunaLista()[0]->naytto()->KuluvatSekunnit, 5);
+    EXPECT_EQ(naytto->KuluvatSekunnitSisa, 5);
+    kulu(w, 5);
+    numerot << naytto->jarjestysnumero();
+    EXPECT_EQ(puhutut, QStringList({u"yksi"_s, u"kolme"_s}));
+    EXPECT_EQ(w->SeuraavaAika(), 3);
+    kulu(w, 10);
+    numerot << naytto->jarjestysnumero();
+    kulu(w, 10);
+    EXPECT_EQ(puhutut, QStringList({u"yksi"_s, u"kolme"_s, u"viisi"_s}));
+    EXPECT_EQ(numerot, QList<qint64>({1, 3, 5}));
+    EXPECT_EQ(w->SeuraavaAika(), 0);
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Aloita"_s);
+    EXPECT_TRUE(naytto->onkoPiirretty());
+    EXPECT_TRUE(w->KohdeAjanEsitysIkkuna()->Timer3()->isActive());
+    EXPECT_TRUE(w->IkkunaLista()[4]->naytto()->OnkoPiirretty);
+    EXPECT_FALSE(w->IkkunaLista()[4]->naytto()->Piirretaanko);
+    EXPECT_FALSE(w->IkkunaLista()[1]->naytto()->OnkoPiirretty);
+}
+
+TEST_F(SarjaAjastin, ContinueRunsThePausedStepAgainForItsFullLength)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s), askel(u"120"_s), askel(u"60"_s, u"kolmas"_s)});
+    w->ToolbarAction(u"SAajannaytto"_s);
+    AjanEsitysIkkuna *naytto = w->KohdeAjanEsitysIkkuna();
+    w->ToolbarAction(u"SAaloita"_s);
+    kulu(w, 180 + 40);
+    ASSERT_EQ(w->SeuraavaAika(), 3);
+    w->ToolbarAction(u"SAkeskeyta"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Jatka"_s);
+    EXPECT_FALSE(naytto->Timer1()->isActive());
+    kulu(w, 100);
+    EXPECT_EQ(w->ajo().kuluneet(), 40);
+    w->ToolbarAction(u"SAkeskeyta"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Keskeytä"_s);
+    // The display's series start moves back by the two steps before this one.
+    EXPECT_EQ(naytto->AloitusaikaKoko, naytto->Aloitusaika - 180 * 1000);
+    kulu(w, 59);
+    EXPECT_EQ(w->SeuraavaAika(), 3);
+    kulu(w, 1);
+    EXPECT_EQ(w->SeuraavaAika(), 0);
+    EXPECT_EQ(puhutut, QStringList {u"kolmas"_s});
+}
+
+TEST_F(SarjaAjastin, EachStepEndsWithItsOwnSound)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s, {}, true, 18), askel(u"1"_s, {}, true, 19), askel(u"1"_s, {}, false, 5), askel(u"1"_s, {}, true, 0)});
+    EXPECT_TRUE(nuotit.isEmpty()) << "placing a series previews no sound";
+    w->ToolbarAction(u"SAaloita"_s);
+    kulu(w, 1);
+    EXPECT_EQ(nuotit, QStringList({u"18 40 120"_s, u"18 60 120"_s, u"18 70 90"_s, u"18 90 90"_s}));
+    nuotit.clear();
+    kulu(w, 1);
+    EXPECT_EQ(nuotit, QStringList {u"19 60 120"_s});
+    nuotit.clear();
+    kulu(w, 2);
+    EXPECT_EQ(nuotit, QStringList {u"beep"_s});
+    // The notes end three seconds after they began.
+    nuotit.clear();
+    auto *hiljennys = w->IkkunaLista()[1]->findChild<QTimer *>(u"AanenPituusTimeri"_s);
+    ASSERT_TRUE(hiljennys && hiljennys->isActive());
+    EXPECT_EQ(hiljennys->interval(), 3000);
+    hiljennys->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !hiljennys->isActive();
+    }));
+    EXPECT_TRUE(nuotit.contains(u"19 60 0"_s));
+
+    // A window closed while its step's chord still sounds ends the chord.
+    SarjaAjastinIkkuna *urut = ikkuna({askel(u"1"_s, {}, true, 17)});
+    urut->ToolbarAction(u"SAaloita"_s);
+    kulu(urut, 1);
+    nuotit.clear();
+    urut->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nuotit, QStringList({u"17 40 0"_s, u"17 60 0"_s, u"17 70 0"_s, u"17 90 0"_s}));
+}
+
+TEST_F(SarjaAjastin, DraggingMovesOrCopiesAStep)
+{
+    const QList<Askel> viisi {askel(u"1"_s), askel(u"2"_s), askel(u"3"_s), askel(u"4"_s), askel(u"5"_s)};
+    struct Rivi {
+        const char *nimi;
+        int mista, minne;
+        bool kopio;
+        QStringList tulos;
+    };
+    const Rivi rivit[] = {
+        {"bDownOntoD", 1, 3, false, {u"1"_s, u"3"_s, u"4"_s, u"2"_s, u"5"_s}},
+        {"dUpOntoB", 3, 1, false, {u"1"_s, u"4"_s, u"2"_s, u"3"_s, u"5"_s}},
+        {"bCopiedOntoD", 1, 3, true, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"2"_s, u"5"_s}},
+        {"cUpOntoA", 2, 0, false, {u"3"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}},
+        {"aDownOntoE", 0, 4, false, {u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"1"_s}},
+        {"upPastTheTop", 1, -2, false, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        SarjaAjastinIkkuna *w = ikkuna(viisi);
+        w->PohjaKangas_MouseDown(r.mista * 50 + 20);
+        w->PohjaKangas_MouseDrag(r.minne * 50 + 30, r.kopio);
+        if (r.minne >= 0 && r.minne < 5) {
+            EXPECT_TRUE(w->IkkunaLista()[r.mista]->SiirtoMerkkiPaalla);
+            EXPECT_TRUE(r.mista < r.minne ? w->IkkunaLista()[r.minne]->KohdeMerkkiAlasPaalla : w->IkkunaLista()[r.minne]->KohdeMerkkiYlosPaalla);
+            EXPECT_EQ(w->IkkunaLista()[r.minne]->LisaysMerkkiPaalla, r.kopio);
+        }
+        w->PohjaKangas_MouseUp(r.kopio);
+        EXPECT_EQ(pituudet(w), r.tulos);
+        for (int i = 0; i < w->IkkunaLista().size(); ++i) {
+            const TapahtumaKohde *a = w->IkkunaLista()[i];
+            EXPECT_EQ(a->naytto()->Jarjestysnumero, i + 1);
+            EXPECT_FALSE(a->SiirtoMerkkiPaalla || a->KohdeMerkkiAlasPaalla || a->KohdeMerkkiYlosPaalla || a->LisaysMerkkiPaalla);
+            EXPECT_EQ(a->findChild<QPushButton *>(u"BBlisaa"_s)->isVisibleTo(w), i == w->IkkunaLista().size() - 1);
+        }
+        w->close();
+    }
+}
+
+TEST_F(SarjaAjastin, TheCountingStepKeepsCountingWhenTheListChangesUnderIt)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"10"_s, u"a"_s), askel(u"10"_s, u"b"_s), askel(u"10"_s, u"c"_s), askel(u"10"_s, u"d"_s)});
+    w->kaynnistaSarja(2);
+    EXPECT_EQ(puhutut, QStringList {u"c"_s});
+    kulu(w, 3);
+    TapahtumaKohde *laskeva = w->IkkunaLista()[2];
+    // Dropped above the first step while it counts, it counts on from there.
+    w->PohjaKangas_MouseDown(2 * 50 + 10);
+    w->PohjaKangas_MouseDrag(10, false);
+    w->PohjaKangas_MouseUp(false);
+    ASSERT_EQ(w->IkkunaLista().first(), laskeva);
+    EXPECT_EQ(w->SeuraavaAika(), 1);
+    EXPECT_EQ(w->ajo().kuluneet(), 3);
+    // A copy dropped above it pushes it down without stopping it.
+    w->PohjaKangas_MouseDown(3 * 50 + 10);
+    w->PohjaKangas_MouseDrag(10, true);
+    w->PohjaKangas_MouseUp(true);
+    EXPECT_EQ(w->IkkunaLista()[1], laskeva);
+    EXPECT_EQ(w->SeuraavaAika(), 2);
+    // Its minus button removes it, and the step that took its place runs at once.
+    laskeva->findChild<QPushButton *>(u"BBpoista"_s)->click();
+    EXPECT_EQ(puhutut, QStringList({u"c"_s, u"a"_s}));
+    EXPECT_EQ(w->SeuraavaAika(), 2);
+    EXPECT_EQ(w->ajo().kuluneet(), 0);
+    EXPECT_EQ(pituudet(w).size(), 4);
+    kulu(w, 10);
+    EXPECT_EQ(puhutut.last(), u"b"_s);
+}
+
+TEST_F(SarjaAjastin, TheToolbarShowsTheRunWhateverHappened)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"10"_s), askel(u"10"_s)});
+    w->ToolbarAction(u"SAaloita"_s);
+    w->ToolbarAction(u"SAkeskeyta"_s);
+    // A change of appearance rebuilds the toolbar in the middle of the paused run.
+    Q_EMIT app.ulkoasuMuuttui();
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Lopeta"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Jatka"_s);
+    // Stopped, the run starts again from the first step.
+    w->ToolbarAction(u"SAaloita"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Aloita"_s);
+    EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Keskeytä"_s);
+    EXPECT_EQ(w->SeuraavaAika(), 0);
+    // A series without lengths ends at its start: the item reads Aloita again, nothing is said.
+    SarjaAjastinIkkuna *tyhja = ikkuna({askel({}, u"ei"_s), askel(u"0"_s, u"ei"_s)});
+    tyhja->ToolbarAction(u"SAaloita"_s);
+    EXPECT_EQ(kuvateksti(tyhja, u"SAaloita"_s), u"Aloita"_s);
+    EXPECT_TRUE(puhutut.isEmpty());
+    EXPECT_TRUE(nuotit.isEmpty());
+    // The start-from-here item is offered only while idle.
+    EXPECT_EQ(w->kontekstivalikko(30).size(), 2);
+    w->ToolbarAction(u"SAaloita"_s);
+    EXPECT_EQ(w->kontekstivalikko(30), QStringList {u"Vie ajastussarja..."_s});
+}
+
+TEST_F(SarjaAjastin, ExportWritesOneLineThatImportReadsBack)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"90"_s, {}, true, 5), askel(u"3725"_s, u"Äiti's <\"aamu\">\nrivi"_s, false, 0), askel({})});
+    valittuTiedosto = QDir(testing_support::home()).filePath(u"Ajastussarja.saeto"_s);
+    w->ExportAjastusSarja();
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(valittuTiedosto);
+    ASSERT_TRUE(tavut);
+    const QByteArray T = "<OrveliaTabVali>";
+    const QByteArray V = "<OrveliaTietueVali>";
+    EXPECT_EQ(*tavut,
+        "U2FyamEtYWphc3Rpbg==<OrveliaOtsikkoVali>90" + T + T + "1" + T + "5" + V + "3725" + T + QByteArray("Äiti's <\"aamu\">\nrivi").toBase64() + T + "0" + T
+            + "0" + V + T + T + "0" + T + "0\n");
+
+    SarjaAjastinIkkuna *toinen = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s), askel(u"4"_s), askel(u"5"_s)});
+    toinen->ImportAjastusSarja(valittuTiedosto);
+    EXPECT_EQ(toinen->sarja(), w->sarja());
+    EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin"_s);
+
+    // A named series keeps its name alone, without the title's prefix doubling at each import.
+    w->asetaTallennettu(0, u"Aamu"_s);
+    w->ExportAjastusSarja();
+    toinen->ImportAjastusSarja(valittuTiedosto);
+    EXPECT_EQ(toinen->TallennetunAjastusRyhmanNimi(), u"Aamu"_s);
+    EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Aamu"_s);
+
+    // A file that cannot be written is told of.
+    valittuTiedosto = QDir(testing_support::home()).filePath(u"puuttuva/kansio/Ajastussarja.saeto"_s);
+    w->ExportAjastusSarja();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().contains(u"puuttuva/kansio"_s)) << viestit.first().toStdString();
+}
+
+TEST_F(SarjaAjastin, SeriesAreSavedOpenedAndDeletedThroughTheSheets)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s, u"Äiti's"_s, true, 18), askel(u"30"_s)});
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        auto *tallennus = new SarjaAjastusTallennusIkkuna(w);
+        auto *tallenna = tallennus->findChild<QPushButton *>(u"PBtallenna"_s);
+        EXPECT_FALSE(tallenna->isEnabled());
+        tallennus->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Äiti's"_s);
+        EXPECT_TRUE(tallenna->isEnabled());
+        tallenna->click();
+    }
+    EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin: Äiti's"_s);
+    ASSERT_EQ(sarjaajastintietokanta::sarjat(app).size(), 2);
+
+    SarjaAjastinIkkuna *toinen = ikkuna();
+    auto *avaus = new SarjaAjastuAvausIkkuna(toinen);
+    auto *lista = avaus->findChild<QTreeWidget *>(u"Listbox1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(1)->text(0), u"Äiti's"_s);
+    EXPECT_FALSE(avaus->findChild<QPushButton *>(u"PBavaa"_s)->isEnabled());
+    lista->topLevelItem(1)->setSelected(true);
+    avaus->findChild<QPushButton *>(u"PBavaa"_s)->click();
+    EXPECT_EQ(toinen->sarja(), w->sarja());
+    EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Äiti's"_s);
+    EXPECT_EQ(toinen->TallennetunAjastusRyhmanID(), sarjaajastintietokanta::sarjat(app)[1].id);
+
+    auto *poisto = new SarjaAjastuAvausIkkuna(toinen);
+    poisto->findChild<QTreeWidget *>(u"Listbox1"_s)->topLevelItem(0)->setSelected(true);
+    poisto->findChild<QPushButton *>(u"PBpoista"_s)->click();
+    EXPECT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // A save that stored nothing says so and leaves the title as it was.
+    app.SarjaAjastinTiedosto = QDir(testing_support::home()).filePath(u"poistettu/OrveliaSarjaAjastus.ovsadb"_s);
+    auto *epaonnistuva = new SarjaAjastusTallennusIkkuna(toinen);
+    epaonnistuva->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Ilta"_s);
+    epaonnistuva->findChild<QPushButton *>(u"PBtallenna"_s)->click();
+    EXPECT_EQ(viestit.size(), 1);
+    EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Äiti's"_s);
+}
+
+TEST_F(SarjaAjastin, TheLargeDisplayOpensNearlyAsHighAsTheScreen)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s), askel(u"30"_s)});
+    w->ToolbarAction(u"SAajannaytto"_s);
+    AjanEsitysIkkuna *naytto = w->KohdeAjanEsitysIkkuna();
+    ASSERT_TRUE(naytto);
+    EXPECT_EQ(naytto->content()->size(), QSize(795, 795));
+    EXPECT_EQ(naytto->pos(), QPoint(322, 55));
+    EXPECT_EQ(naytto->kangas()->geometry(), QRect(0, 0, 795, 795));
+    EXPECT_EQ(naytto->kangas()->jarjestysnumero(), 1);
+    EXPECT_EQ(naytto->kangas()->MaksimiSekunnitSisa, 60);
+    EXPECT_FALSE(naytto->Timer1()->isActive());
+    // A second click only brings it forward; closed, it lets go of its window.
+    w->ToolbarAction(u"SAajannaytto"_s);
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), naytto);
+    // File > Close in the display closes the display alone.
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, naytto));
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SarjaAjastin, TheContextMenuStartsFromTheStepUnderTheClick)
+{
+    QList<Askel> pitka;
+    for (int i = 1; i <= 20; ++i) {
+        pitka.append(askel(u"10"_s, QString::number(i)));
+    }
+    SarjaAjastinIkkuna *w = ikkuna(pitka);
+    // As many rows as fit the screen with its bars and 50 to spare; the rest scroll.
+    const int korkeus = w->content()->height();
+    EXPECT_EQ(korkeus % 50, 0);
+    EXPECT_GE(korkeus, 600);
+    EXPECT_LT(w->frameGeometry().bottom(), 900);
+    EXPECT_EQ(w->ScrollBarPysty()->maximum(), 1000 - korkeus);
+    w->ScrollBarPysty()->setValue(100);
+    w->IkkunaLista()[0]->naytto()->Tyhjenna = false;
+    const QStringList kohdat = w->kontekstivalikko(30);
+    ASSERT_EQ(kohdat.size(), 2);
+    w->kontekstivalinta(kohdat.last());
+    EXPECT_EQ(puhutut, QStringList {u"3"_s});
+    EXPECT_EQ(w->SeuraavaAika(), 3);
+    EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Lopeta"_s);
+    // The steps above were not cleared for the run.
+    EXPECT_FALSE(w->IkkunaLista()[0]->naytto()->Tyhjenna);
+    // A display opened now counts the two steps above as passed.
+    w->ToolbarAction(u"SAaloita"_s);
+    w->ToolbarAction(u"SAajannaytto"_s);
+    w->ScrollBarPysty()->setValue(100);
+    w->kontekstivalinta(w->kontekstivalikko(30).last());
+    kulu(w, 5);
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna()->kangas()->KuluvatSekunnit, 25);
+    EXPECT_EQ(w->KohdeAjanEsitysIkkuna()->kangas()->KuluvatSekunnitSisa, 5);
+}
+
+TEST_F(SarjaAjastin, ADroppedExportFileReplacesTheSteps)
+{
+    const QString tiedosto = QDir(testing_support::home()).filePath(u"Aamu.saeto"_s);
+    ASSERT_TRUE(platform::textfile::writeBytes(
+        tiedosto, sarjaajastus::vientiTiedosto(u"Sarja-ajastin: Aamu"_s, {askel(u"90"_s, {}, true, 5), askel(u"30"_s, u"Venyttely"_s)})));
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s)});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tiedosto)});
+    QDragEnterEvent sisaan(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &sisaan);
+    EXPECT_TRUE(sisaan.isAccepted());
+    QDropEvent pudotus(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &pudotus);
+    EXPECT_EQ(pituudet(w), QStringList({u"90"_s, u"30"_s}));
+    EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin: Aamu"_s);
+    // Other files are not taken.
+    QMimeData muu;
+    muu.setUrls({QUrl::fromLocalFile(QDir(testing_support::home()).filePath(u"kuva.png"_s))});
+    QDragEnterEvent toinen(QPoint(10, 10), Qt::CopyAction, &muu, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &toinen);
+    EXPECT_FALSE(toinen.isAccepted());
+}
+
+TEST_F(SarjaAjastin, TheMenusNameTheWindowsNewAndTheToolbarSizeToCome)
+{
+    SarjaAjastinIkkuna *w = ikkuna();
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi sarja-ajastinikkuna"_s);
+    EXPECT_FALSE(valikot.item(u"ShowWeekCalendarTextField"_s)->isVisible());
+    const QString koko = w->tv()->sizeMode() == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s;
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), koko);
+    // The size item switches between small and regular and keeps the display mode.
+    w->tv()->setModes(0, 3);
+    EXPECT_TRUE(valikot.dispatch(u"TyokalupalkinnakymaKoko"_s, 0, w));
+    EXPECT_EQ(w->tv()->sizeMode(), 2);
+    EXPECT_EQ(w->tv()->displayMode(), 3);
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"TyokalupalkinnakymaKoko"_s)->text(), u"Normaalikokoinen"_s);
+    EXPECT_TRUE(valikot.dispatch(u"TyokalupalkinnakymaVainkuva"_s, 0, w));
+    EXPECT_EQ(w->tv()->sizeMode(), 2);
+    EXPECT_EQ(w->tv()->displayMode(), 2);
+    // New opens another window through the program.
+    int uudet = 0;
+    QObject::connect(w, &SarjaAjastinIkkuna::uusiIkkunaPyydetty, w, [&] {
+        ++uudet;
+    });
+    EXPECT_TRUE(valikot.dispatch(u"ArkistoUusi"_s, 0, w));
+    EXPECT_EQ(uudet, 1);
+}
+
+TEST_F(SarjaAjastin, APressOnAStepsBackgroundDragsTheStep)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s)});
+    QWidget *kangas = w->findChild<QWidget *>(u"PohjaKangas"_s);
+    ASSERT_TRUE(kangas);
+    // Between the ring and the fields of the first step: its own background, which takes no press.
+    TapahtumaKohde *ensimmainen = w->IkkunaLista().first();
+    QTest::mousePress(ensimmainen, Qt::LeftButton, {}, QPoint(52, 25));
+    QTest::mouseMove(kangas, QPoint(52, 110));
+    QTest::mouseMove(kangas, QPoint(52, 130));
+    QTest::mouseRelease(kangas, Qt::LeftButton, {}, QPoint(52, 130));
+    EXPECT_EQ(pituudet(w), QStringList({u"2"_s, u"3"_s, u"1"_s}));
+}
