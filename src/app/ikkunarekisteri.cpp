@@ -19,6 +19,7 @@
 #include "platform/date.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
@@ -309,6 +310,11 @@ void Ohjelma::rekisteroiIkkunat()
     // The planner month and week spreads: a new window at each choice of the File menu's item.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
         return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+    });
+
+    // The planner week pages with the days side by side: a new window at each choice of the File menu's item.
+    asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako, [this] {
+        return new WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.
