@@ -307,9 +307,12 @@ void Ohjelma::rekisteroiIkkunat()
         return new WindowRVAkalenterisivuntulostus(m_app);
     });
 
-    // The planner month and week spreads: a new window at each choice of the File menu's item.
+    // The planner month and week spreads: a new window at each choice of the File menu's item; its
+    // A4 button prints the month two pages to a side.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
-        return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+        auto *ikkuna = new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+        connect(ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty, ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4);
+        return ikkuna;
     });
 
     // The planner week pages with the days side by side: a new window at each choice of the File menu's item.

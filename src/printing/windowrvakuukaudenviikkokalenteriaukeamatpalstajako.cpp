@@ -266,12 +266,9 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::tulosta(Asettelu asett
     QPrinter tulostin(QPrinter::HighResolution);
     const bool A5 = asettelu == Asettelu::KaksiA5;
     QString &asetus = A5 ? m_app.printteriAsetuksetRVAkvka : m_app.printteriAsetuksetRVAkvka4;
-    if (!A5 && asetus.isEmpty()) {
-        // Two-sided, turned over the short edge, so that a sheet's halves lie back to back.
-        tulostin.setDuplex(QPrinter::DuplexShortSide);
-    }
     const QPageLayout oletus = A5 ? sivuasetus::paperi(QPageSize::A5, QPageLayout::Portrait) : sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape);
-    if (!sivuasetus::valmistele(tulostin, asetus, oletus, this)) {
+    // The A4 sheets are printed on both sides, turned over the short edge.
+    if (!sivuasetus::valmistele(tulostin, asetus, oletus, this, A5 ? QPrinter::DuplexNone : QPrinter::DuplexShortSide)) {
         return;
     }
     const bool yhdistetty = RadioButton1palsta->isChecked();
