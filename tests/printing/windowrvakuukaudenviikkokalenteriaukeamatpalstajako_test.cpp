@@ -269,6 +269,27 @@ TEST_F(Palstajako, AWeekOnOneA4Sheet)
         }
     }
     EXPECT_NEAR((vasenReuna + oikeaReuna) / 2, 639.15, 1.5);
+    // Saturday and Sunday share the column at 690: Sunday's heading in the lower half.
+    const auto otsikkoSana = [&s](const QString &teksti) -> const Sana * {
+        for (const Sana &sana : s) {
+            if (sana.teksti == teksti && sana.xMin > 690 && sana.yMin > 50) {
+                return &sana;
+            }
+        }
+        return nullptr;
+    };
+    const Sana *lauantai = otsikkoSana(u"Lauantai"_s);
+    const Sana *sunnuntai = otsikkoSana(u"Sunnuntai"_s);
+    ASSERT_TRUE(lauantai && sunnuntai);
+    // Baselines from the boxes' bottoms less the font's descent (0.276 of the 14-point size).
+    EXPECT_NEAR(lauantai->yMax - 0.276 * 14, 82.6, 0.5);
+    EXPECT_NEAR(sunnuntai->yMax - 0.276 * 14, 315.25, 0.5);
+
+    // The week of the clocks' spring change (30 March 2025) prints each day once.
+    const QString kevat = tulosta(w, u"PushButtonTulosta1"_s, u"26.3.2025"_s, false, u"kesaaika.pdf"_s);
+    const QList<Sana> k = sanat(kevat, 1);
+    EXPECT_EQ(paivat(k, false), (QList<int> {24, 25, 26}));
+    EXPECT_EQ(paivat(k, true), (QList<int> {27, 28, 29, 30}));
 }
 
 TEST_F(Palstajako, TheWeeksOfAMonth)
