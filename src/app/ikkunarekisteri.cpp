@@ -19,6 +19,7 @@
 #include "platform/date.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
@@ -318,9 +319,17 @@ void Ohjelma::rekisteroiIkkunat()
         return new WindowRVAkalenterisivuntulostus(m_app);
     });
 
-    // The planner month and week spreads: a new window at each choice of the File menu's item.
+    // The planner month and week spreads: a new window at each choice of the File menu's item; its
+    // A4 button prints the month two pages to a side.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
-        return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+        auto *ikkuna = new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
+        connect(ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty, ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4);
+        return ikkuna;
+    });
+
+    // The planner week pages with the days side by side: a new window at each choice of the File menu's item.
+    asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako, [this] {
+        return new WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako(m_app);
     });
 
     // The time-tracking window: one more at each choice; its list's menu opens a big-number window

@@ -220,7 +220,8 @@ int tapahtumienKuukausi(const Sivu &sivu, int indeksi, int kuukausi)
         return kuukausi;
     case Sivulaji::VasenSeuraava:
     case Sivulaji::OikeaSeuraava:
-        if (sivu.paivat[6] < sivu.paivat[0] && paiva < 15) {
+    case Sivulaji::VasenLopussa:
+        if (sivu.seuraavaKuu || (sivu.paivat[6] < sivu.paivat[0] && paiva < 15)) {
             return kuukausi == 12 ? 0 : kuukausi + 1;
         }
         return kuukausi;
@@ -343,12 +344,13 @@ void piirraVasenSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const
     viivat(g, p, m, 13, {1, 8, 15, 22}, -1);
     g.setPen(p.viiva);
     paivanumerot(g, p, m, sivu, 13, {0, 1, 2, 3});
-    viikonpaivat(g, p, m, 2 * riviVali + 30, sivu.laji == Sivulaji::VasenSeuraava ? 25 : 27, {0, 1, 2, 3});
+    const bool tavallinen = sivu.laji == Sivulaji::VasenSeuraava || sivu.laji == Sivulaji::VasenLopussa;
+    viikonpaivat(g, p, m, 2 * riviVali + 30, tavallinen ? 25 : 27, {0, 1, 2, 3});
     tapahtumat(g, p, m, sisalto, sivu, 78, {0, 1, 2, 3});
     QString otsikko = p.kuukaudenNimi(p.kuukausi);
     if (sivu.laji == Sivulaji::VasenEnsimmainen && sivu.paivat[0] > 6) {
         otsikko = p.kuukaudenNimi(p.kuukausi - 1) + u'\u2013' + otsikko;
-    } else if (sivu.laji == Sivulaji::Sulkeva) {
+    } else if (sivu.laji == Sivulaji::Sulkeva || (sivu.laji == Sivulaji::VasenLopussa && sivu.paivat[0] <= 15)) {
         otsikko += u'\u2013' + p.kuukaudenNimi(p.kuukausi + 1);
     }
     aseta(g, 14 * p.m.sy);
@@ -382,12 +384,55 @@ void piirraSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const Sivu
     case Sivulaji::VasenEnsimmainen:
     case Sivulaji::VasenSeuraava:
     case Sivulaji::Sulkeva:
+    case Sivulaji::VasenLopussa:
         piirraVasenSivu(g, p, sisalto, sivu, siirto);
         break;
     case Sivulaji::OikeaEnsimmainen:
     case Sivulaji::OikeaSeuraava:
         piirraOikeaSivu(g, p, sisalto, sivu, siirto);
         break;
+    }
+}
+
+std::array<int, 7> A4viikonPaivat(int b, int n, int L)
+{
+    std::array<int, 7> paivat {};
+    for (int i = 0; i < 7; ++i) {
+        const int d = b + 7 * n - 13 + i;
+        paivat[std::size_t(i)] = d > L ? d - L : d;
+    }
+    return paivat;
+}
+
+QList<Arkinpuoli> A4arkinPuolet(int kuukausi, int vuosi)
+{
+    const std::array<int, 7> ensimmainen = ensimmaisenViikonPaivat(kuukausi, vuosi);
+    const int b = ensimmainen[6];
+    const int L = kuukaudenPituus(kuukausi, vuosi);
+    const auto viikko = [b, L](int n, Sivulaji laji) {
+        return Sivu {laji, A4viikonPaivat(b, n, L), b + 7 * n - 13 > L};
+    };
+    return {
+        {{Sivulaji::VasenEnsimmainen, ensimmainen}, {Sivulaji::OikeaEnsimmainen, ensimmainen}},
+        {viikko(2, Sivulaji::VasenSeuraava), {Sivulaji::Kuukausi, {}}},
+        {viikko(3, Sivulaji::VasenSeuraava), viikko(3, Sivulaji::OikeaSeuraava)},
+        {viikko(4, Sivulaji::VasenSeuraava), viikko(2, Sivulaji::OikeaSeuraava)},
+        {viikko(5, Sivulaji::VasenLopussa), viikko(5, Sivulaji::OikeaSeuraava)},
+        {viikko(6, Sivulaji::VasenLopussa), viikko(4, Sivulaji::OikeaSeuraava)},
+    };
+}
+
+void Printtaa4sivuaA4arkille(QPainter &g, const Mitat &m, const platform::Date &paiva, const Sisalto &sisalto, const std::function<void()> &uusiSivu)
+{
+    constexpr double oikeaPaikka = 420; // the right slot, points from the sheet's left edge
+    const Piirto p = piirtoasetukset(m, paiva, sisalto.variValinta);
+    const QList<Arkinpuoli> puolet = A4arkinPuolet(p.kuukausi, p.vuosi);
+    for (qsizetype i = 0; i < puolet.size(); ++i) {
+        if (i > 0 && uusiSivu) {
+            uusiSivu();
+        }
+        piirraSivu(g, p, sisalto, puolet.at(i).vasen);
+        piirraSivu(g, p, sisalto, puolet.at(i).oikea, oikeaPaikka);
     }
 }
 

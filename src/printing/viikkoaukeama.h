@@ -49,10 +49,13 @@ void merkitsePaivittaistapahtumat(Tapahtumataulu &taulu, const App &app, int kuu
 // month's end starts again from 1 and sets `seuraavaKuu`.
 [[nodiscard]] std::array<int, 7> seuraavanViikonPaivat(int sunnuntai, int pituus, bool &seuraavaKuu);
 
-enum class Sivulaji { Kuukausi, VasenEnsimmainen, OikeaEnsimmainen, VasenSeuraava, OikeaSeuraava, Sulkeva };
+// VasenLopussa is the left page of the last two sides of an A4 run: its foot names the next
+// month too once its Monday lies past the month's first half.
+enum class Sivulaji { Kuukausi, VasenEnsimmainen, OikeaEnsimmainen, VasenSeuraava, OikeaSeuraava, Sulkeva, VasenLopussa };
 struct Sivu {
     Sivulaji laji = Sivulaji::Kuukausi;
     std::array<int, 7> paivat {}; // Monday first; empty for the month page
+    bool seuraavaKuu = false; // every day of the week lies in the next month
     friend bool operator==(const Sivu &, const Sivu &) = default;
 };
 // The pages of the month in print order: 10 or 12.
@@ -102,6 +105,24 @@ void piirraKuukausisivu(QPainter &g, const Piirto &p, double siirto = 0);
 void piirraVasenSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const Sivu &sivu, double siirto = 0);
 void piirraOikeaSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const Sivu &sivu, double siirto = 0);
 void piirraSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const Sivu &sivu, double siirto = 0);
+
+// The day numbers of week n (2 to 6) of an A4 run whose first week ends on Sunday the `b`th, in a
+// month of `L` days: b + 7n − 13 + i for weekday i (0 Monday), less L when above L.
+[[nodiscard]] std::array<int, 7> A4viikonPaivat(int b, int n, int L);
+
+// One side of an A4 sheet: two A5 pages, the second 420 points to the right.
+struct Arkinpuoli {
+    Sivu vasen;
+    Sivu oikea;
+    friend bool operator==(const Arkinpuoli &, const Arkinpuoli &) = default;
+};
+// The six sides of the month on three two-sided A4 sheets, in print order. Cut in half, the
+// sheets give six A5 leaves: the month page first, then each week's left and right pages facing;
+// week 6's right page is left out.
+[[nodiscard]] QList<Arkinpuoli> A4arkinPuolet(int kuukausi, int vuosi);
+
+// The whole month of the date on six A4 sides, `uusiSivu` between them.
+void Printtaa4sivuaA4arkille(QPainter &g, const Mitat &m, const platform::Date &paiva, const Sisalto &sisalto, const std::function<void()> &uusiSivu);
 
 // The whole month of the date, one page after another, `uusiSivu` between them.
 void ValitseOikeaSivupohja(QPainter &g, const Mitat &m, const platform::Date &paiva, const Sisalto &sisalto, const std::function<void()> &uusiSivu);

@@ -395,3 +395,22 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::Sivuasetukset(const platform::Da
     });
     g.end();
 }
+
+void WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4(const platform::Date &paiva)
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (!sivuasetus::valmistele(
+            tulostin, m_app.printteriAsetuksetRVAkvka4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this, QPrinter::DuplexShortSide)) {
+        return;
+    }
+    QPainter g;
+    if (!g.begin(&tulostin)) {
+        return;
+    }
+    xScaleFactor = tulostin.logicalDpiX() / 72.0;
+    yScaleFactor = tulostin.logicalDpiY() / 72.0;
+    viikkoaukeama::Printtaa4sivuaA4arkille(g, {xScaleFactor, yScaleFactor, 0, 0}, paiva, sisalto(), [&tulostin] {
+        tulostin.newPage();
+    });
+    g.end();
+}

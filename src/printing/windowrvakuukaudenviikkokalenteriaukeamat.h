@@ -57,6 +57,9 @@ public:
 
     void PushButtonTulosta_Action();
     void PushButtonTulosta4kerrallaan_Action();
+    // The month of the date, two A5 pages to each side of three two-sided A4 sheets: the page
+    // setup, the print dialog and the run.
+    void SivuasetuksetA4(const platform::Date &paiva);
 
     double xScaleFactor = 1;
     double yScaleFactor = 1;

@@ -8,6 +8,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
+#include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
@@ -17,10 +18,12 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
@@ -50,6 +53,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -769,6 +774,48 @@ TEST_F(Ikkunarekisteri, PlannerPagesOpenFromTheMenuAndTheCalendarsOnTheirDay)
     const auto aukeamat = platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamat>();
     ASSERT_EQ(aukeamat.size(), 2);
     EXPECT_EQ(aukeamat.first()->findChild<QLineEdit *>(u"TextField1"_s)->text(), platform::Date::now().shortDate());
+}
+
+// The week pages with the days side by side open anew at each choice; the spread window's A4
+// button prints the month on six sides.
+TEST_F(Ikkunarekisteri, WeekPagesOpenFromTheMenuAndTheSpreadsPrintOnA4Sheets)
+{
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(MenuBar12::shared().applicationHandlers().invoke(u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain"_s, 0));
+    }
+    const auto palstat = platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako>();
+    EXPECT_EQ(palstat.size(), 2);
+    for (auto *w : palstat) {
+        w->close();
+    }
+
+    ASSERT_TRUE(MenuBar12::shared().applicationHandlers().invoke(u"ArkistoTulostakuukaudenviikkokalenteriaukeamat"_s, 0));
+    const auto aukeamat = platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamat>();
+    ASSERT_EQ(aukeamat.size(), 1);
+    auto *nelja = aukeamat.first()->findChild<QPushButton *>(u"PushButtonTulosta4kerrallaan"_s);
+    ASSERT_NE(nelja, nullptr);
+    EXPECT_TRUE(nelja->isEnabled());
+    aukeamat.first()->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"10.2.2027"_s);
+    const QString pdf = testing_support::outputDir() + u"/nelja-arkille.pdf"_s;
+    platform::printing::setHandler([&pdf](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::Print) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::printing::setHandler({});
+    });
+    nelja->click();
+    EXPECT_FALSE(app().printteriAsetuksetRVAkvka4.isEmpty());
+    QProcess tiedot;
+    tiedot.start(u"pdfinfo"_s, {pdf});
+    tiedot.waitForFinished(60000);
+    const QString teksti = QString::fromUtf8(tiedot.readAllStandardOutput());
+    EXPECT_TRUE(teksti.contains(u"Pages:           6"_s)) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(u"842 x 595 pts (A4)"_s)) << teksti.toStdString();
+    aukeamat.first()->close();
 }
 
 // Qt's own dialogs and buttons speak Finnish.

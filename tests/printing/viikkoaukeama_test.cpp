@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -276,4 +277,214 @@ TEST(Sivujarjestys, NamesOfTheRun)
     EXPECT_EQ(p.kuukaudenNimi(0), u"Joulukuu"_s);
     EXPECT_EQ(p.kuukaudenNimi(13), u"Tammikuu"_s);
     EXPECT_EQ(p.viikonpaivat, QStringList({u"Maa"_s, u"Tii"_s, u"Kes"_s, u"Tor"_s, u"Per"_s, u"Lau"_s, u"Sun"_s}));
+}
+
+TEST(A4arkki, DayNumbersOfTheLaterWeeks)
+{
+    struct Case {
+        const char *name;
+        int b;
+        int n;
+        int L;
+        std::array<int, 7> paivat;
+    };
+    const Case cases[] = {
+        {"week 2 after a Sunday the 7th", 7, 2, 31, viikko({8, 9, 10, 11, 12, 13, 14})},
+        {"a day equal to L stays L", 2, 6, 31, viikko({31, 1, 2, 3, 4, 5, 6})},
+        {"28-day month from a Monday: week 5 wholly next month", 7, 5, 28, viikko({1, 2, 3, 4, 5, 6, 7})},
+        {"March 2026: week 6 from the 30th", 1, 6, 31, viikko({30, 31, 1, 2, 3, 4, 5})},
+        {"week 4 never passes the end", 7, 4, 28, viikko({22, 23, 24, 25, 26, 27, 28})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(viikkoaukeama::A4viikonPaivat(c.b, c.n, c.L), c.paivat);
+    }
+}
+
+// The opening side's week and the month page side's week for the 1st on each weekday.
+TEST(A4arkki, TheFirstTwoSidesForTheFirstOnEachWeekday)
+{
+    struct Case {
+        const char *name;
+        int kuukausi;
+        int vuosi;
+        std::array<int, 7> ensimmainen;
+        std::array<int, 7> toinen;
+    };
+    const Case cases[] = {
+        {"Monday, June 2026", 6, 2026, viikko({1, 2, 3, 4, 5, 6, 7}), viikko({8, 9, 10, 11, 12, 13, 14})},
+        {"Tuesday, July 2025", 7, 2025, viikko({30, 1, 2, 3, 4, 5, 6}), viikko({7, 8, 9, 10, 11, 12, 13})},
+        {"Wednesday, January 2025", 1, 2025, viikko({30, 31, 1, 2, 3, 4, 5}), viikko({6, 7, 8, 9, 10, 11, 12})},
+        {"Thursday, January 2026", 1, 2026, viikko({29, 30, 31, 1, 2, 3, 4}), viikko({5, 6, 7, 8, 9, 10, 11})},
+        {"Friday, March 2024", 3, 2024, viikko({26, 27, 28, 29, 1, 2, 3}), viikko({4, 5, 6, 7, 8, 9, 10})},
+        {"Saturday, February 2025", 2, 2025, viikko({27, 28, 29, 30, 31, 1, 2}), viikko({3, 4, 5, 6, 7, 8, 9})},
+        {"Sunday, March 2026", 3, 2026, viikko({23, 24, 25, 26, 27, 28, 1}), viikko({2, 3, 4, 5, 6, 7, 8})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<viikkoaukeama::Arkinpuoli> puolet = viikkoaukeama::A4arkinPuolet(c.kuukausi, c.vuosi);
+        ASSERT_EQ(puolet.size(), 6);
+        EXPECT_EQ(puolet[0].vasen, (Sivu {Sivulaji::VasenEnsimmainen, c.ensimmainen}));
+        EXPECT_EQ(puolet[0].oikea, (Sivu {Sivulaji::OikeaEnsimmainen, c.ensimmainen}));
+        EXPECT_EQ(puolet[1].vasen, (Sivu {Sivulaji::VasenSeuraava, c.toinen}));
+        EXPECT_EQ(puolet[1].oikea.laji, Sivulaji::Kuukausi);
+    }
+}
+
+// Cut in half, the sheets give the weeks in order: the month page, then each week's pages facing.
+TEST(A4arkki, TheSidesOfFebruary2027)
+{
+    const QList<viikkoaukeama::Arkinpuoli> puolet = viikkoaukeama::A4arkinPuolet(2, 2027);
+    const auto viikkoN = [](int n) {
+        return viikkoaukeama::A4viikonPaivat(7, n, 28);
+    };
+    EXPECT_EQ(puolet[2], (viikkoaukeama::Arkinpuoli {{Sivulaji::VasenSeuraava, viikkoN(3)}, {Sivulaji::OikeaSeuraava, viikkoN(3)}}));
+    EXPECT_EQ(puolet[3], (viikkoaukeama::Arkinpuoli {{Sivulaji::VasenSeuraava, viikkoN(4)}, {Sivulaji::OikeaSeuraava, viikkoN(2)}}));
+    EXPECT_EQ(puolet[4], (viikkoaukeama::Arkinpuoli {{Sivulaji::VasenLopussa, viikkoN(5), true}, {Sivulaji::OikeaSeuraava, viikkoN(5), true}}));
+    EXPECT_EQ(puolet[5], (viikkoaukeama::Arkinpuoli {{Sivulaji::VasenLopussa, viikkoN(6), true}, {Sivulaji::OikeaSeuraava, viikkoN(4)}}));
+    // Days of a week wholly in the next month take its events; none after December.
+    EXPECT_EQ(viikkoaukeama::tapahtumienKuukausi(puolet[4].vasen, 0, 2), 3);
+    EXPECT_EQ(viikkoaukeama::tapahtumienKuukausi(puolet[4].vasen, 0, 12), 0);
+    EXPECT_EQ(viikkoaukeama::tapahtumienKuukausi(puolet[3].vasen, 0, 2), 2);
+}
+
+namespace
+{
+
+// The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.
+struct Sana {
+    QString teksti;
+    double xMin, yMin, xMax, yMax;
+};
+QList<Sana> sanat(const QString &pdf, int sivu)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
+    QList<Sana> tulos;
+    for (auto it = sana.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return tulos;
+}
+
+// What a half of an A4 side shows: its day numbers in order, its event texts, its foot line.
+struct Puolisko {
+    QList<int> paivat;
+    QStringList tapahtumat;
+    QString jalka;
+    QString kaikki;
+};
+Puolisko puolisko(QList<Sana> kaikki, bool oikea)
+{
+    // Top down, as the boxes stand.
+    std::stable_sort(kaikki.begin(), kaikki.end(), [](const Sana &a, const Sana &b) {
+        return a.yMin < b.yMin;
+    });
+    Puolisko p;
+    for (const Sana &s : std::as_const(kaikki)) {
+        if ((s.xMin >= 421) != oikea) {
+            continue;
+        }
+        p.kaikki += s.teksti + u' ';
+        bool luku = false;
+        const int n = s.teksti.toInt(&luku);
+        if (s.yMin > 550) {
+            p.jalka += s.teksti;
+        } else if (luku) {
+            p.paivat.append(n);
+        } else if (s.teksti.startsWith(u'T') && s.teksti.contains(u'x')) {
+            p.tapahtumat.append(s.teksti);
+        }
+    }
+    return p;
+}
+
+// A month on A4 landscape PDF pages at 72 units per inch; every day's event names its own month
+// and day ("T3x1" for 1 March).
+QString tulostaA4(const QString &nimi, const platform::Date &paiva, qint64 vari = 0)
+{
+    static viikkoaukeama::Tapahtumataulu taulu;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        for (std::size_t d = 1; d <= 31; ++d) {
+            taulu[m][d] = u"T%1x%2"_s.arg(m).arg(d);
+        }
+    }
+    const QString polku = testing_support::outputDir() + u'/' + nimi;
+    QFile::remove(polku);
+    QPdfWriter kirjoittaja(polku);
+    kirjoittaja.setPageSize(QPageSize(QPageSize::A4));
+    kirjoittaja.setPageOrientation(QPageLayout::Landscape);
+    kirjoittaja.setPageMargins(QMarginsF());
+    kirjoittaja.setResolution(72);
+    QPainter g(&kirjoittaja);
+    viikkoaukeama::Printtaa4sivuaA4arkille(g, {1, 1, 0, 0}, paiva, {&taulu, true, {}, {}, vari}, [&kirjoittaja] {
+        kirjoittaja.newPage();
+    });
+    g.end();
+    return polku;
+}
+
+} // namespace
+
+TEST(A4arkki, February2027OnSixSides)
+{
+    const QString pdf = tulostaA4(u"a4-helmikuu.pdf"_s, platform::Date(2027, 2, 28));
+    ASSERT_EQ(sivuja(pdf), 6);
+    const QList<Sana> s1 = sanat(pdf, 1);
+    EXPECT_EQ(puolisko(s1, false).paivat, (QList<int> {1, 2, 3, 4}));
+    EXPECT_EQ(puolisko(s1, false).jalka, u"HELMIKUU"_s);
+    EXPECT_EQ(puolisko(s1, true).paivat, (QList<int> {5, 6, 7}));
+    EXPECT_TRUE(puolisko(s1, true).kaikki.contains(u"Muistiinpanot"_s));
+    const QList<Sana> s2 = sanat(pdf, 2);
+    EXPECT_EQ(puolisko(s2, false).paivat, (QList<int> {8, 9, 10, 11}));
+    EXPECT_TRUE(puolisko(s2, true).kaikki.contains(u"Helmikuu 2027"_s));
+    EXPECT_TRUE(puolisko(s2, true).kaikki.contains(u"Tavoitteet"_s));
+    const QList<Sana> s5 = sanat(pdf, 5);
+    EXPECT_EQ(puolisko(s5, false).jalka, u"HELMIKUU\u2013MAALISKUU"_s);
+    EXPECT_EQ(puolisko(s5, false).tapahtumat, (QStringList {u"T3x1"_s, u"T3x2"_s, u"T3x3"_s, u"T3x4"_s}));
+    EXPECT_EQ(puolisko(s5, true).tapahtumat, (QStringList {u"T3x5"_s, u"T3x6"_s, u"T3x7"_s}));
+    const QList<Sana> s6 = sanat(pdf, 6);
+    EXPECT_EQ(puolisko(s6, false).paivat, (QList<int> {8, 9, 10, 11}));
+    EXPECT_EQ(puolisko(s6, false).tapahtumat, (QStringList {u"T3x8"_s, u"T3x9"_s, u"T3x10"_s, u"T3x11"_s}));
+    EXPECT_EQ(puolisko(s6, true).tapahtumat, (QStringList {u"T2x26"_s, u"T2x27"_s, u"T2x28"_s}));
+}
+
+TEST(A4arkki, TheYearsEndsAndAMonthFromASunday)
+{
+    const QString joulukuu = tulostaA4(u"a4-joulukuu.pdf"_s, platform::Date(2025, 12, 1));
+    const QList<Sana> d6 = sanat(joulukuu, 6);
+    EXPECT_EQ(puolisko(d6, false).paivat, (QList<int> {5, 6, 7, 8}));
+    EXPECT_TRUE(puolisko(d6, false).tapahtumat.isEmpty());
+    EXPECT_EQ(puolisko(d6, false).jalka, u"JOULUKUU\u2013TAMMIKUU"_s);
+    EXPECT_EQ(puolisko(d6, true).paivat, (QList<int> {26, 27, 28}));
+
+    const QString tammikuu = tulostaA4(u"a4-tammikuu.pdf"_s, platform::Date(2026, 1, 20));
+    const QList<Sana> t1 = sanat(tammikuu, 1);
+    EXPECT_EQ(puolisko(t1, false).paivat, (QList<int> {29, 30, 31, 1}));
+    EXPECT_EQ(puolisko(t1, false).tapahtumat, QStringList {u"T1x1"_s});
+    EXPECT_EQ(puolisko(t1, false).jalka, u"JOULUKUU\u2013TAMMIKUU"_s);
+    EXPECT_EQ(puolisko(t1, true).jalka, u"2026"_s);
+
+    const QString maaliskuu = tulostaA4(u"a4-maaliskuu.pdf"_s, platform::Date(2026, 3, 3));
+    const QList<Sana> m6 = sanat(maaliskuu, 6);
+    EXPECT_EQ(puolisko(m6, false).paivat, (QList<int> {30, 31, 1, 2}));
+    EXPECT_EQ(puolisko(m6, false).jalka, u"MAALISKUU"_s);
+    EXPECT_EQ(puolisko(m6, false).tapahtumat, (QStringList {u"T3x30"_s, u"T3x31"_s, u"T4x1"_s, u"T4x2"_s}));
+}
+
+// An unselected colour (-1) and a translation with too few names: all six sides still print,
+// with the first colour and the Finnish names.
+TEST(A4arkki, NoColourAndShortNameListsStillPrintEverySide)
+{
+    const Kaannos kaannos(
+        {{u"WindowRVAKuukaudenViikkokalenteriAukeamat.Kuukausirimpsu"_s, u"January,February"_s}, {u"globaalitTermit.Maanantai_Tiistai_Keskiv"_s, u"Monday"_s}});
+    const QString pdf = tulostaA4(u"a4-kaannos.pdf"_s, platform::Date(2026, 1, 1), -1);
+    ASSERT_EQ(sivuja(pdf), 6);
+    EXPECT_EQ(puolisko(sanat(pdf, 1), false).jalka, u"JOULUKUU\u2013TAMMIKUU"_s);
+    EXPECT_TRUE(puolisko(sanat(pdf, 1), false).kaikki.contains(u"TOR"_s));
+    EXPECT_EQ(puolisko(sanat(pdf, 6), false).jalka, u"TAMMIKUU\u2013HELMIKUU"_s);
 }

@@ -1,0 +1,390 @@
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "platform/printing.h"
+#include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString aja(const QString &ohjelma, const QStringList &argumentit)
+{
+    QProcess p;
+    p.start(ohjelma, argumentit);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.
+struct Sana {
+    QString teksti;
+    double xMin, yMin, xMax, yMax;
+};
+QList<Sana> sanat(const QString &pdf, int sivu)
+{
+    const QString html = aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
+    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
+    QList<Sana> tulos;
+    for (auto it = sana.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return tulos;
+}
+
+constexpr double keskiviiva = 421; // the halves of a landscape A4 page
+
+// The day numbers of the column headings of a page half, left to right and top down.
+QList<int> paivat(const QList<Sana> &kaikki, bool oikea)
+{
+    QList<int> tulos;
+    for (const Sana &s : kaikki) {
+        bool luku = false;
+        const int n = s.teksti.toInt(&luku);
+        // Headings stand at 82.6 (Sunday of a shared column 315.25); the page heading at 35.
+        if (luku && s.yMin > 50 && (s.xMin >= keskiviiva) == oikea && s.yMax < 330) {
+            tulos.append(n);
+        }
+    }
+    return tulos;
+}
+
+// The page heading of a half: the words above the columns.
+QString otsikko(const QList<Sana> &kaikki, bool oikea)
+{
+    QStringList tulos;
+    for (const Sana &s : kaikki) {
+        if (s.yMax < 50 && (s.xMin >= keskiviiva) == oikea) {
+            tulos.append(s.teksti);
+        }
+    }
+    return tulos.join(u' ');
+}
+
+class Palstajako : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::clock::setNow([] {
+            return QDateTime(QDate(2025, 1, 31), QTime(12, 0));
+        });
+    }
+    void TearDown() override
+    {
+        for (auto *w : platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako>()) {
+            w->close();
+        }
+        for (auto *w : platform::Window::openWindowsOf<WindowRVAKuukaudenViikkokalenteriAukeamat>()) {
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::printing::setHandler({});
+        platform::clock::setNow({});
+    }
+    WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako *avaa()
+    {
+        auto *w = new WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako(app);
+        w->show();
+        return w;
+    }
+    template<class T>
+    static T *ohjain(QWidget *w, const QString &nimi)
+    {
+        T *o = w->findChild<T *>(nimi);
+        EXPECT_NE(o, nullptr) << nimi.toStdString();
+        return o;
+    }
+    // Prints through the dialogs into a PDF, with the date and the weekend choice given.
+    QString tulosta(QWidget *w, const QString &painike, const QString &paivays, bool yksiSarake, const QString &nimi)
+    {
+        ohjain<QLineEdit>(w, u"TextField1"_s)->setText(paivays);
+        ohjain<QRadioButton>(w, yksiSarake ? u"RadioButton1palsta"_s : u"RadioButton2palstaa"_s)->setChecked(true);
+        const QString polku = testing_support::outputDir() + u'/' + nimi;
+        QFile::remove(polku);
+        dialogeja = 0;
+        platform::printing::setHandler([this, polku](platform::printing::Dialog d, QPrinter &p) {
+            ++dialogeja;
+            if (d == platform::printing::Dialog::Print) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(polku);
+            }
+            return true;
+        });
+        ohjain<QPushButton>(w, painike)->click();
+        return polku;
+    }
+    static int sivuja(const QString &pdf)
+    {
+        const QString t = aja(u"pdfinfo"_s, {pdf});
+        return t.mid(t.indexOf(u"Pages:"_s) + 6).section(u'\n', 0, 0).trimmed().toInt();
+    }
+    static QString koko(const QString &pdf)
+    {
+        const QString t = aja(u"pdfinfo"_s, {pdf});
+        return t.mid(t.indexOf(u"Page size:"_s) + 10).section(u'\n', 0, 0).trimmed();
+    }
+
+    App app;
+    int dialogeja = 0;
+};
+
+} // namespace
+
+TEST_F(Palstajako, OpensWithTwoColumnsAndTheTabSetsTheHeight)
+{
+    app.PPA5kkvaTulostusValinta = 2;
+    auto *w = avaa();
+    EXPECT_TRUE(ohjain<QRadioButton>(w, u"RadioButton2palstaa"_s)->isChecked());
+    EXPECT_EQ(w->content()->height(), 380);
+    EXPECT_FALSE(ohjain<QGroupBox>(w, u"GroupBox1"_s)->isVisible());
+    ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(0);
+    EXPECT_EQ(w->content()->height(), 350);
+    EXPECT_TRUE(ohjain<QGroupBox>(w, u"GroupBox1"_s)->isVisible());
+    EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulosta"_s)->geometry().top(), 290);
+    // The weekend choice is not kept.
+    ohjain<QRadioButton>(w, u"RadioButton1palsta"_s)->setChecked(true);
+    w->close();
+    EXPECT_TRUE(ohjain<QRadioButton>(avaa(), u"RadioButton2palstaa"_s)->isChecked());
+}
+
+TEST_F(Palstajako, SettingsAreSharedWithTheSpreadWindow)
+{
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(4);
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
+    ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(1);
+    w->close();
+    EXPECT_EQ(app.PPA5kkvaTulostusValinta, 1);
+    auto *aukeamat = new WindowRVAKuukaudenViikkokalenteriAukeamat(app);
+    aukeamat->show();
+    EXPECT_EQ(ohjain<QComboBox>(aukeamat, u"PopupMenuVariValinta"_s)->currentText(), u"Vihreä"_s);
+    EXPECT_TRUE(ohjain<QCheckBox>(aukeamat, u"CheckBoxTulostaTapahtumat"_s)->isChecked());
+    ohjain<QComboBox>(aukeamat, u"PopupMenuVariValinta"_s)->setCurrentIndex(6);
+    aukeamat->close();
+    EXPECT_EQ(ohjain<QComboBox>(avaa(), u"PopupMenuVariValinta"_s)->currentText(), u"Harmaa"_s);
+}
+
+TEST_F(Palstajako, AnUnreadableDatePrintsNothing)
+{
+    auto *w = avaa();
+    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s, u"PushButtonTulosta4kerrallaan1"_s}) {
+        SCOPED_TRACE(painike.toStdString());
+        tulosta(w, painike, u"huomenna"_s, false, u"ei.pdf"_s);
+        EXPECT_EQ(dialogeja, 0);
+    }
+}
+
+TEST_F(Palstajako, TheEventTableCoversTheWeeksAroundTheAskedMonth)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    QString tietueet;
+    for (const char *paiva : {"20231225", "20231226", "20240211", "20240212", "20240229", "20250229", "20250325", "20250326", "20250512", "20250513"}) {
+        tietueet += QString::fromLatin1(paiva) + u"¶¶09:00†Kokous†0†0†0†PT1H†"_s + id + u"†\n"_s;
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(tietueet));
+    app.naytaVanhatMerkinnatKKlistassa = true;
+    auto *w = avaa();
+    auto *kentta = ohjain<QLineEdit>(w, u"TextField1"_s);
+    kentta->setText(u"15.1.2024"_s);
+    const auto &t = w->paivittaisTapahtumat();
+    EXPECT_TRUE(t[12][25].isEmpty());
+    EXPECT_FALSE(t[12][26].isEmpty());
+    EXPECT_FALSE(t[2][11].isEmpty());
+    EXPECT_TRUE(t[2][12].isEmpty());
+    kentta->setText(u"3.2.2024"_s);
+    EXPECT_FALSE(t[2][29].isEmpty());
+    // On any day of the month the same range.
+    for (const QString &paiva : {u"1.4.2025"_s, u"30.4.2025"_s}) {
+        SCOPED_TRACE(paiva.toStdString());
+        kentta->setText(paiva);
+        EXPECT_TRUE(t[3][25].isEmpty());
+        EXPECT_FALSE(t[3][26].isEmpty());
+        EXPECT_FALSE(t[5][12].isEmpty());
+        EXPECT_TRUE(t[5][13].isEmpty());
+    }
+    // 29 February 2025 is no date: the record is not read into the cell.
+    kentta->setText(u"1.2.2025"_s);
+    EXPECT_TRUE(t[2][29].isEmpty());
+}
+
+TEST_F(Palstajako, AWeekOnTwoA5Pages)
+{
+    auto *w = avaa();
+    const QString pdf = tulosta(w, u"PushButtonTulosta"_s, u"31.1.2024"_s, false, u"a5.pdf"_s);
+    EXPECT_EQ(dialogeja, 2);
+    ASSERT_EQ(sivuja(pdf), 2);
+    EXPECT_TRUE(koko(pdf).contains(u"(A5)"_s)) << koko(pdf).toStdString();
+    const QList<Sana> vasen = sanat(pdf, 1);
+    const QList<Sana> oikea = sanat(pdf, 2);
+    EXPECT_EQ(otsikko(vasen, false), u"Viikko 5 Tammikuu 2024"_s);
+    EXPECT_EQ(otsikko(oikea, false), u"Viikko 5 Helmikuu 2024"_s);
+    EXPECT_EQ(paivat(vasen, false), (QList<int> {29, 30, 31, 1}));
+    EXPECT_EQ(paivat(oikea, false), (QList<int> {2, 3, 4}));
+    // The right page's first slot (14.1 to 100.7) stays empty below the heading.
+    for (const Sana &s : oikea) {
+        EXPECT_FALSE(s.yMin > 50 && s.xMin < 100) << s.teksti.toStdString();
+    }
+}
+
+TEST_F(Palstajako, AWeekOnOneA4Sheet)
+{
+    auto *w = avaa();
+    const QString pdf = tulosta(w, u"PushButtonTulosta1"_s, u"1.1.2025"_s, true, u"a4.pdf"_s);
+    ASSERT_EQ(sivuja(pdf), 1);
+    EXPECT_TRUE(koko(pdf).startsWith(u"842 x 595"_s)) << koko(pdf).toStdString();
+    const QList<Sana> s = sanat(pdf, 1);
+    EXPECT_EQ(otsikko(s, false), u"Viikko 1 Joulukuu 2024"_s);
+    EXPECT_EQ(otsikko(s, true), u"Viikko 1 Tammikuu 2025"_s);
+    EXPECT_EQ(paivat(s, false), (QList<int> {30, 31, 1}));
+    EXPECT_EQ(paivat(s, true), (QList<int> {2, 3, 4, 5}));
+    double vasenReuna = 1e9;
+    double oikeaReuna = 0;
+    for (const Sana &sana : s) {
+        if (sana.yMax < 50 && sana.xMin >= keskiviiva) {
+            vasenReuna = std::min(vasenReuna, sana.xMin);
+            oikeaReuna = std::max(oikeaReuna, sana.xMax);
+        }
+    }
+    EXPECT_NEAR((vasenReuna + oikeaReuna) / 2, 639.15, 1.5);
+    // Saturday and Sunday share the column at 690: Sunday's heading in the lower half.
+    const auto otsikkoSana = [&s](const QString &teksti) -> const Sana * {
+        for (const Sana &sana : s) {
+            if (sana.teksti == teksti && sana.xMin > 690 && sana.yMin > 50) {
+                return &sana;
+            }
+        }
+        return nullptr;
+    };
+    const Sana *lauantai = otsikkoSana(u"Lauantai"_s);
+    const Sana *sunnuntai = otsikkoSana(u"Sunnuntai"_s);
+    ASSERT_TRUE(lauantai && sunnuntai);
+    // Baselines from the boxes' bottoms less the font's descent (0.276 of the 14-point size).
+    EXPECT_NEAR(lauantai->yMax - 0.276 * 14, 82.6, 0.5);
+    EXPECT_NEAR(sunnuntai->yMax - 0.276 * 14, 315.25, 0.5);
+
+    // The week of the clocks' spring change (30 March 2025) prints each day once.
+    const QString kevat = tulosta(w, u"PushButtonTulosta1"_s, u"26.3.2025"_s, false, u"kesaaika.pdf"_s);
+    const QList<Sana> k = sanat(kevat, 1);
+    EXPECT_EQ(paivat(k, false), (QList<int> {24, 25, 26}));
+    EXPECT_EQ(paivat(k, true), (QList<int> {27, 28, 29, 30}));
+}
+
+TEST_F(Palstajako, TheWeeksOfAMonth)
+{
+    auto *w = avaa();
+    for (const bool yksiSarake : {true, false}) {
+        SCOPED_TRACE(yksiSarake);
+        const QString pdf = tulosta(w, u"PushButtonTulosta4kerrallaan1"_s, u"15.3.2024"_s, yksiSarake, u"maaliskuu.pdf"_s);
+        ASSERT_EQ(sivuja(pdf), 6);
+        EXPECT_TRUE(koko(pdf).startsWith(u"842 x 595"_s)) << koko(pdf).toStdString();
+        const QList<Sana> s1 = sanat(pdf, 1);
+        EXPECT_EQ(otsikko(s1, false), u"Viikko 10 Maaliskuu 2024"_s);
+        EXPECT_EQ(paivat(s1, false), (QList<int> {4, 5, 6}));
+        EXPECT_TRUE(otsikko(s1, true).isEmpty());
+        EXPECT_TRUE(paivat(s1, true).isEmpty());
+        const QList<Sana> s2 = sanat(pdf, 2);
+        EXPECT_EQ(otsikko(s2, false), u"Viikko 9 Helmikuu 2024"_s);
+        EXPECT_EQ(otsikko(s2, true), u"Viikko 9 Helmikuu 2024"_s);
+        EXPECT_EQ(paivat(s2, false), (QList<int> {26, 27, 28}));
+        EXPECT_EQ(paivat(s2, true), (QList<int> {29, 1, 2, 3}));
+        const QList<Sana> s5 = sanat(pdf, 5);
+        EXPECT_EQ(paivat(s5, false), (QList<int> {1, 2, 3}));
+        EXPECT_EQ(paivat(s5, true), (QList<int> {21, 22, 23, 24}));
+        const QList<Sana> s6 = sanat(pdf, 6);
+        EXPECT_EQ(paivat(s6, true), (QList<int> {28, 29, 30, 31}));
+    }
+}
+
+TEST_F(Palstajako, EventsFillTheirBlocksAndFramesTakeTheLineColour)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    ASSERT_TRUE(
+        app.tapahtumavarasto.korvaaKaikki(u"20250203¶¶19:00†Konsertti†0†0†0†PT1H†"_s + id + u"†\n20250203¶¶08:00†Aamukahvi†0†0†0†PT1H†"_s + id + u"†\n"_s));
+    app.PPA5kkvavariValinta = 4;
+    app.PPA5kkvaTulostaTapahtumat = true;
+    auto *w = avaa();
+    const QString pdf = tulosta(w, u"PushButtonTulosta1"_s, u"3.2.2025"_s, false, u"vihrea.pdf"_s);
+    const QList<Sana> s = sanat(pdf, 1);
+    const auto loyda = [&s](const QString &teksti) -> const Sana * {
+        for (const Sana &sana : s) {
+            if (sana.teksti.startsWith(teksti)) {
+                return &sana;
+            }
+        }
+        return nullptr;
+    };
+    const Sana *aamu = loyda(u"08:00"_s);
+    const Sana *ilta = loyda(u"19:00"_s);
+    ASSERT_TRUE(aamu && ilta);
+    // The boxes start 15 printer dots (0.9 points at 1200 dpi) below 84.6 points; the morning
+    // block there, the evening block 310 points lower, in Monday's column at 100.7.
+    EXPECT_GT(aamu->yMin, 85);
+    EXPECT_LT(aamu->yMax, 99);
+    EXPECT_GT(ilta->yMin, 395);
+    EXPECT_LT(ilta->yMax, 409);
+    EXPECT_GT(aamu->xMin, 100.7);
+    EXPECT_LT(aamu->xMin, 104);
+
+    const QString kuva = testing_support::outputDir() + u"/vihrea"_s;
+    aja(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-aa"_s, u"no"_s, u"-aaVector"_s, u"no"_s, u"-singlefile"_s, u"-png"_s, pdf, kuva});
+    const QImage sivu(kuva + u".png"_s);
+    ASSERT_FALSE(sivu.isNull());
+    int vihreita = 0;
+    for (int y = 90; y < 580; ++y) {
+        for (int x = 95; x < 110; ++x) {
+            vihreita += (sivu.pixel(x, y) & 0xFFFFFF) == 0x00FF00 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(vihreita, 300);
+}
+
+// With no setup remembered the A5 week proposes A5 upright, the A4 layouts a landscape A4 sheet.
+TEST_F(Palstajako, FirstSetupsProposeThePaperOfEachLayout)
+{
+    auto *w = avaa();
+    w->show();
+    struct Nahty {
+        QPageSize::PageSizeId koko;
+        QPageLayout::Orientation suunta;
+    };
+    QList<Nahty> nahdyt;
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"5.2.2025"_s);
+    platform::printing::setHandler([&nahdyt](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            nahdyt.append({p.pageLayout().pageSize().id(), p.pageLayout().orientation()});
+        }
+        return false;
+    });
+    ohjain<QPushButton>(w, u"PushButtonTulosta"_s)->click();
+    ohjain<QPushButton>(w, u"PushButtonTulosta1"_s)->click();
+    ASSERT_EQ(nahdyt.size(), 2);
+    EXPECT_EQ(nahdyt[0].koko, QPageSize::A5);
+    EXPECT_EQ(nahdyt[0].suunta, QPageLayout::Portrait);
+    EXPECT_EQ(nahdyt[1].koko, QPageSize::A4);
+    EXPECT_EQ(nahdyt[1].suunta, QPageLayout::Landscape);
+    // Cancelled, nothing is stored.
+    EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
+}
