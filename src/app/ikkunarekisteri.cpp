@@ -35,6 +35,7 @@
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/vertaapaivittaistapahtumia.h"
 #include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
@@ -296,6 +297,12 @@ void Ohjelma::rekisteroiIkkunat()
             paivitaKalenteriIkkunat();
         });
         return ikkuna;
+    });
+
+    // The compare window of event files: the Edit menu's item brings the open one forward or
+    // makes one, which loads the store file. Its store save reaches the calendars through the store.
+    asetaIkkunatehdas(Ikkunalaji::vertaaPaivittaisTapahtumia, [this] {
+        return new vertaaPaivittaisTapahtumia(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The compare window's rows, without widgets: reading event-store files into one list of day
 // messages and event entries, sorting, duplicate marking, weeding, and turning the chosen rows
@@ -43,5 +44,28 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // through the store codec, so no separator or line break in a cell forges or splits a record, and
 // a row whose key is not a date gives nothing. Records merged and sorted as the store keeps them.
 [[nodiscard]] QString muotoile(const QList<Rivi> &rivit, bool merkitty);
+
+// The field editor's display of a row's cells.
+// Date key 20240305 as 05.03.2024: its last two, fifth and sixth, and first four characters.
+[[nodiscard]] QString muutaPaivaykseksi(const QString &avain);
+// Duration PT1H30 as 1:30, PT2H as 2:00, the empty duration as :00.
+[[nodiscard]] QString muutaKellonAjaksi(const QString &kesto);
+// A stored break ("\n ", "\n") and a CR as the line break of a text area.
+[[nodiscard]] QString erikoismerkitReturneiksi(const QString &teksti);
+
+// What the user's typing writes back; no value leaves the cell as it is.
+// The date key of a D.M.YYYY text (a year below 100 in this century).
+[[nodiscard]] std::optional<QString> paivaAvaimeksi(const QString &teksti);
+// The start time HH:MM, 00:00 to 23:59, so that entries keep their time order: 9 gives 09:00,
+// 9:3 09:30, 12:345 12:34 and :30 00:30; 930, 25:00 and 7:75 give none.
+[[nodiscard]] std::optional<QString> aloitusajaksi(const QString &teksti);
+// The duration of "h", "h:m" or "h:mm" (PT2H, PT1H30, PTH30); `virheellinen` for two colons or more.
+struct KestonMuutos {
+    std::optional<QString> arvo;
+    bool virheellinen = false;
+};
+[[nodiscard]] KestonMuutos kestoksi(const QString &teksti);
+// A text area's line breaks as the stored "\n".
+[[nodiscard]] QString returnitErikoismerkeiksi(const QString &teksti);
 
 } // namespace vertailurivit

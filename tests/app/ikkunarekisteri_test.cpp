@@ -33,6 +33,7 @@
 #include "windows/tapahtumalisays.h"
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
+#include "windows/vertaapaivittaistapahtumia.h"
 
 #include <gtest/gtest.h>
 
@@ -868,4 +869,36 @@ TEST_F(Ikkunarekisteri, AHitsDayGoesToTheFrontmostWeekWindowOrANewOne)
     // A text that is not D.M.YYYY moves nothing.
     haku->haePaiva(u"20/3/2024"_s);
     EXPECT_EQ(maanantai(edessa), u"18.3.2024"_s);
+}
+
+// The Edit menu's compare item opens one window; its store save reaches the open week windows.
+TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWindows)
+{
+    app().paivittaisetViikkoKaleen = true;
+    ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(u"20240110¶¶09:00†Vanha†0†0†0††v1†"_s));
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    viikko->EtsiPaiva(10, 1, 2024);
+    auto *keskiviikko = viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas3"_s);
+    ASSERT_NE(keskiviikko, nullptr);
+    ASSERT_EQ(keskiviikko->kalenterinPaivays.shortDate(), u"10.1.2024"_s);
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Vanha†0†0†0††v1†"_s});
+
+    ASSERT_NE(paivyri(), nullptr);
+    // The item's handler leaves the item to the platform too, so it answers false.
+    MenuBar12::shared().dispatch(u"MuokkausVertaaPaivittaisia"_s, 0, paivyri());
+    auto *vertailu = platform::Window::frontmostOf<vertaaPaivittaisTapahtumia>();
+    ASSERT_NE(vertailu, nullptr);
+    EXPECT_TRUE(vertailu->isVisible());
+    MenuBar12::shared().dispatch(u"MuokkausVertaaPaivittaisia"_s, 0, viikko);
+    EXPECT_EQ(platform::Window::openWindowsOf<vertaaPaivittaisTapahtumia>().size(), 1);
+
+    auto *lista = vertailu->findChild<QTreeView *>(u"ListBox1"_s);
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"TyokalutMuokkaaKenttia"_s, 0, vertailu));
+    lista->selectionModel()->select(lista->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vertailu->findChild<QPlainTextEdit *>(u"tiedotkentta1"_s)->setPlainText(u"Uusi"_s);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, vertailu));
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), u"20240110¶¶09:00†Uusi†0†0†0††v1†"_s);
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
 }
