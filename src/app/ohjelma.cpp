@@ -11,6 +11,8 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "exchange/icaltuonti.h"
+#include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
@@ -19,6 +21,7 @@
 #include "platform/launch.h"
 #include "platform/notify.h"
 #include "platform/sound.h"
+#include "platform/textfile.h"
 #include "platform/tray.h"
 #include "platform/update.h"
 #include "platform/wallpaper.h"
@@ -40,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -763,10 +767,23 @@ void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
         if (QFileInfo(tiedosto).isDir() || platform::filetypes::typeOf(tiedosto) != u"icaltiedosto"_s) {
             continue;
         }
-        // An iCalendar file given to the program is imported here once the calendar export
-        // (App::Event_OpenDocument of the iCalendar reader) is part of the program.
-        qCWarning(lcOhjelma) << "no iCalendar import yet for" << tiedosto;
+        tuoKalenteri(tiedosto);
     }
+}
+
+// The events of an iCalendar file join the store in one change, which every calendar follows.
+void Ohjelma::tuoKalenteri(const QString &tiedosto)
+{
+    const std::optional<QByteArray> sisalto = platform::textfile::readBytes(tiedosto);
+    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());
+    asetukset.vyohyke = QTimeZone::systemTimeZone();
+    const std::optional<QString> tietueet = sisalto ? icaltuonti::iCal_tiedot_sisaiseksi(*sisalto, asetukset) : std::nullopt;
+    if (!tietueet) {
+        platform::dialogs::tell({.title = u"Ohjelma.kKalenteriaEiLuettu", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution});
+        return;
+    }
+    m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(*tietueet);
+    paivitaKalenteriIkkunat();
 }
 
 void Ohjelma::Event_AppearanceChanged()

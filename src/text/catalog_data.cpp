@@ -116,6 +116,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kAikaseurantojaEiLuettu", u"Aikaseurantojen tiedostoa ei voitu lukea. Seurannat eivät ole näkyvissä, eikä tiedostoa kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kAjastuksiaEiLuettu", u"Ajastettujen käynnistysten tiedostoa ei voitu lukea. Ajastukset eivät ole käytössä, eikä tiedostoa kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kKaikkeaEiTallennettu", u"Kaikkea ei voitu tallentaa."},
+    CatalogEntry{u"Ohjelma.kKalenteriaEiLuettu", u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiLuettu", u"Toistuvien merkkipäivien tiedostoa ei voitu lukea. Merkkipäivät eivät ole näkyvissä."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiTallennettu", u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."},
     CatalogEntry{u"Ohjelma.kPaivitystenTarkistusEpaonnistui", u"Päivitysten tarkistus ei onnistunut."},

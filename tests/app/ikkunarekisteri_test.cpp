@@ -8,6 +8,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "common/printers.h"
+#include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
@@ -40,6 +41,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -901,4 +904,45 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
     ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, vertailu));
     EXPECT_EQ(app().tapahtumavarasto.teksti(), u"20240110¶¶09:00†Uusi†0†0†0††v1†"_s);
     EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
+}
+
+// An iCalendar file opened with the program or dropped on a calendar joins the store once; a
+// file that cannot be read is said.
+TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
+{
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit.append(m.text);
+        return platform::dialogs::Button::Action;
+    });
+    ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(u"20240105¶Oma¶"_s));
+    const QString tiedosto = QDir(testing_support::home()).filePath(u"Juhlat.ics"_s);
+    {
+        QFile f(tiedosto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
+                "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    const QString odotettu = u"20240105¶Oma¶18:00†Juhlat †0†0†0†PT02H00†juhlat-2024-tammikuu†"_s;
+    ASSERT_NE(paivyri(), nullptr);
+    Q_EMIT paivyri()->dokumenttienAvausPyydetty({tiedosto});
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    Q_EMIT viikko->tiedostonAvausPyydetty(tiedosto);
+    ohjelma->Event_OpenDocument({tiedosto});
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    const QString rikki = QDir(testing_support::home()).filePath(u"Rikki.ics"_s);
+    {
+        QFile f(rikki);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("20240106¶Ei kalenteri¶");
+    }
+    ohjelma->Event_OpenDocument({rikki, QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)});
+    EXPECT_EQ(viestit,
+        (QStringList {u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(rikki),
+            u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s))}));
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
 }
