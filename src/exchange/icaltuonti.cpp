@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 
@@ -207,8 +208,11 @@ void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
+    // The event's text is one line: summary, a space, location, with separators and line breaks
+    // as single spaces.
+    static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
     QString tapahtumaTeksti = teksti(icalcomponent_get_summary(tapahtuma)) + u' ' + teksti(icalcomponent_get_location(tapahtuma));
-    tapahtumaTeksti.replace(u"  "_s, u" "_s);
+    tapahtumaTeksti.replace(tyhjat, u" "_s);
 
     store::PaivaTietue tietue;
     tietue.avain = avain;
@@ -359,6 +363,40 @@ QString ajanPituus(qint64 sekunnit)
     return paivat != 0 ? u"P%1DT"_s.arg(paivat) + tunnitJaMinuutit : u"PT"_s + tunnitJaMinuutit;
 }
 
+namespace
+{
+
+// Zone definitions whose rules libical would expand change by change up to each date: only
+// yearly rules (the form real zones have) are kept, so that no document can make it expand
+// millions of changes. A zone left out is read by its name, or as local time.
+void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
+{
+    QList<icalcomponent *> poistettavat;
+    for (icalcomponent *z = icalcomponent_get_first_component(kalenteri, ICAL_VTIMEZONE_COMPONENT); z;
+         z = icalcomponent_get_next_component(kalenteri, ICAL_VTIMEZONE_COMPONENT)) {
+        int osia = 0;
+        bool raskas = false;
+        for (icalcomponent *osa = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); osa && !raskas;
+             osa = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
+            raskas = ++osia > 100 || icalcomponent_count_properties(osa, ICAL_RDATE_PROPERTY) > 100;
+            for (icalproperty *p = icalcomponent_get_first_property(osa, ICAL_RRULE_PROPERTY); p && !raskas;
+                 p = icalcomponent_get_next_property(osa, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype saanto = icalproperty_get_rrule(p);
+                raskas = saanto.freq != ICAL_YEARLY_RECURRENCE || saanto.interval < 1;
+            }
+        }
+        if (raskas) {
+            poistettavat.append(z);
+        }
+    }
+    for (icalcomponent *z : std::as_const(poistettavat)) {
+        icalcomponent_remove_component(kalenteri, z);
+        icalcomponent_free(z);
+    }
+}
+
+} // namespace
+
 std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset)
 {
     const std::unique_ptr<icalcomponent, Vapautus> juuri(icalparser_parse_string(teksti.constData()));
@@ -368,6 +406,11 @@ std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const As
     const icalcomponent_kind laji = icalcomponent_isa(juuri.get());
     if (laji != ICAL_VCALENDAR_COMPONENT && laji != ICAL_VEVENT_COMPONENT && laji != ICAL_XROOT_COMPONENT) {
         return std::nullopt;
+    }
+    poistaRaskaatVyohykkeet(juuri.get());
+    for (icalcomponent *c = icalcomponent_get_first_component(juuri.get(), ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
+        poistaRaskaatVyohykkeet(c);
     }
     return Tuonti(juuri.get(), asetukset).tee();
 }

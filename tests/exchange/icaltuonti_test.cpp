@@ -62,7 +62,7 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
             "taitokset.ics",
             {
                 u"20240105¶¶10:30†Kokous: budjetti, osa 2 Sali 2†1†1†90†PT01H00†kokous-2024-0001@esimerkki.fi†Ensimmäinen rivi\\nToinen rivi jatkuu tällä taitetulla rivillä"_s,
-                u"20240106¶¶12:00†Lounas  20240107 x y z rivi †0†0†0†PT01H00†<uuid>†"_s,
+                u"20240106¶¶12:00†Lounas 20240107 x y z rivi †0†0†0†PT01H00†<uuid>†"_s,
                 u"20240107¶¶09:00†Jälkeen †1†0†-5†PT00H30†muistutus-jalkeen-2024†"_s,
                 u"20240108¶¶09:00†Aiemmin †1†1†1560†PT01H00†paivaa-aiemmin-2024†"_s,
             }},
