@@ -85,8 +85,9 @@ Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid) const
     } else if (icaltimezone *z = tzid ? icalcomponent_get_timezone(m_juuri, tzid) : nullptr) {
         // A zone the document defines, by the rules of the moment's own date.
         aika = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, z)), m_asetukset.vyohyke);
-    } else if (const QTimeZone nimetty(tzid ? QByteArray(tzid) : QByteArray()); tzid && nimetty.isValid()) {
-        aika = QDateTime(paiva, kello, nimetty).toTimeZone(m_asetukset.vyohyke);
+    } else if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
+        // A zone by its IANA name; any other name would read as a POSIX rule.
+        aika = QDateTime(paiva, kello, QTimeZone(QByteArray(tzid))).toTimeZone(m_asetukset.vyohyke);
     } else {
         // A floating time is local wall-clock time.
         aika = QDateTime(paiva, kello, m_asetukset.vyohyke);

@@ -160,6 +160,17 @@ TEST(IcalTuonti, TextThatIsNoCalendarGivesNothing)
     }
 }
 
+// A zone whose rules would be expanded second by second up to the event is left out: its time
+// reads as local time.
+TEST(IcalTuonti, AZoneThatWouldExpandWithoutEndIsNotUsed)
+{
+    const QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Raskas\r\nBEGIN:STANDARD\r\n"
+                              "DTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nEND:STANDARD\r\n"
+                              "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:raskas-vyohyke-2024\r\nDTSTART;TZID=Raskas:20240115T090000\r\n"
+                              "SUMMARY:Aamu\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    EXPECT_EQ(tietueet(teksti), QStringList {u"20240115¶¶09:00†Aamu †0†0†0†PT01H00†raskas-vyohyke-2024†"_s});
+}
+
 TEST(IcalTuonti, DurationsOfTheStore)
 {
     struct Case {
