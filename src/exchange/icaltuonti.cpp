@@ -209,11 +209,16 @@ void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
-    // The event's text is one line: summary, a space, location, with separators and line breaks
-    // as single spaces.
+    // An entry's text is one line: summary, a space, location, with separators and line breaks
+    // as single spaces. A day message keeps its line breaks and has no blanks at its ends.
     static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
-    QString tapahtumaTeksti = teksti(icalcomponent_get_summary(tapahtuma)) + u' ' + teksti(icalcomponent_get_location(tapahtuma));
+    static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
+    const QString raaka = teksti(icalcomponent_get_summary(tapahtuma)) + u' ' + teksti(icalcomponent_get_location(tapahtuma));
+    QString tapahtumaTeksti = raaka;
     tapahtumaTeksti.replace(tyhjat, u" "_s);
+    QString viestiTeksti = raaka;
+    viestiTeksti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s);
+    viestiTeksti = viestiTeksti.trimmed();
 
     store::PaivaTietue tietue;
     tietue.avain = avain;
@@ -237,7 +242,7 @@ void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString
     }
     if (!alku.aika && m.kesto.isEmpty()) {
         // An all-day event of one day is the day's message.
-        tietue.viesti = tapahtumaTeksti;
+        tietue.viesti = viestiTeksti;
         store::TapahtumaMerkinta tunnisteMerkinta;
         tunnisteMerkinta.kuvaus = m.tunniste;
         tietue.tapahtumat.append(tunnisteMerkinta);
