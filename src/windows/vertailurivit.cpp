@@ -6,6 +6,7 @@
 #include "store/paivatietue.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -14,18 +15,6 @@ namespace vertailurivit
 
 namespace
 {
-
-QString lajitteluAvain(const Rivi &rivi)
-{
-    QString avain;
-    for (int i = Avain; i < Soluja; ++i) {
-        if (i > Avain) {
-            avain += u'\t';
-        }
-        avain += rivi.solut[std::size_t(i)];
-    }
-    return avain;
-}
 
 bool samat(const Rivi &a, const Rivi &b)
 {
@@ -100,7 +89,7 @@ QList<Rivi> lueTeksti(QStringView teksti)
             Rivi r;
             r.solut[Avain] = avain;
             r.solut[Viesti] = viesti;
-            rivit.append(r);
+            rivit.append(std::move(r));
         }
         if (kentat.size() < 3 || kentat[2].isEmpty()) {
             continue;
@@ -118,7 +107,7 @@ QList<Rivi> lueTeksti(QStringView teksti)
             for (int k = 0; k < 8; ++k) {
                 r.solut[std::size_t(Alku + k)] = osa(k);
             }
-            rivit.append(r);
+            rivit.append(std::move(r));
         }
     }
     return rivit;
@@ -126,17 +115,23 @@ QList<Rivi> lueTeksti(QStringView teksti)
 
 void lajittele(QList<Rivi> &rivit)
 {
-    QList<std::pair<QString, qsizetype>> avaimet;
-    avaimet.reserve(rivit.size());
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        avaimet.append({lajitteluAvain(rivit[i]), i});
-    }
-    std::stable_sort(avaimet.begin(), avaimet.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    // Cell by cell, which is the order of the cells joined with TAB for every text without
+    // control characters, without building the joined keys.
+    QList<qsizetype> jarjestys(rivit.size());
+    std::iota(jarjestys.begin(), jarjestys.end(), qsizetype(0));
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&rivit](qsizetype a, qsizetype b) {
+        const auto &x = rivit[a].solut;
+        const auto &y = rivit[b].solut;
+        for (std::size_t i = Avain; i < Soluja; ++i) {
+            if (const int ero = QStringView(x[i]).compare(QStringView(y[i]), Qt::CaseSensitive); ero != 0) {
+                return ero < 0;
+            }
+        }
+        return false;
     });
     QList<Rivi> jarjestetty;
     jarjestetty.reserve(rivit.size());
-    for (const auto &[avain, i] : std::as_const(avaimet)) {
+    for (const qsizetype i : std::as_const(jarjestys)) {
         Rivi r;
         r.solut = std::move(rivit[i].solut);
         jarjestetty.append(std::move(r));

@@ -28,8 +28,9 @@ struct Rivi {
 // message, an event row for each entry whose start, text or reminder is set. Marks are cleared.
 [[nodiscard]] QList<Rivi> lueTeksti(QStringView teksti);
 
-// Date order: rows ascending by cells 1 to 10 joined with TAB, compared case-sensitively, the same
-// rule the duplicate test uses. Every row comes back unmarked and plain.
+// Date order: rows ascending by cells 1 to 10, one after another, compared case-sensitively (for
+// texts without control characters the order of the cells joined with TAB), the same rule the
+// duplicate test uses. Every row comes back unmarked and plain.
 void lajittele(QList<Rivi> &rivit);
 
 // Flags each row whose cells 1-4 and 10 equal the next row's: unmarked and italic; the others

@@ -350,6 +350,16 @@ TEST_F(Vertailuikkuna, MarkingWeedingAndClearingFromTheToolsMenu)
     w->findChild<QPushButton *>(u"PushButton5"_s)->click();
     EXPECT_EQ(avaimet(w), luetutRivit);
 
+    // With Option (Alt) held the button clears every mark instead.
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    w->findChild<QPushButton *>(u"PushButton5"_s)->click();
+    QTest::keyRelease(w, Qt::Key_Alt);
+    EXPECT_FALSE(std::ranges::any_of(malli(w)->rivit(), [](const Rivi &r) {
+        return r.merkitty;
+    }));
+    w->findChild<QPushButton *>(u"PushButton5"_s)->click();
+    EXPECT_EQ(avaimet(w), luetutRivit);
+
     ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
     EXPECT_EQ(malli(w)->rowCount(), 0);
     EXPECT_TRUE(malli(w)->liput().isEmpty());
