@@ -31,8 +31,8 @@
 #include "store/kalenterialarmluokka.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
-#include "tools/kaynnistysavaaja.h"
 #include "tools/aikaseuranta.h"
+#include "tools/kaynnistysavaaja.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -43,12 +43,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimeZone>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QTimer>
 #include <QTranslator>
 
@@ -777,12 +777,16 @@ void Ohjelma::tuoKalenteri(const QString &tiedosto)
     const std::optional<QByteArray> sisalto = platform::textfile::readBytes(tiedosto);
     icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());
     asetukset.vyohyke = QTimeZone::systemTimeZone();
-    const std::optional<QString> tietueet = sisalto ? icaltuonti::iCal_tiedot_sisaiseksi(*sisalto, asetukset) : std::nullopt;
-    if (!tietueet) {
-        platform::dialogs::tell({.title = u"Ohjelma.kKalenteriaEiLuettu", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution});
+    const std::optional<icaltuonti::Tuotu> tuotu = sisalto ? icaltuonti::tuo(*sisalto, asetukset) : std::nullopt;
+    if (!tuotu) {
+        platform::dialogs::tell(
+            {.title = u"Ohjelma.kKalenteriaEiLuettu", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution});
         return;
     }
-    m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(*tietueet);
+    if (!tuotu->kalenterinTunniste.isEmpty()) {
+        m_app.iCal_kalenteri_IDnumero = tuotu->kalenterinTunniste;
+    }
+    m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tuotu->tietueet);
     paivitaKalenteriIkkunat();
 }
 

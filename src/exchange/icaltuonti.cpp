@@ -403,7 +403,7 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 
 } // namespace
 
-std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset)
+std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
 {
     const std::unique_ptr<icalcomponent, Vapautus> juuri(icalparser_parse_string(teksti.constData()));
     if (!juuri) {
@@ -418,7 +418,20 @@ std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const As
          c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
         poistaRaskaatVyohykkeet(c);
     }
-    return Tuonti(juuri.get(), asetukset).tee();
+    Tuotu tuotu {.tietueet = Tuonti(juuri.get(), asetukset).tee()};
+    for (icalproperty *p = icalcomponent_get_first_property(juuri.get(), ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(juuri.get(), ICAL_X_PROPERTY)) {
+        if (qstrcmp(icalproperty_get_x_name(p), "X-WR-RELCALID") == 0) {
+            tuotu.kalenterinTunniste = QString::fromUtf8(icalproperty_get_x(p));
+        }
+    }
+    return tuotu;
+}
+
+std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset)
+{
+    std::optional<Tuotu> tuotu = tuo(teksti, asetukset);
+    return tuotu ? std::optional<QString>(std::move(tuotu->tietueet)) : std::nullopt;
 }
 
 } // namespace icaltuonti

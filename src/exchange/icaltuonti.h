@@ -37,6 +37,13 @@ struct Asetukset {
 // nothing. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
 // that none is shared and importing twice gives the same records. No value when the text is no
 // iCalendar document.
+struct Tuotu {
+    QString tietueet;
+    // The calendar's X-WR-RELCALID; empty when it has none.
+    QString kalenterinTunniste;
+};
+[[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);
+// The records alone.
 [[nodiscard]] std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset);
 
 } // namespace icaltuonti

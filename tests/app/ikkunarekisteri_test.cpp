@@ -920,13 +920,14 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
     {
         QFile f(tiedosto);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-RELCALID:ABC-123-kalenteri\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
                 "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     }
     const QString odotettu = u"20240105¶Oma¶18:00†Juhlat †0†0†0†PT02H00†juhlat-2024-tammikuu†"_s;
     ASSERT_NE(paivyri(), nullptr);
     Q_EMIT paivyri()->dokumenttienAvausPyydetty({tiedosto});
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    EXPECT_EQ(app().iCal_kalenteri_IDnumero, u"ABC-123-kalenteri"_s);
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
     Q_EMIT viikko->tiedostonAvausPyydetty(tiedosto);
