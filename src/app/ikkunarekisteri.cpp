@@ -41,6 +41,7 @@
 #include "windows/ssgikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/vertaapaivittaistapahtumia.h"
 #include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
@@ -349,6 +350,12 @@ void Ohjelma::rekisteroiIkkunat()
         auto *ikkuna = new SarjaAjastinIkkuna(m_app);
         yhdista(ikkuna);
         return ikkuna;
+    });
+
+    // The compare window of event files: the Edit menu's item brings the open one forward or
+    // makes one, which loads the store file. Its store save reaches the calendars through the store.
+    asetaIkkunatehdas(Ikkunalaji::vertaaPaivittaisTapahtumia, [this] {
+        return new vertaaPaivittaisTapahtumia(m_app);
     });
 
     // Each other kind of window (Ikkunalaji) registers its maker here as it becomes part of the program.

@@ -11,6 +11,8 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "exchange/icaltuonti.h"
+#include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
@@ -19,6 +21,7 @@
 #include "platform/launch.h"
 #include "platform/notify.h"
 #include "platform/sound.h"
+#include "platform/textfile.h"
 #include "platform/tray.h"
 #include "platform/update.h"
 #include "platform/wallpaper.h"
@@ -45,6 +48,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QTimer>
 #include <QTranslator>
 
@@ -770,10 +774,27 @@ void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
         if (QFileInfo(tiedosto).isDir() || platform::filetypes::typeOf(tiedosto) != u"icaltiedosto"_s) {
             continue;
         }
-        // An iCalendar file given to the program is imported here once the calendar export
-        // (App::Event_OpenDocument of the iCalendar reader) is part of the program.
-        qCWarning(lcOhjelma) << "no iCalendar import yet for" << tiedosto;
+        tuoKalenteri(tiedosto);
     }
+}
+
+// The events of an iCalendar file join the store in one change, which every calendar follows.
+void Ohjelma::tuoKalenteri(const QString &tiedosto)
+{
+    const std::optional<QByteArray> sisalto = platform::textfile::readBytes(tiedosto);
+    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());
+    asetukset.vyohyke = QTimeZone::systemTimeZone();
+    const std::optional<icaltuonti::Tuotu> tuotu = sisalto ? icaltuonti::tuo(*sisalto, asetukset) : std::nullopt;
+    if (!tuotu) {
+        platform::dialogs::tell(
+            {.title = u"Ohjelma.kKalenteriaEiLuettu", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution});
+        return;
+    }
+    if (!tuotu->kalenterinTunniste.isEmpty()) {
+        m_app.iCal_kalenteri_IDnumero = tuotu->kalenterinTunniste;
+    }
+    m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tuotu->tietueet);
+    paivitaKalenteriIkkunat();
 }
 
 void Ohjelma::Event_AppearanceChanged()

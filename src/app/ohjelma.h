@@ -170,6 +170,8 @@ public:
     void uudelleenAvaus();
     // Documents given to the program.
     void Event_OpenDocument(const QStringList &tiedostot);
+    // Imports the events of one iCalendar file; a file that cannot be read is said in Finnish.
+    void tuoKalenteri(const QString &tiedosto);
     // The appearance turned dark or light: the open windows that build their toolbars or colours
     // from it refresh themselves.
     void Event_AppearanceChanged();

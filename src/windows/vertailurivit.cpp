@@ -1,10 +1,12 @@
 #include "vertailurivit.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
 #include "store/lajittelu.h"
 #include "store/paivatietue.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -13,18 +15,6 @@ namespace vertailurivit
 
 namespace
 {
-
-QString lajitteluAvain(const Rivi &rivi)
-{
-    QString avain;
-    for (int i = Avain; i < Soluja; ++i) {
-        if (i > Avain) {
-            avain += u'\t';
-        }
-        avain += rivi.solut[std::size_t(i)];
-    }
-    return avain;
-}
 
 bool samat(const Rivi &a, const Rivi &b)
 {
@@ -46,6 +36,40 @@ bool onPaiva(const QString &avain)
     return QDate(int(*luku / 10000), int(*luku / 100 % 100), int(*luku % 100)).isValid();
 }
 
+// The value of a text's leading number ("30M" is 30, "ab" 0), as the editor's rules read numbers.
+double numero(QStringView teksti)
+{
+    qsizetype loppu = 0;
+    if (loppu < teksti.size() && (teksti[loppu] == u'-' || teksti[loppu] == u'+')) {
+        ++loppu;
+    }
+    bool piste = false;
+    while (loppu < teksti.size() && (teksti[loppu].isDigit() || (teksti[loppu] == u'.' && !piste))) {
+        piste = piste || teksti[loppu] == u'.';
+        ++loppu;
+    }
+    return teksti.first(loppu).toDouble();
+}
+
+// A part of a typed time at two characters: "" as "00", one character padded on its side.
+QString kaksiMerkkia(QString osa, bool nollaEteen)
+{
+    if (osa.isEmpty()) {
+        return u"00"_s;
+    }
+    if (osa.size() == 1) {
+        return nollaEteen ? QString(u'0' + osa) : QString(osa + u'0');
+    }
+    return osa.left(2);
+}
+
+bool numeroita(QStringView teksti)
+{
+    return std::ranges::all_of(teksti, [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+}
+
 } // namespace
 
 QList<Rivi> lueTeksti(QStringView teksti)
@@ -65,7 +89,7 @@ QList<Rivi> lueTeksti(QStringView teksti)
             Rivi r;
             r.solut[Avain] = avain;
             r.solut[Viesti] = viesti;
-            rivit.append(r);
+            rivit.append(std::move(r));
         }
         if (kentat.size() < 3 || kentat[2].isEmpty()) {
             continue;
@@ -83,7 +107,7 @@ QList<Rivi> lueTeksti(QStringView teksti)
             for (int k = 0; k < 8; ++k) {
                 r.solut[std::size_t(Alku + k)] = osa(k);
             }
-            rivit.append(r);
+            rivit.append(std::move(r));
         }
     }
     return rivit;
@@ -91,17 +115,23 @@ QList<Rivi> lueTeksti(QStringView teksti)
 
 void lajittele(QList<Rivi> &rivit)
 {
-    QList<std::pair<QString, qsizetype>> avaimet;
-    avaimet.reserve(rivit.size());
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        avaimet.append({lajitteluAvain(rivit[i]), i});
-    }
-    std::stable_sort(avaimet.begin(), avaimet.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    // Cell by cell, which is the order of the cells joined with TAB for every text without
+    // control characters, without building the joined keys.
+    QList<qsizetype> jarjestys(rivit.size());
+    std::iota(jarjestys.begin(), jarjestys.end(), qsizetype(0));
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&rivit](qsizetype a, qsizetype b) {
+        const auto &x = rivit[a].solut;
+        const auto &y = rivit[b].solut;
+        for (std::size_t i = Avain; i < Soluja; ++i) {
+            if (const int ero = QStringView(x[i]).compare(QStringView(y[i]), Qt::CaseSensitive); ero != 0) {
+                return ero < 0;
+            }
+        }
+        return false;
     });
     QList<Rivi> jarjestetty;
     jarjestetty.reserve(rivit.size());
-    for (const auto &[avain, i] : std::as_const(avaimet)) {
+    for (const qsizetype i : std::as_const(jarjestys)) {
         Rivi r;
         r.solut = std::move(rivit[i].solut);
         jarjestetty.append(std::move(r));
@@ -161,6 +191,82 @@ QString muotoile(const QList<Rivi> &rivit, bool merkitty)
         tietueet.append(tietue.koodattu());
     }
     return store::lajitteleRivit(tietueet);
+}
+
+QString muutaPaivaykseksi(const QString &avain)
+{
+    return avain.right(2) + u'.' + avain.mid(4, 2) + u'.' + avain.left(4);
+}
+
+QString muutaKellonAjaksi(const QString &kesto)
+{
+    QString loput = kesto;
+    if (const qsizetype pt = loput.indexOf(u"PT"_s); pt >= 0) {
+        loput.remove(pt, 2);
+    }
+    const QList<QStringView> osat = QStringView(loput).split(u'H');
+    const QStringView minuutit = osat.size() > 1 ? osat[1] : QStringView();
+    return osat[0].toString() + u':' + (numero(minuutit) > 0 ? minuutit.toString() : u"00"_s);
+}
+
+QString erikoismerkitReturneiksi(const QString &teksti)
+{
+    QString tulos = teksti;
+    tulos.replace(u"\\n "_s, u"\n"_s).replace(u"\\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    return tulos;
+}
+
+QString returnitErikoismerkeiksi(const QString &teksti)
+{
+    QString tulos = teksti;
+    tulos.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\\n"_s);
+    return tulos;
+}
+
+std::optional<QString> paivaAvaimeksi(const QString &teksti)
+{
+    platform::Date paiva;
+    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva) || paiva.year() < 1 || paiva.year() > 9999) {
+        return std::nullopt;
+    }
+    return paiva.sqlDate().remove(u'-');
+}
+
+std::optional<QString> aloitusajaksi(const QString &teksti)
+{
+    if (teksti.isEmpty()) {
+        return std::nullopt;
+    }
+    const QStringList osat = teksti.split(u':');
+    const QString tunnit = kaksiMerkkia(osat[0], true);
+    const QString minuutit = kaksiMerkkia(osat.size() > 1 ? osat[1] : u"00"_s, false);
+    if (!numeroita(tunnit) || !numeroita(minuutit) || tunnit.toInt() > 23 || minuutit.toInt() > 59) {
+        return std::nullopt;
+    }
+    return tunnit + u':' + minuutit;
+}
+
+KestonMuutos kestoksi(const QString &teksti)
+{
+    if (teksti.isEmpty()) {
+        return {};
+    }
+    const QStringList osat = teksti.split(u':');
+    if (osat.size() > 2) {
+        return {.virheellinen = true};
+    }
+    if (osat.size() == 1) {
+        return numero(osat[0]) > 0 ? KestonMuutos {.arvo = u"PT"_s + osat[0] + u'H'} : KestonMuutos {};
+    }
+    const QString &tunnit = osat[0];
+    QString minuutit = osat[1];
+    if (minuutit.isEmpty() || numero(minuutit) == 0) {
+        return {.arvo = u"PT"_s + tunnit + u'H'};
+    }
+    if (minuutit.size() == 1) {
+        minuutit += u'0';
+    }
+    return {.arvo = u"PT"_s + tunnit + u'H' + minuutit.left(2)};
 }
 
 } // namespace vertailurivit

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The compare window's rows, without widgets: reading event-store files into one list of day
 // messages and event entries, sorting, duplicate marking, weeding, and turning the chosen rows
@@ -27,8 +28,9 @@ struct Rivi {
 // message, an event row for each entry whose start, text or reminder is set. Marks are cleared.
 [[nodiscard]] QList<Rivi> lueTeksti(QStringView teksti);
 
-// Date order: rows ascending by cells 1 to 10 joined with TAB, compared case-sensitively, the same
-// rule the duplicate test uses. Every row comes back unmarked and plain.
+// Date order: rows ascending by cells 1 to 10, one after another, compared case-sensitively (for
+// texts without control characters the order of the cells joined with TAB), the same rule the
+// duplicate test uses. Every row comes back unmarked and plain.
 void lajittele(QList<Rivi> &rivit);
 
 // Flags each row whose cells 1-4 and 10 equal the next row's: unmarked and italic; the others
@@ -43,5 +45,28 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // through the store codec, so no separator or line break in a cell forges or splits a record, and
 // a row whose key is not a date gives nothing. Records merged and sorted as the store keeps them.
 [[nodiscard]] QString muotoile(const QList<Rivi> &rivit, bool merkitty);
+
+// The field editor's display of a row's cells.
+// Date key 20240305 as 05.03.2024: its last two, fifth and sixth, and first four characters.
+[[nodiscard]] QString muutaPaivaykseksi(const QString &avain);
+// Duration PT1H30 as 1:30, PT2H as 2:00, the empty duration as :00.
+[[nodiscard]] QString muutaKellonAjaksi(const QString &kesto);
+// A stored break ("\n ", "\n") and a CR as the line break of a text area.
+[[nodiscard]] QString erikoismerkitReturneiksi(const QString &teksti);
+
+// What the user's typing writes back; no value leaves the cell as it is.
+// The date key of a D.M.YYYY text (a year below 100 in this century).
+[[nodiscard]] std::optional<QString> paivaAvaimeksi(const QString &teksti);
+// The start time HH:MM, 00:00 to 23:59, so that entries keep their time order: 9 gives 09:00,
+// 9:3 09:30, 12:345 12:34 and :30 00:30; 930, 25:00 and 7:75 give none.
+[[nodiscard]] std::optional<QString> aloitusajaksi(const QString &teksti);
+// The duration of "h", "h:m" or "h:mm" (PT2H, PT1H30, PTH30); `virheellinen` for two colons or more.
+struct KestonMuutos {
+    std::optional<QString> arvo;
+    bool virheellinen = false;
+};
+[[nodiscard]] KestonMuutos kestoksi(const QString &teksti);
+// A text area's line breaks as the stored "\n".
+[[nodiscard]] QString returnitErikoismerkeiksi(const QString &teksti);
 
 } // namespace vertailurivit

@@ -41,12 +41,15 @@
 #include "windows/tapahtumalisays.h"
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
+#include "windows/vertaapaivittaistapahtumia.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -1032,4 +1035,78 @@ TEST_F(Ikkunarekisteri, ASeriesTimerGivesWayToAFreshOneInItsPlace)
     ASSERT_TRUE(uusi->KohdeAjanEsitysIkkuna());
     EXPECT_EQ(uusi->KohdeAjanEsitysIkkuna()->geometry(), QRect(50, 60, 300, 320));
     EXPECT_FALSE(uusi->KohdeAjanEsitysIkkuna()->Timer1()->isActive());
+}
+
+// The Edit menu's compare item opens one window; its store save reaches the open week windows.
+TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWindows)
+{
+    app().paivittaisetViikkoKaleen = true;
+    ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(u"20240110¶¶09:00†Vanha†0†0†0††v1†"_s));
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    viikko->EtsiPaiva(10, 1, 2024);
+    auto *keskiviikko = viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas3"_s);
+    ASSERT_NE(keskiviikko, nullptr);
+    ASSERT_EQ(keskiviikko->kalenterinPaivays.shortDate(), u"10.1.2024"_s);
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Vanha†0†0†0††v1†"_s});
+
+    ASSERT_NE(paivyri(), nullptr);
+    // The item's handler leaves the item to the platform too, so it answers false.
+    MenuBar12::shared().dispatch(u"MuokkausVertaaPaivittaisia"_s, 0, paivyri());
+    auto *vertailu = platform::Window::frontmostOf<vertaaPaivittaisTapahtumia>();
+    ASSERT_NE(vertailu, nullptr);
+    EXPECT_TRUE(vertailu->isVisible());
+    MenuBar12::shared().dispatch(u"MuokkausVertaaPaivittaisia"_s, 0, viikko);
+    EXPECT_EQ(platform::Window::openWindowsOf<vertaaPaivittaisTapahtumia>().size(), 1);
+
+    auto *lista = vertailu->findChild<QTreeView *>(u"ListBox1"_s);
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"TyokalutMuokkaaKenttia"_s, 0, vertailu));
+    lista->selectionModel()->select(lista->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vertailu->findChild<QPlainTextEdit *>(u"tiedotkentta1"_s)->setPlainText(u"Uusi"_s);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, vertailu));
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), u"20240110¶¶09:00†Uusi†0†0†0††v1†"_s);
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
+}
+
+// An iCalendar file opened with the program or dropped on a calendar joins the store once; a
+// file that cannot be read is said.
+TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
+{
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit.append(m.text);
+        return platform::dialogs::Button::Action;
+    });
+    ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(u"20240105¶Oma¶"_s));
+    const QString tiedosto = QDir(testing_support::home()).filePath(u"Juhlat.ics"_s);
+    {
+        QFile f(tiedosto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-RELCALID:ABC-123-kalenteri\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
+                "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    const QString odotettu = u"20240105¶Oma¶18:00†Juhlat †0†0†0†PT02H00†juhlat-2024-tammikuu†"_s;
+    ASSERT_NE(paivyri(), nullptr);
+    Q_EMIT paivyri()->dokumenttienAvausPyydetty({tiedosto});
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    EXPECT_EQ(app().iCal_kalenteri_IDnumero, u"ABC-123-kalenteri"_s);
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    ASSERT_NE(viikko, nullptr);
+    Q_EMIT viikko->tiedostonAvausPyydetty(tiedosto);
+    ohjelma->Event_OpenDocument({tiedosto});
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    const QString rikki = QDir(testing_support::home()).filePath(u"Rikki.ics"_s);
+    {
+        QFile f(rikki);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("20240106¶Ei kalenteri¶");
+    }
+    ohjelma->Event_OpenDocument({rikki, QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)});
+    EXPECT_EQ(viestit,
+        (QStringList {u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(rikki),
+            u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s))}));
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
 }

@@ -150,4 +150,105 @@ TEST(Vertailurivit, LoadingAndSavingEveryRowGivesTheSameStore)
     EXPECT_EQ(vertailurivit::muotoile(rivit, true), varasto);
 }
 
+TEST(Vertailurivit, FieldsShowTheCellsOfARow)
+{
+    EXPECT_EQ(vertailurivit::muutaPaivaykseksi(u"20240305"_s), u"05.03.2024"_s);
+    struct Case {
+        const char *name;
+        QString kesto;
+        QString naytetty;
+    };
+    const Case cases[] = {
+        {"hours and minutes", u"PT1H30"_s, u"1:30"_s},
+        {"hours alone", u"PT2H"_s, u"2:00"_s},
+        {"zero minutes", u"PT2H00"_s, u"2:00"_s},
+        {"no hours", u"PT0H45"_s, u"0:45"_s},
+        {"one minute digit as stored", u"PT1H5"_s, u"1:5"_s},
+        {"empty", QString(), u":00"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vertailurivit::muutaKellonAjaksi(c.kesto), c.naytetty);
+    }
+    // A stored "\n " is one line break, its blank gone; a message's "‡" (held as CR) another.
+    EXPECT_EQ(vertailurivit::erikoismerkitReturneiksi(u"a\\n b\\nc\rd"_s), u"a\nb\nc\nd"_s);
+    EXPECT_EQ(vertailurivit::returnitErikoismerkeiksi(u"a\nb\r\nc\rd"_s), u"a\\nb\\nc\\nd"_s);
+}
+
+TEST(Vertailurivit, TypedStartTimeIsAValidTimeOrNothing)
+{
+    struct Case {
+        const char *name;
+        QString kirjoitettu;
+        std::optional<QString> solu;
+    };
+    const Case cases[] = {
+        {"hour alone", u"9"_s, u"09:00"_s},
+        {"one minute digit is tens", u"9:3"_s, u"09:30"_s},
+        {"long minutes cut", u"12:345"_s, u"12:34"_s},
+        {"no hours", u":30"_s, u"00:30"_s},
+        {"a third part ignored", u"1:2:3"_s, u"01:20"_s},
+        {"last minute of the day", u"23:59"_s, u"23:59"_s},
+        {"no colon and three digits", u"930"_s, std::nullopt},
+        {"hour 25", u"25:00"_s, std::nullopt},
+        {"hour 48", u"48:00"_s, std::nullopt},
+        {"hour 24", u"24:00"_s, std::nullopt},
+        {"minute 75", u"7:75"_s, std::nullopt},
+        {"all nines", u"99:99"_s, std::nullopt},
+        {"letters", u"ab"_s, std::nullopt},
+        {"empty", QString(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vertailurivit::aloitusajaksi(c.kirjoitettu), c.solu);
+    }
+}
+
+TEST(Vertailurivit, TypedDurationAndDate)
+{
+    struct Case {
+        const char *name;
+        QString kirjoitettu;
+        std::optional<QString> solu;
+        bool virheellinen = false;
+    };
+    const Case cases[] = {
+        {"hours", u"2"_s, u"PT2H"_s},
+        {"many hours", u"90"_s, u"PT90H"_s},
+        {"a decimal", u"1.5"_s, u"PT1.5H"_s},
+        {"zero", u"0"_s, std::nullopt},
+        {"hours and minutes", u"1:30"_s, u"PT1H30"_s},
+        {"one minute digit is tens", u"1:3"_s, u"PT1H30"_s},
+        {"zero minutes", u"1:00"_s, u"PT1H"_s},
+        {"a colon at the end", u"1:"_s, u"PT1H"_s},
+        {"long minutes cut", u"1:305"_s, u"PT1H30"_s},
+        {"no hours", u":30"_s, u"PTH30"_s},
+        {"two colons", u"1:30:00"_s, std::nullopt, true},
+        {"empty", QString(), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const vertailurivit::KestonMuutos m = vertailurivit::kestoksi(c.kirjoitettu);
+        EXPECT_EQ(m.arvo, c.solu);
+        EXPECT_EQ(m.virheellinen, c.virheellinen);
+    }
+
+    struct PaivaCase {
+        const char *name;
+        QString kirjoitettu;
+        std::optional<QString> avain;
+    };
+    const PaivaCase paivat[] = {
+        {"full year", u"5.3.2024"_s, u"20240305"_s},
+        {"short year", u"5.3.24"_s, u"20240305"_s},
+        {"typed up to the second dot", u"5.3."_s, u"20000305"_s},
+        {"no year", u"5.3"_s, std::nullopt},
+        {"a year of five digits", u"5.3.20245"_s, std::nullopt},
+    };
+    for (const PaivaCase &c : paivat) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vertailurivit::paivaAvaimeksi(c.kirjoitettu), c.avain);
+    }
+}
+
 } // namespace

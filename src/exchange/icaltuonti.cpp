@@ -1,0 +1,437 @@
+#include "icaltuonti.h"
+
+#include "store/paivatietue.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+extern "C" {
+#include <libical/ical.h>
+}
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace icaltuonti
+{
+
+namespace
+{
+
+// The namespace of the name-based identifiers this import makes.
+const QUuid tunnisteNimiavaruus(0x6f2c1a0e, 0x4b7d, 0x5c3e, 0x9a, 0x41, 0x0e, 0x5d, 0x7b, 0x22, 0xc1, 0x88);
+
+struct Vapautus {
+    void operator()(icalcomponent *c) const
+    {
+        icalcomponent_free(c);
+    }
+};
+
+QString teksti(const char *c)
+{
+    return c ? QString::fromUtf8(c) : QString();
+}
+
+// A start or end: a date alone (all-day) or a moment in the store's zone.
+struct Hetki {
+    QDate paiva;
+    std::optional<QDateTime> aika;
+};
+
+class Tuonti
+{
+public:
+    Tuonti(icalcomponent *juuri, const Asetukset &asetukset)
+        : m_juuri(juuri)
+        , m_asetukset(asetukset)
+    {
+    }
+
+    QString tee();
+
+private:
+    Hetki hetki(const icaltimetype &t, const char *tzid) const;
+    Hetki ominaisuudesta(icalproperty *p) const;
+    QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku) const;
+    void kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString &tunniste);
+    QString tunniste(const QString &uid, const QString &avain, const QString &alku);
+
+    icalcomponent *m_juuri;
+    const Asetukset &m_asetukset;
+    QHash<QString, int> m_uidMaarat;
+    QSet<QString> m_annetut;
+    QString m_tulos;
+};
+
+Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid) const
+{
+    if (icaltime_is_null_time(t)) {
+        return {};
+    }
+    const QDate paiva(t.year, t.month, t.day);
+    if (t.is_date) {
+        return {.paiva = paiva};
+    }
+    const QTime kello(t.hour, t.minute, t.second);
+    QDateTime aika;
+    if (icaltime_is_utc(t)) {
+        aika = QDateTime(paiva, kello, QTimeZone::utc()).toTimeZone(m_asetukset.vyohyke);
+    } else if (icaltimezone *z = tzid ? icalcomponent_get_timezone(m_juuri, tzid) : nullptr) {
+        // A zone the document defines, by the rules of the moment's own date.
+        aika = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, z)), m_asetukset.vyohyke);
+    } else if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
+        // A zone by its IANA name; any other name would read as a POSIX rule.
+        aika = QDateTime(paiva, kello, QTimeZone(QByteArray(tzid))).toTimeZone(m_asetukset.vyohyke);
+    } else {
+        // A floating time is local wall-clock time.
+        aika = QDateTime(paiva, kello, m_asetukset.vyohyke);
+    }
+    if (!aika.isValid()) {
+        return {};
+    }
+    return {.paiva = aika.date(), .aika = aika};
+}
+
+Hetki Tuonti::ominaisuudesta(icalproperty *p) const
+{
+    if (!p) {
+        return {};
+    }
+    icalparameter *tz = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+    icaltimetype t = icaltime_null_time();
+    switch (icalproperty_isa(p)) {
+    case ICAL_DTSTART_PROPERTY:
+        t = icalproperty_get_dtstart(p);
+        break;
+    case ICAL_DTEND_PROPERTY:
+        t = icalproperty_get_dtend(p);
+        break;
+    case ICAL_EXDATE_PROPERTY:
+        t = icalproperty_get_exdate(p);
+        break;
+    case ICAL_RECURRENCEID_PROPERTY:
+        t = icalproperty_get_recurrenceid(p);
+        break;
+    case ICAL_RDATE_PROPERTY:
+        t = icalproperty_get_rdate(p).time;
+        break;
+    default:
+        break;
+    }
+    return hetki(t, tzid);
+}
+
+bool sama(const Hetki &a, const Hetki &b)
+{
+    return a.aika && b.aika ? *a.aika == *b.aika : a.paiva == b.paiva;
+}
+
+// The start of the event and, when it recurs, of each occurrence within the horizon, with its
+// exceptions left out.
+QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku) const
+{
+    icalproperty *saanto = icalcomponent_get_first_property(tapahtuma, ICAL_RRULE_PROPERTY);
+    QList<icaltimetype> ajat;
+    if (!saanto) {
+        ajat.append(alku);
+    } else if (icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(saanto), alku)) {
+        const std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)> vapauta(it, &icalrecur_iterator_free);
+        const QDate &ensimmainen = m_asetukset.alku;
+        if (ensimmainen.isValid() && QDate(alku.year, alku.month, alku.day) < ensimmainen) {
+            icaltimetype siirto = alku;
+            siirto.year = ensimmainen.year();
+            siirto.month = ensimmainen.month();
+            siirto.day = ensimmainen.day();
+            icalrecur_iterator_set_start(it, siirto);
+        }
+        // Rules that cannot skip ahead (COUNT) are walked; the walk has a bound of its own.
+        for (int askel = 0; askel < 1000000 && ajat.size() < m_asetukset.enintaan; ++askel) {
+            const icaltimetype t = icalrecur_iterator_next(it);
+            if (icaltime_is_null_time(t)) {
+                break;
+            }
+            const QDate paiva(t.year, t.month, t.day);
+            if (m_asetukset.loppu.isValid() && paiva > m_asetukset.loppu) {
+                break;
+            }
+            if (!m_asetukset.alku.isValid() || paiva >= m_asetukset.alku) {
+                ajat.append(t);
+            }
+        }
+    } else {
+        ajat.append(alku);
+    }
+    for (icalproperty *p = icalcomponent_get_first_property(tapahtuma, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(tapahtuma, ICAL_RDATE_PROPERTY)) {
+        const icaltimetype t = icalproperty_get_rdate(p).time;
+        if (!icaltime_is_null_time(t)) {
+            ajat.append(t);
+        }
+    }
+    QList<Hetki> poikkeukset;
+    for (icalproperty *p = icalcomponent_get_first_property(tapahtuma, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(tapahtuma, ICAL_EXDATE_PROPERTY)) {
+        poikkeukset.append(ominaisuudesta(p));
+    }
+    icalproperty *alkuOminaisuus = icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY);
+    icalparameter *tz = icalproperty_get_first_parameter(alkuOminaisuus, ICAL_TZID_PARAMETER);
+    const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+    ajat.removeIf([&](const icaltimetype &t) {
+        const Hetki h = hetki(t, tzid);
+        return std::ranges::any_of(poikkeukset, [&](const Hetki &p) {
+            return sama(p, h);
+        });
+    });
+    return ajat;
+}
+
+// The document's own identifier when it is one that the store keeps apart and no other event of
+// the document has it; else one made from the event's name and day, the same at every import.
+QString Tuonti::tunniste(const QString &uid, const QString &avain, const QString &alku)
+{
+    const bool kaytettava = uid.size() > 8 && !uid.contains(store::variErotin) && !uid.contains(store::osaErotin) && !uid.contains(store::merkintaErotin)
+        && !uid.contains(store::kenttaErotin) && !uid.contains(u'\n') && !uid.contains(u'\r') && m_uidMaarat.value(uid) == 1 && !m_annetut.contains(uid);
+    QString tulos = kaytettava ? uid : QUuid::createUuidV5(tunnisteNimiavaruus, QString(uid + u'\n' + avain + u'\n' + alku)).toString(QUuid::WithoutBraces);
+    m_annetut.insert(tulos);
+    return tulos;
+}
+
+void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString &tunnisteTeksti)
+{
+    const QString avain = alku.paiva.toString(u"yyyyMMdd"_s);
+    if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
+        return;
+    }
+    // An entry's text is one line: summary, a space, location, with separators and line breaks
+    // as single spaces. A day message keeps its line breaks and has no blanks at its ends.
+    static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
+    static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
+    const QString raaka = teksti(icalcomponent_get_summary(tapahtuma)) + u' ' + teksti(icalcomponent_get_location(tapahtuma));
+    QString tapahtumaTeksti = raaka;
+    tapahtumaTeksti.replace(tyhjat, u" "_s);
+    QString viestiTeksti = raaka;
+    viestiTeksti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s);
+    viestiTeksti = viestiTeksti.trimmed();
+
+    store::PaivaTietue tietue;
+    tietue.avain = avain;
+    store::TapahtumaMerkinta m;
+    const QString alkuaika = alku.aika ? alku.aika->toString(u"HH:mm"_s) : QString();
+    m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(teksti(icalcomponent_get_uid(tapahtuma)), avain, alkuaika) : tunnisteTeksti;
+    icalproperty *kestoOminaisuus = icalcomponent_get_first_property(tapahtuma, ICAL_DURATION_PROPERTY);
+    const qint64 kestoSekunteina = kestoOminaisuus ? qint64(icaldurationtype_as_int(icalproperty_get_duration(kestoOminaisuus))) : -1;
+    qint64 pituus = 3600;
+    if (alku.aika) {
+        const Hetki loppu = ominaisuudesta(icalcomponent_get_first_property(tapahtuma, ICAL_DTEND_PROPERTY));
+        const Hetki ensimmainen = ominaisuudesta(icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY));
+        if (loppu.aika && ensimmainen.aika) {
+            pituus = std::max<qint64>(0, ensimmainen.aika->secsTo(*loppu.aika));
+        } else if (kestoSekunteina >= 0) {
+            pituus = kestoSekunteina;
+        }
+        m.kesto = ajanPituus(pituus);
+    } else if (kestoSekunteina >= 0 && kestoSekunteina != 86400) {
+        m.kesto = teksti(icalproperty_get_value_as_string(kestoOminaisuus));
+    }
+    if (!alku.aika && m.kesto.isEmpty()) {
+        // An all-day event of one day is the day's message.
+        tietue.viesti = viestiTeksti;
+        store::TapahtumaMerkinta tunnisteMerkinta;
+        tunnisteMerkinta.kuvaus = m.tunniste;
+        tietue.tapahtumat.append(tunnisteMerkinta);
+        m_tulos += tietue.koodattu() + u'\n';
+        return;
+    }
+    m.alkuaika = alkuaika;
+    m.teksti = tapahtumaTeksti == u" "_s ? QString() : tapahtumaTeksti;
+    m.muistutus = u"0"_s;
+    m.aani = u"0"_s;
+    m.etukateen = u"0"_s;
+    for (icalcomponent *halytys = icalcomponent_get_first_component(tapahtuma, ICAL_VALARM_COMPONENT); halytys;
+         halytys = icalcomponent_get_next_component(tapahtuma, ICAL_VALARM_COMPONENT)) {
+        m.muistutus = u"1"_s;
+        if (icalproperty *toiminto = icalcomponent_get_first_property(halytys, ICAL_ACTION_PROPERTY);
+            toiminto && icalproperty_get_action(toiminto) == ICAL_ACTION_AUDIO) {
+            m.aani = u"1"_s;
+        }
+        icalproperty *laukaisu = icalcomponent_get_first_property(halytys, ICAL_TRIGGER_PROPERTY);
+        if (!laukaisu) {
+            continue;
+        }
+        const icaltriggertype tr = icalproperty_get_trigger(laukaisu);
+        qint64 ennen = 0;
+        if (!icaltime_is_null_time(tr.time)) {
+            const Hetki h = hetki(tr.time, nullptr);
+            ennen = h.aika && alku.aika ? h.aika->secsTo(*alku.aika) / 60 : 0;
+        } else {
+            qint64 sekunnit = icaldurationtype_as_int(tr.duration);
+            icalparameter *suhde = icalproperty_get_first_parameter(laukaisu, ICAL_RELATED_PARAMETER);
+            if (suhde && icalparameter_get_related(suhde) == ICAL_RELATED_END) {
+                sekunnit += pituus;
+            }
+            // Before the start is positive; an alarm after it keeps its sign.
+            ennen = -sekunnit / 60;
+        }
+        m.etukateen = QString::number(ennen);
+    }
+    m.kuvaus = teksti(icalcomponent_get_description(tapahtuma));
+    tietue.tapahtumat.append(m);
+    m_tulos += tietue.koodattu() + u'\n';
+}
+
+QString Tuonti::tee()
+{
+    QList<icalcomponent *> tapahtumat;
+    if (icalcomponent_isa(m_juuri) == ICAL_VEVENT_COMPONENT) {
+        tapahtumat.append(m_juuri);
+    }
+    QList<icalcomponent *> kalenterit {m_juuri};
+    // Several calendars in one file come under a root of their own.
+    for (icalcomponent *c = icalcomponent_get_first_component(m_juuri, ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(m_juuri, ICAL_VCALENDAR_COMPONENT)) {
+        kalenterit.append(c);
+    }
+    for (icalcomponent *kalenteri : std::as_const(kalenterit)) {
+        for (icalcomponent *c = icalcomponent_get_first_component(kalenteri, ICAL_VEVENT_COMPONENT); c;
+             c = icalcomponent_get_next_component(kalenteri, ICAL_VEVENT_COMPONENT)) {
+            tapahtumat.append(c);
+        }
+    }
+    // Moved occurrences replace those of their series; cancelled ones leave them out.
+    QHash<QString, QList<Hetki>> siirretyt;
+    for (icalcomponent *c : std::as_const(tapahtumat)) {
+        const QString uid = teksti(icalcomponent_get_uid(c));
+        if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+            siirretyt[uid].append(ominaisuudesta(r));
+        } else {
+            ++m_uidMaarat[uid];
+        }
+    }
+    for (icalcomponent *c : std::as_const(tapahtumat)) {
+        icalproperty *alkuOminaisuus = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
+        if (!alkuOminaisuus || icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED) {
+            continue;
+        }
+        const QString uid = teksti(icalcomponent_get_uid(c));
+        icalparameter *tz = icalproperty_get_first_parameter(alkuOminaisuus, ICAL_TZID_PARAMETER);
+        const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+        if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+            const Hetki alku = ominaisuudesta(alkuOminaisuus);
+            const Hetki siirretty = ominaisuudesta(r);
+            kirjoita(c,
+                alku,
+                tunniste(uid + u"\nsiirretty"_s, siirretty.paiva.toString(u"yyyyMMdd"_s), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
+            continue;
+        }
+        const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
+        const Hetki alku = hetki(ensimmainen, tzid);
+        if (!alku.paiva.isValid()) {
+            continue;
+        }
+        const QList<Hetki> ohitettavat = siirretyt.value(uid);
+        const QList<icaltimetype> ajat = esiintymat(c, ensimmainen);
+        for (const icaltimetype &t : ajat) {
+            const Hetki h = hetki(t, tzid);
+            if (!h.paiva.isValid() || std::ranges::any_of(ohitettavat, [&](const Hetki &o) {
+                    return sama(o, h);
+                })) {
+                continue;
+            }
+            // The first occurrence keeps the event's identifier, the others get their own.
+            const QString id = sama(h, alku)
+                ? QString()
+                : tunniste(uid + u"\nesiintyma"_s, h.paiva.toString(u"yyyyMMdd"_s), h.aika ? h.aika->toString(u"HH:mm"_s) : QString());
+            kirjoita(c, h, id);
+        }
+    }
+    return m_tulos;
+}
+
+} // namespace
+
+Asetukset oletukset(const QDate &tanaan)
+{
+    return {.alku = tanaan.addYears(-5), .loppu = tanaan.addYears(5)};
+}
+
+QString ajanPituus(qint64 sekunnit)
+{
+    const qint64 paivat = sekunnit / 86400;
+    const qint64 loput = sekunnit % 86400;
+    const QString tunnitJaMinuutit = u"%1H%2"_s.arg(loput / 3600, 2, 10, QChar(u'0')).arg(loput % 3600 / 60, 2, 10, QChar(u'0'));
+    return paivat != 0 ? u"P%1DT"_s.arg(paivat) + tunnitJaMinuutit : u"PT"_s + tunnitJaMinuutit;
+}
+
+namespace
+{
+
+// Zone definitions whose rules libical would expand change by change up to each date: only
+// yearly rules (the form real zones have) are kept, so that no document can make it expand
+// millions of changes. A zone left out is read by its name, or as local time.
+void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
+{
+    QList<icalcomponent *> poistettavat;
+    for (icalcomponent *z = icalcomponent_get_first_component(kalenteri, ICAL_VTIMEZONE_COMPONENT); z;
+         z = icalcomponent_get_next_component(kalenteri, ICAL_VTIMEZONE_COMPONENT)) {
+        int osia = 0;
+        bool raskas = false;
+        for (icalcomponent *osa = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); osa && !raskas;
+             osa = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
+            raskas = ++osia > 100 || icalcomponent_count_properties(osa, ICAL_RDATE_PROPERTY) > 100;
+            for (icalproperty *p = icalcomponent_get_first_property(osa, ICAL_RRULE_PROPERTY); p && !raskas;
+                 p = icalcomponent_get_next_property(osa, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype saanto = icalproperty_get_rrule(p);
+                raskas = saanto.freq != ICAL_YEARLY_RECURRENCE || saanto.interval < 1;
+            }
+        }
+        if (raskas) {
+            poistettavat.append(z);
+        }
+    }
+    for (icalcomponent *z : std::as_const(poistettavat)) {
+        icalcomponent_remove_component(kalenteri, z);
+        icalcomponent_free(z);
+    }
+}
+
+} // namespace
+
+std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
+{
+    const std::unique_ptr<icalcomponent, Vapautus> juuri(icalparser_parse_string(teksti.constData()));
+    if (!juuri) {
+        return std::nullopt;
+    }
+    const icalcomponent_kind laji = icalcomponent_isa(juuri.get());
+    if (laji != ICAL_VCALENDAR_COMPONENT && laji != ICAL_VEVENT_COMPONENT && laji != ICAL_XROOT_COMPONENT) {
+        return std::nullopt;
+    }
+    poistaRaskaatVyohykkeet(juuri.get());
+    for (icalcomponent *c = icalcomponent_get_first_component(juuri.get(), ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
+        poistaRaskaatVyohykkeet(c);
+    }
+    Tuotu tuotu {.tietueet = Tuonti(juuri.get(), asetukset).tee()};
+    for (icalproperty *p = icalcomponent_get_first_property(juuri.get(), ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(juuri.get(), ICAL_X_PROPERTY)) {
+        if (qstrcmp(icalproperty_get_x_name(p), "X-WR-RELCALID") == 0) {
+            tuotu.kalenterinTunniste = QString::fromUtf8(icalproperty_get_x(p));
+        }
+    }
+    return tuotu;
+}
+
+std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset)
+{
+    std::optional<Tuotu> tuotu = tuo(teksti, asetukset);
+    return tuotu ? std::optional<QString>(std::move(tuotu->tietueet)) : std::nullopt;
+}
+
+} // namespace icaltuonti

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// Reading iCalendar documents (RFC 5545) into day records of the daily event store, through
+// libical: unfolding, unescaping, time zones and recurrence are its job. Every value passes the
+// store's codec, so no text of a document can forge or split a record.
+namespace icaltuonti
+{
+
+struct Asetukset {
+    // The zone of the store's local dates and times; UTC and TZID times are moved into it by the
+    // rules of their own date.
+    QTimeZone vyohyke = QTimeZone::systemTimeZone();
+    // Recurring events give their occurrences from `alku` to `loppu` (both included), at most
+    // `enintaan` of each event.
+    QDate alku;
+    QDate loppu;
+    int enintaan = 3000;
+};
+
+// The settings of an import made today: occurrences five years back and five years ahead.
+[[nodiscard]] Asetukset oletukset(const QDate &tanaan);
+
+// Durations of the store from seconds: "PT01H30", or "P1DT02H30" from a day on.
+[[nodiscard]] QString ajanPituus(qint64 sekunnit);
+
+// The day records of a document, each ending in LF, one per event occurrence (the store joins
+// those of one date). A timed event gives an entry at its local start with its length from
+// DTEND, else DURATION, else one hour; an all-day event gives a day message, or an entry
+// without start when it lasts other than one day. An event without a usable start gives
+// nothing. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
+// that none is shared and importing twice gives the same records. No value when the text is no
+// iCalendar document.
+struct Tuotu {
+    QString tietueet;
+    // The calendar's X-WR-RELCALID; empty when it has none.
+    QString kalenterinTunniste;
+};
+[[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);
+// The records alone.
+[[nodiscard]] std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset);
+
+} // namespace icaltuonti

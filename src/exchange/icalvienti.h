@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+// Writing the daily event store as an iCalendar document (RFC 5545) through libical, which
+// escapes the values and folds the lines at 75 octets. What the import reads back.
+namespace icalvienti
+{
+
+struct Asetukset {
+    // The zone of the store's local dates and times; starts are written in UTC by its rules.
+    QTimeZone vyohyke = QTimeZone::systemTimeZone();
+    // The moment of writing (DTSTAMP of every event).
+    QDateTime nyt;
+    // The X-WR-RELCALID of the calendar; none when empty.
+    QString kalenterinTunniste;
+};
+
+// The document of a store text (day records joined by LF): every day message an all-day event
+// with an identifier made from its date and text (the same at every export), every event entry
+// with a text a timed event at its UTC start, with its duration (one hour when it has none),
+// description, identifier without colour, and an alarm before it when the reminder is on.
+// Entries without a start but with a length are all-day events of that length.
+[[nodiscard]] QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset);
+
+} // namespace icalvienti

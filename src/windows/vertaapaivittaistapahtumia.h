@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+
+class App;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeView;
+class Vertailumalli;
+
+// The compare window of event files: the daily event store file and any further file of its form
+// in one date-ordered list (vertailumalli.h), where an entry that two files share shows as two
+// adjacent equal rows, the first dark red and unmarked. The user marks, weeds and edits rows and
+// saves the marked ones (all when none is) as the store, through the store so that every calendar
+// follows, or into a file of their choice. At most one is open.
+class vertaaPaivittaisTapahtumia : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit vertaaPaivittaisTapahtumia(App &app, QWidget *parent = nullptr);
+    ~vertaaPaivittaisTapahtumia() override;
+
+    // Appends the rows of a store file, then sorts and marks the whole list. A file that cannot be
+    // read is said in Finnish when `kerro`, and the list stays as it was.
+    void lueTiedostoListalle(const QString &polku, bool kerro = true);
+    void tyhjennaLista();
+    void merkitseKaikki(bool merkitty);
+    void poistaMerkitsemattomat();
+    // Asks, then saves the marked rows, or all when none is marked: into the store when
+    // `varastoon`, else into a file chosen in a save dialog.
+    void tallennaLista(bool varastoon);
+    void muutaKentatEditoitaviksi(bool editoitavia);
+
+protected:
+    void opened() override;
+    void activated() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rakennaLista();
+    void rakennaKentat();
+    void rakennaPainikkeet();
+    void rekisteroiValikot();
+    void valitseJaLue();
+    void tallennaTiedosto(const QString &teksti, bool varastoon);
+    void naytaTietoKentilla(int rivi);
+    void tiedotkentta_TextChange(int kentta);
+    [[nodiscard]] int valittuRivi() const;
+    void EnableMenuItems();
+
+    bool ArkistoLueTiedosto_Action();
+    bool ArkistoTallennamerkityttapahtumatiedostoksi_Action();
+    bool ArkistoTallennaNimella_Action();
+    bool FileSulje_Action();
+    bool TyokalutPoistaMerkitsemattomat_Action();
+    bool TyokalutMerkitseKaikki_Action();
+    bool TyokalutPoistaKaikistaMerkinnat_Action();
+    bool TyokalutTyhjennaLista_Action();
+    bool TyokalutMuokkaaKenttia_Action();
+
+    App &m_app;
+    Vertailumalli *m_malli = nullptr;
+    bool kentatOvatEditoitavia = false;
+    // Set while the fields are filled from a row: showing a row never writes it.
+    bool m_taytetaan = false;
+
+    QTreeView *ListBox1 = nullptr;
+    std::array<QPlainTextEdit *, 5> tiedotkentta {};
+    std::array<QLabel *, 5> ohjeTeksti {};
+    std::array<QPushButton *, 7> PushButton {};
+};

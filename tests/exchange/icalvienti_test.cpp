@@ -1,0 +1,117 @@
+#include "exchange/icalvienti.h"
+
+#include "common/printers.h"
+#include "exchange/icaltuonti.h"
+#include "store/kesto.h"
+#include "store/paivatietue.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QTimeZone helsinki("Europe/Helsinki");
+
+const icalvienti::Asetukset asetukset {.vyohyke = helsinki, .nyt = QDateTime(QDate(2024, 3, 1), QTime(12, 0), QTimeZone::utc())};
+
+// A message with a comma and a line break, a timed entry with a coloured identifier and an alarm,
+// one with sound, a long description, an entry without an identifier, and an all-day entry of two days.
+const QString varasto
+    = u"20240315¶Äidin syntymäpäivä, kakut\\nklo 17¶18:30†Hammaslääkäri†1†0†15†PT1H00†0f8fad5b-d9cb-469f-a165-70867728950e|&hFF8000†Tarkastus‡"
+      "07:05†Herätys; aamu†1†1†90†PT1H30M††Pitkä kuvaus, joka jatkuu niin pitkään, että rivi on taitettava "
+      "monesti ennen kuin se päättyy: äöå äöå äöå äöå äöå äöå äöå äöå\n"
+      "20240701¶¶†Loma†0†0†0†P2D†loma-heinakuu-2024-abc†\n"
+      "20240702¶¶23:30†Yö†0†0†0†PT2H††"_s;
+
+QStringList rivit(const QByteArray &teksti)
+{
+    QStringList l = QString::fromUtf8(teksti).split(u"\r\n"_s);
+    EXPECT_EQ(l.takeLast(), QString()) << "every line ends in CR LF";
+    return l;
+}
+
+} // namespace
+
+TEST(IcalVienti, IsValidRfc5545)
+{
+    const QByteArray teksti = icalvienti::keraa_ical_tiedot(varasto, asetukset);
+    const QStringList l = rivit(teksti);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first(), u"BEGIN:VCALENDAR"_s);
+    EXPECT_EQ(l.last(), u"END:VCALENDAR"_s);
+    for (const QString &r : l) {
+        EXPECT_LE(r.toUtf8().size(), 75) << r.toStdString();
+    }
+    EXPECT_FALSE(teksti.contains("\n\n"));
+    // Unfolded, the properties carry their escapes and units.
+    const QString auki = QString::fromUtf8(teksti).replace(u"\r\n "_s, QString());
+    EXPECT_TRUE(auki.contains(u"SUMMARY:Äidin syntymäpäivä\\, kakut\\nklo 17\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"SUMMARY:Herätys\\; aamu\r\n"_s));
+    // Starts in UTC by the rules of their own date: winter +2, summer +3.
+    EXPECT_TRUE(auki.contains(u"DTSTART:20240315T163000Z\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"DTSTART:20240702T203000Z\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"DTSTART;VALUE=DATE:20240315\r\nDTEND;VALUE=DATE:20240316\r\n"_s));
+    const QRegularExpression kesto(u"^DURATION:(.*)$"_s, QRegularExpression::MultilineOption);
+    QStringList kestot;
+    for (auto it = kesto.globalMatch(QString(auki).remove(u'\r')); it.hasNext();) {
+        kestot << it.next().captured(1);
+    }
+    EXPECT_EQ(kestot, (QStringList {u"PT1H"_s, u"PT1H30M"_s, u"P2D"_s, u"PT2H"_s}));
+    EXPECT_EQ(auki.count(u"BEGIN:VEVENT"_s), 5);
+    EXPECT_EQ(auki.count(u"DTSTAMP:20240301T120000Z"_s), 5);
+    EXPECT_TRUE(auki.contains(u"UID:0f8fad5b-d9cb-469f-a165-70867728950e\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"TRIGGER:-PT15M\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"TRIGGER:-PT1H30M\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"ACTION:AUDIO\r\n"_s));
+    EXPECT_TRUE(auki.contains(u"ACTION:DISPLAY\r\n"_s));
+    // The made identifiers are the same at every export.
+    EXPECT_EQ(icalvienti::keraa_ical_tiedot(varasto, asetukset), teksti);
+}
+
+TEST(IcalVienti, ImportGivesTheEventsBack)
+{
+    icaltuonti::Asetukset tuonti = icaltuonti::oletukset(QDate(2024, 1, 1));
+    tuonti.vyohyke = helsinki;
+    const std::optional<QString> takaisin = icaltuonti::iCal_tiedot_sisaiseksi(icalvienti::keraa_ical_tiedot(varasto, asetukset), tuonti);
+    ASSERT_TRUE(takaisin.has_value());
+    // Compared by what they mean: texts without the import's space, durations in minutes.
+    const auto kuvaa = [](const QString &teksti) {
+        QStringList l;
+        for (const QStringView rivi : QStringView(teksti).split(u'\n', Qt::SkipEmptyParts)) {
+            const store::PaivaTietue t = store::PaivaTietue::purettu(rivi);
+            if (!t.viesti.isEmpty()) {
+                l << t.avain + u" viesti " + t.viesti.trimmed();
+            }
+            for (const store::TapahtumaMerkinta &m : t.tapahtumat) {
+                if (m.teksti.isEmpty()) {
+                    continue;
+                }
+                l << QStringList {t.avain,
+                    m.alkuaika,
+                    m.teksti.trimmed(),
+                    m.muistutus,
+                    m.aani,
+                    m.etukateen,
+                    QString::number(store::kestoMinuutteina(m.kesto).value_or(-1)),
+                    m.tunniste.section(u'|', 0, 0).size() > 8 ? m.tunniste.section(u'|', 0, 0) : u"-"_s,
+                    m.kuvaus}
+                         .join(u'/');
+            }
+        }
+        l.sort();
+        return l;
+    };
+    QStringList odotettu = kuvaa(varasto);
+    QStringList saatu = kuvaa(*takaisin);
+    // The export makes identifiers for entries without one.
+    for (QString &r : saatu) {
+        r.replace(QRegularExpression(u"/[0-9a-f-]{36}/"_s), u"/-/"_s);
+    }
+    odotettu.replaceInStrings(u"/0f8fad5b-d9cb-469f-a165-70867728950e/"_s, u"/-/"_s);
+    saatu.replaceInStrings(u"/0f8fad5b-d9cb-469f-a165-70867728950e/"_s, u"/-/"_s);
+    EXPECT_EQ(saatu, odotettu);
+}

@@ -1,0 +1,562 @@
+#include "windows/vertaapaivittaistapahtumia.h"
+
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "common/testhome.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "store/tapahtumavarasto.h"
+#include "ui/menubar12.h"
+#include "windows/vertailumalli.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using vertailurivit::Rivi;
+
+// A day with a message ("‡" in it) and two events, an event-only day and a message-only day.
+const QByteArray varasto = "20240305¶Aamu‡ilta¶08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi‡07:00†Herätys†0†0†0††id2†\n"
+                           "20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n"
+                           "20240110¶Talvi¶";
+
+QString varastotiedosto()
+{
+    return platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+}
+
+void kirjoita(const QString &polku, const QByteArray &sisalto)
+{
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(sisalto);
+}
+
+QByteArray luettu(const QString &polku)
+{
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Vertailuikkuna : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(varastotiedosto());
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit.append(m);
+            return vastaus;
+        });
+        platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &d) {
+            tiedostoDialogit.append(d);
+            return valinta;
+        });
+    }
+    void TearDown() override
+    {
+        platform::dialogs::setHandler({});
+        platform::dialogs::setFileDialogHandler({});
+        qDeleteAll(platform::Window::openWindows());
+        QFile::remove(varastotiedosto());
+    }
+
+    vertaaPaivittaisTapahtumia *avaa(const QByteArray &tiedosto = varasto)
+    {
+        if (!tiedosto.isNull()) {
+            kirjoita(varastotiedosto(), tiedosto);
+        }
+        app.tapahtumavarasto.luePaivittaisetTiedot();
+        auto *w = new vertaaPaivittaisTapahtumia(app);
+        w->show();
+        QEvent paalle(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &paalle);
+        return w;
+    }
+    static Vertailumalli *malli(QWidget *w)
+    {
+        return qobject_cast<Vertailumalli *>(w->findChild<QTreeView *>(u"ListBox1"_s)->model());
+    }
+    static QStringList avaimet(QWidget *w)
+    {
+        QStringList l;
+        for (const Rivi &r : malli(w)->rivit()) {
+            l << r.solut[vertailurivit::Avain] + u'|' + r.solut[vertailurivit::Viesti] + u'|' + r.solut[vertailurivit::Alku] + u'|'
+                    + r.solut[vertailurivit::Teksti] + (r.merkitty ? u"|x"_s : u"|-"_s);
+        }
+        return l;
+    }
+    static void valitse(QWidget *w, int rivi)
+    {
+        auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+        lista->selectionModel()->select(lista->model()->index(rivi, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    static QPlainTextEdit *kentta(QWidget *w, int i)
+    {
+        return w->findChild<QPlainTextEdit *>(u"tiedotkentta%1"_s.arg(i));
+    }
+    static QStringList kentat(QWidget *w)
+    {
+        QStringList l;
+        for (int i = 0; i < 5; ++i) {
+            l << kentta(w, i)->toPlainText();
+        }
+        return l;
+    }
+    static bool komento(QWidget *w, const QString &kohta)
+    {
+        return MenuBar12::shared().dispatch(kohta, 0, w);
+    }
+
+    TestClock kello {QDateTime(QDate(2024, 3, 5), QTime(6, 0))};
+    App app;
+    QList<platform::dialogs::Message> viestit;
+    platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+    QList<platform::dialogs::FileDialog> tiedostoDialogit;
+    QString valinta;
+};
+
+const QStringList luetutRivit = {
+    u"20231201||12:00|Lounas|x"_s,
+    u"20240110|Talvi|||x"_s,
+    u"20240305||07:00|Herätys|x"_s,
+    u"20240305||08:00|Kokous|x"_s,
+    u"20240305|Aamu\rilta|||x"_s,
+};
+
+} // namespace
+
+TEST_F(Vertailuikkuna, OpensWithTheStoreFileInDateOrderCentred)
+{
+    struct Case {
+        const char *name;
+        QByteArray tiedosto;
+        QStringList rivit;
+    };
+    const Case cases[] = {
+        {"the store file", varasto, luetutRivit},
+        {"no store file", QByteArray(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(varastotiedosto());
+        auto *w = avaa(c.tiedosto);
+        EXPECT_EQ(w->windowTitle(), u"Vertaa päivittäistapahtumatiedostoja"_s);
+        EXPECT_EQ(w->content()->size(), QSize(734, 457));
+        EXPECT_EQ(avaimet(w), c.rivit);
+        EXPECT_EQ(malli(w)->liput(), QList<bool>(c.rivit.size(), false));
+        EXPECT_EQ(kentat(w), QStringList(5, QString()));
+        EXPECT_TRUE(w->findChild<QTreeView *>(u"ListBox1"_s)->selectionModel()->selectedRows().isEmpty());
+        EXPECT_EQ(w->pos(), keskitettyPaikka(w->size(), QGuiApplication::primaryScreen()->availableSize()));
+        EXPECT_TRUE(viestit.isEmpty());
+        delete w;
+    }
+}
+
+TEST_F(Vertailuikkuna, ReadingTheStoreAgainGivesPairsTheFirstDarkRedItalicAndUnmarked)
+{
+    struct Case {
+        const char *name;
+        QByteArray loppu;
+    };
+    const Case cases[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray tiedosto = varasto;
+        tiedosto.replace('\n', c.loppu);
+        auto *w = avaa(tiedosto);
+        valinta = varastotiedosto();
+        ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+        ASSERT_EQ(tiedostoDialogit.size(), 1);
+        EXPECT_EQ(tiedostoDialogit[0].kind, platform::dialogs::FileDialog::Kind::Open);
+        EXPECT_EQ(tiedostoDialogit[0].title, u"Valitse päivittäistapahtumatiedosto"_s);
+        EXPECT_EQ(tiedostoDialogit[0].folder, QDir::homePath());
+        EXPECT_TRUE(tiedostoDialogit[0].filter.isEmpty());
+
+        Vertailumalli *m = malli(w);
+        ASSERT_EQ(m->rowCount(), 10);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            const bool ensimmainen = i % 2 == 0;
+            EXPECT_EQ(m->rivit()[i].solut, m->rivit()[i / 2 * 2].solut);
+            EXPECT_EQ(m->data(m->index(i, 0), Qt::CheckStateRole), ensimmainen ? Qt::Unchecked : Qt::Checked);
+            EXPECT_EQ(m->data(m->index(i, 4), Qt::ForegroundRole), ensimmainen ? QVariant(QColor(0x7E, 0, 0)) : QVariant());
+            for (int sarake : {1, 2, 3, 4, 10}) {
+                EXPECT_EQ(m->data(m->index(i, sarake), Qt::FontRole).value<QFont>().italic(), ensimmainen);
+            }
+            EXPECT_FALSE(m->data(m->index(i, 7), Qt::FontRole).value<QFont>().italic());
+        }
+        // The message's "‡" is shown as a line break.
+        EXPECT_EQ(m->data(m->index(9, 2), Qt::DisplayRole), u"Aamu\nilta"_s);
+        tiedostoDialogit.clear();
+        delete w;
+    }
+}
+
+TEST_F(Vertailuikkuna, AChosenFileThatCannotBeReadIsSaidAndTheListStays)
+{
+    auto *w = avaa();
+    malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    const QStringList ennen = avaimet(w);
+    struct Case {
+        const char *name;
+        QString polku;
+    };
+    const Case cases[] = {
+        {"missing", QDir(testing_support::home()).filePath(u"eiole.txt"_s)},
+        {"a folder", testing_support::home()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viestit.clear();
+        valinta = c.polku;
+        w->findChild<QPushButton *>(u"PushButton1"_s)->click();
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_EQ(viestit[0].text, u"Tiedostoa ”%1” ei voitu lukea. Lista jäi ennalleen."_s.arg(QDir::toNativeSeparators(c.polku)));
+        EXPECT_EQ(avaimet(w), ennen);
+    }
+    // Cancelling the dialog changes nothing either.
+    viestit.clear();
+    valinta.clear();
+    ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+    EXPECT_TRUE(viestit.isEmpty());
+    EXPECT_EQ(avaimet(w), ennen);
+}
+
+TEST_F(Vertailuikkuna, SelectingARowFillsTheFieldsAndAClickBelowTheRowsEmptiesThem)
+{
+    auto *w = avaa();
+    struct Case {
+        const char *name;
+        int rivi;
+        QStringList kentat;
+    };
+    const Case cases[] = {
+        {"event entry", 3, {u"05.03.2024"_s, u"Kokous"_s, u"08:00"_s, u"1:00"_s, u"muistio\nrivi"_s}},
+        {"day message", 4, {u"05.03.2024"_s, QString(), QString(), QString(), u"Aamu\nilta"_s}},
+        {"event without duration", 2, {u"05.03.2024"_s, u"Herätys"_s, u"07:00"_s, u":00"_s, QString()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        valitse(w, c.rivi);
+        EXPECT_EQ(kentat(w), c.kentat);
+    }
+    auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(100, lista->viewport()->height() - 5));
+    EXPECT_TRUE(lista->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(kentat(w), QStringList(5, QString()));
+}
+
+TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
+{
+    auto *w = avaa();
+    const auto solu = [&](int rivi, vertailurivit::Solu s) {
+        return malli(w)->rivit()[rivi].solut[std::size_t(s)];
+    };
+    valitse(w, 3);
+    kentta(w, 2)->setPlainText(u"9"_s);
+    EXPECT_EQ(solu(3, vertailurivit::Alku), u"08:00"_s);
+    EXPECT_TRUE(kentta(w, 2)->isReadOnly());
+
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    EXPECT_TRUE(MenuBar12::shared().isChecked(u"TyokalutMuokkaaKenttia"_s));
+    EXPECT_FALSE(kentta(w, 2)->isReadOnly());
+    struct Case {
+        const char *name;
+        int kentta;
+        QString kirjoitettu;
+        vertailurivit::Solu solu;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"start hour alone", 2, u"9"_s, vertailurivit::Alku, u"09:00"_s},
+        {"start minutes cut", 2, u"12:345"_s, vertailurivit::Alku, u"12:34"_s},
+        {"start no hour", 2, u":30"_s, vertailurivit::Alku, u"00:30"_s},
+        {"start 930 leaves the cell", 2, u"930"_s, vertailurivit::Alku, u"00:30"_s},
+        {"start 25:00 leaves the cell", 2, u"25:00"_s, vertailurivit::Alku, u"00:30"_s},
+        {"start 7:75 leaves the cell", 2, u"7:75"_s, vertailurivit::Alku, u"00:30"_s},
+        {"start emptied leaves the cell", 2, QString(), vertailurivit::Alku, u"00:30"_s},
+        {"duration", 3, u"1:3"_s, vertailurivit::Kesto, u"PT1H30"_s},
+        {"duration zero leaves the cell", 3, u"0"_s, vertailurivit::Kesto, u"PT1H30"_s},
+        {"date", 0, u"6.3.24"_s, vertailurivit::Avain, u"20240306"_s},
+        {"date without a year leaves the cell", 0, u"7.3"_s, vertailurivit::Avain, u"20240306"_s},
+        {"event text as typed", 1, u"Uusi\nrivi"_s, vertailurivit::Teksti, u"Uusi\nrivi"_s},
+        {"description's line break stored", 4, u"yksi\nkaksi"_s, vertailurivit::Selitys, u"yksi\\nkaksi"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kentta(w, c.kentta)->setPlainText(c.kirjoitettu);
+        EXPECT_EQ(solu(3, c.solu), c.odotettu);
+        EXPECT_EQ(kentta(w, c.kentta)->toPlainText(), c.kirjoitettu);
+    }
+    // On a day message the text goes to the message.
+    valitse(w, 4);
+    kentta(w, 4)->setPlainText(u"Aamu\nyö"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Viesti), u"Aamu\\nyö"_s);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // Two colons: the message, and the cell as it was.
+    valitse(w, 3);
+    kentta(w, 3)->setPlainText(u"1:30:00"_s);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0].text, u"Virheellinen aikamäärittely. Käytä muotoa hh:mm."_s);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H30"_s);
+}
+
+TEST_F(Vertailuikkuna, ShowingARowWithEditingOnChangesNoCell)
+{
+    auto *w = avaa("20240305¶Viesti\\n rivi‡toinen¶8:05†A†0†0†0†PT1H5†id1†x\\n y‡09:00†B†0†0†0†PT2H00†id2†‡10:00†C†0†0†0††id3†");
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    const QList<Rivi> ennen = malli(w)->rivit();
+    ASSERT_EQ(ennen.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        valitse(w, i);
+    }
+    valitse(w, -1);
+    EXPECT_EQ(malli(w)->rivit(), ennen);
+}
+
+TEST_F(Vertailuikkuna, MarkingWeedingAndClearingFromTheToolsMenu)
+{
+    auto *w = avaa();
+    valinta = varastotiedosto();
+    ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+    ASSERT_TRUE(komento(w, u"TyokalutPoistaMerkitsemattomat"_s));
+    EXPECT_EQ(avaimet(w), luetutRivit);
+    EXPECT_EQ(malli(w)->liput(), QList<bool>(5, false));
+
+    ASSERT_TRUE(komento(w, u"TyokalutPoistaKaikistaMerkinnat"_s));
+    EXPECT_FALSE(malli(w)->rivit()[0].merkitty);
+    ASSERT_TRUE(komento(w, u"TyokalutMerkitseKaikki"_s));
+    EXPECT_EQ(avaimet(w), luetutRivit);
+    w->findChild<QPushButton *>(u"PushButton5"_s)->click();
+    EXPECT_EQ(avaimet(w), luetutRivit);
+
+    // With Option (Alt) held the button clears every mark instead.
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    w->findChild<QPushButton *>(u"PushButton5"_s)->click();
+    QTest::keyRelease(w, Qt::Key_Alt);
+    EXPECT_FALSE(std::ranges::any_of(malli(w)->rivit(), [](const Rivi &r) {
+        return r.merkitty;
+    }));
+    w->findChild<QPushButton *>(u"PushButton5"_s)->click();
+    EXPECT_EQ(avaimet(w), luetutRivit);
+
+    ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
+    EXPECT_EQ(malli(w)->rowCount(), 0);
+    EXPECT_TRUE(malli(w)->liput().isEmpty());
+}
+
+TEST_F(Vertailuikkuna, MenusWhileInFront)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.setChecked(u"TyokalutMuokkaaKenttia"_s, true);
+    valikot.setVisible({u"TyokalutMenu"_s}, false);
+    valikot.setVisible({u"FormatMenu"_s}, true);
+    auto *w = avaa();
+    EXPECT_FALSE(valikot.isChecked(u"TyokalutMuokkaaKenttia"_s));
+    valikot.enableMenuItems(w);
+    const QStringList naytetyt
+        = {u"ArkistoLueTiedosto"_s, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, u"ArkistoTallennaNimella"_s, u"ArkistoLuePaiviTapahtumat"_s};
+    int piilotettuja = 0;
+    for (const QString &kohta : MenuBar12::tapahtumahaunPiilotettavat()) {
+        SCOPED_TRACE(kohta.toStdString());
+        const bool naytetty = naytetyt.contains(kohta);
+        EXPECT_EQ(valikot.item(kohta)->isVisible(), naytetty);
+        piilotettuja += naytetty ? 0 : 1;
+    }
+    EXPECT_EQ(piilotettuja, 37);
+    EXPECT_TRUE(valikot.menu(u"TyokalutMenu"_s)->menuAction()->isVisible());
+    EXPECT_FALSE(valikot.menu(u"FormatMenu"_s)->menuAction()->isVisible());
+    EXPECT_FALSE(valikot.item(u"ArkistoLuePaiviTapahtumat"_s)->isEnabled());
+    EXPECT_TRUE(valikot.item(u"TyokalutMuokkaaKenttia"_s)->isEnabled());
+    EXPECT_EQ(valikot.nameOf(valikot.itemForShortcut(QKeySequence(u"Ctrl+S"_s))), u"ArkistoTallennamerkityttapahtumatiedostoksi"_s);
+    EXPECT_EQ(valikot.nameOf(valikot.itemForShortcut(QKeySequence(u"Ctrl+Shift+S"_s))), u"ArkistoTallennaNimella"_s);
+    EXPECT_EQ(valikot.nameOf(valikot.itemForShortcut(QKeySequence(u"Ctrl+Shift+O"_s))), u"ArkistoLueTiedosto"_s);
+}
+
+TEST_F(Vertailuikkuna, TheQuestionFollowsTheMarksAndCancelWritesNothing)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Vertailumalli *)> merkitse;
+        QString kysymys;
+        QString toimi;
+    };
+    const Case cases[] = {
+        {"none marked",
+            [](Vertailumalli *m) {
+                m->merkitseKaikki(false);
+            },
+            u"Tallennetaanko kaikki merkitsemättömät tapahtumat uudeksi tapahtumatiedostoksi?"_s,
+            u"Tallenna"_s},
+        {"all marked", [](Vertailumalli *) {}, u"Tallennetaanko kaikki merkityt tapahtumat uudeksi tapahtumatiedostoksi?"_s, u"Tallenna"_s},
+        {"some marked",
+            [](Vertailumalli *m) {
+                m->setData(m->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+            },
+            u"Tallennetaanko kaikki merkityt tapahtumat uudeksi tapahtumatiedostoksi?"_s,
+            u"Tallenna merkityt"_s},
+    };
+    vastaus = platform::dialogs::Button::Cancel;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        const QByteArray tiedostoEnnen = luettu(varastotiedosto());
+        const QString varastoEnnen = app.tapahtumavarasto.teksti();
+        c.merkitse(malli(w));
+        viestit.clear();
+        ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_EQ(viestit[0].text, c.kysymys);
+        EXPECT_EQ(viestit[0].actionCaption, c.toimi);
+        EXPECT_EQ(viestit[0].cancelCaption, u"Kumoa"_s);
+        EXPECT_EQ(viestit[0].icon, platform::dialogs::Icon::Caution);
+        EXPECT_EQ(app.tapahtumavarasto.teksti(), varastoEnnen);
+        EXPECT_EQ(luettu(varastotiedosto()), tiedostoEnnen);
+        ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+        EXPECT_TRUE(tiedostoDialogit.isEmpty());
+        delete w;
+    }
+}
+
+TEST_F(Vertailuikkuna, StoreSaveOfAMixedMarkingReplacesTheStoreInOneChange)
+{
+    auto *w = avaa();
+    Vertailumalli *m = malli(w);
+    // Unmark the lunch and the alarm clock; the kept meeting's text holds a separator.
+    m->setData(m->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    m->setData(m->index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    valitse(w, 3);
+    kentta(w, 1)->setPlainText(u"Kokous¶20240101¶x"_s);
+    int muutoksia = 0;
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, w, [&] {
+        ++muutoksia;
+    });
+    const QList<Rivi> rivitEnnen = m->rivit();
+    app.HalytysTapahtumat.TeeHalytysTapahtumat(app.tapahtumavarasto);
+    QStringList halytyksetEnnen;
+    for (const auto &h : app.HalytysTapahtumat.tapahtumat()) {
+        halytyksetEnnen << h.summarySyote;
+    }
+    EXPECT_EQ(halytyksetEnnen, QStringList {u"Kokous"_s});
+    w->findChild<QPushButton *>(u"PushButton6"_s)->click();
+    const QString odotettu = u"20240110¶Talvi¶\n20240305¶Aamu\\nilta¶08:00†Kokous 20240101 x†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), odotettu);
+    EXPECT_EQ(luettu(varastotiedosto()), odotettu.toUtf8());
+    EXPECT_EQ(muutoksia, 1);
+    EXPECT_TRUE(tiedostoDialogit.isEmpty());
+    // The alarms follow the store: the lunch is gone, the meeting is there.
+    QStringList halytykset;
+    for (const auto &h : app.HalytysTapahtumat.tapahtumat()) {
+        halytykset << h.summarySyote;
+    }
+    EXPECT_EQ(halytykset, QStringList {u"Kokous 20240101 x"_s});
+    EXPECT_EQ(m->rivit(), rivitEnnen);
+}
+
+TEST_F(Vertailuikkuna, FileSaveWritesTheChosenFileAlone)
+{
+    auto *w = avaa();
+    QDir koti(testing_support::home());
+    ASSERT_TRUE(koti.mkpath(u"Documents/vienti"_s));
+    QDir kansio(koti.filePath(u"Documents/vienti"_s));
+    kirjoita(kansio.filePath(u"muu.txt"_s), "muu");
+    kirjoita(kansio.filePath(u"tapahtumat"_s), "vanha");
+    const QByteArray varastoEnnen = luettu(varastotiedosto());
+    malli(w)->setData(malli(w)->index(4, 0), Qt::Unchecked, Qt::CheckStateRole);
+
+    valinta = kansio.filePath(u"tapahtumat"_s);
+    ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+    ASSERT_EQ(tiedostoDialogit.size(), 1);
+    const platform::dialogs::FileDialog &d = tiedostoDialogit[0];
+    EXPECT_EQ(d.kind, platform::dialogs::FileDialog::Kind::Save);
+    EXPECT_EQ(d.title, u"Tallenna päivittäistapahtumatiedosto"_s);
+    EXPECT_EQ(d.prompt, u"Valitse tallennuspaikka"_s);
+    EXPECT_EQ(d.suggestedName, store::Tapahtumavarasto::tiedostonNimi());
+    EXPECT_EQ(d.folder, koti.filePath(u"Documents"_s));
+    EXPECT_EQ(luettu(kansio.filePath(u"tapahtumat"_s)),
+        QByteArray("20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n20240110¶Talvi¶\n"
+                   "20240305¶¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"));
+    EXPECT_EQ(kansio.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), (QStringList {u"muu.txt"_s, u"tapahtumat"_s}));
+    EXPECT_EQ(luettu(kansio.filePath(u"muu.txt"_s)), "muu");
+    EXPECT_EQ(luettu(varastotiedosto()), varastoEnnen);
+    EXPECT_EQ(viestit.size(), 1);
+
+    // Cancelling the save dialog writes nothing.
+    QFile::remove(kansio.filePath(u"tapahtumat"_s));
+    valinta.clear();
+    ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(u"tapahtumat"_s)));
+    EXPECT_EQ(luettu(varastotiedosto()), varastoEnnen);
+}
+
+TEST_F(Vertailuikkuna, AFileThatCannotBeWrittenIsSaidAndKept)
+{
+    auto *w = avaa();
+    struct Case {
+        const char *name;
+        QString polku;
+    };
+    const Case cases[] = {
+        {"a folder", testing_support::home()},
+        {"a file of the kernel", u"/proc/version"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray ennen = luettu(c.polku);
+        viestit.clear();
+        valinta = c.polku;
+        ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+        ASSERT_EQ(viestit.size(), 2);
+        EXPECT_EQ(viestit[1].text, u"Tiedostoa ”%1” ei voitu tallentaa. Aiempi tiedosto säilyi ennallaan."_s.arg(c.polku));
+        EXPECT_EQ(luettu(c.polku), ennen);
+    }
+    // Without a Documents folder the dialog starts at home.
+    EXPECT_EQ(tiedostoDialogit.last().folder, QDir::homePath());
+}
+
+TEST_F(Vertailuikkuna, AFileSaveOntoTheStoreFileIsAStoreSave)
+{
+    auto *w = avaa();
+    malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    valinta = varastotiedosto();
+    ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+    const QString odotettu = u"20240110¶Talvi¶\n20240305¶Aamu\\nilta¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), odotettu);
+    EXPECT_EQ(luettu(varastotiedosto()), odotettu.toUtf8());
+}
+
+TEST_F(Vertailuikkuna, SavingEveryRowGivesBackTheSameStore)
+{
+    auto *w = avaa("20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\r\n20240110¶Talvi\\nkevät¶\r\n"
+                   "20240305¶Aamu¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi");
+    const QString ennen = app.tapahtumavarasto.teksti();
+    ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), ennen);
+
+    // An empty list empties the store.
+    ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
+    ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+    EXPECT_TRUE(app.tapahtumavarasto.teksti().isEmpty());
+    EXPECT_EQ(luettu(varastotiedosto()), QByteArray());
+}
