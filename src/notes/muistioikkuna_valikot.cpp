@@ -157,11 +157,7 @@ bool muistioikkuna::_FilekMemoMenuPrintSetUp_Action()
 
 bool muistioikkuna::_SisaltoKokonaytto_Action()
 {
-    if (isFullScreen()) {
-        showNormal();
-    } else {
-        showFullScreen();
-    }
+    toggleFullScreen();
     return true;
 }
 

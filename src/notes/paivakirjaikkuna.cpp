@@ -114,6 +114,7 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FindReplace", &K::_FindReplace_Action},
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
+            {u"SisaltoKokonaytto", &K::_SisaltoKokonaytto_Action},
         });
     m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
     platform::textpanels::useFindBar(tekstikentta);

@@ -104,6 +104,7 @@ private:
     bool _FindReplace_Action();
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
+    bool _SisaltoKokonaytto_Action();
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void rakennaPaivanapit();
     void rakennaKalenterisivu(QWidget *sivu);

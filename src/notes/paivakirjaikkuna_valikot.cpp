@@ -1,7 +1,7 @@
 // The diary window's look in the shared menu bar and its heading's light and dark colours.
 
 #include "notes/paivakirjaikkuna.h"
-#include "notes/tekstimuunnokset.h"
+#include "notes/tekstikomennot.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -78,8 +78,8 @@ void PaivakirjaIkkuna::EnableMenuItems()
     MenuBar12 &v = MenuBar12::shared();
     v.setVisible(piilotettavat(), false);
     v.setVisible(naytettavat(), true);
-    v.setEnabled({u"KopioiIlmanTyylia"_s}, tekstikentta->textCursor().hasSelection());
-    v.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
+    // The text commands, copying and pasting unstyled and the invisible characters' caption.
+    m_tekstikomennot->paivitaValikot(v, tekstikentallaFocus);
     v.setText(u"SisaltoKokonaytto"_s, text::t(isFullScreen() ? u"globaalitTermit.Koko_naytto_pois" : u"globaalitTermit.Koko_naytto"));
 }
 
@@ -91,4 +91,10 @@ void PaivakirjaIkkuna::ModePaivitys()
     paletti.setColor(QPalette::Base, tumma ? QColor(46, 45, 45) : QColor(255, 255, 255));
     otsikko->setPalette(paletti);
     otsikko->update();
+}
+
+bool PaivakirjaIkkuna::_SisaltoKokonaytto_Action()
+{
+    toggleFullScreen();
+    return true;
 }

@@ -284,6 +284,15 @@ void Window::keepTopOnScreen()
     }
 }
 
+void Window::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
 void Window::fitToScreen()
 {
     if (isMaximized() || isFullScreen()) {

@@ -91,6 +91,8 @@ public:
     // Moves the window's frame onto its screen's free area, shrinking a window larger than it.
     // A maximised or full-screen window is the window manager's.
     void fitToScreen();
+    // Into full screen, or back to the window it was.
+    void toggleFullScreen();
 
     // Open windows, frontmost first.
     [[nodiscard]] static QList<Window *> openWindows();

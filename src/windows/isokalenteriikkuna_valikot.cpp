@@ -242,11 +242,7 @@ bool IsoKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action()
 
 bool IsoKalenteriIkkuna::_SisaltoKokonaytto_Action()
 {
-    if (isFullScreen()) {
-        showNormal();
-    } else {
-        showFullScreen();
-    }
+    toggleFullScreen();
     return true;
 }
 

@@ -552,6 +552,20 @@ TEST_F(PaivakirjaIkkunaTesti, MenuBarShowsTheDiarysItems)
     valikot.enableMenuItems(w);
     EXPECT_TRUE(valikot.item(u"KopioiIlmanTyylia"_s)->isEnabled());
     EXPECT_TRUE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+
+    // The invisible characters' item says what choosing it does.
+    EXPECT_EQ(valikot.item(u"MenuFormatNaytaNakymattomatMerkit"_s)->text(), u"Näytä näkymättömät merkit"_s);
+    valikot.dispatch(u"MenuFormatNaytaNakymattomatMerkit"_s, 0, w);
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"MenuFormatNaytaNakymattomatMerkit"_s)->text(), u"Kätke näkymättömät merkit"_s);
+
+    // The full-screen item takes the diary in and out, its caption saying which.
+    ASSERT_TRUE(valikot.dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    EXPECT_TRUE(w->isFullScreen());
+    valikot.enableMenuItems(w);
+    EXPECT_EQ(valikot.item(u"SisaltoKokonaytto"_s)->text(), u"Poistu koko näytön tilasta"_s);
+    ASSERT_TRUE(valikot.dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
