@@ -97,7 +97,7 @@ QList<Rivi> lueTeksti(QStringView teksti)
         for (const QStringView merkinta : kentat[2].split(u'‡')) {
             const QList<QStringView> osat = merkinta.split(u'†');
             const auto osa = [&](qsizetype i) {
-                return i < osat.size() ? osat[i].toString() : QString();
+                return i < osat.size() ? osat[i] : QStringView();
             };
             if (osa(0).isEmpty() && osa(1).isEmpty() && osa(2).isEmpty()) {
                 continue;
@@ -105,7 +105,10 @@ QList<Rivi> lueTeksti(QStringView teksti)
             Rivi r;
             r.solut[Avain] = avain;
             for (int k = 0; k < 8; ++k) {
-                r.solut[std::size_t(Alku + k)] = osa(k);
+                // An empty cell takes no allocation of its own.
+                if (const QStringView solu = osa(k); !solu.isEmpty()) {
+                    r.solut[std::size_t(Alku + k)] = solu.toString();
+                }
             }
             rivit.append(std::move(r));
         }
