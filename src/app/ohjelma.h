@@ -30,6 +30,7 @@ class TeeViivastettyTaustakuva;
 class paivatapahtumaikkuna;
 class tapahtumalisays;
 class ToDoWindow;
+class Vuosikalenteri2;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -271,6 +272,7 @@ private:
     void yhdista(aikalaskuriikkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
     void yhdista(seinakuvakalenteriIkkuna *ikkuna);
+    void yhdista(Vuosikalenteri2 *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
