@@ -5,17 +5,24 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/dialogs.h"
 #include "platform/printing.h"
+#include "platform/wallpaper.h"
 #include "platform/window.h"
 #include "ui/menubar12.h"
+#include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -397,4 +404,88 @@ TEST_F(VuosikaleNaytolla, TheContextMenuChoosesABackgroundPictureAndSwitchesTheC
     w->varoitusAjastin();
     EXPECT_FALSE(w->VaroitusNakyy);
     EXPECT_FALSE(w->TimerVaroitusteksti->isActive());
+}
+
+namespace
+{
+
+// The columns of the red warning text drawn on a strip of the width.
+std::pair<int, int> varoituksenSarakkeet(vuosikale &w, int leveys)
+{
+    QImage kaista(leveys, 58, QImage::Format_RGB32);
+    kaista.fill(Qt::white);
+    {
+        QPainter p(&kaista);
+        w.PiirraVaroitusTeksti(p, kaista.width(), kaista.height());
+    }
+    int vasen = leveys;
+    int oikea = -1;
+    for (int y = 0; y < kaista.height(); ++y) {
+        for (int x = 0; x < leveys; ++x) {
+            const QColor c = kaista.pixelColor(x, y);
+            if (c.red() > 120 && c.green() < 100 && c.blue() < 100) {
+                vasen = std::min(vasen, x);
+                oikea = std::max(oikea, x);
+            }
+        }
+    }
+    return {vasen, oikea};
+}
+
+} // namespace
+
+TEST_F(VuosikaleNaytolla, TheWarningIsCentredSmallerOnA5AndCutByANarrowStrip)
+{
+    naytto(QSize(1600, 1000));
+    vuosikale *w = avaa();
+    app.vuosikaleIkkunankoko = 0;
+    const auto [a5Vasen, a5Oikea] = varoituksenSarakkeet(*w, 714);
+    app.vuosikaleIkkunankoko = 1;
+    const auto [a4Vasen, a4Oikea] = varoituksenSarakkeet(*w, 714);
+    ASSERT_GE(a5Oikea, 0);
+    EXPECT_NEAR((a5Vasen + a5Oikea) / 2.0, 357, 3);
+    EXPECT_NEAR((a4Vasen + a4Oikea) / 2.0, 357, 3);
+    // 15 points against 12.
+    EXPECT_NEAR(double(a4Oikea - a4Vasen) / (a5Oikea - a5Vasen), 15.0 / 12, 0.08);
+    const auto [kapeaVasen, kapeaOikea] = varoituksenSarakkeet(*w, 200);
+    EXPECT_LE(kapeaVasen, 1);
+    EXPECT_GE(kapeaOikea, 198);
+}
+
+TEST_F(VuosikaleNaytolla, ItsOwnDesktopPictureCommandWritesThePageBelowTheHeaderOrTellsTheFailure)
+{
+    naytto(QSize(1600, 1000));
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QList<platform::wallpaper::Command> komennot;
+    platform::wallpaper::setRunner([&komennot](const platform::wallpaper::Command &c) {
+        komennot << c;
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &viesti) {
+        viestit << viesti.text;
+        return platform::dialogs::Button::Action;
+    });
+    vuosikale *w = avaa();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w));
+    const QImage kuva(tyopoytakuva::tiedosto());
+    ASSERT_FALSE(kuva.isNull());
+    EXPECT_EQ(kuva.size(), QSize(715, 557 - 55) * w->devicePixelRatioF());
+    EXPECT_FALSE(komennot.isEmpty());
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // The picture's folder cannot be made: a file has its name.
+    komennot.clear();
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w));
+    QFile::remove(kansio);
+    EXPECT_TRUE(komennot.isEmpty());
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().startsWith(u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi "_s)) << viestit.first().toStdString();
+    platform::wallpaper::setRunner({});
+    platform::dialogs::setHandler({});
 }
