@@ -155,6 +155,9 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     content()->setMaximumSize(2500, 1200);
     setMaximumWidth(2500);
     setDesignSize(QSize(330, 394));
+    // Made below the screen's top from the start: the window system keeps the place a window is
+    // made at when a later move races with the window's first resizes.
+    setTop(std::max(int(m_app.yksitop), otsakepalkinminimipudotus()));
     rakennaOhjaimet();
     rekisteroiValikot();
 
