@@ -292,12 +292,23 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The year window: the Window menu's year item and the start-up option.
     asetaIkkunatehdas(Ikkunalaji::Vuosikalenteri2, [this] {
-        return new Vuosikalenteri2(m_app);
+        auto *ikkuna = new Vuosikalenteri2(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
     });
 
     // The one-page year calendar: only the automatic desktop picture opens it.
     asetaIkkunatehdas(Ikkunalaji::vuosikale, [this] {
-        return new vuosikale(m_app);
+        auto *ikkuna = new vuosikale(m_app);
+        // The floating day-events window hides while a year calendar is open.
+        connect(ikkuna, &vuosikale::ikkunaTilanneMuuttui, this, [this](const QWidget *sulkeutuva) {
+            if (sulkeutuva) {
+                tarkistaIkkunaTilanne(m_app, sulkeutuva);
+            } else {
+                tarkistaIkkunaTilanne(m_app);
+            }
+        });
+        return ikkuna;
     });
 
     // The memo windows' one find-and-replace window.
@@ -863,5 +874,27 @@ void Ohjelma::yhdista(seinakuvakalenteriIkkuna *ikkuna)
     });
     connect(ikkuna, &seinakuvakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
         tarkistaIkkunaTilanne(m_app);
+    });
+}
+
+// The year window's months ask for what the planner's month asks for; a week goes to the
+// frontmost week window, or to a new one.
+void Ohjelma::yhdista(Vuosikalenteri2 *ikkuna)
+{
+    connect(ikkuna, &Vuosikalenteri2::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &Vuosikalenteri2::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
+    connect(ikkuna, &Vuosikalenteri2::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+    connect(ikkuna, &Vuosikalenteri2::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
+        IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        if (!viikko) {
+            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+            if (!viikko) {
+                return;
+            }
+            // Shown first: its opening shows the current week.
+            nayta(viikko);
+        }
+        viikko->naytaViikko(maanantai);
+        nayta(viikko);
     });
 }

@@ -32,6 +32,7 @@ class paivatapahtumaikkuna;
 class tapahtumalisays;
 class ToDoWindow;
 class SarjaAjastinIkkuna;
+class Vuosikalenteri2;
 class KalenteriAlarmLuokka;
 class MyApplicationDelegate;
 class QWidget;
@@ -276,6 +277,7 @@ private:
     void yhdista(aikalaskuriikkuna *ikkuna);
     void yhdista(seinakalenteriIkkuna *ikkuna);
     void yhdista(seinakuvakalenteriIkkuna *ikkuna);
+    void yhdista(Vuosikalenteri2 *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -264,12 +265,35 @@ void Window::layoutControls()
 
 QRect Window::screenArea() const
 {
-    return screenAreaFor(frameGeometry(), screenAreas());
+    return screenAreaFor(framed(), screenAreas());
+}
+
+QRect Window::framed() const
+{
+    QRect frame = frameGeometry();
+    frame.setTop(geometry().top() - titleBarHeight());
+    return frame;
 }
 
 int Window::titleBarHeight() const
 {
-    return geometry().top() - frameGeometry().top();
+    const int height = geometry().top() - frameGeometry().top();
+    if (height > 0 || isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return height;
+    }
+    for (const Window *w : std::as_const(windowList())) {
+        const int other = w->geometry().top() - w->frameGeometry().top();
+        if (w != this && other > 0 && !w->isFullScreen()) {
+            return other;
+        }
+    }
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+void Window::moveFrameTo(const QPoint &frameTopLeft)
+{
+    const QRect content = geometry();
+    setGeometry(QRect(frameTopLeft + (content.topLeft() - framed().topLeft()), content.size()));
 }
 
 void Window::keepTopOnScreen()
@@ -278,9 +302,9 @@ void Window::keepTopOnScreen()
         return;
     }
     const QRect area = screenArea();
-    const QRect frame = frameGeometry();
+    const QRect frame = framed();
     if (!area.isEmpty() && frame.top() < area.top()) {
-        move(frame.left(), area.top());
+        moveFrameTo(QPoint(frame.left(), area.top()));
     }
 }
 
@@ -299,7 +323,7 @@ void Window::fitToScreen()
         return;
     }
     const QList<QRect> areas = screenAreas();
-    const QRect frame = frameGeometry();
+    const QRect frame = framed();
     const QRect fitted = fitToScreens(frame, areas);
     if (fitted == frame) {
         return;
@@ -308,7 +332,7 @@ void Window::fitToScreen()
         resize(fitted.size() - (frame.size() - size()));
     }
     // A window that its minimum size keeps larger than the area goes to the area's top left.
-    move(fitToScreens(QRect(fitted.topLeft(), frameGeometry().size()), areas).topLeft());
+    moveFrameTo(fitToScreens(QRect(fitted.topLeft(), framed().size()), areas).topLeft());
 }
 
 QList<Window *> Window::openWindows()

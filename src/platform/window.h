@@ -83,8 +83,15 @@ public:
     // The free area of the screen the window is on (screenAreaFor its frame).
     [[nodiscard]] QRect screenArea() const;
     // How far the window's top (geometry()) lies below its frame's top: the title bar's height,
-    // 0 in full screen and before the window manager has framed the window.
+    // 0 in full screen and for a window without a frame. Before the window manager has framed
+    // the window, the height of another framed window of the program, else the style's: a window
+    // placed before its frame is known keeps its title bar on the screen all the same.
     [[nodiscard]] int titleBarHeight() const;
+    // Moves the window so that its frame's top left (titleBarHeight above its content) lands on
+    // the point. The window is placed by its content's corner, never by its frame's: a frame
+    // position given while the window manager is still framing the window is read as a content
+    // position, which lifts the window by its title bar's height.
+    void moveFrameTo(const QPoint &frameTopLeft);
     // Moves the window down when its frame's top lies above its screen's free area, so that the
     // title bar stays within reach. A maximised or full-screen window is the window manager's.
     void keepTopOnScreen();
@@ -153,6 +160,8 @@ private:
     // How much wider and taller the content is than its design size; none before there is one.
     [[nodiscard]] std::pair<int, int> growth() const;
     [[nodiscard]] QRect anchored(const Placement &p) const;
+    // The frame, with the title bar that titleBarHeight expects where the frame is not known yet.
+    [[nodiscard]] QRect framed() const;
     void layoutControls();
     void bringToFront();
 

@@ -155,6 +155,9 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     content()->setMaximumSize(2500, 1200);
     setMaximumWidth(2500);
     setDesignSize(QSize(330, 394));
+    // Made below the screen's top from the start: the window system keeps the place a window is
+    // made at when a later move races with the window's first resizes.
+    setTop(std::max(int(m_app.yksitop), otsakepalkinminimipudotus()));
     rakennaOhjaimet();
     rekisteroiValikot();
 
@@ -394,15 +397,15 @@ void PaivyriKalenteriIkkuna::setHeight(int korkeus)
 
 void PaivyriKalenteriIkkuna::setTop(int yla)
 {
-    // move() places the frame; the frame's part above the content area stays as it is.
-    const int kehys = geometry().top() - y();
-    move(x(), yla + nayttoAlku().y() - kehys);
+    // Placed by the content's corner, as Top() measures it (Window::moveFrameTo tells why).
+    const QRect sisalto = geometry();
+    setGeometry(QRect(QPoint(sisalto.left(), yla + nayttoAlku().y()), sisalto.size()));
 }
 
 void PaivyriKalenteriIkkuna::setLeft(int vasen)
 {
-    const int kehys = geometry().left() - x();
-    move(vasen + nayttoAlku().x() - kehys, y());
+    const QRect sisalto = geometry();
+    setGeometry(QRect(QPoint(vasen + nayttoAlku().x(), sisalto.top()), sisalto.size()));
 }
 
 // Opening ---------------------------------------------------------------------------------------
@@ -432,11 +435,10 @@ void PaivyriKalenteriIkkuna::Event_Open()
     // The desktop-picture timer's mode is set once per run, by the first planner window.
     Q_EMIT tyopoytakuvaAjastinAsetettava();
 
-    // Also repairs a stored top above the menu bar or a missing one.
-    setTop(int(m_app.yksitop));
-    if (Top() < otsakepalkinminimipudotus()) {
-        setTop(otsakepalkinminimipudotus());
-    }
+    // Also repairs a stored top above the menu bar or a missing one, in one step: the window
+    // manager places the window where it is when first mapped, and a repair that comes after
+    // that can be lost, leaving the title bar above the screen.
+    setTop(std::max(int(m_app.yksitop), otsakepalkinminimipudotus()));
     SaadaNimipaivakentanKorkeus_vanha();
 }
 

@@ -96,6 +96,10 @@ void Vuosikalenteri2::rakennaOhjaimet()
             kuukausi->naytaPaivittaisTapahtumat = false;
             kuukausi->naytaKuluvaPaiva = false;
         });
+        connect(kuukausi, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &Vuosikalenteri2::paivaTapahtumanLisaysPyydetty);
+        connect(kuukausi, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &Vuosikalenteri2::paivaTapahtumaIkkunaPyydetty);
+        connect(kuukausi, &SkaalautuvaKalenteriCanvas::viikkoPyydetty, this, &Vuosikalenteri2::viikkoPyydetty);
+        ikkunakomennot::valitaPyynnot(kuukausi, this);
         m_kuukaudet.at(std::size_t(i)) = kuukausi;
     }
     Canvas1 = new Otsikkokentta(this, content());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/ikkunakomennot.h"
+#include "platform/date.h"
 #include "platform/window.h"
 #include "windows/vuosikalenteri.h"
 
@@ -60,6 +62,15 @@ public:
     void otsikkoVapautettu();
     void otsikkoKaksoisnapautettu();
     void piirraOtsikko(QPainter &p, const QSize &koko) const;
+
+Q_SIGNALS:
+    // The months' requests, as the other calendars make them: a day's entry (page 0 the
+    // message, 1 the timed events), the day-events window, another window at a day, and a week
+    // (its Monday) in a week window.
+    void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
+    void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
+    void viikkoPyydetty(const platform::Date &maanantai);
 
 protected:
     void opened() override;

@@ -1,5 +1,6 @@
 #include "app/ohjelma.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "app/aboutikkuna.h"
 #include "app/dockikonitimeri.h"
 #include "app/muistutus.h"
@@ -38,6 +39,7 @@
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/seinakuvakalenteriikkuna.h"
+#include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viivastettytaustakuva.h"
 #include "windows/vuosikale.h"
@@ -1811,6 +1813,36 @@ TEST(Ohjelma, TheYearCalendarBecomesTheDesktopPictureBelowItsHeader)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(montako<::vuosikale>(), 0);
     platform::wallpaper::setRunner({});
+}
+
+TEST(Ohjelma, TheYearWindowsMonthsOpenTheWindowsOfTheirDaysAndWeeks)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"Ikkunatvuosi"_s, 0, nullptr));
+    auto *vuosi = platform::Window::frontmostOf<::Vuosikalenteri2>();
+    ASSERT_NE(vuosi, nullptr);
+    SkaalautuvaKalenteriCanvas *maaliskuu = vuosi->Kuukausi(2);
+
+    maaliskuu->hakupaiva = platform::Date(2025, 3, 24);
+    maaliskuu->Event_ContextualMenuAction(u"Käsittele toistuvia merkkipäiviä"_s, false);
+    ASSERT_EQ(montako<::merkkipaivat>(), 1);
+    auto *merkki = platform::Window::openWindowsOf<::merkkipaivat>().first();
+    EXPECT_EQ(merkki->findChild<QLineEdit *>(u"EditField1"_s)->text(), u"24"_s);
+
+    maaliskuu->Event_ContextualMenuAction(viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaimerkinnat(), false);
+    EXPECT_EQ(montako<::tapahtumalisays>(), 1);
+
+    // A week number goes to a week window, a new one when none is open.
+    Q_EMIT maaliskuu->viikkoPyydetty(platform::Date(2025, 3, 24));
+    ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), 1);
+    const auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    EXPECT_TRUE(viikko->isVisible());
+    EXPECT_TRUE(viikko->windowTitle().contains(u"24.\u221230.3.2025"_s)) << viikko->windowTitle().toStdString();
+    qDeleteAll(platform::Window::openWindows());
 }
 
 TEST(Ohjelma, TheWindowMenuOpensTheYearWindowOnTheCurrentYear)

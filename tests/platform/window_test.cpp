@@ -230,6 +230,30 @@ TEST(Window, WindowsOpenOnAScreenAndKeepTheirTitleBarOnIt)
     setScreenAreasSource({});
 }
 
+TEST(Window, AWindowPlacedBeforeItsFrameIsKnownStillKeepsItsTitleBarOnTheScreen)
+{
+    // Before the window manager frames a window, its frame seems to be its content: a window put
+    // with its content at the top of the free area then got its title bar above the screen.
+    const QRect area(0, 30, 700, 500);
+    setScreenAreasSource([area] {
+        return QList<QRect> {area};
+    });
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(300, 200));
+    ASSERT_EQ(w.frameGeometry(), w.geometry());
+    const int titleBar = w.titleBarHeight();
+    EXPECT_GT(titleBar, 0);
+    w.setGeometry(QRect(QPoint(100, 30), w.size()));
+    w.keepTopOnScreen();
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(100, 30 + titleBar));
+    w.setGeometry(QRect(QPoint(100, 600), w.size()));
+    w.fitToScreen();
+    EXPECT_GE(w.geometry().top() - titleBar, area.top());
+    EXPECT_LE(w.geometry().bottom(), area.bottom());
+    setScreenAreasSource({});
+}
+
 TEST(Window, AControlShrunkBelowNothingKeepsItsPlacedSize)
 {
     TestWindow w;

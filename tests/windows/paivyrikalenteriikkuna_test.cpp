@@ -206,6 +206,17 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     EXPECT_TRUE(ipRivi(w)->isHidden());
 }
 
+TEST_F(Paivyri, IsMadeBelowTheFreeAreasTopWithRoomForItsTitleBar)
+{
+    // The window system keeps the place a window is made at when a later move races with the
+    // window's first resizes: a planner made at the screen's top kept its title bar above it.
+    paneeli = 30;
+    app.yksitop = 0;
+    PaivyriKalenteriIkkuna w(app);
+    EXPECT_GT(w.titleBarHeight(), 0);
+    EXPECT_GE(w.geometry().top(), 30 + w.titleBarHeight());
+}
+
 TEST_F(Paivyri, OpensAtItsStoredPlaceAndWidth)
 {
     struct Case {
