@@ -3,6 +3,7 @@
 // window classes are named.
 
 #include "almanac/nimipaivatiedot.h"
+#include "app/dockikonitimeri.h"
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
@@ -17,6 +18,7 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/todowindow.h"
 #include "platform/date.h"
+#include "settings/asetukset.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/kellowindow.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
@@ -295,6 +297,13 @@ void Ohjelma::rekisteroiIkkunat()
             HaeMuistiomerkinnat();
             paivitaKalenteriIkkunat();
         });
+        return ikkuna;
+    });
+
+    // The one settings window: the Edit menu's settings item.
+    asetaIkkunatehdas(Ikkunalaji::asetukset, [this] {
+        auto *ikkuna = new asetukset(m_app);
+        yhdista(ikkuna);
         return ikkuna;
     });
 
@@ -764,5 +773,37 @@ void Ohjelma::yhdista(seinakuvakalenteriIkkuna *ikkuna)
     });
     connect(ikkuna, &seinakuvakalenteriIkkuna::ikkunaTilanneMuuttui, this, [this] {
         tarkistaIkkunaTilanne(m_app);
+    });
+}
+
+void Ohjelma::yhdista(asetukset *ikkuna)
+{
+    connect(ikkuna, &asetukset::dockIkoniPaivitettava, this, [this] {
+        if (DockIkoniAjastin) {
+            DockIkoniAjastin->nollaaDockIkoni();
+        }
+    });
+    connect(ikkuna, &asetukset::paivyriAvattava, this, [this](int yla, int vasen) {
+        auto *paivyri = qobject_cast<PaivyriKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::PaivyriKalenteriIkkuna));
+        if (paivyri == nullptr) {
+            return;
+        }
+        if (yla > 0) {
+            paivyri->setTop(yla);
+        }
+        if (vasen >= 1) {
+            paivyri->setLeft(vasen);
+        }
+        nayta(paivyri);
+    });
+    connect(ikkuna, &asetukset::tyopoytakuvaAsetettava, this, [this] {
+        if (TyopoytaKuvanTekoAjastin == nullptr) {
+            return;
+        }
+        if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+            TyopoytaKuvanTekoAjastin->start();
+        } else {
+            TyopoytaKuvanTekoAjastin->stop();
+        }
     });
 }

@@ -24,6 +24,7 @@ class seinakalenteriIkkuna;
 class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
+class asetukset;
 class etsiIkkuna;
 class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
@@ -312,6 +313,7 @@ private:
     void yhdista(PaivastaPaivaanIkkuna *ikkuna);
     void yhdista(SSGikkuna *ikkuna);
     void yhdista(muistioikkuna *ikkuna);
+    void yhdista(asetukset *ikkuna);
     void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);
