@@ -7,6 +7,9 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
+#include "ui/taustavaricanvas.h"
+#include "windows/isokalenteriikkuna.h"
+#include "windows/paivyrikalenteriikkuna.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
@@ -260,4 +264,49 @@ TEST_F(Asetukset, AutomaticDesktopPictureOffClearsItsButtonsAsItClearsTheSetting
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(ohjain<QRadioButton>(u"RB_ttk_taajuus", i)->isChecked()) << i;
     }
+}
+
+TEST_F(Asetukset, SwatchesRecolourTheOpenPlannerAndWeekCalendarAtOnce)
+{
+    PaivyriKalenteriIkkuna paivyri(app);
+    IsoKalenteriIkkuna viikko(app);
+    paivyri.show();
+    viikko.show();
+    avaa();
+    const auto pudota = [this](int indeksi, const QString &teksti) {
+        QMimeData data;
+        data.setText(teksti);
+        auto *kangas = ohjain<::varikangas>(u"varikangas", indeksi);
+        QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(kangas, &tulo);
+        QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(kangas, &pudotus);
+    };
+    pudota(1, u"200,10,10"_s);
+    pudota(0, u"10,200,10"_s);
+    const QImage p = paivyri.findChild<TaustaVariCanvas *>()->grab().toImage();
+    const QImage v = viikko.findChild<TaustaVariCanvas *>()->grab().toImage();
+    p.save(testing_support::outputDir() + u"/asetukset-paivyri.png"_s);
+    v.save(testing_support::outputDir() + u"/asetukset-viikko.png"_s);
+    EXPECT_EQ(p.pixelColor(1, 1), QColor(200, 10, 10));
+    EXPECT_EQ(v.pixelColor(1, 1), QColor(10, 200, 10));
+    paivyri.close();
+    viikko.close();
+}
+
+TEST_F(Asetukset, HourFieldsApplyTheNewHoursToTheOpenWeekCalendars)
+{
+    IsoKalenteriIkkuna viikko(app);
+    viikko.show();
+    avaa();
+    kirjoita(u"ViikkoKaleTuntijako", 0, u"12"_s);
+    kirjoita(u"ViikkoKaleTuntijako", 1, u"6"_s);
+    EXPECT_EQ(app.Viikkokalenteri_paivittais_tuntejaKerralla, 12);
+    EXPECT_EQ(app.Viikkokalenteri_paivittais_AikaAlkaa, 6);
+    const auto palkit = viikko.findChildren<QScrollBar *>();
+    const bool tuntipalkki = std::any_of(palkit.cbegin(), palkit.cend(), [](const QScrollBar *s) {
+        return s->maximum() == 12 && s->value() == 6;
+    });
+    EXPECT_TRUE(tuntipalkki);
+    viikko.close();
 }
