@@ -234,7 +234,8 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
     }
     case Laji::Liukusaadin: {
         auto *s = new QSlider(Qt::Horizontal, isa);
-        s->setTracking(false);
+        // The heading colour follows the thumb; the transparency is taken when it is let go.
+        s->setTracking(o.nimi == u"variliuku");
         w = s;
         break;
     }
@@ -329,6 +330,9 @@ const QHash<QStringView, asetukset::Kasittelija> &asetukset::toiminnot()
         {u"RB_tyopoydanTaustakuva", &asetukset::RB_tyopoydanTaustakuva_Action},
         {u"RB_ttk_taajuus", &asetukset::RB_ttk_taajuus_Action},
         {u"CBAutomaattinenTyopoytakuvaViikkokalenterista", &asetukset::CBAutomaattinenTyopoytakuvaViikkokalenterista_Action},
+        {u"RadBut", &asetukset::RadBut_Action},
+        {u"variliuku", &asetukset::variliuku_ValueChanged},
+        {u"tekstinvari", &asetukset::tekstinvari_Action},
     };
     return taulu;
 }
@@ -339,6 +343,7 @@ const QHash<QStringView, asetukset::Kasittelija> &asetukset::kirjoitukset()
         {u"ViikkoKaleTuntijako", &asetukset::ViikkoKaleTuntijako_TextChange},
         {u"aanenKestoKentta", &asetukset::aanenKestoKentta_TextChange},
         {u"deadlineennakkokentta", &asetukset::deadlineennakkokentta_TextChange},
+        {u"varikentta", &asetukset::varikentta_TextChange},
     };
     return taulu;
 }
@@ -361,6 +366,8 @@ void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
         if (asetussaannot::varinJasen(i)) {
             connect(v, &::varikangas::napsautettu, this, &asetukset::varikangas_MouseUp);
             connect(v, &::varikangas::pudotettu, this, &asetukset::varikangas_DropObject);
+        } else {
+            connect(v, &::varikangas::napsautettu, this, &asetukset::varikangasMuistionNakymattomat_MouseUp);
         }
         return;
     }
@@ -523,6 +530,7 @@ void asetukset::lataa()
     lataaTehtavat();
     lataaSiirto();
     lataaTyopoyta();
+    lataaMuistio();
 }
 
 void asetukset::lataaYleinen()
@@ -1274,4 +1282,99 @@ void asetukset::closeEvent(QCloseEvent *event)
     ohjaintenSulkeminen();
     Event_Close();
     platform::Window::closeEvent(event);
+}
+
+void asetukset::lataaMuistio()
+{
+    const qint64 koko = m_app.otsikkoFontinKoko;
+    valitseNappi(u"RadBut", koko == 0 ? 0 : koko == 13 ? 1 : koko == 15 ? 2 : -1, 3);
+    const std::array<int, 3> osat {m_app.pohjavari.red(), m_app.pohjavari.green(), m_app.pohjavari.blue()};
+    for (int i = 0; i < 3; ++i) {
+        if (auto *s = qobject_cast<QSlider *>(ohjain(u"variliuku", i))) {
+            s->setRange(0, 255);
+            s->setValue(osat[std::size_t(i)]);
+        }
+        asetaKentta(u"varikentta", i, QString::number(osat[std::size_t(i)]));
+    }
+    valitseNappi(u"tekstinvari", m_app.tekstivariMusta ? 0 : 1, 2);
+    if (QWidget *malli = ohjain(u"mallivari")) {
+        malli->setAutoFillBackground(true);
+        QPalette p = malli->palette();
+        p.setColor(QPalette::Window, m_app.pohjavari);
+        malli->setPalette(p);
+    }
+}
+
+void asetukset::RadBut_Action(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    static constexpr std::array<int, 3> koot {0, 13, 15};
+    static constexpr std::array<int, 3> pisteet {11, 13, 15};
+    if (i < 0 || i > 2) {
+        return;
+    }
+    m_app.otsikkoFontinKoko = koot[std::size_t(i)];
+    m_app.valittu_pistekoko = pisteet[std::size_t(i)];
+    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
+        QFont f = malli->font();
+        f.setPixelSize(pisteet[std::size_t(i)]);
+        malli->setFont(f);
+    }
+}
+
+void asetukset::variliuku_ValueChanged(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const auto arvo = [this](int j) {
+        return qobject_cast<QSlider *>(ohjain(u"variliuku", j))->value();
+    };
+    asetaKentta(u"varikentta", i, QString::number(arvo(i)));
+    m_app.pohjavari = QColor(arvo(0), arvo(1), arvo(2));
+    if (QWidget *malli = ohjain(u"mallivari")) {
+        QPalette p = malli->palette();
+        p.setColor(QPalette::Window, m_app.pohjavari);
+        malli->setPalette(p);
+    }
+    Q_EMIT muistionVaritMuuttuivat();
+}
+
+void asetukset::varikentta_TextChange(int i)
+{
+    const int luku = asetussaannot::kokonaisluku(kentta(u"varikentta", i));
+    const QString korjattu = luku > 255 ? u"255"_s : luku < 1 ? u"0"_s : QString();
+    if (!korjattu.isEmpty() && korjattu != kentta(u"varikentta", i)) {
+        asetaKentta(u"varikentta", i, korjattu);
+        return;
+    }
+    if (avattukokonaan) {
+        qobject_cast<QSlider *>(ohjain(u"variliuku", i))->setValue(std::clamp(luku, 0, 255));
+    }
+}
+
+void asetukset::tekstinvari_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    m_app.tekstivariMusta = ruutu(u"tekstinvari", 0);
+    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
+        QPalette p = malli->palette();
+        p.setColor(QPalette::WindowText, m_app.tekstivariMusta ? QColor(Qt::black) : QColor(Qt::white));
+        malli->setPalette(p);
+    }
+}
+
+void asetukset::varikangasMuistionNakymattomat_MouseUp()
+{
+    const QColor uusi = platform::dialogs::chooseColor(m_app.NakymattomienVari, text::t(u"globaalitTermit.Valitse_vari"), this);
+    if (!uusi.isValid()) {
+        return;
+    }
+    m_app.NakymattomienVari = uusi;
+    ohjain(u"varikangasMuistionNakymattomat")->update();
+    Q_EMIT muistionVaritMuuttuivat();
 }

@@ -54,6 +54,8 @@ Q_SIGNALS:
     // fields (each shows or hides them at once), their marker in the calendars.
     void tehtavalistanKentatMuuttuivat();
     void tehtavamerkkiMuuttui();
+    // The memo windows' heading colour or invisible-character colour changed.
+    void muistionVaritMuuttuivat();
 
 protected:
     void opened() override;
@@ -75,6 +77,7 @@ private:
     void lataaTehtavat();
     void lataaSiirto();
     void lataaTyopoyta();
+    void lataaMuistio();
     void asetaRuutu(QStringView nimi, int indeksi, bool arvo);
     [[nodiscard]] bool ruutu(QStringView nimi, int indeksi = -1) const;
     void valitseNappi(QStringView nimi, qint64 indeksi, int maara);
@@ -130,6 +133,11 @@ private:
     void RB_ttk_taajuus_Action(int i);
     void CBAutomaattinenTyopoytakuvaViikkokalenterista_Action(int i);
     void Timer1_Action();
+    void RadBut_Action(int i);
+    void variliuku_ValueChanged(int i);
+    void varikentta_TextChange(int i);
+    void tekstinvari_Action(int i);
+    void varikangasMuistionNakymattomat_MouseUp();
 
     void ohjaintenSulkeminen();
     void Event_Close();

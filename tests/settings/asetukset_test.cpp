@@ -310,3 +310,22 @@ TEST_F(Asetukset, HourFieldsApplyTheNewHoursToTheOpenWeekCalendars)
     EXPECT_TRUE(tuntipalkki);
     viikko.close();
 }
+
+TEST_F(Asetukset, MemoHeadingColourFollowsItsSlidersAndFieldsWithinRange)
+{
+    app.pohjavari = QColor(10, 20, 30);
+    app.otsikkoFontinKoko = 14; // names no button
+    avaa();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(ohjain<QRadioButton>(u"RadBut", i)->isChecked()) << i;
+    }
+    EXPECT_EQ(ohjain<QLineEdit>(u"varikentta", 1)->text(), u"20"_s);
+    ohjain<QSlider>(u"variliuku", 0)->setValue(100);
+    EXPECT_EQ(app.pohjavari, QColor(100, 20, 30));
+    EXPECT_EQ(ohjain<QLineEdit>(u"varikentta", 0)->text(), u"100"_s);
+    ohjain<QLineEdit>(u"varikentta", 2)->setText(u"300"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"varikentta", 2)->text(), u"255"_s);
+    EXPECT_EQ(app.pohjavari, QColor(100, 20, 255));
+    ohjain<QRadioButton>(u"RadBut", 2)->click();
+    EXPECT_EQ(app.otsikkoFontinKoko, 15);
+}
