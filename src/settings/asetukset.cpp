@@ -3,6 +3,7 @@
 #include "almanac/auringonnousu.h"
 #include "app/app.h"
 #include "app/ohjelma.h"
+#include "canvases/kuunvaihekuva.h"
 #include "canvases/varikangas.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
@@ -12,6 +13,7 @@
 #include "tools/aikalaskuriikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/tyopoytakuva.h"
 #include "windows/vuosikale.h"
 
 #include <QAbstractButton>
@@ -111,6 +113,30 @@ protected:
 
 private:
     int m_indeksi;
+};
+
+// A canvas of the page whose painting and click the window gives it.
+class Piirtokangas : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &, const QRect &)> piirra;
+    std::function<void()> napsautettu;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (piirra) {
+            QPainter p(this);
+            piirra(p, rect());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        if (napsautettu) {
+            napsautettu();
+        }
+    }
 };
 
 } // namespace
@@ -263,7 +289,7 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
         w = new QPushButton(teksti, isa);
         break;
     case Laji::Kangas:
-        w = o.nimi == u"numerovalintakangas" ? new Numeronayte(o.indeksi, isa) : new QWidget(isa);
+        w = o.nimi == u"numerovalintakangas" ? static_cast<QWidget *>(new Numeronayte(o.indeksi, isa)) : new Piirtokangas(isa);
         break;
     case Laji::Sivupainike: {
         auto *p = new Sivupainike(
@@ -331,6 +357,7 @@ const QHash<QStringView, asetukset::Kasittelija> &asetukset::toiminnot()
         {u"RB_ttk_taajuus", &asetukset::RB_ttk_taajuus_Action},
         {u"CBAutomaattinenTyopoytakuvaViikkokalenterista", &asetukset::CBAutomaattinenTyopoytakuvaViikkokalenterista_Action},
         {u"RadBut", &asetukset::RadBut_Action},
+        {u"PopPaivitys", &asetukset::PopPaivitys_Change},
         {u"variliuku", &asetukset::variliuku_ValueChanged},
         {u"tekstinvari", &asetukset::tekstinvari_Action},
     };
@@ -531,6 +558,7 @@ void asetukset::lataa()
     lataaSiirto();
     lataaTyopoyta();
     lataaMuistio();
+    lataaKankaat();
 }
 
 void asetukset::lataaYleinen()
@@ -590,6 +618,10 @@ void asetukset::lataaPaivittaiset()
     asetaKentta(u"selaimenPalautusAika", -1, m_app.selainNykypaivaanEpaAktiivisena ? QString::number(m_app.selainNykypaivaanEpaAktiivisenaAika) : u"15"_s);
     valitseNappi(u"RadioButtonVKTNM", m_app.ViikkokalenterinTuntinayttoLyhyt ? 0 : 1, 2);
     asetaRuutu(u"CBox", 1, m_app.tarkistaUusiVersio);
+    if (auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"))) {
+        const qint64 rivi = m_app.tarkistauusiVersioi;
+        p->setCurrentIndex(m_app.tarkistaUusiVersio && rivi >= 0 && rivi < p->count() ? int(rivi) : -1);
+    }
 }
 
 void asetukset::lataaSekuntikello()
@@ -793,9 +825,16 @@ void asetukset::CBox_Action(int i)
     }
     const bool arvo = ruutu(u"CBox", i);
     switch (i) {
-    case 1:
+    case 1: {
         m_app.tarkistaUusiVersio = arvo;
+        auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"));
+        if (!arvo) {
+            p->setCurrentIndex(-1);
+        } else if (p->currentIndex() >= 0) {
+            m_app.tarkistauusiVersioi = p->currentIndex();
+        }
         return;
+    }
     case 2:
         m_app.paivittaisetPaivyriin = arvo;
         paivitaPaivyrit();
@@ -1377,4 +1416,47 @@ void asetukset::varikangasMuistionNakymattomat_MouseUp()
     m_app.NakymattomienVari = uusi;
     ohjain(u"varikangasMuistionNakymattomat")->update();
     Q_EMIT muistionVaritMuuttuivat();
+}
+
+void asetukset::lataaKankaat()
+{
+    if (auto *tausta = dynamic_cast<Piirtokangas *>(ohjain(u"Canvas1"))) {
+        tausta->piirra = [this](QPainter &p, const QRect &r) {
+            p.fillRect(r.adjusted(1, 1, -1, -1), m_app.TaustakuvanTaustaVari);
+            p.setPen(QPen(QColor(127, 127, 127), 2));
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+        };
+        tausta->napsautettu = [this, tausta] {
+            const QColor uusi = platform::dialogs::chooseColor(m_app.TaustakuvanTaustaVari, text::t(u"globaalitTermit.Valitse_vari"), this);
+            if (!uusi.isValid()) {
+                return;
+            }
+            m_app.TaustakuvanTaustaVari = uusi;
+            tausta->update();
+            tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+        };
+    }
+    // The moon-phase samples: the coloured and the grey glyphs with their dates.
+    for (int i = 0; i < 2; ++i) {
+        auto *nayte = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", i));
+        if (nayte == nullptr) {
+            continue;
+        }
+        nayte->piirra = [i](QPainter &p, const QRect &r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const double koko = 12;
+            const QColor vari = i == 0 ? QColor(Qt::black) : QColor(150, 150, 150);
+            for (int vaihe = 1; vaihe <= 4; ++vaihe) {
+                kuunvaihekuva::piirra(p, vaihe, 4 + (vaihe - 1) * 22, r.height() / 2.0 + koko / 2, koko, vari);
+            }
+        };
+    }
+}
+
+void asetukset::PopPaivitys_Change(int)
+{
+    auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"));
+    if (avattukokonaan && p->currentIndex() >= 0) {
+        m_app.tarkistauusiVersioi = p->currentIndex();
+    }
 }

@@ -78,6 +78,7 @@ private:
     void lataaSiirto();
     void lataaTyopoyta();
     void lataaMuistio();
+    void lataaKankaat();
     void asetaRuutu(QStringView nimi, int indeksi, bool arvo);
     [[nodiscard]] bool ruutu(QStringView nimi, int indeksi = -1) const;
     void valitseNappi(QStringView nimi, qint64 indeksi, int maara);
@@ -134,6 +135,7 @@ private:
     void CBAutomaattinenTyopoytakuvaViikkokalenterista_Action(int i);
     void Timer1_Action();
     void RadBut_Action(int i);
+    void PopPaivitys_Change(int i);
     void variliuku_ValueChanged(int i);
     void varikentta_TextChange(int i);
     void tekstinvari_Action(int i);

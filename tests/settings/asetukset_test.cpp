@@ -329,3 +329,17 @@ TEST_F(Asetukset, MemoHeadingColourFollowsItsSlidersAndFieldsWithinRange)
     ohjain<QRadioButton>(u"RadBut", 2)->click();
     EXPECT_EQ(app.otsikkoFontinKoko, 15);
 }
+
+TEST_F(Asetukset, UpdateCheckOffClearsHowOftenAndOnTakesItsRow)
+{
+    app.tarkistaUusiVersio = true;
+    app.tarkistauusiVersioi = 2;
+    avaa();
+    auto *kuinka = ohjain<QComboBox>(u"PopPaivitys");
+    EXPECT_EQ(kuinka->currentIndex(), 2);
+    ohjain<QCheckBox>(u"CBox", 1)->click();
+    EXPECT_FALSE(app.tarkistaUusiVersio);
+    EXPECT_EQ(kuinka->currentIndex(), -1);
+    kuinka->setCurrentIndex(0);
+    EXPECT_EQ(app.tarkistauusiVersioi, 0);
+}
