@@ -2,6 +2,7 @@
 
 #include "almanac/auringonnousu.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "app/ohjelma.h"
 #include "canvases/kuunvaihekuva.h"
 #include "canvases/varikangas.h"
@@ -157,6 +158,21 @@ asetukset::asetukset(App &app, QWidget *parent)
     naytaSivu(int(m_app.asetuksetSivu));
     if (sivu() < 0) {
         naytaSivu(0);
+    }
+    // Where the window was last moved in this run, else centred.
+    const auto &paikka = m_app.asetuksetIkkunanPaikka;
+    if (paikka[0] > 0 || paikka[1] > 0) {
+        move(int(paikka[0]), int(paikka[1]));
+    } else {
+        keskitaIkkuna(this);
+    }
+}
+
+void asetukset::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    if (isVisible()) {
+        m_app.asetuksetIkkunanPaikka = {x(), y()};
     }
 }
 

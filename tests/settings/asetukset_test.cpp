@@ -343,3 +343,13 @@ TEST_F(Asetukset, UpdateCheckOffClearsHowOftenAndOnTakesItsRow)
     kuinka->setCurrentIndex(0);
     EXPECT_EQ(app.tarkistauusiVersioi, 0);
 }
+
+TEST_F(Asetukset, OpensWhereItWasLastMovedAndRecordsANewPlace)
+{
+    app.asetuksetSivu = 3; // short enough for the test screen
+    app.asetuksetIkkunanPaikka = {120, 140};
+    asetukset &w = avaa();
+    EXPECT_EQ(w.pos(), QPoint(120, 140));
+    w.move(200, 210);
+    EXPECT_EQ(app.asetuksetIkkunanPaikka, (std::array<qint64, 2> {200, 210}));
+}
