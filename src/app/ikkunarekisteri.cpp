@@ -3,6 +3,7 @@
 // window classes are named.
 
 #include "almanac/nimipaivatiedot.h"
+#include "app/dockikonitimeri.h"
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
@@ -20,6 +21,7 @@
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
+#include "settings/asetukset.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
@@ -335,7 +337,8 @@ void Ohjelma::rekisteroiIkkunat()
     // A4 button prints the month two pages to a side.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
         auto *ikkuna = new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
-        connect(ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty, ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4);
+        connect(
+            ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty, ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4);
         return ikkuna;
     });
 
@@ -359,6 +362,13 @@ void Ohjelma::rekisteroiIkkunat()
     // The series timer, any number of them: the Go menu's item, its own New and its clear command.
     asetaIkkunatehdas(Ikkunalaji::SarjaAjastinIkkuna, [this] {
         auto *ikkuna = new SarjaAjastinIkkuna(m_app);
+        yhdista(ikkuna);
+        return ikkuna;
+    });
+
+    // The one settings window: the Edit menu's settings item.
+    asetaIkkunatehdas(Ikkunalaji::asetukset, [this] {
+        auto *ikkuna = new asetukset(m_app);
         yhdista(ikkuna);
         return ikkuna;
     });
@@ -896,5 +906,49 @@ void Ohjelma::yhdista(Vuosikalenteri2 *ikkuna)
         }
         viikko->naytaViikko(maanantai);
         nayta(viikko);
+    });
+}
+
+void Ohjelma::yhdista(asetukset *ikkuna)
+{
+    connect(ikkuna, &asetukset::tehtavalistanKentatMuuttuivat, this, [] {
+        for (ToDoWindow *tehtavat : platform::Window::openWindowsOf<ToDoWindow>()) {
+            tehtavat->piilotaKentat();
+        }
+    });
+    // The marker shows in the calendars' day texts.
+    connect(ikkuna, &asetukset::tehtavamerkkiMuuttui, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &asetukset::muistionVaritMuuttuivat, this, [] {
+        for (muistioikkuna *muistio : platform::Window::openWindowsOf<muistioikkuna>()) {
+            muistio->varitMuuttuivat();
+        }
+    });
+    connect(ikkuna, &asetukset::dockIkoniPaivitettava, this, [this] {
+        if (DockIkoniAjastin) {
+            DockIkoniAjastin->nollaaDockIkoni();
+        }
+    });
+    connect(ikkuna, &asetukset::paivyriAvattava, this, [this](int yla, int vasen) {
+        auto *paivyri = qobject_cast<PaivyriKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::PaivyriKalenteriIkkuna));
+        if (paivyri == nullptr) {
+            return;
+        }
+        if (yla > 0) {
+            paivyri->setTop(yla);
+        }
+        if (vasen >= 1) {
+            paivyri->setLeft(vasen);
+        }
+        nayta(paivyri);
+    });
+    connect(ikkuna, &asetukset::tyopoytakuvaAsetettava, this, [this] {
+        if (TyopoytaKuvanTekoAjastin == nullptr) {
+            return;
+        }
+        if (m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+            TyopoytaKuvanTekoAjastin->start();
+        } else {
+            TyopoytaKuvanTekoAjastin->stop();
+        }
     });
 }

@@ -25,6 +25,7 @@ class PaivastaPaivaanIkkuna;
 class SSGikkuna;
 class muistioikkuna;
 class PaivakirjaIkkuna;
+class asetukset;
 class etsiIkkuna;
 class seinakuvakalenteriIkkuna;
 class TeeViivastettyTaustakuva;
@@ -322,6 +323,7 @@ private:
     void yhdista(PaivakirjaIkkuna *ikkuna);
     // Brings the open find window of the kind forward, or makes one; on its replace page with `korvaus`.
     void naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus);
+    void yhdista(asetukset *ikkuna);
     void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);
     void yhdista(merkkipaivat *ikkuna);

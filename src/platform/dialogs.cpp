@@ -3,6 +3,7 @@
 #include "text/catalog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +16,12 @@ namespace
 Handler &handler()
 {
     static Handler h;
+    return h;
+}
+
+std::function<QColor(const QColor &)> &colorDialogHandler()
+{
+    static std::function<QColor(const QColor &)> h;
     return h;
 }
 
@@ -125,6 +132,19 @@ QString chooseFile(const FileDialog &dialog, QWidget *parent)
 void setFileDialogHandler(std::function<QString(const FileDialog &)> h)
 {
     fileDialogHandler() = std::move(h);
+}
+
+QColor chooseColor(const QColor &initial, const QString &prompt, QWidget *parent)
+{
+    if (const auto &h = colorDialogHandler()) {
+        return h(initial);
+    }
+    return QColorDialog::getColor(initial, parent, prompt);
+}
+
+void setColorDialogHandler(std::function<QColor(const QColor &)> h)
+{
+    colorDialogHandler() = std::move(h);
 }
 
 } // namespace platform::dialogs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -71,5 +72,10 @@ struct FileDialog {
 
 // Tests answer file dialogs; an empty handler restores the real dialogs.
 void setFileDialogHandler(std::function<QString(const FileDialog &)> handler);
+
+// The colour picker, preset to `initial`; an invalid colour when the user cancels.
+[[nodiscard]] QColor chooseColor(const QColor &initial, const QString &prompt, QWidget *parent = nullptr);
+// Tests answer the colour picker; an empty handler restores the real picker.
+void setColorDialogHandler(std::function<QColor(const QColor &initial)> handler);
 
 } // namespace platform::dialogs

@@ -24,6 +24,7 @@
 #include "platform/textfile.h"
 #include "platform/tray.h"
 #include "platform/wallpaper.h"
+#include "settings/asetukset.h"
 #include "store/erityispaivat.h"
 #include "tools/aikaseuranta.h"
 #include "tools/ajastuskaynnistysluokka.h"
@@ -1242,7 +1243,7 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     qDeleteAll(platform::Window::openWindows());
     MenuBar12 &palkki = MenuBar12::shared();
     // A kind without a maker has no command.
-    EXPECT_FALSE(palkki.applicationHandlers().handles(u"MuokkausAsetukset"_s));
+    EXPECT_FALSE(palkki.applicationHandlers().handles(u"MuokkausVertaaPaivittaisia"_s));
 
     tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
     tehdas<testi::SarjaAjastinIkkuna>(ohjelma, Ikkunalaji::SarjaAjastinIkkuna);
@@ -1863,4 +1864,88 @@ TEST(Ohjelma, TheWindowMenuOpensTheYearWindowOnTheCurrentYear)
     ASSERT_TRUE(MenuBar12::shared().dispatch(u"Ikkunatvuosi"_s, 0, nullptr));
     EXPECT_EQ(montako<::Vuosikalenteri2>(), 1);
     delete w;
+}
+
+namespace
+{
+
+// The preferences file's records by key.
+QHash<QString, QString> asetustietueet()
+{
+    QHash<QString, QString> tulos;
+    const auto teksti = platform::textfile::read(platform::folders::preferencesFile(u"Orvelia7Pref"_s));
+    if (!teksti) {
+        return tulos;
+    }
+    const QStringList tietueet = teksti->split(u"</tqvOrveliaPref>"_s);
+    for (const QString &t : tietueet) {
+        const qsizetype pilkku = t.indexOf(u',');
+        if (pilkku > 0) {
+            tulos.insert(t.left(pilkku), t.mid(pilkku + 1));
+        }
+    }
+    return tulos;
+}
+
+// Starts the program, runs `kaytto` with the settings window open and quits.
+void asetuksilla(const std::function<void(asetukset &)> &kaytto)
+{
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    // The planner finishes its opening (its toolbar comes after the first paint).
+    QElapsedTimer odotus;
+    odotus.start();
+    while (odotus.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The item leaves itself to the platform too, so the dispatch reports it unhandled.
+    MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, nullptr);
+    auto *ikkuna = platform::Window::frontmostOf<asetukset>();
+    ASSERT_TRUE(ikkuna);
+    kaytto(*ikkuna);
+    EXPECT_TRUE(ohjelma.Event_Close());
+}
+
+} // namespace
+
+TEST(Ohjelma, TheSettingsWindowChangesOnlyTheKeysOfItsControls)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    asetuksilla([](asetukset &) {});
+    const auto alku = asetustietueet();
+    ASSERT_FALSE(alku.isEmpty());
+    asetuksilla([](asetukset &) {});
+    EXPECT_EQ(asetustietueet(), alku);
+
+    asetuksilla([](asetukset &w) {
+        QPointer<PaivyriKalenteriIkkuna> vanha = platform::Window::frontmostOf<PaivyriKalenteriIkkuna>();
+        ASSERT_TRUE(vanha);
+        w.findChild<QCheckBox *>(u"nimipaivatPaivyrissa_0"_s)->click();
+        w.findChild<QCheckBox *>(u"CBox_3"_s)->click();
+        w.close();
+        // The new planner finishes its opening (its toolbar comes after the first paint).
+        QElapsedTimer odotus;
+        odotus.start();
+        while (odotus.elapsed() < 300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        // The planners are replaced by one that lays out the new name days.
+        EXPECT_EQ(montako<PaivyriKalenteriIkkuna>(), 1);
+        EXPECT_TRUE(vanha.isNull() || !vanha->isVisible());
+    });
+    auto loppu = asetustietueet();
+    EXPECT_EQ(loppu.value(u"naynipa0"_s), u"0"_s);
+    EXPECT_NE(loppu.value(u"halyp"_s, u"x"_s), alku.value(u"halyp"_s, u"x"_s));
+    // The planner that replaced the old one records its own toolbar when the program quits.
+    const QStringList paivyrinOmat {u"paivyri_tyokalupalkinKoko"_s, u"paivyri_tyokalupalkinMuoto"_s};
+    QStringList muuttuneet;
+    for (auto it = loppu.cbegin(); it != loppu.cend(); ++it) {
+        if (alku.value(it.key()) != it.value() && !paivyrinOmat.contains(it.key())) {
+            muuttuneet.append(it.key());
+        }
+    }
+    muuttuneet.sort();
+    EXPECT_EQ(muuttuneet.size(), 2) << muuttuneet.join(u", "_s).toStdString();
+    EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u" | "_s).toStdString();
 }

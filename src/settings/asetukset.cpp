@@ -1,0 +1,1478 @@
+#include "settings/asetukset.h"
+
+#include "almanac/auringonnousu.h"
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "app/ohjelma.h"
+#include "canvases/kuunvaihekuva.h"
+#include "canvases/varikangas.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "settings/asetusasettelu.h"
+#include "settings/asetussaannot.h"
+#include "text/catalog.h"
+#include "tools/aikalaskuriikkuna.h"
+#include "windows/isokalenteriikkuna.h"
+#include "windows/paivyrikalenteriikkuna.h"
+#include "windows/tyopoytakuva.h"
+#include "windows/vuosikale.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using asetusasettelu::Laji;
+using asetusasettelu::Ohjain;
+
+namespace
+{
+
+QString avain(QStringView nimi, int indeksi)
+{
+    return indeksi < 0 ? nimi.toString() : nimi.toString() + u'#' + QString::number(indeksi);
+}
+
+// A page button: draws its page's number over a frame that is sunken while its page shows.
+class Sivupainike : public QWidget
+{
+public:
+    Sivupainike(int sivu, std::function<int()> valittu, QWidget *parent)
+        : QWidget(parent)
+        , m_sivu(sivu)
+        , m_valittu(std::move(valittu))
+    {
+    }
+    std::function<void(int)> painettu;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const bool paalla = m_valittu && m_valittu() == m_sivu;
+        p.setPen(paalla ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid));
+        p.drawRoundedRect(rect().adjusted(1, 1, -2, -2), 5, 5);
+        QFont f = font();
+        f.setPixelSize(16);
+        f.setBold(paalla);
+        p.setFont(f);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignCenter, QString::number(m_sivu + 1));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->position().toPoint()) && painettu) {
+            painettu(m_sivu);
+        }
+    }
+
+private:
+    int m_sivu;
+    std::function<int()> m_valittu;
+};
+
+// The stopwatch page's digit samples: a blue or a black square with a "2".
+class Numeronayte : public QWidget
+{
+public:
+    Numeronayte(int indeksi, QWidget *parent)
+        : QWidget(parent)
+        , m_indeksi(indeksi)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_indeksi == 0 ? QColor(40, 70, 160) : QColor(Qt::black));
+        QFont f = font();
+        f.setPixelSize(height() - 4);
+        p.setFont(f);
+        p.setPen(m_indeksi == 0 ? QColor(Qt::white) : QColor(250, 210, 0));
+        p.drawText(rect(), Qt::AlignCenter, u"2"_s);
+    }
+
+private:
+    int m_indeksi;
+};
+
+// A canvas of the page whose painting and click the window gives it.
+class Piirtokangas : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &, const QRect &)> piirra;
+    std::function<void()> napsautettu;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (piirra) {
+            QPainter p(this);
+            piirra(p, rect());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        if (napsautettu) {
+            napsautettu();
+        }
+    }
+};
+
+} // namespace
+
+asetukset::asetukset(App &app, QWidget *parent)
+    : platform::Window(parent)
+    , m_app(app)
+{
+    setWindowTitle(text::t(u"globaalitTermit.Asetukset"));
+    setDesignSize(QSize(508, 801));
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &asetukset::Timer1_Action);
+    rakennaOhjaimet();
+    m_tyopoytakalenteriAvattaessa = m_app.TyopoydanTaustaKalenteri;
+    lataa();
+    naytaSivu(int(m_app.asetuksetSivu));
+    if (sivu() < 0) {
+        naytaSivu(0);
+    }
+    // Where the window was last moved in this run, else centred.
+    const auto &paikka = m_app.asetuksetIkkunanPaikka;
+    if (paikka[0] > 0 || paikka[1] > 0) {
+        move(int(paikka[0]), int(paikka[1]));
+    } else {
+        keskitaIkkuna(this);
+    }
+}
+
+void asetukset::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    if (isVisible()) {
+        m_app.asetuksetIkkunanPaikka = {x(), y()};
+    }
+}
+
+asetukset::~asetukset() = default;
+
+QString asetukset::ohjaimenNimi(QStringView nimi, int indeksi)
+{
+    return indeksi < 0 ? nimi.toString() : nimi.toString() + u'_' + QString::number(indeksi);
+}
+
+QWidget *asetukset::ohjain(QStringView nimi, int indeksi) const
+{
+    return m_ohjaimet.value(avain(nimi, indeksi));
+}
+
+void asetukset::rakennaOhjaimet()
+{
+    PagePanel1 = new QStackedWidget(content());
+    PagePanel1->setObjectName(u"PagePanel1"_s);
+    for (int i = 0; i < asetusasettelu::sivujenMaara; ++i) {
+        PagePanel1->addWidget(new QWidget(PagePanel1));
+    }
+    place(PagePanel1, asetusasettelu::sivupaneeli);
+    m_paikat.insert(u"PagePanel1"_s, asetusasettelu::sivupaneeli);
+    const QRect ikkuna(0, 0, 508, 801);
+    for (const auto lohko : asetusasettelu::lohkot()) {
+        for (const Ohjain &o : lohko) {
+            QWidget *isa = content();
+            QPoint origo(0, 0);
+            if (o.vanhempi == u"PagePanel1") {
+                isa = PagePanel1->widget(o.sivu - 1);
+                origo = asetusasettelu::sivupaneeli.topLeft();
+            } else if (!o.vanhempi.isEmpty()) {
+                isa = ohjain(o.vanhempi, o.vanhemmanIndeksi);
+                origo = m_paikat.value(avain(o.vanhempi, o.vanhemmanIndeksi)).topLeft();
+            }
+            Q_ASSERT(isa);
+            QWidget *w = teeOhjain(o, isa);
+            w->setObjectName(ohjaimenNimi(o.nimi, o.indeksi));
+            m_ohjaimet.insert(avain(o.nimi, o.indeksi), w);
+            m_paikat.insert(avain(o.nimi, o.indeksi), o.paikka);
+            place(w, o.paikka.translated(-origo));
+            if (!ikkuna.intersects(o.paikka) || (o.liput & asetusasettelu::EiSarkainta)) {
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+            w->setEnabled(!(o.liput & asetusasettelu::Pois));
+            // The transfer page's button stays hidden; the desktop-picture page's shows, since the
+            // program sets desktop pictures here.
+            w->setVisible(!(o.liput & asetusasettelu::Piilossa) && !(o.laji == Laji::Sivupainike && o.indeksi == 6));
+            kytke(w, o.nimi, o.indeksi);
+        }
+    }
+}
+
+QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
+{
+    const QString teksti = (o.liput & asetusasettelu::Kiintea) || o.teksti.isEmpty() ? o.teksti.toString() : text::t(o.teksti);
+    QWidget *w = nullptr;
+    switch (o.laji) {
+    case Laji::Ryhma:
+        w = new QGroupBox(teksti, isa);
+        break;
+    case Laji::Valintaruutu:
+        w = new QCheckBox(teksti, isa);
+        break;
+    case Laji::Valintanappi: {
+        auto *nappi = new QRadioButton(teksti, isa);
+        nappi->setAutoExclusive(false);
+        QButtonGroup *&ryhma = m_ryhmat[o.nimi.toString()];
+        if (ryhma == nullptr) {
+            ryhma = new QButtonGroup(this);
+        }
+        ryhma->addButton(nappi, o.indeksi);
+        nappi->setChecked(o.liput & asetusasettelu::Paalla);
+        w = nappi;
+        break;
+    }
+    case Laji::Tekstikentta:
+        w = new QLineEdit(teksti, isa);
+        break;
+    case Laji::Teksti: {
+        auto *l = new QLabel(teksti, isa);
+        l->setWordWrap(o.liput & asetusasettelu::Monirivinen);
+        if (o.liput & asetusasettelu::Oikealle) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (o.liput & asetusasettelu::Harmaa) {
+            l->setStyleSheet(u"color: rgb(127,127,127)"_s);
+        }
+        w = l;
+        break;
+    }
+    case Laji::Ponnahdus: {
+        auto *c = new QComboBox(isa);
+        if (!o.teksti.isEmpty()) {
+            c->addItems(text::list(o.teksti));
+        }
+        c->setCurrentIndex(-1);
+        w = c;
+        break;
+    }
+    case Laji::Liukusaadin: {
+        auto *s = new QSlider(Qt::Horizontal, isa);
+        // The heading colour follows the thumb; the transparency is taken when it is let go.
+        s->setTracking(o.nimi == u"variliuku");
+        w = s;
+        break;
+    }
+    case Laji::Varikangas: {
+        auto *v = new ::varikangas(o.indeksi, isa);
+        if (const auto jasen = asetussaannot::varinJasen(o.indeksi)) {
+            v->vari = [this, jasen] {
+                return m_app.viikkokalenteri.*jasen;
+            };
+        } else {
+            v->vari = [this] {
+                return m_app.NakymattomienVari;
+            };
+        }
+        w = v;
+        break;
+    }
+    case Laji::Erotin: {
+        auto *f = new QFrame(isa);
+        f->setFrameShape(QFrame::HLine);
+        w = f;
+        break;
+    }
+    case Laji::Painike:
+        w = new QPushButton(teksti, isa);
+        break;
+    case Laji::Kangas:
+        w = o.nimi == u"numerovalintakangas" ? static_cast<QWidget *>(new Numeronayte(o.indeksi, isa)) : new Piirtokangas(isa);
+        break;
+    case Laji::Sivupainike: {
+        auto *p = new Sivupainike(
+            o.indeksi,
+            [this] {
+                return sivu();
+            },
+            isa);
+        p->painettu = [this](int i) {
+            PainikeKangas_MouseUp(i);
+        };
+        p->setToolTip(m_app.tyokalupainikeohjetekstinakyy ? text::t(std::array<QStringView, 8> {u"globaalitTermit.Yleista",
+                          u"globaalitTermit.Paivittaistapahtumat",
+                          u"globaalitTermit.Varit",
+                          u"globaalitTermit.Zozarid",
+                          u"globaalitTermit.Tehtavalista_5",
+                          u"globaalitTermit.Muistio",
+                          u"globaalitTermit.Siirto_iCaliin_ja_iPhone",
+                          u"globaalitTermit.Kalenterinakyma_tyopoyda"}[std::size_t(o.indeksi)])
+                                                          : QString());
+        w = p;
+        break;
+    }
+    }
+    QFont f = w->font();
+    f.setPixelSize(11);
+    f.setBold(o.liput & asetusasettelu::Lihava);
+    f.setItalic(o.liput & asetusasettelu::Kursiivi);
+    w->setFont(f);
+    return w;
+}
+
+const QHash<QStringView, asetukset::Kasittelija> &asetukset::toiminnot()
+{
+    static const QHash<QStringView, Kasittelija> taulu {
+        {u"CBKaynnistettaessaAvattavat", &asetukset::CBKaynnistettaessaAvattavat_Action},
+        {u"nimipaivatPaivyrissa", &asetukset::nimipaivatPaivyrissa_Action},
+        {u"nimipaivatViikkokalessa", &asetukset::nimipaivatViikkokalessa_Action},
+        {u"kunnat", &asetukset::kunnat_Change},
+        {u"auringonnousu", &asetukset::auringonnousu_Action},
+        {u"CBDockikoni", &asetukset::CBDockikoni_Action},
+        {u"RB_nimipaivaryhmienVali", &asetukset::RB_nimipaivaryhmienVali_Action},
+        {u"CBkuunVaiheet", &asetukset::CBkuunVaiheet_Action},
+        {u"RadioButtonKuunvaihevalinta", &asetukset::RadioButtonKuunvaihevalinta_Action},
+        {u"CBox", &asetukset::CBox_Action},
+        {u"cb_viikkokaleNykypaivaan", &asetukset::cb_viikkokaleNykypaivaan_Action},
+        {u"RadioButtonVKTNM", &asetukset::RadioButtonVKTNM_Action},
+        {u"Slider2", &asetukset::Slider2_ValueChanged},
+        {u"CBminimilapinakyvyys", &asetukset::CBminimilapinakyvyys_Action},
+        {u"ZidozivCB", &asetukset::ZidozivCB_Action},
+        {u"RBNumeropohjavalinta", &asetukset::RBNumeropohjavalinta_Action},
+        {u"PopupMenu1", &asetukset::PopupMenu1_Change},
+        {u"LopetaAani", &asetukset::LopetaAani_Action},
+        {u"PushButton2", &asetukset::PushButton2_Action},
+        {u"cbNaytaTehtavalistassa", &asetukset::cbNaytaTehtavalistassa_Action},
+        {u"tehtavaLajitteluValinta", &asetukset::tehtavaLajitteluValinta_Action},
+        {u"tehtavaLajitteluSuunta", &asetukset::tehtavaLajitteluSuunta_Action},
+        {u"PopupMenuTehtavalistamerkki", &asetukset::PopupMenuTehtavalistamerkki_Change},
+        {u"CBox_iCal", &asetukset::CBox_iCal_Action},
+        {u"CBox_iCal_nimet", &asetukset::CBox_iCal_nimet_Action},
+        {u"RB_naytaViikkonumerot", &asetukset::RB_naytaViikkonumerot_Action},
+        {u"CB_automaattisesti_iCaliin", &asetukset::CB_automaattisesti_iCaliin_Action},
+        {u"CB_automaattinenTyopoydanTausta", &asetukset::CB_automaattinenTyopoydanTausta_Action},
+        {u"RB_tyopoydanTaustakuva", &asetukset::RB_tyopoydanTaustakuva_Action},
+        {u"RB_ttk_taajuus", &asetukset::RB_ttk_taajuus_Action},
+        {u"CBAutomaattinenTyopoytakuvaViikkokalenterista", &asetukset::CBAutomaattinenTyopoytakuvaViikkokalenterista_Action},
+        {u"RadBut", &asetukset::RadBut_Action},
+        {u"PopPaivitys", &asetukset::PopPaivitys_Change},
+        {u"variliuku", &asetukset::variliuku_ValueChanged},
+        {u"tekstinvari", &asetukset::tekstinvari_Action},
+    };
+    return taulu;
+}
+
+const QHash<QStringView, asetukset::Kasittelija> &asetukset::kirjoitukset()
+{
+    static const QHash<QStringView, Kasittelija> taulu {
+        {u"ViikkoKaleTuntijako", &asetukset::ViikkoKaleTuntijako_TextChange},
+        {u"aanenKestoKentta", &asetukset::aanenKestoKentta_TextChange},
+        {u"deadlineennakkokentta", &asetukset::deadlineennakkokentta_TextChange},
+        {u"varikentta", &asetukset::varikentta_TextChange},
+    };
+    return taulu;
+}
+
+const QHash<QStringView, asetukset::Kasittelija> &asetukset::poistumiset()
+{
+    static const QHash<QStringView, Kasittelija> taulu {
+        {u"ViikkoKaleTuntijako", &asetukset::ViikkoKaleTuntijako_LostFocus},
+        {u"selaimenPalautusAika", &asetukset::selaimenPalautusAika_LostFocus},
+        {u"Kentta_iCal_siirtotaajuus", &asetukset::Kentta_iCal_siirtotaajuus_LostFocus},
+        {u"Kentta_iCal_siirtomaara", &asetukset::Kentta_iCal_siirtomaara_LostFocus},
+    };
+    return taulu;
+}
+
+void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
+{
+    const int i = indeksi;
+    if (auto *v = qobject_cast<::varikangas *>(w)) {
+        if (asetussaannot::varinJasen(i)) {
+            connect(v, &::varikangas::napsautettu, this, &asetukset::varikangas_MouseUp);
+            connect(v, &::varikangas::pudotettu, this, &asetukset::varikangas_DropObject);
+        } else {
+            connect(v, &::varikangas::napsautettu, this, &asetukset::varikangasMuistionNakymattomat_MouseUp);
+        }
+        return;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // Fields take digits only: two for the hours, three for the others.
+        const int numeroita = nimi == u"ViikkoKaleTuntijako" ? 2 : 3;
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), e));
+        if (const Kasittelija k = kirjoitukset().value(nimi)) {
+            connect(e, &QLineEdit::textChanged, this, [this, k, i] {
+                (this->*k)(i);
+            });
+        }
+        if (poistumiset().contains(nimi)) {
+            e->installEventFilter(this);
+        }
+        return;
+    }
+    const Kasittelija k = toiminnot().value(nimi);
+    if (k == nullptr) {
+        return;
+    }
+    auto kutsu = [this, k, i] {
+        (this->*k)(i);
+    };
+    if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        connect(r, &QRadioButton::toggled, this, [kutsu](bool paalla) {
+            if (paalla) {
+                kutsu();
+            }
+        });
+    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        connect(c, &QCheckBox::toggled, this, kutsu);
+    } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+        connect(b, &QPushButton::clicked, this, kutsu);
+    } else if (auto *p = qobject_cast<QComboBox *>(w)) {
+        connect(p, &QComboBox::currentIndexChanged, this, kutsu);
+    } else if (auto *s = qobject_cast<QSlider *>(w)) {
+        connect(s, &QSlider::valueChanged, this, kutsu);
+    }
+}
+
+bool asetukset::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (auto *e = qobject_cast<QLineEdit *>(watched)) {
+            for (auto it = m_ohjaimet.cbegin(); it != m_ohjaimet.cend(); ++it) {
+                if (it.value() != e) {
+                    continue;
+                }
+                const qsizetype risuaita = it.key().indexOf(u'#');
+                const QString nimi = risuaita < 0 ? it.key() : it.key().left(risuaita);
+                const int indeksi = risuaita < 0 ? -1 : it.key().mid(risuaita + 1).toInt();
+                if (const Kasittelija k = poistumiset().value(nimi)) {
+                    (this->*k)(indeksi);
+                }
+                break;
+            }
+        }
+    }
+    return platform::Window::eventFilter(watched, event);
+}
+
+void asetukset::asetaRuutu(QStringView nimi, int indeksi, bool arvo)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(ohjain(nimi, indeksi))) {
+        b->setChecked(arvo);
+    }
+}
+
+bool asetukset::ruutu(QStringView nimi, int indeksi) const
+{
+    auto *b = qobject_cast<QAbstractButton *>(ohjain(nimi, indeksi));
+    return b && b->isChecked();
+}
+
+void asetukset::valitseNappi(QStringView nimi, qint64 indeksi, int maara)
+{
+    // A stored value that names no button of the set selects none.
+    QButtonGroup *ryhma = m_ryhmat.value(nimi.toString());
+    if (ryhma == nullptr) {
+        return;
+    }
+    ryhma->setExclusive(false);
+    for (int i = 0; i < maara; ++i) {
+        if (QAbstractButton *b = ryhma->button(i)) {
+            b->setChecked(i == indeksi);
+        }
+    }
+    ryhma->setExclusive(true);
+}
+
+void asetukset::asetaKentta(QStringView nimi, int indeksi, const QString &teksti)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(ohjain(nimi, indeksi))) {
+        e->setText(teksti);
+    }
+}
+
+QString asetukset::kentta(QStringView nimi, int indeksi) const
+{
+    auto *e = qobject_cast<QLineEdit *>(ohjain(nimi, indeksi));
+    return e ? e->text() : QString();
+}
+
+int asetukset::sivu() const
+{
+    return PagePanel1 ? PagePanel1->currentIndex() : -1;
+}
+
+void asetukset::naytaSivu(int sivuarvo)
+{
+    const QSize koko = asetusasettelu::sivunKoko(sivuarvo);
+    if (koko.isEmpty()) {
+        return;
+    }
+    PagePanel1->setCurrentIndex(sivuarvo);
+    m_app.asetuksetSivu = sivuarvo;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resizeContent(koko);
+    setFixedSize(size());
+    for (int i = 0; i < asetusasettelu::sivujenMaara; ++i) {
+        if (QWidget *p = ohjain(u"PainikeKangas", i)) {
+            p->update();
+        }
+    }
+}
+
+void asetukset::PainikeKangas_MouseUp(int i)
+{
+    naytaSivu(i);
+}
+
+void asetukset::keyPressEvent(QKeyEvent *event)
+{
+    const int askel = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (askel == 0) {
+        platform::Window::keyPressEvent(event);
+        return;
+    }
+    // The hidden transfer page's button is skipped as the mouse cannot reach it either.
+    int uusi = sivu() + askel;
+    if (uusi == 6 && ohjain(u"PainikeKangas", 6) && ohjain(u"PainikeKangas", 6)->isHidden()) {
+        uusi += askel;
+    }
+    naytaSivu(uusi);
+}
+
+void asetukset::lataa()
+{
+    lataaYleinen();
+    lataaPaivittaiset();
+    if (auto *s = qobject_cast<QSlider *>(ohjain(u"Slider2"))) {
+        s->setRange(10, 100);
+        s->setValue(asetussaannot::liukuarvo(m_app.ikkunaAlpha));
+        qobject_cast<QLabel *>(ohjain(u"ikkunaAlphaArvo"))->setText(asetussaannot::prosenttiteksti(s->value()));
+    }
+    asetaRuutu(u"CBminimilapinakyvyys", -1, m_app.ikkunaAlphaMini);
+    lataaSekuntikello();
+    lataaTehtavat();
+    lataaSiirto();
+    lataaTyopoyta();
+    lataaMuistio();
+    lataaKankaat();
+}
+
+void asetukset::lataaYleinen()
+{
+    const std::array<bool, 8> kaynnistys {m_app.AvaaKaynnistettaessaPaivyri,
+        m_app.avaaKaynnistettaessaViikkokalenteri,
+        m_app.AvaaKaynnistettaessaVuosikalenteri,
+        m_app.AvaaKaynnistettaessaTehtavalista,
+        m_app.AvaaKaynnistettaessaMuistio,
+        m_app.AvaaKaynnistettaessaKello,
+        m_app.AvaaKaynnistettaessaPaivakirja,
+        m_app.AvaaKaynnistettaessaKuluvanajanseuranta};
+    for (int i = 0; i < 8; ++i) {
+        asetaRuutu(u"CBKaynnistettaessaAvattavat", i, kaynnistys[std::size_t(i)]);
+    }
+    nimipaivaTilannePaivyri = m_app.naytaNimiPaivatPaivyrissa;
+    nimipaivaTilanneViikkokale = m_app.naytaNimiPaivatViikkoKalessa;
+    for (int i = 0; i < 3; ++i) {
+        asetaRuutu(u"nimipaivatPaivyrissa", i, nimipaivaTilannePaivyri[std::size_t(i)]);
+        asetaRuutu(u"nimipaivatViikkokalessa", i, nimipaivaTilanneViikkokale[std::size_t(i)]);
+    }
+    auringonnousutilanne = {m_app.pre_an_nayta[0], m_app.pre_an_nayta[1]};
+    asetaRuutu(u"auringonnousu", 0, auringonnousutilanne[0]);
+    asetaRuutu(u"auringonnousu", 1, auringonnousutilanne[1]);
+    if (auto *k = qobject_cast<QComboBox *>(ohjain(u"kunnat"))) {
+        for (const QString &rivi : auringonnousu::an_SuomenPaikkakunnat()) {
+            k->addItem(rivi.section(u'\t', 1));
+        }
+        const qint64 rivi = m_app.pre_an_rivi;
+        k->setCurrentIndex(rivi >= 0 && rivi < k->count() ? int(rivi) : -1);
+    }
+    asetaRuutu(u"CBDockikoni", 0, m_app.naytaPaivaysDockIkonissa);
+    asetaRuutu(u"CBDockikoni", 1, m_app.naytaTapahtumatDockIkonissa);
+    valitseNappi(u"RB_nimipaivaryhmienVali", m_app.ylimaarainenRivivaliNimipaivaryhmienValissa, 4);
+    asetaRuutu(u"CBkuunVaiheet", -1, m_app.naytaKuunVaiheKalentereissa);
+    valitseNappi(u"RadioButtonKuunvaihevalinta", m_app.HarmaaKuuntila ? 0 : 1, 2);
+}
+
+void asetukset::lataaPaivittaiset()
+{
+    const std::array<bool, 7> arvot {m_app.paivittaisetPaivyriin,
+        m_app.halytysOnPaalla,
+        m_app.paivittaisetViikkoKaleen,
+        m_app.naytaVanhatViesti,
+        m_app.naytaVanhatPaivatapahtumat,
+        m_app.naytaVanhatMerkinnatKKlistassa,
+        m_app.naytaSelitysTapahtumakentalla};
+    for (int i = 2; i <= 8; ++i) {
+        asetaRuutu(u"CBox", i, arvot[std::size_t(i - 2)]);
+    }
+    for (const int i : {5, 6, 8}) {
+        ohjain(u"CBox", i)->setEnabled(m_app.paivittaisetViikkoKaleen);
+    }
+    asetaKentta(u"ViikkoKaleTuntijako", 0, QString::number(m_app.Viikkokalenteri_paivittais_tuntejaKerralla));
+    asetaKentta(u"ViikkoKaleTuntijako", 1, asetussaannot::alkuTekstina(int(m_app.Viikkokalenteri_paivittais_AikaAlkaa)));
+    asetaRuutu(u"cb_viikkokaleNykypaivaan", -1, m_app.selainNykypaivaanEpaAktiivisena);
+    asetaKentta(u"selaimenPalautusAika", -1, m_app.selainNykypaivaanEpaAktiivisena ? QString::number(m_app.selainNykypaivaanEpaAktiivisenaAika) : u"15"_s);
+    valitseNappi(u"RadioButtonVKTNM", m_app.ViikkokalenterinTuntinayttoLyhyt ? 0 : 1, 2);
+    asetaRuutu(u"CBox", 1, m_app.tarkistaUusiVersio);
+    if (auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"))) {
+        const qint64 rivi = m_app.tarkistauusiVersioi;
+        p->setCurrentIndex(m_app.tarkistaUusiVersio && rivi >= 0 && rivi < p->count() ? int(rivi) : -1);
+    }
+}
+
+void asetukset::lataaSekuntikello()
+{
+    asetaRuutu(u"ZidozivCB", 0, m_app.sekkarillaOnPohjakuva);
+    valitseNappi(u"RBNumeropohjavalinta", m_app.zivoziroKeltaMustaNumerot ? 1 : 0, 2);
+    if (auto *p = qobject_cast<QComboBox *>(ohjain(u"PopupMenu1"))) {
+        const qint64 aani = m_app.munakellonAani;
+        p->setCurrentIndex(aani >= 0 && aani < p->count() ? int(aani) : -1);
+    }
+    asetaKentta(u"aanenKestoKentta", -1, QString::number(m_app.munakellonAanenKesto));
+    Timer1->setInterval(int(std::clamp<qint64>(m_app.munakellonAanenKesto, 0, 3600)) * 1000);
+    if (!m_app.a_varoitusAaniTiedosto.isEmpty()) {
+        qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 0))->setText(QFileInfo(m_app.a_varoitusAaniTiedosto).fileName());
+        qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 1))
+            ->setText(m_app.a_varoitusAaniTiedosto + u'\n' + text::t(u"globaalitTermit.Poista_aanitiedosto_opti"));
+    }
+}
+
+void asetukset::lataaTehtavat()
+{
+    for (int i = 0; i < 4; ++i) {
+        asetaRuutu(u"cbNaytaTehtavalistassa", i, m_app.naytaTehtavaListanKohteet[std::size_t(i)]);
+    }
+    asetaKentta(u"deadlineennakkokentta", -1, QString::number(m_app.deadlineetumatka));
+    valitseNappi(u"tehtavaLajitteluValinta", m_app.tehtavaLajitteluValinta, 7);
+    valitseNappi(u"tehtavaLajitteluSuunta", m_app.tehtavaLajitteluSuunta, 2);
+    if (auto *l = qobject_cast<QLabel *>(ohjain(u"LabelTehtavalistaMerkki"))) {
+        l->setText(m_app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : m_app.TehtavalistaMerkki);
+    }
+}
+
+void asetukset::lataaSiirto()
+{
+    for (const char *nimi : {"GroupBox16", "GroupBox17", "GroupBox18"}) {
+        ohjain(QString::fromLatin1(nimi))->setEnabled(true);
+    }
+    asetaRuutu(u"CBox_iCal", 0, m_app.iCal_siirra_paivittaistapahtumat);
+    asetaRuutu(u"CBox_iCal", 1, m_app.iCal_siirra_juhlapaivat);
+    asetaRuutu(u"CBox_iCal", 2, m_app.iCal_siirra_viikkonumerot);
+    asetaRuutu(u"CBox_iCal_nimet", 0, m_app.iCal_siirra_suomiNimi);
+    asetaRuutu(u"CBox_iCal_nimet", 1, m_app.iCal_siirra_ruotsiNimi);
+    asetaRuutu(u"CBox_iCal_nimet", 2, m_app.iCal_siirra_ortoNimi);
+    asetaRuutu(u"CB_automaattisesti_iCaliin", -1, m_app.iCal_siirto_tehdaanAutomaattisesti);
+    valitseNappi(u"RB_naytaViikkonumerot", m_app.iCal_viikkonumero_vainMaanantaina ? 0 : 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        ohjain(u"RB_naytaViikkonumerot", i)->setEnabled(m_app.iCal_siirra_viikkonumerot);
+    }
+    asetaKentta(u"Kentta_iCal_siirtotaajuus", -1, QString::number(m_app.iCal_siirto_siirtotaajuus));
+    asetaKentta(u"Kentta_iCal_siirtomaara", -1, QString::number(m_app.iCal_siirto_siirtomaara));
+}
+
+void asetukset::lataaTyopoyta()
+{
+    asetaRuutu(u"CB_automaattinenTyopoydanTausta", -1, m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
+    ohjain(u"GroupBox25")->setEnabled(m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
+    ohjain(u"GroupBox26")->setEnabled(m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
+    valitseNappi(u"RB_tyopoydanTaustakuva", m_app.TyopoydanTaustaKalenteri - 1, 5);
+    valitseNappi(u"RB_ttk_taajuus", m_app.TyopoydanTaustakalenteriTaajuus - 1, 4);
+    asetaRuutu(u"CBAutomaattinenTyopoytakuvaViikkokalenterista", -1, m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista);
+}
+
+void asetukset::opened()
+{
+    // A window manager may activate the window late; loading is done by now.
+    avattukokonaan = true;
+}
+
+void asetukset::activated()
+{
+    avattukokonaan = true;
+}
+
+void asetukset::pyydaTyopoytakuva()
+{
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        PaivitaTyopoytakalenteriHeti = true;
+    }
+}
+
+void asetukset::paivitaPaivyrit()
+{
+    const auto paivyrit = openWindowsOf<PaivyriKalenteriIkkuna>();
+    for (PaivyriKalenteriIkkuna *p : paivyrit) {
+        p->sivusuhde = 0;
+        p->paivitaKalenterit();
+        p->SaadaNimipaivakentanKorkeus();
+    }
+}
+
+void asetukset::paivitaViikkokalenterit()
+{
+    const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
+    for (IsoKalenteriIkkuna *v : viikot) {
+        v->paivitaKalenterit();
+    }
+}
+
+void asetukset::CBKaynnistettaessaAvattavat_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const std::array<bool *, 8> liput {&m_app.AvaaKaynnistettaessaPaivyri,
+        &m_app.avaaKaynnistettaessaViikkokalenteri,
+        &m_app.AvaaKaynnistettaessaVuosikalenteri,
+        &m_app.AvaaKaynnistettaessaTehtavalista,
+        &m_app.AvaaKaynnistettaessaMuistio,
+        &m_app.AvaaKaynnistettaessaKello,
+        &m_app.AvaaKaynnistettaessaPaivakirja,
+        &m_app.AvaaKaynnistettaessaKuluvanajanseuranta};
+    for (int i = 0; i < 8; ++i) {
+        *liput[std::size_t(i)] = ruutu(u"CBKaynnistettaessaAvattavat", i);
+    }
+}
+
+void asetukset::nimipaivatPaivyrissa_Action(int i)
+{
+    if (avattukokonaan && i >= 0 && i < 3) {
+        m_app.naytaNimiPaivatPaivyrissa[std::size_t(i)] = ruutu(u"nimipaivatPaivyrissa", i);
+        SaadaPaivyriIkkunanKorkeus = true;
+    }
+}
+
+void asetukset::nimipaivatViikkokalessa_Action(int i)
+{
+    if (avattukokonaan && i >= 0 && i < 3) {
+        m_app.naytaNimiPaivatViikkoKalessa[std::size_t(i)] = ruutu(u"nimipaivatViikkokalessa", i);
+    }
+}
+
+void asetukset::kunnat_Change(int)
+{
+    auto *k = qobject_cast<QComboBox *>(ohjain(u"kunnat"));
+    if (!avattukokonaan || k->currentIndex() < 0) {
+        return;
+    }
+    m_app.pre_an_rivi = k->currentIndex();
+    paivitaPaivyrit();
+    paivitaViikkokalenterit();
+    pyydaTyopoytakuva();
+}
+
+void asetukset::auringonnousu_Action(int i)
+{
+    if (avattukokonaan && i >= 0 && i < 2) {
+        m_app.pre_an_nayta[std::size_t(i)] = ruutu(u"auringonnousu", i);
+        SaadaPaivyriIkkunanKorkeus = true;
+    }
+}
+
+void asetukset::CBDockikoni_Action(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    (i == 0 ? m_app.naytaPaivaysDockIkonissa : m_app.naytaTapahtumatDockIkonissa) = ruutu(u"CBDockikoni", i);
+    Q_EMIT dockIkoniPaivitettava();
+}
+
+void asetukset::RB_nimipaivaryhmienVali_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.ylimaarainenRivivaliNimipaivaryhmienValissa = i;
+        paivitaPaivyrit();
+        paivitaViikkokalenterit();
+        pyydaTyopoytakuva();
+    }
+}
+
+void asetukset::CBkuunVaiheet_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.naytaKuunVaiheKalentereissa = ruutu(u"CBkuunVaiheet");
+        paivitaPaivyrit();
+        paivitaViikkokalenterit();
+        pyydaTyopoytakuva();
+    }
+}
+
+void asetukset::RadioButtonKuunvaihevalinta_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.HarmaaKuuntila = i == 0;
+        paivitaPaivyrit();
+        paivitaViikkokalenterit();
+        pyydaTyopoytakuva();
+    }
+}
+
+void asetukset::CBox_Action(int i)
+{
+    if (i == 4) {
+        // The refinements of the week calendar's daily events follow their box even while loading.
+        for (const int j : {8, 5, 6}) {
+            ohjain(u"CBox", j)->setEnabled(ruutu(u"CBox", 4));
+        }
+    }
+    if (!avattukokonaan) {
+        return;
+    }
+    const bool arvo = ruutu(u"CBox", i);
+    switch (i) {
+    case 1: {
+        m_app.tarkistaUusiVersio = arvo;
+        auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"));
+        if (!arvo) {
+            p->setCurrentIndex(-1);
+        } else if (p->currentIndex() >= 0) {
+            m_app.tarkistauusiVersioi = p->currentIndex();
+        }
+        return;
+    }
+    case 2:
+        m_app.paivittaisetPaivyriin = arvo;
+        paivitaPaivyrit();
+        return;
+    case 3:
+        m_app.halytysOnPaalla = arvo;
+        return;
+    case 4:
+        m_app.paivittaisetViikkoKaleen = arvo;
+        paivitaViikkokalenterit();
+        break;
+    case 5:
+        m_app.naytaVanhatViesti = arvo;
+        paivitaViikkokalenterit();
+        break;
+    case 6:
+        m_app.naytaVanhatPaivatapahtumat = arvo;
+        paivitaViikkokalenterit();
+        break;
+    case 7:
+        m_app.naytaVanhatMerkinnatKKlistassa = arvo;
+        paivitaViikkokalenterit();
+        paivitaPaivyrit();
+        break;
+    case 8:
+        m_app.naytaSelitysTapahtumakentalla = arvo;
+        paivitaViikkokalenterit();
+        paivitaPaivyrit();
+        break;
+    default:
+        return;
+    }
+    pyydaTyopoytakuva();
+}
+
+void asetukset::ViikkoKaleTuntijako_TextChange(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const QString teksti = kentta(u"ViikkoKaleTuntijako", i);
+    const auto korjattu = i == 0 ? asetussaannot::tunnitKirjoitettaessa(teksti)
+                                 : asetussaannot::alkuKirjoitettaessa(teksti, asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 0)));
+    if (korjattu && *korjattu != teksti) {
+        asetaKentta(u"ViikkoKaleTuntijako", i, *korjattu);
+    }
+}
+
+void asetukset::ViikkoKaleTuntijako_LostFocus(int i)
+{
+    const int tunnit = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 0));
+    const int alku = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 1));
+    if (i == 0) {
+        if (alku > 24 - tunnit) {
+            asetaKentta(u"ViikkoKaleTuntijako", 1, QString::number(24 - tunnit));
+        }
+        m_app.Viikkokalenteri_paivittais_tuntejaKerralla = tunnit;
+    } else {
+        if (alku < 10) {
+            asetaKentta(u"ViikkoKaleTuntijako", 1, asetussaannot::alkuTekstina(alku));
+        }
+        m_app.Viikkokalenteri_paivittais_AikaAlkaa = alku;
+    }
+    const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
+    for (IsoKalenteriIkkuna *v : viikot) {
+        v->Aseta_tuntirajat();
+    }
+    pyydaTyopoytakuva();
+}
+
+void asetukset::cb_viikkokaleNykypaivaan_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.selainNykypaivaanEpaAktiivisena = ruutu(u"cb_viikkokaleNykypaivaan");
+    }
+    ohjain(u"selaimenPalautusAika")->setEnabled(ruutu(u"cb_viikkokaleNykypaivaan"));
+}
+
+void asetukset::selaimenPalautusAika_LostFocus(int)
+{
+    const int minuutit = asetussaannot::kokonaisluku(kentta(u"selaimenPalautusAika"));
+    if (minuutit == 0) {
+        asetaRuutu(u"cb_viikkokaleNykypaivaan", -1, false);
+        return;
+    }
+    m_app.selainNykypaivaanEpaAktiivisenaAika = minuutit;
+}
+
+void asetukset::RadioButtonVKTNM_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.ViikkokalenterinTuntinayttoLyhyt = ruutu(u"RadioButtonVKTNM", 0);
+    }
+}
+
+void asetukset::paivitaVarit()
+{
+    const auto ikkunat = openWindows();
+    for (platform::Window *w : ikkunat) {
+        if (auto *v = qobject_cast<IsoKalenteriIkkuna *>(w)) {
+            v->Aseta_varit();
+        } else if (auto *p = qobject_cast<PaivyriKalenteriIkkuna *>(w)) {
+            p->Aseta_varit();
+        } else if (auto *s = qobject_cast<aikalaskuriikkuna *>(w)) {
+            s->pohjanVarjays();
+        } else if (auto *y = qobject_cast<vuosikale *>(w)) {
+            QPalette paletti = y->palette();
+            paletti.setColor(QPalette::Window, m_app.viikkokalenteri.gvari_Vuosikale_Pohjavari);
+            y->setPalette(paletti);
+        }
+    }
+    pyydaTyopoytakuva();
+}
+
+void asetukset::varikangas_MouseUp(int i)
+{
+    const auto jasen = asetussaannot::varinJasen(i);
+    if (jasen == nullptr) {
+        return;
+    }
+    const QColor vanha = m_app.viikkokalenteri.*jasen;
+    const QColor uusi = platform::dialogs::chooseColor(vanha, text::t(u"globaalitTermit.Valitse_vari"), this);
+    if (uusi.isValid()) {
+        m_app.viikkokalenteri.*jasen = uusi;
+    }
+    ohjain(u"varikangas", i)->update();
+    paivitaVarit();
+}
+
+void asetukset::varikangas_DropObject(int i, const QString &teksti)
+{
+    const auto jasen = asetussaannot::varinJasen(i);
+    if (jasen == nullptr || teksti.isEmpty()) {
+        return;
+    }
+    m_app.viikkokalenteri.*jasen = ::varikangas::variTekstista(teksti);
+    ohjain(u"varikangas", i)->update();
+    paivitaVarit();
+}
+
+void asetukset::Slider2_ValueChanged(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const int arvo = qobject_cast<QSlider *>(ohjain(u"Slider2"))->value();
+    m_app.ikkunaAlpha = asetussaannot::lapinakyvyys(arvo);
+    qobject_cast<QLabel *>(ohjain(u"ikkunaAlphaArvo"))->setText(asetussaannot::prosenttiteksti(arvo));
+    const auto ikkunat = openWindows();
+    for (platform::Window *w : ikkunat) {
+        if (qobject_cast<IsoKalenteriIkkuna *>(w) || qobject_cast<PaivyriKalenteriIkkuna *>(w)) {
+            w->setWindowOpacity(m_app.ikkunaAlpha);
+        }
+    }
+}
+
+void asetukset::CBminimilapinakyvyys_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.ikkunaAlphaMini = ruutu(u"CBminimilapinakyvyys");
+    }
+}
+
+void asetukset::ZidozivCB_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    m_app.sekkarillaOnPohjakuva = ruutu(u"ZidozivCB", 0);
+    const auto kellot = openWindowsOf<aikalaskuriikkuna>();
+    for (aikalaskuriikkuna *k : kellot) {
+        k->pohjanVarjays();
+    }
+}
+
+void asetukset::RBNumeropohjavalinta_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    m_app.zivoziroKeltaMustaNumerot = ruutu(u"RBNumeropohjavalinta", 1);
+    const auto kellot = openWindowsOf<aikalaskuriikkuna>();
+    for (aikalaskuriikkuna *k : kellot) {
+        k->lataaNumerot();
+        k->update();
+    }
+}
+
+namespace
+{
+constexpr std::array<int, 4> esikuuntelunSavelet {40, 60, 70, 90};
+}
+
+void asetukset::PopupMenu1_Change(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    Timer1->stop();
+    // A sound still playing ends before the next begins.
+    LopetaAani_Action(-1);
+    const int rivi = qobject_cast<QComboBox *>(ohjain(u"PopupMenu1"))->currentIndex();
+    if (rivi < 0) {
+        return;
+    }
+    m_app.munakellonAani = rivi;
+    if (rivi == 0) {
+        platform::sound::beep();
+        return;
+    }
+    ohjain(u"LopetaAani")->show();
+    platform::sound::setInstrument(rivi);
+    if (rivi <= 18) {
+        platform::sound::playNote(40, 50);
+        platform::sound::playNote(60, 50);
+        platform::sound::playNote(70, 30);
+        platform::sound::playNote(90, 30);
+    } else {
+        platform::sound::playNote(60, 50);
+    }
+    m_aaniSoi = true;
+    Timer1->start();
+}
+
+void asetukset::aanenKestoKentta_TextChange(int)
+{
+    if (avattukokonaan) {
+        m_app.munakellonAanenKesto = asetussaannot::kokonaisluku(kentta(u"aanenKestoKentta"));
+        Timer1->setInterval(int(std::clamp<qint64>(m_app.munakellonAanenKesto, 0, 3600)) * 1000);
+    }
+}
+
+void asetukset::LopetaAani_Action(int)
+{
+    if (m_aaniSoi) {
+        for (const int savel : esikuuntelunSavelet) {
+            platform::sound::playNote(savel, 0);
+        }
+        m_aaniSoi = false;
+    }
+    ohjain(u"LopetaAani")->hide();
+}
+
+void asetukset::Timer1_Action()
+{
+    LopetaAani_Action(-1);
+}
+
+void asetukset::PushButton2_Action(int)
+{
+    auto *nimi = qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 0));
+    auto *polku = qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 1));
+    if (QApplication::keyboardModifiers() & Ohjelma::kaikkiKiinniNappain) {
+        m_app.a_varoitusAaniTiedosto.clear();
+        nimi->clear();
+        polku->clear();
+        return;
+    }
+    platform::dialogs::FileDialog d;
+    d.folder = u"/usr/share/sounds"_s;
+    d.title = text::t(u"globaalitTermit.Valitse_aanitiedosto");
+    const QString tiedosto = platform::dialogs::chooseFile(d, this);
+    if (tiedosto.isEmpty()) {
+        return;
+    }
+    m_app.a_varoitusAaniTiedosto = tiedosto;
+    nimi->setText(QFileInfo(tiedosto).fileName());
+    polku->setText(tiedosto + u'\n' + text::t(u"globaalitTermit.Poista_aanitiedosto_opti"));
+}
+
+void asetukset::cbNaytaTehtavalistassa_Action(int i)
+{
+    if (!avattukokonaan || i < 0 || i > 3) {
+        return;
+    }
+    m_app.naytaTehtavaListanKohteet[std::size_t(i)] = ruutu(u"cbNaytaTehtavalistassa", i);
+    Q_EMIT tehtavalistanKentatMuuttuivat();
+}
+
+void asetukset::deadlineennakkokentta_TextChange(int)
+{
+    if (avattukokonaan) {
+        m_app.deadlineetumatka = asetussaannot::kokonaisluku(kentta(u"deadlineennakkokentta"));
+    }
+}
+
+void asetukset::tehtavaLajitteluValinta_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.tehtavaLajitteluValinta = i;
+    }
+}
+
+void asetukset::tehtavaLajitteluSuunta_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.tehtavaLajitteluSuunta = i;
+    }
+}
+
+void asetukset::PopupMenuTehtavalistamerkki_Change(int)
+{
+    auto *p = qobject_cast<QComboBox *>(ohjain(u"PopupMenuTehtavalistamerkki"));
+    if (p->currentIndex() < 0) {
+        return;
+    }
+    m_app.TehtavalistaMerkki = p->currentText();
+    qobject_cast<QLabel *>(ohjain(u"LabelTehtavalistaMerkki"))->setText(m_app.TehtavalistaMerkki);
+    paivitaViikkokalenterit();
+    paivitaPaivyrit();
+    Q_EMIT tehtavamerkkiMuuttui();
+}
+
+void asetukset::CBox_iCal_Action(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const bool arvo = ruutu(u"CBox_iCal", i);
+    if (i == 0) {
+        m_app.iCal_siirra_paivittaistapahtumat = arvo;
+    } else if (i == 1) {
+        m_app.iCal_siirra_juhlapaivat = arvo;
+    } else if (i == 2) {
+        m_app.iCal_siirra_viikkonumerot = arvo;
+    }
+    for (int j = 0; j < 2; ++j) {
+        ohjain(u"RB_naytaViikkonumerot", j)->setEnabled(ruutu(u"CBox_iCal", 2));
+    }
+    OnkoAutomaattinenSiirtomahdollinen();
+}
+
+void asetukset::CBox_iCal_nimet_Action(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const bool arvo = ruutu(u"CBox_iCal_nimet", i);
+    if (i == 0) {
+        m_app.iCal_siirra_suomiNimi = arvo;
+    } else if (i == 1) {
+        m_app.iCal_siirra_ruotsiNimi = arvo;
+    } else if (i == 2) {
+        m_app.iCal_siirra_ortoNimi = arvo;
+    }
+    OnkoAutomaattinenSiirtomahdollinen();
+}
+
+void asetukset::OnkoAutomaattinenSiirtomahdollinen()
+{
+    bool jokin = false;
+    for (int i = 0; i < 3; ++i) {
+        jokin = jokin || ruutu(u"CBox_iCal", i) || ruutu(u"CBox_iCal_nimet", i);
+    }
+    ohjain(u"GroupBox18")->setEnabled(jokin);
+    if (!jokin) {
+        asetaRuutu(u"CB_automaattisesti_iCaliin", -1, false);
+    }
+}
+
+void asetukset::RB_naytaViikkonumerot_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.iCal_viikkonumero_vainMaanantaina = ruutu(u"RB_naytaViikkonumerot", 0);
+    }
+}
+
+void asetukset::CB_automaattisesti_iCaliin_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.iCal_siirto_tehdaanAutomaattisesti = ruutu(u"CB_automaattisesti_iCaliin");
+    }
+}
+
+void asetukset::Kentta_iCal_siirtotaajuus_LostFocus(int)
+{
+    // Below one day a transfer would run at every tick.
+    m_app.iCal_siirto_siirtotaajuus = asetussaannot::siirtoluku(kentta(u"Kentta_iCal_siirtotaajuus"));
+    asetaKentta(u"Kentta_iCal_siirtotaajuus", -1, QString::number(m_app.iCal_siirto_siirtotaajuus));
+}
+
+void asetukset::Kentta_iCal_siirtomaara_LostFocus(int)
+{
+    m_app.iCal_siirto_siirtomaara = asetussaannot::siirtoluku(kentta(u"Kentta_iCal_siirtomaara"));
+    asetaKentta(u"Kentta_iCal_siirtomaara", -1, QString::number(m_app.iCal_siirto_siirtomaara));
+}
+
+void asetukset::CB_automaattinenTyopoydanTausta_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const bool paalla = ruutu(u"CB_automaattinenTyopoydanTausta");
+    ohjain(u"GroupBox25")->setEnabled(paalla);
+    ohjain(u"GroupBox26")->setEnabled(paalla);
+    m_app.TeeTyopoydanTaustakuvaAutomaattisesti = paalla;
+    if (!paalla) {
+        m_app.TyopoydanTaustaKalenteri = 0;
+        m_app.TyopoydanTaustakalenteriTaajuus = 0;
+        m_app.TyopoytaKalenteriTehtyViimeksi.clear();
+        // The buttons show what is stored: nothing.
+        valitseNappi(u"RB_tyopoydanTaustakuva", -1, 5);
+        valitseNappi(u"RB_ttk_taajuus", -1, 4);
+    }
+}
+
+void asetukset::RB_tyopoydanTaustakuva_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.TyopoydanTaustaKalenteri = i + 1;
+    }
+}
+
+void asetukset::RB_ttk_taajuus_Action(int i)
+{
+    if (avattukokonaan) {
+        m_app.TyopoydanTaustakalenteriTaajuus = i + 1;
+    }
+}
+
+void asetukset::CBAutomaattinenTyopoytakuvaViikkokalenterista_Action(int)
+{
+    if (avattukokonaan) {
+        m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = ruutu(u"CBAutomaattinenTyopoytakuvaViikkokalenterista");
+    }
+}
+
+void asetukset::ohjaintenSulkeminen()
+{
+    LopetaAani_Action(-1);
+    Timer1->stop();
+    bool paivyri = false;
+    bool viikko = false;
+    for (int i = 0; i < 3; ++i) {
+        paivyri = paivyri || ruutu(u"nimipaivatPaivyrissa", i) != nimipaivaTilannePaivyri[std::size_t(i)];
+        viikko = viikko || ruutu(u"nimipaivatViikkokalessa", i) != nimipaivaTilanneViikkokale[std::size_t(i)];
+    }
+    const bool aurinko = ruutu(u"auringonnousu", 0) != auringonnousutilanne[0] || ruutu(u"auringonnousu", 1) != auringonnousutilanne[1];
+    if (paivyri || aurinko) {
+        paivitaPaivyrit();
+    }
+    if (viikko || aurinko) {
+        paivitaViikkokalenterit();
+        pyydaTyopoytakuva();
+    }
+    if (ruutu(u"cb_viikkokaleNykypaivaan")) {
+        const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
+        for (IsoKalenteriIkkuna *v : viikot) {
+            v->selainNykypaivaanAsetus();
+        }
+    }
+    pyydaTyopoytakuva();
+}
+
+void asetukset::Event_Close()
+{
+    if (SaadaPaivyriIkkunanKorkeus) {
+        int yla = 0;
+        int vasen = 0;
+        bool suljettiin = false;
+        auto paivyrit = openWindowsOf<PaivyriKalenteriIkkuna>();
+        // From the last to the first: the frontmost planner's place is the one remembered.
+        std::reverse(paivyrit.begin(), paivyrit.end());
+        for (PaivyriKalenteriIkkuna *p : std::as_const(paivyrit)) {
+            yla = p->Top();
+            vasen = p->Left();
+            p->close();
+            suljettiin = true;
+        }
+        if (suljettiin) {
+            Q_EMIT paivyriAvattava(yla > 0 ? yla : 0, vasen >= 1 ? vasen : 0);
+        }
+    }
+    const bool heti = m_app.TyopoydanTaustaKalenteri != m_tyopoytakalenteriAvattaessa || PaivitaTyopoytakalenteriHeti;
+    if (heti) {
+        m_app.TyopoytaKalenteriTehtyViimeksi.clear();
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
+    Q_EMIT tyopoytakuvaAsetettava(heti);
+}
+
+void asetukset::closeEvent(QCloseEvent *event)
+{
+    ohjaintenSulkeminen();
+    Event_Close();
+    platform::Window::closeEvent(event);
+}
+
+void asetukset::lataaMuistio()
+{
+    const qint64 koko = m_app.otsikkoFontinKoko;
+    valitseNappi(u"RadBut", koko == 0 ? 0 : koko == 13 ? 1 : koko == 15 ? 2 : -1, 3);
+    const std::array<int, 3> osat {m_app.pohjavari.red(), m_app.pohjavari.green(), m_app.pohjavari.blue()};
+    for (int i = 0; i < 3; ++i) {
+        if (auto *s = qobject_cast<QSlider *>(ohjain(u"variliuku", i))) {
+            s->setRange(0, 255);
+            s->setValue(osat[std::size_t(i)]);
+        }
+        asetaKentta(u"varikentta", i, QString::number(osat[std::size_t(i)]));
+    }
+    valitseNappi(u"tekstinvari", m_app.tekstivariMusta ? 0 : 1, 2);
+    if (QWidget *malli = ohjain(u"mallivari")) {
+        malli->setAutoFillBackground(true);
+        QPalette p = malli->palette();
+        p.setColor(QPalette::Window, m_app.pohjavari);
+        malli->setPalette(p);
+    }
+}
+
+void asetukset::RadBut_Action(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    static constexpr std::array<int, 3> koot {0, 13, 15};
+    static constexpr std::array<int, 3> pisteet {11, 13, 15};
+    if (i < 0 || i > 2) {
+        return;
+    }
+    m_app.otsikkoFontinKoko = koot[std::size_t(i)];
+    m_app.valittu_pistekoko = pisteet[std::size_t(i)];
+    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
+        QFont f = malli->font();
+        f.setPixelSize(pisteet[std::size_t(i)]);
+        malli->setFont(f);
+    }
+}
+
+void asetukset::variliuku_ValueChanged(int i)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    const auto arvo = [this](int j) {
+        return qobject_cast<QSlider *>(ohjain(u"variliuku", j))->value();
+    };
+    asetaKentta(u"varikentta", i, QString::number(arvo(i)));
+    m_app.pohjavari = QColor(arvo(0), arvo(1), arvo(2));
+    if (QWidget *malli = ohjain(u"mallivari")) {
+        QPalette p = malli->palette();
+        p.setColor(QPalette::Window, m_app.pohjavari);
+        malli->setPalette(p);
+    }
+    Q_EMIT muistionVaritMuuttuivat();
+}
+
+void asetukset::varikentta_TextChange(int i)
+{
+    const int luku = asetussaannot::kokonaisluku(kentta(u"varikentta", i));
+    const QString korjattu = luku > 255 ? u"255"_s : luku < 1 ? u"0"_s : QString();
+    if (!korjattu.isEmpty() && korjattu != kentta(u"varikentta", i)) {
+        asetaKentta(u"varikentta", i, korjattu);
+        return;
+    }
+    if (avattukokonaan) {
+        qobject_cast<QSlider *>(ohjain(u"variliuku", i))->setValue(std::clamp(luku, 0, 255));
+    }
+}
+
+void asetukset::tekstinvari_Action(int)
+{
+    if (!avattukokonaan) {
+        return;
+    }
+    m_app.tekstivariMusta = ruutu(u"tekstinvari", 0);
+    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
+        QPalette p = malli->palette();
+        p.setColor(QPalette::WindowText, m_app.tekstivariMusta ? QColor(Qt::black) : QColor(Qt::white));
+        malli->setPalette(p);
+    }
+}
+
+void asetukset::varikangasMuistionNakymattomat_MouseUp()
+{
+    const QColor uusi = platform::dialogs::chooseColor(m_app.NakymattomienVari, text::t(u"globaalitTermit.Valitse_vari"), this);
+    if (!uusi.isValid()) {
+        return;
+    }
+    m_app.NakymattomienVari = uusi;
+    ohjain(u"varikangasMuistionNakymattomat")->update();
+    Q_EMIT muistionVaritMuuttuivat();
+}
+
+void asetukset::lataaKankaat()
+{
+    if (auto *tausta = dynamic_cast<Piirtokangas *>(ohjain(u"Canvas1"))) {
+        tausta->piirra = [this](QPainter &p, const QRect &r) {
+            p.fillRect(r.adjusted(1, 1, -1, -1), m_app.TaustakuvanTaustaVari);
+            p.setPen(QPen(QColor(127, 127, 127), 2));
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+        };
+        tausta->napsautettu = [this, tausta] {
+            const QColor uusi = platform::dialogs::chooseColor(m_app.TaustakuvanTaustaVari, text::t(u"globaalitTermit.Valitse_vari"), this);
+            if (!uusi.isValid()) {
+                return;
+            }
+            m_app.TaustakuvanTaustaVari = uusi;
+            tausta->update();
+            tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+        };
+    }
+    // The moon-phase samples: the coloured and the grey glyphs with their dates.
+    for (int i = 0; i < 2; ++i) {
+        auto *nayte = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", i));
+        if (nayte == nullptr) {
+            continue;
+        }
+        nayte->piirra = [i](QPainter &p, const QRect &r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const double koko = 12;
+            const QColor vari = i == 0 ? QColor(Qt::black) : QColor(150, 150, 150);
+            for (int vaihe = 1; vaihe <= 4; ++vaihe) {
+                kuunvaihekuva::piirra(p, vaihe, 4 + (vaihe - 1) * 22, r.height() / 2.0 + koko / 2, koko, vari);
+            }
+        };
+    }
+}
+
+void asetukset::PopPaivitys_Change(int)
+{
+    auto *p = qobject_cast<QComboBox *>(ohjain(u"PopPaivitys"));
+    if (avattukokonaan && p->currentIndex() >= 0) {
+        m_app.tarkistauusiVersioi = p->currentIndex();
+    }
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+
+class App;
+namespace asetusasettelu
+{
+struct Ohjain;
+}
+class QButtonGroup;
+class QStackedWidget;
+class QTimer;
+
+// The settings window: eight pages of options below a row of page buttons. Every control stores
+// its setting as soon as it changes and the open windows that show the setting follow, at once
+// or when this window closes. The controls come from the layout table (asetusasettelu.h); each
+// set of controls has one handler that takes the member's index.
+class asetukset : public platform::Window
+{
+    Q_OBJECT
+
+public:
+    explicit asetukset(App &app, QWidget *parent = nullptr);
+    ~asetukset() override;
+
+    // The control of a set member (index -1 for a single control); null when there is none.
+    [[nodiscard]] QWidget *ohjain(QStringView nimi, int indeksi = -1) const;
+    // The object name a control gets: the set's name with "_" and the index, or the name alone.
+    [[nodiscard]] static QString ohjaimenNimi(QStringView nimi, int indeksi);
+
+    // Shows page value 0 to 7, stores it and sizes the window for it; any other value is ignored.
+    void naytaSivu(int sivuarvo);
+    [[nodiscard]] int sivu() const;
+
+    // False until the window has been activated or its loading is done: the change handlers do
+    // nothing before, so that loading writes nothing back.
+    bool avattukokonaan = false;
+    bool PaivitaTyopoytakalenteriHeti = false;
+    bool SaadaPaivyriIkkunanKorkeus = false;
+
+Q_SIGNALS:
+    // Requests the program answers: the tray icon redrawn, the planner windows replaced by one at
+    // the given top and left (0 leaves that edge to the window), the desktop-picture timer run or
+    // stopped and, with `heti`, the picture made again at once.
+    void dockIkoniPaivitettava();
+    void paivyriAvattava(int yla, int vasen);
+    void tyopoytakuvaAsetettava(bool heti);
+    // Hooks for windows that follow these settings when connected: the to-do windows' optional
+    // fields (each shows or hides them at once), their marker in the calendars.
+    void tehtavalistanKentatMuuttuivat();
+    void tehtavamerkkiMuuttui();
+    // The memo windows' heading colour or invisible-character colour changed.
+    void muistionVaritMuuttuivat();
+
+protected:
+    void opened() override;
+    void activated() override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using Kasittelija = void (asetukset::*)(int);
+
+    void rakennaOhjaimet();
+    QWidget *teeOhjain(const asetusasettelu::Ohjain &o, QWidget *isa);
+    void kytke(QWidget *ohjain, QStringView nimi, int indeksi);
+    void lataa();
+    void lataaYleinen();
+    void lataaPaivittaiset();
+    void lataaSekuntikello();
+    void lataaTehtavat();
+    void lataaSiirto();
+    void lataaTyopoyta();
+    void lataaMuistio();
+    void lataaKankaat();
+    void asetaRuutu(QStringView nimi, int indeksi, bool arvo);
+    [[nodiscard]] bool ruutu(QStringView nimi, int indeksi = -1) const;
+    void valitseNappi(QStringView nimi, qint64 indeksi, int maara);
+    void asetaKentta(QStringView nimi, int indeksi, const QString &teksti);
+    [[nodiscard]] QString kentta(QStringView nimi, int indeksi = -1) const;
+    void pyydaTyopoytakuva();
+
+    void paivitaPaivyrit();
+    void paivitaViikkokalenterit();
+    void paivitaVarit();
+
+    // Handlers, one per set of controls, named after the set and the event.
+    void PainikeKangas_MouseUp(int i);
+    void CBKaynnistettaessaAvattavat_Action(int i);
+    void nimipaivatPaivyrissa_Action(int i);
+    void nimipaivatViikkokalessa_Action(int i);
+    void kunnat_Change(int i);
+    void auringonnousu_Action(int i);
+    void CBDockikoni_Action(int i);
+    void RB_nimipaivaryhmienVali_Action(int i);
+    void CBkuunVaiheet_Action(int i);
+    void RadioButtonKuunvaihevalinta_Action(int i);
+    void CBox_Action(int i);
+    void ViikkoKaleTuntijako_TextChange(int i);
+    void ViikkoKaleTuntijako_LostFocus(int i);
+    void cb_viikkokaleNykypaivaan_Action(int i);
+    void selaimenPalautusAika_LostFocus(int i);
+    void RadioButtonVKTNM_Action(int i);
+    void varikangas_MouseUp(int i);
+    void varikangas_DropObject(int i, const QString &teksti);
+    void Slider2_ValueChanged(int i);
+    void CBminimilapinakyvyys_Action(int i);
+    void ZidozivCB_Action(int i);
+    void RBNumeropohjavalinta_Action(int i);
+    void PopupMenu1_Change(int i);
+    void aanenKestoKentta_TextChange(int i);
+    void LopetaAani_Action(int i);
+    void PushButton2_Action(int i);
+    void cbNaytaTehtavalistassa_Action(int i);
+    void deadlineennakkokentta_TextChange(int i);
+    void tehtavaLajitteluValinta_Action(int i);
+    void tehtavaLajitteluSuunta_Action(int i);
+    void PopupMenuTehtavalistamerkki_Change(int i);
+    void CBox_iCal_Action(int i);
+    void CBox_iCal_nimet_Action(int i);
+    void RB_naytaViikkonumerot_Action(int i);
+    void CB_automaattisesti_iCaliin_Action(int i);
+    void Kentta_iCal_siirtotaajuus_LostFocus(int i);
+    void Kentta_iCal_siirtomaara_LostFocus(int i);
+    void OnkoAutomaattinenSiirtomahdollinen();
+    void CB_automaattinenTyopoydanTausta_Action(int i);
+    void RB_tyopoydanTaustakuva_Action(int i);
+    void RB_ttk_taajuus_Action(int i);
+    void CBAutomaattinenTyopoytakuvaViikkokalenterista_Action(int i);
+    void Timer1_Action();
+    void RadBut_Action(int i);
+    void PopPaivitys_Change(int i);
+    void variliuku_ValueChanged(int i);
+    void varikentta_TextChange(int i);
+    void tekstinvari_Action(int i);
+    void varikangasMuistionNakymattomat_MouseUp();
+
+    void ohjaintenSulkeminen();
+    void Event_Close();
+
+    static const QHash<QStringView, Kasittelija> &toiminnot();
+    static const QHash<QStringView, Kasittelija> &kirjoitukset();
+    static const QHash<QStringView, Kasittelija> &poistumiset();
+
+    App &m_app;
+    QStackedWidget *PagePanel1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QHash<QString, QWidget *> m_ohjaimet;
+    QHash<QString, QRect> m_paikat; // window rectangles of the controls, for their children
+    QHash<QString, QButtonGroup *> m_ryhmat; // radio sets
+    std::array<bool, 3> nimipaivaTilannePaivyri {};
+    std::array<bool, 3> nimipaivaTilanneViikkokale {};
+    std::array<bool, 2> auringonnousutilanne {};
+    qint64 m_tyopoytakalenteriAvattaessa = 0;
+    bool m_aaniSoi = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QStringView>
+
+#include <span>
+
+// The settings window's controls as data: every control with its page, parent, rectangle and
+// caption, in the order the window creates them. Rectangles are in the coordinates of the
+// window's content area, whatever the control's parent; page 0 is the window frame (page buttons
+// and the controls parked outside the window), pages 1 to 8 are the page panel's page values 0 to 7.
+namespace asetusasettelu
+{
+
+enum class Laji { Ryhma, Valintaruutu, Valintanappi, Tekstikentta, Teksti, Ponnahdus, Liukusaadin, Varikangas, Erotin, Painike, Kangas, Sivupainike };
+
+enum Lippu : unsigned {
+    Lihava = 1,
+    Pois = 2, // disabled as laid out
+    Piilossa = 4,
+    EiSarkainta = 8, // takes no part in the tab order
+    Paalla = 16, // a check box ticked, a radio button chosen
+    Monirivinen = 32,
+    Kursiivi = 64,
+    Oikealle = 128,
+    Harmaa = 256, // grey text
+    Kiintea = 512, // the text is the caption itself, not a catalog key
+};
+
+struct Ohjain {
+    QStringView nimi;
+    int indeksi; // member of a control set; -1 for a single control
+    Laji laji;
+    int sivu; // 0 the frame, 1 to 8 a page
+    QStringView vanhempi; // empty for the window, "PagePanel1" for a page
+    int vanhemmanIndeksi;
+    QRect paikka;
+    QStringView teksti; // catalog key, or the caption itself with Kiintea
+    unsigned liput;
+};
+
+// The page panel's place below the page buttons.
+inline constexpr QRect sivupaneeli {0, 51, 508, 750};
+inline constexpr int sivujenMaara = 8;
+
+// Every block of controls in creation order, one after another.
+[[nodiscard]] std::span<const std::span<const Ohjain>> lohkot();
+// The window's content size while page value `sivuarvo` (0 to 7) shows: 508 wide on the colours
+// page, 415 on the others, and as high as the top of the page's underline less one. A value
+// outside 0 to 7 gives an empty size.
+[[nodiscard]] QSize sivunKoko(int sivuarvo);
+
+} // namespace asetusasettelu
