@@ -5,6 +5,7 @@
 #include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
+#include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
 #include "platform/columnwidths.h"
 #include "platform/date.h"
@@ -262,6 +263,12 @@ void muistioikkuna::tallennaKoko()
 {
     m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, width());
     m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, height());
+}
+
+void muistioikkuna::varitMuuttuivat()
+{
+    m_tekstikomennot->asetaNakymattomienVari(m_app.NakymattomienVari);
+    SmartSplitter2->update();
 }
 
 void muistioikkuna::piirraTekstipalkki(QPainter *g)

@@ -86,6 +86,8 @@ public:
     // bold nor italic, wholly selected and stored at once. Pending edits are stored first, so
     // they stay. Nothing for a stored text of one character or none.
     void MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
+    // The settings' title-bar and invisible-character colours changed: both show at once.
+    void varitMuuttuivat();
 
     // Dragging between memo windows: a row dragged with Alt (or Ctrl, where the window manager
     // takes Alt-drags) carries "ID TAB absolute path of its file" under this private type.

@@ -63,6 +63,12 @@ bool Tekstikomennot::nakymattomatNakyvat() const
     return m_nakymattomat->isShown();
 }
 
+void Tekstikomennot::asetaNakymattomienVari(const QColor &vari)
+{
+    m_nakymattomat->setColor(vari);
+    m_tekstikentta->viewport()->update();
+}
+
 void Tekstikomennot::NaytaNakymattomatMerkit()
 {
     m_nakymattomat->setShown(!m_nakymattomat->isShown());

@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] bool nakymattomatNakyvat() const;
     void NaytaNakymattomatMerkit();
+    // The colour the invisible characters are drawn in, from now on.
+    void asetaNakymattomienVari(const QColor &vari);
 
 private:
     QTextEdit *m_tekstikentta;

@@ -37,6 +37,10 @@ public:
         return m_shown;
     }
     void setColor(const QColor &color);
+    [[nodiscard]] QColor color() const
+    {
+        return m_color;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

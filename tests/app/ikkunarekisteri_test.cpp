@@ -18,12 +18,14 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
+#include "settings/asetukset.h"
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
@@ -853,6 +855,22 @@ TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
     muistio->poistatietueKokonaan();
     EXPECT_EQ(app().tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 12, 24)), QString());
     EXPECT_TRUE(app().muistiomerkinnat.isEmpty());
+}
+
+// The settings window's memo colours reach the open memo windows at once.
+TEST_F(Ikkunarekisteri, MemoColoursOfTheSettingsReachTheOpenMemoWindows)
+{
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, paivyri()));
+    auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+    ASSERT_NE(asetusikkuna, nullptr);
+    app().NakymattomienVari = QColor(200, 10, 20);
+    Q_EMIT asetusikkuna->muistionVaritMuuttuivat();
+    auto *merkit = muistio->findChild<platform::InvisibleCharacters *>();
+    ASSERT_NE(merkit, nullptr);
+    EXPECT_EQ(merkit->color(), QColor(200, 10, 20));
 }
 
 TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
