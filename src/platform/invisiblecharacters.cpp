@@ -108,8 +108,9 @@ void InvisibleCharacters::setColor(const QColor &color)
 
 bool InvisibleCharacters::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_textArea->viewport() && event->type() == QEvent::Resize) {
-        setGeometry(m_textArea->viewport()->rect());
+    // The viewport is the parent; the text area may be half destroyed when its events come.
+    if (event->type() == QEvent::Resize && watched == parent()) {
+        setGeometry(static_cast<QWidget *>(watched)->rect());
     }
     return QWidget::eventFilter(watched, event);
 }
