@@ -1239,10 +1239,13 @@ TEST(Ohjelma, WindowCommandsReuseOrOpenAsTheirItemsSay)
     Ymparisto ymparisto;
     ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
     Ohjelma ohjelma(testipalvelut());
+    MenuBar12 &palkki = MenuBar12::shared();
+    // A kind without a maker has no command: the compare window's maker taken away here, and
+    // the command an earlier program of this process left.
+    ohjelma.asetaIkkunatehdas(Ikkunalaji::vertaaPaivittaisTapahtumia, {});
+    palkki.applicationHandlers().add(u"MuokkausVertaaPaivittaisia"_s, {});
     ohjelma.Event_Open();
     qDeleteAll(platform::Window::openWindows());
-    MenuBar12 &palkki = MenuBar12::shared();
-    // A kind without a maker has no command.
     EXPECT_FALSE(palkki.applicationHandlers().handles(u"MuokkausVertaaPaivittaisia"_s));
 
     tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
