@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "text/catalog.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 
@@ -43,6 +45,21 @@ Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)
         s.vaakaNakyy = true;
     }
     return s;
+}
+
+QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &siirto)
+{
+    // Every fit starts from the picture as read, so shifts and sizes lose nothing.
+    const Taustasovitus s = sovitaTausta(ikkuna, kuva.size());
+    if (kuva.isNull() || s.koko.isEmpty()) {
+        return {};
+    }
+    QImage tausta(s.koko, QImage::Format_ARGB32_Premultiplied);
+    tausta.fill(Qt::transparent);
+    QPainter p(&tausta);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(s.kulma + siirto, s.koko), kuva);
+    return tausta;
 }
 
 Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva)

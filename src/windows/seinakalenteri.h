@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -37,6 +38,9 @@ struct Taustasovitus {
     bool operator==(const Taustasovitus &) const = default;
 };
 [[nodiscard]] Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva);
+// The picture drawn at that fit, moved by `siirto`, on a transparent ground of the fitted size;
+// null when nothing of it fits.
+[[nodiscard]] QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &siirto);
 
 // The year of the field: its leading decimal number, 0 when there is none.
 [[nodiscard]] int kentanVuosi(const QString &teksti);

@@ -456,22 +456,11 @@ void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
 
 void seinakalenteriIkkuna::AsetaKuvaUudelleen()
 {
-    if (taustakuva.isNull()) {
+    QImage tausta = seinakalenteri::sovitettuTausta(taustakuva, content()->size(), QPoint(leveyssiirto, korkeussiirto));
+    if (tausta.isNull()) {
         return;
     }
-    // Every fit starts from the picture as read, so shifts and sizes lose nothing.
-    const seinakalenteri::Taustasovitus s = seinakalenteri::sovitaTausta(content()->size(), taustakuva.size());
-    if (s.koko.isEmpty()) {
-        return;
-    }
-    QImage tausta(s.koko, QImage::Format_ARGB32_Premultiplied);
-    tausta.fill(Qt::transparent);
-    {
-        QPainter p(&tausta);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(s.kulma + QPoint(leveyssiirto, korkeussiirto), s.koko), taustakuva);
-    }
-    m_taustakuvanTausta = tausta;
+    m_taustakuvanTausta = std::move(tausta);
     content()->update();
 }
 
