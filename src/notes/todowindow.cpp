@@ -47,6 +47,21 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// The label boxes were measured for a smaller system font: a text wider than its box widens it,
+// to the left when the label is right-aligned, so that no caption is cut.
+QRect mahtuvaOtsikko(const QLabel *otsikko, QRect alue)
+{
+    const int tarve = otsikko->sizeHint().width();
+    if (tarve > alue.width()) {
+        if (otsikko->alignment() & Qt::AlignRight) {
+            alue.setLeft(alue.right() - tarve + 1);
+        } else {
+            alue.setWidth(tarve);
+        }
+    }
+    return alue;
+}
+
 constexpr int sarakkeita = 15;
 // Cell 15 belongs to no column: it is kept as data of cell 0.
 constexpr int ilmoitusRooli = Qt::UserRole + 1;
@@ -292,7 +307,7 @@ void ToDoWindow::rakennaKentat()
             if (p.kentta == Paivittain) {
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            place(otsikko, p.otsikonRect, p.ankkurit);
+            place(otsikko, mahtuvaOtsikko(otsikko, p.otsikonRect), p.ankkurit);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
         }
     }
@@ -330,7 +345,7 @@ void ToDoWindow::rakennaAlakentat()
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
         otsikko->setAlignment(Qt::AlignRight);
-        place(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20), ylaOikea);
+        place(otsikko, mahtuvaOtsikko(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
         otsikkoteksti[8 + i] = otsikko;
     }
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());

@@ -203,6 +203,19 @@ TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
     EXPECT_EQ(tallennetut, (QStringList {u"Kokous (valmis)"_s, u"Kiire"_s, u"Uusi"_s}));
 }
 
+// Every caption in view shows its whole text in this system's font.
+TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
+{
+    avaa();
+    for (const QLabel *otsikko : ikkuna->findChildren<QLabel *>()) {
+        if (!otsikko->isVisible() || otsikko->text().isEmpty() || otsikko->geometry().bottom() < 0) {
+            continue;
+        }
+        SCOPED_TRACE(otsikko->objectName().toStdString());
+        EXPECT_GE(otsikko->width(), otsikko->fontMetrics().horizontalAdvance(otsikko->text()));
+    }
+}
+
 TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
 {
     kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
