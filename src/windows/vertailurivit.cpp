@@ -70,6 +70,61 @@ bool numeroita(QStringView teksti)
     });
 }
 
+// The pieces of a text between its separators, as QStringView::split gives them, found without
+// making a list: a store has hundreds of thousands of them.
+class palat
+{
+public:
+    palat(QStringView teksti, QChar erotin)
+        : m_teksti(teksti)
+        , m_erotin(erotin)
+    {
+    }
+
+    struct iterator {
+        QStringView teksti;
+        QChar erotin;
+        qsizetype alku;
+        qsizetype loppu;
+
+        QStringView operator*() const
+        {
+            return teksti.sliced(alku, loppu - alku);
+        }
+        iterator &operator++()
+        {
+            if (loppu >= teksti.size()) {
+                alku = -1;
+                return *this;
+            }
+            alku = loppu + 1;
+            loppu = teksti.indexOf(erotin, alku);
+            if (loppu < 0) {
+                loppu = teksti.size();
+            }
+            return *this;
+        }
+        bool operator!=(const iterator &toinen) const
+        {
+            return alku != toinen.alku;
+        }
+    };
+
+    [[nodiscard]] iterator begin() const
+    {
+        const qsizetype loppu = m_teksti.indexOf(m_erotin);
+        return {m_teksti, m_erotin, 0, loppu < 0 ? m_teksti.size() : loppu};
+    }
+    [[nodiscard]] iterator end() const
+    {
+        return {m_teksti, m_erotin, -1, -1};
+    }
+
+private:
+    QStringView m_teksti;
+    QChar m_erotin;
+};
+
 } // namespace
 
 QList<Rivi> lueTeksti(QStringView teksti)
@@ -77,9 +132,16 @@ QList<Rivi> lueTeksti(QStringView teksti)
     QList<Rivi> rivit;
     QString yhtenainen = teksti.toString();
     yhtenainen.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    for (const QStringView rivi : QStringView(yhtenainen).split(u'\n')) {
-        const QList<QStringView> kentat = rivi.split(u'¶');
-        if (kentat.size() < 2) {
+    for (const QStringView rivi : palat(yhtenainen, u'\n')) {
+        QStringView kentat[3];
+        qsizetype kenttia = 0;
+        for (const QStringView kentta : palat(rivi, u'¶')) {
+            if (kenttia < 3) {
+                kentat[kenttia] = kentta;
+            }
+            ++kenttia;
+        }
+        if (kenttia < 2) {
             continue;
         }
         const QString avain = kentat[0].toString();
@@ -91,23 +153,27 @@ QList<Rivi> lueTeksti(QStringView teksti)
             r.solut[Viesti] = viesti;
             rivit.append(std::move(r));
         }
-        if (kentat.size() < 3 || kentat[2].isEmpty()) {
+        if (kenttia < 3 || kentat[2].isEmpty()) {
             continue;
         }
-        for (const QStringView merkinta : kentat[2].split(u'‡')) {
-            const QList<QStringView> osat = merkinta.split(u'†');
-            const auto osa = [&](qsizetype i) {
-                return i < osat.size() ? osat[i] : QStringView();
-            };
-            if (osa(0).isEmpty() && osa(1).isEmpty() && osa(2).isEmpty()) {
+        for (const QStringView merkinta : palat(kentat[2], u'‡')) {
+            QStringView osat[8];
+            qsizetype i = 0;
+            for (const QStringView osa : palat(merkinta, u'†')) {
+                if (i < 8) {
+                    osat[i] = osa;
+                }
+                ++i;
+            }
+            if (osat[0].isEmpty() && osat[1].isEmpty() && osat[2].isEmpty()) {
                 continue;
             }
             Rivi r;
             r.solut[Avain] = avain;
             for (int k = 0; k < 8; ++k) {
                 // An empty cell takes no allocation of its own.
-                if (const QStringView solu = osa(k); !solu.isEmpty()) {
-                    r.solut[std::size_t(Alku + k)] = solu.toString();
+                if (!osat[k].isEmpty()) {
+                    r.solut[std::size_t(Alku + k)] = osat[k].toString();
                 }
             }
             rivit.append(std::move(r));
