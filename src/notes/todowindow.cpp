@@ -13,7 +13,9 @@
 #include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
+#include "platform/painting.h"
 #include "platform/spelling.h"
+#include "platform/textpanels.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -306,6 +307,7 @@ void ToDoWindow::rakennaKentat()
             otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(p.kentta == Paivittain ? 10 : p.kentta));
             if (p.kentta == Paivittain) {
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                otsikko->setFont(platform::painting::smallSystemFont());
             }
             place(otsikko, mahtuvaOtsikko(otsikko, p.otsikonRect), p.ankkurit);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
@@ -359,12 +361,14 @@ void ToDoWindow::rakennaAlakentat()
     otsikko->setObjectName(u"otsikkoteksti7"_s);
     place(otsikko, QRect(14, 267, 70, 20));
     otsikkoteksti[Kuvaus] = otsikko;
-    kuvaus = new QPlainTextEdit(content());
+    kuvaus = new QTextEdit(content());
     kuvaus->setObjectName(u"tehtavakentta7"_s);
+    kuvaus->setAcceptRichText(false);
     kuvaus->setTabChangesFocus(true);
     platform::spelling::enable(kuvaus);
+    platform::textpanels::useFindBar(kuvaus);
     place(kuvaus, QRect(14, 290, 766, 197), platform::anchorAll);
-    connect(kuvaus, &QPlainTextEdit::textChanged, this, [this] {
+    connect(kuvaus, &QTextEdit::textChanged, this, [this] {
         if (kuvaus->hasFocus()) {
             kenttaMuuttui(Kuvaus);
         }
@@ -390,6 +394,7 @@ void ToDoWindow::rakennaPaivavalitsin()
     for (int i = 0; i < 3; ++i) {
         const Siirto &s = siirrot[std::size_t(i)];
         QToolButton *painike = pyoreaPainike(content(), u"siirtopainike%1"_s.arg(i), s.teksti.toString(), text::t(s.vihje));
+        painike->setFont(platform::painting::smallSystemFont());
         place(painike, s.rect, ylaOikea);
         connect(painike, &QToolButton::clicked, this, [this, i] {
             siirtopainike_Action(i);
@@ -481,6 +486,20 @@ void ToDoWindow::rakennaPiilotetut()
     connect(LBToDoList, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::LBToDoList_Change);
     connect(lista, &SiirrettavaLista::riviSiirretty, this, &ToDoWindow::LBToDoList_DragReorderRows);
     connect(lista, &SiirrettavaLista::tabulaattori, this, &ToDoWindow::LBToDoList_CellKeyDown);
+    // Column 0 is a check-box column: every row added gets its box, unchecked unless it has one.
+    connect(LBToDoList->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &isa, int alku, int loppu) {
+        if (isa.isValid()) {
+            return;
+        }
+        const QSignalBlocker esto(LBToDoList);
+        for (int i = alku; i <= loppu; ++i) {
+            QTreeWidgetItem *rivi = LBToDoList->topLevelItem(i);
+            rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);
+            if (rivi->data(0, Qt::CheckStateRole).isNull()) {
+                rivi->setCheckState(0, Qt::Unchecked);
+            }
+        }
+    });
 
     EFToDoField = new QLineEdit(content());
     EFToDoField->setObjectName(u"EFToDoField"_s);
@@ -1439,7 +1458,7 @@ void ToDoWindow::EFToDoField_TextChange()
 
 // Links ------------------------------------------------------------------------------------------
 
-void ToDoWindow::teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta)
+void ToDoWindow::teeURLvalinta(qsizetype paikka, QTextEdit *kentta)
 {
     const std::optional<tehtavasaannot::Tekstivalinta> valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
     if (!valinta) {

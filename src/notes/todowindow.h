@@ -18,7 +18,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -133,7 +132,7 @@ private:
 
     // Selects the address around a 1-based character position of a text area; opens an address,
     // completed where it lacks its scheme. No command of the window calls them yet.
-    void teeURLvalinta(qsizetype paikka, QPlainTextEdit *kentta);
+    void teeURLvalinta(qsizetype paikka, QTextEdit *kentta);
     void taydennaURL(const QString &osoite);
 
     void LBToDoList_DoubleClick();
@@ -190,7 +189,8 @@ private:
     std::array<QComboBox *, 2> syottoPop {};
     // Members 0 to 6 and 8 single-line; 7 is the description.
     std::array<QLineEdit *, 9> tehtavakentta {};
-    QPlainTextEdit *kuvaus = nullptr;
+    // Plain text only; a text area of its own kind so that it has the find bar.
+    QTextEdit *kuvaus = nullptr;
     std::array<QLineEdit *, 2> klokentta {};
     std::array<QLabel *, 11> otsikkoteksti {};
     QCheckBox *CheckBoxIlmoitusviesti = nullptr;

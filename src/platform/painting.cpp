@@ -1,6 +1,7 @@
 #include "painting.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -96,6 +97,13 @@ QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
 {
     painter.drawText(QPointF(x, baselineY), condensed(painter.font(), text, maxWidth));
+}
+
+QFont smallSystemFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    return font;
 }
 
 int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest)

@@ -34,5 +34,7 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // The largest whole pixel size, at most `largest`, at which the text is no wider than maxWidth;
 // `smallest` when even that is too wide.
 [[nodiscard]] int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest = 6);
+// The small system font of captions and small buttons: the application's font at 11 pixels.
+[[nodiscard]] QFont smallSystemFont();
 
 } // namespace platform::painting

@@ -2,12 +2,12 @@
 
 #include "app/app.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/painting.h"
 #include "text/catalog.h"
 #include "tools/kellopiirto.h"
 #include "tools/kellowindow.h"
 #include "ui/pictures.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,13 +46,6 @@ QImage perheenKuva(Perhe perhe, int jasen)
         return esikatselu(u"aurinkokuva");
     }
     return {};
-}
-
-QFont pieniFontti()
-{
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(11);
-    return fontti;
 }
 
 // One preview of a family: its picture in a rounded frame, green when it is the current choice.
@@ -198,7 +191,7 @@ void KellonValintaIkkuna::rakennaNumerovari()
 {
     GroupBoxNumeroidenVari = new QGroupBox(text::t(u"KellonValintaIkkuna.kt_kellotaulunNumeroVari"), this);
     GroupBoxNumeroidenVari->setObjectName(u"GroupBoxNumeroidenVari"_s);
-    GroupBoxNumeroidenVari->setFont(pieniFontti());
+    GroupBoxNumeroidenVari->setFont(platform::painting::smallSystemFont());
     GroupBoxNumeroidenVari->setGeometry(160, 300, 128, 128);
     static constexpr std::array<QStringView, 3> avaimet = {u"KellonValintaIkkuna.kt_Harmaa", u"globaalitTermit.Musta", u"globaalitTermit.Valkoinen"};
     static constexpr std::array<int, 3> ylat = {329, 353, 378};
@@ -207,7 +200,7 @@ void KellonValintaIkkuna::rakennaNumerovari()
     for (int i = 0; i < 3; ++i) {
         auto *nappi = new QRadioButton(text::t(avaimet[std::size_t(i)]), GroupBoxNumeroidenVari);
         nappi->setObjectName(u"RBKellotaulunNumerovari"_s + QString::number(i));
-        nappi->setFont(pieniFontti());
+        nappi->setFont(platform::painting::smallSystemFont());
         nappi->setGeometry(168 - 160, ylat[std::size_t(i)] - 300, 100, 20);
         nappi->setChecked(i == valittu);
         RBKellotaulunNumerovari[std::size_t(i)] = nappi;
@@ -224,12 +217,12 @@ void KellonValintaIkkuna::rakennaVarit()
 {
     GroupBoxVariValinnat = new QGroupBox(text::t(u"KellonValintaIkkuna.kt_kellotaulunVari"), this);
     GroupBoxVariValinnat->setObjectName(u"GroupBoxVariValinnat"_s);
-    GroupBoxVariValinnat->setFont(pieniFontti());
+    GroupBoxVariValinnat->setFont(platform::painting::smallSystemFont());
     GroupBoxVariValinnat->setGeometry(319, 300, 339, 128);
     const auto rivi = [this](QLabel *&nimike, QSlider *&liuku, const QString &nimi, int yla) {
         nimike = new QLabel(GroupBoxVariValinnat);
         nimike->setObjectName(u"Label"_s + nimi);
-        nimike->setFont(pieniFontti());
+        nimike->setFont(platform::painting::smallSystemFont());
         nimike->setGeometry(339 - 319, yla - 300, 40, 20);
         liuku = new QSlider(Qt::Horizontal, GroupBoxVariValinnat);
         liuku->setObjectName(u"Slider"_s + nimi);

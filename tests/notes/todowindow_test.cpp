@@ -10,6 +10,7 @@
 #include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
+#include "platform/textpanels.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 
@@ -35,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -201,6 +203,26 @@ TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
         tallennetut << t.Nimi + (t.Valmis ? u" (valmis)"_s : QString());
     }
     EXPECT_EQ(tallennetut, (QStringList {u"Kokous (valmis)"_s, u"Kiire"_s, u"Uusi"_s}));
+}
+
+// The description has the find bar of the text areas.
+TEST_F(Tehtavaikkuna, TheDescriptionFindsInItsText)
+{
+    avaa();
+    auto *kuvaus = ikkuna->findChild<QTextEdit *>(u"tehtavakentta7"_s);
+    ASSERT_NE(kuvaus, nullptr);
+    kuvaus->setPlainText(u"omena ja päärynä, Omena"_s);
+    platform::FindBar *haku = platform::textpanels::findBar(kuvaus);
+    ASSERT_NE(haku, nullptr);
+    kuvaus->setFocus();
+    QTest::keyClick(kuvaus, Qt::Key_F3);
+    auto *kentta = haku->findChild<QLineEdit *>();
+    ASSERT_NE(kentta, nullptr);
+    kentta->setText(u"omena"_s);
+    EXPECT_EQ(haku->hitCount(), 2);
+    ASSERT_TRUE(haku->findNext());
+    ASSERT_TRUE(haku->findNext());
+    EXPECT_EQ(kuvaus->textCursor().selectedText(), u"Omena"_s);
 }
 
 // Every caption in view shows its whole text in this system's font.
@@ -505,6 +527,20 @@ TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
     tulosta();
     EXPECT_EQ(dialogit, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
     platform::printing::setHandler({});
+}
+
+// Every row of the simple list has its check box in column 0; giving it one edits nothing.
+TEST_F(Tehtavaikkuna, TheSimpleListsFirstColumnIsOfCheckBoxes)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    auto *lista = ohjain<QTreeWidget>(u"LBToDoList"_s);
+    auto *rivi = new QTreeWidgetItem(QStringList {u"A"_s});
+    lista->addTopLevelItem(rivi);
+    EXPECT_EQ(rivi->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(rivi->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_FALSE(ikkuna->isWindowModified());
+    EXPECT_EQ(ikkuna->tehtavat().size(), 1);
 }
 
 TEST_F(Tehtavaikkuna, TheSimpleListEditsTasksByTheirPlaceInTheArray)
