@@ -12,6 +12,7 @@
 #include "settings/asetussaannot.h"
 #include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "ui/menubar12.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
@@ -147,6 +148,10 @@ asetukset::asetukset(App &app, QWidget *parent)
     , m_app(app)
 {
     setWindowTitle(text::t(u"globaalitTermit.Asetukset"));
+    // Close is the one command of its own; closing runs the controls' close steps.
+    MenuBar12::shared().liitaIkkuna(this, [this] {
+        EnableMenuItems();
+    });
     setDesignSize(QSize(508, 801));
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -704,11 +709,69 @@ void asetukset::opened()
 {
     // A window manager may activate the window late; loading is done by now.
     avattukokonaan = true;
+    // The menu bar takes its room only once the window is shown: the page's size again.
+    naytaSivu(sivu());
 }
 
 void asetukset::activated()
 {
     avattukokonaan = true;
+    // They stay hidden until another window shows them.
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+}
+
+void asetukset::EnableMenuItems()
+{
+    static const QStringList piilotettavat = {
+        u"ArkistoUusikuukausikalenteriikkuna"_s,
+        u"ArkistoLueTiedosto"_s,
+        u"ArkistoAvaakuva"_s,
+        u"ArkistoTallenna"_s,
+        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+        u"ArkistoTallennaNimella"_s,
+        u"ArkistoLuePaiviTapahtumat"_s,
+        u"ArkistoPalaaTallennettuun"_s,
+        u"FileShowLog"_s,
+        u"ArkistoTallennaLoki"_s,
+        u"menu_ArkistoIsonumeroikkuna"_s,
+        u"UntitledSeparator13"_s,
+        u"EditTyhjennaKentat"_s,
+        u"MuokkausKaynnistaSamalla"_s,
+        u"MuokkausKaynnistaNollatut"_s,
+        u"MuokkausKeskeytaAjanOtto"_s,
+        u"MuokkausPysaytaKellot"_s,
+        u"UntitledSeparator15"_s,
+        u"menuMuokkausAanimerkki"_s,
+        u"UntitledSeparator14"_s,
+        u"EditFind"_s,
+        u"EditSpellingandGrammar"_s,
+        u"EditSubstitutions"_s,
+        u"EditTransformations"_s,
+        u"EditSpeech"_s,
+        u"UntitledSeparator12"_s,
+        u"ShowWeekCalendarTextField"_s,
+        u"SiirryEdellinenvuosi"_s,
+        u"SiirrySeuraavavuosi"_s,
+        u"IkkunaEdellinenviikko"_s,
+        u"IkkunaSeuraavaviikko"_s,
+        u"UntitledSeparator21"_s,
+        u"MuotoNaytaviivat"_s,
+        u"MuotoVarillisetpyhat"_s,
+        u"MuotoKorostalauantait"_s,
+        u"MuotoKeskitanimet"_s,
+        u"MenuFormatNaytaNakymattomatMerkit"_s,
+    };
+    static const QStringList naytettavat = {
+        u"ArkistoUusi"_s,
+        u"KuukausikalenteriFontti"_s,
+        u"KuukausikalenteriPeruskirjasimenkoko"_s,
+        u"UntitledSeparator22"_s,
+        u"MuotoNaytaruudukko"_s,
+    };
+    MenuBar12 &v = MenuBar12::shared();
+    v.setVisible(piilotettavat + MenuBar12::tekstinMuotoilukohdat(), false);
+    v.setVisible(naytettavat, true);
+    v.setEnabled({u"ArkistoUusi"_s}, false);
 }
 
 void asetukset::pyydaTyopoytakuva()

@@ -60,6 +60,9 @@ Q_SIGNALS:
 protected:
     void opened() override;
     void activated() override;
+    // The shared menu bar while the window is in front: the items it has no use for hidden, the
+    // calendar font items shown, New shown but disabled.
+    void EnableMenuItems();
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

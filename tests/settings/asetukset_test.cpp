@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
+#include "ui/menubar12.h"
 #include "ui/taustavaricanvas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -76,6 +77,37 @@ protected:
 };
 
 } // namespace
+
+// In front, the window keeps of the shared bar what its pages can use; Close closes it.
+TEST_F(Asetukset, TheMenuBarShowsOnlyWhatTheSettingsUse)
+{
+    asetukset &w = avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(&w);
+    struct Rivi {
+        const char *nimi;
+        QString kohta;
+        bool nakyva;
+    };
+    const Rivi rivit[] = {
+        {"the log", u"FileShowLog"_s, false},
+        {"the clocks", u"MuokkausPysaytaKellot"_s, false},
+        {"the find submenu", u"EditFind"_s, false},
+        {"a year step", u"SiirryEdellinenvuosi"_s, false},
+        {"a text style", u"FontsBold"_s, false},
+        {"the calendar font", u"KuukausikalenteriFontti"_s, true},
+        {"the grid", u"MuotoNaytaruudukko"_s, true},
+        {"New", u"ArkistoUusi"_s, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        ASSERT_TRUE(valikot.item(r.kohta));
+        EXPECT_EQ(valikot.item(r.kohta)->isVisible(), r.nakyva);
+    }
+    EXPECT_FALSE(valikot.item(u"ArkistoUusi"_s)->isEnabled());
+    ASSERT_TRUE(valikot.dispatch(u"FileSulje"_s, 0, &w));
+    EXPECT_FALSE(w.isVisible());
+}
 
 TEST_F(Asetukset, PagesFollowTheButtonsAndTheArrowKeysAndSizeTheWindow)
 {
