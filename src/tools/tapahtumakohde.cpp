@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/painting.h"
 #include "platform/speech.h"
 #include "platform/spelling.h"
 #include "text/catalog.h"
@@ -30,9 +31,7 @@ const QColor punainen {255, 0, 0};
 
 QFont pieniFontti()
 {
-    QFont fontti;
-    fontti.setPixelSize(11);
-    return fontti;
+    return platform::painting::smallSystemFont();
 }
 
 QFont fontti()

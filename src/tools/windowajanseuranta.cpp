@@ -4,13 +4,13 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/spelling.h"
 #include "text/catalog.h"
 #include "tools/aikaseuranta.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
@@ -46,8 +46,7 @@ QString k(QStringView nimi)
 
 QFont pieni(bool lihava = false, bool kursiivi = false)
 {
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(11);
+    QFont fontti = platform::painting::smallSystemFont();
     fontti.setBold(lihava);
     fontti.setItalic(kursiivi);
     return fontti;

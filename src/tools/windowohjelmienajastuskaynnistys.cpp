@@ -1,6 +1,7 @@
 #include "windowohjelmienajastuskaynnistys.h"
 
 #include "app/app.h"
+#include "platform/painting.h"
 #include "text/catalog.h"
 #include "tools/ajastuskaynnistysluokka.h"
 #include "tools/kaynnistysavaaja.h"
@@ -50,8 +51,7 @@ QString k(QStringView nimi)
 
 QFont pieni(bool lihava = false)
 {
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(11);
+    QFont fontti = platform::painting::smallSystemFont();
     fontti.setBold(lihava);
     return fontti;
 }

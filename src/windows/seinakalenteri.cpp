@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "text/catalog.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -60,6 +61,33 @@ QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &si
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(s.kulma + siirto, s.koko), kuva);
     return tausta;
+}
+
+QImage luettuTaustakuva(const QString &tiedosto)
+{
+    QImageReader lukija(tiedosto);
+    lukija.setAutoTransform(true);
+    return lukija.read();
+}
+
+bool siirraTaustaa(int nappain, int &leveyssiirto, int &korkeussiirto)
+{
+    switch (nappain) {
+    case Qt::Key_Left:
+        leveyssiirto -= 5;
+        return true;
+    case Qt::Key_Right:
+        leveyssiirto += 5;
+        return true;
+    case Qt::Key_Up:
+        korkeussiirto -= 5;
+        return true;
+    case Qt::Key_Down:
+        korkeussiirto += 5;
+        return true;
+    default:
+        return false;
+    }
 }
 
 Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva)

@@ -41,6 +41,10 @@ struct Taustasovitus {
 // The picture drawn at that fit, moved by `siirto`, on a transparent ground of the fitted size;
 // null when nothing of it fits.
 [[nodiscard]] QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &siirto);
+// A background picture file read upright (its orientation tag applied); null when unreadable.
+[[nodiscard]] QImage luettuTaustakuva(const QString &tiedosto);
+// An arrow key moves the background picture 5 points its way; false for any other key.
+bool siirraTaustaa(int nappain, int &leveyssiirto, int &korkeussiirto);
 
 // The year of the field: its leading decimal number, 0 when there is none.
 [[nodiscard]] int kentanVuosi(const QString &teksti);

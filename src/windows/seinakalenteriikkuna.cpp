@@ -20,7 +20,6 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -416,23 +415,9 @@ void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
         if (taustakuva.isNull()) {
             return;
         }
-        switch (nappain) {
-        case Qt::Key_Left:
-            leveyssiirto -= 5;
-            break;
-        case Qt::Key_Right:
-            leveyssiirto += 5;
-            break;
-        case Qt::Key_Up:
-            korkeussiirto -= 5;
-            break;
-        case Qt::Key_Down:
-            korkeussiirto += 5;
-            break;
-        default:
-            return;
+        if (seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
+            AsetaKuvaUudelleen();
         }
-        AsetaKuvaUudelleen();
         return;
     }
     const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
@@ -468,9 +453,7 @@ bool seinakalenteriIkkuna::asetaTaustakuva(const QString &tiedosto)
 {
     leveyssiirto = 0;
     korkeussiirto = 0;
-    QImageReader lukija(tiedosto);
-    lukija.setAutoTransform(true);
-    const QImage kuva = lukija.read();
+    const QImage kuva = seinakalenteri::luettuTaustakuva(tiedosto);
     if (kuva.isNull()) {
         return false;
     }

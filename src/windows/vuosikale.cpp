@@ -19,7 +19,6 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -635,23 +634,9 @@ void vuosikale::KaytaNuoliNappaimia(int nappain, Qt::KeyboardModifiers napit)
     if (taustakuva.isNull()) {
         return;
     }
-    switch (nappain) {
-    case Qt::Key_Left:
-        leveyssiirto -= 5;
-        break;
-    case Qt::Key_Right:
-        leveyssiirto += 5;
-        break;
-    case Qt::Key_Up:
-        korkeussiirto -= 5;
-        break;
-    case Qt::Key_Down:
-        korkeussiirto += 5;
-        break;
-    default:
-        return;
+    if (seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
+        AsetaKuvaUudelleen();
     }
-    AsetaKuvaUudelleen();
 }
 
 void vuosikale::wheelEvent(QWheelEvent *event)
@@ -689,9 +674,7 @@ void vuosikale::AsetaKuvaUudelleen()
 
 bool vuosikale::asetaTaustakuva(const QString &tiedosto)
 {
-    QImageReader lukija(tiedosto);
-    lukija.setAutoTransform(true);
-    const QImage kuva = lukija.read();
+    const QImage kuva = seinakalenteri::luettuTaustakuva(tiedosto);
     if (kuva.isNull()) {
         return false;
     }
