@@ -145,8 +145,9 @@ std::optional<Date> shortdate2date(QStringView teksti)
 
 QString vvvvkkpp2paivays(QStringView avain)
 {
-    Date paiva = Date::now();
-    paiva.setDay(15);
+    // Day 15 takes any year and month without carrying, and the short date shows no time: the
+    // clock, slow to read for every hit of a search, is not asked.
+    Date paiva(2000, 1, 15);
     paiva.setYear(almanac_p::paivakentta(pala(avain, 0, 4)));
     paiva.setMonth(almanac_p::paivakentta(pala(avain, 4, 2)));
     paiva.setDay(almanac_p::paivakentta(avain.size() >= 2 ? avain.last(2) : avain));

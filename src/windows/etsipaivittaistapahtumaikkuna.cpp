@@ -62,6 +62,37 @@ QLineEdit *paivakentta(QWidget *isanta, const QString &nimi, int numeroita)
     return kentta;
 }
 
+// A hit row answers its three columns (date, content, hidden date key) from its own hit: setting
+// them as item data costs several allocations per row, and a search lists 10⁵ rows.
+class Osumarivi : public QTreeWidgetItem
+{
+public:
+    explicit Osumarivi(paivittaishaku::Osuma osuma)
+        : m_osuma(std::move(osuma))
+    {
+    }
+
+    [[nodiscard]] QVariant data(int sarake, int rooli) const override
+    {
+        if (rooli == Qt::DisplayRole || rooli == Qt::EditRole) {
+            switch (sarake) {
+            case 0:
+                return m_osuma.paivays;
+            case 1:
+                return m_osuma.sisalto;
+            case 2:
+                return m_osuma.avain;
+            default:
+                break;
+            }
+        }
+        return QTreeWidgetItem::data(sarake, rooli);
+    }
+
+private:
+    paivittaishaku::Osuma m_osuma;
+};
+
 } // namespace
 
 EtsiPaivittaisTapahtumaIkkuna::EtsiPaivittaisTapahtumaIkkuna(App &app, QWidget *parent)
@@ -375,14 +406,14 @@ void EtsiPaivittaisTapahtumaIkkuna::Painike_Action(int indeksi)
 void EtsiPaivittaisTapahtumaIkkuna::etsiTapahtuma(const QString &haku)
 {
     eiLoytynyt->clear();
-    const paivittaishaku::Tulos tulos = paivittaishaku::etsiTeksti(m_app.tapahtumavarasto.teksti(), haku);
+    paivittaishaku::Tulos tulos = paivittaishaku::etsiTeksti(m_app.tapahtumavarasto.teksti(), haku);
     if (!tulos.loytyi) {
         maara[0]->clear();
         ListBox[0]->clear();
         eiLoytynyt->setText(text::t(u"globaalitTermit.Ei_loytynyt"));
         return;
     }
-    naytaOsumat(0, tulos);
+    naytaOsumat(0, std::move(tulos));
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::etsiTapahtumaPaivista()
@@ -392,23 +423,23 @@ void EtsiPaivittaisTapahtumaIkkuna::etsiTapahtumaPaivista()
     };
     const qint64 alku = paivittaishaku::avainluku(QString(luku(vvvv, 0) + luku(kk, 0) + luku(pv, 0)));
     const qint64 loppu = paivittaishaku::avainluku(QString(luku(vvvv, 1) + luku(kk, 1) + luku(pv, 1)));
-    const paivittaishaku::Tulos tulos = paivittaishaku::etsiPaivista(m_app.tapahtumavarasto.teksti(), alku, loppu);
+    paivittaishaku::Tulos tulos = paivittaishaku::etsiPaivista(m_app.tapahtumavarasto.teksti(), alku, loppu);
     if (!tulos.loytyi) {
         maara[1]->clear();
         ListBox[1]->clear();
         return;
     }
-    naytaOsumat(1, tulos);
+    naytaOsumat(1, std::move(tulos));
 }
 
-void EtsiPaivittaisTapahtumaIkkuna::naytaOsumat(int sivu, const paivittaishaku::Tulos &tulos)
+void EtsiPaivittaisTapahtumaIkkuna::naytaOsumat(int sivu, paivittaishaku::Tulos tulos)
 {
     QTreeWidget *lista = ListBox[std::size_t(sivu)];
     lista->clear();
     QList<QTreeWidgetItem *> rivit;
     rivit.reserve(tulos.rivit.size());
-    for (const paivittaishaku::Osuma &o : tulos.rivit) {
-        rivit.append(new QTreeWidgetItem(QStringList {o.paivays, o.sisalto, o.avain}));
+    for (paivittaishaku::Osuma &o : tulos.rivit) {
+        rivit.append(new Osumarivi(std::move(o)));
     }
     lista->addTopLevelItems(rivit);
     kasvata();

@@ -62,7 +62,7 @@ private:
     QTreeWidget *uusiLista(const QString &nimi, int sivu);
     QPushButton *uusiPainike(int indeksi, const QString &avain, const QRect &paikka, platform::Anchors ankkurit);
     void naytaSivu(int sivu);
-    void naytaOsumat(int sivu, const paivittaishaku::Tulos &tulos);
+    void naytaOsumat(int sivu, paivittaishaku::Tulos tulos);
     void Painike_Action(int indeksi);
     void ListBox_Change(int sivu);
     void ListBox_HeaderPressed(int sivu, int sarake);

@@ -18,10 +18,48 @@ constexpr QChar kenttaRaja = u'¶';
 constexpr QChar tapahtumaRaja = u'‡';
 constexpr QChar osaRaja = u'†';
 
+// A long search stays responsive and lets cooperative work run between records.
+void tauko(qsizetype i)
+{
+    if ((i & 0x3FF) == 0x3FF && QCoreApplication::instance()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 // The store keeps a message's line break as the two characters backslash and n.
 QString yhdelleRiville(QStringView teksti)
 {
-    return teksti.toString().replace(u"\\n"_s, u"  "_s);
+    QString rivi = teksti.toString();
+    // Most hits hold no backslash, and one character is found far faster than the pair.
+    if (teksti.contains(u'\\')) {
+        rivi.replace(u"\\n"_s, u"  "_s);
+    }
+    return rivi;
+}
+
+// Calls `teko` with each non-empty record of the store text, without first making a list of them.
+template<typename Teko>
+void jokaTietue(QStringView varasto, Teko teko)
+{
+    qsizetype i = 0;
+    for (qsizetype alku = 0; alku < varasto.size();) {
+        qsizetype loppu = varasto.indexOf(u'\n', alku);
+        if (loppu < 0) {
+            loppu = varasto.size();
+        }
+        if (loppu > alku) {
+            tauko(++i);
+            teko(varasto.sliced(alku, loppu - alku));
+        }
+        alku = loppu + 1;
+    }
+}
+
+// The text from just after position `raja` to the next `erotin` or the end.
+QStringView palaRajalta(QStringView rivi, qsizetype raja, QChar erotin)
+{
+    const qsizetype loppu = rivi.indexOf(erotin, raja + 1);
+    return rivi.sliced(raja + 1, (loppu < 0 ? rivi.size() : loppu) - raja - 1);
 }
 
 // The date and key of one record's hits, made once per record.
@@ -39,14 +77,6 @@ Paiva paivaa(QStringView avain)
     return {.paivays = viikkokalenteri::vvvvkkpp2paivays(avain), .avain = avain.toString()};
 }
 
-// A long search stays responsive and lets cooperative work run between records.
-void tauko(qsizetype i)
-{
-    if ((i & 0x3FF) == 0x3FF && QCoreApplication::instance()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
 } // namespace
 
 Tulos etsiTeksti(const QString &varasto, const QString &haku)
@@ -55,41 +85,36 @@ Tulos etsiTeksti(const QString &varasto, const QString &haku)
     if (haku.isEmpty()) {
         return tulos;
     }
-    const QList<QStringView> rivit = QStringView(varasto).split(u'\n', Qt::SkipEmptyParts);
-    qsizetype i = 0;
-    for (const QStringView rivi : rivit) {
-        tauko(++i);
-        // Only the lines that hold the text anywhere are cut into their parts.
+    jokaTietue(varasto, [&](QStringView rivi) {
+        // Only the lines that hold the text anywhere are looked at piece by piece.
         if (!rivi.contains(haku, Qt::CaseInsensitive)) {
-            continue;
+            return;
         }
         tulos.loytyi = true;
-        const QList<QStringView> kentat = rivi.split(kenttaRaja);
-        const Paiva paiva = paivaa(kentat.first());
-        if (kentat.size() > 1 && kentat[1].contains(haku, Qt::CaseInsensitive)) {
-            tulos.rivit.append(paiva.osuma(yhdelleRiville(kentat[1])));
-        }
-        const QList<QStringView> palat = rivi.split(osaRaja);
-        for (qsizetype p = 1; p < palat.size(); ++p) {
-            if (palat[p].contains(haku, Qt::CaseInsensitive)) {
-                tulos.rivit.append(paiva.osuma(yhdelleRiville(palat[p])));
+        const qsizetype viestinRaja = rivi.indexOf(kenttaRaja);
+        const Paiva paiva = paivaa(viestinRaja < 0 ? rivi : rivi.first(viestinRaja));
+        if (viestinRaja >= 0) {
+            if (const QStringView viesti = palaRajalta(rivi, viestinRaja, kenttaRaja); viesti.contains(haku, Qt::CaseInsensitive)) {
+                tulos.rivit.append(paiva.osuma(yhdelleRiville(viesti)));
             }
         }
-    }
+        for (qsizetype raja = rivi.indexOf(osaRaja); raja >= 0; raja = rivi.indexOf(osaRaja, raja + 1)) {
+            if (const QStringView pala = palaRajalta(rivi, raja, osaRaja); pala.contains(haku, Qt::CaseInsensitive)) {
+                tulos.rivit.append(paiva.osuma(yhdelleRiville(pala)));
+            }
+        }
+    });
     return tulos;
 }
 
 Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
 {
     Tulos tulos;
-    const QList<QStringView> rivit = QStringView(varasto).split(u'\n', Qt::SkipEmptyParts);
-    qsizetype i = 0;
-    for (const QStringView rivi : rivit) {
-        tauko(++i);
+    jokaTietue(varasto, [&](QStringView rivi) {
         const qsizetype raja = rivi.indexOf(kenttaRaja);
         const qint64 luku = avainluku(raja < 0 ? rivi : rivi.left(raja));
         if (luku < alku || luku > loppu) {
-            continue;
+            return;
         }
         tulos.loytyi = true;
         const QList<QStringView> kentat = rivi.split(kenttaRaja);
@@ -98,7 +123,7 @@ Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
             tulos.rivit.append(paiva.osuma(yhdelleRiville(kentat[1])));
         }
         if (kentat.size() < 3) {
-            continue;
+            return;
         }
         for (const QStringView merkinta : kentat[2].split(tapahtumaRaja)) {
             const QList<QStringView> osat = merkinta.split(osaRaja);
@@ -108,7 +133,7 @@ Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
             const QStringView teksti = osat.size() > 1 ? osat[1] : QStringView();
             tulos.rivit.append(paiva.osuma(osat.first() + u" — "_s + teksti));
         }
-    }
+    });
     return tulos;
 }
 

@@ -419,15 +419,15 @@ void vertaaPaivittaisTapahtumia::naytaTietoKentilla(int rivi)
     using namespace vertailurivit;
     std::array<QString, 5> tekstit;
     if (rivi >= 0 && rivi < m_malli->rivit().size()) {
-        const auto &solut = m_malli->rivit()[rivi].solut;
-        tekstit[0] = muutaPaivaykseksi(solut[Avain]);
-        if (!solut[Alku].isEmpty()) {
-            tekstit[1] = solut[Teksti];
-            tekstit[2] = solut[Alku];
-            tekstit[3] = muutaKellonAjaksi(solut[Kesto]);
-            tekstit[4] = erikoismerkitReturneiksi(solut[Selitys]);
+        const Rivi &r = m_malli->rivit()[rivi];
+        tekstit[0] = muutaPaivaykseksi(r.solu(Avain).toString());
+        if (!r.solu(Alku).isEmpty()) {
+            tekstit[1] = r.solu(Teksti).toString();
+            tekstit[2] = r.solu(Alku).toString();
+            tekstit[3] = muutaKellonAjaksi(r.solu(Kesto).toString());
+            tekstit[4] = erikoismerkitReturneiksi(r.solu(Selitys).toString());
         } else {
-            tekstit[4] = erikoismerkitReturneiksi(solut[Viesti]);
+            tekstit[4] = erikoismerkitReturneiksi(r.solu(Viesti).toString());
         }
     }
     const QScopedValueRollback taytetaan(m_taytetaan, true);
@@ -446,7 +446,7 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         return;
     }
     const QString teksti = tiedotkentta[std::size_t(kentta)]->toPlainText();
-    const auto &solut = m_malli->rivit()[rivi].solut;
+    const Rivi &r = m_malli->rivit()[rivi];
     switch (kentta) {
     case 0:
         if (const auto avain = paivaAvaimeksi(teksti)) {
@@ -470,9 +470,9 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         break;
     case 4:
         // The message when the row has one, else the description of a row with a start.
-        if (!solut[Viesti].isEmpty()) {
+        if (!r.solu(Viesti).isEmpty()) {
             m_malli->asetaSolu(rivi, Viesti, returnitErikoismerkeiksi(teksti));
-        } else if (!solut[Alku].isEmpty()) {
+        } else if (!r.solu(Alku).isEmpty()) {
             m_malli->asetaSolu(rivi, Selitys, returnitErikoismerkeiksi(teksti));
         }
         break;

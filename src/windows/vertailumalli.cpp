@@ -46,7 +46,7 @@ QVariant Vertailumalli::data(const QModelIndex &index, int role) const
             return QString();
         }
         // A message's stored "‡" is held as CR and shown as a line break.
-        return sarake == vertailurivit::Viesti ? QString(rivi.solut[std::size_t(sarake)]).replace(u'\r', u'\n') : rivi.solut[std::size_t(sarake)];
+        return sarake == vertailurivit::Viesti ? rivi.solu(sarake).toString().replace(u'\r', u'\n') : rivi.solu(sarake).toString();
     case Qt::CheckStateRole:
         return sarake == 0 ? QVariant(rivi.merkitty ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::FontRole:
@@ -172,7 +172,7 @@ void Vertailumalli::asetaSolu(int rivi, vertailurivit::Solu solu, const QString 
     if (rivi < 0 || rivi >= m_rivit.size() || solu < vertailurivit::Avain || solu >= vertailurivit::Soluja) {
         return;
     }
-    m_rivit[rivi].solut[std::size_t(solu)] = teksti;
+    m_rivit[rivi].asetaSolu(solu, teksti);
     Q_EMIT dataChanged(index(rivi, solu), index(rivi, solu), {Qt::DisplayRole});
 }
 

@@ -6,7 +6,6 @@
 #include "store/paivatietue.h"
 
 #include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -19,15 +18,46 @@ namespace
 bool samat(const Rivi &a, const Rivi &b)
 {
     for (int i : {int(Avain), int(Viesti), int(Alku), int(Teksti), int(Selitys)}) {
-        if (a.solut[std::size_t(i)] != b.solut[std::size_t(i)]) {
+        if (a.solu(i) != b.solu(i)) {
             return false;
         }
     }
     return true;
 }
 
+// The one order of rows: cell by cell, case-sensitively.
+bool ennen(const Rivi &a, const Rivi &b)
+{
+    for (int i = Avain; i < Soluja; ++i) {
+        if (const int ero = a.solu(i).compare(b.solu(i), Qt::CaseSensitive); ero != 0) {
+            return ero < 0;
+        }
+    }
+    return false;
+}
+
+// The first eight characters of a date key as two numbers, a missing character as 0. A key that
+// comes before another in text order never gets larger numbers, so rows whose numbers differ
+// are in order without their texts being read.
+struct Jarjestysavain {
+    quint64 alku = 0;
+    quint64 loppu = 0;
+    qsizetype rivi = 0;
+};
+
+Jarjestysavain jarjestysavain(QStringView avain, qsizetype rivi)
+{
+    Jarjestysavain tulos {.rivi = rivi};
+    for (qsizetype i = 0; i < 8; ++i) {
+        const quint64 merkki = i < avain.size() ? avain[i].unicode() : 0;
+        quint64 &osa = i < 4 ? tulos.alku : tulos.loppu;
+        osa = osa << 16 | merkki;
+    }
+    return tulos;
+}
+
 // A key of eight digits that names a real day.
-bool onPaiva(const QString &avain)
+bool onPaiva(QStringView avain)
 {
     const auto luku = store::avainLukuna(avain);
     if (!luku) {
@@ -70,6 +100,16 @@ bool numeroita(QStringView teksti)
     });
 }
 
+// Where the next `erotin` from `alku` is, or the text's end. Pieces are short: a plain loop beats
+// the general search, which costs more to set up than to run here.
+qsizetype seuraava(QStringView teksti, qsizetype alku, QChar erotin)
+{
+    while (alku < teksti.size() && teksti[alku] != erotin) {
+        ++alku;
+    }
+    return alku;
+}
+
 // The pieces of a text between its separators, as QStringView::split gives them, found without
 // making a list: a store has hundreds of thousands of them.
 class palat
@@ -98,10 +138,7 @@ public:
                 return *this;
             }
             alku = loppu + 1;
-            loppu = teksti.indexOf(erotin, alku);
-            if (loppu < 0) {
-                loppu = teksti.size();
-            }
+            loppu = seuraava(teksti, alku, erotin);
             return *this;
         }
         bool operator!=(const iterator &toinen) const
@@ -112,8 +149,7 @@ public:
 
     [[nodiscard]] iterator begin() const
     {
-        const qsizetype loppu = m_teksti.indexOf(m_erotin);
-        return {m_teksti, m_erotin, 0, loppu < 0 ? m_teksti.size() : loppu};
+        return {m_teksti, m_erotin, 0, seuraava(m_teksti, 0, m_erotin)};
     }
     [[nodiscard]] iterator end() const
     {
@@ -125,85 +161,122 @@ private:
     QChar m_erotin;
 };
 
+// The rows of one record (a line without its line end).
+void lueTietue(QStringView tietue, QList<Rivi> &rivit)
+{
+    QStringView kentat[3];
+    qsizetype kenttia = 0;
+    for (const QStringView kentta : palat(tietue, u'¶')) {
+        if (kenttia < 3) {
+            kentat[kenttia] = kentta;
+        }
+        ++kenttia;
+    }
+    if (kenttia < 2) {
+        return;
+    }
+    std::array<QStringView, Soluja> solut;
+    solut[Avain] = kentat[0];
+    if (!kentat[1].isEmpty()) {
+        // A stored "‡" is held as CR; a message seldom has one.
+        QString viesti;
+        solut[Viesti] = kentat[1];
+        if (kentat[1].contains(u'‡')) {
+            viesti = kentat[1].toString().replace(u'‡', u'\r');
+            solut[Viesti] = viesti;
+        }
+        rivit.append(Rivi(solut));
+        solut[Viesti] = {};
+    }
+    if (kenttia < 3 || kentat[2].isEmpty()) {
+        return;
+    }
+    for (const QStringView merkinta : palat(kentat[2], u'‡')) {
+        std::array<QStringView, 8> osat;
+        qsizetype i = 0;
+        for (const QStringView osa : palat(merkinta, u'†')) {
+            if (i < 8) {
+                osat[std::size_t(i)] = osa;
+            }
+            ++i;
+        }
+        if (osat[0].isEmpty() && osat[1].isEmpty() && osat[2].isEmpty()) {
+            continue;
+        }
+        std::copy(osat.begin(), osat.end(), solut.begin() + Alku);
+        rivit.append(Rivi(solut));
+    }
+}
+
 } // namespace
+
+Rivi::Rivi(const std::array<QStringView, Soluja> &solut)
+{
+    qint32 pituus = 0;
+    for (std::size_t i = Avain; i < Soluja; ++i) {
+        pituus += qint32(solut[i].size());
+        m_loput[i] = pituus;
+    }
+    if (pituus == 0) {
+        return;
+    }
+    m_teksti = QString(pituus, Qt::Uninitialized);
+    QChar *kohta = m_teksti.data();
+    for (std::size_t i = Avain; i < Soluja; ++i) {
+        kohta = std::copy(solut[i].begin(), solut[i].end(), kohta);
+    }
+}
+
+void Rivi::asetaSolu(int solu, QStringView teksti)
+{
+    const auto i = std::size_t(solu);
+    const qint32 alku = m_loput[i - 1];
+    const qint32 vanha = m_loput[i] - alku;
+    m_teksti.replace(alku, vanha, teksti.data(), teksti.size());
+    const auto ero = qint32(teksti.size()) - vanha;
+    for (std::size_t j = i; j < Soluja; ++j) {
+        m_loput[j] += ero;
+    }
+}
 
 QList<Rivi> lueTeksti(QStringView teksti)
 {
     QList<Rivi> rivit;
-    QString yhtenainen = teksti.toString();
-    yhtenainen.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    for (const QStringView rivi : palat(yhtenainen, u'\n')) {
-        QStringView kentat[3];
-        qsizetype kenttia = 0;
-        for (const QStringView kentta : palat(rivi, u'¶')) {
-            if (kenttia < 3) {
-                kentat[kenttia] = kentta;
-            }
-            ++kenttia;
-        }
-        if (kenttia < 2) {
-            continue;
-        }
-        const QString avain = kentat[0].toString();
-        QString viesti = kentat[1].toString();
-        viesti.replace(u'‡', u'\r');
-        if (!viesti.isEmpty()) {
-            Rivi r;
-            r.solut[Avain] = avain;
-            r.solut[Viesti] = viesti;
-            rivit.append(std::move(r));
-        }
-        if (kenttia < 3 || kentat[2].isEmpty()) {
-            continue;
-        }
-        for (const QStringView merkinta : palat(kentat[2], u'‡')) {
-            QStringView osat[8];
-            qsizetype i = 0;
-            for (const QStringView osa : palat(merkinta, u'†')) {
-                if (i < 8) {
-                    osat[i] = osa;
-                }
-                ++i;
-            }
-            if (osat[0].isEmpty() && osat[1].isEmpty() && osat[2].isEmpty()) {
-                continue;
-            }
-            Rivi r;
-            r.solut[Avain] = avain;
-            for (int k = 0; k < 8; ++k) {
-                // An empty cell takes no allocation of its own.
-                if (!osat[k].isEmpty()) {
-                    r.solut[std::size_t(Alku + k)] = osat[k].toString();
-                }
-            }
-            rivit.append(std::move(r));
-        }
+    // Files with CR line ends are made LF first; the store's own LF text is read as it is.
+    QString yhtenainen;
+    if (teksti.contains(u'\r')) {
+        yhtenainen = teksti.toString();
+        yhtenainen.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+        teksti = yhtenainen;
+    }
+    for (const QStringView tietue : palat(teksti, u'\n')) {
+        lueTietue(tietue, rivit);
     }
     return rivit;
 }
 
 void lajittele(QList<Rivi> &rivit)
 {
-    // Cell by cell, which is the order of the cells joined with TAB for every text without
-    // control characters, without building the joined keys.
-    QList<qsizetype> jarjestys(rivit.size());
-    std::iota(jarjestys.begin(), jarjestys.end(), qsizetype(0));
-    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&rivit](qsizetype a, qsizetype b) {
-        const auto &x = rivit[a].solut;
-        const auto &y = rivit[b].solut;
-        for (std::size_t i = Avain; i < Soluja; ++i) {
-            if (const int ero = QStringView(x[i]).compare(QStringView(y[i]), Qt::CaseSensitive); ero != 0) {
-                return ero < 0;
-            }
+    QList<Jarjestysavain> jarjestys;
+    jarjestys.reserve(rivit.size());
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        jarjestys.append(jarjestysavain(rivit[i].solu(Avain), i));
+    }
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&rivit](const Jarjestysavain &a, const Jarjestysavain &b) {
+        if (a.alku != b.alku) {
+            return a.alku < b.alku;
         }
-        return false;
+        if (a.loppu != b.loppu) {
+            return a.loppu < b.loppu;
+        }
+        return ennen(rivit[a.rivi], rivit[b.rivi]);
     });
     QList<Rivi> jarjestetty;
     jarjestetty.reserve(rivit.size());
-    for (const qsizetype i : std::as_const(jarjestys)) {
-        Rivi r;
-        r.solut = std::move(rivit[i].solut);
-        jarjestetty.append(std::move(r));
+    for (const Jarjestysavain &j : std::as_const(jarjestys)) {
+        Rivi &r = jarjestetty.emplaceBack(std::move(rivit[j.rivi]));
+        r.merkitty = false;
+        r.kursiivi = false;
     }
     rivit = std::move(jarjestetty);
 }
@@ -234,25 +307,25 @@ QString muotoile(const QList<Rivi> &rivit, bool merkitty)
 {
     QStringList tietueet;
     for (const Rivi &r : rivit) {
-        if (r.merkitty != merkitty || !onPaiva(r.solut[Avain])) {
+        if (r.merkitty != merkitty || !onPaiva(r.solu(Avain))) {
             continue;
         }
         store::PaivaTietue tietue;
-        tietue.avain = r.solut[Avain];
-        if (!r.solut[Viesti].isEmpty() && r.solut[Alku].isEmpty()) {
+        tietue.avain = r.solu(Avain).toString();
+        if (!r.solu(Viesti).isEmpty() && r.solu(Alku).isEmpty()) {
             // A stored "‡" was shown as a line break; it goes back as one.
-            tietue.viesti = r.solut[Viesti];
-        } else if (!r.solut[Teksti].isEmpty() && (!r.solut[Alku].isEmpty() || !r.solut[Kesto].isEmpty())) {
+            tietue.viesti = r.solu(Viesti).toString();
+        } else if (!r.solu(Teksti).isEmpty() && (!r.solu(Alku).isEmpty() || !r.solu(Kesto).isEmpty())) {
             // The import's all-day entries have no start but a length; they are kept too.
             store::TapahtumaMerkinta m;
-            m.alkuaika = r.solut[Alku];
-            m.teksti = r.solut[Teksti];
-            m.muistutus = r.solut[Muistutus];
-            m.aani = r.solut[Aani];
-            m.etukateen = r.solut[Ennen];
-            m.kesto = r.solut[Kesto];
-            m.tunniste = r.solut[Tunniste];
-            m.kuvaus = r.solut[Selitys];
+            m.alkuaika = r.solu(Alku).toString();
+            m.teksti = r.solu(Teksti).toString();
+            m.muistutus = r.solu(Muistutus).toString();
+            m.aani = r.solu(Aani).toString();
+            m.etukateen = r.solu(Ennen).toString();
+            m.kesto = r.solu(Kesto).toString();
+            m.tunniste = r.solu(Tunniste).toString();
+            m.kuvaus = r.solu(Selitys).toString();
             tietue.tapahtumat.append(m);
         } else {
             continue;

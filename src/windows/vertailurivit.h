@@ -17,12 +17,37 @@ namespace vertailurivit
 // Cell 0 is the check box column and holds no text.
 enum Solu { Avain = 1, Viesti, Alku, Teksti, Muistutus, Aani, Ennen, Kesto, Tunniste, Selitys, Soluja };
 
+// A row keeps its cells one after another in one text: a list of 10⁵ rows costs one allocation
+// per row, not one per cell.
 struct Rivi {
-    std::array<QString, Soluja> solut;
+    Rivi() = default;
+    // A row of the cells 1 to 10 (index 0 is not used).
+    explicit Rivi(const std::array<QStringView, Soluja> &solut);
+
+    // Cell 1 to 10; a view that lasts while the row is not changed.
+    [[nodiscard]] QStringView solu(int solu) const
+    {
+        return QStringView(m_teksti).sliced(m_loput[std::size_t(solu - 1)], m_loput[std::size_t(solu)] - m_loput[std::size_t(solu - 1)]);
+    }
+    void asetaSolu(int solu, QStringView teksti);
+
     bool merkitty = false;
     bool kursiivi = false; // cells 1-4 and 10 drawn italic: the row repeats the next one
     friend bool operator==(const Rivi &, const Rivi &) = default;
+
+private:
+    QString m_teksti;
+    // Where each cell ends in the text; cell 0 ends at 0. A text file holds at most 256 MiB.
+    std::array<qint32, Soluja> m_loput {};
 };
+
+} // namespace vertailurivit
+
+// Rows move as plain memory when a list of them grows or is sorted.
+Q_DECLARE_TYPEINFO(vertailurivit::Rivi, Q_RELOCATABLE_TYPE);
+
+namespace vertailurivit
+{
 
 // The rows of a file's text (lines end in CR LF, LF or CR): a message row for each non-empty
 // message, an event row for each entry whose start, text or reminder is set. Marks are cleared.

@@ -99,8 +99,21 @@ protected:
     {
         QStringList l;
         for (const Rivi &r : malli(w)->rivit()) {
-            l << r.solut[vertailurivit::Avain] + u'|' + r.solut[vertailurivit::Viesti] + u'|' + r.solut[vertailurivit::Alku] + u'|'
-                    + r.solut[vertailurivit::Teksti] + (r.merkitty ? u"|x"_s : u"|-"_s);
+            l << QStringList {r.solu(vertailurivit::Avain).toString(),
+                r.solu(vertailurivit::Viesti).toString(),
+                r.solu(vertailurivit::Alku).toString(),
+                r.solu(vertailurivit::Teksti).toString(),
+                r.merkitty ? u"x"_s : u"-"_s}
+                     .join(u'|');
+        }
+        return l;
+    }
+    // Cells 1 to 10 of a row.
+    static QStringList solut(const Rivi &r)
+    {
+        QStringList l;
+        for (int s = vertailurivit::Avain; s < vertailurivit::Soluja; ++s) {
+            l << r.solu(s).toString();
         }
         return l;
     }
@@ -196,7 +209,7 @@ TEST_F(Vertailuikkuna, ReadingTheStoreAgainGivesPairsTheFirstDarkRedItalicAndUnm
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(i);
             const bool ensimmainen = i % 2 == 0;
-            EXPECT_EQ(m->rivit()[i].solut, m->rivit()[i / 2 * 2].solut);
+            EXPECT_EQ(solut(m->rivit()[i]), solut(m->rivit()[i / 2 * 2]));
             EXPECT_EQ(m->data(m->index(i, 0), Qt::CheckStateRole), ensimmainen ? Qt::Unchecked : Qt::Checked);
             EXPECT_EQ(m->data(m->index(i, 4), Qt::ForegroundRole), ensimmainen ? QVariant(QColor(0x7E, 0, 0)) : QVariant());
             for (int sarake : {1, 2, 3, 4, 10}) {
@@ -269,7 +282,7 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
 {
     auto *w = avaa();
     const auto solu = [&](int rivi, vertailurivit::Solu s) {
-        return malli(w)->rivit()[rivi].solut[std::size_t(s)];
+        return malli(w)->rivit()[rivi].solu(s).toString();
     };
     valitse(w, 3);
     kentta(w, 2)->setPlainText(u"9"_s);

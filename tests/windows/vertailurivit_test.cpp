@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -19,8 +21,11 @@ QStringList kuvaus(const QList<Rivi> &rivit)
 {
     QStringList l;
     for (const Rivi &r : rivit) {
-        l << r.solut[vertailurivit::Avain] + u'|' + r.solut[vertailurivit::Viesti] + u'|' + r.solut[vertailurivit::Alku] + u'|'
-                + r.solut[vertailurivit::Teksti];
+        l << QStringList {r.solu(vertailurivit::Avain).toString(),
+            r.solu(vertailurivit::Viesti).toString(),
+            r.solu(vertailurivit::Alku).toString(),
+            r.solu(vertailurivit::Teksti).toString()}
+                 .join(u'|');
     }
     return l;
 }
@@ -86,6 +91,95 @@ TEST(Vertailurivit, DuplicateTestLooksAtTheShownCellsOnly)
     EXPECT_EQ(liput, (QList<bool> {true, false, false}));
 }
 
+// A row of the given cells from the date key on.
+Rivi rivi(const QStringList &solut)
+{
+    std::array<QStringView, vertailurivit::Soluja> v;
+    for (qsizetype i = 0; i < solut.size(); ++i) {
+        v[std::size_t(vertailurivit::Avain + i)] = solut[i];
+    }
+    return Rivi(v);
+}
+
+QList<QStringList> solut(const QList<Rivi> &rivit)
+{
+    QList<QStringList> l;
+    for (const Rivi &r : rivit) {
+        QStringList s;
+        for (int i = vertailurivit::Avain; i < vertailurivit::Soluja; ++i) {
+            s << r.solu(i).toString();
+        }
+        l << s;
+    }
+    return l;
+}
+
+TEST(Vertailurivit, SortIsCellByCellWhateverTheDateKeys)
+{
+    // The plain rule: cell by cell, UTF-16 code units, case-sensitive.
+    const auto ennen = [](const Rivi &a, const Rivi &b) {
+        for (int i = vertailurivit::Avain; i < vertailurivit::Soluja; ++i) {
+            if (const int ero = QString::compare(a.solu(i).toString(), b.solu(i).toString(), Qt::CaseSensitive); ero != 0) {
+                return ero < 0;
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char *name;
+        QList<QStringList> rivit;
+    };
+    const Case cases[] = {
+        {"shorter keys before the longer ones they begin", {{u"20240101"_s}, {u"202401"_s}, {QString()}, {u"2024"_s}, {u"2023"_s}}},
+        {"keys equal in eight characters", {{u"20240101b"_s}, {u"20240101"_s, u"z"_s}, {u"20240101a"_s}, {u"20240101"_s}}},
+        {"NUL and control characters in keys", {{u"2024\x01"_s}, {u"2024\0\0"_s}, {u"2024"_s, u"x"_s}, {u"2024\0"_s}, {u"2024\0"_s, u"a"_s}}},
+        {"case and letters above Latin-1", {{u"\uFFFF"_s}, {u"ä"_s}, {u"a"_s}, {u"Äa"_s}, {u"A"_s}, {u"\u0100"_s}}},
+        {"one key: the later cells decide",
+            {{u"20240101"_s, u"b"_s},
+                {u"20240101"_s, QString(), u"08:00"_s, u"B"_s},
+                {u"20240101"_s, u"a"_s},
+                {u"20240101"_s, QString(), u"08:00"_s, u"A"_s},
+                {u"20240101"_s, QString(), u"07:00"_s}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<Rivi> rivit;
+        for (const QStringList &s : c.rivit) {
+            rivit << rivi(s);
+        }
+        QList<Rivi> odotettu = rivit;
+        std::stable_sort(odotettu.begin(), odotettu.end(), ennen);
+        vertailurivit::lajittele(rivit);
+        EXPECT_EQ(solut(rivit), solut(odotettu));
+    }
+}
+
+TEST(Vertailurivit, SettingACellKeepsTheOthers)
+{
+    const QStringList alkuperainen = {u"20240101"_s, u"viesti"_s, u"08:00"_s, u"Teksti"_s, u"1"_s, u"0"_s, u"15"_s, u"PT1H"_s, u"id"_s, u"kuvaus"_s};
+    struct Case {
+        const char *name;
+        vertailurivit::Solu solu;
+        QString teksti;
+    };
+    const Case cases[] = {
+        {"the first cell longer", vertailurivit::Avain, u"2024010199"_s},
+        {"a middle cell emptied", vertailurivit::Alku, QString()},
+        {"a middle cell longer", vertailurivit::Teksti, u"Pidempi teksti"_s},
+        {"a message with a line break", vertailurivit::Viesti, u"rivi\rtoinen"_s},
+        {"the last cell shorter", vertailurivit::Selitys, u"k"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rivi r = rivi(alkuperainen);
+        r.asetaSolu(c.solu, c.teksti);
+        QStringList odotettu = alkuperainen;
+        odotettu[c.solu - vertailurivit::Avain] = c.teksti;
+        EXPECT_EQ(solut({r}), QList<QStringList> {odotettu});
+        EXPECT_EQ(r, rivi(odotettu));
+    }
+}
+
 TEST(Vertailurivit, WeedingAndMarking)
 {
     QList<Rivi> rivit = vertailurivit::lueTeksti(QString(tiedosto + u"\n"_s + tiedosto));
@@ -107,11 +201,11 @@ TEST(Vertailurivit, SavingGoesThroughTheStoreCodec)
     const auto rivi = [](const QString &avain, const QString &viesti, const QString &alku, const QString &teksti, const QString &kesto = {}) {
         Rivi r;
         r.merkitty = true;
-        r.solut[vertailurivit::Avain] = avain;
-        r.solut[vertailurivit::Viesti] = viesti;
-        r.solut[vertailurivit::Alku] = alku;
-        r.solut[vertailurivit::Teksti] = teksti;
-        r.solut[vertailurivit::Kesto] = kesto;
+        r.asetaSolu(vertailurivit::Avain, avain);
+        r.asetaSolu(vertailurivit::Viesti, viesti);
+        r.asetaSolu(vertailurivit::Alku, alku);
+        r.asetaSolu(vertailurivit::Teksti, teksti);
+        r.asetaSolu(vertailurivit::Kesto, kesto);
         return r;
     };
     struct Case {
