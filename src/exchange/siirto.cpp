@@ -141,7 +141,8 @@ std::optional<Siirtokohde> tapahtumaKohde(const platform::Date &paiva, QStringVi
     }
     const QString alkuaika = kentat[0].toString();
     const QString teksti = kentat[1].toString();
-    Siirtokohde kohde {.summarySyote = teksti, .kuvausSyote = store::erikoismerkitReturneiksi(kentat[7])};
+    // A stored line break (backslash and n, in either case) is a line break of the notes.
+    Siirtokohde kohde {.summarySyote = teksti, .kuvausSyote = kentat[7].toString().replace(u"\\n"_s, u"\n"_s, Qt::CaseInsensitive)};
     kohde.tunniste = icalkirjoitus::merkinnanTunniste(kentat[6]);
     if (kohde.tunniste.isEmpty()) {
         kohde.tunniste = tunniste(u"tapahtuma", paiva, alkuaika + u'\n' + teksti);
