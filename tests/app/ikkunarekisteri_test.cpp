@@ -1170,4 +1170,11 @@ TEST_F(Ikkunarekisteri, TheTransferSubmenuShowsInThePlannerAndWeekWindowsAndOpen
         EXPECT_EQ(haku->findChild<QLabel *>(u"StaticText2"_s)->text(), c.kysymys);
         EXPECT_FALSE(haku->findChild<QComboBox *>(u"PopupMenu1"_s)->isVisible());
     }
+
+    // The prompt of a run with nothing chosen leads to the settings' daily-events page.
+    Q_EMIT platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>()->asetuksetPyydetty(1);
+    auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+    ASSERT_NE(asetusikkuna, nullptr);
+    EXPECT_TRUE(asetusikkuna->isVisible());
+    EXPECT_EQ(asetusikkuna->sivu(), 1);
 }
