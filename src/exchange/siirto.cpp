@@ -132,6 +132,18 @@ void liikkuvatJuhlat(Siirtolistat &listat, int vuosi)
     lisaaLiikkuvaJuhla(listat, paasiainen::pitkaperjantai(paasiainen), t(u"globaalitTermit.Pitkaperjantai"), false, true);
 }
 
+// The end of an event on its day: the start time (hours before ":", minutes after it) plus the
+// duration, as D.M.YYYY HH:MM.
+QString loppuHetki(platform::Date paiva, QStringView alku, QStringView kesto)
+{
+    const qsizetype kaksoispiste = alku.indexOf(u':');
+    const QStringView minuutit = kaksoispiste < 0 ? QStringView() : alku.mid(kaksoispiste + 1);
+    paiva.set(
+        paiva.year(), paiva.month(), paiva.day(), int(kokonaisluku(alku.left(kaksoispiste))), int(kokonaisluku(minuutit.left(minuutit.indexOf(u':')))), 0);
+    paiva.setTotalSeconds(paiva.totalSeconds() + store::kestoMinuutteina(kesto).value_or(0) * 60);
+    return viikkokalenteri::g_pitkaVuosiShortDate(paiva) + u' ' + u"%1:%2"_s.arg(paiva.hour(), 2, 10, QChar(u'0')).arg(paiva.minute(), 2, 10, QChar(u'0'));
+}
+
 // An event entry of eight fields on its day, or none.
 std::optional<Siirtokohde> tapahtumaKohde(const platform::Date &paiva, QStringView merkinta)
 {
@@ -156,7 +168,7 @@ std::optional<Siirtokohde> tapahtumaKohde(const platform::Date &paiva, QStringVi
         return kohde;
     }
     kohde.alkupvSyote = paivays + u' ' + alkuaika;
-    kohde.loppupvSyote = lisaaPTaika(paivays, alkuaika, kentat[5].toString());
+    kohde.loppupvSyote = loppuHetki(paiva, alkuaika, kentat[5]);
     kohde.kokopaivalippu = false;
     kohde.muistutuslippu = kokonaisluku(kentat[2]) + kokonaisluku(kentat[3]);
     kohde.halyaanipaalla = kokonaisluku(kentat[3]);
@@ -312,16 +324,7 @@ QString lisaaPTaika(const QString &paivays, const QString &alku, const QString &
     if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
         return paivays + u' ' + alku;
     }
-    const qsizetype kaksoispiste = alku.indexOf(u':');
-    const QStringView minuutit = kaksoispiste < 0 ? QStringView() : QStringView(alku).mid(kaksoispiste + 1);
-    paiva.set(paiva.year(),
-        paiva.month(),
-        paiva.day(),
-        int(kokonaisluku(QStringView(alku).left(kaksoispiste))),
-        int(kokonaisluku(minuutit.left(minuutit.indexOf(u':')))),
-        0);
-    paiva.setTotalSeconds(paiva.totalSeconds() + store::kestoMinuutteina(kesto).value_or(0) * 60);
-    return viikkokalenteri::g_pitkaVuosiShortDate(paiva) + u' ' + u"%1:%2"_s.arg(paiva.hour(), 2, 10, QChar(u'0')).arg(paiva.minute(), 2, 10, QChar(u'0'));
+    return loppuHetki(paiva, alku, kesto);
 }
 
 Siirtolistat keraa(const Valinnat &valinnat, const Lahteet &lahteet, const platform::Date &nyt, qint64 kuukaudet)
