@@ -189,8 +189,8 @@ void paivittaisetTapahtumat(Siirtolistat &listat, const QString &varasto, quint3
         }
         const platform::Date paiva(int(*avain / 10000), int(*avain / 100 % 100), int(*avain % 100));
         if (const QStringView viesti = osat[1]; !viesti.isEmpty()) {
-            Siirtokohde kohde = kokoPaiva(u"viesti", viesti.toString(), paiva, paiva);
-            listat.append(kohde);
+            // The message as stored: its line-break marks stay in the title.
+            listat.append(kokoPaiva(u"viesti", viesti.toString(), paiva, paiva));
         }
         if (osat[2].isEmpty()) {
             continue;

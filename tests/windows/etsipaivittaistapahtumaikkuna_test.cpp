@@ -414,7 +414,8 @@ protected:
     // A window on its transfer page, as the Edit menu's command opens it.
     EtsiPaivittaisTapahtumaIkkuna *siirtoikkuna(bool automaattinen = false)
     {
-        EtsiPaivittaisTapahtumaIkkuna *w = avaa(store.kirjoituksia == 0 && !tallennettu ? varasto : QString());
+        // The records go into the store once.
+        EtsiPaivittaisTapahtumaIkkuna *w = avaa(tallennettu ? QString() : varasto);
         tallennettu = true;
         w->naytaSiirtosivu(u"Kopioidaanko?"_s, 1, automaattinen);
         return w;
