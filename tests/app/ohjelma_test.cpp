@@ -805,6 +805,28 @@ TEST(Ohjelma, TheTrayTimersAutomaticTransfersNeverOverlap)
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
 }
 
+TEST(Ohjelma, AnAutomaticTransferThatFailsIsSaidByANotificationOrElseAMessage)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
+    platform::calendarstore::setHandler([](const QString &, const QList<QByteArray> &) {
+        return platform::calendarstore::Result {.failure = platform::calendarstore::Failure::NoCalendar};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    ohjelma.app().iCal_siirto_tehdaanAutomaattisesti = true;
+    ohjelma.app().iCal_siirra_juhlapaivat = true;
+    ohjelma.DockIkoniAjastin->Event_Action();
+    // No notification server answers the test's name: the message takes its place.
+    EXPECT_TRUE(waitFor([&] {
+        return !ymparisto.viestit.isEmpty();
+    }));
+    EXPECT_EQ(ymparisto.viestit,
+        QStringList {u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."_s});
+    platform::calendarstore::setHandler({});
+}
+
 // Activation and the tray icon -----------------------------------------------------------------
 
 TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
