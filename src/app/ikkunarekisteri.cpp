@@ -18,10 +18,13 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/todowindow.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
+#include "platform/notify.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "settings/asetukset.h"
+#include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/kellowindow.h"
@@ -680,6 +683,22 @@ void Ohjelma::yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna)
         nayta(viikko);
     });
     connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::paivaTapahtumaPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::asetuksetPyydetty, this, [this](int sivu) {
+        if (auto *ikkuna = qobject_cast<asetukset *>(kaytaTaiAvaa(Ikkunalaji::asetukset))) {
+            ikkuna->naytaSivu(sivu);
+        }
+    });
+    // An automatic transfer's failure is a notification; without a notification server, a message.
+    connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::siirtoEpaonnistui, this, [this](const QString &viesti) {
+        const auto kerro = [viesti] {
+            platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {viesti}, .icon = platform::dialogs::Icon::Caution});
+        };
+        if (!NSUncm) {
+            kerro();
+            return;
+        }
+        NSUncm->notify({.title = text::t(u"globaalitTermit.Orvelia_kalenteri"), .text = viesti}, kerro);
+    });
 }
 
 void Ohjelma::avaaMerkkipaivat(const QString &paivaTeksti)

@@ -11,7 +11,9 @@
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
+#include "exchange/icalajat.h"
 #include "exchange/icaltuonti.h"
+#include "exchange/siirtoextra.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -198,7 +200,8 @@ void Ohjelma::Event_Open()
         {u"lisaoletukset", nullptr},
         // Stored data: every default is in place, so a stored setting always overrides its default.
         {u"asetukset", &Ohjelma::vaiheAsetukset},
-        // The offset from UTC (App::maaritaAikaEro) is set here once the calendar export is part of the program.
+        // The offset from UTC of now (App.maaritaAikaEro).
+        {u"aikaero", &Ohjelma::vaiheAikaEro},
         {u"paivittaiset tapahtumat", &Ohjelma::vaihePaivittaisetTapahtumat},
         {u"merkkipaivat", &Ohjelma::vaiheMerkkipaivat},
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
@@ -208,7 +211,8 @@ void Ohjelma::Event_Open()
         {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
         // No calendar refresh follows: the calendar windows open later and draw from the list.
         {u"kalenterien tehtavat", &Ohjelma::vaiheKalenterienTehtavat},
-        // The transfer extras (App::lueSiirtoExtra) are read here once their part of the program exists.
+        // The extra calendar of the day-entry window (App.lueSiirtoExtra).
+        {u"siirtoextra", &Ohjelma::vaiheSiirtoExtra},
         // The moon phases are worked out year by year as the calendars show them.
         {u"kuunvaiheet", nullptr},
         // The tray icon is drawn after the first window.
@@ -460,6 +464,33 @@ QString Ohjelma::vaiheKalenterienTehtavat()
     return m_app.luePaivittaisiinTuotavatTehtavat().virhe;
 }
 
+QString Ohjelma::vaiheAikaEro()
+{
+    m_app.aikaEro = icalajat::maaritaAikaEro(platform::clock::now());
+    return {};
+}
+
+// A missing or unreadable file leaves the extras empty, without a word.
+QString Ohjelma::vaiheSiirtoExtra()
+{
+    const std::optional<QString> teksti = platform::textfile::read(platform::folders::preferencesFile(siirtoextra::tiedostonNimi()));
+    if (!teksti) {
+        return {};
+    }
+    QStringList rivit;
+    for (const QStringView rivi : platform::textfile::lines(QStringView(*teksti))) {
+        rivit.append(rivi.toString());
+    }
+    const siirtoextra::Extrat extrat = siirtoextra::lue(rivit);
+    if (extrat.nimi) {
+        m_app.extraKalenterinNimi = *extrat.nimi;
+    }
+    if (extrat.syyt) {
+        m_app.extraKalenterinSyyt = *extrat.syyt;
+    }
+    return {};
+}
+
 QString Ohjelma::vaiheMuistiomerkinnat()
 {
     HaeMuistiomerkinnat();
@@ -476,7 +507,9 @@ QString Ohjelma::vaiheDockajastin()
     lahteet.onkoTapahtumia = [&a](const platform::Date &paiva) {
         return !store::palautaPaivaTapahtumat(a, paiva, false, false, false, false, false).isEmpty();
     };
-    // The automatic transfer to the system calendar starts here once the calendar export exists.
+    lahteet.siirraKalenteriin = [this] {
+        SiirratapahtumatiCalohjelmaanAutomaattisesti();
+    };
     lahteet.kuva = [this](QStringView nimi) {
         return kuva(nimi);
     };

@@ -192,6 +192,11 @@ public:
     bool OhjeetwebSivulle_Action();
     bool OhjeetPalautetta_Action();
     bool FileQuit_Action();
+    // The transfer into the desktop's calendar: a new search window on its transfer page asking
+    // `kysymys` for `kuukaudet` months (the Edit menu's five items), or the automatic transfer,
+    // which runs at once unless the one before it is still writing.
+    EtsiPaivittaisTapahtumaIkkuna *avaaSiirto(const QString &kysymys, qint64 kuukaudet, bool automaattinen);
+    void SiirratapahtumatiCalohjelmaanAutomaattisesti();
     // The modifier that makes the planner and week commands close every window first. Holding
     // Alt would be the menus' own key here, so the command asks for Shift instead.
     static constexpr Qt::KeyboardModifier kaikkiKiinniNappain = Qt::ShiftModifier;
@@ -293,6 +298,7 @@ private:
     QString vaiheVaalipaivat();
     QString vaiheLiput();
     QString vaiheAsetukset();
+    QString vaiheAikaEro();
     QString vaihePaivittaisetTapahtumat();
     QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
@@ -300,6 +306,7 @@ private:
     QString vaiheAikaseurannat();
     QString vaiheOhjelmaavaukset();
     QString vaiheKalenterienTehtavat();
+    QString vaiheSiirtoExtra();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();
@@ -372,4 +379,6 @@ private:
     bool m_tarkistusOdottaa = false;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;
+    // The automatic transfer's window while it runs: a second one waits for the next interval.
+    QPointer<EtsiPaivittaisTapahtumaIkkuna> m_automaattinenSiirto;
 };

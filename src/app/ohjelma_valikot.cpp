@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "windows/etsipaivittaistapahtumaikkuna.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +69,21 @@ constexpr std::array ikkunaKomennot = {
     IkkunaKomento {u"SiirryKuluvanAjanSeuranta", Ikkunalaji::WindowAjanSeuranta, Tapa::UusiAina, true, {}},
     IkkunaKomento {u"OhjelmanAjastusKaynnistys", Ikkunalaji::WindowOhjelmienAjastusKaynnistys, Tapa::UusiAina, true, {}},
     IkkunaKomento {u"SiirryTavoiteseuranta", Ikkunalaji::WindowTavoiteSeuranta, Tapa::UusiAina, true, {}},
+};
+
+// The Edit menu's transfers into the desktop's calendar: the question asked and the months.
+struct SiirtoKomento {
+    QStringView kohta;
+    QStringView kysymys;
+    qint64 kuukaudet;
+};
+
+constexpr std::array siirtoKomennot = {
+    SiirtoKomento {u"SiirratapahtumatiCalohjelmaankuukausi", u"globaalitTermit.Kopioidaanko_kuukauden_t", 1},
+    SiirtoKomento {u"SiirratapahtumatiCalohjelmaanKolmeKuukautta", u"globaalitTermit.Kopioidaanko_kolmen_kuuk", 3},
+    SiirtoKomento {u"SiirratapahtumatiCalohjelmaanPuoliVuotta", u"globaalitTermit.Kopioidaanko_puolen_vuod", 6},
+    SiirtoKomento {u"SiirratapahtumatiCalohjelmaanYhdeksan_kuukauden", u"globaalitTermit.Kopioidaanko_yhdeksan_ku", 9},
+    SiirtoKomento {u"SiirratapahtumatiCalohjelmaanVuodentapahtumat", u"globaalitTermit.Kopioidaanko_vuoden_tapa", 12},
 };
 
 // The items that the enabling pass enables, as far as they are answered.
@@ -161,6 +177,30 @@ Qt::KeyboardModifiers Ohjelma::nykyisetNappaimet() const
     return nappaimet ? nappaimet() : QGuiApplication::queryKeyboardModifiers();
 }
 
+// Transfer into the desktop's calendar -----------------------------------------------------------
+
+EtsiPaivittaisTapahtumaIkkuna *Ohjelma::avaaSiirto(const QString &kysymys, qint64 kuukaudet, bool automaattinen)
+{
+    auto *ikkuna = qobject_cast<EtsiPaivittaisTapahtumaIkkuna *>(uusiIkkuna(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna));
+    if (!ikkuna) {
+        return nullptr;
+    }
+    ikkuna->naytaSiirtosivu(kysymys, kuukaudet, automaattinen);
+    nayta(ikkuna);
+    return ikkuna;
+}
+
+void Ohjelma::SiirratapahtumatiCalohjelmaanAutomaattisesti()
+{
+    if (m_automaattinenSiirto) {
+        return;
+    }
+    m_automaattinenSiirto = avaaSiirto(QString(), m_app.iCal_siirto_siirtomaara, true);
+    if (m_automaattinenSiirto) {
+        m_automaattinenSiirto->AloitaSiirto_iCaliin();
+    }
+}
+
 // Registering -----------------------------------------------------------------------------------
 
 void Ohjelma::rekisteroiValikot()
@@ -232,6 +272,13 @@ void Ohjelma::rekisteroiIkkunaKomennot()
             return komento.tulos;
         });
     }
+    if (onkoTehdas(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna)) {
+        for (const SiirtoKomento &komento : siirtoKomennot) {
+            kasittelijat.add(komento.kohta.toString(), [tama, komento] {
+                return tama && tama->avaaSiirto(text::t(komento.kysymys), komento.kuukaudet, false);
+            });
+        }
+    }
     kasittelijat.setEnableMenuItems([tama] {
         if (tama) {
             tama->Event_EnableMenuItems();
@@ -273,8 +320,9 @@ void Ohjelma::rekisteroiIlmoitusalueenIkkunat()
 void Ohjelma::Event_EnableMenuItems()
 {
     MenuBar12 &palkki = MenuBar12::shared();
+    // The transfer submenu shows only in the planner and week windows, which make it visible.
     palkki.setVisible({u"MuokkausSiirra_iCaliin"_s}, false);
-    palkki.setEnabled({u"MuokkausSiirra_iCaliin"_s}, false);
+    palkki.setEnabled({u"MuokkausSiirra_iCaliin"_s}, onkoTehdas(Ikkunalaji::EtsiPaivittaisTapahtumaIkkuna));
 
     const auto ikkunat = platform::Window::openWindows();
     palkki.setVisible({u"UntitledSeparator4"_s}, !ikkunat.isEmpty());

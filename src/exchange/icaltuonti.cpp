@@ -13,6 +13,7 @@ extern "C" {
 #include <libical/ical.h>
 }
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -365,7 +366,12 @@ QString ajanPituus(qint64 sekunnit)
 {
     const qint64 paivat = sekunnit / 86400;
     const qint64 loput = sekunnit % 86400;
-    const QString tunnitJaMinuutit = u"%1H%2"_s.arg(loput / 3600, 2, 10, QChar(u'0')).arg(loput % 3600 / 60, 2, 10, QChar(u'0'));
+    // A negative part carries its own sign before its two digits (PT-01H-30).
+    const auto kaksi = [](qint64 n) {
+        const QString luku = u"%1"_s.arg(std::abs(n), 2, 10, QChar(u'0'));
+        return n < 0 ? u'-' + luku : luku;
+    };
+    const QString tunnitJaMinuutit = kaksi(loput / 3600) + u'H' + kaksi(loput % 3600 / 60);
     return paivat != 0 ? u"P%1DT"_s.arg(paivat) + tunnitJaMinuutit : u"PT"_s + tunnitJaMinuutit;
 }
 

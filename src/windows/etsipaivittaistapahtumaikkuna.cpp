@@ -1,12 +1,16 @@
 #include "etsipaivittaistapahtumaikkuna.h"
 
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "ikkunafontit_p.h"
 #include "paivittaishaku.h"
+#include "platform/calendarstore.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
@@ -16,6 +20,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QTimeZone>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -92,6 +98,22 @@ public:
 private:
     paivittaishaku::Osuma m_osuma;
 };
+
+// What the user reads of a failed write: never success.
+QString siirtoVirhe(const platform::calendarstore::Result &tulos)
+{
+    const QString kalenteri = text::t(u"globaalitTermit.Orvelia_kalenteri");
+    switch (tulos.failure) {
+    case platform::calendarstore::Failure::NoCalendar:
+        return text::t(u"globaalitTermit.Kalenteria_ei_loytynyt", {kalenteri});
+    case platform::calendarstore::Failure::NoService:
+        return text::t(u"globaalitTermit.Kalenteripalveluun_ei_yhteytta");
+    case platform::calendarstore::Failure::StoreError:
+    case platform::calendarstore::Failure::None:
+        break;
+    }
+    return text::t(u"globaalitTermit.Kalenteriin_siirto_epaonnistui", {kalenteri, tulos.detail});
+}
 
 } // namespace
 
@@ -307,6 +329,9 @@ void EtsiPaivittaisTapahtumaIkkuna::rakennaSiirtosivu()
         PainikeSiirra[i] = new QPushButton(text::t(avaimet[i]), content());
         PainikeSiirra[i]->setObjectName(u"PainikeSiirra%1"_s.arg(i));
         place(PainikeSiirra[i], paikat[i]);
+        connect(PainikeSiirra[i], &QPushButton::clicked, this, [this, i] {
+            PainikeSiirra_Action(int(i));
+        });
         m_sivujenOhjaimet[2].append(PainikeSiirra[i]);
     }
 }
@@ -615,6 +640,142 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
             QRectF(60, s.tekstiY - mitat.ascent(), std::max(1.0, rivitys), std::max(0.0, H - s.tekstiY + mitat.ascent())), Qt::TextWordWrap, rivi->text(1));
     }
     p.end();
+}
+
+// Transfer into the desktop's calendar ----------------------------------------------------------
+
+void EtsiPaivittaisTapahtumaIkkuna::naytaSiirtosivu(const QString &kysymys, qint64 kuukaudet, bool automaattinen)
+{
+    PagePanel1->setCurrentIndex(2);
+    StaticText1->hide();
+    PopupMenu1->hide();
+    StaticText2->setText(kysymys);
+    StaticText2->show();
+    kuukausimaara = kuukaudet;
+    m_automaattinen = automaattinen;
+    for (QPushButton *painike : PainikeSiirra) {
+        painike->setVisible(!automaattinen);
+    }
+}
+
+bool EtsiPaivittaisTapahtumaIkkuna::kirjoittaa() const
+{
+    return m_kirjoittaa;
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && PagePanel1->currentIndex() == 2 && PainikeSiirra[1]->isVisible()) {
+        PainikeSiirra[1]->click();
+        return;
+    }
+    platform::Window::keyPressEvent(event);
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::PainikeSiirra_Action(int indeksi)
+{
+    if (indeksi == 0) {
+        AloitaSiirto_iCaliin();
+    } else {
+        // "Kumoa" closes the page unwritten.
+        close();
+    }
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::tyhjennaVarastot()
+{
+    m_siirtolistat.clear();
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::naytaEdistyminen(const QString &teksti)
+{
+    StaticText2->setText(teksti);
+    StaticText2->repaint();
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::AloitaSiirto_iCaliin()
+{
+    if (m_kirjoittaa) {
+        return;
+    }
+    // The buttons go: the run and its write cannot be started twice or cut short.
+    for (QPushButton *painike : PainikeSiirra) {
+        painike->hide();
+    }
+    ProgressBar1->setProperty("kaytossa", true);
+    ProgressBar1->setVisible(PagePanel1->currentIndex() == 2);
+    naytaEdistyminen(text::t(u"globaalitTermit.Haetaan_tietoja"));
+    tyhjennaVarastot();
+    const siirto::Valinnat valinnat = siirto::valinnat(m_app);
+    const siirto::Lahteet lahteet {.varasto = m_app.tapahtumavarasto.teksti(),
+        .tehtavat = m_app.naytaToDoItems,
+        .nimipaivat = nimipaivatiedot::nimipaivat(),
+        .juhlapaivat = nimipaivatiedot::gjuhlapaivat()};
+    m_siirtolistat = siirto::keraa(valinnat, lahteet, platform::Date::now(), kuukausimaara);
+    naytaEdistyminen(text::t(u"globaalitTermit.Kopioidaan_tapahtumat_Ap") + u'\n' + text::t(u"globaalitTermit.Kestaa_hetken"));
+    if (!valinnat.jotainValittu()) {
+        const platform::dialogs::Button vastaus = platform::dialogs::tell({.title = u"globaalitTermit.Mitaan_ei_siirreta_kosk",
+                                                                              .text = u"globaalitTermit.Haluatko_siirtya_muuttam",
+                                                                              .icon = platform::dialogs::Icon::Caution,
+                                                                              .action = u"globaalitTermit.Siirry_asetuksiin",
+                                                                              .cancel = u"globaalitTermit.Kumoa"},
+            this);
+        if (vastaus == platform::dialogs::Button::Action) {
+            Q_EMIT asetuksetPyydetty(1);
+        }
+        close();
+        return;
+    }
+    ThreadSiirto_iCaliin_Run();
+}
+
+// The write: one asynchronous call; the window waits on its progress texts for the answer.
+void EtsiPaivittaisTapahtumaIkkuna::ThreadSiirto_iCaliin_Run()
+{
+    ThreadViestit.clear();
+    if (m_siirtolistat.isEmpty()) {
+        close();
+        return;
+    }
+    const QList<QByteArray> tapahtumat = siirto::tapahtumat(m_siirtolistat, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
+    m_kirjoittaa = true;
+    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this](const platform::calendarstore::Result &tulos) {
+        kirjoitettu(tulos);
+    });
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::kirjoitettu(const platform::calendarstore::Result &tulos)
+{
+    m_kirjoittaa = false;
+    if (tulos.failure != platform::calendarstore::Failure::None) {
+        ThreadViestit = tulos.detail;
+        kerroVirhe(siirtoVirhe(tulos));
+    }
+    close();
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::kerroVirhe(const QString &viesti)
+{
+    if (m_automaattinen) {
+        Q_EMIT siirtoEpaonnistui(viesti);
+    } else {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {viesti}, .icon = platform::dialogs::Icon::Caution}, this);
+    }
+}
+
+void EtsiPaivittaisTapahtumaIkkuna::kalenteriTapahtumanSyottoASMBS(
+    const QString &otsikko, const QString &kuvaus, const QString &alku, const QString &loppu, qint64 muistutuslippu, qint64 minuutit)
+{
+    const QByteArray tapahtuma = siirto::yksiTapahtuma(
+        otsikko, kuvaus, alku, loppu, muistutuslippu, minuutit, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
+    if (tapahtuma.isEmpty()) {
+        return;
+    }
+    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), {tapahtuma}, this, [this](const platform::calendarstore::Result &tulos) {
+        if (tulos.failure != platform::calendarstore::Failure::None) {
+            kerroVirhe(siirtoVirhe(tulos));
+        }
+    });
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::EnableMenuItems()

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "exchange/siirto.h"
 #include "platform/window.h"
 
 #include <array>
 
 class App;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+
+namespace platform::calendarstore
+{
+struct Result;
+}
 
 namespace paivittaishaku
 {
@@ -42,17 +49,36 @@ public:
     // Months of the calendar transfer, set by its openers.
     qint64 kuukausimaara = 0;
 
+    // Turns the window to its transfer page, asking `kysymys`, for `kuukaudet` months. An
+    // automatic transfer shows no buttons (its run starts at once) and reports a failure through
+    // siirtoEpaonnistui rather than a message box.
+    void naytaSiirtosivu(const QString &kysymys, qint64 kuukaudet, bool automaattinen);
+    // The transfer: collects the chosen items and writes them into the desktop's calendar, the
+    // progress texts shown until the write ends; then the window closes. With nothing chosen it
+    // offers the settings instead.
+    void AloitaSiirto_iCaliin();
+    // True from the start of a write until its answer.
+    [[nodiscard]] bool kirjoittaa() const;
+    // Enters one event into the desktop's calendar (see siirto::yksiTapahtuma); a failure is told.
+    void kalenteriTapahtumanSyottoASMBS(
+        const QString &otsikko, const QString &kuvaus, const QString &alku, const QString &loppu, qint64 muistutuslippu, qint64 minuutit);
+
 Q_SIGNALS:
     // The frontmost week window, or a new one, is to show this day and come to the front.
     void viikonPaivaPyydetty(int paiva, int kuukausi, int vuosi);
     // The day-entry window on a date text (mode as App.lisaaPaivaTapahtuma takes it).
     void paivaTapahtumaPyydetty(const QString &paivaTeksti, int sivu);
+    // The settings window on a page (the prompt when nothing is chosen for the transfer).
+    void asetuksetPyydetty(int sivu);
+    // An automatic transfer failed: the message for a notification.
+    void siirtoEpaonnistui(const QString &viesti);
 
 protected:
     void opened() override;
     void activated() override;
     void resized() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void rakennaYlaosa();
@@ -74,6 +100,12 @@ private:
     void sivuasetukset();
     void kasvata();
     void EnableMenuItems();
+    void PainikeSiirra_Action(int indeksi);
+    void tyhjennaVarastot();
+    void naytaEdistyminen(const QString &teksti);
+    void ThreadSiirto_iCaliin_Run();
+    void kirjoitettu(const platform::calendarstore::Result &tulos);
+    void kerroVirhe(const QString &viesti);
 
     App &m_app;
     // The controls of each page, shown while their page is.
@@ -93,4 +125,11 @@ private:
     std::array<QLineEdit *, 2> vvvv {};
     QProgressBar *ProgressBar1 = nullptr;
     std::array<QPushButton *, 2> PainikeSiirra {};
+
+    // The transfer's items, collected by a run and read by its write.
+    siirto::Siirtolistat m_siirtolistat;
+    bool m_automaattinen = false;
+    bool m_kirjoittaa = false;
+    // The store's description of the last failure, for the log.
+    QString ThreadViestit;
 };

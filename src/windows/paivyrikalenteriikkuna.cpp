@@ -1092,6 +1092,8 @@ void PaivyriKalenteriIkkuna::EnableMenuItems()
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
     valikot.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat(), false);
+    // The transfer into the desktop's calendar is offered here and in the week window.
+    valikot.setVisible({u"MuokkausSiirra_iCaliin"_s}, true);
 
     valikot.setText(u"SiirryTamaPaiva"_s, text::t(u"globaalitTermit.Nayta_kuluva_kuukausi"));
     const Qt::KeyboardModifiers n = nappaimetNyt();

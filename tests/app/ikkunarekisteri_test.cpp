@@ -1129,3 +1129,52 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
             u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s))}));
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
 }
+
+// The transfer into the desktop's calendar is offered in the planner and the week window, and each
+// of its five items opens a new search window on its transfer page with its question and months.
+TEST_F(Ikkunarekisteri, TheTransferSubmenuShowsInThePlannerAndWeekWindowsAndOpensTheTransferPage)
+{
+    MenuBar12 &palkki = MenuBar12::shared();
+    QAction *alivalikko = palkki.item(u"MuokkausSiirra_iCaliin"_s);
+    ASSERT_NE(alivalikko, nullptr);
+    ASSERT_NE(paivyri(), nullptr);
+    for (QWidget *ikkuna : {static_cast<QWidget *>(paivyri()), static_cast<QWidget *>(viikkoikkuna())}) {
+        palkki.enableMenuItems(ikkuna);
+        EXPECT_TRUE(alivalikko->isVisible());
+        EXPECT_TRUE(alivalikko->isEnabled());
+    }
+    palkki.enableMenuItems(nullptr);
+    EXPECT_FALSE(alivalikko->isVisible());
+
+    struct Case {
+        QString kohta;
+        qint64 kuukaudet;
+        QString kysymys;
+    };
+    const Case cases[] = {
+        {u"SiirratapahtumatiCalohjelmaankuukausi"_s, 1, u"Kopioidaanko kuukauden tapahtumatiedot kalenteriin?"_s},
+        {u"SiirratapahtumatiCalohjelmaanKolmeKuukautta"_s, 3, u"Kopioidaanko kolmen kuukauden tapahtumatiedot kalenteriin?"_s},
+        {u"SiirratapahtumatiCalohjelmaanPuoliVuotta"_s, 6, u"Kopioidaanko puolen vuoden tapahtumatiedot kalenteriin?"_s},
+        {u"SiirratapahtumatiCalohjelmaanYhdeksan_kuukauden"_s, 9, u"Kopioidaanko yhdeksän kuukauden tapahtumatiedot kalenteriin?"_s},
+        {u"SiirratapahtumatiCalohjelmaanVuodentapahtumat"_s, 12, u"Kopioidaanko vuoden tapahtumatiedot kalenteriin?"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kohta.toStdString());
+        const qsizetype ennen = platform::Window::openWindowsOf<EtsiPaivittaisTapahtumaIkkuna>().size();
+        ASSERT_TRUE(palkki.dispatch(c.kohta, 0, paivyri()));
+        ASSERT_EQ(platform::Window::openWindowsOf<EtsiPaivittaisTapahtumaIkkuna>().size(), ennen + 1);
+        auto *haku = platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>();
+        EXPECT_TRUE(haku->isVisible());
+        EXPECT_EQ(haku->kuukausimaara, c.kuukaudet);
+        EXPECT_EQ(haku->findChild<QStackedWidget *>(u"PagePanel1"_s)->currentIndex(), 2);
+        EXPECT_EQ(haku->findChild<QLabel *>(u"StaticText2"_s)->text(), c.kysymys);
+        EXPECT_FALSE(haku->findChild<QComboBox *>(u"PopupMenu1"_s)->isVisible());
+    }
+
+    // The prompt of a run with nothing chosen leads to the settings' daily-events page.
+    Q_EMIT platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>()->asetuksetPyydetty(1);
+    auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+    ASSERT_NE(asetusikkuna, nullptr);
+    EXPECT_TRUE(asetusikkuna->isVisible());
+    EXPECT_EQ(asetusikkuna->sivu(), 1);
+}

@@ -16,6 +16,7 @@
 #include "common/testhome.h"
 #include "common/updateserver.h"
 #include "common/wait.h"
+#include "platform/calendarstore.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -34,6 +35,7 @@
 #include "tools/windowajanseuranta.h"
 #include "ui/menubar12.h"
 #include "windows/etsinimipaiva.h"
+#include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/juhlapaivalistaikkuna.h"
 #include "windows/merkkipaivat.h"
@@ -227,6 +229,7 @@ const QStringList valittomatVaiheet = {
     u"liput"_s,
     u"lisaoletukset"_s,
     u"asetukset"_s,
+    u"aikaero"_s,
     u"paivittaiset tapahtumat"_s,
     u"merkkipaivat"_s,
     u"erapaivat"_s,
@@ -234,6 +237,7 @@ const QStringList valittomatVaiheet = {
     u"aikaseurannat"_s,
     u"ohjelmaavaukset"_s,
     u"kalenterien tehtavat"_s,
+    u"siirtoextra"_s,
     u"kuunvaiheet"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
@@ -746,6 +750,81 @@ TEST(Ohjelma, DueDatesComeWithTheCompanionsMessageAndWhenTheFileChanges)
     EXPECT_TRUE(ohjelma.app().erapaivat.isEmpty());
     ohjelma.kirjanpitoViesti(u"Kirjanpito"_s);
     EXPECT_EQ(ohjelma.app().erapaivat, u"7.3.2025\n"_s);
+}
+
+// The transfer into the desktop's calendar ------------------------------------------------------
+
+TEST(Ohjelma, StartUpMeasuresTheOffsetFromUtcAndReadsTheTransferExtras)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
+    kirjoita(platform::folders::preferencesFile(u"OrveliaSiirtoExtra"_s), u"kalenteri\tTyö\r\nVALINNAT\tkokous|matka\rmuu\tx\n"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.app().aikaEro, 10800);
+    EXPECT_EQ(ohjelma.app().extraKalenterinNimi, u"Työ"_s);
+    EXPECT_EQ(ohjelma.app().extraKalenterinSyyt, (QStringList {u"kokous"_s, u"matka"_s}));
+}
+
+TEST(Ohjelma, TheTrayTimersAutomaticTransfersNeverOverlap)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
+    int kirjoituksia = 0;
+    platform::calendarstore::setHandler([&kirjoituksia](const QString &, const QList<QByteArray> &tapahtumat) {
+        ++kirjoituksia;
+        return platform::calendarstore::Result {.created = int(tapahtumat.size())};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    App &a = ohjelma.app();
+    a.iCal_siirto_tehdaanAutomaattisesti = true;
+    a.iCal_siirra_viikkonumerot = true;
+    const auto siirrot = [] {
+        return platform::Window::openWindowsOf<EtsiPaivittaisTapahtumaIkkuna>().size();
+    };
+
+    ohjelma.DockIkoniAjastin->Event_Action();
+    EXPECT_EQ(siirrot(), 1);
+    EXPECT_EQ(kirjoituksia, 1);
+    EXPECT_GT(a.iCal_siirto_viimeksiSiirretty, 0);
+    // Due again while the first still writes: it waits for the next interval.
+    a.iCal_siirto_viimeksiSiirretty = 0;
+    ohjelma.DockIkoniAjastin->Event_Action();
+    EXPECT_EQ(siirrot(), 1);
+    EXPECT_EQ(kirjoituksia, 1);
+
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(siirrot(), 0);
+    a.iCal_siirto_viimeksiSiirretty = 0;
+    ohjelma.DockIkoniAjastin->Event_Action();
+    EXPECT_EQ(kirjoituksia, 2);
+    platform::calendarstore::setHandler({});
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+}
+
+TEST(Ohjelma, AnAutomaticTransferThatFailsIsSaidByANotificationOrElseAMessage)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
+    platform::calendarstore::setHandler([](const QString &, const QList<QByteArray> &) {
+        return platform::calendarstore::Result {.failure = platform::calendarstore::Failure::NoCalendar};
+    });
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    ohjelma.app().iCal_siirto_tehdaanAutomaattisesti = true;
+    ohjelma.app().iCal_siirra_juhlapaivat = true;
+    ohjelma.DockIkoniAjastin->Event_Action();
+    // No notification server answers the test's name: the message takes its place.
+    EXPECT_TRUE(waitFor([&] {
+        return !ymparisto.viestit.isEmpty();
+    }));
+    EXPECT_EQ(ymparisto.viestit,
+        QStringList {u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."_s});
+    platform::calendarstore::setHandler({});
 }
 
 // Activation and the tray icon -----------------------------------------------------------------

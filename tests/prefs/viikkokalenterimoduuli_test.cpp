@@ -92,7 +92,7 @@ TEST(StartupTables, FillsTheListsAndTheDefaultColours)
     EXPECT_EQ(moduuli.gvari_tamanvari, QColor(150, 205, 180));
     EXPECT_EQ(moduuli.asetus_toolbar_ohjeet.size(), 8);
     EXPECT_EQ(moduuli.asetus_toolbar_ohjeet[0], u"Yleistä"_s);
-    EXPECT_EQ(moduuli.asetus_toolbar_ohjeet[6], u"Siirto iCaliin ja iPhoneen"_s);
+    EXPECT_EQ(moduuli.asetus_toolbar_ohjeet[6], u"Siirto Kalenteri-ohjelmaan"_s);
     ASSERT_EQ(moduuli.paivittaiset_toolbar_ohjeet.size(), 6);
     EXPECT_EQ(moduuli.paivittaiset_toolbar_ohjeet[1], u"Aikataulumerkinnät"_s);
     EXPECT_EQ(moduuli.paivittaiset_toolbar_ohjeet[5], u"Siirry seuraavaan päivään"_s);

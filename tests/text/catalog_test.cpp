@@ -99,7 +99,7 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Ohjetiedostoa_ei_ole_kay_2", u"Ohjetiedostoa ei ole käytettävissä. [2]"},
         {u"globaalitTermit.Ohjetiedostoa_ei_ole_kay_3", u"Ohjetiedostoa ei ole käytettävissä. [1]"},
         {u"globaalitTermit.Tiedostoa_ei_ole_kaytett_3", u"Tiedostoa ei ole käytettävissä. [1]"},
-        {u"globaalitTermit.Kopioidaanko_yhdeksan_ku", u"Kopioidaanko yhdeksän kuukauden tapahtumatiedot Applen kalenteritapahtumiksi?"},
+        {u"globaalitTermit.Kopioidaanko_yhdeksan_ku", u"Kopioidaanko yhdeksän kuukauden tapahtumatiedot kalenteriin?"},
         {u"globaalitTermit.Varoitus_Tyopoytakuvan_5", u"(Varoitus) Työpöytäkuvan asettaminen seinäkalenteri-ikkunasta epäonnistui. Virhekoodi"},
         {u"globaalitTermit.Muistiotiedosto_ovld", u"Muistiotiedosto.ovld"},
         {u"globaalitTermit.Muistiotiedosto_ovld_2", u"Muistiotiedosto.ovld"},

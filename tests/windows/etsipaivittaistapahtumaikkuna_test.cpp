@@ -4,6 +4,8 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/calendarstore.h"
+#include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "ui/menubar12.h"
 
@@ -14,13 +16,17 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -345,4 +351,227 @@ TEST_F(EtsiPaivittaisIkkuna, EmptyListPrintsNothing)
     auto *w = avaa();
     MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w);
     EXPECT_EQ(dialogeja, 0);
+}
+
+// The transfer into the desktop's calendar ------------------------------------------------------
+
+namespace
+{
+
+namespace kalenteri = platform::calendarstore;
+
+// A calendar of the store that the test handler answers for: items by UID.
+struct Kalenteri {
+    QString otsikko;
+    QList<QByteArray> viimeiset;
+    QSet<QString> uidit;
+    int kirjoituksia = 0;
+    kalenteri::Failure virhe = kalenteri::Failure::None;
+
+    kalenteri::Result kirjoita(const QString &nimi, const QList<QByteArray> &tapahtumat)
+    {
+        ++kirjoituksia;
+        otsikko = nimi;
+        viimeiset = tapahtumat;
+        kalenteri::Result tulos {.failure = virhe, .detail = virhe == kalenteri::Failure::StoreError ? u"Disk full"_s : QString()};
+        if (virhe != kalenteri::Failure::None) {
+            return tulos;
+        }
+        for (const QByteArray &t : tapahtumat) {
+            const QString uid = QString::fromUtf8(t).section(u"UID:"_s, 1).section(u"\r\n"_s, 0, 0);
+            if (uidit.contains(uid)) {
+                ++tulos.modified;
+            } else {
+                uidit.insert(uid);
+                ++tulos.created;
+            }
+        }
+        return tulos;
+    }
+};
+
+class EtsiPaivittaisSiirto : public EtsiPaivittaisIkkuna
+{
+protected:
+    void SetUp() override
+    {
+        kello.set(QDateTime(QDate(2024, 1, 9), QTime(8, 0)));
+        kalenteri::setHandler([this](const QString &nimi, const QList<QByteArray> &tapahtumat) {
+            return store.kirjoita(nimi, tapahtumat);
+        });
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m;
+            return vastaus;
+        });
+    }
+    void TearDown() override
+    {
+        kalenteri::setHandler({});
+        platform::dialogs::setHandler({});
+        EtsiPaivittaisIkkuna::TearDown();
+    }
+
+    // A window on its transfer page, as the Edit menu's command opens it.
+    EtsiPaivittaisTapahtumaIkkuna *siirtoikkuna(bool automaattinen = false)
+    {
+        // The records go into the store once.
+        EtsiPaivittaisTapahtumaIkkuna *w = avaa(tallennettu ? QString() : varasto);
+        tallennettu = true;
+        w->naytaSiirtosivu(u"Kopioidaanko?"_s, 1, automaattinen);
+        return w;
+    }
+    // The answer to a write arrives through the event loop; a closed window goes with it.
+    static void odota()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Kalenteri store;
+    QList<platform::dialogs::Message> viestit;
+    platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+    bool tallennettu = false;
+};
+
+} // namespace
+
+TEST_F(EtsiPaivittaisSiirto, CopyWritesTheChosenItemsKeepingTheProgressTextsUntilTheWriteEndsThenCloses)
+{
+    app.iCal_siirra_paivittaistapahtumat = true;
+    QPointer<EtsiPaivittaisTapahtumaIkkuna> w = siirtoikkuna();
+    EXPECT_FALSE(ohjain<QLabel>(w, u"StaticText1"_s)->isVisible());
+    EXPECT_EQ(ohjain<QLabel>(w, u"StaticText2"_s)->text(), u"Kopioidaanko?"_s);
+    EXPECT_EQ(w->kuukausimaara, 1);
+
+    ohjain<QPushButton>(w, u"PainikeSiirra0"_s)->click();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->kirjoittaa());
+    EXPECT_EQ(ohjain<QLabel>(w, u"StaticText2"_s)->text(), u"Kopioidaan tapahtumat kalenteriin.\nKestää hetken..."_s);
+    EXPECT_TRUE(ohjain<QProgressBar>(w, u"ProgressBar1"_s)->isVisible());
+    EXPECT_FALSE(ohjain<QPushButton>(w, u"PainikeSiirra0"_s)->isVisible());
+    EXPECT_EQ(store.otsikko, u"Orvelia kalenteri"_s);
+    // 9 January's message and two events, 10 January's event.
+    ASSERT_EQ(store.viimeiset.size(), 4);
+    EXPECT_TRUE(store.viimeiset[1].contains("SUMMARY:Kokous A"));
+    EXPECT_TRUE(store.viimeiset[1].contains("DTSTART;TZID=Europe/Helsinki:20240109T090000"));
+    EXPECT_TRUE(store.viimeiset[1].contains("TRIGGER:-PT15M"));
+
+    odota();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(EtsiPaivittaisSiirto, ASecondRunAddsNothing)
+{
+    app.iCal_siirra_paivittaistapahtumat = true;
+    app.iCal_siirra_juhlapaivat = true;
+    app.iCal_siirra_viikkonumerot = true;
+    siirtoikkuna()->AloitaSiirto_iCaliin();
+    odota();
+    const QSet<QString> ensimmaiset = store.uidit;
+    EXPECT_EQ(ensimmaiset.size(), store.viimeiset.size());
+    siirtoikkuna()->AloitaSiirto_iCaliin();
+    odota();
+    EXPECT_EQ(store.kirjoituksia, 2);
+    EXPECT_EQ(store.uidit, ensimmaiset);
+}
+
+TEST_F(EtsiPaivittaisSiirto, AFailedWriteIsToldInFinnishNeverAsSuccess)
+{
+    app.iCal_siirra_viikkonumerot = true;
+    struct Case {
+        const char *name;
+        kalenteri::Failure virhe;
+        QString viesti;
+    };
+    const Case cases[] = {
+        {"no calendar of the title",
+            kalenteri::Failure::NoCalendar,
+            u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."_s},
+        {"no service", kalenteri::Failure::NoService, u"Tapahtumia ei siirretty: työpöydän kalenteripalveluun ei saatu yhteyttä."_s},
+        {"a store error", kalenteri::Failure::StoreError, u"Tapahtumien siirto kalenteriin ”Orvelia kalenteri” epäonnistui. Disk full"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store.virhe = c.virhe;
+        viestit.clear();
+        QPointer<EtsiPaivittaisTapahtumaIkkuna> w = siirtoikkuna();
+        w->AloitaSiirto_iCaliin();
+        odota();
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_EQ(viestit[0].text, c.viesti);
+        EXPECT_FALSE(w);
+
+        // The automatic transfer says it through a notification instead.
+        viestit.clear();
+        QPointer<EtsiPaivittaisTapahtumaIkkuna> a = siirtoikkuna(true);
+        QSignalSpy ilmoitus(a.data(), &EtsiPaivittaisTapahtumaIkkuna::siirtoEpaonnistui);
+        a->AloitaSiirto_iCaliin();
+        odota();
+        EXPECT_TRUE(viestit.isEmpty());
+        ASSERT_EQ(ilmoitus.size(), 1);
+        EXPECT_EQ(ilmoitus[0][0].toString(), c.viesti);
+    }
+}
+
+TEST_F(EtsiPaivittaisSiirto, NothingChosenOffersTheSettingsAndWritesNothing)
+{
+    for (const auto answer : {platform::dialogs::Button::Action, platform::dialogs::Button::Cancel}) {
+        vastaus = answer;
+        viestit.clear();
+        QPointer<EtsiPaivittaisTapahtumaIkkuna> w = siirtoikkuna();
+        QSignalSpy asetukset(w.data(), &EtsiPaivittaisTapahtumaIkkuna::asetuksetPyydetty);
+        ohjain<QPushButton>(w, u"PainikeSiirra0"_s)->click();
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_EQ(viestit[0].text, u"Mitään ei siirretä, koska asetuksissa ei ole valittu mitään siirrettäväksi."_s);
+        EXPECT_EQ(viestit[0].explanation, u"Haluatko siirtyä muuttamaan asetuksia?"_s);
+        EXPECT_EQ(viestit[0].actionCaption, u"Siirry asetuksiin"_s);
+        EXPECT_EQ(viestit[0].icon, platform::dialogs::Icon::Caution);
+        odota();
+        EXPECT_FALSE(w);
+        EXPECT_EQ(asetukset.size(), answer == platform::dialogs::Button::Action ? 1 : 0);
+        if (!asetukset.isEmpty()) {
+            EXPECT_EQ(asetukset[0][0].toInt(), 1);
+        }
+    }
+    EXPECT_EQ(store.kirjoituksia, 0);
+}
+
+TEST_F(EtsiPaivittaisSiirto, CancelAndEscapeCloseThePageUnwritten)
+{
+    app.iCal_siirra_viikkonumerot = true;
+    QPointer<EtsiPaivittaisTapahtumaIkkuna> w = siirtoikkuna();
+    ohjain<QPushButton>(w, u"PainikeSiirra1"_s)->click();
+    odota();
+    EXPECT_FALSE(w);
+
+    w = siirtoikkuna();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.data(), &esc);
+    odota();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(store.kirjoituksia, 0);
+
+    // The automatic transfer's page has no buttons to press.
+    w = siirtoikkuna(true);
+    EXPECT_FALSE(ohjain<QPushButton>(w, u"PainikeSiirra0"_s)->isVisible());
+    EXPECT_FALSE(ohjain<QPushButton>(w, u"PainikeSiirra1"_s)->isVisible());
+}
+
+TEST_F(EtsiPaivittaisSiirto, OneEventGoesIntoTheCalendarOrItsFailureIsTold)
+{
+    EtsiPaivittaisTapahtumaIkkuna *w = avaa(QString());
+    w->kalenteriTapahtumanSyottoASMBS(u"Hammaslääkäri"_s, u"Tarkastus"_s, u"16.12.2026 09:30"_s, u"16.12.2026 10:45"_s, 1, -15);
+    odota();
+    ASSERT_EQ(store.viimeiset.size(), 1);
+    EXPECT_EQ(store.otsikko, u"Orvelia kalenteri"_s);
+    EXPECT_TRUE(store.viimeiset[0].contains("SUMMARY:Hammaslääkäri"));
+    EXPECT_TRUE(store.viimeiset[0].contains("ACTION:DISPLAY"));
+    EXPECT_TRUE(viestit.isEmpty());
+
+    store.virhe = kalenteri::Failure::NoService;
+    w->kalenteriTapahtumanSyottoASMBS(u"Toinen"_s, QString(), u"16.12.2026 09:30"_s, u"16.12.2026 10:45"_s, 0, 0);
+    odota();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0].text, u"Tapahtumia ei siirretty: työpöydän kalenteripalveluun ei saatu yhteyttä."_s);
 }
