@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <libecal/libecal.h>
 #include <memory>
 #include <optional>
@@ -66,14 +67,43 @@ public:
     ThreadContext &operator=(const ThreadContext &) = delete;
     ~ThreadContext()
     {
-        // Callbacks still queued hold references to the write's objects.
-        while (g_main_context_iteration(context_, FALSE)) { }
+        // Callbacks queued here hold references to the objects (and they to the bus connection):
+        // run them until the objects are gone, so that nothing is left on a context no one runs.
+        const auto alive = [this] {
+            return std::any_of(watched_.cbegin(), watched_.cend(), [](const std::unique_ptr<GWeakRef> &object) {
+                GObject *still = static_cast<GObject *>(g_weak_ref_get(object.get()));
+                if (still) {
+                    g_object_unref(still);
+                }
+                return still != nullptr;
+            });
+        };
+        const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+        for (;;) {
+            while (g_main_context_iteration(context_, FALSE)) { }
+            if (!alive() || g_get_monotonic_time() >= deadline) {
+                break;
+            }
+            g_usleep(1000);
+        }
+        for (const std::unique_ptr<GWeakRef> &object : watched_) {
+            g_weak_ref_clear(object.get());
+        }
         g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
+    }
+    // Waits, as the context ends, until `object` is finalized.
+    void watch(gpointer object)
+    {
+        if (object) {
+            watched_.push_back(std::make_unique<GWeakRef>());
+            g_weak_ref_init(watched_.back().get(), object);
+        }
     }
 
 private:
     GMainContext *context_;
+    std::vector<std::unique_ptr<GWeakRef>> watched_;
 };
 
 Result failed(Failure failure, const QString &detail)
@@ -261,12 +291,13 @@ QString writeBatch(ECalClient *client, const Item *first, const Item *last, Resu
 
 Result writeEvents(const QString &title, const QList<QByteArray> &events)
 {
-    const ThreadContext threadContext;
+    ThreadContext threadContext;
     Error error;
     const Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, error.out()));
     if (!registry) {
         return failed(Failure::NoService, error.message());
     }
+    threadContext.watch(registry.get());
     const Ref<ESource> calendar = findCalendar(registry.get(), title);
     if (!calendar) {
         return failed(Failure::NoCalendar, {});
@@ -282,6 +313,7 @@ Result writeEvents(const QString &title, const QList<QByteArray> &events)
     if (!client) {
         return failed(Failure::StoreError, error.message());
     }
+    threadContext.watch(client.get());
     auto *calClient = E_CAL_CLIENT(client.get());
     if (const QString problem = addZones(calClient, items); !problem.isEmpty()) {
         return failed(Failure::StoreError, problem);

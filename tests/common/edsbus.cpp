@@ -10,6 +10,9 @@
 #include <csignal>
 #include <libecal/libecal.h>
 #include <memory>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testing_support
 {
@@ -43,9 +46,38 @@ public:
     ThreadContext &operator=(const ThreadContext &) = delete;
     ~ThreadContext()
     {
-        while (g_main_context_iteration(context_, FALSE)) { }
+        // Callbacks queued here hold references to the objects (and they to the bus connection):
+        // run them until the objects are gone, so that nothing is left on a context no one runs.
+        const auto alive = [this] {
+            return std::any_of(watched_.cbegin(), watched_.cend(), [](const std::unique_ptr<GWeakRef> &object) {
+                GObject *still = static_cast<GObject *>(g_weak_ref_get(object.get()));
+                if (still) {
+                    g_object_unref(still);
+                }
+                return still != nullptr;
+            });
+        };
+        const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+        for (;;) {
+            while (g_main_context_iteration(context_, FALSE)) { }
+            if (!alive() || g_get_monotonic_time() >= deadline) {
+                break;
+            }
+            g_usleep(1000);
+        }
+        for (const std::unique_ptr<GWeakRef> &object : watched_) {
+            g_weak_ref_clear(object.get());
+        }
         g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
+    }
+    // Waits, as the context ends, until `object` is finalized.
+    void watch(gpointer object)
+    {
+        if (object) {
+            watched_.push_back(std::make_unique<GWeakRef>());
+            g_weak_ref_init(watched_.back().get(), object);
+        }
     }
     void iterate()
     {
@@ -54,6 +86,7 @@ public:
 
 private:
     GMainContext *context_;
+    std::vector<std::unique_ptr<GWeakRef>> watched_;
 };
 
 QString taken(GError *&error)
@@ -112,41 +145,45 @@ EdsItem itemOf(ICalComponent *event)
     return item;
 }
 
-// The processes whose environment holds `marker`: the bus and the services it started, which
-// leave the bus's process tree as they start.
-QList<qint64> processesMarked(const QByteArray &marker)
+bool holdsMarker(qint64 pid, const QByteArray &marker)
 {
-    QList<qint64> found;
+    QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+    return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(marker);
+}
+
+// The processes whose environment holds `marker` (the bus and the services it started, which leave
+// the bus's process tree as they start), as pidfds: a number of a process that ended may soon
+// name another process, or a thread of one.
+QList<int> processesMarked(const QByteArray &marker)
+{
+    QList<int> found;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool number = false;
         const qint64 pid = entry.toLongLong(&number);
-        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (number && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(marker)) {
-            found.append(pid);
+        if (!number || !holdsMarker(pid, marker)) {
+            continue;
+        }
+        const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+        // Checked again now that the number is held.
+        if (pidfd >= 0 && holdsMarker(pid, marker)) {
+            found.append(pidfd);
+        } else if (pidfd >= 0) {
+            ::close(pidfd);
         }
     }
     return found;
 }
 
-bool isGone(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return true;
-    }
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-bool waitUntilGone(const QList<qint64> &pids, int ms)
+// A pidfd turns readable when its process ends.
+bool waitUntilGone(const QList<int> &pidfds, int ms)
 {
     const QDeadlineTimer deadline(ms);
-    while (!std::all_of(pids.cbegin(), pids.cend(), isGone)) {
-        if (deadline.hasExpired()) {
+    for (const int pidfd : pidfds) {
+        pollfd ended {pidfd, POLLIN, 0};
+        if (::poll(&ended, 1, int(deadline.remainingTime())) <= 0) {
             return false;
         }
-        QThread::msleep(10);
     }
     return true;
 }
@@ -155,6 +192,9 @@ bool waitUntilGone(const QList<qint64> &pids, int ms)
 
 EdsBus::EdsBus()
 {
+    // GSettings' desktop backend keeps a session bus connection of its own for good; the bus here
+    // ends with the fixture.
+    qputenv("GSETTINGS_BACKEND", "memory");
     hadAddress_ = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
     previousAddress_ = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const QString root = home_.path();
@@ -216,8 +256,9 @@ EdsBus::~EdsBus()
     stop();
 }
 
-void EdsBus::stop()
+bool EdsBus::stop()
 {
+    bool clean = true;
     if (connection_) {
         // Closed and gone before the bus goes, so that the next bus gets a connection of its own.
         auto *connection = static_cast<GDBusConnection *>(connection_);
@@ -232,6 +273,7 @@ void EdsBus::stop()
             g_object_unref(still);
             if (deadline.hasExpired()) {
                 error_ = QStringLiteral("the session bus connection is still held");
+                clean = false;
                 break;
             }
             while (g_main_context_iteration(context, FALSE)) { }
@@ -246,21 +288,26 @@ void EdsBus::stop()
     if (daemon_.state() != QProcess::NotRunning) {
         // The services leave when their bus goes; any that lingers is ended here.
         const QByteArray marker = QByteArray(markerName) + '=' + home_.path().toUtf8();
-        const QList<qint64> services = processesMarked(marker);
+        const QList<int> services = processesMarked(marker);
         daemon_.terminate();
         if (!daemon_.waitForFinished(5000)) {
             daemon_.kill();
             daemon_.waitForFinished();
         }
         for (const int signal : {0, SIGTERM, SIGKILL}) {
-            for (const qint64 pid : services) {
+            for (const int pidfd : services) {
                 if (signal != 0) {
-                    ::kill(pid_t(pid), signal);
+                    ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0);
                 }
             }
             if (waitUntilGone(services, 3000)) {
                 break;
             }
+            error_ = QStringLiteral("a service outlived its bus");
+            clean = false;
+        }
+        for (const int pidfd : services) {
+            ::close(pidfd);
         }
     }
     running_ = false;
@@ -269,6 +316,7 @@ void EdsBus::stop()
     } else {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
+    return clean;
 }
 
 bool EdsBus::isRunning() const
@@ -295,6 +343,7 @@ QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
         error_ = taken(error);
         return {};
     }
+    context.watch(registry.get());
     Ref<ESource> source(uid.isEmpty() ? e_source_new(nullptr, nullptr, &error) : e_source_new_with_uid(uid.toUtf8().constData(), nullptr, &error));
     if (!source) {
         error_ = taken(error);
@@ -329,6 +378,7 @@ QStringList EdsBus::calendars()
         error_ = taken(error);
         return {};
     }
+    context.watch(registry.get());
     QStringList uids;
     GList *sources = e_source_registry_list_sources(registry.get(), E_SOURCE_EXTENSION_CALENDAR);
     for (GList *item = sources; item; item = item->next) {
@@ -343,7 +393,7 @@ namespace
 {
 
 // The calendar's client, or null with `error` set.
-Ref<EClient> connect(const QString &calendarUid, QString &error)
+Ref<EClient> connect(ThreadContext &context, const QString &calendarUid, QString &error)
 {
     GError *failure = nullptr;
     Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, &failure));
@@ -351,6 +401,7 @@ Ref<EClient> connect(const QString &calendarUid, QString &error)
         error = taken(failure);
         return nullptr;
     }
+    context.watch(registry.get());
     Ref<ESource> source(e_source_registry_ref_source(registry.get(), calendarUid.toUtf8().constData()));
     if (!source) {
         error = QStringLiteral("no calendar ") + calendarUid;
@@ -360,6 +411,7 @@ Ref<EClient> connect(const QString &calendarUid, QString &error)
     if (!client) {
         error = taken(failure);
     }
+    context.watch(client.get());
     return client;
 }
 
@@ -368,7 +420,7 @@ Ref<EClient> connect(const QString &calendarUid, QString &error)
 bool EdsBus::addEvents(const QString &calendarUid, const QList<QByteArray> &events)
 {
     ThreadContext context;
-    const Ref<EClient> client = connect(calendarUid, error_);
+    const Ref<EClient> client = connect(context, calendarUid, error_);
     if (!client) {
         return false;
     }
@@ -390,7 +442,7 @@ bool EdsBus::addEvents(const QString &calendarUid, const QList<QByteArray> &even
 QList<EdsItem> EdsBus::items(const QString &calendarUid)
 {
     ThreadContext context;
-    const Ref<EClient> client = connect(calendarUid, error_);
+    const Ref<EClient> client = connect(context, calendarUid, error_);
     if (!client) {
         return {};
     }
@@ -414,7 +466,7 @@ QList<EdsItem> EdsBus::items(const QString &calendarUid)
 QByteArray EdsBus::zone(const QString &calendarUid, const QString &tzid)
 {
     ThreadContext context;
-    const Ref<EClient> client = connect(calendarUid, error_);
+    const Ref<EClient> client = connect(context, calendarUid, error_);
     if (!client) {
         return {};
     }

@@ -42,6 +42,9 @@ public:
     EdsBus &operator=(const EdsBus &) = delete;
 
     [[nodiscard]] bool isRunning() const;
+    // Ends the bus and its services now; false (see error()) when one of them, or this process's
+    // connection to the bus, would not go.
+    bool stop();
     // What went wrong last, for the failure message.
     [[nodiscard]] QString error() const;
 
@@ -61,8 +64,6 @@ public:
     QByteArray zone(const QString &calendarUid, const QString &tzid);
 
 private:
-    void stop();
-
     QTemporaryDir home_;
     QProcess daemon_;
     // The session bus's GDBusConnection, held while the bus runs.

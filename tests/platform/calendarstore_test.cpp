@@ -82,6 +82,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(bus->stop()) << bus->error().toStdString();
         bus.reset();
     }
 
