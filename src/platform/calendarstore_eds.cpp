@@ -187,7 +187,8 @@ Ref<ICalTimezone> zoneNamed(const QByteArray &tzid)
     if (!builtin) {
         builtin = i_cal_timezone_get_builtin_timezone_from_tzid(tzid.constData());
     }
-    if (!builtin) {
+    // UTC needs no definition (and libical has no component for it).
+    if (!builtin || builtin == i_cal_timezone_get_utc_timezone()) {
         return nullptr;
     }
     Ref<ICalComponent> definition(i_cal_timezone_get_component(builtin));

@@ -206,6 +206,8 @@ EdsBus::EdsBus()
     // The services are started by the bus and take its environment, so the home goes there first.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // The services' own warnings are theirs, even where a test makes this process's fatal.
+    environment.remove(QStringLiteral("G_DEBUG"));
     environment.insert(QStringLiteral("HOME"), root);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));

@@ -166,6 +166,28 @@ TEST_F(CalendarStore, ItemsWrittenReadBackWithTheirTimesAndAlarms)
     EXPECT_TRUE(zone.contains("TZOFFSETTO:+0300")) << zone.toStdString();
 }
 
+// UTC needs no definition and libical has none for an unknown name: the items still go in (the
+// store reads a zone it cannot resolve as UTC).
+TEST_F(CalendarStore, ZonesWithoutADefinitionDoNotFailTheWrite)
+{
+    const QString target = bus->createCalendar(kalenteri);
+    ASSERT_FALSE(target.isEmpty()) << bus->error().toStdString();
+    QList<QByteArray> events
+        = {timed("utc", "UTC", "20261216T093000", "20261216T100000"), timed("tuntematon", "Tuntematon", "20261216T093000", "20261216T100000")};
+    events[0].replace("Europe/Helsinki", "UTC");
+    events[1].replace("Europe/Helsinki", "Europe/Nowhere");
+
+    const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, events);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->failure, calendarstore::Failure::None) << result->detail.toStdString();
+    EXPECT_EQ(result->created, 2);
+    const QList<EdsItem> items = bus->items(target);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].start.startsWith(QStringLiteral("20261216T093000"))) << items[0].text.toStdString();
+    EXPECT_EQ(items[1].start, QStringLiteral("20261216T093000"));
+    EXPECT_EQ(items[1].startZone, QStringLiteral("UTC"));
+}
+
 TEST_F(CalendarStore, WritesIntoTheTitledCalendarOnly)
 {
     makeOtherCalendars();
