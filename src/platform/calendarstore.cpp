@@ -111,6 +111,7 @@ void setHandler(Handler handler)
 
 void write(const QString &title, QList<QByteArray> events, QObject *context, std::function<void(const Result &)> done)
 {
+    Q_ASSERT(context);
     if (testHandler()) {
         answer(context, testHandler()(title, events), std::move(done));
         return;
