@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMetaObject>
@@ -41,6 +40,7 @@ detail::WriteFunction storeWriter(QString &problem)
     static QString loadError;
     const QMutexLocker lock(&mutex);
     if (!writer && loadError.isEmpty()) {
+        // Tried in turn: a copy that would not load gives way to the next.
         for (const QString &file : moduleCandidates()) {
             if (!QFileInfo::exists(file)) {
                 continue;
@@ -49,6 +49,7 @@ detail::WriteFunction storeWriter(QString &problem)
             module.setLoadHints(QLibrary::PreventUnloadHint);
             writer = reinterpret_cast<detail::WriteFunction>(module.resolve(detail::writeSymbol));
             if (writer) {
+                loadError.clear();
                 break;
             }
             loadError = module.errorString();
