@@ -35,9 +35,13 @@ struct Result {
 
 // Writes `events` (each the text of one VEVENT component, "BEGIN:VEVENT" … "END:VEVENT", with
 // its UID) into the calendar source whose display name equals `title` ignoring letter case;
-// when several have it, the same one every time: the last by source UID. Items whose UID the
-// calendar already holds are modified, the rest created, in batches. Times with a TZID of an
-// IANA zone name are written with that zone's definition. Nothing else in the store is touched.
+// when several have it, the same one every time: the last by source UID. Only enabled
+// calendars count, and none is ever created. Items whose UID the calendar already holds are
+// modified, the rest created, in batches; a later text of a UID given twice wins. Times with a
+// TZID of an IANA zone name are written with that zone's definition. Nothing else in the store
+// is touched. A text that is not a whole VEVENT fails the write (StoreError) before anything is
+// written; a store error ends it, and the counts cover the batches written before. An empty
+// list only checks that the calendar is there.
 // `done` runs once, on `context`'s thread, unless `context` is destroyed first.
 void write(const QString &title, QList<QByteArray> events, QObject *context, std::function<void(const Result &)> done);
 

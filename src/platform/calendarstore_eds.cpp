@@ -1,0 +1,342 @@
+// The system calendar store's Evolution Data Server side: a module of its own (see calendarstore_p.h).
+// Every call here is synchronous; calendarstore.cpp runs it on a thread of its own.
+
+#include "platform/calendarstore_p.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <libecal/libecal.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::calendarstore
+{
+
+namespace
+{
+
+struct ObjectUnref {
+    void operator()(gpointer object) const
+    {
+        g_object_unref(object);
+    }
+};
+
+template<class T>
+using Ref = std::unique_ptr<T, ObjectUnref>;
+
+// Owns the GError of the last call it was given to.
+class Error
+{
+public:
+    Error() = default;
+    Error(const Error &) = delete;
+    Error &operator=(const Error &) = delete;
+    ~Error()
+    {
+        g_clear_error(&error_);
+    }
+    GError **out()
+    {
+        g_clear_error(&error_);
+        return &error_;
+    }
+    [[nodiscard]] QString message() const
+    {
+        return error_ ? QString::fromUtf8(error_->message) : QString();
+    }
+
+private:
+    GError *error_ = nullptr;
+};
+
+// The write's GLib objects deliver their callbacks to a main context of this thread's own, never to
+// the default context that Qt's event loop runs.
+class ThreadContext
+{
+public:
+    ThreadContext()
+        : context_(g_main_context_new())
+    {
+        g_main_context_push_thread_default(context_);
+    }
+    ThreadContext(const ThreadContext &) = delete;
+    ThreadContext &operator=(const ThreadContext &) = delete;
+    ~ThreadContext()
+    {
+        // Callbacks queued here hold references to the objects (and they to the bus connection):
+        // run them until the objects are gone, so that nothing is left on a context no one runs.
+        const auto alive = [this] {
+            return std::any_of(watched_.cbegin(), watched_.cend(), [](const std::unique_ptr<GWeakRef> &object) {
+                GObject *still = static_cast<GObject *>(g_weak_ref_get(object.get()));
+                if (still) {
+                    g_object_unref(still);
+                }
+                return still != nullptr;
+            });
+        };
+        const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+        for (;;) {
+            while (g_main_context_iteration(context_, FALSE)) { }
+            if (!alive() || g_get_monotonic_time() >= deadline) {
+                break;
+            }
+            g_usleep(1000);
+        }
+        for (const std::unique_ptr<GWeakRef> &object : watched_) {
+            g_weak_ref_clear(object.get());
+        }
+        g_main_context_pop_thread_default(context_);
+        g_main_context_unref(context_);
+    }
+    // Waits, as the context ends, until `object` is finalized.
+    void watch(gpointer object)
+    {
+        if (object) {
+            watched_.push_back(std::make_unique<GWeakRef>());
+            g_weak_ref_init(watched_.back().get(), object);
+        }
+    }
+
+private:
+    GMainContext *context_;
+    std::vector<std::unique_ptr<GWeakRef>> watched_;
+};
+
+Result failed(Failure failure, const QString &detail)
+{
+    Result result;
+    result.failure = failure;
+    result.detail = detail;
+    return result;
+}
+
+// The calendar titled so, ignoring case; of several, the last by source UID, so that every write
+// picks the same one whatever order the registry lists them in.
+Ref<ESource> findCalendar(ESourceRegistry *registry, const QString &title)
+{
+    GList *sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_CALENDAR);
+    ESource *found = nullptr;
+    for (GList *item = sources; item; item = item->next) {
+        auto *source = static_cast<ESource *>(item->data);
+        if (QString::fromUtf8(e_source_get_display_name(source)).compare(title, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        if (!found || g_strcmp0(e_source_get_uid(source), e_source_get_uid(found)) > 0) {
+            found = source;
+        }
+    }
+    Ref<ESource> calendar(found ? static_cast<ESource *>(g_object_ref(found)) : nullptr);
+    g_list_free_full(sources, g_object_unref);
+    return calendar;
+}
+
+// Seconds to wait for the calendar to come on line. A local calendar has nothing to connect to (and
+// would wait it all out on a machine without a network); a remote one gets a moment, after which
+// Evolution Data Server keeps the items for its next synchronisation.
+guint32 connectWait(ESource *calendar)
+{
+    auto *backend = static_cast<ESourceBackend *>(e_source_get_extension(calendar, E_SOURCE_EXTENSION_CALENDAR));
+    // (guint32) -1 skips the wait; 0 would wait without end.
+    return g_strcmp0(e_source_backend_get_backend_name(backend), "local") == 0 ? guint32(-1) : 5;
+}
+
+struct Item {
+    Ref<ICalComponent> component;
+    QByteArray uid;
+};
+
+// The texts as components, one per UID (a later text of the same UID replaces an earlier one).
+// An error text names the first text that is not a whole VEVENT.
+QString parse(const QList<QByteArray> &events, std::vector<Item> &items)
+{
+    QHash<QByteArray, size_t> byUid;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        Ref<ICalComponent> component(i_cal_component_new_from_string(events[i].constData()));
+        if (!component || i_cal_component_isa(component.get()) != I_CAL_VEVENT_COMPONENT || i_cal_component_count_errors(component.get()) > 0) {
+            return QStringLiteral("Item %1 is not a valid VEVENT").arg(i + 1);
+        }
+        const QByteArray uid(i_cal_component_get_uid(component.get()));
+        if (const auto earlier = byUid.constFind(uid); !uid.isEmpty() && earlier != byUid.cend()) {
+            items[*earlier].component = std::move(component);
+            continue;
+        }
+        if (!uid.isEmpty()) {
+            byUid.insert(uid, items.size());
+        }
+        items.push_back({std::move(component), uid});
+    }
+    return {};
+}
+
+void collectZone(ICalParameter *parameter, gpointer zones)
+{
+    if (const char *tzid = i_cal_parameter_get_tzid(parameter)) {
+        static_cast<QSet<QByteArray> *>(zones)->insert(QByteArray(tzid));
+    }
+}
+
+// libical's own definition of the zone, under the TZID the items use (libical names its zones
+// "/freeassociation.sourceforge.net/Europe/Helsinki"). Null for a name libical does not know.
+Ref<ICalTimezone> zoneNamed(const QByteArray &tzid)
+{
+    ICalTimezone *builtin = i_cal_timezone_get_builtin_timezone(tzid.constData());
+    if (!builtin) {
+        builtin = i_cal_timezone_get_builtin_timezone_from_tzid(tzid.constData());
+    }
+    // UTC needs no definition (and libical has no component for it).
+    if (!builtin || builtin == i_cal_timezone_get_utc_timezone()) {
+        return nullptr;
+    }
+    Ref<ICalComponent> definition(i_cal_timezone_get_component(builtin));
+    if (!definition) {
+        return nullptr;
+    }
+    Ref<ICalComponent> renamed(i_cal_component_clone(definition.get()));
+    if (Ref<ICalProperty> property {i_cal_component_get_first_property(renamed.get(), I_CAL_TZID_PROPERTY)}) {
+        i_cal_property_set_value_from_string(property.get(), tzid.constData(), "NO");
+    }
+    Ref<ICalTimezone> zone(i_cal_timezone_new());
+    // The zone takes over the component's contents; the wrapper is still ours to drop.
+    if (!i_cal_timezone_set_component(zone.get(), renamed.get())) {
+        return nullptr;
+    }
+    return zone;
+}
+
+QString addZones(ECalClient *client, const std::vector<Item> &items)
+{
+    QSet<QByteArray> tzids;
+    for (const Item &item : items) {
+        i_cal_component_foreach_tzid(item.component.get(), collectZone, &tzids);
+    }
+    Error error;
+    for (const QByteArray &tzid : std::as_const(tzids)) {
+        const Ref<ICalTimezone> zone = zoneNamed(tzid);
+        if (zone && !e_cal_client_add_timezone_sync(client, zone.get(), nullptr, error.out())) {
+            return error.message();
+        }
+    }
+    return {};
+}
+
+// Which of the batch's UIDs the calendar already holds, asked in one query.
+std::optional<QSet<QByteArray>> heldUids(ECalClient *client, const Item *first, const Item *last, QString &detail)
+{
+    QSet<QByteArray> held;
+    GString *query = g_string_new("(or");
+    bool any = false;
+    for (const Item *item = first; item != last; ++item) {
+        if (!item->uid.isEmpty()) {
+            g_string_append(query, " (uid?");
+            e_sexp_encode_string(query, item->uid.constData());
+            g_string_append_c(query, ')');
+            any = true;
+        }
+    }
+    g_string_append_c(query, ')');
+    GSList *found = nullptr;
+    Error error;
+    const bool asked = !any || e_cal_client_get_object_list_sync(client, query->str, &found, nullptr, error.out());
+    g_string_free(query, TRUE);
+    if (!asked) {
+        detail = error.message();
+        return std::nullopt;
+    }
+    for (GSList *node = found; node; node = node->next) {
+        held.insert(QByteArray(i_cal_component_get_uid(static_cast<ICalComponent *>(node->data))));
+    }
+    g_slist_free_full(found, g_object_unref);
+    return held;
+}
+
+// Writes one batch; counts go to `result` only when the whole batch was written.
+QString writeBatch(ECalClient *client, const Item *first, const Item *last, Result &result)
+{
+    QString detail;
+    const std::optional<QSet<QByteArray>> held = heldUids(client, first, last, detail);
+    if (!held) {
+        return detail;
+    }
+    GSList *creations = nullptr;
+    GSList *modifications = nullptr;
+    for (const Item *item = last; item != first;) {
+        --item;
+        GSList *&list = (!item->uid.isEmpty() && held->contains(item->uid)) ? modifications : creations;
+        list = g_slist_prepend(list, item->component.get());
+    }
+    const int created = int(g_slist_length(creations));
+    const int modified = int(g_slist_length(modifications));
+    Error error;
+    bool written = true;
+    if (creations) {
+        GSList *uids = nullptr;
+        written = e_cal_client_create_objects_sync(client, creations, E_CAL_OPERATION_FLAG_NONE, &uids, nullptr, error.out());
+        g_slist_free_full(uids, g_free);
+    }
+    if (written && modifications) {
+        written = e_cal_client_modify_objects_sync(client, modifications, E_CAL_OBJ_MOD_ALL, E_CAL_OPERATION_FLAG_NONE, nullptr, error.out());
+    }
+    g_slist_free(creations);
+    g_slist_free(modifications);
+    if (!written) {
+        return error.message();
+    }
+    result.created += created;
+    result.modified += modified;
+    return {};
+}
+
+Result writeEvents(const QString &title, const QList<QByteArray> &events)
+{
+    ThreadContext threadContext;
+    Error error;
+    const Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, error.out()));
+    if (!registry) {
+        return failed(Failure::NoService, error.message());
+    }
+    threadContext.watch(registry.get());
+    const Ref<ESource> calendar = findCalendar(registry.get(), title);
+    if (!calendar) {
+        return failed(Failure::NoCalendar, {});
+    }
+    std::vector<Item> items;
+    if (const QString problem = parse(events, items); !problem.isEmpty()) {
+        return failed(Failure::StoreError, problem);
+    }
+    if (items.empty()) {
+        return {};
+    }
+    const Ref<EClient> client(e_cal_client_connect_sync(calendar.get(), E_CAL_CLIENT_SOURCE_TYPE_EVENTS, connectWait(calendar.get()), nullptr, error.out()));
+    if (!client) {
+        return failed(Failure::StoreError, error.message());
+    }
+    threadContext.watch(client.get());
+    auto *calClient = E_CAL_CLIENT(client.get());
+    if (const QString problem = addZones(calClient, items); !problem.isEmpty()) {
+        return failed(Failure::StoreError, problem);
+    }
+    Result result;
+    for (size_t start = 0; start < items.size(); start += detail::batchSize) {
+        const size_t end = std::min(items.size(), start + detail::batchSize);
+        if (const QString problem = writeBatch(calClient, items.data() + start, items.data() + end, result); !problem.isEmpty()) {
+            result.failure = Failure::StoreError;
+            result.detail = problem;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+} // namespace platform::calendarstore
+
+extern "C" Q_DECL_EXPORT void orvelia_calendarstore_write(const QString &title, const QList<QByteArray> &events, platform::calendarstore::Result &result)
+{
+    static_assert(std::is_same_v<decltype(&orvelia_calendarstore_write), platform::calendarstore::detail::WriteFunction>);
+    result = platform::calendarstore::writeEvents(title, events);
+}
