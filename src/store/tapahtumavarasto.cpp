@@ -29,7 +29,11 @@ Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
 {
 }
 
-Tapahtumavarasto::~Tapahtumavarasto() = default;
+Tapahtumavarasto::~Tapahtumavarasto()
+{
+    // Nothing is lost on quitting, and no write reports to a store that is gone.
+    platform::textfile::waitForBackgroundWrites();
+}
 
 QString Tapahtumavarasto::tiedostonNimi()
 {
@@ -101,6 +105,8 @@ QString luettavaPolku()
 
 Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
 {
+    // A change still being written is read as it will stand.
+    platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
     Luku luku;
     luku.polku = luettavaPolku();
     luku.tila = tiedostonTila(luku.polku);
@@ -499,31 +505,73 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
-    // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
-    // last record when the file is read again.
-    QByteArray content = m_sivuun.join('\n');
-    if (!m_teksti.isEmpty()) {
+    // The bytes are made on the writing thread from shared copies, which cost nothing here.
+    std::vector<Rivi> rivit;
+    if (!m_tavut.isEmpty()) {
+        rivit = m_rivit;
+    }
+    auto tavut = [sivuun = m_sivuun, teksti = m_teksti, alkuperaiset = m_tavut, rivit = std::move(rivit)] {
+        // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
+        // last record when the file is read again.
+        QByteArray content = sivuun.join('\n');
+        if (teksti.isEmpty()) {
+            return content;
+        }
         if (!content.isEmpty()) {
             content += '\n';
         }
-        if (m_tavut.isEmpty()) {
-            content += m_teksti.toUtf8();
-        } else {
-            for (size_t i = 0; i < m_rivit.size(); ++i) {
-                const Rivi &r = m_rivit[i];
-                if (i > 0) {
-                    content += '\n';
-                }
-                const auto bytes = m_tavut.constFind(r.avain);
-                content += bytes != m_tavut.cend() ? *bytes : QStringView(m_teksti).sliced(r.alku, r.pituus).toUtf8();
-            }
+        if (alkuperaiset.isEmpty()) {
+            content += teksti.toUtf8();
+            return content;
         }
-    }
-    if (!platform::textfile::writeBytes(path, content)) {
-        Q_EMIT tallennusEpaonnistui(path);
-        return false;
-    }
+        for (size_t i = 0; i < rivit.size(); ++i) {
+            const Rivi &r = rivit[i];
+            if (i > 0) {
+                content += '\n';
+            }
+            const auto bytes = alkuperaiset.constFind(r.avain);
+            content += bytes != alkuperaiset.cend() ? *bytes : QStringView(teksti).sliced(r.alku, r.pituus).toUtf8();
+        }
+        return content;
+    };
+    platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path](bool kirjoitettu) {
+        if (kirjoitettu) {
+            return;
+        }
+        {
+            const std::lock_guard lukko(m_epaonnistuneetLukko);
+            if (m_epaonnistuneet.contains(path)) {
+                return;
+            }
+            m_epaonnistuneet.append(path);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ilmoitaEpaonnistuneet();
+            },
+            Qt::QueuedConnection);
+    });
     return true;
+}
+
+bool Tapahtumavarasto::odotaTallennus()
+{
+    platform::textfile::waitForBackgroundWrites();
+    return !ilmoitaEpaonnistuneet();
+}
+
+bool Tapahtumavarasto::ilmoitaEpaonnistuneet()
+{
+    QStringList polut;
+    {
+        const std::lock_guard lukko(m_epaonnistuneetLukko);
+        polut.swap(m_epaonnistuneet);
+    }
+    for (const QString &polku : std::as_const(polut)) {
+        Q_EMIT tallennusEpaonnistui(polku);
+    }
+    return !polut.isEmpty();
 }
 
 } // namespace store

@@ -1,6 +1,8 @@
 #include "store/tapahtumavarasto.h"
 
 #include "common/printers.h"
+#include "common/wait.h"
+#include "common/writegate.h"
 #include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
@@ -437,8 +439,53 @@ TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
 {
     Tapahtumavarasto s;
     ASSERT_TRUE(QDir().mkpath(currentPath()));
-    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+    EXPECT_FALSE(s.odotaTallennus());
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+}
+
+// The file is written off the caller's thread: a failure comes back through the event loop,
+// once for the write that failed, after the change was announced.
+TEST(Tapahtumavarasto, AFailedWriteIsReportedOnceThroughTheEventLoop)
+{
+    ASSERT_TRUE(QDir().mkpath(currentPath()));
+    Tapahtumavarasto s;
+    QStringList events;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&events] {
+        events << u"muuttui"_s;
+    });
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&events](const QString &polku) {
+        events << polku;
+    });
+    {
+        testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+        // The second change takes the place of the first one's write, which still waits.
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240302"_s, u"b"_s)));
+    }
+    EXPECT_TRUE(testing_support::waitFor([&events] {
+        return events.size() == 3;
+    }));
+    testing_support::spin(50);
+    EXPECT_EQ(events, (QStringList {u"muuttui"_s, u"muuttui"_s, currentPath()}));
+    EXPECT_TRUE(s.odotaTallennus()) << "nothing is left to report";
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
+}
+
+// A store that goes (the program quits) first waits for its write.
+TEST(Tapahtumavarasto, AStoreBeingDestroyedWaitsForItsWrite)
+{
+    using namespace std::chrono_literals;
+    testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+    {
+        Tapahtumavarasto s;
+        s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+        gate.openAfter(100ms);
+    }
+    // Read past platform::textfile, which would wait by itself.
+    QFile file(currentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("20240301¶a¶"));
 }
 
 // The compare window's save: the new text is the whole store, written and announced once.
