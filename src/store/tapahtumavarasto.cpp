@@ -175,6 +175,7 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     m_sivuun = std::move(luku->sivuun);
     m_tavut = std::move(luku->tavut);
     rakennaHakemisto();
+    m_muuttuneet.reset();
     return luku->luettu;
 }
 
@@ -335,8 +336,16 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
     if (copied < m_teksti.size()) {
         appendRecord(QStringView(m_teksti).sliced(copied));
     }
+    const bool tyhjaEnnen = m_teksti.isEmpty();
     m_teksti = std::move(text);
     rakennaHakemisto();
+    m_muuttuneet.reset();
+    if (tyhjaEnnen == m_teksti.isEmpty()) {
+        m_muuttuneet.emplace();
+        for (const auto &tietue : merged) {
+            m_muuttuneet->push_back(tietue.first);
+        }
+    }
 
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
@@ -364,6 +373,11 @@ void Tapahtumavarasto::rakennaHakemisto()
     Q_ASSERT(std::is_sorted(m_rivit.begin(), m_rivit.end(), [](const Rivi &a, const Rivi &b) {
         return a.avain < b.avain;
     }));
+}
+
+const std::optional<std::vector<quint32>> &Tapahtumavarasto::muuttuneetAvaimet() const
+{
+    return m_muuttuneet;
 }
 
 std::vector<Tapahtumavarasto::Rivi>::const_iterator Tapahtumavarasto::loyda(quint32 avain) const
@@ -482,6 +496,7 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
         t = t.key() < avain ? m_tavut.erase(t) : std::next(t);
     }
     rakennaHakemisto();
+    m_muuttuneet.reset();
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;
@@ -492,6 +507,7 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
     m_sivuun.clear();
     m_tavut.clear();
     asetaYhdistettyna(tietueet.toUtf8());
+    m_muuttuneet.reset();
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;

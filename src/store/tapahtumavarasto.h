@@ -122,6 +122,11 @@ public:
     // not reported yet; false when there were such.
     bool odotaTallennus();
 
+    // The date keys whose records the last change made, replaced or removed, ascending; none
+    // when it may have touched any date (the whole store replaced, older records removed, the
+    // store turned empty or no longer empty: the empty store's days show the recurring days).
+    [[nodiscard]] const std::optional<std::vector<quint32>> &muuttuneetAvaimet() const;
+
     // What the display texts take from other parts of the program.
     PaivanLahteet lahteet;
 
@@ -163,6 +168,7 @@ private:
     // The file bytes of records that are not UTF-8, by date key, while the record is unchanged.
     QHash<quint32, QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
+    std::optional<std::vector<quint32>> m_muuttuneet;
     // The paths whose writes failed on the writing thread, until they are reported.
     std::mutex m_epaonnistuneetLukko;
     QStringList m_epaonnistuneet;

@@ -223,10 +223,12 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     yhdistaKalenterit();
 
     // Changes of the stored events reach the open calendars.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &IsoKalenteriIkkuna::paivitaKalenterit);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, [this] {
+        paivitaKalenterit(true);
+    });
 }
 
-void IsoKalenteriIkkuna::paivitaKalenterit()
+void IsoKalenteriIkkuna::paivitaKalenterit(bool vainVarastonMuutos)
 {
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         ruudukko->paivita();
@@ -236,9 +238,17 @@ void IsoKalenteriIkkuna::paivitaKalenterit()
         Nimipaivatiedot[i]->update();
     }
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-        kalenteri->paivita();
+        if (vainVarastonMuutos) {
+            kalenteri->varastoMuuttui();
+        } else {
+            kalenteri->paivita();
+        }
     }
-    IsoKuukausiKangas->paivita();
+    if (vainVarastonMuutos) {
+        IsoKuukausiKangas->varastoMuuttui();
+    } else {
+        IsoKuukausiKangas->paivita();
+    }
     TimerSaadaNimipaivakentanKorkeus->start();
 }
 
