@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -43,8 +45,23 @@ int katkaistu(double arvo)
 
 Mittari fonttiMittari()
 {
-    return [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
-        return platform::painting::textWidth(platform::painting::pixelFont(fontti, koko, lihavoitu), teksti);
+    // A font made anew finds its engine through the font database each time; a kept one has it.
+    struct Kirjasin {
+        QString fontti;
+        double koko;
+        bool lihavoitu;
+        QFontMetricsF mitat;
+    };
+    auto kirjasimet = std::make_shared<std::vector<Kirjasin>>();
+    return [kirjasimet](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
+        auto k = std::find_if(kirjasimet->begin(), kirjasimet->end(), [&](const Kirjasin &kirjasin) {
+            return kirjasin.koko == koko && kirjasin.lihavoitu == lihavoitu && kirjasin.fontti == fontti;
+        });
+        if (k == kirjasimet->end()) {
+            kirjasimet->push_back({fontti, koko, lihavoitu, QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu))});
+            k = std::prev(kirjasimet->end());
+        }
+        return k->mitat.horizontalAdvance(teksti);
     };
 }
 

@@ -30,6 +30,8 @@ inline constexpr QStringView rivinvaihtoSana = u"<\\r>";
 // Measures a text's width in pixels in a font family, pixel size and weight.
 using Mittari = std::function<double(const QString &teksti, const QString &fontti, double koko, bool lihavoitu)>;
 // The widths of the drawing layer (platform::painting's pixel fonts); needs a QGuiApplication.
+// The measure keeps each font it meets, so that a layout's many words do not each look the font
+// up again: make one for a pass, not one for the program's run.
 [[nodiscard]] Mittari fonttiMittari();
 
 // The separators in front of the Swedish (a) and Orthodox (b) name days for the setting

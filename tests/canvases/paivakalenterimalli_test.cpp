@@ -8,6 +8,7 @@
 #include "common/printers.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/painting.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,34 @@ TEST(PaivaKalenteriRivitys, AlignmentAndThreshold)
 }
 
 // --- State and marks ------------------------------------------------------------------------
+
+// The measure keeps the fonts it met; each width is still the drawing layer's for its own font.
+TEST(PaivaKalenteriRivitys, FontMeasureGivesTheDrawingLayersWidths)
+{
+    struct Mitattava {
+        const char *nimi;
+        QString fontti;
+        double koko;
+        bool lihavoitu;
+        QString teksti;
+    };
+    const Mitattava mitattavat[] = {
+        {"system font", u"System"_s, 11, false, u"Päivän tapahtumat"_s},
+        {"the same, bold", u"System"_s, 11, true, u"Päivän tapahtumat"_s},
+        {"a size rounding to the same pixels", u"System"_s, 11.4, false, u"Päivän tapahtumat"_s},
+        {"a larger size", u"System"_s, 24, false, u"Päivän tapahtumat"_s},
+        {"a named family", u"DejaVu Sans"_s, 11, false, u"Päivän tapahtumat"_s},
+        {"the first font again, another text", u"System"_s, 11, false, u"Vappu"_s},
+    };
+    const paivakalenteri::Mittari mittari = paivakalenteri::fonttiMittari();
+    for (int kierros = 0; kierros < 2; ++kierros) {
+        for (const Mitattava &m : mitattavat) {
+            SCOPED_TRACE(m.nimi);
+            EXPECT_EQ(mittari(m.teksti, m.fontti, m.koko, m.lihavoitu),
+                platform::painting::textWidth(platform::painting::pixelFont(m.fontti, m.koko, m.lihavoitu), m.teksti));
+        }
+    }
+}
 
 TEST(PaivaKalenteriMalli, OpenDefaults)
 {
