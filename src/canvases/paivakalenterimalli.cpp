@@ -13,11 +13,15 @@
 #include "text/catalog.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using platform::Date;
@@ -51,6 +55,7 @@ Mittari fonttiMittari()
         double koko;
         bool lihavoitu;
         QFontMetricsF mitat;
+        QHash<QString, double> leveydet;
     };
     auto kirjasimet = std::make_shared<std::vector<Kirjasin>>();
     return [kirjasimet](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
@@ -58,11 +63,44 @@ Mittari fonttiMittari()
             return kirjasin.koko == koko && kirjasin.lihavoitu == lihavoitu && kirjasin.fontti == fontti;
         });
         if (k == kirjasimet->end()) {
-            kirjasimet->push_back({fontti, koko, lihavoitu, QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu))});
+            kirjasimet->push_back({fontti, koko, lihavoitu, QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu)), {}});
             k = std::prev(kirjasimet->end());
         }
-        return k->mitat.horizontalAdvance(teksti);
+        const auto tunnettu = k->leveydet.constFind(teksti);
+        if (tunnettu != k->leveydet.cend()) {
+            return *tunnettu;
+        }
+        const double leveys = k->mitat.horizontalAdvance(teksti);
+        k->leveydet.insert(teksti, leveys);
+        return leveys;
     };
+}
+
+Mittari kierroksenMittari()
+{
+    struct Jaettu {
+        Mittari mittari;
+        QFont sovelluksenFontti;
+    };
+    static std::optional<Jaettu> jaettu;
+    // Its fonts go before the application does.
+    static const bool siivous = [] {
+        qAddPostRoutine([] {
+            jaettu.reset();
+        });
+        return true;
+    }();
+    Q_UNUSED(siivous);
+    if (jaettu && jaettu->sovelluksenFontti != QGuiApplication::font()) {
+        jaettu.reset();
+    }
+    if (!jaettu) {
+        jaettu = Jaettu {fonttiMittari(), QGuiApplication::font()};
+        QTimer::singleShot(0, [] {
+            jaettu.reset();
+        });
+    }
+    return jaettu->mittari;
 }
 
 Erottimet nimipaivaErottimet(qint64 arvo)

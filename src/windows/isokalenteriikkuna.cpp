@@ -734,7 +734,7 @@ void IsoKalenteriIkkuna::SaadaNimipaivakentanKorkeus()
 {
     // A header's required height is what its text needs at its width; worked out here rather
     // than waiting for a paint, so that a header made 0 pixels high still gets its height back.
-    const paivakalenteri::Mittari mittari = paivakalenteri::fonttiMittari();
+    const paivakalenteri::Mittari mittari = paivakalenteri::kierroksenMittari();
     int h = 0;
     for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
         PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];
