@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -282,6 +284,23 @@ TEST(PaivaKalenteriRivitys, FontMeasureGivesTheDrawingLayersWidths)
                 platform::painting::textWidth(platform::painting::pixelFont(m.fontti, m.koko, m.lihavoitu), m.teksti));
         }
     }
+}
+
+// The measure shared until the event loop turns is made again when the application font changes,
+// which the system font of the blocks follows.
+TEST(PaivaKalenteriRivitys, TheSharedMeasureFollowsTheApplicationFont)
+{
+    const QString teksti = u"Päivän tapahtumat"_s;
+    const auto piirrettava = [&teksti] {
+        return platform::painting::textWidth(platform::painting::pixelFont(u"System"_s, 14, false), teksti);
+    };
+    const QFont ennen = QGuiApplication::font();
+    EXPECT_EQ(paivakalenteri::kierroksenMittari()(teksti, u"System"_s, 14, false), piirrettava());
+    QGuiApplication::setFont(QFont(u"DejaVu Serif"_s));
+    const double serif = piirrettava();
+    EXPECT_EQ(paivakalenteri::kierroksenMittari()(teksti, u"System"_s, 14, false), serif);
+    QGuiApplication::setFont(ennen);
+    EXPECT_NE(piirrettava(), serif) << "the fonts should differ for the test to tell";
 }
 
 TEST(PaivaKalenteriMalli, OpenDefaults)
