@@ -307,38 +307,55 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
 
     QString text;
     text.reserve(m_teksti.size() + uudetRivit.join(QString()).size() + 1);
+    // The index is carried over with the text: the untouched records move by whole pieces.
+    std::vector<Rivi> rivit;
+    rivit.reserve(m_rivit.size() + merged.size());
     qsizetype copied = 0; // position in m_teksti up to which records are taken over
+    size_t copiedRows = 0; // the same in m_rivit
     const auto appendRecord = [&text](QStringView record) {
-        if (record.isEmpty()) {
-            return;
-        }
         if (!text.isEmpty()) {
             text += u'\n';
         }
         text += record;
+    };
+    const auto appendUntouched = [&](qsizetype until, size_t untilRow) {
+        if (untilRow == copiedRows) {
+            return;
+        }
+        // The untouched records before this date, in one piece, without their last LF.
+        QStringView span = QStringView(m_teksti).sliced(copied, until - copied);
+        if (span.endsWith(u'\n')) {
+            span.chop(1);
+        }
+        appendRecord(span);
+        const qsizetype shift = text.size() - span.size() - copied;
+        for (size_t i = copiedRows; i < untilRow; ++i) {
+            rivit.push_back({m_rivit[i].avain, m_rivit[i].alku + shift, m_rivit[i].pituus});
+        }
     };
     for (const auto &[key, record] : merged) {
         auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), key, [](const Rivi &r, quint32 k) {
             return r.avain < k;
         });
         const qsizetype until = it == m_rivit.cend() ? m_teksti.size() : it->alku;
-        if (until > copied) {
-            // The untouched records before this date, in one piece, without their last LF.
-            QStringView span = QStringView(m_teksti).sliced(copied, until - copied);
-            if (span.endsWith(u'\n')) {
-                span.chop(1);
-            }
-            appendRecord(span);
+        const size_t untilRow = size_t(it - m_rivit.cbegin());
+        appendUntouched(until, untilRow);
+        if (!record.isEmpty()) {
+            appendRecord(record);
+            rivit.push_back({key, text.size() - record.size(), record.size()});
         }
-        appendRecord(record);
-        copied = (it != m_rivit.cend() && it->avain == key) ? it->alku + it->pituus + 1 : until;
+        const bool replaced = it != m_rivit.cend() && it->avain == key;
+        copied = replaced ? it->alku + it->pituus + 1 : until;
+        copiedRows = replaced ? untilRow + 1 : untilRow;
     }
-    if (copied < m_teksti.size()) {
-        appendRecord(QStringView(m_teksti).sliced(copied));
-    }
+    appendUntouched(m_teksti.size(), m_rivit.size());
     const bool tyhjaEnnen = m_teksti.isEmpty();
     m_teksti = std::move(text);
-    rakennaHakemisto();
+    m_rivit = std::move(rivit);
+    m_avaimet.resize(m_rivit.size());
+    std::transform(m_rivit.cbegin(), m_rivit.cend(), m_avaimet.begin(), [](const Rivi &r) {
+        return r.avain;
+    });
     m_muuttuneet.reset();
     if (tyhjaEnnen == m_teksti.isEmpty()) {
         m_muuttuneet.emplace();

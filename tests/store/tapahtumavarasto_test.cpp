@@ -506,6 +506,72 @@ TEST(Tapahtumavarasto, ReplacingTheWholeStoreIsOneChange)
     EXPECT_EQ(s.tietue(20240305), QStringView());
 }
 
+// A change carries the index of the untouched records over: every record is found by its key
+// and its line number after any kind of change, at the start, the middle and the end.
+TEST(Tapahtumavarasto, RecordsAreFoundAfterEveryKindOfChange)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.korvaaKaikki(u"20240303¶c¶\n20240305¶e¶\n20240307¶g¶\n20240309¶i¶"_s));
+    struct Muutos {
+        const char *name;
+        std::function<void()> tee;
+    };
+    const Muutos muutokset[] = {
+        {"a new first date",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+            }},
+        {"a new last date",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240311"_s, u"k"_s));
+            }},
+        {"new dates between",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(u"20240304¶d¶\n20240308¶h¶"_s);
+            }},
+        {"a record grown in the middle",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240305"_s, QString(), u"10:00"_s, u"pitkä tapahtuma"_s));
+            }},
+        {"a record shortened",
+            [&s] {
+                s.paivitaTapahtumaRivi(record(u"20240307"_s, u"G"_s));
+            }},
+        {"the first removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240301");
+            }},
+        {"the last removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240311");
+            }},
+        {"a record moved past others",
+            [&s] {
+                s.paivitaTapahtumaRivi(u"20240303", record(u"20240310"_s, u"c"_s));
+            }},
+        {"nothing there removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240306");
+            }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.name);
+        m.tee();
+        const QStringList rivit = s.teksti().split(u'\n');
+        ASSERT_EQ(s.tietueidenMaara(), rivit.size());
+        QStringList valilta;
+        for (const QStringView t : s.tietueetValilta(0, 99999999)) {
+            valilta << t.toString();
+        }
+        EXPECT_EQ(valilta, rivit);
+        for (qsizetype n = 0; n < rivit.size(); ++n) {
+            const QString &rivi = rivit.at(n);
+            EXPECT_EQ(s.rivi(n + 1), rivi);
+            EXPECT_EQ(s.tietue(rivi.left(8).toUInt()), rivi);
+        }
+    }
+}
+
 TEST(Tapahtumavarasto, EveryChangeIsAnnounced)
 {
     Tapahtumavarasto s;
