@@ -176,6 +176,7 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     m_tavut = std::move(luku->tavut);
     rakennaHakemisto();
     m_muuttuneet.reset();
+    ++m_muutoksia;
     return luku->luettu;
 }
 
@@ -357,6 +358,7 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
         return r.avain;
     });
     m_muuttuneet.reset();
+    ++m_muutoksia;
     if (tyhjaEnnen == m_teksti.isEmpty()) {
         m_muuttuneet.emplace();
         for (const auto &tietue : merged) {
@@ -395,6 +397,11 @@ void Tapahtumavarasto::rakennaHakemisto()
 const std::optional<std::vector<quint32>> &Tapahtumavarasto::muuttuneetAvaimet() const
 {
     return m_muuttuneet;
+}
+
+quint64 Tapahtumavarasto::muutoksia() const
+{
+    return m_muutoksia;
 }
 
 std::vector<Tapahtumavarasto::Rivi>::const_iterator Tapahtumavarasto::loyda(quint32 avain) const
@@ -514,6 +521,7 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
     }
     rakennaHakemisto();
     m_muuttuneet.reset();
+    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;
@@ -525,6 +533,7 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
     m_tavut.clear();
     asetaYhdistettyna(tietueet.toUtf8());
     m_muuttuneet.reset();
+    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;

@@ -126,6 +126,9 @@ public:
     // when it may have touched any date (the whole store replaced, older records removed, the
     // store turned empty or no longer empty: the empty store's days show the recurring days).
     [[nodiscard]] const std::optional<std::vector<quint32>> &muuttuneetAvaimet() const;
+    // How many times the records have changed (read from the file included), so that a reader
+    // knows whether muuttuneetAvaimet() names all that changed since it last looked.
+    [[nodiscard]] quint64 muutoksia() const;
 
     // What the display texts take from other parts of the program.
     PaivanLahteet lahteet;
@@ -169,6 +172,7 @@ private:
     QHash<quint32, QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
     std::optional<std::vector<quint32>> m_muuttuneet;
+    quint64 m_muutoksia = 0;
     // The paths whose writes failed on the writing thread, until they are reported.
     std::mutex m_epaonnistuneetLukko;
     QStringList m_epaonnistuneet;
