@@ -110,7 +110,7 @@ static void BM_StoreRecordOfDate(benchmark::State &state)
 BENCHMARK(BM_StoreRecordOfDate);
 
 // A whole save: the record replaced, the store sorted and merged, the index rebuilt and the file
-// written atomically.
+// written atomically (on the writer's thread, waited for here).
 static void BM_StoreWholeSave(benchmark::State &state)
 {
     LargeStore &s = largeStore();
@@ -118,7 +118,7 @@ static void BM_StoreWholeSave(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         t.viesti = u"Muutettu "_s + QString::number(++i);
-        if (!s.varasto->paivitaTapahtumaRivi(t)) {
+        if (!s.varasto->paivitaTapahtumaRivi(t) || !s.varasto->odotaTallennus()) {
             state.SkipWithError("write failed");
         }
     }

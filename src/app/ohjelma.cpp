@@ -758,6 +758,9 @@ bool Ohjelma::Event_Close()
     delete UpdateInitiater;
     UpdateInitiater = nullptr;
 
+    // The last store change being written reaches the disk before the program goes; a write
+    // that fails is said as it is while the program runs.
+    m_app.tapahtumavarasto.odotaTallennus();
     // Every save is tried, whatever became of the ones before it.
     QStringList epaonnistuneet;
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {

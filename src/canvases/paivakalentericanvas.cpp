@@ -49,7 +49,7 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     const int ennen = vaadittavaKorkeus;
-    const paivakalenteri::Asettelu a = laskeAsettelu(width(), height(), paivakalenteri::fonttiMittari());
+    const paivakalenteri::Asettelu a = laskeAsettelu(width(), height(), paivakalenteri::kierroksenMittari());
 
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -13,10 +13,16 @@
 #include "text/catalog.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -43,9 +49,58 @@ int katkaistu(double arvo)
 
 Mittari fonttiMittari()
 {
-    return [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
-        return platform::painting::textWidth(platform::painting::pixelFont(fontti, koko, lihavoitu), teksti);
+    // A font made anew finds its engine through the font database each time; a kept one has it.
+    struct Kirjasin {
+        QString fontti;
+        double koko;
+        bool lihavoitu;
+        QFontMetricsF mitat;
+        QHash<QString, double> leveydet;
     };
+    auto kirjasimet = std::make_shared<std::vector<Kirjasin>>();
+    return [kirjasimet](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
+        auto k = std::find_if(kirjasimet->begin(), kirjasimet->end(), [&](const Kirjasin &kirjasin) {
+            return kirjasin.koko == koko && kirjasin.lihavoitu == lihavoitu && kirjasin.fontti == fontti;
+        });
+        if (k == kirjasimet->end()) {
+            kirjasimet->push_back({fontti, koko, lihavoitu, QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu)), {}});
+            k = std::prev(kirjasimet->end());
+        }
+        const auto tunnettu = k->leveydet.constFind(teksti);
+        if (tunnettu != k->leveydet.cend()) {
+            return *tunnettu;
+        }
+        const double leveys = k->mitat.horizontalAdvance(teksti);
+        k->leveydet.insert(teksti, leveys);
+        return leveys;
+    };
+}
+
+Mittari kierroksenMittari()
+{
+    struct Jaettu {
+        Mittari mittari;
+        QFont sovelluksenFontti;
+    };
+    static std::optional<Jaettu> jaettu;
+    // Its fonts go before the application does.
+    static const bool siivous = [] {
+        qAddPostRoutine([] {
+            jaettu.reset();
+        });
+        return true;
+    }();
+    Q_UNUSED(siivous);
+    if (jaettu && jaettu->sovelluksenFontti != QGuiApplication::font()) {
+        jaettu.reset();
+    }
+    if (!jaettu) {
+        jaettu = Jaettu {fonttiMittari(), QGuiApplication::font()};
+        QTimer::singleShot(0, [] {
+            jaettu.reset();
+        });
+    }
+    return jaettu->mittari;
 }
 
 Erottimet nimipaivaErottimet(qint64 arvo)

@@ -254,6 +254,20 @@ void SkaalautuvaKalenteriCanvas::paivita()
     update();
 }
 
+void SkaalautuvaKalenteriCanvas::varastoMuuttui()
+{
+    if (!naytaPaivittaisTapahtumat) {
+        return;
+    }
+    const auto &avaimet = m_app.tapahtumavarasto.muuttuneetAvaimet();
+    const std::optional<bool> muuttui = avaimet ? merkitseMuuttuneetPaivat(*avaimet) : std::nullopt;
+    if (!muuttui) {
+        paivita();
+    } else if (*muuttui) {
+        update();
+    }
+}
+
 const KuukausiGeometria &SkaalautuvaKalenteriCanvas::geometria()
 {
     // A hidden widget gets its resize event only when shown; a paint asked for before that

@@ -119,6 +119,10 @@ public:
 
     // Recomputes the matrix and marks and repaints: the slot for the hosts' data-change signals.
     void paivita();
+    // After a change of the daily event store: reads again only the dates the change touched
+    // (all, as paivita() does, when the store cannot name them or a day has passed since the
+    // last whole reading) and repaints only when a shown day changed.
+    void varastoMuuttui();
 
     // Draws the whole month on g at the control's current size.
     void PiirraGridi(Piirtoalusta &g);

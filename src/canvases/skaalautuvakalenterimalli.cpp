@@ -247,10 +247,17 @@ void SkaalautuvaKalenteriMalli::merkitsePaivienNimet(int vuosi)
     paivanNimi = juhlapaivasaannot::vuodenPaivat(vuosi, juhlapaivasaannot::Nimeaja::KuukausiKangas, nimipaivatiedot::gjuhlapaivat()).paivanNimi;
 }
 
+Date SkaalautuvaKalenteriMalli::tapahtumienEnsimmainenPaiva() const
+{
+    return Date(kalenterinPaivays.year(), kalenterinPaivays.month(), 1 - tapahtumaPaiviaEnnen);
+}
+
 void SkaalautuvaKalenteriMalli::merkitsePaivittaistapahtumat()
 {
     nollaaPaivittaistapahtumat();
-    Date paiva(kalenterinPaivays.year(), kalenterinPaivays.month(), 1 - tapahtumaPaiviaEnnen);
+    Date paiva = tapahtumienEnsimmainenPaiva();
+    m_tapahtumatLuettu = Date::now().toQDate();
+    m_tapahtumienAlku = paiva;
     for (int i = 0; i < tapahtumaPaivia; ++i) {
         const auto kk = std::size_t(paiva.month());
         const auto pv = std::size_t(paiva.day());
@@ -262,6 +269,37 @@ void SkaalautuvaKalenteriMalli::merkitsePaivittaistapahtumat()
         }
         paiva.addDays(1);
     }
+}
+
+std::optional<bool> SkaalautuvaKalenteriMalli::merkitseMuuttuneetPaivat(const std::vector<quint32> &avaimet)
+{
+    Date ensimmainen = tapahtumienEnsimmainenPaiva();
+    if (m_tapahtumatLuettu != Date::now().toQDate() || m_tapahtumienAlku.toQDate() != ensimmainen.toQDate()) {
+        return std::nullopt;
+    }
+    if (!lahteet.paivanTapahtumat) {
+        return false;
+    }
+    const auto avain = [](const Date &d) {
+        return quint32(d.year() * 10000 + d.month() * 100 + d.day());
+    };
+    const quint32 alku = avain(ensimmainen);
+    ensimmainen.addDays(tapahtumaPaivia - 1);
+    const quint32 loppu = avain(ensimmainen);
+    bool muuttui = false;
+    for (const quint32 a : avaimet) {
+        if (a < alku || a > loppu) {
+            continue;
+        }
+        const Date paiva(int(a / 10000), int(a / 100 % 100), int(a % 100));
+        QString &teksti = paivittaisTapahtumat[std::size_t(paiva.month())][std::size_t(paiva.day())];
+        QString uusi = lahteet.paivanTapahtumat(paiva);
+        if (uusi != teksti) {
+            teksti = std::move(uusi);
+            muuttui = true;
+        }
+    }
+    return muuttui;
 }
 
 void SkaalautuvaKalenteriMalli::merkitseEraantymisPaivat()

@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivasaannot.h"
 #include "platform/date.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QRectF>
 #include <QSize>
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Where the month canvas's marking passes read the user's own data. Each may be left empty: an
 // empty source marks nothing.
@@ -129,6 +131,11 @@ public:
     void merkitsearkipyhapaivat(int vuosi);
     void merkitsePaivienNimet(int vuosi);
     void merkitsePaivittaistapahtumat();
+    // For a change of the store that touched only the dates of these keys (20240305): reads
+    // again the events of those the grid shows, and tells whether a shown text changed. Nothing
+    // is read, and none returned, unless merkitsePaivittaistapahtumat() read the shown days today
+    // (a past day's events may show differently on another date).
+    [[nodiscard]] std::optional<bool> merkitseMuuttuneetPaivat(const std::vector<quint32> &avaimet);
     void merkitseEraantymisPaivat();
     void merkitseErityisPaivat();
     void nollaaLiputusPaivat();
@@ -149,6 +156,12 @@ public:
 
 private:
     void merkitseVuodenPaivat(int vuosi, bool liputus, bool nimet);
+    // The first of the days whose events are read, and how many they are.
+    [[nodiscard]] platform::Date tapahtumienEnsimmainenPaiva() const;
+
+    // When merkitsePaivittaistapahtumat() last read the days, and from which first day.
+    QDate m_tapahtumatLuettu;
+    platform::Date m_tapahtumienAlku;
     // Marks in `taulu` the lines of a date list that fall on the days the grid shows.
     void merkitseLista(const QString &lista, PaivaTaulu<bool> &taulu, bool lyhytPaivays) const;
 };

@@ -6,10 +6,15 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcTextFile, "orvelia.platform.textfile")
 
@@ -58,10 +63,156 @@ QList<View> splitLines(View text)
     return result;
 }
 
+bool writeNow(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcTextFile) << "cannot open for writing:" << path << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qCWarning(lcTextFile) << "write failed:" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(lcTextFile) << "commit failed:" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The one thread that writes files in the background, started by the first such write. It
+// ends with the program, after the writes left in its line.
+class BackgroundWriter
+{
+public:
+    ~BackgroundWriter()
+    {
+        {
+            const std::lock_guard held(m_lock);
+            m_stop = true;
+        }
+        m_work.notify_one();
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+    void add(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool)> done)
+    {
+        {
+            const std::lock_guard held(m_lock);
+            Job job {path, std::move(bytes), {}};
+            const auto earlier = std::find_if(m_line.begin(), m_line.end(), [&path](const Job &j) {
+                return j.path == path;
+            });
+            if (earlier != m_line.end()) {
+                job.done = std::move(earlier->done);
+                m_line.erase(earlier);
+            }
+            if (done) {
+                job.done.push_back(std::move(done));
+            }
+            m_line.push_back(std::move(job));
+            if (!m_thread.joinable()) {
+                m_thread = std::thread([this] {
+                    run();
+                });
+            }
+        }
+        m_work.notify_one();
+    }
+
+    // Until the line is empty: what was asked before is then on disk, or has failed.
+    void waitForAll()
+    {
+        std::unique_lock held(m_lock);
+        m_done.wait(held, [this] {
+            return m_line.empty() && !m_writing;
+        });
+    }
+
+    void waitFor(const QString &path)
+    {
+        std::unique_lock held(m_lock);
+        m_done.wait(held, [this, &path] {
+            return (!m_writing || *m_writing != path) && std::none_of(m_line.cbegin(), m_line.cend(), [&path](const Job &j) {
+                return j.path == path;
+            });
+        });
+    }
+
+private:
+    struct Job {
+        QString path;
+        std::function<QByteArray()> bytes;
+        // Those of the writes it took the place of first.
+        std::vector<std::function<void(bool)>> done;
+    };
+
+    void run()
+    {
+        std::unique_lock held(m_lock);
+        while (true) {
+            m_work.wait(held, [this] {
+                return m_stop || !m_line.empty();
+            });
+            if (m_line.empty()) {
+                return;
+            }
+            Job job = std::move(m_line.front());
+            m_line.pop_front();
+            m_writing = job.path;
+            held.unlock();
+            const bool written = writeNow(job.path, job.bytes());
+            for (const auto &done : job.done) {
+                done(written);
+            }
+            job = {};
+            held.lock();
+            m_writing.reset();
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    std::deque<Job> m_line;
+    // The path being written.
+    std::optional<QString> m_writing;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+BackgroundWriter &backgroundWriter()
+{
+    static BackgroundWriter writer;
+    return writer;
+}
+
 } // namespace
+
+void writeBytesInBackground(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool written)> done)
+{
+    backgroundWriter().add(path, std::move(bytes), std::move(done));
+}
+
+void waitForBackgroundWrites()
+{
+    backgroundWriter().waitForAll();
+}
+
+void waitForBackgroundWrites(const QString &path)
+{
+    backgroundWriter().waitFor(path);
+}
 
 std::optional<QByteArray> readBytes(const QString &path)
 {
+    backgroundWriter().waitFor(path);
+
     // Opened without waiting, so that a FIFO with no writer cannot hold the caller; only then
     // is the kind of file known for sure.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -105,21 +256,8 @@ std::optional<QString> read(const QString &path)
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcTextFile) << "cannot open for writing:" << path << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qCWarning(lcTextFile) << "write failed:" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcTextFile) << "commit failed:" << path << file.errorString();
-        return false;
-    }
-    return true;
+    backgroundWriter().waitFor(path);
+    return writeNow(path, bytes);
 }
 
 bool write(const QString &path, const QString &text)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace platform::textfile
@@ -24,6 +25,19 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 // Replaces the file whole and atomically: on any failure the old file stays as it was.
 [[nodiscard]] bool write(const QString &path, const QString &text);
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// Writes as writeBytes does, on a thread of its own, so that the caller need not wait for the
+// disk. Writes run one at a time in the order asked; a write asked while an earlier one of the
+// same file still waits to start takes its place at the end of the line, so the file never gets
+// older bytes after newer ones and only the latest of a quick series is written. `bytes` makes
+// the content, on the writing thread; `done` gets the outcome there, and the callbacks of the
+// writes that were taken over get the outcome of the one that took their place.
+//
+// read(), readBytes(), write() and writeBytes() of a path first wait for its writes asked here.
+void writeBytesInBackground(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool written)> done = {});
+// Waits until every write asked so far (from any thread) has ended; or only those of a path.
+void waitForBackgroundWrites();
+void waitForBackgroundWrites(const QString &path);
 
 // UTF-8 bytes as text, each byte that is not UTF-8 read as U+FFFD, and whether they were UTF-8
 // throughout. A byte-order mark is kept as U+FEFF.

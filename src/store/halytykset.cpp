@@ -28,6 +28,12 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
     const QDateTime nowDateTime = platform::clock::now();
     const platform::Date now(nowDateTime);
     const QDate today = nowDateTime.date();
+    // After one change whose dates the store names, the other records are as the last build
+    // (of the same day) read them: their texts need not be compared again.
+    const std::optional<std::vector<quint32>> &muuttuneet = varasto.muuttuneetAvaimet();
+    const bool yksiMuutos = m_varasto == &varasto && m_rakennettu == today && varasto.muutoksia() == m_muutoksia + 1 && muuttuneet.has_value();
+    m_varasto = &varasto;
+    m_muutoksia = varasto.muutoksia();
     m_rakennettu = today;
 
     const auto keyOf = [](const QDate &d) {
@@ -46,29 +52,40 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
 
     m_tapahtumat.clear();
     const QList<QStringView> records = varasto.tietueetValilta(yesterdayKey, 99999999);
-    QHash<quint32, Aikaisin> aikaisimmat;
-    aikaisimmat.reserve(records.size());
+    // A whole build keeps only what it meets; after one change the known records are updated
+    // in place (one removed leaves its entry until the next whole build, harmlessly).
+    QHash<quint32, Aikaisin> uudet;
+    if (!yksiMuutos) {
+        uudet.reserve(records.size());
+    }
+    QHash<quint32, Aikaisin> &aikaisimmat = yksiMuutos ? m_aikaisimmat : uudet;
     for (const QStringView line : records) {
         const quint32 key = avainLukuna(line.first(std::min<qsizetype>(8, line.size()))).value_or(0);
         const bool todayOrTomorrow = key == todayKey || key == tomorrowKey;
         // A later record unchanged since the last build, none of whose alarms comes before the
         // end of tomorrow, gives none now either.
-        const Aikaisin tunnettu {line.size(), qHash(line), 0};
         if (!todayOrTomorrow) {
             const auto loytyi = m_aikaisimmat.constFind(key);
-            if (loytyi != m_aikaisimmat.cend() && loytyi->pituus == tunnettu.pituus && loytyi->tiiviste == tunnettu.tiiviste
-                && loytyi->hetki >= endOfTomorrow) {
-                aikaisimmat.insert(key, *loytyi);
-                continue;
+            if (loytyi != m_aikaisimmat.cend() && loytyi->hetki >= endOfTomorrow) {
+                const bool ennallaan = yksiMuutos ? !std::binary_search(muuttuneet->cbegin(), muuttuneet->cend(), key)
+                                                  : loytyi->pituus == line.size() && loytyi->tiiviste == qHash(line);
+                if (ennallaan) {
+                    if (!yksiMuutos) {
+                        uudet.insert(key, *loytyi);
+                    }
+                    continue;
+                }
             }
         }
         qint64 earliest = std::numeric_limits<qint64>::max();
         if (line.contains(kenttaErotin)) {
             earliest = lisaaHalytykset(line, todayOrTomorrow, endOfTomorrow, nowSeconds);
         }
-        aikaisimmat.insert(key, Aikaisin {tunnettu.pituus, tunnettu.tiiviste, earliest});
+        aikaisimmat.insert(key, Aikaisin {line.size(), qHash(line), earliest});
     }
-    m_aikaisimmat = std::move(aikaisimmat);
+    if (!yksiMuutos) {
+        m_aikaisimmat = std::move(uudet);
+    }
 }
 
 qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds)

@@ -17,7 +17,8 @@ class Tapahtumavarasto;
 // firing window is still open (yesterday's late events, long lead times).
 //
 // Rebuild it after every change of the store (App connects Tapahtumavarasto::muuttui); a rebuild
-// reads again only the records that changed or may fall due before the end of tomorrow. The check
+// reads again only the records that changed or may fall due before the end of tomorrow (after a
+// single change whose dates the store names, without comparing the other records). The check
 // rebuilds it by itself when the date has changed since the last build, so a program left running
 // for days always holds today's and tomorrow's alarms. A reminder once given is remembered by its
 // event identifier (or text) and moment, so no rebuild gives it again.
@@ -49,6 +50,9 @@ private:
 
     QList<KalenteriAlarmLuokka> m_tapahtumat;
     QHash<quint32, Aikaisin> m_aikaisimmat;
+    // The store and its change count at the last build.
+    const Tapahtumavarasto *m_varasto = nullptr;
+    quint64 m_muutoksia = 0;
     // Reminders given: key → the end of their firing window in seconds since 1904.
     QHash<QString, qint64> m_annetut;
     QDate m_rakennettu;

@@ -29,7 +29,11 @@ Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
 {
 }
 
-Tapahtumavarasto::~Tapahtumavarasto() = default;
+Tapahtumavarasto::~Tapahtumavarasto()
+{
+    // Nothing is lost on quitting, and no write reports to a store that is gone.
+    platform::textfile::waitForBackgroundWrites();
+}
 
 QString Tapahtumavarasto::tiedostonNimi()
 {
@@ -101,6 +105,8 @@ QString luettavaPolku()
 
 Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
 {
+    // A change still being written is read as it will stand.
+    platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
     Luku luku;
     luku.polku = luettavaPolku();
     luku.tila = tiedostonTila(luku.polku);
@@ -169,6 +175,8 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     m_sivuun = std::move(luku->sivuun);
     m_tavut = std::move(luku->tavut);
     rakennaHakemisto();
+    m_muuttuneet.reset();
+    ++m_muutoksia;
     return luku->luettu;
 }
 
@@ -300,37 +308,63 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
 
     QString text;
     text.reserve(m_teksti.size() + uudetRivit.join(QString()).size() + 1);
+    // The index is carried over with the text: the untouched records move by whole pieces.
+    std::vector<Rivi> rivit;
+    rivit.reserve(m_rivit.size() + merged.size());
     qsizetype copied = 0; // position in m_teksti up to which records are taken over
+    size_t copiedRows = 0; // the same in m_rivit
     const auto appendRecord = [&text](QStringView record) {
-        if (record.isEmpty()) {
-            return;
-        }
         if (!text.isEmpty()) {
             text += u'\n';
         }
         text += record;
+    };
+    const auto appendUntouched = [&](qsizetype until, size_t untilRow) {
+        if (untilRow == copiedRows) {
+            return;
+        }
+        // The untouched records before this date, in one piece, without their last LF.
+        QStringView span = QStringView(m_teksti).sliced(copied, until - copied);
+        if (span.endsWith(u'\n')) {
+            span.chop(1);
+        }
+        appendRecord(span);
+        const qsizetype shift = text.size() - span.size() - copied;
+        for (size_t i = copiedRows; i < untilRow; ++i) {
+            rivit.push_back({m_rivit[i].avain, m_rivit[i].alku + shift, m_rivit[i].pituus});
+        }
     };
     for (const auto &[key, record] : merged) {
         auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), key, [](const Rivi &r, quint32 k) {
             return r.avain < k;
         });
         const qsizetype until = it == m_rivit.cend() ? m_teksti.size() : it->alku;
-        if (until > copied) {
-            // The untouched records before this date, in one piece, without their last LF.
-            QStringView span = QStringView(m_teksti).sliced(copied, until - copied);
-            if (span.endsWith(u'\n')) {
-                span.chop(1);
-            }
-            appendRecord(span);
+        const size_t untilRow = size_t(it - m_rivit.cbegin());
+        appendUntouched(until, untilRow);
+        if (!record.isEmpty()) {
+            appendRecord(record);
+            rivit.push_back({key, text.size() - record.size(), record.size()});
         }
-        appendRecord(record);
-        copied = (it != m_rivit.cend() && it->avain == key) ? it->alku + it->pituus + 1 : until;
+        const bool replaced = it != m_rivit.cend() && it->avain == key;
+        copied = replaced ? it->alku + it->pituus + 1 : until;
+        copiedRows = replaced ? untilRow + 1 : untilRow;
     }
-    if (copied < m_teksti.size()) {
-        appendRecord(QStringView(m_teksti).sliced(copied));
-    }
+    appendUntouched(m_teksti.size(), m_rivit.size());
+    const bool tyhjaEnnen = m_teksti.isEmpty();
     m_teksti = std::move(text);
-    rakennaHakemisto();
+    m_rivit = std::move(rivit);
+    m_avaimet.resize(m_rivit.size());
+    std::transform(m_rivit.cbegin(), m_rivit.cend(), m_avaimet.begin(), [](const Rivi &r) {
+        return r.avain;
+    });
+    m_muuttuneet.reset();
+    ++m_muutoksia;
+    if (tyhjaEnnen == m_teksti.isEmpty()) {
+        m_muuttuneet.emplace();
+        for (const auto &tietue : merged) {
+            m_muuttuneet->push_back(tietue.first);
+        }
+    }
 
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
@@ -358,6 +392,16 @@ void Tapahtumavarasto::rakennaHakemisto()
     Q_ASSERT(std::is_sorted(m_rivit.begin(), m_rivit.end(), [](const Rivi &a, const Rivi &b) {
         return a.avain < b.avain;
     }));
+}
+
+const std::optional<std::vector<quint32>> &Tapahtumavarasto::muuttuneetAvaimet() const
+{
+    return m_muuttuneet;
+}
+
+quint64 Tapahtumavarasto::muutoksia() const
+{
+    return m_muutoksia;
 }
 
 std::vector<Tapahtumavarasto::Rivi>::const_iterator Tapahtumavarasto::loyda(quint32 avain) const
@@ -476,6 +520,8 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
         t = t.key() < avain ? m_tavut.erase(t) : std::next(t);
     }
     rakennaHakemisto();
+    m_muuttuneet.reset();
+    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;
@@ -486,6 +532,8 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
     m_sivuun.clear();
     m_tavut.clear();
     asetaYhdistettyna(tietueet.toUtf8());
+    m_muuttuneet.reset();
+    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;
@@ -499,31 +547,73 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
-    // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
-    // last record when the file is read again.
-    QByteArray content = m_sivuun.join('\n');
-    if (!m_teksti.isEmpty()) {
+    // The bytes are made on the writing thread from shared copies, which cost nothing here.
+    std::vector<Rivi> rivit;
+    if (!m_tavut.isEmpty()) {
+        rivit = m_rivit;
+    }
+    auto tavut = [sivuun = m_sivuun, teksti = m_teksti, alkuperaiset = m_tavut, rivit = std::move(rivit)] {
+        // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
+        // last record when the file is read again.
+        QByteArray content = sivuun.join('\n');
+        if (teksti.isEmpty()) {
+            return content;
+        }
         if (!content.isEmpty()) {
             content += '\n';
         }
-        if (m_tavut.isEmpty()) {
-            content += m_teksti.toUtf8();
-        } else {
-            for (size_t i = 0; i < m_rivit.size(); ++i) {
-                const Rivi &r = m_rivit[i];
-                if (i > 0) {
-                    content += '\n';
-                }
-                const auto bytes = m_tavut.constFind(r.avain);
-                content += bytes != m_tavut.cend() ? *bytes : QStringView(m_teksti).sliced(r.alku, r.pituus).toUtf8();
-            }
+        if (alkuperaiset.isEmpty()) {
+            content += teksti.toUtf8();
+            return content;
         }
-    }
-    if (!platform::textfile::writeBytes(path, content)) {
-        Q_EMIT tallennusEpaonnistui(path);
-        return false;
-    }
+        for (size_t i = 0; i < rivit.size(); ++i) {
+            const Rivi &r = rivit[i];
+            if (i > 0) {
+                content += '\n';
+            }
+            const auto bytes = alkuperaiset.constFind(r.avain);
+            content += bytes != alkuperaiset.cend() ? *bytes : QStringView(teksti).sliced(r.alku, r.pituus).toUtf8();
+        }
+        return content;
+    };
+    platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path](bool kirjoitettu) {
+        if (kirjoitettu) {
+            return;
+        }
+        {
+            const std::lock_guard lukko(m_epaonnistuneetLukko);
+            if (m_epaonnistuneet.contains(path)) {
+                return;
+            }
+            m_epaonnistuneet.append(path);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ilmoitaEpaonnistuneet();
+            },
+            Qt::QueuedConnection);
+    });
     return true;
+}
+
+bool Tapahtumavarasto::odotaTallennus()
+{
+    platform::textfile::waitForBackgroundWrites();
+    return !ilmoitaEpaonnistuneet();
+}
+
+bool Tapahtumavarasto::ilmoitaEpaonnistuneet()
+{
+    QStringList polut;
+    {
+        const std::lock_guard lukko(m_epaonnistuneetLukko);
+        polut.swap(m_epaonnistuneet);
+    }
+    for (const QString &polku : std::as_const(polut)) {
+        Q_EMIT tallennusEpaonnistui(polku);
+    }
+    return !polut.isEmpty();
 }
 
 } // namespace store

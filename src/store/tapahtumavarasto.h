@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -35,8 +36,11 @@ struct PaivanLahteet {
 // "Orvelia7PrefPäivittäiset" of the preferences folder, which holds the same text byte for byte.
 //
 // Records are found by their date key through an index rebuilt on every change, never by a line
-// number kept from earlier. Every change sorts and merges the whole store, writes the file
-// atomically (a failed write keeps the old file) and emits muuttui(). A line that is not a day
+// number kept from earlier. Every change sorts and merges the whole store, emits muuttui() and
+// has the file written atomically on the background writer of platform::textfile (a failed write
+// keeps the old file and is reported through tallennusEpaonnistui); a store being destroyed
+// waits for its writes, and reading the file through platform::textfile waits for them too. A
+// line that is not a day
 // record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
 // logged, and is written back before the records so that nothing in the file is lost. Lines may
 // end in CR LF, LF or CR; the file is written with LF.
@@ -92,7 +96,9 @@ public:
     // A date's record as plain text (erikoismerkitNormaaleiksi); empty when it has none.
     [[nodiscard]] QString palautaTapahtumaTekstina(QStringView paivaTeksti) const;
 
-    // Changes. Each returns false when the file could not be written; the store keeps the change.
+    // Changes. Each returns false when the store refuses to write its file (see
+    // luePaivittaisetTiedot); the store keeps the change all the same. A write that fails later
+    // is reported through tallennusEpaonnistui.
     //
     // Adds day records (lines joined by LF), merging each into the record of its date.
     bool sijoitaTapahtumatekstiVarastoon(const QString &tietueet);
@@ -110,16 +116,28 @@ public:
     // Makes the day records of a text (lines joined by LF) the whole store, sorted and merged;
     // what it held before goes, lines set aside included. One change: one write, one muuttui().
     bool korvaaKaikki(const QString &tietueet);
-    // Writes the store file.
+    // Has the store file written.
     bool talletaPaivittaisTapahtumat();
+    // Waits until the writes asked so far have ended and reports at once the failures among them
+    // not reported yet; false when there were such.
+    bool odotaTallennus();
+
+    // The date keys whose records the last change made, replaced or removed, ascending; none
+    // when it may have touched any date (the whole store replaced, older records removed, the
+    // store turned empty or no longer empty: the empty store's days show the recurring days).
+    [[nodiscard]] const std::optional<std::vector<quint32>> &muuttuneetAvaimet() const;
+    // How many times the records have changed (read from the file included), so that a reader
+    // knows whether muuttuneetAvaimet() names all that changed since it last looked.
+    [[nodiscard]] quint64 muutoksia() const;
 
     // What the display texts take from other parts of the program.
     PaivanLahteet lahteet;
 
 Q_SIGNALS:
-    // The store changed (after its file was written or failed to be).
+    // The store changed (its file is being written).
     void muuttui();
-    // The store file could not be written; the change is kept in memory only.
+    // The store file could not be written; the change is kept in memory only. Once for each
+    // failure, on the store's thread.
     void tallennusEpaonnistui(const QString &polku);
 
 private:
@@ -140,6 +158,8 @@ private:
     // first; the other records stay as they are, as the merge would leave them. Writes the file.
     bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
     void rakennaHakemisto();
+    // Emits tallennusEpaonnistui for the failed writes not reported yet; false when there were none.
+    bool ilmoitaEpaonnistuneet();
     [[nodiscard]] std::vector<Rivi>::const_iterator loyda(quint32 avain) const;
 
     QString m_teksti;
@@ -151,6 +171,11 @@ private:
     // The file bytes of records that are not UTF-8, by date key, while the record is unchanged.
     QHash<quint32, QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
+    std::optional<std::vector<quint32>> m_muuttuneet;
+    quint64 m_muutoksia = 0;
+    // The paths whose writes failed on the writing thread, until they are reported.
+    std::mutex m_epaonnistuneetLukko;
+    QStringList m_epaonnistuneet;
 };
 
 } // namespace store

@@ -223,10 +223,12 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     yhdistaKalenterit();
 
     // Changes of the stored events reach the open calendars.
-    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &IsoKalenteriIkkuna::paivitaKalenterit);
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, [this] {
+        paivitaKalenterit(true);
+    });
 }
 
-void IsoKalenteriIkkuna::paivitaKalenterit()
+void IsoKalenteriIkkuna::paivitaKalenterit(bool vainVarastonMuutos)
 {
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         ruudukko->paivita();
@@ -236,9 +238,17 @@ void IsoKalenteriIkkuna::paivitaKalenterit()
         Nimipaivatiedot[i]->update();
     }
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
-        kalenteri->paivita();
+        if (vainVarastonMuutos) {
+            kalenteri->varastoMuuttui();
+        } else {
+            kalenteri->paivita();
+        }
     }
-    IsoKuukausiKangas->paivita();
+    if (vainVarastonMuutos) {
+        IsoKuukausiKangas->varastoMuuttui();
+    } else {
+        IsoKuukausiKangas->paivita();
+    }
     TimerSaadaNimipaivakentanKorkeus->start();
 }
 
@@ -724,7 +734,7 @@ void IsoKalenteriIkkuna::SaadaNimipaivakentanKorkeus()
 {
     // A header's required height is what its text needs at its width; worked out here rather
     // than waiting for a paint, so that a header made 0 pixels high still gets its height back.
-    const paivakalenteri::Mittari mittari = paivakalenteri::fonttiMittari();
+    const paivakalenteri::Mittari mittari = paivakalenteri::kierroksenMittari();
     int h = 0;
     for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
         PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];

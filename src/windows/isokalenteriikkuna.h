@@ -79,8 +79,9 @@ public:
     // week-number clicks, from any window.
     void naytaViikkoEtuikkunassa(const platform::Date &maanantai);
     static void naytaKuukausiEtuikkunassa(int vuosi, int kuukausi);
-    // The window's calendars re-read the store and repaint.
-    void paivitaKalenterit();
+    // The window's calendars re-read the store and repaint; after a store change the month
+    // calendars read only the days it touched.
+    void paivitaKalenterit(bool vainVarastonMuutos = false);
 
     // Layout and fonts.
     void MuunnaKokoa();

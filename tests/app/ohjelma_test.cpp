@@ -16,6 +16,7 @@
 #include "common/testhome.h"
 #include "common/updateserver.h"
 #include "common/wait.h"
+#include "common/writegate.h"
 #include "platform/calendarstore.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -594,14 +595,55 @@ TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
     ymparisto.viestit.clear();
     const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
     ASSERT_TRUE(QDir().mkpath(tiedosto));
-    EXPECT_FALSE(ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305¶Tänään¶"_s));
+    ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305¶Tänään¶"_s);
+    // The file is written in the background; the failure is said from the event loop.
+    EXPECT_TRUE(waitFor([&ymparisto] {
+        return !ymparisto.viestit.isEmpty();
+    }));
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
     // The change is kept in memory and reaches the file once it can be written.
     EXPECT_EQ(ohjelma.app().tapahtumavarasto.tietue(20250305), u"20250305¶Tänään¶"_s);
     ASSERT_TRUE(QDir(tiedosto).removeRecursively());
     EXPECT_TRUE(ohjelma.app().tapahtumavarasto.talletaPaivittaisTapahtumat());
+    EXPECT_TRUE(ohjelma.app().tapahtumavarasto.odotaTallennus());
+    testing_support::spin(50);
     EXPECT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_EQ(platform::textfile::read(tiedosto), u"20250305¶Tänään¶"_s);
+}
+
+// Quitting waits for the last change to be written, and says so when it could not be.
+TEST(Ohjelma, QuittingWaitsForTheStoreToBeWritten)
+{
+    using namespace std::chrono_literals;
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ymparisto.viestit.clear();
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    {
+        testing_support::WriteGate portti(platform::folders::preferencesFile(u"portti"_s));
+        ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305¶Tänään¶"_s);
+        portti.openAfter(100ms);
+        EXPECT_TRUE(ohjelma.Event_Close());
+        // Read past platform::textfile, which would wait by itself.
+        QFile luettu(tiedosto);
+        ASSERT_TRUE(luettu.open(QIODevice::ReadOnly));
+        EXPECT_EQ(luettu.readAll(), u"20250305¶Tänään¶"_s.toUtf8());
+    }
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    {
+        testing_support::WriteGate portti(platform::folders::preferencesFile(u"portti"_s));
+        ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306¶Huomenna¶"_s);
+        portti.openAfter(100ms);
+        ohjelma.Event_Close();
+        ASSERT_EQ(ymparisto.viestit.size(), 1);
+        EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
+    }
+    qDeleteAll(platform::Window::openWindows());
 }
 
 TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpensWithoutPictures)

@@ -8,9 +8,12 @@
 #include "common/printers.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/painting.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -254,6 +257,51 @@ TEST(PaivaKalenteriRivitys, AlignmentAndThreshold)
 }
 
 // --- State and marks ------------------------------------------------------------------------
+
+// The measure keeps the fonts it met; each width is still the drawing layer's for its own font.
+TEST(PaivaKalenteriRivitys, FontMeasureGivesTheDrawingLayersWidths)
+{
+    struct Mitattava {
+        const char *nimi;
+        QString fontti;
+        double koko;
+        bool lihavoitu;
+        QString teksti;
+    };
+    const Mitattava mitattavat[] = {
+        {"system font", u"System"_s, 11, false, u"Päivän tapahtumat"_s},
+        {"the same, bold", u"System"_s, 11, true, u"Päivän tapahtumat"_s},
+        {"a size rounding to the same pixels", u"System"_s, 11.4, false, u"Päivän tapahtumat"_s},
+        {"a larger size", u"System"_s, 24, false, u"Päivän tapahtumat"_s},
+        {"a named family", u"DejaVu Sans"_s, 11, false, u"Päivän tapahtumat"_s},
+        {"the first font again, another text", u"System"_s, 11, false, u"Vappu"_s},
+    };
+    const paivakalenteri::Mittari mittari = paivakalenteri::fonttiMittari();
+    for (int kierros = 0; kierros < 2; ++kierros) {
+        for (const Mitattava &m : mitattavat) {
+            SCOPED_TRACE(m.nimi);
+            EXPECT_EQ(mittari(m.teksti, m.fontti, m.koko, m.lihavoitu),
+                platform::painting::textWidth(platform::painting::pixelFont(m.fontti, m.koko, m.lihavoitu), m.teksti));
+        }
+    }
+}
+
+// The measure shared until the event loop turns is made again when the application font changes,
+// which the system font of the blocks follows.
+TEST(PaivaKalenteriRivitys, TheSharedMeasureFollowsTheApplicationFont)
+{
+    const QString teksti = u"Päivän tapahtumat"_s;
+    const auto piirrettava = [&teksti] {
+        return platform::painting::textWidth(platform::painting::pixelFont(u"System"_s, 14, false), teksti);
+    };
+    const QFont ennen = QGuiApplication::font();
+    EXPECT_EQ(paivakalenteri::kierroksenMittari()(teksti, u"System"_s, 14, false), piirrettava());
+    QGuiApplication::setFont(QFont(u"DejaVu Serif"_s));
+    const double serif = piirrettava();
+    EXPECT_EQ(paivakalenteri::kierroksenMittari()(teksti, u"System"_s, 14, false), serif);
+    QGuiApplication::setFont(ennen);
+    EXPECT_NE(piirrettava(), serif) << "the fonts should differ for the test to tell";
+}
 
 TEST(PaivaKalenteriMalli, OpenDefaults)
 {

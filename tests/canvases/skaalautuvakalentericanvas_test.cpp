@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using platform::Date;
@@ -779,6 +780,81 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, MarksComeFromTheStore)
     k->LaskePaivaMatriisi();
     EXPECT_TRUE(k->paivittaisTapahtumat[2][1].isEmpty());
     EXPECT_EQ(k->paivittaisTapahtumat[2][18], u"2 tapahtumaa"_s);
+}
+
+// After a store change the canvas reads again only the shown days the change touched, and ends
+// as reading every day would leave it; a change it cannot narrow, or a new day, reads them all.
+TEST_F(SkaalautuvaKalenteriCanvasTest, AStoreChangeReadsOnlyTheDaysItTouched)
+{
+    store::Tapahtumavarasto &varasto = app.tapahtumavarasto;
+    varasto.sijoitaTapahtumatekstiVarastoon(u"20210201¶Palaveri¶"_s);
+    auto k = kangas(QSize(800, 400), 2021, 2);
+    k->LaskePaivaMatriisi();
+    QStringList luetut;
+    const auto lue = k->lahteet.paivanTapahtumat;
+    k->lahteet.paivanTapahtumat = [&luetut, lue](const Date &paiva) {
+        luetut << paiva.shortDate();
+        return lue(paiva);
+    };
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> muutos;
+        QStringList luettavat; // empty: none; "kaikki": the 48 days from 26 January
+    };
+    const Tapaus tapaukset[] = {
+        {"a day of the month",
+            [&varasto] {
+                varasto.sijoitaTapahtumatekstiVarastoon(u"20210218¶Lounas¶"_s);
+            },
+            {u"18.2.2021"_s}},
+        {"a day of the next month in the grid",
+            [&varasto] {
+                varasto.sijoitaTapahtumatekstiVarastoon(u"20210301¶Maaliskuu¶"_s);
+            },
+            {u"1.3.2021"_s}},
+        {"a day outside the grid",
+            [&varasto] {
+                varasto.sijoitaTapahtumatekstiVarastoon(u"20210601¶Kesä¶"_s);
+            },
+            {}},
+        {"a day removed",
+            [&varasto] {
+                varasto.poistaTapahtumamerkinta(u"20210218");
+            },
+            {u"18.2.2021"_s}},
+        {"a record moved to another date",
+            [&varasto] {
+                varasto.paivitaTapahtumaRivi(u"20210201", store::PaivaTietue::purettu(u"20210205¶Palaveri¶"_s));
+            },
+            {u"1.2.2021"_s, u"5.2.2021"_s}},
+        {"the whole store replaced",
+            [&varasto] {
+                varasto.korvaaKaikki(u"20210210¶Uusi¶"_s);
+            },
+            {u"kaikki"_s}},
+        {"the next day",
+            [&varasto] {
+                asetaNyt(2021, 2, 18);
+                varasto.sijoitaTapahtumatekstiVarastoon(u"20210219¶Huomenna¶"_s);
+            },
+            {u"kaikki"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        t.muutos();
+        luetut.clear();
+        k->varastoMuuttui();
+        if (t.luettavat == QStringList {u"kaikki"_s}) {
+            EXPECT_EQ(luetut.size(), 48);
+        } else {
+            EXPECT_EQ(luetut, t.luettavat);
+        }
+        const auto luettuna = k->paivittaisTapahtumat;
+        k->LaskePaivaMatriisi();
+        EXPECT_EQ(k->paivittaisTapahtumat, luettuna);
+    }
+    EXPECT_EQ(k->paivittaisTapahtumat[2][10], u"Uusi"_s);
+    EXPECT_EQ(k->paivittaisTapahtumat[2][19], u"Huomenna"_s);
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuCopiesTheDate)

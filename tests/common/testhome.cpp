@@ -1,9 +1,11 @@
 #include "testhome.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,6 +37,8 @@ class FreshHome : public ::testing::EmptyTestEventListener
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // No write of this test lands in the next test's home, nor fails on a home gone.
+        platform::textfile::waitForBackgroundWrites();
         current().reset();
     }
 };

@@ -2,14 +2,19 @@
 
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "common/writegate.h"
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
+#include <mutex>
+#include <optional>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace platform;
 
@@ -59,6 +64,91 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
 TEST(TextFile, WriteIntoMissingFolderFails)
 {
     EXPECT_FALSE(textfile::write(testing_support::home() + QStringLiteral("/no/such/folder/file"), QStringLiteral("x")));
+}
+
+// A quick series of writes: one at a time in the order asked, and of a file only the latest.
+TEST(TextFileInBackground, WritesRunInOrderAndTheLatestOfAFileWins)
+{
+    const QString a = folders::preferencesFile(QStringLiteral("a.txt"));
+    const QString b = folders::preferencesFile(QStringLiteral("b.txt"));
+    std::mutex lock;
+    QStringList made; // the writes whose bytes were made, in order
+    QStringList outcomes;
+    const auto bytes = [&](const QString &name) {
+        return [&, name] {
+            const std::lock_guard held(lock);
+            made << name;
+            return name.toUtf8();
+        };
+    };
+    const auto done = [&](const QString &name) {
+        return [&, name](bool written) {
+            const std::lock_guard held(lock);
+            outcomes << name + (written ? QStringLiteral(" written") : QStringLiteral(" failed"));
+        };
+    };
+    {
+        testing_support::WriteGate gate(folders::preferencesFile(QStringLiteral("gate")));
+        textfile::writeBytesInBackground(a, bytes(QStringLiteral("a1")), done(QStringLiteral("a1")));
+        textfile::writeBytesInBackground(b, bytes(QStringLiteral("b1")), done(QStringLiteral("b1")));
+        textfile::writeBytesInBackground(a, bytes(QStringLiteral("a2")), done(QStringLiteral("a2")));
+        gate.open();
+        textfile::waitForBackgroundWrites();
+    }
+    // a2 took the place of a1, which waited still, at the end of the line.
+    EXPECT_EQ(made, (QStringList {QStringLiteral("b1"), QStringLiteral("a2")}));
+    EXPECT_EQ(outcomes, (QStringList {QStringLiteral("b1 written"), QStringLiteral("a1 written"), QStringLiteral("a2 written")}));
+    EXPECT_EQ(textfile::read(a), QStringLiteral("a2"));
+    EXPECT_EQ(textfile::read(b), QStringLiteral("b1"));
+}
+
+// Reading or writing a file while a write of it waits in the line sees that write done first.
+TEST(TextFileInBackground, ReadingAndWritingAFileWaitForItsWrite)
+{
+    using namespace std::chrono_literals;
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    const QString gatePath = folders::preferencesFile(QStringLiteral("gate"));
+    ASSERT_TRUE(textfile::write(path, QStringLiteral("old")));
+    {
+        testing_support::WriteGate gate(gatePath);
+        textfile::writeBytesInBackground(path, [] {
+            return QByteArray("new");
+        });
+        gate.openAfter(100ms);
+        EXPECT_EQ(textfile::read(path), QStringLiteral("new"));
+    }
+    {
+        testing_support::WriteGate gate(gatePath);
+        textfile::writeBytesInBackground(path, [] {
+            return QByteArray("from the background");
+        });
+        gate.openAfter(100ms);
+        ASSERT_TRUE(textfile::write(path, QStringLiteral("written at once")));
+    }
+    textfile::waitForBackgroundWrites();
+    EXPECT_EQ(textfile::read(path), QStringLiteral("written at once"));
+}
+
+TEST(TextFileInBackground, AFailedWriteIsReportedFromTheWritingThread)
+{
+    // A folder where the file should be: it cannot be replaced, whoever runs the test.
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    std::optional<bool> outcome;
+    std::thread::id reporter;
+    textfile::writeBytesInBackground(
+        path,
+        [] {
+            return QByteArray("new");
+        },
+        [&](bool written) {
+            outcome = written;
+            reporter = std::this_thread::get_id();
+        });
+    textfile::waitForBackgroundWrites();
+    EXPECT_EQ(outcome, false);
+    EXPECT_NE(reporter, std::this_thread::get_id());
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 // Only regular files are read: a folder, or a file over the size limit, reads as one that cannot

@@ -2,10 +2,13 @@
 
 #include "app/app.h"
 #include "common/printers.h"
-#include "store/tapahtumavarasto.h"
 #include "common/testclock.h"
+#include "store/paivatietue.h"
+#include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using store::Halytykset;
@@ -226,6 +229,61 @@ TEST(Halytykset, ARebuildReadsAChangedLaterRecordAgain)
     clock.set(at(2024, 3, 19, 8, 0));
     s.build();
     EXPECT_EQ(texts(s.halytykset), QStringList {u"Other"_s});
+}
+
+// The rebuild after each single change gives what a whole build from the store gives.
+TEST(Halytykset, ARebuildAfterOneChangeGivesWhatAWholeBuildGives)
+{
+    TestClock clock(at(2024, 3, 5, 8, 0));
+    App app;
+    Tapahtumavarasto &varasto = app.tapahtumavarasto;
+    ASSERT_TRUE(varasto.sijoitaTapahtumatekstiVarastoon(line(u"20240305"_s, {entry(u"10:00"_s, u"Today"_s)}) + u"\n"_s
+        + line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s)}) + u"\n"_s + line(u"20240320"_s, {entry(u"10:00"_s, u"Farther"_s)})));
+    struct Muutos {
+        const char *name;
+        std::function<void()> tee;
+        QStringList alarms;
+    };
+    const Muutos muutokset[] = {
+        {"a far record's lead grows to reach tomorrow",
+            [&varasto] {
+                varasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s, u"1"_s, u"11520"_s)})));
+            },
+            {u"Today"_s, u"Far"_s}},
+        {"another far record changes without coming near",
+            [&varasto] {
+                varasto.sijoitaTapahtumatekstiVarastoon(line(u"20240320"_s, {entry(u"11:00"_s, u"More"_s)}));
+            },
+            {u"Today"_s, u"Far"_s}},
+        {"the lead shrinks again",
+            [&varasto] {
+                varasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(line(u"20240310"_s, {entry(u"10:00"_s, u"Far"_s)})));
+            },
+            {u"Today"_s}},
+        {"tomorrow gets a reminder",
+            [&varasto] {
+                varasto.sijoitaTapahtumatekstiVarastoon(line(u"20240306"_s, {entry(u"09:00"_s, u"Tomorrow"_s)}));
+            },
+            {u"Today"_s, u"Tomorrow"_s}},
+        {"today's record removed",
+            [&varasto] {
+                varasto.poistaTapahtumamerkinta(u"20240305");
+            },
+            {u"Tomorrow"_s}},
+        {"a far record moved to tomorrow",
+            [&varasto] {
+                varasto.paivitaTapahtumaRivi(u"20240320", store::PaivaTietue::purettu(line(u"20240306"_s, {entry(u"12:00"_s, u"Moved"_s)})));
+            },
+            {u"Tomorrow"_s, u"Moved"_s}},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.name);
+        m.tee();
+        Halytykset kokonaan;
+        kokonaan.TeeHalytysTapahtumat(varasto);
+        EXPECT_EQ(texts(app.HalytysTapahtumat), m.alarms);
+        EXPECT_EQ(texts(kokonaan), m.alarms);
+    }
 }
 
 // App rebuilds the alarms after every change of the store, from whichever window it came.

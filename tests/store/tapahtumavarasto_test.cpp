@@ -1,6 +1,8 @@
 #include "store/tapahtumavarasto.h"
 
 #include "common/printers.h"
+#include "common/wait.h"
+#include "common/writegate.h"
 #include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
@@ -437,8 +439,53 @@ TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
 {
     Tapahtumavarasto s;
     ASSERT_TRUE(QDir().mkpath(currentPath()));
-    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+    s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+    EXPECT_FALSE(s.odotaTallennus());
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+}
+
+// The file is written off the caller's thread: a failure comes back through the event loop,
+// once for the write that failed, after the change was announced.
+TEST(Tapahtumavarasto, AFailedWriteIsReportedOnceThroughTheEventLoop)
+{
+    ASSERT_TRUE(QDir().mkpath(currentPath()));
+    Tapahtumavarasto s;
+    QStringList events;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&events] {
+        events << u"muuttui"_s;
+    });
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&events](const QString &polku) {
+        events << polku;
+    });
+    {
+        testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+        // The second change takes the place of the first one's write, which still waits.
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240302"_s, u"b"_s)));
+    }
+    EXPECT_TRUE(testing_support::waitFor([&events] {
+        return events.size() == 3;
+    }));
+    testing_support::spin(50);
+    EXPECT_EQ(events, (QStringList {u"muuttui"_s, u"muuttui"_s, currentPath()}));
+    EXPECT_TRUE(s.odotaTallennus()) << "nothing is left to report";
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
+}
+
+// A store that goes (the program quits) first waits for its write.
+TEST(Tapahtumavarasto, AStoreBeingDestroyedWaitsForItsWrite)
+{
+    using namespace std::chrono_literals;
+    testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+    {
+        Tapahtumavarasto s;
+        s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+        gate.openAfter(100ms);
+    }
+    // Read past platform::textfile, which would wait by itself.
+    QFile file(currentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("20240301¶a¶"));
 }
 
 // The compare window's save: the new text is the whole store, written and announced once.
@@ -457,6 +504,72 @@ TEST(Tapahtumavarasto, ReplacingTheWholeStoreIsOneChange)
     EXPECT_EQ(fileBytes(currentPath()), s.teksti().toUtf8());
     EXPECT_TRUE(s.sivuunJatetyt().isEmpty());
     EXPECT_EQ(s.tietue(20240305), QStringView());
+}
+
+// A change carries the index of the untouched records over: every record is found by its key
+// and its line number after any kind of change, at the start, the middle and the end.
+TEST(Tapahtumavarasto, RecordsAreFoundAfterEveryKindOfChange)
+{
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.korvaaKaikki(u"20240303¶c¶\n20240305¶e¶\n20240307¶g¶\n20240309¶i¶"_s));
+    struct Muutos {
+        const char *name;
+        std::function<void()> tee;
+    };
+    const Muutos muutokset[] = {
+        {"a new first date",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+            }},
+        {"a new last date",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240311"_s, u"k"_s));
+            }},
+        {"new dates between",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(u"20240304¶d¶\n20240308¶h¶"_s);
+            }},
+        {"a record grown in the middle",
+            [&s] {
+                s.sijoitaTapahtumatekstiVarastoon(record(u"20240305"_s, QString(), u"10:00"_s, u"pitkä tapahtuma"_s));
+            }},
+        {"a record shortened",
+            [&s] {
+                s.paivitaTapahtumaRivi(record(u"20240307"_s, u"G"_s));
+            }},
+        {"the first removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240301");
+            }},
+        {"the last removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240311");
+            }},
+        {"a record moved past others",
+            [&s] {
+                s.paivitaTapahtumaRivi(u"20240303", record(u"20240310"_s, u"c"_s));
+            }},
+        {"nothing there removed",
+            [&s] {
+                s.poistaTapahtumamerkinta(u"20240306");
+            }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.name);
+        m.tee();
+        const QStringList rivit = s.teksti().split(u'\n');
+        ASSERT_EQ(s.tietueidenMaara(), rivit.size());
+        QStringList valilta;
+        for (const QStringView t : s.tietueetValilta(0, 99999999)) {
+            valilta << t.toString();
+        }
+        EXPECT_EQ(valilta, rivit);
+        for (qsizetype n = 0; n < rivit.size(); ++n) {
+            const QString &rivi = rivit.at(n);
+            EXPECT_EQ(s.rivi(n + 1), rivi);
+            EXPECT_EQ(s.tietue(rivi.left(8).toUInt()), rivi);
+        }
+    }
 }
 
 TEST(Tapahtumavarasto, EveryChangeIsAnnounced)

@@ -7,6 +7,7 @@
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/textfile.h"
 #include "store/tapahtumavarasto.h"
 #include "ui/menubar12.h"
 #include "windows/vertailumalli.h"
@@ -52,6 +53,8 @@ void kirjoita(const QString &polku, const QByteArray &sisalto)
 
 QByteArray luettu(const QString &polku)
 {
+    // The store writes its file in the background.
+    platform::textfile::waitForBackgroundWrites();
     QFile f(polku);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
