@@ -1,5 +1,7 @@
 #include "edsbus.h"
 
+#include "platform/glibobjects_p.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -23,71 +25,8 @@ namespace
 // Set in the environment of the bus, so that the services it starts can be told from others.
 constexpr char markerName[] = "ORVELIA_EDS_TEST_HOME";
 
-struct ObjectUnref {
-    void operator()(gpointer object) const
-    {
-        g_object_unref(object);
-    }
-};
-
-template<class T>
-using Ref = std::unique_ptr<T, ObjectUnref>;
-
-// The fixture's GLib calls dispatch to a context of their own, not to the one Qt's loop runs.
-class ThreadContext
-{
-public:
-    ThreadContext()
-        : context_(g_main_context_new())
-    {
-        g_main_context_push_thread_default(context_);
-    }
-    ThreadContext(const ThreadContext &) = delete;
-    ThreadContext &operator=(const ThreadContext &) = delete;
-    ~ThreadContext()
-    {
-        // Callbacks queued here hold references to the objects (and they to the bus connection):
-        // run them until the objects are gone, so that nothing is left on a context no one runs.
-        const auto alive = [this] {
-            return std::any_of(watched_.cbegin(), watched_.cend(), [](const std::unique_ptr<GWeakRef> &object) {
-                GObject *still = static_cast<GObject *>(g_weak_ref_get(object.get()));
-                if (still) {
-                    g_object_unref(still);
-                }
-                return still != nullptr;
-            });
-        };
-        const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-        for (;;) {
-            while (g_main_context_iteration(context_, FALSE)) { }
-            if (!alive() || g_get_monotonic_time() >= deadline) {
-                break;
-            }
-            g_usleep(1000);
-        }
-        for (const std::unique_ptr<GWeakRef> &object : watched_) {
-            g_weak_ref_clear(object.get());
-        }
-        g_main_context_pop_thread_default(context_);
-        g_main_context_unref(context_);
-    }
-    // Waits, as the context ends, until `object` is finalized.
-    void watch(gpointer object)
-    {
-        if (object) {
-            watched_.push_back(std::make_unique<GWeakRef>());
-            g_weak_ref_init(watched_.back().get(), object);
-        }
-    }
-    void iterate()
-    {
-        while (g_main_context_iteration(context_, FALSE)) { }
-    }
-
-private:
-    GMainContext *context_;
-    std::vector<std::unique_ptr<GWeakRef>> watched_;
-};
+using platform::glib::Ref;
+using platform::glib::ThreadContext;
 
 QString taken(GError *&error)
 {
