@@ -1,13 +1,11 @@
 #include "platform/calendarstore.h"
 
 #include "platform/calendarstore_p.h"
+#include "platform/module.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QMetaObject>
-#include <QMutex>
 #include <QThread>
 
 #include <memory>
@@ -25,48 +23,12 @@ Handler &testHandler()
     return handler;
 }
 
-// The module's file: installed beside the program's libraries, or where the build left it.
-QStringList moduleCandidates()
-{
-    const QString name = QFileInfo(QStringLiteral(ORVELIA_CALENDARSTORE_MODULE)).fileName();
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/orvelia/") + name, QStringLiteral(ORVELIA_CALENDARSTORE_MODULE)};
-}
-
-// Opens the module once, on the first write; it stays loaded (GLib's types cannot be unloaded).
-detail::WriteFunction storeWriter(QString &problem)
-{
-    static QMutex mutex;
-    static detail::WriteFunction writer = nullptr;
-    static QString loadError;
-    const QMutexLocker lock(&mutex);
-    if (!writer && loadError.isEmpty()) {
-        // Tried in turn: a copy that would not load gives way to the next.
-        for (const QString &file : moduleCandidates()) {
-            if (!QFileInfo::exists(file)) {
-                continue;
-            }
-            QLibrary module(file);
-            module.setLoadHints(QLibrary::PreventUnloadHint);
-            writer = reinterpret_cast<detail::WriteFunction>(module.resolve(detail::writeSymbol));
-            if (writer) {
-                loadError.clear();
-                break;
-            }
-            loadError = module.errorString();
-        }
-        if (!writer && loadError.isEmpty()) {
-            loadError = QStringLiteral("The calendar module %1 is missing").arg(moduleCandidates().constLast());
-        }
-    }
-    problem = loadError;
-    return writer;
-}
-
 Result writeInStore(const QString &title, const QList<QByteArray> &events)
 {
     Result result;
     QString problem;
-    if (const detail::WriteFunction writer = storeWriter(problem)) {
+    // The module is opened on the first write: GLib's types cannot be unloaded, so it stays.
+    if (const auto writer = module::resolve<detail::WriteFunction>(ORVELIA_CALENDARSTORE_MODULE, detail::writeSymbol, problem)) {
         writer(title, events, result);
     } else {
         result.failure = Failure::NoService;

@@ -1,8 +1,8 @@
 #include "sound.h"
 
+#include "platform/module.h"
+#include "platform/sound_p.h"
 #include "platform/textfile.h"
-
-#include <fluidsynth.h>
 
 #include <QAudioOutput>
 #include <QDir>
@@ -84,27 +84,46 @@ int &currentProgram()
     return program;
 }
 
+// FluidSynth's calls, from the sound module on first use; null when it cannot be opened.
+const detail::FluidSynth *fluid()
+{
+    static const detail::FluidSynth *calls = [] {
+        QString problem;
+        const auto calls = module::resolve<detail::FluidSynthFunction>(ORVELIA_SOUND_MODULE, detail::fluidSynthSymbol, problem);
+        if (!calls) {
+            qCWarning(lcSound) << "no note player:" << problem;
+            return static_cast<const detail::FluidSynth *>(nullptr);
+        }
+        return calls();
+    }();
+    return calls;
+}
+
 // The synthesiser and its audio driver, made on first use and kept for the run; null when no
 // sound bank could be loaded.
 fluid_synth_t *synth()
 {
     static fluid_synth_t *s = []() -> fluid_synth_t * {
-        fluid_settings_t *settings = new_fluid_settings();
-        fluid_synth_t *made = new_fluid_synth(settings);
+        const detail::FluidSynth *f = fluid();
+        if (!f) {
+            return nullptr;
+        }
+        fluid_settings_t *settings = f->newSettings();
+        fluid_synth_t *made = f->newSynth(settings);
         bool loaded = false;
         for (const char *bank : soundBanks) {
-            if (QFileInfo::exists(QString::fromLatin1(bank)) && fluid_synth_sfload(made, bank, 1) != FLUID_FAILED) {
+            if (QFileInfo::exists(QString::fromLatin1(bank)) && f->loadSoundFont(made, bank, 1) != FLUID_FAILED) {
                 loaded = true;
                 break;
             }
         }
         if (!loaded) {
             qCWarning(lcSound) << "no General MIDI sound bank";
-            delete_fluid_synth(made);
-            delete_fluid_settings(settings);
+            f->deleteSynth(made);
+            f->deleteSettings(settings);
             return nullptr;
         }
-        if (!new_fluid_audio_driver(settings, made)) {
+        if (!f->newAudioDriver(settings, made)) {
             qCWarning(lcSound) << "no audio device for the note player";
         }
         return made;
@@ -120,7 +139,7 @@ void setInstrument(int program)
         return;
     }
     if (fluid_synth_t *s = synth()) {
-        fluid_synth_program_change(s, 0, currentProgram() - 1);
+        fluid()->programChange(s, 0, currentProgram() - 1);
     }
 }
 
@@ -135,9 +154,9 @@ void playNote(int note, int velocity)
         return;
     }
     if (velocity > 0) {
-        fluid_synth_noteon(s, 0, note, velocity);
+        fluid()->noteOn(s, 0, note, velocity);
     } else {
-        fluid_synth_noteoff(s, 0, note);
+        fluid()->noteOff(s, 0, note);
     }
 }
 
@@ -161,9 +180,9 @@ SoundFile::~SoundFile()
 {
     if (m_midi) {
         auto *player = static_cast<fluid_player_t *>(m_midi);
-        fluid_player_stop(player);
-        fluid_player_join(player);
-        delete_fluid_player(player);
+        fluid()->playerStop(player);
+        fluid()->playerJoin(player);
+        fluid()->deletePlayer(player);
     }
 }
 
@@ -186,15 +205,15 @@ void SoundFile::play()
         }
         if (m_midi) {
             auto *old = static_cast<fluid_player_t *>(m_midi);
-            fluid_player_stop(old);
-            fluid_player_join(old);
-            delete_fluid_player(old);
+            fluid()->playerStop(old);
+            fluid()->playerJoin(old);
+            fluid()->deletePlayer(old);
         }
         // A file player plays a file once; a new one starts it from the beginning.
-        fluid_player_t *player = new_fluid_player(s);
+        fluid_player_t *player = fluid()->newPlayer(s);
         m_midi = player;
-        if (fluid_player_add(player, QFile::encodeName(m_path).constData()) == FLUID_OK) {
-            fluid_player_play(player);
+        if (fluid()->playerAdd(player, QFile::encodeName(m_path).constData()) == FLUID_OK) {
+            fluid()->playerPlay(player);
         }
         return;
     }
@@ -214,7 +233,7 @@ bool SoundFile::isPlaying() const
         return h.isPlaying(m_path);
     }
     if (m_midi) {
-        return fluid_player_get_status(static_cast<fluid_player_t *>(m_midi)) == FLUID_PLAYER_PLAYING;
+        return fluid()->playerStatus(static_cast<fluid_player_t *>(m_midi)) == FLUID_PLAYER_PLAYING;
     }
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
@@ -226,7 +245,7 @@ void SoundFile::stop()
         return;
     }
     if (m_midi) {
-        fluid_player_stop(static_cast<fluid_player_t *>(m_midi));
+        fluid()->playerStop(static_cast<fluid_player_t *>(m_midi));
     }
     if (m_player) {
         m_player->stop();

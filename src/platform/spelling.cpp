@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include <libvoikko/voikko.h>
+#include "platform/module.h"
+#include "platform/spelling_p.h"
+
 #include <string>
 
 Q_LOGGING_CATEGORY(lcSpelling, "orvelia.platform.spelling")
@@ -20,19 +22,35 @@ namespace platform::spelling
 
 namespace
 {
+// Voikko's calls, from the spelling module; null when it cannot be opened.
+const detail::Voikko *voikko()
+{
+    static const detail::Voikko *calls = [] {
+        QString problem;
+        const auto calls = module::resolve<detail::VoikkoFunction>(ORVELIA_SPELLING_MODULE, detail::voikkoSymbol, problem);
+        if (!calls) {
+            qCWarning(lcSpelling) << "no spelling checker:" << problem;
+            return static_cast<const detail::Voikko *>(nullptr);
+        }
+        return calls();
+    }();
+    return calls;
+}
+
 // One handle for the program; Voikko's handles are not shared between threads, and all checking
 // runs on the main thread.
 VoikkoHandle *handle()
 {
-    static VoikkoHandle *voikko = [] {
+    static VoikkoHandle *opened = [] {
         const char *error = nullptr;
-        VoikkoHandle *h = voikkoInit(&error, "fi", nullptr);
+        const detail::Voikko *calls = voikko();
+        VoikkoHandle *h = calls ? calls->init(&error, "fi", nullptr) : nullptr;
         if (!h) {
             qCWarning(lcSpelling) << "no Finnish dictionary:" << (error ? error : "");
         }
         return h;
     }();
-    return voikko;
+    return opened;
 }
 
 bool whileTyping = true;
@@ -106,7 +124,7 @@ bool isCorrect(QStringView word)
         return true;
     }
     const std::wstring wide = word.toString().toStdWString();
-    return voikkoSpellUcs4(handle(), wide.c_str()) != VOIKKO_SPELL_FAILED;
+    return voikko()->spell(handle(), wide.c_str()) != VOIKKO_SPELL_FAILED;
 }
 
 QStringList suggestions(QStringView word)
@@ -115,11 +133,11 @@ QStringList suggestions(QStringView word)
     if (!handle() || word.isEmpty()) {
         return result;
     }
-    if (char **list = voikkoSuggestCstr(handle(), word.toString().toUtf8().constData())) {
+    if (char **list = voikko()->suggest(handle(), word.toString().toUtf8().constData())) {
         for (char **s = list; *s; ++s) {
             result << QString::fromUtf8(*s);
         }
-        voikkoFreeCstrArray(list);
+        voikko()->freeList(list);
     }
     return result;
 }
@@ -144,13 +162,13 @@ QList<Range> misspelt(QStringView text)
     size_t position = 0;
     while (position < wide.size()) {
         size_t length = 0;
-        const voikko_token_type type = voikkoNextTokenUcs4(handle(), wide.c_str() + position, wide.size() - position, &length);
+        const voikko_token_type type = voikko()->nextToken(handle(), wide.c_str() + position, wide.size() - position, &length);
         if (type == TOKEN_NONE || length == 0) {
             break;
         }
         if (type == TOKEN_WORD) {
             const std::wstring word = wide.substr(position, length);
-            if (voikkoSpellUcs4(handle(), word.c_str()) == VOIKKO_SPELL_FAILED) {
+            if (voikko()->spell(handle(), word.c_str()) == VOIKKO_SPELL_FAILED) {
                 const int start = unitOffset.at(qsizetype(position));
                 result << Range {start, unitOffset.at(qsizetype(position + length)) - start};
             }

@@ -1,7 +1,7 @@
 #include "update.h"
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+#include "platform/module.h"
+#include "platform/update_p.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -11,8 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcUpdate, "orvelia.platform.update")
 
@@ -25,33 +23,6 @@ namespace
 {
 constexpr int transferTimeoutMs = 30000;
 constexpr qsizetype maxNotes = 4000;
-
-struct KeyFree {
-    void operator()(EVP_PKEY *key) const
-    {
-        EVP_PKEY_free(key);
-    }
-};
-struct ContextFree {
-    void operator()(EVP_MD_CTX *context) const
-    {
-        EVP_MD_CTX_free(context);
-    }
-};
-
-std::unique_ptr<EVP_PKEY, KeyFree> readKey(const QByteArray &der)
-{
-    if (der.isEmpty()) {
-        return {};
-    }
-    const auto *bytes = reinterpret_cast<const unsigned char *>(der.constData());
-    const unsigned char *p = bytes;
-    if (EVP_PKEY *key = d2i_PUBKEY(nullptr, &p, der.size())) {
-        return std::unique_ptr<EVP_PKEY, KeyFree>(key);
-    }
-    p = bytes;
-    return std::unique_ptr<EVP_PKEY, KeyFree>(d2i_PublicKey(EVP_PKEY_RSA, nullptr, &p, der.size()));
-}
 
 bool validVersion(const QString &version)
 {
@@ -84,20 +55,14 @@ int compareVersions(QStringView a, QStringView b)
 
 bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKeyDer)
 {
-    const auto key = readKey(publicKeyDer);
-    if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || signature.isEmpty()) {
+    QString problem;
+    const auto verify = module::resolve<detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, detail::verifySymbol, problem);
+    if (!verify) {
+        // Nothing unchecked is taken for an update.
+        qCWarning(lcUpdate) << "cannot check signatures:" << problem;
         return false;
     }
-    const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1) {
-        return false;
-    }
-    return EVP_DigestVerify(context.get(),
-               reinterpret_cast<const unsigned char *>(signature.constData()),
-               size_t(signature.size()),
-               reinterpret_cast<const unsigned char *>(data.constData()),
-               size_t(data.size()))
-        == 1;
+    return verify(data, signature, publicKeyDer);
 }
 
 Result evaluate(const QByteArray &information, const QByteArray &publicKeyDer, QStringView currentVersion)

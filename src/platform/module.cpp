@@ -1,0 +1,59 @@
+#include "platform/module.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMutex>
+
+#include <map>
+#include <utility>
+
+namespace platform::module
+{
+
+namespace
+{
+
+QStringList candidates(const char *builtFile)
+{
+    const QString built = QString::fromUtf8(builtFile);
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/orvelia/") + QFileInfo(built).fileName(), built};
+}
+
+} // namespace
+
+QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &problem)
+{
+    static QMutex mutex;
+    // By module and symbol: what was found, or why nothing was.
+    static std::map<std::pair<QByteArray, QByteArray>, std::pair<QFunctionPointer, QString>> found;
+    const QMutexLocker lock(&mutex);
+    const auto key = std::make_pair(QByteArray(builtFile), QByteArray(symbol));
+    auto known = found.find(key);
+    if (known == found.end()) {
+        QFunctionPointer function = nullptr;
+        QString error;
+        // Tried in turn: a copy that would not load gives way to the next.
+        for (const QString &file : candidates(builtFile)) {
+            if (!QFileInfo::exists(file)) {
+                continue;
+            }
+            QLibrary library(file);
+            library.setLoadHints(QLibrary::PreventUnloadHint);
+            function = library.resolve(symbol);
+            if (function) {
+                error.clear();
+                break;
+            }
+            error = library.errorString();
+        }
+        if (!function && error.isEmpty()) {
+            error = QStringLiteral("The module %1 is missing").arg(candidates(builtFile).constLast());
+        }
+        known = found.emplace(key, std::make_pair(function, error)).first;
+    }
+    problem = known->second.second;
+    return known->second.first;
+}
+
+} // namespace platform::module

@@ -1,0 +1,60 @@
+#include "platform/module.h"
+#include "platform/sound_p.h"
+#include "platform/spelling_p.h"
+#include "platform/update_p.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace
+{
+
+// Every call of a table came through: a module built against another version of its library
+// would leave none out silently.
+template<typename Table>
+bool whole(const Table &table)
+{
+    const auto *calls = reinterpret_cast<void *const *>(&table);
+    for (size_t i = 0; i < sizeof(Table) / sizeof(void *); ++i) {
+        if (!calls[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Module, EachModuleOpensWithItsCalls)
+{
+    QString problem;
+    const auto fluid = module::resolve<sound::detail::FluidSynthFunction>(ORVELIA_SOUND_MODULE, sound::detail::fluidSynthSymbol, problem);
+    ASSERT_TRUE(fluid) << problem.toStdString();
+    EXPECT_TRUE(problem.isEmpty());
+    EXPECT_TRUE(whole(*fluid()));
+
+    const auto voikko = module::resolve<spelling::detail::VoikkoFunction>(ORVELIA_SPELLING_MODULE, spelling::detail::voikkoSymbol, problem);
+    ASSERT_TRUE(voikko) << problem.toStdString();
+    EXPECT_TRUE(whole(*voikko()));
+
+    const auto verify = module::resolve<update::detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, update::detail::verifySymbol, problem);
+    ASSERT_TRUE(verify) << problem.toStdString();
+    EXPECT_FALSE(verify("data", "signature", "not a key"));
+}
+
+TEST(Module, AMissingModuleOrSymbolSaysWhyEachTime)
+{
+    QString problem;
+    EXPECT_FALSE(module::resolve("/nonexistent/liborvelia_nothing.so", "anything", problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("/nonexistent/liborvelia_nothing.so"))) << problem.toStdString();
+    problem.clear();
+    EXPECT_FALSE(module::resolve("/nonexistent/liborvelia_nothing.so", "anything", problem));
+    EXPECT_FALSE(problem.isEmpty());
+
+    // A module that opens but lacks the symbol.
+    EXPECT_FALSE(module::resolve(ORVELIA_SOUND_MODULE, "orvelia_no_such_call", problem));
+    EXPECT_FALSE(problem.isEmpty());
+}
