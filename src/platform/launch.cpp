@@ -1,5 +1,8 @@
 #include "launch.h"
 
+#include "platform/launch_p.h"
+#include "platform/module.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -8,8 +11,6 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
-
-#include <gio/gdesktopappinfo.h>
 
 Q_LOGGING_CATEGORY(lcLaunch, "orvelia.platform.launch")
 
@@ -79,24 +80,17 @@ bool launchDesktopEntry(const QString &entry, const QStringList &documents)
     if (const auto &h = handler()) {
         return h(Request {.program = entry, .arguments = documents, .desktopEntry = true});
     }
-    GDesktopAppInfo *info = g_desktop_app_info_new_from_filename(QFile::encodeName(entry).constData());
-    if (!info) {
-        qCWarning(lcLaunch) << "not a desktop entry" << entry;
+    QString problem;
+    const auto launch = module::resolve<detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, detail::launchSymbol, problem);
+    if (!launch) {
+        qCWarning(lcLaunch) << "cannot launch desktop entries:" << problem;
         return false;
     }
-    GList *files = nullptr;
-    for (const QString &document : documents) {
-        files = g_list_append(files, g_file_new_for_path(QFile::encodeName(document).constData()));
+    if (!launch(entry, documents, problem)) {
+        qCWarning(lcLaunch) << "cannot launch" << entry << problem;
+        return false;
     }
-    GError *error = nullptr;
-    const bool launched = g_app_info_launch(G_APP_INFO(info), files, nullptr, &error);
-    if (error) {
-        qCWarning(lcLaunch) << "cannot launch" << entry << error->message;
-        g_error_free(error);
-    }
-    g_list_free_full(files, g_object_unref);
-    g_object_unref(info);
-    return launched;
+    return true;
 }
 
 } // namespace

@@ -4,15 +4,11 @@
 #include "platform/sound_p.h"
 #include "platform/textfile.h"
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -47,22 +43,36 @@ void putLe(QByteArray &out, quint32 value, int bytes)
     }
 }
 
-QSoundEffect *effect()
+// The alert tone's file, written once for the run.
+const QString &beepFile()
 {
-    static QSoundEffect *sound = [] {
-        auto *s = new QSoundEffect;
+    static const QString file = [] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QDir().mkpath(folder);
-        const QString file = folder + u"/beep.wav"_s;
-        if (!textfile::writeBytes(file, beepWave())) {
-            qCWarning(lcSound) << "cannot write the alert sound to" << file;
+        const QString path = folder + u"/beep.wav"_s;
+        if (!textfile::writeBytes(path, beepWave())) {
+            qCWarning(lcSound) << "cannot write the alert sound to" << path;
         }
-        s->setSource(QUrl::fromLocalFile(file));
-        s->setVolume(0.5f);
-        return s;
+        return path;
     }();
-    return sound;
+    return file;
 }
+
+// Qt Multimedia's calls, from the sound module on the first sound; null when it cannot be opened.
+const detail::Media *media()
+{
+    static const detail::Media *calls = [] {
+        QString problem;
+        const auto calls = module::resolve<detail::MediaFunction>(ORVELIA_SOUND_MODULE, detail::mediaSymbol, problem);
+        if (!calls) {
+            qCWarning(lcSound) << "no sound player:" << problem;
+            return static_cast<const detail::Media *>(nullptr);
+        }
+        return calls();
+    }();
+    return calls;
+}
+
 // The General MIDI sound banks that Debian installs, best first.
 constexpr std::array soundBanks = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 
@@ -217,14 +227,12 @@ void SoundFile::play()
         }
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        m_player->setSource(QUrl::fromLocalFile(m_path));
+    if (!m_player && media()) {
+        m_player = media()->newPlayer(m_path, this);
     }
-    m_player->setPosition(0);
-    m_player->play();
+    if (m_player) {
+        media()->play(m_player);
+    }
 }
 
 bool SoundFile::isPlaying() const
@@ -235,7 +243,7 @@ bool SoundFile::isPlaying() const
     if (m_midi) {
         return fluid()->playerStatus(static_cast<fluid_player_t *>(m_midi)) == FLUID_PLAYER_PLAYING;
     }
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && media()->isPlaying(m_player);
 }
 
 void SoundFile::stop()
@@ -248,7 +256,7 @@ void SoundFile::stop()
         fluid()->playerStop(static_cast<fluid_player_t *>(m_midi));
     }
     if (m_player) {
-        m_player->stop();
+        media()->stop(m_player);
     }
 }
 
@@ -285,7 +293,9 @@ void beep()
         h();
         return;
     }
-    effect()->play();
+    if (media()) {
+        media()->playEffect(beepFile(), 0.5f);
+    }
 }
 
 void setBeepHandler(std::function<void()> handler)

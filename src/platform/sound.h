@@ -6,9 +6,6 @@
 
 #include <functional>
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace platform::sound
 {
 
@@ -55,8 +52,7 @@ private:
     [[nodiscard]] bool isMidi() const;
 
     QString m_path;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    QObject *m_player = nullptr; // the media player of any other file, made by the sound module
     void *m_midi = nullptr; // the FluidSynth file player of a MIDI file
 };
 

@@ -2,12 +2,16 @@
 
 #include <fluidsynth.h>
 
-// The FluidSynth calls of the note and MIDI players, taken from the sound module on first use:
-// linking FluidSynth would load its audio stack (PulseAudio, JACK, ALSA, SDL, the codecs) at
-// every start of the program.
+#include <QString>
+
+class QObject;
+
+// The sound module's calls, taken on the first sound: linking FluidSynth and Qt Multimedia would
+// load their audio stacks (PulseAudio, JACK, ALSA, SDL, the codecs) at every start of the program.
 namespace platform::sound::detail
 {
 
+// FluidSynth, for the note player and MIDI files.
 struct FluidSynth {
     decltype(&new_fluid_settings) newSettings;
     decltype(&delete_fluid_settings) deleteSettings;
@@ -29,5 +33,20 @@ struct FluidSynth {
 
 using FluidSynthFunction = const FluidSynth *(*)();
 inline constexpr char fluidSynthSymbol[] = "orvelia_fluidsynth";
+
+// Qt Multimedia, for the alert sound and the other sound files.
+struct Media {
+    // Plays a WAVE file through one sound effect kept for the run.
+    void (*playEffect)(const QString &file, float volume);
+    // A player of the file with its audio output, owned by `parent`; played from the start on
+    // each call of play.
+    QObject *(*newPlayer)(const QString &file, QObject *parent);
+    void (*play)(QObject *player);
+    bool (*isPlaying)(const QObject *player);
+    void (*stop)(QObject *player);
+};
+
+using MediaFunction = const Media *(*)();
+inline constexpr char mediaSymbol[] = "orvelia_media";
 
 } // namespace platform::sound::detail

@@ -1,4 +1,6 @@
+#include "platform/launch_p.h"
 #include "platform/module.h"
+#include "platform/pdf_p.h"
 #include "platform/sound_p.h"
 #include "platform/spelling_p.h"
 #include "platform/update_p.h"
@@ -35,6 +37,9 @@ TEST(Module, EachModuleOpensWithItsCalls)
     ASSERT_TRUE(fluid) << problem.toStdString();
     EXPECT_TRUE(problem.isEmpty());
     EXPECT_TRUE(whole(*fluid()));
+    const auto media = module::resolve<sound::detail::MediaFunction>(ORVELIA_SOUND_MODULE, sound::detail::mediaSymbol, problem);
+    ASSERT_TRUE(media) << problem.toStdString();
+    EXPECT_TRUE(whole(*media()));
 
     const auto voikko = module::resolve<spelling::detail::VoikkoFunction>(ORVELIA_SPELLING_MODULE, spelling::detail::voikkoSymbol, problem);
     ASSERT_TRUE(voikko) << problem.toStdString();
@@ -43,6 +48,16 @@ TEST(Module, EachModuleOpensWithItsCalls)
     const auto verify = module::resolve<update::detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, update::detail::verifySymbol, problem);
     ASSERT_TRUE(verify) << problem.toStdString();
     EXPECT_FALSE(verify("data", "signature", "not a key"));
+
+    const auto firstPage = module::resolve<pdf::detail::FirstPageFunction>(ORVELIA_PDF_MODULE, pdf::detail::firstPageSymbol, problem);
+    ASSERT_TRUE(firstPage) << problem.toStdString();
+    EXPECT_FALSE(firstPage(QStringLiteral("/nonexistent.pdf"), 1, 1000));
+
+    const auto launch = module::resolve<launch::detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, launch::detail::launchSymbol, problem);
+    ASSERT_TRUE(launch) << problem.toStdString();
+    problem.clear();
+    EXPECT_FALSE(launch(QStringLiteral("/nonexistent.desktop"), {}, problem));
+    EXPECT_FALSE(problem.isEmpty());
 }
 
 TEST(Module, AMissingModuleOrSymbolSaysWhyEachTime)

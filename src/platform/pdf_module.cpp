@@ -1,0 +1,39 @@
+#include "platform/pdf_p.h"
+
+#include <QPainter>
+#include <QPdfDocument>
+
+#include <cmath>
+
+extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(const QString &path, double pixelsPerPoint, qint64 maxPixels)
+{
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1) {
+        return std::nullopt;
+    }
+    const QSizeF points = document.pagePointSize(0);
+    double scale = pixelsPerPoint;
+    double width = points.width() * scale;
+    double height = points.height() * scale;
+    if (width * height > double(maxPixels)) {
+        scale *= std::sqrt(double(maxPixels) / (width * height));
+        width = points.width() * scale;
+        height = points.height() * scale;
+    }
+    const QSize size {int(width), int(height)};
+    if (size.width() < 1 || size.height() < 1) {
+        return std::nullopt;
+    }
+    QImage image = document.render(0, size);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    // Areas the page leaves unpainted come out transparent; paper is white.
+    QImage paper(image.size(), QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, image);
+    }
+    return paper;
+}
