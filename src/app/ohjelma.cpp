@@ -27,6 +27,7 @@
 #include "platform/tray.h"
 #include "platform/update.h"
 #include "platform/wallpaper.h"
+#include "platform/spelling.h"
 #include "platform/window.h"
 #include "prefs/preferences.h"
 #include "store/erityispaivat.h"
@@ -147,6 +148,8 @@ Ohjelma::~Ohjelma()
     // Windows hold the App by reference: they go first.
     const auto ikkunat = platform::Window::openWindows();
     qDeleteAll(ikkunat);
+    // A start-up ended before its first paint leaves no hold behind.
+    platform::spelling::holdMarking(false);
 }
 
 // Start-up --------------------------------------------------------------------------------------
@@ -215,6 +218,8 @@ void Ohjelma::Event_Open()
         {u"siirtoextra", &Ohjelma::vaiheSiirtoExtra},
         // The moon phases are worked out year by year as the calendars show them.
         {u"kuunvaiheet", nullptr},
+        // Text areas are marked for spelling after the first paint, which then waits for no checker.
+        {u"oikoluku", &Ohjelma::vaiheOikoluku, true},
         // The tray icon is drawn after the first window.
         {u"dockajastin", &Ohjelma::vaiheDockajastin, true},
         {u"halytysajastin", &Ohjelma::vaiheHalytysajastin},
@@ -234,6 +239,7 @@ void Ohjelma::Event_Open()
         {u"ohjelmaajastin", &Ohjelma::vaiheOhjelmaajastin},
         {u"aloitusikkunat", &Ohjelma::vaiheAloitusikkunat},
     };
+    platform::spelling::holdMarking(true);
     for (const Kaynnistysvaihe &vaihe : vaiheet) {
         if (vaihe.piirronJalkeen) {
             m_lykatyt.append(vaihe);
@@ -494,6 +500,12 @@ QString Ohjelma::vaiheSiirtoExtra()
 QString Ohjelma::vaiheMuistiomerkinnat()
 {
     HaeMuistiomerkinnat();
+    return {};
+}
+
+QString Ohjelma::vaiheOikoluku()
+{
+    platform::spelling::holdMarking(false);
     return {};
 }
 

@@ -307,6 +307,7 @@ private:
     QString vaiheOhjelmaavaukset();
     QString vaiheKalenterienTehtavat();
     QString vaiheSiirtoExtra();
+    QString vaiheOikoluku();
     QString vaiheDockajastin();
     QString vaiheHalytysajastin();
     QString vaiheIlmoituskeskus();

@@ -54,6 +54,7 @@ VoikkoHandle *handle()
 }
 
 bool whileTyping = true;
+bool markingHeld = false;
 QList<QPointer<Highlighter>> &highlighters()
 {
     static QList<QPointer<Highlighter>> list;
@@ -183,16 +184,35 @@ bool checkWhileTyping()
     return whileTyping;
 }
 
+namespace
+{
+void rehighlightAll()
+{
+    for (const QPointer<Highlighter> &h : std::as_const(highlighters())) {
+        if (h) {
+            h->rehighlight();
+        }
+    }
+}
+} // namespace
+
 void setCheckWhileTyping(bool on)
 {
     if (whileTyping == on) {
         return;
     }
     whileTyping = on;
-    for (const QPointer<Highlighter> &h : std::as_const(highlighters())) {
-        if (h) {
-            h->rehighlight();
-        }
+    rehighlightAll();
+}
+
+void holdMarking(bool held)
+{
+    if (markingHeld == held) {
+        return;
+    }
+    markingHeld = held;
+    if (!held && whileTyping) {
+        rehighlightAll();
     }
 }
 
@@ -205,7 +225,7 @@ Highlighter::Highlighter(QTextDocument *document)
 
 void Highlighter::highlightBlock(const QString &text)
 {
-    if (!whileTyping) {
+    if (!whileTyping || markingHeld) {
         return;
     }
     QTextCharFormat mark;

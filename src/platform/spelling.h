@@ -32,7 +32,12 @@ struct Range {
 [[nodiscard]] bool checkWhileTyping();
 void setCheckWhileTyping(bool on);
 
-// Marks the misspelt words of its document while checking is on.
+// Start-up holds the marking back until its first window is painted, so that opening does not
+// wait for the checker to load: while held, highlighters mark nothing; releasing marks every
+// checked text. Checking a word on request is never held.
+void holdMarking(bool held);
+
+// Marks the misspelt words of its document while checking is on and marking is not held.
 class Highlighter : public QSyntaxHighlighter
 {
     Q_OBJECT

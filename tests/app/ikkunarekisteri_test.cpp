@@ -876,6 +876,8 @@ TEST_F(Ikkunarekisteri, MemoColoursOfTheSettingsReachTheOpenMemoWindows)
 
 TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
 {
+    // The marking starts after the first paint.
+    ohjelma->ajaLykatytVaiheet();
     auto infoteksti = std::make_unique<syotaUusiInfo>(app());
     auto loki = std::make_unique<Debugloki>();
     ohjelma->AvaaMuistioIkkuna();

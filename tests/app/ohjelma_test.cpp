@@ -257,6 +257,7 @@ const QStringList valittomatVaiheet = {
 // …and those that wait for it, in theirs.
 const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
+        u"oikoluku"_s,
         u"dockajastin"_s,
         u"halytykset"_s,
         u"paivakuvahakemisto"_s,

@@ -69,5 +69,14 @@ TEST(Spelling, TextAreasMarkTyposWhileCheckingIsOn)
         EXPECT_TRUE(merkityt(dokumentti).isEmpty());
         setCheckWhileTyping(true);
         EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
+
+        // Held (start-up before its first paint): a new text gets no marks until the release,
+        // which marks it without an edit. A word asked on request is still checked.
+        holdMarking(true);
+        dokumentti->setPlainText(u"koira kooira"_s);
+        EXPECT_TRUE(merkityt(dokumentti).isEmpty());
+        EXPECT_FALSE(isCorrect(u"kooira"));
+        holdMarking(false);
+        EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
     }
 }
