@@ -23,23 +23,13 @@ QImage maskedPicture(const QImage &colour, const QImage &mask)
     return result;
 }
 
+// Nothing is looked up or drawn until the icon is first shown or given a picture: start-up makes
+// the tray before its first window, and the icon theme's look-up would delay that window.
 Tray::Tray(QObject *parent)
     : QObject(parent)
     , m_menu(std::make_unique<QMenu>())
-    , m_ownIcon(QIcon::fromTheme(QStringLiteral("office-calendar")))
 {
     connect(m_menu.get(), &QMenu::aboutToShow, this, &Tray::rebuildMenu);
-    if (available()) {
-        m_icon = new QSystemTrayIcon(this);
-        m_icon->setToolTip(QApplication::applicationDisplayName());
-        m_icon->setContextMenu(m_menu.get());
-        connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
-                Q_EMIT activated();
-            }
-        });
-    }
-    apply();
 }
 
 Tray::~Tray() = default;
@@ -47,6 +37,7 @@ Tray::~Tray() = default;
 void Tray::setOwnIcon(const QIcon &icon)
 {
     m_ownIcon = icon;
+    m_ownIconKnown = true;
     apply();
 }
 
@@ -92,6 +83,17 @@ void Tray::rebuildMenu()
 
 void Tray::show()
 {
+    if (!m_icon && available()) {
+        m_icon = new QSystemTrayIcon(this);
+        m_icon->setToolTip(QApplication::applicationDisplayName());
+        m_icon->setContextMenu(m_menu.get());
+        connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                Q_EMIT activated();
+            }
+        });
+    }
+    apply();
     if (m_icon) {
         m_icon->show();
     }
@@ -104,6 +106,10 @@ bool Tray::available()
 
 void Tray::apply()
 {
+    if (m_picture.isNull() && !m_ownIconKnown) {
+        m_ownIcon = QIcon::fromTheme(QStringLiteral("office-calendar"));
+        m_ownIconKnown = true;
+    }
     const QIcon icon = m_picture.isNull() ? m_ownIcon : QIcon(QPixmap::fromImage(m_picture));
     QApplication::setWindowIcon(icon);
     if (m_icon) {

@@ -46,7 +46,7 @@ public:
     // Empties the menu and builds it again, as opening it does.
     void rebuildMenu();
 
-    // Shows the icon in the tray where the desktop has one.
+    // Shows the icon in the tray where the desktop has one, and the icon or picture on the windows.
     void show();
     [[nodiscard]] static bool available();
 
@@ -61,6 +61,7 @@ private:
     QSystemTrayIcon *m_icon = nullptr;
     std::function<void(QMenu &)> m_builder;
     QIcon m_ownIcon;
+    bool m_ownIconKnown = false; // the theme's icon is looked up when first needed
     QImage m_picture;
 };
 

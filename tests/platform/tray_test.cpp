@@ -49,6 +49,20 @@ TEST(Tray, DrawnPictureBecomesTheWindowIconUntilReset)
     EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
 
+TEST(Tray, AMadeTrayChangesNoWindowIconUntilShown)
+{
+    QImage vihrea(16, 16, QImage::Format_ARGB32);
+    vihrea.fill(Qt::green);
+    const QIcon ennen(QPixmap::fromImage(vihrea));
+    QApplication::setWindowIcon(ennen);
+    Tray tray;
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), ennen.cacheKey());
+    // Shown, the program's own icon (the theme's) takes the windows.
+    tray.show();
+    EXPECT_NE(QApplication::windowIcon().cacheKey(), ennen.cacheKey());
+    QApplication::setWindowIcon(QIcon());
+}
+
 TEST(Tray, MenuIsBuiltAfreshEachTime)
 {
     Tray tray;
