@@ -41,7 +41,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// Reports once the event loop has finished the paint that the first paint event belongs to.
+// Reports once the event loop has finished the paint that the first paint event belongs to, ahead
+// of any work the program queued behind that paint (its own after-the-first-paint steps).
 class EnsimmainenPiirto : public QObject
 {
 public:
@@ -52,23 +53,26 @@ protected:
     {
         if (tapahtuma->type() == QEvent::Paint && !m_nahty) {
             m_nahty = true;
-            QTimer::singleShot(0, [] {
-                timespec hetki {};
-                clock_gettime(CLOCK_MONOTONIC, &hetki);
-                const qint64 ns = qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
-                [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
-                // Where the memory goes, for a look by hand.
-                if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
-                    QFile lahde(u"/proc/self/smaps"_s);
-                    QFile kohde(QString::fromLocal8Bit(kartta));
-                    if (lahde.open(QIODevice::ReadOnly) && kohde.open(QIODevice::WriteOnly)) {
-                        kohde.write(lahde.readAll());
-                    }
-                }
-                ::_exit(0);
-            });
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return QObject::eventFilter(olio, tapahtuma);
+    }
+
+    void customEvent(QEvent *) override
+    {
+        timespec hetki {};
+        clock_gettime(CLOCK_MONOTONIC, &hetki);
+        const qint64 ns = qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
+        [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
+        // Where the memory goes, for a look by hand.
+        if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
+            QFile lahde(u"/proc/self/smaps"_s);
+            QFile kohde(QString::fromLocal8Bit(kartta));
+            if (lahde.open(QIODevice::ReadOnly) && kohde.open(QIODevice::WriteOnly)) {
+                kohde.write(lahde.readAll());
+            }
+        }
+        ::_exit(0);
     }
 
 private:
