@@ -2,10 +2,10 @@
 
 #include "ui/pictures_p.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -57,15 +57,18 @@ QImage themeIcon(const QString &icon, bool dark, const QColor &recolour)
         svg.replace("#232629", name);
         svg.replace("#eff0f1", name);
     }
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "svg");
-    reader.setScaledSize(QSize(64, 64));
-    QImage image = reader.read();
-    if (image.isNull()) {
+    // Drawn by the SVG renderer itself: an image reader that doubts the file's first bytes would
+    // load and ask every image plug-in, at start-up among other times.
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
         return {};
     }
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
     image.setDevicePixelRatio(2);
     return image;
 }
