@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFunctionPointer>
+#include <QLoggingCategory>
 #include <QString>
 
 // The program's own modules: libraries it opens when a feature is first used, so that starting
@@ -20,6 +21,19 @@ template<typename Function>
 [[nodiscard]] Function resolve(const char *builtFile, const char *symbol, QString &problem)
 {
     return reinterpret_cast<Function>(resolve(builtFile, symbol, problem));
+}
+
+// The table of calls that a module's `symbol` (a function without arguments) hands out; null when
+// the module cannot be opened, said once as a warning in `category`. Callers keep the answer.
+template<typename Table>
+[[nodiscard]] const Table *table(const char *builtFile, const char *symbol, const QLoggingCategory &category)
+{
+    QString problem;
+    if (const auto function = resolve<const Table *(*)()>(builtFile, symbol, problem)) {
+        return function();
+    }
+    qCWarning(category) << "cannot open a module:" << problem;
+    return nullptr;
 }
 
 } // namespace platform::module

@@ -61,15 +61,7 @@ const QString &beepFile()
 // Qt Multimedia's calls, from the sound module on the first sound; null when it cannot be opened.
 const detail::Media *media()
 {
-    static const detail::Media *calls = [] {
-        QString problem;
-        const auto calls = module::resolve<detail::MediaFunction>(ORVELIA_SOUND_MODULE, detail::mediaSymbol, problem);
-        if (!calls) {
-            qCWarning(lcSound) << "no sound player:" << problem;
-            return static_cast<const detail::Media *>(nullptr);
-        }
-        return calls();
-    }();
+    static const auto *calls = module::table<detail::Media>(ORVELIA_SOUND_MODULE, detail::mediaSymbol, lcSound());
     return calls;
 }
 
@@ -97,15 +89,7 @@ int &currentProgram()
 // FluidSynth's calls, from the sound module on first use; null when it cannot be opened.
 const detail::FluidSynth *fluid()
 {
-    static const detail::FluidSynth *calls = [] {
-        QString problem;
-        const auto calls = module::resolve<detail::FluidSynthFunction>(ORVELIA_SOUND_MODULE, detail::fluidSynthSymbol, problem);
-        if (!calls) {
-            qCWarning(lcSound) << "no note player:" << problem;
-            return static_cast<const detail::FluidSynth *>(nullptr);
-        }
-        return calls();
-    }();
+    static const auto *calls = module::table<detail::FluidSynth>(ORVELIA_SOUND_MODULE, detail::fluidSynthSymbol, lcSound());
     return calls;
 }
 

@@ -31,7 +31,6 @@ struct FluidSynth {
     decltype(&fluid_player_get_status) playerStatus;
 };
 
-using FluidSynthFunction = const FluidSynth *(*)();
 inline constexpr char fluidSynthSymbol[] = "orvelia_fluidsynth";
 
 // Qt Multimedia, for the alert sound and the other sound files.
@@ -46,7 +45,6 @@ struct Media {
     void (*stop)(QObject *player);
 };
 
-using MediaFunction = const Media *(*)();
 inline constexpr char mediaSymbol[] = "orvelia_media";
 
 } // namespace platform::sound::detail

@@ -25,15 +25,7 @@ namespace
 // Voikko's calls, from the spelling module; null when it cannot be opened.
 const detail::Voikko *voikko()
 {
-    static const detail::Voikko *calls = [] {
-        QString problem;
-        const auto calls = module::resolve<detail::VoikkoFunction>(ORVELIA_SPELLING_MODULE, detail::voikkoSymbol, problem);
-        if (!calls) {
-            qCWarning(lcSpelling) << "no spelling checker:" << problem;
-            return static_cast<const detail::Voikko *>(nullptr);
-        }
-        return calls();
-    }();
+    static const auto *calls = module::table<detail::Voikko>(ORVELIA_SPELLING_MODULE, detail::voikkoSymbol, lcSpelling());
     return calls;
 }
 

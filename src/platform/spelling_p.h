@@ -15,7 +15,6 @@ struct Voikko {
     decltype(&voikkoNextTokenUcs4) nextToken;
 };
 
-using VoikkoFunction = const Voikko *(*)();
 inline constexpr char voikkoSymbol[] = "orvelia_voikko";
 
 } // namespace platform::spelling::detail

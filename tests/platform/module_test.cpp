@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+Q_LOGGING_CATEGORY(lcModuleTest, "orvelia.test.module")
+
 namespace
 {
 
@@ -32,19 +34,17 @@ bool whole(const Table &table)
 
 TEST(Module, EachModuleOpensWithItsCalls)
 {
+    const auto *fluid = module::table<sound::detail::FluidSynth>(ORVELIA_SOUND_MODULE, sound::detail::fluidSynthSymbol, lcModuleTest());
+    ASSERT_TRUE(fluid);
+    EXPECT_TRUE(whole(*fluid));
+    const auto *media = module::table<sound::detail::Media>(ORVELIA_SOUND_MODULE, sound::detail::mediaSymbol, lcModuleTest());
+    ASSERT_TRUE(media);
+    EXPECT_TRUE(whole(*media));
+    const auto *voikko = module::table<spelling::detail::Voikko>(ORVELIA_SPELLING_MODULE, spelling::detail::voikkoSymbol, lcModuleTest());
+    ASSERT_TRUE(voikko);
+    EXPECT_TRUE(whole(*voikko));
+
     QString problem;
-    const auto fluid = module::resolve<sound::detail::FluidSynthFunction>(ORVELIA_SOUND_MODULE, sound::detail::fluidSynthSymbol, problem);
-    ASSERT_TRUE(fluid) << problem.toStdString();
-    EXPECT_TRUE(problem.isEmpty());
-    EXPECT_TRUE(whole(*fluid()));
-    const auto media = module::resolve<sound::detail::MediaFunction>(ORVELIA_SOUND_MODULE, sound::detail::mediaSymbol, problem);
-    ASSERT_TRUE(media) << problem.toStdString();
-    EXPECT_TRUE(whole(*media()));
-
-    const auto voikko = module::resolve<spelling::detail::VoikkoFunction>(ORVELIA_SPELLING_MODULE, spelling::detail::voikkoSymbol, problem);
-    ASSERT_TRUE(voikko) << problem.toStdString();
-    EXPECT_TRUE(whole(*voikko()));
-
     const auto verify = module::resolve<update::detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, update::detail::verifySymbol, problem);
     ASSERT_TRUE(verify) << problem.toStdString();
     EXPECT_FALSE(verify("data", "signature", "not a key"));
@@ -69,7 +69,8 @@ TEST(Module, AMissingModuleOrSymbolSaysWhyEachTime)
     EXPECT_FALSE(module::resolve("/nonexistent/liborvelia_nothing.so", "anything", problem));
     EXPECT_FALSE(problem.isEmpty());
 
-    // A module that opens but lacks the symbol.
+    // A module that opens but lacks the symbol; a table that cannot be had is null.
     EXPECT_FALSE(module::resolve(ORVELIA_SOUND_MODULE, "orvelia_no_such_call", problem));
     EXPECT_FALSE(problem.isEmpty());
+    EXPECT_FALSE(module::table<sound::detail::Media>(ORVELIA_SOUND_MODULE, "orvelia_no_such_call", lcModuleTest()));
 }
