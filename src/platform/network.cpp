@@ -1,13 +1,22 @@
 #include "network.h"
 
+#include "platform/module.h"
+#include "platform/network_p.h"
+
 #include "platform/update.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkInterface>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcNetwork, "orvelia.platform.network")
 
 using namespace Qt::StringLiterals;
 
@@ -23,35 +32,92 @@ std::function<QList<Interface>()> &interfacesSource()
     return source;
 }
 
-QList<Interface> systemInterfaces()
+// An address as text, in the shortest form (IPv6 link-local addresses with their interface).
+QString addressText(const sockaddr *address, const char *interfaceName)
 {
-    QList<Interface> result;
-    const auto all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &ni : all) {
-        const auto flags = ni.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)) {
-            continue;
-        }
-        const auto entries = ni.addressEntries();
-        if (entries.isEmpty()) {
-            continue;
-        }
-        QHostAddress address = entries.first().ip();
-        for (const QNetworkAddressEntry &entry : entries) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                address = entry.ip();
-                break;
-            }
-        }
-        result.append({address.toString(), ni.hardwareAddress()});
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address->sa_family == AF_INET) {
+        const auto *v4 = reinterpret_cast<const sockaddr_in *>(address);
+        return inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text) ? QString::fromLatin1(text) : QString();
+    }
+    const auto *v6 = reinterpret_cast<const sockaddr_in6 *>(address);
+    if (!inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text)) {
+        return {};
+    }
+    QString result = QString::fromLatin1(text);
+    if (v6->sin6_scope_id != 0) {
+        result += u'%' + QString::fromLocal8Bit(interfaceName);
     }
     return result;
 }
 
-QNetworkAccessManager &manager()
+// The machine's interfaces from the system's list of addresses (getifaddrs), read without Qt's
+// network library so that the planner's opening does not load it.
+QList<Interface> systemInterfaces()
 {
-    static QNetworkAccessManager *network = new QNetworkAccessManager;
-    return *network;
+    ifaddrs *all = nullptr;
+    if (::getifaddrs(&all) != 0) {
+        return {};
+    }
+    struct Found {
+        unsigned index = 0;
+        QByteArray name;
+        bool up = false;
+        bool loopback = false;
+        QString ipv4;
+        QString first;
+        QString mac;
+    };
+    std::vector<Found> found;
+    for (const ifaddrs *entry = all; entry; entry = entry->ifa_next) {
+        auto known = std::find_if(found.begin(), found.end(), [entry](const Found &f) {
+            return f.name == entry->ifa_name;
+        });
+        if (known == found.end()) {
+            found.push_back({.index = ::if_nametoindex(entry->ifa_name), .name = entry->ifa_name});
+            known = found.end() - 1;
+        }
+        known->up = known->up || (entry->ifa_flags & IFF_UP);
+        known->loopback = known->loopback || (entry->ifa_flags & IFF_LOOPBACK);
+        if (!entry->ifa_addr) {
+            continue;
+        }
+        const int family = entry->ifa_addr->sa_family;
+        if (family == AF_INET || family == AF_INET6) {
+            const QString text = addressText(entry->ifa_addr, entry->ifa_name);
+            if (known->first.isEmpty()) {
+                known->first = text;
+            }
+            if (family == AF_INET && known->ipv4.isEmpty()) {
+                known->ipv4 = text;
+            }
+        } else if (family == AF_PACKET) {
+            const auto *link = reinterpret_cast<const sockaddr_ll *>(entry->ifa_addr);
+            QStringList bytes;
+            for (int i = 0; i < link->sll_halen && i < int(sizeof link->sll_addr); ++i) {
+                bytes << u"%1"_s.arg(link->sll_addr[i], 2, 16, QChar(u'0')).toUpper();
+            }
+            known->mac = bytes.join(u':');
+        }
+    }
+    ::freeifaddrs(all);
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.index < b.index;
+    });
+    QList<Interface> result;
+    for (const Found &f : found) {
+        if (!f.up || f.loopback || f.first.isEmpty()) {
+            continue;
+        }
+        result.append({f.ipv4.isEmpty() ? f.first : f.ipv4, f.mac});
+    }
+    return result;
+}
+
+bool isAddress(const QString &text, int family)
+{
+    in6_addr bytes {};
+    return ::inet_pton(family, text.toLatin1().constData(), &bytes) == 1;
 }
 
 } // namespace
@@ -75,12 +141,25 @@ std::optional<QString> outwardAddress(const QByteArray &body)
     if (text.isEmpty() || text.size() > 45) {
         return std::nullopt;
     }
-    QHostAddress address;
-    if (!address.setAddress(text)) {
+    if (!isAddress(text, AF_INET) && !isAddress(text, AF_INET6)) {
         return std::nullopt;
     }
     // The text as the service wrote it, once it is known to be nothing but an address.
     return text;
+}
+
+bool isLoopback(const QString &host)
+{
+    const QByteArray text = host.toLatin1();
+    in_addr v4 {};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6 {};
+    if (::inet_pton(AF_INET6, text.constData(), &v6) == 1) {
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    }
+    return false;
 }
 
 void lookUpOutwardAddress(const QUrl &url, QObject *context, std::function<void(const QString &address)> done)
@@ -88,31 +167,24 @@ void lookUpOutwardAddress(const QUrl &url, QObject *context, std::function<void(
     if (!update::allowedAddress(url)) {
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(outwardTimeoutMs);
-    request.setRawHeader("User-Agent", "Mozilla/4.0 (compatible)");
-    QNetworkReply *reply = manager().get(request);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > outwardAnswerLimit || total > outwardAnswerLimit) {
-            reply->setProperty("tooLarge", true);
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (update::allowedAddress(target)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            reply->abort();
-        }
-    });
-    const QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done = std::move(done)] {
-        reply->deleteLater();
-        if (!guard || reply->property("tooLarge").toBool() || reply->error() != QNetworkReply::NoError) {
+    QString problem;
+    const auto get = module::resolve<detail::GetFunction>(ORVELIA_NETWORK_MODULE, detail::getSymbol, problem);
+    if (!get) {
+        qCWarning(lcNetwork) << "no network:" << problem;
+        return;
+    }
+    const detail::Request request {
+        .url = url,
+        .userAgent = "Mozilla/4.0 (compatible)",
+        .timeoutMs = outwardTimeoutMs,
+        .limit = outwardAnswerLimit,
+        .allowed = &update::allowedAddress,
+    };
+    get(request, context, [done = std::move(done)](const detail::Answer &answer) {
+        if (answer.tooLarge || !answer.error.isEmpty()) {
             return;
         }
-        if (const auto address = outwardAddress(reply->read(outwardAnswerLimit + 1))) {
+        if (const auto address = outwardAddress(answer.body)) {
             done(*address);
         }
     });

@@ -27,6 +27,10 @@ struct Interface {
 // Tests list their own interfaces; an empty source restores the system's.
 void setInterfacesSource(std::function<QList<Interface>()> source);
 
+// Whether a host (as a URL gives it, without brackets) is an address of this machine's loopback:
+// 127.0.0.0/8, ::1 or an IPv4-mapped 127 address. Names are not looked up.
+[[nodiscard]] bool isLoopback(const QString &host);
+
 // The largest answer of the outward-address service that is read, in bytes; an address is far
 // shorter.
 inline constexpr qint64 outwardAnswerLimit = 1024;

@@ -1,15 +1,13 @@
 #include "update.h"
 
 #include "platform/module.h"
+#include "platform/network.h"
+#include "platform/network_p.h"
 #include "platform/update_p.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcUpdate, "orvelia.platform.update")
@@ -110,22 +108,20 @@ bool allowedAddress(const QUrl &url)
         return true;
     }
     if (url.scheme() == u"http"_s) {
-        const QHostAddress address(url.host());
-        return url.host() == u"localhost"_s || address.isLoopback();
+        return url.host() == u"localhost"_s || network::isLoopback(url.host());
     }
     return false;
 }
 
 Checker::Checker(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
 }
 
 Checker::~Checker()
 {
     if (m_reply) {
-        m_reply->abort();
+        QMetaObject::invokeMethod(m_reply, "abort", Qt::DirectConnection);
     }
 }
 
@@ -151,38 +147,34 @@ void Checker::check(const QUrl &url, const QByteArray &publicKeyDer, const QStri
             Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(url);
+    QString problem;
+    const auto get = module::resolve<network::detail::GetFunction>(ORVELIA_NETWORK_MODULE, network::detail::getSymbol, problem);
+    if (!get) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                finish(failed(problem));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // A redirect is followed only to an address that could be fetched in the first place.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(transferTimeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString(u"Orvelia/"_s + currentVersion));
-    m_reply = m_network->get(request);
-    QNetworkReply *reply = m_reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > sizeLimit || total > sizeLimit) {
-            reply->setProperty("tooLarge", true);
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
-        if (allowedAddress(target)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
+    const network::detail::Request request {
+        .url = url,
+        .userAgent = (u"Orvelia/"_s + currentVersion).toUtf8(),
+        .timeoutMs = transferTimeoutMs,
+        .limit = sizeLimit,
+        .allowed = &allowedAddress,
+    };
+    m_reply = get(request, this, [this](const network::detail::Answer &answer) {
         m_reply.clear();
-        if (reply->property("tooLarge").toBool()) {
+        if (answer.tooLarge) {
             finish(failed(u"the update information is too large"_s));
-            return;
+        } else if (!answer.error.isEmpty()) {
+            finish(failed(answer.error));
+        } else {
+            finish(evaluate(answer.body, m_key, m_version));
         }
-        if (reply->error() != QNetworkReply::NoError) {
-            finish(failed(reply->errorString()));
-            return;
-        }
-        finish(evaluate(reply->read(sizeLimit + 1), m_key, m_version));
     });
 }
 

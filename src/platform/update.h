@@ -6,9 +6,6 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace platform::update
 {
 
@@ -67,8 +64,7 @@ Q_SIGNALS:
 private:
     void finish(Result result);
 
-    QNetworkAccessManager *m_network;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<QObject> m_reply; // the network reply under way, from the network module
     QByteArray m_key;
     QString m_version;
 };

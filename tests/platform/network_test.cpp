@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkInterface>
+
 using namespace Qt::StringLiterals;
 using testing_support::LocalServer;
 
@@ -109,5 +111,49 @@ TEST(Network, InterfacesComeFromTheirSource)
     for (const auto &ni : own) {
         EXPECT_NE(ni.ip, u"127.0.0.1"_s);
         EXPECT_FALSE(ni.ip.isEmpty());
+    }
+
+    // The same list as Qt's network library gives: interfaces up and not loopback, in the
+    // system's order, each with its first IPv4 address (else its first address).
+    QList<platform::network::Interface> qt;
+    for (const QNetworkInterface &ni : QNetworkInterface::allInterfaces()) {
+        if (!ni.flags().testFlag(QNetworkInterface::IsUp) || ni.flags().testFlag(QNetworkInterface::IsLoopBack) || ni.addressEntries().isEmpty()) {
+            continue;
+        }
+        QHostAddress address = ni.addressEntries().first().ip();
+        for (const QNetworkAddressEntry &entry : ni.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                address = entry.ip();
+                break;
+            }
+        }
+        qt.append({address.toString(), ni.hardwareAddress()});
+    }
+    ASSERT_EQ(own.size(), qt.size());
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        EXPECT_EQ(own[i].ip, qt[i].ip);
+        EXPECT_EQ(own[i].mac, qt[i].mac);
+    }
+}
+
+TEST(Network, LoopbackHostsAreKnownByAddress)
+{
+    struct Case {
+        const char *host;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", true},
+        {"127.5.6.7", true},
+        {"::1", true},
+        {"::ffff:127.0.0.1", true},
+        {"128.0.0.1", false},
+        {"::2", false},
+        {"localhost", false}, // a name, not an address
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(platform::network::isLoopback(QString::fromLatin1(c.host)), c.loopback);
     }
 }
