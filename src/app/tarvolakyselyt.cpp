@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -322,12 +323,23 @@ const char *kuvanMuoto(QByteArrayView tavut)
 
 QImage tallennettuKuva(QStringView teksti)
 {
+    // A picture without a mask stores none: nothing to decode, and nothing to ask the plug-ins.
+    if (teksti.isEmpty()) {
+        return {};
+    }
     const auto tavut = QByteArray::fromBase64Encoding(teksti.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!tavut) {
+    if (!tavut || (*tavut).isEmpty()) {
         return {};
     }
     if (const char *muoto = kuvanMuoto(*tavut)) {
-        if (QImage kuva = QImage::fromData(*tavut, muoto); !kuva.isNull()) {
+        // Read by its own format alone: a reader left to detect the format loads and asks every
+        // image plug-in first, even when the format is given.
+        QBuffer puskuri;
+        puskuri.setData(*tavut);
+        puskuri.open(QIODevice::ReadOnly);
+        QImageReader lukija(&puskuri, muoto);
+        lukija.setAutoDetectImageFormat(false);
+        if (QImage kuva = lukija.read(); !kuva.isNull()) {
             return kuva;
         }
     }

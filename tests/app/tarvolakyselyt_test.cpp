@@ -210,6 +210,9 @@ TEST(PaivaKuvaTietokanta, StoredPicturesOfEachFormatDecode)
     // Qt writes no GIF: one pixel, by hand.
     const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 35);
     EXPECT_EQ(tallennettuKuva(QString::fromLatin1(gif.toBase64())).size(), QSize(1, 1));
+    // No mask stored, or bytes that are no picture: no picture.
+    EXPECT_TRUE(tallennettuKuva(u"").isNull());
+    EXPECT_TRUE(tallennettuKuva(u"aGVsbG8=").isNull());
 }
 
 TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
