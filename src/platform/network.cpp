@@ -2,9 +2,7 @@
 
 #include "platform/module.h"
 #include "platform/network_p.h"
-
 #include "platform/update.h"
-
 
 #include <QLoggingCategory>
 
@@ -114,8 +112,12 @@ QList<Interface> systemInterfaces()
     return result;
 }
 
+// The whole text is one address (the C parser would stop at a NUL).
 bool isAddress(const QString &text, int family)
 {
+    if (text.contains(QChar(u'\0'))) {
+        return false;
+    }
     in6_addr bytes {};
     return ::inet_pton(family, text.toLatin1().constData(), &bytes) == 1;
 }

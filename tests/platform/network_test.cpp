@@ -28,6 +28,7 @@ TEST(Network, OutwardAddressIsShownOnlyWhenTheAnswerIsOneAddress)
         {"a word", "localhost", std::nullopt},
         {"an address with text after it", "203.0.113.7 ok", std::nullopt},
         {"out of range", "203.0.113.700", std::nullopt},
+        {"a NUL inside", QByteArray("203.0.113.7\0x", 13), std::nullopt},
         {"too long", QByteArray(2000, '1'), std::nullopt},
     };
     for (const Case &c : cases) {
