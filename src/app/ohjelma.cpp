@@ -193,6 +193,9 @@ void Ohjelma::Event_Open()
         {u"paikkakunnat", &Ohjelma::vaihePaikkakunnat},
         {u"nayttooletukset", nullptr},
         {u"oletusvarit", &Ohjelma::vaiheOletusvarit},
+        // The day-entry toolbar's pictures, first of all after the first paint: no start window
+        // shows them.
+        {u"paivittaisten kuvat", &Ohjelma::vaihePaivittaistenKuvat, true},
         {u"muut oletukset", &Ohjelma::vaiheMuutOletukset},
         // The almanac tables stay in memory for the whole run.
         {u"nimipaivat", &Ohjelma::vaiheNimipaivat},
@@ -229,8 +232,9 @@ void Ohjelma::Event_Open()
         {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat},
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
-        // The series-timer database, made with its table when missing (AvaaSarjaAjastinTietokanta).
-        {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta},
+        // The series-timer database, made with its table when missing (AvaaSarjaAjastinTietokanta),
+        // after the first paint: its users open it themselves when it is not open yet.
+        {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta, true},
         {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
         {u"paivakuvahakemisto", &Ohjelma::vaihePaivakuvahakemisto, true},
         {u"jarjestelmaversio", &Ohjelma::vaiheJarjestelmaversio},
@@ -373,8 +377,15 @@ QString Ohjelma::vaihePaikkakunnat()
 
 QString Ohjelma::vaiheOletusvarit()
 {
+    // The day-entry toolbar's pictures wait for the first paint (vaihePaivittaistenKuvat).
+    prefs::laita_oletusvariasetukset(m_app.viikkokalenteri, {});
+    return {};
+}
+
+QString Ohjelma::vaihePaivittaistenKuvat()
+{
     // A missing toolbar picture leaves its button blank; the reader logs it.
-    prefs::laita_oletusvariasetukset(m_app.viikkokalenteri, [this](QStringView nimi) {
+    prefs::laita_paivittaistenKuvat(m_app.viikkokalenteri, [this](QStringView nimi) {
         return kuva(nimi);
     });
     return {};

@@ -292,6 +292,7 @@ private:
     QString vaiheIkkunavalikko();
     QString vaihePaikkakunnat();
     QString vaiheOletusvarit();
+    QString vaihePaivittaistenKuvat();
     QString vaiheMuutOletukset();
     QString vaiheNimipaivat();
     QString vaiheJuhlapaivat();

@@ -123,6 +123,19 @@ bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde 
         moduuli.asetus_toolbar_ohjeet.append(text::t(ohje));
     }
 
+    for (const PaivittainenPainike &painike : paivittaisetPainikkeet) {
+        moduuli.paivittaiset_toolbar_ohjeet.append(text::t(painike.ohje));
+    }
+    const bool kaikkiKuvat = !kuvat || laita_paivittaistenKuvat(moduuli, kuvat);
+
+    for (int kuukausi = 0; kuukausi < int(kuukaudet.size()); ++kuukausi) {
+        moduuli.g_kuukaudennimet.append(kuukaudenNimi(kuukausi));
+    }
+    return kaikkiKuvat;
+}
+
+bool laita_paivittaistenKuvat(ViikkokalenteriModuuli &moduuli, const KuvaLahde &kuvat)
+{
     bool kaikkiKuvat = true;
     for (size_t i = 0; i < paivittaisetPainikkeet.size(); ++i) {
         const PaivittainenPainike &painike = paivittaisetPainikkeet[i];
@@ -131,20 +144,15 @@ bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde 
             qCWarning(lcPrefs) << "no picture" << painike.kuva;
             kaikkiKuvat = false;
             moduuli.paivittaiset_toolbar_ikonit[i] = QImage();
-        } else {
-            // The picture at its own size in the top-left corner, cut at 64 x 64.
-            QImage ikoni(64, 64, QImage::Format_ARGB32_Premultiplied);
-            ikoni.fill(Qt::transparent);
-            QPainter painter(&ikoni);
-            painter.drawImage(QPoint(0, 0), kuva);
-            painter.end();
-            moduuli.paivittaiset_toolbar_ikonit[i] = ikoni;
+            continue;
         }
-        moduuli.paivittaiset_toolbar_ohjeet.append(text::t(painike.ohje));
-    }
-
-    for (int kuukausi = 0; kuukausi < int(kuukaudet.size()); ++kuukausi) {
-        moduuli.g_kuukaudennimet.append(kuukaudenNimi(kuukausi));
+        // The picture at its own size in the top-left corner, cut at 64 x 64.
+        QImage ikoni(64, 64, QImage::Format_ARGB32_Premultiplied);
+        ikoni.fill(Qt::transparent);
+        QPainter painter(&ikoni);
+        painter.drawImage(QPoint(0, 0), kuva);
+        painter.end();
+        moduuli.paivittaiset_toolbar_ikonit[i] = ikoni;
     }
     return kaikkiKuvat;
 }

@@ -96,7 +96,12 @@ using KuvaLahde = std::function<QImage(QStringView name)>;
 // The start-up initialiser, run once before the preferences are read: sets the 33 default colours
 // and fills the toolbar lists and the month names (in the user's language) from empty. A missing
 // toolbar picture leaves its button picture empty and the rest is still filled; the result tells
-// whether every picture was found.
+// whether every picture was found. Without a picture source the pictures are left for
+// laita_paivittaistenKuvat, which start-up runs after its first paint.
 bool laita_oletusvariasetukset(ViikkokalenteriModuuli &moduuli, const KuvaLahde &kuvat);
+
+// The day-entry window's toolbar pictures, each at its own size in the top-left corner of its
+// 64 x 64 picture. A missing one leaves its button empty; the result tells whether all were found.
+bool laita_paivittaistenKuvat(ViikkokalenteriModuuli &moduuli, const KuvaLahde &kuvat);
 
 } // namespace prefs

@@ -245,7 +245,6 @@ const QStringList valittomatVaiheet = {
     u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
-    u"sarjaajastintietokanta"_s,
     u"paivakuvatietokanta"_s,
     u"jarjestelmaversio"_s,
     u"fontit"_s,
@@ -257,9 +256,11 @@ const QStringList valittomatVaiheet = {
 // …and those that wait for it, in theirs.
 const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
+        u"paivittaisten kuvat"_s,
         u"oikoluku"_s,
         u"dockajastin"_s,
         u"halytykset"_s,
+        u"sarjaajastintietokanta"_s,
         u"paivakuvahakemisto"_s,
     };
 
@@ -663,11 +664,11 @@ TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpe
     viikko->SiirrySeuraavaanViikkoon();
     testing_support::spin(100);
 
-    // The series-timer database, made at start-up just before, cannot be made either.
+    // The series-timer database, made after the first paint, cannot be made either.
     ASSERT_EQ(ymparisto.viestit, QStringList({u"Tiedostoa ei luotu"_s, u"Tiedostoa ei luotu"_s}));
-    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaSarjaAjastus.ovsadb"_s)));
-    EXPECT_TRUE(ymparisto.selitykset[1].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
-        << ymparisto.selitykset[1].toStdString();
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
+        << ymparisto.selitykset[0].toStdString();
+    EXPECT_TRUE(ymparisto.selitykset[1].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaSarjaAjastus.ovsadb"_s)));
     EXPECT_EQ(ymparisto.piippaukset, 0);
     EXPECT_TRUE(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
     qDeleteAll(platform::Window::openWindows());

@@ -148,3 +148,19 @@ TEST(StartupTables, AMissingPictureLeavesOnlyItsButtonEmpty)
     EXPECT_EQ(moduuli.paivittaiset_toolbar_ohjeet.size(), 6);
     EXPECT_EQ(moduuli.g_kuukaudennimet.size(), 13);
 }
+
+TEST(StartupTables, WithoutAPictureSourceThePicturesWaitForTheirOwnStep)
+{
+    prefs::ViikkokalenteriModuuli moduuli;
+    EXPECT_TRUE(prefs::laita_oletusvariasetukset(moduuli, {}));
+    EXPECT_EQ(moduuli.paivittaiset_toolbar_ohjeet.size(), 6);
+    EXPECT_TRUE(moduuli.paivittaiset_toolbar_ikonit[0].isNull());
+    EXPECT_TRUE(prefs::laita_paivittaistenKuvat(moduuli, [](QStringView) {
+        QImage image(42, 42, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        return image;
+    }));
+    EXPECT_EQ(moduuli.paivittaiset_toolbar_ikonit[0].size(), QSize(64, 64));
+    // Filled once: the texts are not added again.
+    EXPECT_EQ(moduuli.paivittaiset_toolbar_ohjeet.size(), 6);
+}
