@@ -92,12 +92,15 @@ QString palautaPaivaTapahtumat(const App &app,
     bool show = false;
     QString recurring;
     QString message;
-    QStringList eventLines;
+    // The day's record, and its counted entries as views into it: their lines are made only when
+    // the text is shown, not its count.
+    QString record;
+    QList<QStringView> entries;
 
     if (store.onTyhja()) {
         recurring = recurringDayText(store.lahteet, paiva);
     } else {
-        const QString record = store.paivanTietue(paiva);
+        record = store.paivanTietue(paiva);
         const QList<QStringView> parts = record.isEmpty() ? QList<QStringView>() : QStringView(record).split(osaErotin);
         if (parts.size() == 3 && !parts.at(1).isEmpty()) {
             ++count;
@@ -108,12 +111,12 @@ QString palautaPaivaTapahtumat(const App &app,
         show = parts.isEmpty() ? false : (!past || menneetMukaan);
         if (show && parts.size() >= 3 && !parts.at(2).isEmpty()) {
             for (const QStringView entry : parts.at(2).split(merkintaErotin)) {
-                const QList<QStringView> fields = entry.split(kenttaErotin);
-                if (fields.value(0).isEmpty()) {
+                const qsizetype firstEnd = entry.indexOf(kenttaErotin);
+                if ((firstEnd < 0 ? entry : entry.first(firstEnd)).isEmpty()) {
                     continue;
                 }
                 ++count;
-                eventLines.append(eventLine(fields, varitMukaan, descriptions));
+                entries.append(entry);
             }
         }
     }
@@ -135,6 +138,15 @@ QString palautaPaivaTapahtumat(const App &app,
     }
     if (!block.isEmpty()) {
         show = true;
+    }
+
+    if (vainLukumaara && count >= 2) {
+        const bool anything = !recurring.isEmpty() || !message.isEmpty() || !entries.isEmpty() || !block.isEmpty();
+        return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
+    }
+    QStringList eventLines;
+    for (const QStringView entry : std::as_const(entries)) {
+        eventLines.append(eventLine(entry.split(kenttaErotin), varitMukaan, descriptions));
     }
 
     QStringList elements;
@@ -159,9 +171,6 @@ QString palautaPaivaTapahtumat(const App &app,
 
     if (elements.isEmpty() || !show) {
         return {};
-    }
-    if (vainLukumaara && count >= 2) {
-        return QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa");
     }
     return elements.join(u'\n');
 }
