@@ -9,6 +9,7 @@
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
 #include "notes/tekstikomennot.h"
+#include "platform/clearbutton.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
@@ -283,7 +284,7 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     NSSearchField1->setObjectName(u"NSSearchField1"_s);
     NSSearchField1->setGeometry(8, 7, 203, 20);
     NSSearchField1->setPlaceholderText(text::t(u"PaivakirjaIkkuna.kPaivakirjaHaeTekstiaKaikista"));
-    NSSearchField1->setClearButtonEnabled(true);
+    platform::clearButtonOnText(NSSearchField1);
     connect(NSSearchField1, &QLineEdit::textChanged, this, [this](const QString &teksti) {
         if (!m_taytetaan) {
             FindKaikistaTietueista(teksti);

@@ -1,5 +1,6 @@
 #include "textpanels.h"
 
+#include "platform/clearbutton.h"
 #include "text/catalog.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -122,7 +123,7 @@ FindBar::FindBar(QTextEdit *textArea)
     setAutoFillBackground(true);
     m_field->setObjectName(u"findBarField"_s);
     m_field->setPlaceholderText(text::t(u"textpanels.kEtsi"));
-    m_field->setClearButtonEnabled(true);
+    platform::clearButtonOnText(m_field);
     m_field->installEventFilter(this);
     m_count->setObjectName(u"findBarCount"_s);
     auto *previous = new QToolButton(this);

@@ -9,6 +9,7 @@
 #include "canvases/tekstikangas.h"
 #include "isokalenteri_p.h"
 #include "lipunnosto.h"
+#include "platform/clearbutton.h"
 #include "platform/filetypes.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
@@ -353,7 +354,7 @@ void IsoKalenteriIkkuna::rakennaViikonOhjaimet()
 
     NSSearchField1 = new QLineEdit;
     NSSearchField1->setObjectName(u"NSSearchField1"_s);
-    NSSearchField1->setClearButtonEnabled(true);
+    platform::clearButtonOnText(NSSearchField1);
     sivulle(NSSearchField1, 0, QRect(194, 12, 108, 32), Anchors());
     connect(NSSearchField1, &QLineEdit::returnPressed, this, &IsoKalenteriIkkuna::NSSearchField1_Action);
 }

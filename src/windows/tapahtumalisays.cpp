@@ -5,6 +5,7 @@
 #include "app/keskitaikkuna.h"
 #include "ikkunafontit_p.h"
 #include "littlearrows.h"
+#include "platform/clearbutton.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
 #include "platform/spelling.h"
@@ -561,7 +562,7 @@ void tapahtumalisays::rakennaYlarivi()
     place(NSSearchField1, QRect(-76, -12, 32, 32), L | T);
     NSSearchFieldControlMBS1 = new QLineEdit(ikkuna);
     NSSearchFieldControlMBS1->setPlaceholderText(text::t(u"globaalitTermit.Hae_paiva"));
-    NSSearchFieldControlMBS1->setClearButtonEnabled(true);
+    platform::clearButtonOnText(NSSearchFieldControlMBS1);
     NSSearchFieldControlMBS1->addAction(QIcon::fromTheme(u"edit-find"_s), QLineEdit::LeadingPosition);
     place(NSSearchFieldControlMBS1, QRect(338, 16, 146, 22), L | T | R);
     // Reports on Return only: a search while typing would jump at every pause.
