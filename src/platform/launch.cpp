@@ -80,12 +80,11 @@ bool launchDesktopEntry(const QString &entry, const QStringList &documents)
     if (const auto &h = handler()) {
         return h(Request {.program = entry, .arguments = documents, .desktopEntry = true});
     }
-    QString problem;
-    const auto launch = module::resolve<detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, detail::launchSymbol, problem);
+    const auto launch = module::function<detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, detail::launchSymbol, lcLaunch());
     if (!launch) {
-        qCWarning(lcLaunch) << "cannot launch desktop entries:" << problem;
         return false;
     }
+    QString problem;
     if (!launch(entry, documents, problem)) {
         qCWarning(lcLaunch) << "cannot launch" << entry << problem;
         return false;

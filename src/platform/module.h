@@ -23,17 +23,25 @@ template<typename Function>
     return reinterpret_cast<Function>(resolve(builtFile, symbol, problem));
 }
 
+// The same, saying why as a warning in `category` when the module cannot be opened.
+template<typename Function>
+[[nodiscard]] Function function(const char *builtFile, const char *symbol, const QLoggingCategory &category)
+{
+    QString problem;
+    const auto found = resolve<Function>(builtFile, symbol, problem);
+    if (!found) {
+        qCWarning(category) << "cannot open a module:" << problem;
+    }
+    return found;
+}
+
 // The table of calls that a module's `symbol` (a function without arguments) hands out; null when
-// the module cannot be opened, said once as a warning in `category`. Callers keep the answer.
+// the module cannot be opened, said as a warning in `category`. Callers keep the answer.
 template<typename Table>
 [[nodiscard]] const Table *table(const char *builtFile, const char *symbol, const QLoggingCategory &category)
 {
-    QString problem;
-    if (const auto function = resolve<const Table *(*)()>(builtFile, symbol, problem)) {
-        return function();
-    }
-    qCWarning(category) << "cannot open a module:" << problem;
-    return nullptr;
+    const auto make = function<const Table *(*)()>(builtFile, symbol, category);
+    return make ? make() : nullptr;
 }
 
 } // namespace platform::module

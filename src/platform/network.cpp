@@ -164,15 +164,18 @@ bool isLoopback(const QString &host)
     return false;
 }
 
+detail::GetFunction detail::getFunction()
+{
+    return module::function<GetFunction>(ORVELIA_NETWORK_MODULE, getSymbol, lcNetwork());
+}
+
 void lookUpOutwardAddress(const QUrl &url, QObject *context, std::function<void(const QString &address)> done)
 {
     if (!update::allowedAddress(url)) {
         return;
     }
-    QString problem;
-    const auto get = module::resolve<detail::GetFunction>(ORVELIA_NETWORK_MODULE, detail::getSymbol, problem);
+    const auto get = detail::getFunction();
     if (!get) {
-        qCWarning(lcNetwork) << "no network:" << problem;
         return;
     }
     const detail::Request request {

@@ -35,4 +35,7 @@ struct Answer {
 using GetFunction = QObject *(*)(const Request &request, QObject *context, std::function<void(const Answer &)> done);
 inline constexpr char getSymbol[] = "orvelia_network_get";
 
+// The module's GET, opened on first use; null, said as a warning, when the module cannot be opened.
+[[nodiscard]] GetFunction getFunction();
+
 } // namespace platform::network::detail

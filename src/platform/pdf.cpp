@@ -12,13 +12,8 @@ namespace platform::pdf
 
 std::optional<QImage> firstPage(const QString &path, double pixelsPerPoint, qint64 maxPixels)
 {
-    QString problem;
-    const auto render = module::resolve<detail::FirstPageFunction>(ORVELIA_PDF_MODULE, detail::firstPageSymbol, problem);
-    if (!render) {
-        qCWarning(lcPdf) << "cannot read PDF documents:" << problem;
-        return std::nullopt;
-    }
-    return render(path, pixelsPerPoint, maxPixels);
+    const auto render = module::function<detail::FirstPageFunction>(ORVELIA_PDF_MODULE, detail::firstPageSymbol, lcPdf());
+    return render ? render(path, pixelsPerPoint, maxPixels) : std::nullopt;
 }
 
 } // namespace platform::pdf

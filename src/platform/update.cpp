@@ -53,14 +53,9 @@ int compareVersions(QStringView a, QStringView b)
 
 bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKeyDer)
 {
-    QString problem;
-    const auto verify = module::resolve<detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, detail::verifySymbol, problem);
-    if (!verify) {
-        // Nothing unchecked is taken for an update.
-        qCWarning(lcUpdate) << "cannot check signatures:" << problem;
-        return false;
-    }
-    return verify(data, signature, publicKeyDer);
+    const auto verify = module::function<detail::VerifyFunction>(ORVELIA_UPDATE_MODULE, detail::verifySymbol, lcUpdate());
+    // Nothing unchecked is taken for an update.
+    return verify && verify(data, signature, publicKeyDer);
 }
 
 Result evaluate(const QByteArray &information, const QByteArray &publicKeyDer, QStringView currentVersion)
@@ -147,13 +142,12 @@ void Checker::check(const QUrl &url, const QByteArray &publicKeyDer, const QStri
             Qt::QueuedConnection);
         return;
     }
-    QString problem;
-    const auto get = module::resolve<network::detail::GetFunction>(ORVELIA_NETWORK_MODULE, network::detail::getSymbol, problem);
+    const auto get = network::detail::getFunction();
     if (!get) {
         QMetaObject::invokeMethod(
             this,
-            [this, problem] {
-                finish(failed(problem));
+            [this] {
+                finish(failed(u"the network module cannot be opened"_s));
             },
             Qt::QueuedConnection);
         return;

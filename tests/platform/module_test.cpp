@@ -1,5 +1,7 @@
+#include "platform/calendarstore_p.h"
 #include "platform/launch_p.h"
 #include "platform/module.h"
+#include "platform/network_p.h"
 #include "platform/pdf_p.h"
 #include "platform/sound_p.h"
 #include "platform/spelling_p.h"
@@ -58,6 +60,9 @@ TEST(Module, EachModuleOpensWithItsCalls)
     problem.clear();
     EXPECT_FALSE(launch(QStringLiteral("/nonexistent.desktop"), {}, problem));
     EXPECT_FALSE(problem.isEmpty());
+
+    EXPECT_TRUE(network::detail::getFunction());
+    EXPECT_TRUE(module::function<calendarstore::detail::WriteFunction>(ORVELIA_CALENDARSTORE_MODULE, calendarstore::detail::writeSymbol, lcModuleTest()));
 }
 
 TEST(Module, AMissingModuleOrSymbolSaysWhyEachTime)
