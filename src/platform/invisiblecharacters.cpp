@@ -41,8 +41,20 @@ QList<InvisibleCharacters::Mark> InvisibleCharacters::marks(QTextDocument &docum
 {
     QList<Mark> out;
     QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    // A repaint looks at the blocks on screen only: from the one at the top of the area (or the
+    // one above it) down to the first one below the area.
+    QTextBlock block = document.begin();
+    if (!area.isNull()) {
+        const int top = layout->hitTest(area.topLeft(), Qt::FuzzyHit);
+        if (top >= 0) {
+            block = document.findBlock(top);
+        }
+    }
+    for (; block.isValid(); block = block.next()) {
         const QRectF box = layout->blockBoundingRect(block);
+        if (!area.isNull() && box.top() > area.bottom()) {
+            break;
+        }
         if (!area.isNull() && !box.intersects(area)) {
             continue;
         }
@@ -83,11 +95,10 @@ InvisibleCharacters::InvisibleCharacters(QTextEdit *textArea, const QColor &colo
             update();
         }
     };
-    connect(textArea->document(), &QTextDocument::contentsChanged, this, repaint);
+    // textChanged follows the area's document, also when the area gets another one.
+    connect(textArea, &QTextEdit::textChanged, this, repaint);
     connect(textArea->verticalScrollBar(), &QScrollBar::valueChanged, this, repaint);
     connect(textArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
-    // A text area may get another document.
-    connect(textArea, &QTextEdit::textChanged, this, repaint);
     setGeometry(textArea->viewport()->rect());
     setVisible(false);
 }

@@ -7,6 +7,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -143,6 +144,25 @@ QTextCharFormat firstFormat(const QTextEdit *area)
     return cursor.charFormat();
 }
 
+// Sizes are pixels, one point being one pixel: the RTF reader gives runs pixel sizes and the
+// writer keeps a pixel size before a point size, and the text areas' fonts are set in pixels.
+int pixelSizeOf(const QTextCharFormat &format, const QTextEdit *area)
+{
+    if (format.hasProperty(QTextFormat::FontPixelSize)) {
+        return format.intProperty(QTextFormat::FontPixelSize);
+    }
+    if (format.fontPointSize() > 0) {
+        return qRound(format.fontPointSize());
+    }
+    return QFontInfo(area->font()).pixelSize();
+}
+
+void setPixelSize(QTextCharFormat &format, int size)
+{
+    format.setProperty(QTextFormat::FontPixelSize, size);
+    format.clearProperty(QTextFormat::FontPointSize);
+}
+
 using Command = void (*)(QTextEdit *);
 
 struct Entry {
@@ -154,10 +174,21 @@ struct Entry {
 const Entry entries[] = {
     {u"FontsShowFonts",
         [](QTextEdit *a) {
-            const QVariant font = askPanel(u"font"_s, a->currentFont(), a);
-            if (font.isValid()) {
+            // The panel shows and gives points; a pixel size is the same number of points.
+            QFont current = a->currentFont();
+            if (current.pixelSize() > 0) {
+                current.setPointSize(current.pixelSize());
+            }
+            const QVariant answer = askPanel(u"font"_s, current, a);
+            if (answer.isValid()) {
+                const QFont font = answer.value<QFont>();
+                const bool sized = font.resolveMask() & QFont::SizeResolved;
+                const int size = font.pointSizeF() > 0 ? qRound(font.pointSizeF()) : font.pixelSize();
                 changeRuns(a, [&](QTextCharFormat &f) {
-                    f.setFont(font.value<QFont>(), QTextCharFormat::FontPropertiesSpecifiedOnly);
+                    f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+                    if (sized && size > 0) {
+                        setPixelSize(f, size);
+                    }
                 });
             }
         },
@@ -188,19 +219,15 @@ const Entry entries[] = {
         false},
     {u"FontsBigger",
         [](QTextEdit *a) {
-            const qreal base = a->font().pointSizeF();
-            changeRuns(a, [base](QTextCharFormat &f) {
-                const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : base;
-                f.setFontPointSize(size + 1);
+            changeRuns(a, [a](QTextCharFormat &f) {
+                setPixelSize(f, pixelSizeOf(f, a) + 1);
             });
         },
         false},
     {u"FontsSmaller",
         [](QTextEdit *a) {
-            const qreal base = a->font().pointSizeF();
-            changeRuns(a, [base](QTextCharFormat &f) {
-                const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : base;
-                f.setFontPointSize(std::max<qreal>(1, size - 1));
+            changeRuns(a, [a](QTextCharFormat &f) {
+                setPixelSize(f, std::max(1, pixelSizeOf(f, a) - 1));
             });
         },
         false},

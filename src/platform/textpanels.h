@@ -75,7 +75,8 @@ private:
 
 namespace textpanels
 {
-// The find bar of a text area, made on the first call; Ctrl+F in the text area opens it.
+// The find bar of a text area, made on the first call; F3 in the text area opens it, then finds
+// the next match (Shift+F3 the previous one).
 FindBar *useFindBar(QTextEdit *textArea);
 [[nodiscard]] FindBar *findBar(const QTextEdit *textArea);
 // Shows or hides a text area's ruler, making it on first use.

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -35,6 +37,38 @@ TEST(InvisibleCharacters, MarksEachSpaceTabBreakAndParagraphEnd)
     // The tab's mark spans the tab; the second paragraph's end lies below the first.
     EXPECT_GT(marks[1].rect.width(), marks[0].rect.width());
     EXPECT_GT(marks[5].rect.top(), marks[4].rect.top());
+}
+
+TEST(InvisibleCharacters, AnAreaGivesTheMarksOfTheBlocksCrossingIt)
+{
+    QTextDocument document;
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        lines.append(i % 7 == 0 ? u"a long line that wraps over the narrow width of the page"_s : u"a b"_s);
+    }
+    document.setPlainText(lines.join(u'\n'));
+    document.setTextWidth(120);
+    const QList<InvisibleCharacters::Mark> all = InvisibleCharacters::marks(document);
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const qreal height = layout->documentSize().height();
+    const QRectF areas[] = {
+        {0, 0, 120, 50},
+        {0, height / 2, 120, 50},
+        {30, height / 3 + 0.5, 60, 7},
+        {0, height - 50, 120, 50},
+        {0, height + 10, 120, 50},
+    };
+    for (const QRectF &area : areas) {
+        SCOPED_TRACE(area.y());
+        QList<InvisibleCharacters::Mark> expected;
+        for (const InvisibleCharacters::Mark &m : all) {
+            if (layout->blockBoundingRect(document.findBlock(m.position)).intersects(area)) {
+                expected.append(m);
+            }
+        }
+        EXPECT_EQ(expected.isEmpty(), area.top() > height);
+        EXPECT_EQ(InvisibleCharacters::marks(document, area), expected);
+    }
 }
 
 TEST(InvisibleCharacters, PaintsInItsColourOnlyWhileShown)

@@ -2,12 +2,14 @@
 
 #include "common/printers.h"
 #include "platform/menus.h"
+#include "platform/rtf.h"
 #include "platform/speech.h"
 #include "platform/textpanels.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -105,21 +107,53 @@ TEST(TextCommands, StylesActOnEachRunOfTheSelection)
 
 TEST(TextCommands, BiggerAndSmallerKeepTheRunsDifferentSizes)
 {
-    Teksti t;
-    QTextCursor c(t.alue.document());
-    c.setPosition(7);
-    c.setPosition(11, QTextCursor::KeepAnchor);
-    QTextCharFormat suuri;
-    suuri.setFontPointSize(20);
-    c.mergeCharFormat(suuri);
-    const qreal perus = t.alue.font().pointSizeF();
-    t.valitse(0, 11);
-    textcommands::run(u"FontsBigger"_s, &t.alue);
-    EXPECT_EQ(t.muoto(0).fontPointSize(), perus + 1);
-    EXPECT_EQ(t.muoto(8).fontPointSize(), 21);
-    textcommands::run(u"FontsSmaller"_s, &t.alue);
-    textcommands::run(u"FontsSmaller"_s, &t.alue);
-    EXPECT_EQ(t.muoto(8).fontPointSize(), 19);
+    struct Case {
+        const char *name;
+        int areaPixels; // 0: the area's own font, in points
+        bool runInPixels; // as runs read from RTF are
+    };
+    const Case cases[] = {
+        {"area in points, run in points", 0, false},
+        {"area in pixels, run in points", 16, false},
+        {"area in pixels, run in pixels", 16, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Teksti t;
+        if (c.areaPixels > 0) {
+            QFont fontti = t.alue.font();
+            fontti.setPixelSize(c.areaPixels);
+            t.alue.setFont(fontti);
+        }
+        QTextCursor k(t.alue.document());
+        k.setPosition(7);
+        k.setPosition(11, QTextCursor::KeepAnchor);
+        QTextCharFormat suuri;
+        if (c.runInPixels) {
+            suuri.setProperty(QTextFormat::FontPixelSize, 20);
+        } else {
+            suuri.setFontPointSize(20);
+        }
+        k.mergeCharFormat(suuri);
+        const int perus = QFontInfo(t.alue.font()).pixelSize();
+        t.valitse(0, 11);
+        textcommands::run(u"FontsBigger"_s, &t.alue);
+        EXPECT_EQ(t.muoto(0).intProperty(QTextFormat::FontPixelSize), perus + 1);
+        EXPECT_EQ(t.muoto(8).intProperty(QTextFormat::FontPixelSize), 21);
+        textcommands::run(u"FontsSmaller"_s, &t.alue);
+        textcommands::run(u"FontsSmaller"_s, &t.alue);
+        for (const auto &[kohta, koko] : {std::pair(0, perus - 1), std::pair(8, 19)}) {
+            SCOPED_TRACE(kohta);
+            EXPECT_FALSE(t.muoto(kohta).hasProperty(QTextFormat::FontPointSize));
+            EXPECT_EQ(QFontInfo(t.muoto(kohta).font()).pixelSize(), koko);
+            // The size is kept in the stored form.
+            QTextDocument luettu;
+            rtf::read(rtf::write(*t.alue.document()), luettu);
+            QTextCursor l(&luettu);
+            l.setPosition(kohta + 1);
+            EXPECT_EQ(l.charFormat().intProperty(QTextFormat::FontPixelSize), koko);
+        }
+    }
 }
 
 TEST(TextCommands, CaseChangesKeepEachRunsStyle)
@@ -176,7 +210,7 @@ TEST(TextCommands, FontAndColourPanelsRulerAndSpeech)
     textcommands::run(u"FontsShowColors"_s, &t.alue);
     textcommands::setPanelHandler({});
     EXPECT_EQ(t.muoto(0).fontFamilies().toStringList().value(0), u"DejaVu Serif"_s);
-    EXPECT_EQ(t.muoto(0).fontPointSize(), 14);
+    EXPECT_EQ(t.muoto(0).intProperty(QTextFormat::FontPixelSize), 14);
     EXPECT_EQ(t.muoto(0).foreground().color(), QColor(Qt::red));
     EXPECT_NE(t.muoto(3).foreground().color(), QColor(Qt::red));
 
