@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -226,6 +227,9 @@ void ToDoWindow::rakennaTaulukko()
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
     connect(TehtavaLista->header(), &QHeaderView::sectionResized, this, [this](int sarake) {
+        if (m_asetetaanLeveyksia) {
+            return;
+        }
         // The last shown column also follows the table's width; only the others are the user's.
         const QHeaderView *otsikot = TehtavaLista->header();
         int viimeinen = otsikot->count() - 1;
@@ -920,7 +924,9 @@ void ToDoWindow::piilotaKentat()
     const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
     const QString kaikkiLeveydet = leveydet + u",0"_s;
     const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
-    const QSignalBlocker ohjelmanLeveydet(TehtavaLista->header());
+    // The view itself follows the header's signals, so they are not blocked; only the widths the
+    // program sets are kept from the user's.
+    const QScopedValueRollback ohjelmanLeveydet(m_asetetaanLeveyksia, true);
     for (int s = 0; s < sarakkeita; ++s) {
         const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
         TehtavaLista->setColumnHidden(s, piilossa);
@@ -1298,14 +1304,14 @@ void ToDoWindow::siirtopainike_Action(int painike)
 {
     const platform::Date kohde = pienikalenteri::siirronKohde(painike, Canvas1->nayttoVuosi(), Canvas1->nayttoKuukausi(), platform::Date::now());
     Canvas1->ChoosenDate = kohde;
-    Canvas1->update();
+    Canvas1->repaint();
     taytaViikkonumerot(kohde.year(), kohde.month());
 }
 
 void ToDoWindow::naytaKalenterissa(const platform::Date &paiva)
 {
     Canvas1->ChoosenDate = paiva;
-    Canvas1->update();
+    Canvas1->repaint();
     taytaViikkonumerot(paiva.year(), paiva.month());
 }
 

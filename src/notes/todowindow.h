@@ -180,6 +180,8 @@ private:
     QMetaObject::Connection m_fokusYhteys;
     // The columns whose width the user has changed.
     QSet<int> m_kayttajanLeveydet;
+    // True while piilotaKentat sets the columns' widths.
+    bool m_asetetaanLeveyksia = false;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;
