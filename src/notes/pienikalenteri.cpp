@@ -1,8 +1,8 @@
 #include "notes/pienikalenteri.h"
 
-#include "almanac/viikkokalenteri.h"
-#include "almanac/viikkonumerointi.h"
 #include "text/catalog.h"
+
+#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -161,11 +161,12 @@ platform::Date siirronKohde(int painike, int naytettyVuosi, int naytettyKuukausi
 
 std::array<int, 6> viikkonumerot(int vuosi, int kk)
 {
-    platform::Date paiva(vuosi, kk, 1);
+    const platform::Date ensimmainen(vuosi, kk, 1);
+    QDate paiva(ensimmainen.year(), ensimmainen.month(), ensimmainen.day());
     std::array<int, 6> numerot {};
     for (int &numero : numerot) {
-        numero = viikkonumerointi::mikaViikkoNumero(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
-        paiva.addDays(7);
+        numero = paiva.weekNumber();
+        paiva = paiva.addDays(7);
     }
     return numerot;
 }

@@ -1304,14 +1304,14 @@ void ToDoWindow::siirtopainike_Action(int painike)
 {
     const platform::Date kohde = pienikalenteri::siirronKohde(painike, Canvas1->nayttoVuosi(), Canvas1->nayttoKuukausi(), platform::Date::now());
     Canvas1->ChoosenDate = kohde;
-    Canvas1->repaint();
+    Canvas1->update();
     taytaViikkonumerot(kohde.year(), kohde.month());
 }
 
 void ToDoWindow::naytaKalenterissa(const platform::Date &paiva)
 {
     Canvas1->ChoosenDate = paiva;
-    Canvas1->repaint();
+    Canvas1->update();
     taytaViikkonumerot(paiva.year(), paiva.month());
 }
 
@@ -1387,7 +1387,7 @@ bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
 void ToDoWindow::ModePaivitys()
 {
     Canvas1->ModePaivitys();
-    Canvas1->repaint();
+    Canvas1->update();
 }
 
 // The simple list ---------------------------------------------------------------------------------
