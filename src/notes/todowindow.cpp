@@ -10,7 +10,6 @@
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
@@ -34,12 +33,10 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -1459,27 +1456,6 @@ void ToDoWindow::EFToDoField_TextChange()
     }
     if (!mIsSetting) {
         asetaMuutettu();
-    }
-}
-
-// Links ------------------------------------------------------------------------------------------
-
-void ToDoWindow::teeURLvalinta(qsizetype paikka, QTextEdit *kentta)
-{
-    const std::optional<tehtavasaannot::Tekstivalinta> valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
-    if (!valinta) {
-        return;
-    }
-    QTextCursor kursori = kentta->textCursor();
-    kursori.setPosition(static_cast<int>(valinta->alku));
-    kursori.setPosition(static_cast<int>(valinta->alku + valinta->pituus), QTextCursor::KeepAnchor);
-    kentta->setTextCursor(kursori);
-}
-
-void ToDoWindow::taydennaURL(const QString &osoite)
-{
-    if (const std::optional<QString> taydennetty = tehtavasaannot::taydennettyOsoite(osoite)) {
-        platform::launch::openUrl(QUrl(*taydennetty));
     }
 }
 
