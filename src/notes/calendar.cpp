@@ -1,12 +1,12 @@
 #include "notes/calendar.h"
 
-#include "almanac/viikkokalenteri.h"
 #include "canvases/piirtoalusta.h"
 #include "ui/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -46,9 +46,11 @@ void Calendar::piirra(Piirtoalusta &g)
     g.asetaKoko(yksikko.korkeus - 6);
     g.asetaVari(varit.line);
     g.asetaKynanKoko(1);
-    ShowMonth(g, YearToShow, MonthToShow);
+    // A chosen date shows its own month, and ShowMonth marks it there: the month is drawn once.
     if (ChoosenDate) {
-        ShowDate(g, ChoosenDate);
+        ShowMonth(g, ChoosenDate->year(), ChoosenDate->month());
+    } else {
+        ShowMonth(g, YearToShow, MonthToShow);
     }
 }
 
@@ -60,7 +62,7 @@ void Calendar::ShowMonth(Piirtoalusta &g, int vuosi, int kuukausi)
     MonthToShow = kuukausi;
     YearToShow = vuosi;
     sub_ShowBackMonth(g, vuosi, kuukausi);
-    if (ChoosenDate && std::ranges::find(ArrayDates, ChoosenDate->shortDate()) != ArrayDates.end()) {
+    if (ChoosenDate && paivanSolu(*ChoosenDate) >= 0) {
         sub_SelectDay(g, ChoosenDate);
     }
 }
@@ -109,6 +111,7 @@ void Calendar::sub_ShowBackMonth(Piirtoalusta &g, int vuosi, int kuukausi)
     for (int i = 0; i < pienikalenteri::paivasoluja; ++i) {
         const pienikalenteri::Paivasolu &s = solut[std::size_t(i)];
         ArrayDates[std::size_t(i)] = s.paivays;
+        m_solujenPaivat[std::size_t(i)] = QDate(s.paiva.year(), s.paiva.month(), s.paiva.day());
         ArrayNumbers[std::size_t(i)] = s.numero;
         ArrayTextColor[std::size_t(i)] = static_cast<int>(s.vari);
         ArrayBack[std::size_t(i)] = static_cast<int>(s.tausta);
@@ -152,14 +155,7 @@ bool Calendar::sub_SelectDay(Piirtoalusta &g, const std::optional<platform::Date
     if (!paiva) {
         return false;
     }
-    int valittu = -1;
-    for (int i = 0; i < pienikalenteri::paivasoluja && valittu < 0; ++i) {
-        platform::Date solunPaiva = *paiva;
-        if (viikkokalenteri::gOmaParsiPaiva(ArrayDates[std::size_t(i)], solunPaiva) && solunPaiva.year() == paiva->year()
-            && solunPaiva.month() == paiva->month() && solunPaiva.day() == paiva->day()) {
-            valittu = i;
-        }
-    }
+    const int valittu = paivanSolu(*paiva);
     if (valittu < 0) {
         return false;
     }
@@ -178,6 +174,12 @@ bool Calendar::sub_SelectDay(Piirtoalusta &g, const std::optional<platform::Date
     numero(g, valittu);
     ChoosenDate = paiva;
     return true;
+}
+
+int Calendar::paivanSolu(const platform::Date &paiva) const
+{
+    const auto solu = std::ranges::find(m_solujenPaivat, QDate(paiva.year(), paiva.month(), paiva.day()));
+    return solu == m_solujenPaivat.end() ? -1 : static_cast<int>(solu - m_solujenPaivat.begin());
 }
 
 void Calendar::taytaSolu(Piirtoalusta &g, int i, int tausta)
@@ -255,9 +257,11 @@ bool Calendar::hiiriAlas(int x, int y, bool kontekstiklikkaus)
     if (!solu) {
         return false;
     }
-    platform::Date paiva = platform::Date::now();
-    if (viikkokalenteri::gOmaParsiPaiva(ArrayDates[std::size_t(*solu)], paiva)) {
-        ChoosenDate = paiva;
+    const QDate paiva = m_solujenPaivat[std::size_t(*solu)];
+    if (paiva.isValid()) {
+        // The day at the present time of day, as a typed date is read.
+        const platform::Date nyt = platform::Date::now();
+        ChoosenDate = platform::Date(paiva.year(), paiva.month(), paiva.day(), nyt.hour(), nyt.minute(), nyt.second());
     } else {
         ChoosenDate.reset();
     }

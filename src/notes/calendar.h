@@ -3,6 +3,7 @@
 #include "notes/pienikalenteri.h"
 #include "platform/date.h"
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +39,8 @@ public:
     std::array<int, pienikalenteri::paivasoluja> ArrayNumbers {};
     std::array<int, pienikalenteri::paivasoluja> ArrayBack {};
     std::array<int, pienikalenteri::paivasoluja> ArrayTextColor {};
+    // ArrayDates' days as dates, invalid before the first paint.
+    std::array<QDate, pienikalenteri::paivasoluja> m_solujenPaivat {};
 
     // The open handler: fits the control to whole cells of its present size and sets the
     // defaults (the current month, "fi", the appearance's colours). The fitted size.
@@ -68,6 +71,8 @@ private:
     bool sub_SelectDay(Piirtoalusta &g, const std::optional<platform::Date> &paiva);
     void taytaSolu(Piirtoalusta &g, int i, int tausta);
     void numero(Piirtoalusta &g, int i);
+    // The cell of the day of a date in the last painted month, or -1.
+    [[nodiscard]] int paivanSolu(const platform::Date &paiva) const;
     void tekstiKeskelle(Piirtoalusta &g, const QString &teksti, int sarake, int rivi);
     void tekstiVasemmalle(Piirtoalusta &g, const QString &teksti, int rivi);
     void tekstiOikealle(Piirtoalusta &g, const QString &teksti, int rivi);

@@ -15,82 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-// The shared bar's items that memo editing has no use for, and the text items it shows.
-const QStringList &piilotettavat()
-{
-    static const QStringList kohdat = {
-        u"ArkistoUusi"_s,
-        u"ArkistoUusikuukausikalenteriikkuna"_s,
-        u"ArkistoLueTiedosto"_s,
-        u"ArkistoAvaakuva"_s,
-        u"ArkistoTallenna"_s,
-        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-        u"ArkistoTallennaNimella"_s,
-        u"ArkistoLuePaiviTapahtumat"_s,
-        u"ArkistoPalaaTallennettuun"_s,
-        u"FileShowLog"_s,
-        u"ArkistoTallennaLoki"_s,
-        u"menu_ArkistoIsonumeroikkuna"_s,
-        u"UntitledSeparator13"_s,
-        u"MuokkausKaynnistaSamalla"_s,
-        u"MuokkausKaynnistaNollatut"_s,
-        u"MuokkausKeskeytaAjanOtto"_s,
-        u"MuokkausPysaytaKellot"_s,
-        u"UntitledSeparator15"_s,
-        u"menuMuokkausAanimerkki"_s,
-        u"UntitledSeparator14"_s,
-        u"ShowWeekCalendarTextField"_s,
-        u"SiirryEdellinenvuosi"_s,
-        u"SiirrySeuraavavuosi"_s,
-        u"IkkunaEdellinenviikko"_s,
-        u"IkkunaSeuraavaviikko"_s,
-        u"UntitledSeparator21"_s,
-        u"KuukausikalenteriFontti"_s,
-        u"KuukausikalenteriPeruskirjasimenkoko"_s,
-        u"UntitledSeparator22"_s,
-        u"MuotoNaytaruudukko"_s,
-        u"MuotoNaytaviivat"_s,
-        u"MuotoVarillisetpyhat"_s,
-        u"MuotoKorostalauantait"_s,
-        u"MuotoKeskitanimet"_s,
-    };
-    return kohdat;
-}
-
-const QStringList &naytettavat()
-{
-    static const QStringList kohdat = {
-        u"EditTyhjennaKentat"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"UntitledSeparator12"_s,
-        u"FontsShowFonts"_s,
-        u"FontsBold"_s,
-        u"FontsItalic"_s,
-        u"FontsUnderline"_s,
-        u"UntitledSeparator6"_s,
-        u"FontsBigger"_s,
-        u"FontsSmaller"_s,
-        u"UntitledSeparator7"_s,
-        u"FontsBaseline"_s,
-        u"UntitledSeparator8"_s,
-        u"TextShowRuler"_s,
-        u"TextCopyRuler"_s,
-        u"TextPasteRuler"_s,
-        u"UntitledSeparator9"_s,
-        u"FontsShowColors"_s,
-        u"UntitledSeparator10"_s,
-        u"MenuFormatNaytaNakymattomatMerkit"_s,
-    };
-    return kohdat;
-}
-} // namespace
-
 void muistioikkuna::liitaValikot()
 {
     MenuBar12 &valikot = MenuBar12::shared();
@@ -126,8 +50,8 @@ void muistioikkuna::liitaValikot()
 void muistioikkuna::EnableMenuItems()
 {
     MenuBar12 &v = MenuBar12::shared();
-    v.setVisible(piilotettavat(), false);
-    v.setVisible(naytettavat(), true);
+    v.setVisible(MenuBar12::tekstiIkkunoidenPiilotettavat(), false);
+    v.setVisible(MenuBar12::tekstiIkkunoidenNaytettavat(), true);
     const QString kirjoitettaessa = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
     v.setEnabled({kirjoitettaessa}, true);
     v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());

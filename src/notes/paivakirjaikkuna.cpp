@@ -105,6 +105,7 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
         EnableMenuItems();
     });
     connect(&m_app, &App::ulkoasuMuuttui, this, &PaivakirjaIkkuna::ModePaivitys);
+    ModePaivitys();
     using K = PaivakirjaIkkuna;
     valikot.handlers(this).addCommands(this,
         {

@@ -1,8 +1,8 @@
 #include "notes/pienikalenteri.h"
 
-#include "almanac/viikkokalenteri.h"
-#include "almanac/viikkonumerointi.h"
-#include "text/catalog.h"
+#include "prefs/viikkokalenterimoduuli.h"
+
+#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -95,24 +95,12 @@ QString kuukaudenNimi(QStringView kieli, int kk)
         u"JANUARY", u"FEBRUARY", u"MARCH", u"APRIL", u"MAY", u"JUNE", u"JULY", u"AUGUST", u"SEPTEMBER", u"OCTOBER", u"NOVEMBER", u"DECEMBER"};
     static const std::array<QStringView, 12> ranska {
         u"JANVIER", u"FEVRIER", u"MARS", u"AVRIL", u"MAI", u"JUIN", u"JUILLET", u"AOUT", u"SEPTEMBRE", u"OCTOBRE", u"NOVEMBRE", u"DECEMBRE"};
-    static const std::array<QStringView, 12> suomi {u"globaalitTermit.Tammikuu",
-        u"globaalitTermit.Helmikuu",
-        u"globaalitTermit.Maaliskuu",
-        u"globaalitTermit.Huhtikuu",
-        u"globaalitTermit.Toukokuu",
-        u"globaalitTermit.Kesakuu",
-        u"globaalitTermit.Heinakuu",
-        u"globaalitTermit.Elokuu",
-        u"globaalitTermit.Syyskuu",
-        u"globaalitTermit.Lokakuu",
-        u"globaalitTermit.Marraskuu",
-        u"globaalitTermit.Joulukuu"};
     if (kk < 1 || kk > 12) {
         return {};
     }
     const auto i = std::size_t(kk - 1);
     if (kieli.compare(u"fi", Qt::CaseInsensitive) == 0) {
-        return text::t(suomi[i]);
+        return prefs::kuukaudenNimi(kk);
     }
     if (kieli.compare(u"F", Qt::CaseInsensitive) == 0) {
         return ranska[i].toString();
@@ -161,11 +149,12 @@ platform::Date siirronKohde(int painike, int naytettyVuosi, int naytettyKuukausi
 
 std::array<int, 6> viikkonumerot(int vuosi, int kk)
 {
-    platform::Date paiva(vuosi, kk, 1);
+    const platform::Date ensimmainen(vuosi, kk, 1);
+    QDate paiva(ensimmainen.year(), ensimmainen.month(), ensimmainen.day());
     std::array<int, 6> numerot {};
     for (int &numero : numerot) {
-        numero = viikkonumerointi::mikaViikkoNumero(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
-        paiva.addDays(7);
+        numero = paiva.weekNumber();
+        paiva = paiva.addDays(7);
     }
     return numerot;
 }

@@ -182,11 +182,6 @@ QString sarakeleveydet(const QStringList &tallennetut, const std::array<bool, 4>
     return leveydet.join(u',');
 }
 
-} // namespace tehtavasaannot
-
-namespace tehtavasaannot
-{
-
 namespace
 {
 

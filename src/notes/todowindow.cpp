@@ -10,7 +10,6 @@
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
@@ -31,14 +30,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +224,9 @@ void ToDoWindow::rakennaTaulukko()
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
     connect(TehtavaLista->header(), &QHeaderView::sectionResized, this, [this](int sarake) {
+        if (m_asetetaanLeveyksia) {
+            return;
+        }
         // The last shown column also follows the table's width; only the others are the user's.
         const QHeaderView *otsikot = TehtavaLista->header();
         int viimeinen = otsikot->count() - 1;
@@ -920,7 +921,9 @@ void ToDoWindow::piilotaKentat()
     const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
     const QString kaikkiLeveydet = leveydet + u",0"_s;
     const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
-    const QSignalBlocker ohjelmanLeveydet(TehtavaLista->header());
+    // The view itself follows the header's signals, so they are not blocked; only the widths the
+    // program sets are kept from the user's.
+    const QScopedValueRollback ohjelmanLeveydet(m_asetetaanLeveyksia, true);
     for (int s = 0; s < sarakkeita; ++s) {
         const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
         TehtavaLista->setColumnHidden(s, piilossa);
@@ -1381,7 +1384,7 @@ bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
 void ToDoWindow::ModePaivitys()
 {
     Canvas1->ModePaivitys();
-    Canvas1->repaint();
+    Canvas1->update();
 }
 
 // The simple list ---------------------------------------------------------------------------------
@@ -1453,27 +1456,6 @@ void ToDoWindow::EFToDoField_TextChange()
     }
     if (!mIsSetting) {
         asetaMuutettu();
-    }
-}
-
-// Links ------------------------------------------------------------------------------------------
-
-void ToDoWindow::teeURLvalinta(qsizetype paikka, QTextEdit *kentta)
-{
-    const std::optional<tehtavasaannot::Tekstivalinta> valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
-    if (!valinta) {
-        return;
-    }
-    QTextCursor kursori = kentta->textCursor();
-    kursori.setPosition(static_cast<int>(valinta->alku));
-    kursori.setPosition(static_cast<int>(valinta->alku + valinta->pituus), QTextCursor::KeepAnchor);
-    kentta->setTextCursor(kursori);
-}
-
-void ToDoWindow::taydennaURL(const QString &osoite)
-{
-    if (const std::optional<QString> taydennetty = tehtavasaannot::taydennettyOsoite(osoite)) {
-        platform::launch::openUrl(QUrl(*taydennetty));
     }
 }
 

@@ -130,11 +130,6 @@ private:
     bool Canvas1_ContextualMenuAction(const QString &valinta);
     void fokusMuuttui(QWidget *uusi);
 
-    // Selects the address around a 1-based character position of a text area; opens an address,
-    // completed where it lacks its scheme. No command of the window calls them yet.
-    void teeURLvalinta(qsizetype paikka, QTextEdit *kentta);
-    void taydennaURL(const QString &osoite);
-
     void LBToDoList_DoubleClick();
     // Tab in an edited cell: the next column, or from the last one the description field.
     void LBToDoList_CellKeyDown(int rivi, int sarake);
@@ -180,6 +175,8 @@ private:
     QMetaObject::Connection m_fokusYhteys;
     // The columns whose width the user has changed.
     QSet<int> m_kayttajanLeveydet;
+    // True while piilotaKentat sets the columns' widths.
+    bool m_asetetaanLeveyksia = false;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;

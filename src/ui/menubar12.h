@@ -34,6 +34,11 @@ public:
     static const QStringList &apuikkunoidenPiilotettavat();
     // The 41 items that the daily-event search and compare windows hide while in front.
     static const QStringList &tapahtumahaunPiilotettavat();
+    // What the memo and diary windows hide while in front (the calendars' files and clocks, the
+    // week and year steps, the calendar's format items) and what they show: clearing, finding,
+    // the text services and the text styling.
+    static const QStringList &tekstiIkkunoidenPiilotettavat();
+    static const QStringList &tekstiIkkunoidenNaytettavat();
     // The application's commands that open other windows and that the calendar windows enable as
     // far as the application answers them.
     static const QStringList &ikkunaKomennot();

@@ -618,6 +618,10 @@ TEST_F(PaivakirjaIkkunaTesti, HeadingFollowsTheAppearance)
         QPalette paletti = tallessa;
         paletti.setColor(QPalette::Window, r.ikkuna);
         QGuiApplication::setPalette(paletti);
+        // A diary opened in this appearance has its colours before any switch.
+        auto *avattu = osa<QLineEdit>(avaa(), u"kentta_0"_s);
+        EXPECT_EQ(avattu->palette().color(QPalette::Text), r.teksti);
+        EXPECT_EQ(avattu->palette().color(QPalette::Base), r.tausta);
         Q_EMIT app.ulkoasuMuuttui();
         EXPECT_EQ(otsikko->palette().color(QPalette::Text), r.teksti);
         EXPECT_EQ(otsikko->palette().color(QPalette::Base), r.tausta);

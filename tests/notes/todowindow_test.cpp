@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -864,6 +865,29 @@ TEST_F(Tehtavaikkuna, ColumnsTheUserWidenedKeepTheirWidthForTheNextOpening)
     odotettu[9] = u"150"_s;
     odotettu[3] = u"90"_s;
     EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "the hidden customer column keeps its entry";
+}
+
+TEST_F(Tehtavaikkuna, TheTableFollowsAColumnSettingChangedWhileItIsOpen)
+{
+    const QStringList ennen = app.tehtavalistansarakeleveydet;
+    avaa();
+    QTreeWidget *t = taulukko();
+    t->header()->resizeSection(9, 3000);
+    QCoreApplication::processEvents();
+    ASSERT_GT(t->horizontalScrollBar()->maximum(), 0) << "the widened column scrolls";
+    app.naytaTehtavaListanKohteet = {false, true, false, true};
+    ikkuna->piilotaKentat();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t->header()->isSectionHidden(2));
+    EXPECT_TRUE(t->header()->isSectionHidden(11));
+    EXPECT_FALSE(t->header()->isSectionHidden(3));
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), std::max(0, t->header()->length() - t->viewport()->width()))
+        << "the view's scroll range follows the new columns";
+    const int leveys = t->columnWidth(9);
+    ikkuna->close();
+    QStringList odotettu = ennen;
+    odotettu[9] = QString::number(leveys);
+    EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "only the column the user widened is the user's";
 }
 
 TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)

@@ -710,6 +710,8 @@ TEST(MenuBar12, SharedWindowListsNameItemsOfTheBar)
         {"week window's own", MenuBar12::viikkoikkunanKohdat()},
         {"window commands", MenuBar12::ikkunaKomennot()},
         {"hidden by the list windows", MenuBar12::apuikkunoidenPiilotettavat()},
+        {"hidden by the memo and diary windows", MenuBar12::tekstiIkkunoidenPiilotettavat()},
+        {"shown by the memo and diary windows", MenuBar12::tekstiIkkunoidenNaytettavat()},
     };
     for (const auto &list : lists) {
         SCOPED_TRACE(list.name);
