@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -243,6 +244,11 @@ void TapahtumaKohde::kopioiKentat(const TapahtumaKohde &lahde)
     TextField1->setText(lahde.TextField1->text());
     TextArea1->setPlainText(lahde.TextArea1->toPlainText());
     LopetusAani = lahde.LopetusAani;
+    {
+        // The box shows the copied row; a copy previews no sound and leaves the last choice be.
+        const QSignalBlocker hiljaa(PopupMenu1);
+        PopupMenu1->setCurrentIndex(LopetusAani);
+    }
     PohjaVari = lahde.PohjaVari;
     AjanEsitysCanvasLuokka1->MaksimiSekunnit = lahde.AjanEsitysCanvasLuokka1->MaksimiSekunnit;
     AjanEsitysCanvasLuokka1->Mitta = lahde.AjanEsitysCanvasLuokka1->Mitta;
