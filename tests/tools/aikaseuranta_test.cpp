@@ -151,7 +151,7 @@ TEST(AikaSeurantaTiedosto, NamesRoundTripAndMarkersNeverSplitARecord)
     odota(uusi.Seurannat[1], 2, u"abc"_s, u"2025-01-01 00:00:00"_s, 7, false);
 }
 
-TEST(AikaSeurantaTiedosto, EmptyPiecesAddNothingAndUnreadableOnesAreWrittenBack)
+TEST(AikaSeurantaTiedosto, EmptyRecordsAddNothingAndUnreadableOnesAreWrittenBack)
 {
     const QString hyva = u"1"_s + F + u"a"_s + F + u"2025-01-01 00:00:00"_s + F + u"1"_s + F + u"0"_s;
     const QString outo = u"7"_s + F + u"vanha"_s;
