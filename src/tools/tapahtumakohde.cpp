@@ -226,14 +226,18 @@ QString TapahtumaKohde::KeraaAjastusTiedot() const
 void TapahtumaKohde::SyotaAjastustiedot(const QString &tietue)
 {
     sarjaajastus::Askel luettu;
-    if (!sarjaajastus::lueTietue(tietue, luettu)) {
-        return;
+    if (sarjaajastus::lueTietue(tietue, luettu)) {
+        asetaAskel(luettu);
     }
-    Sekunnit->setText(luettu.pituus);
+}
+
+void TapahtumaKohde::asetaAskel(const sarjaajastus::Askel &askel)
+{
+    Sekunnit->setText(askel.pituus);
     LaskeAika();
-    TextArea1->setPlainText(luettu.puhe);
-    CheckBoxLopetusAani->setChecked(luettu.lopetusAaniPaalla);
-    PopupMenu1->setCurrentIndex(luettu.lopetusAani);
+    TextArea1->setPlainText(askel.puhe);
+    CheckBoxLopetusAani->setChecked(askel.lopetusAaniPaalla);
+    PopupMenu1->setCurrentIndex(askel.lopetusAani);
 }
 
 void TapahtumaKohde::kopioiKentat(const TapahtumaKohde &lahde)

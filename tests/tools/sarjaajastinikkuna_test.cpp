@@ -90,7 +90,7 @@ public:
     {
         auto *w = new SarjaAjastinIkkuna(app);
         if (!askeleet.isEmpty()) {
-            w->SijoitaAvattuSarjaAjastusRyhma(sarjaajastus::sarjaTeksti(askeleet));
+            w->SijoitaAvattuSarjaAjastusRyhma(askeleet);
         }
         w->show();
         return w;
