@@ -19,13 +19,7 @@ const QString R = u"</tietueerotin>"_s;
 
 AikaSeurantaLuokka seuranta(qint64 id, const QString &nimi, const QString &perusaika, qint64 tapa, bool info)
 {
-    AikaSeurantaLuokka s;
-    s.ID = id;
-    s.Nimi = nimi;
-    s.Perusaika = perusaika;
-    s.Esitystapa = tapa;
-    s.NaytaInfoTekstina = info;
-    return s;
+    return {.Perusaika = perusaika, .Nimi = nimi, .Esitystapa = tapa, .ID = id, .NaytaInfoTekstina = info};
 }
 
 void odota(const AikaSeurantaLuokka &s, qint64 id, const QString &nimi, const QString &perusaika, qint64 tapa, bool info)

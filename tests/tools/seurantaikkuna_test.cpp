@@ -13,12 +13,7 @@ namespace
 
 AikaSeurantaLuokka seuranta(qint64 id, const QString &nimi = {}, const QString &perusaika = {}, qint64 tapa = 0)
 {
-    AikaSeurantaLuokka s;
-    s.ID = id;
-    s.Nimi = nimi;
-    s.Perusaika = perusaika;
-    s.Esitystapa = tapa;
-    return s;
+    return {.Perusaika = perusaika, .Nimi = nimi, .Esitystapa = tapa, .ID = id};
 }
 
 } // namespace
