@@ -6,12 +6,15 @@
 #include "text/catalog.h"
 #include "tools/ajanesitys.h"
 #include "tools/ajanesitysikkuna.h"
+#include "tools/isonumerovarit.h"
 #include "tools/varikaaviot.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -64,15 +67,6 @@ void AjanKaksoisEsitysCanvasLuokka::TaustaIkkunanPohjaVari(const QColor &vari)
     IsantaIkkuna->setPalette(paletti);
 }
 
-QStringList AjanKaksoisEsitysCanvasLuokka::valikonKohdat()
-{
-    QStringList kohdat {text::t(varikaaviot::vastavaritAvain)};
-    for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
-        kohdat.append(text::t(kaavio.avain));
-    }
-    return kohdat;
-}
-
 void AjanKaksoisEsitysCanvasLuokka::valitseVarit(const QString &valinta)
 {
     if (valinta == text::t(varikaaviot::vastavaritAvain)) {
@@ -88,15 +82,9 @@ void AjanKaksoisEsitysCanvasLuokka::valitseVarit(const QString &valinta)
 
 void AjanKaksoisEsitysCanvasLuokka::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QStringList kohdat = valikonKohdat();
-    QMenu valikko(this);
-    valikko.setObjectName(u"varivalikko"_s);
-    valikko.addAction(kohdat.first());
-    valikko.addSeparator();
-    for (qsizetype i = 1; i < kohdat.size(); ++i) {
-        valikko.addAction(kohdat[i]);
-    }
-    if (QAction *valittu = valikko.exec(event->globalPos())) {
+    // The big-number windows' menu; the choice is this canvas's own, as it keeps the inverted pair.
+    const std::unique_ptr<QMenu> valikko(IsoNumeroVarit::valikko(this));
+    if (QAction *valittu = valikko->exec(event->globalPos())) {
         valitseVarit(valittu->text());
         update();
     }

@@ -48,7 +48,6 @@ public:
     void vastavariSaato();
     // A context-menu choice by its caption: "Vastavärit" or a scheme; the colours are stored.
     void valitseVarit(const QString &valinta);
-    [[nodiscard]] static QStringList valikonKohdat();
 
     void piirra(Piirtoalusta &g, int w, int h) const;
 

@@ -21,8 +21,8 @@ enum class Kentta { Paiva, Kuukausi, Vuosi, Tunti, Minuutti, Sekunti };
 // The values a field's context menu offers, in order; the year from `vuosi` to `vuosi` + 10.
 [[nodiscard]] QStringList valikonArvot(Kentta kentta, int vuosi);
 
-// The moment of the fields. An empty date field takes today's part; an empty time field counts as
-// 0. The three date parts make one date, a day beyond the month's end carrying into the next month.
+// The moment of the fields. An empty date field takes today's day, month or year; an empty time
+// field counts as 0. The three date fields make one date, a day beyond the month's end carrying into the next month.
 [[nodiscard]] platform::Date hetki(const QString &vuosi,
     const QString &kuukausi,
     const QString &paiva,

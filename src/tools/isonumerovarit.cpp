@@ -59,7 +59,7 @@ void IsoNumeroVarit::valitse(const QString &valinta)
     m_app.isoNumeroKangasTekstiVari = tekstivari;
 }
 
-QMenu *IsoNumeroVarit::valikko(QWidget *parent) const
+QMenu *IsoNumeroVarit::valikko(QWidget *parent)
 {
     auto *valikko = new QMenu(parent);
     valikko->setObjectName(u"varivalikko"_s);

@@ -25,7 +25,7 @@ public:
     // colours as they are.
     void valitse(const QString &valinta);
     // "Vastavärit", a separator and the schemes; the caller owns the menu.
-    [[nodiscard]] QMenu *valikko(QWidget *parent) const;
+    [[nodiscard]] static QMenu *valikko(QWidget *parent);
 
 private:
     void nayta(const QColor &teksti, const QColor &tausta);

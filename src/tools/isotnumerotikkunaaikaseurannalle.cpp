@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "tools/aikaseuranta.h"
 #include "tools/isonumerovarit.h"
+#include "tools/sekuntikello.h"
 #include "tools/sekuntikellovalikot.h"
 #include "tools/tekstinayttokangas.h"
 #include "ui/menubar12.h"
@@ -19,9 +20,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int alkukorkeus = 200;
-constexpr int alkuleveys = 700;
-constexpr int alkuTekstinkoko = 144;
 // The scroll's speed: 3 points every 10 ms.
 constexpr double pistettaMillisekunnissa = 0.3;
 
@@ -42,12 +40,12 @@ isotNumerotIkkunaAikaseurannalle::isotNumerotIkkunaAikaseurannalle(App &app, QWi
         close();
         return true;
     });
-    setDesignSize(QSize(alkuleveys, alkukorkeus));
+    setDesignSize(QSize(sekuntikello::isoAlkuleveys, sekuntikello::isoAlkukorkeus));
     setMinimumSize(64, 32);
     setMaximumSize(32000, 32000);
     AikaNaytto = new tekstiNayttoKangas(m_app, content());
     AikaNaytto->setObjectName(u"AikaNaytto"_s);
-    place(AikaNaytto, QRect(1, 1, alkuleveys - 2, alkukorkeus - 2), platform::anchorAll);
+    place(AikaNaytto, QRect(1, 1, sekuntikello::isoAlkuleveys - 2, sekuntikello::isoAlkukorkeus - 2), platform::anchorAll);
     AikaNaytto->Bold = true;
 
     // Nearly the main screen's width, a tenth of that high, in the middle of it.
@@ -56,7 +54,7 @@ isotNumerotIkkunaAikaseurannalle::isotNumerotIkkunaAikaseurannalle(App &app, QWi
     const int korkeus = int(leveys * 0.1);
     m_alkukoko = QSize(leveys, korkeus);
     asetaKoko(m_alkukoko);
-    AikaNaytto->TextSize = qint64(double(korkeus) / alkukorkeus * alkuTekstinkoko);
+    AikaNaytto->TextSize = qint64(double(korkeus) / sekuntikello::isoAlkukorkeus * sekuntikello::isoAlkuTekstinkoko);
     move(alue.left() + int(alue.width() / 2.0 - leveys / 2.0), alue.top() + int(alue.height() / 2.0 - korkeus / 2.0));
 
     m_varit = std::make_unique<IsoNumeroVarit>(m_app, this, AikaNaytto);

@@ -368,18 +368,35 @@ void SarjaAjastinIkkuna::PoistaJaTyhjenna()
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
 }
 
+void SarjaAjastinIkkuna::SijoitaAvattuSarjaAjastusRyhma(const QList<sarjaajastus::Askel> &askeleet)
+{
+    sijoitaSarja(askeleet.size(), [&askeleet](TapahtumaKohde *kohde, qsizetype i) {
+        kohde->asetaAskel(askeleet[i]);
+    });
+}
+
 void SarjaAjastinIkkuna::SijoitaAvattuSarjaAjastusRyhma(const QString &sarjaTeksti)
 {
     if (sarjaTeksti.isEmpty()) {
         return;
     }
     const QList<QStringView> tietueet = QStringView(sarjaTeksti).split(sarjaajastus::tietueVali);
+    sijoitaSarja(tietueet.size(), [&tietueet](TapahtumaKohde *kohde, qsizetype i) {
+        kohde->SyotaAjastustiedot(tietueet[i].toString());
+    });
+}
+
+void SarjaAjastinIkkuna::sijoitaSarja(qsizetype maara, const std::function<void(TapahtumaKohde *, qsizetype)> &tayta)
+{
+    if (maara == 0) {
+        return;
+    }
     PoistaJaTyhjenna();
     TuodaanTiedostosta = true;
-    m_askeleet.first()->SyotaAjastustiedot(tietueet.first().toString());
-    for (qsizetype i = 1; i < tietueet.size(); ++i) {
+    tayta(m_askeleet.first(), 0);
+    for (qsizetype i = 1; i < maara; ++i) {
         LisaaTapahtumakohde();
-        m_askeleet.last()->SyotaAjastustiedot(tietueet[i].toString());
+        tayta(m_askeleet.last(), i);
     }
     if (!m_nimi.isEmpty()) {
         setWindowTitle(sarjaajastus::otsikko(m_nimi));
@@ -409,7 +426,7 @@ void SarjaAjastinIkkuna::ImportAjastusSarja(const QString &tiedosto)
     }
     m_nimi = tuonti->nimi;
     setWindowTitle(sarjaajastus::otsikko(m_nimi));
-    SijoitaAvattuSarjaAjastusRyhma(sarjaajastus::sarjaTeksti(tuonti->askeleet));
+    SijoitaAvattuSarjaAjastusRyhma(tuonti->askeleet);
 }
 
 void SarjaAjastinIkkuna::ExportAjastusSarja()

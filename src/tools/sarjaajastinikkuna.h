@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class App;
 class AjanEsitysIkkuna;
 class QScrollBar;
@@ -85,6 +87,8 @@ public:
     [[nodiscard]] qint64 MaksimiaikaYhteensa() const;
 
     // Stored series and files.
+    void SijoitaAvattuSarjaAjastusRyhma(const QList<sarjaajastus::Askel> &askeleet);
+    // The same from the series text, a record that cannot be read leaving its step empty.
     void SijoitaAvattuSarjaAjastusRyhma(const QString &sarjaTeksti);
     void PoistaJaTyhjenna();
     void ImportAjastusSarja(const QString &tiedosto);
@@ -147,6 +151,8 @@ private:
     [[nodiscard]] int vapaaKorkeus() const;
     void rullaa(int arvo);
     [[nodiscard]] TapahtumaKohde *uusiAskel();
+    // Replaces the steps by `maara` new ones, `tayta` filling each by its index.
+    void sijoitaSarja(qsizetype maara, const std::function<void(TapahtumaKohde *, qsizetype)> &tayta);
     [[nodiscard]] int indeksi(const TapahtumaKohde *askel) const;
     void synkronoiAjo();
     // The seconds of the steps above the one at `indeksi`.

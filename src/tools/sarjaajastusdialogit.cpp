@@ -145,7 +145,7 @@ void SarjaAjastuAvausIkkuna::PBavaa_Action()
         return;
     }
     Kohdeikkuna->asetaTallennettu(avattu->id, avattu->nimi);
-    Kohdeikkuna->SijoitaAvattuSarjaAjastusRyhma(sarjaajastus::sarjaTeksti(avattu->askeleet));
+    Kohdeikkuna->SijoitaAvattuSarjaAjastusRyhma(avattu->askeleet);
     accept();
 }
 

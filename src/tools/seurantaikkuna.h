@@ -28,7 +28,7 @@ using Kentta = ajastusikkuna::Kentta;
 [[nodiscard]] qint64 MaksimiIDseurannassa(const QList<AikaSeurantaLuokka> &seurannat);
 
 // The date fields (year, month, day) and the time fields (hour, minute, second) of a base moment
-// text, each half only when it has three pieces; none at all unless the text has one blank.
+// text, each half only when it has three numbers; none at all unless the text has one blank.
 struct Kentat {
     std::optional<std::array<QString, 3>> paivays;
     std::optional<std::array<QString, 3>> aika;

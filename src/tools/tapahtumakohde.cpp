@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -225,14 +226,18 @@ QString TapahtumaKohde::KeraaAjastusTiedot() const
 void TapahtumaKohde::SyotaAjastustiedot(const QString &tietue)
 {
     sarjaajastus::Askel luettu;
-    if (!sarjaajastus::lueTietue(tietue, luettu)) {
-        return;
+    if (sarjaajastus::lueTietue(tietue, luettu)) {
+        asetaAskel(luettu);
     }
-    Sekunnit->setText(luettu.pituus);
+}
+
+void TapahtumaKohde::asetaAskel(const sarjaajastus::Askel &askel)
+{
+    Sekunnit->setText(askel.pituus);
     LaskeAika();
-    TextArea1->setPlainText(luettu.puhe);
-    CheckBoxLopetusAani->setChecked(luettu.lopetusAaniPaalla);
-    PopupMenu1->setCurrentIndex(luettu.lopetusAani);
+    TextArea1->setPlainText(askel.puhe);
+    CheckBoxLopetusAani->setChecked(askel.lopetusAaniPaalla);
+    PopupMenu1->setCurrentIndex(askel.lopetusAani);
 }
 
 void TapahtumaKohde::kopioiKentat(const TapahtumaKohde &lahde)
@@ -243,6 +248,11 @@ void TapahtumaKohde::kopioiKentat(const TapahtumaKohde &lahde)
     TextField1->setText(lahde.TextField1->text());
     TextArea1->setPlainText(lahde.TextArea1->toPlainText());
     LopetusAani = lahde.LopetusAani;
+    {
+        // The box shows the copied row; a copy previews no sound and leaves the last choice be.
+        const QSignalBlocker hiljaa(PopupMenu1);
+        PopupMenu1->setCurrentIndex(LopetusAani);
+    }
     PohjaVari = lahde.PohjaVari;
     AjanEsitysCanvasLuokka1->MaksimiSekunnit = lahde.AjanEsitysCanvasLuokka1->MaksimiSekunnit;
     AjanEsitysCanvasLuokka1->Mitta = lahde.AjanEsitysCanvasLuokka1->Mitta;

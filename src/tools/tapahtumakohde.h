@@ -31,6 +31,7 @@ public:
     [[nodiscard]] sarjaajastus::Askel askel() const;
     [[nodiscard]] QString KeraaAjastusTiedot() const;
     void SyotaAjastustiedot(const QString &tietue);
+    void asetaAskel(const sarjaajastus::Askel &askel);
     // A copy dropped elsewhere takes the fields, the length and the sound row, not the sound box.
     void kopioiKentat(const TapahtumaKohde &lahde);
 

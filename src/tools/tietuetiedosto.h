@@ -15,7 +15,7 @@ namespace tietuetiedosto
 inline constexpr QStringView tietueErotin = u"</tietueerotin>";
 inline constexpr QStringView kenttaErotin = u"<kenttaErotin>";
 
-// The records of a file's text: every piece between markers, empty pieces included, so that a
+// The records of a file's text: every stretch between markers, empty ones included, so that a
 // marker at the end gives an empty last record. An empty text holds no record.
 [[nodiscard]] QStringList tietueet(QStringView teksti);
 // The fields of one record.

@@ -67,7 +67,7 @@ private:
     void ruutuValittu(QCheckBox *ruutu);
     void valintaMuuttui();
     void PushButtonPaivita_Action();
-    // The base moment of the fields, today's parts standing in for empty date fields.
+    // The base moment of the fields, today's day, month or year standing in for an empty date field.
     [[nodiscard]] QDateTime kenttienHetki() const;
     void kaikkiListat();
     void kaynnistaAjastin();

@@ -19,13 +19,7 @@ const QString R = u"</tietueerotin>"_s;
 
 AikaSeurantaLuokka seuranta(qint64 id, const QString &nimi, const QString &perusaika, qint64 tapa, bool info)
 {
-    AikaSeurantaLuokka s;
-    s.ID = id;
-    s.Nimi = nimi;
-    s.Perusaika = perusaika;
-    s.Esitystapa = tapa;
-    s.NaytaInfoTekstina = info;
-    return s;
+    return {.Perusaika = perusaika, .Nimi = nimi, .Esitystapa = tapa, .ID = id, .NaytaInfoTekstina = info};
 }
 
 void odota(const AikaSeurantaLuokka &s, qint64 id, const QString &nimi, const QString &perusaika, qint64 tapa, bool info)
@@ -151,7 +145,7 @@ TEST(AikaSeurantaTiedosto, NamesRoundTripAndMarkersNeverSplitARecord)
     odota(uusi.Seurannat[1], 2, u"abc"_s, u"2025-01-01 00:00:00"_s, 7, false);
 }
 
-TEST(AikaSeurantaTiedosto, EmptyPiecesAddNothingAndUnreadableOnesAreWrittenBack)
+TEST(AikaSeurantaTiedosto, EmptyRecordsAddNothingAndUnreadableOnesAreWrittenBack)
 {
     const QString hyva = u"1"_s + F + u"a"_s + F + u"2025-01-01 00:00:00"_s + F + u"1"_s + F + u"0"_s;
     const QString outo = u"7"_s + F + u"vanha"_s;

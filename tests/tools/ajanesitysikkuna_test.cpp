@@ -4,9 +4,11 @@
 #include "canvases/tallentavaalusta.h"
 #include "common/testclock.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"
+#include "tools/isonumerovarit.h"
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -74,7 +76,13 @@ TEST(AjanEsitysIkkunaTest, ColourSchemesAreStoredForTheBigNumbers)
     auto *naytto = new AjanEsitysIkkuna(app);
     AjanKaksoisEsitysCanvasLuokka *k = naytto->kangas();
     EXPECT_EQ(k->taustavari, QColor(0xC7, 0xC4, 0xBD));
-    const QStringList kohdat = AjanKaksoisEsitysCanvasLuokka::valikonKohdat();
+    const std::unique_ptr<QMenu> valikko(IsoNumeroVarit::valikko(k));
+    QStringList kohdat;
+    for (const QAction *kohta : valikko->actions()) {
+        if (!kohta->isSeparator()) {
+            kohdat << kohta->text();
+        }
+    }
     ASSERT_EQ(kohdat.size(), 12);
     EXPECT_EQ(kohdat.first(), u"Vastavärit"_s);
     k->valitseVarit(u"Puna-kelta"_s);

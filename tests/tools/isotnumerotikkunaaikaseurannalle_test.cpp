@@ -31,12 +31,7 @@ protected:
         platform::setScreenAreasSource([] {
             return QList<QRect> {QRect(0, 25, 1440, 875)};
         });
-        AikaSeurantaLuokka s;
-        s.ID = 4;
-        s.Nimi = u"Kahvi"_s;
-        s.Perusaika = u"2025-03-31 09:59:00"_s;
-        s.Esitystapa = 1;
-        app.Seurannat << s;
+        app.Seurannat << AikaSeurantaLuokka {.Perusaika = u"2025-03-31 09:59:00"_s, .Nimi = u"Kahvi"_s, .Esitystapa = 1, .ID = 4};
     }
     void TearDown() override
     {

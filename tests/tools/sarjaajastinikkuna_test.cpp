@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -89,7 +90,7 @@ public:
     {
         auto *w = new SarjaAjastinIkkuna(app);
         if (!askeleet.isEmpty()) {
-            w->SijoitaAvattuSarjaAjastusRyhma(sarjaajastus::sarjaTeksti(askeleet));
+            w->SijoitaAvattuSarjaAjastusRyhma(askeleet);
         }
         w->show();
         return w;
@@ -243,7 +244,7 @@ TEST_F(SarjaAjastin, EachStepEndsWithItsOwnSound)
 
 TEST_F(SarjaAjastin, DraggingMovesOrCopiesAStep)
 {
-    const QList<Askel> viisi {askel(u"1"_s), askel(u"2"_s), askel(u"3"_s), askel(u"4"_s), askel(u"5"_s)};
+    const QList<Askel> viisi {askel(u"1"_s), askel(u"2"_s, {}, false, 7), askel(u"3"_s), askel(u"4"_s), askel(u"5"_s)};
     struct Rivi {
         const char *nimi;
         int mista, minne;
@@ -261,6 +262,8 @@ TEST_F(SarjaAjastin, DraggingMovesOrCopiesAStep)
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
         SarjaAjastinIkkuna *w = ikkuna(viisi);
+        const QList<TapahtumaKohde *> ennen = w->IkkunaLista();
+        w->ViimeksiValittuAani = 3;
         w->PohjaKangas_MouseDown(r.mista * 50 + 20);
         w->PohjaKangas_MouseDrag(r.minne * 50 + 30, r.kopio);
         if (r.minne >= 0 && r.minne < 5) {
@@ -270,6 +273,15 @@ TEST_F(SarjaAjastin, DraggingMovesOrCopiesAStep)
         }
         w->PohjaKangas_MouseUp(r.kopio);
         EXPECT_EQ(pituudet(w), r.tulos);
+        // A copy shows the end sound it plays and saves, without sounding it or changing the last choice.
+        for (const TapahtumaKohde *a : w->IkkunaLista()) {
+            if (!ennen.contains(a)) {
+                EXPECT_EQ(a->askel(), viisi[r.mista]);
+                EXPECT_EQ(a->findChild<QComboBox *>(u"PopupMenu1"_s)->currentIndex(), viisi[r.mista].lopetusAani);
+            }
+        }
+        EXPECT_EQ(w->ViimeksiValittuAani, 3);
+        EXPECT_TRUE(nuotit.isEmpty());
         for (int i = 0; i < w->IkkunaLista().size(); ++i) {
             const TapahtumaKohde *a = w->IkkunaLista()[i];
             EXPECT_EQ(a->naytto()->Jarjestysnumero, i + 1);

@@ -13,12 +13,7 @@ namespace
 
 AikaSeurantaLuokka seuranta(qint64 id, const QString &nimi = {}, const QString &perusaika = {}, qint64 tapa = 0)
 {
-    AikaSeurantaLuokka s;
-    s.ID = id;
-    s.Nimi = nimi;
-    s.Perusaika = perusaika;
-    s.Esitystapa = tapa;
-    return s;
+    return {.Perusaika = perusaika, .Nimi = nimi, .Esitystapa = tapa, .ID = id};
 }
 
 } // namespace
@@ -66,8 +61,8 @@ TEST(Seurantaikkuna, FieldsOfAStoredBaseMoment)
         {"no blank", u"2025-03-07T09:05:00"_s, std::nullopt, std::nullopt},
         {"two blanks", u"2025-03-07 09:05:00 x"_s, std::nullopt, std::nullopt},
         {"an empty base moment", {}, std::nullopt, std::nullopt},
-        {"a date half of two pieces", u"2025-03 09:05:00"_s, std::nullopt, Kolme {u"09"_s, u"05"_s, u"00"_s}},
-        {"a time half of four pieces", u"2025-03-07 09:05:00:1"_s, Kolme {u"2025"_s, u"03"_s, u"07"_s}, std::nullopt},
+        {"a date half of two numbers", u"2025-03 09:05:00"_s, std::nullopt, Kolme {u"09"_s, u"05"_s, u"00"_s}},
+        {"a time half of four numbers", u"2025-03-07 09:05:00:1"_s, Kolme {u"2025"_s, u"03"_s, u"07"_s}, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

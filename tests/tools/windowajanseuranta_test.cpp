@@ -97,13 +97,7 @@ protected:
     }
     void lisaa(qint64 id, const QString &nimi, const QString &perusaika = u"2025-03-07 09:05:00"_s, qint64 tapa = 0, bool info = false)
     {
-        AikaSeurantaLuokka s;
-        s.ID = id;
-        s.Nimi = nimi;
-        s.Perusaika = perusaika;
-        s.Esitystapa = tapa;
-        s.NaytaInfoTekstina = info;
-        app.Seurannat << s;
+        app.Seurannat << AikaSeurantaLuokka {.Perusaika = perusaika, .Nimi = nimi, .Esitystapa = tapa, .ID = id, .NaytaInfoTekstina = info};
     }
     static void valitse(WindowAjanSeuranta *w, int rivi)
     {
