@@ -1,6 +1,7 @@
 #include "icalvienti.h"
 
 #include "icalkirjoitus_p.h"
+#include "platform/numbertext.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
 
@@ -31,7 +32,7 @@ icalcomponent *uusiTapahtuma(const Asetukset &asetukset, const QString &tunniste
 void lisaaHalytys(icalcomponent *tapahtuma, const store::TapahtumaMerkinta &m)
 {
     if (m.muistutusPaalla()) {
-        icalkirjoitus::lisaaHalytys(tapahtuma, m.aaniPaalla() ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(m.etukateen.toDouble()) * 60);
+        icalkirjoitus::lisaaHalytys(tapahtuma, m.aaniPaalla() ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(platform::wholeNumber(m.etukateen, 10'000'000)) * 60);
     }
 }
 
