@@ -10,10 +10,10 @@
 #include "platform/numbertext.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
+#include "store/tunniste.h"
 #include "text/catalog.h"
 
 #include <QSet>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -405,7 +405,7 @@ QByteArray yksiTapahtuma(const QString &otsikko,
     if (!alkuHetki) {
         return {};
     }
-    const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString uid = store::uusiTunniste();
     const icalkirjoitus::Komponentti tapahtuma(icalkirjoitus::uusiTapahtuma(kirjoitus.nyt, uid, otsikko, kuvaus));
     lisaaAjat(tapahtuma.get(), *alkuHetki, hetki(loppu).value_or(*alkuHetki), false, kirjoitus.vyohyke);
     if (muistutuslippu > 0) {
