@@ -14,9 +14,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray teksti(reinterpret_cast<const char *>(data), qsizetype(size));
-    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(QDate(2024, 1, 1));
-    asetukset.vyohyke = QTimeZone("Europe/Helsinki");
-    asetukset.enintaan = 50;
+    // The same for every input: built once, not per run.
+    static const icaltuonti::Asetukset asetukset = [] {
+        icaltuonti::Asetukset a = icaltuonti::oletukset(QDate(2024, 1, 1));
+        a.vyohyke = QTimeZone("Europe/Helsinki");
+        a.enintaan = 50;
+        return a;
+    }();
     const std::optional<QString> tulos = icaltuonti::iCal_tiedot_sisaiseksi(teksti, asetukset);
     if (!tulos || tulos->isEmpty()) {
         return 0;

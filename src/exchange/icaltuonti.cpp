@@ -1,5 +1,6 @@
 #include "icaltuonti.h"
 
+#include "icalkirjoitus_p.h"
 #include "store/paivatietue.h"
 
 #include <QDateTime>
@@ -27,16 +28,16 @@ namespace
 // The namespace of the name-based identifiers this import makes.
 const QUuid tunnisteNimiavaruus(0x6f2c1a0e, 0x4b7d, 0x5c3e, 0x9a, 0x41, 0x0e, 0x5d, 0x7b, 0x22, 0xc1, 0x88);
 
-struct Vapautus {
-    void operator()(icalcomponent *c) const
-    {
-        icalcomponent_free(c);
-    }
-};
-
 QString teksti(const char *c)
 {
     return c ? QString::fromUtf8(c) : QString();
+}
+
+// The TZID parameter of a time property, or none.
+const char *tzidOf(icalproperty *p)
+{
+    icalparameter *tz = p ? icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) : nullptr;
+    return tz ? icalparameter_get_tzid(tz) : nullptr;
 }
 
 // A start or end: a date alone (all-day) or a moment in the store's zone.
@@ -51,26 +52,57 @@ public:
     Tuonti(icalcomponent *juuri, const Asetukset &asetukset)
         : m_juuri(juuri)
         , m_asetukset(asetukset)
+        , m_askeleet(asetukset.askeleet)
     {
     }
 
     QString tee();
 
 private:
-    Hetki hetki(const icaltimetype &t, const char *tzid) const;
+    Hetki hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const;
+    icaltimezone *vyohyke(icalcomponent *tapahtuma, const char *tzid) const;
     Hetki ominaisuudesta(icalproperty *p) const;
-    QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku) const;
-    void kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString &tunniste);
+    QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku);
+    struct Halytys {
+        bool aani = false;
+        std::optional<icaltriggertype> laukaisu;
+        bool loppuun = false;
+    };
+    struct Tapahtuma {
+        icalcomponent *komponentti;
+        QString teksti;
+        QString viesti;
+        QString uid;
+        QString kuvaus;
+        qint64 kestoSekunteina = -1;
+        QString kestoTekstina;
+        // A timed occurrence's length: DTEND, else DURATION, else an hour.
+        qint64 pituus = 3600;
+        QList<Halytys> halytykset;
+    };
+    Tapahtuma tiedot(icalcomponent *c) const;
+    void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunniste);
     QString tunniste(const QString &uid, const QString &avain, const QString &alku);
 
     icalcomponent *m_juuri;
     const Asetukset &m_asetukset;
+    // What is left of the document's recurrence steps.
+    qint64 m_askeleet;
     QHash<QString, int> m_uidMaarat;
     QSet<QString> m_annetut;
     QString m_tulos;
 };
 
-Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid) const
+// A zone defined by the event's own calendar: several calendars in one file come under a root
+// of their own, each with its zones.
+icaltimezone *Tuonti::vyohyke(icalcomponent *tapahtuma, const char *tzid) const
+{
+    icalcomponent *kalenteri = tapahtuma ? icalcomponent_get_parent(tapahtuma) : nullptr;
+    icaltimezone *z = kalenteri ? icalcomponent_get_timezone(kalenteri, tzid) : nullptr;
+    return z || kalenteri == m_juuri ? z : icalcomponent_get_timezone(m_juuri, tzid);
+}
+
+Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const
 {
     if (icaltime_is_null_time(t)) {
         return {};
@@ -83,7 +115,7 @@ Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid) const
     QDateTime aika;
     if (icaltime_is_utc(t)) {
         aika = QDateTime(paiva, kello, QTimeZone::utc()).toTimeZone(m_asetukset.vyohyke);
-    } else if (icaltimezone *z = tzid ? icalcomponent_get_timezone(m_juuri, tzid) : nullptr) {
+    } else if (icaltimezone *z = tzid ? vyohyke(tapahtuma, tzid) : nullptr) {
         // A zone the document defines, by the rules of the moment's own date.
         aika = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, z)), m_asetukset.vyohyke);
     } else if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
@@ -104,8 +136,7 @@ Hetki Tuonti::ominaisuudesta(icalproperty *p) const
     if (!p) {
         return {};
     }
-    icalparameter *tz = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
-    const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+    const char *tzid = tzidOf(p);
     icaltimetype t = icaltime_null_time();
     switch (icalproperty_isa(p)) {
     case ICAL_DTSTART_PROPERTY:
@@ -126,7 +157,7 @@ Hetki Tuonti::ominaisuudesta(icalproperty *p) const
     default:
         break;
     }
-    return hetki(t, tzid);
+    return hetki(t, tzid, icalproperty_get_parent(p));
 }
 
 bool sama(const Hetki &a, const Hetki &b)
@@ -136,7 +167,7 @@ bool sama(const Hetki &a, const Hetki &b)
 
 // The start of the event and, when it recurs, of each occurrence within the horizon, with its
 // exceptions left out.
-QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku) const
+QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku)
 {
     icalproperty *saanto = icalcomponent_get_first_property(tapahtuma, ICAL_RRULE_PROPERTY);
     QList<icaltimetype> ajat;
@@ -152,8 +183,8 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
             siirto.day = ensimmainen.day();
             icalrecur_iterator_set_start(it, siirto);
         }
-        // Rules that cannot skip ahead (COUNT) are walked; the walk has a bound of its own.
-        for (int askel = 0; askel < 1000000 && ajat.size() < m_asetukset.enintaan; ++askel) {
+        // Rules that cannot skip ahead (COUNT) are walked, within the document's steps.
+        for (; m_askeleet > 0 && ajat.size() < m_asetukset.enintaan; --m_askeleet) {
             const icaltimetype t = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(t)) {
                 break;
@@ -181,11 +212,9 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
          p = icalcomponent_get_next_property(tapahtuma, ICAL_EXDATE_PROPERTY)) {
         poikkeukset.append(ominaisuudesta(p));
     }
-    icalproperty *alkuOminaisuus = icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY);
-    icalparameter *tz = icalproperty_get_first_parameter(alkuOminaisuus, ICAL_TZID_PARAMETER);
-    const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+    const char *tzid = tzidOf(icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY));
     ajat.removeIf([&](const icaltimetype &t) {
-        const Hetki h = hetki(t, tzid);
+        const Hetki h = hetki(t, tzid, tapahtuma);
         return std::ranges::any_of(poikkeukset, [&](const Hetki &p) {
             return sama(p, h);
         });
@@ -204,46 +233,70 @@ QString Tuonti::tunniste(const QString &uid, const QString &avain, const QString
     return tulos;
 }
 
-void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString &tunnisteTeksti)
+// What every occurrence of an event shares, read once per event.
+Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
+{
+    Tapahtuma t {.komponentti = c};
+    // An entry's text is one line: summary, a space, location, with separators and line breaks
+    // as single spaces. A day message keeps its line breaks and has no blanks at its ends.
+    static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
+    static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
+    const QString raaka = teksti(icalcomponent_get_summary(c)) + u' ' + teksti(icalcomponent_get_location(c));
+    t.teksti = raaka;
+    t.teksti.replace(tyhjat, u" "_s);
+    t.viesti = raaka;
+    t.viesti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s);
+    t.viesti = t.viesti.trimmed();
+    t.uid = teksti(icalcomponent_get_uid(c));
+    t.kuvaus = teksti(icalcomponent_get_description(c));
+    if (icalproperty *kesto = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
+        t.kestoSekunteina = qint64(icaldurationtype_as_int(icalproperty_get_duration(kesto)));
+        t.kestoTekstina = teksti(icalproperty_get_value_as_string(kesto));
+    }
+    const Hetki loppu = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY));
+    const Hetki ensimmainen = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY));
+    if (loppu.aika && ensimmainen.aika) {
+        t.pituus = std::max<qint64>(0, ensimmainen.aika->secsTo(*loppu.aika));
+    } else if (t.kestoSekunteina >= 0) {
+        t.pituus = t.kestoSekunteina;
+    }
+    for (icalcomponent *halytys = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); halytys;
+         halytys = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT)) {
+        Halytys h;
+        if (icalproperty *toiminto = icalcomponent_get_first_property(halytys, ICAL_ACTION_PROPERTY);
+            toiminto && icalproperty_get_action(toiminto) == ICAL_ACTION_AUDIO) {
+            h.aani = true;
+        }
+        if (icalproperty *laukaisu = icalcomponent_get_first_property(halytys, ICAL_TRIGGER_PROPERTY)) {
+            h.laukaisu = icalproperty_get_trigger(laukaisu);
+            icalparameter *suhde = icalproperty_get_first_parameter(laukaisu, ICAL_RELATED_PARAMETER);
+            h.loppuun = suhde && icalparameter_get_related(suhde) == ICAL_RELATED_END;
+        }
+        t.halytykset.append(h);
+    }
+    return t;
+}
+
+void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunnisteTeksti)
 {
     const QString avain = alku.paiva.toString(u"yyyyMMdd"_s);
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
-    // An entry's text is one line: summary, a space, location, with separators and line breaks
-    // as single spaces. A day message keeps its line breaks and has no blanks at its ends.
-    static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
-    static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
-    const QString raaka = teksti(icalcomponent_get_summary(tapahtuma)) + u' ' + teksti(icalcomponent_get_location(tapahtuma));
-    QString tapahtumaTeksti = raaka;
-    tapahtumaTeksti.replace(tyhjat, u" "_s);
-    QString viestiTeksti = raaka;
-    viestiTeksti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s);
-    viestiTeksti = viestiTeksti.trimmed();
-
     store::PaivaTietue tietue;
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
     const QString alkuaika = alku.aika ? alku.aika->toString(u"HH:mm"_s) : QString();
-    m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(teksti(icalcomponent_get_uid(tapahtuma)), avain, alkuaika) : tunnisteTeksti;
-    icalproperty *kestoOminaisuus = icalcomponent_get_first_property(tapahtuma, ICAL_DURATION_PROPERTY);
-    const qint64 kestoSekunteina = kestoOminaisuus ? qint64(icaldurationtype_as_int(icalproperty_get_duration(kestoOminaisuus))) : -1;
-    qint64 pituus = 3600;
+    m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(tapahtuma.uid, avain, alkuaika) : tunnisteTeksti;
+    const qint64 pituus = alku.aika ? tapahtuma.pituus : 3600;
     if (alku.aika) {
-        const Hetki loppu = ominaisuudesta(icalcomponent_get_first_property(tapahtuma, ICAL_DTEND_PROPERTY));
-        const Hetki ensimmainen = ominaisuudesta(icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY));
-        if (loppu.aika && ensimmainen.aika) {
-            pituus = std::max<qint64>(0, ensimmainen.aika->secsTo(*loppu.aika));
-        } else if (kestoSekunteina >= 0) {
-            pituus = kestoSekunteina;
-        }
         m.kesto = ajanPituus(pituus);
-    } else if (kestoSekunteina >= 0 && kestoSekunteina != 86400) {
-        m.kesto = teksti(icalproperty_get_value_as_string(kestoOminaisuus));
+    } else if (tapahtuma.kestoSekunteina >= 0 && tapahtuma.kestoSekunteina != 86400) {
+        m.kesto = tapahtuma.kestoTekstina;
     }
     if (!alku.aika && m.kesto.isEmpty()) {
         // An all-day event of one day is the day's message.
-        tietue.viesti = viestiTeksti;
+        tietue.viesti = tapahtuma.viesti;
         store::TapahtumaMerkinta tunnisteMerkinta;
         tunnisteMerkinta.kuvaus = m.tunniste;
         tietue.tapahtumat.append(tunnisteMerkinta);
@@ -251,30 +304,26 @@ void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString
         return;
     }
     m.alkuaika = alkuaika;
-    m.teksti = tapahtumaTeksti == u" "_s ? QString() : tapahtumaTeksti;
+    m.teksti = tapahtuma.teksti == u" "_s ? QString() : tapahtuma.teksti;
     m.muistutus = u"0"_s;
     m.aani = u"0"_s;
     m.etukateen = u"0"_s;
-    for (icalcomponent *halytys = icalcomponent_get_first_component(tapahtuma, ICAL_VALARM_COMPONENT); halytys;
-         halytys = icalcomponent_get_next_component(tapahtuma, ICAL_VALARM_COMPONENT)) {
+    for (const Halytys &halytys : tapahtuma.halytykset) {
         m.muistutus = u"1"_s;
-        if (icalproperty *toiminto = icalcomponent_get_first_property(halytys, ICAL_ACTION_PROPERTY);
-            toiminto && icalproperty_get_action(toiminto) == ICAL_ACTION_AUDIO) {
+        if (halytys.aani) {
             m.aani = u"1"_s;
         }
-        icalproperty *laukaisu = icalcomponent_get_first_property(halytys, ICAL_TRIGGER_PROPERTY);
-        if (!laukaisu) {
+        if (!halytys.laukaisu) {
             continue;
         }
-        const icaltriggertype tr = icalproperty_get_trigger(laukaisu);
+        const icaltriggertype &tr = *halytys.laukaisu;
         qint64 ennen = 0;
         if (!icaltime_is_null_time(tr.time)) {
-            const Hetki h = hetki(tr.time, nullptr);
+            const Hetki h = hetki(tr.time, nullptr, tapahtuma.komponentti);
             ennen = h.aika && alku.aika ? h.aika->secsTo(*alku.aika) / 60 : 0;
         } else {
             qint64 sekunnit = icaldurationtype_as_int(tr.duration);
-            icalparameter *suhde = icalproperty_get_first_parameter(laukaisu, ICAL_RELATED_PARAMETER);
-            if (suhde && icalparameter_get_related(suhde) == ICAL_RELATED_END) {
+            if (halytys.loppuun) {
                 sekunnit += pituus;
             }
             // Before the start is positive; an alarm after it keeps its sign.
@@ -282,7 +331,7 @@ void Tuonti::kirjoita(icalcomponent *tapahtuma, const Hetki &alku, const QString
         }
         m.etukateen = QString::number(ennen);
     }
-    m.kuvaus = teksti(icalcomponent_get_description(tapahtuma));
+    m.kuvaus = tapahtuma.kuvaus;
     tietue.tapahtumat.append(m);
     m_tulos += tietue.koodattu() + u'\n';
 }
@@ -321,25 +370,25 @@ QString Tuonti::tee()
             continue;
         }
         const QString uid = teksti(icalcomponent_get_uid(c));
-        icalparameter *tz = icalproperty_get_first_parameter(alkuOminaisuus, ICAL_TZID_PARAMETER);
-        const char *tzid = tz ? icalparameter_get_tzid(tz) : nullptr;
+        const char *tzid = tzidOf(alkuOminaisuus);
         if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
             const Hetki alku = ominaisuudesta(alkuOminaisuus);
             const Hetki siirretty = ominaisuudesta(r);
-            kirjoita(c,
+            kirjoita(tiedot(c),
                 alku,
                 tunniste(uid + u"\nsiirretty"_s, siirretty.paiva.toString(u"yyyyMMdd"_s), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
             continue;
         }
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
-        const Hetki alku = hetki(ensimmainen, tzid);
+        const Hetki alku = hetki(ensimmainen, tzid, c);
         if (!alku.paiva.isValid()) {
             continue;
         }
         const QList<Hetki> ohitettavat = siirretyt.value(uid);
         const QList<icaltimetype> ajat = esiintymat(c, ensimmainen);
+        const Tapahtuma yhteinen = tiedot(c);
         for (const icaltimetype &t : ajat) {
-            const Hetki h = hetki(t, tzid);
+            const Hetki h = hetki(t, tzid, c);
             if (!h.paiva.isValid() || std::ranges::any_of(ohitettavat, [&](const Hetki &o) {
                     return sama(o, h);
                 })) {
@@ -349,7 +398,7 @@ QString Tuonti::tee()
             const QString id = sama(h, alku)
                 ? QString()
                 : tunniste(uid + u"\nesiintyma"_s, h.paiva.toString(u"yyyyMMdd"_s), h.aika ? h.aika->toString(u"HH:mm"_s) : QString());
-            kirjoita(c, h, id);
+            kirjoita(yhteinen, h, id);
         }
     }
     return m_tulos;
@@ -411,7 +460,7 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 
 std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
 {
-    const std::unique_ptr<icalcomponent, Vapautus> juuri(icalparser_parse_string(teksti.constData()));
+    const icalkirjoitus::Komponentti juuri(icalparser_parse_string(teksti.constData()));
     if (!juuri) {
         return std::nullopt;
     }
@@ -425,12 +474,22 @@ std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
         poistaRaskaatVyohykkeet(c);
     }
     Tuotu tuotu {.tietueet = Tuonti(juuri.get(), asetukset).tee()};
-    for (icalproperty *p = icalcomponent_get_first_property(juuri.get(), ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(juuri.get(), ICAL_X_PROPERTY)) {
-        if (qstrcmp(icalproperty_get_x_name(p), "X-WR-RELCALID") == 0) {
-            tuotu.kalenterinTunniste = QString::fromUtf8(icalproperty_get_x(p));
+    // The first identifier found, on the root or in any of the calendars under it.
+    const auto kalenterinTunniste = [](icalcomponent *kalenteri) -> std::optional<QString> {
+        for (icalproperty *p = icalcomponent_get_first_property(kalenteri, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(kalenteri, ICAL_X_PROPERTY)) {
+            if (qstrcmp(icalproperty_get_x_name(p), "X-WR-RELCALID") == 0) {
+                return QString::fromUtf8(icalproperty_get_x(p));
+            }
         }
+        return std::nullopt;
+    };
+    std::optional<QString> tunniste = kalenterinTunniste(juuri.get());
+    for (icalcomponent *c = icalcomponent_get_first_component(juuri.get(), ICAL_VCALENDAR_COMPONENT); c && !tunniste;
+         c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
+        tunniste = kalenterinTunniste(c);
     }
+    tuotu.kalenterinTunniste = tunniste.value_or(QString());
     return tuotu;
 }
 

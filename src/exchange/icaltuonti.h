@@ -22,6 +22,9 @@ struct Asetukset {
     QDate alku;
     QDate loppu;
     int enintaan = 3000;
+    // Steps of recurrence rules for the whole document: a rule with COUNT cannot skip ahead to
+    // `alku`, so a file of many such events could otherwise hold the import for minutes.
+    qint64 askeleet = 1'000'000;
 };
 
 // The settings of an import made today: occurrences five years back and five years ahead.

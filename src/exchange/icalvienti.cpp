@@ -1,6 +1,7 @@
 #include "icalvienti.h"
 
 #include "icalkirjoitus_p.h"
+#include "platform/numbertext.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
 
@@ -18,20 +19,10 @@ namespace
 
 using namespace icalkirjoitus;
 
-void lisaaTeksti(icalcomponent *c, icalproperty *p)
-{
-    icalcomponent_add_property(c, p);
-}
-
-icalcomponent *uusiTapahtuma(const Asetukset &asetukset, const QString &tunniste, const QString &otsikko, const QString &kuvaus)
-{
-    return icalkirjoitus::uusiTapahtuma(asetukset.nyt, tunniste, otsikko, kuvaus);
-}
-
 void lisaaHalytys(icalcomponent *tapahtuma, const store::TapahtumaMerkinta &m)
 {
     if (m.muistutusPaalla()) {
-        icalkirjoitus::lisaaHalytys(tapahtuma, m.aaniPaalla() ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(m.etukateen.toDouble()) * 60);
+        icalkirjoitus::lisaaHalytys(tapahtuma, m.aaniPaalla() ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(platform::wholeNumber(m.etukateen, 10'000'000)) * 60);
     }
 }
 
@@ -48,13 +39,13 @@ icalcomponent *merkinnanTapahtuma(const QDate &paiva, const store::TapahtumaMerk
     }
     const QString omaTunniste = merkinnanTunniste(m.tunniste);
     const QString tunniste = !omaTunniste.isEmpty() ? omaTunniste : nimettyTunniste(paiva.toString(u"yyyyMMdd"_s) + u'\n' + m.alkuaika + u'\n' + m.teksti);
-    icalcomponent *tapahtuma = uusiTapahtuma(asetukset, tunniste, m.teksti, m.kuvaus);
+    icalcomponent *tapahtuma = uusiTapahtuma(asetukset.nyt, tunniste, m.teksti, m.kuvaus);
     if (alku.isValid()) {
-        lisaaTeksti(tapahtuma, icalproperty_new_dtstart(utcAikana(QDateTime(paiva, alku, asetukset.vyohyke))));
-        lisaaTeksti(tapahtuma, icalproperty_new_duration(icaldurationtype_from_int(int(minuutit.value_or(60) * 60))));
+        icalcomponent_add_property(tapahtuma, icalproperty_new_dtstart(utcAikana(QDateTime(paiva, alku, asetukset.vyohyke))));
+        icalcomponent_add_property(tapahtuma, icalproperty_new_duration(icaldurationtype_from_int(int(minuutit.value_or(60) * 60))));
     } else {
-        lisaaTeksti(tapahtuma, icalproperty_new_dtstart(paivana(paiva)));
-        lisaaTeksti(tapahtuma, icalproperty_new_duration(icaldurationtype_from_int(int(std::max<qint64>(*minuutit, 1440) * 60))));
+        icalcomponent_add_property(tapahtuma, icalproperty_new_dtstart(paivana(paiva)));
+        icalcomponent_add_property(tapahtuma, icalproperty_new_duration(icaldurationtype_from_int(int(std::max<qint64>(*minuutit, 1440) * 60))));
     }
     lisaaHalytys(tapahtuma, m);
     return tapahtuma;
@@ -65,16 +56,16 @@ icalcomponent *merkinnanTapahtuma(const QDate &paiva, const store::TapahtumaMerk
 QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset)
 {
     const Komponentti kalenteri(icalcomponent_new_vcalendar());
-    lisaaTeksti(kalenteri.get(), icalproperty_new_version("2.0"));
-    lisaaTeksti(kalenteri.get(), icalproperty_new_prodid("-//Norrvik //Orvelia 2.0//FI"));
-    lisaaTeksti(kalenteri.get(), icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(kalenteri.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(kalenteri.get(), icalproperty_new_prodid("-//Norrvik //Orvelia 2.0//FI"));
+    icalcomponent_add_property(kalenteri.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty *nimi = icalproperty_new_x("Orvelia kalenteri");
     icalproperty_set_x_name(nimi, "X-WR-CALNAME");
-    lisaaTeksti(kalenteri.get(), nimi);
+    icalcomponent_add_property(kalenteri.get(), nimi);
     if (!asetukset.kalenterinTunniste.isEmpty()) {
         icalproperty *tunniste = icalproperty_new_x(asetukset.kalenterinTunniste.toUtf8().constData());
         icalproperty_set_x_name(tunniste, "X-WR-RELCALID");
-        lisaaTeksti(kalenteri.get(), tunniste);
+        icalcomponent_add_property(kalenteri.get(), tunniste);
     }
     for (const QStringView rivi : QStringView(varasto).split(u'\n')) {
         if (!store::rivinAvain(rivi)) {
@@ -86,9 +77,9 @@ QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset)
             continue;
         }
         if (!tietue.viesti.isEmpty()) {
-            icalcomponent *viesti = uusiTapahtuma(asetukset, nimettyTunniste(tietue.avain + u'\n' + tietue.viesti), tietue.viesti, QString());
-            lisaaTeksti(viesti, icalproperty_new_dtstart(paivana(paiva)));
-            lisaaTeksti(viesti, icalproperty_new_dtend(paivana(paiva.addDays(1))));
+            icalcomponent *viesti = uusiTapahtuma(asetukset.nyt, nimettyTunniste(tietue.avain + u'\n' + tietue.viesti), tietue.viesti, QString());
+            icalcomponent_add_property(viesti, icalproperty_new_dtstart(paivana(paiva)));
+            icalcomponent_add_property(viesti, icalproperty_new_dtend(paivana(paiva.addDays(1))));
             icalcomponent_add_component(kalenteri.get(), viesti);
         }
         for (const store::TapahtumaMerkinta &m : tietue.tapahtumat) {

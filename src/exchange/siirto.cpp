@@ -7,14 +7,13 @@
 #include "app/app.h"
 #include "icalkirjoitus_p.h"
 #include "notes/tehtavalista.h"
+#include "platform/numbertext.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
+#include "store/tunniste.h"
 #include "text/catalog.h"
 
 #include <QSet>
-#include <QUuid>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -54,28 +53,6 @@ platform::Date kuukaudenPaasta(platform::Date hetki, qint64 kuukaudet)
 {
     hetki.setMonth(int(hetki.month() + kuukaudet));
     return hetki;
-}
-
-// The leading decimal number of a text (7.5 of "7.5 min"), 0 when it has none.
-double lukuAlusta(QStringView teksti)
-{
-    qsizetype n = 0;
-    if (n < teksti.size() && (teksti[n] == u'-' || teksti[n] == u'+')) {
-        ++n;
-    }
-    bool piste = false;
-    while (n < teksti.size() && ((teksti[n] >= u'0' && teksti[n] <= u'9') || (teksti[n] == u'.' && !piste))) {
-        piste = piste || teksti[n] == u'.';
-        ++n;
-    }
-    bool ok = false;
-    const double arvo = teksti.left(n).toDouble(&ok);
-    return ok ? arvo : 0;
-}
-
-qint64 kokonaisluku(QStringView teksti)
-{
-    return qint64(std::trunc(lukuAlusta(teksti)));
 }
 
 QString merkinnalla(const QString &nimi, bool liputuspaiva, bool pyhapaiva)
@@ -139,7 +116,7 @@ QString loppuHetki(platform::Date paiva, QStringView alku, QStringView kesto)
     const qsizetype kaksoispiste = alku.indexOf(u':');
     const QStringView minuutit = kaksoispiste < 0 ? QStringView() : alku.mid(kaksoispiste + 1);
     paiva.set(
-        paiva.year(), paiva.month(), paiva.day(), int(kokonaisluku(alku.left(kaksoispiste))), int(kokonaisluku(minuutit.left(minuutit.indexOf(u':')))), 0);
+        paiva.year(), paiva.month(), paiva.day(), int(platform::wholeNumber(alku.left(kaksoispiste), 1'000'000)), int(platform::wholeNumber(minuutit.left(minuutit.indexOf(u':')), 1'000'000)), 0);
     paiva.setTotalSeconds(paiva.totalSeconds() + store::kestoMinuutteina(kesto).value_or(0) * 60);
     return viikkokalenteri::g_pitkaVuosiShortDate(paiva) + u' ' + u"%1:%2"_s.arg(paiva.hour(), 2, 10, QChar(u'0')).arg(paiva.minute(), 2, 10, QChar(u'0'));
 }
@@ -170,9 +147,11 @@ std::optional<Siirtokohde> tapahtumaKohde(const platform::Date &paiva, QStringVi
     kohde.alkupvSyote = paivays + u' ' + alkuaika;
     kohde.loppupvSyote = loppuHetki(paiva, alkuaika, kentat[5]);
     kohde.kokopaivalippu = false;
-    kohde.muistutuslippu = kokonaisluku(kentat[2]) + kokonaisluku(kentat[3]);
-    kohde.halyaanipaalla = kokonaisluku(kentat[3]);
-    kohde.etukateenminuutit = -kokonaisluku(kentat[4]);
+    // Counts read as the program's own alarms read them ("7.5" is 7).
+    using platform::wholeNumber;
+    kohde.muistutuslippu = wholeNumber(kentat[2], 10'000'000) + wholeNumber(kentat[3], 10'000'000);
+    kohde.halyaanipaalla = wholeNumber(kentat[3], 10'000'000);
+    kohde.etukateenminuutit = -wholeNumber(kentat[4], 10'000'000);
     return kohde;
 }
 
@@ -426,7 +405,7 @@ QByteArray yksiTapahtuma(const QString &otsikko,
     if (!alkuHetki) {
         return {};
     }
-    const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString uid = store::uusiTunniste();
     const icalkirjoitus::Komponentti tapahtuma(icalkirjoitus::uusiTapahtuma(kirjoitus.nyt, uid, otsikko, kuvaus));
     lisaaAjat(tapahtuma.get(), *alkuHetki, hetki(loppu).value_or(*alkuHetki), false, kirjoitus.vyohyke);
     if (muistutuslippu > 0) {

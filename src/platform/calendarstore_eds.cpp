@@ -22,6 +22,9 @@ namespace
 using glib::Ref;
 using glib::ThreadContext;
 
+// Items per create or modify call.
+constexpr int batchSize = 200;
+
 // Owns the GError of the last call it was given to.
 class Error
 {
@@ -261,8 +264,8 @@ Result writeEvents(const QString &title, const QList<QByteArray> &events)
         return failed(Failure::StoreError, problem);
     }
     Result result;
-    for (size_t start = 0; start < items.size(); start += detail::batchSize) {
-        const size_t end = std::min(items.size(), start + detail::batchSize);
+    for (size_t start = 0; start < items.size(); start += batchSize) {
+        const size_t end = std::min(items.size(), start + batchSize);
         if (const QString problem = writeBatch(calClient, items.data() + start, items.data() + end, result); !problem.isEmpty()) {
             result.failure = Failure::StoreError;
             result.detail = problem;

@@ -12,7 +12,4 @@ using WriteFunction = void (*)(const QString &title, const QList<QByteArray> &ev
 
 inline constexpr char writeSymbol[] = "orvelia_calendarstore_write";
 
-// Items per create or modify call.
-inline constexpr int batchSize = 200;
-
 } // namespace platform::calendarstore::detail

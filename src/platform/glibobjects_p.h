@@ -48,7 +48,7 @@ public:
         };
         const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
         for (;;) {
-            while (g_main_context_iteration(context_, FALSE)) { }
+            iterate();
             if (!alive() || g_get_monotonic_time() >= deadline) {
                 break;
             }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cmath>
+
 namespace platform
 {
 
@@ -60,6 +62,21 @@ double numericValue(QStringView text)
     }
     // QByteArray reads the C form whatever the process locale is.
     return text.sliced(start, end - start).toLatin1().toDouble();
+}
+
+qint64 wholeNumber(QStringView text, qint64 limit)
+{
+    const double value = numericValue(text);
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= double(limit)) {
+        return limit;
+    }
+    if (value <= -double(limit)) {
+        return -limit;
+    }
+    return qint64(std::trunc(value));
 }
 
 } // namespace platform

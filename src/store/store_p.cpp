@@ -2,31 +2,14 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
-#include "platform/numbertext.h"
 #include "store/paivatietue.h"
 
-#include <cmath>
 #include <type_traits>
 
 Q_LOGGING_CATEGORY(lcStore, "orvelia.store")
 
 namespace store::detail
 {
-
-qint64 wholeNumber(QStringView text, qint64 limit)
-{
-    const double value = platform::numericValue(text);
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= double(limit)) {
-        return limit;
-    }
-    if (value <= -double(limit)) {
-        return -limit;
-    }
-    return qint64(std::trunc(value));
-}
 
 namespace
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/numbertext.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
@@ -16,8 +18,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 namespace store::detail
 {
 
-// "Numeric value" truncated toward zero and held within ±limit, for counts read from the store.
-[[nodiscard]] qint64 wholeNumber(QStringView text, qint64 limit);
+using platform::wholeNumber;
 
 // Joins an event entry written on a line of its own to the line before it: every line break
 // (CR or LF, in any run) right before a "‡" goes. Breaks only ever stand there in files written

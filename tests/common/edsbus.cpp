@@ -35,6 +35,19 @@ QString taken(GError *&error)
     return message;
 }
 
+// The source registry, watched by `context`; null with `error` set when it cannot be opened.
+Ref<ESourceRegistry> openRegistry(ThreadContext &context, QString &error)
+{
+    GError *failure = nullptr;
+    Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, &failure));
+    if (!registry) {
+        error = taken(failure);
+        return nullptr;
+    }
+    context.watch(registry.get());
+    return registry;
+}
+
 QString tzidOf(ICalProperty *property)
 {
     Ref<ICalParameter> parameter(i_cal_property_get_first_parameter(property, I_CAL_TZID_PARAMETER));
@@ -278,13 +291,11 @@ QString EdsBus::builtinCalendar()
 QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
 {
     ThreadContext context;
-    GError *error = nullptr;
-    Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, &error));
+    const Ref<ESourceRegistry> registry = openRegistry(context, error_);
     if (!registry) {
-        error_ = taken(error);
         return {};
     }
-    context.watch(registry.get());
+    GError *error = nullptr;
     Ref<ESource> source(uid.isEmpty() ? e_source_new(nullptr, nullptr, &error) : e_source_new_with_uid(uid.toUtf8().constData(), nullptr, &error));
     if (!source) {
         error_ = taken(error);
@@ -313,13 +324,10 @@ QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
 QStringList EdsBus::calendars()
 {
     ThreadContext context;
-    GError *error = nullptr;
-    Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, &error));
+    const Ref<ESourceRegistry> registry = openRegistry(context, error_);
     if (!registry) {
-        error_ = taken(error);
         return {};
     }
-    context.watch(registry.get());
     QStringList uids;
     GList *sources = e_source_registry_list_sources(registry.get(), E_SOURCE_EXTENSION_CALENDAR);
     for (GList *item = sources; item; item = item->next) {
@@ -336,18 +344,16 @@ namespace
 // The calendar's client, or null with `error` set.
 Ref<EClient> connect(ThreadContext &context, const QString &calendarUid, QString &error)
 {
-    GError *failure = nullptr;
-    Ref<ESourceRegistry> registry(e_source_registry_new_sync(nullptr, &failure));
+    const Ref<ESourceRegistry> registry = openRegistry(context, error);
     if (!registry) {
-        error = taken(failure);
         return nullptr;
     }
-    context.watch(registry.get());
     Ref<ESource> source(e_source_registry_ref_source(registry.get(), calendarUid.toUtf8().constData()));
     if (!source) {
         error = QStringLiteral("no calendar ") + calendarUid;
         return nullptr;
     }
+    GError *failure = nullptr;
     Ref<EClient> client(e_cal_client_connect_sync(source.get(), E_CAL_CLIENT_SOURCE_TYPE_EVENTS, guint32(-1), nullptr, &failure));
     if (!client) {
         error = taken(failure);

@@ -56,6 +56,7 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
         const char *name;
         const char *tiedosto;
         QStringList odotettu;
+        QString kalenteri = {};
     };
     const Case cases[] = {
         {"folds, escapes, a colon in SUMMARY, an alarm's own UID and DESCRIPTION, separators in SUMMARY, trigger signs and days",
@@ -104,11 +105,19 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
                 u"20240403¶¶09:00†Pystyviiva †0†0†0†PT01H00†<uuid>†"_s,
                 u"20240404¶¶09:00†Tyhja †0†0†0†PT01H00†<uuid>†"_s,
             }},
+        {"two calendars in one file, each with its own zone of the same name; the second one's calendar id",
+            "kaksikalenteria.ics",
+            {
+                u"20240115¶¶02:00†Tokio †0†0†0†PT01H00†ensimmainen-kalenteri-2024†"_s,
+                u"20240116¶¶08:00†Moskova †0†0†0†PT01H00†toinen-kalenteri-2024-01†"_s,
+            },
+            u"toinen-kalenteri-2024"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList rivit = tietueet(fixture(c.tiedosto));
         EXPECT_EQ(ilmanUuideja(rivit), c.odotettu);
+        EXPECT_EQ(icaltuonti::tuo(fixture(c.tiedosto), asetukset).value_or(icaltuonti::Tuotu {}).kalenterinTunniste, c.kalenteri);
         // Every record is whole: one line that reads back as itself.
         QSet<QString> tunnisteet;
         for (const QString &r : rivit) {
@@ -126,7 +135,7 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
 
 TEST(IcalTuonti, ImportingTwiceEqualsOnce)
 {
-    for (const char *nimi : {"taitokset.ics", "vyohykkeet.ics", "toisto.ics", "tunnisteet.ics"}) {
+    for (const char *nimi : {"taitokset.ics", "vyohykkeet.ics", "toisto.ics", "tunnisteet.ics", "kaksikalenteria.ics"}) {
         SCOPED_TRACE(nimi);
         const QString tuotu = tietueet(fixture(nimi)).join(u'\n');
         EXPECT_EQ(tietueet(fixture(nimi)).join(u'\n'), tuotu);
@@ -169,6 +178,32 @@ TEST(IcalTuonti, AZoneThatWouldExpandWithoutEndIsNotUsed)
                               "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:raskas-vyohyke-2024\r\nDTSTART;TZID=Raskas:20240115T090000\r\n"
                               "SUMMARY:Aamu\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     EXPECT_EQ(tietueet(teksti), QStringList {u"20240115¶¶09:00†Aamu †0†0†0†PT01H00†raskas-vyohyke-2024†"_s});
+}
+
+// A rule with COUNT is walked from its start: many of them in one file share one bound.
+TEST(IcalTuonti, RecurrenceStepsAreBoundForTheWholeDocument)
+{
+    const auto tapahtumat = [](int maara, const char *alku, const char *saanto) -> QByteArray {
+        QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+        for (int i = 0; i < maara; ++i) {
+            teksti += "BEGIN:VEVENT\r\nUID:askeleet-" + QByteArray::number(i) + "-2024\r\nDTSTART:" + alku + "\r\nRRULE:" + saanto
+                + "\r\nSUMMARY:Toisto\r\nEND:VEVENT\r\n";
+        }
+        return teksti + "END:VCALENDAR\r\n";
+    };
+    // Every occurrence falls years before the horizon.
+    EXPECT_EQ(tietueet(tapahtumat(5, "20000101T090000Z", "FREQ=SECONDLY;COUNT=999999")), QStringList {});
+
+    // Eight daily occurrences each, ten steps in all: the second event gets the last two.
+    icaltuonti::Asetukset vahan = asetukset;
+    vahan.askeleet = 10;
+    const std::optional<QString> tulos = icaltuonti::iCal_tiedot_sisaiseksi(tapahtumat(3, "20240101T090000Z", "FREQ=DAILY;COUNT=8"), vahan);
+    ASSERT_TRUE(tulos.has_value());
+    const QStringList rivit = tulos->split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rivit.size(), 10);
+    EXPECT_EQ(rivit.filter(u"†askeleet-1-2024†"_s).size(), 1);
+    EXPECT_EQ(rivit.filter(u"20240102¶"_s).size(), 2);
+    EXPECT_EQ(rivit.filter(u"20240103¶"_s).size(), 1);
 }
 
 TEST(IcalTuonti, DurationsOfTheStore)

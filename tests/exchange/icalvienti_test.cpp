@@ -72,6 +72,27 @@ TEST(IcalVienti, IsValidRfc5545)
     EXPECT_EQ(icalvienti::keraa_ical_tiedot(varasto, asetukset), teksti);
 }
 
+// The minutes before are read as the program's own alarms read them: the leading whole number.
+TEST(IcalVienti, AlarmLeadIsTheFieldsLeadingNumber)
+{
+    struct Case {
+        const char *name;
+        QString etukateen;
+        QString laukaisu;
+    };
+    const Case cases[] = {
+        {"minutes", u"15"_s, u"TRIGGER:-PT15M"_s},
+        {"minutes with a unit", u"15 min"_s, u"TRIGGER:-PT15M"_s},
+        {"a fraction is cut", u"7.5"_s, u"TRIGGER:-PT7M"_s},
+        {"hours and minutes", u"90"_s, u"TRIGGER:-PT1H30M"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString teksti = QString::fromUtf8(icalvienti::keraa_ical_tiedot(u"20240315¶¶18:30†Hammaslääkäri†1†0†"_s + c.etukateen + u"†PT1H00††"_s, asetukset));
+        EXPECT_TRUE(teksti.contains(c.laukaisu + u"\r\n"_s)) << teksti.toStdString();
+    }
+}
+
 TEST(IcalVienti, ImportGivesTheEventsBack)
 {
     icaltuonti::Asetukset tuonti = icaltuonti::oletukset(QDate(2024, 1, 1));
