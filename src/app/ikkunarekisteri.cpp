@@ -304,16 +304,7 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The one-page year calendar: only the automatic desktop picture opens it.
     asetaIkkunatehdas(Ikkunalaji::vuosikale, [this] {
-        auto *ikkuna = new vuosikale(m_app);
-        // The floating day-events window hides while a year calendar is open.
-        connect(ikkuna, &vuosikale::ikkunaTilanneMuuttui, this, [this](const QWidget *sulkeutuva) {
-            if (sulkeutuva) {
-                tarkistaIkkunaTilanne(m_app, sulkeutuva);
-            } else {
-                tarkistaIkkunaTilanne(m_app);
-            }
-        });
-        return ikkuna;
+        return new vuosikale(m_app);
     });
 
     // The memo windows' one find-and-replace window.
