@@ -304,16 +304,7 @@ void Ohjelma::rekisteroiIkkunat()
 
     // The one-page year calendar: only the automatic desktop picture opens it.
     asetaIkkunatehdas(Ikkunalaji::vuosikale, [this] {
-        auto *ikkuna = new vuosikale(m_app);
-        // The floating day-events window hides while a year calendar is open.
-        connect(ikkuna, &vuosikale::ikkunaTilanneMuuttui, this, [this](const QWidget *sulkeutuva) {
-            if (sulkeutuva) {
-                tarkistaIkkunaTilanne(m_app, sulkeutuva);
-            } else {
-                tarkistaIkkunaTilanne(m_app);
-            }
-        });
-        return ikkuna;
+        return new vuosikale(m_app);
     });
 
     // The memo windows' one find-and-replace window.
@@ -666,18 +657,26 @@ void Ohjelma::yhdista(juhlapaivalistaikkuna *ikkuna)
     });
 }
 
+// The frontmost week window, or a new one, shown first: its opening shows the current week.
+IsoKalenteriIkkuna *Ohjelma::viikkoIkkunaEdessa()
+{
+    if (auto *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>()) {
+        return viikko;
+    }
+    auto *viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
+    if (viikko) {
+        nayta(viikko);
+    }
+    return viikko;
+}
+
 // A hit's day goes to the frontmost week window, or to a new one, which then comes forward.
 void Ohjelma::yhdista(EtsiPaivittaisTapahtumaIkkuna *ikkuna)
 {
     connect(ikkuna, &EtsiPaivittaisTapahtumaIkkuna::viikonPaivaPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
-        IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        IsoKalenteriIkkuna *viikko = viikkoIkkunaEdessa();
         if (!viikko) {
-            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
-            if (!viikko) {
-                return;
-            }
-            // Shown first: its opening shows the current week.
-            nayta(viikko);
+            return;
         }
         viikko->EtsiPaiva(paiva, kuukausi, vuosi);
         nayta(viikko);
@@ -736,14 +735,9 @@ void Ohjelma::yhdista(EtsiNimiPaiva *ikkuna)
     connect(ikkuna, &EtsiNimiPaiva::uusiPyydetty, this, &Ohjelma::avaaNimipaivahaku);
     connect(ikkuna, &EtsiNimiPaiva::merkkipaivatPyydetty, this, &Ohjelma::avaaMerkkipaivat);
     connect(ikkuna, &EtsiNimiPaiva::viikkoPyydetty, this, [this](int paiva, int kuukausi, int vuosi) {
-        auto *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        IsoKalenteriIkkuna *viikko = viikkoIkkunaEdessa();
         if (!viikko) {
-            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
-            if (!viikko) {
-                return;
-            }
-            // Shown first: its opening shows the current week.
-            nayta(viikko);
+            return;
         }
         viikko->EtsiPaiva(paiva, kuukausi, vuosi);
         nayta(viikko);
@@ -914,14 +908,9 @@ void Ohjelma::yhdista(Vuosikalenteri2 *ikkuna)
     connect(ikkuna, &Vuosikalenteri2::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &Vuosikalenteri2::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
     connect(ikkuna, &Vuosikalenteri2::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
-        IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<IsoKalenteriIkkuna>();
+        IsoKalenteriIkkuna *viikko = viikkoIkkunaEdessa();
         if (!viikko) {
-            viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
-            if (!viikko) {
-                return;
-            }
-            // Shown first: its opening shows the current week.
-            nayta(viikko);
+            return;
         }
         viikko->naytaViikko(maanantai);
         nayta(viikko);

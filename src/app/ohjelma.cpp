@@ -852,8 +852,11 @@ void Ohjelma::tuoKalenteri(const QString &tiedosto)
     if (!tuotu->kalenterinTunniste.isEmpty()) {
         m_app.iCal_kalenteri_IDnumero = tuotu->kalenterinTunniste;
     }
+    // The store's change reaches the open calendars; the desktop picture follows when it is set to.
     m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tuotu->tietueet);
-    paivitaKalenteriIkkunat();
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
 }
 
 void Ohjelma::Event_AppearanceChanged()

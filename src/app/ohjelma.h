@@ -355,6 +355,8 @@ private:
     // desktop picture are left alone.
     void paivitaTehtavienKalenterit();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
+    // The frontmost week window, or a new one made and shown; null when none can be made.
+    IsoKalenteriIkkuna *viikkoIkkunaEdessa();
     // The one duplication window for an event entry of a day (D.M.YYYY), shown.
     void monista(const QString &paivaTeksti, const QString &merkinta);
     [[nodiscard]] QImage kuva(QStringView nimi) const;

@@ -2,6 +2,7 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "platform/numbertext.h"
+#include "store/paivatietue.h"
 #include "text/catalog.h"
 #include "text/globaalitermit.h"
 
@@ -280,15 +281,16 @@ std::optional<bool> SkaalautuvaKalenteriMalli::merkitseMuuttuneetPaivat(const st
     if (!lahteet.paivanTapahtumat) {
         return false;
     }
-    const auto avain = [](const Date &d) {
-        return quint32(d.year() * 10000 + d.month() * 100 + d.day());
-    };
-    const quint32 alku = avain(ensimmainen);
+    const std::optional<quint32> alku = store::avainLukuna(ensimmainen);
     ensimmainen.addDays(tapahtumaPaivia - 1);
-    const quint32 loppu = avain(ensimmainen);
+    const std::optional<quint32> loppu = store::avainLukuna(ensimmainen);
+    // Days without an 8-digit key are read again whole.
+    if (!alku || !loppu) {
+        return std::nullopt;
+    }
     bool muuttui = false;
     for (const quint32 a : avaimet) {
-        if (a < alku || a > loppu) {
+        if (a < *alku || a > *loppu) {
             continue;
         }
         const Date paiva(int(a / 10000), int(a / 100 % 100), int(a % 100));

@@ -722,55 +722,10 @@ void asetukset::activated()
 
 void asetukset::EnableMenuItems()
 {
-    static const QStringList piilotettavat = {
-        u"ArkistoUusikuukausikalenteriikkuna"_s,
-        u"ArkistoLueTiedosto"_s,
-        u"ArkistoAvaakuva"_s,
-        u"ArkistoTallenna"_s,
-        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-        u"ArkistoTallennaNimella"_s,
-        u"ArkistoLuePaiviTapahtumat"_s,
-        u"ArkistoPalaaTallennettuun"_s,
-        u"FileShowLog"_s,
-        u"ArkistoTallennaLoki"_s,
-        u"menu_ArkistoIsonumeroikkuna"_s,
-        u"UntitledSeparator13"_s,
-        u"EditTyhjennaKentat"_s,
-        u"MuokkausKaynnistaSamalla"_s,
-        u"MuokkausKaynnistaNollatut"_s,
-        u"MuokkausKeskeytaAjanOtto"_s,
-        u"MuokkausPysaytaKellot"_s,
-        u"UntitledSeparator15"_s,
-        u"menuMuokkausAanimerkki"_s,
-        u"UntitledSeparator14"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"UntitledSeparator12"_s,
-        u"ShowWeekCalendarTextField"_s,
-        u"SiirryEdellinenvuosi"_s,
-        u"SiirrySeuraavavuosi"_s,
-        u"IkkunaEdellinenviikko"_s,
-        u"IkkunaSeuraavaviikko"_s,
-        u"UntitledSeparator21"_s,
-        u"MuotoNaytaviivat"_s,
-        u"MuotoVarillisetpyhat"_s,
-        u"MuotoKorostalauantait"_s,
-        u"MuotoKeskitanimet"_s,
-        u"MenuFormatNaytaNakymattomatMerkit"_s,
-    };
-    static const QStringList naytettavat = {
-        u"ArkistoUusi"_s,
-        u"KuukausikalenteriFontti"_s,
-        u"KuukausikalenteriPeruskirjasimenkoko"_s,
-        u"UntitledSeparator22"_s,
-        u"MuotoNaytaruudukko"_s,
-    };
+    // The calendar windows' menu set, reading the planner's events hidden as well.
     MenuBar12 &v = MenuBar12::shared();
-    v.setVisible(piilotettavat + MenuBar12::tekstinMuotoilukohdat(), false);
-    v.setVisible(naytettavat, true);
+    v.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    v.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
     v.setEnabled({u"ArkistoUusi"_s}, false);
 }
 

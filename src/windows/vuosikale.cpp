@@ -4,6 +4,7 @@
 #include "app/keskitaikkuna.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosikangas.h"
+#include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
@@ -413,7 +414,8 @@ void vuosikale::opened()
 {
     // The window is shown now: its menu bar is known, so the content gets its size of creation.
     resizeContent(designSize());
-    Q_EMIT ikkunaTilanneMuuttui(nullptr);
+    // The floating day-events window hides while a year calendar is open.
+    tarkistaIkkunaTilanne(m_app);
     // Shown is active: a window made only for the desktop picture is never activated otherwise.
     Event_Activate();
 }
@@ -449,7 +451,7 @@ void vuosikale::moveEvent(QMoveEvent *event)
 
 void vuosikale::closed()
 {
-    Q_EMIT ikkunaTilanneMuuttui(this);
+    tarkistaIkkunaTilanne(m_app, this);
 }
 
 void vuosikale::piirraUudelleen()

@@ -95,10 +95,6 @@ public:
     bool vaihdaLauantait();
     bool vaihdaVarit();
 
-Q_SIGNALS:
-    // Opened or closing: the floating day-events window hides while a year calendar is open.
-    void ikkunaTilanneMuuttui(const QWidget *sulkeutuva);
-
 protected:
     void opened() override;
     void activated() override;

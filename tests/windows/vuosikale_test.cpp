@@ -10,6 +10,7 @@
 #include "platform/wallpaper.h"
 #include "platform/window.h"
 #include "ui/menubar12.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,25 @@ TEST(Vuosikale, OpensOnTheStoredOptionsAndStepsTheYear)
     EXPECT_TRUE(w->windowTitle().endsWith(u" 2026"_s));
     EXPECT_TRUE(w->kangas()->arkipyhapaivat()[4][6]); // Easter Monday 2026
     delete w;
+}
+
+// The floating day-events window steps off the screen while a year calendar is open.
+TEST(Vuosikale, TheDayEventsWindowHidesWhileItIsOpen)
+{
+    App app;
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
+    ASSERT_TRUE(paiva->isVisible());
+    auto *w = new vuosikale(app);
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->show();
+    EXPECT_FALSE(paiva->isVisible());
+    EXPECT_TRUE(app.avaaPaivaTapahtumaIkkuna);
+    w->close();
+    EXPECT_TRUE(paiva->isVisible());
+    EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
+    EXPECT_EQ(paivatapahtumaikkuna::avoin(), paiva);
+    delete paiva;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(Vuosikale, PrintsOnePageOfTheChosenPaper)
