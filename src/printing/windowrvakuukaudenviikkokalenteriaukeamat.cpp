@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -294,7 +293,6 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::opened()
 {
     // Shown with its menu bar, the window sets its tab's height again.
     resizeContent(QSize(content()->width(), TabPanel1->currentIndex() == 1 ? 540 : 530));
-    PushButtonTulosta4kerrallaan->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty)));
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::closed()
@@ -374,7 +372,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta_Action()
 void WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta4kerrallaan_Action()
 {
     if (const auto paiva = platform::parseDate(TextField1->text())) {
-        Q_EMIT neljaSivuaArkillePyydetty(*paiva);
+        SivuasetuksetA4(*paiva);
     }
 }
 

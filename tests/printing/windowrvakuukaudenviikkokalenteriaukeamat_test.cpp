@@ -119,7 +119,7 @@ TEST_F(Aukeamat, SettingsAreSharedAndTabsSetTheHeight)
     EXPECT_EQ(w->content()->height(), 530);
     valilehdet->setCurrentIndex(1);
     EXPECT_EQ(w->content()->height(), 560);
-    EXPECT_FALSE(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->isEnabled());
+    EXPECT_TRUE(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->isEnabled());
     ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(5);
     ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
     valilehdet->setCurrentIndex(0);
