@@ -1,6 +1,7 @@
 #include "viikkoaukeama.h"
 
 #include "app/app.h"
+#include "canvases/kuukausisivu.h"
 #include "platform/date.h"
 #include "platform/painting.h"
 #include "store/nayttoteksti.h"
@@ -143,17 +144,10 @@ int EdellisenKuunViimeinenPaiva(const platform::Date &paiva)
     return kopio.day();
 }
 
-int kuukaudenPituus(int kuukausi, int vuosi)
-{
-    return platform::Date(vuosi, kuukausi + 1, 0).day();
-}
-
 std::array<int, 7> ensimmaisenViikonPaivat(int kuukausi, int vuosi)
 {
-    const platform::Date ensimmainen(vuosi, kuukausi, 1);
-    const int viikonpaiva = ensimmainen.dayOfWeek();
-    const int w = (viikonpaiva == 1 ? 8 : viikonpaiva) - 2;
-    const int edellinen = EdellisenKuunViimeinenPaiva(ensimmainen);
+    const int w = kuukausisivu::annaykkospaivankohta(kuukausi, vuosi);
+    const int edellinen = EdellisenKuunViimeinenPaiva(platform::Date(vuosi, kuukausi, 1));
     std::array<int, 7> paivat {};
     for (int i = 0; i < 7; ++i) {
         paivat[std::size_t(i)] = i >= w ? i - w + 1 : edellinen - (w - 1 - i);
@@ -180,7 +174,7 @@ QList<Sivu> sivujarjestys(int kuukausi, int vuosi)
     std::array<int, 7> paivat = ensimmaisenViikonPaivat(kuukausi, vuosi);
     sivut.append({Sivulaji::VasenEnsimmainen, paivat});
     sivut.append({Sivulaji::OikeaEnsimmainen, paivat});
-    const int pituus = kuukaudenPituus(kuukausi, vuosi);
+    const int pituus = kuukausisivu::annaviimeisenpaivanluku(kuukausi, vuosi);
     bool seuraavaKuu = false;
     bool sulkeva = false;
     for (;;) {
@@ -408,7 +402,7 @@ QList<Arkinpuoli> A4arkinPuolet(int kuukausi, int vuosi)
 {
     const std::array<int, 7> ensimmainen = ensimmaisenViikonPaivat(kuukausi, vuosi);
     const int b = ensimmainen[6];
-    const int L = kuukaudenPituus(kuukausi, vuosi);
+    const int L = kuukausisivu::annaviimeisenpaivanluku(kuukausi, vuosi);
     const auto viikko = [b, L](int n, Sivulaji laji) {
         return Sivu {laji, A4viikonPaivat(b, n, L), b + 7 * n - 13 > L};
     };

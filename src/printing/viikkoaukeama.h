@@ -40,7 +40,6 @@ void merkitsePaivittaistapahtumat(Tapahtumataulu &taulu, const App &app, int kuu
 
 // The length of the month before the date's month.
 [[nodiscard]] int EdellisenKuunViimeinenPaiva(const platform::Date &paiva);
-[[nodiscard]] int kuukaudenPituus(int kuukausi, int vuosi);
 
 // The day-of-month numbers, Monday first, of the week that holds the month's 1st: the previous
 // month's last days before it.
