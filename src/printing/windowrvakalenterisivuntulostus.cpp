@@ -290,7 +290,6 @@ void WindowRVAkalenterisivuntulostus::HaeToDoTiedot()
         return;
     }
     mItems.append(luku.tehtavat);
-    mToDoFile = *polku;
 }
 
 QList<paivasivu::RVAtapahtumaluokka> WindowRVAkalenterisivuntulostus::HaeKalenteriTapahtumat(const platform::Date &paiva) const
