@@ -264,7 +264,6 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
     };
     std::optional<double> jatetty;
     g.save();
-    const QFont alkuperainen = g.font();
     if (!sisalto.kenttaTekstit.isEmpty() || sisalto.tulostaTapahtumat) {
         g.setFont(fontti(u"PT Sans Narrow", 9 * sx));
         g.setPen(Qt::black);
@@ -285,12 +284,11 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
         }
     }
     if (saavutuksia) {
-        g.setFont(fontti(u"PT Sans Narrow", 16 * sx));
         const double a = x + 173 * sx;
         for (int k = 0; k < sisalto.Saavutukset.size() && k < 7; ++k) {
             const Saavutus &s = sisalto.Saavutukset.at(k);
             const double b = pohja(k);
-            aseta(g, 16 * sx);
+            g.setFont(fontti(u"PT Sans Narrow", 16 * sx));
             g.setPen(Qt::black);
             platform::painting::drawText(g, s.Aktiviteetti, a + 14 * sx, b + 6 * sy);
             g.setPen(QPen(QColor::fromRgb(0x6C6C6C), 0.25 * sy));
@@ -303,7 +301,6 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
         jatetty = 9 * sx / sy;
     }
     g.restore();
-    g.setFont(alkuperainen);
     return jatetty;
 }
 
