@@ -395,10 +395,8 @@ void WindowRVAkalenterisivuntulostus::Sivuasetukset(const QList<platform::Date> 
 {
     QPrinter tulostin(QPrinter::HighResolution);
     // Two-sided on the short edge, as the instruction asks, when no setup is stored yet.
-    if (m_app.printteriAsetuksetRVA4.isEmpty()) {
-        tulostin.setDuplex(QPrinter::DuplexShortSide);
-    }
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
+    if (sivuasetus::valmistele(
+            tulostin, m_app.printteriAsetuksetRVA4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this, QPrinter::DuplexShortSide)) {
         TulostaPaivanTiedotNeljaKerrallaan(tulostin, paivat);
     }
 }
