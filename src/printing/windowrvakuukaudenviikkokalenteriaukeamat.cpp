@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using namespace tulostusikkuna;
 
 namespace
 {
@@ -64,31 +65,6 @@ QStringList kuvat()
         tulos.append(QString::fromUcs4(merkki.data(), qsizetype(merkki.size())));
     }
     return tulos;
-}
-
-QFont jarjestelma(int koko, bool lihava = false)
-{
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(koko);
-    fontti.setBold(lihava);
-    return fontti;
-}
-
-template<class T>
-T *ohjain(QWidget *isanta, const QString &nimi, const QFont &fontti)
-{
-    auto *o = new T(isanta);
-    o->setObjectName(nimi);
-    o->setFont(fontti);
-    return o;
-}
-
-QPushButton *painike(QWidget *isanta, const QString &nimi, const QString &teksti)
-{
-    auto *p = ohjain<QPushButton>(isanta, nimi, jarjestelma(13));
-    p->setText(teksti);
-    p->setAutoDefault(false);
-    return p;
 }
 
 // The preview of the achievement rows: picture, the box to fill in by hand, the unit.
@@ -169,12 +145,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaYlaosa()
     Label4->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.ViivojenVariValinta"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(Label4, QRect(38, 353, 333, 20));
-    PopupMenuVariValinta = ohjain<QComboBox>(c, u"PopupMenuVariValinta"_s, jarjestelma(11));
-    for (const QStringView nimi : varienNimet) {
-        PopupMenuVariValinta->addItem(text::t(nimi));
-    }
-    const qint64 vari = m_app.PPA5kkvavariValinta;
-    PopupMenuVariValinta->setCurrentIndex(vari >= 0 && vari < 8 ? int(vari) : 0);
+    PopupMenuVariValinta = valikko(c, u"PopupMenuVariValinta"_s, varienNimet, m_app.PPA5kkvavariValinta);
     place(PopupMenuVariValinta, QRect(383, 353, 104, 20));
 }
 
@@ -304,23 +275,14 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::closed()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::TextField1_TextChange()
 {
-    if (const auto paiva = platform::parseDate(TextField1->text())) {
-        kysyttyKuukausi = paiva->month();
-        kysyttyvuosi = paiva->year();
+    if (tulostusikkuna::kysyttyKuukausi(TextField1->text(), kysyttyKuukausi, kysyttyvuosi)) {
         merkitsePaivittaistapahtumat();
     }
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::merkitsePaivittaistapahtumat()
 {
-    int kuukausi = kysyttyKuukausi;
-    int vuosi = kysyttyvuosi;
-    if (kuukausi <= 0 || vuosi <= 0) {
-        const platform::Date nyt = platform::Date::now();
-        kuukausi = nyt.month();
-        vuosi = nyt.year();
-    }
-    viikkoaukeama::merkitsePaivittaistapahtumat(m_paivittaisTapahtumat, m_app, kuukausi, vuosi);
+    merkitseKuukausi(m_paivittaisTapahtumat, m_app, kysyttyKuukausi, kysyttyvuosi);
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::TallennaKenttaTekstit()
