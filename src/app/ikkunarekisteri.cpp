@@ -327,13 +327,9 @@ void Ohjelma::rekisteroiIkkunat()
         return new WindowRVAkalenterisivuntulostus(m_app);
     });
 
-    // The planner month and week spreads: a new window at each choice of the File menu's item; its
-    // A4 button prints the month two pages to a side.
+    // The planner month and week spreads: a new window at each choice of the File menu's item.
     asetaIkkunatehdas(Ikkunalaji::WindowRVAKuukaudenViikkokalenteriAukeamat, [this] {
-        auto *ikkuna = new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
-        connect(
-            ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty, ikkuna, &WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4);
-        return ikkuna;
+        return new WindowRVAKuukaudenViikkokalenteriAukeamat(m_app);
     });
 
     // The planner week pages with the days side by side: a new window at each choice of the File menu's item.

@@ -1,6 +1,7 @@
 #include "viikkoaukeama.h"
 
 #include "app/app.h"
+#include "canvases/kuukausisivu.h"
 #include "platform/date.h"
 #include "platform/painting.h"
 #include "store/nayttoteksti.h"
@@ -143,17 +144,10 @@ int EdellisenKuunViimeinenPaiva(const platform::Date &paiva)
     return kopio.day();
 }
 
-int kuukaudenPituus(int kuukausi, int vuosi)
-{
-    return platform::Date(vuosi, kuukausi + 1, 0).day();
-}
-
 std::array<int, 7> ensimmaisenViikonPaivat(int kuukausi, int vuosi)
 {
-    const platform::Date ensimmainen(vuosi, kuukausi, 1);
-    const int viikonpaiva = ensimmainen.dayOfWeek();
-    const int w = (viikonpaiva == 1 ? 8 : viikonpaiva) - 2;
-    const int edellinen = EdellisenKuunViimeinenPaiva(ensimmainen);
+    const int w = kuukausisivu::annaykkospaivankohta(kuukausi, vuosi);
+    const int edellinen = EdellisenKuunViimeinenPaiva(platform::Date(vuosi, kuukausi, 1));
     std::array<int, 7> paivat {};
     for (int i = 0; i < 7; ++i) {
         paivat[std::size_t(i)] = i >= w ? i - w + 1 : edellinen - (w - 1 - i);
@@ -180,7 +174,7 @@ QList<Sivu> sivujarjestys(int kuukausi, int vuosi)
     std::array<int, 7> paivat = ensimmaisenViikonPaivat(kuukausi, vuosi);
     sivut.append({Sivulaji::VasenEnsimmainen, paivat});
     sivut.append({Sivulaji::OikeaEnsimmainen, paivat});
-    const int pituus = kuukaudenPituus(kuukausi, vuosi);
+    const int pituus = kuukausisivu::annaviimeisenpaivanluku(kuukausi, vuosi);
     bool seuraavaKuu = false;
     bool sulkeva = false;
     for (;;) {
@@ -270,7 +264,6 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
     };
     std::optional<double> jatetty;
     g.save();
-    const QFont alkuperainen = g.font();
     if (!sisalto.kenttaTekstit.isEmpty() || sisalto.tulostaTapahtumat) {
         g.setFont(fontti(u"PT Sans Narrow", 9 * sx));
         g.setPen(Qt::black);
@@ -291,12 +284,11 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
         }
     }
     if (saavutuksia) {
-        g.setFont(fontti(u"PT Sans Narrow", 16 * sx));
         const double a = x + 173 * sx;
         for (int k = 0; k < sisalto.Saavutukset.size() && k < 7; ++k) {
             const Saavutus &s = sisalto.Saavutukset.at(k);
             const double b = pohja(k);
-            aseta(g, 16 * sx);
+            g.setFont(fontti(u"PT Sans Narrow", 16 * sx));
             g.setPen(Qt::black);
             platform::painting::drawText(g, s.Aktiviteetti, a + 14 * sx, b + 6 * sy);
             g.setPen(QPen(QColor::fromRgb(0x6C6C6C), 0.25 * sy));
@@ -309,7 +301,6 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
         jatetty = 9 * sx / sy;
     }
     g.restore();
-    g.setFont(alkuperainen);
     return jatetty;
 }
 
@@ -408,7 +399,7 @@ QList<Arkinpuoli> A4arkinPuolet(int kuukausi, int vuosi)
 {
     const std::array<int, 7> ensimmainen = ensimmaisenViikonPaivat(kuukausi, vuosi);
     const int b = ensimmainen[6];
-    const int L = kuukaudenPituus(kuukausi, vuosi);
+    const int L = kuukausisivu::annaviimeisenpaivanluku(kuukausi, vuosi);
     const auto viikko = [b, L](int n, Sivulaji laji) {
         return Sivu {laji, A4viikonPaivat(b, n, L), b + 7 * n - 13 > L};
     };

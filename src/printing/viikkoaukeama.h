@@ -40,7 +40,6 @@ void merkitsePaivittaistapahtumat(Tapahtumataulu &taulu, const App &app, int kuu
 
 // The length of the month before the date's month.
 [[nodiscard]] int EdellisenKuunViimeinenPaiva(const platform::Date &paiva);
-[[nodiscard]] int kuukaudenPituus(int kuukausi, int vuosi);
 
 // The day-of-month numbers, Monday first, of the week that holds the month's 1st: the previous
 // month's last days before it.
@@ -95,8 +94,8 @@ struct Piirto {
 [[nodiscard]] Piirto piirtoasetukset(const Mitat &m, const platform::Date &paiva, qint64 variValinta);
 
 // One day box's events or field texts and achievement rows, from its origin (device units, the
-// baseline of row 0) down seven rows of 18.5172 points. Gives the text size in points it left set,
-// none when it drew nothing.
+// baseline of row 0) down seven rows of 18.5172 points; the painter is left as it was. Gives its
+// text size in points, none when it prints neither texts, events nor achievement rows.
 std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int kuukausi, int paiva, double x, double y, double sx, double sy);
 
 // The pages, each on the page it finds; `siirto` moves the page right by that many points (the

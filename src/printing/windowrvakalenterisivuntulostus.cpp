@@ -3,12 +3,12 @@
 #include "app/app.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "store/nayttoteksti.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using namespace tulostusikkuna;
 
 namespace
 {
@@ -39,52 +40,6 @@ constexpr std::array<const char16_t *, 4> pienennykset = {u"WindowRVAkalenterisi
     u"WindowRVAkalenterisivuntulostus.kPienenna91"};
 // The content height of each tab page.
 constexpr std::array<int, 3> sivujenKorkeudet = {360, 400, 386};
-
-QFont jarjestelma(int koko, bool lihava = false)
-{
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(koko);
-    fontti.setBold(lihava);
-    return fontti;
-}
-
-template<class T>
-T *ohjain(QWidget *isanta, const QString &nimi, const QFont &fontti)
-{
-    auto *o = new T(isanta);
-    o->setObjectName(nimi);
-    o->setFont(fontti);
-    return o;
-}
-
-QLabel *nimio(QWidget *isanta, const QString &nimi, const QString &teksti, Qt::Alignment tasaus = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = ohjain<QLabel>(isanta, nimi, jarjestelma(11, true));
-    l->setText(teksti);
-    l->setAlignment(tasaus);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton *painike(QWidget *isanta, const QString &nimi, const QString &teksti)
-{
-    auto *p = ohjain<QPushButton>(isanta, nimi, jarjestelma(13));
-    p->setText(teksti);
-    p->setAutoDefault(false);
-    return p;
-}
-
-QComboBox *valikko(QWidget *isanta, const QString &nimi, const auto &avaimet, qint64 valittu)
-{
-    auto *v = ohjain<QComboBox>(isanta, nimi, jarjestelma(11));
-    for (const char16_t *avain : avaimet) {
-        v->addItem(text::t(avain));
-    }
-    // A stored row outside the list (a damaged preferences file) falls back to the first.
-    v->setCurrentIndex(valittu >= 0 && valittu < v->count() ? int(valittu) : 0);
-    return v;
-}
-
 } // namespace
 
 WindowRVAkalenterisivuntulostus::WindowRVAkalenterisivuntulostus(App &app, QWidget *parent)
@@ -290,7 +245,6 @@ void WindowRVAkalenterisivuntulostus::HaeToDoTiedot()
         return;
     }
     mItems.append(luku.tehtavat);
-    mToDoFile = *polku;
 }
 
 QList<paivasivu::RVAtapahtumaluokka> WindowRVAkalenterisivuntulostus::HaeKalenteriTapahtumat(const platform::Date &paiva) const
@@ -396,10 +350,8 @@ void WindowRVAkalenterisivuntulostus::Sivuasetukset(const QList<platform::Date> 
 {
     QPrinter tulostin(QPrinter::HighResolution);
     // Two-sided on the short edge, as the instruction asks, when no setup is stored yet.
-    if (m_app.printteriAsetuksetRVA4.isEmpty()) {
-        tulostin.setDuplex(QPrinter::DuplexShortSide);
-    }
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
+    if (sivuasetus::valmistele(
+            tulostin, m_app.printteriAsetuksetRVA4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this, QPrinter::DuplexShortSide)) {
         TulostaPaivanTiedotNeljaKerrallaan(tulostin, paivat);
     }
 }

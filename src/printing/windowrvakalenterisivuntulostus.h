@@ -75,7 +75,6 @@ private:
 
     App &m_app;
     QList<ToDoItem> mItems;
-    QString mToDoFile;
     bool ToDoTiedotOnhaettu = false;
 
     QLabel *Label1 = nullptr;

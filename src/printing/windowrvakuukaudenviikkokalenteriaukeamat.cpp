@@ -3,17 +3,16 @@
 #include "app/app.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using namespace tulostusikkuna;
 
 namespace
 {
@@ -65,31 +65,6 @@ QStringList kuvat()
         tulos.append(QString::fromUcs4(merkki.data(), qsizetype(merkki.size())));
     }
     return tulos;
-}
-
-QFont jarjestelma(int koko, bool lihava = false)
-{
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(koko);
-    fontti.setBold(lihava);
-    return fontti;
-}
-
-template<class T>
-T *ohjain(QWidget *isanta, const QString &nimi, const QFont &fontti)
-{
-    auto *o = new T(isanta);
-    o->setObjectName(nimi);
-    o->setFont(fontti);
-    return o;
-}
-
-QPushButton *painike(QWidget *isanta, const QString &nimi, const QString &teksti)
-{
-    auto *p = ohjain<QPushButton>(isanta, nimi, jarjestelma(13));
-    p->setText(teksti);
-    p->setAutoDefault(false);
-    return p;
 }
 
 // The preview of the achievement rows: picture, the box to fill in by hand, the unit.
@@ -170,12 +145,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaYlaosa()
     Label4->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.ViivojenVariValinta"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(Label4, QRect(38, 353, 333, 20));
-    PopupMenuVariValinta = ohjain<QComboBox>(c, u"PopupMenuVariValinta"_s, jarjestelma(11));
-    for (const QStringView nimi : varienNimet) {
-        PopupMenuVariValinta->addItem(text::t(nimi));
-    }
-    const qint64 vari = m_app.PPA5kkvavariValinta;
-    PopupMenuVariValinta->setCurrentIndex(vari >= 0 && vari < 8 ? int(vari) : 0);
+    PopupMenuVariValinta = valikko(c, u"PopupMenuVariValinta"_s, varienNimet, m_app.PPA5kkvavariValinta);
     place(PopupMenuVariValinta, QRect(383, 353, 104, 20));
 }
 
@@ -294,7 +264,6 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::opened()
 {
     // Shown with its menu bar, the window sets its tab's height again.
     resizeContent(QSize(content()->width(), TabPanel1->currentIndex() == 1 ? 540 : 530));
-    PushButtonTulosta4kerrallaan->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&WindowRVAKuukaudenViikkokalenteriAukeamat::neljaSivuaArkillePyydetty)));
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::closed()
@@ -306,23 +275,14 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::closed()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::TextField1_TextChange()
 {
-    if (const auto paiva = platform::parseDate(TextField1->text())) {
-        kysyttyKuukausi = paiva->month();
-        kysyttyvuosi = paiva->year();
+    if (tulostusikkuna::kysyttyKuukausi(TextField1->text(), kysyttyKuukausi, kysyttyvuosi)) {
         merkitsePaivittaistapahtumat();
     }
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::merkitsePaivittaistapahtumat()
 {
-    int kuukausi = kysyttyKuukausi;
-    int vuosi = kysyttyvuosi;
-    if (kuukausi <= 0 || vuosi <= 0) {
-        const platform::Date nyt = platform::Date::now();
-        kuukausi = nyt.month();
-        vuosi = nyt.year();
-    }
-    viikkoaukeama::merkitsePaivittaistapahtumat(m_paivittaisTapahtumat, m_app, kuukausi, vuosi);
+    merkitseKuukausi(m_paivittaisTapahtumat, m_app, kysyttyKuukausi, kysyttyvuosi);
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::TallennaKenttaTekstit()
@@ -374,7 +334,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta_Action()
 void WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta4kerrallaan_Action()
 {
     if (const auto paiva = platform::parseDate(TextField1->text())) {
-        Q_EMIT neljaSivuaArkillePyydetty(*paiva);
+        SivuasetuksetA4(*paiva);
     }
 }
 

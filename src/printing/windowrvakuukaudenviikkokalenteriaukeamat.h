@@ -66,11 +66,6 @@ public:
     int kysyttyKuukausi = 0;
     int kysyttyvuosi = 0;
 
-Q_SIGNALS:
-    // The month of the date, two A5 pages to each side of an A4 sheet. The four-up button is
-    // live only while something answers this.
-    void neljaSivuaArkillePyydetty(const platform::Date &paiva);
-
 protected:
     void opened() override;
     void closed() override;

@@ -2,11 +2,11 @@
 
 #include "app/app.h"
 #include "platform/date.h"
+#include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,6 +19,7 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using namespace tulostusikkuna;
 
 namespace
 {
@@ -42,40 +43,6 @@ int korkeus(int sivu)
 {
     return sivu == 0 ? 350 : 380;
 }
-
-QFont jarjestelma(int koko, bool lihava = false)
-{
-    QFont fontti = QApplication::font();
-    fontti.setPixelSize(koko);
-    fontti.setBold(lihava);
-    return fontti;
-}
-
-template<class T>
-T *ohjain(QWidget *isanta, const QString &nimi, const QFont &fontti)
-{
-    auto *o = new T(isanta);
-    o->setObjectName(nimi);
-    o->setFont(fontti);
-    return o;
-}
-
-QPushButton *painike(QWidget *isanta, const QString &nimi, const QString &teksti)
-{
-    auto *p = ohjain<QPushButton>(isanta, nimi, jarjestelma(13));
-    p->setText(teksti);
-    p->setAutoDefault(false);
-    return p;
-}
-
-QLabel *ohje(QWidget *isanta, const QString &nimi, const QString &teksti)
-{
-    auto *l = ohjain<QLabel>(isanta, nimi, jarjestelma(11, true));
-    l->setText(teksti);
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako(App &app, QWidget *parent)
@@ -128,7 +95,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaValilehdet()
     const platform::Anchors alaVasen = platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom;
     const platform::Anchors alaOikea = platform::Anchors(platform::Anchor::Right) | platform::Anchor::Bottom;
     const platform::Anchors alaLeveys = platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom;
-    Label1 = ohje(c, u"Label1"_s, teksti(u"Sivunasetusohje"));
+    Label1 = nimio(c, u"Label1"_s, teksti(u"Sivunasetusohje"));
     place(Label1, QRect(40, 261, 356, 36));
     PushButtonTulosta = painike(c, u"PushButtonTulosta"_s, text::t(u"globaalitTermit.Tulosta"));
     place(PushButtonTulosta, QRect(682, 330, 136, 20), alaOikea);
@@ -142,9 +109,9 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaValilehdet()
     place(PushButtonSulje3, QRect(40, 330, 109, 20), alaVasen);
     PushButtonTulosta4kerrallaan1 = painike(c, u"PushButtonTulosta4kerrallaan1"_s, text::t(u"globaalitTermit.Tulosta"));
     place(PushButtonTulosta4kerrallaan1, QRect(682, 330, 136, 20), alaOikea);
-    Label6 = ohje(c, u"Label6"_s, teksti(u"NelisivuisenOhjeteksti"));
+    Label6 = nimio(c, u"Label6"_s, teksti(u"NelisivuisenOhjeteksti"));
     place(Label6, QRect(40, 265, 755, 53), alaLeveys);
-    Label5 = ohje(c, u"Label5"_s, teksti(u"NelisivuisenOhjeteksti"));
+    Label5 = nimio(c, u"Label5"_s, teksti(u"NelisivuisenOhjeteksti"));
     place(Label5, QRect(40, 265, 755, 53), alaLeveys);
     m_sivujenOhjaimet = {QList<QWidget *> {Label1, PushButtonTulosta, PushButtonSulje},
         QList<QWidget *> {Label5, PushButtonTulosta1, PushButtonSulje1},
@@ -169,12 +136,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaViikonloppu()
     Label4->setText(teksti(u"ViivojenVariValinta"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(Label4, QRect(38, 192, 333, 20));
-    PopupMenuVariValinta = ohjain<QComboBox>(c, u"PopupMenuVariValinta"_s, jarjestelma(11));
-    for (const QStringView nimi : varienNimet) {
-        PopupMenuVariValinta->addItem(text::t(nimi));
-    }
-    const qint64 vari = m_app.PPA5kkvavariValinta;
-    PopupMenuVariValinta->setCurrentIndex(vari >= 0 && vari < 8 ? int(vari) : 0);
+    PopupMenuVariValinta = valikko(c, u"PopupMenuVariValinta"_s, varienNimet, m_app.PPA5kkvavariValinta);
     place(PopupMenuVariValinta, QRect(383, 192, 104, 20));
     GroupBox1 = ohjain<QGroupBox>(c, u"GroupBox1"_s, lihava);
     GroupBox1->setTitle(teksti(u"kViikonlopunTapahtumat"));
@@ -216,23 +178,14 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::closed()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::TextField1_TextChange()
 {
-    if (const auto paiva = platform::parseDate(TextField1->text())) {
-        kysyttyKuukausi = paiva->month();
-        kysyttyvuosi = paiva->year();
+    if (tulostusikkuna::kysyttyKuukausi(TextField1->text(), kysyttyKuukausi, kysyttyvuosi)) {
         merkitsePaivittaistapahtumat();
     }
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::merkitsePaivittaistapahtumat()
 {
-    int kuukausi = kysyttyKuukausi;
-    int vuosi = kysyttyvuosi;
-    if (kuukausi <= 0 || vuosi <= 0) {
-        const platform::Date nyt = platform::Date::now();
-        kuukausi = nyt.month();
-        vuosi = nyt.year();
-    }
-    viikkoaukeama::merkitsePaivittaistapahtumat(m_paivittaisTapahtumat, m_app, kuukausi, vuosi);
+    merkitseKuukausi(m_paivittaisTapahtumat, m_app, kysyttyKuukausi, kysyttyvuosi);
 }
 
 viikkopalstat::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::sisalto() const

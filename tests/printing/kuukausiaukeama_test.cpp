@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 
@@ -12,7 +13,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -230,10 +230,7 @@ QString kuukausisivunTeksti(const App &app, const QStringList &tapahtumat)
         tiedot.paivittaisTapahtumat[12][10] = tapahtumat.join(u'\n');
         kuukausiaukeama::piirraKuukausisivu(g, Tulostusmitat::resoluutiolla(600, 600), tiedot, app);
     }
-    QProcess p;
-    p.start(u"pdftotext"_s, {polku, u"-"_s});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return testing_support::aja(u"pdftotext"_s, {polku, u"-"_s});
 }
 
 TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)

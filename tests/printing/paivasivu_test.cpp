@@ -1,5 +1,6 @@
 #include "printing/paivasivu.h"
 
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "notes/tehtavalista.h"
@@ -10,10 +11,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+using testing_support::Sana;
+using testing_support::sanat;
 
 namespace
 {
@@ -23,25 +24,6 @@ platform::Date pv(int d, int m, int y, int h = 0, int min = 0)
     return platform::Date(y, m, d, h, min);
 }
 
-// The words of a PDF page with their boxes, as pdftotext -bbox gives them.
-struct Sana {
-    QString teksti;
-    double xMin, yMin, xMax, yMax;
-};
-QList<Sana> sanat(const QString &pdf, int sivu = 1)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
-    QList<Sana> tulos;
-    for (auto it = sana.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return tulos;
-}
 const Sana *loyda(const QList<Sana> &kaikki, const QString &teksti, double xMin = -1)
 {
     for (const Sana &s : kaikki) {

@@ -1,6 +1,7 @@
 #include "printing/viikkoaukeama.h"
 
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -13,11 +14,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
+using testing_support::Sana;
+using testing_support::sanat;
+using testing_support::sivuja;
 using viikkoaukeama::Sivu;
 using viikkoaukeama::Sivulaji;
 
@@ -26,20 +28,7 @@ namespace
 
 QString pdfTeksti(const QString &pdf, int sivu)
 {
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-layout"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int sivuja(const QString &pdf)
-{
-    QProcess p;
-    p.start(u"pdfinfo"_s, {pdf});
-    p.waitForFinished(60000);
-    const QString tiedot = QString::fromUtf8(p.readAllStandardOutput());
-    const qsizetype i = tiedot.indexOf(u"Pages:"_s);
-    return i < 0 ? -1 : tiedot.mid(i + 6).section(u'\n', 0, 0).trimmed().toInt();
+    return testing_support::aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-layout"_s, pdf, u"-"_s});
 }
 
 // A whole spread run on A5 PDF pages at 72 units per inch.
@@ -350,26 +339,6 @@ TEST(A4arkki, TheSidesOfFebruary2027)
 
 namespace
 {
-
-// The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.
-struct Sana {
-    QString teksti;
-    double xMin, yMin, xMax, yMax;
-};
-QList<Sana> sanat(const QString &pdf, int sivu)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
-    QList<Sana> tulos;
-    for (auto it = sana.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return tulos;
-}
 
 // What a half of an A4 side shows: its day numbers in order, its event texts, its foot line.
 struct Puolisko {

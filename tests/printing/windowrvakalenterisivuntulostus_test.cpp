@@ -1,6 +1,7 @@
 #include "printing/windowrvakalenterisivuntulostus.h"
 
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "notes/tehtavalista.h"
@@ -21,41 +22,19 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using testing_support::aja;
+using testing_support::Sana;
+using testing_support::sanat;
+using testing_support::sivuja;
 
 namespace
 {
-
-QString aja(const QString &ohjelma, const QStringList &argumentit)
-{
-    QProcess p;
-    p.start(ohjelma, argumentit);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Sana {
-    QString teksti;
-    double x, y;
-};
-QList<Sana> sanat(const QString &pdf, int sivu)
-{
-    const QString html = aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
-    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"_s);
-    QList<Sana> tulos;
-    for (auto it = sana.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        tulos.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return tulos;
-}
 
 // The day numbers of the page headings ("6." of "6. TAMMIKUUTA"), left to right.
 QStringList otsikoidenPaivat(const QList<Sana> &kaikki)
@@ -67,7 +46,7 @@ QStringList otsikoidenPaivat(const QList<Sana> &kaikki)
         }
     }
     std::sort(luvut.begin(), luvut.end(), [](const Sana &a, const Sana &b) {
-        return a.x < b.x;
+        return a.xMin < b.xMin;
     });
     QStringList tulos;
     for (const Sana &s : luvut) {
@@ -137,11 +116,6 @@ protected:
     static QString tiedot(const QString &pdf)
     {
         return aja(u"pdfinfo"_s, {pdf});
-    }
-    static int sivuja(const QString &pdf)
-    {
-        const QString t = tiedot(pdf);
-        return t.mid(t.indexOf(u"Pages:"_s) + 6).section(u'\n', 0, 0).trimmed().toInt();
     }
     QImage kuva(const QString &pdf, int sivu) const
     {
@@ -325,7 +299,7 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     const auto ensimmainen = [](const QList<Sana> &s) {
         Sana vasen {QString(), 1e9, 0};
         for (qsizetype i = 0; i + 2 < s.size(); ++i) {
-            if (s[i + 2].teksti.endsWith(u"KUUTA"_s) && s[i].x < vasen.x) {
+            if (s[i + 2].teksti.endsWith(u"KUUTA"_s) && s[i].xMin < vasen.xMin) {
                 vasen = s[i];
             }
         }
@@ -333,8 +307,8 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     };
     constexpr double mm = 72 / 25.4;
     const Sana etuOtsikko = ensimmainen(etu);
-    EXPECT_NEAR(etuOtsikko.x, 0.116498 * 297 * mm + 36 / 2.0792, 1);
-    EXPECT_NEAR(etuOtsikko.y, 0.26 * 210 * mm + 26 / 2.0792 - 11 / 2.0792, 1.5);
+    EXPECT_NEAR(etuOtsikko.xMin, 0.116498 * 297 * mm + 36 / 2.0792, 1);
+    EXPECT_NEAR(etuOtsikko.yMin, 0.26 * 210 * mm + 26 / 2.0792 - 11 / 2.0792, 1.5);
 
     // Corrections in device units (1200 per inch here) move only the back.
     ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->setText(u"20"_s);
@@ -343,10 +317,10 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     const Sana uusiEtu = ensimmainen(sanat(siirretty, 1));
     const Sana uusiTaka = ensimmainen(sanat(siirretty, 2));
     const Sana vanhaTaka = ensimmainen(taka);
-    EXPECT_NEAR(uusiEtu.x, etuOtsikko.x, 0.05);
-    EXPECT_NEAR(uusiEtu.y, etuOtsikko.y, 0.05);
-    EXPECT_NEAR(uusiTaka.x - vanhaTaka.x, -10 * 72 / 1200.0, 0.1);
-    EXPECT_NEAR(uusiTaka.y - vanhaTaka.y, 20 * 72 / 1200.0, 0.1);
+    EXPECT_NEAR(uusiEtu.xMin, etuOtsikko.xMin, 0.05);
+    EXPECT_NEAR(uusiEtu.yMin, etuOtsikko.yMin, 0.05);
+    EXPECT_NEAR(uusiTaka.xMin - vanhaTaka.xMin, -10 * 72 / 1200.0, 0.1);
+    EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 1200.0, 0.1);
 }
 
 TEST_F(Paivasivut, SixUpWithoutAReductionSaysWhyAndOpensNoDialog)

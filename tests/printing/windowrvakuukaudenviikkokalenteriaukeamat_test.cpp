@@ -1,6 +1,7 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -17,23 +18,15 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using testing_support::aja;
 
 namespace
 {
-
-QString aja(const QString &ohjelma, const QStringList &argumentit)
-{
-    QProcess p;
-    p.start(ohjelma, argumentit);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class Aukeamat : public ::testing::Test
 {
@@ -119,7 +112,7 @@ TEST_F(Aukeamat, SettingsAreSharedAndTabsSetTheHeight)
     EXPECT_EQ(w->content()->height(), 530);
     valilehdet->setCurrentIndex(1);
     EXPECT_EQ(w->content()->height(), 560);
-    EXPECT_FALSE(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->isEnabled());
+    EXPECT_TRUE(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->isEnabled());
     ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(5);
     ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
     valilehdet->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -18,41 +19,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using testing_support::aja;
+using testing_support::Sana;
+using testing_support::sanat;
+using testing_support::sivuja;
 
 namespace
 {
-
-QString aja(const QString &ohjelma, const QStringList &argumentit)
-{
-    QProcess p;
-    p.start(ohjelma, argumentit);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.
-struct Sana {
-    QString teksti;
-    double xMin, yMin, xMax, yMax;
-};
-QList<Sana> sanat(const QString &pdf, int sivu)
-{
-    const QString html = aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-bbox"_s, pdf, u"-"_s});
-    static const QRegularExpression sana(uR"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"_s);
-    QList<Sana> tulos;
-    for (auto it = sana.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        tulos.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return tulos;
-}
 
 constexpr double keskiviiva = 421; // the halves of a landscape A4 page
 
@@ -135,11 +113,6 @@ protected:
         });
         ohjain<QPushButton>(w, painike)->click();
         return polku;
-    }
-    static int sivuja(const QString &pdf)
-    {
-        const QString t = aja(u"pdfinfo"_s, {pdf});
-        return t.mid(t.indexOf(u"Pages:"_s) + 6).section(u'\n', 0, 0).trimmed().toInt();
     }
     static QString koko(const QString &pdf)
     {
