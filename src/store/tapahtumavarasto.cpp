@@ -175,8 +175,6 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     m_sivuun = std::move(luku->sivuun);
     m_tavut = std::move(luku->tavut);
     rakennaHakemisto();
-    m_muuttuneet.reset();
-    ++m_muutoksia;
     return luku->luettu;
 }
 
@@ -392,6 +390,8 @@ void Tapahtumavarasto::rakennaHakemisto()
     Q_ASSERT(std::is_sorted(m_rivit.begin(), m_rivit.end(), [](const Rivi &a, const Rivi &b) {
         return a.avain < b.avain;
     }));
+    m_muuttuneet.reset();
+    ++m_muutoksia;
 }
 
 const std::optional<std::vector<quint32>> &Tapahtumavarasto::muuttuneetAvaimet() const
@@ -520,8 +520,6 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
         t = t.key() < avain ? m_tavut.erase(t) : std::next(t);
     }
     rakennaHakemisto();
-    m_muuttuneet.reset();
-    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;
@@ -532,8 +530,6 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
     m_sivuun.clear();
     m_tavut.clear();
     asetaYhdistettyna(tietueet.toUtf8());
-    m_muuttuneet.reset();
-    ++m_muutoksia;
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
     return written;

@@ -157,6 +157,7 @@ private:
     // Merges new lines into the records of their dates, and drops the record of `poistettava`
     // first; the other records stay as they are, as the merge would leave them. Writes the file.
     bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
+    // Indexes the whole text anew; a change that may have touched any date.
     void rakennaHakemisto();
     // Emits tallennusEpaonnistui for the failed writes not reported yet; false when there were none.
     bool ilmoitaEpaonnistuneet();

@@ -682,11 +682,6 @@ void EtsiPaivittaisTapahtumaIkkuna::PainikeSiirra_Action(int indeksi)
     }
 }
 
-void EtsiPaivittaisTapahtumaIkkuna::tyhjennaVarastot()
-{
-    m_siirtolistat.clear();
-}
-
 void EtsiPaivittaisTapahtumaIkkuna::naytaEdistyminen(const QString &teksti)
 {
     StaticText2->setText(teksti);
@@ -705,13 +700,12 @@ void EtsiPaivittaisTapahtumaIkkuna::AloitaSiirto_iCaliin()
     ProgressBar1->setProperty("kaytossa", true);
     ProgressBar1->setVisible(PagePanel1->currentIndex() == 2);
     naytaEdistyminen(text::t(u"globaalitTermit.Haetaan_tietoja"));
-    tyhjennaVarastot();
     const siirto::Valinnat valinnat = siirto::valinnat(m_app);
     const siirto::Lahteet lahteet {.varasto = m_app.tapahtumavarasto.teksti(),
         .tehtavat = m_app.naytaToDoItems,
         .nimipaivat = nimipaivatiedot::nimipaivat(),
         .juhlapaivat = nimipaivatiedot::gjuhlapaivat()};
-    m_siirtolistat = siirto::keraa(valinnat, lahteet, platform::Date::now(), kuukausimaara);
+    const siirto::Siirtolistat siirtolistat = siirto::keraa(valinnat, lahteet, platform::Date::now(), kuukausimaara);
     naytaEdistyminen(text::t(u"globaalitTermit.Kopioidaan_tapahtumat_Ap") + u'\n' + text::t(u"globaalitTermit.Kestaa_hetken"));
     if (!valinnat.jotainValittu()) {
         const platform::dialogs::Button vastaus = platform::dialogs::tell({.title = u"globaalitTermit.Mitaan_ei_siirreta_kosk",
@@ -726,18 +720,17 @@ void EtsiPaivittaisTapahtumaIkkuna::AloitaSiirto_iCaliin()
         close();
         return;
     }
-    ThreadSiirto_iCaliin_Run();
+    ThreadSiirto_iCaliin_Run(siirtolistat);
 }
 
 // The write: one asynchronous call; the window waits on its progress texts for the answer.
-void EtsiPaivittaisTapahtumaIkkuna::ThreadSiirto_iCaliin_Run()
+void EtsiPaivittaisTapahtumaIkkuna::ThreadSiirto_iCaliin_Run(const siirto::Siirtolistat &siirtolistat)
 {
-    ThreadViestit.clear();
-    if (m_siirtolistat.isEmpty()) {
+    if (siirtolistat.isEmpty()) {
         close();
         return;
     }
-    const QList<QByteArray> tapahtumat = siirto::tapahtumat(m_siirtolistat, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
+    const QList<QByteArray> tapahtumat = siirto::tapahtumat(siirtolistat, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
     m_kirjoittaa = true;
     platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this](const platform::calendarstore::Result &tulos) {
         kirjoitettu(tulos);
@@ -748,7 +741,6 @@ void EtsiPaivittaisTapahtumaIkkuna::kirjoitettu(const platform::calendarstore::R
 {
     m_kirjoittaa = false;
     if (tulos.failure != platform::calendarstore::Failure::None) {
-        ThreadViestit = tulos.detail;
         kerroVirhe(siirtoVirhe(tulos));
     }
     close();

@@ -101,9 +101,8 @@ private:
     void kasvata();
     void EnableMenuItems();
     void PainikeSiirra_Action(int indeksi);
-    void tyhjennaVarastot();
     void naytaEdistyminen(const QString &teksti);
-    void ThreadSiirto_iCaliin_Run();
+    void ThreadSiirto_iCaliin_Run(const siirto::Siirtolistat &siirtolistat);
     void kirjoitettu(const platform::calendarstore::Result &tulos);
     void kerroVirhe(const QString &viesti);
 
@@ -126,10 +125,6 @@ private:
     QProgressBar *ProgressBar1 = nullptr;
     std::array<QPushButton *, 2> PainikeSiirra {};
 
-    // The transfer's items, collected by a run and read by its write.
-    siirto::Siirtolistat m_siirtolistat;
     bool m_automaattinen = false;
     bool m_kirjoittaa = false;
-    // The store's description of the last failure, for the log.
-    QString ThreadViestit;
 };

@@ -79,7 +79,7 @@ Paiva paivaa(QStringView avain)
 
 } // namespace
 
-Tulos etsiTeksti(const QString &varasto, const QString &haku)
+Tulos etsiTeksti(QString varasto, const QString &haku)
 {
     Tulos tulos;
     if (haku.isEmpty()) {
@@ -107,7 +107,7 @@ Tulos etsiTeksti(const QString &varasto, const QString &haku)
     return tulos;
 }
 
-Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu)
+Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
 {
     Tulos tulos;
     jokaTietue(varasto, [&](QStringView rivi) {

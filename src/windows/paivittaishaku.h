@@ -5,7 +5,9 @@
 
 // The daily-event search window's rules, without widgets: the text search and the date-range
 // search over the store text, the completion of its date fields and the layout of a printed
-// hit list. The searches read the store text once and return a snapshot of hit rows.
+// hit list. The searches read the store text once and return a snapshot of hit rows. They take
+// the text by value: they let events run between records, and a store change there must not
+// free the text under them.
 namespace paivittaishaku
 {
 
@@ -28,11 +30,11 @@ struct Tulos {
 // Every day message and every event field ("†" piece after the first) that contains `haku`,
 // letters compared without regard to case. Records are the store's lines (LF). An empty `haku`
 // finds nothing.
-[[nodiscard]] Tulos etsiTeksti(const QString &varasto, const QString &haku);
+[[nodiscard]] Tulos etsiTeksti(QString varasto, const QString &haku);
 
 // The messages and timed events of the days whose key number lies from `alku` to `loppu`
 // (YYYYMMDD numbers, both included, compared as plain numbers).
-[[nodiscard]] Tulos etsiPaivista(const QString &varasto, qint64 alku, qint64 loppu);
+[[nodiscard]] Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu);
 
 // The integer part of the decimal number that a text starts with (blanks first allowed); 0
 // when it starts with none.

@@ -121,7 +121,6 @@ void Vertailumalli::lisaa(QList<vertailurivit::Rivi> rivit)
 {
     beginResetModel();
     m_rivit += std::move(rivit);
-    m_liput.resize(m_rivit.size());
     vertailurivit::lajittele(m_rivit);
     m_liput = vertailurivit::merkitseDuplikaatit(m_rivit);
     endResetModel();

@@ -353,16 +353,13 @@ QString muutaKellonAjaksi(const QString &kesto)
 
 QString erikoismerkitReturneiksi(const QString &teksti)
 {
-    QString tulos = teksti;
-    tulos.replace(u"\\n "_s, u"\n"_s).replace(u"\\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    return tulos;
+    // A lone CR left in a cell breaks the line as well.
+    return store::erikoismerkitReturneiksi(teksti).replace(u'\r', u'\n');
 }
 
 QString returnitErikoismerkeiksi(const QString &teksti)
 {
-    QString tulos = teksti;
-    tulos.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\\n"_s);
-    return tulos;
+    return store::rivinvaihdotKoodatuiksi(teksti);
 }
 
 std::optional<QString> paivaAvaimeksi(const QString &teksti)

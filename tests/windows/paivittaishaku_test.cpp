@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -88,6 +92,43 @@ TEST(Paivittaishaku, EventTextKeepsItsLineBreakAndEmptyStartTimeIsNotListed)
 {
     const QString tietue = u"20240301¶¶†Ilman aikaa†0†0†0†PT1H†x†‡08:00†Rivi\\nkaksi†0†0†0††y†"_s;
     EXPECT_EQ(sisallot(paivittaishaku::etsiPaivista(tietue, 20240301, 20240301)), QStringList {u"08:00 — Rivi\\nkaksi"_s});
+}
+
+// The searches let events run every 1024 records; a store change there replaces the text that
+// the search was given, and the search still reads the text it started with.
+TEST(Paivittaishaku, TextReplacedWhileTheSearchLetsEventsRun)
+{
+    const QString tietue = u"20240109¶Viesti¶08:00†Tapahtuma†0†0†0††id†\n"_s;
+    struct Case {
+        const char *name;
+        std::function<paivittaishaku::Tulos(const QString &)> hae;
+        qsizetype rivit;
+    };
+    const Case cases[] = {
+        {"text search",
+            [](const QString &t) {
+                return paivittaishaku::etsiTeksti(t, u"viesti"_s);
+            },
+            3000},
+        {"date range",
+            [](const QString &t) {
+                return paivittaishaku::etsiPaivista(t, 20240109, 20240109);
+            },
+            6000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString teksti = tietue.repeated(3000);
+        bool vaihdettu = false;
+        QTimer::singleShot(0, [&] {
+            teksti = u"20240110¶¶\n"_s;
+            vaihdettu = true;
+        });
+        const auto tulos = c.hae(teksti);
+        EXPECT_TRUE(vaihdettu);
+        EXPECT_TRUE(tulos.loytyi);
+        EXPECT_EQ(tulos.rivit.size(), c.rivit);
+    }
 }
 
 TEST(Paivittaishaku, FieldCompletion)
