@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -75,6 +76,9 @@ std::vector<std::string> ymparisto(const QString &koti)
 // paint (or its end, when `odotaLoppua`). Nullopt when it failed or took over a minute.
 std::optional<Ajo> aja(const QString &ohjelma, const QString &koti, const std::vector<std::string> &argumentit = {}, bool odotaLoppua = false)
 {
+    // The probe ends at once, without quitting, and so leaves the lock of a running program
+    // behind; a user's start follows a quit, which takes its lock away.
+    QFile::remove(koti + u"/.config/Orvelia/Orvelia.lock"_s);
     int putki[2];
     if (::pipe(putki) != 0) {
         return std::nullopt;

@@ -22,6 +22,7 @@
 #include "platform/instance.h"
 #include "platform/launch.h"
 #include "platform/notify.h"
+#include "platform/preload.h"
 #include "platform/sound.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
@@ -317,7 +318,10 @@ void Ohjelma::ajaSeuraavaLykatty()
     ajaVaihe(m_lykatyt.takeFirst());
     if (!m_lykatyt.isEmpty()) {
         QTimer::singleShot(0, this, &Ohjelma::ajaSeuraavaLykatty);
-    } else if (m_tarkistusOdottaa) {
+        return;
+    }
+    platform::preload::startupDone();
+    if (m_tarkistusOdottaa) {
         QTimer::singleShot(0, this, &Ohjelma::tarkistaPaivitysTanaan);
     }
 }
@@ -328,6 +332,7 @@ void Ohjelma::ajaLykatytVaiheet()
     while (!m_lykatyt.isEmpty()) {
         ajaVaihe(m_lykatyt.takeFirst());
     }
+    platform::preload::startupDone();
     if (m_tarkistusOdottaa) {
         tarkistaPaivitysTanaan();
     }

@@ -5,6 +5,8 @@
 #include "app/ohjelma.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
+#include "platform/preload.h"
+#include "platform/style.h"
 #include "platform/tray.h"
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
@@ -61,25 +63,40 @@ void suljeDialogit()
         }
     }
 }
+
+// What start-up can have ready while the application object is made, which takes as long: the
+// fonts, a heap for start-up, and the biggest file of all.
+int &aloitaEnnenSovellusta(int &argc)
+{
+    // Qt takes the first thread that asks for its thread as the main one: this one, before any
+    // other can.
+    QThread::currentThread();
+    platform::preload::start();
+    store::Tapahtumavarasto::aloitaEsiluku();
+    return argc;
+}
+
 } // namespace
 
 Sovellus::Sovellus(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(aloitaEnnenSovellusta(argc), argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
+    platform::preload::applicationReady();
+    platform::Style::install();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);
     setApplicationDisplayName(u"Orvelia"_s);
     setApplicationVersion(QStringLiteral(ORVELIA_VERSION));
     setDesktopFileName(u"orvelia"_s);
-    // The biggest file of all is read while the rest of start-up goes on.
-    store::Tapahtumavarasto::aloitaEsiluku();
 }
 
 Sovellus::~Sovellus()
 {
     m_ohjelma.reset();
+    // Before the application object, whose font database the thread may be filling.
+    platform::preload::finish();
 }
 
 int Sovellus::aja()

@@ -79,6 +79,9 @@ struct Tapahtumavarasto::Luku {
     // The file as it stood when it was read, so that a read made ahead of time can be checked.
     QString polku;
     std::optional<std::pair<qint64, QDateTime>> tila;
+    // The index of `teksti`, made on the reading thread.
+    std::vector<Rivi> rivit;
+    std::vector<quint32> avaimet;
 };
 
 namespace
@@ -131,10 +134,11 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
             decoded.text.chop(1);
         }
         luku.teksti = std::move(decoded.text);
-        return luku;
+    } else {
+        decoded.text.clear();
+        luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
     }
-    decoded.text.clear();
-    luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
+    hakemisto(luku.teksti, luku.rivit, luku.avaimet);
     return luku;
 }
 
@@ -174,7 +178,10 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     m_teksti = std::move(luku->teksti);
     m_sivuun = std::move(luku->sivuun);
     m_tavut = std::move(luku->tavut);
-    rakennaHakemisto();
+    m_rivit = std::move(luku->rivit);
+    m_avaimet = std::move(luku->avaimet);
+    m_muuttuneet.reset();
+    ++m_muutoksia;
     return luku->luettu;
 }
 
@@ -369,27 +376,39 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
     return written;
 }
 
-void Tapahtumavarasto::rakennaHakemisto()
+void Tapahtumavarasto::hakemisto(const QString &teksti, std::vector<Rivi> &rivit, std::vector<quint32> &avaimet)
 {
-    m_rivit.clear();
-    m_avaimet.clear();
+    rivit.clear();
+    avaimet.clear();
+    const qsizetype n = teksti.size();
+    if (n == 0) {
+        return;
+    }
+    // Sized once: the arrays of a large store would otherwise be copied as they grow.
+    const auto riveja = size_t(teksti.count(u'\n')) + 1;
+    rivit.reserve(riveja);
+    avaimet.reserve(riveja);
     qsizetype start = 0;
-    const qsizetype n = m_teksti.size();
     while (start < n) {
-        qsizetype end = m_teksti.indexOf(u'\n', start);
+        qsizetype end = teksti.indexOf(u'\n', start);
         if (end < 0) {
             end = n;
         }
-        const QStringView line = QStringView(m_teksti).sliced(start, end - start);
+        const QStringView line = QStringView(teksti).sliced(start, end - start);
         // The merge keeps the keys it was given, and only records with a key reach it.
         const quint32 key = rivinAvain(line).value_or(0);
-        m_rivit.push_back({key, start, end - start});
-        m_avaimet.push_back(key);
+        rivit.push_back({key, start, end - start});
+        avaimet.push_back(key);
         start = end + 1;
     }
-    Q_ASSERT(std::is_sorted(m_rivit.begin(), m_rivit.end(), [](const Rivi &a, const Rivi &b) {
+    Q_ASSERT(std::is_sorted(rivit.begin(), rivit.end(), [](const Rivi &a, const Rivi &b) {
         return a.avain < b.avain;
     }));
+}
+
+void Tapahtumavarasto::rakennaHakemisto()
+{
+    hakemisto(m_teksti, m_rivit, m_avaimet);
     m_muuttuneet.reset();
     ++m_muutoksia;
 }

@@ -159,6 +159,8 @@ private:
     bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
     // Indexes the whole text anew; a change that may have touched any date.
     void rakennaHakemisto();
+    // The index of a whole text, one entry a line.
+    static void hakemisto(const QString &teksti, std::vector<Rivi> &rivit, std::vector<quint32> &avaimet);
     // Emits tallennusEpaonnistui for the failed writes not reported yet; false when there were none.
     bool ilmoitaEpaonnistuneet();
     [[nodiscard]] std::vector<Rivi>::const_iterator loyda(quint32 avain) const;

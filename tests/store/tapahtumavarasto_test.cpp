@@ -97,6 +97,13 @@ TEST(Tapahtumavarasto, ReadAheadGivesTheFileAsItStandsWhenTaken)
     EXPECT_EQ(ahead.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
     EXPECT_EQ(ahead.teksti(), direct.teksti());
     EXPECT_EQ(ahead.sivuunJatetyt(), QStringList {u"roskaa"_s});
+    // The index made on the reading thread finds the records as one made here does.
+    for (const Tapahtumavarasto *s : {&ahead, &direct}) {
+        EXPECT_EQ(s->tietue(20240301), u"20240301¶a¶"_s);
+        EXPECT_EQ(s->tietue(20240302), u"20240302¶b¶"_s);
+        EXPECT_TRUE(s->tietue(20240303).isEmpty());
+        EXPECT_EQ(s->mikaTapahtumavarastonKohta(u"2.3.2024"), 2);
+    }
 
     // Changed or removed after the read ahead has (very likely) ended.
     const auto afterReadAhead = [](const std::function<void()> &change) {

@@ -1,0 +1,136 @@
+#include "preload.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#include <sys/mman.h>
+
+namespace platform::preload
+{
+
+namespace
+{
+
+struct Tila {
+    std::mutex mutex;
+    std::condition_variable muuttui;
+    bool sovellusValmis = false;
+    bool lopetettu = false;
+    bool suuretSivut = false;
+    std::thread saie;
+};
+
+Tila &tila()
+{
+    static Tila t;
+    return t;
+}
+
+constexpr int megatavu = 1024 * 1024;
+// glibc's own values, which the heap returns to after start-up.
+constexpr int tavallinenRaja = 128 * 1024;
+
+// The heap grows in one step large enough for all of start-up, and that room is backed by huge
+// pages; all threads allocate from it.
+bool suuretSivutKeolle()
+{
+    if (mallopt(M_ARENA_MAX, 1) == 0 || mallopt(M_MMAP_THRESHOLD, 32 * megatavu) == 0 || mallopt(M_TRIM_THRESHOLD, 256 * megatavu) == 0
+        || mallopt(M_TOP_PAD, 96 * megatavu) == 0) {
+        return false;
+    }
+    // Grows the heap by the pad now, while it is still small.
+    void *volatile kasvatus = malloc(megatavu);
+    free(kasvatus);
+    FILE *kartta = std::fopen("/proc/self/maps", "re");
+    if (!kartta) {
+        return true;
+    }
+    char rivi[512];
+    while (std::fgets(rivi, sizeof rivi, kartta)) {
+        unsigned long alku = 0;
+        unsigned long loppu = 0;
+        if (std::strstr(rivi, "[heap]") && std::sscanf(rivi, "%lx-%lx", &alku, &loppu) == 2) {
+            constexpr unsigned long suuri = 2UL * megatavu;
+            const unsigned long tasattu = (alku + suuri - 1) & ~(suuri - 1);
+            if (loppu > tasattu) {
+                madvise(reinterpret_cast<void *>(tasattu), loppu - tasattu, MADV_HUGEPAGE);
+            }
+            break;
+        }
+    }
+    std::fclose(kartta);
+    return true;
+}
+
+} // namespace
+
+void start()
+{
+    Tila &t = tila();
+    if (t.saie.joinable()) {
+        return;
+    }
+    t.suuretSivut = suuretSivutKeolle();
+    t.lopetettu = false;
+    t.sovellusValmis = false;
+    t.saie = std::thread([&t] {
+        // The configuration files and the font caches, before anything has to wait for them.
+        FcInit();
+        std::unique_lock lukko(t.mutex);
+        t.muuttui.wait(lukko, [&t] {
+            return t.sovellusValmis || t.lopetettu;
+        });
+        if (t.lopetettu) {
+            return;
+        }
+        lukko.unlock();
+        // Qt's font database is thread-safe; its first use fills it from the configuration read above.
+        QFontDatabase::families();
+    });
+}
+
+void applicationReady()
+{
+    Tila &t = tila();
+    {
+        std::lock_guard lukko(t.mutex);
+        t.sovellusValmis = true;
+    }
+    t.muuttui.notify_one();
+}
+
+void startupDone()
+{
+    Tila &t = tila();
+    if (!std::exchange(t.suuretSivut, false)) {
+        return;
+    }
+    mallopt(M_TOP_PAD, tavallinenRaja);
+    mallopt(M_TRIM_THRESHOLD, tavallinenRaja);
+    mallopt(M_MMAP_THRESHOLD, tavallinenRaja);
+    malloc_trim(0);
+}
+
+void finish()
+{
+    Tila &t = tila();
+    {
+        std::lock_guard lukko(t.mutex);
+        t.lopetettu = true;
+    }
+    t.muuttui.notify_one();
+    if (t.saie.joinable()) {
+        t.saie.join();
+    }
+}
+
+} // namespace platform::preload

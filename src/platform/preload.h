@@ -1,0 +1,21 @@
+#pragma once
+
+// Start-up work that the first window needs but need not wait for in line:
+//  - the desktop's font configuration and Qt's font database are read on a thread of their own
+//    while the rest of start-up goes on; the first text measured waits only for what is left;
+//  - while the program starts, its heap grows in large steps backed by huge pages, so that the
+//    megabytes that start-up fills take a few page faults rather than one for every 4 KiB. Once
+//    the first window is up, the heap returns to the usual policy and gives back what is free.
+namespace platform::preload
+{
+
+// Before the application object, from the main thread.
+void start();
+// The application object exists: Qt's font database can be filled.
+void applicationReady();
+// The first window has been painted.
+void startupDone();
+// Waits for the thread; before the application object goes.
+void finish();
+
+} // namespace platform::preload
