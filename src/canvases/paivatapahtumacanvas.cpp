@@ -32,7 +32,9 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -197,12 +199,12 @@ void PaivaTapahtumaCanvas::Event_Open()
     Q_EMIT Open();
 }
 
-void PaivaTapahtumaCanvas::MerkitseKaikki()
+void PaivaTapahtumaCanvas::MerkitseKaikki(bool kuvat)
 {
-    MerkitsePaivittaistapahtumat();
+    MerkitsePaivittaistapahtumat(kuvat);
 }
 
-void PaivaTapahtumaCanvas::MerkitsePaivittaistapahtumat()
+void PaivaTapahtumaCanvas::MerkitsePaivittaistapahtumat(bool kuvat)
 {
     NollaaPaivittaisTapahtumat();
     // The hour-label column shows no day: it loads neither events nor pictures, so that a click
@@ -211,7 +213,7 @@ void PaivaTapahtumaCanvas::MerkitsePaivittaistapahtumat()
         return;
     }
     merkitseTapahtumat(m_app);
-    if (Kangasnumero >= 1) {
+    if (kuvat && Kangasnumero >= 1) {
         lataaKuvat();
     }
 }
@@ -222,12 +224,37 @@ void PaivaTapahtumaCanvas::paivita()
     update();
 }
 
-void PaivaTapahtumaCanvas::lataaKuvat()
+struct PaivaTapahtumaCanvas::KuvaRivi {
+    qint64 id = 0;
+    qint64 tunti = 0;
+    QString kuva;
+    QString maski;
+};
+
+namespace
 {
+
+// A stored picture decoded, with its mask; null when the picture does not decode.
+QImage purettuKuva(const QString &kuva, const QString &maski)
+{
+    const QImage kuvana = tarvolaKyselyt::tallennettuKuva(kuva);
+    if (kuvana.isNull()) {
+        return {};
+    }
+    return maskilla(kuvana, tarvolaKyselyt::tallennettuKuva(maski));
+}
+
+} // namespace
+
+std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit()
+{
+    if (onKellonAikaLista || Kangasnumero < 1) {
+        return {};
+    }
     const Date paiva = paivaksi(kalenterinPaivays);
     const auto joukko = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {paiva.sqlDate()});
     if (!joukko) {
-        return;
+        return {};
     }
     const auto sarake = [&joukko](QStringView nimi) {
         for (qsizetype i = 0; i < joukko->sarakkeet.size(); ++i) {
@@ -243,20 +270,77 @@ void PaivaTapahtumaCanvas::lataaKuvat()
     const qsizetype maski = sarake(u"maski");
     if (id < 0 || kuva < 0 || tunti < 0) {
         qCWarning(lcTuntiruudukko) << "the table kuvat lacks a column the hour grid reads";
-        return;
+        return {};
     }
+    std::vector<KuvaRivi> rivit;
+    rivit.reserve(std::size_t(joukko->rivit.size()));
     for (const QVariantList &rivi : joukko->rivit) {
-        const QImage kuvana = tarvolaKyselyt::tallennettuKuva(rivi.value(kuva).toString());
-        if (kuvana.isNull()) {
+        rivit.push_back({rivi.value(id).toLongLong(), rivi.value(tunti).toLongLong(), rivi.value(kuva).toString(),
+            maski < 0 ? QString() : rivi.value(maski).toString()});
+    }
+    return rivit;
+}
+
+void PaivaTapahtumaCanvas::asetaKuvat(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat)
+{
+    for (std::size_t i = 0; i < rivit.size(); ++i) {
+        if (kuvat[i].isNull()) {
             // A picture that does not decode is skipped; the rest of the day still loads.
-            qCWarning(lcTuntiruudukko) << "picture" << rivi.value(id).toLongLong() << "of" << paiva.sqlDate() << "does not decode";
+            qCWarning(lcTuntiruudukko) << "picture" << rivit[i].id << "of" << paivaksi(kalenterinPaivays).sqlDate() << "does not decode";
             continue;
         }
         PaivaTapahtumaKuva tietue;
-        tietue.KuvanTietokantaID = rivi.value(id).toLongLong();
-        tietue.Kuva = maskilla(kuvana, maski < 0 ? QImage() : tarvolaKyselyt::tallennettuKuva(rivi.value(maski).toString()));
-        tietue.AloitusTunti = rivi.value(tunti).toLongLong();
+        tietue.KuvanTietokantaID = rivit[i].id;
+        tietue.Kuva = kuvat[i];
+        tietue.AloitusTunti = rivit[i].tunti;
         KuvaTieto.append(tietue);
+    }
+}
+
+void PaivaTapahtumaCanvas::lataaKuvat()
+{
+    const std::vector<KuvaRivi> rivit = kuvaRivit();
+    std::vector<QImage> kuvat;
+    kuvat.reserve(rivit.size());
+    for (const KuvaRivi &rivi : rivit) {
+        kuvat.push_back(purettuKuva(rivi.kuva, rivi.maski));
+    }
+    asetaKuvat(rivit, kuvat);
+}
+
+void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruudukot)
+{
+    std::vector<std::vector<KuvaRivi>> rivit;
+    std::vector<std::pair<std::size_t, std::size_t>> purettavat;
+    for (PaivaTapahtumaCanvas *ruudukko : ruudukot) {
+        rivit.push_back(ruudukko->kuvaRivit());
+        for (std::size_t j = 0; j < rivit.back().size(); ++j) {
+            purettavat.emplace_back(rivit.size() - 1, j);
+        }
+    }
+    std::vector<std::vector<QImage>> kuvat(rivit.size());
+    for (std::size_t i = 0; i < rivit.size(); ++i) {
+        kuvat[i].resize(rivit[i].size());
+    }
+    // A few threads take the pictures in turn; each writes only the places it took.
+    std::atomic<std::size_t> seuraava = 0;
+    const auto pura = [&] {
+        for (std::size_t n = seuraava++; n < purettavat.size(); n = seuraava++) {
+            const auto [i, j] = purettavat[n];
+            kuvat[i][j] = purettuKuva(rivit[i][j].kuva, rivit[i][j].maski);
+        }
+    };
+    const std::size_t saikeita = std::min<std::size_t>(purettavat.size(), std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    std::vector<std::thread> apurit;
+    for (std::size_t n = 1; n < saikeita; ++n) {
+        apurit.emplace_back(pura);
+    }
+    pura();
+    for (std::thread &apuri : apurit) {
+        apuri.join();
+    }
+    for (std::size_t i = 0; i < ruudukot.size(); ++i) {
+        ruudukot[i]->asetaKuvat(rivit[i], kuvat[i]);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 #include <optional>
 
 class App;
@@ -61,10 +63,13 @@ public:
     // The geometry follows the widget's size.
     [[nodiscard]] QSize koko() const override;
 
-    // Reloads the day's display lines, colours, hour counts and (on a day column) pictures. Does
-    // not repaint.
-    void MerkitseKaikki();
-    void MerkitsePaivittaistapahtumat();
+    // Reloads the day's display lines, colours, hour counts and (on a day column, unless `kuvat` is
+    // false) pictures. Does not repaint.
+    void MerkitseKaikki(bool kuvat = true);
+    void MerkitsePaivittaistapahtumat(bool kuvat = true);
+    // The pictures of several day columns, decoded side by side: what MerkitseKaikki would load
+    // into each of them.
+    static void lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruudukot);
     // MerkitseKaikki and a repaint: the slot for the host's data-change signals.
     void paivita();
 
@@ -129,7 +134,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct KuvaRivi;
     void lataaKuvat();
+    // The day's stored pictures, not decoded yet; none for a column that shows none.
+    [[nodiscard]] std::vector<KuvaRivi> kuvaRivit();
+    void asetaKuvat(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat);
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
     [[nodiscard]] tuntiruudukonKomennot::Osoitettu osoitettu(qint64 tunti) const;
     void avaaAikataulu(const QString &paivaTeksti);

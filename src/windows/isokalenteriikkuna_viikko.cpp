@@ -57,7 +57,8 @@ void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
         paiva.addDays(qint64(i) - 1);
         PaivaTapahtumaCanvas *ruudukko = tapahtumaKangas[i];
         ruudukko->kalenterinPaivays = paiva;
-        ruudukko->MerkitseKaikki();
+        // The pictures of the week are decoded together, below.
+        ruudukko->MerkitseKaikki(false);
         PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];
         // Set whole, which also clears the search hit.
         otsake->Aseta_kalenteriPaivays(paiva.day(), paiva.month(), paiva.year());
@@ -67,6 +68,7 @@ void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
             otsake->update();
         }
     }
+    PaivaTapahtumaCanvas::lataaKuvat(std::span(tapahtumaKangas).subspan(1, 7));
     if (!heti) {
         for (std::size_t i = 1; i <= 7; ++i) {
             tapahtumaKangas[i]->update();

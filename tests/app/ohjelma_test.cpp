@@ -662,9 +662,12 @@ TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpe
     ::IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
     ASSERT_NE(viikko, nullptr);
     viikko->SiirrySeuraavaanViikkoon();
+    // The series-timer database, made after the first paint, cannot be made either; then nothing
+    // more is said.
+    testing_support::waitFor([&ymparisto] {
+        return ymparisto.viestit.size() >= 2;
+    });
     testing_support::spin(100);
-
-    // The series-timer database, made after the first paint, cannot be made either.
     ASSERT_EQ(ymparisto.viestit, QStringList({u"Tiedostoa ei luotu"_s, u"Tiedostoa ei luotu"_s}));
     EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
         << ymparisto.selitykset[0].toStdString();

@@ -223,6 +223,49 @@ QString kohdanTeksti(const QString &nimi, int index = 0)
 
 } // namespace
 
+// The week's pictures are decoded side by side: each day column gets its own, as it would load
+// them alone, masks applied and a picture that does not decode left out.
+TEST_F(IsoKalenteri, TheWeeksPicturesReachTheirDayColumns)
+{
+    QImage kuva(40, 30, QImage::Format_ARGB32);
+    kuva.fill(Qt::red);
+    QImage maski(40, 30, QImage::Format_ARGB32);
+    maski.fill(Qt::white);
+    const QString punainen = tarvolaKyselyt::kuvaTallennettavaksi(kuva);
+    const auto lisaa = [this](const QString &paiva, qint64 tunti, const QString &k, const QString &m) {
+        qint64 id = 0;
+        EXPECT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            app, u"INSERT INTO kuvat (kuva, paiva, kellonaika, maski) VALUES (?, ?, ?, ?)"_s, {k, paiva, tunti, m}, &id));
+        return id;
+    };
+    const qint64 tiistai = lisaa(u"2024-06-04"_s, 9, punainen, {});
+    const qint64 torstaiPeitetty = lisaa(u"2024-06-06"_s, 12, punainen, tarvolaKyselyt::kuvaTallennettavaksi(maski));
+    const qint64 torstai = lisaa(u"2024-06-06"_s, 15, punainen, {});
+    lisaa(u"2024-06-05"_s, 10, u"ZWkga3V2YQ=="_s, {});
+    lisaa(u"2024-06-10"_s, 10, punainen, {});
+
+    IsoKalenteriIkkuna *w = avaa();
+    QMap<QString, QList<std::pair<qint64, qint64>>> saadut;
+    for (PaivaTapahtumaCanvas *sarake : w->findChildren<PaivaTapahtumaCanvas *>()) {
+        const QList<PaivaTapahtumaKuva> viikolta = sarake->KuvaTieto;
+        for (const PaivaTapahtumaKuva &k : viikolta) {
+            saadut[sarake->kalenterinPaivays.sqlDate()] << std::pair(k.KuvanTietokantaID, k.AloitusTunti);
+            EXPECT_EQ(qAlpha(k.Kuva.pixel(0, 0)), k.KuvanTietokantaID == torstaiPeitetty ? 0 : 255);
+        }
+        sarake->MerkitseKaikki();
+        ASSERT_EQ(sarake->KuvaTieto.size(), viikolta.size());
+        for (qsizetype i = 0; i < viikolta.size(); ++i) {
+            EXPECT_EQ(sarake->KuvaTieto.at(i).KuvanTietokantaID, viikolta.at(i).KuvanTietokantaID);
+            EXPECT_EQ(sarake->KuvaTieto.at(i).Kuva, viikolta.at(i).Kuva);
+        }
+    }
+    EXPECT_EQ(saadut,
+        (QMap<QString, QList<std::pair<qint64, qint64>>> {
+            {u"2024-06-04"_s, {{tiistai, 9}}},
+            {u"2024-06-06"_s, {{torstaiPeitetty, 12}, {torstai, 15}}},
+        }));
+}
+
 TEST_F(IsoKalenteri, OpensOnTheCurrentWeekWithItsTitle)
 {
     IsoKalenteriIkkuna *w = avaa();
