@@ -134,6 +134,8 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
             decoded.text.chop(1);
         }
         luku.teksti = std::move(decoded.text);
+        // The decoder reserves a character for every byte; a Finnish text needs far fewer.
+        luku.teksti.squeeze();
     } else {
         decoded.text.clear();
         luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
