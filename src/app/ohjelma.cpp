@@ -40,7 +40,6 @@
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
-#include "windows/lipunnosto.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viivastettytaustakuva.h"
 
@@ -202,8 +201,8 @@ void Ohjelma::Event_Open()
         {u"nimipaivat", &Ohjelma::vaiheNimipaivat},
         {u"juhlapaivat", &Ohjelma::vaiheJuhlapaivat},
         {u"vaalipaivat", &Ohjelma::vaiheVaalipaivat},
-        // The flag frames of the week calendar and the planner.
-        {u"liput", &Ohjelma::vaiheLiput},
+        // The flag frames of the week calendar and the planner are drawn when a flag is first shown.
+        {u"liput", nullptr},
         {u"lisaoletukset", nullptr},
         // Stored data: every default is in place, so a stored setting always overrides its default.
         {u"asetukset", &Ohjelma::vaiheAsetukset},
@@ -417,12 +416,6 @@ QString Ohjelma::vaiheJuhlapaivat()
 QString Ohjelma::vaiheVaalipaivat()
 {
     vaalimoduli::vaalitiedotLuoVaalipaivat();
-    return {};
-}
-
-QString Ohjelma::vaiheLiput()
-{
-    Lipunnosto::nostaliput();
     return {};
 }
 

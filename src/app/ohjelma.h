@@ -297,7 +297,6 @@ private:
     QString vaiheNimipaivat();
     QString vaiheJuhlapaivat();
     QString vaiheVaalipaivat();
-    QString vaiheLiput();
     QString vaiheAsetukset();
     QString vaiheAikaEro();
     QString vaihePaivittaisetTapahtumat();

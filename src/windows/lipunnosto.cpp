@@ -5,10 +5,30 @@
 namespace Lipunnosto
 {
 
+namespace
+{
+
+std::array<QPixmap, 11> &kuvat()
+{
+    static std::array<QPixmap, 11> k;
+    return k;
+}
+
+bool &ladattu()
+{
+    static bool l = false;
+    return l;
+}
+
+} // namespace
+
 std::array<QPixmap, 11> &liput()
 {
-    static std::array<QPixmap, 11> kuvat;
-    return kuvat;
+    // Drawn when a flag is first shown rather than at start-up: most days fly none.
+    if (!ladattu()) {
+        nostaliput();
+    }
+    return kuvat();
 }
 
 void nostaliput()
@@ -24,8 +44,9 @@ void nostaliput()
         pictures::li09Alfa22x,
         pictures::li10Alfa22x,
         pictures::li11Alfa22x};
+    ladattu() = true;
     for (std::size_t i = 0; i < lataajat.size(); ++i) {
-        liput()[i] = lataajat[i]();
+        kuvat()[i] = lataajat[i]();
     }
 }
 

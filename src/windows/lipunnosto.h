@@ -5,12 +5,12 @@
 #include <array>
 
 // The frames of the waving flag that the week calendar and the planner show on flag days,
-// loaded once at start-up for the whole program. The windows only read them and step through
-// them with their own frame counters.
+// loaded once for the whole program, when first asked for. The windows only read them and step
+// through them with their own frame counters.
 namespace Lipunnosto
 {
 
-// The eleven frames, index 0 to 10; empty pictures until nostaliput() has run.
+// The eleven frames, index 0 to 10, loaded on the first call.
 [[nodiscard]] std::array<QPixmap, 11> &liput();
 
 // Fills liput() with the named pictures li01Alfa22x … li11Alfa22x, in that order.

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(Lipunnosto, ElevenFramesAfterStartUp)
+TEST(Lipunnosto, ElevenFramesWhenFirstAskedFor)
 {
-    Lipunnosto::nostaliput();
     for (std::size_t i = 0; i < Lipunnosto::liput().size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(Lipunnosto::liput()[i].isNull());
