@@ -40,19 +40,20 @@ constexpr int megatavu = 1024 * 1024;
 constexpr int tavallinenRaja = 128 * 1024;
 
 // The heap grows in one step large enough for all of start-up, and that room is backed by huge
-// pages; all threads allocate from it.
-bool suuretSivutKeolle()
+// pages; all threads allocate from it. An allocator that refuses the settings (a sanitizer's)
+// is left as it is.
+void suuretSivutKeolle()
 {
     if (mallopt(M_ARENA_MAX, 1) == 0 || mallopt(M_MMAP_THRESHOLD, 32 * megatavu) == 0 || mallopt(M_TRIM_THRESHOLD, 256 * megatavu) == 0
         || mallopt(M_TOP_PAD, 96 * megatavu) == 0) {
-        return false;
+        return;
     }
     // Grows the heap by the pad now, while it is still small.
     void *volatile kasvatus = malloc(megatavu);
     free(kasvatus);
     FILE *kartta = std::fopen("/proc/self/maps", "re");
     if (!kartta) {
-        return true;
+        return;
     }
     char rivi[512];
     while (std::fgets(rivi, sizeof rivi, kartta)) {
@@ -68,7 +69,6 @@ bool suuretSivutKeolle()
         }
     }
     std::fclose(kartta);
-    return true;
 }
 
 } // namespace
@@ -79,7 +79,9 @@ void start()
     if (t.saie.joinable()) {
         return;
     }
-    t.suuretSivut = suuretSivutKeolle();
+    suuretSivutKeolle();
+    // Whatever of it took, start-up's settings end with start-up.
+    t.suuretSivut = true;
     t.lopetettu = false;
     t.sovellusValmis = false;
     t.saie = std::thread([&t] {
