@@ -275,8 +275,8 @@ std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit()
     std::vector<KuvaRivi> rivit;
     rivit.reserve(std::size_t(joukko->rivit.size()));
     for (const QVariantList &rivi : joukko->rivit) {
-        rivit.push_back({rivi.value(id).toLongLong(), rivi.value(tunti).toLongLong(), rivi.value(kuva).toString(),
-            maski < 0 ? QString() : rivi.value(maski).toString()});
+        rivit.push_back(
+            {rivi.value(id).toLongLong(), rivi.value(tunti).toLongLong(), rivi.value(kuva).toString(), maski < 0 ? QString() : rivi.value(maski).toString()});
     }
     return rivit;
 }

@@ -10,9 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
-#include <optional>
 
 class App;
 class NuoliIkkunaLuokka;

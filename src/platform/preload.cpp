@@ -6,13 +6,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <thread>
-#include <utility>
-
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
+#include <mutex>
 #include <sys/mman.h>
+#include <thread>
+#include <utility>
 
 namespace platform::preload
 {
