@@ -593,8 +593,10 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         }
         return content;
     };
-    platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path](bool kirjoitettu) {
-        if (kirjoitettu) {
+    const quint64 numero = ++m_viimeisinKirjoitus;
+    platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path, numero](bool kirjoitettu) {
+        // A later write, asked for since, writes the whole store again and tells its own failure.
+        if (kirjoitettu || numero != m_viimeisinKirjoitus.load()) {
             return;
         }
         {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -179,6 +180,9 @@ private:
     // The paths whose writes failed on the writing thread, until they are reported.
     std::mutex m_epaonnistuneetLukko;
     QStringList m_epaonnistuneet;
+    // The number of the latest write asked for; only its failure is told, so that writes that
+    // one took the place of are not told again.
+    std::atomic<quint64> m_viimeisinKirjoitus = 0;
 };
 
 } // namespace store
