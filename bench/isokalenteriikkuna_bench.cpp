@@ -6,7 +6,6 @@
 #include "platform/date.h"
 #include "store/paivatietue.h"
 #include "windows/isokalenteriikkuna.h"
-#include "windows/lipunnosto.h"
 #include "windows/paivyrikalenteriikkuna.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +27,6 @@ App &sovellus()
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
         KuunVaiheModuli::TeeKuunVaiheDic();
-        Lipunnosto::nostaliput();
         auto *a = new App;
         AvaaPaivaTapahtumaKuvaTietokanta(*a);
         a->paivittaisetViikkoKaleen = true;

@@ -299,13 +299,8 @@ void PaivaTapahtumaCanvas::asetaKuvat(const std::vector<KuvaRivi> &rivit, const 
 
 void PaivaTapahtumaCanvas::lataaKuvat()
 {
-    const std::vector<KuvaRivi> rivit = kuvaRivit();
-    std::vector<QImage> kuvat;
-    kuvat.reserve(rivit.size());
-    for (const KuvaRivi &rivi : rivit) {
-        kuvat.push_back(purettuKuva(rivi.kuva, rivi.maski));
-    }
-    asetaKuvat(rivit, kuvat);
+    PaivaTapahtumaCanvas *tama = this;
+    lataaKuvat(std::span(&tama, 1));
 }
 
 void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruudukot)

@@ -734,59 +734,43 @@ const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
     return kohdat;
 }
 
-const QStringList &MenuBar12::tekstiIkkunoidenPiilotettavat()
+namespace
+{
+
+// Clearing, finding and the text services: the daily-event search windows hide them, the memo
+// and diary windows show them.
+const QStringList &tekstipalvelut()
 {
     static const QStringList kohdat = {
-        u"ArkistoUusi"_s,
-        u"ArkistoUusikuukausikalenteriikkuna"_s,
-        u"ArkistoLueTiedosto"_s,
-        u"ArkistoAvaakuva"_s,
-        u"ArkistoTallenna"_s,
-        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-        u"ArkistoTallennaNimella"_s,
-        u"ArkistoLuePaiviTapahtumat"_s,
-        u"ArkistoPalaaTallennettuun"_s,
-        u"FileShowLog"_s,
-        u"ArkistoTallennaLoki"_s,
-        u"menu_ArkistoIsonumeroikkuna"_s,
-        u"UntitledSeparator13"_s,
-        u"MuokkausKaynnistaSamalla"_s,
-        u"MuokkausKaynnistaNollatut"_s,
-        u"MuokkausKeskeytaAjanOtto"_s,
-        u"MuokkausPysaytaKellot"_s,
-        u"UntitledSeparator15"_s,
-        u"menuMuokkausAanimerkki"_s,
-        u"UntitledSeparator14"_s,
-        u"ShowWeekCalendarTextField"_s,
-        u"SiirryEdellinenvuosi"_s,
-        u"SiirrySeuraavavuosi"_s,
-        u"UntitledSeparator21"_s,
-        u"IkkunaEdellinenviikko"_s,
-        u"IkkunaSeuraavaviikko"_s,
-        u"KuukausikalenteriFontti"_s,
-        u"KuukausikalenteriPeruskirjasimenkoko"_s,
-        u"UntitledSeparator22"_s,
-        u"MuotoNaytaruudukko"_s,
-        u"MuotoNaytaviivat"_s,
-        u"MuotoVarillisetpyhat"_s,
-        u"MuotoKorostalauantait"_s,
-        u"MuotoKeskitanimet"_s,
+        u"EditTyhjennaKentat"_s,
+        u"EditFind"_s,
+        u"EditSpellingandGrammar"_s,
+        u"EditSubstitutions"_s,
+        u"EditTransformations"_s,
+        u"EditSpeech"_s,
+        u"UntitledSeparator12"_s,
     };
+    return kohdat;
+}
+
+} // namespace
+
+const QStringList &MenuBar12::tekstiIkkunoidenPiilotettavat()
+{
+    // What the search windows hide, but for the text services.
+    static const QStringList kohdat = [] {
+        QStringList k = tapahtumahaunPiilotettavat();
+        k.removeIf([](const QString &kohta) {
+            return tekstipalvelut().contains(kohta);
+        });
+        return k;
+    }();
     return kohdat;
 }
 
 const QStringList &MenuBar12::tekstiIkkunoidenNaytettavat()
 {
-    static const QStringList kohdat = QStringList {
-                                          u"EditTyhjennaKentat"_s,
-                                          u"EditFind"_s,
-                                          u"EditSpellingandGrammar"_s,
-                                          u"EditSubstitutions"_s,
-                                          u"EditTransformations"_s,
-                                          u"EditSpeech"_s,
-                                          u"UntitledSeparator12"_s,
-                                      }
-        + tekstinMuotoilukohdat();
+    static const QStringList kohdat = tekstipalvelut() + tekstinMuotoilukohdat();
     return kohdat;
 }
 

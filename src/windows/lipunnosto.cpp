@@ -5,49 +5,28 @@
 namespace Lipunnosto
 {
 
-namespace
-{
-
-std::array<QPixmap, 11> &kuvat()
-{
-    static std::array<QPixmap, 11> k;
-    return k;
-}
-
-bool &ladattu()
-{
-    static bool l = false;
-    return l;
-}
-
-} // namespace
-
 std::array<QPixmap, 11> &liput()
 {
     // Drawn when a flag is first shown rather than at start-up: most days fly none.
-    if (!ladattu()) {
-        nostaliput();
-    }
-    return kuvat();
-}
-
-void nostaliput()
-{
-    static constexpr std::array<QPixmap (*)(), 11> lataajat = {pictures::li01Alfa22x,
-        pictures::li02Alfa22x,
-        pictures::li03Alfa22x,
-        pictures::li04Alfa22x,
-        pictures::li05Alfa22x,
-        pictures::li06Alfa22x,
-        pictures::li07Alfa22x,
-        pictures::li08Alfa22x,
-        pictures::li09Alfa22x,
-        pictures::li10Alfa22x,
-        pictures::li11Alfa22x};
-    ladattu() = true;
-    for (std::size_t i = 0; i < lataajat.size(); ++i) {
-        kuvat()[i] = lataajat[i]();
-    }
+    static std::array<QPixmap, 11> kuvat = [] {
+        static constexpr std::array<QPixmap (*)(), 11> lataajat = {pictures::li01Alfa22x,
+            pictures::li02Alfa22x,
+            pictures::li03Alfa22x,
+            pictures::li04Alfa22x,
+            pictures::li05Alfa22x,
+            pictures::li06Alfa22x,
+            pictures::li07Alfa22x,
+            pictures::li08Alfa22x,
+            pictures::li09Alfa22x,
+            pictures::li10Alfa22x,
+            pictures::li11Alfa22x};
+        std::array<QPixmap, 11> k;
+        for (std::size_t i = 0; i < lataajat.size(); ++i) {
+            k[i] = lataajat[i]();
+        }
+        return k;
+    }();
+    return kuvat;
 }
 
 } // namespace Lipunnosto

@@ -10,10 +10,8 @@
 namespace Lipunnosto
 {
 
-// The eleven frames, index 0 to 10, loaded on the first call.
+// The eleven frames, index 0 to 10: the named pictures li01Alfa22x … li11Alfa22x, in that order,
+// loaded on the first call.
 [[nodiscard]] std::array<QPixmap, 11> &liput();
-
-// Fills liput() with the named pictures li01Alfa22x … li11Alfa22x, in that order.
-void nostaliput();
 
 } // namespace Lipunnosto

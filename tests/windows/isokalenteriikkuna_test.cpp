@@ -23,7 +23,6 @@
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "ui/taustavaricanvas.h"
-#include "windows/lipunnosto.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viikkotekstit.h"
 
@@ -104,7 +103,6 @@ protected:
             viestit << m.text;
             return platform::dialogs::Button::Action;
         });
-        Lipunnosto::nostaliput();
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
         KuunVaiheModuli::TeeKuunVaiheDic();
