@@ -7,6 +7,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "platform/clock.h"
 #include "platform/painting.h"
 #include "store/nayttoteksti.h"
 #include "store/paivatietue.h"
@@ -567,7 +568,7 @@ int PaivaKalenteriMalli::kynnyksenLaskuri() const
 void PaivaKalenteriMalli::asetaTausta(Asettelu &a, const Date &paiva)
 {
     const auto &varit = m_app.viikkokalenteri;
-    const Date tanaan = Date::now();
+    const QDate tanaan = platform::clock::today();
     const bool onTanaan = paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day();
     if (naytaLoytoVari) {
         a.tausta = QColor(255, 255, 0);

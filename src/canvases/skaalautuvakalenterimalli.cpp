@@ -1,6 +1,7 @@
 #include "skaalautuvakalenterimalli.h"
 
 #include "almanac/juhlapaivatiedot.h"
+#include "platform/clock.h"
 #include "platform/numbertext.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"
@@ -198,7 +199,7 @@ void SkaalautuvaKalenteriMalli::LisaaKalenteripaivaukseen(int maara, int yksikko
 
 void SkaalautuvaKalenteriMalli::KorostaKuluvaKuukausi()
 {
-    const Date tanaan = Date::now();
+    const QDate tanaan = platform::clock::today();
     otsikkoTekstiKursiivi = kalenterinPaivays.year() == tanaan.year() && kalenterinPaivays.month() == tanaan.month();
 }
 
@@ -257,7 +258,7 @@ void SkaalautuvaKalenteriMalli::merkitsePaivittaistapahtumat()
 {
     nollaaPaivittaistapahtumat();
     Date paiva = tapahtumienEnsimmainenPaiva();
-    m_tapahtumatLuettu = Date::now().toQDate();
+    m_tapahtumatLuettu = platform::clock::today();
     m_tapahtumienAlku = paiva;
     for (int i = 0; i < tapahtumaPaivia; ++i) {
         const auto kk = std::size_t(paiva.month());
@@ -275,7 +276,7 @@ void SkaalautuvaKalenteriMalli::merkitsePaivittaistapahtumat()
 std::optional<bool> SkaalautuvaKalenteriMalli::merkitseMuuttuneetPaivat(const std::vector<quint32> &avaimet)
 {
     Date ensimmainen = tapahtumienEnsimmainenPaiva();
-    if (m_tapahtumatLuettu != Date::now().toQDate() || m_tapahtumienAlku.toQDate() != ensimmainen.toQDate()) {
+    if (m_tapahtumatLuettu != platform::clock::today() || m_tapahtumienAlku.toQDate() != ensimmainen.toQDate()) {
         return std::nullopt;
     }
     if (!lahteet.paivanTapahtumat) {

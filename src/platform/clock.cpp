@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <ctime>
+
 namespace platform::clock
 {
 
@@ -25,6 +28,27 @@ QDateTime now()
         return fn();
     }
     return QDateTime::currentDateTime();
+}
+
+LocalTime localNow()
+{
+    if (const auto &fn = source()) {
+        const QDateTime nyt = fn();
+        return {nyt.date(), nyt.time()};
+    }
+    thread_local qint64 vyohykeLuettu = 0;
+    timespec nyt {};
+    ::clock_gettime(CLOCK_REALTIME, &nyt);
+    const qint64 ms = qint64(nyt.tv_sec) * 1000 + nyt.tv_nsec / 1'000'000;
+    if (ms < vyohykeLuettu || ms - vyohykeLuettu >= 1000) {
+        ::tzset();
+        vyohykeLuettu = ms;
+    }
+    tm paikallinen {};
+    ::localtime_r(&nyt.tv_sec, &paikallinen);
+    // A leap second is shown as the second before it.
+    return {QDate(paikallinen.tm_year + 1900, paikallinen.tm_mon + 1, paikallinen.tm_mday),
+        QTime(paikallinen.tm_hour, paikallinen.tm_min, std::min(paikallinen.tm_sec, 59), int(ms % 1000))};
 }
 
 void setNow(std::function<QDateTime()> fn)

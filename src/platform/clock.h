@@ -14,6 +14,20 @@ namespace clock
 
 [[nodiscard]] QDateTime now();
 
+// now() to the second, without making a QDateTime: each local QDateTime reads the time zone again
+// (a stat of its file), and a painted calendar asks for today in every day cell. The time zone is
+// read again at most once a second, so that a new one is seen within that.
+struct LocalTime {
+    QDate date;
+    QTime time;
+};
+[[nodiscard]] LocalTime localNow();
+
+[[nodiscard]] inline QDate today()
+{
+    return localNow().date;
+}
+
 // Replaces the clock; an empty function restores the system clock.
 void setNow(std::function<QDateTime()> source);
 

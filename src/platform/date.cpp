@@ -79,7 +79,8 @@ Date::Date(const QDateTime &dateTime)
 
 Date Date::now()
 {
-    return Date(clock::now());
+    const clock::LocalTime nyt = clock::localNow();
+    return Date(nyt.date.year(), nyt.date.month(), nyt.date.day(), nyt.time.hour(), nyt.time.minute(), nyt.time.second());
 }
 
 Date Date::fromTotalSeconds(qint64 seconds)

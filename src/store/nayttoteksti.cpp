@@ -85,7 +85,7 @@ QString palautaPaivaTapahtumat(const App &app,
     bool tehtavatMukaan)
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
-    const bool past = isPast(paiva, platform::clock::now().date());
+    const bool past = isPast(paiva, platform::clock::today());
     const bool descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
 
     qint64 count = 0;

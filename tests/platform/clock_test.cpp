@@ -27,3 +27,30 @@ TEST(Clock, TestClockStepsBothAndJumpsTheWallClockAlone)
     EXPECT_EQ(clock::elapsedMs() - alku, 1500);
     EXPECT_EQ(clock::now(), at(2026, 3, 29, 5, 0, 0));
 }
+
+// Today is kept between calls, but a new time zone shows within a second, and a test clock's
+// midnight at once.
+TEST(Clock, TodayFollowsTheTimeZoneAndTheTestClock)
+{
+    const bool vyohykeAsetettu = qEnvironmentVariableIsSet("TZ");
+    const QByteArray vyohyke = qgetenv("TZ");
+    // 25 hours apart: their dates always differ.
+    qputenv("TZ", "Pacific/Kiritimati");
+    const QDate idassa = clock::today();
+    EXPECT_EQ(idassa, QDate::currentDate());
+    qputenv("TZ", "Pacific/Pago_Pago");
+    QThread::msleep(1050);
+    EXPECT_EQ(clock::today(), QDate::currentDate());
+    EXPECT_NE(clock::today(), idassa);
+    if (vyohykeAsetettu) {
+        qputenv("TZ", vyohyke);
+    } else {
+        qunsetenv("TZ");
+    }
+    {
+        TestClock kello(at(2026, 12, 31, 23, 59, 59).addMSecs(900));
+        EXPECT_EQ(clock::today(), QDate(2026, 12, 31));
+        kello.addMsecs(200);
+        EXPECT_EQ(clock::today(), QDate(2027, 1, 1));
+    }
+}
