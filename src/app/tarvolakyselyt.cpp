@@ -204,6 +204,13 @@ std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, co
 
 std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
 {
+    auto vastaukset = tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(app, lause, {arvot});
+    return vastaukset ? std::move(vastaukset->front()) : std::nullopt;
+}
+
+std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(
+    App &app, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+{
     if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
         AvaaPaivaTapahtumaKuvaTietokanta(app);
         // The file could not be made, which has been told; the caller goes on without pictures.
@@ -217,7 +224,12 @@ std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, c
         kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe, true);
         return std::nullopt;
     }
-    return haku(*tietokanta, lause, arvot);
+    std::vector<std::optional<Tietuejoukko>> vastaukset;
+    vastaukset.reserve(arvojoukot.size());
+    for (const QVariantList &arvot : arvojoukot) {
+        vastaukset.push_back(haku(*tietokanta, lause, arvot));
+    }
+    return vastaukset;
 }
 
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 class App;
 
@@ -31,6 +32,11 @@ struct Tietuejoukko {
 // A file that cannot be made or opened gives none; it is told once per run (every day canvas
 // asks), naming the file and the reason, and a file that could not be made is tried again.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
+
+// The same query once for each of `arvojoukot`, over one connection (a week's day columns ask
+// together). The answers come in the same order; none at all when the file cannot be opened.
+[[nodiscard]] std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(
+    App &app, const QString &lause, const std::vector<QVariantList> &arvojoukot);
 
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
 // it; never makes the file. A file that cannot be opened beeps and shows "Tiedostoa ei voitu

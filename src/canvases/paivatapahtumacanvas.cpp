@@ -246,19 +246,21 @@ QImage purettuKuva(const QString &kuva, const QString &maski)
 
 } // namespace
 
-std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit()
+bool PaivaTapahtumaCanvas::naytetaankoKuvat() const
 {
-    if (onKellonAikaLista || Kangasnumero < 1) {
-        return {};
-    }
-    const Date paiva = paivaksi(kalenterinPaivays);
-    const auto joukko = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {paiva.sqlDate()});
-    if (!joukko) {
-        return {};
-    }
+    return !onKellonAikaLista && Kangasnumero >= 1;
+}
+
+QString PaivaTapahtumaCanvas::kuvaPaiva() const
+{
+    return paivaksi(kalenterinPaivays).sqlDate();
+}
+
+std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit(const tarvolaKyselyt::Tietuejoukko &joukko)
+{
     const auto sarake = [&joukko](QStringView nimi) {
-        for (qsizetype i = 0; i < joukko->sarakkeet.size(); ++i) {
-            if (joukko->sarakkeet.at(i).compare(nimi, Qt::CaseInsensitive) == 0) {
+        for (qsizetype i = 0; i < joukko.sarakkeet.size(); ++i) {
+            if (joukko.sarakkeet.at(i).compare(nimi, Qt::CaseInsensitive) == 0) {
                 return i;
             }
         }
@@ -273,8 +275,8 @@ std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit()
         return {};
     }
     std::vector<KuvaRivi> rivit;
-    rivit.reserve(std::size_t(joukko->rivit.size()));
-    for (const QVariantList &rivi : joukko->rivit) {
+    rivit.reserve(std::size_t(joukko.rivit.size()));
+    for (const QVariantList &rivi : joukko.rivit) {
         rivit.push_back(
             {rivi.value(id).toLongLong(), rivi.value(tunti).toLongLong(), rivi.value(kuva).toString(), maski < 0 ? QString() : rivi.value(maski).toString()});
     }
@@ -305,10 +307,33 @@ void PaivaTapahtumaCanvas::lataaKuvat()
 
 void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruudukot)
 {
+    // The columns of one window share the program's state: their days are asked over one connection.
+    std::vector<QVariantList> paivat;
+    for (const PaivaTapahtumaCanvas *ruudukko : ruudukot) {
+        if (ruudukko->naytetaankoKuvat()) {
+            paivat.push_back({ruudukko->kuvaPaiva()});
+        }
+    }
+    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> joukot;
+    if (!paivat.empty()) {
+        auto vastaukset
+            = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(ruudukot.front()->m_app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, paivat);
+        if (vastaukset) {
+            joukot = std::move(*vastaukset);
+        }
+    }
     std::vector<std::vector<KuvaRivi>> rivit;
     std::vector<std::pair<std::size_t, std::size_t>> purettavat;
-    for (PaivaTapahtumaCanvas *ruudukko : ruudukot) {
-        rivit.push_back(ruudukko->kuvaRivit());
+    std::size_t kysytty = 0;
+    for (const PaivaTapahtumaCanvas *ruudukko : ruudukot) {
+        const tarvolaKyselyt::Tietuejoukko *joukko = nullptr;
+        if (ruudukko->naytetaankoKuvat()) {
+            const std::size_t n = kysytty++;
+            if (n < joukot.size() && joukot[n]) {
+                joukko = &*joukot[n];
+            }
+        }
+        rivit.push_back(joukko ? kuvaRivit(*joukko) : std::vector<KuvaRivi>());
         for (std::size_t j = 0; j < rivit.back().size(); ++j) {
             purettavat.emplace_back(rivit.size() - 1, j);
         }

@@ -15,6 +15,10 @@
 #include <vector>
 
 class App;
+namespace tarvolaKyselyt
+{
+struct Tietuejoukko;
+}
 class NuoliIkkunaLuokka;
 class PaivaTapahtumaIsanta;
 class QMenu;
@@ -136,8 +140,11 @@ protected:
 private:
     struct KuvaRivi;
     void lataaKuvat();
-    // The day's stored pictures, not decoded yet; none for a column that shows none.
-    [[nodiscard]] std::vector<KuvaRivi> kuvaRivit();
+    // Whether this column shows pictures, which then are the stored ones of `kuvaPaiva()`.
+    [[nodiscard]] bool naytetaankoKuvat() const;
+    [[nodiscard]] QString kuvaPaiva() const;
+    // The rows of a day's pictures, not decoded yet.
+    [[nodiscard]] static std::vector<KuvaRivi> kuvaRivit(const tarvolaKyselyt::Tietuejoukko &joukko);
     void asetaKuvat(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat);
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
     [[nodiscard]] tuntiruudukonKomennot::Osoitettu osoitettu(qint64 tunti) const;
