@@ -3,6 +3,7 @@
 #include "ui/pictures_p.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -15,7 +16,7 @@ namespace pictures::art
 namespace
 {
 // The theme's folders in the order they are searched: the sizes drawn for toolbars first.
-QString findIcon(const QString &theme, const QString &icon)
+QString findIcon(bool dark, const QString &icon)
 {
     static const QStringList folders = {
         u"actions/32"_s,
@@ -29,11 +30,20 @@ QString findIcon(const QString &theme, const QString &icon)
         u"devices/64"_s,
         u"actions/16"_s,
     };
+    // The data folders that hold the theme, found once: each look in a folder without it is a
+    // file system call, and the toolbars ask for many icons while the first window opens.
+    const auto themeFolders = [](const QString &theme) {
+        return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, u"icons/"_s + theme, QStandardPaths::LocateDirectory);
+    };
+    static const QStringList light = themeFolders(u"breeze"_s);
+    static const QStringList darkFolders = themeFolders(u"breeze-dark"_s);
+    const QStringList &roots = dark ? darkFolders : light;
     for (const QString &folder : folders) {
-        const QString relative = u"icons/"_s + theme + u'/' + folder + u'/' + icon + u".svg"_s;
-        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
-        if (!path.isEmpty()) {
-            return path;
+        for (const QString &root : roots) {
+            const QString path = root + u'/' + folder + u'/' + icon + u".svg"_s;
+            if (QFileInfo(path).isFile()) {
+                return path;
+            }
         }
     }
     return {};
@@ -42,7 +52,7 @@ QString findIcon(const QString &theme, const QString &icon)
 
 QImage themeIcon(const QString &icon, bool dark, const QColor &recolour)
 {
-    const QString path = findIcon(dark ? u"breeze-dark"_s : u"breeze"_s, icon);
+    const QString path = findIcon(dark, icon);
     if (path.isEmpty()) {
         return {};
     }
