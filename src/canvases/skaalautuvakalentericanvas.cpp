@@ -250,13 +250,24 @@ void SkaalautuvaKalenteriCanvas::Event_Open()
 
 void SkaalautuvaKalenteriCanvas::paivita()
 {
+    m_laskematta = false;
     LaskePaivaMatriisi();
     update();
 }
 
+void SkaalautuvaKalenteriCanvas::paivitaKunNakyy()
+{
+    if (isHidden()) {
+        m_laskematta = true;
+    } else {
+        paivita();
+    }
+}
+
 void SkaalautuvaKalenteriCanvas::varastoMuuttui()
 {
-    if (!naytaPaivittaisTapahtumat) {
+    // A calendar still to be worked out reads the store when it is shown.
+    if (!naytaPaivittaisTapahtumat || m_laskematta) {
         return;
     }
     const auto &avaimet = m_app.tapahtumavarasto.muuttuneetAvaimet();
@@ -288,6 +299,9 @@ void SkaalautuvaKalenteriCanvas::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     Event_Open();
+    if (m_laskematta) {
+        paivita();
+    }
 }
 
 void SkaalautuvaKalenteriCanvas::paintEvent(QPaintEvent *event)

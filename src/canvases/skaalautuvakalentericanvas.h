@@ -119,6 +119,9 @@ public:
 
     // Recomputes the matrix and marks and repaints: the slot for the hosts' data-change signals.
     void paivita();
+    // The same for a new date, put off while the calendar is hidden until it is shown: the week
+    // window keeps a year of month calendars, of which only those that fit are shown.
+    void paivitaKunNakyy();
     // After a change of the daily event store: reads again only the dates the change touched
     // (all, as paivita() does, when the store cannot name them or a day has passed since the
     // last whole reading) and repaints only when a shown day changed.
@@ -205,4 +208,5 @@ private:
     KuukausiGeometria m_geometria;
     bool m_avattu = false;
     bool m_painettu = false;
+    bool m_laskematta = false;
 };

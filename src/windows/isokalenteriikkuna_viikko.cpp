@@ -83,8 +83,7 @@ void IsoKalenteriIkkuna::pienetKalenteritTanaan()
     for (int j = 0; j < int(pieniKuukausiKalenteri.size()); ++j) {
         SkaalautuvaKalenteriCanvas *kalenteri = pieniKuukausiKalenteri[std::size_t(j)];
         kalenteri->Aseta_kalenteriPaivays(15, tanaan.month() + j - 1, tanaan.year());
-        kalenteri->LaskePaivaMatriisi();
-        kalenteri->update();
+        kalenteri->paivitaKunNakyy();
     }
 }
 

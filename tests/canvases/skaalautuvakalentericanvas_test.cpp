@@ -963,3 +963,24 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, RendersAtThreeSizes)
         EXPECT_EQ(kuva.size(), kk.koko);
     }
 }
+
+// A hidden calendar works its new month out once it is shown; a shown one at once. (The date
+// lies on the month's last day once worked out.)
+TEST_F(SkaalautuvaKalenteriCanvasTest, AHiddenCalendarWorksItsMonthOutWhenShown)
+{
+    QWidget isanta;
+    auto *k = new SkaalautuvaKalenteriCanvas(app, &isanta);
+    k->resize(180, 120);
+    isanta.show();
+    k->hide();
+    k->Aseta_kalenteriPaivays(15, 2, 2024);
+    k->paivitaKunNakyy();
+    k->varastoMuuttui();
+    EXPECT_EQ(k->KerroPaivaysTiedot().day(), 15);
+    k->show();
+    EXPECT_EQ(k->KerroPaivaysTiedot().day(), 29);
+
+    k->Aseta_kalenteriPaivays(15, 4, 2024);
+    k->paivitaKunNakyy();
+    EXPECT_EQ(k->KerroPaivaysTiedot().day(), 30);
+}
