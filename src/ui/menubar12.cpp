@@ -562,6 +562,27 @@ const QStringList &MenuBar12::viikkoikkunanKohdat()
     return kohdat;
 }
 
+namespace
+{
+
+// Clearing, finding and the text services: the calendar, helper and daily-event search windows
+// hide them, the memo and diary windows show them.
+const QStringList &tekstipalvelut()
+{
+    static const QStringList kohdat = {
+        u"EditTyhjennaKentat"_s,
+        u"EditFind"_s,
+        u"EditSpellingandGrammar"_s,
+        u"EditSubstitutions"_s,
+        u"EditTransformations"_s,
+        u"EditSpeech"_s,
+        u"UntitledSeparator12"_s,
+    };
+    return kohdat;
+}
+
+} // namespace
+
 const QStringList &MenuBar12::kalenteriIkkunoidenPiilotettavat()
 {
     static const QStringList kohdat = QStringList {
@@ -578,7 +599,6 @@ const QStringList &MenuBar12::kalenteriIkkunoidenPiilotettavat()
         u"menu_ArkistoIsonumeroikkuna"_s,
         u"UntitledSeparator13"_s,
         // Edit
-        u"EditTyhjennaKentat"_s,
         u"MuokkausKaynnistaSamalla"_s,
         u"MuokkausKaynnistaNollatut"_s,
         u"MuokkausKeskeytaAjanOtto"_s,
@@ -586,12 +606,6 @@ const QStringList &MenuBar12::kalenteriIkkunoidenPiilotettavat()
         u"UntitledSeparator15"_s,
         u"menuMuokkausAanimerkki"_s,
         u"UntitledSeparator14"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"UntitledSeparator12"_s,
         // Go
         u"SiirryEdellinenvuosi"_s,
         u"SiirrySeuraavavuosi"_s,
@@ -600,7 +614,7 @@ const QStringList &MenuBar12::kalenteriIkkunoidenPiilotettavat()
         u"MuotoVarillisetpyhat"_s,
         u"MuotoKorostalauantait"_s,
         u"MuotoKeskitanimet"_s,
-    } + viikkoikkunanKohdat()
+    } + tekstipalvelut() + viikkoikkunanKohdat()
         + tekstinMuotoilukohdat();
     return kohdat;
 }
@@ -619,7 +633,7 @@ const QStringList &MenuBar12::kalenteriIkkunoidenNaytettavat()
 
 const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
 {
-    static const QStringList kohdat = {
+    static const QStringList kohdat = QStringList {
         // File
         u"UntitledSeparator13"_s,
         u"FileShowLog"_s,
@@ -633,7 +647,6 @@ const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
         u"ArkistoPalaaTallennettuun"_s,
         u"ArkistoTallenna"_s,
         // Edit
-        u"UntitledSeparator12"_s,
         u"UntitledSeparator14"_s,
         u"UntitledSeparator15"_s,
         u"MuokkausKaynnistaSamalla"_s,
@@ -641,12 +654,6 @@ const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
         u"MuokkausKeskeytaAjanOtto"_s,
         u"MuokkausPysaytaKellot"_s,
         u"menuMuokkausAanimerkki"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"EditTyhjennaKentat"_s,
         // Contents
         u"ShowWeekCalendarTextField"_s,
         // Go
@@ -677,11 +684,16 @@ const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
         u"FontsShowColors"_s,
         u"UntitledSeparator10"_s,
         u"MenuFormatNaytaNakymattomatMerkit"_s,
-    };
+    } + tekstipalvelut();
     return kohdat;
 }
 
-const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
+namespace
+{
+
+// What the daily-event search windows hide besides the text services; the memo and diary windows
+// hide the same.
+const QStringList &tapahtumahaunMuut()
 {
     static const QStringList kohdat = {
         // File
@@ -699,18 +711,11 @@ const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
         u"menu_ArkistoIsonumeroikkuna"_s,
         u"UntitledSeparator13"_s,
         // Edit
-        u"EditTyhjennaKentat"_s,
         u"MuokkausKaynnistaSamalla"_s,
         u"MuokkausKaynnistaNollatut"_s,
         u"MuokkausKeskeytaAjanOtto"_s,
         u"MuokkausPysaytaKellot"_s,
         u"menuMuokkausAanimerkki"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"UntitledSeparator12"_s,
         u"UntitledSeparator14"_s,
         u"UntitledSeparator15"_s,
         // Contents
@@ -734,38 +739,17 @@ const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
     return kohdat;
 }
 
-namespace
-{
+} // namespace
 
-// Clearing, finding and the text services: the daily-event search windows hide them, the memo
-// and diary windows show them.
-const QStringList &tekstipalvelut()
+const QStringList &MenuBar12::tapahtumahaunPiilotettavat()
 {
-    static const QStringList kohdat = {
-        u"EditTyhjennaKentat"_s,
-        u"EditFind"_s,
-        u"EditSpellingandGrammar"_s,
-        u"EditSubstitutions"_s,
-        u"EditTransformations"_s,
-        u"EditSpeech"_s,
-        u"UntitledSeparator12"_s,
-    };
+    static const QStringList kohdat = tapahtumahaunMuut() + tekstipalvelut();
     return kohdat;
 }
 
-} // namespace
-
 const QStringList &MenuBar12::tekstiIkkunoidenPiilotettavat()
 {
-    // What the search windows hide, but for the text services.
-    static const QStringList kohdat = [] {
-        QStringList k = tapahtumahaunPiilotettavat();
-        k.removeIf([](const QString &kohta) {
-            return tekstipalvelut().contains(kohta);
-        });
-        return k;
-    }();
-    return kohdat;
+    return tapahtumahaunMuut();
 }
 
 const QStringList &MenuBar12::tekstiIkkunoidenNaytettavat()

@@ -9,6 +9,7 @@
 #include "debugloki.h"
 #include "kalenteripalkki_p.h"
 #include "korkeussovitus.h"
+#include "lipunnosto.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -96,20 +97,9 @@ protected:
 };
 
 // The frames of the waving flag, 0 to 10.
-QPixmap lipunKuva(int frame)
+const QPixmap &lipunKuva(int frame)
 {
-    static constexpr std::array<QPixmap (*)(), 11> kuvat = {pictures::li01Alfa22x,
-        pictures::li02Alfa22x,
-        pictures::li03Alfa22x,
-        pictures::li04Alfa22x,
-        pictures::li05Alfa22x,
-        pictures::li06Alfa22x,
-        pictures::li07Alfa22x,
-        pictures::li08Alfa22x,
-        pictures::li09Alfa22x,
-        pictures::li10Alfa22x,
-        pictures::li11Alfa22x};
-    return kuvat[std::size_t(std::clamp(frame, 0, 10))]();
+    return Lipunnosto::liput()[std::size_t(std::clamp(frame, 0, 10))];
 }
 
 // The toolbar's buttons in the order of the default set.
