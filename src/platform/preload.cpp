@@ -1,9 +1,13 @@
 #include "preload.h"
 
+#include <QBackingStore>
 #include <QFontDatabase>
+#include <QImage>
 #include <QStringList>
+#include <QWidget>
 
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
@@ -11,7 +15,12 @@
 #include <mutex>
 #include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 namespace platform::preload
 {
@@ -132,6 +141,29 @@ void finish()
     if (t.saie.joinable()) {
         t.saie.join();
     }
+}
+
+void backingStore(QWidget *window)
+{
+    QBackingStore *store = window ? window->backingStore() : nullptr;
+    if (!store) {
+        return;
+    }
+    // The size the first paint asks for, so that the paint finds the store made.
+    store->resize(window->size());
+    const auto *image = dynamic_cast<const QImage *>(store->paintDevice());
+    if (!image || image->isNull()) {
+        return;
+    }
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const std::uintptr_t start = first & ~(page - 1);
+    const std::size_t length = (first + std::size_t(image->sizeInBytes()) - start + page - 1) & ~(page - 1);
+    // Only faults pages in, never writes them; should the store go meanwhile, the call fails or
+    // fills whatever took its place, harmlessly. A kernel without it (before 5.14) refuses it.
+    std::thread([start, length] {
+        madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_WRITE);
+    }).detach();
 }
 
 } // namespace platform::preload

@@ -41,12 +41,19 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
     const QString nimi = baseStyle()->name();
     if (nimi == u"fusion"_s || nimi == u"windows"_s) {
         const bool oikealtaVasemmalle = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        const auto kuvake = [this](const QString &nimi, std::initializer_list<int> koot) {
+            auto tunnettu = m_extensionIcons.constFind(nimi);
+            if (tunnettu == m_extensionIcons.cend()) {
+                tunnettu = m_extensionIcons.insert(nimi, extensionIcon(nimi, koot));
+            }
+            return *tunnettu;
+        };
         if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
-            if (QIcon ikoni = extensionIcon(oikealtaVasemmalle ? u"h-rtl" : u"h", {8, 16, 32}); !ikoni.isNull()) {
+            if (QIcon ikoni = kuvake(oikealtaVasemmalle ? u"h-rtl"_s : u"h"_s, {8, 16, 32}); !ikoni.isNull()) {
                 return ikoni;
             }
         } else if (standardIcon == SP_ToolBarVerticalExtensionButton) {
-            if (QIcon ikoni = extensionIcon(u"v", {5, 10, 20}); !ikoni.isNull()) {
+            if (QIcon ikoni = kuvake(u"v"_s, {5, 10, 20}); !ikoni.isNull()) {
                 return ikoni;
             }
         }

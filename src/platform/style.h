@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace platform
@@ -19,6 +21,10 @@ public:
 
     // Puts the style in place over the one the application would use.
     static void install();
+
+private:
+    // Every menu bar and tool bar asks for its arrow; the pictures are read once.
+    mutable QHash<QString, QIcon> m_extensionIcons;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "platform/preload.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -373,6 +375,7 @@ void Window::showEvent(QShowEvent *event)
         // Wherever the window placed itself (a stored place may be on a screen no longer there),
         // it opens on a screen.
         fitToScreen();
+        preload::backingStore(this);
     }
 }
 

@@ -35,13 +35,16 @@ TEST(Style, TheExtensionArrowsAreTheStylesOwn)
         Style tyyli(QStyleFactory::create(QString::fromLatin1(nimi)));
         QStyleOption oikealta;
         oikealta.direction = Qt::RightToLeft;
-        for (const auto kuvake : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-            for (const QStyleOption *valinta : {static_cast<const QStyleOption *>(nullptr), static_cast<const QStyleOption *>(&oikealta)}) {
-                const QIcon odotettu = oma->standardIcon(kuvake, valinta);
-                const QIcon saatu = tyyli.standardIcon(kuvake, valinta);
-                ASSERT_FALSE(saatu.isNull());
-                EXPECT_EQ(saatu.availableSizes(), odotettu.availableSizes());
-                EXPECT_EQ(kuvat(saatu), kuvat(odotettu));
+        // The second time round they come from what the style kept.
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            for (const auto kuvake : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+                for (const QStyleOption *valinta : {static_cast<const QStyleOption *>(&oikealta), static_cast<const QStyleOption *>(nullptr)}) {
+                    const QIcon odotettu = oma->standardIcon(kuvake, valinta);
+                    const QIcon saatu = tyyli.standardIcon(kuvake, valinta);
+                    ASSERT_FALSE(saatu.isNull());
+                    EXPECT_EQ(saatu.availableSizes(), odotettu.availableSizes());
+                    EXPECT_EQ(kuvat(saatu), kuvat(odotettu));
+                }
             }
         }
         EXPECT_EQ(kuvat(tyyli.standardIcon(QStyle::SP_DialogOkButton)), kuvat(oma->standardIcon(QStyle::SP_DialogOkButton)));
