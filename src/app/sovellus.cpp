@@ -84,6 +84,10 @@ Sovellus::Sovellus(int &argc, char **argv)
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
     platform::preload::applicationReady();
+    // Reaching the session bus takes a few round trips; they go on while the program gets ready
+    // to start.
+    m_instanssi = new platform::Instance(this);
+    m_instanssi->connectAhead();
     platform::Style::install();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);
@@ -109,20 +113,28 @@ int Sovellus::aja()
     tiedostot.removeIf([](const QString &argumentti) {
         return argumentti.startsWith(u'-');
     });
-    auto *instanssi = new platform::Instance(this);
+    platform::Instance *instanssi = m_instanssi;
+    // The files' lock is free unless another start runs; the program is made while the bus is
+    // still being reached (it touches none of its files and shows nothing yet), and dropped
+    // again when the name is another's after all.
+    const bool lukittu = instanssi->lock();
+    if (lukittu && !m_lopetetaan) {
+        m_ohjelma = std::make_unique<Ohjelma>();
+    }
     if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
+        m_ohjelma.reset();
         return 0;
     }
     // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
-    if (!instanssi->lock()) {
+    if (!lukittu) {
         platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
         return 1;
     }
-    if (m_lopetetaan) {
+    if (m_lopetetaan || !m_ohjelma) {
+        m_ohjelma.reset();
         return 0;
     }
 
-    m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();
     connect(instanssi, &platform::Instance::activateRequested, ohjelma, &Ohjelma::uudelleenAvaus);
     connect(instanssi, &platform::Instance::openRequested, ohjelma, [ohjelma](const QStringList &avattavat) {

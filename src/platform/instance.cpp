@@ -101,13 +101,18 @@ QString Instance::objectPath(const QString &service)
 }
 
 Instance::Instance(QObject *parent)
-    : Instance(QDBusConnection::sessionBus(), defaultService(), folders::preferencesFile(u"Orvelia.lock"_s), parent)
+    : Instance(std::nullopt, defaultService(), folders::preferencesFile(u"Orvelia.lock"_s), parent)
 {
 }
 
 Instance::Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent)
+    : Instance(std::optional(bus), service, lockFile, parent)
+{
+}
+
+Instance::Instance(std::optional<QDBusConnection> bus, const QString &service, const QString &lockFile, QObject *parent)
     : QObject(parent)
-    , m_bus(bus)
+    , m_bus(std::move(bus))
     , m_service(service)
     , m_lock(std::make_unique<QLockFile>(lockFile))
 {
@@ -120,25 +125,58 @@ Instance::Instance(const QDBusConnection &bus, const QString &service, const QSt
 Instance::~Instance()
 {
     if (m_claimed) {
-        m_bus.unregisterObject(objectPath(m_service));
-        m_bus.unregisterService(m_service);
+        bus().unregisterObject(objectPath(m_service));
+        bus().unregisterService(m_service);
     }
     // The files are free only once the name is: a start in between finds no one to hand its
     // request to and runs on its own.
     m_lock.reset();
 }
 
+QDBusConnection Instance::bus() const
+{
+    if (m_ahead.valid()) {
+        m_bus = m_ahead.get();
+    }
+    if (!m_bus) {
+        m_bus = QDBusConnection::sessionBus();
+    }
+    return *m_bus;
+}
+
+void Instance::connectAhead()
+{
+    if (m_bus || m_ahead.valid()) {
+        return;
+    }
+    // The connections are thread-safe; the one made here is the application's session bus.
+    m_ahead = std::async(std::launch::async, [] {
+        return QDBusConnection::sessionBus();
+    });
+}
+
 bool Instance::claim()
 {
-    if (!m_bus.isConnected()) {
+    if (m_claimed) {
+        return true;
+    }
+    QDBusConnection yhteys = bus();
+    if (!yhteys.isConnected()) {
         qCWarning(lcInstance) << "no session bus; this start runs on its own";
         return true;
     }
-    if (!m_bus.registerService(m_service)) {
-        return false;
+    // The object answers before the name is known, so that a start that finds the name is
+    // answered at once.
+    const QString polku = objectPath(m_service);
+    const bool vastaa = yhteys.registerObject(polku, this, QDBusConnection::ExportAdaptors);
+    if (!vastaa) {
+        qCWarning(lcInstance) << "cannot answer on the session bus:" << yhteys.lastError().message();
     }
-    if (!m_bus.registerObject(objectPath(m_service), this, QDBusConnection::ExportAdaptors)) {
-        qCWarning(lcInstance) << "cannot answer on the session bus:" << m_bus.lastError().message();
+    if (!yhteys.registerService(m_service)) {
+        if (vastaa) {
+            yhteys.unregisterObject(polku);
+        }
+        return false;
     }
     m_claimed = true;
     return true;
@@ -146,7 +184,7 @@ bool Instance::claim()
 
 bool Instance::passOn(const QStringList &files) const
 {
-    if (!m_bus.isConnected()) {
+    if (!bus().isConnected()) {
         return false;
     }
     QDBusMessage call;
@@ -161,7 +199,7 @@ bool Instance::passOn(const QStringList &files) const
         call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Open"_s);
         call << uris << QVariantMap();
     }
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, passOnTimeoutMs);
+    const QDBusMessage reply = bus().call(call, QDBus::BlockWithGui, passOnTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qCWarning(lcInstance) << "the running instance did not answer:" << reply.errorMessage();
         return false;

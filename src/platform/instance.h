@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <future>
 #include <memory>
+#include <optional>
 
 class QFileSystemWatcher;
 class QLockFile;
@@ -37,12 +39,15 @@ public:
     static QString defaultService();
     static QString objectPath(const QString &service);
 
-    // The program's name on the session bus.
+    // The program's name on the session bus, which is reached only when first needed.
     explicit Instance(QObject *parent = nullptr);
     // Another name, connection or lock file, for tests.
     Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent = nullptr);
     ~Instance() override;
 
+    // Begins reaching the session bus on a thread of its own, which takes a few round trips,
+    // while the caller does other work; claim() and passOn() then wait only for what is left.
+    void connectAhead();
     // Takes the name. True when this is the first instance (or there is no bus): it then answers
     // the requests above. False when another instance runs.
     bool claim();
@@ -59,7 +64,11 @@ Q_SIGNALS:
     void messageReceived(const QString &text);
 
 private:
-    QDBusConnection m_bus;
+    Instance(std::optional<QDBusConnection> bus, const QString &service, const QString &lockFile, QObject *parent);
+    QDBusConnection bus() const;
+
+    mutable std::optional<QDBusConnection> m_bus;
+    mutable std::future<QDBusConnection> m_ahead;
     QString m_service;
     bool m_claimed = false;
     std::unique_ptr<QLockFile> m_lock;
