@@ -27,9 +27,7 @@ QImage maskedPicture(const QImage &colour, const QImage &mask)
 // the tray before its first window, and the icon theme's look-up would delay that window.
 Tray::Tray(QObject *parent)
     : QObject(parent)
-    , m_menu(std::make_unique<QMenu>())
 {
-    connect(m_menu.get(), &QMenu::aboutToShow, this, &Tray::rebuildMenu);
 }
 
 Tray::~Tray() = default;
@@ -65,16 +63,29 @@ QImage Tray::picture() const
 void Tray::setMenuBuilder(std::function<void(QMenu &)> builder)
 {
     m_builder = std::move(builder);
-    rebuildMenu();
+    if (m_menu) {
+        rebuildMenu();
+    }
 }
 
-QMenu *Tray::menu() const
+QMenu *Tray::menu()
 {
+    if (!m_menu) {
+        // A menu is a costly widget to make, and nothing shows it before the icon does.
+        m_menu = std::make_unique<QMenu>();
+        connect(m_menu.get(), &QMenu::aboutToShow, this, &Tray::rebuildMenu);
+        rebuildMenu();
+    }
     return m_menu.get();
 }
 
 void Tray::rebuildMenu()
 {
+    if (!m_menu) {
+        // Made, and built as it is made.
+        static_cast<void>(menu());
+        return;
+    }
     m_menu->clear();
     if (m_builder) {
         m_builder(*m_menu);
@@ -86,7 +97,7 @@ void Tray::show()
     if (!m_icon && available()) {
         m_icon = new QSystemTrayIcon(this);
         m_icon->setToolTip(QApplication::applicationDisplayName());
-        m_icon->setContextMenu(m_menu.get());
+        m_icon->setContextMenu(menu());
         connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
                 Q_EMIT activated();

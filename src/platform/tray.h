@@ -39,10 +39,11 @@ public:
     // The picture shown now; null while the own icon shows.
     [[nodiscard]] QImage picture() const;
 
-    // Builds the menu each time it is about to open; the menu is emptied first.
+    // Builds the menu each time it is about to open; the menu is emptied first. The menu is made
+    // and first built when it is needed: when the icon shows, or menu() asks for it.
     void setMenuBuilder(std::function<void(QMenu &)> builder);
     // The menu as built the last time (for tests, which cannot open a tray menu).
-    [[nodiscard]] QMenu *menu() const;
+    [[nodiscard]] QMenu *menu();
     // Empties the menu and builds it again, as opening it does.
     void rebuildMenu();
 

@@ -71,6 +71,10 @@ TEST(Tray, MenuIsBuiltAfreshEachTime)
         ++builds;
         menu.addAction(u"Rakennettu %1"_s.arg(builds));
     });
+    // Nothing is built before the menu is needed; asked for, it comes built.
+    EXPECT_EQ(builds, 0);
+    ASSERT_EQ(tray.menu()->actions().size(), 1);
+    EXPECT_EQ(tray.menu()->actions().at(0)->text(), u"Rakennettu 1"_s);
     tray.rebuildMenu();
     ASSERT_EQ(tray.menu()->actions().size(), 1);
     EXPECT_EQ(tray.menu()->actions().at(0)->text(), u"Rakennettu 2"_s);
@@ -79,4 +83,11 @@ TEST(Tray, MenuIsBuiltAfreshEachTime)
     Q_EMIT tray.menu()->aboutToShow();
     ASSERT_EQ(tray.menu()->actions().size(), 1);
     EXPECT_EQ(tray.menu()->actions().at(0)->text(), u"Rakennettu 3"_s);
+
+    // A builder given to a made menu builds it at once.
+    tray.setMenuBuilder([](QMenu &menu) {
+        menu.addAction(u"Uusi"_s);
+    });
+    ASSERT_EQ(tray.menu()->actions().size(), 1);
+    EXPECT_EQ(tray.menu()->actions().at(0)->text(), u"Uusi"_s);
 }
