@@ -65,7 +65,7 @@ void suljeDialogit()
 }
 
 // What start-up can have ready while the application object is made, which takes as long: the
-// fonts, a heap for start-up, and the biggest file of all.
+// fonts, a heap for start-up, the biggest file of all and the almanac's tables.
 int &aloitaEnnenSovellusta(int &argc)
 {
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
@@ -73,6 +73,7 @@ int &aloitaEnnenSovellusta(int &argc)
     QThread::currentThread();
     platform::preload::start();
     store::Tapahtumavarasto::aloitaEsiluku();
+    Ohjelma::aloitaEsilataus();
     return argc;
 }
 
