@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <functional>
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -222,6 +223,8 @@ struct State {
     QHash<QString, QPixmap> cache;
     QSet<QString> warned;
     Source source;
+    // Pictures being drawn ahead, by resource name.
+    QHash<QString, std::shared_future<QHash<QString, QImage>>> ahead;
 };
 
 State &state()
@@ -513,7 +516,11 @@ QPixmap load(QStringView name)
     }
     const QString resource = resourceName(name);
     QPixmap picture;
-    if (!resource.isEmpty()) {
+    if (const auto ahead = s.ahead.constFind(resource); ahead != s.ahead.cend()) {
+        const QImage image = ahead->get().value(resource);
+        s.ahead.erase(ahead);
+        picture = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    } else if (!resource.isEmpty()) {
         picture = s.source ? s.source(resource) : openFromApp(resource);
     }
     if (picture.isNull()) {
@@ -531,6 +538,35 @@ QPixmap load(QStringView name)
 QPixmap named(QStringView name)
 {
     return load(name);
+}
+
+void prefetch(const QStringList &names)
+{
+    State &s = state();
+    if (s.source) {
+        return;
+    }
+    QStringList resources;
+    for (const QString &name : names) {
+        const QString resource = resourceName(name);
+        if (!resource.isEmpty() && !s.cache.contains(name) && !s.ahead.contains(resource) && drawings().contains(resource)) {
+            resources.append(resource);
+        }
+    }
+    if (resources.isEmpty()) {
+        return;
+    }
+    // The drawings paint on images only (no pixmaps, no widgets), which any thread may do.
+    const auto drawn = std::async(std::launch::async, [resources] {
+        QHash<QString, QImage> images;
+        for (const QString &resource : resources) {
+            images.insert(resource, drawings().value(resource)());
+        }
+        return images;
+    }).share();
+    for (const QString &resource : resources) {
+        s.ahead.insert(resource, drawn);
+    }
 }
 
 const QStringList &names()
@@ -572,6 +608,7 @@ void setSource(Source source)
     s.source = std::move(source);
     s.cache.clear();
     s.warned.clear();
+    s.ahead.clear();
 }
 
 bool isDarkMode()

@@ -23,6 +23,10 @@ namespace pictures
 
 // The picture of an accessor's name; an unknown name gives the placeholder.
 [[nodiscard]] QPixmap named(QStringView name);
+// Draws the named pictures on a thread of their own, ahead of their first use: a window that
+// is being made asks for its toolbar's pictures before it builds the toolbar. A picture asked
+// for before it is ready waits for it. Nothing while a test's source is set.
+void prefetch(const QStringList &names);
 // Every name, in the order of the families below.
 [[nodiscard]] const QStringList &names();
 // What the picture is read by: the name itself, or a file name for the dock icon layers.

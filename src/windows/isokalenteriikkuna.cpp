@@ -130,6 +130,8 @@ IsoKalenteriIkkuna::IsoKalenteriIkkuna(App &app, QWidget *parent)
     : platform::Window(parent)
     , m_app(app)
 {
+    // Drawn while the window is made; the toolbar is built when it opens.
+    esihaeToolbarinKuvat();
     setWindowTitle(text::t(u"globaalitTermit.Viikkokalenteri"));
     liitaValikot();
     content()->setMinimumSize(190, 380);

@@ -113,6 +113,7 @@ public:
     // Toolbar: size mode (0 default, 1 regular, 2 small) and display mode (0 default, 1 icon and
     // label, 2 icon only, 3 label only).
     void TeeToolbar();
+    static void esihaeToolbarinKuvat();
     void ToolbarAction(const QString &tunniste);
     void getToolbarSizeMode(qint64 &koko, qint64 &muoto) const;
     void setToolbarSizeMode(qint64 koko, qint64 muoto);

@@ -26,32 +26,37 @@ namespace
 {
 
 constexpr std::array<kalenteripalkki::Painike, 13> painikkeet = {{
-    {u"vaihdapaivyriin", u"globaalitTermit.Paivyri", u"globaalitTermit.Vaihda_paivyriin", pictures::vaihdapaivyriin52x, pictures::DMvaihdapaivyriin52x},
-    {u"isoViikko", u"globaalitTermit.Viikkonakyma", u"globaalitTermit.Viikkonakyma", pictures::isoViikko2x, pictures::DMisoViikko2x},
-    {u"isoKuukausi", u"globaalitTermit.Kuukausinakyma", u"globaalitTermit.Kuukausinakyma", pictures::isoKuukausi2x, pictures::DMisoKuukausi2x},
-    {u"kktaakse", u"globaalitTermit.Kuukaudet_taaksepain", u"globaalitTermit.Kuukaudet_taaksepain", pictures::kktaakse52x, pictures::DMkktaakse52x},
+    {u"vaihdapaivyriin", u"globaalitTermit.Paivyri", u"globaalitTermit.Vaihda_paivyriin", u"vaihdapaivyriin52x", u"DMvaihdapaivyriin52x"},
+    {u"isoViikko", u"globaalitTermit.Viikkonakyma", u"globaalitTermit.Viikkonakyma", u"isoViikko2x", u"DMisoViikko2x"},
+    {u"isoKuukausi", u"globaalitTermit.Kuukausinakyma", u"globaalitTermit.Kuukausinakyma", u"isoKuukausi2x", u"DMisoKuukausi2x"},
+    {u"kktaakse", u"globaalitTermit.Kuukaudet_taaksepain", u"globaalitTermit.Kuukaudet_taaksepain", u"kktaakse52x", u"DMkktaakse52x"},
     {u"isoKuukausiTaakse",
         u"globaalitTermit.Edellinen_kuu",
         u"globaalitTermit.Edellinen_kuu",
-        pictures::isoKuukausiTaakse52x,
-        pictures::DMisoKuukausiTaakse52x},
+        u"isoKuukausiTaakse52x",
+        u"DMisoKuukausiTaakse52x"},
     {u"isoViikkoTaakse",
         u"globaalitTermit.Edellinen_viikko",
         u"globaalitTermit.Edellinen_viikko",
-        pictures::isoViikkoTaakse52x,
-        pictures::DMisoViikkoTaakse52x},
-    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", pictures::tamapaiva52x, pictures::DMtamapaiva52x},
-    {u"isoViikkoEteen", u"globaalitTermit.Seuraava_viikko", u"globaalitTermit.Seuraava_viikko", pictures::isoViikkoEteen52x, pictures::DMisoViikkoEteen52x},
-    {u"isoKuukausiEteen", u"globaalitTermit.Seuraava_kuu", u"globaalitTermit.Seuraava_kuu", pictures::isoKuukausiEteen52x, pictures::DMisoKuukausiEteen52x},
-    {u"kketeen", u"globaalitTermit.Kuukaudet_eteenpain", u"globaalitTermit.Kuukaudet_eteenpain", pictures::kketeen52x, pictures::DMkketeen52x},
-    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", pictures::tehtavalista52x, pictures::DMtehtavalista52x},
-    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", pictures::zidoziv52x, pictures::DMsekkari52x},
-    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
+        u"isoViikkoTaakse52x",
+        u"DMisoViikkoTaakse52x"},
+    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", u"tamapaiva52x", u"DMtamapaiva52x"},
+    {u"isoViikkoEteen", u"globaalitTermit.Seuraava_viikko", u"globaalitTermit.Seuraava_viikko", u"isoViikkoEteen52x", u"DMisoViikkoEteen52x"},
+    {u"isoKuukausiEteen", u"globaalitTermit.Seuraava_kuu", u"globaalitTermit.Seuraava_kuu", u"isoKuukausiEteen52x", u"DMisoKuukausiEteen52x"},
+    {u"kketeen", u"globaalitTermit.Kuukaudet_eteenpain", u"globaalitTermit.Kuukaudet_eteenpain", u"kketeen52x", u"DMkketeen52x"},
+    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", u"tehtavalista52x", u"DMtehtavalista52x"},
+    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
+    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", u"MuistionToolbarPainike22x", u"DMMuistionToolbarPainike22x"},
 }};
 
 } // namespace
 
 // Toolbar ----------------------------------------------------------------------------------------
+
+void IsoKalenteriIkkuna::esihaeToolbarinKuvat()
+{
+    kalenteripalkki::esihae(painikkeet);
+}
 
 void IsoKalenteriIkkuna::TeeToolbar()
 {

@@ -23,9 +23,19 @@ platform::Toolbar *tee(const QString &tunniste, std::span<const Painike> painikk
     const bool tumma = pictures::isDarkMode();
     for (const Painike &p : painikkeet) {
         const QString selite = text::t(p.selite);
-        palkki->addItem(p.tunnus.toString(), QIcon(tumma ? p.tumma() : p.vaalea()), text::t(p.nimi), selite, selite);
+        palkki->addItem(p.tunnus.toString(), QIcon(pictures::named(tumma ? p.tumma : p.vaalea)), text::t(p.nimi), selite, selite);
     }
     return palkki;
+}
+
+void esihae(std::span<const Painike> painikkeet)
+{
+    const bool tumma = pictures::isDarkMode();
+    QStringList nimet;
+    for (const Painike &p : painikkeet) {
+        nimet.append((tumma ? p.tumma : p.vaalea).toString());
+    }
+    pictures::prefetch(nimet);
 }
 
 void vaihdaNakyvyys(platform::Toolbar *palkki, bool &nakyy)

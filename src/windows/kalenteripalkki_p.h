@@ -23,9 +23,14 @@ struct Painike {
     QStringView tunnus;
     QStringView nimi; // label key
     QStringView selite; // palette label and tooltip key
-    QPixmap (*vaalea)();
-    QPixmap (*tumma)();
+    // The pictures' names (see pictures::named), for the light and the dark appearance.
+    QStringView vaalea;
+    QStringView tumma;
 };
+
+// Has the pictures of the appearance in force drawn ahead (pictures::prefetch), for a window
+// that builds its toolbar later in its making.
+void esihae(std::span<const Painike> painikkeet);
 
 // A toolbar of the buttons in the table's order, which is also the default set; spaces are
 // allowed. A click gives the button's identifier to `kasittelija`. Not yet on the window.

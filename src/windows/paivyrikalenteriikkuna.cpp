@@ -107,14 +107,14 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
     {u"vaihdaviikkokaleen",
         u"globaalitTermit.Viikko",
         u"globaalitTermit.Vaihda_viikkokalenteriin",
-        pictures::vaihdaviikkokaleen52x,
-        pictures::DMvaihdaviikkokaleen52x},
-    {u"kktaakse", u"globaalitTermit.Edellinen", u"globaalitTermit.Edellinen_kuukausi", pictures::kktaakse52x, pictures::DMkktaakse52x},
-    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", pictures::tamapaiva52x, pictures::DMtamapaiva52x},
-    {u"kketeen", u"globaalitTermit.Seuraava", u"globaalitTermit.Seuraava_kuukausi", pictures::kketeen52x, pictures::DMkketeen52x},
-    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", pictures::tehtavalista52x, pictures::DMtehtavalista52x},
-    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", pictures::zidoziv52x, pictures::DMsekkari52x},
-    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", pictures::MuistionToolbarPainike22x, pictures::DMMuistionToolbarPainike22x},
+        u"vaihdaviikkokaleen52x",
+        u"DMvaihdaviikkokaleen52x"},
+    {u"kktaakse", u"globaalitTermit.Edellinen", u"globaalitTermit.Edellinen_kuukausi", u"kktaakse52x", u"DMkktaakse52x"},
+    {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", u"tamapaiva52x", u"DMtamapaiva52x"},
+    {u"kketeen", u"globaalitTermit.Seuraava", u"globaalitTermit.Seuraava_kuukausi", u"kketeen52x", u"DMkketeen52x"},
+    {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", u"tehtavalista52x", u"DMtehtavalista52x"},
+    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
+    {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", u"MuistionToolbarPainike22x", u"DMMuistionToolbarPainike22x"},
 }};
 
 // Enabled while the planner is in front, as far as something answers them.
@@ -136,6 +136,8 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     , m_app(app)
     , m_tyopoytakuva(std::move(tyopoytakuva))
 {
+    // Drawn while the window is made; the toolbar is built when it opens.
+    kalenteripalkki::esihae(painikkeet);
     setWindowTitle(text::t(u"globaalitTermit.Paivyri"));
     // Close and minimise buttons; no zoom, no full screen.
     setWindowFlags(

@@ -178,6 +178,24 @@ TEST(Pictures, MissingPictureGivesAPlaceholderAndIsTriedAgain)
     EXPECT_EQ(pictures::digi5iso2x().cacheKey(), found.cacheKey());
 }
 
+// A picture drawn ahead on another thread is the one drawn when asked for, at its size, and is
+// kept like any other; unknown names are passed over, and a test's source is never bypassed.
+TEST(Pictures, APictureDrawnAheadIsTheOneDrawnOnDemand)
+{
+    pictures::setSource({});
+    pictures::prefetch({u"isoViikko2x"_s, u"DMisoViikko2x"_s, u"eiOleOlemassa"_s, u"kaiutin2x"_s});
+    const QPixmap ahead = pictures::isoViikko2x();
+    EXPECT_EQ(ahead.toImage(), pictures::openFromApp(u"isoViikko2x"_s).toImage());
+    EXPECT_EQ(ahead.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(pictures::DMisoViikko2x().toImage(), pictures::openFromApp(u"DMisoViikko2x"_s).toImage());
+    EXPECT_EQ(pictures::isoViikko2x().cacheKey(), ahead.cacheKey());
+
+    CountingSource source;
+    pictures::prefetch({u"kaiutin2x"_s});
+    EXPECT_FALSE(pictures::kaiutin2x().isNull());
+    EXPECT_EQ(source.reads.value(u"kaiutin2x"_s), 1);
+}
+
 TEST(Pictures, UnknownNameGivesThePlaceholder)
 {
     WarningCounter counter;
