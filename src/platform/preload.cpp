@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -161,8 +162,17 @@ void backingStore(QWidget *window)
     const std::size_t length = (first + std::size_t(image->sizeInBytes()) - start + page - 1) & ~(page - 1);
     // Only faults pages in, never writes them; should the store go meanwhile, the call fails or
     // fills whatever took its place, harmlessly. A kernel without it (before 5.14) refuses it.
-    std::thread([start, length] {
-        madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_WRITE);
+    // From the end backwards: a paint that starts at once goes from the top down, and the two
+    // meet halfway instead of faulting the same pages.
+    std::thread([start, length, page] {
+        const std::size_t chunk = 64 * page;
+        for (std::size_t end = length; end > 0;) {
+            const std::size_t begin = end > chunk ? end - chunk : 0;
+            if (madvise(reinterpret_cast<void *>(start + begin), end - begin, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) {
+                return;
+            }
+            end = begin;
+        }
     }).detach();
 }
 
