@@ -3,6 +3,7 @@
 #include "almanac/auringonnousu.h"
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
+#include "almanac/tasausseisaus.h"
 #include "almanac/vaalimoduli.h"
 #include "app/aboutikkuna.h"
 #include "app/dockikonitimeri.h"
@@ -401,11 +402,14 @@ void Ohjelma::aloitaEsilataus()
     if (esilataus().valid()) {
         return;
     }
-    // Pure data: no catalog texts, settings or application object. SQLite sets itself up once
-    // for the whole program.
+    // Pure data: no catalog texts, settings or application object (an empty day finds no event,
+    // so the table is built without a name being looked up). SQLite sets itself up once for the
+    // whole program.
     esilataus() = std::async(std::launch::async, [] {
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         auringonnousu::an_asetaPaikkakunnat();
+        // The equinoxes' and solstices' table, which the calendars look into near their days.
+        static_cast<void>(TasausSeisaus::MikaTasausPaiva(QStringView()));
         sqlite3_initialize();
     });
 }
