@@ -69,6 +69,8 @@ void MenuHandlers::runEnableMenuItems() const
 MenuBar::MenuBar(QObject *parent)
     : QObject(parent)
 {
+    // The program's menus hold a few hundred items, all registered while it starts.
+    m_info.reserve(512);
     if (qApp) {
         qApp->installEventFilter(this);
     }
@@ -87,7 +89,7 @@ QAction *MenuBar::registerAction(QAction *action, const QString &parent, Info in
     info.parent = parent;
     m_byName[info.name].append(action);
     m_children[parent].append(action);
-    m_info.insert(action, std::move(info));
+    m_info.emplace(action, std::move(info));
     connect(action, &QAction::triggered, this, [this, action](bool checked) {
         onTriggered(action, checked);
     });
