@@ -18,3 +18,15 @@ function(orvelia_add_test_suite folder)
         ENVIRONMENT "TZ=Europe/Helsinki;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ORVELIA_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output/${folder}"
         TIMEOUT 900)
 endfunction()
+
+# orvelia_qt_first(<target>)
+# The program's Qt libraries come first in the order in which the dynamic linker looks up
+# symbols: every look-up of a Qt symbol, from the program itself and from the plug-ins that
+# Qt loads while it starts, then stops at the library that has it instead of asking the
+# program's other libraries first.
+function(orvelia_qt_first target)
+    target_link_options(${target} BEFORE PRIVATE
+        "LINKER:--push-state,--no-as-needed"
+        "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>" "$<TARGET_LINKER_FILE:Qt6::Core>"
+        "LINKER:--pop-state")
+endfunction()
