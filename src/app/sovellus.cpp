@@ -84,7 +84,11 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
-    platform::preload::applicationReady();
+    // The calendars draw in Helvetica, which most Linux systems have only as a substitute; the
+    // menus and controls in the desktop's fonts, whose names may be generic ones.
+    QStringList perheet = {u"Helvetica"_s, QApplication::font().family(), QApplication::font("QMenuBar").family()};
+    perheet.removeDuplicates();
+    platform::preload::applicationReady(perheet);
     // Reaching the session bus takes a few round trips; they go on while the program gets ready
     // to start.
     m_instanssi = new platform::Instance(this);

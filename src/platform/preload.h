@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+class QWidget;
+
 // Start-up work that the first window needs but need not wait for in line:
 //  - the desktop's font configuration and Qt's font database are read on a thread of their own
 //    while the rest of start-up goes on; the first text measured waits only for what is left;
@@ -8,15 +12,15 @@
 //    the first window is up, the heap returns to the usual policy and gives back what is free;
 //  - a window's backing store is faulted in on a thread of its own while the window is still
 //    being made ready, rather than page by page under its first paint.
-class QWidget;
-
 namespace platform::preload
 {
 
 // Before the application object, from the main thread.
 void start();
-// The application object exists: Qt's font database can be filled.
-void applicationReady();
+// The application object exists: Qt's font database can be filled. The families named are
+// looked up ahead too: families that the system lacks send Qt through its slowest path, a sort
+// of all fonts for the substitute, which it keeps for the run.
+void applicationReady(const QStringList &families = {});
 // The first window has been painted.
 void startupDone();
 // Waits for the thread; before the application object goes.
