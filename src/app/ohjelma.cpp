@@ -3,7 +3,6 @@
 #include "almanac/auringonnousu.h"
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
-#include "almanac/tasausseisaus.h"
 #include "almanac/vaalimoduli.h"
 #include "app/aboutikkuna.h"
 #include "app/dockikonitimeri.h"
@@ -58,8 +57,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
-#include <sqlite3.h>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcOhjelma, "orvelia.app")
@@ -98,32 +95,12 @@ Ohjelma::Palvelut Ohjelma::oletuspalvelut()
     return palvelut;
 }
 
-namespace
-{
-// Only the main thread starts the build and waits for it.
-std::future<void> &esilataus()
-{
-    static std::future<void> tehtava;
-    return tehtava;
-}
-
-void odotaEsilatausta()
-{
-    if (esilataus().valid()) {
-        esilataus().get();
-    }
-}
-} // namespace
-
 Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
     : QObject(parent)
     , m_palvelut(std::move(palvelut))
     , m_tarjotin(std::make_unique<platform::Tray>())
     , m_delegaatti(new MyApplicationDelegate(this))
 {
-    // Long done by now: it had the making of the application object to run in. Nothing reads
-    // the tables before this.
-    odotaEsilatausta();
     m_tarjotin->setMenuBuilder([this](QMenu &valikko) {
         m_delegaatti->Event_applicationDockMenu(valikko);
     });
@@ -394,24 +371,6 @@ void Ohjelma::kellonKuvat()
     a.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
     a.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
     a.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
-}
-
-
-void Ohjelma::aloitaEsilataus()
-{
-    if (esilataus().valid()) {
-        return;
-    }
-    // Pure data: no catalog texts, settings or application object (an empty day finds no event,
-    // so the table is built without a name being looked up). SQLite sets itself up once for the
-    // whole program.
-    esilataus() = std::async(std::launch::async, [] {
-        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
-        auringonnousu::an_asetaPaikkakunnat();
-        // The equinoxes' and solstices' table, which the calendars look into near their days.
-        static_cast<void>(TasausSeisaus::MikaTasausPaiva(QStringView()));
-        sqlite3_initialize();
-    });
 }
 
 QString Ohjelma::vaihePaikkakunnat()

@@ -123,10 +123,6 @@ public:
     // Finnish: Qt's Finnish translation is installed in the application object once. False when
     // the translation is not on the system.
     static bool asennaQtnSuomennos();
-    // The almanac's tables that start-up builds from compiled-in data (name days, localities, the
-    // equinoxes) are built on a thread of their own while the application object is made; the
-    // program waits for them when it is made. From the main thread, before the program is made.
-    static void aloitaEsilataus();
 
     // Makes a new window of a class, not yet shown.
     using Ikkunatehdas = std::function<platform::Window *()>;

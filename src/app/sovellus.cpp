@@ -65,7 +65,7 @@ void suljeDialogit()
 }
 
 // What start-up can have ready while the application object is made, which takes as long: the
-// fonts, a heap for start-up, the biggest file of all and the almanac's tables.
+// fonts, a heap for start-up, and the biggest file of all.
 int &aloitaEnnenSovellusta(int &argc)
 {
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
@@ -73,7 +73,6 @@ int &aloitaEnnenSovellusta(int &argc)
     QThread::currentThread();
     platform::preload::start();
     store::Tapahtumavarasto::aloitaEsiluku();
-    Ohjelma::aloitaEsilataus();
     return argc;
 }
 
@@ -84,15 +83,7 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
-    // The calendars draw in Helvetica, which most Linux systems have only as a substitute; the
-    // menus and controls in the desktop's fonts, whose names may be generic ones.
-    QStringList perheet = {u"Helvetica"_s, QApplication::font().family(), QApplication::font("QMenuBar").family()};
-    perheet.removeDuplicates();
-    platform::preload::applicationReady(perheet);
-    // Reaching the session bus takes a few round trips; they go on while the program gets ready
-    // to start.
-    m_instanssi = new platform::Instance(this);
-    m_instanssi->connectAhead();
+    platform::preload::applicationReady();
     platform::Style::install();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);
@@ -118,28 +109,20 @@ int Sovellus::aja()
     tiedostot.removeIf([](const QString &argumentti) {
         return argumentti.startsWith(u'-');
     });
-    platform::Instance *instanssi = m_instanssi;
-    // The files' lock is free unless another start runs; the program is made while the bus is
-    // still being reached (it touches none of its files and shows nothing yet), and dropped
-    // again when the name is another's after all.
-    const bool lukittu = instanssi->lock();
-    if (lukittu && !m_lopetetaan) {
-        m_ohjelma = std::make_unique<Ohjelma>();
-    }
+    auto *instanssi = new platform::Instance(this);
     if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
-        m_ohjelma.reset();
         return 0;
     }
     // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
-    if (!lukittu) {
+    if (!instanssi->lock()) {
         platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
         return 1;
     }
-    if (m_lopetetaan || !m_ohjelma) {
-        m_ohjelma.reset();
+    if (m_lopetetaan) {
         return 0;
     }
 
+    m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();
     connect(instanssi, &platform::Instance::activateRequested, ohjelma, &Ohjelma::uudelleenAvaus);
     connect(instanssi, &platform::Instance::openRequested, ohjelma, [ohjelma](const QStringList &avattavat) {

@@ -6,10 +6,6 @@
 #include <memory>
 
 class Ohjelma;
-namespace platform
-{
-class Instance;
-}
 
 // The application object of the user interface: it makes sure that one instance runs on the
 // program's files, passes the desktop's events (activation, appearance, quitting, the tray icon)
@@ -36,7 +32,6 @@ private:
     void lopeta();
     void tallenna();
 
-    platform::Instance *m_instanssi = nullptr;
     std::unique_ptr<Ohjelma> m_ohjelma;
     QTimer m_lopetus;
     bool m_silmukassa = false;

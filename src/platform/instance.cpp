@@ -101,18 +101,13 @@ QString Instance::objectPath(const QString &service)
 }
 
 Instance::Instance(QObject *parent)
-    : Instance(std::nullopt, defaultService(), folders::preferencesFile(u"Orvelia.lock"_s), parent)
+    : Instance(QDBusConnection::sessionBus(), defaultService(), folders::preferencesFile(u"Orvelia.lock"_s), parent)
 {
 }
 
 Instance::Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent)
-    : Instance(std::optional(bus), service, lockFile, parent)
-{
-}
-
-Instance::Instance(std::optional<QDBusConnection> bus, const QString &service, const QString &lockFile, QObject *parent)
     : QObject(parent)
-    , m_bus(std::move(bus))
+    , m_bus(bus)
     , m_service(service)
     , m_lock(std::make_unique<QLockFile>(lockFile))
 {
@@ -125,56 +120,30 @@ Instance::Instance(std::optional<QDBusConnection> bus, const QString &service, c
 Instance::~Instance()
 {
     if (m_claimed) {
-        bus().unregisterObject(objectPath(m_service));
-        bus().unregisterService(m_service);
+        m_bus.unregisterObject(objectPath(m_service));
+        m_bus.unregisterService(m_service);
     }
     // The files are free only once the name is: a start in between finds no one to hand its
     // request to and runs on its own.
     m_lock.reset();
 }
 
-QDBusConnection Instance::bus() const
-{
-    if (m_ahead.valid()) {
-        m_bus = m_ahead.get();
-    }
-    if (!m_bus) {
-        m_bus = QDBusConnection::sessionBus();
-    }
-    return *m_bus;
-}
-
-void Instance::connectAhead()
-{
-    if (m_bus || m_ahead.valid()) {
-        return;
-    }
-    // The connections are thread-safe; the one made here is the application's session bus.
-    m_ahead = std::async(std::launch::async, [] {
-        return QDBusConnection::sessionBus();
-    });
-}
-
 bool Instance::claim()
 {
-    if (m_claimed) {
-        return true;
-    }
-    QDBusConnection yhteys = bus();
-    if (!yhteys.isConnected()) {
+    if (!m_bus.isConnected()) {
         qCWarning(lcInstance) << "no session bus; this start runs on its own";
         return true;
     }
-    // The object answers before the name is known, so that a start that finds the name is
+    // The object answers before the name is taken, so that a start that finds the name is
     // answered at once.
-    const QString polku = objectPath(m_service);
-    const bool vastaa = yhteys.registerObject(polku, this, QDBusConnection::ExportAdaptors);
-    if (!vastaa) {
-        qCWarning(lcInstance) << "cannot answer on the session bus:" << yhteys.lastError().message();
+    const QString path = objectPath(m_service);
+    const bool answers = m_bus.registerObject(path, this, QDBusConnection::ExportAdaptors);
+    if (!answers) {
+        qCWarning(lcInstance) << "cannot answer on the session bus:" << m_bus.lastError().message();
     }
-    if (!yhteys.registerService(m_service)) {
-        if (vastaa) {
-            yhteys.unregisterObject(polku);
+    if (!m_bus.registerService(m_service)) {
+        if (answers) {
+            m_bus.unregisterObject(path);
         }
         return false;
     }
@@ -184,7 +153,7 @@ bool Instance::claim()
 
 bool Instance::passOn(const QStringList &files) const
 {
-    if (!bus().isConnected()) {
+    if (!m_bus.isConnected()) {
         return false;
     }
     QDBusMessage call;
@@ -199,7 +168,7 @@ bool Instance::passOn(const QStringList &files) const
         call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Open"_s);
         call << uris << QVariantMap();
     }
-    const QDBusMessage reply = bus().call(call, QDBus::BlockWithGui, passOnTimeoutMs);
+    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, passOnTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qCWarning(lcInstance) << "the running instance did not answer:" << reply.errorMessage();
         return false;

@@ -6,9 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <future>
 #include <memory>
-#include <optional>
 
 class QFileSystemWatcher;
 class QLockFile;
@@ -39,15 +37,12 @@ public:
     static QString defaultService();
     static QString objectPath(const QString &service);
 
-    // The program's name on the session bus, which is reached only when first needed.
+    // The program's name on the session bus.
     explicit Instance(QObject *parent = nullptr);
     // Another name, connection or lock file, for tests.
     Instance(const QDBusConnection &bus, const QString &service, const QString &lockFile, QObject *parent = nullptr);
     ~Instance() override;
 
-    // Begins reaching the session bus on a thread of its own, which takes a few round trips,
-    // while the caller does other work; claim() and passOn() then wait only for what is left.
-    void connectAhead();
     // Takes the name. True when this is the first instance (or there is no bus): it then answers
     // the requests above. False when another instance runs.
     bool claim();
@@ -64,11 +59,7 @@ Q_SIGNALS:
     void messageReceived(const QString &text);
 
 private:
-    Instance(std::optional<QDBusConnection> bus, const QString &service, const QString &lockFile, QObject *parent);
-    QDBusConnection bus() const;
-
-    mutable std::optional<QDBusConnection> m_bus;
-    mutable std::future<QDBusConnection> m_ahead;
+    QDBusConnection m_bus;
     QString m_service;
     bool m_claimed = false;
     std::unique_ptr<QLockFile> m_lock;

@@ -1,9 +1,7 @@
 #include "preload.h"
 
 #include <QBackingStore>
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -37,7 +35,6 @@ struct Tila {
     bool sovellusValmis = false;
     bool lopetettu = false;
     bool suuretSivut = false;
-    QStringList perheet;
     std::thread saie;
 };
 
@@ -106,28 +103,18 @@ void start()
         if (t.lopetettu) {
             return;
         }
-        const QStringList perheet = t.perheet;
         lukko.unlock();
         // Qt's font database is thread-safe; its first use fills it from the configuration read above.
         QFontDatabase::families();
-        // Fonts are made per thread, but what Qt found for a missing family is kept for all.
-        for (const QString &perhe : perheet) {
-            for (const bool kursiivi : {false, true}) {
-                QFont fontti(perhe);
-                fontti.setItalic(kursiivi);
-                static_cast<void>(QFontMetricsF(fontti).height());
-            }
-        }
     });
 }
 
-void applicationReady(const QStringList &families)
+void applicationReady()
 {
     Tila &t = tila();
     {
         std::lock_guard lukko(t.mutex);
         t.sovellusValmis = true;
-        t.perheet = families;
     }
     t.muuttui.notify_one();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 class QWidget;
 
 // Start-up work that the first window needs but need not wait for in line:
@@ -17,10 +15,8 @@ namespace platform::preload
 
 // Before the application object, from the main thread.
 void start();
-// The application object exists: Qt's font database can be filled. The families named are
-// looked up ahead too: families that the system lacks send Qt through its slowest path, a sort
-// of all fonts for the substitute, which it keeps for the run.
-void applicationReady(const QStringList &families = {});
+// The application object exists: Qt's font database can be filled.
+void applicationReady();
 // The first window has been painted.
 void startupDone();
 // Waits for the thread; before the application object goes.
