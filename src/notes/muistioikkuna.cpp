@@ -63,11 +63,7 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
         u"MemoPainikeModule.kmemoPainikeTyhjennaKentat",
         u"TyhjennaKentat",
         u"TyhjennaKentatV"},
-    {u"VaihdaNakymaa",
-        u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa",
-        u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa",
-        u"VaihdaNakymaa",
-        u"VaihdaNakymaaV"},
+    {u"VaihdaNakymaa", u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa", u"MemoPainikeModule.kmemoPainikeVaihdaNakymaa", u"VaihdaNakymaa", u"VaihdaNakymaaV"},
     {u"Etsi", u"MemoPainikeModule.kmemoPainikeEtsi", u"MemoPainikeModule.kmemoPainikeEtsi", u"HakuYhdelta", u"HakuYhdeltaV"},
     {u"ValittuTekstiAiheeksi",
         u"MemoPainikeModule.kmemoPainikeValittuTekstiAiheeksi",
@@ -79,11 +75,7 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
         u"globaalitTermit.Valittu_teksti_infotekst",
         u"valinnastaInfotekstiksi",
         u"valinnastaInfotekstiksiV"},
-    {u"ValittuTekstiKalenteriin",
-        u"globaalitTermit.Vie_kalenteriin",
-        u"globaalitTermit.Vie_kalenteriin",
-        u"VieKalenteriin2x",
-        u"VieKalenteriin2x"},
+    {u"ValittuTekstiKalenteriin", u"globaalitTermit.Vie_kalenteriin", u"globaalitTermit.Vie_kalenteriin", u"VieKalenteriin2x", u"VieKalenteriin2x"},
 }};
 
 QString ohjaimenNimi(QStringView perus, int indeksi)

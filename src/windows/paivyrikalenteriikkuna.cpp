@@ -104,11 +104,7 @@ const QPixmap &lipunKuva(int frame)
 
 // The toolbar's buttons in the order of the default set.
 const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
-    {u"vaihdaviikkokaleen",
-        u"globaalitTermit.Viikko",
-        u"globaalitTermit.Vaihda_viikkokalenteriin",
-        u"vaihdaviikkokaleen52x",
-        u"DMvaihdaviikkokaleen52x"},
+    {u"vaihdaviikkokaleen", u"globaalitTermit.Viikko", u"globaalitTermit.Vaihda_viikkokalenteriin", u"vaihdaviikkokaleen52x", u"DMvaihdaviikkokaleen52x"},
     {u"kktaakse", u"globaalitTermit.Edellinen", u"globaalitTermit.Edellinen_kuukausi", u"kktaakse52x", u"DMkktaakse52x"},
     {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", u"tamapaiva52x", u"DMtamapaiva52x"},
     {u"kketeen", u"globaalitTermit.Seuraava", u"globaalitTermit.Seuraava_kuukausi", u"kketeen52x", u"DMkketeen52x"},
