@@ -41,10 +41,10 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
     const QString nimi = baseStyle()->name();
     if (nimi == u"fusion"_s || nimi == u"windows"_s) {
         const bool oikealtaVasemmalle = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-        const auto kuvake = [this](const QString &nimi, std::initializer_list<int> koot) {
-            auto tunnettu = m_extensionIcons.constFind(nimi);
+        const auto kuvake = [this](const QString &kuvanNimi, std::initializer_list<int> koot) {
+            auto tunnettu = m_extensionIcons.constFind(kuvanNimi);
             if (tunnettu == m_extensionIcons.cend()) {
-                tunnettu = m_extensionIcons.insert(nimi, extensionIcon(nimi, koot));
+                tunnettu = m_extensionIcons.insert(kuvanNimi, extensionIcon(kuvanNimi, koot));
             }
             return *tunnettu;
         };
