@@ -46,6 +46,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -536,6 +537,9 @@ QString Ohjelma::vaiheDockajastin()
     };
     DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
     DockIkoniAjastin->start();
+    // Where the desktop has a tray, the program stays there when its last window closes. Asking
+    // the desktop takes calls on the bus, which the first window need not wait for.
+    QGuiApplication::setQuitOnLastWindowClosed(!platform::Tray::available());
     m_tarjotin->show();
     return {};
 }

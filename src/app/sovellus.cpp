@@ -7,7 +7,6 @@
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/style.h"
-#include "platform/tray.h"
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
@@ -140,9 +139,6 @@ int Sovellus::aja()
     connect(this, &QCoreApplication::aboutToQuit, this, &Sovellus::tallenna);
     auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
     connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
-
-    // Where the desktop has a tray, the program stays there when its last window closes.
-    setQuitOnLastWindowClosed(!platform::Tray::available());
 
     ohjelma->Event_Open();
     if (!tiedostot.isEmpty() && !m_lopetetaan) {
