@@ -46,8 +46,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -537,10 +537,10 @@ QString Ohjelma::vaiheDockajastin()
     };
     DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
     DockIkoniAjastin->start();
+    m_tarjotin->show();
     // Where the desktop has a tray, the program stays there when its last window closes. Asking
     // the desktop takes calls on the bus, which the first window need not wait for.
-    QGuiApplication::setQuitOnLastWindowClosed(!platform::Tray::available());
-    m_tarjotin->show();
+    QGuiApplication::setQuitOnLastWindowClosed(!m_tarjotin->inTray());
     return {};
 }
 

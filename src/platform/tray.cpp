@@ -115,6 +115,11 @@ bool Tray::available()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+bool Tray::inTray() const
+{
+    return m_icon != nullptr;
+}
+
 void Tray::apply()
 {
     if (m_picture.isNull() && !m_ownIconKnown) {

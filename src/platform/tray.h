@@ -50,6 +50,8 @@ public:
     // Shows the icon in the tray where the desktop has one, and the icon or picture on the windows.
     void show();
     [[nodiscard]] static bool available();
+    // Whether show() found a tray and put the icon there.
+    [[nodiscard]] bool inTray() const;
 
 Q_SIGNALS:
     // The user clicked the icon.

@@ -57,9 +57,12 @@ TEST(Tray, AMadeTrayChangesNoWindowIconUntilShown)
     QApplication::setWindowIcon(ennen);
     Tray tray;
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), ennen.cacheKey());
-    // Shown, the program's own icon (the theme's) takes the windows.
+    // Shown, the program's own icon (the theme's) takes the windows; it stands in a tray only
+    // where the desktop has one.
+    EXPECT_FALSE(tray.inTray());
     tray.show();
     EXPECT_NE(QApplication::windowIcon().cacheKey(), ennen.cacheKey());
+    EXPECT_EQ(tray.inTray(), Tray::available());
     QApplication::setWindowIcon(QIcon());
 }
 
