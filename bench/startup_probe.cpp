@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
@@ -64,6 +65,12 @@ protected:
         clock_gettime(CLOCK_MONOTONIC, &hetki);
         const qint64 ns = qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
         [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
+        // The main thread's own time, steadier than the wall clock on a busy machine.
+        if (qEnvironmentVariableIsSet("ORVELIA_PROBE_CPU")) {
+            timespec oma {};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &oma);
+            std::fprintf(stderr, "main thread cpu %.2f ms\n", oma.tv_sec * 1e3 + oma.tv_nsec / 1e6);
+        }
         // Where the memory goes, for a look by hand.
         if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
             QFile lahde(u"/proc/self/smaps"_s);

@@ -663,47 +663,93 @@ QString Ohjelma::vaiheOhjelmaajastin()
 
 QString Ohjelma::vaiheAloitusikkunat()
 {
-    AvaaAlussaHalututIkkunat();
+    jonoonAloitusikkunat();
+    // The first window paints sooner on its own: the others open after its first paint, first of
+    // all that waits for it, in their order, so that the last of them is still in front.
+    while (!m_aloitusikkunat.isEmpty()) {
+        if (m_aloitusikkunat.takeFirst()()) {
+            break;
+        }
+    }
+    m_lykatyt.prepend({u"muut aloitusikkunat", &Ohjelma::vaiheMuutAloitusikkunat, true});
+    return {};
+}
+
+QString Ohjelma::vaiheMuutAloitusikkunat()
+{
+    avaaJonossaOlevatAloitusikkunat();
     return {};
 }
 
 void Ohjelma::AvaaAlussaHalututIkkunat()
 {
-    const App &a = m_app;
-    bool kalenteri = false;
-    if (a.AvaaKaynnistettaessaPaivyri && avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna)) {
-        kalenteri = true;
-    }
-    if (a.avaaKaynnistettaessaViikkokalenteri && avaaUusi(Ikkunalaji::IsoKalenteriIkkuna)) {
-        kalenteri = true;
-    }
-    if (a.AvaaKaynnistettaessaVuosikalenteri) {
-        avaaUusi(Ikkunalaji::Vuosikalenteri2);
-    }
-    if (a.AvaaKaynnistettaessaTehtavalista) {
-        kaytaTaiAvaa(Ikkunalaji::ToDoWindow);
-    }
-    if (a.AvaaKaynnistettaessaMuistio) {
-        avaaUusi(Ikkunalaji::muistioikkuna);
-    }
-    if (a.AvaaKaynnistettaessaKello) {
-        avaaUusi(Ikkunalaji::KelloWindow);
-    }
-    if (a.AvaaKaynnistettaessaPaivakirja) {
-        AvaaPaivakirjaIkkuna();
-    }
-    if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
-        avaaUusi(Ikkunalaji::WindowAjanSeuranta);
-    }
-    // The planner is the fallback when neither calendar window opened.
-    if (!kalenteri) {
-        avaaPaikalleen();
+    jonoonAloitusikkunat();
+    avaaJonossaOlevatAloitusikkunat();
+}
+
+void Ohjelma::avaaJonossaOlevatAloitusikkunat()
+{
+    while (!m_aloitusikkunat.isEmpty()) {
+        m_aloitusikkunat.takeFirst()();
     }
 }
 
-void Ohjelma::avaaPaikalleen()
+void Ohjelma::jonoonAloitusikkunat()
 {
-    avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna);
+    const App &a = m_app;
+    QList<std::function<bool()>> &jono = m_aloitusikkunat;
+    jono.clear();
+    // Whether either calendar window opened; the planner is the fallback when neither did.
+    auto kalenteri = std::make_shared<bool>(false);
+    const auto avaa = [this](Ikkunalaji laji) {
+        return [this, laji] {
+            return avaaUusi(laji) != nullptr;
+        };
+    };
+    if (a.AvaaKaynnistettaessaPaivyri) {
+        jono << [this, kalenteri] {
+            return *kalenteri = avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna) != nullptr;
+        };
+    }
+    if (a.avaaKaynnistettaessaViikkokalenteri) {
+        jono << [this, kalenteri] {
+            const bool avattu = avaaUusi(Ikkunalaji::IsoKalenteriIkkuna) != nullptr;
+            *kalenteri = *kalenteri || avattu;
+            return avattu;
+        };
+    }
+    if (a.AvaaKaynnistettaessaVuosikalenteri) {
+        jono << avaa(Ikkunalaji::Vuosikalenteri2);
+    }
+    if (a.AvaaKaynnistettaessaTehtavalista) {
+        jono << [this] {
+            return kaytaTaiAvaa(Ikkunalaji::ToDoWindow) != nullptr;
+        };
+    }
+    if (a.AvaaKaynnistettaessaMuistio) {
+        jono << avaa(Ikkunalaji::muistioikkuna);
+    }
+    if (a.AvaaKaynnistettaessaKello) {
+        jono << avaa(Ikkunalaji::KelloWindow);
+    }
+    if (a.AvaaKaynnistettaessaPaivakirja) {
+        jono << [this] {
+            const qsizetype ennen = platform::Window::openWindows().size();
+            AvaaPaivakirjaIkkuna();
+            return platform::Window::openWindows().size() > ennen;
+        };
+    }
+    if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
+        jono << avaa(Ikkunalaji::WindowAjanSeuranta);
+    }
+    jono << [this, kalenteri] {
+        return !*kalenteri && avaaPaikalleen();
+    };
+}
+
+bool Ohjelma::avaaPaikalleen()
+{
+    return avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna) != nullptr;
 }
 
 QString Ohjelma::OrveliaAppSupportKansio()
@@ -831,6 +877,8 @@ void Ohjelma::uudelleenAvaus()
 
 void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
 {
+    // A document's window comes in front of the start windows, as when they all opened at once.
+    avaaJonossaOlevatAloitusikkunat();
     for (const QString &tiedosto : tiedostot) {
         if (QFileInfo(tiedosto).isDir() || platform::filetypes::typeOf(tiedosto) != u"icaltiedosto"_s) {
             continue;

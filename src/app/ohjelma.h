@@ -148,6 +148,7 @@ public:
     void ajaLykatytVaiheet();
     // Draws the clock faces and hands into App the first time a clock needs them.
     void kellonKuvat();
+    // Opens the windows that the settings open at start, all of them now.
     void AvaaAlussaHalututIkkunat();
     // The support folder (norrvik/Orvelia) and the print work folder (norrvik/Tulosta
     // kuukausikalenteri/Muunnos) of the user's data folder, made when missing; empty when they
@@ -285,6 +286,10 @@ private:
     void yhdista(seinakuvakalenteriIkkuna *ikkuna);
     void yhdista(Vuosikalenteri2 *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
+    // The start windows in the order they open, each saying whether it opened a window.
+    void jonoonAloitusikkunat();
+    void avaaJonossaOlevatAloitusikkunat();
+    QString vaiheMuutAloitusikkunat();
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
     // The automatic update check, at the day's first activation.
@@ -363,7 +368,7 @@ private:
     platform::Window *uusiIkkuna(Ikkunalaji laji);
     platform::Window *avaaUusi(Ikkunalaji laji);
     platform::Window *kaytaTaiAvaa(Ikkunalaji laji);
-    void avaaPaikalleen();
+    bool avaaPaikalleen();
     void paivitysValmis(bool pyydetty, const platform::update::Result &tulos);
     bool ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1, const QString &viesti2, const QString &viesti3);
     [[nodiscard]] Qt::KeyboardModifiers nykyisetNappaimet() const;
@@ -378,6 +383,7 @@ private:
     QMap<Ikkunalaji, Ikkunatehdas> m_tehtaat;
     QStringList m_vaiheet;
     QList<Kaynnistysvaihe> m_lykatyt;
+    QList<std::function<bool()>> m_aloitusikkunat;
     bool m_lykatytAlkaneet = false;
     bool m_tarkistusOdottaa = false;
     bool m_avattu = false;

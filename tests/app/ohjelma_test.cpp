@@ -256,6 +256,7 @@ const QStringList valittomatVaiheet = {
 // …and those that wait for it, in theirs.
 const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
+        u"muut aloitusikkunat"_s,
         u"paivittaisten kuvat"_s,
         u"oikoluku"_s,
         u"dockajastin"_s,
@@ -736,6 +737,35 @@ TEST(Ohjelma, StartWindowsAndThePlannerFallback)
         EXPECT_EQ(montako<testi::KelloWindow>(), c.kelloja);
         EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 0);
     }
+}
+
+TEST(Ohjelma, TheFirstStartWindowOpensAloneAndTheOthersAfterItsFirstPaint)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+    tehdas<testi::IsoKalenteriIkkuna>(ohjelma, Ikkunalaji::IsoKalenteriIkkuna);
+    tehdas<testi::KelloWindow>(ohjelma, Ikkunalaji::KelloWindow);
+    ohjelma.app().AvaaKaynnistettaessaPaivyri = true;
+    ohjelma.app().avaaKaynnistettaessaViikkokalenteri = true;
+    ohjelma.app().AvaaKaynnistettaessaKello = true;
+    ohjelma.Event_Open();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 1);
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 0);
+    EXPECT_EQ(montako<testi::KelloWindow>(), 0);
+
+    QElapsedTimer odotus;
+    odotus.start();
+    while (!ohjelma.kaynnistysvaiheet().contains(u"muut aloitusikkunat"_s) && odotus.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The others in their order: the last opened, the clock, is in front; no fallback planner.
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 1);
+    EXPECT_EQ(montako<testi::IsoKalenteriIkkuna>(), 1);
+    ASSERT_EQ(montako<testi::KelloWindow>(), 1);
+    EXPECT_TRUE(qobject_cast<testi::KelloWindow *>(platform::Window::openWindows().constFirst()));
+    qDeleteAll(platform::Window::openWindows());
 }
 
 TEST(Ohjelma, TheWeekCalendarIsAStartWindow)
