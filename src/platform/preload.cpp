@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QFontDatabase>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -22,6 +23,8 @@
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace platform::preload
 {
@@ -80,7 +83,84 @@ void suuretSivutKeolle()
     std::fclose(kartta);
 }
 
+// The desktop's font configuration, read as FcInit would read it, without the Type 1 twins.
+void lueFonttiasetukset()
+{
+    FcConfig *asetukset = FcInitLoadConfigAndFonts();
+    if (!asetukset) {
+        return;
+    }
+    dropType1Twins(asetukset);
+    FcConfigSetCurrent(asetukset);
+    // The configuration now holds a reference of its own.
+    FcConfigDestroy(asetukset);
+}
+
+QString fonttiMerkkijono(FcPattern *fontti, const char *kentta)
+{
+    FcChar8 *arvo = nullptr;
+    return FcPatternGetString(fontti, kentta, 0, &arvo) == FcResultMatch ? QString::fromUtf8(reinterpret_cast<const char *>(arvo)) : QString();
+}
+
+int fonttiLuku(FcPattern *fontti, const char *kentta)
+{
+    int arvo = -1;
+    return FcPatternGetInteger(fontti, kentta, 0, &arvo) == FcResultMatch ? arvo : -1;
+}
+
 } // namespace
+
+QStringList dropType1Twins(FcConfig *config)
+{
+    FcPattern *kaikki = FcPatternCreate();
+    FcObjectSet *kentat = FcObjectSetBuild(FC_FILE, FC_FAMILY, FC_FONTFORMAT, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
+    FcFontSet *fontit = FcFontList(config, kaikki, kentat);
+    FcObjectSetDestroy(kentat);
+    FcPatternDestroy(kaikki);
+    if (!fontit) {
+        return {};
+    }
+    // A face is its family, weight, slant and width.
+    QSet<QString> aariviivoina;
+    QList<std::pair<QString, QString>> type1;
+    for (int i = 0; i < fontit->nfont; ++i) {
+        FcPattern *fontti = fontit->fonts[i];
+        const QString tiedosto = fonttiMerkkijono(fontti, FC_FILE);
+        const QString perhe = fonttiMerkkijono(fontti, FC_FAMILY);
+        const QString muoto = fonttiMerkkijono(fontti, FC_FONTFORMAT);
+        if (tiedosto.isEmpty() || perhe.isEmpty()) {
+            continue;
+        }
+        const QString kasvo = u"%1\n%2\n%3\n%4"_s.arg(perhe.toCaseFolded())
+                                  .arg(fonttiLuku(fontti, FC_WEIGHT))
+                                  .arg(fonttiLuku(fontti, FC_SLANT))
+                                  .arg(fonttiLuku(fontti, FC_WIDTH));
+        if (muoto == u"Type 1") {
+            type1.append({kasvo, tiedosto});
+        } else if (muoto == u"CFF" || muoto == u"TrueType") {
+            aariviivoina.insert(kasvo);
+        }
+    }
+    FcFontSetDestroy(fontit);
+
+    QStringList pois;
+    QString hylatyt;
+    for (const auto &[kasvo, tiedosto] : std::as_const(type1)) {
+        if (aariviivoina.contains(kasvo)) {
+            pois.append(tiedosto);
+            // A glob whose only wild cards are * and ?, which match themselves too.
+            hylatyt += u"<glob>"_s + tiedosto.toHtmlEscaped() + u"</glob>"_s;
+        }
+    }
+    if (pois.isEmpty()) {
+        return {};
+    }
+    const QByteArray xml = (u"<?xml version=\"1.0\"?><fontconfig><selectfont><rejectfont>"_s + hylatyt + u"</rejectfont></selectfont></fontconfig>"_s).toUtf8();
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()), FcFalse) || !FcConfigBuildFonts(config)) {
+        return {};
+    }
+    return pois;
+}
 
 void start()
 {
@@ -95,7 +175,7 @@ void start()
     t.sovellusValmis = false;
     t.saie = std::thread([&t] {
         // The configuration files and the font caches, before anything has to wait for them.
-        FcInit();
+        lueFonttiasetukset();
         std::unique_lock lukko(t.mutex);
         t.muuttui.wait(lukko, [&t] {
             return t.sovellusValmis || t.lopetettu;

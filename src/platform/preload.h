@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
+struct _FcConfig;
 
 // Start-up work that the first window needs but need not wait for in line:
 //  - the desktop's font configuration and Qt's font database are read on a thread of their own
 //    while the rest of start-up goes on; the first text measured waits only for what is left;
+//    a face that is there both as Type 1 and as OpenType or TrueType comes from the latter;
 //  - while the program starts, its heap grows in large steps backed by huge pages, so that the
 //    megabytes that start-up fills take a few page faults rather than one for every 4 KiB. Once
 //    the first window is up, the heap returns to the usual policy and gives back what is free;
@@ -25,5 +29,11 @@ void finish();
 // memory is faulted in on another thread. Nothing in the store changes: a paint that reaches a
 // page first simply takes its fault itself.
 void backingStore(QWidget *window);
+
+// Leaves out of the configuration's fonts the Type 1 files of faces that it also has as OpenType
+// or TrueType, the copies that fontconfig itself matches first. Qt's font database would take
+// the Type 1 copy, which takes several times as long to open and to draw glyphs from; the
+// outlines and metrics are the same. Returns the files left out.
+QStringList dropType1Twins(_FcConfig *config);
 
 } // namespace platform::preload
