@@ -1,7 +1,8 @@
 // Start-up, as the user meets it: from starting the program to its first window painted, side by
-// side with an empty Qt main window started the same way. Each run is a new process (started
-// from a program that has loaded nothing, on the display the benchmark runs on, or offscreen):
-// an empty window; Orvelia on an empty home; Orvelia on a realistic home (see startup_probe.cpp).
+// side with an empty Qt main window started the same way, the runs of the three interleaved. Each
+// run is a new process (started from a program that has loaded nothing, on the display the
+// benchmark runs on, or offscreen): an empty window; Orvelia on an empty home; Orvelia on a
+// realistic home (see startup_probe.cpp).
 // The ratios to the empty window and the peak memory are printed at the end.
 //
 // The goals: an empty home within 1.5 times the empty window; a realistic home within 2 times,
@@ -139,22 +140,30 @@ qint64 kotiTavuina(const QString &koti)
     return tavut;
 }
 
+// Each iteration starts all three, in an order that turns round from one iteration to the next:
+// the machine's speed drifts over a run, and starts side by side meet the same drift.
 void BM_Startup(benchmark::State &state)
 {
-    const auto laji = Kotilaji(state.range(0));
-    const QString ohjelma = ohjelmakansio + (laji == TyhjaIkkuna ? u"/orvelia_startup_empty"_s : u"/orvelia_startup_probe"_s);
-    const QString koti = (laji == TodellinenKoti ? *todellinenKoti : *tyhjaKoti).path();
+    int kierros = 0;
     for (auto _ : state) {
-        const std::optional<Ajo> ajo = aja(ohjelma, koti);
-        if (!ajo) {
-            state.SkipWithError("the program did not paint its first window");
-            return;
+        double yhteensa = 0;
+        for (int i = 0; i < 3; ++i) {
+            const auto laji = Kotilaji((kierros + i) % 3);
+            const QString ohjelma = ohjelmakansio + (laji == TyhjaIkkuna ? u"/orvelia_startup_empty"_s : u"/orvelia_startup_probe"_s);
+            const QString koti = (laji == TodellinenKoti ? *todellinenKoti : *tyhjaKoti).path();
+            const std::optional<Ajo> ajo = aja(ohjelma, koti);
+            if (!ajo) {
+                state.SkipWithError("the program did not paint its first window");
+                return;
+            }
+            yhteensa += ajo->ms;
+            tulokset[laji].push_back(*ajo);
         }
-        state.SetIterationTime(ajo->ms / 1000);
-        tulokset[laji].push_back(*ajo);
+        state.SetIterationTime(yhteensa / 1000);
+        ++kierros;
     }
 }
-BENCHMARK(BM_Startup)->ArgName("home")->Arg(TyhjaIkkuna)->Arg(TyhjaKoti)->Arg(TodellinenKoti)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double mediaani(std::vector<double> arvot)
 {
@@ -184,7 +193,7 @@ void kerroSuhteet()
         return;
     }
     const double varastotMt = double(kotiTavuina(todellinenKoti->path())) / (1024 * 1024);
-    std::printf("\nmedian start-up to the first painted window, and peak memory:\n");
+    std::printf("\nmedian start-up to the first painted window (%zu interleaved runs each), and peak memory:\n", tulokset[TyhjaIkkuna].size());
     std::printf("  empty QMainWindow   %7.1f ms          %6.1f MiB\n", perus, huippu(TyhjaIkkuna) / 1024.0);
     std::printf("  empty home          %7.1f ms (%.2fx)  %6.1f MiB   goal 1.5x\n", ms(TyhjaKoti), ms(TyhjaKoti) / perus, huippu(TyhjaKoti) / 1024.0);
     std::printf("  realistic home      %7.1f ms (%.2fx)  %6.1f MiB   goal 2x, memory within %.1f MiB (stores %.1f MiB)\n",
