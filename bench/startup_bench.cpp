@@ -31,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char **environ;
 
@@ -222,6 +223,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A desktop's X server stays up from one program to the next. A virtual one (Xvfb, as
+    // xvfb-run starts it) starts itself over whenever its last client has gone, and every start
+    // would then first wait for that: the benchmark stays connected for as long as it runs.
+    xcb_connection_t *naytto = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
     if (!aja(ohjelmakansio + u"/orvelia_startup_probe"_s, todellinenKoti->path(), {"--tee-koti"}, true)) {
         std::fprintf(stderr, "the realistic home could not be made\n");
         return 1;
@@ -230,5 +235,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     kerroSuhteet();
+    if (naytto) {
+        xcb_disconnect(naytto);
+    }
     return 0;
 }
