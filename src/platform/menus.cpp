@@ -435,8 +435,11 @@ QKeySequence MenuBar::shortcutFromText(QStringView text)
 
 QMenuBar *MenuBar::createMenuBar(QWidget *window)
 {
-    auto *bar = new QMenuBar(window);
     // In the window: a desktop-wide menu bar cannot share one menu among several windows' bars.
+    // Said before the bar is made, so that Qt does not first ask the session bus, in line, for a
+    // desktop-wide one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    auto *bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);
     for (QMenu *menu : std::as_const(m_menus)) {
         bar->addMenu(menu);
