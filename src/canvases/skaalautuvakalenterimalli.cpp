@@ -75,9 +75,14 @@ const std::vector<ListanPaiva> &listanPaivat(const QString &lista, bool lyhytPai
     luettu.paivat.clear();
     const QString rivit = globaalitTermit::KorjaaEndofline(lista);
     for (const QStringView rivi : QStringView(rivit).split(u'\n', Qt::SkipEmptyParts)) {
-        // The special days are the user's short dates; make them DD.MM.YYYY before reading.
-        const QString teksti = lyhytPaivays ? globaalitTermit::MuunnaPaivaysPaKuVuosFormaatiksi(rivi) : rivi.toString();
-        const QList<QStringView> kentat = QStringView(teksti).split(u'.');
+        // The special days are the user's short dates, read as dates.
+        if (lyhytPaivays) {
+            if (const std::optional<Date> paiva = platform::parseDate(rivi)) {
+                luettu.paivat.push_back({paiva->year(), paiva->month(), paiva->day()});
+            }
+            continue;
+        }
+        const QList<QStringView> kentat = rivi.split(u'.');
         // The due dates come from another program: a line that is no date inside the tables is
         // passed over.
         if (kentat.size() != 3) {

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace platform
 {
 
@@ -236,19 +238,30 @@ QDateTime Date::toQDateTime() const
 
 std::optional<Date> parseDate(QStringView text)
 {
-    static const QRegularExpression shortRe(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})$)"));
     const QStringView t = text.trimmed();
-    if (const auto m = shortRe.match(t.toString()); m.hasMatch()) {
-        const int d = m.capturedView(1).toInt();
-        const int mo = m.capturedView(2).toInt();
-        int y = m.capturedView(3).toInt();
-        if (m.capturedView(3).size() == 2) {
-            y += 2000;
+    // D.M.YY or D.M.YYYY, the day and the month in one or two digits. Read by hand: lists of
+    // hundreds of dates are read this way while the first window is made.
+    std::array<int, 3> kentat {};
+    std::array<int, 3> numerot {};
+    qsizetype i = 0;
+    for (std::size_t k = 0; k < kentat.size(); ++k) {
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9' && numerot[k] < 5) {
+            kentat[k] = kentat[k] * 10 + (t[i].unicode() - u'0');
+            ++numerot[k];
+            ++i;
         }
-        if (!QDate::isValid(y, mo, d)) {
+        if (k < 2 && i < t.size() && t[i] == u'.') {
+            ++i;
+        } else if (k < 2) {
+            break;
+        }
+    }
+    if (i == t.size() && numerot[0] >= 1 && numerot[0] <= 2 && numerot[1] >= 1 && numerot[1] <= 2 && (numerot[2] == 2 || numerot[2] == 4)) {
+        const int y = numerot[2] == 2 ? kentat[2] + 2000 : kentat[2];
+        if (!QDate::isValid(y, kentat[1], kentat[0])) {
             return std::nullopt;
         }
-        return Date(y, mo, d);
+        return Date(y, kentat[1], kentat[0]);
     }
     if (auto sql = Date::fromSql(t); sql && sql->hour() == 0 && sql->minute() == 0 && sql->second() == 0 && !t.contains(u':')) {
         return sql;

@@ -147,6 +147,15 @@ TEST(ParseDate, ReadsRealDatesOnly)
         {"", std::nullopt},
         {"a.b.c", std::nullopt},
         {"5.3.2024.1", std::nullopt},
+        {" 5.3.24\n", Date(2024, 3, 5)},
+        {"123.3.2024", std::nullopt},
+        {"5.123.2024", std::nullopt},
+        {"5.3.202", std::nullopt},
+        {"5.3.20245", std::nullopt},
+        {"5.3.2024x", std::nullopt},
+        {"5..2024", std::nullopt},
+        {"-5.3.2024", std::nullopt},
+        {"5.3.", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
