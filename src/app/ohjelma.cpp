@@ -236,7 +236,9 @@ void Ohjelma::Event_Open()
         // The series-timer database, made with its table when missing (AvaaSarjaAjastinTietokanta),
         // after the first paint: its users open it themselves when it is not open yet.
         {u"sarjaajastintietokanta", &Ohjelma::vaiheSarjaajastintietokanta, true},
-        {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta},
+        // The day-picture database, after the first paint: its users open it themselves when it
+        // is not open yet.
+        {u"paivakuvatietokanta", &Ohjelma::vaihePaivakuvatietokanta, true},
         {u"paivakuvahakemisto", &Ohjelma::vaihePaivakuvahakemisto, true},
         {u"jarjestelmaversio", &Ohjelma::vaiheJarjestelmaversio},
         {u"fontit", &Ohjelma::vaiheFontit},
@@ -622,7 +624,9 @@ QString Ohjelma::vaiheSarjaajastintietokanta()
 
 QString Ohjelma::vaihePaivakuvatietokanta()
 {
-    AvaaPaivaTapahtumaKuvaTietokanta(m_app);
+    if (m_app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        AvaaPaivaTapahtumaKuvaTietokanta(m_app);
+    }
     return {};
 }
 

@@ -232,8 +232,11 @@ std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaK
     return vastaukset;
 }
 
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
 {
+    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+    }
     return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId);
 }
 

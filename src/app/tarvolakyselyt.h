@@ -39,10 +39,11 @@ struct Tietuejoukko {
     App &app, const QString &lause, const std::vector<QVariantList> &arvojoukot);
 
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
-// it; never makes the file. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
+// it. The database is opened (and made) first when it is not set yet, as for the queries; a file
+// set is never made again. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
 // avata."; a rejected statement shows the database's message and commits nothing. True when done;
 // `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
 
 // The same on any existing database file (the memo and diary files).
 bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr);

@@ -245,7 +245,6 @@ const QStringList valittomatVaiheet = {
     u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
-    u"paivakuvatietokanta"_s,
     u"jarjestelmaversio"_s,
     u"fontit"_s,
     u"tulostuskansio"_s,
@@ -262,6 +261,7 @@ const QStringList kaikkiVaiheet = valittomatVaiheet
         u"dockajastin"_s,
         u"halytykset"_s,
         u"sarjaajastintietokanta"_s,
+        u"paivakuvatietokanta"_s,
         u"paivakuvahakemisto"_s,
     };
 

@@ -152,6 +152,20 @@ TEST(PaivaKuvaTietokanta, AFolderInTheWayIsReportedAndTriedAgainByTheFirstQuery)
     EXPECT_EQ(ilmoitukset.viestit.size(), 1);
 }
 
+// A note written before start-up has opened the database (it opens it after the first paint)
+// lands in the file, not in a database of no file.
+TEST(PaivaKuvaTietokanta, AChangeBeforeTheDatabaseIsOpenedOpensItFirst)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    ASSERT_TRUE(app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {u"e1xydGY="_s, u"2025-03-03"_s}));
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    SQLite::Database tiedostona(tiedosto().toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(tiedostona.execAndGet("SELECT count(*) FROM tekstit WHERE paiva = '2025-03-03'").getInt(), 1);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
 TEST(PaivaKuvaTietokanta, AFileThatCannotBeOpenedIsToldOnceNotAtEveryQuery)
 {
     Ilmoitukset ilmoitukset;
