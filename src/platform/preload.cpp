@@ -121,7 +121,7 @@ QStringList dropType1Twins(FcConfig *config)
         return {};
     }
     // A face is its family, weight, slant and width.
-    QSet<QString> aariviivoina;
+    QSet<QString> muussaMuodossa;
     QList<std::pair<QString, QString>> type1;
     for (int i = 0; i < fontit->nfont; ++i) {
         FcPattern *fontti = fontit->fonts[i];
@@ -131,14 +131,12 @@ QStringList dropType1Twins(FcConfig *config)
         if (tiedosto.isEmpty() || perhe.isEmpty()) {
             continue;
         }
-        const QString kasvo = u"%1\n%2\n%3\n%4"_s.arg(perhe.toCaseFolded())
-                                  .arg(fonttiLuku(fontti, FC_WEIGHT))
-                                  .arg(fonttiLuku(fontti, FC_SLANT))
-                                  .arg(fonttiLuku(fontti, FC_WIDTH));
+        const QString kasvo = perhe.toCaseFolded() + u'\n' + QString::number(fonttiLuku(fontti, FC_WEIGHT)) + u'\n'
+            + QString::number(fonttiLuku(fontti, FC_SLANT)) + u'\n' + QString::number(fonttiLuku(fontti, FC_WIDTH));
         if (muoto == u"Type 1") {
             type1.append({kasvo, tiedosto});
         } else if (muoto == u"CFF" || muoto == u"TrueType") {
-            aariviivoina.insert(kasvo);
+            muussaMuodossa.insert(kasvo);
         }
     }
     FcFontSetDestroy(fontit);
@@ -146,9 +144,10 @@ QStringList dropType1Twins(FcConfig *config)
     QStringList pois;
     QString hylatyt;
     for (const auto &[kasvo, tiedosto] : std::as_const(type1)) {
-        if (aariviivoina.contains(kasvo)) {
+        // A file name is a glob whose wild cards are * and ?: a name with one would name others
+        // too, and its file stays.
+        if (muussaMuodossa.contains(kasvo) && !tiedosto.contains(u'*') && !tiedosto.contains(u'?')) {
             pois.append(tiedosto);
-            // A glob whose only wild cards are * and ?, which match themselves too.
             hylatyt += u"<glob>"_s + tiedosto.toHtmlEscaped() + u"</glob>"_s;
         }
     }

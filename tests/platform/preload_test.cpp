@@ -61,8 +61,15 @@ TEST(Preload, Type1TwinsOfOpenTypeFacesAreLeftOut)
     const QString urw = u"/usr/share/fonts/opentype/urw-base35/"_s;
     const QString t1 = u"/usr/share/fonts/type1/urw-base35/"_s;
     const QString dejavu = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s;
-    if (!QFile::exists(urw + u"NimbusSans-Regular.otf"_s) || !QFile::exists(t1 + u"NimbusSans-Bold.t1"_s) || !QFile::exists(dejavu)) {
-        GTEST_SKIP() << "the URW and DejaVu fonts are not installed";
+    for (const QString &lahde : QStringList {urw + u"NimbusSans-Regular.otf"_s,
+             urw + u"NimbusSans-Italic.otf"_s,
+             t1 + u"NimbusSans-Regular.t1"_s,
+             t1 + u"NimbusSans-Bold.t1"_s,
+             t1 + u"NimbusSans-Italic.t1"_s,
+             dejavu}) {
+        if (!QFile::exists(lahde)) {
+            GTEST_SKIP() << "the URW and DejaVu fonts are not installed";
+        }
     }
     QTemporaryDir kansio;
     ASSERT_TRUE(kansio.isValid());
@@ -72,6 +79,9 @@ TEST(Preload, Type1TwinsOfOpenTypeFacesAreLeftOut)
     ASSERT_TRUE(QFile::copy(t1 + u"NimbusSans-Regular.t1"_s, fontit + u"/NimbusSans-Regular.t1"_s));
     ASSERT_TRUE(QFile::copy(t1 + u"NimbusSans-Bold.t1"_s, fontit + u"/NimbusSans-Bold.t1"_s));
     ASSERT_TRUE(QFile::copy(dejavu, fontit + u"/DejaVuSans.ttf"_s));
+    // A twin whose name would be a wild card for fontconfig stays.
+    ASSERT_TRUE(QFile::copy(urw + u"NimbusSans-Italic.otf"_s, fontit + u"/NimbusSans-Italic.otf"_s));
+    ASSERT_TRUE(QFile::copy(t1 + u"NimbusSans-Italic.t1"_s, fontit + u"/NimbusSans-Italic?.t1"_s));
 
     const auto asetukset = [&kansio, &fontit](const QStringList &pois) {
         FcConfig *config = FcConfigCreate();
@@ -105,12 +115,14 @@ TEST(Preload, Type1TwinsOfOpenTypeFacesAreLeftOut)
 
     FcConfig *config = asetukset({});
     EXPECT_EQ(platform::preload::dropType1Twins(config), QStringList {fontit + u"/NimbusSans-Regular.t1"_s});
-    EXPECT_EQ(tiedostot(config), (QStringList {u"DejaVuSans.ttf"_s, u"NimbusSans-Bold.t1"_s, u"NimbusSans-Regular.otf"_s}));
+    EXPECT_EQ(tiedostot(config),
+        (QStringList {u"DejaVuSans.ttf"_s, u"NimbusSans-Bold.t1"_s, u"NimbusSans-Italic.otf"_s, u"NimbusSans-Italic?.t1"_s, u"NimbusSans-Regular.otf"_s}));
     FcConfigDestroy(config);
 
     // Without the OpenType copy the Type 1 one is all there is, and stays.
     config = asetukset({u"NimbusSans-Regular.otf"_s});
     EXPECT_TRUE(platform::preload::dropType1Twins(config).isEmpty());
-    EXPECT_EQ(tiedostot(config), (QStringList {u"DejaVuSans.ttf"_s, u"NimbusSans-Bold.t1"_s, u"NimbusSans-Regular.t1"_s}));
+    EXPECT_EQ(tiedostot(config),
+        (QStringList {u"DejaVuSans.ttf"_s, u"NimbusSans-Bold.t1"_s, u"NimbusSans-Italic.otf"_s, u"NimbusSans-Italic?.t1"_s, u"NimbusSans-Regular.t1"_s}));
     FcConfigDestroy(config);
 }
