@@ -188,6 +188,10 @@ void Ohjelma::Event_Open()
     // App's initialisers already hold; they keep their places in the order.
     static constexpr Kaynnistysvaihe vaiheet[] = {
         {u"ikkunavalikko", &Ohjelma::vaiheIkkunavalikko},
+        // The menus' items, first of all after the first paint: the first window's menu bar shows
+        // only the menus' titles until then, and an item looked for or a menu opened sooner builds
+        // them at once.
+        {u"valikot", &Ohjelma::vaiheValikot, true},
         // The clock pictures (16 MiB) are drawn when the first clock window opens (kellonKuvat).
         {u"kellon ulkoasu", nullptr},
         {u"oletukset", nullptr},
@@ -340,6 +344,12 @@ void Ohjelma::ajaLykatytVaiheet()
     }
 }
 
+QString Ohjelma::vaiheValikot()
+{
+    MenuBar12::shared().buildItems();
+    return {};
+}
+
 QString Ohjelma::vaiheIkkunavalikko()
 {
     MenuBar12::shared().setWindowsMenu(u"WindowMenu"_s);
@@ -400,7 +410,9 @@ QString Ohjelma::vaihePaivittaistenKuvat()
 
 QString Ohjelma::vaiheMuutOletukset()
 {
-    MenuBar12::shared().setVisible({u"ArkistoLuePaiviTapahtumat"_s}, false);
+    MenuBar12::shared().afterItems([] {
+        MenuBar12::shared().setVisible({u"ArkistoLuePaiviTapahtumat"_s}, false);
+    });
     return {};
 }
 

@@ -295,6 +295,7 @@ private:
     // The automatic update check, at the day's first activation.
     void tarkistaPaivitysTanaan();
     QString vaiheIkkunavalikko();
+    QString vaiheValikot();
     QString vaihePaikkakunnat();
     QString vaiheOletusvarit();
     QString vaihePaivittaistenKuvat();

@@ -10,6 +10,7 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcMenus, "orvelia.platform.menus")
@@ -99,8 +100,44 @@ QAction *MenuBar::registerAction(QAction *action, const QString &parent, Info in
     return action;
 }
 
+void MenuBar::setItemBuilder(std::function<void()> builder)
+{
+    m_itemBuilder = std::move(builder);
+}
+
+void MenuBar::buildItems()
+{
+    ensureItems();
+}
+
+void MenuBar::afterItems(std::function<void()> then)
+{
+    if (m_itemBuilder) {
+        m_afterItems.append(std::move(then));
+    } else {
+        then();
+    }
+}
+
+void MenuBar::ensureItems() const
+{
+    if (!m_itemBuilder) {
+        return;
+    }
+    // Taken first: what the builder adds finds the items built.
+    const std::function<void()> builder = std::exchange(m_itemBuilder, {});
+    builder();
+    const QList<std::function<void()>> then = std::exchange(m_afterItems, {});
+    for (const std::function<void()> &f : then) {
+        f();
+    }
+}
+
 QMenu *MenuBar::parentMenu(const QString &parent) const
 {
+    if (!m_menuByName.contains(parent)) {
+        ensureItems();
+    }
     QMenu *menu = m_menuByName.value(parent);
     if (!menu) {
         qCWarning(lcMenus) << "no menu named" << parent;
@@ -165,6 +202,7 @@ QMenu *MenuBar::addMenu(const QString &name, const QString &title)
 
 QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QString &title, bool autoEnabled)
 {
+    ensureItems();
     QMenu *holder = holderForNew(parent, name);
     if (!holder) {
         return nullptr;
@@ -182,6 +220,7 @@ QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QSt
 
 QAction *MenuBar::addItem(const QString &parent, const QString &name, const QString &text, QStringView shortcut, bool autoEnabled, Kind kind)
 {
+    ensureItems();
     QMenu *holder = holderForNew(parent, name);
     if (!holder) {
         return nullptr;
@@ -216,6 +255,7 @@ QAction *MenuBar::addItem(const QString &parent, const QString &name, const QStr
 
 QAction *MenuBar::addArrayItem(const QString &parent, const QString &name, int index, const QString &text)
 {
+    ensureItems();
     QMenu *holder = parentMenu(parent);
     if (!holder) {
         return nullptr;
@@ -238,6 +278,7 @@ QAction *MenuBar::addArrayItem(const QString &parent, const QString &name, int i
 
 QAction *MenuBar::addSeparator(const QString &parent, const QString &name)
 {
+    ensureItems();
     QMenu *holder = holderForNew(parent, name);
     if (!holder) {
         return nullptr;
@@ -254,6 +295,9 @@ QAction *MenuBar::addSeparator(const QString &parent, const QString &name)
 
 void MenuBar::setOwnAction(const QString &name, CanRun canRun, Run run)
 {
+    if (!m_byName.contains(name)) {
+        ensureItems();
+    }
     const auto actions = m_byName.value(name);
     for (const QAction *action : actions) {
         Info &info = m_info[action];
@@ -265,6 +309,9 @@ void MenuBar::setOwnAction(const QString &name, CanRun canRun, Run run)
 
 QAction *MenuBar::item(const QString &name, int index) const
 {
+    if (!m_byName.contains(name)) {
+        ensureItems();
+    }
     const auto actions = m_byName.value(name);
     for (QAction *action : actions) {
         const int own = m_info.value(action).index;
@@ -277,6 +324,9 @@ QAction *MenuBar::item(const QString &name, int index) const
 
 QList<QAction *> MenuBar::itemArray(const QString &name) const
 {
+    if (!m_byName.contains(name)) {
+        ensureItems();
+    }
     QList<QAction *> members = m_byName.value(name);
     std::sort(members.begin(), members.end(), [this](const QAction *a, const QAction *b) {
         return m_info.value(a).index < m_info.value(b).index;
@@ -286,11 +336,15 @@ QList<QAction *> MenuBar::itemArray(const QString &name) const
 
 QMenu *MenuBar::menu(const QString &name) const
 {
+    if (!m_menuByName.contains(name)) {
+        ensureItems();
+    }
     return m_menuByName.value(name);
 }
 
 QList<QMenu *> MenuBar::menus() const
 {
+    ensureItems();
     return m_menus;
 }
 
@@ -321,6 +375,7 @@ QString MenuBar::shortcutText(const QAction *action) const
 
 QList<QAction *> MenuBar::children(const QString &parent) const
 {
+    ensureItems();
     return m_children.value(parent);
 }
 
@@ -340,6 +395,7 @@ void MenuBar::collect(QMenu *menu, QList<QAction *> &out) const
 
 QList<QAction *> MenuBar::itemsInMenuOrder() const
 {
+    ensureItems();
     QList<QAction *> out;
     for (QMenu *menu : m_menus) {
         collect(menu, out);
@@ -349,6 +405,11 @@ QList<QAction *> MenuBar::itemsInMenuOrder() const
 
 QList<QAction *> MenuBar::itemsNamed(const QStringList &names) const
 {
+    if (!std::all_of(names.cbegin(), names.cend(), [this](const QString &name) {
+            return m_byName.contains(name);
+        })) {
+        ensureItems();
+    }
     QList<QAction *> out;
     for (const QString &name : names) {
         out += m_byName.value(name);
@@ -495,6 +556,7 @@ bool MenuBar::enableMenu(QMenu *menu, QWidget *window, const MenuHandlers *windo
 
 void MenuBar::enableMenuItems(QWidget *window)
 {
+    ensureItems();
     const MenuHandlers *windowHandlers = nullptr;
     if (window) {
         const auto it = m_windowHandlers.constFind(window);
@@ -514,6 +576,7 @@ void MenuBar::enableMenuItems(QWidget *window)
 
 bool MenuBar::dispatch(const QString &name, int index, QWidget *window)
 {
+    ensureItems();
     if (window) {
         const auto it = m_windowHandlers.constFind(window);
         if (it != m_windowHandlers.cend()) {
@@ -664,6 +727,7 @@ bool MenuBar::claimsKey(QKeyEvent *event)
     m_overrideEvent = event;
     m_overrideTimestamp = event->timestamp();
     m_overrideClaimed = false;
+    ensureItems();
     const QKeySequence key(event->keyCombination());
     bool carried = false;
     for (auto it = m_info.cbegin(); it != m_info.cend() && !carried; ++it) {

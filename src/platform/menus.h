@@ -142,6 +142,13 @@ public:
         const QString &parent, const QString &name, const QString &text, QStringView shortcut = {}, bool autoEnabled = true, Kind kind = Kind::Plain);
     QAction *addArrayItem(const QString &parent, const QString &name, int index, const QString &text);
     QAction *addSeparator(const QString &parent, const QString &name);
+    // The items can wait: `builder` adds them when they are first needed, before anything looks
+    // for an item that is not there yet, walks the items, adds one or opens a menu; the top-level
+    // menus are there from the start. buildItems() builds them now, and afterItems() runs its
+    // function once they are built (at once when they are).
+    void setItemBuilder(std::function<void()> builder);
+    void buildItems();
+    void afterItems(std::function<void()> then);
     // The item's own action (a standard command of the platform), for when no handler takes the
     // command. Without canRun the item is a standard command that this platform lacks: it stays
     // disabled unless a window or the application handles it.
@@ -214,6 +221,7 @@ private:
         Run run;
     };
 
+    void ensureItems() const;
     QAction *registerAction(QAction *action, const QString &parent, Info info);
     QMenu *parentMenu(const QString &parent) const;
     // The menu that a new item named `name` goes into; nullptr (with a warning) when there is no
@@ -231,6 +239,8 @@ private:
     QWidget *activeWindow() const;
     bool claimsKey(QKeyEvent *event);
 
+    mutable std::function<void()> m_itemBuilder;
+    mutable QList<std::function<void()>> m_afterItems;
     QList<QMenu *> m_menus;
     QHash<QString, QList<QAction *>> m_byName;
     QHash<QString, QMenu *> m_menuByName;

@@ -515,14 +515,26 @@ bool hasWindow(QWidget *window)
 MenuBar12::MenuBar12(QObject *parent)
     : platform::MenuBar(parent)
 {
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
-    Untitled7();
+    // The menu bar shows the menus from the first window on; their few hundred items are built
+    // when first needed, which at start is after the first paint.
+    addMenu(u"FileMenu"_s, text::t(u"MemoPainikeModule.g_menu_File"));
+    addMenu(u"EditMenu"_s, text::t(u"MemoPainikeModule.g_menu_muokkaus"));
+    addMenu(u"sisalto"_s, text::t(u"globaalitTermit.menuNimi_Sisalto"));
+    addMenu(u"TyokalutMenu"_s, text::t(u"globaalitTermit.Tyokalut"));
+    addMenu(u"SiirryMenu"_s, text::t(u"globaalitTermit.Siirry"));
+    addMenu(u"FormatMenu"_s, text::t(u"MenuItemFormatMenu.LocalizedText"));
+    addMenu(u"WindowMenu"_s, text::t(u"MemoPainikeModule.kMenuIkkuna"));
+    addMenu(u"HelpMenu"_s, text::t(u"globaalitTermit.Ohje"));
+    setItemBuilder([this] {
+        Untitled0();
+        Untitled1();
+        Untitled2();
+        Untitled3();
+        Untitled4();
+        Untitled5();
+        Untitled6();
+        Untitled7();
+    });
 }
 
 MenuBar12::~MenuBar12() = default;
@@ -802,7 +814,6 @@ MenuBar12 &MenuBar12::shared()
 
 void MenuBar12::Untitled0()
 {
-    addMenu(u"FileMenu"_s, text::t(u"MemoPainikeModule.g_menu_File"));
     build(*this, fileRows);
     // Quits after the windows have closed; a window that refuses to close keeps the program running.
     setOwnAction(
@@ -820,7 +831,6 @@ void MenuBar12::Untitled0()
 
 void MenuBar12::Untitled1()
 {
-    addMenu(u"EditMenu"_s, text::t(u"MemoPainikeModule.g_menu_muokkaus"));
     build(*this, editRows);
     const std::pair<QString, EditCommand> commands[] = {
         {u"EditUndo"_s, EditCommand::Undo},
@@ -847,7 +857,6 @@ void MenuBar12::Untitled1()
 
 void MenuBar12::Untitled2()
 {
-    addMenu(u"sisalto"_s, text::t(u"globaalitTermit.menuNimi_Sisalto"));
     build(*this, contentRows);
     // The customisation sheet of the active window's toolbar, where it has one.
     setOwnAction(
@@ -864,19 +873,16 @@ void MenuBar12::Untitled2()
 
 void MenuBar12::Untitled3()
 {
-    addMenu(u"TyokalutMenu"_s, text::t(u"globaalitTermit.Tyokalut"));
     build(*this, toolsRows);
 }
 
 void MenuBar12::Untitled4()
 {
-    addMenu(u"SiirryMenu"_s, text::t(u"globaalitTermit.Siirry"));
     build(*this, goRows);
 }
 
 void MenuBar12::Untitled5()
 {
-    addMenu(u"FormatMenu"_s, text::t(u"MenuItemFormatMenu.LocalizedText"));
     build(*this, formatFontRows);
     addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, 0, text::t(u"MenuBar12.kFontti"));
     build(*this, formatSizeRows);
@@ -891,7 +897,6 @@ void MenuBar12::Untitled5()
 
 void MenuBar12::Untitled6()
 {
-    addMenu(u"WindowMenu"_s, text::t(u"MemoPainikeModule.kMenuIkkuna"));
     build(*this, windowRows);
     setOwnAction(u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s, hasWindow, [](QWidget *window) {
         if (window) {
@@ -922,19 +927,21 @@ void MenuBar12::Untitled6()
 
 void MenuBar12::Untitled7()
 {
-    addMenu(u"HelpMenu"_s, text::t(u"globaalitTermit.Ohje"));
     build(*this, helpRows);
 }
 
 void MenuBar12::fillFontItems(const QStringList &families)
 {
-    if (item(u"FontFontName"_s, 1) || families.isEmpty()) {
-        return;
-    }
-    if (QAction *first = item(u"FontFontName"_s, 0)) {
-        first->setText(families.first());
-    }
-    for (int n = 1; n < families.size(); ++n) {
-        addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, n, families.at(n));
-    }
+    // With the other items, when they are built.
+    afterItems([this, families] {
+        if (item(u"FontFontName"_s, 1) || families.isEmpty()) {
+            return;
+        }
+        if (QAction *first = item(u"FontFontName"_s, 0)) {
+            first->setText(families.first());
+        }
+        for (int n = 1; n < families.size(); ++n) {
+            addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, n, families.at(n));
+        }
+    });
 }

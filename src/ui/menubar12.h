@@ -48,7 +48,8 @@ public:
     platform::MenuHandlers &liitaIkkuna(QWidget *ikkuna, std::function<void()> kohdat);
 
     // Fills the calendar font submenu with the system's font list, so that a font's index in the
-    // menu is its index in the list. Only the first call does anything: a later one finds member 1.
+    // menu is its index in the list, once the items are built. Only the first call does anything: a
+    // later one finds member 1.
     void fillFontItems(const QStringList &families);
 
 private:

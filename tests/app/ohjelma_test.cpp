@@ -256,6 +256,7 @@ const QStringList valittomatVaiheet = {
 const QStringList kaikkiVaiheet = valittomatVaiheet
     + QStringList {
         u"muut aloitusikkunat"_s,
+        u"valikot"_s,
         u"paivittaisten kuvat"_s,
         u"oikoluku"_s,
         u"dockajastin"_s,

@@ -13,7 +13,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using platform::MenuBar;
@@ -576,4 +578,82 @@ TEST_F(Menus, KeysWorkWhenNoWindowShowsTheBar)
     QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(field->text().isEmpty());
+}
+
+// Items left to a builder: the menus show their titles at once; whatever needs the items (a key,
+// a look-up, a menu opening) builds them first, once, in their order, and what waited for them
+// runs after.
+TEST(MenuBuilder, ItemsAreBuiltWhenFirstNeededAndOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(MenuBar &, QMainWindow &)> first;
+    };
+    const Case cases[] = {
+        {"a key",
+            [](MenuBar &, QMainWindow &w) {
+                QTest::keyClick(w.centralWidget(), Qt::Key_N, Qt::ControlModifier);
+            }},
+        {"a look-up",
+            [](MenuBar &bar, QMainWindow &) {
+                EXPECT_NE(bar.item(u"New"_s), nullptr);
+            }},
+        {"a menu opening",
+            [](MenuBar &bar, QMainWindow &) {
+                Q_EMIT bar.menu(u"FileMenu"_s)->aboutToShow();
+            }},
+        {"the build itself",
+            [](MenuBar &bar, QMainWindow &) {
+                bar.buildItems();
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuBar bar;
+        bar.addMenu(u"FileMenu"_s, u"Arkisto"_s);
+        bar.addMenu(u"EditMenu"_s, u"Muokkaa"_s);
+        int builds = 0;
+        bar.setItemBuilder([&bar, &builds] {
+            ++builds;
+            bar.addItem(u"FileMenu"_s, u"New"_s, u"Uusi"_s, u"Cmd+N");
+            bar.addSeparator(u"FileMenu"_s, u"Separator1"_s);
+            bar.addItem(u"FileMenu"_s, u"Open"_s, u"Avaa"_s);
+            bar.addItem(u"EditMenu"_s, u"Find"_s, u"Etsi"_s);
+        });
+        QStringList afterwards;
+        bar.afterItems([&bar, &afterwards] {
+            afterwards << bar.nameOf(bar.item(u"Open"_s));
+            bar.setVisible({u"Open"_s}, false);
+        });
+        QMainWindow w;
+        w.setCentralWidget(new QLineEdit(&w));
+        QMenuBar *menuBar = bar.createMenuBar(&w);
+        QStringList log;
+        bar.handlers(&w).add(u"New"_s, [&log] {
+            log << u"New"_s;
+            return true;
+        });
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        // The titles are there, the items not yet; the top-level menus can be shown and hidden.
+        ASSERT_EQ(menuBar->actions().size(), 2);
+        EXPECT_EQ(menuBar->actions()[1]->text(), u"Muokkaa"_s);
+        bar.setVisible({u"EditMenu"_s}, true);
+        EXPECT_EQ(builds, 0);
+        EXPECT_TRUE(bar.menu(u"FileMenu"_s)->actions().isEmpty());
+
+        c.first(bar, w);
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(afterwards, QStringList {u"Open"_s});
+        EXPECT_FALSE(bar.item(u"Open"_s)->isVisible());
+        QTest::keyClick(w.centralWidget(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(log, QStringList(std::string_view(c.name) == "a key" ? 2 : 1, u"New"_s));
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(bar.menu(u"FileMenu"_s)->actions().size(), 3);
+        // What is added later comes after the built items.
+        bar.addItem(u"EditMenu"_s, u"Later"_s, u"Myöhemmin"_s);
+        EXPECT_EQ(bar.children(u"EditMenu"_s).size(), 2);
+        EXPECT_EQ(bar.nameOf(bar.children(u"EditMenu"_s).back()), u"Later"_s);
+    }
 }
