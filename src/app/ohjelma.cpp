@@ -722,17 +722,18 @@ void Ohjelma::jonoonAloitusikkunat()
             return avaaUusi(laji) != nullptr;
         };
     };
-    if (a.AvaaKaynnistettaessaPaivyri) {
-        jono << [this, kalenteri] {
-            return *kalenteri = avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna) != nullptr;
-        };
-    }
-    if (a.avaaKaynnistettaessaViikkokalenteri) {
-        jono << [this, kalenteri] {
-            const bool avattu = avaaUusi(Ikkunalaji::IsoKalenteriIkkuna) != nullptr;
+    const auto avaaKalenteri = [this, kalenteri](Ikkunalaji laji) {
+        return [this, kalenteri, laji] {
+            const bool avattu = avaaUusi(laji) != nullptr;
             *kalenteri = *kalenteri || avattu;
             return avattu;
         };
+    };
+    if (a.AvaaKaynnistettaessaPaivyri) {
+        jono << avaaKalenteri(Ikkunalaji::PaivyriKalenteriIkkuna);
+    }
+    if (a.avaaKaynnistettaessaViikkokalenteri) {
+        jono << avaaKalenteri(Ikkunalaji::IsoKalenteriIkkuna);
     }
     if (a.AvaaKaynnistettaessaVuosikalenteri) {
         jono << avaa(Ikkunalaji::Vuosikalenteri2);
