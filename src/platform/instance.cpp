@@ -2,16 +2,23 @@
 
 #include "folders.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QSysInfo>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "orvelia.platform.instance")
 
@@ -87,6 +94,58 @@ private:
 };
 } // namespace
 
+// The lock file that QLockFile makes, made the same way and with the same lines (QLockFile reads
+// them to tell a live holder from a dead one), but not forced to the disk: QLockFile waits for
+// the disk, which takes a start from a millisecond to tens of them on a busy disk. A lock file
+// that a crash left unwritten has no holder, and lock() takes it over.
+class Instance::FreeLock
+{
+public:
+    explicit FreeLock(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+    }
+    ~FreeLock()
+    {
+        if (m_fd >= 0) {
+            ::unlink(m_path.constData());
+            ::close(m_fd);
+        }
+    }
+
+    [[nodiscard]] bool held() const
+    {
+        return m_fd >= 0;
+    }
+
+    // Only where there is no lock file: whatever is there is left to QLockFile to judge.
+    bool take()
+    {
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            return false;
+        }
+        // As QLockFile holds its file: so that nobody takes it for stale and removes it meanwhile.
+        struct flock alue {};
+        alue.l_type = F_WRLCK;
+        alue.l_whence = SEEK_SET;
+        const QByteArray lines = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+            + QFileInfo(u"/proc/self/exe"_s).symLinkTarget().section(u'/', -1).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+            + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fcntl(fd, F_SETLK, &alue) != 0 || ::write(fd, lines.constData(), lines.size()) != lines.size()) {
+            ::unlink(m_path.constData());
+            ::close(fd);
+            return false;
+        }
+        m_fd = fd;
+        return true;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
+
 QString Instance::defaultService()
 {
     return u"fi.norrvik.Orvelia"_s;
@@ -110,6 +169,7 @@ Instance::Instance(const QDBusConnection &bus, const QString &service, const QSt
     , m_bus(bus)
     , m_service(service)
     , m_lock(std::make_unique<QLockFile>(lockFile))
+    , m_freeLock(std::make_unique<FreeLock>(lockFile))
 {
     // The program holds the lock for as long as it runs: only a dead holder makes it stale.
     m_lock->setStaleLockTime(0);
@@ -125,6 +185,7 @@ Instance::~Instance()
     }
     // The files are free only once the name is: a start in between finds no one to hand its
     // request to and runs on its own.
+    m_freeLock.reset();
     m_lock.reset();
 }
 
@@ -178,7 +239,7 @@ bool Instance::passOn(const QStringList &files) const
 
 bool Instance::lock()
 {
-    if (m_lock->isLocked()) {
+    if (m_lock->isLocked() || m_freeLock->held() || m_freeLock->take()) {
         return true;
     }
     if (m_lock->tryLock(0)) {

@@ -63,6 +63,8 @@ private:
     QString m_service;
     bool m_claimed = false;
     std::unique_ptr<QLockFile> m_lock;
+    class FreeLock;
+    std::unique_ptr<FreeLock> m_freeLock;
 };
 
 // Watches one file, also while it does not exist: changed() follows when the file is created,

@@ -12,6 +12,9 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +139,25 @@ TEST(Instance, TheFilesAreLockedWhileTheInstanceLivesAndALockLeftByACrashIsTaken
         // Also a start that got the bus name (another bus, or none) keeps off the files.
         Instance second(secondStart(), uniqueService(), lockFile());
         EXPECT_FALSE(second.lock());
+    }
+    EXPECT_FALSE(QFile::exists(lockFile()));
+
+    // Other builds read the lock with QLockFile: it must find a live holder, this process.
+    {
+        Instance holder(QDBusConnection::sessionBus(), uniqueService(), lockFile());
+        ASSERT_TRUE(holder.lock());
+        QLockFile reader(lockFile());
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        ASSERT_TRUE(reader.getLockInfo(&pid, &host, &program));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        EXPECT_EQ(host, QSysInfo::machineHostName());
+        EXPECT_EQ(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        reader.setStaleLockTime(0);
+        EXPECT_FALSE(reader.tryLock(0));
+        EXPECT_EQ(reader.error(), QLockFile::LockFailedError);
+        EXPECT_FALSE(reader.removeStaleLockFile());
     }
     EXPECT_FALSE(QFile::exists(lockFile()));
 
