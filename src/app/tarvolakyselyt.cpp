@@ -87,10 +87,12 @@ QVariant arvo(const SQLite::Column &sarake)
 }
 
 // Runs a SELECT on an open connection; nothing when SQLite rejects it.
-std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, const QString &lause, const QVariantList &arvot)
+// The rows that a prepared statement gives for the values; the statement can then run again.
+std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Statement &kysely, const QVariantList &arvot)
 {
     try {
-        SQLite::Statement kysely(tietokanta, utf8(lause));
+        kysely.reset();
+        kysely.clearBindings();
         sido(kysely, arvot);
         tarvolaKyselyt::Tietuejoukko joukko;
         for (int i = 0; i < kysely.getColumnCount(); ++i) {
@@ -105,6 +107,17 @@ std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, c
             joukko.rivit << rivi;
         }
         return joukko;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "query refused:" << e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, const QString &lause, const QVariantList &arvot)
+{
+    try {
+        SQLite::Statement kysely(tietokanta, utf8(lause));
+        return haku(kysely, arvot);
     } catch (const SQLite::Exception &e) {
         qCWarning(lcTietokanta) << "query refused:" << e.what();
         return std::nullopt;
@@ -226,8 +239,15 @@ std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaK
     }
     std::vector<std::optional<Tietuejoukko>> vastaukset;
     vastaukset.reserve(arvojoukot.size());
+    // Prepared once for all the values: a week's pictures are asked for at every repaint.
+    std::optional<SQLite::Statement> kysely;
+    try {
+        kysely.emplace(*tietokanta, utf8(lause));
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "query refused:" << e.what();
+    }
     for (const QVariantList &arvot : arvojoukot) {
-        vastaukset.push_back(haku(*tietokanta, lause, arvot));
+        vastaukset.push_back(kysely ? haku(*kysely, arvot) : std::nullopt);
     }
     return vastaukset;
 }

@@ -105,6 +105,34 @@ TEST(PaivaKuvaTietokanta, EveryValueIsBound)
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
+// The week's days asked for at once: each day gets its own rows, none of the day before.
+TEST(PaivaKuvaTietokanta, ManyValuesAskedAtOnceEachGetTheirOwnRows)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    for (const auto &[paiva, tunti] : {std::pair {u"2025-03-03"_s, 8}, {u"2025-03-03"_s, 9}, {u"2025-03-05"_s, 10}}) {
+        ASSERT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            app, u"insert into kuvat(kuva, paiva, kellonaika) values (?, ?, ?)"_s, {u"QUJD"_s, paiva, tunti}));
+    }
+    const auto vastaukset = tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(app, u"select kellonaika from kuvat where paiva = ? order by kellonaika"_s,
+                                                                           {{u"2025-03-03"_s}, {u"2025-03-04"_s}, {u"2025-03-05"_s}, {u"2025-03-03"_s}});
+    ASSERT_TRUE(vastaukset);
+    const std::vector<std::vector<qint64>> odotetut = {{8, 9}, {}, {10}, {8, 9}};
+    ASSERT_EQ(vastaukset->size(), odotetut.size());
+    for (std::size_t i = 0; i < odotetut.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE((*vastaukset)[i]);
+        std::vector<qint64> tunnit;
+        for (const QVariantList &rivi : (*vastaukset)[i]->rivit) {
+            tunnit.push_back(rivi[0].toLongLong());
+        }
+        EXPECT_EQ(tunnit, odotetut[i]);
+        EXPECT_EQ((*vastaukset)[i]->sarakkeet, QStringList {u"kellonaika"_s});
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
 TEST(PaivaKuvaTietokanta, FailuresAreReportedAsThePartsSay)
 {
     Ilmoitukset ilmoitukset;
