@@ -1,4 +1,5 @@
 #include "platform/date.h"
+#include "store/halytykset.h"
 #include "store/lajittelu.h"
 #include "store/monistus.h"
 #include "store/paivatietue.h"
@@ -159,3 +160,38 @@ static void BM_StoreDuplicateIntoSeries(benchmark::State &state)
     state.counters["copies"] = double(kopioita);
 }
 BENCHMARK(BM_StoreDuplicateIntoSeries)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first build of the alarm list, which the running program makes a second after start: a
+// store of 20 000 days around today (10 000 of them ahead), one to three events a day, the
+// reminder on for every other event.
+static void BM_AlarmListFirstBuild(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QString text;
+    platform::Date day = platform::Date::now();
+    day.addDays(-10000);
+    for (int i = 0; i < recordCount; ++i) {
+        store::PaivaTietue t {store::paivaAvain(day), {}, {}};
+        for (int e = 0; e <= i % 3; ++e) {
+            t.tapahtumat.append({QStringLiteral("%1:00").arg(8 + e * 3, 2, 10, QChar(u'0')),
+                u"Tapaaminen "_s + QString::number(e),
+                (i + e) % 2 ? u"1"_s : u"0"_s,
+                u"0"_s,
+                u"15"_s,
+                u"PT1H"_s,
+                u"a"_s + QString::number(i * 3 + e),
+                u"Kuvaus"_s});
+        }
+        text += t.koodattu() + u'\n';
+        day.addDays(1);
+    }
+    store::Tapahtumavarasto varasto;
+    varasto.sijoitaTapahtumatekstiVarastoon(text);
+    for (auto _ : state) {
+        store::Halytykset halytykset;
+        halytykset.TeeHalytysTapahtumat(varasto);
+        benchmark::DoNotOptimize(halytykset.tapahtumat().size());
+    }
+}
+BENCHMARK(BM_AlarmListFirstBuild)->Unit(benchmark::kMillisecond);

@@ -8,9 +8,63 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace store
 {
+
+namespace
+{
+// The piece `n` of `text` cut at `sep`, as split(sep).value(n) gives it.
+QStringView pala(QStringView text, QChar sep, int n)
+{
+    qsizetype start = 0;
+    for (; n > 0; --n) {
+        const qsizetype next = text.indexOf(sep, start);
+        if (next < 0) {
+            return {};
+        }
+        start = next + 1;
+    }
+    const qsizetype end = text.indexOf(sep, start);
+    return text.sliced(start, (end < 0 ? text.size() : end) - start);
+}
+
+// A later day gives an alarm now only when one of its reminders falls due before the end of
+// tomorrow; the start, reminder and lead fields alone say whether one does, without the record
+// read whole. Nullopt when one does; else the earliest moment of the day's reminders.
+std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 endOfTomorrow, qint64 nowSeconds)
+{
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    // Cut as PaivaTietue::purettu and TapahtumaMerkinta::purettu cut, without the copies.
+    const QStringView avain = pala(line, osaErotin, 0);
+    const QStringView merkinnat = pala(line, osaErotin, 2);
+    for (qsizetype start = 0; start < merkinnat.size();) {
+        qsizetype end = merkinnat.indexOf(merkintaErotin, start);
+        if (end < 0) {
+            end = merkinnat.size();
+        }
+        const QStringView merkinta = merkinnat.sliced(start, end - start);
+        start = end + 1;
+        if (merkinta.isEmpty() || detail::wholeNumber(pala(merkinta, kenttaErotin, 2), 1) <= 0) {
+            continue;
+        }
+        const QStringView etukateen = pala(merkinta, kenttaErotin, 4);
+        KalenteriAlarmLuokka alarm;
+        alarm.AsetaHalytysAika(avain, pala(merkinta, kenttaErotin, 0), etukateen);
+        if (!alarm.HalytysAika) {
+            continue;
+        }
+        alarm.EtukateenMInuutit = detail::wholeNumber(etukateen, 10'000'000);
+        const qint64 moment = alarm.HalytysAika->totalSeconds();
+        if (moment < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds) {
+            return std::nullopt;
+        }
+        earliest = std::min(earliest, moment);
+    }
+    return earliest;
+}
+} // namespace
 
 const QList<KalenteriAlarmLuokka> &Halytykset::tapahtumat() const
 {
@@ -90,6 +144,11 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
 
 qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds)
 {
+    if (!todayOrTomorrow) {
+        if (const std::optional<qint64> aikaisin = aikaisinKunMikaanEiErapaivana(line, endOfTomorrow, nowSeconds)) {
+            return *aikaisin;
+        }
+    }
     qint64 earliest = std::numeric_limits<qint64>::max();
     const PaivaTietue record = PaivaTietue::purettu(line);
     for (const TapahtumaMerkinta &entry : record.tapahtumat) {
