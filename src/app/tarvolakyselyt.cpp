@@ -86,7 +86,6 @@ QVariant arvo(const SQLite::Column &sarake)
     return {};
 }
 
-// Runs a SELECT on an open connection; nothing when SQLite rejects it.
 // The rows that a prepared statement gives for the values; the statement can then run again.
 std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Statement &kysely, const QVariantList &arvot)
 {
@@ -113,6 +112,7 @@ std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Statement &kysely, cons
     }
 }
 
+// Runs a SELECT on an open connection; nothing when SQLite rejects it.
 std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, const QString &lause, const QVariantList &arvot)
 {
     try {
