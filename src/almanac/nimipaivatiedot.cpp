@@ -2,6 +2,7 @@
 
 #include "almanac/data/nimipaivadata.h"
 #include "paivat_p.h"
+#include "platform/textfile.h"
 
 #include <QLoggingCategory>
 
@@ -23,16 +24,7 @@ constexpr QLatin1StringView erotin(", ");
 // Field i (from 0) of a TAB-separated record; a field the record lacks is empty.
 QStringView kentta(QStringView tietue, int i)
 {
-    qsizetype alku = 0;
-    for (; i > 0; --i) {
-        const qsizetype t = tietue.indexOf(sarkain, alku);
-        if (t < 0) {
-            return {};
-        }
-        alku = t + 1;
-    }
-    const qsizetype loppu = tietue.indexOf(sarkain, alku);
-    return loppu < 0 ? tietue.sliced(alku) : tietue.sliced(alku, loppu - alku);
+    return platform::textfile::field(tietue, sarkain, i);
 }
 
 bool voimassa(QStringView tietue, qint64 vuosi)

@@ -284,4 +284,18 @@ QList<QStringView> lines(QStringView text)
     return splitLines(text);
 }
 
+QStringView field(QStringView record, QChar separator, int n)
+{
+    qsizetype start = 0;
+    for (; n > 0; --n) {
+        const qsizetype next = record.indexOf(separator, start);
+        if (next < 0) {
+            return {};
+        }
+        start = next + 1;
+    }
+    const qsizetype end = record.indexOf(separator, start);
+    return end < 0 ? record.sliced(start) : record.sliced(start, end - start);
+}
+
 } // namespace platform::textfile

@@ -53,4 +53,8 @@ struct Utf8Text {
 [[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text);
 [[nodiscard]] QList<QStringView> lines(QStringView text);
 
+// Field `n` (from 0) of a record whose fields `separator` divides, as split(separator).value(n)
+// gives it without splitting: a field the record lacks is empty. The view points into the record.
+[[nodiscard]] QStringView field(QStringView record, QChar separator, int n);
+
 } // namespace platform::textfile

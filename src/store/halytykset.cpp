@@ -3,6 +3,7 @@
 #include "paivatietue.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/textfile.h"
 #include "store_p.h"
 #include "tapahtumavarasto.h"
 
@@ -15,20 +16,7 @@ namespace store
 
 namespace
 {
-// The piece `n` of `text` cut at `sep`, as split(sep).value(n) gives it.
-QStringView pala(QStringView text, QChar sep, int n)
-{
-    qsizetype start = 0;
-    for (; n > 0; --n) {
-        const qsizetype next = text.indexOf(sep, start);
-        if (next < 0) {
-            return {};
-        }
-        start = next + 1;
-    }
-    const qsizetype end = text.indexOf(sep, start);
-    return text.sliced(start, (end < 0 ? text.size() : end) - start);
-}
+using platform::textfile::field;
 
 // A later day gives an alarm now only when one of its reminders falls due before the end of
 // tomorrow; the start, reminder and lead fields alone say whether one does, without the record
@@ -37,8 +25,8 @@ std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 end
 {
     qint64 earliest = std::numeric_limits<qint64>::max();
     // Cut as PaivaTietue::purettu and TapahtumaMerkinta::purettu cut, without the copies.
-    const QStringView avain = pala(line, osaErotin, 0);
-    const QStringView merkinnat = pala(line, osaErotin, 2);
+    const QStringView avain = field(line, osaErotin, 0);
+    const QStringView merkinnat = field(line, osaErotin, 2);
     for (qsizetype start = 0; start < merkinnat.size();) {
         qsizetype end = merkinnat.indexOf(merkintaErotin, start);
         if (end < 0) {
@@ -46,12 +34,12 @@ std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 end
         }
         const QStringView merkinta = merkinnat.sliced(start, end - start);
         start = end + 1;
-        if (merkinta.isEmpty() || detail::wholeNumber(pala(merkinta, kenttaErotin, 2), 1) <= 0) {
+        if (merkinta.isEmpty() || detail::wholeNumber(field(merkinta, kenttaErotin, 2), 1) <= 0) {
             continue;
         }
-        const QStringView etukateen = pala(merkinta, kenttaErotin, 4);
+        const QStringView etukateen = field(merkinta, kenttaErotin, 4);
         KalenteriAlarmLuokka alarm;
-        alarm.AsetaHalytysAika(avain, pala(merkinta, kenttaErotin, 0), etukateen);
+        alarm.AsetaHalytysAika(avain, field(merkinta, kenttaErotin, 0), etukateen);
         if (!alarm.HalytysAika) {
             continue;
         }
