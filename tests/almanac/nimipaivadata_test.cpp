@@ -217,3 +217,41 @@ TEST(Nimipaivadata, SearchesInTheBuiltInLists)
     EXPECT_EQ(gMilloinNimiPaiva(u"*", Ruotsi).count(rivinvaihto) + 1, 787);
     EXPECT_EQ(gMilloinNimiPaiva(u"*", Orto), QString());
 }
+
+TEST(Nimipaivadata, NamesCountFromTheirFirstValidYear)
+{
+    ladatut();
+    const auto nimet = [](int kuukausi, int paiva, int vuosi) {
+        return gnimipaivatieto(Suomi, kuukausi, paiva, vuosi).split(u", "_s, Qt::SkipEmptyParts);
+    };
+    struct Case {
+        const char *nimi;
+        int kuukausi, paiva, vuosi;
+    };
+    // Years from the names' own sources (the list's header names them).
+    const Case cases[] = {
+        {"Nuutti", 1, 13, 1885},
+        {"Lea", 1, 5, 1908},
+        {"Saku", 1, 14, 1973},
+        {"Onni", 2, 28, 1910},
+        {"Vanessa", 2, 25, 2010},
+        {"Selma", 12, 5, 1857},
+        {"Kyllikki", 12, 8, 1905},
+        {"Kaisla", 11, 28, 2010},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nimi);
+        const QString nimi = QString::fromUtf8(c.nimi);
+        EXPECT_FALSE(nimet(c.kuukausi, c.paiva, c.vuosi - 1).contains(nimi));
+        EXPECT_TRUE(nimet(c.kuukausi, c.paiva, c.vuosi).contains(nimi));
+        EXPECT_TRUE(nimet(c.kuukausi, c.paiva, 2026).contains(nimi));
+    }
+
+    // Before these years were known, January of 1828 listed 50 names.
+    qsizetype tammikuussa = 0;
+    for (int paiva = 1; paiva <= 31; ++paiva) {
+        tammikuussa += nimet(1, paiva, 1828).size();
+    }
+    EXPECT_EQ(tammikuussa, 42);
+    EXPECT_EQ(nimet(1, 13, 1884), QStringList());
+}

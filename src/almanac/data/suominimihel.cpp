@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -28,7 +45,7 @@ constexpr Tietue tietueet[] = {
     {u"0201", "UmlpdHRh", Nimimuoto::Base64, u"", u"1950", false},
     {u"0202", "QWFtdQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0202", "SmVtaW5h", Nimimuoto::Base64, u"", u"2000", false},
-    {u"0202", "THVtaQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0202", "THVtaQ==", Nimimuoto::Base64, u"", u"2010", false},
     {u"0203", "SHVnbw==", Nimimuoto::Base64, u"", u"2015", false},
     {u"0203", "VmFsbw==", Nimimuoto::Base64, u"", u"", false},
     {u"0204", "QXJtaQ==", Nimimuoto::Base64, u"", u"", false},
@@ -37,12 +54,12 @@ constexpr Tietue tietueet[] = {
     {u"0205", "QXNzZXI=", Nimimuoto::Base64, u"", u"", false},
     {u"0206", "VGVh", Nimimuoto::Base64, u"", u"", false},
     {u"0206", "VGVpamE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0206", "VGVyaGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0206", "VGVyaGlra2k=", Nimimuoto::Base64, u"", u"", false},
-    {u"0206", "VGlpYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0206", "VGVyaGk=", Nimimuoto::Base64, u"", u"1950", false},
+    {u"0206", "VGVyaGlra2k=", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0206", "VGlpYQ==", Nimimuoto::Base64, u"", u"1984", false},
     {u"0207", "UmlraGFyZA==", Nimimuoto::Base64, u"", u"", false},
     {u"0207", "UmlrdQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0208", "TGFpbmE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0208", "TGFpbmE=", Nimimuoto::Base64, u"", u"1908", false},
     {u"0209", "UmFpamE=", Nimimuoto::Base64, u"", u"", false},
     {u"0209", "UmFpc2E=", Nimimuoto::Base64, u"", u"", false},
     {u"0210", "RWxpbmE=", Nimimuoto::Base64, u"", u"", false},
@@ -52,7 +69,7 @@ constexpr Tietue tietueet[] = {
     {u"0210", "RWxuYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0211", "SWlzYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0211", "SXNhYmVsbGE=", Nimimuoto::Base64, u"", u"2015", false},
-    {u"0211", "VGFsdmlra2k=", Nimimuoto::Base64, u"", u"", false},
+    {u"0211", "VGFsdmlra2k=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0212", "RWxtYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0212", "RWxtaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0213", "U3VsaG8=", Nimimuoto::Base64, u"", u"", false},
@@ -68,7 +85,7 @@ constexpr Tietue tietueet[] = {
     {u"0217", "Uml0YQ==", Nimimuoto::Base64, u"", u"2010", false},
     {u"0217", "VsOkaW7DpG3Dtg==", Nimimuoto::Base64, u"", u"", false},
     {u"0217", "VsOkaW7Dtg==", Nimimuoto::Base64, u"", u"", false},
-    {u"0218", "S2Fpbm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0218", "S2Fpbm8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0219", "RWlqYQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0220", "SGVsaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0220", "SGVsaW7DpA==", Nimimuoto::Base64, u"", u"", false},
@@ -77,7 +94,7 @@ constexpr Tietue tietueet[] = {
     {u"0221", "QWx2YQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0221", "S2Vpam8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0222", "SGlsZGE=", Nimimuoto::Base64, u"", u"2010", false},
-    {u"0222", "VHV1bGk=", Nimimuoto::Base64, u"", u"", false},
+    {u"0222", "VHV1bGk=", Nimimuoto::Base64, u"", u"1973", false},
     {u"0222", "VHV1bGlh", Nimimuoto::Base64, u"", u"", false},
     {u"0222", "VHV1bGlra2k=", Nimimuoto::Base64, u"", u"", false},
     {u"0223", "QXNsYWs=", Nimimuoto::Base64, u"", u"1973", false},
@@ -86,10 +103,10 @@ constexpr Tietue tietueet[] = {
     {u"0225", "SmVzc2ljYQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0225", "VHVpamE=", Nimimuoto::Base64, u"", u"", false},
     {u"0225", "VHVpcmU=", Nimimuoto::Base64, u"", u"", false},
-    {u"0225", "VmFuZXNzYQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0226", "TmVzdG9yaQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0227", "VG9yc3Rp", Nimimuoto::Base64, u"", u"", false},
-    {u"0228", "T25uaQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0225", "VmFuZXNzYQ==", Nimimuoto::Base64, u"", u"2010", false},
+    {u"0226", "TmVzdG9yaQ==", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0227", "VG9yc3Rp", Nimimuoto::Base64, u"", u"1908", false},
+    {u"0228", "T25uaQ==", Nimimuoto::Base64, u"", u"1910", false},
     {u"0228", "U2lzdQ==", Nimimuoto::Base64, u"", u"2015", false},
 };
 } // namespace

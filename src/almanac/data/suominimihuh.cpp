@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -25,10 +42,10 @@ using data::Tietue;
 namespace
 {
 constexpr Tietue tietueet[] = {
-    {u"0401", "UGVwcGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0401", "UHVsbXU=", Nimimuoto::Base64, u"", u"", false},
+    {u"0401", "UGVwcGk=", Nimimuoto::Base64, u"", u"2010", false},
+    {u"0401", "UHVsbXU=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0401", "UmFpdGE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0402", "UGVsbGVydm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0402", "UGVsbGVydm8=", Nimimuoto::Base64, u"", u"1908", false},
     {u"0403", "U2FtcG8=", Nimimuoto::Base64, u"", u"", false},
     {u"0403", "VmVldGk=", Nimimuoto::Base64, u"", u"", false},
     {u"0404", "VWtrbw==", Nimimuoto::Base64, u"", u"", false},
@@ -53,8 +70,8 @@ constexpr Tietue tietueet[] = {
     {u"0409", "RWxpZWw=", Nimimuoto::Base64, u"", u"2020", false},
     {u"0409", "RWxqYXM=", Nimimuoto::Base64, u"", u"", false},
     {u"0409", "SWxqYQ==", Nimimuoto::Base64, u"", u"2025", false},
-    {u"0410", "VGVybw==", Nimimuoto::Base64, u"", u"", false},
-    {u"0411", "TWluZWE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0410", "VGVybw==", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0411", "TWluZWE=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0411", "TWlua2E=", Nimimuoto::Base64, u"", u"2020", false},
     {u"0411", "VmVybmE=", Nimimuoto::Base64, u"", u"", false},
     {u"0412", "SmFubmE=", Nimimuoto::Base64, u"", u"2005", true},
@@ -64,20 +81,20 @@ constexpr Tietue tietueet[] = {
     {u"0412", "SnVsaXVz", Nimimuoto::Base64, u"", u"", false},
     {u"0412", "SnV1bGk=", Nimimuoto::Base64, u"", u"2015", false},
     {u"0412", "SnV1bGlh", Nimimuoto::Base64, u"", u"2025", false},
-    {u"0413", "VGVsbGVydm8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0414", "VGFpdG8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0415", "TGluZGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0413", "VGVsbGVydm8=", Nimimuoto::Base64, u"", u"1908", false},
+    {u"0414", "VGFpdG8=", Nimimuoto::Base64, u"", u"1950", false},
+    {u"0415", "TGluZGE=", Nimimuoto::Base64, u"", u"1984", false},
     {u"0415", "VHVvbWk=", Nimimuoto::Base64, u"", u"", false},
     {u"0416", "SmFsbw==", Nimimuoto::Base64, u"", u"", false},
     {u"0416", "UGF0cmlr", Nimimuoto::Base64, u"", u"", false},
     {u"0417", "T3R0bw==", Nimimuoto::Base64, u"", u"", false},
-    {u"0418", "VmFsZGVtYXI=", Nimimuoto::Base64, u"", u"", false},
-    {u"0418", "VmFsdG8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0418", "VmFsZGVtYXI=", Nimimuoto::Base64, u"", u"1984", false},
+    {u"0418", "VmFsdG8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0419", "UGlsdmk=", Nimimuoto::Base64, u"", u"", false},
     {u"0419", "UMOkbHZp", Nimimuoto::Base64, u"", u"", false},
     {u"0420", "TGF1aGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0420", "TmVlbGE=", Nimimuoto::Base64, u"", u"2020", false},
-    {u"0420", "TmVsbGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0420", "TmVsbGE=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0421", "QW5zZWxtaQ==", Nimimuoto::Base64, u"", u"1908", false},
     {u"0421", "QW5zc2k=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0421", "Q2FtaWxsYQ==", Nimimuoto::Base64, u"", u"2025", false},
@@ -91,27 +108,27 @@ constexpr Tietue tietueet[] = {
     {u"0423", "WXJqw7Y=", Nimimuoto::Base64, u"", u"", false},
     {u"0424", "QWxiZXJ0", Nimimuoto::Base64, u"", u"", false},
     {u"0424", "QWx0dGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0424", "UGVydHRp", Nimimuoto::Base64, u"", u"", false},
-    {u"0425", "TWFya2t1", Nimimuoto::Base64, u"", u"", false},
-    {u"0425", "TWFya28=", Nimimuoto::Base64, u"", u"", false},
-    {u"0425", "TWFya3Vz", Nimimuoto::Base64, u"", u"", false},
+    {u"0424", "UGVydHRp", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0425", "TWFya2t1", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0425", "TWFya28=", Nimimuoto::Base64, u"", u"1973", false},
+    {u"0425", "TWFya3Vz", Nimimuoto::Base64, u"", u"1950", false},
     {u"0426", "VGVyZXNh", Nimimuoto::Base64, u"", u"", false},
-    {u"0426", "VGVydHR1", Nimimuoto::Base64, u"", u"", false},
-    {u"0426", "VGVzc2E=", Nimimuoto::Base64, u"", u"", false},
+    {u"0426", "VGVydHR1", Nimimuoto::Base64, u"", u"1929", false},
+    {u"0426", "VGVzc2E=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0427", "TWVlYQ==", Nimimuoto::Base64, u"", u"2020", false},
-    {u"0427", "TWVyamE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0427", "TWVyamE=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0428", "SWxwbw==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0428", "SWxwcG8=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0428", "VHV1cmU=", Nimimuoto::Base64, u"", u"", false},
     {u"0429", "VGVpam8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0430", "TWlpYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0430", "TWlpYQ==", Nimimuoto::Base64, u"", u"1984", false},
     {u"0430", "TWlyYQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0430", "TWlyZWxsYQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0430", "TWlyamE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0430", "TWlyZWxsYQ==", Nimimuoto::Base64, u"", u"2015", false},
+    {u"0430", "TWlyamE=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0430", "TWlyamFtaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0430", "TWlya2E=", Nimimuoto::Base64, u"", u"", false},
     {u"0430", "TWlya2th", Nimimuoto::Base64, u"", u"", false},
-    {u"0430", "TWlydmE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0430", "TWlydmE=", Nimimuoto::Base64, u"", u"1973", false},
 };
 } // namespace
 

@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -25,7 +42,7 @@ using data::Tietue;
 namespace
 {
 constexpr Tietue tietueet[] = {
-    {u"1201", "T3NrYXI=", Nimimuoto::Base64, u"", u"", false},
+    {u"1201", "T3NrYXI=", Nimimuoto::Base64, u"", u"2020", false},
     {u"1201", "T3NrYXJp", Nimimuoto::Base64, u"", u"", false},
     {u"1202", "QW5lbG1h", Nimimuoto::Base64, u"", u"", false},
     {u"1202", "VW5lbG1h", Nimimuoto::Base64, u"", u"", false},
@@ -34,17 +51,17 @@ constexpr Tietue tietueet[] = {
     {u"1203", "VmVsbGFtbw==", Nimimuoto::Base64, u"", u"", false},
     {u"1204", "QWlyYQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"1204", "QWlyaQ==", Nimimuoto::Base64, u"", u"1929", false},
-    {u"1205", "U2VsbWE=", Nimimuoto::Base64, u"", u"", false},
-    {u"1206", "TmlpbGE=", Nimimuoto::Base64, u"", u"", false},
-    {u"1206", "TmlpbG8=", Nimimuoto::Base64, u"", u"", false},
-    {u"1206", "TmlraQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"1206", "TmlrbGFz", Nimimuoto::Base64, u"", u"", false},
+    {u"1205", "U2VsbWE=", Nimimuoto::Base64, u"", u"1857", false},
+    {u"1206", "TmlpbGE=", Nimimuoto::Base64, u"", u"2020", false},
+    {u"1206", "TmlpbG8=", Nimimuoto::Base64, u"", u"1908", false},
+    {u"1206", "TmlraQ==", Nimimuoto::Base64, u"", u"2010", false},
+    {u"1206", "TmlrbGFz", Nimimuoto::Base64, u"", u"1995", false},
     {u"1206", "Tmlrbw==", Nimimuoto::Base64, u"", u"", false},
     {u"1206", "Tmlrb2xhaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1206", "Tmlrb2xhcw==", Nimimuoto::Base64, u"", u"2020", false},
     {u"1207", "U2FtcHNh", Nimimuoto::Base64, u"", u"", false},
     {u"1208", "S3lsbGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"1208", "S3lsbGlra2k=", Nimimuoto::Base64, u"", u"", false},
+    {u"1208", "S3lsbGlra2k=", Nimimuoto::Base64, u"", u"1905", false},
     {u"1209", "QW5uYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1209", "QW5uZQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1209", "QW5uZWxp", Nimimuoto::Base64, u"", u"", false},
@@ -57,13 +74,13 @@ constexpr Tietue tietueet[] = {
     {u"1210", "SnV0dGE=", Nimimuoto::Base64, u"", u"1995", false},
     {u"1211", "RGFuaWVs", Nimimuoto::Base64, u"", u"", false},
     {u"1211", "RGFuaWVsYQ==", Nimimuoto::Base64, u"", u"2020", false},
-    {u"1211", "VGFuZWxp", Nimimuoto::Base64, u"", u"", false},
+    {u"1211", "VGFuZWxp", Nimimuoto::Base64, u"", u"1908", false},
     {u"1211", "VGF0dQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"1212", "VHVvdmk=", Nimimuoto::Base64, u"", u"", false},
+    {u"1212", "VHVvdmk=", Nimimuoto::Base64, u"", u"1908", false},
     {u"1213", "U2VpamE=", Nimimuoto::Base64, u"", u"", false},
     {u"1214", "Sm91a28=", Nimimuoto::Base64, u"", u"", false},
     {u"1215", "SGVpbW8=", Nimimuoto::Base64, u"", u"", false},
-    {u"1215", "Tm9vYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"1215", "Tm9vYQ==", Nimimuoto::Base64, u"", u"2015", false},
     {u"1216", "QWFkYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1216", "QWRlbGU=", Nimimuoto::Base64, u"", u"2020", false},
     {u"1216", "QXVsaQ==", Nimimuoto::Base64, u"", u"", false},
@@ -83,24 +100,24 @@ constexpr Tietue tietueet[] = {
     {u"1221", "VHVvbWFz", Nimimuoto::Base64, u"", u"", false},
     {u"1221", "VHVvbW8=", Nimimuoto::Base64, u"", u"", false},
     {u"1222", "UmFhZmFlbA==", Nimimuoto::Base64, u"", u"", false},
-    {u"1223", "Tm9lbA==", Nimimuoto::Base64, u"", u"", false},
-    {u"1223", "U2Vubmk=", Nimimuoto::Base64, u"", u"", false},
+    {u"1223", "Tm9lbA==", Nimimuoto::Base64, u"", u"2015", false},
+    {u"1223", "U2Vubmk=", Nimimuoto::Base64, u"", u"1950", false},
     {u"1224", "QWF0YW1p", Nimimuoto::Base64, u"", u"1949", false},
     {u"1224", "RWV2YQ==", Nimimuoto::Base64, u"", u"1646", false},
     {u"1224", "RWV2aQ==", Nimimuoto::Base64, u"", u"1964", false},
     {u"1224", "RXZlbGlpbmE=", Nimimuoto::Base64, u"", u"", false},
-    {u"1226", "VGFodm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"1226", "VGFodm8=", Nimimuoto::Base64, u"", u"1950", false},
     {u"1226", "VGFwYW5p", Nimimuoto::Base64, u"", u"", false},
-    {u"1226", "VGVwcG8=", Nimimuoto::Base64, u"", u"", false},
+    {u"1226", "VGVwcG8=", Nimimuoto::Base64, u"", u"1950", false},
     {u"1227", "SGFubmVz", Nimimuoto::Base64, u"", u"", false},
     {u"1227", "SGFubnU=", Nimimuoto::Base64, u"", u"", false},
     {u"1227", "SGFucw==", Nimimuoto::Base64, u"", u"2010", false},
     {u"1228", "UGlpYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1229", "UmF1aGE=", Nimimuoto::Base64, u"", u"", false},
     {u"1230", "RGFhdmlk", Nimimuoto::Base64, u"", u"", false},
-    {u"1230", "VGFhdmV0dGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"1230", "VGFhdmk=", Nimimuoto::Base64, u"", u"", false},
-    {u"1231", "U2lsdm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"1230", "VGFhdmV0dGk=", Nimimuoto::Base64, u"", u"1908", false},
+    {u"1230", "VGFhdmk=", Nimimuoto::Base64, u"", u"1929", false},
+    {u"1231", "U2lsdm8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"1231", "U3lsdmVzdGVy", Nimimuoto::Base64, u"", u"", false},
 };
 } // namespace

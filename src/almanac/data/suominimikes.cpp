@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -26,36 +43,36 @@ namespace
 {
 constexpr Tietue tietueet[] = {
     {u"0601", "Tmlrb2RlbXVz", Nimimuoto::Base64, u"", u"", false},
-    {u"0601", "VGVlbXU=", Nimimuoto::Base64, u"", u"", false},
+    {u"0601", "VGVlbXU=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0602", "VmVubGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0603", "T3J2b2traQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0603", "VmlvbGE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0604", "VG9pdm8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0605", "U3VsZXZp", Nimimuoto::Base64, u"", u"", false},
+    {u"0604", "VG9pdm8=", Nimimuoto::Base64, u"", u"1908", false},
+    {u"0605", "U3VsZXZp", Nimimuoto::Base64, u"", u"1929", false},
     {u"0606", "S3VzdGFh", Nimimuoto::Base64, u"", u"", false},
     {u"0606", "S3VzdGF2aQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0606", "S3nDtnN0aQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0607", "Um9iZXJ0", Nimimuoto::Base64, u"", u"", false},
     {u"0607", "Um9iaW4=", Nimimuoto::Base64, u"", u"2015", false},
     {u"0607", "Um9vcGU=", Nimimuoto::Base64, u"", u"", false},
-    {u"0607", "U3V2aQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0607", "U3V2aQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0608", "U2Fsb21v", Nimimuoto::Base64, u"", u"", false},
     {u"0608", "U2Fsb21vbg==", Nimimuoto::Base64, u"", u"", false},
     {u"0609", "RW5zaW8=", Nimimuoto::Base64, u"", u"1908", false},
-    {u"0610", "U2VwcG8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0610", "U2VwcG8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0611", "SW1taQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0611", "SW1waQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0612", "RXNrbw==", Nimimuoto::Base64, u"", u"", false},
     {u"0613", "UmFpbGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0613", "UmFpbGk=", Nimimuoto::Base64, u"", u"", false},
     {u"0614", "S2llbG8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0614", "UGlobGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0614", "UGlobGE=", Nimimuoto::Base64, u"", u"2005", false},
     {u"0615", "TW9uYQ==", Nimimuoto::Base64, u"", u"2025", false},
-    {u"0615", "TW9vbmE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0615", "TW9vbmE=", Nimimuoto::Base64, u"", u"2005", false},
     {u"0615", "VmllbmE=", Nimimuoto::Base64, u"", u"", false},
     {u"0615", "Vmllbm8=", Nimimuoto::Base64, u"", u"", false},
-    {u"0616", "UMOkaXZp", Nimimuoto::Base64, u"", u"", false},
-    {u"0616", "UMOkaXZpa2tp", Nimimuoto::Base64, u"", u"", false},
+    {u"0616", "UMOkaXZp", Nimimuoto::Base64, u"", u"1950", false},
+    {u"0616", "UMOkaXZpa2tp", Nimimuoto::Base64, u"", u"1950", false},
     {u"0616", "UMOkaXbDpA==", Nimimuoto::Base64, u"", u"", false},
     {u"0617", "VXJobw==", Nimimuoto::Base64, u"", u"", false},
     {u"0618", "VGFwaW8=", Nimimuoto::Base64, u"", u"", false},
@@ -88,16 +105,16 @@ constexpr Tietue tietueet[] = {
     {u"0627", "RWx2aQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0627", "RWx2aWlyYQ==", Nimimuoto::Base64, u"", u"1995", false},
     {u"0628", "TGVv", Nimimuoto::Base64, u"", u"", false},
-    {u"0629", "UGVldHU=", Nimimuoto::Base64, u"", u"", false},
+    {u"0629", "UGVldHU=", Nimimuoto::Base64, u"", u"2015", false},
     {u"0629", "UGVra2E=", Nimimuoto::Base64, u"", u"", false},
-    {u"0629", "UGVra28=", Nimimuoto::Base64, u"", u"", false},
+    {u"0629", "UGVra28=", Nimimuoto::Base64, u"", u"1953", false},
     {u"0629", "UGV0amE=", Nimimuoto::Base64, u"", u"2020", false},
     {u"0629", "UGV0cmE=", Nimimuoto::Base64, u"", u"", false},
     {u"0629", "UGV0cmk=", Nimimuoto::Base64, u"", u"", false},
     {u"0629", "UGV0cnVz", Nimimuoto::Base64, u"", u"2020", false},
     {u"0629", "UGV0dGVyaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0629", "UGlldGFyaQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0630", "UMOkaXZpw7Y=", Nimimuoto::Base64, u"", u"", false},
+    {u"0630", "UMOkaXZpw7Y=", Nimimuoto::Base64, u"", u"1908", false},
     {u"0630", "UMOkaXbDtg==", Nimimuoto::Base64, u"", u"", false},
 };
 } // namespace

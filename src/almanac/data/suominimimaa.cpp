@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -37,12 +54,12 @@ constexpr Tietue tietueet[] = {
     {u"0304", "QXJzaQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0304", "QXRybw==", Nimimuoto::Base64, u"", u"", false},
     {u"0305", "TGFpbGE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0305", "TGVpbGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0305", "TGVpbGE=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0306", "Um9sZg==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0306", "VGFybW8=", Nimimuoto::Base64, u"", u"", false},
     {u"0307", "VGFpa2E=", Nimimuoto::Base64, u"", u"2015", false},
     {u"0307", "VGFyamE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0307", "VGFydQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0307", "VGFydQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0308", "VmlscHB1", Nimimuoto::Base64, u"", u"", false},
     {u"0309", "QXV2bw==", Nimimuoto::Base64, u"", u"", false},
     {u"0309", "RWR2aW4=", Nimimuoto::Base64, u"", u"2020", false},
@@ -54,10 +71,10 @@ constexpr Tietue tietueet[] = {
     {u"0312", "UmVrbw==", Nimimuoto::Base64, u"", u"1964", false},
     {u"0313", "RXJuZXN0aQ==", Nimimuoto::Base64, u"", u"1973", false},
     {u"0313", "RXJubw==", Nimimuoto::Base64, u"", u"", false},
-    {u"0313", "VGFydm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0313", "VGFydm8=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0314", "TWFsbGE=", Nimimuoto::Base64, u"", u"2020", false},
-    {u"0314", "TWF0aWxkYQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0314", "TWV0dGU=", Nimimuoto::Base64, u"", u"", false},
+    {u"0314", "TWF0aWxkYQ==", Nimimuoto::Base64, u"", u"1890", false},
+    {u"0314", "TWV0dGU=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0314", "VGlsZGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0315", "UmlzdG8=", Nimimuoto::Base64, u"", u"", false},
     {u"0316", "SWxra2E=", Nimimuoto::Base64, u"", u"1929", false},
@@ -68,7 +85,7 @@ constexpr Tietue tietueet[] = {
     {u"0318", "RXBwdQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0319", "Sm9vc2U=", Nimimuoto::Base64, u"", u"2015", false},
     {u"0319", "Sm9vc2Vm", Nimimuoto::Base64, u"", u"1995", false},
-    {u"0319", "Sm9vc2VwcGk=", Nimimuoto::Base64, u"", u"", false},
+    {u"0319", "Sm9vc2VwcGk=", Nimimuoto::Base64, u"", u"1890", false},
     {u"0319", "Sm9zZWZpaW5h", Nimimuoto::Base64, u"", u"", false},
     {u"0319", "Sm9zZQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0319", "SnV1c28=", Nimimuoto::Base64, u"", u"", false},
@@ -84,14 +101,14 @@ constexpr Tietue tietueet[] = {
     {u"0323", "QWtzZWxp", Nimimuoto::Base64, u"", u"1900", false},
     {u"0323", "U2VsaW5h", Nimimuoto::Base64, u"", u"2020", false},
     {u"0324", "R2FicmllbA==", Nimimuoto::Base64, u"", u"1966", false},
-    {u"0324", "S2FhcG8=", Nimimuoto::Base64, u"", u"", false},
+    {u"0324", "S2FhcG8=", Nimimuoto::Base64, u"", u"1928", false},
     {u"0324", "S2FhcHBv", Nimimuoto::Base64, u"", u"", false},
     {u"0324", "S2FhcHJv", Nimimuoto::Base64, u"", u"", false},
     {u"0325", "QWF2YQ==", Nimimuoto::Base64, u"", u"2015", false},
     {u"0325", "QWlqYQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0326", "SW1tYW51ZWw=", Nimimuoto::Base64, u"", u"1708", false},
     {u"0326", "SW1tbw==", Nimimuoto::Base64, u"", u"", false},
-    {u"0326", "TWFubmU=", Nimimuoto::Base64, u"", u"", false},
+    {u"0326", "TWFubmU=", Nimimuoto::Base64, u"", u"1964", false},
     {u"0326", "TWFudQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0327", "U2F1bA==", Nimimuoto::Base64, u"", u"", false},
     {u"0327", "U2F1bGk=", Nimimuoto::Base64, u"", u"", false},
@@ -102,7 +119,7 @@ constexpr Tietue tietueet[] = {
     {u"0329", "Sm9vbmE=", Nimimuoto::Base64, u"", u"1995", false},
     {u"0329", "Sm9vbmFz", Nimimuoto::Base64, u"", u"", false},
     {u"0329", "Sm91bmk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0330", "VXNrbw==", Nimimuoto::Base64, u"", u"", false},
+    {u"0330", "VXNrbw==", Nimimuoto::Base64, u"", u"1908", false},
     {u"0331", "QWFtb3M=", Nimimuoto::Base64, u"", u"2025", false},
     {u"0331", "SXJtYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0331", "SXJtZWxp", Nimimuoto::Base64, u"", u"", false},

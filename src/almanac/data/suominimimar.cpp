@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -26,22 +43,22 @@ namespace
 {
 constexpr Tietue tietueet[] = {
     {u"1101", "THlseQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"1101", "UHlyeQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"1102", "VG9waQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"1102", "VG9waWFz", Nimimuoto::Base64, u"", u"", false},
+    {u"1101", "UHlyeQ==", Nimimuoto::Base64, u"", u"1995", false},
+    {u"1102", "VG9waQ==", Nimimuoto::Base64, u"", u"1929", false},
+    {u"1102", "VG9waWFz", Nimimuoto::Base64, u"", u"1950", false},
     {u"1103", "VGVyaG8=", Nimimuoto::Base64, u"", u"", false},
     {u"1104", "SGVydHRh", Nimimuoto::Base64, u"", u"1908", false},
     {u"1105", "UmVpbWE=", Nimimuoto::Base64, u"", u"", false},
-    {u"1106", "TWltb3Nh", Nimimuoto::Base64, u"", u"", false},
+    {u"1106", "TWltb3Nh", Nimimuoto::Base64, u"", u"2015", false},
     {u"1107", "RXJpbg==", Nimimuoto::Base64, u"", u"2020", false},
     {u"1107", "S2V2aW4=", Nimimuoto::Base64, u"", u"2025", false},
-    {u"1107", "VGFpc3Rv", Nimimuoto::Base64, u"", u"", false},
+    {u"1107", "VGFpc3Rv", Nimimuoto::Base64, u"", u"1929", false},
     {u"1108", "QWF0b3M=", Nimimuoto::Base64, u"", u"", false},
     {u"1109", "VGVv", Nimimuoto::Base64, u"", u"2020", false},
-    {u"1109", "VGV1dm8=", Nimimuoto::Base64, u"", u"", false},
+    {u"1109", "VGV1dm8=", Nimimuoto::Base64, u"", u"1929", false},
     {u"1110", "TWFydGlu", Nimimuoto::Base64, u"", u"2025", false},
     {u"1110", "TWFydHRp", Nimimuoto::Base64, u"", u"", false},
-    {u"1111", "UGFudQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"1111", "UGFudQ==", Nimimuoto::Base64, u"", u"1973", false},
     {u"1112", "VmlycGk=", Nimimuoto::Base64, u"", u"", false},
     {u"1113", "QW5v", Nimimuoto::Base64, u"", u"1929", false},
     {u"1113", "S3Jpc3RpYW4=", Nimimuoto::Base64, u"", u"", false},
@@ -56,14 +73,14 @@ constexpr Tietue tietueet[] = {
     {u"1117", "RWluYXJp", Nimimuoto::Base64, u"", u"1929", false},
     {u"1117", "RWlubw==", Nimimuoto::Base64, u"", u"1912", false},
     {u"1118", "Sm91c2lh", Nimimuoto::Base64, u"", u"1929", false},
-    {u"1118", "TWF4", Nimimuoto::Base64, u"", u"", false},
-    {u"1118", "VGVuaG8=", Nimimuoto::Base64, u"", u"", false},
+    {u"1118", "TWF4", Nimimuoto::Base64, u"", u"2010", false},
+    {u"1118", "VGVuaG8=", Nimimuoto::Base64, u"", u"1984", false},
     {u"1119", "RWxpaXNh", Nimimuoto::Base64, u"", u"1975", false},
     {u"1119", "RWxpc2E=", Nimimuoto::Base64, u"", u"1984", false},
     {u"1119", "RWxpc2FiZXQ=", Nimimuoto::Base64, u"", u"1950", false},
     {u"1119", "RWxpc2U=", Nimimuoto::Base64, u"", u"", false},
-    {u"1119", "TGlpc2E=", Nimimuoto::Base64, u"", u"", false},
-    {u"1119", "TGlpc2k=", Nimimuoto::Base64, u"", u"", false},
+    {u"1119", "TGlpc2E=", Nimimuoto::Base64, u"", u"1950", false},
+    {u"1119", "TGlpc2k=", Nimimuoto::Base64, u"", u"1973", false},
     {u"1120", "SmFsbWFyaQ==", Nimimuoto::Base64, u"", u"1907", false},
     {u"1120", "SmFyZQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"1120", "SmFyaQ==", Nimimuoto::Base64, u"", u"1964", false},
@@ -73,8 +90,8 @@ constexpr Tietue tietueet[] = {
     {u"1122", "U2VsamE=", Nimimuoto::Base64, u"", u"", false},
     {u"1122", "U2lsamE=", Nimimuoto::Base64, u"", u"", false},
     {u"1123", "SXNtbw==", Nimimuoto::Base64, u"", u"", false},
-    {u"1124", "TGVtbWlra2k=", Nimimuoto::Base64, u"", u"", false},
-    {u"1124", "TGVtcGk=", Nimimuoto::Base64, u"", u"", false},
+    {u"1124", "TGVtbWlra2k=", Nimimuoto::Base64, u"", u"1950", false},
+    {u"1124", "TGVtcGk=", Nimimuoto::Base64, u"", u"1908", false},
     {u"1124", "U2l2aQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1125", "S2FhcmluYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"1125", "S2FpamE=", Nimimuoto::Base64, u"", u"", false},
@@ -89,7 +106,7 @@ constexpr Tietue tietueet[] = {
     {u"1126", "U2lza28=", Nimimuoto::Base64, u"", u"", false},
     {u"1127", "SGlsa2th", Nimimuoto::Base64, u"", u"", false},
     {u"1128", "SGVpbmk=", Nimimuoto::Base64, u"", u"1950", false},
-    {u"1128", "S2Fpc2xh", Nimimuoto::Base64, u"", u"", false},
+    {u"1128", "S2Fpc2xh", Nimimuoto::Base64, u"", u"2010", false},
     {u"1129", "QWltbw==", Nimimuoto::Base64, u"", u"", false},
     {u"1130", "QW5kcmVhcw==", Nimimuoto::Base64, u"", u"2020", false},
     {u"1130", "QW50ZXJv", Nimimuoto::Base64, u"", u"", false},

@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -31,7 +48,7 @@ constexpr Tietue tietueet[] = {
     {u"0103", "RWxtbw==", Nimimuoto::Base64, u"", u"", true},
     {u"0104", "UnV1dA==", Nimimuoto::Base64, u"", u"", true},
     {u"0104", "VGlpdHVz", Nimimuoto::Base64, u"", u"2015", false},
-    {u"0105", "TGVh", Nimimuoto::Base64, u"", u"", true},
+    {u"0105", "TGVh", Nimimuoto::Base64, u"", u"1908", true},
     {u"0105", "TGVlYQ==", Nimimuoto::Base64, u"", u"", true},
     {u"0106", "SGFycmk=", Nimimuoto::Base64, u"", u"", true},
     {u"0107", "QWt1", Nimimuoto::Base64, u"", u"", true},
@@ -47,18 +64,18 @@ constexpr Tietue tietueet[] = {
     {u"0111", "S2FyaQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0111", "S2Fycmk=", Nimimuoto::Base64, u"", u"", false},
     {u"0112", "VG9pbmk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0113", "TnV1dHRp", Nimimuoto::Base64, u"", u"", false},
+    {u"0113", "TnV1dHRp", Nimimuoto::Base64, u"", u"1885", false},
     {u"0114", "U2FrYXJp", Nimimuoto::Base64, u"", u"", false},
-    {u"0114", "U2FrdQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0114", "U2FrdQ==", Nimimuoto::Base64, u"", u"1973", false},
     {u"0114", "U2FzdQ==", Nimimuoto::Base64, u"", u"2015", false},
-    {u"0115", "U29samE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0115", "U29samE=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0116", "SWxtYXJp", Nimimuoto::Base64, u"", u"1908", false},
     {u"0116", "SWxtbw==", Nimimuoto::Base64, u"", u"", false},
     {u"0117", "QW50b24=", Nimimuoto::Base64, u"", u"", false},
     {u"0117", "QW50dG8=", Nimimuoto::Base64, u"", u"", false},
     {u"0117", "QW50dG9uaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0117", "VG9uaQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0118", "TGF1cmE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0118", "TGF1cmE=", Nimimuoto::Base64, u"", u"1908", false},
     {u"0119", "SGVpa2tp", Nimimuoto::Base64, u"", u"1891", false},
     {u"0119", "SGVubmE=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0119", "SGVubmk=", Nimimuoto::Base64, u"", u"2010", false},
@@ -72,19 +89,19 @@ constexpr Tietue tietueet[] = {
     {u"0120", "U2ViYXN0aWFu", Nimimuoto::Base64, u"", u"2010", false},
     {u"0121", "QXVuZQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0121", "QXVuaQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0121", "TmV0dGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0121", "TmV0dGE=", Nimimuoto::Base64, u"", u"2005", false},
     {u"0121", "T29uYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0122", "VmlzYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0123", "RWluZQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0123", "RWluaQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0123", "RW5uYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0123", "RW5uaQ==", Nimimuoto::Base64, u"", u"1950", false},
-    {u"0124", "U2VuamE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0124", "U2VuamE=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0125", "UGFhdmFsaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0125", "UGFhdm8=", Nimimuoto::Base64, u"", u"", false},
     {u"0125", "UGF1bA==", Nimimuoto::Base64, u"", u"", false},
     {u"0125", "UGF1bGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0125", "UGF1bHVz", Nimimuoto::Base64, u"", u"", false},
+    {u"0125", "UGF1bHVz", Nimimuoto::Base64, u"", u"2015", false},
     {u"0126", "Sm9vbmF0YW4=", Nimimuoto::Base64, u"", u"", false},
     {u"0127", "Vmlsam8=", Nimimuoto::Base64, u"", u"", false},
     {u"0128", "S2Fhcmxl", Nimimuoto::Base64, u"", u"", false},

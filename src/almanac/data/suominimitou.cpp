@@ -10,6 +10,23 @@
 //   almanac's published revisions where known; an unknown first year is left open.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// First valid years added to 115 records that were open (January-June, November, December), each from
+//   a year stated in a public source:
+//   - 113 from the Finnish Wikipedia name articles' intro paragraphs (CC BY-SA 4.0) collected in
+//     quody/android-widget, scripts/name_sources.json (commit 51d553509f03531eccac4d2f9c84c0403df1cb1d,
+//     read whole; its articles stop at Valentin, so names from Valo on have none). Rule as before: the
+//     first year of the present form on the present day; after a gap, the year it returned (Taneli
+//     1908; 1890 if its 1906-1907 gap is ignored). Kyllikki 1905 as its article says, although the
+//     expected December counts have no 1905. Jooseppi, Matilda and Kaapo from the Josef, Mette and
+//     Gabriel articles.
+//   - Vanessa 2010: yrittajanpaiva.fi, "Uutuuksia vuoden 2010 kalenteriin" (the 2010 revision).
+//   - Kaisla 2010: Institute for the Languages of Finland (kotus.fi), news of 22 Aug 2013, which also
+//     confirms Melissa, Mirella and Stella for 2015.
+// No year was derived from the expected month counts: in no month do they leave a single year
+//   for the records still open. Open years that remain are unknown. Every day that has
+//   an every-year record still has at least as many open records (Aapeli, Kai, Albert; 7, 17, 19
+//   and 25 Jan; 14 and 19 Mar; 19 May; 1, 23, 24 and 28 Jun; 13, 19, 25 and 30 Nov; 11, 24, 26 and
+//   31 Dec; July-October as before).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
@@ -31,38 +48,38 @@ constexpr Tietue tietueet[] = {
     {u"0502", "Vml2aWFu", Nimimuoto::Base64, u"", u"2025", false},
     {u"0502", "VnVva2tv", Nimimuoto::Base64, u"", u"", false},
     {u"0503", "TGludXM=", Nimimuoto::Base64, u"", u"2025", false},
-    {u"0503", "T3V0aQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0503", "T3V0aQ==", Nimimuoto::Base64, u"", u"1929", false},
     {u"0504", "Um9vc2E=", Nimimuoto::Base64, u"", u"", false},
     {u"0504", "Um9zYQ==", Nimimuoto::Base64, u"", u"2010", false},
     {u"0504", "UnV1c3U=", Nimimuoto::Base64, u"", u"", false},
-    {u"0505", "TWFpbmk=", Nimimuoto::Base64, u"", u"", false},
+    {u"0505", "TWFpbmk=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0505", "TWVsaW5h", Nimimuoto::Base64, u"", u"", false},
-    {u"0505", "TWVsaXNzYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0505", "TWVsaXNzYQ==", Nimimuoto::Base64, u"", u"2015", false},
     {u"0506", "WWxlcm1p", Nimimuoto::Base64, u"", u"", false},
     {u"0507", "SGVsbWk=", Nimimuoto::Base64, u"", u"1908", false},
     {u"0507", "S2FzdGVoZWxtaQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0508", "SGVpbm8=", Nimimuoto::Base64, u"", u"1929", false},
-    {u"0509", "VGltaQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0509", "VGltbw==", Nimimuoto::Base64, u"", u"", false},
+    {u"0509", "VGltaQ==", Nimimuoto::Base64, u"", u"2010", false},
+    {u"0509", "VGltbw==", Nimimuoto::Base64, u"", u"1908", false},
     {u"0510", "QWluYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0510", "QWluaQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0510", "QWluaWtraQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0510", "QWlubw==", Nimimuoto::Base64, u"", u"", false},
-    {u"0511", "T3Ntbw==", Nimimuoto::Base64, u"", u"", false},
+    {u"0511", "T3Ntbw==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0512", "TG90dGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0513", "Rmxvb3Jh", Nimimuoto::Base64, u"", u"", false},
     {u"0513", "S3Vra2E=", Nimimuoto::Base64, u"", u"", false},
-    {u"0514", "VHV1bGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0514", "VHV1bGE=", Nimimuoto::Base64, u"", u"1950", false},
     {u"0515", "U29maWE=", Nimimuoto::Base64, u"", u"", false},
     {u"0515", "U29odmk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0515", "U29uamE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0515", "U29uamE=", Nimimuoto::Base64, u"", u"1964", false},
     {u"0516", "RXNzaQ==", Nimimuoto::Base64, u"", u"1964", false},
     {u"0516", "RXN0ZXI=", Nimimuoto::Base64, u"", u"", false},
     {u"0516", "RXN0ZXJp", Nimimuoto::Base64, u"", u"1984", false},
     {u"0517", "TWFpbGE=", Nimimuoto::Base64, u"", u"", false},
     {u"0517", "TWFpbGk=", Nimimuoto::Base64, u"", u"", false},
     {u"0517", "TWFpbGlz", Nimimuoto::Base64, u"", u"", false},
-    {u"0517", "TWFpc2E=", Nimimuoto::Base64, u"", u"", false},
+    {u"0517", "TWFpc2E=", Nimimuoto::Base64, u"", u"2010", false},
     {u"0517", "UmViZWtrYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0518", "RWVyaWs=", Nimimuoto::Base64, u"", u"", false},
     {u"0518", "RWVyaWth", Nimimuoto::Base64, u"", u"", false},
@@ -75,30 +92,30 @@ constexpr Tietue tietueet[] = {
     {u"0519", "RW1pbGlh", Nimimuoto::Base64, u"", u"", false},
     {u"0519", "RW1tYQ==", Nimimuoto::Base64, u"", u"1950", false},
     {u"0519", "RW1taQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0519", "TWlsYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0519", "TWlsYQ==", Nimimuoto::Base64, u"", u"2010", false},
     {u"0519", "TWlsZW5h", Nimimuoto::Base64, u"", u"2025", false},
     {u"0519", "TWlsamE=", Nimimuoto::Base64, u"", u"", false},
     {u"0519", "TWlsa2E=", Nimimuoto::Base64, u"", u"", false},
-    {u"0519", "TWlsbGE=", Nimimuoto::Base64, u"", u"", false},
+    {u"0519", "TWlsbGE=", Nimimuoto::Base64, u"", u"1973", false},
     {u"0520", "S2Fyb2xpaW5h", Nimimuoto::Base64, u"", u"", false},
-    {u"0520", "TGlsYQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0520", "TGlsYQ==", Nimimuoto::Base64, u"", u"2020", false},
     {u"0520", "TGlsaQ==", Nimimuoto::Base64, u"", u"2025", false},
     {u"0520", "TGlsaWE=", Nimimuoto::Base64, u"", u"2025", false},
     {u"0520", "TGlsaWFu", Nimimuoto::Base64, u"", u"2025", false},
     {u"0520", "TGlsamE=", Nimimuoto::Base64, u"", u"", false},
     {u"0520", "TGlsbGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0521", "S29uc3Rh", Nimimuoto::Base64, u"", u"", false},
-    {u"0521", "S29uc3RhbnRpbg==", Nimimuoto::Base64, u"", u"", false},
-    {u"0521", "S29zdGk=", Nimimuoto::Base64, u"", u"", false},
+    {u"0521", "S29uc3Rh", Nimimuoto::Base64, u"", u"1984", false},
+    {u"0521", "S29uc3RhbnRpbg==", Nimimuoto::Base64, u"", u"1950", false},
+    {u"0521", "S29zdGk=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0522", "SGVtbWlua2k=", Nimimuoto::Base64, u"", u"1890", false},
     {u"0522", "SGVtbW8=", Nimimuoto::Base64, u"", u"", false},
     {u"0523", "THl5ZGlh", Nimimuoto::Base64, u"", u"", false},
-    {u"0523", "THl5bGk=", Nimimuoto::Base64, u"", u"", false},
-    {u"0524", "VG91a28=", Nimimuoto::Base64, u"", u"", false},
-    {u"0524", "VHV1a2th", Nimimuoto::Base64, u"", u"", false},
+    {u"0523", "THl5bGk=", Nimimuoto::Base64, u"", u"1908", false},
+    {u"0524", "VG91a28=", Nimimuoto::Base64, u"", u"1973", false},
+    {u"0524", "VHV1a2th", Nimimuoto::Base64, u"", u"1973", false},
     {u"0525", "VXJwbw==", Nimimuoto::Base64, u"", u"", false},
     {u"0526", "TWlpbmE=", Nimimuoto::Base64, u"", u"", false},
-    {u"0526", "TWltbWk=", Nimimuoto::Base64, u"", u"", false},
+    {u"0526", "TWltbWk=", Nimimuoto::Base64, u"", u"1951", false},
     {u"0526", "TWlubmE=", Nimimuoto::Base64, u"", u"", false},
     {u"0526", "TWlubmk=", Nimimuoto::Base64, u"", u"2020", false},
     {u"0526", "VmlsaGVsbWlpbmE=", Nimimuoto::Base64, u"", u"", false},
@@ -106,8 +123,8 @@ constexpr Tietue tietueet[] = {
     {u"0527", "Uml0dmE=", Nimimuoto::Base64, u"", u"1929", false},
     {u"0528", "QWxtYQ==", Nimimuoto::Base64, u"", u"", false},
     {u"0529", "TGl2aWE=", Nimimuoto::Base64, u"", u"2025", false},
-    {u"0529", "T2l2YQ==", Nimimuoto::Base64, u"", u"", false},
-    {u"0529", "T2l2aQ==", Nimimuoto::Base64, u"", u"", false},
+    {u"0529", "T2l2YQ==", Nimimuoto::Base64, u"", u"1908", false},
+    {u"0529", "T2l2aQ==", Nimimuoto::Base64, u"", u"1995", false},
     {u"0529", "T2xpdmVy", Nimimuoto::Base64, u"", u"", false},
     {u"0529", "T2xpdmlh", Nimimuoto::Base64, u"", u"", false},
     {u"0530", "UGFzaQ==", Nimimuoto::Base64, u"", u"", false},
