@@ -158,7 +158,9 @@ void Piirtoalusta::drawRotatedPicture(const QImage &kuva, double x, double y, do
     m_painter.translate(x, y);
     m_painter.rotate(qRadiansToDegrees(kulma));
     m_painter.scale(mittakaava, mittakaava);
-    m_painter.drawImage(QPointF(-kuva.width() / 2.0, -kuva.height() / 2.0), kuva);
+    // In points: a picture drawn for a sharper screen has more pixels than points.
+    const QSizeF koko = kuva.deviceIndependentSize();
+    m_painter.drawImage(QRectF(QPointF(-koko.width() / 2, -koko.height() / 2), koko), kuva);
     m_painter.restore();
 }
 

@@ -69,8 +69,8 @@ public:
     virtual void fillOval(double x, double y, double leveys, double korkeus);
     // The outline of that ellipse, centred on its edge, with the pen size.
     virtual void drawOval(double x, double y, double leveys, double korkeus);
-    // The picture scaled by `mittakaava`, turned clockwise by `kulma` radians about its centre,
-    // with its centre at (x, y). A null picture draws nothing.
+    // The picture at its size in points scaled by `mittakaava`, turned clockwise by `kulma` radians
+    // about its centre, with its centre at (x, y). A null picture draws nothing.
     virtual void drawRotatedPicture(const QImage &kuva, double x, double y, double mittakaava, double kulma);
     // A line one pixel wide.
     virtual void drawLine(double x1, double y1, double x2, double y2);

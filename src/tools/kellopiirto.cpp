@@ -60,10 +60,11 @@ void piirraKotelo(Piirtoalusta &g, double w, double h, const Ulkoasu &ulkoasu)
 void piirraViisarit(Piirtoalusta &g, const Kuvat &kuvat, double cx, double cy, double korkeus, const platform::Date &nyt)
 {
     const auto viisari = [&](const QImage &kuva, double kulma) {
-        if (kuva.isNull() || kuva.height() == 0) {
+        const double kuvanKorkeus = kuva.deviceIndependentSize().height();
+        if (kuva.isNull() || kuvanKorkeus <= 0) {
             return;
         }
-        g.drawRotatedPicture(kuva, cx, cy, korkeus / kuva.height(), kulma);
+        g.drawRotatedPicture(kuva, cx, cy, korkeus / kuvanKorkeus, kulma);
     };
     viisari(kuvat.tunti, tuntiKulma(nyt.hour(), nyt.minute()));
     viisari(kuvat.minuutti, minuuttiKulma(nyt.minute(), nyt.second()));

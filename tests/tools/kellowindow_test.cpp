@@ -1,11 +1,13 @@
 #include "tools/kellowindow.h"
 
 #include "app/app.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "prefs/preferences.h"
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
 #include "tools/windowkellonaytonsaastaja.h"
+#include "ui/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -67,9 +70,47 @@ protected:
         ADD_FAILURE() << "no entry " << avain.toString().toStdString();
     }
 
+    // The hand pictures as the program loads them, and no face, so that only the hands and the hub
+    // stand out from the background.
+    void viisarit()
+    {
+        const auto kuva = [](QStringView nimi) {
+            return pictures::named(nimi).toImage();
+        };
+        app.KelloMinViisari = {kuva(u"MinuuttiviisariMusta"), kuva(u"MinuuttiviisariHarmaa")};
+        app.KelloTunViisari = {kuva(u"TuntiviisariMusta"), kuva(u"TuntiviisariHarmaa")};
+        app.KelloSekViisari = {kuva(u"SekuntiviisariSininen"), kuva(u"SekuntiviisariPunainen")};
+        for (QImage &taulu : app.KelloTaulut) {
+            taulu.fill(Qt::transparent);
+        }
+    }
+
     QRect alue {0, 0, 1440, 875};
     App app;
 };
+
+// How far from the centre, along the direction of the angle (radians clockwise from 12), the
+// pixels differ from the background without a break; a pixel counts when it or one beside it
+// does, as a thin hand's antialiased line wavers by one.
+int ulottuma(const QImage &kuva, QPointF keskus, double kulma, QRgb tausta)
+{
+    const auto piirretty = [&](QPoint p) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (kuva.rect().contains(q) && kuva.pixel(q) != tausta) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int r = 0;
+    while (r < kuva.width() && piirretty((keskus + QPointF(r * std::sin(kulma), -r * std::cos(kulma))).toPoint())) {
+        ++r;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -237,4 +278,44 @@ TEST_F(KelloTest, FullScreenClockSurvivesASmallAreaAndHidesThePointerOnlyOverIts
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no program-wide cursor to restore";
     EXPECT_FALSE(kokoNaytto->grab().isNull());
     kokoNaytto->close();
+}
+
+TEST_F(KelloTest, EachHandRunsOutFromTheHub)
+{
+    viisarit();
+    TestClock kello(at(2026, 3, 2, 10, 10, 30));
+    struct Case {
+        const char *name;
+        double kulma;
+        double osuus; // the reach of the hand's tip, at least, as a share of half the picture's height
+    };
+    const Case cases[] = {
+        {"hour hand", kellopiirto::tuntiKulma(10, 10), 0.55},
+        {"minute hand", kellopiirto::minuuttiKulma(10, 30), 0.85},
+        {"second hand", kellopiirto::sekuntiKulma(30), 0.85},
+    };
+
+    app.KellonPohjaTauluValinta = 2;
+    app.NaytaNumerotKelloWindowssa = false;
+    app.NaytaPaivaysKelloWindowssa = false;
+    for (const int sivu : {200, 400, 600}) {
+        KelloWindow ikkuna(app);
+        ikkuna.resize(sivu, sivu);
+        const QImage kuva = ikkuna.grab().toImage();
+        ASSERT_EQ(kuva.size(), QSize(sivu, sivu));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " on a clock of " << sivu);
+            // Each hand picture is drawn half the clock's height high, its pivot on the centre.
+            EXPECT_GE(ulottuma(kuva, QPointF(sivu / 2.0, sivu / 2.0), c.kulma, kuva.pixel(0, 0)), c.osuus * sivu / 4);
+        }
+    }
+
+    WindowKelloNaytonSaastaja kokoNaytto(app);
+    kokoNaytto.resize(1000, 800);
+    const QImage kuva = kokoNaytto.grab().toImage();
+    kuva.save(QDir(testing_support::outputDir()).filePath(u"kokonayton-kello.png"_s));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " of the full-screen clock");
+        EXPECT_GE(ulottuma(kuva, QPointF(kokoNaytto.paikka()) + QPointF(200, 200), c.kulma, kuva.pixel(0, 0)), c.osuus * 100);
+    }
 }
