@@ -180,13 +180,16 @@ QRect avausPaikka(qint64 sivu, qint64 yla, qint64 vasen, const QRect &alku, cons
         koko = int(std::min<qint64>(sivu, a));
     }
     QRect tulos(alku.topLeft(), QSize(koko, koko));
-    // The stored side decides the bounds even where the window got another size.
+    // The top and left were stored as the window stood on the screen; the bounds keep it on the
+    // area, and the stored side decides them even where the window got another size.
     const double raja = -double(sivu) / 4;
-    if (double(yla) > raja && double(yla) < a - koko / 2.0) {
-        tulos.moveTop(alue.top() + int(yla));
+    const double ylaAlueella = double(yla) - alue.top();
+    const double vasenAlueella = double(vasen) - alue.left();
+    if (ylaAlueella > raja && ylaAlueella < a - koko / 2.0) {
+        tulos.moveTop(int(yla));
     }
-    if (double(vasen) > raja && double(vasen) < w - koko / 2.0) {
-        tulos.moveLeft(alue.left() + int(vasen));
+    if (vasenAlueella > raja && vasenAlueella < w - koko / 2.0) {
+        tulos.moveLeft(int(vasen));
     }
     return tulos;
 }

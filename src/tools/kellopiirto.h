@@ -58,8 +58,8 @@ void piirraNaytonsaastaja(Piirtoalusta &g, const Kuvat &kuvat, QPoint paikka, co
 // The smallest side of the clock window.
 inline constexpr int pieninSivu = 200;
 
-// The clock window when it opens, from its stored side, top and left, on the free area of the main
-// screen; `alku` is where the window was placed before (centred).
+// The clock window when it opens, from its stored side and its stored top and left on the screen,
+// on the free area of the main screen; `alku` is where the window was placed before (centred).
 [[nodiscard]] QRect avausPaikka(qint64 sivu, qint64 yla, qint64 vasen, const QRect &alku, const QRect &alue);
 // A standard size, 1 the smallest, 2 medium, 3 the largest, centred on the area; none for any other.
 [[nodiscard]] std::optional<QRect> vakiokoko(int valinta, const QRect &alue);

@@ -212,6 +212,22 @@ TEST(Kellopiirto, OpeningSizeAndPlace)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(kellopiirto::avausPaikka(c.sivu, c.yla, c.vasen, alku, alue), c.odotettu);
     }
+
+    // Panels at the top and at the left: the stored place is where the window stood on the screen,
+    // and the bounds are the area's.
+    const QRect paneelein(64, 32, 1376, 843);
+    const QRect keskella(652, 353, 200, 200);
+    const Case paneelit[] = {
+        {"nothing stored", 0, 0, 0, keskella},
+        {"the place as it was", 400, 132, 364, QRect(364, 132, 400, 400)},
+        {"at the area's corner", 400, 32, 64, QRect(64, 32, 400, 400)},
+        {"above the area by a quarter side is not used", 400, 32 - 100, 64 - 100, QRect(652, 353, 400, 400)},
+        {"halfway off the area's foot is not used", 400, 32 + 843 - 200, 300, QRect(300, 353, 400, 400)},
+    };
+    for (const Case &c : paneelit) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kellopiirto::avausPaikka(c.sivu, c.yla, c.vasen, keskella, paneelein), c.odotettu);
+    }
 }
 
 TEST(Kellopiirto, StandardSizesAndBounds)

@@ -173,6 +173,29 @@ TEST_F(KelloTest, StandardSizesStoreTheSide)
     }
 }
 
+TEST_F(KelloTest, ReopensWhereItWasMovedOnAnAreaBesidePanels)
+{
+    alue = QRect(64, 32, 1376, 843);
+    app.KelloIkkunanKoko = 300;
+    {
+        KelloWindow kello(app);
+        kello.show();
+        QEvent aktiivinen(QEvent::WindowActivate);
+        QApplication::sendEvent(&kello, &aktiivinen);
+        kello.move(500, 200);
+        EXPECT_EQ(app.KelloIkkunanLeft, 500);
+        EXPECT_EQ(app.KelloIkkunanTop, 200);
+    }
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    App seuraavaAjo;
+    (void)prefs::luePreferenssit(seuraavaAjo);
+    for (App *a : {&app, &seuraavaAjo}) {
+        SCOPED_TRACE(a == &app ? "the next clock" : "the next run");
+        KelloWindow kello(*a);
+        EXPECT_EQ(kello.geometry(), QRect(500, 200, 300, 300));
+    }
+}
+
 TEST_F(KelloTest, ShiftDragResizesAndPlainDragMoves)
 {
     KelloWindow kello(app);
