@@ -557,7 +557,8 @@ QString EtsiPaivittaisTapahtumaIkkuna::tulostusOtsikko() const
     if (PagePanel1->currentIndex() == 0) {
         return text::t(u"globaalitTermit.Tapahtumat_haulla_”") + EditField1->text() + u'”';
     }
-    const auto paiva = [this](std::size_t i) {
+    // A QString, not the string builder, whose parts would be the fields' texts gone by then.
+    const auto paiva = [this](std::size_t i) -> QString {
         return pv[i]->text() + u'.' + kk[i]->text() + u'.' + vvvv[i]->text();
     };
     return text::t(u"globaalitTermit.Tapahtumat_valilla") + u' ' + paiva(0) + u'–' + paiva(1);

@@ -1,6 +1,7 @@
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
 #include "app/app.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -339,6 +340,33 @@ TEST_F(EtsiPaivittaisIkkuna, PrintsHitsOnPagesWithTheHeadingFirst)
     }
     QProcess::execute(
         u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-f"_s, u"1"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/etsipaivittais-tuloste"_s});
+}
+
+TEST_F(EtsiPaivittaisIkkuna, DateSearchPrintsItsRangeAsTheHeading)
+{
+    const QString pdf = testing_support::outputDir() + u"/etsipaivittais-paivat.pdf"_s;
+    QFile::remove(pdf);
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::Print) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(1);
+    ohjain<QLineEdit>(w, u"pv0"_s)->setText(u"01"_s);
+    ohjain<QLineEdit>(w, u"kk0"_s)->setText(u"01"_s);
+    ohjain<QLineEdit>(w, u"vvvv0"_s)->setText(u"2024"_s);
+    ohjain<QLineEdit>(w, u"pv1"_s)->setText(u"09"_s);
+    ohjain<QLineEdit>(w, u"kk1"_s)->setText(u"01"_s);
+    ohjain<QLineEdit>(w, u"vvvv1"_s)->setText(u"2024"_s);
+    ohjain<QPushButton>(w, u"Painike3"_s)->click();
+    ASSERT_EQ(sarake(w, u"ListBox2"_s, 0).size(), 4);
+    MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w);
+    const QString teksti = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(teksti.contains(u"Tapahtumat välillä 01.01.2024–09.01.2024"_s)) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(u"Lounas"_s));
 }
 
 TEST_F(EtsiPaivittaisIkkuna, EmptyListPrintsNothing)
