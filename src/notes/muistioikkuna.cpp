@@ -733,9 +733,14 @@ QString muistioikkuna::raahaustyyppi()
     return u"application/x-orvelia-muistio"_s;
 }
 
+QString muistioikkuna::rivinTiedosto(const QTreeWidgetItem *item) const
+{
+    return m_hakutulokset ? haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt()) : m_kanta.tiedosto();
+}
+
 QMimeData *muistioikkuna::rivinRaahaus(const QTreeWidgetItem *item) const
 {
-    const QString tiedosto = m_hakutulokset ? haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt()) : m_kanta.tiedosto();
+    const QString tiedosto = rivinTiedosto(item);
     auto *data = new QMimeData;
     data->setData(raahaustyyppi(), (item->data(0, idRooli).toString() + u'\t' + QFileInfo(tiedosto).absoluteFilePath()).toUtf8());
     return data;

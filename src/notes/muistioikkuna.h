@@ -199,6 +199,9 @@ private:
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void muistaTekstit(const QString &haettava, const QString &korvaava);
 
+    // The file a row's record is in: a search results row's own, else the window's.
+    [[nodiscard]] QString rivinTiedosto(const QTreeWidgetItem *item) const;
+
     // The files of a search results window's hits, by the index each row keeps.
     QStringList haku_dbTiedostot;
     bool m_hakutulokset = false;

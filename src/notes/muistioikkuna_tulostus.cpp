@@ -42,7 +42,8 @@ void muistioikkuna::valmistaTulostettavat(int rivi, QTextDocument &tulostusvaras
     if (!item) {
         return;
     }
-    const std::optional<MuistioTietue> tietue = m_kanta.tietue(item->data(0, Qt::UserRole).toLongLong());
+    // A search results window's rows come from several files, each read from its own.
+    const std::optional<MuistioTietue> tietue = Muistiotietokanta(rivinTiedosto(item)).tietue(item->data(0, Qt::UserRole).toLongLong());
     if (!tietue) {
         return;
     }

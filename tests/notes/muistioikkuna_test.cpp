@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/wait.h"
+#include "notes/kenttahaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/dialogs.h"
@@ -512,6 +513,60 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
     EXPECT_LE(vasen, 58);
     EXPECT_GE(ylin, 54);
     EXPECT_LE(ylin, 62);
+}
+
+TEST_F(Muistio, ASearchResultsWindowPrintsEachHitFromItsOwnFile)
+{
+    // Both files hold a record 1, so that a record read from the wrong file shows.
+    const QString toinen = QFileInfo(tiedosto).path() + u"/Toinen.ovld"_s;
+    ASSERT_EQ(Muistiotietokanta::luo(toinen), Muistiotietokanta::Luonti::Luotu);
+    lisaa(u"Kauppa"_s, u"maitoa ja voita"_s);
+    QTextDocument dokumentti;
+    dokumentti.setPlainText(u"ruisleipää"_s);
+    ASSERT_TRUE(Muistiotietokanta(toinen).lisaa({.otsikko = u"Kauppalista"_s,
+                                                   .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                   .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+        platform::Date(2024, 3, 6)));
+
+    auto *w = new muistioikkuna(app);
+    ikkunat << w;
+    w->naytaHakutulokset({tiedosto, toinen}, kenttahaku::hae({tiedosto, toinen}, {u"Kauppa"_s}));
+    w->show();
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
+    // The second file's hit is looked at last; then nothing is selected, so that all print.
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+    EXPECT_EQ(teksti(w)->toPlainText(), u"ruisleipää"_s);
+    lista(w)->clearSelection();
+
+    const QString pdf = QDir::home().filePath(u"hakutulokset.pdf"_s);
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::Print) {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w));
+    platform::printing::setHandler({});
+
+    QPdfDocument tuloste;
+    ASSERT_EQ(tuloste.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(tuloste.pageCount(), 2);
+    struct Sivu {
+        const char *nimi;
+        int sivu;
+        QString otsikko;
+        QString teksti;
+        QString eiTeksti;
+    };
+    for (const Sivu &s : {Sivu {"the first file's hit", 0, u"Kauppa"_s, u"maitoa ja voita"_s, u"ruisleipää"_s},
+             Sivu {"the second file's hit", 1, u"Kauppalista"_s, u"ruisleipää"_s, u"maitoa"_s}}) {
+        SCOPED_TRACE(s.nimi);
+        const QString sivu = tuloste.getAllText(s.sivu).text();
+        EXPECT_TRUE(sivu.startsWith(s.otsikko)) << sivu.toStdString();
+        EXPECT_TRUE(sivu.contains(s.teksti)) << sivu.toStdString();
+        EXPECT_FALSE(sivu.contains(s.eiTeksti)) << sivu.toStdString();
+    }
 }
 
 namespace
