@@ -274,8 +274,8 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     for (const RVAtapahtumaluokka &t : sisalto.tapahtumat) {
         if (t.KellotettuTapahtuma) {
             g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 7 * m.sy));
-            const double alku = std::clamp(t.Alkuhetki, double(ensimmainen), double(ensimmainen + tunteja - 1));
-            const double y = aikataulunYla + (alku - double(ensimmainen)) * rivi;
+            // By its start alone: one outside the shown hours stands above or below the schedule.
+            const double y = aikataulunYla + (t.Alkuhetki - double(ensimmainen)) * rivi;
             g.fillRect(QRectF(m.x(285), m.y(y - 7), 130 * m.sx, rivi * m.sy), Qt::white);
             drawWrappedText(g, t.TapahtumaTeksti, m.x(285), m.y(y), 130 * m.sy);
         } else {

@@ -240,29 +240,48 @@ TEST(Paivasivu, LabelsAndEventsStandOnTheSchedule)
     EXPECT_NEAR(pohja(*kahvi, 7), 149.25, 0.3);
 }
 
-// Untimed lines follow one another down the notes area; events outside the shown hours stand in
-// the first or last hour slot; hours below 1 count as 1.
-TEST(Paivasivu, NotesFollowEachOtherAndEventsStayOnTheSchedule)
+// Untimed lines follow one another down the notes area.
+TEST(Paivasivu, NotesFollowEachOther)
 {
-    paivasivu::Sisalto sisalto {
-        u"OTSIKKO"_s, {}, paivasivu::tapahtumat(u"Ensimmäinen\nToinen\n06:00\u201307:00 \u2022 Aamu\n22:00\u201323:00 \u2022 Ilta"_s, false, false)};
+    paivasivu::Sisalto sisalto {u"OTSIKKO"_s, {}, paivasivu::tapahtumat(u"Ensimmäinen\nToinen"_s, false, false)};
     const QList<Sana> kaikki = sanat(piirraPdf(u"muistiinpanot.pdf"_s, sisalto, {Qt::black, 8, 8, false}));
     const Sana *eka = loyda(kaikki, u"Ensimmäinen"_s);
     const Sana *toka = loyda(kaikki, u"Toinen"_s);
     ASSERT_TRUE(eka && toka);
     EXPECT_NEAR(pohja(*eka, 9), 500, 0.3);
     EXPECT_GT(toka->yMin, eka->yMax - 0.5);
-    const Sana *aamu = loyda(kaikki, u"Aamu"_s);
-    const Sana *ilta = loyda(kaikki, u"Ilta"_s);
-    ASSERT_TRUE(aamu && ilta);
-    EXPECT_NEAR(pohja(*aamu, 7), 78, 0.3);
-    EXPECT_NEAR(pohja(*ilta, 7), 78 + 7 * 47.5, 0.3);
+}
 
-    const QList<Sana> yksi = sanat(piirraPdf(u"nollatuntia.pdf"_s, sisalto, {Qt::black, 8, 0, false}));
-    const Sana *ainoa = loyda(yksi, u"8"_s);
-    ASSERT_NE(ainoa, nullptr);
+// A timed event stands at its start on the schedule's scale, 78 + (start − first hour) × 380 /
+// hours, wherever that falls: inside the last hour, above the first or below the last; hours
+// below 1 count as 1.
+TEST(Paivasivu, EventsStandAtTheirStartAlone)
+{
+    struct Case {
+        const char *name;
+        QString rivi;
+        qint64 ensimmainen;
+        qint64 tunteja;
+        double perusviiva;
+    };
+    const Case cases[] = {
+        {"inside the last hour shown", u"15:30\u201316:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 7.5 * 47.5},
+        {"on the last hour shown", u"15:00\u201316:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 7 * 47.5},
+        {"before the first hour", u"07:00\u201308:00 \u2022 Iltapäivä"_s, 8, 8, 78 - 47.5},
+        {"after the last hour", u"17:00\u201318:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 9 * 47.5},
+        {"twelve hours from seven", u"18:15\u201319:00 \u2022 Iltapäivä"_s, 7, 12, 78 + 11.25 * 380 / 12.0},
+        {"no hours count as one", u"08:30\u201309:00 \u2022 Iltapäivä"_s, 8, 0, 78 + 0.5 * 380},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        paivasivu::Sisalto sisalto {u"OTSIKKO"_s, {}, paivasivu::tapahtumat(c.rivi, false, false)};
+        const QList<Sana> kaikki = sanat(piirraPdf(u"tapahtumanpaikka.pdf"_s, sisalto, {Qt::black, c.ensimmainen, c.tunteja, false}));
+        const Sana *tapahtuma = loyda(kaikki, u"Iltapäivä"_s);
+        ASSERT_NE(tapahtuma, nullptr);
+        EXPECT_NEAR(pohja(*tapahtuma, 7), c.perusviiva, 0.3);
+    }
+
+    const QList<Sana> yksi = sanat(piirraPdf(u"nollatuntia.pdf"_s, {u"OTSIKKO"_s, {}, {}}, {Qt::black, 8, 0, false}));
+    EXPECT_NE(loyda(yksi, u"8"_s), nullptr);
     EXPECT_EQ(loyda(yksi, u"9"_s), nullptr);
-    const Sana *aamu1 = loyda(yksi, u"Aamu"_s);
-    ASSERT_NE(aamu1, nullptr);
-    EXPECT_NEAR(pohja(*aamu1, 7), 78, 0.3);
 }
