@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,7 @@ namespace
 
 constexpr QChar erotin = u'\r';
 constexpr QChar sarkain = u'\t';
+constexpr QByteArrayView tavujarjestysmerkki = "\xEF\xBB\xBF";
 
 QString kaksinumeroinen(int luku)
 {
@@ -54,27 +56,42 @@ bool Merkkipaivamoduli::mpLueMerkkiPaivaTiedosto()
 {
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());
     if (!QFile::exists(polku)) {
+        m_lukuEpaonnistui = false;
         return true;
     }
-    const std::optional<QString> teksti = platform::textfile::read(polku);
-    if (!teksti) {
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku);
+    if (!tavut) {
         qCWarning(lcStore) << "the recurring days could not be read from" << polku;
+        m_lukuEpaonnistui = true;
         return false;
     }
-    m_lista.clear();
-    mpSijoitaMerkkiPaivat(*teksti);
+    m_lukuEpaonnistui = false;
+    mpTyhjennaMerkkiPaivaLista();
+    mpSijoitaMerkkiPaivat(QByteArrayView(*tavut));
     return true;
 }
 
 void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QStringView teksti)
 {
-    for (QStringView pala : teksti.split(erotin)) {
-        // A file with CR LF line ends leaves a line feed before each record but the first.
-        if (pala.startsWith(u'\n')) {
-            pala = pala.sliced(1);
-        }
+    for (const QStringView pala : platform::textfile::lines(teksti)) {
         if (!pala.isEmpty()) {
             m_lista.append(pala.toString());
+            m_tavut.append(pala.toUtf8());
+        }
+    }
+    rakennaHakemisto();
+}
+
+void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QByteArrayView tavut)
+{
+    // A byte-order mark opens the text, not its first record.
+    if (tavut.startsWith(tavujarjestysmerkki)) {
+        tavut = tavut.sliced(tavujarjestysmerkki.size());
+    }
+    for (const QByteArrayView pala : platform::textfile::lines(tavut)) {
+        if (!pala.isEmpty()) {
+            m_lista.append(platform::textfile::decodedUtf8(pala).text);
+            m_tavut.append(pala.toByteArray());
         }
     }
     rakennaHakemisto();
@@ -83,10 +100,11 @@ void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QStringView teksti)
 void Merkkipaivamoduli::mpTyhjennaMerkkiPaivaLista()
 {
     m_lista.clear();
+    m_tavut.clear();
     m_hakemisto.clear();
 }
 
-void Merkkipaivamoduli::mpLisaaMerkkiPaiva(int kuukausi, int paiva, const QString &teksti)
+QString Merkkipaivamoduli::mpLisaaMerkkiPaiva(int kuukausi, int paiva, const QString &teksti)
 {
     QString puhdas = teksti;
     for (QChar &c : puhdas) {
@@ -96,12 +114,40 @@ void Merkkipaivamoduli::mpLisaaMerkkiPaiva(int kuukausi, int paiva, const QStrin
     }
     const qsizetype paikka = m_lista.size();
     m_lista.append(avain(kuukausi, paiva) + sarkain + puhdas);
+    m_tavut.append(m_lista.last().toUtf8());
     m_hakemisto[tietueenAvain(m_lista.last()).toString()].append(paikka);
+    return m_lista.last();
+}
+
+bool Merkkipaivamoduli::mpPoistaMerkkiPaiva(const QString &tietue)
+{
+    const qsizetype paikka = m_lista.indexOf(tietue);
+    if (paikka < 0) {
+        return false;
+    }
+    m_lista.removeAt(paikka);
+    m_tavut.removeAt(paikka);
+    rakennaHakemisto();
+    return true;
 }
 
 void Merkkipaivamoduli::mpSortMerkkiPaivaLista()
 {
-    std::stable_sort(m_lista.begin(), m_lista.end());
+    QList<qsizetype> jarjestys(m_lista.size());
+    std::iota(jarjestys.begin(), jarjestys.end(), 0);
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [this](qsizetype a, qsizetype b) {
+        return m_lista.at(a) < m_lista.at(b);
+    });
+    QStringList lista;
+    QList<QByteArray> tavut;
+    lista.reserve(m_lista.size());
+    tavut.reserve(m_tavut.size());
+    for (const qsizetype i : std::as_const(jarjestys)) {
+        lista.append(std::move(m_lista[i]));
+        tavut.append(std::move(m_tavut[i]));
+    }
+    m_lista = std::move(lista);
+    m_tavut = std::move(tavut);
     rakennaHakemisto();
 }
 
@@ -109,10 +155,13 @@ bool Merkkipaivamoduli::mpTallennaMerkkiPaivat()
 {
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());
     bool onnistui = true;
-    if (m_lista.isEmpty()) {
+    if (m_lukuEpaonnistui) {
+        qCWarning(lcStore) << "the recurring days were not read; not overwriting" << polku;
+        onnistui = false;
+    } else if (m_lista.isEmpty()) {
         onnistui = !QFile::exists(polku) || QFile::remove(polku);
     } else {
-        onnistui = platform::textfile::writeBytes(polku, m_lista.join(erotin).toUtf8());
+        onnistui = platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())));
     }
     if (!onnistui) {
         qCWarning(lcStore) << "the recurring days could not be written to" << polku;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,12 +14,16 @@ namespace store
 // The user's yearly recurring days: records of a month and a day (MMDD), a TAB and a short text,
 // kept in list order in the file "OrveliaKestoPaivat" of the preferences folder, records joined
 // by one CR with none after the last. The program reads the file once at start-up; the calendars
-// look days up while they draw; the recurring-day window rebuilds, sorts and saves the list.
+// look days up while they draw; the recurring-day window adds, deletes, sorts and saves.
 //
 // A record read from the file enters the list as it stands (a record of another shape simply
-// matches no day), except that a line feed before it (a file with CR LF line ends) is dropped.
-// Look-ups go through an index by key, rebuilt after every change, and return the records of a
-// day in list order.
+// matches no day, and fields after the text are kept). Records may end in CR, LF or CR LF alike;
+// the file is written with CR. A record keeps the bytes it was read with, those that are not
+// UTF-8 included (they read as U+FFFD), and is written back byte for byte. Look-ups go through
+// an index by key, rebuilt after every change, and return the records of a day in list order.
+//
+// A file that exists but could not be read is never overwritten: until a read succeeds, a save
+// keeps the change in memory and reports the failure.
 class Merkkipaivamoduli : public QObject
 {
     Q_OBJECT
@@ -29,19 +36,23 @@ public:
     [[nodiscard]] static QString tiedostonNimi();
 
     // Reads the file into the list. No file leaves the list as it is and succeeds; a file that
-    // exists but cannot be read leaves the list as it is and returns false.
+    // exists but cannot be read leaves the list as it is, returns false and is not written over.
     bool mpLueMerkkiPaivaTiedosto();
-    // Appends the non-empty CR-separated records of a file text.
+    // Appends the non-empty records of a file text (records end in CR, LF or CR LF).
     void mpSijoitaMerkkiPaivat(QStringView teksti);
+    void mpSijoitaMerkkiPaivat(QByteArrayView tavut);
     void mpTyhjennaMerkkiPaivaLista();
-    // Appends the record MMDD, TAB, text. CR, LF and TAB in the text become spaces, so that the
-    // entry stays one record with one text when it is read again.
-    void mpLisaaMerkkiPaiva(int kuukausi, int paiva, const QString &teksti);
+    // Appends the record MMDD, TAB, text, and returns it. CR, LF and TAB in the text become
+    // spaces, so that the entry stays one record with one text when it is read again.
+    QString mpLisaaMerkkiPaiva(int kuukausi, int paiva, const QString &teksti);
+    // Removes the first record that is exactly `tietue`, as mpMerkkiPaivaLista() gives it; false
+    // when there is none (another part removed it already). The other records stay as they are.
+    bool mpPoistaMerkkiPaiva(const QString &tietue);
     // Puts the records in ascending order of their whole text (so by month, then day).
     void mpSortMerkkiPaivaLista();
     // Replaces the file atomically with the list, or deletes it when the list is empty. On a
-    // failure the old file stays, the list keeps its new state, tallennusEpaonnistui is emitted
-    // and false returned.
+    // failure, and when the file could not be read, the old file stays, the list keeps its new
+    // state, tallennusEpaonnistui is emitted and false returned.
     bool mpTallennaMerkkiPaivat();
 
     // Every record in list order, joined by CR.
@@ -53,13 +64,17 @@ public:
     [[nodiscard]] const QStringList &mpMerkkiPaivaLista() const;
 
 Q_SIGNALS:
-    // The file could not be written or deleted; the list keeps the change for this run only.
+    // The file could not be written or deleted, or was not read and so is not written over; the
+    // list keeps the change for this run only.
     void tallennusEpaonnistui(const QString &polku);
 
 private:
     void rakennaHakemisto();
 
+    // The records as text, and as their bytes in the file, position by position.
     QStringList m_lista;
+    QList<QByteArray> m_tavut;
+    bool m_lukuEpaonnistui = false;
     // The list positions of the records of each key (the part before the first TAB), ascending.
     QHash<QString, QList<qsizetype>> m_hakemisto;
 };

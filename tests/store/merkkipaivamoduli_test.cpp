@@ -1,6 +1,7 @@
 #include "store/merkkipaivamoduli.h"
 
 #include "common/printers.h"
+#include "fifo.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 
@@ -215,4 +216,94 @@ TEST(Merkkipaivamoduli, ManyEntriesAreFoundInListOrder)
     EXPECT_TRUE(m.mpMerkkiPaivat(1, 1, true).startsWith(u"0\r84\r168\r"_s));
     m.mpSortMerkkiPaivaLista();
     EXPECT_TRUE(m.mpMerkkiPaivat(1, 1, true).startsWith(u"0\r168\r252\r"_s));
+}
+
+// Whatever another program or an older version wrote: each record is read at its own line end and
+// written back with the bytes it had, the new record and the program's CR line ends beside it.
+TEST(Merkkipaivamoduli, ReadRecordsAreWrittenBackByteForByte)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        QString text; // of 12 December
+        QByteArray saved; // after adding 3 January and sorting
+    };
+    const QList<Case> cases = {
+        {"LF line ends", QByteArray("0105\tA\n1224\tB\n"), u"B"_s, QByteArray("0103\tC\r0105\tA\r1224\tB")},
+        {"CR LF line ends", QByteArray("0105\tA\r\n1224\tB\r\n"), u"B"_s, QByteArray("0103\tC\r0105\tA\r1224\tB")},
+        {"mixed line ends", QByteArray("0105\tA\n\r1224\tB\r0106\tD"), u"B"_s, QByteArray("0103\tC\r0105\tA\r0106\tD\r1224\tB")},
+        {"Latin-1 bytes", QByteArray("1224\tJoulu\xe4\r0105\tP\xe4iv\xe4"), u"Joulu\uFFFD"_s, QByteArray("0103\tC\r0105\tP\xe4iv\xe4\r1224\tJoulu\xe4")},
+        {"an extra TAB field", QByteArray("1224\tB\tlis\xc3\xa4\t\r0105\tA"), u"B"_s, QByteArray("0103\tC\r0105\tA\r1224\tB\tlis\xc3\xa4\t")},
+        {"a byte-order mark", QByteArray("\xef\xbb\xbf") + QByteArray("1224\tB"), u"B"_s, QByteArray("0103\tC\r1224\tB")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::textfile::writeBytes(path(), c.file));
+        Merkkipaivamoduli m;
+        ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+        EXPECT_EQ(m.mpMerkkiPaivat(12, 24, true), c.text);
+        m.mpLisaaMerkkiPaiva(1, 3, u"C"_s);
+        m.mpSortMerkkiPaivaLista();
+        ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+        EXPECT_EQ(fileBytes(), c.saved);
+    }
+}
+
+TEST(Merkkipaivamoduli, RemovingTakesOneRecordAndLeavesTheOthersAsTheyWere)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(path(), QByteArray("0105\tA\r0105\tA\r0106\t\xe4\r0107\tB\tx")));
+    Merkkipaivamoduli m;
+    ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    struct Case {
+        const char *name;
+        QString record;
+        bool removed;
+        QByteArray saved;
+    };
+    const QList<Case> cases = {
+        {"the first of two equal records", u"0105\tA"_s, true, QByteArray("0105\tA\r0106\t\xe4\r0107\tB\tx")},
+        {"a record with more fields", u"0107\tB\tx"_s, true, QByteArray("0105\tA\r0106\t\xe4")},
+        {"its text without the extra field is another record", u"0106\t"_s, false, QByteArray("0105\tA\r0106\t\xe4")},
+        {"a record removed already", u"0107\tB\tx"_s, false, QByteArray("0105\tA\r0106\t\xe4")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(m.mpPoistaMerkkiPaiva(c.record), c.removed);
+        ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+        EXPECT_EQ(fileBytes(), c.saved);
+    }
+    EXPECT_EQ(m.mpMerkkiPaivat(1, 7, false), QString());
+}
+
+// The program says the file could not be read; the day added then stays in memory, and the file
+// with all the days it holds stays where it was.
+TEST(Merkkipaivamoduli, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    FifoGuard fifo(path());
+    ASSERT_TRUE(fifo.made());
+    Merkkipaivamoduli m;
+    int failed = 0;
+    QObject::connect(&m, &Merkkipaivamoduli::tallennusEpaonnistui, &m, [&failed](const QString &polku) {
+        EXPECT_EQ(polku, path());
+        ++failed;
+    });
+    EXPECT_FALSE(m.mpLueMerkkiPaivaTiedosto());
+    EXPECT_FALSE(fifo.finish()) << "the read waited on the FIFO";
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    m.mpTyhjennaMerkkiPaivaLista();
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(failed, 2);
+    struct stat tila {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &tila), 0);
+    EXPECT_TRUE(S_ISFIFO(tila.st_mode));
+
+    // Once the file reads, saving writes it again.
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(platform::textfile::writeBytes(path(), QByteArray("0106\tB")));
+    ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+    EXPECT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(fileBytes(), QByteArray("0106\tB\r0105\tA"));
 }
