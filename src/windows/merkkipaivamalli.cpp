@@ -8,19 +8,24 @@
 namespace merkkipaivamalli
 {
 
+Rivi rivi(QStringView tietue)
+{
+    Rivi r;
+    r.kuukausi = tietue.first(std::min<qsizetype>(2, tietue.size())).toString();
+    r.paiva = tietue.size() > 2 ? tietue.sliced(2, std::min<qsizetype>(2, tietue.size() - 2)).toString() : QString();
+    const qsizetype tab = tietue.indexOf(u'\t');
+    if (tab >= 0) {
+        const qsizetype toinen = tietue.indexOf(u'\t', tab + 1);
+        r.teksti = tietue.sliced(tab + 1, (toinen < 0 ? tietue.size() : toinen) - tab - 1).toString();
+    }
+    return r;
+}
+
 QList<Rivi> rivit(QStringView tietueet)
 {
     QList<Rivi> tulos;
     for (const QStringView tietue : tietueet.split(u'\r', Qt::SkipEmptyParts)) {
-        Rivi r;
-        r.kuukausi = tietue.first(std::min<qsizetype>(2, tietue.size())).toString();
-        r.paiva = tietue.size() > 2 ? tietue.sliced(2, std::min<qsizetype>(2, tietue.size() - 2)).toString() : QString();
-        const qsizetype tab = tietue.indexOf(u'\t');
-        if (tab >= 0) {
-            const qsizetype toinen = tietue.indexOf(u'\t', tab + 1);
-            r.teksti = tietue.sliced(tab + 1, (toinen < 0 ? tietue.size() : toinen) - tab - 1).toString();
-        }
-        tulos.append(r);
+        tulos.append(rivi(tietue));
     }
     return tulos;
 }

@@ -20,8 +20,10 @@ struct Rivi {
     bool operator==(const Rivi &) const = default;
 };
 
-// The rows of the store's records (joined by CR): characters 1-2, 3-4, and the text after the
-// first TAB up to a second one (empty without TAB). Empty records give no row.
+// The row of a store record: characters 1-2, 3-4, and the text after the first TAB up to a
+// second one (empty without TAB).
+[[nodiscard]] Rivi rivi(QStringView tietue);
+// The rows of the store's records (joined by CR). Empty records give no row.
 [[nodiscard]] QList<Rivi> rivit(QStringView tietueet);
 
 // The last day of a month, 29 for February (entries carry no year), 31 for any month outside 1-12.

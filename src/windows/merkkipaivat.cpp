@@ -24,6 +24,9 @@ namespace
 
 enum Sarake { Kuukausi = 0, Paiva = 1, Teksti = 2 };
 
+// The store record a row shows, on its first cell.
+constexpr int tietueRooli = Qt::UserRole;
+
 // Keys that edit or move rather than type: they reach the day field unfiltered.
 bool muokkausNappain(const QKeyEvent *e)
 {
@@ -155,32 +158,27 @@ void merkkipaivat::rakennaPainikkeet()
     setTabOrder(PButton[0], PButton[1]);
 }
 
-void merkkipaivat::lisaaRivi(const QString &kuukausi, const QString &paiva, const QString &teksti)
+void merkkipaivat::lisaaRivi(const QString &tietue)
 {
-    auto *rivi = new QTreeWidgetItem(ListBox1, {kuukausi, paiva, teksti});
+    const merkkipaivamalli::Rivi r = merkkipaivamalli::rivi(tietue);
+    auto *rivi = new QTreeWidgetItem(ListBox1, {r.kuukausi, r.paiva, r.teksti});
+    rivi->setData(Kuukausi, tietueRooli, tietue);
     rivi->setFlags(rivi->flags() & ~Qt::ItemIsDropEnabled);
 }
 
 void merkkipaivat::lueMerkkiPaivatListalle()
 {
     ListBox1->clear();
-    const auto rivit = merkkipaivamalli::rivit(m_app.merkkipaivat.mpMerkkiPaivat());
-    for (const merkkipaivamalli::Rivi &r : rivit) {
-        lisaaRivi(r.kuukausi, r.paiva, r.teksti);
+    const QStringList &tietueet = m_app.merkkipaivat.mpMerkkiPaivaLista();
+    for (const QString &tietue : tietueet) {
+        lisaaRivi(tietue);
     }
 }
 
 void merkkipaivat::tallennaMuutokset()
 {
     store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
-    varasto.mpTyhjennaMerkkiPaivaLista();
-    for (int i = 0; i < ListBox1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *rivi = ListBox1->topLevelItem(i);
-        varasto.mpLisaaMerkkiPaiva(merkkipaivamalli::arvo(rivi->text(Kuukausi)), merkkipaivamalli::arvo(rivi->text(Paiva)), rivi->text(Teksti));
-    }
-    if (ListBox1->topLevelItemCount() > 0) {
-        varasto.mpSortMerkkiPaivaLista();
-    }
+    varasto.mpSortMerkkiPaivaLista();
     // A failed write is said by the program; the change stays here and in memory.
     varasto.mpTallennaMerkkiPaivat();
     Q_EMIT kalenteritPaivitettava();
@@ -240,12 +238,15 @@ void merkkipaivat::paivanAskel(bool ylos)
 
 void merkkipaivat::PButton_Action(int indeksi)
 {
+    store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
     if (indeksi == 0) {
-        lisaaRivi(QStringLiteral("%1").arg(PopupMenu1->currentIndex() + 1, 2, 10, QChar(u'0')),
-            QStringLiteral("%1").arg(merkkipaivamalli::arvo(EditField1->text()), 2, 10, QChar(u'0')),
-            EditField2->text());
+        lisaaRivi(varasto.mpLisaaMerkkiPaiva(PopupMenu1->currentIndex() + 1, merkkipaivamalli::arvo(EditField1->text()), EditField2->text()));
     } else if (indeksi == 1) {
         const QList<QTreeWidgetItem *> valitut = ListBox1->selectedItems();
+        for (const QTreeWidgetItem *rivi : valitut) {
+            // Removed already by another part: it stays removed, and nothing else goes.
+            varasto.mpPoistaMerkkiPaiva(rivi->data(Kuukausi, tietueRooli).toString());
+        }
         qDeleteAll(valitut);
     }
     tallennaMuutokset();

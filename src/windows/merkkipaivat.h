@@ -14,9 +14,10 @@ class QTreeWidget;
 
 // The recurring-days window: the user's yearly recurring days (a month, a day and a short text)
 // as rows of a list, with a month pop-up, a day field with arrows and a text field to add one.
-// Every add and delete rebuilds the store from the rows, sorts and writes it and refreshes the
-// calendars, so the window never holds unsaved changes. One at a time; its place is kept while
-// the program runs.
+// Each row keeps the store record it shows. An add or a delete changes that one record in the
+// store, whatever else the store holds by then, then sorts and writes the store and refreshes the
+// calendars, so the window never holds unsaved changes and never writes back records it did not
+// touch. One at a time; its place is kept while the program runs.
 class merkkipaivat : public platform::Window
 {
     Q_OBJECT
@@ -45,7 +46,8 @@ private:
     void rakennaPainikkeet();
     void lueMerkkiPaivatListalle();
     void tallennaMuutokset();
-    void lisaaRivi(const QString &kuukausi, const QString &paiva, const QString &teksti);
+    // A row of the record `tietue` of the store.
+    void lisaaRivi(const QString &tietue);
     void ListBox1_Change();
     void PopupMenu1_Change();
     void PButton_Action(int indeksi);

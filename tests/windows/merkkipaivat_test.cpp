@@ -131,6 +131,31 @@ TEST_F(MerkkipaivaIkkuna, DeletingSavesAndAnEmptyListDeletesTheFile)
     EXPECT_EQ(paivityksia, 3);
 }
 
+// While the window is open another part adds a day and removes one. The user's add and delete
+// change only their own records: the outside day stays, the day removed outside stays removed, and
+// the records nobody touched keep their bytes and fields.
+TEST_F(MerkkipaivaIkkuna, AddAndDeleteChangeOnlyTheirOwnRecords)
+{
+    const QString polku = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, QByteArray("0105\tP\xe4iv\xe4\n0106\tLoppiainen\tlis\xc3\xa4\n0201\tPoistettava\n0301\tVanha")));
+    ASSERT_TRUE(app.merkkipaivat.mpLueMerkkiPaivaTiedosto());
+    merkkipaivat *w = avaa();
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 4);
+
+    app.merkkipaivat.mpLisaaMerkkiPaiva(7, 7, u"Muualta"_s);
+    ASSERT_TRUE(app.merkkipaivat.mpPoistaMerkkiPaiva(u"0301\tVanha"_s));
+
+    lisaa(w, 12, u"24"_s, u"Joulu"_s);
+    EXPECT_EQ(tiedosto(), QByteArray("0105\tP\xe4iv\xe4\r0106\tLoppiainen\tlis\xc3\xa4\r0201\tPoistettava\r0707\tMuualta\r1224\tJoulu"));
+    for (const QString &poistettava : {u"02|01|Poistettava"_s, u"03|01|Vanha"_s}) {
+        SCOPED_TRACE(poistettava.toStdString());
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(int(rivit(w).indexOf(poistettava))));
+        painike(w, 1)->click();
+        EXPECT_EQ(tiedosto(), QByteArray("0105\tP\xe4iv\xe4\r0106\tLoppiainen\tlis\xc3\xa4\r0707\tMuualta\r1224\tJoulu"));
+    }
+    EXPECT_EQ(rivit(w), (QStringList {u"01|05|P\uFFFDiv\uFFFD"_s, u"01|06|Loppiainen"_s, u"12|24|Joulu"_s}));
+}
+
 TEST_F(MerkkipaivaIkkuna, ASelectedRowFillsTheFields)
 {
     app.merkkipaivat.mpSijoitaMerkkiPaivat(u"0305\tMaaliskuu\r0105"_s);
@@ -141,11 +166,11 @@ TEST_F(MerkkipaivaIkkuna, ASelectedRowFillsTheFields)
     EXPECT_EQ(teksti(w)->text(), u"Maaliskuu"_s);
     Q_EMIT nuolet(w)->Up({});
     EXPECT_EQ(paiva(w)->text(), u"6"_s);
-    // A row without text loads with an empty text and saves with a TAB.
+    // A row without text loads with an empty text; its record, untouched, saves as it was.
     lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
     EXPECT_EQ(teksti(w)->text(), QString());
     painike(w, 2)->click();
-    EXPECT_EQ(tiedosto(), QByteArray("0105\t\r0305\tMaaliskuu"));
+    EXPECT_EQ(tiedosto(), QByteArray("0105\r0305\tMaaliskuu"));
 }
 
 TEST_F(MerkkipaivaIkkuna, TheDayFieldTakesOnlyDaysOfTheMonth)
