@@ -7,10 +7,12 @@
 #include "text/catalog.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QSet>
@@ -87,106 +89,218 @@ QVariant arvo(const SQLite::Column &sarake)
 }
 
 // The rows that a prepared statement gives for the values; the statement can then run again.
-std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Statement &kysely, const QVariantList &arvot)
+// Throws what SQLite reports.
+tarvolaKyselyt::Tietuejoukko rivit(SQLite::Statement &kysely, const QVariantList &arvot)
 {
-    try {
-        kysely.reset();
-        kysely.clearBindings();
-        sido(kysely, arvot);
-        tarvolaKyselyt::Tietuejoukko joukko;
+    kysely.reset();
+    kysely.clearBindings();
+    sido(kysely, arvot);
+    tarvolaKyselyt::Tietuejoukko joukko;
+    for (int i = 0; i < kysely.getColumnCount(); ++i) {
+        joukko.sarakkeet << QString::fromUtf8(kysely.getColumnName(i));
+    }
+    while (kysely.executeStep()) {
+        QVariantList rivi;
+        rivi.reserve(kysely.getColumnCount());
         for (int i = 0; i < kysely.getColumnCount(); ++i) {
-            joukko.sarakkeet << QString::fromUtf8(kysely.getColumnName(i));
+            rivi << arvo(kysely.getColumn(i));
         }
-        while (kysely.executeStep()) {
-            QVariantList rivi;
-            rivi.reserve(kysely.getColumnCount());
-            for (int i = 0; i < kysely.getColumnCount(); ++i) {
-                rivi << arvo(kysely.getColumn(i));
-            }
-            joukko.rivit << rivi;
-        }
-        return joukko;
-    } catch (const SQLite::Exception &e) {
-        qCWarning(lcTietokanta) << "query refused:" << e.what();
-        return std::nullopt;
+        joukko.rivit << rivi;
+    }
+    return joukko;
+}
+
+// Why a database file could not be used.
+enum class Vika {
+    EiAvattu, // missing, a folder, no access
+    Vioittunut, // damaged, or no SQLite database at all
+    Lukittu, // another program holds a lock on it
+    LevyTaynna,
+    EiKirjoitusoikeutta,
+    Levyvirhe,
+    Hylatty, // SQLite refused the statement itself
+};
+
+struct Virhe {
+    Vika vika = Vika::EiAvattu;
+    QString syy; // SQLite's own words, for the log (and a refused statement)
+};
+
+Vika vikaKoodista(int koodi)
+{
+    switch (koodi & 0xff) {
+    case SQLITE_CANTOPEN:
+        return Vika::EiAvattu;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Vika::Vioittunut;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Vika::Lukittu;
+    case SQLITE_FULL:
+        return Vika::LevyTaynna;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return Vika::EiKirjoitusoikeutta;
+    case SQLITE_IOERR:
+        return Vika::Levyvirhe;
+    default:
+        return Vika::Hylatty;
     }
 }
 
-// Runs a SELECT on an open connection; nothing when SQLite rejects it.
-std::optional<tarvolaKyselyt::Tietuejoukko> haku(SQLite::Database &tietokanta, const QString &lause, const QVariantList &arvot)
+Virhe virheesta(const SQLite::Exception &e)
 {
-    try {
-        SQLite::Statement kysely(tietokanta, utf8(lause));
-        return haku(kysely, arvot);
-    } catch (const SQLite::Exception &e) {
-        qCWarning(lcTietokanta) << "query refused:" << e.what();
-        return std::nullopt;
+    return {vikaKoodista(e.getErrorCode()), QString::fromUtf8(e.what())};
+}
+
+QStringView syy(Vika vika)
+{
+    switch (vika) {
+    case Vika::EiAvattu:
+        return u"tarvolaKyselyt.kSyyEiAvattu";
+    case Vika::Vioittunut:
+        return u"tarvolaKyselyt.kSyyVioittunut";
+    case Vika::Lukittu:
+        return u"tarvolaKyselyt.kSyyLukittu";
+    case Vika::LevyTaynna:
+        return u"tarvolaKyselyt.kSyyLevyTaynna";
+    case Vika::EiKirjoitusoikeutta:
+        return u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta";
+    case Vika::Levyvirhe:
+    case Vika::Hylatty:
+        break;
+    }
+    return u"tarvolaKyselyt.kSyyLevyvirhe";
+}
+
+// The failures told, by file, until the file works again: a window that retries (the diary's
+// autosave every two seconds, a week's day canvases) tells one failure once. A read that works
+// does not end a failure found by a write (a full disk still reads).
+struct Tila {
+    Vika vika;
+    bool kirjoituksesta;
+};
+
+QHash<QString, Tila> &viat()
+{
+    static QHash<QString, Tila> tilat;
+    return tilat;
+}
+
+// A file found damaged is never written to again during the run, so that nothing of it is lost.
+bool vioittunut(const QString &tiedosto)
+{
+    const auto tila = viat().constFind(tiedosto);
+    return tila != viat().cend() && tila->vika == Vika::Vioittunut;
+}
+
+void toimi(const QString &tiedosto, bool kirjoitus)
+{
+    const auto tila = viat().find(tiedosto);
+    if (tila != viat().end() && tila->vika != Vika::Vioittunut && (kirjoitus || !tila->kirjoituksesta)) {
+        viat().erase(tila);
     }
 }
 
-// Opens a file read-only; on failure `virhe` receives the database's message.
-std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, QString &virhe)
+// Tells a failure with a file, in Finnish with the file and the reason, unless the same failure
+// was told and the file has not worked since. `otsikko` heads the message; a refused statement is
+// headed by SQLite's own message.
+void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, bool kirjoitus, bool piippaa)
 {
-    virhe = u"unable to open database file"_s;
+    qCWarning(lcTietokanta) << tiedosto << virhe.syy;
+    const auto tila = viat().find(tiedosto);
+    if (tila != viat().end() && tila->vika == virhe.vika) {
+        tila->kirjoituksesta = tila->kirjoituksesta || kirjoitus;
+        return;
+    }
+    // Marked before the message shows: a timer that fires while it is open tells nothing more.
+    viat().insert(tiedosto, {virhe.vika, kirjoitus});
+    if (piippaa) {
+        platform::sound::beep();
+    }
+    const QString nimi = QDir::toNativeSeparators(tiedosto);
+    if (virhe.vika == Vika::Hylatty) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .text = u"tarvolaKyselyt.kTiedostoOli", .arguments = {virhe.syy, nimi}});
+        return;
+    }
+    platform::dialogs::tell({.title = otsikko,
+        .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
+        .arguments = {nimi, text::t(syy(virhe.vika))},
+        .icon = platform::dialogs::Icon::Caution});
+}
+
+// Opens a file read-only.
+std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe)
+{
+    virhe = {Vika::EiAvattu, u"unable to open database file"_s};
     if (tiedosto.isEmpty()) {
         return std::nullopt;
     }
     try {
         return std::optional<SQLite::Database>(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
     } catch (const SQLite::Exception &e) {
-        virhe = QString::fromUtf8(e.what());
+        virhe = virheesta(e);
         return std::nullopt;
     }
+}
+
+// Runs one SELECT for each of the value lists over one connection. A failure of the file itself
+// (missing, damaged, locked) beeps and is told once, and gives none at all; a statement that
+// SQLite refuses gives none for each value list, silently.
+std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
+    const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+{
+    Virhe virhe;
+    std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
+    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> vastaukset;
+    if (tietokanta) {
+        try {
+            // Prepared once for all the values: a week's pictures are asked for at every repaint.
+            SQLite::Statement kysely(*tietokanta, utf8(lause));
+            vastaukset.reserve(arvojoukot.size());
+            for (const QVariantList &arvot : arvojoukot) {
+                vastaukset.emplace_back(rivit(kysely, arvot));
+            }
+            toimi(tiedosto, false);
+            return vastaukset;
+        } catch (const SQLite::Exception &e) {
+            virhe = virheesta(e);
+        }
+    }
+    if (virhe.vika == Vika::Hylatty) {
+        qCWarning(lcTietokanta) << "query refused:" << virhe.syy;
+        return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+    }
+    kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    return std::nullopt;
 }
 
 std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
 {
-    QString virhe;
-    std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
-    if (!tietokanta) {
-        platform::sound::beep();
-        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {virhe}});
-        return std::nullopt;
-    }
-    return haku(*tietokanta, lause, arvot);
-}
-
-// Every day canvas asks the day-picture database for its pictures, so a week window would bring
-// a dialog per day: a failure with one file is told once per run, with the file and the reason.
-void kerroKerran(QStringView otsikko, const QString &tiedosto, const QString &syy, bool piippaa = false)
-{
-    static QSet<QString> kerrotut;
-    qCWarning(lcTietokanta) << text::t(otsikko) << tiedosto << syy;
-    if (kerrotut.contains(tiedosto)) {
-        return;
-    }
-    kerrotut.insert(tiedosto);
-    if (piippaa) {
-        platform::sound::beep();
-    }
-    platform::dialogs::tell({.title = otsikko,
-        .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
-        .arguments = {QDir::toNativeSeparators(tiedosto), syy},
-        .icon = platform::dialogs::Icon::Caution});
+    auto vastaukset = kysyMonesti(tiedosto, lause, {arvot});
+    return vastaukset ? std::move(vastaukset->front()) : std::nullopt;
 }
 
 // Runs one changing statement on an existing file and commits it.
 bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
 {
-    std::optional<SQLite::Database> tietokanta;
-    if (!tiedosto.isEmpty()) {
-        try {
-            tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
-            // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
-            tietokanta->exec("SELECT count(*) FROM sqlite_master");
-        } catch (const SQLite::Exception &e) {
-            qCWarning(lcTietokanta) << "cannot open" << tiedosto << ':' << e.what();
-            tietokanta.reset();
-        }
-    }
-    if (!tietokanta) {
+    if (tiedosto.isEmpty()) {
         platform::sound::beep();
         platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
+        return false;
+    }
+    if (vioittunut(tiedosto)) {
+        return false;
+    }
+    std::optional<SQLite::Database> tietokanta;
+    try {
+        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
+        // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
+        tietokanta->exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception &e) {
+        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", true, true);
         return false;
     }
     try {
@@ -199,11 +313,12 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         if (lisattyId) {
             *lisattyId = id;
         }
-        return true;
     } catch (const SQLite::Exception &e) {
-        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {QString::fromUtf8(e.what())}});
+        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, false);
         return false;
     }
+    toimi(tiedosto, true);
+    return true;
 }
 } // namespace
 
@@ -231,25 +346,7 @@ std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaK
             return std::nullopt;
         }
     }
-    QString virhe;
-    std::optional<SQLite::Database> tietokanta = avaaLukuun(app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe);
-    if (!tietokanta) {
-        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", app.PaivaTapahtumaKuvaTietokantaTiedosto, virhe, true);
-        return std::nullopt;
-    }
-    std::vector<std::optional<Tietuejoukko>> vastaukset;
-    vastaukset.reserve(arvojoukot.size());
-    // Prepared once for all the values: a week's pictures are asked for at every repaint.
-    std::optional<SQLite::Statement> kysely;
-    try {
-        kysely.emplace(*tietokanta, utf8(lause));
-    } catch (const SQLite::Exception &e) {
-        qCWarning(lcTietokanta) << "query refused:" << e.what();
-    }
-    for (const QVariantList &arvot : arvojoukot) {
-        vastaukset.push_back(kysely ? haku(*kysely, arvot) : std::nullopt);
-    }
-    return vastaukset;
+    return kysyMonesti(app.PaivaTapahtumaKuvaTietokantaTiedosto, lause, arvojoukot);
 }
 
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
@@ -390,10 +487,10 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception &e) {
-        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, QString::fromUtf8(e.what()));
+        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
         return;
     }
-    QString virhe = u"unable to open database file"_s;
+    Virhe virhe {Vika::EiAvattu, u"unable to open database file"_s};
     for (const char *lause :
         {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
          "teksti varchar, maski blob)",
@@ -402,11 +499,11 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
             tietokanta->exec(lause);
         } catch (const SQLite::Exception &e) {
             qCWarning(lcTietokanta) << "day-picture database:" << e.what();
-            virhe = QString::fromUtf8(e.what());
+            virhe = virheesta(e);
         }
     }
     if (!QFileInfo::exists(tiedosto)) {
-        kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, virhe);
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
         return;
     }
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
@@ -436,7 +533,7 @@ void AvaaSarjaAjastinTietokanta(App &app)
         tietokanta.exec("create table if not exists ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
     } catch (const SQLite::Exception &e) {
         if (!QFileInfo::exists(tiedosto)) {
-            kerroKerran(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", tiedosto, QString::fromUtf8(e.what()));
+            kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
             return;
         }
         // A file that is there but is no database of ours: the statements that use it will tell.

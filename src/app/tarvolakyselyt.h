@@ -14,7 +14,11 @@ class App;
 // Small helpers for the program's SQLite databases (memo, diary, series timer, day pictures).
 // Every call opens its own connection. Values always go to SQLite as bound parameters, each as
 // its kind: text, whole number, real number, bytes (a blob) or null (an invalid QVariant).
-// The helpers report their failures to the user themselves and return.
+// The helpers report their failures to the user themselves and return. A failure of the file
+// itself (missing, damaged, locked by another program, a full disk, no write permission) is told
+// in Finnish with the file's name and the reason, once while the file keeps failing so: a read or
+// write that works again ends it (a read ends only a failure found by a read, since a full disk
+// still reads). A file found damaged is never written to again during the run.
 namespace tarvolaKyselyt
 {
 
@@ -24,13 +28,14 @@ struct Tietuejoukko {
     QList<QVariantList> rivit;
 };
 
-// Runs a SELECT on a database file, read-only. A file that cannot be opened beeps and shows the
-// database's message; a statement that SQLite rejects gives nothing, silently.
+// Runs a SELECT on a database file, read-only. A file that cannot be opened or read beeps and
+// shows "Tiedostoa ei voitu avata." with the file and the reason; a statement that SQLite rejects
+// gives nothing, silently.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
 
 // The same on the day-picture database, which is opened (and made) first when it is not set yet.
-// A file that cannot be made or opened gives none; it is told once per run (every day canvas
-// asks), naming the file and the reason, and a file that could not be made is tried again.
+// A file that cannot be made or opened gives none; it is told once (every day canvas asks),
+// naming the file and the reason, and a file that could not be made is tried again.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
 
 // The same query once for each of `arvojoukot`, over one connection (a week's day columns ask
@@ -41,7 +46,9 @@ struct Tietuejoukko {
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
 // it. The database is opened (and made) first when it is not set yet, as for the queries; a file
 // set is never made again. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
-// avata."; a rejected statement shows the database's message and commits nothing. True when done;
+// avata."; a change that cannot be written (a full disk, a lock taken meanwhile) shows "Muutosta ei
+// voitu tallentaa.", each with the file and the reason; a statement that SQLite rejects shows its
+// message. Either way nothing is committed. True when done;
 // `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
 
@@ -73,8 +80,8 @@ inline constexpr int suurinKuvanLeveys = 600;
 // the pictures placed at hours of a day (table kuvat) and the week notes (table tekstit).
 //
 // Makes the file with its two tables and sets App::PaivaTapahtumaKuvaTietokantaTiedosto; a file
-// that cannot be made shows "Tiedostoa ei luotu" with the file and the reason, once per run, and
-// leaves the reference unset.
+// that cannot be made shows "Tiedostoa ei luotu" with the file and the reason, once, and leaves
+// the reference unset.
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
 // Makes sure that the file exists and has the column maski (files made before it existed get it),
 // and sets the reference. A file that cannot be opened is not reported here: the reference is set

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/printers.h"
+#include "common/sqlitefaults.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/sound.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace tarvolaKyselyt;
 
@@ -25,6 +29,7 @@ struct Ilmoitukset {
     {
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             viestit << m.text;
+            selitykset << m.explanation;
             return platform::dialogs::Button::Action;
         });
         platform::sound::setBeepHandler([this] {
@@ -37,6 +42,7 @@ struct Ilmoitukset {
         platform::sound::setBeepHandler({});
     }
     QStringList viestit;
+    QStringList selitykset;
     int piippaukset = 0;
 };
 
@@ -291,4 +297,118 @@ TEST(SarjaAjastinTietokanta, StartUpMakesTheFileAndItsTableAlsoInAnEmptyFile)
             "CREATE TABLE ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
     }
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+namespace
+{
+// A database file of the program's kind: one table of texts.
+QString tekstitiedosto()
+{
+    const QString polku = platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    tietokanta.exec("create table memo(ID integer NOT NULL PRIMARY KEY, pelkkateksti varchar)");
+    return polku;
+}
+
+QByteArray tavut(const QString &polku)
+{
+    QFile tiedosto(polku);
+    return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+}
+} // namespace
+
+// A window that keeps retrying (the diary's autosave, a week's day canvases) meets one message,
+// in Finnish, that names the file and says why; SQLite's own words stay in the log. Once the file
+// works again, a new failure is told again. A damaged file is never written to.
+TEST(TarvolaKyselyt, AFileThatCannotBeUsedIsToldOnceInFinnishWithItsNameAndWhy)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<std::shared_ptr<void>(const QString &)> vika;
+        QString otsikko;
+        QString syy;
+        bool luettavissa; // the query works all the same
+        bool korjautuu; // ending the fault lets the file work again
+    };
+    const Tapaus tapaukset[] = {
+        {"damaged",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabase(polku));
+                return std::shared_ptr<void>();
+            },
+            u"Tiedostoa ei voitu avata."_s,
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s,
+            false,
+            false},
+        {"locked by another program",
+            [](const QString &polku) {
+                return std::static_pointer_cast<void>(std::make_shared<testing_support::DatabaseLock>(polku));
+            },
+            u"Tiedostoa ei voitu avata."_s,
+            u"Toinen ohjelma on lukinnut tiedoston."_s,
+            false,
+            true},
+        {"on a full disk",
+            [](const QString &) {
+                return std::static_pointer_cast<void>(std::make_shared<testing_support::FullDisk>(2));
+            },
+            u"Muutosta ei voitu tallentaa."_s,
+            u"Levy on täynnä."_s,
+            true,
+            true},
+    };
+    const QString pitka(20000, u'x');
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Ilmoitukset ilmoitukset;
+        const QString polku = tekstitiedosto();
+        std::shared_ptr<void> vika = t.vika(polku);
+        const QByteArray ennen = tavut(polku);
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            EXPECT_EQ(tarv_kysyTietokannasta_haku(u"select count(*) from memo"_s, {}, polku).has_value(), t.luettavissa);
+            EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
+        }
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {t.otsikko});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(tavut(polku), ennen);
+
+        vika.reset();
+        EXPECT_EQ(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku), t.korjautuu);
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        if (t.korjautuu) {
+            vika = t.vika(polku);
+            EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
+            EXPECT_EQ(ilmoitukset.viestit, (QStringList {t.otsikko, t.otsikko}));
+            vika.reset();
+        } else {
+            EXPECT_EQ(tavut(polku), ennen);
+        }
+        ASSERT_TRUE(QFile::remove(polku));
+    }
+}
+
+// The day-picture and series-timer databases: a damaged file is told once, however many day
+// canvases or list refreshes ask, and is never written.
+TEST(TarvolaKyselyt, ADamagedDayPictureOrSeriesTimerFileIsToldOnceAndKept)
+{
+    Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    AvaaSarjaAjastinTietokanta(app);
+    for (const QString &polku : {app.PaivaTapahtumaKuvaTietokantaTiedosto, app.SarjaAjastinTiedosto}) {
+        ASSERT_TRUE(testing_support::damageDatabase(polku));
+    }
+    const QByteArray kuvat = tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto);
+    const QByteArray sarjat = tavut(app.SarjaAjastinTiedosto);
+    for (int paiva = 1; paiva <= 7; ++paiva) {
+        EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select * from kuvat where paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+        EXPECT_FALSE(tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {}));
+    }
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"delete from kuvat where ID = ?"_s, {1}));
+    EXPECT_FALSE(tarv_lisaaSarjaAjastinTietokantaan(app, u"delete from ajastusryhmat where ID = ?"_s, {1}));
+    ASSERT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, u"Tiedostoa ei voitu avata."_s}));
+    EXPECT_TRUE(ilmoitukset.selitykset[0].contains(QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto)));
+    EXPECT_TRUE(ilmoitukset.selitykset[1].contains(QDir::toNativeSeparators(app.SarjaAjastinTiedosto)));
+    EXPECT_EQ(tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto), kuvat);
+    EXPECT_EQ(tavut(app.SarjaAjastinTiedosto), sarjat);
 }

@@ -1,0 +1,92 @@
+#pragma once
+
+// Database files in the states a user's disk can leave them: damaged, locked by another program,
+// or on a full disk. Each makes SQLite itself fail, as it would for the user.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <optional>
+
+namespace testing_support
+{
+
+// Replaces a file's bytes with text that is no database, keeping its name.
+inline bool damageDatabase(const QString &path, const QByteArray &bytes = QByteArrayLiteral("Tämä ei ole tietokanta vaan tekstiä, joka ei lopu heti.\n"))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(bytes) == bytes.size();
+}
+
+// Another program's connection holding an exclusive lock (BEGIN EXCLUSIVE), until released.
+class DatabaseLock
+{
+public:
+    explicit DatabaseLock(const QString &path)
+        : m_database(std::in_place, path.toStdString(), SQLite::OPEN_READWRITE)
+    {
+        m_database->exec("BEGIN EXCLUSIVE");
+    }
+    DatabaseLock(const DatabaseLock &) = delete;
+    DatabaseLock &operator=(const DatabaseLock &) = delete;
+    ~DatabaseLock()
+    {
+        release();
+    }
+    void release()
+    {
+        if (m_database) {
+            m_database->exec("ROLLBACK");
+            m_database.reset();
+        }
+    }
+
+private:
+    std::optional<SQLite::Database> m_database;
+};
+
+// A full disk: every connection opened while it lives may hold no more than `pages` pages
+// (SQLite's max_page_count), so that a write needing more fails with SQLITE_FULL, "database or
+// disk is full", as on a disk without room.
+class FullDisk
+{
+public:
+    explicit FullDisk(int pages)
+    {
+        limit() = pages;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&apply));
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    ~FullDisk()
+    {
+        free();
+    }
+    // Space again, for the connections opened from now on.
+    void free()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&apply));
+    }
+
+private:
+    static int &limit()
+    {
+        static int pages = 0;
+        return pages;
+    }
+    static int apply(sqlite3 *database, const char **, const sqlite3_api_routines *)
+    {
+        const QByteArray pragma = "PRAGMA max_page_count = " + QByteArray::number(limit());
+        sqlite3_exec(database, pragma.constData(), nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
+
+} // namespace testing_support
