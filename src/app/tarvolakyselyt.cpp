@@ -231,6 +231,49 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
         .icon = platform::dialogs::Icon::Caution});
 }
 
+// LIKE as SQLite's own, % and _ as wildcards, with the case of every letter folded, not only of
+// A to Z: "öljy" finds "Öljy". like(X, Y) stands for "Y LIKE X".
+bool osuuKuvioon(const QList<uint> &teksti, const QList<uint> &kuvio)
+{
+    qsizetype t = 0;
+    qsizetype k = 0;
+    // Where the last % stood, and the text it has taken so far.
+    qsizetype tahti = -1;
+    qsizetype tahdenTeksti = 0;
+    while (t < teksti.size()) {
+        if (k < kuvio.size() && kuvio.at(k) == u'%') {
+            tahti = k++;
+            tahdenTeksti = t;
+        } else if (k < kuvio.size() && (kuvio.at(k) == u'_' || kuvio.at(k) == teksti.at(t))) {
+            ++k;
+            ++t;
+        } else if (tahti >= 0) {
+            k = tahti + 1;
+            t = ++tahdenTeksti;
+        } else {
+            return false;
+        }
+    }
+    while (k < kuvio.size() && kuvio.at(k) == u'%') {
+        ++k;
+    }
+    return k == kuvio.size();
+}
+
+void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value **arvot)
+{
+    if (sqlite3_value_type(arvot[0]) == SQLITE_NULL || sqlite3_value_type(arvot[1]) == SQLITE_NULL) {
+        sqlite3_result_null(konteksti);
+        return;
+    }
+    const auto teksti16 = [](sqlite3_value *arvo) {
+        const auto *merkit = static_cast<const char16_t *>(sqlite3_value_text16(arvo));
+        return QStringView(merkit, sqlite3_value_bytes16(arvo) / qsizetype(sizeof(char16_t))).toString().toCaseFolded().toUcs4();
+    };
+    const QList<uint> kuvio = teksti16(arvot[0]);
+    sqlite3_result_int(konteksti, osuuKuvioon(teksti16(arvot[1]), kuvio) ? 1 : 0);
+}
+
 // Opens a file read-only.
 std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe)
 {
@@ -239,7 +282,10 @@ std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe
         return std::nullopt;
     }
     try {
-        return std::optional<SQLite::Database>(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
+        std::optional<SQLite::Database> tietokanta(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
+        sqlite3_create_function_v2(
+            tietokanta->getHandle(), "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike, nullptr, nullptr, nullptr);
+        return tietokanta;
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
         return std::nullopt;

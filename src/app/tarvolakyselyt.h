@@ -28,7 +28,8 @@ struct Tietuejoukko {
     QList<QVariantList> rivit;
 };
 
-// Runs a SELECT on a database file, read-only. A file that cannot be opened or read beeps and
+// Runs a SELECT on a database file, read-only. Its LIKE folds the case of every letter, not only
+// of A to Z as SQLite's own does. A file that cannot be opened or read beeps and
 // shows "Tiedostoa ei voitu avata." with the file and the reason; a statement that SQLite rejects
 // gives nothing, silently.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);

@@ -118,8 +118,8 @@ public:
     // empty row.
     [[nodiscard]] QList<MuistioListarivi> listarivit(const QStringList &idt) const;
 
-    // The records whose plain text holds the text by SQLite's LIKE (A to Z in either case, other
-    // letters as written, % and _ as wildcards), in ID order; none when the file cannot be read.
+    // The records whose plain text holds the text by LIKE (every letter in either case, % and _ as
+    // wildcards), in ID order; none when the file cannot be read.
     [[nodiscard]] std::optional<QList<HakuTietoLuokka>> haeKaikista(const QString &haettava) const;
 
     [[nodiscard]] std::optional<MuistioPreferenssit> preferenssit() const;

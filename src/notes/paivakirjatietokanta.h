@@ -56,8 +56,8 @@ public:
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
     // The length of a day's stored plain text; none without a row or text.
     [[nodiscard]] std::optional<qint64> merkkimaara(const QString &sqlpaiva) const;
-    // The days whose plain text holds the text by SQLite's LIKE, the search text converted as the
-    // text is stored; none when the file cannot be read.
+    // The days whose plain text holds the text by LIKE (every letter in either case), the search
+    // text converted as the text is stored; none when the file cannot be read.
     [[nodiscard]] std::optional<QList<HakuTietoLuokka>> haeKaikista(const QString &haettava) const;
 
     // The stored window size; none without a row.

@@ -66,6 +66,7 @@ TEST_F(Kenttahaku, FindsRecordsByTheFilledFieldsInEveryFile)
     const Case cases[] = {
         {"subject in both files, file order kept", {u"kauppa"_s}, {u"0:1"_s, u"1:1"_s}},
         {"subject and category both must match", {u"kauppa"_s, QString(), u"Työ"_s}, {u"1:1"_s}},
+        {"the case of every letter is folded", {QString(), QString(), u"TYÖ"_s}, {u"0:2"_s, u"1:1"_s}},
         {"an apostrophe finds the stored apostrophe", {u"it's"_s}, {u"0:2"_s}},
         {"a single space is a filled field", {u" "_s}, {u"0:3"_s}},
         {"% is a wildcard", {u"1%a"_s}, {u"0:3"_s}},

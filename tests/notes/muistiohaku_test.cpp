@@ -25,6 +25,8 @@ TEST(MuistioHaku, FindsIgnoringCaseFromAnOffset)
         {"next pair from the selection's end", u"aaaa"_s, u"aa"_s, 2, 2},
         {"nothing after the last", u"aaaa"_s, u"aa"_s, 4, std::nullopt},
         {"Finnish letters in either case", u"ÄITI"_s, u"äiti"_s, 0, 0},
+        {"ö, å and é in either case", u"Öljy, Åland, CAFÉ"_s, u"café"_s, 0, 13},
+        {"capitals found by small letters", u"Öljy, Åland, CAFÉ"_s, u"ÅLAND"_s, 0, 6},
         {"empty search text", u"abc"_s, QString(), 0, std::nullopt},
         {"offset beyond the text", u"abc"_s, u"a"_s, 9, std::nullopt},
     };

@@ -259,7 +259,7 @@ TEST_F(UusiTiedosto, AFileRemovedAfterwardsIsNoLongerTheWindowsFile)
     EXPECT_TRUE(kanta.tiedosto().isEmpty());
 }
 
-TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLike)
+TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLikeWithTheCaseOfEveryLetterFolded)
 {
     for (const QString &teksti : {u"Kissa istuu"_s, u"koira"_s, u"KISSAT"_s, u"Äiti"_s, u"it\x0bs"_s, u"10 kpl"_s, u"abc"_s, QString()}) {
         ASSERT_TRUE(kanta.lisaa({.otsikko = u"x"_s, .pelkkateksti = teksti}, aika));
@@ -275,7 +275,8 @@ TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLike)
     };
     const Tapaus tapaukset[] = {
         {"A to Z in either case, in ID order", u"kissa"_s, {1, 3}},
-        {"other letters only as written", u"äiti"_s, {}},
+        {"every other letter in either case too", u"äiti"_s, {4}},
+        {"capitals of other letters", u"ÄITI"_s, {4}},
         {"an apostrophe", u"it's"_s, {5}},
         {"percent sign as a wildcard", u"10%"_s, {6}},
         {"underscore as a wildcard", u"a_c"_s, {7}},

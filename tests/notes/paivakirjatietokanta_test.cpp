@@ -1,5 +1,6 @@
 #include "notes/paivakirjatietokanta.h"
 
+#include "common/printers.h"
 #include "notes/muistiomuodot.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -161,7 +162,7 @@ TEST_F(Paivakirja, AnEmptyStyledFormKeepsTheStoredStyles)
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "sitten;");
 }
 
-TEST_F(Paivakirja, SearchMatchesAsStoredAndIgnoresAsciiCase)
+TEST_F(Paivakirja, SearchMatchesAsStoredAndIgnoresCase)
 {
     tallennaTeksti(paiva(platform::Date(2024, 3, 5)), u"Koti ja it's"_s);
     tallennaTeksti(paiva(platform::Date(2024, 3, 6)), u"Muuta"_s);
@@ -177,6 +178,37 @@ TEST_F(Paivakirja, SearchMatchesAsStoredAndIgnoresAsciiCase)
     const HakuTietoLuokka osuma = kanta.haeKaikista(u"koti"_s)->first();
     EXPECT_EQ(osuma.SQLpaiva, u"2024-03-05"_s);
     EXPECT_EQ(osuma.tekstivarasto, u"Koti ja it\x0bs"_s);
+}
+
+TEST_F(Paivakirja, SearchFoldsTheCaseOfEveryLetter)
+{
+    tallennaTeksti(paiva(platform::Date(2024, 3, 5)), u"Öljynvaihto"_s);
+    tallennaTeksti(paiva(platform::Date(2024, 3, 6)), u"äiti soitti"_s);
+    tallennaTeksti(paiva(platform::Date(2024, 3, 7)), u"Ålandin lautta"_s);
+    tallennaTeksti(paiva(platform::Date(2024, 3, 8)), u"café au lait"_s);
+    struct Rivi {
+        const char *nimi;
+        QString haku;
+        QStringList paivat;
+    };
+    const Rivi rivit[] = {
+        {"ö finds Ö", u"öljy"_s, {u"2024-03-05"_s}},
+        {"Ä finds ä", u"ÄITI"_s, {u"2024-03-06"_s}},
+        {"å finds Å", u"åland"_s, {u"2024-03-07"_s}},
+        {"É finds é", u"CAFÉ"_s, {u"2024-03-08"_s}},
+        {"A to Z as before", u"LAUTTA"_s, {u"2024-03-07"_s}},
+        {"a letter without its mark is another letter", u"oljy"_s, {}},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const std::optional<QList<HakuTietoLuokka>> osumat = kanta.haeKaikista(r.haku);
+        ASSERT_TRUE(osumat);
+        QStringList paivat;
+        for (const HakuTietoLuokka &osuma : *osumat) {
+            paivat << osuma.SQLpaiva;
+        }
+        EXPECT_EQ(paivat, r.paivat);
+    }
 }
 
 TEST_F(Paivakirja, DaysListSkipsRowsWithoutADateAndCountsCharacters)
