@@ -854,9 +854,8 @@ void ToDoWindow::otsikkoaNapautettu(int sarake)
 {
     const int avain = lajitteluSarake(sarake);
     Qt::SortOrder &suunta = m_suunnat[sarake];
+    // The view only: the sort the settings keep is the one every refill comes back to.
     TehtavaLista->sortItems(avain, suunta);
-    m_app.tehtavaLajitteluValinta = avain;
-    m_app.tehtavaLajitteluSuunta = suunta == Qt::DescendingOrder ? 1 : 0;
     suunta = suunta == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     teekiirelista();
 }

@@ -300,6 +300,31 @@ TEST_F(Tehtavaikkuna, FiltersRefillOnlyOnTheUsersChoice)
     EXPECT_EQ(asiakas->currentIndex(), 2);
 }
 
+// A heading click sorts the table in view only: the sort the settings keep comes back with the
+// next refill, and the settings are not rewritten.
+TEST_F(Tehtavaikkuna, AHeadingClickSortsTheViewAndLeavesTheSavedSort)
+{
+    app.tehtavaLajitteluValinta = 0;
+    app.tehtavaLajitteluSuunta = 0;
+    kirjoita({tehtava(u"Beta"_s, 0, Date(2024, 3, 9, 9, 0, 0)), tehtava(u"Alfa"_s, 1, Date(2024, 3, 20, 9, 0, 0)), tehtava(u"Gamma"_s, 2)});
+    avaa();
+    EXPECT_EQ(nimet(), (QStringList {u"Beta"_s, u"Alfa"_s, u"Gamma"_s}));
+    QHeaderView *otsikot = taulukko()->header();
+    const auto napsauta = [otsikot](int sarake) {
+        QTest::mouseClick(otsikot->viewport(), Qt::LeftButton, {}, QPoint(otsikot->sectionViewportPosition(sarake) + 5, otsikot->height() / 2));
+    };
+    ASSERT_FALSE(otsikot->isSectionHidden(9));
+    napsauta(9);
+    EXPECT_EQ(nimet(), (QStringList {u"Gamma"_s, u"Beta"_s, u"Alfa"_s}));
+    napsauta(9);
+    EXPECT_EQ(nimet(), (QStringList {u"Alfa"_s, u"Beta"_s, u"Gamma"_s}));
+    EXPECT_EQ(app.tehtavaLajitteluValinta, 0);
+    EXPECT_EQ(app.tehtavaLajitteluSuunta, 0);
+    // The done toggle refills the table: by the saved sort again.
+    ohjain<QToolButton>(u"BtnEiValmiita"_s)->click();
+    EXPECT_EQ(nimet(), (QStringList {u"Beta"_s, u"Alfa"_s, u"Gamma"_s}));
+}
+
 TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
 {
     kirjoita({tehtava(u"A"_s, 0)});
