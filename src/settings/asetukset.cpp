@@ -13,6 +13,7 @@
 #include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
@@ -53,42 +54,68 @@ QString avain(QStringView nimi, int indeksi)
     return indeksi < 0 ? nimi.toString() : nimi.toString() + u'#' + QString::number(indeksi);
 }
 
-// A page button: draws its page's number over a frame that is sunken while its page shows.
+// The page buttons' pictures and help tags, by page.
+struct Sivu {
+    QStringView kuva;
+    QStringView ohje;
+};
+constexpr std::array<Sivu, asetusasettelu::sivujenMaara> sivut {{
+    {u"yleissaadot42x", u"globaalitTermit.Yleista"},
+    {u"tapahtumasaadotpainikekuva42x", u"globaalitTermit.Paivittaistapahtumat"},
+    {u"varisaadotpainikekuva42x", u"globaalitTermit.Varit"},
+    {u"zidoziv42x", u"globaalitTermit.Zozarid"},
+    {u"tehtavalista42x", u"globaalitTermit.Tehtavalista_5"},
+    {u"muistio22x", u"globaalitTermit.Muistio"},
+    {u"Siirto_iCaliin42x", u"globaalitTermit.Siirto_iCaliin_ja_iPhone"},
+    {u"TyopoydanTausta2x", u"globaalitTermit.Kalenterinakyma_tyopoyda"},
+}};
+
+// The right arrow goes no further than the transfer page; the page after it has its button.
+constexpr int oikeanNuolenViimeinenSivu = 6;
+
+// A page button: its page's picture inside a light ring and a grey one, the light ring green
+// while its page shows. It takes the release of a press wherever the pointer is let go.
 class Sivupainike : public QWidget
 {
 public:
-    Sivupainike(int sivu, std::function<int()> valittu, QWidget *parent)
+    Sivupainike(const QPixmap &kuva, std::function<bool()> valittu, QWidget *parent)
         : QWidget(parent)
-        , m_sivu(sivu)
+        , m_kuva(kuva)
         , m_valittu(std::move(valittu))
     {
     }
-    std::function<void(int)> painettu;
+    std::function<void()> painettu;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const bool paalla = m_valittu && m_valittu() == m_sivu;
-        p.setPen(paalla ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid));
-        p.drawRoundedRect(rect().adjusted(1, 1, -2, -2), 5, 5);
-        QFont f = font();
-        f.setPixelSize(16);
-        f.setBold(paalla);
-        p.setFont(f);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_sivu + 1));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawPixmap(QRect(3, 3, 32, 32), m_kuva);
+        // Each ring lies inside its rectangle, as wide as its pen.
+        const auto rengas = [&p](const QRectF &alue, const QColor &vari, qreal leveys) {
+            p.setPen(QPen(vari, leveys));
+            p.setBrush(Qt::NoBrush);
+            const qreal puoli = leveys / 2;
+            p.drawRoundedRect(alue.adjusted(puoli, puoli, -puoli, -puoli), 5, 5);
+        };
+        const QRectF sisempi(1, 1, width() - 2, height() - 2);
+        rengas(sisempi, QColor(238, 238, 238), 3);
+        rengas(QRectF(rect()), QColor(136, 136, 136), 2);
+        if (m_valittu && m_valittu()) {
+            rengas(sisempi, QColor(0, 255, 0), 3);
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (rect().contains(event->position().toPoint()) && painettu) {
-            painettu(m_sivu);
+        if (event->button() == Qt::LeftButton && painettu) {
+            painettu();
         }
     }
 
 private:
-    int m_sivu;
-    std::function<int()> m_valittu;
+    QPixmap m_kuva;
+    std::function<bool()> m_valittu;
 };
 
 // The stopwatch page's digit samples: a blue or a black square with a "2".
@@ -224,9 +251,8 @@ void asetukset::rakennaOhjaimet()
                 w->setFocusPolicy(Qt::NoFocus);
             }
             w->setEnabled(!(o.liput & asetusasettelu::Pois));
-            // The transfer page's button stays hidden; the desktop-picture page's shows, since the
-            // program sets desktop pictures here.
-            w->setVisible(!(o.liput & asetusasettelu::Piilossa) && !(o.laji == Laji::Sivupainike && o.indeksi == 6));
+            // Every page has its button: the transfer and the desktop picture are both made here.
+            w->setVisible(!(o.liput & asetusasettelu::Piilossa));
             kytke(w, o.nimi, o.indeksi);
         }
     }
@@ -313,24 +339,18 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
         w = o.nimi == u"numerovalintakangas" ? static_cast<QWidget *>(new Numeronayte(o.indeksi, isa)) : new Piirtokangas(isa);
         break;
     case Laji::Sivupainike: {
+        const Sivu &sivu = sivut.at(std::size_t(o.indeksi));
+        const int indeksi = o.indeksi;
         auto *p = new Sivupainike(
-            o.indeksi,
-            [this] {
-                return sivu();
+            pictures::named(sivu.kuva),
+            [this, indeksi] {
+                return this->sivu() == indeksi;
             },
             isa);
-        p->painettu = [this](int i) {
-            PainikeKangas_MouseUp(i);
+        p->painettu = [this, indeksi] {
+            PainikeKangas_MouseUp(indeksi);
         };
-        p->setToolTip(m_app.tyokalupainikeohjetekstinakyy ? text::t(std::array<QStringView, 8> {u"globaalitTermit.Yleista",
-                          u"globaalitTermit.Paivittaistapahtumat",
-                          u"globaalitTermit.Varit",
-                          u"globaalitTermit.Zozarid",
-                          u"globaalitTermit.Tehtavalista_5",
-                          u"globaalitTermit.Muistio",
-                          u"globaalitTermit.Siirto_iCaliin_ja_iPhone",
-                          u"globaalitTermit.Kalenterinakyma_tyopoyda"}[std::size_t(o.indeksi)])
-                                                          : QString());
+        p->setToolTip(m_app.tyokalupainikeohjetekstinakyy ? text::t(sivu.ohje) : QString());
         w = p;
         break;
     }
@@ -551,17 +571,19 @@ void asetukset::PainikeKangas_MouseUp(int i)
 
 void asetukset::keyPressEvent(QKeyEvent *event)
 {
-    const int askel = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
-    if (askel == 0) {
+    const int nyt = sivu();
+    int uusi = nyt;
+    if (event->key() == Qt::Key_Left) {
+        uusi = nyt > 0 ? nyt - 1 : nyt;
+    } else if (event->key() == Qt::Key_Right) {
+        uusi = nyt < oikeanNuolenViimeinenSivu ? nyt + 1 : nyt;
+    } else {
         platform::Window::keyPressEvent(event);
         return;
     }
-    // The hidden transfer page's button is skipped as the mouse cannot reach it either.
-    int uusi = sivu() + askel;
-    if (uusi == 6 && ohjain(u"PainikeKangas", 6) && ohjain(u"PainikeKangas", 6)->isHidden()) {
-        uusi += askel;
-    }
+    // The page's size is applied again also where the page stays.
     naytaSivu(uusi);
+    event->ignore();
 }
 
 void asetukset::lataa()

@@ -51,6 +51,8 @@ constexpr int leveys = 455;
 constexpr int avausKorkeus = 140;
 constexpr int siirtoKorkeus = 150;
 constexpr int osumaKorkeus = 280;
+// The settings window's page of what the transfer takes.
+constexpr int siirtoasetustenSivu = 6;
 
 QString kaksiNumeroa(int luku)
 {
@@ -716,7 +718,7 @@ void EtsiPaivittaisTapahtumaIkkuna::AloitaSiirto_iCaliin()
                                                                               .cancel = u"globaalitTermit.Kumoa"},
             this);
         if (vastaus == platform::dialogs::Button::Action) {
-            Q_EMIT asetuksetPyydetty(1);
+            Q_EMIT asetuksetPyydetty(siirtoasetustenSivu);
         }
         close();
         return;

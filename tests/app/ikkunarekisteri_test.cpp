@@ -1173,10 +1173,19 @@ TEST_F(Ikkunarekisteri, TheTransferSubmenuShowsInThePlannerAndWeekWindowsAndOpen
         EXPECT_FALSE(haku->findChild<QComboBox *>(u"PopupMenu1"_s)->isVisible());
     }
 
-    // The prompt of a run with nothing chosen leads to the settings' daily-events page.
-    Q_EMIT platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>()->asetuksetPyydetty(1);
+    // With nothing chosen to transfer, "Siirry asetuksiin" leads to the settings' transfer page.
+    QStringList kehotteet;
+    platform::dialogs::setHandler([&kehotteet](const platform::dialogs::Message &m) {
+        kehotteet.append(m.actionCaption);
+        return platform::dialogs::Button::Action;
+    });
+    app().asetuksetSivu = 0;
+    platform::Window::frontmostOf<EtsiPaivittaisTapahtumaIkkuna>()->findChild<QPushButton *>(u"PainikeSiirra0"_s)->click();
+    platform::dialogs::setHandler({});
+    EXPECT_EQ(kehotteet, QStringList {u"Siirry asetuksiin"_s});
     auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
     ASSERT_NE(asetusikkuna, nullptr);
     EXPECT_TRUE(asetusikkuna->isVisible());
-    EXPECT_EQ(asetusikkuna->sivu(), 1);
+    EXPECT_EQ(asetusikkuna->sivu(), 6);
+    EXPECT_TRUE(asetusikkuna->ohjain(u"CBox_iCal", 0)->isVisible());
 }

@@ -3,6 +3,7 @@
 // GoogleTest printers for the Qt types, so that failures show values, not bytes.
 
 #include <QByteArray>
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -30,5 +31,9 @@ inline void PrintTo(const QDateTime &d, std::ostream *os)
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
     *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+inline void PrintTo(const QColor &c, std::ostream *os)
+{
+    *os << c.name(QColor::HexArgb).toStdString();
 }
 QT_END_NAMESPACE

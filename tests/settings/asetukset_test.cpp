@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -76,6 +77,37 @@ protected:
     std::unique_ptr<asetukset> ikkuna;
 };
 
+// Each page's picture as a solid colour of its own, so that a grab tells which one a button shows.
+QColor sivunVari(int sivu)
+{
+    return QColor(QColor::fromHsv(sivu * 40, 200, 160).rgb());
+}
+
+const QStringList sivujenKuvat {u"yleissaadot42x"_s,
+    u"tapahtumasaadotpainikekuva42x"_s,
+    u"varisaadotpainikekuva42x"_s,
+    u"zidoziv42x"_s,
+    u"tehtavalista42x"_s,
+    u"muistio22x"_s,
+    u"Siirto_iCaliin42x"_s,
+    u"TyopoydanTausta2x"_s};
+
+struct Sivukuvat {
+    Sivukuvat()
+    {
+        pictures::setSource([](const QString &nimi) {
+            QPixmap kuva(64, 64);
+            kuva.fill(sivujenKuvat.contains(nimi) ? sivunVari(int(sivujenKuvat.indexOf(nimi))) : QColor(Qt::gray));
+            kuva.setDevicePixelRatio(2);
+            return kuva;
+        });
+    }
+    ~Sivukuvat()
+    {
+        pictures::setSource({});
+    }
+};
+
 } // namespace
 
 // In front, the window keeps of the shared bar what its pages can use; Close closes it.
@@ -109,31 +141,85 @@ TEST_F(Asetukset, TheMenuBarShowsOnlyWhatTheSettingsUse)
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(Asetukset, PagesFollowTheButtonsAndTheArrowKeysAndSizeTheWindow)
+TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhichPageShows)
 {
+    const Sivukuvat kuvat;
     app.asetuksetSivu = 2;
     asetukset &w = avaa();
     EXPECT_EQ(w.sivu(), 2);
     EXPECT_EQ(w.content()->size(), QSize(508, 620));
     for (int sivu = 0; sivu < 8; ++sivu) {
+        SCOPED_TRACE(sivu);
         QWidget *painike = ohjain<QWidget>(u"PainikeKangas", sivu);
         ASSERT_TRUE(painike);
-        EXPECT_EQ(painike->isVisible(), sivu != 6) << sivu;
-        if (!painike->isVisible()) {
-            continue;
-        }
-        QTest::mouseClick(painike, Qt::LeftButton);
+        ASSERT_TRUE(painike->isVisible());
+        QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(19, 19));
         EXPECT_EQ(w.sivu(), sivu);
         EXPECT_EQ(app.asetuksetSivu, sivu);
         EXPECT_EQ(w.content()->size(), asetusasettelu::sivunKoko(sivu));
-        w.grab().save(testing_support::outputDir() + u"/asetukset-sivu%1.png"_s.arg(sivu + 1));
+        const QImage palkki = w.grab().toImage();
+        palkki.save(testing_support::outputDir() + u"/asetukset-sivu%1.png"_s.arg(sivu + 1));
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            const QPoint kulma = ohjain<QWidget>(u"PainikeKangas", i)->mapTo(&w, QPoint(0, 0));
+            // The picture inside the rings, the grey outer ring, and the inner ring green on the
+            // button of the page shown, light on the others.
+            EXPECT_EQ(palkki.pixelColor(kulma + QPoint(19, 19)), sivunVari(i));
+            EXPECT_EQ(palkki.pixelColor(kulma + QPoint(19, 0)), QColor(136, 136, 136));
+            EXPECT_EQ(palkki.pixelColor(kulma + QPoint(19, 3)), i == sivu ? QColor(0, 255, 0) : QColor(238, 238, 238));
+        }
     }
-    QTest::keyClick(&w, Qt::Key_Left);
-    EXPECT_EQ(w.sivu(), 5); // the hidden transfer page is skipped
-    QTest::keyClick(&w, Qt::Key_Right);
+    // The transfer page holds what the transfer asks for.
+    QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", 6), Qt::LeftButton);
+    EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal", 0)->isVisible());
+    EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal_nimet", 2)->isVisible());
+}
+
+TEST_F(Asetukset, APressedPageButtonTurnsToItsPageWhereverTheMouseIsReleased)
+{
+    asetukset &w = avaa();
+    QWidget *painike = ohjain<QWidget>(u"PainikeKangas", 4);
+    QTest::mousePress(painike, Qt::LeftButton, {}, QPoint(19, 19));
+    EXPECT_EQ(w.sivu(), 0);
+    QTest::mouseRelease(painike, Qt::LeftButton, {}, QPoint(150, 200));
+    EXPECT_EQ(w.sivu(), 4);
+    EXPECT_EQ(w.content()->size(), asetusasettelu::sivunKoko(4));
+}
+
+// Keys as the keyboard gives them, to whatever holds the focus in the active window.
+TEST_F(Asetukset, ArrowKeysStepThroughThePagesAndTheRightArrowStopsAtTheTransferPage)
+{
+    app.asetuksetSivu = 0;
+    asetukset &w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto nappain = [&w](Qt::Key nappi) {
+        QTest::keyClick(w.windowHandle(), nappi);
+    };
+    for (int sivu = 1; sivu <= 6; ++sivu) {
+        nappain(Qt::Key_Right);
+        EXPECT_EQ(w.sivu(), sivu);
+        EXPECT_EQ(app.asetuksetSivu, sivu);
+        EXPECT_EQ(w.content()->size(), asetusasettelu::sivunKoko(sivu));
+    }
+    nappain(Qt::Key_Right);
+    EXPECT_EQ(w.sivu(), 6);
+    // From the desktop-picture page, which its button reaches, the right arrow stays and the
+    // left one goes back to the transfer page.
+    QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", 7), Qt::LeftButton);
+    nappain(Qt::Key_Right);
     EXPECT_EQ(w.sivu(), 7);
-    QTest::keyClick(&w, Qt::Key_Right);
-    EXPECT_EQ(w.sivu(), 7);
+    nappain(Qt::Key_Left);
+    EXPECT_EQ(w.sivu(), 6);
+    for (int sivu = 5; sivu >= 0; --sivu) {
+        nappain(Qt::Key_Left);
+        EXPECT_EQ(w.sivu(), sivu);
+        EXPECT_EQ(w.content()->size(), asetusasettelu::sivunKoko(sivu));
+    }
+    nappain(Qt::Key_Left);
+    nappain(Qt::Key_Up);
+    nappain(Qt::Key_Down);
+    EXPECT_EQ(w.sivu(), 0);
+    EXPECT_EQ(app.asetuksetSivu, 0);
 }
 
 TEST_F(Asetukset, StoredValuesThatNameNoControlSelectNothingAndTheWindowOpens)

@@ -559,7 +559,7 @@ TEST_F(EtsiPaivittaisSiirto, NothingChosenOffersTheSettingsAndWritesNothing)
         EXPECT_FALSE(w);
         EXPECT_EQ(asetukset.size(), answer == platform::dialogs::Button::Action ? 1 : 0);
         if (!asetukset.isEmpty()) {
-            EXPECT_EQ(asetukset[0][0].toInt(), 1);
+            EXPECT_EQ(asetukset[0][0].toInt(), 6); // the transfer's own page
         }
     }
     EXPECT_EQ(store.kirjoituksia, 0);
