@@ -229,6 +229,8 @@ void SkaalausJaRajausKangas::piirraRajaus(QPainter &g, const KuvaVarastoLuokka &
         g.drawEllipse(QRectF(p.x() - 8, p.y() - 8, 16, 16));
     }
     g.setBrush(Qt::NoBrush);
+    // The frame's pen stays for what is drawn after it: the back page's lines take its width.
+    g.setPen(QPen(rajauksenVari, 2));
 }
 
 void SkaalausJaRajausKangas::piirraLaatikot(QPainter &g)

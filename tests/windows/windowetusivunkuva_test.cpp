@@ -331,6 +331,21 @@ TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
     ASSERT_TRUE(w->grab().save(testing_support::outputDir() + u"/etusivunkuva.png"_s));
 }
 
+TEST_F(Etusivu, TheBackPageKeepsItsLinesWhileAFrontPagePictureIsCropped)
+{
+    pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
+    kangas()->arkki().mDragging->AloituskulmaKankaassaX = 500;
+    const auto viivatTakasivulla = [&] {
+        const QImage kuva = kangas()->grab().toImage();
+        return viivoja(kuva, 0, Kuvaarkki::vasenPuolisko, qRgb(0, 146, 209));
+    };
+    // 29 lines 38 apart from 38: the 15 down to 570 fall on the 586-high sheet.
+    EXPECT_EQ(viivatTakasivulla(), 15);
+    ohjain<QToolButton>(u"BevelButtonCrop"_s)->click();
+    ASSERT_TRUE(kangas()->arkki().mDragging->RajausMenossa);
+    EXPECT_EQ(viivatTakasivulla(), 15);
+}
+
 TEST_F(Etusivu, OkAfterTheSelectionWasClearedCropsNothing)
 {
     pudota(kangas(), kuva(u"kuva.png"_s, QSize(200, 100), Qt::darkGreen));
