@@ -193,4 +193,10 @@ void piirraLaatikot(Piirtoalusta &alusta, const Ankkurit &a, const platform::Dat
     }
 }
 
+void piirra(Piirtoalusta &alusta, const Ankkurit &a, const platform::Date &paivays, const QStringList &nimet, const QColor &vari)
+{
+    piirraLaatikot(alusta, a, paivays, vari);
+    piirraOtsikko(alusta, a, paivays, nimet);
+}
+
 } // namespace tavoitelomake

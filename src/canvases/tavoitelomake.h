@@ -56,5 +56,8 @@ struct Kuukausi {
 void piirraOtsikko(Piirtoalusta &alusta, const Ankkurit &a, const platform::Date &paivays, const QStringList &nimet);
 // The shaded bands in the colour, over the rows' writing parts.
 void piirraLaatikot(Piirtoalusta &alusta, const Ankkurit &a, const platform::Date &paivays, const QColor &vari);
+// The whole sheet, on screen and on paper: the bands first and the texts and lines over them, since
+// every band's top edge and its right end lie on a writing line or on the monthly divider.
+void piirra(Piirtoalusta &alusta, const Ankkurit &a, const platform::Date &paivays, const QStringList &nimet, const QColor &vari);
 
 } // namespace tavoitelomake

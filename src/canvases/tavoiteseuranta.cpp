@@ -50,9 +50,7 @@ void TavoiteSeuranta::asetaPohjavari(const QColor &vari)
 
 void TavoiteSeuranta::piirra(Piirtoalusta &alusta) const
 {
-    const tavoitelomake::Ankkurit a = tavoitelomake::naytolle(width(), 28);
-    tavoitelomake::piirraOtsikko(alusta, a, Paivays, KuukausienNimet);
-    tavoitelomake::piirraLaatikot(alusta, a, Paivays, Pohjavari);
+    tavoitelomake::piirra(alusta, tavoitelomake::naytolle(width(), 28), Paivays, KuukausienNimet, Pohjavari);
 }
 
 void TavoiteSeuranta::paintEvent(QPaintEvent *event)
@@ -85,7 +83,5 @@ void TavoiteSeuranta::Tulosta()
         return;
     }
     Piirtoalusta alusta(p);
-    const tavoitelomake::Ankkurit a = tavoitelomake::tulosteelle(tulostin.width(), width());
-    tavoitelomake::piirraOtsikko(alusta, a, Paivays, KuukausienNimet);
-    tavoitelomake::piirraLaatikot(alusta, a, Paivays, Pohjavari);
+    tavoitelomake::piirra(alusta, tavoitelomake::tulosteelle(tulostin.width(), width()), Paivays, KuukausienNimet, Pohjavari);
 }

@@ -18,7 +18,7 @@ namespace
 
 constexpr double tarkkuus = 1e-6;
 
-// The paint of one sheet: texts and lines, then the bands.
+// The paint of one sheet: the bands, then the texts and lines.
 struct Piirros {
     QImage kuva;
     QPainter painter;
@@ -29,8 +29,8 @@ struct Piirros {
         , painter(&kuva)
         , alusta(painter)
     {
-        tavoitelomake::piirraOtsikko(alusta, a, paivays, tavoitelomake::kuukausienNimet());
-        tavoitelomake::piirraLaatikot(alusta, a, paivays, vari);
+        kuva.fill(Qt::white);
+        tavoitelomake::piirra(alusta, a, paivays, tavoitelomake::kuukausienNimet(), vari);
     }
 
     Piirto teksti(const QString &t) const
@@ -104,15 +104,51 @@ TEST(Tavoitelomake, ScreenSheetOfAThirtyOneDayMonth)
     EXPECT_EQ(p.teksti(u"31"_s).x, 604);
     EXPECT_EQ(p.teksti(u"10"_s).x, 614 - 12 * 21 - 10);
 
-    // Bands come last, over the lines.
+    // Bands come first, under the lines.
     const auto nauhat = p.nauhat();
     ASSERT_EQ(nauhat.size(), 13u);
-    EXPECT_EQ(p.alusta.piirrot.back().laji, Piirto::Suorakulmio);
+    EXPECT_TRUE(std::all_of(p.alusta.piirrot.begin(), p.alusta.piirrot.begin() + 13, [](const Piirto &piirto) {
+        return piirto.laji == Piirto::Suorakulmio;
+    }));
     for (const auto &[y, leveys] : std::vector<std::pair<double, double>> {{78, 353.6}, {278, 349.6}, {470, 349.6}, {574, 202.4}, {766, 202.4}}) {
         EXPECT_TRUE(std::any_of(nauhat.begin(), nauhat.end(), [&](const Piirto &n) {
             return n.x == 40 && n.y == y && std::abs(n.leveys - leveys) < tarkkuus && n.korkeus == 24;
         })) << y;
     }
+}
+
+// Each band's top edge lies on a writing line and the monthly bands end on the divider: drawn in
+// any colour, the bands leave every line and the whole divider showing.
+TEST(Tavoitelomake, BandsLeaveEveryLineAndTheDividerShowing)
+{
+    const QColor syaani(0x99, 0xCC, 0xFF);
+    const Piirros p(QSize(656, 900), tavoitelomake::naytolle(656, 28), Date(2026, 12, 16), syaani);
+    const auto musta = [&](int x, int y) {
+        return qGray(p.kuva.pixel(x, y)) < 64;
+    };
+    struct Case {
+        const char *name;
+        int x;
+        int y;
+    };
+    const Case viivat[] = {
+        {"monthly line on the second band's top", 100, 126},
+        {"monthly line on the third band's top", 100, 174},
+        {"monthly line under the first band", 100, 102},
+        {"weekly line on the second band's top", 100, 326},
+        {"weekly line on the last band's top", 100, 470},
+        {"daily line on the second band's top", 100, 622},
+        {"daily line on the last band's top", 100, 766},
+        {"divider beside the first band", 393, 90},
+        {"divider beside the third band", 393, 190},
+    };
+    for (const Case &c : viivat) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(musta(c.x, c.y));
+    }
+    // The band still shades its row.
+    EXPECT_EQ(p.kuva.pixelColor(100, 138), syaani);
+    EXPECT_EQ(p.kuva.pixelColor(100, 114), QColor(Qt::white));
 }
 
 TEST(Tavoitelomake, FebruaryHasItsOwnDayGridAndTheFifthWeekIsMarchs)
