@@ -2,11 +2,13 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
+#include "kuunvaihekuva.h"
 #include "piirtoalusta.h"
 #include "text/catalog.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +34,9 @@ int viikonpaiva(qint64 paivat)
     // 1 January 1970 was a Thursday.
     return int(((paivat + 3) % 7 + 7) % 7);
 }
+
+// The gap kept between a day's moon-phase glyph and its flag.
+constexpr double lipunVali = 2;
 
 bool karkausvuosi(qint64 y)
 {
@@ -111,6 +116,8 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                     g.drawCondensedString(teksti, Lk, B, L);
                 }
             }
+            const bool lippu = s.piirraViivat && paiva > 0 && t.liputusPaivat[std::size_t(m)][std::size_t(paiva)];
+            const double lipunX = Lk + W / 18 + (W - 580) / 18;
             if (paiva > 0 && s.naytaKuunVaihe) {
                 const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(
                     u"%1-%2-%3"_s.arg(s.kysyttyvuosi, 4, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(paiva, 2, 10, QChar(u'0')))
@@ -120,13 +127,19 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                     if (s.harmaaKuu) {
                         g.asetaVari(QColor(34, 34, 34));
                     }
-                    g.drawMoonPhase(vaihe, Lk + (sarake - w) / 2 + w + 2 * g.koko() - 10, B);
+                    double kuunX = Lk + (sarake - w) / 2 + w + 2 * g.koko() - 10;
+                    // On narrow pages the flag, drawn next, would cover the glyph: it stands just left
+                    // of the flag's field instead.
+                    if (lippu) {
+                        kuunX = std::min(kuunX, lipunX - 1 - lipunVali - kuunvaihekuva::koko(g.koko()));
+                    }
+                    g.drawMoonPhase(vaihe, kuunX, B);
                     g.asetaVari(vari);
                 }
             }
             if (s.piirraViivat && paiva > 0) {
-                if (t.liputusPaivat[std::size_t(m)][std::size_t(paiva)]) {
-                    kuukausisivu::piirraLippu(g, Lk + W / 18 + (W - 580) / 18, B - 10);
+                if (lippu) {
+                    kuukausisivu::piirraLippu(g, lipunX, B - 10);
                 }
                 kuukausisivu::piirraPaivanNimi(
                     g, t.paivanNimi[std::size_t(m)][std::size_t(paiva)], int(Lk), int(B + s.fontinkoko - 2), s.fontinkoko, s.musta, W);

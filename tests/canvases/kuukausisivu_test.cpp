@@ -2,6 +2,7 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
+#include "canvases/kuunvaihekuva.h"
 #include "common/printers.h"
 #include "tallentavaalusta.h"
 
@@ -260,6 +261,67 @@ TEST(Kuukausisivu, PlainLayoutDrawsNoLinesFlagsOrNames)
     ASSERT_FALSE(viikko.empty());
     EXPECT_DOUBLE_EQ(viikko[0].x, 600.0 / 9 - 35 + 600.0 / 18);
     EXPECT_DOUBLE_EQ(viikko[0].y, 80 + 421.0 / 9);
+}
+
+// A flag day's flag is drawn after its moon phase: on every paper the glyph stands clear of the
+// flag's field, and a moon without a flag stays half a column in, right of its number.
+TEST(Kuukausisivu, TheFlagLeavesTheMoonPhaseShowing)
+{
+    listatRakennettu();
+    struct Paperi {
+        const char *name;
+        int W;
+        int H;
+    };
+    const Paperi paperit[] = {{"A5", 600, 421}, {"A4", 842, 600}, {"A3", 1200, 842}, {"A2", 1680, 1180}};
+    struct Paiva {
+        const char *name;
+        int vuosi;
+        int kuukausi;
+        int paiva;
+    };
+    // Flag days with a principal phase: a first quarter and a new moon.
+    const Paiva liputetut[] = {{"3.2.2028", 2028, 2, 3}, {"4.6.2027", 2027, 6, 4}};
+    for (const Paperi &paperi : paperit) {
+        for (const Paiva &p : liputetut) {
+            SCOPED_TRACE(std::string(paperi.name) + " " + p.name);
+            kuukausisivu::Sivu s = viivoin(p.vuosi, p.kuukausi);
+            ASSERT_TRUE(kuukausisivu::taulut(p.vuosi).liputusPaivat[std::size_t(p.kuukausi)][std::size_t(p.paiva)]);
+            Maalaus m(paperi.W, paperi.H);
+            kuukausisivu::piirra(*m.g, s, kuukausisivu::taulut(p.vuosi), paperi.W, paperi.H);
+            const auto numero = m.g->tekstit(QString::number(p.paiva));
+            ASSERT_EQ(numero.size(), 1u);
+            const double B = numero[0].y;
+            const auto kuut = m.g->lajia(Piirto::Kuu);
+            const auto kuu = std::find_if(kuut.begin(), kuut.end(), [&](const Piirto &k) {
+                return k.y == B && k.x > numero[0].x && k.x < numero[0].x + paperi.W / 9.0;
+            });
+            ASSERT_NE(kuu, kuut.end());
+            const auto kentat = m.g->lajia(Piirto::Suorakulmio);
+            const auto kentta = std::find_if(kentat.begin(), kentat.end(), [&](const Piirto &r) {
+                return r.leveys == 20 && r.korkeus == 13 && r.vari == QColor(Qt::white) && r.y == B - 11 && r.x > numero[0].x
+                    && r.x < numero[0].x + paperi.W / 9.0;
+            });
+            ASSERT_NE(kentta, kentat.end());
+            EXPECT_LE(kuu->x + kuunvaihekuva::koko(kuu->koko), kentta->x);
+            EXPECT_GT(kuu->x, numero[0].x + m.g->stringWidth(numero[0].teksti));
+        }
+    }
+
+    // 10 February 2028, a full moon without a flag, on A4: x = Lk + (W/9 − w)/2 + w + 2·size − 10.
+    Maalaus m(842, 600);
+    kuukausisivu::piirra(*m.g, viivoin(2028, 2), kuukausisivu::taulut(2028), 842, 600);
+    const auto kymmenes = m.g->tekstit(u"10"_s);
+    ASSERT_EQ(kymmenes.size(), 1u);
+    const auto kuut = m.g->lajia(Piirto::Kuu);
+    const auto kuu = std::find_if(kuut.begin(), kuut.end(), [&](const Piirto &k) {
+        return k.y == kymmenes[0].y && k.vaihe == 3;
+    });
+    ASSERT_NE(kuu, kuut.end());
+    m.g->asetaKoko(kymmenes[0].koko);
+    m.g->asetaLihavoitu(false);
+    const double w = m.g->stringWidth(u"10"_s);
+    EXPECT_NEAR(kuu->x, kymmenes[0].x + (842.0 / 9 - w) / 2 + w + 2 * kymmenes[0].koko - 10, 1e-9);
 }
 
 TEST(Kuukausisivu, FlagCoversItsField)
