@@ -79,13 +79,13 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
     return top + metrics.ascent();
 }
 
-void drawRotatedCentredText(QPainter &painter, const QString &text, qreal x, qreal y, qreal degrees)
+void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.save();
     painter.translate(x, y);
-    painter.rotate(-degrees);
-    painter.drawText(QPointF(-metrics.horizontalAdvance(text) / 2, (metrics.ascent() - metrics.descent()) / 2), text);
+    painter.rotate(-90);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(text), 0), text);
     painter.restore();
 }
 

@@ -20,9 +20,9 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);
 // width above 0 the lines also wrap at that width (at word boundaries, inside a word only when it
 // alone is wider). Gives the baseline the next line would stand at.
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width);
-// Draws text turned by `degrees` counter-clockwise about the point (x, y), with the text's
-// middle, across and up, on that point.
-void drawRotatedCentredText(QPainter &painter, const QString &text, qreal x, qreal y, qreal degrees);
+// Draws text turned a quarter turn counter-clockwise, so that it reads upwards, with its baseline
+// on the vertical line through x and its end at y: the text runs down from y, its letters left of x.
+void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y);
 // Draws text no wider than maxWidth, cut with an ellipsis when it does not fit.
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth);
 

@@ -83,14 +83,16 @@ void paivanumerot(QPainter &g, const Piirto &p, const Mitat &m, const Sivu &sivu
     }
 }
 
-// The weekday names, sideways, anchored at x and at `nimenY` plus 130 per box.
+// The weekday names, sideways, anchored at x and at `nimenY` plus 130 per box: the anchor lies just
+// inside the top right corner of the day-number box, so each name reads upwards from below it and
+// ends there, along the box's right edge, clear of the box's top rule and of the frame above.
 void viikonpaivat(QPainter &g, const Piirto &p, const Mitat &m, double x, double nimenY, std::initializer_list<int> paivat)
 {
     aseta(g, 11 * p.m.sy);
     int laatikko = 0;
     for (const int i : paivat) {
         const QString nimi = p.viikonpaivat.value(i).toUpper();
-        platform::painting::drawRotatedCentredText(g, nimi, std::trunc(m.x(x)), std::trunc(m.y(nimenY + ruudunVali * laatikko)), 90);
+        platform::painting::drawUpwardText(g, nimi, std::trunc(m.x(x)), std::trunc(m.y(nimenY + ruudunVali * laatikko)));
         ++laatikko;
     }
 }

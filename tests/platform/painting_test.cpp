@@ -66,18 +66,23 @@ TEST(Painting, WrappedTextBreaksAtLinesAndWidthFromItsBaseline)
     EXPECT_LE(muste.right(), 10 + 60);
 }
 
-TEST(Painting, RotatedTextStandsUpCentredOnItsPoint)
+TEST(Painting, UpwardTextEndsAtItsPointWithItsLettersLeftOfIt)
 {
     QImage kuva(100, 100, QImage::Format_RGB32);
     kuva.fill(Qt::white);
     QPainter g(&kuva);
-    g.setFont(platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 14));
-    platform::painting::drawRotatedCentredText(g, u"MAANANTAI"_s, 50, 50, 90);
+    const QFont fontti = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 14);
+    g.setFont(fontti);
+    platform::painting::drawUpwardText(g, u"MAANANTAI"_s, 50, 20);
     g.end();
     const QRect muste = musteenAlue(kuva);
     EXPECT_GT(muste.height(), 2 * muste.width());
-    EXPECT_NEAR(muste.center().x(), 50, 3);
-    EXPECT_NEAR(muste.center().y(), 50, 3);
+    // The letters stand on the line x = 50 and reach a capital's height left of it.
+    EXPECT_LE(muste.right(), 50);
+    EXPECT_GE(muste.left(), 50 - QFontMetricsF(fontti).ascent());
+    // From its end at y = 20 down by the text's length.
+    EXPECT_GE(muste.top(), 19);
+    EXPECT_NEAR(muste.bottom(), 20 + platform::painting::textWidth(fontti, u"MAANANTAI"_s), 3);
 }
 
 TEST(Painting, FittingSizeIsTheLargestThatFits)

@@ -457,3 +457,39 @@ TEST(A4arkki, NoColourAndShortNameListsStillPrintEverySide)
     EXPECT_TRUE(puolisko(sanat(pdf, 1), false).kaikki.contains(u"TOR"_s));
     EXPECT_EQ(puolisko(sanat(pdf, 6), false).jalka, u"TAMMIKUU\u2013HELMIKUU"_s);
 }
+
+// Each weekday name stands sideways in its day-number box, the two top rows of its day block: below
+// the block's thick top rule (the frame's top on the first block) and above the box's bottom.
+TEST(Viikonpaivat, NamesStandInsideTheirDayNumberBoxes)
+{
+    const viikkoaukeama::Tapahtumataulu taulu;
+    struct Case {
+        const char *name;
+        QString pdf;
+    };
+    const Case cases[] = {
+        {"A5 pages of February 2021", tulostaKuukausi(u"viikonpaivat-a5.pdf"_s, platform::Date(2021, 2, 14), {&taulu, false, {}, {}, 0})},
+        {"A4 sides of February 2027", tulostaA4(u"viikonpaivat-a4.pdf"_s, platform::Date(2027, 2, 28))},
+    };
+    const QStringList nimet = {u"MAA"_s, u"TII"_s, u"KES"_s, u"TOR"_s, u"PER"_s, u"LAU"_s, u"SUN"_s};
+    constexpr double riviVali = 18.5172;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int loytyi = 0;
+        for (int sivu = 1; sivu <= sivuja(c.pdf); ++sivu) {
+            for (const Sana &s : sanat(c.pdf, sivu)) {
+                const qsizetype i = nimet.indexOf(s.teksti);
+                if (i < 0) {
+                    continue;
+                }
+                ++loytyi;
+                SCOPED_TRACE(u"page %1, %2"_s.arg(sivu).arg(s.teksti).toStdString());
+                const double ylin = 22 + 7 * riviVali * double(i % 4);
+                // The thick rule is 1 point wide.
+                EXPECT_GT(s.yMin, ylin + 0.5);
+                EXPECT_LT(s.yMax, ylin + 2 * riviVali);
+            }
+        }
+        EXPECT_GT(loytyi, 20);
+    }
+}
