@@ -127,6 +127,35 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
     rekisteroiIkkunat();
 }
 
+namespace
+{
+// Qt 6 asks for the file dialog's kinds of file ("Folder", "%1 File") under the icon provider's
+// name, while Qt's Finnish translation still has them under the file dialog's.
+class TiedostolajienSuomennos : public QTranslator
+{
+public:
+    explicit TiedostolajienSuomennos(const QTranslator &qt, QObject *parent)
+        : QTranslator(parent)
+        , m_qt(qt)
+    {
+    }
+    [[nodiscard]] QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) {
+            return {};
+        }
+        return m_qt.translate("QFileDialog", sourceText, disambiguation, n);
+    }
+    [[nodiscard]] bool isEmpty() const override
+    {
+        return false;
+    }
+
+private:
+    const QTranslator &m_qt;
+};
+} // namespace
+
 bool Ohjelma::asennaQtnSuomennos()
 {
     static QPointer<QTranslator> asennettu;
@@ -140,6 +169,8 @@ bool Ohjelma::asennaQtnSuomennos()
         return false;
     }
     QCoreApplication::installTranslator(kaannos);
+    // A child of the translation, it goes with it.
+    QCoreApplication::installTranslator(new TiedostolajienSuomennos(*kaannos, kaannos));
     asennettu = kaannos;
     return true;
 }

@@ -829,6 +829,9 @@ TEST_F(Ikkunarekisteri, QtsOwnTextsAreFinnish)
     EXPECT_TRUE(Ohjelma::asennaQtnSuomennos());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Peru"_s);
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), u"Tulosta"_s);
+    // The file dialog's kinds of file, which Qt 6 asks for under another name.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), u"Kansio"_s);
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg(u"saeto"_s), u"saeto-tiedosto"_s);
 }
 
 #include "ikkunarekisteri_test.moc"
