@@ -20,7 +20,7 @@ constexpr std::array<FileTypeRivi, 18> rivit = {{
     {u"image/jpeg", u".jfif;.jpe;.jpeg;.jpg", u"JPEG", u"prvw", u"public.jpeg"},
     {u"image/png", u".png", u"PNGf", u"ogle", u"public.png"},
     {u"OrveliaSarjaAjastinTietokanta", u".ovsadb", u"", u"", u"com.norrvik.orvelia.sarjaajastintietokanta"},
-    {u"OrveliaSarjaAjastinExportTiedosto", u".saeto", u"", u"", u"com.norrvik.orvelia.sarjaajastinexporttiedosto"},
+    {u"OrveliaSarjaAjastinExportTiedosto", u".saeto", u"", u"", u"com.norrvik.orvelia.sarjaajastinexporttiedosto", u"SarjaAjastinIkkuna.kVientitiedosto"},
     {u"montakuvaa", u".jpg;.jpeg;.bmp;.tif;.tiff;.png;.gif", u"", u"", u""},
     {u"OrveliaPaivakirjatiedosto", u".ovpkdb", u"", u"", u""},
     {u"application/applefile", u".app", u"BINA", u"TIGR", u""},

@@ -1,5 +1,7 @@
 #include "filetypeset_p.h"
 
+#include "text/catalog.h"
+
 #include <QStringList>
 
 FileTypeSet::FileTypeSet(std::span<const FileTypeRivi> rivit)
@@ -37,6 +39,9 @@ void FileTypeSet::rakenna()
         tyyppi.MacCreator = QString::fromUtf16(r.macLuoja);
         tyyppi.Imported = true;
         tyyppi.UTI = QString::fromUtf16(r.uti);
+        if (r.kuvaus) {
+            tyyppi.Description = text::t(QStringView(r.kuvaus));
+        }
         m_tyypit.push_back(tyyppi);
         platform::filetypes::registerType(tyyppi);
     }

@@ -14,6 +14,7 @@ struct FileTypeRivi {
     const char16_t *macTyyppi;
     const char16_t *macLuoja;
     const char16_t *uti;
+    const char16_t *kuvaus = nullptr; // the catalog key of what a file dialog calls the type
 };
 
 // A fixed set of file types built once from its table and registered with the platform, in

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -105,7 +106,19 @@ void setHandler(Handler h)
     handler() = std::move(h);
 }
 
-QString chooseFile(const FileDialog &dialog, QWidget *parent)
+namespace
+{
+// A saved file's name ends in the extension asked for, so that the program knows the file again.
+QString withExtension(const QString &path, const FileDialog &dialog)
+{
+    if (dialog.kind != FileDialog::Kind::Save || dialog.extension.isEmpty() || path.isEmpty()
+        || QFileInfo(path).suffix().compare(dialog.extension, Qt::CaseInsensitive) == 0) {
+        return path;
+    }
+    return path + u'.' + dialog.extension;
+}
+
+QString chosenFile(const FileDialog &dialog, QWidget *parent)
 {
     if (const auto &h = fileDialogHandler()) {
         return h(dialog);
@@ -115,6 +128,8 @@ QString chooseFile(const FileDialog &dialog, QWidget *parent)
     if (dialog.kind == FileDialog::Kind::Save) {
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setFileMode(QFileDialog::AnyFile);
+        // The dialog adds it to a bare name before it asks whether to replace a file of that name.
+        box.setDefaultSuffix(dialog.extension);
         box.selectFile(dialog.suggestedName);
     } else {
         box.setAcceptMode(QFileDialog::AcceptOpen);
@@ -127,6 +142,12 @@ QString chooseFile(const FileDialog &dialog, QWidget *parent)
         return {};
     }
     return box.selectedFiles().constFirst();
+}
+} // namespace
+
+QString chooseFile(const FileDialog &dialog, QWidget *parent)
+{
+    return withExtension(chosenFile(dialog, parent), dialog);
 }
 
 void setFileDialogHandler(std::function<QString(const FileDialog &)> h)

@@ -57,7 +57,8 @@ void setHandler(Handler handler);
 
 // A modal file dialog: opening a file (filter: lines "name (*.ext …)" joined by ";;", as
 // platform::filetypes::dialogFilter makes them; empty for every file) or saving one (prompt shown
-// as the label of the name field, suggested name in it).
+// as the label of the name field, suggested name in it). A save with an extension (without its
+// point) gives a name that ends in it.
 struct FileDialog {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
@@ -66,6 +67,7 @@ struct FileDialog {
     QString filter;
     QString prompt;
     QString suggestedName;
+    QString extension;
 };
 // The chosen file's path; empty when the user cancels.
 [[nodiscard]] QString chooseFile(const FileDialog &dialog, QWidget *parent = nullptr);

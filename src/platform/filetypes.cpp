@@ -116,8 +116,9 @@ QString dialogFilter(QStringView names)
         if (patterns.isEmpty()) {
             patterns << u"*"_s;
         }
-        lines << type->Name + u" ("_s + patterns.join(u' ') + u')';
-        allNames << type->Name;
+        const QString label = type->Description.isEmpty() ? type->Name : type->Description;
+        lines << label + u" ("_s + patterns.join(u' ') + u')';
+        allNames << label;
         allPatterns << patterns;
     }
     // Several kinds are offered at once, as one choice first, then each alone.

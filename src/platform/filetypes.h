@@ -20,6 +20,8 @@ struct FileType {
     QString ConformsTo;
     QString UTI;
     bool Imported = false;
+    // What a file dialog calls the type; its name when empty.
+    QString Description;
 
     // The extensions without their points, in lower case.
     [[nodiscard]] QStringList extensionList() const;
@@ -44,7 +46,7 @@ QString registerType(const FileType &type);
 [[nodiscard]] QString join(QStringView a, QStringView b);
 
 // The filter of an open or save dialog for the named types (names joined by ";"): one line per
-// registered type, "name (*.ext …)", after a first line that takes all of them when there are
+// registered type, "description (*.ext …)", after a first line that takes all of them when there are
 // several; lines joined by ";;" as the dialogs take them.
 [[nodiscard]] QString dialogFilter(QStringView names);
 

@@ -148,6 +148,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"SSGikkuna.kSSGSalasananmerkkimaara", u"Salasanan merkkimäärä"},
     CatalogEntry{u"SSGikkuna.kSSGSalasanojenyhteismaara", u"Salasanojen yhteismäärä"},
     CatalogEntry{u"SarjaAjastinIkkuna.kVientiEpaonnistui", u"Ajastussarjaa ei voitu viedä tiedostoon %1."},
+    CatalogEntry{u"SarjaAjastinIkkuna.kVientitiedosto", u"Orvelian ajastussarja"},
     CatalogEntry{u"SkaalausJaRajausKangas.Kieliversio", u"Suomi"},
     CatalogEntry{u"SkaalausJaRajausKangas.Kuukausirimpsu", u"Tammikuu,Helmikuu,Maaliskuu,Huhtikuu,Toukokuu,Kesäkuu,Heinäkuu,Elokuu,Syyskuu,Lokakuu,Marraskuu,Joulukuu"},
     CatalogEntry{u"SkaalausJaRajausKangas.SJR_Etusivu", u"Etusivu"},

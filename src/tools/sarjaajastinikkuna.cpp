@@ -37,6 +37,29 @@ QString vientityyppi()
     return tyyppi ? tyyppi->Name : QString();
 }
 
+// The export file's extension, without its point.
+QString vientipaate()
+{
+    const platform::FileType *tyyppi = FileTypes::OrveliaSarjaAjastinExportTiedosto();
+    return tyyppi ? tyyppi->extensionList().value(0) : QString();
+}
+
+// A dropped file is taken by its extension, or else by what it holds: an export file that lost
+// its extension, however it was named. Larger files than any series are not read.
+bool onVientitiedosto(const QString &tiedosto)
+{
+    constexpr qint64 suurin = 16 * 1024 * 1024;
+    if (platform::filetypes::accepts(vientityyppi(), tiedosto)) {
+        return true;
+    }
+    const QFileInfo tieto(tiedosto);
+    if (!tieto.isFile() || tieto.size() > suurin) {
+        return false;
+    }
+    const std::optional<QString> teksti = platform::textfile::read(tiedosto);
+    return teksti && sarjaajastus::lueVienti(*teksti);
+}
+
 // The base canvas the steps stand on: its mouse drives the dragging of steps in the window. A
 // press on a step's background reaches it, since the steps take no mouse events themselves.
 class Pohjakangas : public QWidget
@@ -436,7 +459,8 @@ void SarjaAjastinIkkuna::ExportAjastusSarja()
                                                                .title = text::t(u"globaalitTermit.Vie_ajastussarja_3"),
                                                                .filter = platform::filetypes::dialogFilter(vientityyppi()),
                                                                .prompt = text::t(u"globaalitTermit.Tallenna_vietava_ajastus"),
-                                                               .suggestedName = text::t(u"globaalitTermit.Ajastussarja")},
+                                                               .suggestedName = text::t(u"globaalitTermit.Ajastussarja"),
+                                                               .extension = vientipaate()},
         this);
     if (tiedosto.isEmpty()) {
         return;
@@ -481,7 +505,7 @@ void SarjaAjastinIkkuna::contextMenuEvent(QContextMenuEvent *event)
 void SarjaAjastinIkkuna::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    if (data->hasUrls() && data->urls().first().isLocalFile() && platform::filetypes::accepts(vientityyppi(), data->urls().first().toLocalFile())) {
+    if (data->hasUrls() && data->urls().first().isLocalFile() && onVientitiedosto(data->urls().first().toLocalFile())) {
         event->acceptProposedAction();
     }
 }

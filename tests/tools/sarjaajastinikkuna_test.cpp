@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -496,6 +498,61 @@ TEST_F(SarjaAjastin, ADroppedExportFileReplacesTheSteps)
     QDragEnterEvent toinen(QPoint(10, 10), Qt::CopyAction, &muu, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &toinen);
     EXPECT_FALSE(toinen.isAccepted());
+}
+
+TEST_F(SarjaAjastin, AnExportIsNamedAsTheImportTakesItAndComesBackByADrop)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"90"_s, {}, true, 5), askel(u"30"_s, u"Venyttely"_s)});
+    w->asetaTallennettu(0, u"Aamu"_s);
+    platform::dialogs::FileDialog kysytty;
+    platform::dialogs::setFileDialogHandler([&](const platform::dialogs::FileDialog &d) {
+        kysytty = d;
+        return valittuTiedosto;
+    });
+    const QDir koti(testing_support::home());
+    valittuTiedosto = koti.filePath(u"Aamu"_s);
+    w->ExportAjastusSarja();
+    EXPECT_EQ(kysytty.filter, u"Orvelian ajastussarja (*.saeto)"_s);
+    EXPECT_FALSE(QFileInfo::exists(valittuTiedosto));
+    const QString vienti = koti.filePath(u"Aamu.saeto"_s);
+    ASSERT_TRUE(QFileInfo::exists(vienti)) << "the name the user typed, with the export's extension";
+    valittuTiedosto = koti.filePath(u"Ilta.SAETO"_s);
+    w->ExportAjastusSarja();
+    EXPECT_TRUE(QFileInfo::exists(valittuTiedosto)) << "an extension already there is not doubled";
+
+    // An export that lost its extension or got another one is known by what it holds.
+    ASSERT_TRUE(QFile::copy(vienti, koti.filePath(u"aamusarja"_s)));
+    ASSERT_TRUE(QFile::copy(vienti, koti.filePath(u"aamusarja.txt"_s)));
+    ASSERT_TRUE(platform::textfile::writeBytes(koti.filePath(u"muistiinpano"_s), "Venyttely 30 s\n"));
+    struct Case {
+        const char *name;
+        QString tiedosto;
+        bool otetaan;
+    };
+    const Case cases[] = {
+        {"the export by its extension", vienti, true},
+        {"the export without an extension", koti.filePath(u"aamusarja"_s), true},
+        {"the export with another extension", koti.filePath(u"aamusarja.txt"_s), true},
+        {"another text", koti.filePath(u"muistiinpano"_s), false},
+        {"a folder", koti.path(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SarjaAjastinIkkuna *toinen = ikkuna({askel(u"1"_s)});
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.tiedosto)});
+        QDragEnterEvent sisaan(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toinen, &sisaan);
+        EXPECT_EQ(sisaan.isAccepted(), c.otetaan);
+        if (c.otetaan) {
+            QDropEvent pudotus(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(toinen, &pudotus);
+            EXPECT_EQ(toinen->sarja(), w->sarja());
+            EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Aamu"_s);
+        }
+        toinen->close();
+    }
+    EXPECT_TRUE(viestit.isEmpty());
 }
 
 TEST_F(SarjaAjastin, TheMenusNameTheWindowsNewAndTheToolbarSizeToCome)
