@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -470,7 +472,9 @@ void aikalaskuriikkuna::naytaAika(qint64 sekunnit, bool laskeva)
 
 bool aikalaskuriikkuna::naytaLaskevaAika()
 {
-    const qint64 sekunnit = (aloitusaika - platform::clock::elapsedMs()) / 1000;
+    // A tick that comes a second or more after the end moment, or the end moment of a stopwatch
+    // switched over while it ran, still shows the end as zero, not a blank display.
+    const qint64 sekunnit = std::max<qint64>(0, (aloitusaika - platform::clock::elapsedMs()) / 1000);
     naytaAika(sekunnit, true);
     return sekunnit < 1;
 }

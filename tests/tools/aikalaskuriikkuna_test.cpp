@@ -21,12 +21,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -589,6 +591,57 @@ TEST_F(Aikalaskuri, BigNumberWindowSizeAndColours)
     w->close();
     QApplication::processEvents();
     EXPECT_TRUE(seurattu.isNull() || !seurattu->isVisible());
+}
+
+// However late the tick that finds the end, the displays show the end as zero and the signal sounds.
+TEST_F(Aikalaskuri, AnEggTimerEndsOnZero)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Aikalaskuri &, aikalaskuriikkuna *)> steps;
+    };
+    const Case cases[] = {
+        {"five seconds, ticked on time",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(3);
+                asetaAika(w, 0, 0, 5);
+                w->painikekangas_MouseUp(1);
+                for (int i = 0; i < 25 && w->kaynnissa(); ++i) {
+                    t.kuluu(w, 200);
+                }
+            }},
+        {"five seconds, the last tick a second and a half late",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(3);
+                asetaAika(w, 0, 0, 5);
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 4000);
+                EXPECT_TRUE(w->kaynnissa());
+                t.kuluu(w, 2500);
+            }},
+        {"a running stopwatch switched to an egg timer",
+            [](Aikalaskuri &t, aikalaskuriikkuna *w) {
+                w->painikekangas_MouseUp(1);
+                t.kuluu(w, 10'000);
+                w->painikekangas_MouseUp(3);
+                t.kuluu(w, 200);
+            }},
+    };
+    app.munakellonAani = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        piippaukset = 0;
+        aikalaskuriikkuna *w = uusi();
+        ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w));
+        c.steps(*this, w);
+        EXPECT_FALSE(w->kaynnissa());
+        EXPECT_FALSE(w->findChild<moninumerokangasIso *>(u"KanvasIsotausta"_s)->onTyhja()) << "the display reads 00:00:00, not blank";
+        EXPECT_EQ(w->naytonLukema(), u"00:00:00"_s);
+        EXPECT_EQ(w->isoNumeroIkkuna()->naytto()->Text, u"00:00:00"_s);
+        EXPECT_EQ(piippaukset, 1);
+        EXPECT_EQ(lokitekstit(w).last(), u"Aika loppui"_s);
+        delete w;
+    }
 }
 
 TEST_F(Aikalaskuri, Pictures)
