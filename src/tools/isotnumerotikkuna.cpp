@@ -36,6 +36,9 @@ isotNumerotIkkuna::isotNumerotIkkuna(App &app)
 
     // Opening: as wide as the main screen allows or as the user last left it, centred on it.
     AikaNaytto->Bold = true;
+    // The time never runs past as a ticker: a font wider than the one the size was chosen for
+    // draws it smaller, so that its last digit shows.
+    AikaNaytto->Kutista = true;
     const QRect alue = platform::screenAreas().value(0);
     m_alkukoko = sekuntikello::isonNumeronAlkukoko(m_app.IsonNumeroIkkunanToiveLeveys, alue.width());
     asetaKoko(m_alkukoko.leveys, m_alkukoko.korkeus);

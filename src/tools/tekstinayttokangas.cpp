@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 tekstiNayttoKangas::tekstiNayttoKangas(const App &app, QWidget *parent)
     : QWidget(parent)
 {
@@ -28,10 +30,16 @@ QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, Q
 void tekstiNayttoKangas::paintEvent(QPaintEvent *)
 {
     QFont kirjasin = TextFont.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(TextFont);
-    const qint64 koko = TextSize >= 1 ? TextSize : 13;
+    qint64 koko = TextSize >= 1 ? TextSize : 13;
     kirjasin.setPixelSize(int(koko));
     kirjasin.setBold(Bold);
     TekstinPituus = QFontMetricsF(kirjasin).horizontalAdvance(Text);
+    // The width scales nearly with the size; the loop takes the rest of a hinted font's steps.
+    while (Kutista && TekstinPituus > width() && koko > 1) {
+        koko = std::max<qint64>(1, std::min<qint64>(koko - 1, qint64(koko * width() / TekstinPituus)));
+        kirjasin.setPixelSize(int(koko));
+        TekstinPituus = QFontMetricsF(kirjasin).horizontalAdvance(Text);
+    }
 
     QPainter p(this);
     p.fillRect(rect(), BackColor);

@@ -7,9 +7,9 @@
 class App;
 
 // One line of text on a filled background, for the big-number windows. A text that fits is
-// centred; a wider one starts at Paikka, so that a host can run it past as a ticker. Each paint
-// measures the text into TekstinPituus. Setting a property repaints nothing: the host calls
-// update() or repaint().
+// centred; a wider one starts at Paikka, so that a host can run it past as a ticker, or, for a
+// host that shrinks it, is drawn at the largest size that fits. Each paint measures the text into
+// TekstinPituus. Setting a property repaints nothing: the host calls update() or repaint().
 class tekstiNayttoKangas : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
     qint64 TextAlign = 0; // kept for the host; a fitting text is always centred
     QString TextFont; // empty: the system's user-interface font
     bool Bold = false;
-    double TekstinPituus = 0; // width of Text at the last paint
+    bool Kutista = false; // a wider text is drawn smaller until it fits, instead of from Paikka
+    double TekstinPituus = 0; // width of Text at the last paint, at the size drawn
 
     [[nodiscard]] qint64 Paikka() const
     {

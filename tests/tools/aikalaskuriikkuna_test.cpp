@@ -644,6 +644,34 @@ TEST_F(Aikalaskuri, AnEggTimerEndsOnZero)
     }
 }
 
+// The big-number window shows the whole time, its last digit inside the window, in whatever font.
+TEST_F(Aikalaskuri, BigNumbersFitTheirWindow)
+{
+    aikalaskuriikkuna *w = uusi();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w));
+    isotNumerotIkkuna *iso = w->isoNumeroIkkuna();
+    iso->show();
+    tekstiNayttoKangas *naytto = iso->naytto();
+    for (const QString &teksti : {u"00:00:00"_s, u"100:00:00"_s}) {
+        SCOPED_TRACE(teksti.toStdString());
+        iso->naytaTeksti(teksti);
+        const QImage kuva = naytto->grab().toImage();
+        EXPECT_LE(naytto->TekstinPituus, naytto->width());
+        int oikein = -1;
+        for (int x = 0; x < kuva.width(); ++x) {
+            for (int y = 0; y < kuva.height(); ++y) {
+                if (kuva.pixelColor(x, y) == naytto->TextColor) {
+                    oikein = x;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(oikein, kuva.width() / 2) << "the text is drawn";
+        EXPECT_LT(oikein, kuva.width() - 1) << "its last digit ends inside the window";
+        kuva.save(QDir(testing_support::outputDir()).filePath(u"isot-numerot-%1.png"_s.arg(teksti.size())));
+    }
+}
+
 TEST_F(Aikalaskuri, Pictures)
 {
     const QString kansio = testing_support::outputDir();
