@@ -42,6 +42,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"KelloWindow.kkKellonkokoMinimi", u"Minimikoko"},
     CatalogEntry{u"KelloWindow.kkKellotaulunumerot", u"Näytä numerot"},
     CatalogEntry{u"KelloWindow.kkKellotaulunumerotPois", u"Piilota numerot"},
+    CatalogEntry{u"KellonValintaIkkuna.kOtsikko", u"Kellon asetukset"},
     CatalogEntry{u"KellonValintaIkkuna.kt_Harmaa", u"Harmaa"},
     CatalogEntry{u"KellonValintaIkkuna.kt_kellotaulunNumeroVari", u"Numeroiden väri"},
     CatalogEntry{u"KellonValintaIkkuna.kt_kellotaulunVari", u"Kellotaulun väri"},

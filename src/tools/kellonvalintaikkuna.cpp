@@ -153,7 +153,7 @@ KellonValintaIkkuna::KellonValintaIkkuna(App &app, KelloWindow *kohdeIkkuna)
     , KohdeIkkuna(kohdeIkkuna)
 {
     setObjectName(u"KellonValintaIkkuna"_s);
-    setWindowTitle(u"√"_s);
+    setWindowTitle(text::t(u"KellonValintaIkkuna.kOtsikko"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setFixedSize(790, 448);

@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -53,7 +54,8 @@ WindowKelloNaytonSaastaja::WindowKelloNaytonSaastaja(App &app, QWidget *parent)
     : platform::Window(parent)
 {
     setObjectName(u"WindowKelloNaytonSaastaja"_s);
-    setWindowTitle(u"Untitled"_s);
+    // The clock window's name: a full-screen window shows its title only in the window list.
+    setWindowTitle(u"Orvelian kello"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette musta = palette();
     musta.setColor(QPalette::Window, Qt::black);
@@ -106,6 +108,16 @@ void WindowKelloNaytonSaastaja::uusiPaikka()
     const double x = satunnainen.generateDouble();
     const double y = satunnainen.generateDouble();
     m_paikka = kellopiirto::naytonsaastajanPaikka(paanaytonAlue(), x, y);
+}
+
+void WindowKelloNaytonSaastaja::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    platform::Window::keyPressEvent(event);
 }
 
 void WindowKelloNaytonSaastaja::contextMenuEvent(QContextMenuEvent *event)

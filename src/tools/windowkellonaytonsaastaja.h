@@ -11,7 +11,7 @@ class QTimer;
 // The clock's screen-saver mode: a 400-point clock on a black full screen that jumps to a random
 // place every ten seconds, with the pointer hidden over it. It takes the face once when it opens;
 // its hands and hub are fixed. The pointer is hidden only over the window's own canvas, so it shows
-// again however the window closes.
+// again however the window closes: by its context menu, File › Close or Escape.
 class WindowKelloNaytonSaastaja : public platform::Window
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
 protected:
     void opened() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Escape leaves the full screen as the window's close does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *Canvas1 = nullptr;

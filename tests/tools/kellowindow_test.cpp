@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -341,4 +342,30 @@ TEST_F(KelloTest, EachHandRunsOutFromTheHub)
         SCOPED_TRACE(testing::Message() << c.name << " of the full-screen clock");
         EXPECT_GE(ulottuma(kuva, QPointF(kokoNaytto.paikka()) + QPointF(200, 200), c.kulma, kuva.pixel(0, 0)), c.osuus * 100);
     }
+}
+
+TEST_F(KelloTest, EscapeLeavesTheFullScreenClock)
+{
+    KelloWindow kello(app);
+    kello.show();
+    auto *kokoNaytto = new WindowKelloNaytonSaastaja(app);
+    const QPointer<WindowKelloNaytonSaastaja> seurattu(kokoNaytto);
+    kokoNaytto->show();
+    EXPECT_EQ(kokoNaytto->windowTitle(), u"Orvelian kello"_s);
+    // Other keys leave it be; Escape goes to it as the window system hands a key press over.
+    QTest::keyClick(kokoNaytto->windowHandle(), Qt::Key_A);
+    QTest::keyClick(kokoNaytto->windowHandle(), Qt::Key_Escape, Qt::ShiftModifier);
+    ASSERT_FALSE(seurattu.isNull());
+    EXPECT_TRUE(kokoNaytto->isVisible());
+    QTest::keyClick(kokoNaytto->windowHandle(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(seurattu.isNull() || !seurattu->isVisible());
+    EXPECT_TRUE(kello.isVisible()) << "the clock window stays";
+}
+
+TEST_F(KelloTest, SettingsSheetIsTitledInFinnish)
+{
+    KelloWindow kello(app);
+    KellonValintaIkkuna arkki(app, &kello);
+    EXPECT_EQ(arkki.windowTitle(), u"Kellon asetukset"_s);
 }
