@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/printers.h"
+#include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/kenttahaku.h"
 #include "notes/muistiomuodot.h"
@@ -538,7 +539,8 @@ TEST_F(Muistio, ASearchResultsWindowPrintsEachHitFromItsOwnFile)
     EXPECT_EQ(teksti(w)->toPlainText(), u"ruisleipää"_s);
     lista(w)->clearSelection();
 
-    const QString pdf = QDir::home().filePath(u"hakutulokset.pdf"_s);
+    const QString pdf = testing_support::outputDir() + u"/muistio-hakutulokset.pdf"_s;
+    QFile::remove(pdf);
     platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
         if (dialogi == platform::printing::Dialog::Print) {
             tulostin.setOutputFormat(QPrinter::PdfFormat);
