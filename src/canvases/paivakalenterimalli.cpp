@@ -583,14 +583,14 @@ void PaivaKalenteriMalli::asetaTausta(Asettelu &a, const Date &paiva)
 void PaivaKalenteriMalli::asetaTekstinVari(Asettelu &a, const Date &paiva) const
 {
     const auto &varit = m_app.viikkokalenteri;
-    if (onkoTanaanPyhaPaiva(paiva)) {
-        a.tekstinVari = varit.gvari_teksti_pyhaP;
+    const bool viikko = tekstivarit == Tekstivarit::Viikkokalenteri;
+    const QColor &pyha = viikko ? varit.gvari_teksti_pyha : varit.gvari_teksti_pyhaP;
+    if (onkoTanaanPyhaPaiva(paiva) || paiva.dayOfWeek() == 1) {
+        a.tekstinVari = pyha;
     } else if (paiva.dayOfWeek() == 7) {
-        a.tekstinVari = varit.gvari_teksti_lauantaiP;
-    } else if (paiva.dayOfWeek() == 1) {
-        a.tekstinVari = varit.gvari_teksti_pyhaP;
+        a.tekstinVari = viikko ? varit.gvari_teksti_lauantai : varit.gvari_teksti_lauantaiP;
     } else {
-        a.tekstinVari = varit.gvari_teksti_normaaliP;
+        a.tekstinVari = viikko ? varit.gvari_teksti_normaali : varit.gvari_teksti_normaaliP;
     }
 }
 

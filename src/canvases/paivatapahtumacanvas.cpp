@@ -176,8 +176,17 @@ PaivaTapahtumaCanvas::PaivaTapahtumaCanvas(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
-    // The event-field colour and the short hour labels are read on every paint.
-    connect(&m_app, &App::settingsChanged, this, qOverload<>(&QWidget::update));
+    // The event-field colour and the short hour labels are read on every paint; which events
+    // show, and how, when the day is marked.
+    m_naytto = nayttoasetukset(m_app);
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        const Nayttoasetukset naytto = nayttoasetukset(m_app);
+        if (naytto != m_naytto) {
+            m_naytto = naytto;
+            MerkitseKaikki();
+        }
+        update();
+    });
     connect(&m_komentojenPyynnot, &tuntiruudukonKomennot::Pyynnot::paivaTapahtumanLisaysPyydetty, this, &PaivaTapahtumaCanvas::paivaTapahtumanLisaysPyydetty);
     connect(&m_komentojenPyynnot, &tuntiruudukonKomennot::Pyynnot::kalenteritPaivitettava, this, &PaivaTapahtumaCanvas::kalenteritPaivitettava);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/nayttoasetukset.h"
 #include "canvases/paivatapahtumamalli.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
@@ -162,6 +163,7 @@ private:
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
 
     App &m_app;
+    Nayttoasetukset m_naytto;
     tuntiruudukonKomennot::Pyynnot m_komentojenPyynnot;
     bool m_avattu = false;
     bool m_painettu = false;

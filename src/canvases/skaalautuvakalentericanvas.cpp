@@ -87,10 +87,16 @@ SkaalautuvaKalenteriCanvas::SkaalautuvaKalenteriCanvas(App &app, QWidget *parent
     };
 
     lueAsetukset();
+    m_naytto = nayttoasetukset(m_app);
     connect(&m_app, &App::settingsChanged, this, [this] {
         const SovelluksenVarit ennen = m_asetukset;
         lueAsetukset();
-        if (!(ennen == m_asetukset)) {
+        const Nayttoasetukset naytto = nayttoasetukset(m_app);
+        if (naytto != m_naytto) {
+            // Which entries mark a day (past ones, the task marker) may have changed.
+            m_naytto = naytto;
+            paivitaKunNakyy();
+        } else if (!(ennen == m_asetukset)) {
             update();
         }
     });

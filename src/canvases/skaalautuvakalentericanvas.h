@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/nayttoasetukset.h"
 #include "canvases/skaalautuvakalenterimalli.h"
 #include "platform/date.h"
 
@@ -205,6 +206,7 @@ private:
 
     App &m_app;
     SovelluksenVarit m_asetukset;
+    Nayttoasetukset m_naytto;
     KuukausiGeometria m_geometria;
     bool m_avattu = false;
     bool m_painettu = false;

@@ -11,13 +11,11 @@
 #include "settings/asetusasettelu.h"
 #include "settings/asetussaannot.h"
 #include "text/catalog.h"
-#include "tools/aikalaskuriikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
-#include "windows/vuosikale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -617,15 +615,12 @@ void asetukset::lataaYleinen()
     for (int i = 0; i < 8; ++i) {
         asetaRuutu(u"CBKaynnistettaessaAvattavat", i, kaynnistys[std::size_t(i)]);
     }
-    nimipaivaTilannePaivyri = m_app.naytaNimiPaivatPaivyrissa;
-    nimipaivaTilanneViikkokale = m_app.naytaNimiPaivatViikkoKalessa;
     for (int i = 0; i < 3; ++i) {
-        asetaRuutu(u"nimipaivatPaivyrissa", i, nimipaivaTilannePaivyri[std::size_t(i)]);
-        asetaRuutu(u"nimipaivatViikkokalessa", i, nimipaivaTilanneViikkokale[std::size_t(i)]);
+        asetaRuutu(u"nimipaivatPaivyrissa", i, m_app.naytaNimiPaivatPaivyrissa[std::size_t(i)]);
+        asetaRuutu(u"nimipaivatViikkokalessa", i, m_app.naytaNimiPaivatViikkoKalessa[std::size_t(i)]);
     }
-    auringonnousutilanne = {m_app.pre_an_nayta[0], m_app.pre_an_nayta[1]};
-    asetaRuutu(u"auringonnousu", 0, auringonnousutilanne[0]);
-    asetaRuutu(u"auringonnousu", 1, auringonnousutilanne[1]);
+    asetaRuutu(u"auringonnousu", 0, m_app.pre_an_nayta[0]);
+    asetaRuutu(u"auringonnousu", 1, m_app.pre_an_nayta[1]);
     if (auto *k = qobject_cast<QComboBox *>(ohjain(u"kunnat"))) {
         for (const QString &rivi : auringonnousu::an_SuomenPaikkakunnat()) {
             k->addItem(rivi.section(u'\t', 1));
@@ -758,22 +753,9 @@ void asetukset::pyydaTyopoytakuva()
     }
 }
 
-void asetukset::paivitaPaivyrit()
+void asetukset::nakymatSeuraavat()
 {
-    const auto paivyrit = openWindowsOf<PaivyriKalenteriIkkuna>();
-    for (PaivyriKalenteriIkkuna *p : paivyrit) {
-        p->sivusuhde = 0;
-        p->paivitaKalenterit();
-        p->SaadaNimipaivakentanKorkeus();
-    }
-}
-
-void asetukset::paivitaViikkokalenterit()
-{
-    const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
-    for (IsoKalenteriIkkuna *v : viikot) {
-        v->paivitaKalenterit();
-    }
+    Q_EMIT m_app.settingsChanged();
 }
 
 void asetukset::CBKaynnistettaessaAvattavat_Action(int)
@@ -799,6 +781,7 @@ void asetukset::nimipaivatPaivyrissa_Action(int i)
     if (avattukokonaan && i >= 0 && i < 3) {
         m_app.naytaNimiPaivatPaivyrissa[std::size_t(i)] = ruutu(u"nimipaivatPaivyrissa", i);
         SaadaPaivyriIkkunanKorkeus = true;
+        nakymatSeuraavat();
     }
 }
 
@@ -806,6 +789,7 @@ void asetukset::nimipaivatViikkokalessa_Action(int i)
 {
     if (avattukokonaan && i >= 0 && i < 3) {
         m_app.naytaNimiPaivatViikkoKalessa[std::size_t(i)] = ruutu(u"nimipaivatViikkokalessa", i);
+        nakymatSeuraavat();
     }
 }
 
@@ -816,8 +800,7 @@ void asetukset::kunnat_Change(int)
         return;
     }
     m_app.pre_an_rivi = k->currentIndex();
-    paivitaPaivyrit();
-    paivitaViikkokalenterit();
+    nakymatSeuraavat();
     pyydaTyopoytakuva();
 }
 
@@ -826,6 +809,7 @@ void asetukset::auringonnousu_Action(int i)
     if (avattukokonaan && i >= 0 && i < 2) {
         m_app.pre_an_nayta[std::size_t(i)] = ruutu(u"auringonnousu", i);
         SaadaPaivyriIkkunanKorkeus = true;
+        nakymatSeuraavat();
     }
 }
 
@@ -842,8 +826,7 @@ void asetukset::RB_nimipaivaryhmienVali_Action(int i)
 {
     if (avattukokonaan) {
         m_app.ylimaarainenRivivaliNimipaivaryhmienValissa = i;
-        paivitaPaivyrit();
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         pyydaTyopoytakuva();
     }
 }
@@ -852,8 +835,7 @@ void asetukset::CBkuunVaiheet_Action(int)
 {
     if (avattukokonaan) {
         m_app.naytaKuunVaiheKalentereissa = ruutu(u"CBkuunVaiheet");
-        paivitaPaivyrit();
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         pyydaTyopoytakuva();
     }
 }
@@ -862,8 +844,7 @@ void asetukset::RadioButtonKuunvaihevalinta_Action(int i)
 {
     if (avattukokonaan) {
         m_app.HarmaaKuuntila = i == 0;
-        paivitaPaivyrit();
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         pyydaTyopoytakuva();
     }
 }
@@ -893,32 +874,30 @@ void asetukset::CBox_Action(int i)
     }
     case 2:
         m_app.paivittaisetPaivyriin = arvo;
-        paivitaPaivyrit();
+        nakymatSeuraavat();
         return;
     case 3:
         m_app.halytysOnPaalla = arvo;
         return;
     case 4:
         m_app.paivittaisetViikkoKaleen = arvo;
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         break;
     case 5:
         m_app.naytaVanhatViesti = arvo;
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         break;
     case 6:
         m_app.naytaVanhatPaivatapahtumat = arvo;
-        paivitaViikkokalenterit();
+        nakymatSeuraavat();
         break;
     case 7:
         m_app.naytaVanhatMerkinnatKKlistassa = arvo;
-        paivitaViikkokalenterit();
-        paivitaPaivyrit();
+        nakymatSeuraavat();
         break;
     case 8:
         m_app.naytaSelitysTapahtumakentalla = arvo;
-        paivitaViikkokalenterit();
-        paivitaPaivyrit();
+        nakymatSeuraavat();
         break;
     default:
         return;
@@ -983,25 +962,13 @@ void asetukset::RadioButtonVKTNM_Action(int)
 {
     if (avattukokonaan) {
         m_app.ViikkokalenterinTuntinayttoLyhyt = ruutu(u"RadioButtonVKTNM", 0);
+        nakymatSeuraavat();
     }
 }
 
 void asetukset::paivitaVarit()
 {
-    const auto ikkunat = openWindows();
-    for (platform::Window *w : ikkunat) {
-        if (auto *v = qobject_cast<IsoKalenteriIkkuna *>(w)) {
-            v->Aseta_varit();
-        } else if (auto *p = qobject_cast<PaivyriKalenteriIkkuna *>(w)) {
-            p->Aseta_varit();
-        } else if (auto *s = qobject_cast<aikalaskuriikkuna *>(w)) {
-            s->pohjanVarjays();
-        } else if (auto *y = qobject_cast<vuosikale *>(w)) {
-            QPalette paletti = y->palette();
-            paletti.setColor(QPalette::Window, m_app.viikkokalenteri.gvari_Vuosikale_Pohjavari);
-            y->setPalette(paletti);
-        }
-    }
+    nakymatSeuraavat();
     pyydaTyopoytakuva();
 }
 
@@ -1060,10 +1027,7 @@ void asetukset::ZidozivCB_Action(int)
         return;
     }
     m_app.sekkarillaOnPohjakuva = ruutu(u"ZidozivCB", 0);
-    const auto kellot = openWindowsOf<aikalaskuriikkuna>();
-    for (aikalaskuriikkuna *k : kellot) {
-        k->pohjanVarjays();
-    }
+    nakymatSeuraavat();
 }
 
 void asetukset::RBNumeropohjavalinta_Action(int)
@@ -1072,11 +1036,7 @@ void asetukset::RBNumeropohjavalinta_Action(int)
         return;
     }
     m_app.zivoziroKeltaMustaNumerot = ruutu(u"RBNumeropohjavalinta", 1);
-    const auto kellot = openWindowsOf<aikalaskuriikkuna>();
-    for (aikalaskuriikkuna *k : kellot) {
-        k->lataaNumerot();
-        k->update();
-    }
+    nakymatSeuraavat();
 }
 
 namespace
@@ -1199,8 +1159,7 @@ void asetukset::PopupMenuTehtavalistamerkki_Change(int)
     }
     m_app.TehtavalistaMerkki = p->currentText();
     qobject_cast<QLabel *>(ohjain(u"LabelTehtavalistaMerkki"))->setText(m_app.TehtavalistaMerkki);
-    paivitaViikkokalenterit();
-    paivitaPaivyrit();
+    nakymatSeuraavat();
     Q_EMIT tehtavamerkkiMuuttui();
 }
 
@@ -1322,20 +1281,7 @@ void asetukset::ohjaintenSulkeminen()
 {
     LopetaAani_Action(-1);
     Timer1->stop();
-    bool paivyri = false;
-    bool viikko = false;
-    for (int i = 0; i < 3; ++i) {
-        paivyri = paivyri || ruutu(u"nimipaivatPaivyrissa", i) != nimipaivaTilannePaivyri[std::size_t(i)];
-        viikko = viikko || ruutu(u"nimipaivatViikkokalessa", i) != nimipaivaTilanneViikkokale[std::size_t(i)];
-    }
-    const bool aurinko = ruutu(u"auringonnousu", 0) != auringonnousutilanne[0] || ruutu(u"auringonnousu", 1) != auringonnousutilanne[1];
-    if (paivyri || aurinko) {
-        paivitaPaivyrit();
-    }
-    if (viikko || aurinko) {
-        paivitaViikkokalenterit();
-        pyydaTyopoytakuva();
-    }
+    // The name days and sunrise lines reached the open calendars as they changed.
     if (ruutu(u"cb_viikkokaleNykypaivaan")) {
         const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
         for (IsoKalenteriIkkuna *v : viikot) {

@@ -17,8 +17,7 @@ class QStackedWidget;
 class QTimer;
 
 // The settings window: eight pages of options below a row of page buttons. Every control stores
-// its setting as soon as it changes and the open windows that show the setting follow, at once
-// or when this window closes. The controls come from the layout table (asetusasettelu.h); each
+// its setting as soon as it changes and the open windows that show the setting follow at once. The controls come from the layout table (asetusasettelu.h); each
 // set of controls has one handler that takes the member's index.
 class asetukset : public platform::Window
 {
@@ -90,8 +89,8 @@ private:
     [[nodiscard]] QString kentta(QStringView nimi, int indeksi = -1) const;
     void pyydaTyopoytakuva();
 
-    void paivitaPaivyrit();
-    void paivitaViikkokalenterit();
+    // A setting that the open windows show changed: they follow through App::settingsChanged.
+    void nakymatSeuraavat();
     void paivitaVarit();
 
     // Handlers, one per set of controls, named after the set and the event.
@@ -158,9 +157,6 @@ private:
     QHash<QString, QWidget *> m_ohjaimet;
     QHash<QString, QRect> m_paikat; // window rectangles of the controls, for their children
     QHash<QString, QButtonGroup *> m_ryhmat; // radio sets
-    std::array<bool, 3> nimipaivaTilannePaivyri {};
-    std::array<bool, 3> nimipaivaTilanneViikkokale {};
-    std::array<bool, 2> auringonnousutilanne {};
     qint64 m_tyopoytakalenteriAvattaessa = 0;
     bool m_aaniSoi = false;
 };

@@ -207,6 +207,7 @@ PaivaKalenteriCanvas *IsoKalenteriIkkuna::uusiOtsake(int i, QWidget *vanhempi)
 {
     auto *otsake = new PaivaKalenteriCanvas(m_app, vanhempi);
     otsake->setObjectName(u"Nimipaivatiedot%1"_s.arg(i));
+    otsake->tekstivarit = PaivaKalenteriMalli::Tekstivarit::Viikkokalenteri;
     otsake->installEventFilter(this);
     Nimipaivatiedot[std::size_t(i)] = otsake;
     auto *lippu = new isokalenteri_p::Lippukangas(this, i, otsake);
@@ -504,14 +505,31 @@ void IsoKalenteriIkkuna::yhdistaKalenterit()
     SmartSplitter1->handleOpen();
 
     connect(&m_app, &App::ulkoasuMuuttui, this, &IsoKalenteriIkkuna::modePaivitys);
-    // Changed colours show at once, as in the planner.
-    connect(&m_app, &App::settingsChanged, this, [this] {
-        Aseta_varit();
-        // The banner's editor changes these one at a time; every week window follows at once.
-        lueInfotekstinAsetukset();
-        avaaInfoKentta();
-        update();
-    });
+    // Changed settings show at once, as in the planner.
+    m_naytto = nayttoasetukset(m_app);
+    connect(&m_app, &App::settingsChanged, this, &IsoKalenteriIkkuna::asetuksetMuuttuivat);
+}
+
+void IsoKalenteriIkkuna::asetuksetMuuttuivat()
+{
+    Aseta_varit();
+    // The banner's editor changes these one at a time; every week window follows at once.
+    lueInfotekstinAsetukset();
+    avaaInfoKentta();
+    update();
+    const Nayttoasetukset naytto = nayttoasetukset(m_app);
+    if (naytto == m_naytto) {
+        return;
+    }
+    m_naytto = naytto;
+    // The hour grids and month calendars mark their own days again.
+    const auto &nimet = naytto.nimipaivatViikkokalenterissa;
+    for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
+        Nimipaivatiedot[i]->Aseta_nimipaivanaytto(nimet[0], nimet[1], nimet[2]);
+        Nimipaivatiedot[i]->Merkitse_kaikki();
+        Nimipaivatiedot[i]->update();
+    }
+    TimerSaadaNimipaivakentanKorkeus->start();
 }
 
 // Opening ----------------------------------------------------------------------------------------

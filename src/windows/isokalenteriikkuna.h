@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/nayttoasetukset.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/paivatapahtumaisanta.h"
@@ -281,6 +282,9 @@ private:
     void avaaInfoKentta();
     // The banner's text, style and colours from App's settings.
     void lueInfotekstinAsetukset();
+    // App::settingsChanged: colours and banner, and the day headers' name days as the settings now
+    // say, with their height fitted again when what they show changed.
+    void asetuksetMuuttuivat();
     void avaaSijoitus();
     void uusiPieni(int n);
     void asetaSiirtymienTekstit();
@@ -340,6 +344,7 @@ private:
     platform::Toolbar *tv = nullptr;
 
     App &m_app;
+    Nayttoasetukset m_naytto; // what the day headers last showed
     tekstikangas *m_infotekstikentta = nullptr;
     QTimer *m_InfoTekstiTimer = nullptr;
     std::array<QWidget *, 2> m_sivut {};

@@ -152,7 +152,8 @@ PaivyriKalenteriIkkuna::PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytaku
     // After a change of the stores the calendars re-read what they show.
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &PaivyriKalenteriIkkuna::paivitaKalenterit);
     connect(&m_app, &App::erityisPaivatMuuttuivat, Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivita);
-    connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::Aseta_varit);
+    m_naytto = nayttoasetukset(m_app);
+    connect(&m_app, &App::settingsChanged, this, &PaivyriKalenteriIkkuna::asetuksetMuuttuivat);
     connect(&m_app, &App::ulkoasuMuuttui, this, &PaivyriKalenteriIkkuna::modePaivitys);
 }
 
@@ -511,6 +512,31 @@ void PaivyriKalenteriIkkuna::Aseta_varit()
     Kuukausikalenteri->Aseta_viikkonumeroidenPohjaVari(v.gvari_pv_kk0_vknrt);
     Kuukausikalenteri->Aseta_viikonpaivanNimienPohjavari(v.gvari_pv_kk0_vkpt);
     Kuukausikalenteri->update();
+    // The block reads its backgrounds and text colours when it paints.
+    Paivittaistapahtumat->update();
+}
+
+void PaivyriKalenteriIkkuna::asetuksetMuuttuivat()
+{
+    Aseta_varit();
+    const Nayttoasetukset naytto = nayttoasetukset(m_app);
+    if (naytto == m_naytto) {
+        return;
+    }
+    PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
+    const auto &nimet = naytto.nimipaivatPaivyrissa;
+    pv->Aseta_nimipaivanaytto(nimet[0], nimet[1], nimet[2]);
+    // The menu command turns the block's own switch and the setting each by itself; a change of
+    // the setting turns the block's to match.
+    if (naytto.paivittaisetPaivyriin != m_naytto.paivittaisetPaivyriin) {
+        pv->naytaPaivittaistapahtumat = naytto.paivittaisetPaivyriin;
+    }
+    m_naytto = naytto;
+    // The month calendar marks its own days again.
+    sivusuhde = 0;
+    pv->Merkitse_kaikki();
+    pv->update();
+    SaadaNimipaivakentanKorkeus();
 }
 
 int PaivyriKalenteriIkkuna::otsakepalkinminimipudotus() const

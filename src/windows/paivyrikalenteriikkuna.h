@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/nayttoasetukset.h"
 #include "canvases/ikkunakomennot.h"
 #include "platform/window.h"
 
@@ -86,7 +87,8 @@ public:
     void setTop(int yla);
     void setLeft(int vasen);
 
-    // The planner's colours from the colour scheme, on the background and the month calendar.
+    // The planner's colours from the colour scheme, on the background, the month calendar and the
+    // day block.
     void Aseta_varit();
     // The smallest Top: the one that keeps the title bar on the screen's free area.
     [[nodiscard]] int otsakepalkinminimipudotus() const;
@@ -196,6 +198,9 @@ private:
     void rakennaKuukausikalenteri();
     void asetaAlkupaikka();
     void avaaKankaat();
+    // App::settingsChanged: the colours, and the day block's name days and events as the settings
+    // now say, with the height shared again when they changed.
+    void asetuksetMuuttuivat();
     void rekisteroiValikot();
     void Event_Open();
     [[nodiscard]] Qt::KeyboardModifiers nappaimetNyt() const;
@@ -226,6 +231,7 @@ private:
 
     App &m_app;
     Tyopoytakuva m_tyopoytakuva;
+    Nayttoasetukset m_naytto; // what the calendars last showed
     bool m_sovitetaan = false; // a fit is running; resizes it causes start none
     int m_kierrokset = 0; // fits in a row that changed the width
     QElapsedTimer m_muutosAika; // since the last of them

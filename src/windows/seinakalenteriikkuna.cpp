@@ -143,6 +143,10 @@ seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     rakennaSivu();
     rakennaYlapalkki();
     avaa();
+    // The settings window's colour of the printable calendars shows at once.
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        kaytaPohjavaria(content()->autoFillBackground());
+    });
 }
 
 seinakalenteriIkkuna::~seinakalenteriIkkuna() = default;
@@ -263,12 +267,7 @@ void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
 void seinakalenteriIkkuna::avaa()
 {
     rakennaFonttivalikko(m_app);
-    if (m_app.SeinaKalenterillaOnPohjavari) {
-        QPalette paletti = content()->palette();
-        paletti.setColor(QPalette::Window, Qt::white);
-        content()->setPalette(paletti);
-        content()->setAutoFillBackground(true);
-    }
+    kaytaPohjavaria(m_app.SeinaKalenterillaOnPohjavari);
     Q_EMIT ikkunaTilanneMuuttui();
     kuukausisivu::Sivu &s = Canvas1->sivu();
     s.varillisetpyhapaivat = m_app.vuosikaleVari;
@@ -518,13 +517,18 @@ void seinakalenteriIkkuna::KankaanKohdevalikkoAction(const QString &kohta)
         }
     } else if (kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus") || kohta == text::t(u"globaalitTermit.Ala_kayta_pohjavaria_kuu")) {
         const bool kaytetaan = kohta == text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus");
-        QPalette paletti = content()->palette();
-        paletti.setColor(QPalette::Window, Qt::white);
-        content()->setPalette(paletti);
-        content()->setAutoFillBackground(kaytetaan);
-        content()->update();
+        kaytaPohjavaria(kaytetaan);
         m_app.SeinaKalenterillaOnPohjavari = kaytetaan;
     }
+}
+
+void seinakalenteriIkkuna::kaytaPohjavaria(bool kaytetaan)
+{
+    QPalette paletti = content()->palette();
+    paletti.setColor(QPalette::Window, m_app.viikkokalenteri.gvari_Vuosikale_Pohjavari);
+    content()->setPalette(paletti);
+    content()->setAutoFillBackground(kaytetaan);
+    content()->update();
 }
 
 void seinakalenteriIkkuna::wheelEvent(QWheelEvent *event)

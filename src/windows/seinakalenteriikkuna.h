@@ -102,6 +102,8 @@ private:
     void rakennaYlapalkki();
     void rakennaSivu();
     void avaa();
+    // The window's background in the printable calendars' colour, or none.
+    void kaytaPohjavaria(bool kaytetaan);
     void EnableMenuItems();
     void otaVuosi(int vuosi, bool kenttaan);
     void asetaOtsikko();

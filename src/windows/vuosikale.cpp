@@ -96,6 +96,10 @@ vuosikale::vuosikale(App &app)
     rakennaValinnat();
     avaaValinnat();
     avaa();
+    // The settings window's colour of the printable calendars shows at once.
+    connect(&m_app, &App::settingsChanged, this, [this] {
+        kaytaPohjavaria(content()->autoFillBackground());
+    });
 }
 
 vuosikale::~vuosikale() = default;

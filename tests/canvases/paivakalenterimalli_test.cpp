@@ -686,6 +686,43 @@ TEST(PaivaKalenteriAsettelu, BackgroundEdgesAndColours)
     EXPECT_TRUE(a.oikeaReuna);
 }
 
+// The planner's blocks and the week calendar's headers each draw with their own three colours.
+TEST(PaivaKalenteriAsettelu, TextColoursAreTheHostsOwn)
+{
+    const Kello kello(QDate(2027, 3, 1));
+    Lohko lohko;
+    auto &varit = lohko.app.viikkokalenteri;
+    varit.gvari_teksti_normaali = QColor(1, 0, 0);
+    varit.gvari_teksti_lauantai = QColor(2, 0, 0);
+    varit.gvari_teksti_pyha = QColor(3, 0, 0);
+    varit.gvari_teksti_normaaliP = QColor(4, 0, 0);
+    varit.gvari_teksti_lauantaiP = QColor(5, 0, 0);
+    varit.gvari_teksti_pyhaP = QColor(6, 0, 0);
+    using T = PaivaKalenteriMalli::Tekstivarit;
+    struct Rivi {
+        const char *nimi;
+        int paiva;
+        T isanta;
+        QColor odotettu;
+    };
+    const Rivi rivit[] = {
+        {"planner, a weekday", 24, T::Paivyri, QColor(4, 0, 0)},
+        {"planner, a Saturday", 27, T::Paivyri, QColor(5, 0, 0)},
+        {"planner, Easter Sunday", 28, T::Paivyri, QColor(6, 0, 0)},
+        {"planner, Good Friday", 26, T::Paivyri, QColor(6, 0, 0)},
+        {"week calendar, a weekday", 24, T::Viikkokalenteri, QColor(1, 0, 0)},
+        {"week calendar, a Saturday", 27, T::Viikkokalenteri, QColor(2, 0, 0)},
+        {"week calendar, Easter Sunday", 28, T::Viikkokalenteri, QColor(3, 0, 0)},
+        {"week calendar, Easter Monday", 29, T::Viikkokalenteri, QColor(3, 0, 0)},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        lohko->tekstivarit = r.isanta;
+        lohko.paiva(r.paiva, 3, 2027);
+        EXPECT_EQ(lohko->laskeAsettelu(100, 100, merkkileveys).tekstinVari, r.odotettu);
+    }
+}
+
 TEST(PaivaKalenteriAsettelu, AlignmentTwoDrawsNoLinesButCountsTheHeight)
 {
     const Kello kello(QDate(2024, 3, 5));

@@ -1,17 +1,29 @@
 #include "settings/asetukset.h"
 
+#include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
+#include "almanac/nimipaivatiedot.h"
+#include "almanac/vaalimoduli.h"
 #include "app/app.h"
+#include "canvases/paivakalentericanvas.h"
+#include "canvases/paivatapahtumacanvas.h"
+#include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/varikangas.h"
 #include "common/printers.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "prefs/preferences.h"
 #include "settings/asetusasettelu.h"
+#include "tools/aikalaskuriikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "windows/vuosikale.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +34,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -470,4 +484,365 @@ TEST_F(Asetukset, OpensWhereItWasLastMovedAndRecordsANewPlace)
     EXPECT_EQ(w.pos(), QPoint(120, 140));
     w.move(200, 210);
     EXPECT_EQ(app.asetuksetIkkunanPaikka, (std::array<qint64, 2> {200, 210}));
+}
+
+namespace
+{
+
+// Counts the paints a widget gets: a view that follows a setting at once repaints by itself.
+class Maalaukset : public QObject
+{
+public:
+    explicit Maalaukset(QWidget *nakyma)
+    {
+        if (nakyma) {
+            nakyma->installEventFilter(this);
+        }
+    }
+    int maara = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++maara;
+        }
+        return false;
+    }
+};
+
+// What a visible widget shows on the screen, as it was last painted there.
+QImage naytolla(QWidget *nakyma)
+{
+    const QPoint kohta = nakyma->mapTo(nakyma->window(), QPoint());
+    return nakyma->screen()->grabWindow(nakyma->window()->winId(), kohta.x(), kohta.y(), nakyma->width(), nakyma->height()).toImage();
+}
+
+// Whether a widget shows the colour anywhere: on the screen as it was last painted there, or
+// drawn afresh while it is hidden.
+bool sisaltaa(QWidget *nakyma, const QColor &vari)
+{
+    const QImage kuva = nakyma->isVisible() ? naytolla(nakyma) : nakyma->grab().toImage();
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (kuva.pixelColor(x, y) == vari) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// An event on 24 March and a recurring day on 25 March 2027, the month the clock shows, and the
+// backgrounds that show the colours of the printable calendars and the stopwatch.
+void valmisteleKalenterit(App &app)
+{
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20270324¶¶09:00†Kokous†0†0†0†PT1H†0f8fad5b-d9cb-469f-a165-70867728950e†\n"_s));
+    app.tapahtumavarasto.lahteet.merkkiPaivat = [](int kuukausi, int paiva) {
+        return kuukausi == 3 && paiva == 25 ? u"0325\tMummon synttärit"_s : QString();
+    };
+    app.VuosikalellaOnPohjavari = true;
+    app.SeinaKalenterillaOnPohjavari = true;
+    app.sekkarillaOnPohjakuva = false; // the stopwatch's colour is not under its picture
+}
+
+// Every window whose colours the settings window sets, open on one set of settings.
+struct Kalenterit {
+    App &app;
+    std::unique_ptr<PaivyriKalenteriIkkuna> paivyri;
+    std::unique_ptr<IsoKalenteriIkkuna> viikko;
+    std::unique_ptr<aikalaskuriikkuna> kello;
+    std::unique_ptr<vuosikale> vuosi;
+    std::unique_ptr<seinakalenteriIkkuna> seina;
+
+    explicit Kalenterit(App &a)
+        : app(a)
+        , paivyri(std::make_unique<PaivyriKalenteriIkkuna>(a))
+        , viikko(std::make_unique<IsoKalenteriIkkuna>(a))
+        , kello(aikalaskuriikkuna::uusiZidoziv(a))
+        , vuosi(std::make_unique<vuosikale>(a))
+        , seina(std::make_unique<seinakalenteriIkkuna>(a))
+    {
+        for (QWidget *w : std::initializer_list<QWidget *> {paivyri.get(), viikko.get(), kello.get(), vuosi.get(), seina.get()}) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            w->show();
+        }
+        QCoreApplication::processEvents();
+    }
+    ~Kalenterit()
+    {
+        for (QWidget *w : std::initializer_list<QWidget *> {paivyri.get(), viikko.get(), kello.get(), vuosi.get(), seina.get()}) {
+            w->close();
+        }
+    }
+    Kalenterit(const Kalenterit &) = delete;
+    Kalenterit &operator=(const Kalenterit &) = delete;
+
+    [[nodiscard]] SkaalautuvaKalenteriCanvas *kuukausi() const
+    {
+        return paivyri->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    }
+    [[nodiscard]] PaivaKalenteriCanvas *lohko() const
+    {
+        return paivyri->findChild<PaivaKalenteriCanvas *>(u"Paivittaistapahtumat"_s);
+    }
+    // The week calendar's day header of a weekday, 1 = Sunday … 7 = Saturday.
+    [[nodiscard]] PaivaKalenteriCanvas *otsake(int viikonpaiva) const
+    {
+        for (int i = 1; i <= 7; ++i) {
+            auto *o = viikko->findChild<PaivaKalenteriCanvas *>(u"Nimipaivatiedot%1"_s.arg(i));
+            if (o && o->KerroPaivaysTiedot().dayOfWeek() == viikonpaiva) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] SkaalautuvaKalenteriCanvas *pieni() const
+    {
+        return viikko->findChild<SkaalautuvaKalenteriCanvas *>(u"pieniKuukausiKalenteri0"_s);
+    }
+    [[nodiscard]] SkaalautuvaKalenteriCanvas *iso() const
+    {
+        return viikko->findChild<SkaalautuvaKalenteriCanvas *>(u"IsoKuukausiKangas"_s);
+    }
+    [[nodiscard]] PaivaTapahtumaCanvas *ruudukko() const
+    {
+        return viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas1"_s);
+    }
+    [[nodiscard]] QWidget *sekuntikello() const
+    {
+        return kello->findChild<QWidget *>(u"tausta"_s);
+    }
+};
+
+// The text colour a day block draws a day with.
+QColor tekstinVari(PaivaKalenteriCanvas *lohko, int paiva)
+{
+    lohko->Aseta_kalenteriPaivays(paiva, 3, 2027);
+    lohko->Merkitse_kaikki();
+    return lohko->laskeAsettelu(lohko->width(), lohko->height(), paivakalenteri::fonttiMittari()).tekstinVari;
+}
+
+bool pohjana(QWidget *ikkuna, const QColor &vari)
+{
+    return ikkuna->autoFillBackground() && ikkuna->palette().color(QPalette::Window) == vari;
+}
+
+class AsetuksetJaKalenterit : public Asetukset
+{
+protected:
+    void SetUp() override
+    {
+        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
+        if (vaalimoduli::gvaalipaivat().isEmpty()) {
+            vaalimoduli::vaalitiedotLuoVaalipaivat();
+        }
+        KuunVaiheModuli::TeeKuunVaiheDic();
+    }
+
+    // Drops colour text on a swatch, as a drag from another program does.
+    void pudota(int indeksi, const QColor &vari)
+    {
+        QMimeData data;
+        data.setText(u"%1,%2,%3"_s.arg(vari.red()).arg(vari.green()).arg(vari.blue()));
+        auto *kangas = ohjain<::varikangas>(u"varikangas", indeksi);
+        ASSERT_TRUE(kangas);
+        QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(kangas, &tulo);
+        QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(kangas, &pudotus);
+    }
+
+    // Wednesday 17 March 2027 at noon.
+    TestClock kello {QDateTime(QDate(2027, 3, 17), QTime(12, 0))};
+};
+
+} // namespace
+
+// Each swatch of the colour pages recolours the view its labels name, at once, and the colour
+// comes back with the preferences at the next start.
+TEST_F(AsetuksetJaKalenterit, EverySwatchColoursItsOwnViewNowAndAfterARestart)
+{
+    valmisteleKalenterit(app);
+    struct Rivi {
+        const char *nimi;
+        int vari; // the swatch's colour number
+        std::function<QWidget *(const Kalenterit &)> nakyma; // none: no view draws the colour
+        std::function<bool(const Kalenterit &, const QColor &)> nayttaa; // none: the view shows it somewhere
+    };
+    const auto varasto = [](QColor prefs::ViikkokalenteriModuuli::*jasen) {
+        return [jasen](const Kalenterit &k, const QColor &c) {
+            return k.app.viikkokalenteri.*jasen == c;
+        };
+    };
+    const Rivi rivit[] = {
+        {"Ikkunan pohjavärit > Viikkokalenteri", 0, [](const Kalenterit &k) { return k.viikko->findChild<TaustaVariCanvas *>(); }, {}},
+        {"Ikkunan pohjavärit > Päivyri", 1, [](const Kalenterit &k) { return k.paivyri->findChild<TaustaVariCanvas *>(); }, {}},
+        {"Kuukausikalentereissa > Kuluva päivä", 2, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"Kuukausikalentereissa > Tapahtumat", 3, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"Kuukausikalentereissa > Kestomerkinnät", 4, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"Viikkotiedoissa > Kuluva päivä", 5, [](const Kalenterit &k) { return k.otsake(4); }, {}},
+        {"Viikkotiedoissa > Muut päivät", 6, [](const Kalenterit &k) { return k.otsake(2); }, {}},
+        {"Kuluva viikko > Pohjaväri", 7, {}, varasto(&prefs::ViikkokalenteriModuuli::gvari_viikkonumeropohja)},
+        {"Kuluva viikko > Tekstinväri", 8, {}, varasto(&prefs::ViikkokalenteriModuuli::gvari_kuluvaViikkonumeroTeksti)},
+        {"Viikkotiedoissa > Tapahtumakentät", 9, [](const Kalenterit &k) { return k.ruudukko(); }, {}},
+        {"Viikkokalenterissa > Normaaliteksti", 10, [](const Kalenterit &k) { return k.otsake(2); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.otsake(2), 22) == c; }},
+        {"Viikkokalenterissa > Lauantai", 11, [](const Kalenterit &k) { return k.otsake(7); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.otsake(7), 20) == c; }},
+        {"Viikkokalenterissa > Pyhä", 12, [](const Kalenterit &k) { return k.otsake(1); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.otsake(1), 21) == c; }},
+        {"Päivyrissä > Normaaliteksti", 13, [](const Kalenterit &k) { return k.lohko(); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.lohko(), 17) == c; }},
+        {"Päivyrissä > Lauantai", 14, [](const Kalenterit &k) { return k.lohko(); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.lohko(), 20) == c; }},
+        {"Päivyrissä > Pyhä", 15, [](const Kalenterit &k) { return k.lohko(); },
+            [](const Kalenterit &k, const QColor &c) { return tekstinVari(k.lohko(), 28) == c; }},
+        {"Viikkokalenteri, pienet > Numerot", 16, [](const Kalenterit &k) { return k.pieni(); }, {}},
+        {"Päivyri > Numerot", 17, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"the tool palette", 18, {}, varasto(&prefs::ViikkokalenteriModuuli::gvari_palettiIkkuna_pohja)},
+        {"Zivoziro värit > Pohjaväri", 19, [](const Kalenterit &k) { return k.sekuntikello(); }, {}},
+        {"Viikkokalenteri, pienet > Viikonpäivät", 20, [](const Kalenterit &k) { return k.pieni(); }, {}},
+        {"Viikkokalenteri, pienet > Viikkonumerot", 21, [](const Kalenterit &k) { return k.pieni(); }, {}},
+        {"Päivyri > Viikonpäivät", 22, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"Päivyri > Viikkonumerot", 23, [](const Kalenterit &k) { return k.kuukausi(); }, {}},
+        {"Viikkokalenteri, iso > Numerot", 24, [](const Kalenterit &k) { return k.iso(); }, {}},
+        {"Viikkokalenteri, iso > Viikonpäivät", 25, [](const Kalenterit &k) { return k.iso(); }, {}},
+        {"Viikkokalenteri, iso > Viikkonumerot", 26, [](const Kalenterit &k) { return k.iso(); }, {}},
+        {"Reunalinjat > Päivät ja tapahtumat", 27, [](const Kalenterit &k) { return k.ruudukko(); },
+            [](const Kalenterit &k, const QColor &c) { return k.ruudukko()->ohutLinjavari == c && k.otsake(2)->ohutLinjavari == c; }},
+        {"Reunalinjat > Iso kuukausikalenteri", 28, [](const Kalenterit &k) { return k.iso(); },
+            [](const Kalenterit &k, const QColor &c) { return k.iso()->linjavari == c; }},
+        {"Tulostettavat kalenterit: the year calendar", 29, [](const Kalenterit &k) { return k.vuosi->content(); },
+            [](const Kalenterit &k, const QColor &c) { return pohjana(k.vuosi->content(), c); }},
+        {"Tulostettavat kalenterit: the wall calendar", 29, [](const Kalenterit &k) { return k.seina->content(); },
+            [](const Kalenterit &k, const QColor &c) { return pohjana(k.seina->content(), c); }},
+    };
+    const auto variNumerolle = [](int n) {
+        return QColor(20 + n, 200 - 3 * n, 97);
+    };
+    {
+        Kalenterit kalenterit(app);
+        avaa();
+        for (const Rivi &r : rivit) {
+            SCOPED_TRACE(r.nimi);
+            QWidget *nakyma = r.nakyma ? r.nakyma(kalenterit) : nullptr;
+            if (r.nakyma) {
+                ASSERT_TRUE(nakyma);
+            }
+            Maalaukset maalaukset(nakyma);
+            const QColor vari = variNumerolle(r.vari);
+            pudota(r.vari, vari);
+            QCoreApplication::processEvents();
+            if (nakyma && nakyma->isVisible()) {
+                EXPECT_GT(maalaukset.maara, 0) << "the view waits for another reason to repaint";
+            }
+            EXPECT_TRUE(r.nayttaa ? r.nayttaa(kalenterit, vari) : sisaltaa(nakyma, vari));
+        }
+        ikkuna->close();
+    }
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    valmisteleKalenterit(luettu);
+    Kalenterit kalenterit(luettu);
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const QColor vari = variNumerolle(r.vari);
+        EXPECT_TRUE(r.nayttaa ? r.nayttaa(kalenterit, vari) : sisaltaa(r.nakyma(kalenterit), vari)) << "after reading the preferences";
+    }
+}
+
+// Every display setting of the settings window reaches the open windows as soon as it changes,
+// without closing the settings window.
+TEST_F(AsetuksetJaKalenterit, DisplaySettingsReachTheOpenWindowsAtOnce)
+{
+    kello.set(QDateTime(QDate(2027, 3, 27), QTime(12, 0))); // a Saturday with a Swedish name day, Torvald
+    struct Rivi {
+        const char *nimi;
+        std::function<void()> muuta;
+        std::function<QWidget *(const Kalenterit &)> nakyma;
+        std::function<QString(const Kalenterit &)> havainto; // none: the view's pixels on the screen
+        std::function<bool(const QString &)> odotus; // none: only that it changed
+    };
+    const auto napsauta = [this](QStringView nimi, int indeksi) {
+        return [this, nimi = nimi.toString(), indeksi] {
+            ohjain<QAbstractButton>(nimi, indeksi)->click();
+        };
+    };
+    const auto paivyrinTeksti = [](const Kalenterit &k) {
+        return k.lohko()->kokoaTeksti();
+    };
+    const auto lauantainTeksti = [](const Kalenterit &k) {
+        return k.otsake(7)->kokoaTeksti();
+    };
+    const auto lauantainRuudukko = [](const Kalenterit &k) -> PaivaTapahtumaCanvas * {
+        for (auto *r : k.viikko->findChildren<PaivaTapahtumaCanvas *>()) {
+            if (r->kalenterinPaivays.dayOfWeek() == 7 && !r->onKellonAikaLista) {
+                return r;
+            }
+        }
+        return nullptr;
+    };
+    const auto ilman = [](const QString &sana) {
+        return [sana](const QString &teksti) {
+            return !teksti.contains(sana);
+        };
+    };
+    const auto kanssa = [](const QString &sana) {
+        return [sana](const QString &teksti) {
+            return teksti.contains(sana);
+        };
+    };
+    const Rivi rivit[] = {
+        {"Swedish name days in the planner", napsauta(u"nimipaivatPaivyrissa", 1), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti,
+            ilman(u"Torvald"_s)},
+        {"Swedish name days in the week calendar", napsauta(u"nimipaivatViikkokalessa", 1), [](const Kalenterit &k) { return k.otsake(7); },
+            lauantainTeksti, ilman(u"Torvald"_s)},
+        {"Finnish name days in the planner", napsauta(u"nimipaivatPaivyrissa", 0), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti,
+            ilman(u"Sauli"_s)},
+        {"sunrise in the planner", napsauta(u"auringonnousu", 0), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti, {}},
+        {"sunrise in the week calendar", napsauta(u"auringonnousu", 1), [](const Kalenterit &k) { return k.otsake(7); }, lauantainTeksti, {}},
+        {"name-day separation", napsauta(u"RB_nimipaivaryhmienVali", 2), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti, {}},
+        {"daily events in the planner", napsauta(u"CBox", 2), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti, kanssa(u"Kokous"_s)},
+        {"daily events in the week calendar", napsauta(u"CBox", 4), lauantainRuudukko,
+            [&](const Kalenterit &k) { return lauantainRuudukko(k)->paivittaistapahtumat.join(u'|'); }, kanssa(u"Kokous"_s)},
+        {"short hour labels", napsauta(u"RadioButtonVKTNM", 0),
+            [](const Kalenterit &k) { return k.viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas0"_s); }, {}, {}},
+        {"the stopwatch's digits", napsauta(u"RBNumeropohjavalinta", 1), [](const Kalenterit &k) { return k.kello->content(); }, {}, {}},
+        {"the stopwatch's backdrop picture", napsauta(u"ZidozivCB", 0), [](const Kalenterit &k) { return k.sekuntikello(); }, {}, {}},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        App a;
+        valmisteleKalenterit(a);
+        ASSERT_TRUE(a.tapahtumavarasto.korvaaKaikki(u"20270327¶¶09:00†Kokous†0†0†0†PT1H†0f8fad5b-d9cb-469f-a165-70867728950e†\n"_s));
+        a.sekkarillaOnPohjakuva = true;
+        Kalenterit kalenterit(a);
+        ikkuna = std::make_unique<asetukset>(a);
+        ikkuna->setAttribute(Qt::WA_DeleteOnClose, false);
+        ikkuna->show();
+        QCoreApplication::processEvents();
+        QWidget *nakyma = r.nakyma(kalenterit);
+        ASSERT_TRUE(nakyma);
+        const auto havaitse = [&] {
+            if (r.havainto) {
+                return r.havainto(kalenterit);
+            }
+            const QImage kuva = naytolla(nakyma);
+            return QString::number(qHashBits(kuva.constBits(), std::size_t(kuva.sizeInBytes())));
+        };
+        const QString ennen = havaitse();
+        Maalaukset maalaukset(nakyma);
+        r.muuta();
+        QCoreApplication::processEvents();
+        EXPECT_GT(maalaukset.maara, 0) << "the view waits for another reason to repaint";
+        const QString jalkeen = havaitse();
+        EXPECT_NE(jalkeen, ennen);
+        if (r.odotus) {
+            EXPECT_TRUE(r.odotus(jalkeen)) << jalkeen.toStdString();
+        }
+        ikkuna.reset();
+    }
 }
