@@ -5,6 +5,7 @@
 #include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
+#include "notes/tallentamatonteksti.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
 #include "platform/columnwidths.h"
@@ -669,6 +670,20 @@ void muistioikkuna::activated()
         taytaListbox(QString());
         lueTiedostoPreferenssit();
     }
+}
+
+bool muistioikkuna::cancelClose()
+{
+    if (!onMuutoksia()) {
+        return false;
+    }
+    // One more try, also after a failure that waits for the next change.
+    m_tallennusEpaonnistui = false;
+    tallennaTietue();
+    if (!m_tallennusEpaonnistui) {
+        return false;
+    }
+    return !tallentamatonTeksti::suljetaanko(this, m_kanta.asetettuTiedosto());
 }
 
 void muistioikkuna::closed()

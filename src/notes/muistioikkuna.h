@@ -139,6 +139,9 @@ protected:
     void opened() override;
     void activated() override;
     void resized() override;
+    // Edits not stored yet are stored first; edits that cannot be stored are closed only when
+    // the user says so.
+    bool cancelClose() override;
     void closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

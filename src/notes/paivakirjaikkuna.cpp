@@ -8,6 +8,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
+#include "notes/tallentamatonteksti.h"
 #include "notes/tekstikomennot.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -237,8 +239,9 @@ void PaivakirjaIkkuna::rakennaPaivanapit()
         paivaAskel(1);
     });
     connect(PushButtonNykyiseenPaivaan, &QPushButton::clicked, this, [this] {
-        tallennaJosMuutettu();
-        avaaValittuPaiva(tanaan());
+        if (paivaSaaSulkeutua()) {
+            avaaValittuPaiva(tanaan());
+        }
     });
 
     PushButtonHae = new QPushButton(u"🔍"_s, content());
@@ -418,7 +421,8 @@ bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
     if (!tekstikentta) {
         return platform::Window::eventFilter(watched, event);
     }
-    if ((watched == tekstikentta || watched == tekstikentta->viewport()) && event->type() == QEvent::Drop) {
+    // While the day cannot be read, the read-only entry takes no drop either.
+    if ((watched == tekstikentta || watched == tekstikentta->viewport()) && event->type() == QEvent::Drop && !tekstikentta->isReadOnly()) {
         auto *pudotus = static_cast<QDropEvent *>(event);
         if (pudotus->mimeData()->hasUrls()) {
             pudotaTiedostot(pudotus->mimeData()->urls());
@@ -466,19 +470,16 @@ bool PaivakirjaIkkuna::tallennaTietue()
     }
     const QString teksti = tallennettavaTeksti();
     const QString pelkka = tallennettavaPelkka();
-    if (m_kanta.tiedosto().isEmpty()) {
-        // The file went away under the window: the store could not tell it.
-        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"}, this);
-        tekstikenttaaMuutettu = true;
-        return false;
-    }
     if (!m_kanta.tallenna(*m_id, teksti, pelkka)) {
         // The text and its change mark stay; the store has told why.
         tekstikenttaaMuutettu = true;
+        m_tallennusEpaonnistui = true;
         return false;
     }
     m_tallennettu = teksti + QChar(u'\0') + pelkka;
     tekstikenttaaMuutettu = false;
+    m_tallennusEpaonnistui = false;
+    m_pysyyAukiKerrottu = false;
     if (QTreeWidgetItem *valittu = Listbox1->currentItem(); valittu && valittu->isSelected()) {
         const std::optional<qint64> maara = m_kanta.merkkimaara(valittu->text(0));
         valittu->setText(2, maara ? QString::number(*maara) : QString());
@@ -503,10 +504,51 @@ bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkk
     return true;
 }
 
-void PaivakirjaIkkuna::tallennaJosMuutettu()
+bool PaivakirjaIkkuna::tallennaJosMuutettu()
 {
-    if (tekstikenttaaMuutettu) {
-        tallennaTietue();
+    return !tekstikenttaaMuutettu || !m_id || tallennaTietue();
+}
+
+bool PaivakirjaIkkuna::paivaSaaSulkeutua()
+{
+    if (tallennaJosMuutettu()) {
+        return true;
+    }
+    kerroPaivaPysyyAuki();
+    return false;
+}
+
+void PaivakirjaIkkuna::kerroPaivaPysyyAuki()
+{
+    if (!m_pysyyAukiKerrottu) {
+        m_pysyyAukiKerrottu = true;
+        platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
+                                    .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
+                                    .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                                    .icon = platform::dialogs::Icon::Caution},
+            this);
+    }
+}
+
+bool PaivakirjaIkkuna::cancelClose()
+{
+    if (tallennaJosMuutettu()) {
+        return false;
+    }
+    return !tallentamatonTeksti::suljetaanko(this, m_kanta.asetettuTiedosto());
+}
+
+void PaivakirjaIkkuna::asetaLukematta(const std::optional<platform::Date> &paiva)
+{
+    m_lukematta = paiva;
+    tekstikentta->setReadOnly(paiva.has_value());
+    tekstikentta->setPlaceholderText(
+        paiva ? text::t(u"PaivakirjaIkkuna.kEiLuettavissa", {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())}) : QString());
+    // Tried again every second until read; a day read meanwhile ends the tries.
+    if (paiva) {
+        TimerAvaus->start();
+    } else {
+        TimerAvaus->stop();
     }
 }
 
@@ -521,17 +563,25 @@ void PaivakirjaIkkuna::tyhjennaKentat()
     AvattuPaiva.clear();
     m_tallennettu.clear();
     tekstikenttaaMuutettu = false;
+    m_tallennusEpaonnistui = false;
 }
 
-void PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
+bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
 {
     const QString sqlpaiva = paiva.sqlDate();
     if (sqlpaiva == AvattuPaiva) {
-        return;
+        return true;
     }
     const std::optional<PaivakirjaTietue> tietue = m_kanta.paivanTietue(paiva, platform::Date(platform::clock::now()));
     if (!tietue) {
-        return;
+        // What is stored for the day is not known: text typed now would be written over it.
+        const QScopedValueRollback esto(m_taytetaan, true);
+        otsikko->setText(paivakirjasaannot::pitkaPaiva(paiva.toQDate()));
+        asetaLukematta(paiva);
+        return false;
+    }
+    if (m_lukematta) {
+        asetaLukematta(std::nullopt);
     }
     {
         const QScopedValueRollback esto(m_taytetaan, true);
@@ -551,6 +601,7 @@ void PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
     if (PagePanel1->currentIndex() == 1) {
         TarkistaListanTilanne();
     }
+    return true;
 }
 
 void PaivakirjaIkkuna::avaaValittuPaiva(const platform::Date &paiva)
@@ -567,16 +618,15 @@ void PaivakirjaIkkuna::avaaValittuPaiva(const platform::Date &paiva)
 void PaivakirjaIkkuna::paivaAskel(int paivia)
 {
     const std::optional<platform::Date> kohde = paivakirjasaannot::paivaAskel(m_sqlpaiva, paivia);
-    if (!kohde) {
+    if (!kohde || !paivaSaaSulkeutua()) {
         return;
     }
-    tallennaJosMuutettu();
     avaaValittuPaiva(*kohde);
 }
 
 void PaivakirjaIkkuna::Kuukausikalenteri_MouseUp(QPoint piste)
 {
-    tallennaJosMuutettu();
+    const bool tallessa = tallennaJosMuutettu();
     const QSize koko = Kuukausikalenteri->size();
     if (piste.x() < 0 || piste.y() < 0 || piste.x() >= koko.width() || piste.y() >= koko.height()) {
         return;
@@ -585,9 +635,16 @@ void PaivakirjaIkkuna::Kuukausikalenteri_MouseUp(QPoint piste)
     const int rivi = int(piste.y() / (koko.height() / 8.0));
     const std::optional<platform::Date> paiva
         = paivakirjasaannot::ruudunPaiva(Kuukausikalenteri->malli.PaivaMatriisi, Kuukausikalenteri->vuosi(), Kuukausikalenteri->kuukausi(), sarake, rivi);
-    if (paiva) {
-        avaaValittuPaiva(*paiva);
+    if (!paiva) {
+        return;
     }
+    if (!tallessa) {
+        if (paiva->sqlDate() != m_sqlpaiva) {
+            kerroPaivaPysyyAuki();
+        }
+        return;
+    }
+    avaaValittuPaiva(*paiva);
 }
 
 void PaivakirjaIkkuna::kuukausiNappi(bool taakse)
@@ -617,7 +674,13 @@ void PaivakirjaIkkuna::Listbox1_Change()
     }
     if (const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(valitut.first()->text(0))) {
         if (paiva->sqlDate() != AvattuPaiva) {
-            tallennaJosMuutettu();
+            if (!tallennaJosMuutettu()) {
+                if (paiva->sqlDate() != m_sqlpaiva) {
+                    kerroPaivaPysyyAuki();
+                }
+                TarkistaListanTilanne();
+                return;
+            }
             tyhjennaKentat();
         }
         AvaaTietue(*paiva);
@@ -701,7 +764,9 @@ void PaivakirjaIkkuna::FindKaikistaTietueista(const QString &haettava)
         HaeKaikkiListalle();
         return;
     }
-    tallennaJosMuutettu();
+    if (!paivaSaaSulkeutua()) {
+        return;
+    }
     haetutTekstit = m_kanta.haeKaikista(haettava).value_or(QList<HakuTietoLuokka>());
     haetutVuorossa = -1;
     HaetutListalle();
@@ -726,7 +791,9 @@ void PaivakirjaIkkuna::TarkistaListanTilanne()
 
 void PaivakirjaIkkuna::Timer_tekstitutka_Action()
 {
-    if (!m_id || tekstikentta->document()->characterCount() - 1 <= autosaveRaja) {
+    // A failed store is tried again whatever the entry's length, so that it is stored as soon as
+    // the file can be written.
+    if (!m_id || (tekstikentta->document()->characterCount() - 1 <= autosaveRaja && !m_tallennusEpaonnistui)) {
         return;
     }
     // Only what differs from the loaded or stored entry is written, so a window never puts
@@ -742,8 +809,10 @@ void PaivakirjaIkkuna::TimerAvaus_Action()
     if (tiedosto().isEmpty()) {
         return;
     }
-    TimerAvaus->stop();
-    AvaaTietue(tanaan());
+    // Today at first; afterwards the day that could not be read.
+    if (AvaaTietue(m_lukematta.value_or(tanaan()))) {
+        TimerAvaus->stop();
+    }
 }
 
 void PaivakirjaIkkuna::paivitaTilarivi()

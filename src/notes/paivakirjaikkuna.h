@@ -2,6 +2,7 @@
 
 #include "notes/muistiohaku.h"
 #include "notes/paivakirjatietokanta.h"
+#include "platform/date.h"
 #include "platform/window.h"
 
 #include <QString>
@@ -29,7 +30,12 @@ class QTreeWidget;
 // seconds while it holds more than six characters and differs from what was loaded or last
 // stored. Emptying the fields (a search, a move to another day) closes the open day, so text
 // typed into the emptied area never reaches a stored day. A failed store keeps the text and the
-// change mark; the store tells why.
+// change mark; the store tells why, once, and every tick of the autosave tries again until the
+// text is stored. Meanwhile the day stays open: a move to another day, a search or closing the
+// window does not drop the text unasked.
+//
+// A day that cannot be read (a damaged file, another program holding its lock) opens empty and
+// takes no typing, with a note naming the file; the window tries to read it again every second.
 class PaivakirjaIkkuna : public platform::Window
 {
     Q_OBJECT
@@ -45,8 +51,10 @@ public:
     // cannot be made is told and the window closes.
     void ovxd_luoUusiTietokanta();
 
-    // Opens the day: its row is made when it has none. The shown day is not read again.
-    void AvaaTietue(const platform::Date &paiva);
+    // Opens the day: its row is made when it has none. The shown day is not read again. False
+    // when the day could not be read or its row made: the entry then takes no typing until the
+    // window, trying every second, has read it.
+    bool AvaaTietue(const platform::Date &paiva);
     // Stores the shown entry into the open day's row.
     bool tallennaTietue();
     // Empties the date, the entry and the open day.
@@ -93,6 +101,9 @@ protected:
     void opened() override;
     void activated() override;
     void resized() override;
+    // A changed entry is stored first; one that cannot be stored is closed only when the user
+    // says so.
+    bool cancelClose() override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -116,7 +127,14 @@ private:
     // Sets the heading as large as it fits its field, at most its own size.
     void sovitaOtsikko();
 
-    void tallennaJosMuutettu();
+    // True when nothing was left to store.
+    bool tallennaJosMuutettu();
+    // Stores a changed entry before the open day closes; false, told once until an entry is
+    // stored again, when it could not be stored and the day has to stay open.
+    bool paivaSaaSulkeutua();
+    void kerroPaivaPysyyAuki();
+    // The entry takes no typing while the day to open could not be read.
+    void asetaLukematta(const std::optional<platform::Date> &paiva);
     bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);
     void avaaValittuPaiva(const platform::Date &paiva);
     void paivaAskel(int paivia);
@@ -143,6 +161,11 @@ private:
     QString AvattuPaiva;
     // The entry as loaded or last stored: the autosave writes only what differs.
     QString m_tallennettu;
+    // The day to open that could not be read yet.
+    std::optional<platform::Date> m_lukematta;
+    // The last store failed; the autosave retries, also a short entry.
+    bool m_tallennusEpaonnistui = false;
+    bool m_pysyyAukiKerrottu = false;
     bool tekstikentallaFocus = false;
     bool tekstikenttaaMuutettu = false;
     bool avattuKokonaan = false;

@@ -12,6 +12,11 @@ QString Tietokantatiedosto::tiedosto() const
     return !m_tiedosto.isEmpty() && QFileInfo::exists(m_tiedosto) ? m_tiedosto : QString();
 }
 
+QString Tietokantatiedosto::asetettuTiedosto() const
+{
+    return m_tiedosto;
+}
+
 void Tietokantatiedosto::asetaTiedosto(const QString &tiedosto)
 {
     if (!tiedosto.isEmpty() && QFileInfo::exists(tiedosto)) {
@@ -21,18 +26,16 @@ void Tietokantatiedosto::asetaTiedosto(const QString &tiedosto)
 
 bool Tietokantatiedosto::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
 {
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
+    if (m_tiedosto.isEmpty()) {
         return false;
     }
-    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, polku, lisattyId);
+    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, lisattyId);
 }
 
 std::optional<tarvolaKyselyt::Tietuejoukko> Tietokantatiedosto::kysy(const QString &lause, const QVariantList &arvot) const
 {
-    const QString polku = tiedosto();
-    if (polku.isEmpty()) {
+    if (m_tiedosto.isEmpty()) {
         return std::nullopt;
     }
-    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, polku);
+    return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, m_tiedosto);
 }

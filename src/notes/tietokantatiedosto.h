@@ -8,7 +8,9 @@
 #include <optional>
 
 // A database file of the notes (memo or diary file): every call opens its own connection through
-// tarvolaKyselyt and binds every value; a file that is gone makes a call return false or none.
+// tarvolaKyselyt and binds every value. Without a file a call returns false or none, silently; a
+// file that went away after it was taken is told by tarvolaKyselyt, once, as any file it cannot
+// open.
 class Tietokantatiedosto
 {
 public:
@@ -16,6 +18,8 @@ public:
 
     // The file when it exists; empty otherwise.
     [[nodiscard]] QString tiedosto() const;
+    // The file taken, also when it is no longer there; empty when none was taken.
+    [[nodiscard]] QString asetettuTiedosto() const;
     // Takes a file only when it exists; otherwise keeps the one it has.
     void asetaTiedosto(const QString &tiedosto);
 

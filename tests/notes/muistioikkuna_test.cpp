@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/printers.h"
+#include "common/sqlitefaults.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/kenttahaku.h"
@@ -43,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -318,6 +320,31 @@ TEST_F(Muistio, AFailedSaveKeepsTheEditsAndIsToldOnce)
     kirjoita(kentta(w, 0), u"?"_s);
     teksti(w)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
+}
+
+// Closing the window with edits that a full disk keeps from the file asks first; kept open, the
+// window still holds them and stores them at the next try.
+TEST_F(Muistio, EditsThatCannotBeStoredAreNotDroppedAtClose)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    muistioikkuna *w = avaa();
+    auto taysi = std::make_unique<testing_support::FullDisk>(std::stoi(sql("PRAGMA page_count")));
+    const QString pitka = u"Pitkä muistio. "_s.repeated(400);
+    kirjoita(teksti(w), u" "_s);
+    teksti(w)->insertPlainText(pitka);
+    kentta(w, 0)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
+
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(ilmoitukset.viestit.size(), 2);
+    EXPECT_EQ(ilmoitukset.viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(teksti(w)->toPlainText(), u"yksi "_s + pitka);
+
+    taysi.reset();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(sql("select pelkkateksti from memo"), QString(u"yksi "_s + pitka).toStdString() + ";");
+    EXPECT_EQ(ilmoitukset.viestit.size(), 2);
 }
 
 TEST_F(Muistio, AFailedInsertWaitsForAChangeBeforeTheTimerTriesAgain)

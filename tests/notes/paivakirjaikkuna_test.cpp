@@ -1,6 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "app/app.h"
+#include "common/sqlitefaults.h"
 #include "common/testclock.h"
 #include "common/wait.h"
 #include "notes/muistiomuodot.h"
@@ -39,6 +40,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -48,7 +53,8 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
     {
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             viestit << m.text;
-            return platform::dialogs::Button::Action;
+            selitykset << m.explanation;
+            return vastaus;
         });
         platform::sound::setBeepHandler([] {});
         QDir().mkpath(QFileInfo(tiedosto).path());
@@ -66,18 +72,30 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
     // A window on the file that has opened today's entry, as its start-up timer does.
     PaivakirjaIkkuna *avaa()
     {
+        PaivakirjaIkkuna *w = avaaYrittaen();
+        EXPECT_TRUE(odotaAvausta(w));
+        return w;
+    }
+    // A window on the file whose start-up timer tries to open today, now and then every
+    // millisecond.
+    PaivakirjaIkkuna *avaaYrittaen()
+    {
         auto *w = new PaivakirjaIkkuna(app);
         ikkunat << w;
         w->asetaTiedosto(tiedosto);
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        auto *avaus = w->findChild<QTimer *>(u"TimerAvaus"_s);
-        avaus->setInterval(1);
-        EXPECT_TRUE(testing_support::waitFor([avaus] {
-            return !avaus->isActive();
-        }));
+        osa<QTimer>(w, u"TimerAvaus"_s)->setInterval(1);
+        testing_support::spin(30);
         return w;
+    }
+    static bool odotaAvausta(PaivakirjaIkkuna *w)
+    {
+        auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
+        return testing_support::waitFor([avaus] {
+            return !avaus->isActive();
+        });
     }
     template<class T>
     static T *osa(QWidget *w, const QString &nimi)
@@ -135,8 +153,17 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         return tulos;
     }
 
+    QByteArray tavut() const
+    {
+        QFile f(tiedosto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     App app;
     QStringList viestit;
+    QStringList selitykset;
+    // How the user answers a question.
+    platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
     const QString tiedosto = Paivakirjatietokanta::oletusTiedosto();
     QList<QPointer<PaivakirjaIkkuna>> ikkunat;
 };
@@ -671,4 +698,125 @@ TEST_F(PaivakirjaIkkunaTesti, TextCommandsOfTheMenusActOnTheEntry)
     // The commands' edits are the entry's: they are stored.
     pois(w);
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "VUOSI 2024;");
+}
+
+// A day that cannot be read (the file damaged, or another program holding its lock as the window
+// opens) is told once and takes no typing, so that nothing typed is lost or written over the day.
+TEST_F(PaivakirjaIkkunaTesti, ADayThatCannotBeReadTakesNoTypingAndIsToldOnce)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<std::shared_ptr<void>(const QString &)> vika;
+        QString syy;
+        bool vapautuu;
+    };
+    const Tapaus tapaukset[] = {
+        {"damaged",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabase(polku));
+                return std::shared_ptr<void>();
+            },
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s,
+            false},
+        {"locked by another program",
+            [](const QString &polku) {
+                return std::static_pointer_cast<void>(std::make_shared<testing_support::DatabaseLock>(polku));
+            },
+            u"Toinen ohjelma on lukinnut tiedoston."_s,
+            true},
+    };
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        selitykset.clear();
+        QFile::remove(tiedosto);
+        ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+        std::shared_ptr<void> vika = t.vika(tiedosto);
+        const QByteArray ennen = tavut();
+        PaivakirjaIkkuna *w = avaaYrittaen();
+        kirjoita(w, u"katoaisi"_s);
+        pois(w);
+        tikitys(w);
+        testing_support::spin(30);
+
+        ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + t.syy);
+        EXPECT_TRUE(teksti(w)->isReadOnly());
+        EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
+        EXPECT_TRUE(teksti(w)->placeholderText().contains(QDir::toNativeSeparators(tiedosto)));
+        EXPECT_TRUE(teksti(w)->placeholderText().startsWith(u"Päiväkirjaa ei voitu lukea"_s));
+        EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Tiistai 5. Maaliskuuta 2024"_s);
+        EXPECT_EQ(tavut(), ennen);
+
+        // Once the lock is gone, the day opens and takes what is typed.
+        vika.reset();
+        if (t.vapautuu) {
+            ASSERT_TRUE(odotaAvausta(w));
+            EXPECT_FALSE(teksti(w)->isReadOnly());
+            EXPECT_TRUE(teksti(w)->placeholderText().isEmpty());
+            kirjoita(w, u"tallessa"_s);
+            pois(w);
+            EXPECT_EQ(sql("select sqlpaiva, pelkkateksti from paivakirja"), "2024-03-05|tallessa;");
+            EXPECT_EQ(viestit.size(), 1);
+        }
+        delete w;
+    }
+}
+
+// A full disk: the autosave's failure is told once, the text stays in the window, the day stays
+// open, closing asks first, and the text is stored as soon as there is room.
+TEST_F(PaivakirjaIkkunaTesti, AFullDiskKeepsTheTextUntilItCanBeStored)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    const int sivuja = std::stoi(sql("PRAGMA page_count"));
+    auto taysi = std::make_unique<testing_support::FullDisk>(sivuja);
+    const QString pitka = u"Pitkä päivä. "_s.repeated(500);
+    kirjoita(w, pitka.first(13));
+    teksti(w)->insertPlainText(pitka.sliced(13));
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        tikitys(w);
+    }
+    pois(w);
+    ASSERT_EQ(viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
+    EXPECT_EQ(selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: Levy on täynnä."_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), pitka);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "NULL;");
+
+    // The day stays open, told once however often the user tries to leave it.
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit.last(), u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten päivä pysyy auki."_s);
+    EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Tiistai 5. Maaliskuuta 2024"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), pitka);
+
+    // Closing asks; keeping the window keeps the text.
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(viestit.size(), 3);
+    EXPECT_EQ(viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
+    EXPECT_TRUE(w->isVisible());
+
+    taysi.reset();
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), pitka.toStdString() + ";");
+    EXPECT_EQ(viestit.size(), 3);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(viestit.size(), 3);
+}
+
+// Closing without the text is the user's choice.
+TEST_F(PaivakirjaIkkunaTesti, AnEntryThatCannotBeStoredClosesOnlyWhenTheUserSaysSo)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    const testing_support::FullDisk taysi(std::stoi(sql("PRAGMA page_count")));
+    kirjoita(w, u"Lyhyt"_s);
+    teksti(w)->insertPlainText(u" mutta pitkä."_s.repeated(400));
+    vastaus = platform::dialogs::Button::Alternate;
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(viestit.contains(u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s));
 }
