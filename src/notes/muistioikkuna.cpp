@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/asciiheittomerkinmuunnos.h"
+#include "app/keskitaikkuna.h"
 #include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
@@ -95,6 +96,7 @@ muistioikkuna::muistioikkuna(App &app)
     setMinimumSize(540, 250);
     rakennaOhjaimet();
     liitaValikot();
+    connect(&m_app, &App::ulkoasuMuuttui, this, &muistioikkuna::ModePaivitys);
 }
 
 muistioikkuna::~muistioikkuna() = default;
@@ -183,6 +185,8 @@ QString muistioikkuna::tiedosto() const
 
 void muistioikkuna::rakennaOhjaimet()
 {
+    // The strips first: the headings lie on them.
+    rakennaOtsakkeet();
     rakennaKentat();
     rakennaLista();
     rakennaTeksti();
@@ -205,6 +209,14 @@ void muistioikkuna::rakennaOhjaimet()
     setTabOrder(kentta[0], tekstikentta);
     setTabOrder(tekstikentta, kentta[1]);
     setTabOrder(kentta[1], Listbox1);
+
+    for (QWidget *ohjain : Otsikko) {
+        m_omatFontit.append({ohjain, ohjain->font()});
+    }
+    for (QWidget *ohjain : kentta) {
+        m_omatFontit.append({ohjain, ohjain->font()});
+    }
+    m_omatFontit.append({Listbox1, Listbox1->font()});
 }
 
 void muistioikkuna::rakennaPalkit()
@@ -261,6 +273,9 @@ void muistioikkuna::tallennaKoko()
 void muistioikkuna::varitMuuttuivat()
 {
     m_tekstikomennot->asetaNakymattomienVari(m_app.NakymattomienVari);
+    for (QWidget *k : kangas) {
+        k->update();
+    }
     SmartSplitter2->update();
 }
 
@@ -394,19 +409,25 @@ void muistioikkuna::rakennaKentat()
     kentta[2]->setEnabled(false);
     kentta[3]->setEnabled(false);
 
-    const std::array<std::pair<QStringView, QRect>, 4> otsikot = {{
-        {u"muistioikkuna.kmemoOtsakeAihe", QRect(26, 9, 100, 18)},
-        {u"muistioikkuna.kmemoOtsakePaiva", QRect(586, 8, 70, 18)},
-        {u"muistioikkuna.kmemoOtsakeTeksti", QRect(229, 62, 87, 18)},
-        {u"muistioikkuna.kmemoOtsakeListaus", QRect(26, 62, 70, 18)},
+    // Numbered as the headings of the category and the priority, which are parked, leave them.
+    struct Otsake {
+        int numero;
+        QStringView avain;
+        QRect paikka;
+    };
+    const std::array<Otsake, 4> otsikot = {{
+        {0, u"muistioikkuna.kmemoOtsakeAihe", QRect(26, 9, 100, 18)},
+        {1, u"muistioikkuna.kmemoOtsakePaiva", QRect(586, 8, 70, 18)},
+        {4, u"muistioikkuna.kmemoOtsakeTeksti", QRect(229, 62, 87, 18)},
+        {5, u"muistioikkuna.kmemoOtsakeListaus", QRect(26, 62, 70, 18)},
     }};
     for (int i = 0; i < 4; ++i) {
-        Otsikko[i] = new QLabel(text::t(otsikot[i].first), content());
-        Otsikko[i]->setObjectName(ohjaimenNimi(u"Otsikko", i));
+        Otsikko[i] = new QLabel(text::t(otsikot[i].avain), content());
+        Otsikko[i]->setObjectName(ohjaimenNimi(u"Otsikko", otsikot[i].numero));
         QFont lihava = Otsikko[i]->font();
         lihava.setBold(true);
         Otsikko[i]->setFont(lihava);
-        place(Otsikko[i], otsikot[i].second, i == 1 ? platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right : platform::anchorTopLeft);
+        place(Otsikko[i], otsikot[i].paikka, i == 1 ? platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right : platform::anchorTopLeft);
     }
 }
 
@@ -445,6 +466,11 @@ void muistioikkuna::rakennaTeksti()
     m_tekstinAlusta = tekstikentta->viewport();
     m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
+    // Black on white; opened in the dark appearance, black on a light grey.
+    QPalette paletti = tekstikentta->palette();
+    paletti.setColor(QPalette::Base, pictures::isDarkMode() ? QColor(238, 238, 238) : QColor(Qt::white));
+    paletti.setColor(QPalette::Text, QColor(Qt::black));
+    tekstikentta->setPalette(paletti);
     platform::spelling::enable(tekstikentta);
     platform::textpanels::useFindBar(tekstikentta);
     platform::textpanels::setRulerShown(tekstikentta, m_app.NaytaTekstikentallaRuleri);
@@ -604,11 +630,14 @@ void muistioikkuna::TeeToolbar()
     });
     // A search results window keeps the list view that holds its hits' columns.
     palkki->setItemEnabled(u"VaihdaNakymaa"_s, !m_hakutulokset);
+    // A bar made again for the other appearance keeps what the user made of the one it replaces.
+    const bool nakyy = tp ? tp->isShown() : m_app.Muistio_tyokalupalkkiNakyy;
+    const qint64 koko = tp ? tp->sizeMode() : m_app.Muistio_tyokalupalkinKoko;
+    const qint64 muoto = tp ? tp->displayMode() : m_app.Muistio_tyokalupalkinMuoto;
     palkki->attachTo(this);
     tp = palkki;
-    const qint64 koko = m_app.Muistio_tyokalupalkinKoko;
-    tp->setShown(m_app.Muistio_tyokalupalkkiNakyy);
-    tp->setModes(koko > 0 ? int(koko) : 1, koko > 0 ? int(m_app.Muistio_tyokalupalkinMuoto) : 1);
+    tp->setShown(nakyy);
+    tp->setModes(koko > 0 ? int(koko) : 1, koko > 0 ? int(muoto) : 1);
 }
 
 void muistioikkuna::ToolbarAction(const QString &tunnus)
@@ -656,9 +685,8 @@ void muistioikkuna::opened()
             Listbox1->setCurrentItem(Listbox1->topLevelItem(0));
         }
     }
-    if (m_app.MuistioLeft > 0 && m_app.MuistioTop > 0) {
-        move(int(m_app.MuistioLeft), int(m_app.MuistioTop));
-    }
+    varitaOtsikot();
+    sijoita();
     paivitaLukema();
     SplitteriTimeri->start();
 }
@@ -666,10 +694,16 @@ void muistioikkuna::opened()
 void muistioikkuna::activated()
 {
     avattuKokonaan = true;
-    if (!ensimmainenListboxtayttoTehty && !tiedosto().isEmpty() && !onHakutulosikkuna()) {
+    if (tiedosto().isEmpty() || onHakutulosikkuna()) {
+        return;
+    }
+    // A file set after the window opened is read now, and the window placed for its size.
+    if (!ensimmainenListboxtayttoTehty) {
         taytaListbox(QString());
         lueTiedostoPreferenssit();
+        keskitaIkkuna(this);
     }
+    muutaOtsikkoTekstienKoot();
 }
 
 bool muistioikkuna::cancelClose()

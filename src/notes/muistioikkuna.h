@@ -4,6 +4,8 @@
 #include "notes/muistiotietokanta.h"
 #include "platform/window.h"
 
+#include <QFont>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -88,6 +90,9 @@ public:
     void MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi();
     // The settings' title-bar and invisible-character colours changed: both show at once.
     void varitMuuttuivat();
+    // The appearance changed between light and dark: the text area's background and the
+    // toolbar's pictures follow.
+    void ModePaivitys();
 
     // Dragging between memo windows: a row dragged with Alt (or Ctrl, where the window manager
     // takes Alt-drags) carries "ID TAB absolute path of its file" under this private type.
@@ -174,6 +179,13 @@ private:
     bool _TyokalupalkinnakymaVainteksti_Action();
 
     void lueTiedostoPreferenssit();
+    void rakennaOtsakkeet();
+    // The heading strips redrawn and the headings black or white as the settings say; only when
+    // the window opens.
+    void varitaOtsikot();
+    // The settings' heading size for the headings, the fields and the list; 0 gives each its own.
+    void muutaOtsikkoTekstienKoot();
+    void sijoita();
     void rakennaPalkit();
     void SplitteriTimeri_Action();
     void tallennaPalkinPaikka(const SmartSplitter *palkki);
@@ -239,7 +251,12 @@ private:
     std::array<QLineEdit *, 4> kentta {};
     QTextEdit *tekstikentta = nullptr;
     std::array<QLabel *, 2> lukema {};
+    // The headings of the subject, the date, the text and the list.
     std::array<QLabel *, 4> Otsikko {};
+    // The heading strips: above the subject and date, and above the list and the text.
+    std::array<QWidget *, 2> kangas {};
+    // The fonts the headings, fields and list are made with, for heading size 0.
+    QList<std::pair<QWidget *, QFont>> m_omatFontit;
     SmartSplitter *SmartSplitter1 = nullptr;
     SmartSplitter *SmartSplitter2 = nullptr;
     QTimer *SplitteriTimeri = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/textpanels.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 #include "ui/smartsplitter.h"
 
 #include <QApplication>
@@ -64,8 +65,21 @@ QRect mahtuvaOtsikko(const QLabel *otsikko, QRect alue)
 constexpr int sarakkeita = 15;
 // Cell 15 belongs to no column: it is kept as data of cell 0.
 constexpr int ilmoitusRooli = Qt::UserRole + 1;
+// The urgency of a row's task at the last rebuild, kept on cell 0 so that a change of the
+// appearance recolours the rows without judging them again.
+constexpr int kiireRooli = Qt::UserRole + 2;
 const QColor kiireenVari(163, 0, 0);
 const QColor vapaanVari(75, 145, 106);
+
+void varitaRivi(QTreeWidgetItem *rivi, int sarakkeet)
+{
+    const auto kiire = static_cast<tehtavasaannot::Kiire>(rivi->data(0, kiireRooli).toInt());
+    const QColor normaali = pictures::isDarkMode() ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
+    for (int s = 0; s < sarakkeet; ++s) {
+        rivi->setForeground(s, vari);
+    }
+}
 
 enum Kentta { Id, Nimi, Asiakas, Kategoria, Luotu, Deadline, Valmiina, Kuvaus, Paivittain };
 
@@ -888,7 +902,6 @@ void ToDoWindow::rakennaPopUpit()
 void ToDoWindow::teekiirelista()
 {
     const platform::Date nyt = platform::Date::now();
-    const QColor normaali = palette().color(QPalette::Text);
     // Ids are unique after reading; the first task of an id wins, as mikaTehtava's does.
     QHash<qint64, qsizetype> indeksit;
     indeksit.reserve(mItems.size());
@@ -902,10 +915,8 @@ void ToDoWindow::teekiirelista()
         if (i >= 0) {
             kiire = tehtavasaannot::kiire(mItems.at(i), nyt);
         }
-        const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
-        for (int s = 0; s < sarakkeita; ++s) {
-            rivi->setForeground(s, vari);
-        }
+        rivi->setData(0, kiireRooli, static_cast<int>(kiire));
+        varitaRivi(rivi, sarakkeita);
     }
 }
 
@@ -1384,6 +1395,9 @@ void ToDoWindow::ModePaivitys()
 {
     Canvas1->ModePaivitys();
     Canvas1->update();
+    for (int r = 0; r < TehtavaLista->topLevelItemCount(); ++r) {
+        varitaRivi(TehtavaLista->topLevelItem(r), sarakkeita);
+    }
 }
 
 // The simple list ---------------------------------------------------------------------------------

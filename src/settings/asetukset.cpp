@@ -1344,6 +1344,16 @@ void asetukset::lataaMuistio()
         p.setColor(QPalette::Window, m_app.pohjavari);
         malli->setPalette(p);
     }
+    naytaTekstinvari();
+}
+
+void asetukset::naytaTekstinvari()
+{
+    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
+        QPalette p = malli->palette();
+        p.setColor(QPalette::WindowText, m_app.tekstivariMusta ? QColor(Qt::black) : QColor(Qt::white));
+        malli->setPalette(p);
+    }
 }
 
 void asetukset::RadBut_Action(int i)
@@ -1402,11 +1412,7 @@ void asetukset::tekstinvari_Action(int)
         return;
     }
     m_app.tekstivariMusta = ruutu(u"tekstinvari", 0);
-    if (QWidget *malli = ohjain(u"tekstinvarimalli")) {
-        QPalette p = malli->palette();
-        p.setColor(QPalette::WindowText, m_app.tekstivariMusta ? QColor(Qt::black) : QColor(Qt::white));
-        malli->setPalette(p);
-    }
+    naytaTekstinvari();
 }
 
 void asetukset::varikangasMuistionNakymattomat_MouseUp()

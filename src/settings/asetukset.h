@@ -82,6 +82,8 @@ private:
     void lataaTyopoyta();
     void lataaMuistio();
     void lataaKankaat();
+    // The memo sample's "Teksti" in the memo headings' text colour.
+    void naytaTekstinvari();
     void asetaRuutu(QStringView nimi, int indeksi, bool arvo);
     [[nodiscard]] bool ruutu(QStringView nimi, int indeksi = -1) const;
     void valitseNappi(QStringView nimi, qint64 indeksi, int maara);

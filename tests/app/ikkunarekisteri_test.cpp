@@ -61,8 +61,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -875,6 +877,60 @@ TEST_F(Ikkunarekisteri, MemoColoursOfTheSettingsReachTheOpenMemoWindows)
     auto *merkit = muistio->findChild<platform::InvisibleCharacters *>();
     ASSERT_NE(merkit, nullptr);
     EXPECT_EQ(merkit->color(), QColor(200, 10, 20));
+}
+
+// The memo page of the settings: the heading colour reaches the open memo windows' strips at
+// once, the size their headings at their next activation, and the text colour the memo windows
+// opened afterwards.
+TEST_F(Ikkunarekisteri, TheSettingsMemoPageColoursAndSizesTheMemoHeadings)
+{
+    app().pohjavari = QColor(Qt::black);
+    app().tekstivariMusta = false;
+    app().otsikkoFontinKoko = 0;
+    app().asetuksetSivu = 5;
+    ohjelma->AvaaMuistioIkkuna();
+    QPointer<muistioikkuna> muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, paivyri());
+    auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+    ASSERT_NE(asetusikkuna, nullptr);
+    ASSERT_EQ(asetusikkuna->sivu(), 5);
+    asetusikkuna->findChild<QSlider *>(u"variliuku_0"_s)->setValue(200);
+    asetusikkuna->findChild<QSlider *>(u"variliuku_2"_s)->setValue(40);
+    QCoreApplication::processEvents();
+    const auto kaistat = [](muistioikkuna *w) {
+        const QImage kuva = w->content()->grab().toImage();
+        QList<QColor> varit;
+        for (int i = 0; i < 2; ++i) {
+            const QWidget *kangas = w->findChild<QWidget *>(u"kangas_"_s + QString::number(i));
+            varit << (kangas ? kuva.pixelColor(kangas->geometry().topLeft() + QPoint(3, 10)) : QColor());
+        }
+        return varit;
+    };
+    EXPECT_EQ(kaistat(muistio), (QList<QColor> {QColor(200, 0, 40), QColor(200, 0, 40)}));
+
+    asetusikkuna->findChild<QRadioButton *>(u"RadBut_2"_s)->click();
+    asetusikkuna->findChild<QRadioButton *>(u"tekstinvari_0"_s)->click();
+    auto *otsikko = muistio->findChild<QLabel *>(u"Otsikko_0"_s);
+    ASSERT_NE(otsikko, nullptr);
+    EXPECT_NE(otsikko->font().pixelSize(), 15);
+    muistio->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(muistio));
+    EXPECT_EQ(otsikko->font().pixelSize(), 15);
+    EXPECT_EQ(otsikko->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    muistio->close();
+    QCoreApplication::processEvents();
+    ohjelma->AvaaMuistioIkkuna();
+    auto *uusi = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(uusi, nullptr);
+    uusi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(uusi));
+    const auto *uusiOtsikko = uusi->findChild<QLabel *>(u"Otsikko_0"_s);
+    EXPECT_EQ(uusiOtsikko->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(uusiOtsikko->font().pixelSize(), 15);
+    EXPECT_EQ(kaistat(uusi), (QList<QColor> {QColor(200, 0, 40), QColor(200, 0, 40)}));
+    uusi->grab().save(testing_support::outputDir() + u"/memo-after-settings.png"_s);
 }
 
 TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)

@@ -1,6 +1,7 @@
 #include "notes/muistioikkuna.h"
 
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "common/printers.h"
 #include "common/sqlitefaults.h"
 #include "common/testhome.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,7 @@
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -1047,4 +1051,160 @@ TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
     haku->resize(720, 500);
     sulje(haku);
     EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+}
+
+namespace
+{
+// How many pixels of a rectangle of the picture have the colour.
+int pikseleita(const QImage &kuva, const QRect &alue, const QColor &vari)
+{
+    int maara = 0;
+    for (int y = alue.top(); y <= alue.bottom(); ++y) {
+        for (int x = alue.left(); x <= alue.right(); ++x) {
+            maara += kuva.pixelColor(x, y) == vari ? 1 : 0;
+        }
+    }
+    return maara;
+}
+} // namespace
+
+// Both heading strips are filled with the settings' heading colour, and the headings on them are
+// white or black as the settings say; a new colour shows in the open windows at once.
+TEST_F(Muistio, HeadingStripsShowTheSettingsColourBehindHeadingsOfTheSettingsTextColour)
+{
+    struct Tapaus {
+        const char *nimi;
+        QColor pohja;
+        bool musta;
+    };
+    const Tapaus tapaukset[] = {
+        {"white on dark blue", QColor(20, 60, 140), false},
+        {"black on light yellow", QColor(250, 230, 120), true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.pohjavari = t.pohja;
+        app.tekstivariMusta = t.musta;
+        muistioikkuna *w = avaa();
+        QCoreApplication::processEvents();
+        const QImage kuva = w->content()->grab().toImage();
+        kuva.save(testing_support::outputDir() + u"/memo-headings-%1.png"_s.arg(t.musta ? u"black"_s : u"white"_s));
+        const QColor teksti = t.musta ? QColor(Qt::black) : QColor(Qt::white);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            auto *kangas = w->findChild<QWidget *>(u"kangas_"_s + QString::number(i));
+            ASSERT_TRUE(kangas);
+            EXPECT_EQ(kangas->geometry(), QRect(19, i == 0 ? 8 : 61, w->content()->width() - 33, 20));
+            // Left of the headings and at the strip's right end.
+            EXPECT_EQ(kuva.pixelColor(kangas->geometry().topLeft() + QPoint(3, 10)), t.pohja);
+            EXPECT_EQ(kuva.pixelColor(kangas->geometry().topRight() + QPoint(-3, 10)), t.pohja);
+        }
+        for (const int i : {0, 1, 4, 5}) {
+            SCOPED_TRACE(i);
+            auto *otsikko = w->findChild<QLabel *>(u"Otsikko_"_s + QString::number(i));
+            ASSERT_TRUE(otsikko);
+            EXPECT_GT(pikseleita(kuva, otsikko->geometry(), teksti), 3);
+        }
+        // The slider of the settings gives a new colour: both strips take it at once.
+        app.pohjavari = QColor(200, 40, 40);
+        w->varitMuuttuivat();
+        QCoreApplication::processEvents();
+        const QImage uusi = w->content()->grab().toImage();
+        for (int i = 0; i < 2; ++i) {
+            auto *kangas = w->findChild<QWidget *>(u"kangas_"_s + QString::number(i));
+            EXPECT_EQ(uusi.pixelColor(kangas->geometry().topLeft() + QPoint(3, 10)), QColor(200, 40, 40));
+        }
+        sulje(w);
+    }
+}
+
+// The heading size applies to the headings, the fields and the list at the window's next
+// activation; 0 gives each its own size again.
+TEST_F(Muistio, TheHeadingSizeTakesEffectWhenTheWindowIsActivated)
+{
+    muistioikkuna *w = avaa();
+    auto *otsikko = w->findChild<QLabel *>(u"Otsikko_0"_s);
+    const QFont alkuperainen = otsikko->font();
+    const QFont kentanFontti = kentta(w, 0)->font();
+    const QList<QWidget *> koon {otsikko, w->findChild<QLabel *>(u"Otsikko_5"_s), kentta(w, 0), kentta(w, 1), lista(w)};
+    app.otsikkoFontinKoko = 15;
+    QCoreApplication::processEvents();
+    EXPECT_NE(otsikko->font().pixelSize(), 15);
+
+    QWidget muu;
+    muu.show();
+    muu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&muu));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QWidget *o : koon) {
+        ASSERT_TRUE(o);
+        SCOPED_TRACE(o->objectName().toStdString());
+        EXPECT_EQ(o->font().pixelSize(), 15);
+    }
+    EXPECT_TRUE(otsikko->font().bold());
+    // The taller headings show whole on their strip.
+    EXPECT_GE(otsikko->height(), QFontMetrics(otsikko->font()).height());
+
+    app.otsikkoFontinKoko = 0;
+    muu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&muu));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(otsikko->font(), alkuperainen);
+    EXPECT_EQ(kentta(w, 0)->font(), kentanFontti);
+}
+
+// A window opens where the last memo window was; an edge without a stored place is centred on
+// the main screen.
+TEST_F(Muistio, OpensAtTheStoredPlaceAndCentredWhereThereIsNone)
+{
+    struct Tapaus {
+        const char *nimi;
+        qint64 vasen;
+        qint64 yla;
+        bool vasenTallessa;
+        bool ylaTallessa;
+    };
+    const Tapaus tapaukset[] = {
+        {"none stored", 0, 0, false, false},
+        {"both stored", 40, 50, true, true},
+        {"the left edge only", 40, 0, true, false},
+    };
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.MuistioLeft = t.vasen;
+        app.MuistioTop = t.yla;
+        muistioikkuna *w = avaa();
+        const QPoint keskella = alue.topLeft() + keskitettyPaikka(w->size(), alue.size());
+        EXPECT_EQ(w->pos().x(), t.vasenTallessa ? int(t.vasen) : keskella.x());
+        EXPECT_EQ(w->pos().y(), t.ylaTallessa ? int(t.yla) : keskella.y());
+        delete w;
+    }
+}
+
+// The text area follows the appearance: light grey in the dark one, white in the light one, with
+// the toolbar rebuilt as it was, hidden or shown.
+TEST_F(Muistio, TheTextAreaAndTheToolbarFollowTheAppearance)
+{
+    muistioikkuna *w = avaa();
+    w->findChild<platform::Toolbar *>()->setShown(false);
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = vaalea;
+    tumma.setColor(QPalette::Window, QColor(40, 40, 40));
+    tumma.setColor(QPalette::Base, QColor(30, 30, 30));
+    tumma.setColor(QPalette::Text, QColor(Qt::white));
+    QApplication::setPalette(tumma);
+    Q_EMIT app.ulkoasuMuuttui();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(teksti(w)->palette().color(QPalette::Base), QColor(180, 180, 180));
+    EXPECT_EQ(teksti(w)->palette().color(QPalette::Text), QColor(Qt::black));
+    const auto palkit = w->findChildren<platform::Toolbar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(palkit.size(), 1);
+    EXPECT_FALSE(palkit.first()->isShown());
+    QApplication::setPalette(vaalea);
+    Q_EMIT app.ulkoasuMuuttui();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(teksti(w)->palette().color(QPalette::Base), QColor(Qt::white));
 }

@@ -438,6 +438,38 @@ TEST_F(Tehtavaikkuna, ThePickerTakesTheDarkColoursWhenTheAppearanceChanges)
     QApplication::setPalette(vaalea);
 }
 
+// A row in the normal colour is black in the light appearance and white in the dark one, also
+// when the appearance changes while the window is open; the urgent and the free rows keep theirs.
+TEST_F(Tehtavaikkuna, NormalRowsTakeTheTextColourOfTheAppearance)
+{
+    kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)), tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)), tehtava(u"Vapaa"_s, 2)});
+    avaa();
+    EXPECT_EQ(vari(rivi(u"Myohemmin"_s)), QColor(Qt::black));
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = vaalea;
+    tumma.setColor(QPalette::Window, QColor(40, 40, 40));
+    tumma.setColor(QPalette::Base, QColor(30, 30, 30));
+    tumma.setColor(QPalette::Text, QColor(230, 230, 230));
+    struct Tapaus {
+        const char *nimi;
+        QPalette paletti;
+        QColor normaali;
+    };
+    const Tapaus tapaukset[] = {
+        {"dark", tumma, QColor(Qt::white)},
+        {"light again", vaalea, QColor(Qt::black)},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QApplication::setPalette(t.paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        EXPECT_EQ(vari(rivi(u"Myohemmin"_s)), t.normaali);
+        EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
+        EXPECT_EQ(vari(rivi(u"Vapaa"_s)), QColor(75, 145, 106));
+    }
+    QApplication::setPalette(vaalea);
+}
+
 TEST_F(Tehtavaikkuna, TheSplitterComesBackWhereItWasAndItsCaptionsGiveWay)
 {
     app.TehtavaListaIkkunanSplitterinPaikka = 300;

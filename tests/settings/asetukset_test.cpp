@@ -843,6 +843,41 @@ TEST_F(AsetuksetJaKalenterit, DisplaySettingsReachTheOpenWindowsAtOnce)
         if (r.odotus) {
             EXPECT_TRUE(r.odotus(jalkeen)) << jalkeen.toStdString();
         }
+    }
+}
+
+// The memo page's sample shows the heading colour with "Teksti" in the heading text colour as
+// soon as the page opens.
+TEST_F(Asetukset, TheMemoSampleOpensInTheStoredHeadingColours)
+{
+    struct Tapaus {
+        const char *nimi;
+        QColor pohja;
+        bool musta;
+    };
+    const Tapaus tapaukset[] = {
+        {"white on black", QColor(Qt::black), false},
+        {"black on light blue", QColor(180, 210, 250), true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.pohjavari = t.pohja;
+        app.tekstivariMusta = t.musta;
+        app.asetuksetSivu = 5;
+        avaa();
+        QWidget *malli = ohjain<QWidget>(u"mallivari");
+        ASSERT_TRUE(malli);
+        const QImage kuva = malli->grab().toImage();
+        kuva.save(testing_support::outputDir() + u"/asetukset-muistiomalli-%1.png"_s.arg(t.musta ? u"musta"_s : u"valkoinen"_s));
+        EXPECT_EQ(kuva.pixelColor(kuva.width() - 3, kuva.height() / 2), t.pohja);
+        int tekstia = 0;
+        const QColor teksti = t.musta ? QColor(Qt::black) : QColor(Qt::white);
+        for (int y = 0; y < kuva.height(); ++y) {
+            for (int x = 0; x < kuva.width() / 3; ++x) {
+                tekstia += kuva.pixelColor(x, y) == teksti ? 1 : 0;
+            }
+        }
+        EXPECT_GT(tekstia, 10);
         ikkuna.reset();
     }
 }

@@ -1,0 +1,94 @@
+#include "app/app.h"
+#include "app/keskitaikkuna.h"
+#include "muistioikkuna.h"
+#include "ui/pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A heading strip: filled with the settings' heading colour, in the light and the dark
+// appearance alike.
+class Otsakekangas : public QWidget
+{
+public:
+    Otsakekangas(const App &app, QWidget *parent)
+        : QWidget(parent)
+        , m_app(app)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), m_app.pohjavari);
+    }
+
+private:
+    const App &m_app;
+};
+
+} // namespace
+
+void muistioikkuna::rakennaOtsakkeet()
+{
+    const std::array<QRect, 2> paikat {QRect(19, 8, 658, 20), QRect(19, 61, 658, 20)};
+    for (int i = 0; i < 2; ++i) {
+        kangas[i] = new Otsakekangas(m_app, content());
+        kangas[i]->setObjectName(u"kangas_"_s + QString::number(i));
+        place(kangas[i], paikat[i], platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    }
+}
+
+void muistioikkuna::varitaOtsikot()
+{
+    for (QWidget *k : kangas) {
+        k->update();
+    }
+    for (QLabel *otsikko : Otsikko) {
+        QPalette paletti = otsikko->palette();
+        paletti.setColor(QPalette::WindowText, m_app.tekstivariMusta ? QColor(Qt::black) : QColor(Qt::white));
+        otsikko->setPalette(paletti);
+    }
+}
+
+void muistioikkuna::muutaOtsikkoTekstienKoot()
+{
+    const qint64 koko = m_app.otsikkoFontinKoko;
+    for (const auto &[ohjain, oma] : std::as_const(m_omatFontit)) {
+        QFont fontti = oma;
+        if (koko > 0) {
+            fontti.setPixelSize(int(koko));
+        }
+        ohjain->setFont(fontti);
+    }
+}
+
+void muistioikkuna::ModePaivitys()
+{
+    QPalette paletti = tekstikentta->palette();
+    paletti.setColor(QPalette::Base, pictures::isDarkMode() ? QColor(180, 180, 180) : QColor(Qt::white));
+    paletti.setColor(QPalette::Text, QColor(Qt::black));
+    tekstikentta->setPalette(paletti);
+    TeeToolbar();
+    tekstikentta->update();
+}
+
+// The place the last memo window had; an edge without one is centred on the main screen.
+void muistioikkuna::sijoita()
+{
+    const QPoint tallessa(int(m_app.MuistioLeft), int(m_app.MuistioTop));
+    if (tallessa.x() <= 0 || tallessa.y() <= 0) {
+        keskitaIkkuna(this);
+    }
+    move(tallessa.x() > 0 ? tallessa.x() : x(), tallessa.y() > 0 ? tallessa.y() : y());
+}
