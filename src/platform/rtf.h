@@ -11,7 +11,9 @@ class QTextDocument;
 //
 // Kept styles: font family, size, bold, italic, underline, strike-through, text and background
 // colour, paragraph alignment, line breaks and tabs. Sizes follow the program's rule that one
-// point is one pixel: RTF half-points become pixel sizes, rounded half up.
+// point is one pixel: RTF half-points become pixel sizes, rounded half up, and a size that the
+// document gives in points is written as the pixels it is shown at, so that it reads back as shown.
+// A font named as the reading document's default font reads with that font's stand-in faces.
 namespace platform::rtf
 {
 

@@ -249,6 +249,7 @@ class Reader
 public:
     explicit Reader(QTextDocument &document)
         : m_cursor(&document)
+        , m_defaultFamilies(document.defaultFont().families())
     {
     }
 
@@ -750,7 +751,10 @@ private:
         QTextCharFormat format;
         const auto font = m_fonts.find(chars.font);
         if (font != m_fonts.end() && !font->second.name.isEmpty()) {
-            format.setFontFamilies({font->second.name});
+            // The document's own face keeps the faces that stand in for it when it is missing
+            // (the diary's handwriting): RTF names one face a font.
+            const bool documentFace = m_defaultFamilies.size() > 1 && m_defaultFamilies.first() == font->second.name;
+            format.setFontFamilies(documentFace ? m_defaultFamilies : QStringList {font->second.name});
         }
         if (chars.halfPoints > 0) {
             format.setProperty(QTextFormat::FontPixelSize, std::clamp((chars.halfPoints + 1) / 2, 1, maxPixelSize));
@@ -818,6 +822,7 @@ private:
     QByteArray m_bytes; // undecoded bytes of the current destination
 
     std::map<int, FontEntry> m_fonts;
+    const QStringList m_defaultFamilies;
     int m_fontIndex = -1;
     QString m_fontName;
     int m_fontCodepage = 0;

@@ -2,6 +2,8 @@
 #include "rtfcodepage_p.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTextBlock>
@@ -138,12 +140,12 @@ private:
         style.font = family.isEmpty() ? 0 : fontIndex(family);
 
         qreal size = 0;
-        if (format.hasProperty(QTextFormat::FontPixelSize)) {
-            size = format.intProperty(QTextFormat::FontPixelSize);
-        } else if (format.hasProperty(QTextFormat::FontPointSize)) {
-            size = format.fontPointSize();
+        if (format.hasProperty(QTextFormat::FontPixelSize) || format.hasProperty(QTextFormat::FontPointSize)) {
+            // The size the run shows: of a pixel and a point size, the one set last.
+            const QFont font = format.font();
+            size = font.pixelSize() > 0 ? font.pixelSize() : shownPixels(font.pointSizeF());
         } else {
-            size = m_default.pixelSize() > 0 ? qreal(m_default.pixelSize()) : m_default.pointSizeF();
+            size = m_default.pixelSize() > 0 ? qreal(m_default.pixelSize()) : shownPixels(m_default.pointSizeF());
         }
         style.halfPoints = size > 0 ? std::clamp(qRound(size * 2), 2, maxHalfPoints) : 24;
 
@@ -160,6 +162,22 @@ private:
         style.foreground = colourIndex(format, QTextFormat::ForegroundBrush);
         style.background = colourIndex(format, QTextFormat::BackgroundBrush);
         return style;
+    }
+
+    // A size in points is written as the pixels it is shown at, since the stored sizes are read
+    // as pixel sizes: a 9-point run would come back smaller, as 9 pixels.
+    int shownPixels(qreal points)
+    {
+        if (points <= 0) {
+            return 0;
+        }
+        auto known = m_pixels.constFind(points);
+        if (known == m_pixels.cend()) {
+            QFont font = m_default;
+            font.setPointSizeF(points);
+            known = m_pixels.insert(points, QFontInfo(font).pixelSize());
+        }
+        return *known;
     }
 
     int fontIndex(const QString &family)
@@ -226,6 +244,7 @@ private:
     const QFont m_default;
     QStringList m_fonts;
     QList<QRgb> m_colours;
+    QHash<qreal, int> m_pixels;
     QByteArray m_body;
     RunStyle m_lastStyle;
     bool m_styleWritten = false;

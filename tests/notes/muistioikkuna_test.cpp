@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "common/printers.h"
+#include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
+#include "platform/textcommands.h"
 #include "platform/sound.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
@@ -196,6 +198,49 @@ TEST_F(Muistio, TypedSubjectAndBoldTextAreStoredAndReopenAsTyped)
     QTextCursor kursori(teksti(toinen)->document());
     kursori.setPosition(3);
     EXPECT_EQ(kursori.charFormat().fontWeight(), QFont::Bold);
+}
+
+// What the user wrote comes back as it was shown, run by run: the text area's own font, a face
+// and size chosen from the font panel, an italic underlined colour and a size in points.
+TEST_F(Muistio, AStyledMemoComesBackRunByRunAsShown)
+{
+    lisaa(u"aihe"_s, QString());
+    muistioikkuna *w = avaa();
+    platform::textcommands::setPanelHandler([](const QString &paneeli, const QVariant &) {
+        if (paneeli == u"font"_s) {
+            QFont valittu(u"DejaVu Serif"_s);
+            valittu.setPointSize(24);
+            valittu.setBold(true);
+            return QVariant(valittu);
+        }
+        return QVariant(QColor(200, 30, 30));
+    });
+    MenuBar12 &valikot = MenuBar12::shared();
+    kirjoita(teksti(w), u"Tavallinen "_s);
+    ASSERT_TRUE(valikot.dispatch(u"FontsShowFonts"_s, 0, w));
+    nappaile(teksti(w), u"valittu "_s);
+    ASSERT_TRUE(valikot.dispatch(u"FontsItalic"_s, 0, w));
+    ASSERT_TRUE(valikot.dispatch(u"FontsUnderline"_s, 0, w));
+    ASSERT_TRUE(valikot.dispatch(u"FontsShowColors"_s, 0, w));
+    nappaile(teksti(w), u"punainen "_s);
+    QTextCharFormat pisteina;
+    pisteina.setFontFamilies({u"DejaVu Sans Mono"_s});
+    pisteina.setFontPointSize(14);
+    pisteina.setFontWeight(QFont::Normal);
+    pisteina.setFontItalic(false);
+    pisteina.setFontUnderline(false);
+    pisteina.setForeground(QColor(0, 0, 160));
+    teksti(w)->mergeCurrentCharFormat(pisteina);
+    nappaile(teksti(w), u"pisteinä"_s);
+    platform::textcommands::setPanelHandler({});
+    const QStringList ennen = testing_support::shownRuns(*teksti(w)->document());
+    ASSERT_EQ(ennen.size(), 4);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    sulje(w);
+
+    muistioikkuna *toinen = avaa();
+    ASSERT_EQ(kentta(toinen, 0)->text(), u"aihe"_s);
+    EXPECT_EQ(testing_support::shownRuns(*teksti(toinen)->document()), ennen);
 }
 
 TEST_F(Muistio, FocusLossAndAutosave)

@@ -1,6 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "app/app.h"
+#include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
 #include "common/wait.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
+#include "platform/textcommands.h"
 #include "platform/sound.h"
 #include "ui/menubar12.h"
 
@@ -819,4 +821,44 @@ TEST_F(PaivakirjaIkkunaTesti, AnEntryThatCannotBeStoredClosesOnlyWhenTheUserSays
     vastaus = platform::dialogs::Button::Alternate;
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(viestit.contains(u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s));
+}
+
+// What the user wrote comes back as it was shown, run by run: the diary's handwriting (shown by a
+// stand-in face where its own is missing), a bold run, a coloured one and one sized in points.
+TEST_F(PaivakirjaIkkunaTesti, AStyledEntryComesBackRunByRunAsShown)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    platform::textcommands::setPanelHandler([](const QString &, const QVariant &) {
+        return QVariant(QColor(20, 120, 40));
+    });
+    MenuBar12 &valikot = MenuBar12::shared();
+    // Typed where the caret is, in the format the commands left for it.
+    const auto nappaile = [w](const QString &sisalto) {
+        for (const QChar merkki : sisalto) {
+            QKeyEvent painallus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki));
+            QCoreApplication::sendEvent(teksti(w), &painallus);
+        }
+    };
+    kirjoita(w, u"Käsialaa "_s);
+    ASSERT_TRUE(valikot.dispatch(u"FontsBold"_s, 0, w));
+    nappaile(u"lihavaa "_s);
+    ASSERT_TRUE(valikot.dispatch(u"FontsBold"_s, 0, w));
+    ASSERT_TRUE(valikot.dispatch(u"FontsItalic"_s, 0, w));
+    ASSERT_TRUE(valikot.dispatch(u"FontsShowColors"_s, 0, w));
+    nappaile(u"vihreää "_s);
+    QTextCharFormat pisteina;
+    pisteina.setFontFamilies({u"DejaVu Serif"_s});
+    pisteina.setFontPointSize(14);
+    pisteina.setFontItalic(false);
+    teksti(w)->mergeCurrentCharFormat(pisteina);
+    nappaile(u"pisteinä"_s);
+    platform::textcommands::setPanelHandler({});
+    const QStringList ennen = testing_support::shownRuns(*teksti(w)->document());
+    ASSERT_EQ(ennen.size(), 4);
+    pois(w);
+    delete w;
+
+    PaivakirjaIkkuna *toinen = avaa();
+    EXPECT_EQ(testing_support::shownRuns(*teksti(toinen)->document()), ennen);
 }

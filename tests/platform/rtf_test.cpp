@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -43,18 +44,26 @@ QString alignmentName(const QTextBlockFormat &format)
     return u"left"_s;
 }
 
+// The pixels a size in points is shown at.
+int shownPixels(qreal points)
+{
+    QFont font;
+    font.setPointSizeF(points);
+    return QFontInfo(font).pixelSize();
+}
+
 // The style a reader sees, whatever properties carry it: values the format leaves open come from
-// the document's default font.
+// the document's default font, and sizes are the pixels they are shown at.
 QString styleText(const QTextCharFormat &f, const QFont &defaults)
 {
     QStringList parts;
     const QStringList families = f.fontFamilies().toStringList();
     parts << u"family="_s + (families.isEmpty() ? defaults.family() : families.first());
-    qreal size = defaults.pixelSize() > 0 ? defaults.pixelSize() : defaults.pointSizeF();
+    int size = defaults.pixelSize() > 0 ? defaults.pixelSize() : shownPixels(defaults.pointSizeF());
     if (f.hasProperty(QTextFormat::FontPixelSize)) {
         size = f.intProperty(QTextFormat::FontPixelSize);
     } else if (f.hasProperty(QTextFormat::FontPointSize)) {
-        size = f.fontPointSize();
+        size = shownPixels(f.fontPointSize());
     }
     parts << u"size="_s + QString::number(size);
     if ((f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() : int(defaults.weight())) >= QFont::DemiBold) {
@@ -331,6 +340,28 @@ TEST(Rtf, RoundTripKeepsTextAndStyles)
     }
 }
 
+// RTF names one face a font: a text written in the document's own face, which other faces stand
+// in for where it is missing, reads back with them in a document of that face.
+TEST(Rtf, TheDocumentsOwnFaceKeepsItsStandIns)
+{
+    QFont kasiala(u"Marck Script"_s);
+    kasiala.setFamilies({u"Marck Script"_s, u"Dancing Script"_s});
+    kasiala.setPixelSize(20);
+    QTextDocument original;
+    original.setDefaultFont(kasiala);
+    QTextCursor(&original).insertText(u"päivä"_s);
+    const QByteArray rtf = rtf::write(original);
+
+    const auto perheet = [&rtf](const QFont &oletus) {
+        QTextDocument back;
+        back.setDefaultFont(oletus);
+        (void)rtf::read(rtf, back);
+        return back.begin().begin().fragment().charFormat().fontFamilies().toStringList();
+    };
+    EXPECT_EQ(perheet(kasiala), (QStringList {u"Marck Script"_s, u"Dancing Script"_s}));
+    EXPECT_EQ(perheet(QFont(u"DejaVu Sans"_s)), QStringList {u"Marck Script"_s});
+}
+
 TEST(Rtf, WriterGivesSevenBitAsciiWithFallbacks)
 {
     QTextDocument document;
@@ -442,7 +473,7 @@ TEST(Rtf, ReadsCharacterAndParagraphStyles)
         {"last paragraph without \\par", R"(\fs24 a\par\qr x})", u"family=Helvetica;size=12;align=right"_s},
     };
     const std::string header = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Helvetica;}{\f1\froman Times;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;})";
-    const QString defaultSize = QString::number(QTextDocument().defaultFont().pointSizeF());
+    const QString defaultSize = QString::number(shownPixels(QTextDocument().defaultFont().pointSizeF()));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTextDocument document;
@@ -539,7 +570,7 @@ TEST(Rtf, ReadsFilesOfOtherPrograms)
         EXPECT_EQ(text(document), c.text);
         for (const Style &s : c.styles) {
             SCOPED_TRACE(s.word.toStdString());
-            EXPECT_EQ(styleAt(document, s.word), QString(s.style).replace(u"%1"_s, QString::number(document.defaultFont().pointSizeF())));
+            EXPECT_EQ(styleAt(document, s.word), QString(s.style).replace(u"%1"_s, QString::number(shownPixels(document.defaultFont().pointSizeF()))));
         }
     }
 }
