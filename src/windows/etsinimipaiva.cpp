@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,7 +278,7 @@ void EtsiNimiPaiva::jarjestaViikonpaivaSivu()
     nosta(LittleArrows3, 29);
     nosta(PushButton2, 68);
     nosta(PushButton3, 68);
-    resizeContent(QSize(content()->width(), korkeusViikonpaivalle));
+    asetaKoko(QSize(content()->width(), korkeusViikonpaivalle));
 }
 
 bool EtsiNimiPaiva::onViikonpaivaSivu() const
@@ -292,7 +293,7 @@ QString EtsiNimiPaiva::kontekstipaiva() const
 
 void EtsiNimiPaiva::opened()
 {
-    resizeContent(QSize(kapea, korkeusIlmanTuloksia));
+    asetaKoko(QSize(kapea, korkeusIlmanTuloksia));
     tarkistaIkkunaTilanne(m_app);
     for (QWidget *o :
         {static_cast<QWidget *>(LittleArrows3), static_cast<QWidget *>(paivakentta), static_cast<QWidget *>(kuukentta), static_cast<QWidget *>(vuosikentta)}) {
@@ -385,7 +386,7 @@ void EtsiNimiPaiva::haeNimiPaiva(int rajaus)
         const QSignalBlocker esto(ListBox1);
         ListBox1->addTopLevelItems(rivit);
     }
-    resizeContent(QSize(content()->width(), korkeusTuloksin));
+    asetaKoko(QSize(content()->width(), korkeusTuloksin));
     rivimaara->setText(QString::number(rivit.size()));
 }
 
@@ -394,7 +395,7 @@ void EtsiNimiPaiva::EditField1_TextChange(const QString &teksti)
     if (teksti.isEmpty()) {
         Vastaus->clear();
         ListBox1->clear();
-        resizeContent(QSize(content()->width(), korkeusIlmanTuloksia));
+        asetaKoko(QSize(content()->width(), korkeusIlmanTuloksia));
     }
     const qsizetype tahti = teksti.indexOf(u'*');
     if (tahti > 0 && tahti < teksti.size() - 1) {
@@ -499,6 +500,9 @@ void EtsiNimiPaiva::teeviikonpaivannimi()
             rakennaPopUpPaiva();
         }
         viikonpaivannimi->setText(text::list(u"globaalitTermit.Sunnuntai_Maanantai_Tiis").value(tulos.viikonpaiva - 1));
+    } else if (paivakentta->text().isEmpty()) {
+        // Without a day the fields name no date.
+        viikonpaivannimi->clear();
     }
     mallipaiva->setText(paivakentta->text().isEmpty() ? QString::number(paiva.day()) : QString());
     mallikuu->setText(kuukentta->text().isEmpty() ? QString::number(paiva.month()) : QString());
@@ -630,9 +634,19 @@ void EtsiNimiPaiva::AvaaVuosiympyra(const QString &nimi, const QString &paivays)
 void EtsiNimiPaiva::NaytaVuosiympyra(bool nayta)
 {
     if (nayta) {
-        resizeContent(QSize(levea, qMax(content()->height(), korkeusYmpyralla)));
+        asetaKoko(QSize(levea, qMax(content()->height(), korkeusYmpyralla)));
         VuosiympyraLuokka1->update();
     } else {
-        resizeContent(QSize(kapea, content()->height()));
+        asetaKoko(QSize(kapea, content()->height()));
     }
+}
+
+// Only the program sizes the window, to the size of what it shows: the user cannot widen it onto
+// a year circle that no name day has opened.
+void EtsiNimiPaiva::asetaKoko(const QSize &koko)
+{
+    content()->setFixedSize(koko);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    resizeContent(koko);
 }

@@ -77,6 +77,7 @@ private:
     void listanValikonToiminto(const QString &teksti);
     void AvaaVuosiympyra(const QString &nimi, const QString &paivays);
     void NaytaVuosiympyra(bool nayta);
+    void asetaKoko(const QSize &koko);
     void EnableMenuItems();
 
     App &m_app;

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -58,6 +59,19 @@ std::unique_ptr<Nimipaivataulut> ortodoksinen()
     return t;
 }
 
+// Orthodox names for the year circle: Johannes on 7 January, 24 June and 30 August; Sofia on
+// 5 January and 26 December; Kasimir on 29 February and 4 March; Pavel on 29 June only.
+std::unique_ptr<Nimipaivataulut> ympyranNimet()
+{
+    auto t = ortodoksinen();
+    taytaVektori(*t, 1, Orto, records({u"0105|Sofia|9999|2000|", u"0107|Johannes|9999|2000|"}));
+    taytaVektori(*t, 12, Orto, records({u"1226|Sofia|9999|2000|"}));
+    taytaVektori(*t, 2, Orto, records({u"0229|Kasimir|9999|2000|"}));
+    taytaVektori(*t, 3, Orto, records({u"0304|Kasimir|9999|2000|"}));
+    taytaVektori(*t, 6, Orto, records({u"0624|Johannes|9999|2000|", u"0629|Pavel|9999|2000|"}));
+    return t;
+}
+
 class EtsiNimiPaivaIkkuna : public ::testing::Test
 {
 protected:
@@ -88,6 +102,15 @@ protected:
             return kentta->text();
         }
         return osa<QLabel>(w, nimi)->text();
+    }
+    // Typed into the name field and searched with Return, as a user does.
+    static void kirjoitaJaHae(EtsiNimiPaiva *w, const QString &nimi)
+    {
+        auto *kentta = osa<QLineEdit>(w, "EditField1");
+        kentta->setFocus();
+        kentta->selectAll();
+        QTest::keyClicks(kentta, nimi);
+        QTest::keyClick(kentta, Qt::Key_Return);
     }
     static void hae(EtsiNimiPaiva *w, const QString &nimi, int rajaus = 0)
     {
@@ -379,4 +402,102 @@ TEST_F(EtsiNimiPaivaIkkuna, TheYearFloorOnLeavingTheFieldAndTheWeekOfAnEmptyYear
     osa<QPushButton>(w, "PushButton2")->click();
     EXPECT_EQ(viikot, QList<QDate> {QDate(2025, 3, 5)});
     EXPECT_TRUE(vuosi->text().isEmpty());
+}
+
+// The window has the sizes of its states, set by the program alone: the user cannot make it
+// larger, so the year circle shows only when a name day opens it.
+TEST_F(EtsiNimiPaivaIkkuna, TheWindowTakesTheSizeOfEachStateAndNoOther)
+{
+    const auto taulut = ympyranNimet();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    const auto kiintea = [w] {
+        return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize();
+    };
+    EXPECT_EQ(w->content()->size(), QSize(359, 174));
+    EXPECT_TRUE(kiintea());
+    w->resize(900, 700);
+    EXPECT_EQ(w->content()->size(), QSize(359, 174));
+
+    kirjoitaJaHae(w, u"Johannes"_s);
+    EXPECT_EQ(w->content()->size(), QSize(359, 321));
+    EXPECT_TRUE(kiintea());
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_GE(lista->height(), 128);
+    EXPECT_LE(lista->geometry().bottom(), 321);
+
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s));
+    EXPECT_EQ(w->content()->size(), QSize(805, 410));
+    EXPECT_TRUE(kiintea());
+    w->resize(1200, 900);
+    EXPECT_EQ(w->content()->size(), QSize(805, 410));
+    w->grab().save(testing_support::outputDir() + u"/name-day-circle-window.png"_s);
+
+    lista->setCurrentItem(rivi(w, u"24.06."_s, u"Suomenkieliset nimet"_s));
+    EXPECT_EQ(w->content()->size(), QSize(359, 410));
+    osa<QLineEdit>(w, "EditField1")->clear();
+    EXPECT_EQ(w->content()->size(), QSize(359, 174));
+    EXPECT_TRUE(kiintea());
+}
+
+// Where a search has emptied the day and the month, no weekday is named.
+TEST_F(EtsiNimiPaivaIkkuna, TheWeekdayGoesWithTheDateItNamed)
+{
+    const auto taulut = ympyranNimet();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
+    kirjoitaJaHae(w, u"Johannes"_s);
+    EXPECT_TRUE(teksti(w, "paivakentta").isEmpty());
+    EXPECT_TRUE(teksti(w, "viikonpaivannimi").isEmpty());
+    // A single hit fills the date and names its weekday: 5 January 2025 is a Sunday.
+    kirjoitaJaHae(w, u"Aino"_s);
+    EXPECT_EQ(teksti(w, "paivakentta"), u"5"_s);
+    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Sunnuntai"_s);
+}
+
+// The circle's four lines for each Orthodox name day of a few names, and the arc on its rim.
+TEST_F(EtsiNimiPaivaIkkuna, TheYearCircleTellsTheBirthdaysOfEachOrthodoxNameDay)
+{
+    const auto taulut = ympyranNimet();
+    struct Tapaus {
+        const char *nimi;
+        QString haku;
+        QString paiva;
+        QString nimipaiva;
+        QString vali;
+        double kaarenKeskikohta; // a day number inside the arc
+    };
+    const Tapaus tapaukset[] = {
+        {"the first of three", u"Johannes"_s, u"07.01."_s, u"nimipäivä on 7.1."_s, u"3.11. — 1.4."_s, 10},
+        {"the middle one", u"Johannes"_s, u"24.06."_s, u"nimipäivä on 24.6."_s, u"1.4. — 27.7."_s, 150},
+        {"a half-day midpoint", u"Johannes"_s, u"30.08."_s, u"nimipäivä on 30.8."_s, u"28.7. — 3.11."_s, 260},
+        {"over the turn of the year", u"Sofia"_s, u"05.01."_s, u"nimipäivä on 5.1."_s, u"31.12. — 1.7."_s, 100},
+        {"back to the year's end", u"sofia"_s, u"26.12."_s, u"nimipäivä on 26.12."_s, u"2.7. — 31.12."_s, 270},
+        {"29 February is 1 March", u"Kasimir"_s, u"29.02."_s, u"nimipäivä on 1.3."_s, u"1.9. — 2.3."_s, 330},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EtsiNimiPaiva *w = avaa(*taulut);
+        kirjoitaJaHae(w, t.haku);
+        QTreeWidgetItem *valittava = rivi(w, t.paiva, u"Ortodoksiset nimet"_s);
+        ASSERT_NE(valittava, nullptr);
+        osa<QTreeWidget>(w, "ListBox1")->setCurrentItem(valittava);
+        EXPECT_EQ(w->content()->width(), 805);
+        auto *ympyra = osa<VuosiympyraLuokka>(w, "VuosiympyraLuokka1");
+        EXPECT_TRUE(ympyra->isVisible());
+        EXPECT_EQ(ympyra->rivit(), (QStringList {t.haku, t.nimipaiva, u"kun syntymäpäivä on "_s, t.vali}));
+        const QImage kuva = ympyra->grab().toImage();
+        const double kulma = t.kaarenKeskikohta / 365.0 * 2 * std::numbers::pi;
+        const double r = kuva.width() / 2.0 - 5;
+        const QColor reuna = kuva.pixelColor(int(kuva.width() / 2.0 + r * std::sin(kulma)), int(kuva.height() / 2.0 - r * std::cos(kulma)));
+        EXPECT_EQ(reuna, QColor(0, 244, 0));
+        delete w;
+    }
+
+    // A single Orthodox name day opens no circle.
+    EtsiNimiPaiva *w = avaa(*taulut);
+    kirjoitaJaHae(w, u"Pavel*"_s);
+    ASSERT_EQ(osa<QTreeWidget>(w, "ListBox1")->topLevelItemCount(), 1);
+    osa<QTreeWidget>(w, "ListBox1")->setCurrentItem(osa<QTreeWidget>(w, "ListBox1")->topLevelItem(0));
+    EXPECT_EQ(w->content()->width(), 359);
 }
