@@ -263,6 +263,8 @@ Q_SIGNALS:
     void muistutusIkkunaAvattu(QWidget *ikkuna);
 
 private:
+    // A scheduled desktop picture that the desktop would not take: logged, and told once a run.
+    void kerroAjastetunKuvanVirhe(const QString &syy);
     // A start-up step returns the message to show when it failed, empty when it went well.
     using Vaihe = QString (Ohjelma::*)();
     struct Kaynnistysvaihe {
@@ -377,6 +379,7 @@ private:
     App m_app;
     bool m_tallennusVaroitusAuki = false;
     bool m_merkkipaivaVaroitusAuki = false;
+    bool m_ajastetunKuvanVirheKerrottu = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;

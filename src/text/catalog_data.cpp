@@ -115,6 +115,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"MenuItemMinimize.LocalizedText", u"Pienennä"},
     CatalogEntry{u"MenuItemZoom.LocalizedText", u"Suurenna"},
     CatalogEntry{u"Ohjelma.kAikaseurantojaEiLuettu", u"Aikaseurantojen tiedostoa ei voitu lukea. Seurannat eivät ole näkyvissä, eikä tiedostoa kirjoiteta päälle."},
+    CatalogEntry{u"Ohjelma.kAjastettuTyopoytakuvaEpaonnistui", u"Ajastettua työpöytäkuvaa ei voitu vaihtaa."},
     CatalogEntry{u"Ohjelma.kAjastuksiaEiLuettu", u"Ajastettujen käynnistysten tiedostoa ei voitu lukea. Ajastukset eivät ole käytössä, eikä tiedostoa kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kKaikkeaEiTallennettu", u"Kaikkea ei voitu tallentaa."},
     CatalogEntry{u"Ohjelma.kKalenteriaEiLuettu", u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."},

@@ -1729,12 +1729,18 @@ TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
     EXPECT_TRUE(loki.isEmpty());
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
 
-    // A desktop that cannot be told is logged, never shown.
+    // A desktop that cannot be told is logged each time and told once a run, as the picture is
+    // remade every hour or day.
     qputenv("XDG_CURRENT_DESKTOP", "SomethingElse");
     qputenv("DESKTOP_SESSION", "");
     ohjelma.AutomaattinenTyopoytakuva(7);
     EXPECT_EQ(loki.size(), 1);
-    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_EQ(ymparisto.viestit.first(), u"Ajastettua työpöytäkuvaa ei voitu vaihtaa."_s);
+    a.TyopoytaKalenteriTehtyViimeksi.clear();
+    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+    EXPECT_EQ(loki.size(), 2);
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
     tyopoytakuva::setLoki({});
     platform::wallpaper::setRunner({});
 }
