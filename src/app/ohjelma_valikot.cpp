@@ -467,7 +467,9 @@ bool Ohjelma::ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1,
         platform::dialogs::tell({.title = viesti3});
         return true;
     }
-    platform::launch::openFile(polku);
+    if (!platform::launch::openFile(polku)) {
+        platform::dialogs::tell({.title = u"Ohjelma.kOhjettaEiAvattu", .arguments = {QDir::toNativeSeparators(polku)}, .icon = platform::dialogs::Icon::Caution});
+    }
     return true;
 }
 

@@ -121,6 +121,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kKalenteriaEiLuettu", u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiLuettu", u"Toistuvien merkkipäivien tiedostoa ei voitu lukea. Merkkipäivät eivät ole näkyvissä."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiTallennettu", u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."},
+    CatalogEntry{u"Ohjelma.kOhjettaEiAvattu", u"Tiedostoa %1 ei voitu avata. Sen tyyppisille tiedostoille ei ehkä ole valittu avaavaa ohjelmaa."},
     CatalogEntry{u"Ohjelma.kPaivitystenTarkistusEpaonnistui", u"Päivitysten tarkistus ei onnistunut."},
     CatalogEntry{u"Ohjelma.kPaivitystietojaEiSaatu", u"Päivitystietoja ei saatu tai niiden allekirjoitus ei täsmännyt. Yritä myöhemmin uudelleen."},
     CatalogEntry{u"Ohjelma.kTallentamattaAikaseurannat", u"aikaseurannat (%1)"},

@@ -12,6 +12,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -22,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/launch.h"
+#include "platform/rtf.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/tray.h"
@@ -69,6 +71,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -1541,6 +1544,50 @@ TEST(Ohjelma, HelpFilesAndLinks)
     EXPECT_TRUE(ohjelma.OhjeetPalautetta_Action());
     EXPECT_EQ(ymparisto.avatut[1], ohjelma.app().ohjelmanKotisivu);
     EXPECT_EQ(ymparisto.avatut[2].scheme(), u"mailto"_s);
+}
+
+// The guide and the notes of the version come with the build, in the folder of the program's own
+// files, and open in the user's programs for their kinds.
+TEST(Ohjelma, TheHelpDocumentsAreBuiltAndOpenInTheUsersViewer)
+{
+    Ymparisto ymparisto;
+    const QByteArray datakansiot = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", ORVELIA_OHJEIDEN_DATAKANSIO);
+    Ohjelma ohjelma(testipalvelut());
+    const QString kansio = QStringLiteral(ORVELIA_OHJEIDEN_DATAKANSIO) + u"/orvelia"_s;
+    ASSERT_EQ(QFileInfo(platform::launch::resourceFolder()).canonicalFilePath(), QFileInfo(kansio).canonicalFilePath());
+
+    EXPECT_TRUE(ohjelma.OhjeetOrvelianohjeet_Action());
+    ASSERT_EQ(ymparisto.avatut.size(), 1) << ymparisto.viestit.join(u" | "_s).toStdString();
+    const QString pdf = ymparisto.avatut[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(pdf).fileName(), u"OrveliaOhjeet.pdf"_s);
+    const QString tiedot = testing_support::aja(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(tiedot.contains(u"Title:           Orvelian ohjeet"_s)) << tiedot.toStdString();
+    EXPECT_TRUE(tiedot.contains(u"(A4)"_s)) << tiedot.toStdString();
+    const QString teksti = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
+    for (const QString &kohta : {u"Päivyri"_s, u"Tulostus"_s, u"Siirto työpöydän kalenteriin"_s, u"~/.local/share/norrvik/Orvelia/"_s}) {
+        EXPECT_TRUE(teksti.contains(kohta)) << kohta.toStdString();
+    }
+
+    EXPECT_TRUE(ohjelma.OhjeetUutta_Action());
+    ASSERT_EQ(ymparisto.avatut.size(), 2);
+    const QString rtf = ymparisto.avatut[1].toLocalFile();
+    EXPECT_EQ(QFileInfo(rtf).fileName(), u"Uutta.rtf"_s);
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(rtf);
+    ASSERT_TRUE(tavut);
+    QTextDocument uutta;
+    EXPECT_TRUE(platform::rtf::read(*tavut, uutta).complete);
+    EXPECT_TRUE(uutta.toPlainText().startsWith(u"Mitä uutta Orvelian versiossa"_s)) << uutta.toPlainText().left(80).toStdString();
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+
+    // Without a program for the kind, the user is told where the file is.
+    platform::launch::setHandler([](const platform::launch::Request &) {
+        return false;
+    });
+    EXPECT_TRUE(ohjelma.OhjeetOrvelianohjeet_Action());
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit.first().contains(u"OrveliaOhjeet.pdf ei voitu avata"_s)) << ymparisto.viestit.first().toStdString();
+    qputenv("XDG_DATA_DIRS", datakansiot);
 }
 
 TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)
