@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -83,6 +84,26 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
 QString ohjaimenNimi(QStringView perus, int indeksi)
 {
     return perus + u'_' + QString::number(indeksi);
+}
+
+// The drag's own text; none when it only names the dropped files, as a file manager's drag's text
+// does (and QMimeData gives the files' addresses as the text of a drag that has none).
+QString raahauksenTeksti(const QMimeData &data)
+{
+    if (!data.hasText()) {
+        return {};
+    }
+    const QString teksti = data.text();
+    QStringList nimet;
+    const QList<QUrl> osoitteet = data.urls();
+    for (const QUrl &osoite : osoitteet) {
+        nimet << osoite.toString() << osoite.toLocalFile();
+    }
+    const QStringList rivit = teksti.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+    const bool vainNimia = std::ranges::all_of(rivit, [&nimet](const QString &rivi) {
+        return nimet.contains(rivi.trimmed());
+    });
+    return vainNimia ? QString() : teksti;
 }
 } // namespace
 
@@ -839,7 +860,11 @@ void muistioikkuna::pudotaTekstiin(const QMimeData &data)
             continue;
         }
         if (teksti->isEmpty()) {
-            teksti = data.text();
+            teksti = raahauksenTeksti(data);
+        }
+        // Nothing to put in the text's place: it stays.
+        if (teksti->isEmpty()) {
+            continue;
         }
         m_taytetaan = true;
         if (teksti->startsWith(u"{\\rtf")) {

@@ -835,6 +835,10 @@ bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)
             platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kTiedostoaEiVoituLukea", .arguments = {osoite.fileName()}}, this);
             continue;
         }
+        // An empty file has nothing to put in the entry's place.
+        if (luettu->isEmpty()) {
+            continue;
+        }
         {
             const QScopedValueRollback esto(m_taytetaan, true);
             if (luettu->startsWith(u"{\\rtf"_s)) {

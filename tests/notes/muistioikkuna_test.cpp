@@ -804,6 +804,44 @@ TEST_F(Muistio, AFileDroppedOnTheTextReplacesItAndAnUnreadableOneIsTold)
     EXPECT_EQ(teksti(w)->toPlainText(), u"uusi teksti"_s);
     EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|uusi teksti;");
 }
+
+// An empty file takes the drag's own text; with none (a file manager's drag names only its files),
+// the text stays as it was.
+TEST_F(Muistio, AnEmptyFileDroppedOnTheTextTakesTheDragsTextOrChangesNothing)
+{
+    const QString tyhja = QFileInfo(tiedosto).path() + u"/tyhja.txt"_s;
+    struct Tapaus {
+        const char *nimi;
+        QString raahauksenTeksti;
+        QString odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"the drag carries no text", QString(), u"vanha"_s},
+        {"the drag's text only names the file, as a file manager's does", QUrl::fromLocalFile(tyhja).toString() + u"\r\n"_s, u"vanha"_s},
+        {"the drag carries text of its own", u"raahattu"_s, u"raahattu"_s},
+    };
+    QFile tiedostoon(tyhja);
+    ASSERT_TRUE(tiedostoon.open(QIODevice::WriteOnly));
+    tiedostoon.close();
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita("delete from memo");
+        suorita("update preferenssit set jarjestyssarja=''");
+        lisaa(u"aihe"_s, u"vanha"_s);
+        muistioikkuna *w = avaa();
+        lista(w)->setFocus(Qt::MouseFocusReason);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(tyhja)});
+        if (!t.raahauksenTeksti.isEmpty()) {
+            data.setText(t.raahauksenTeksti);
+        }
+        w->pudotaTekstiin(data);
+        EXPECT_EQ(teksti(w)->toPlainText(), t.odotettu);
+        EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|" + t.odotettu.toStdString() + ";");
+        delete w;
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
 } // namespace
 
 namespace

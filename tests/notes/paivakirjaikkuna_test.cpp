@@ -389,6 +389,31 @@ TEST_F(PaivakirjaIkkunaTesti, UnreadableDropLeavesTheEntryAndSaysSo)
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "pudotettu teksti;");
 }
 
+// An empty file has nothing to put in the entry's place: the entry and its day stay as they were.
+TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedChangesNothing)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"pysyy ennallaan"_s);
+    pois(w);
+    const std::string tallessa = sql("select tekstisisalto, pelkkateksti from paivakirja");
+    QTemporaryDir kansio;
+    const QString tyhja = kansio.filePath(u"tyhja.txt"_s);
+    QFile f(tyhja);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tyhja)});
+    QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(teksti(w)->viewport(), &tulo);
+    QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(teksti(w)->viewport(), &pudotus);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy ennallaan"_s);
+    tikitys(w);
+    EXPECT_EQ(sql("select tekstisisalto, pelkkateksti from paivakirja"), tallessa);
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
 TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
 {
     TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
