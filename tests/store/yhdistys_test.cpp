@@ -1,0 +1,106 @@
+#include "store/yhdistys.h"
+
+#include "common/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Items "key=value"; the key is the part before "=".
+QString avain(const QString &alkio)
+{
+    return alkio.section(u'=', 0, 0);
+}
+
+QStringList lista(const QString &teksti)
+{
+    return teksti.isEmpty() ? QStringList() : teksti.split(u' ');
+}
+
+} // namespace
+
+TEST(Yhdistys, ItemsByKeyAgainstTheBase)
+{
+    struct Case {
+        const char *name;
+        QString pohja;
+        QString oma;
+        QString nyt;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"nothing changed anywhere", u"a=1 b=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s},
+        {"the store added one", u"a=1"_s, u"a=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s},
+        {"the user added one beside the store's", u"a=1"_s, u"a=1 u=1"_s, u"a=1 s=1"_s, u"a=1 s=1 u=1"_s},
+        {"the store changed one the user left", u"a=1 b=1"_s, u"a=1 b=1"_s, u"a=2 b=1"_s, u"a=2 b=1"_s},
+        {"the user changed one", u"a=1 b=1"_s, u"a=1 b=2"_s, u"a=1 b=1"_s, u"a=1 b=2"_s},
+        {"both changed one: the user's", u"a=1"_s, u"a=2"_s, u"a=3"_s, u"a=2"_s},
+        {"the user removed one", u"a=1 b=1"_s, u"b=1"_s, u"a=1 b=1"_s, u"b=1"_s},
+        {"the user removed one the store changed", u"a=1 b=1"_s, u"b=1"_s, u"a=2 b=1"_s, u"b=1"_s},
+        {"the store removed one the user left", u"a=1 b=1"_s, u"a=1 b=1"_s, u"b=1"_s, u"b=1"_s},
+        {"the store removed one the user changed", u"a=1 b=1"_s, u"a=2 b=1"_s, u"b=1"_s, u"a=2 b=1"_s},
+        {"both removed one", u"a=1 b=1"_s, u"b=1"_s, u"b=1"_s, u"b=1"_s},
+        {"both added the same", QString(), u"a=1"_s, u"a=1"_s, u"a=1"_s},
+        {"both added one key, not the same", QString(), u"a=1"_s, u"a=2"_s, u"a=2 a=1"_s},
+        {"the store emptied, the user added", u"a=1 b=1"_s, u"a=1 b=1 c=1"_s, QString(), u"c=1"_s},
+        {"the user's order", u"a=1 b=1 c=1"_s, u"c=1 a=1 b=1"_s, u"a=1 b=1 c=1"_s, u"c=1 a=1 b=1"_s},
+        {"a store addition follows its neighbour", u"a=1 b=1 c=1"_s, u"c=1 a=1 b=1"_s, u"a=1 s=1 b=1 c=1"_s, u"c=1 a=1 s=1 b=1"_s},
+        {"a store addition at the start", u"a=1 b=1"_s, u"a=1 b=1"_s, u"s=1 a=1 b=1"_s, u"s=1 a=1 b=1"_s},
+        {"a neighbour the user removed: the one before it", u"a=1 b=1 c=1"_s, u"a=1 c=1"_s, u"a=1 b=1 s=1 t=1 c=1"_s, u"a=1 s=1 t=1 c=1"_s},
+        {"repeated keys are matched in order", u"a=1 a=2"_s, u"a=1 a=3"_s, u"a=4 a=2"_s, u"a=4 a=3"_s},
+        {"a repeat removed by the user", u"a=1 a=1"_s, u"a=1"_s, u"a=1 a=1"_s, u"a=1"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::yhdistaMuutokset(lista(c.pohja), lista(c.oma), lista(c.nyt), avain), lista(c.odotettu));
+    }
+}
+
+TEST(Yhdistys, ASingleValueIsTheUsersOnlyWhenTheUserChangedIt)
+{
+    struct Case {
+        const char *name;
+        QString pohja;
+        QString oma;
+        QString nyt;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"unchanged", u"x"_s, u"x"_s, u"x"_s, u"x"_s},
+        {"the store's change", u"x"_s, u"x"_s, u"y"_s, u"y"_s},
+        {"the user's change", u"x"_s, u"z"_s, u"x"_s, u"z"_s},
+        {"both changed", u"x"_s, u"z"_s, u"y"_s, u"z"_s},
+        {"the user emptied it", u"x"_s, QString(), u"y"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::yhdistaArvo(c.pohja, c.oma, c.nyt), c.odotettu);
+    }
+}
+
+TEST(Yhdistys, ATextChangedOnBothSidesKeepsTheLinesOfBoth)
+{
+    struct Case {
+        const char *name;
+        QString pohja;
+        QString oma;
+        QString nyt;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"only the user changed it", u"a\nb"_s, u"a\nB"_s, u"a\nb"_s, u"a\nB"_s},
+        {"only the store changed it", u"a\nb"_s, u"a\nb"_s, u"b\na"_s, u"b\na"_s},
+        {"both to the same", u"a"_s, u"b"_s, u"b"_s, u"b"_s},
+        {"a line added by the store before the user's edit", u"orig"_s, u"orig muutettu"_s, u"Tuotu\norig"_s, u"Tuotu\norig muutettu"_s},
+        {"both wrote a message into an empty day", QString(), u"oma"_s, u"tuotu"_s, u"tuotu\noma"_s},
+        {"the user emptied it, the store added a line", u"a"_s, QString(), u"a\nb"_s, u"b"_s},
+        {"empty lines are lines", u"a\n\nb"_s, u"a\n\nb\nc"_s, u"a\n\nb\n\nd"_s, u"a\n\nb\n\nd\nc"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::yhdistaTeksti(c.pohja, c.oma, c.nyt), c.odotettu);
+    }
+}
