@@ -11,6 +11,7 @@
 #include "platform/spelling.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "siirratapahtumaikkuna.h"
+#include "store/lajittelu.h"
 #include "store/merkintavarit.h"
 #include "store/tunniste.h"
 #include "tapahtumalisays_p.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -809,6 +811,7 @@ void tapahtumalisays::taytaKentatvanhallaTiedolla(const QString &paivaTeksti, co
     asetaOtsikko(paivaTeksti);
     pvkentta->setText(kenttaPaiva(*paiva));
     const Paiva luettu = lueTietue(tietue);
+    m_pohja = luettu;
     asetaViesti(luettu.viesti);
     tapahtumavarastonkohta = kohta;
     for (const Rivi &r : luettu.rivit) {
@@ -818,6 +821,30 @@ void tapahtumalisays::taytaKentatvanhallaTiedolla(const QString &paivaTeksti, co
         }
     }
     vanhojaRivejaLBlistalla = LBtapahtumat->topLevelItemCount();
+}
+
+void tapahtumalisays::naytaRivit(const QList<Rivi> &uudet)
+{
+    const int valittu = valittuRivi();
+    const QString tunniste = valittu >= 0 ? rivi(valittu)[TunnisteSarake] : QString();
+    {
+        // The fields keep what they show while the rows are rebuilt.
+        const QSignalBlocker esto(LBtapahtumat);
+        LBtapahtumat->clear();
+        for (const Rivi &r : uudet) {
+            auto *item = new QTreeWidgetItem(LBtapahtumat);
+            for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
+                item->setText(sarake, r[size_t(sarake)]);
+            }
+            if (!tunniste.isEmpty() && store::samaTunniste(r[TunnisteSarake], tunniste) && LBtapahtumat->selectedItems().isEmpty()) {
+                item->setSelected(true);
+            }
+        }
+    }
+    vanhojaRivejaLBlistalla = LBtapahtumat->topLevelItemCount();
+    if (valittu >= 0 && valittuRivi() < 0) {
+        LBtapahtumat_Change();
+    }
 }
 
 void tapahtumalisays::lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva)
@@ -831,6 +858,7 @@ void tapahtumalisays::lataaPaiva(const QString &paivaTeksti, const platform::Dat
     } else {
         paivitettava = false;
         tapahtumavarastonkohta = 0;
+        m_pohja = {};
         asetaViesti(QString());
         vanhojaRivejaLBlistalla = 0;
     }
@@ -886,34 +914,33 @@ void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
         LBtapahtumat->sortItems(AikaSarake, Qt::AscendingOrder);
     }
     const QString avain = paivaAvainKentasta(pvkentta->text());
-    if (avain.isEmpty()) {
+    const std::optional<quint32> numero = store::avainLukuna(avain);
+    if (!numero) {
         return;
     }
-    const store::PaivaTietue tietue = kokoaTietue(avain, viestikentta->toPlainText(), rivit());
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
-    const bool lisattiin = !paivitettava;
-    if (paivitettava) {
+    const Paiva oma {viestikentta->toPlainText(), rivit()};
+    const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, lueTietue(varasto.tietue(*numero)));
+    const store::PaivaTietue tietue = kokoaTietue(avain, yhdistetty.viesti, yhdistetty.rivit);
+    // A day the user left as the store has it is not written, so its record keeps its bytes.
+    if (store::lajitteleReturnEroteltuJoukko(tietue.koodattu()) != varasto.tietue(*numero)) {
         varasto.paivitaTapahtumaRivi(tietue);
-    } else {
-        varasto.sijoitaTapahtumatekstiVarastoon(tietue);
     }
     etsiKohta();
-    if (tietue.onTyhja() || tapahtumavarastonkohta == 0) {
-        tapahtumavarastonkohta = 0;
+    const Paiva tallessa = lueTietue(varasto.tietue(*numero));
+    m_pohja = tallessa;
+    if (tapahtumavarastonkohta == 0) {
         paivitettava = false;
     } else {
-        // From now on the record is replaced, never added again beside itself.
         paivitettava = true;
         PushButton5->setText(text::t(u"globaalitTermit.Paivita"));
-        if (lisattiin) {
-            // Added beside a record of the same date that the window did not show: the merge holds
-            // both, and the window shows what the store now holds.
-            const Paiva tallessa = lueTietue(varasto.rivi(tapahtumavarastonkohta));
-            if (tallessa.rivit.size() != tietue.tapahtumat.size() || tallessa.viesti != tietue.viesti) {
-                LBtapahtumat->clear();
-                taytaKentatvanhallaTiedolla(NaytettavaPaiva.shortDate(), varasto.rivi(tapahtumavarastonkohta), tapahtumavarastonkohta);
-            }
-        }
+    }
+    // The window shows what the store holds: the user's edits with what others wrote meanwhile.
+    if (tallessa.rivit != oma.rivit) {
+        naytaRivit(tallessa.rivit);
+    }
+    if (tallessa.viesti != oma.viesti) {
+        asetaViesti(tallessa.viesti);
     }
     if (paivitaNakymat) {
         paivitaPikkukalenteri();
@@ -1415,7 +1442,8 @@ void tapahtumalisays::poistaPaivanMerkinnat()
     asetaViesti(QString());
     LBtapahtumat->clear();
     tapahtumaaOnMuutettu = false;
-    m_app.tapahtumavarasto.poistaTapahtumamerkinta(paivaAvainKentasta(pvkentta->text()));
+    // What the window showed goes; what another part added meanwhile, unseen, stays.
+    tallennaPaiva(false);
     paivitettava = false;
     tapahtumavarastonkohta = 0;
     paivitaPikkukalenteri();
@@ -1501,7 +1529,9 @@ void tapahtumalisays::poistaVanhatMerkinnat()
     m_app.tapahtumavarasto.poistaVanhemmat(*avain);
     etsiKohta();
     if (tapahtumavarastonkohta == 0) {
+        // The window's day is no longer stored: what it shows is stored again as new.
         paivitettava = false;
+        m_pohja = {};
     }
 }
 

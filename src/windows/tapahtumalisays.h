@@ -44,9 +44,12 @@ class Varikangas;
 // on a date with lisaaPaivaTapahtuma or korjaaPaivaTapahtuma and connects its requests once, when
 // it is made.
 //
-// The window finds its day in the store by the date key whenever it stores or deletes it. Once
-// the day has a record, later stores replace that record, so an event deleted or changed in the
-// window never comes back from an earlier store.
+// The window finds its day in the store by the date key whenever it stores or deletes it. It
+// keeps the day as it last read or wrote it, and stores only what the user changed since: an
+// entry (known by its identifier) or the message the user left as it was is taken as the store
+// holds it then, so that what another part wrote meanwhile (an iCalendar file opened, the compare
+// window) stays, and the window shows it. An event deleted or changed in the window never comes
+// back from an earlier store.
 class tapahtumalisays : public platform::Window
 {
     Q_OBJECT
@@ -201,9 +204,12 @@ private:
 
     // Loads a date into the window as the openers and the day steps do.
     void lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva);
-    // Writes the day into the store (replacing its record, or adding one when it has none) and
-    // keeps the window's knowledge of the record in step; then refreshes the calendars if asked.
+    // Writes the user's changes of the day into the store (tapahtumarivit::yhdistaPaiva), and
+    // nothing when there are none; then shows the day as stored and keeps the window's knowledge
+    // of the record in step, and refreshes the calendars if asked.
     void tallennaPaiva(bool paivitaNakymat);
+    // The list's rows anew, the selected row again selected by its identifier.
+    void naytaRivit(const QList<Rivi> &rivit);
     // The shown day's line again, by its date.
     void etsiKohta();
     // Sets the message without counting a change when the text stays the same.
@@ -269,6 +275,8 @@ private:
     QLineEdit *NSSearchField1 = nullptr;
 
     App &m_app;
+    // The shown day as the window last read it from the store or wrote it there.
+    tapahtumarivit::Paiva m_pohja;
     std::array<QWidget *, 2> m_sivut {};
     SiirraTapahtumaIkkuna *m_siirto = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 #include "platform/numbertext.h"
+#include "store/yhdistys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,23 @@ void lajittele(QList<Rivi> &rivit)
     std::stable_sort(rivit.begin(), rivit.end(), [](const Rivi &a, const Rivi &b) {
         return a[AikaSarake] < b[AikaSarake];
     });
+}
+
+Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt)
+{
+    const auto avain = [](const Rivi &rivi) -> QString {
+        if (!rivi[TunnisteSarake].isEmpty()) {
+            return u'i' + rivi[TunnisteSarake].toLower();
+        }
+        QString solut = QStringLiteral("r");
+        for (const QString &solu : rivi) {
+            solut += solu + QChar(u'\0');
+        }
+        return solut;
+    };
+    Paiva tulos {store::yhdistaTeksti(pohja.viesti, oma.viesti, nyt.viesti), store::yhdistaMuutokset(pohja.rivit, oma.rivit, nyt.rivit, avain)};
+    lajittele(tulos.rivit);
+    return tulos;
 }
 
 QString paivaAvainKentasta(QStringView pvkentta)

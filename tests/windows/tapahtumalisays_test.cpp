@@ -396,6 +396,69 @@ TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
     EXPECT_EQ(storeFile(), before);
 }
 
+// An iCalendar file opened while the window shows 21.12. adds a meeting that day, and another
+// part removes two events and changes one. The window stores only what the user changed: the
+// meeting stays, an event removed outside stays removed unless the user changed it, an event the
+// user deleted stays deleted, and the message the user typed is written beside it all.
+TEST_F(Tapahtumalisays, TheUsersEditsMergeWithWhatTheStoreGotMeanwhile)
+{
+    const auto tapahtuma = [](const QString &aika, const QString &teksti, const QString &id, const QString &kuvaus = QString()) {
+        return entry({aika, teksti, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, kuvaus});
+    };
+    addStored(u"20261221"_s + P + u"Talvipäivänseisaus"_s + P + tapahtuma(u"08:00"_s, u"Aamu"_s, u"id-aamu-0001"_s) + M
+        + tapahtuma(u"12:00"_s, u"Lounas"_s, u"id-lounas-01"_s) + M + tapahtuma(u"15:00"_s, u"Kahvi"_s, u"id-kahvi-001"_s) + M
+        + tapahtuma(u"18:00"_s, u"Sauna"_s, u"id-sauna-001"_s));
+    tapahtumalisays *w = open(u"21.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    typeInto(textEdit(w, u"viestikentta"), u"Lyhin päivä"_s);
+
+    const QString kokous = tapahtuma(u"10:00"_s, u"Kokous"_s, u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s, u"Tuotu"_s);
+    const QString muualla = u"20261221"_s + P + u"Talvipäivänseisaus"_s + P + tapahtuma(u"08:00"_s, u"Aamu"_s, u"id-aamu-0001"_s, u"muualla lisätty"_s) + M
+        + tapahtuma(u"12:00"_s, u"Lounas"_s, u"id-lounas-01"_s);
+    ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(muualla)));
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261221"_s + P + P + kokous));
+
+    // The sauna, removed outside, is changed by the user: it stays, as the user has it.
+    pressToolbar(w, 1);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 4);
+    clickRow(w->LBtapahtumat, 3);
+    ASSERT_EQ(label(w, u"UIDnumero")->text(), u"id-sauna-001"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Sauna myöhemmin"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
+    QStringList naytetyt;
+    for (const Rivi &r : w->rivit()) {
+        naytetyt << r[AikaSarake] + u' ' + r[TekstiSarake];
+    }
+    EXPECT_EQ(naytetyt, (QStringList {u"08:00 Aamu"_s, u"10:00 Kokous"_s, u"12:00 Lounas"_s, u"18:00 Sauna myöhemmin"_s}));
+    EXPECT_EQ(label(w, u"UIDnumero")->text(), u"id-sauna-001"_s) << "the edited row stays selected";
+    EXPECT_EQ(w->rivi(w->valittuRivi())[TunnisteSarake], u"id-sauna-001"_s);
+
+    // The user deletes the lunch; then closes the window.
+    clickRow(w->LBtapahtumat, 2);
+    ASSERT_EQ(label(w, u"UIDnumero")->text(), u"id-lounas-01"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton4"), Qt::LeftButton);
+    w->close();
+    EXPECT_EQ(storeFile(),
+        u"20261221"_s + P + u"Lyhin päivä"_s + P + tapahtuma(u"08:00"_s, u"Aamu"_s, u"id-aamu-0001"_s, u"muualla lisätty"_s) + M + kokous + M
+            + tapahtuma(u"18:00"_s, u"Sauna myöhemmin"_s, u"id-sauna-001"_s));
+}
+
+// A message the user did not touch is the store's: one changed outside is not written back over.
+TEST_F(Tapahtumalisays, AMessageTheUserLeftIsTheStores)
+{
+    addStored(u"20261221"_s + P + u"vanha"_s + P);
+    tapahtumalisays *w = open(u"21.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(store::PaivaTietue {u"20261221"_s, u"muualla kirjoitettu"_s, {}}));
+    typeInto(w->klotunnitkentta[0], u"9"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Uusi"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+    EXPECT_EQ(textEdit(w, u"viestikentta")->toPlainText(), u"muualla kirjoitettu"_s);
+    w->close();
+    const QString stored = storeFile();
+    EXPECT_TRUE(stored.startsWith(u"20261221"_s + P + u"muualla kirjoitettu"_s + P + u"09:00"_s + F + u"Uusi"_s)) << stored.toStdString();
+}
+
 TEST_F(Tapahtumalisays, ClosingAnUntouchedEmptyDayWritesNothing)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 0);

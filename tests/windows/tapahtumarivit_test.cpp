@@ -95,6 +95,63 @@ TEST(Tapahtumarivit, EqualStartTimesKeepTheirOrder)
     EXPECT_EQ(rows[3][TekstiSarake], u"neljäs"_s);
 }
 
+// What the day-entry window writes back when the store changed while it was open.
+TEST(Tapahtumarivit, TheUsersChangesMergeIntoTheStoredDay)
+{
+    const Rivi aamu = row(u"08:00"_s, u"Aamu"_s, u"id-aamu"_s);
+    const Rivi kokous = row(u"10:00"_s, u"Kokous"_s, u"id-kokous"_s);
+    const Rivi ilta = row(u"18:00"_s, u"Ilta"_s, u"id-ilta"_s);
+    const Rivi vanhaTapa = row(u"12:00"_s, u"Ilman tunnistetta"_s);
+    const auto muutettu = [](Rivi r, const QString &teksti) {
+        r[TekstiSarake] = teksti;
+        return r;
+    };
+    const auto isolla = [](Rivi r) {
+        r[TunnisteSarake] = r[TunnisteSarake].toUpper();
+        return r;
+    };
+    struct Case {
+        const char *name;
+        Paiva pohja;
+        Paiva oma;
+        Paiva nyt;
+        Paiva odotettu;
+    };
+    const Case cases[] = {
+        {"a meeting added outside joins the user's edit, in time order",
+            {u"viesti"_s, {aamu, ilta}},
+            {u"viesti"_s, {aamu, muutettu(ilta, u"Sauna"_s)}},
+            {u"viesti"_s, {aamu, kokous, ilta}},
+            {u"viesti"_s, {aamu, kokous, muutettu(ilta, u"Sauna"_s)}}},
+        {"a row deleted by the user stays deleted",
+            {QString(), {aamu, ilta}},
+            {QString(), {ilta}},
+            {QString(), {muutettu(aamu, u"Muualla muutettu"_s), ilta}},
+            {QString(), {ilta}}},
+        {"a row removed outside stays removed unless the user changed it",
+            {QString(), {aamu, ilta}},
+            {QString(), {muutettu(aamu, u"Oma"_s), ilta}},
+            {QString(), {}},
+            {QString(), {muutettu(aamu, u"Oma"_s)}}},
+        {"identifiers are matched whatever their letter case",
+            {QString(), {aamu}},
+            {QString(), {aamu}},
+            {QString(), {isolla(muutettu(aamu, u"Muualla"_s))}},
+            {QString(), {isolla(muutettu(aamu, u"Muualla"_s))}}},
+        {"a row without identifier is known by its cells",
+            {QString(), {vanhaTapa, ilta}},
+            {QString(), {muutettu(vanhaTapa, u"Muutettu"_s), ilta}},
+            {QString(), {vanhaTapa}},
+            {QString(), {muutettu(vanhaTapa, u"Muutettu"_s)}}},
+        {"the message changed outside, the rows by the user", {u"vanha"_s, {aamu}}, {u"vanha"_s, {}}, {u"uusi"_s, {aamu}}, {u"uusi"_s, {}}},
+        {"a message imported into the day the user is writing", {QString(), {}}, {u"oma"_s, {}}, {u"Tuotu"_s, {}}, {u"Tuotu\noma"_s, {}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(yhdistaPaiva(c.pohja, c.oma, c.nyt), c.odotettu);
+    }
+}
+
 TEST(Tapahtumarivit, MessagesAndEmptyRecords)
 {
     struct Case {
