@@ -21,4 +21,21 @@ QString yhdistaTeksti(const QString &pohja, const QString &oma, const QString &n
     return yhdistaMuutokset(rivit(pohja), rivit(oma), rivit(nyt), itse).join(u'\n');
 }
 
+PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, const PaivaTietue &nyt)
+{
+    const auto avain = [](const TapahtumaMerkinta &m) -> QString {
+        const QString tunniste = m.tunniste.section(variErotin, 0, 0);
+        const bool vainVari = !m.tunniste.contains(variErotin) && m.tunniste.size() == 8 && m.tunniste.startsWith(u"&h", Qt::CaseInsensitive);
+        if (!tunniste.isEmpty() && !vainVari) {
+            return u'i' + tunniste.toLower();
+        }
+        return u'm' + m.koodattu();
+    };
+    return PaivaTietue {
+        oma.avain.isEmpty() ? nyt.avain : oma.avain,
+        yhdistaTeksti(pohja.viesti, oma.viesti, nyt.viesti),
+        yhdistaMuutokset(pohja.tapahtumat, oma.tapahtumat, nyt.tapahtumat, avain),
+    };
+}
+
 } // namespace store

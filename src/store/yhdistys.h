@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/paivatietue.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -25,6 +27,12 @@ template<typename T>
 // items, a line known by its text: the lines the user wrote or kept, the lines the store added,
 // none that the user removed.
 [[nodiscard]] QString yhdistaTeksti(const QString &pohja, const QString &oma, const QString &nyt);
+
+// A day record of the daily event store: the message by yhdistaTeksti, the event entries by
+// yhdistaMuutokset, an entry known by its identifier (the part of field 7 before "|", letter case
+// aside; a colour alone is none) and an entry without one by all its fields. The key is the
+// window's, or the store's when the window's is empty.
+[[nodiscard]] PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, const PaivaTietue &nyt);
 
 namespace detail
 {

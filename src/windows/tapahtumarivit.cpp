@@ -139,17 +139,15 @@ void lajittele(QList<Rivi> &rivit)
 
 Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt)
 {
-    const auto avain = [](const Rivi &rivi) -> QString {
-        if (!rivi[TunnisteSarake].isEmpty()) {
-            return u'i' + rivi[TunnisteSarake].toLower();
-        }
-        QString solut = QStringLiteral("r");
-        for (const QString &solu : rivi) {
-            solut += solu + QChar(u'\0');
-        }
-        return solut;
+    const auto tietue = [](const Paiva &paiva) {
+        return kokoaTietue(QString(), paiva.viesti, paiva.rivit);
     };
-    Paiva tulos {store::yhdistaTeksti(pohja.viesti, oma.viesti, nyt.viesti), store::yhdistaMuutokset(pohja.rivit, oma.rivit, nyt.rivit, avain)};
+    const store::PaivaTietue yhdistetty = store::yhdistaTietue(tietue(pohja), tietue(oma), tietue(nyt));
+    Paiva tulos {yhdistetty.viesti, {}};
+    tulos.rivit.reserve(yhdistetty.tapahtumat.size());
+    for (const store::TapahtumaMerkinta &m : yhdistetty.tapahtumat) {
+        tulos.rivit.append(riviMerkinnasta(m));
+    }
     lajittele(tulos.rivit);
     return tulos;
 }

@@ -74,10 +74,9 @@ struct Paiva {
 // Sorts rows by their start-time cell as text, ascending; rows with equal cells keep their order.
 void lajittele(QList<Rivi> &rivit);
 // The day a window writes back: its own day `oma`, with what the store holds now (`nyt`)
-// wherever the user left the day as the window read or last wrote it (`pohja`). Rows are matched
-// by their identifier, letter case aside, and a row without one by all its cells; the rules are
-// store::yhdistaMuutokset's for the rows and store::yhdistaTeksti's for the message. The rows come
-// sorted by start time.
+// wherever the user left the day as the window read or last wrote it (`pohja`), by the store's
+// rules (store::yhdistaTietue: an entry known by its identifier). The rows come sorted by start
+// time.
 [[nodiscard]] Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
 // The date key of the window's date field DD.MM.YYYY: the year as written, then month and day in
 // two digits. The empty text when the field does not have three parts.

@@ -104,3 +104,52 @@ TEST(Yhdistys, ATextChangedOnBothSidesKeepsTheLinesOfBoth)
         EXPECT_EQ(store::yhdistaTeksti(c.pohja, c.oma, c.nyt), c.odotettu);
     }
 }
+
+TEST(Yhdistys, DayRecordsMatchEntriesByIdentifier)
+{
+    const auto merkinta = [](const QString &aika, const QString &teksti, const QString &tunniste) {
+        return store::TapahtumaMerkinta {.alkuaika = aika, .teksti = teksti, .tunniste = tunniste};
+    };
+    const auto tietue = [](const QList<store::TapahtumaMerkinta> &tapahtumat) {
+        return store::PaivaTietue {u"20261221"_s, QString(), tapahtumat};
+    };
+    struct Case {
+        const char *name;
+        QList<store::TapahtumaMerkinta> pohja;
+        QList<store::TapahtumaMerkinta> oma;
+        QList<store::TapahtumaMerkinta> nyt;
+        QList<store::TapahtumaMerkinta> odotettu;
+    };
+    const Case cases[] = {
+        {"a colour is no part of the identifier",
+            {merkinta(u"10:00"_s, u"A"_s, u"id1|&hFF0000"_s)},
+            {merkinta(u"10:00"_s, u"A"_s, u"id1|&h00FF00"_s)},
+            {merkinta(u"11:00"_s, u"A"_s, u"id1|&hFF0000"_s)},
+            {merkinta(u"10:00"_s, u"A"_s, u"id1|&h00FF00"_s)}},
+        {"letter case is no part of it",
+            {merkinta(u"10:00"_s, u"A"_s, u"abc-DEF"_s)},
+            {merkinta(u"10:00"_s, u"A"_s, u"abc-DEF"_s)},
+            {merkinta(u"12:00"_s, u"B"_s, u"ABC-def"_s)},
+            {merkinta(u"12:00"_s, u"B"_s, u"ABC-def"_s)}},
+        {"a colour alone is no identifier: the entry is known by its fields",
+            {merkinta(u"10:00"_s, u"A"_s, u"&hFF0000"_s)},
+            {merkinta(u"10:00"_s, u"A"_s, u"&hFF0000"_s)},
+            {merkinta(u"10:00"_s, u"B"_s, u"&hFF0000"_s)},
+            {merkinta(u"10:00"_s, u"B"_s, u"&hFF0000"_s)}},
+        {"entries without identifier: a change is a removal and an addition",
+            {merkinta(u"10:00"_s, u"A"_s, QString()), merkinta(u"11:00"_s, u"B"_s, QString())},
+            {merkinta(u"10:00"_s, u"A2"_s, QString()), merkinta(u"11:00"_s, u"B"_s, QString())},
+            {merkinta(u"10:00"_s, u"A"_s, QString())},
+            {merkinta(u"10:00"_s, u"A2"_s, QString())}},
+        {"the all-day entry of an imported message, known by its identifier",
+            {},
+            {merkinta(u"09:00"_s, u"Oma"_s, u"oma-tunniste"_s)},
+            {store::TapahtumaMerkinta {.kuvaus = u"tuotu-tunniste"_s}},
+            {store::TapahtumaMerkinta {.kuvaus = u"tuotu-tunniste"_s}, merkinta(u"09:00"_s, u"Oma"_s, u"oma-tunniste"_s)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::yhdistaTietue(tietue(c.pohja), tietue(c.oma), tietue(c.nyt)), tietue(c.odotettu));
+    }
+    EXPECT_EQ(store::yhdistaTietue({}, {}, tietue({})).avain, u"20261221"_s);
+}

@@ -98,9 +98,9 @@ TEST(Tapahtumarivit, EqualStartTimesKeepTheirOrder)
 // What the day-entry window writes back when the store changed while it was open.
 TEST(Tapahtumarivit, TheUsersChangesMergeIntoTheStoredDay)
 {
-    const Rivi aamu = row(u"08:00"_s, u"Aamu"_s, u"id-aamu"_s);
-    const Rivi kokous = row(u"10:00"_s, u"Kokous"_s, u"id-kokous"_s);
-    const Rivi ilta = row(u"18:00"_s, u"Ilta"_s, u"id-ilta"_s);
+    const Rivi aamu = row(u"08:00"_s, u"Aamu"_s, u"id-aamu-001"_s);
+    const Rivi kokous = row(u"10:00"_s, u"Kokous"_s, u"id-kokous-01"_s);
+    const Rivi ilta = row(u"18:00"_s, u"Ilta"_s, u"id-ilta-001"_s);
     const Rivi vanhaTapa = row(u"12:00"_s, u"Ilman tunnistetta"_s);
     const auto muutettu = [](Rivi r, const QString &teksti) {
         r[TekstiSarake] = teksti;
