@@ -284,7 +284,7 @@ void Tapahtumavarasto::asetaYhdistettyna(const QByteArray &raaka)
     rakennaHakemisto();
 }
 
-bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava)
+bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, const std::vector<quint32> &poistettavat)
 {
     // The store is in normal form, where each record is its own merge: a change touches only
     // the records of the dates it names, merged with their new lines.
@@ -292,8 +292,8 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
     for (const QString &line : uudetRivit) {
         groups[*rivinAvain(line)].append(line);
     }
-    if (poistettava) {
-        (void)groups[*poistettava];
+    for (const quint32 poistettava : poistettavat) {
+        (void)groups[poistettava];
     }
     for (const auto &group : groups) {
         m_tavut.remove(group.first);
@@ -301,7 +301,7 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, std::optional<quint
     std::map<quint32, QString> merged;
     for (const auto &[key, lines] : groups) {
         QString text;
-        if (key != poistettava) {
+        if (std::find(poistettavat.cbegin(), poistettavat.cend(), key) == poistettavat.cend()) {
             text = tietue(key).toString();
         }
         for (const QString &line : lines) {
@@ -519,15 +519,44 @@ bool Tapahtumavarasto::paivitaTapahtumaRivi(const PaivaTietue &tietue)
     return paivitaTapahtumaRivi(tietue.avain, tietue);
 }
 
+namespace
+{
+
+std::vector<quint32> avaimina(std::optional<quint32> avain)
+{
+    return avain ? std::vector<quint32> {*avain} : std::vector<quint32> {};
+}
+
+} // namespace
+
 bool Tapahtumavarasto::paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue)
 {
     // Under another date the record is merged into that date's own record, which stays.
-    return muutos(tietueRivit(tietue.koodattu().toUtf8(), m_sivuun, m_tavut), avainLukuna(vanhaAvain));
+    return muutos(tietueRivit(tietue.koodattu().toUtf8(), m_sivuun, m_tavut), avaimina(avainLukuna(vanhaAvain)));
+}
+
+bool Tapahtumavarasto::korvaaTietueet(const QList<PaivaTietue> &tietueet)
+{
+    if (tietueet.isEmpty()) {
+        return !m_lukuEpaonnistui;
+    }
+    QByteArray rivit;
+    std::vector<quint32> poistettavat;
+    poistettavat.reserve(size_t(tietueet.size()));
+    for (const PaivaTietue &tietue : tietueet) {
+        if (const std::optional<quint32> avain = avainLukuna(tietue.avain)) {
+            poistettavat.push_back(*avain);
+        }
+        if (!tietue.onTyhja()) {
+            rivit += tietue.koodattu().toUtf8() + '\n';
+        }
+    }
+    return muutos(tietueRivit(rivit, m_sivuun, m_tavut), poistettavat);
 }
 
 bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)
 {
-    return muutos({}, avainLukuna(avain));
+    return muutos({}, avaimina(avainLukuna(avain)));
 }
 
 bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)

@@ -109,6 +109,10 @@ public:
     // The same for a record edited under another date: the record of `vanhaAvain` goes, the new
     // one is merged into any record of its own date.
     bool paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue);
+    // Puts each record in place of its date's record, as paivitaTapahtumaRivi does, all in one
+    // change: one write, one muuttui(). An empty record with its key removes the date. No
+    // records change nothing and write nothing.
+    bool korvaaTietueet(const QList<PaivaTietue> &tietueet);
     // Removes a date's whole record. Nothing to remove still rewrites the file.
     bool poistaTapahtumamerkinta(QStringView avain);
     // Removes every record dated before the key (20240305); lines set aside stay. Nothing to
@@ -155,9 +159,9 @@ private:
     [[nodiscard]] static QStringList tietueRivit(const QByteArray &raaka, QList<QByteArray> &sivuun, QHash<quint32, QByteArray> &tavut);
     // Sorts and merges a whole text and makes it the store.
     void asetaYhdistettyna(const QByteArray &raaka);
-    // Merges new lines into the records of their dates, and drops the record of `poistettava`
+    // Merges new lines into the records of their dates, and drops the records of `poistettavat`
     // first; the other records stay as they are, as the merge would leave them. Writes the file.
-    bool muutos(const QStringList &uudetRivit, std::optional<quint32> poistettava = std::nullopt);
+    bool muutos(const QStringList &uudetRivit, const std::vector<quint32> &poistettavat = {});
     // Indexes the whole text anew; a change that may have touched any date.
     void rakennaHakemisto();
     // The index of a whole text, one entry a line.

@@ -513,6 +513,28 @@ TEST(Tapahtumavarasto, ReplacingTheWholeStoreIsOneChange)
     EXPECT_EQ(s.tietue(20240305), QStringView());
 }
 
+// The compare window's store save: the records of several dates replaced and one removed in one
+// change; the other records, a damaged one and the lines set aside stay byte for byte.
+TEST(Tapahtumavarasto, ReplacingSomeDatesIsOneChangeThatLeavesTheOthers)
+{
+    const QByteArray damaged = "20240302\xC2\xB6p\xE4iv\xE4\xC2\xB6";
+    writeBytes(currentPath(), "ei tietue\n" + u"20240301¶vanha¶\n"_s.toUtf8() + damaged + u"\n20240303¶c¶\n20240305¶pois¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    int changed = 0;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&changed] {
+        ++changed;
+    });
+    ASSERT_TRUE(s.korvaaTietueet({record(u"20240303"_s, u"C"_s, u"09:00"_s, u"x"_s), PaivaTietue {u"20240305"_s, {}, {}}, record(u"20240304"_s, u"uusi"_s)}));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(fileBytes(currentPath()),
+        "ei tietue\n" + u"20240301¶vanha¶\n"_s.toUtf8() + damaged + u"\n20240303¶C¶09:00†x†0†0†0†PT1H†id-2024030309:00†\n20240304¶uusi¶"_s.toUtf8());
+    EXPECT_EQ(s.muuttuneetAvaimet(), (std::optional<std::vector<quint32>> {{20240303, 20240304, 20240305}}));
+
+    ASSERT_TRUE(s.korvaaTietueet({}));
+    EXPECT_EQ(changed, 1) << "no records, no change";
+}
+
 // A change carries the index of the untouched records over: every record is found by its key
 // and its line number after any kind of change, at the start, the middle and the end.
 TEST(Tapahtumavarasto, RecordsAreFoundAfterEveryKindOfChange)
