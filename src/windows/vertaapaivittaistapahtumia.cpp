@@ -92,7 +92,12 @@ vertaaPaivittaisTapahtumia::vertaaPaivittaisTapahtumia(App &app, QWidget *parent
     // The editor starts read-only: the shared item's mark says so too.
     MenuBar12::shared().setChecked(u"TyokalutMuokkaaKenttia"_s, false);
 
-    lueTiedostoListalle(varastotiedosto(), false);
+    // The store file as the list holds it: a store save writes back only what the rows change.
+    if (const std::optional<QString> teksti = platform::textfile::read(varastotiedosto())) {
+        QList<vertailurivit::Rivi> rivit = vertailurivit::lueTeksti(*teksti);
+        m_pohja = vertailurivit::muotoile(rivit, false);
+        m_malli->lisaa(std::move(rivit));
+    }
 }
 
 vertaaPaivittaisTapahtumia::~vertaaPaivittaisTapahtumia() = default;
@@ -379,11 +384,10 @@ void vertaaPaivittaisTapahtumia::tallennaLista(bool varastoon)
 
 void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool varastoon)
 {
-    // The store replaces its text and file in one change: the alarms, the month calendars and
-    // every calendar window follow its change signal, and a failed write is said where the
-    // store's failures are.
+    // The store takes the change in one go: the alarms, the month calendars and every calendar
+    // window follow its change signal, and a failed write is said where the store's failures are.
     if (varastoon) {
-        m_app.tapahtumavarasto.korvaaKaikki(teksti);
+        tallennaVarastoon(teksti);
         return;
     }
     const QString polku = platform::dialogs::chooseFile({.kind = platform::dialogs::FileDialog::Kind::Save,
@@ -398,7 +402,7 @@ void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool va
     // The store's own file is saved as the store, so that the program's copy and its file agree.
     const QString varasto = QFileInfo(varastotiedosto()).canonicalFilePath();
     if (!varasto.isEmpty() && QFileInfo(polku).canonicalFilePath() == varasto) {
-        m_app.tapahtumavarasto.korvaaKaikki(teksti);
+        tallennaVarastoon(teksti);
         return;
     }
     if (!platform::textfile::write(polku, teksti)) {
@@ -406,6 +410,15 @@ void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool va
             {.title = u"vertaaPaivittaisTapahtumia.kEiTallennettu", .arguments = {QDir::toNativeSeparators(polku)}, .icon = platform::dialogs::Icon::Caution},
             this);
     }
+}
+
+void vertaaPaivittaisTapahtumia::tallennaVarastoon(const QString &teksti)
+{
+    store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    varasto.korvaaTietueet(vertailurivit::varastonMuutokset(m_pohja, teksti, [&varasto](quint32 avain) {
+        return varasto.tietue(avain);
+    }));
+    m_pohja = teksti;
 }
 
 int vertaaPaivittaisTapahtumia::valittuRivi() const

@@ -2,6 +2,8 @@
 
 #include "platform/window.h"
 
+#include <QString>
+
 #include <array>
 
 class App;
@@ -16,6 +18,10 @@ class Vertailumalli;
 // adjacent equal rows, the first dark red and unmarked. The user marks, weeds and edits rows and
 // saves the marked ones (all when none is) as the store, through the store so that every calendar
 // follows, or into a file of their choice. At most one is open.
+//
+// A save into the store writes only what the saved rows change of the store file as the window
+// read it (vertailurivit::varastonMuutokset): a date the rows leave as they were keeps its record
+// byte for byte, and what another part stored meanwhile stays.
 class vertaaPaivittaisTapahtumia : public platform::Window
 {
     Q_OBJECT
@@ -47,6 +53,7 @@ private:
     void rekisteroiValikot();
     void valitseJaLue();
     void tallennaTiedosto(const QString &teksti, bool varastoon);
+    void tallennaVarastoon(const QString &teksti);
     void naytaTietoKentilla(int rivi);
     void tiedotkentta_TextChange(int kentta);
     [[nodiscard]] int valittuRivi() const;
@@ -64,6 +71,9 @@ private:
 
     App &m_app;
     Vertailumalli *m_malli = nullptr;
+    // The store text as the window read it or last saved it there, as vertailurivit::muotoile
+    // gives it.
+    QString m_pohja;
     bool kentatOvatEditoitavia = false;
     // Set while the fields are filled from a row: showing a row never writes it.
     bool m_taytetaan = false;

@@ -4,6 +4,9 @@
 #include "platform/date.h"
 #include "store/lajittelu.h"
 #include "store/paivatietue.h"
+#include "store/yhdistys.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -64,6 +67,18 @@ bool onPaiva(QStringView avain)
         return false;
     }
     return QDate(int(*luku / 10000), int(*luku / 100 % 100), int(*luku % 100)).isValid();
+}
+
+// A row with a field of an event entry set: the import's all-day entries have no start, and the
+// one that carries a day message's identifier has nothing but its description.
+bool onMerkinta(const Rivi &rivi)
+{
+    for (int i = Alku; i < Soluja; ++i) {
+        if (!rivi.solu(i).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The value of a text's leading number ("30M" is 30, "ab" 0), as the editor's rules read numbers.
@@ -200,12 +215,24 @@ void lueTietue(QStringView tietue, QList<Rivi> &rivit)
             }
             ++i;
         }
-        if (osat[0].isEmpty() && osat[1].isEmpty() && osat[2].isEmpty()) {
+        if (std::ranges::all_of(osat, &QStringView::isEmpty)) {
             continue;
         }
         std::copy(osat.begin(), osat.end(), solut.begin() + Alku);
         rivit.append(Rivi(solut));
     }
+}
+
+// The records of a store text by their date keys.
+QHash<quint32, QStringView> avaimittain(QStringView teksti)
+{
+    QHash<quint32, QStringView> tietueet;
+    for (const QStringView tietue : palat(teksti, u'\n')) {
+        if (const std::optional<quint32> avain = store::rivinAvain(tietue)) {
+            tietueet.insert(*avain, tietue);
+        }
+    }
+    return tietueet;
 }
 
 } // namespace
@@ -315,8 +342,7 @@ QString muotoile(const QList<Rivi> &rivit, bool merkitty)
         if (!r.solu(Viesti).isEmpty() && r.solu(Alku).isEmpty()) {
             // A stored "‡" was shown as a line break; it goes back as one.
             tietue.viesti = r.solu(Viesti).toString();
-        } else if (!r.solu(Teksti).isEmpty() && (!r.solu(Alku).isEmpty() || !r.solu(Kesto).isEmpty())) {
-            // The import's all-day entries have no start but a length; they are kept too.
+        } else if (onMerkinta(r)) {
             store::TapahtumaMerkinta m;
             m.alkuaika = r.solu(Alku).toString();
             m.teksti = r.solu(Teksti).toString();
@@ -333,6 +359,37 @@ QString muotoile(const QList<Rivi> &rivit, bool merkitty)
         tietueet.append(tietue.koodattu());
     }
     return store::lajitteleRivit(tietueet);
+}
+
+QList<store::PaivaTietue> varastonMuutokset(const QString &pohja, const QString &oma, const std::function<QStringView(quint32 avain)> &nyt)
+{
+    const QHash<quint32, QStringView> pohjassa = avaimittain(pohja);
+    const QHash<quint32, QStringView> omassa = avaimittain(oma);
+    QList<quint32> avaimet = pohjassa.keys();
+    for (auto it = omassa.cbegin(); it != omassa.cend(); ++it) {
+        if (!pohjassa.contains(it.key())) {
+            avaimet.append(it.key());
+        }
+    }
+    std::sort(avaimet.begin(), avaimet.end());
+    QList<store::PaivaTietue> muutokset;
+    for (const quint32 avain : std::as_const(avaimet)) {
+        const QStringView pohjanTietue = pohjassa.value(avain);
+        const QStringView omaTietue = omassa.value(avain);
+        if (pohjanTietue == omaTietue) {
+            continue;
+        }
+        // The store's record read as the list reads records, so that it compares with the others.
+        const QStringView nykyinen = nyt(avain);
+        const QString nytListana = muotoile(lueTeksti(nykyinen), false);
+        store::PaivaTietue tietue
+            = store::yhdistaTietue(store::PaivaTietue::purettu(pohjanTietue), store::PaivaTietue::purettu(omaTietue), store::PaivaTietue::purettu(nytListana));
+        tietue.avain = QString::number(avain);
+        if (store::lajitteleReturnEroteltuJoukko(tietue.koodattu()) != nykyinen) {
+            muutokset.append(std::move(tietue));
+        }
+    }
+    return muutokset;
 }
 
 QString muutaPaivaykseksi(const QString &avain)

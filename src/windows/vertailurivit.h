@@ -4,7 +4,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
+
+namespace store
+{
+struct PaivaTietue;
+}
 
 // The compare window's rows, without widgets: reading event-store files into one list of day
 // messages and event entries, sorting, duplicate marking, weeding, and turning the chosen rows
@@ -50,7 +56,8 @@ namespace vertailurivit
 {
 
 // The rows of a file's text (lines end in CR LF, LF or CR): a message row for each non-empty
-// message, an event row for each entry whose start, text or reminder is set. Marks are cleared.
+// message, an event row for each entry with any field set (the all-day entry that carries an
+// imported message's identifier in its description among them). Marks are cleared.
 [[nodiscard]] QList<Rivi> lueTeksti(QStringView teksti);
 
 // Date order: rows ascending by cells 1 to 10, one after another, compared case-sensitively (for
@@ -66,10 +73,18 @@ void lajittele(QList<Rivi> &rivit);
 void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 
 // The store text of the rows whose mark equals `merkitty`: a message row (message set, start
-// empty) gives a day message, an event row (text and a start or a duration set) an event entry. Cells pass
-// through the store codec, so no separator or line break in a cell forges or splits a record, and
-// a row whose key is not a date gives nothing. Records merged and sorted as the store keeps them.
+// empty) gives a day message, any other row with an entry field set an event entry, so that the
+// rows of a store text give that text back. Cells pass through the store codec, so no separator
+// or line break in a cell forges or splits a record, and a row whose key is not a date gives
+// nothing. Records merged and sorted as the store keeps them.
 [[nodiscard]] QString muotoile(const QList<Rivi> &rivit, bool merkitty);
+
+// What a save into the store changes: `pohja` is the store text as the list read it, `oma` the
+// text of the rows saved (both as muotoile gives them) and `nyt` the store's record of a date now.
+// A date whose records the rows left as they were is not touched; on any other the user's changes
+// are merged with the store's record (store::yhdistaTietue), and the record is given when it
+// differs from the store's. An empty record with its key removes the date.
+[[nodiscard]] QList<store::PaivaTietue> varastonMuutokset(const QString &pohja, const QString &oma, const std::function<QStringView(quint32 avain)> &nyt);
 
 // The field editor's display of a row's cells.
 // Date key 20240305 as 05.03.2024: its last two, fifth and sixth, and first four characters.

@@ -557,7 +557,8 @@ TEST_F(Vertailuikkuna, AFileSaveOntoTheStoreFileIsAStoreSave)
     malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     valinta = varastotiedosto();
     ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
-    const QString odotettu = u"20240110¶Talvi¶\n20240305¶Aamu\\nilta¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    // The lunch's day goes; the days whose rows are unchanged keep their records as they stood.
+    const QString odotettu = u"20240110¶Talvi¶\n20240305¶Aamu‡ilta¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
     EXPECT_EQ(app.tapahtumavarasto.teksti(), odotettu);
     EXPECT_EQ(luettu(varastotiedosto()), odotettu.toUtf8());
 }
@@ -575,4 +576,72 @@ TEST_F(Vertailuikkuna, SavingEveryRowGivesBackTheSameStore)
     ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
     EXPECT_TRUE(app.tapahtumavarasto.teksti().isEmpty());
     EXPECT_EQ(luettu(varastotiedosto()), QByteArray());
+}
+
+// Saving rows the user left as they were writes the file back byte for byte: into the store, and
+// into a file of the user's choice. The fixture holds what the calendar import writes, all-day
+// events with the entries of their identifiers among it; the store file also a record with
+// Latin-1 bytes and a line that is no record.
+TEST_F(Vertailuikkuna, ASaveOfUnchangedRowsIsByteIdentical)
+{
+    const QByteArray tuotu = "20240701¶¶†Loma†0†0†0†P14D†uid-loma†\n"
+                             "20240702¶¶10:00††0†0†0†PT1H†uid-tyhja†\n"
+                             "20241224¶Jouluaatto\\n Kuusi¶†††††††6f9619ff-8b86-d011-b42d-00c04fc964ff‡†††††††uid-kuusi";
+    const QByteArray varastossa = "ei tietue\n20240305¶p\xE4iv\xE4¶\n" + tuotu;
+    auto *w = avaa(varastossa);
+    ASSERT_EQ(malli(w)->rivit().size(), 6);
+    int muutoksia = 0;
+    QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, w, [&] {
+        ++muutoksia;
+    });
+    ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+    EXPECT_EQ(luettu(varastotiedosto()), varastossa);
+    EXPECT_EQ(muutoksia, 0);
+
+    delete w;
+    w = avaa(tuotu);
+    QDir koti(testing_support::home());
+    ASSERT_TRUE(koti.mkpath(u"Documents"_s));
+    valinta = koti.filePath(u"Documents/kopio"_s);
+    ASSERT_TRUE(komento(w, u"ArkistoTallennaNimella"_s));
+    EXPECT_EQ(luettu(valinta), tuotu);
+}
+
+// While the window is open, another part changes the store: it adds a meeting to a day of the
+// list and a day of its own, removes the alarm clock and changes the meeting's description and
+// the lunch's time. The store save keeps the user's weeding and edits and all of that: the lunch
+// the user weeded stays deleted, the alarm clock, removed outside, stays because the user changed
+// it.
+TEST_F(Vertailuikkuna, AStoreSaveKeepsWhatTheStoreGotMeanwhile)
+{
+    auto *w = avaa();
+    ASSERT_EQ(avaimet(w),
+        QStringList({u"20231201||12:00|Lounas|x"_s,
+            u"20240110|Talvi|||x"_s,
+            u"20240305||07:00|Herätys|x"_s,
+            u"20240305||08:00|Kokous|x"_s,
+            u"20240305|Aamu\rilta|||x"_s}));
+    store::Tapahtumavarasto &varasto = app.tapahtumavarasto;
+    ASSERT_TRUE(varasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(u"20231201¶¶12:30†Lounas†0†1†5†PT30M†id3†"_s)));
+    ASSERT_TRUE(varasto.paivitaTapahtumaRivi(
+        store::PaivaTietue::purettu(u"20240305¶Aamu\\nilta¶08:00†Kokous†1†0†15†PT1H†id1†uusi kuvaus‡10:00†Palaveri†0†0†0†PT1H†ext-1†"_s)));
+    ASSERT_TRUE(varasto.sijoitaTapahtumatekstiVarastoon(u"20240401¶Muualta¶"_s));
+
+    Vertailumalli *m = malli(w);
+    m->setData(m->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    m->setData(m->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    valitse(w, 2);
+    kentta(w, 1)->setPlainText(u"Herätys aiemmin"_s);
+    ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+    const QString odotettu = u"20240305¶Aamu\\nilta¶07:00†Herätys aiemmin†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†uusi kuvaus‡"
+                             "10:00†Palaveri†0†0†0†PT1H†ext-1†\n20240401¶Muualta¶"_s;
+    EXPECT_EQ(varasto.teksti(), odotettu);
+    EXPECT_EQ(luettu(varastotiedosto()), odotettu.toUtf8());
+
+    // Saved again as it stands, the list changes nothing more.
+    ASSERT_TRUE(varasto.sijoitaTapahtumatekstiVarastoon(u"20240305¶¶11:00†Toinen†0†0†0†PT1H†ext-2†"_s));
+    const QString ennen = varasto.teksti();
+    ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+    EXPECT_EQ(varasto.teksti(), ennen);
 }

@@ -1,10 +1,15 @@
 #include "windows/vertailurivit.h"
 
 #include "common/printers.h"
+#include "store/lajittelu.h"
+#include "store/paivatietue.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,10 +56,16 @@ TEST(Vertailurivit, ReadsTheSameRowsWhateverTheLineEnds)
     }
 }
 
-TEST(Vertailurivit, EntriesWithoutStartTextAndReminderGiveNoRow)
+// An entry without start, text and reminder is still an entry: the all-day entry that carries an
+// imported message's identifier has only its description. Empty entries and lines give no row.
+TEST(Vertailurivit, EveryEntryWithAFieldGivesARow)
 {
-    const auto rivit = vertailurivit::lueTeksti(u"20240101¶¶10:00†A†0†0†0†PT1H†x†‡‡\n20240102¶¶†††0†45†PT1H†y†\n\n20240103"_s);
-    EXPECT_EQ(kuvaus(rivit), QStringList {u"20240101||10:00|A"_s});
+    const auto rivit = vertailurivit::lueTeksti(u"20240101¶¶10:00†A†0†0†0†PT1H†x†‡‡\n20240102¶¶†††0†45†PT1H†y†\n\n20240103\n20240104¶Juhla¶†††††††uid-1"_s);
+    EXPECT_EQ(kuvaus(rivit), (QStringList {u"20240101||10:00|A"_s, u"20240102|||"_s, u"20240104|Juhla||"_s, u"20240104|||"_s}));
+    ASSERT_EQ(rivit.size(), 4);
+    EXPECT_EQ(rivit[1].solu(vertailurivit::Ennen), u"45"_s);
+    EXPECT_EQ(rivit[1].solu(vertailurivit::Tunniste), u"y"_s);
+    EXPECT_EQ(rivit[3].solu(vertailurivit::Selitys), u"uid-1"_s);
 }
 
 TEST(Vertailurivit, ReadingTwiceGivesPairsTheFirstUnmarkedAndItalic)
@@ -220,7 +231,8 @@ TEST(Vertailurivit, SavingGoesThroughTheStoreCodec)
         {"a shown line break stays in the message", {rivi(u"20240101"_s, u"Aamu\rilta"_s, QString(), QString())}, u"20240101¶Aamu\\nilta¶"_s},
         {"a key that is no date gives no record", {rivi(u"20241332"_s, u"x"_s, QString(), QString()), rivi(u"abc"_s, u"y"_s, QString(), QString())}, QString()},
         {"an all-day entry with a length is kept", {rivi(u"20240101"_s, QString(), QString(), u"Loma"_s, u"P1D"_s)}, u"20240101¶¶†Loma††††P1D††"_s},
-        {"an event without text is not", {rivi(u"20240101"_s, QString(), u"10:00"_s, QString())}, QString()},
+        {"an event without text is kept", {rivi(u"20240101"_s, QString(), u"10:00"_s, QString())}, u"20240101¶¶10:00†††††††"_s},
+        {"a row with no cell of an entry is not saved", {rivi(u"20240101"_s, QString(), QString(), QString())}, QString()},
         {"an unmarked row is not saved",
             {[&] {
                 Rivi r = rivi(u"20240101"_s, u"x"_s, QString(), QString());
@@ -235,13 +247,74 @@ TEST(Vertailurivit, SavingGoesThroughTheStoreCodec)
     }
 }
 
+// Rows read from a store text and saved unchanged give that text back, whatever its entries.
 TEST(Vertailurivit, LoadingAndSavingEveryRowGivesTheSameStore)
 {
-    const QString varasto = u"20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n20240305¶Aamu¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
-    QList<Rivi> rivit = vertailurivit::lueTeksti(varasto);
-    vertailurivit::lajittele(rivit);
-    (void)vertailurivit::merkitseDuplikaatit(rivit);
-    EXPECT_EQ(vertailurivit::muotoile(rivit, true), varasto);
+    struct Case {
+        const char *name;
+        QString varasto;
+    };
+    const Case cases[] = {
+        {"timed events and messages",
+            u"20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n20240305¶Aamu¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s},
+        {"an all-day event of one day: its message and the entry of its identifier", u"20241224¶Jouluaatto¶†††††††6f9619ff-8b86-d011-b42d-00c04fc964ff"_s},
+        {"two all-day events of one day", u"20241224¶Jouluaatto\\n Kuusi¶†††††††uid-aatto‡†††††††uid-kuusi"_s},
+        {"an all-day event of several days", u"20240701¶¶†Loma†0†0†0†P14D†uid-loma†"_s},
+        {"an event without text", u"20240702¶¶10:00††0†0†0†PT1H†uid-tyhja†"_s},
+        {"an entry of a reminder lead alone", u"20240703¶¶†††0†45†PT1H†y†"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(store::lajitteleReturnEroteltuJoukko(c.varasto), c.varasto) << "the store keeps its text in this form";
+        QList<Rivi> rivit = vertailurivit::lueTeksti(c.varasto);
+        vertailurivit::lajittele(rivit);
+        const bool merkittyja = std::ranges::any_of(vertailurivit::merkitseDuplikaatit(rivit), std::logical_not());
+        ASSERT_TRUE(merkittyja);
+        EXPECT_EQ(vertailurivit::muotoile(rivit, true), c.varasto);
+    }
+}
+
+// A save into the store changes only the dates whose rows changed, merged with what the store
+// got meanwhile.
+TEST(Vertailurivit, AStoreSaveChangesOnlyWhatTheRowsChanged)
+{
+    const QString lounas = u"20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†"_s;
+    const QString aamu = u"20240305¶Aamu¶07:00†Herätys†0†0†0††id2†‡08:00†Kokous†1†0†15†PT1H†id1†"_s;
+    const QString pohja = lounas + u'\n' + aamu;
+    struct Case {
+        const char *name;
+        QString oma;
+        QHash<quint32, QString> nyt;
+        QStringList muutokset;
+    };
+    const Case cases[] = {
+        {"unchanged rows change nothing, whatever the store holds now", pohja, {{20240305, u"20240305¶Muualla¶"_s}}, {}},
+        {"a weeded entry goes and a meeting stored meanwhile stays",
+            lounas + u"\n20240305¶Aamu¶08:00†Kokous†1†0†15†PT1H†id1†"_s,
+            {{20231201, lounas}, {20240305, aamu + u"‡10:00†Palaveri†0†0†0†PT1H†ext-1†"_s}},
+            {u"20240305¶Aamu¶08:00†Kokous†1†0†15†PT1H†id1†‡10:00†Palaveri†0†0†0†PT1H†ext-1†"_s}},
+        {"a date the user emptied goes", aamu, {{20231201, lounas}, {20240305, aamu}}, {u"20231201"_s}},
+        {"a date the store removed meanwhile stays removed",
+            u"20231201¶¶12:00†Lounas†0†1†5†PT30M†id3†\n20240305¶Aamu¶07:00†Herätys†0†0†0††id2†"_s,
+            {{20231201, lounas}},
+            {}},
+        {"an entry the store removed comes back when the user changed it",
+            u"20231201¶¶12:00†Lounas ulkona†0†1†5†PT30M†id3†\n"_s + aamu,
+            {{20240305, aamu}},
+            {u"20231201¶¶12:00†Lounas ulkona†0†1†5†PT30M†id3†"_s}},
+        {"a day of a second file is added", pohja + u"\n20240401¶Toisesta¶"_s, {{20231201, lounas}, {20240305, aamu}}, {u"20240401¶Toisesta¶"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList muutokset;
+        for (const store::PaivaTietue &t : vertailurivit::varastonMuutokset(pohja, c.oma, [&c](quint32 avain) {
+                 const auto it = c.nyt.constFind(avain);
+                 return it == c.nyt.cend() ? QStringView() : QStringView(*it);
+             })) {
+            muutokset << (t.onTyhja() ? t.avain : t.koodattu());
+        }
+        EXPECT_EQ(muutokset, c.muutokset);
+    }
 }
 
 TEST(Vertailurivit, FieldsShowTheCellsOfARow)
