@@ -1,6 +1,7 @@
 #include "platform/module.h"
 
-#include <QCoreApplication>
+#include "platform/helperprocess.h"
+
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
@@ -10,17 +11,6 @@
 
 namespace platform::module
 {
-
-namespace
-{
-
-QStringList candidates(const char *builtFile)
-{
-    const QString built = QString::fromUtf8(builtFile);
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/orvelia/") + QFileInfo(built).fileName(), built};
-}
-
-} // namespace
 
 QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &problem)
 {
@@ -34,7 +24,7 @@ QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &pro
         QFunctionPointer function = nullptr;
         QString error;
         // Tried in turn: a copy that would not load gives way to the next.
-        for (const QString &file : candidates(builtFile)) {
+        for (const QString &file : installedOrBuilt(builtFile)) {
             if (!QFileInfo::exists(file)) {
                 continue;
             }
@@ -48,7 +38,7 @@ QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &pro
             error = library.errorString();
         }
         if (!function && error.isEmpty()) {
-            error = QStringLiteral("The module %1 is missing").arg(candidates(builtFile).constLast());
+            error = QStringLiteral("The module %1 is missing").arg(installedOrBuilt(builtFile).constLast());
         }
         known = found.emplace(key, std::make_pair(function, error)).first;
     }
