@@ -1,6 +1,7 @@
 #include "icaltuonti.h"
 
 #include "icalkirjoitus_p.h"
+#include "icalsaannot_p.h"
 #include "store/paivatietue.h"
 
 #include <QDateTime>
@@ -33,6 +34,63 @@ QString teksti(const char *c)
     return c ? QString::fromUtf8(c) : QString();
 }
 
+// A text cut at `pisinTeksti` characters, never inside a surrogate pair; `katkaistu` tells.
+void rajaa(QString &s, bool &katkaistu)
+{
+    if (s.size() <= pisinTeksti) {
+        return;
+    }
+    s.truncate(s.at(pisinTeksti - 1).isHighSurrogate() ? pisinTeksti - 1 : pisinTeksti);
+    katkaistu = true;
+}
+
+// The first `merkkeja` characters of a value of libical: a value of many megabytes is not
+// converted whole only to be cut.
+QString alusta(const char *c, qsizetype merkkeja)
+{
+    if (!c) {
+        return {};
+    }
+    // Four bytes of UTF-8 give at least one character.
+    QString s = QString::fromUtf8(c, qsizetype(qstrnlen(c, std::size_t(merkkeja) * 4)));
+    if (s.size() > merkkeja) {
+        s.truncate(s.at(merkkeja - 1).isHighSurrogate() ? merkkeja - 1 : merkkeja);
+    }
+    return s;
+}
+
+// A value as the import keeps it, at most `pisinTeksti` characters.
+QString rajattu(const char *c, bool &katkaistu)
+{
+    QString s = alusta(c, pisinTeksti + 1);
+    rajaa(s, katkaistu);
+    return s;
+}
+
+// The event's UID, enough of it to tell one too long to keep (`tunniste`) from any other.
+QString uidOf(icalcomponent *c)
+{
+    return alusta(icalcomponent_get_uid(c), pisinTeksti + 1);
+}
+
+// Whether a text holds nothing but blanks, line breaks and the store's separators.
+bool tyhja(QStringView s)
+{
+    return std::ranges::all_of(s, [](QChar c) {
+        return c.isSpace() || c == store::osaErotin || c == store::merkintaErotin || c == store::kenttaErotin;
+    });
+}
+
+// A time that no calendar has: 30 February, hour 24, minute 60 (second 60 is a leap second).
+bool olematon(const icaltimetype &t)
+{
+    if (icaltime_is_null_time(t)) {
+        return false;
+    }
+    return !QDate::isValid(t.year, t.month, t.day)
+        || (!t.is_date && (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60));
+}
+
 // The TZID parameter of a time property, or none.
 const char *tzidOf(icalproperty *p)
 {
@@ -56,7 +114,8 @@ public:
     {
     }
 
-    QString tee();
+    // The records, and what was left out or cut.
+    Tuotu tee();
 
 private:
     Hetki hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const;
@@ -70,6 +129,10 @@ private:
     };
     struct Tapahtuma {
         icalcomponent *komponentti;
+        // No summary that is more than blanks and separators.
+        bool nimeton = false;
+        // A text was cut at `pisinTeksti`.
+        bool katkaistu = false;
         QString teksti;
         QString viesti;
         QString uid;
@@ -84,13 +147,17 @@ private:
     void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunniste);
     QString tunniste(const QString &uid, const QString &avain, const QString &alku);
 
+    // Whether a start, end or moved occurrence of the event is a time that does not exist.
+    static bool olemattomiaAikoja(icalcomponent *c);
+
     icalcomponent *m_juuri;
     const Asetukset &m_asetukset;
     // What is left of the document's recurrence steps.
     qint64 m_askeleet;
+    qint64 m_merkintoja = 0;
     QHash<QString, int> m_uidMaarat;
     QSet<QString> m_annetut;
-    QString m_tulos;
+    Tuotu m_tulos;
 };
 
 // A zone defined by the event's own calendar: several calendars in one file come under a root
@@ -104,14 +171,15 @@ icaltimezone *Tuonti::vyohyke(icalcomponent *tapahtuma, const char *tzid) const
 
 Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const
 {
-    if (icaltime_is_null_time(t)) {
+    // A time that does not exist is no moment, never the next one that does.
+    if (icaltime_is_null_time(t) || olematon(t)) {
         return {};
     }
     const QDate paiva(t.year, t.month, t.day);
     if (t.is_date) {
         return {.paiva = paiva};
     }
-    const QTime kello(t.hour, t.minute, t.second);
+    const QTime kello(t.hour, t.minute, std::min(t.second, 59));
     QDateTime aika;
     if (icaltime_is_utc(t)) {
         aika = QDateTime(paiva, kello, QTimeZone::utc()).toTimeZone(m_asetukset.vyohyke);
@@ -171,9 +239,11 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
 {
     icalproperty *saanto = icalcomponent_get_first_property(tapahtuma, ICAL_RRULE_PROPERTY);
     QList<icaltimetype> ajat;
-    if (!saanto) {
+    // A rule that can match no day gives only the start, which always counts as an occurrence.
+    const icalrecurrencetype toisto = saanto ? icalproperty_get_rrule(saanto) : icalrecurrencetype {};
+    if (!saanto || !icalsaannot::voiToteutua(toisto, alku)) {
         ajat.append(alku);
-    } else if (icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(saanto), alku)) {
+    } else if (icalrecur_iterator *it = icalrecur_iterator_new(toisto, alku)) {
         const std::unique_ptr<icalrecur_iterator, decltype(&icalrecur_iterator_free)> vapauta(it, &icalrecur_iterator_free);
         const QDate &ensimmainen = m_asetukset.alku;
         if (ensimmainen.isValid() && QDate(alku.year, alku.month, alku.day) < ensimmainen) {
@@ -183,8 +253,9 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
             siirto.day = ensimmainen.day();
             icalrecur_iterator_set_start(it, siirto);
         }
-        // Rules that cannot skip ahead (COUNT) are walked, within the document's steps.
-        for (; m_askeleet > 0 && ajat.size() < m_asetukset.enintaan; --m_askeleet) {
+        // Rules that cannot skip ahead (COUNT) are walked, within the document's steps; one
+        // occurrence past the document's bound tells that it had more.
+        for (; m_askeleet > 0 && ajat.size() < m_asetukset.enintaan && m_merkintoja + ajat.size() <= enintaanMerkintoja; --m_askeleet) {
             const icaltimetype t = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(t)) {
                 break;
@@ -226,8 +297,9 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
 // the document has it; else one made from the event's name and day, the same at every import.
 QString Tuonti::tunniste(const QString &uid, const QString &avain, const QString &alku)
 {
-    const bool kaytettava = uid.size() > 8 && !uid.contains(store::variErotin) && !uid.contains(store::osaErotin) && !uid.contains(store::merkintaErotin)
-        && !uid.contains(store::kenttaErotin) && !uid.contains(u'\n') && !uid.contains(u'\r') && m_uidMaarat.value(uid) == 1 && !m_annetut.contains(uid);
+    const bool kaytettava = uid.size() > 8 && uid.size() <= pisinTeksti && !uid.contains(store::variErotin) && !uid.contains(store::osaErotin)
+        && !uid.contains(store::merkintaErotin) && !uid.contains(store::kenttaErotin) && !uid.contains(u'\n') && !uid.contains(u'\r')
+        && m_uidMaarat.value(uid) == 1 && !m_annetut.contains(uid);
     QString tulos = kaytettava ? uid : QUuid::createUuidV5(tunnisteNimiavaruus, QString(uid + u'\n' + avain + u'\n' + alku)).toString(QUuid::WithoutBraces);
     m_annetut.insert(tulos);
     return tulos;
@@ -237,18 +309,44 @@ QString Tuonti::tunniste(const QString &uid, const QString &avain, const QString
 Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
 {
     Tapahtuma t {.komponentti = c};
-    // An entry's text is one line: summary, a space, location, with separators and line breaks
-    // as single spaces. A day message keeps its line breaks and has no blanks at its ends.
+    // An entry's text is one line: the summary, and ", " and the location when there is one (a
+    // space when there is none), with separators and line breaks as single spaces. A day message
+    // keeps its line breaks and has no blanks at its ends; the description follows it on a line
+    // of its own, for a day message has no other place for one.
     static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
     static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
-    const QString raaka = teksti(icalcomponent_get_summary(c)) + u' ' + teksti(icalcomponent_get_location(c));
+    const auto viestina = [](QString s) {
+        return s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s).trimmed();
+    };
+    QString otsikko = rajattu(icalcomponent_get_summary(c), t.katkaistu);
+    t.nimeton = tyhja(otsikko);
+    const QString paikka = rajattu(icalcomponent_get_location(c), t.katkaistu).trimmed();
+    QString raaka;
+    if (tyhja(paikka)) {
+        raaka = otsikko + u' ';
+    } else {
+        while (!otsikko.isEmpty() && tyhja(QStringView(otsikko).right(1))) {
+            otsikko.chop(1);
+        }
+        raaka = otsikko + u", "_s + paikka;
+    }
     t.teksti = raaka;
     t.teksti.replace(tyhjat, u" "_s);
-    t.viesti = raaka;
-    t.viesti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s);
-    t.viesti = t.viesti.trimmed();
-    t.uid = teksti(icalcomponent_get_uid(c));
-    t.kuvaus = teksti(icalcomponent_get_description(c));
+    // A title of the whole bound loses only the space after it.
+    if (t.teksti.size() == pisinTeksti + 1 && t.teksti.endsWith(u' ')) {
+        t.teksti.chop(1);
+    }
+    rajaa(t.teksti, t.katkaistu);
+    t.uid = uidOf(c);
+    t.kuvaus = rajattu(icalcomponent_get_description(c), t.katkaistu);
+    // Only an all-day event becomes a day message.
+    if (icalproperty *alku = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY); alku && icalproperty_get_dtstart(alku).is_date) {
+        t.viesti = viestina(raaka);
+        if (const QString kuvaus = viestina(t.kuvaus); !kuvaus.isEmpty()) {
+            t.viesti += u'\n' + kuvaus;
+        }
+        rajaa(t.viesti, t.katkaistu);
+    }
     if (icalproperty *kesto = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
         t.kestoSekunteina = qint64(icaldurationtype_as_int(icalproperty_get_duration(kesto)));
         t.kestoTekstina = teksti(icalproperty_get_value_as_string(kesto));
@@ -283,6 +381,11 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
+    if (m_merkintoja >= enintaanMerkintoja) {
+        m_tulos.liikaa = true;
+        return;
+    }
+    ++m_merkintoja;
     store::PaivaTietue tietue;
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
@@ -300,7 +403,7 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
         store::TapahtumaMerkinta tunnisteMerkinta;
         tunnisteMerkinta.kuvaus = m.tunniste;
         tietue.tapahtumat.append(tunnisteMerkinta);
-        m_tulos += tietue.koodattu() + u'\n';
+        m_tulos.tietueet += tietue.koodattu() + u'\n';
         return;
     }
     m.alkuaika = alkuaika;
@@ -333,10 +436,25 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     }
     m.kuvaus = tapahtuma.kuvaus;
     tietue.tapahtumat.append(m);
-    m_tulos += tietue.koodattu() + u'\n';
+    m_tulos.tietueet += tietue.koodattu() + u'\n';
 }
 
-QString Tuonti::tee()
+bool Tuonti::olemattomiaAikoja(icalcomponent *c)
+{
+    for (const icalproperty_kind laji : {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
+        for (icalproperty *p = icalcomponent_get_first_property(c, laji); p; p = icalcomponent_get_next_property(c, laji)) {
+            const icaltimetype t = laji == ICAL_DTSTART_PROPERTY ? icalproperty_get_dtstart(p)
+                : laji == ICAL_DTEND_PROPERTY                    ? icalproperty_get_dtend(p)
+                                                                 : icalproperty_get_recurrenceid(p);
+            if (olematon(t)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Tuotu Tuonti::tee()
 {
     QList<icalcomponent *> tapahtumat;
     if (icalcomponent_isa(m_juuri) == ICAL_VEVENT_COMPONENT) {
@@ -357,7 +475,7 @@ QString Tuonti::tee()
     // Moved occurrences replace those of their series; cancelled ones leave them out.
     QHash<QString, QList<Hetki>> siirretyt;
     for (icalcomponent *c : std::as_const(tapahtumat)) {
-        const QString uid = teksti(icalcomponent_get_uid(c));
+        const QString uid = uidOf(c);
         if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
             siirretyt[uid].append(ominaisuudesta(r));
         } else {
@@ -365,16 +483,35 @@ QString Tuonti::tee()
         }
     }
     for (icalcomponent *c : std::as_const(tapahtumat)) {
-        icalproperty *alkuOminaisuus = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
-        if (!alkuOminaisuus || icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED) {
+        if (m_tulos.liikaa) {
+            break;
+        }
+        if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED) {
             continue;
         }
-        const QString uid = teksti(icalcomponent_get_uid(c));
+        icalproperty *alkuOminaisuus = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
+        if (!alkuOminaisuus || olemattomiaAikoja(c)) {
+            ++m_tulos.hylattyja;
+            continue;
+        }
+        const Tapahtuma yhteinen = tiedot(c);
+        if (yhteinen.nimeton) {
+            ++m_tulos.hylattyja;
+            continue;
+        }
+        if (yhteinen.katkaistu) {
+            ++m_tulos.katkaistuja;
+        }
+        const QString uid = uidOf(c);
         const char *tzid = tzidOf(alkuOminaisuus);
         if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
             const Hetki alku = ominaisuudesta(alkuOminaisuus);
             const Hetki siirretty = ominaisuudesta(r);
-            kirjoita(tiedot(c),
+            if (!alku.paiva.isValid()) {
+                ++m_tulos.hylattyja;
+                continue;
+            }
+            kirjoita(yhteinen,
                 alku,
                 tunniste(uid + u"\nsiirretty"_s, siirretty.paiva.toString(u"yyyyMMdd"_s), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
             continue;
@@ -382,11 +519,11 @@ QString Tuonti::tee()
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
         const Hetki alku = hetki(ensimmainen, tzid, c);
         if (!alku.paiva.isValid()) {
+            ++m_tulos.hylattyja;
             continue;
         }
         const QList<Hetki> ohitettavat = siirretyt.value(uid);
         const QList<icaltimetype> ajat = esiintymat(c, ensimmainen);
-        const Tapahtuma yhteinen = tiedot(c);
         for (const icaltimetype &t : ajat) {
             const Hetki h = hetki(t, tzid, c);
             if (!h.paiva.isValid() || std::ranges::any_of(ohitettavat, [&](const Hetki &o) {
@@ -427,12 +564,34 @@ QString ajanPituus(qint64 sekunnit)
 namespace
 {
 
+// The offset a zone keeps when its rules are left out: that of its standard time, else that of
+// its first part; none when no part gives one.
+std::optional<int> kiinteaSiirtyma(icalcomponent *vyohyke)
+{
+    std::optional<int> ensimmainen;
+    for (icalcomponent *osa = icalcomponent_get_first_component(vyohyke, ICAL_ANY_COMPONENT); osa;
+         osa = icalcomponent_get_next_component(vyohyke, ICAL_ANY_COMPONENT)) {
+        icalproperty *p = icalcomponent_get_first_property(osa, ICAL_TZOFFSETTO_PROPERTY);
+        if (!p) {
+            continue;
+        }
+        if (icalcomponent_isa(osa) == ICAL_XSTANDARD_COMPONENT) {
+            return icalproperty_get_tzoffsetto(p);
+        }
+        if (!ensimmainen) {
+            ensimmainen = icalproperty_get_tzoffsetto(p);
+        }
+    }
+    return ensimmainen;
+}
+
 // Zone definitions whose rules libical would expand change by change up to each date: only
-// yearly rules (the form real zones have) are kept, so that no document can make it expand
-// millions of changes. A zone left out is read by its name, or as local time.
+// yearly rules of one time of day (the form real zones have) are kept, so that no document can
+// make it expand millions of changes. A zone with other rules is read by its name when it has an
+// IANA one, else as the fixed offset of its standard time; one without any offset as local time.
 void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 {
-    QList<icalcomponent *> poistettavat;
+    QList<icalcomponent *> raskaat;
     for (icalcomponent *z = icalcomponent_get_first_component(kalenteri, ICAL_VTIMEZONE_COMPONENT); z;
          z = icalcomponent_get_next_component(kalenteri, ICAL_VTIMEZONE_COMPONENT)) {
         int osia = 0;
@@ -442,25 +601,87 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
             raskas = ++osia > 100 || icalcomponent_count_properties(osa, ICAL_RDATE_PROPERTY) > 100;
             for (icalproperty *p = icalcomponent_get_first_property(osa, ICAL_RRULE_PROPERTY); p && !raskas;
                  p = icalcomponent_get_next_property(osa, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype saanto = icalproperty_get_rrule(p);
-                raskas = saanto.freq != ICAL_YEARLY_RECURRENCE || saanto.interval < 1;
+                raskas = icalsaannot::raskasVyohykesaanto(icalproperty_get_rrule(p));
             }
         }
         if (raskas) {
-            poistettavat.append(z);
+            raskaat.append(z);
         }
     }
-    for (icalcomponent *z : std::as_const(poistettavat)) {
-        icalcomponent_remove_component(kalenteri, z);
-        icalcomponent_free(z);
+    for (icalcomponent *z : std::as_const(raskaat)) {
+        icalproperty *nimi = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
+        const char *tzid = nimi ? icalproperty_get_tzid(nimi) : nullptr;
+        const std::optional<int> siirtyma = tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid)) ? std::nullopt : kiinteaSiirtyma(z);
+        if (!siirtyma) {
+            icalcomponent_remove_component(kalenteri, z);
+            icalcomponent_free(z);
+            continue;
+        }
+        QList<icalcomponent *> osat;
+        for (icalcomponent *osa = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); osa;
+             osa = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
+            osat.append(osa);
+        }
+        for (icalcomponent *osa : std::as_const(osat)) {
+            icalcomponent_remove_component(z, osa);
+            icalcomponent_free(osa);
+        }
+        // One change, long before any event, to the offset kept from then on.
+        icalcomponent *vakio = icalcomponent_new_xstandard();
+        icalcomponent_add_property(vakio, icalproperty_new_dtstart(icaltime_from_string("16010101T000000")));
+        icalcomponent_add_property(vakio, icalproperty_new_tzoffsetfrom(*siirtyma));
+        icalcomponent_add_property(vakio, icalproperty_new_tzoffsetto(*siirtyma));
+        icalcomponent_add_component(z, vakio);
     }
+}
+
+// Lines far longer than any that a calendar program writes, folded into pieces before libical
+// reads them: it reads one long line in time that grows with the square of its length (a
+// summary of 25 MB took a minute), the same text folded in linear time. Folding changes no value.
+QByteArray taitettu(const QByteArray &teksti)
+{
+    constexpr qsizetype pisinRivi = 8192;
+    constexpr qsizetype pala = 4096;
+    const auto rivinLoppu = [&](qsizetype alku) {
+        const qsizetype lf = teksti.indexOf('\n', alku);
+        return lf < 0 ? teksti.size() : lf + 1;
+    };
+    qsizetype alku = 0;
+    while (alku < teksti.size() && rivinLoppu(alku) - alku <= pisinRivi) {
+        alku = rivinLoppu(alku);
+    }
+    if (alku >= teksti.size()) {
+        return teksti;
+    }
+    QByteArray tulos;
+    tulos.reserve(teksti.size() + teksti.size() / pala * 3);
+    tulos.append(teksti.constData(), alku);
+    while (alku < teksti.size()) {
+        const qsizetype loppu = rivinLoppu(alku);
+        while (loppu - alku > pisinRivi) {
+            // Never inside a character of UTF-8.
+            qsizetype leikkaus = alku + pala;
+            while (leikkaus > alku && (uchar(teksti.at(leikkaus)) & 0xC0) == 0x80) {
+                --leikkaus;
+            }
+            if (leikkaus == alku) {
+                leikkaus = alku + pala;
+            }
+            tulos.append(teksti.constData() + alku, leikkaus - alku);
+            tulos.append("\r\n ");
+            alku = leikkaus;
+        }
+        tulos.append(teksti.constData() + alku, loppu - alku);
+        alku = loppu;
+    }
+    return tulos;
 }
 
 } // namespace
 
 std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
 {
-    const icalkirjoitus::Komponentti juuri(icalparser_parse_string(teksti.constData()));
+    const icalkirjoitus::Komponentti juuri(icalparser_parse_string(taitettu(teksti).constData()));
     if (!juuri) {
         return std::nullopt;
     }
@@ -473,23 +694,25 @@ std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
          c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
         poistaRaskaatVyohykkeet(c);
     }
-    Tuotu tuotu {.tietueet = Tuonti(juuri.get(), asetukset).tee()};
-    // The first identifier found, on the root or in any of the calendars under it.
-    const auto kalenterinTunniste = [](icalcomponent *kalenteri) -> std::optional<QString> {
+    Tuotu tuotu = Tuonti(juuri.get(), asetukset).tee();
+    // The first identifier found, on the root or in any of the calendars under it, as one line.
+    const auto kalenterinTunniste = [](icalcomponent *kalenteri) -> const char * {
         for (icalproperty *p = icalcomponent_get_first_property(kalenteri, ICAL_X_PROPERTY); p;
              p = icalcomponent_get_next_property(kalenteri, ICAL_X_PROPERTY)) {
             if (qstrcmp(icalproperty_get_x_name(p), "X-WR-RELCALID") == 0) {
-                return QString::fromUtf8(icalproperty_get_x(p));
+                return icalproperty_get_x(p);
             }
         }
-        return std::nullopt;
+        return nullptr;
     };
-    std::optional<QString> tunniste = kalenterinTunniste(juuri.get());
+    const char *tunniste = kalenterinTunniste(juuri.get());
     for (icalcomponent *c = icalcomponent_get_first_component(juuri.get(), ICAL_VCALENDAR_COMPONENT); c && !tunniste;
          c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
         tunniste = kalenterinTunniste(c);
     }
-    tuotu.kalenterinTunniste = tunniste.value_or(QString());
+    bool katkaistu = false;
+    tuotu.kalenterinTunniste = rajattu(tunniste, katkaistu).replace(u'\r', u' ').replace(u'\n', u' ');
+    tuotu.katkaistuja += katkaistu ? 1 : 0;
     return tuotu;
 }
 

@@ -13,6 +13,11 @@
 namespace icaltuonti
 {
 
+// What one document may add: at most this many entries, each text (title, day message,
+// description) at most this many characters, which the day views can still show.
+inline constexpr qsizetype enintaanMerkintoja = 20'000;
+inline constexpr qsizetype pisinTeksti = 4'000;
+
 struct Asetukset {
     // The zone of the store's local dates and times; UTC and TZID times are moved into it by the
     // rules of their own date.
@@ -35,15 +40,23 @@ struct Asetukset {
 
 // The day records of a document, each ending in LF, one per event occurrence (the store joins
 // those of one date). A timed event gives an entry at its local start with its length from
-// DTEND, else DURATION, else one hour; an all-day event gives a day message, or an entry
-// without start when it lasts other than one day. An event without a usable start gives
-// nothing. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
+// DTEND, else DURATION, else one hour; an all-day event gives a day message (its description
+// on the lines after the title), or an entry without start when it lasts other than one day.
+// The title is the summary, and ", " and the location when there is one. An event without a
+// title or without a start that exists (hour 24, minute 60, 30 February) gives nothing and is
+// counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
 // that none is shared and importing twice gives the same records. No value when the text is no
 // iCalendar document.
 struct Tuotu {
     QString tietueet;
     // The calendar's X-WR-RELCALID; empty when it has none.
     QString kalenterinTunniste;
+    // Events whose title, message or description was cut at `pisinTeksti` characters.
+    qint64 katkaistuja = 0;
+    // Events left out for want of a title or of a start that exists.
+    qint64 hylattyja = 0;
+    // The document had more entries than `enintaanMerkintoja`; only the first ones are here.
+    bool liikaa = false;
 };
 [[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);
 // The records alone.

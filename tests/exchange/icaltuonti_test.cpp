@@ -62,7 +62,7 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
         {"folds, escapes, a colon in SUMMARY, an alarm's own UID and DESCRIPTION, separators in SUMMARY, trigger signs and days",
             "taitokset.ics",
             {
-                u"20240105¶¶10:30†Kokous: budjetti, osa 2 Sali 2†1†1†90†PT01H00†kokous-2024-0001@esimerkki.fi†Ensimmäinen rivi\\nToinen rivi jatkuu tällä taitetulla rivillä"_s,
+                u"20240105¶¶10:30†Kokous: budjetti, osa 2, Sali 2†1†1†90†PT01H00†kokous-2024-0001@esimerkki.fi†Ensimmäinen rivi\\nToinen rivi jatkuu tällä taitetulla rivillä"_s,
                 u"20240106¶¶12:00†Lounas 20240107 x y z rivi †0†0†0†PT01H00†<uuid>†"_s,
                 u"20240107¶¶09:00†Jälkeen †1†0†-5†PT00H30†muistutus-jalkeen-2024†"_s,
                 u"20240108¶¶09:00†Aiemmin †1†1†1560†PT01H00†paivaa-aiemmin-2024†"_s,
@@ -170,14 +170,14 @@ TEST(IcalTuonti, TextThatIsNoCalendarGivesNothing)
 }
 
 // A zone whose rules would be expanded second by second up to the event is left out: its time
-// reads as local time.
+// reads as the zone's fixed offset.
 TEST(IcalTuonti, AZoneThatWouldExpandWithoutEndIsNotUsed)
 {
     const QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Raskas\r\nBEGIN:STANDARD\r\n"
                               "DTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nEND:STANDARD\r\n"
                               "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:raskas-vyohyke-2024\r\nDTSTART;TZID=Raskas:20240115T090000\r\n"
                               "SUMMARY:Aamu\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-    EXPECT_EQ(tietueet(teksti), QStringList {u"20240115¶¶09:00†Aamu †0†0†0†PT01H00†raskas-vyohyke-2024†"_s});
+    EXPECT_EQ(tietueet(teksti), QStringList {u"20240115¶¶02:00†Aamu †0†0†0†PT01H00†raskas-vyohyke-2024†"_s});
 }
 
 // A rule with COUNT is walked from its start: many of them in one file share one bound.
@@ -223,5 +223,186 @@ TEST(IcalTuonti, DurationsOfTheStore)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(icaltuonti::ajanPituus(c.sekunnit), c.kesto);
+    }
+}
+
+namespace
+{
+
+// A calendar of the given events' bodies, each between BEGIN:VEVENT and END:VEVENT.
+QByteArray kalenteri(const QList<QByteArray> &tapahtumat)
+{
+    QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Testi//FI\r\n";
+    for (const QByteArray &t : tapahtumat) {
+        teksti += "BEGIN:VEVENT\r\n" + t + "END:VEVENT\r\n";
+    }
+    return teksti + "END:VCALENDAR\r\n";
+}
+
+icaltuonti::Tuotu tuotu(const QByteArray &teksti)
+{
+    std::optional<icaltuonti::Tuotu> t = icaltuonti::tuo(teksti, asetukset);
+    EXPECT_TRUE(t.has_value());
+    return t.value_or(icaltuonti::Tuotu {});
+}
+
+} // namespace
+
+// What a family calendar exported by a web calendar holds: the all-day event keeps its
+// description, the location follows the title after a comma, and an event without a title or a
+// start gives no empty entry but is counted.
+TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
+{
+    struct Case {
+        const char *name;
+        QByteArray tapahtuma;
+        QStringList odotettu;
+        qint64 hylattyja = 0;
+    };
+    const Case cases[] = {
+        {"an all-day event keeps its description on the lines after its title",
+            "UID:hiihtoloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240219\r\nDTEND;VALUE=DATE:20240220\r\nSUMMARY:Hiihtoloma\r\n"
+            "DESCRIPTION:Koulut kiinni\\nMuista sukset\r\n",
+            {u"20240219¶Hiihtoloma\\nKoulut kiinni\\nMuista sukset¶†††††††hiihtoloma-2024@esimerkki.fi"_s}},
+        {"an all-day event of days keeps its description in its entry",
+            "UID:leiri-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240610\r\nDURATION:P3D\r\nSUMMARY:Leiri\r\nDESCRIPTION:Makuupussi\r\n",
+            {u"20240610¶¶†Leiri †0†0†0†P3D†leiri-2024@esimerkki.fi†Makuupussi"_s}},
+        {"the location follows the title after a comma",
+            "UID:uinti-2024@esimerkki.fi\r\nDTSTART:20240220T150000Z\r\nDTEND:20240220T160000Z\r\nSUMMARY:Uinti \r\n"
+            "LOCATION:Itäkeskuksen uimahalli\\, Helsinki\r\n",
+            {u"20240220¶¶17:00†Uinti, Itäkeskuksen uimahalli, Helsinki†0†0†0†PT01H00†uinti-2024@esimerkki.fi†"_s}},
+        {"so does an all-day event's, in its message",
+            "UID:mokki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240706\r\nSUMMARY:Mökki\r\nLOCATION:Nuuksio\r\n",
+            {u"20240706¶Mökki, Nuuksio¶†††††††mokki-2024@esimerkki.fi"_s}},
+        {"a location of blanks is no location",
+            "UID:kuoro-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Kuoro\r\nLOCATION: \r\n",
+            {u"20240221¶¶17:00†Kuoro †0†0†0†PT01H00†kuoro-2024@esimerkki.fi†"_s}},
+        {"an event of only a UID gives nothing", "UID:vain-tunniste-2024@esimerkki.fi\r\n", {}, 1},
+        {"nor one without a summary", "UID:ei-otsikkoa-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION:Koulu\r\n", {}, 1},
+        {"nor one whose summary is blanks and separators", "UID:tyhja-otsikko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240222\r\nSUMMARY: ¶ \\n \r\n", {}, 1},
+        {"a cancelled event is left out without a count",
+            "UID:peruttu-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Peruttu\r\nSTATUS:CANCELLED\r\n",
+            {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t = tuotu(kalenteri({c.tapahtuma}));
+        EXPECT_EQ(t.tietueet.split(u'\n', Qt::SkipEmptyParts), c.odotettu);
+        EXPECT_EQ(t.hylattyja, c.hylattyja);
+    }
+}
+
+// Hour 24 is not midnight of the next day, nor hour 25 an hour later: a time that no clock shows
+// makes its event invalid, and it is counted with the others left out.
+TEST(IcalTuonti, ATimeThatDoesNotExistMakesItsEventInvalid)
+{
+    struct Case {
+        const char *name;
+        QByteArray ajat;
+        QStringList odotettu;
+    };
+    const Case cases[] = {
+        {"hour 25", "DTSTART:20240105T250000\r\n", {}},
+        {"hour 24", "DTSTART:20240105T240000Z\r\n", {}},
+        {"minute 60", "DTSTART:20240105T106000\r\n", {}},
+        {"second 61", "DTSTART:20240105T100061\r\n", {}},
+        {"an end at hour 25", "DTSTART:20240105T100000\r\nDTEND:20240105T250000\r\n", {}},
+        {"30 February", "DTSTART:20240230T100000\r\n", {}},
+        {"an all-day 32 January", "DTSTART;VALUE=DATE:20240132\r\n", {}},
+        {"a moved occurrence from hour 25", "RECURRENCE-ID:20240105T250000\r\nDTSTART:20240106T100000\r\n", {}},
+        {"second 60 is a leap second", "DTSTART:20161231T235960Z\r\n", {u"20170101¶¶01:59†Tapaaminen †0†0†0†PT01H00†ajat-2024@esimerkki.fi†"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t = tuotu(kalenteri({"UID:ajat-2024@esimerkki.fi\r\n" + c.ajat + "SUMMARY:Tapaaminen\r\n"}));
+        EXPECT_EQ(t.tietueet.split(u'\n', Qt::SkipEmptyParts), c.odotettu);
+        EXPECT_EQ(t.hylattyja, c.odotettu.isEmpty() ? 1 : 0);
+    }
+}
+
+// Titles, messages and descriptions are cut where the day views can still show them, never
+// inside a character, and the events so cut are counted.
+TEST(IcalTuonti, LongTextsAreCutAtTheirBound)
+{
+    const QByteArray pitka(5000, 'a');
+    // A character of two UTF-16 units across the bound.
+    const QByteArray rajalla = QByteArray(3999, 'b') + "\xF0\x9F\x98\x80" + "loppu";
+    const icaltuonti::Tuotu t = tuotu(kalenteri({
+        "UID:pitka-otsikko-2024\r\nDTSTART:20240105T100000Z\r\nSUMMARY:" + pitka + "\r\nDESCRIPTION:" + rajalla + "\r\n",
+        "UID:pitka-paiva-2024\r\nDTSTART;VALUE=DATE:20240106\r\nSUMMARY:Retki\r\nDESCRIPTION:" + pitka + "\r\n",
+        "UID:lyhyt-2024\r\nDTSTART;VALUE=DATE:20240107\r\nSUMMARY:" + QByteArray(4000, 'c') + "\r\n",
+    }));
+    const QStringList rivit = t.tietueet.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rivit.size(), 3);
+    const store::PaivaTietue ajastettu = store::PaivaTietue::purettu(rivit.at(0));
+    ASSERT_EQ(ajastettu.tapahtumat.size(), 1);
+    EXPECT_EQ(ajastettu.tapahtumat.at(0).teksti, QString(4000, u'a'));
+    EXPECT_EQ(ajastettu.tapahtumat.at(0).kuvaus, QString(3999, u'b'));
+    const store::PaivaTietue koko = store::PaivaTietue::purettu(rivit.at(1));
+    EXPECT_EQ(koko.viesti, u"Retki\n"_s + QString(4000 - 6, u'a'));
+    EXPECT_EQ(store::PaivaTietue::purettu(rivit.at(2)).viesti, QString(4000, u'c'));
+    EXPECT_EQ(t.katkaistuja, 2);
+}
+
+// One document adds at most 20 000 entries, whatever its rules: the first ones, and it says that
+// there were more.
+TEST(IcalTuonti, ADocumentAddsAtMostTwentyThousandEntries)
+{
+    const auto toistuvat = [](int maara, const QByteArray &saanto) {
+        QList<QByteArray> tapahtumat;
+        for (int i = 0; i < maara; ++i) {
+            tapahtumat << "UID:toistuva-" + QByteArray::number(i) + "-2024\r\nDTSTART:20240101T0" + QByteArray::number(i) + "0000Z\r\nRRULE:" + saanto
+                    + "\r\nSUMMARY:Toisto " + QByteArray::number(i) + "\r\n";
+        }
+        return tapahtumat;
+    };
+    struct Case {
+        const char *name;
+        QList<QByteArray> tapahtumat;
+        bool liikaa;
+    };
+    const Case cases[] = {
+        {"ten endless minutely rules", toistuvat(10, "FREQ=MINUTELY"), true},
+        {"exactly the bound", toistuvat(8, "FREQ=HOURLY;COUNT=2500"), false},
+        {"one past it", toistuvat(8, "FREQ=HOURLY;COUNT=2500") << "UID:viimeinen-2024\r\nDTSTART:20240301T100000Z\r\nSUMMARY:Yli\r\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t = tuotu(kalenteri(c.tapahtumat));
+        const QStringList rivit = t.tietueet.split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(rivit.size(), icaltuonti::enintaanMerkintoja);
+        EXPECT_EQ(t.liikaa, c.liikaa);
+        EXPECT_EQ(rivit.filter(u"Yli"_s), QStringList {});
+    }
+}
+
+// The rules that libical has to search for (a month day that only some months have, the last
+// weekday of a month, a leap day) keep their occurrences.
+TEST(IcalTuonti, RulesOfRareDaysKeepTheirOccurrences)
+{
+    struct Case {
+        const char *name;
+        QByteArray alku;
+        QByteArray saanto;
+        QStringList paivat;
+    };
+    const Case cases[] = {
+        {"the leap day", "20200229", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;COUNT=3", {u"20200229"_s, u"20240229"_s, u"20280229"_s}},
+        {"a yearly rule from a leap day", "20200229", "FREQ=YEARLY;COUNT=2", {u"20200229"_s, u"20240229"_s}},
+        {"the 31st of a monthly rule", "20240131", "FREQ=MONTHLY;COUNT=3", {u"20240131"_s, u"20240331"_s, u"20240531"_s}},
+        {"the last Friday", "20240126", "FREQ=MONTHLY;BYDAY=-1FR;COUNT=2", {u"20240126"_s, u"20240223"_s}},
+        {"the 366th day of the year", "20201231", "FREQ=YEARLY;BYYEARDAY=366;COUNT=2", {u"20201231"_s, u"20241231"_s}},
+        {"a fifth Thursday in February", "20240101", "FREQ=YEARLY;BYMONTH=2;BYDAY=5TH;COUNT=1", {u"20240229"_s}},
+        {"days of a few months, daily", "20240101", "FREQ=DAILY;BYMONTH=4,6;BYMONTHDAY=31,30;COUNT=2", {u"20240430"_s, u"20240630"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t
+            = tuotu(kalenteri({"UID:harvinainen-2024\r\nDTSTART;VALUE=DATE:" + c.alku + "\r\nRRULE:" + c.saanto + "\r\nSUMMARY:Harvinainen\r\n"}));
+        QStringList paivat;
+        for (const QString &r : t.tietueet.split(u'\n', Qt::SkipEmptyParts)) {
+            paivat << r.left(8);
+        }
+        EXPECT_EQ(paivat, c.paivat);
     }
 }
