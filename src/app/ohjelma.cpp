@@ -7,12 +7,12 @@
 #include "app/aboutikkuna.h"
 #include "app/dockikonitimeri.h"
 #include "app/jarjestelmaversio.h"
+#include "app/kalenterituonnit.h"
 #include "app/muistutus.h"
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
 #include "exchange/icalajat.h"
-#include "exchange/icaltuonti.h"
 #include "exchange/siirtoextra.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -177,9 +177,10 @@ bool Ohjelma::asennaQtnSuomennos()
 
 Ohjelma::~Ohjelma()
 {
-    // Windows hold the App by reference: they go first.
+    // Windows and the imports hold the App by reference: they go first.
     const auto ikkunat = platform::Window::openWindows();
     qDeleteAll(ikkunat);
+    delete m_kalenterituonnit;
     // A start-up ended before its first paint leaves no hold behind.
     platform::spelling::holdMarking(false);
 }
@@ -935,26 +936,17 @@ void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
     }
 }
 
-// The events of an iCalendar file join the store in one change, which every calendar follows.
 void Ohjelma::tuoKalenteri(const QString &tiedosto)
 {
-    const std::optional<QByteArray> sisalto = platform::textfile::readBytes(tiedosto);
-    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());
-    asetukset.vyohyke = QTimeZone::systemTimeZone();
-    const std::optional<icaltuonti::Tuotu> tuotu = sisalto ? icaltuonti::tuo(*sisalto, asetukset) : std::nullopt;
-    if (!tuotu) {
-        platform::dialogs::tell(
-            {.title = u"Ohjelma.kKalenteriaEiLuettu", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution});
-        return;
+    kalenterituonnit().tuo(tiedosto);
+}
+
+Kalenterituonnit &Ohjelma::kalenterituonnit()
+{
+    if (!m_kalenterituonnit) {
+        m_kalenterituonnit = new Kalenterituonnit(m_app, this);
     }
-    if (!tuotu->kalenterinTunniste.isEmpty()) {
-        m_app.iCal_kalenteri_IDnumero = tuotu->kalenterinTunniste;
-    }
-    // The store's change reaches the open calendars; the desktop picture follows when it is set to.
-    m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tuotu->tietueet);
-    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
-        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
-    }
+    return *m_kalenterituonnit;
 }
 
 void Ohjelma::Event_AppearanceChanged()

@@ -35,6 +35,7 @@ class ToDoWindow;
 class SarjaAjastinIkkuna;
 class Vuosikalenteri2;
 class KalenteriAlarmLuokka;
+class Kalenterituonnit;
 class MyApplicationDelegate;
 class QWidget;
 
@@ -173,8 +174,11 @@ public:
     void uudelleenAvaus();
     // Documents given to the program.
     void Event_OpenDocument(const QStringList &tiedostot);
-    // Imports the events of one iCalendar file; a file that cannot be read is said in Finnish.
+    // Imports the events of one iCalendar file, after the files given before it, while the
+    // program answers input; the import ends with a notice of what it did or why it did nothing.
     void tuoKalenteri(const QString &tiedosto);
+    // The imports of iCalendar files, made when the first file comes.
+    [[nodiscard]] Kalenterituonnit &kalenterituonnit();
     // The appearance turned dark or light: the open windows that build their toolbars or colours
     // from it refresh themselves.
     void Event_AppearanceChanged();
@@ -394,4 +398,5 @@ private:
     bool m_valikotRekisteroity = false;
     // The automatic transfer's window while it runs: a second one waits for the next interval.
     QPointer<EtsiPaivittaisTapahtumaIkkuna> m_automaattinenSiirto;
+    Kalenterituonnit *m_kalenterituonnit = nullptr;
 };

@@ -482,7 +482,18 @@ Tuotu Tuonti::tee()
             ++m_uidMaarat[uid];
         }
     }
+    const qint64 kaikkiaan = tapahtumat.size();
+    const auto kerro = [&](qint64 luettu) {
+        if (m_asetukset.edistys) {
+            m_asetukset.edistys(luettu, kaikkiaan);
+        }
+    };
+    kerro(0);
+    qint64 luettu = 0;
     for (icalcomponent *c : std::as_const(tapahtumat)) {
+        if (++luettu % 256 == 0) {
+            kerro(luettu);
+        }
         if (m_tulos.liikaa) {
             break;
         }
@@ -538,6 +549,7 @@ Tuotu Tuonti::tee()
             kirjoita(yhteinen, h, id);
         }
     }
+    kerro(kaikkiaan);
     return m_tulos;
 }
 

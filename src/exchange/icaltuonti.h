@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 
 // Reading iCalendar documents (RFC 5545) into day records of the daily event store, through
@@ -30,6 +32,8 @@ struct Asetukset {
     // Steps of recurrence rules for the whole document: a rule with COUNT cannot skip ahead to
     // `alku`, so a file of many such events could otherwise hold the import for minutes.
     qint64 askeleet = 1'000'000;
+    // Told now and then how many of the document's events have been read, and of how many.
+    std::function<void(qint64 luettu, qint64 kaikkiaan)> edistys;
 };
 
 // The settings of an import made today: occurrences five years back and five years ahead.
@@ -61,5 +65,23 @@ struct Tuotu {
 [[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);
 // The records alone.
 [[nodiscard]] std::optional<QString> iCal_tiedot_sisaiseksi(const QByteArray &teksti, const Asetukset &asetukset);
+
+// The exit codes of the import's helper program (orvelia-icaltuonti): the result is on its
+// standard output only after `Tuotu`.
+enum class Lopetus : int {
+    Tuotu = 0,
+    EiLuettu = 2, // the file could not be read
+    EiKalenteri = 3, // it is no iCalendar document
+    MuistiLoppui = 4, // the document needed more memory than the helper may take
+    VaaratArgumentit = 64,
+};
+
+// The result as the import's helper program hands it over: a header, the counts and the
+// records, one a line, in UTF-8.
+[[nodiscard]] QByteArray viestina(const Tuotu &tuotu);
+// The result back from the helper's bytes, taken as outside input: none unless every line has
+// its form, every record is one day record with one entry, as the import writes them, and the
+// bounds above hold.
+[[nodiscard]] std::optional<Tuotu> viestista(QByteArrayView viesti);
 
 } // namespace icaltuonti

@@ -1,6 +1,7 @@
 // The windows that the program's registry makes, walked through as a user meets them: every menu
 // item, title, toolbar button and context-menu entry.
 
+#include "app/kalenterituonnit.h"
 #include "app/muistutus.h"
 #include "app/ohjelma.h"
 #include "canvases/paivakalentericanvas.h"
@@ -1149,8 +1150,8 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
     EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
 }
 
-// An iCalendar file opened with the program or dropped on a calendar joins the store once; a
-// file that cannot be read is said.
+// An iCalendar file opened with the program or dropped on a calendar joins the store once, and
+// the user is told what it brought; a file that cannot be read is said.
 TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
 {
     QStringList viestit;
@@ -1158,6 +1159,13 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
         viestit.append(m.text);
         return platform::dialogs::Button::Action;
     });
+    const auto tuodut = [this] {
+        return testing_support::waitFor(
+            [this] {
+                return !ohjelma->kalenterituonnit().kesken();
+            },
+            60'000);
+    };
     ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(u"20240105¶Oma¶"_s));
     const QString tiedosto = QDir(testing_support::home()).filePath(u"Juhlat.ics"_s);
     {
@@ -1169,14 +1177,18 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
     const QString odotettu = u"20240105¶Oma¶18:00†Juhlat †0†0†0†PT02H00†juhlat-2024-tammikuu†"_s;
     ASSERT_NE(paivyri(), nullptr);
     Q_EMIT paivyri()->dokumenttienAvausPyydetty({tiedosto});
+    ASSERT_TRUE(tuodut());
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
     EXPECT_EQ(app().iCal_kalenteri_IDnumero, u"ABC-123-kalenteri"_s);
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
     Q_EMIT viikko->tiedostonAvausPyydetty(tiedosto);
     ohjelma->Event_OpenDocument({tiedosto});
+    ASSERT_TRUE(tuodut());
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
-    EXPECT_TRUE(viestit.isEmpty());
+    const QString tuotu = u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 5.1.2024."_s.arg(tiedosto);
+    EXPECT_EQ(viestit, (QStringList {tuotu, tuotu, tuotu}));
+    viestit.clear();
 
     const QString rikki = QDir(testing_support::home()).filePath(u"Rikki.ics"_s);
     {
@@ -1185,6 +1197,7 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
         f.write("20240106¶Ei kalenteri¶");
     }
     ohjelma->Event_OpenDocument({rikki, QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)});
+    ASSERT_TRUE(tuodut());
     EXPECT_EQ(viestit,
         (QStringList {u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(rikki),
             u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s))}));

@@ -1,0 +1,118 @@
+#include "app/kalenterituonnit.h"
+
+#include "app/app.h"
+#include "exchange/kalenterituonti.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "text/catalog.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+Kalenterituonnit::Kalenterituonnit(App &app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_tuonti(new Kalenterituonti(this))
+    , m_viive(new QTimer(this))
+{
+    m_viive->setSingleShot(true);
+    m_viive->setInterval(500);
+    connect(m_viive, &QTimer::timeout, this, &Kalenterituonnit::naytaEdistys);
+    connect(m_tuonti, &Kalenterituonti::edistyy, this, &Kalenterituonnit::edistyy);
+    connect(m_tuonti, &Kalenterituonti::valmis, this, [this](const Kalenterituonti::Tulos &tulos) {
+        m_viive->stop();
+        delete m_edistys;
+        if (tulos.tila == Kalenterituonti::Tila::Tuotu) {
+            if (!tulos.tuotu.kalenterinTunniste.isEmpty()) {
+                m_app.iCal_kalenteri_IDnumero = tulos.tuotu.kalenterinTunniste;
+            }
+            // The store's change reaches the open calendars; the desktop picture follows when it
+            // is set to.
+            m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tulos.tuotu.tietueet);
+            if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+                m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+            }
+        }
+        // The notice waits for the helper's signal to have returned; the next file for the notice.
+        m_ilmoitusOdottaa = true;
+        QTimer::singleShot(0, this, [this, ilmoitus = kalenterituonti::ilmoitus(tulos), tiedosto = tulos.tiedosto] {
+            platform::dialogs::tell({.title = u"dialogs.kTeksti",
+                .text = ilmoitus.selitys.isEmpty() ? QStringView() : u"dialogs.kSelitys",
+                .arguments = {ilmoitus.otsikko, ilmoitus.selitys},
+                .icon = ilmoitus.varoitus ? platform::dialogs::Icon::Caution : platform::dialogs::Icon::Note});
+            m_ilmoitusOdottaa = false;
+            m_tuotava.clear();
+            Q_EMIT paattyi(tiedosto);
+            aloitaSeuraava();
+        });
+    });
+}
+
+Kalenterituonnit::~Kalenterituonnit()
+{
+    delete m_edistys;
+}
+
+void Kalenterituonnit::tuo(const QString &tiedosto)
+{
+    m_jono.append(tiedosto);
+    aloitaSeuraava();
+}
+
+bool Kalenterituonnit::kesken() const
+{
+    return !m_tuotava.isEmpty() || !m_jono.isEmpty() || m_ilmoitusOdottaa;
+}
+
+void Kalenterituonnit::asetaEdistyksenViive(int millisekunnit)
+{
+    m_viive->setInterval(millisekunnit);
+}
+
+void Kalenterituonnit::aloitaSeuraava()
+{
+    if (!m_tuotava.isEmpty() || m_ilmoitusOdottaa || m_jono.isEmpty()) {
+        return;
+    }
+    m_tuotava = m_jono.takeFirst();
+    m_luettu = 0;
+    m_kaikkiaan = 0;
+    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());
+    asetukset.vyohyke = QTimeZone::systemTimeZone();
+    m_viive->start();
+    m_tuonti->aloita(m_tuotava, asetukset);
+}
+
+void Kalenterituonnit::naytaEdistys()
+{
+    if (m_tuotava.isEmpty() || m_edistys) {
+        return;
+    }
+    // Not modal: the program answers input meanwhile, and the import cannot be given up half-way
+    // into the store.
+    m_edistys = new QProgressDialog(text::t(u"Ohjelma.kKalenterinTuontiKaynnissa", {QDir::toNativeSeparators(m_tuotava)}), QString(), 0, 0);
+    m_edistys->setObjectName(u"kalenterinTuonti"_s);
+    m_edistys->setCancelButton(nullptr);
+    m_edistys->setWindowModality(Qt::NonModal);
+    m_edistys->setMinimumDuration(0);
+    m_edistys->setAutoClose(false);
+    m_edistys->setAutoReset(false);
+    m_edistys->show();
+    edistyy(m_luettu, m_kaikkiaan);
+}
+
+void Kalenterituonnit::edistyy(qint64 luettu, qint64 kaikkiaan)
+{
+    m_luettu = luettu;
+    m_kaikkiaan = kaikkiaan;
+    if (!m_edistys || kaikkiaan <= 0) {
+        return;
+    }
+    // QProgressDialog counts in int; a document's events fit, but are scaled to be sure.
+    const int asteikko = int(std::min<qint64>(kaikkiaan, 1'000'000));
+    m_edistys->setMaximum(asteikko);
+    m_edistys->setValue(int(luettu * asteikko / kaikkiaan));
+}

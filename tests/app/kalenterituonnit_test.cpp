@@ -1,0 +1,151 @@
+#include "app/kalenterituonnit.h"
+
+#include "app/app.h"
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "common/wait.h"
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString tiedostoksi(const QString &nimi, const QByteArray &teksti)
+{
+    const QString polku = QDir(testing_support::home()).filePath(nimi);
+    QFile f(polku);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(teksti);
+    return polku;
+}
+
+class KalenterituonnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit.append(m.explanation.isEmpty() ? m.text : m.text + u" | "_s + m.explanation);
+            kuvakkeet.append(m.icon);
+            return platform::dialogs::Button::Action;
+        });
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†"_s));
+    }
+
+    void TearDown() override
+    {
+        platform::dialogs::setHandler({});
+    }
+
+    // Runs the event loop until every import given has ended and its notice was read; counts
+    // the turns of a timer meanwhile.
+    int odota()
+    {
+        int tikit = 0;
+        QEventLoop silmukka;
+        QTimer tikitys;
+        QObject::connect(&tikitys, &QTimer::timeout, &silmukka, [&] {
+            ++tikit;
+            if (!tuonnit.kesken()) {
+                silmukka.quit();
+            }
+        });
+        QTimer::singleShot(120'000, &silmukka, &QEventLoop::quit);
+        tikitys.start(1);
+        silmukka.exec();
+        EXPECT_FALSE(tuonnit.kesken());
+        return tikit;
+    }
+
+    App app;
+    Kalenterituonnit tuonnit {app};
+    QStringList viestit;
+    QList<platform::dialogs::Icon> kuvakkeet;
+};
+
+} // namespace
+
+// Files given one after another are imported in their order, each into the store once it has
+// been read whole, each with its notice.
+TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
+{
+    const QString juhlat = tiedostoksi(u"Juhlat.ics"_s,
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-RELCALID:juhlien-kalenteri\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
+        "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nLOCATION:Sali\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString loma = tiedostoksi(u"Loma.ics"_s,
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:loma-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240219\r\nSUMMARY:Hiihtoloma\r\n"
+        "DESCRIPTION:Koulut kiinni\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:tyhja-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240220\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    tuonnit.tuo(juhlat);
+    tuonnit.tuo(loma);
+    EXPECT_TRUE(tuonnit.kesken());
+    // Nothing reaches the store before the helper has read the file.
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†"_s);
+    EXPECT_GT(odota(), 0);
+    EXPECT_EQ(app.tapahtumavarasto.teksti(),
+        u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†‡18:00†Juhlat, Sali†0†0†0†PT02H00†juhlat-2024-tammikuu†\n"
+        "20240219¶Hiihtoloma\\nKoulut kiinni¶†††††††loma-2024-helmikuu"_s);
+    EXPECT_EQ(app.iCal_kalenteri_IDnumero, u"juhlien-kalenteri"_s);
+    EXPECT_EQ(viestit,
+        (QStringList {u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 5.1.2024."_s.arg(juhlat),
+            u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 19.2.2024. | Yksi tapahtuma jäi tuomatta, koska siltä puuttui otsikko tai alkuaika "
+            "tai sen aika oli virheellinen."_s.arg(loma)}));
+    EXPECT_EQ(kuvakkeet, (QList {platform::dialogs::Icon::Note, platform::dialogs::Icon::Note}));
+}
+
+// A document that would hold the reader past its budget is refused whole: the store stays as it
+// was, the program's loop runs meanwhile, and the user reads why.
+TEST_F(KalenterituonnitTest, ARefusedDocumentLeavesTheStoreAsItWas)
+{
+    const QString raskas = tiedostoksi(u"Raskas.ics"_s,
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:kaukainen-saanto-2024\r\nDTSTART:20240301T000000Z\r\n"
+        "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29\r\nSUMMARY:Karkauspäivä\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:toinen-2024\r\n"
+        "DTSTART:20240106T100000Z\r\nSUMMARY:Toinen\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString ennen = app.tapahtumavarasto.teksti();
+    tuonnit.tuo(raskas);
+    EXPECT_GT(odota(), 0);
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), ennen);
+    EXPECT_EQ(
+        viestit, QStringList {u"Kalenteritiedoston ”%1” lukeminen kesti liian kauan, joten se keskeytettiin eikä tiedostosta tuotu tapahtumia."_s.arg(raskas)});
+    EXPECT_EQ(kuvakkeet, QList {platform::dialogs::Icon::Caution});
+}
+
+// An import that takes a while shows its progress in a window that takes no input from the
+// program's own, and is gone when the import ends.
+TEST_F(KalenterituonnitTest, ALongImportShowsItsProgress)
+{
+    QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 2000; ++i) {
+        teksti += "BEGIN:VEVENT\r\nUID:edistys-" + QByteArray::number(i) + "-2024\r\nDTSTART:20240110T080000Z\r\nSUMMARY:Tapahtuma\r\nEND:VEVENT\r\n";
+    }
+    const QString tiedosto = tiedostoksi(u"Suuri.ics"_s, teksti + "END:VCALENDAR\r\n");
+    tuonnit.asetaEdistyksenViive(0);
+    QStringList nahdyt;
+    QTimer katsoja;
+    QObject::connect(&katsoja, &QTimer::timeout, &tuonnit, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *edistys = qobject_cast<QProgressDialog *>(w); edistys && edistys->isVisible()) {
+                nahdyt.append(edistys->labelText());
+            }
+        }
+    });
+    katsoja.start(0);
+    tuonnit.tuo(tiedosto);
+    odota();
+    ASSERT_FALSE(nahdyt.isEmpty());
+    EXPECT_EQ(nahdyt.constFirst(), u"Tuodaan tapahtumia kalenteritiedostosta ”%1”…"_s.arg(tiedosto));
+    const auto avoimet = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::ranges::none_of(avoimet, [](QWidget *w) {
+        return qobject_cast<QProgressDialog *>(w) != nullptr;
+    }));
+    EXPECT_EQ(viestit, QStringList {u"Kalenteritiedostosta ”%1” tuotiin 2\u00A0000 tapahtumaa päivälle 10.1.2024."_s.arg(tiedosto)});
+}
