@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -647,53 +648,50 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
     }
 }
 
-// Lines far longer than any that a calendar program writes, folded into pieces before libical
-// reads them: it reads one long line in time that grows with the square of its length (a
-// summary of 25 MB took a minute), the same text folded in linear time. Folding changes no value.
-QByteArray taitettu(const QByteArray &teksti)
+// A document's lines as libical's parser asks for them, each at most the piece it has room for.
+// Its own reader of a text in memory looks for every line's end in all the text after it, so
+// that a line of megabytes (a summary of 25 MB) took minutes; this one looks no further than the
+// piece it hands over. Like libical's, it reads the text up to its first NUL.
+struct Rivilahde {
+    const char *kohta;
+    const char *loppu;
+};
+
+char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
 {
-    constexpr qsizetype pisinRivi = 8192;
-    constexpr qsizetype pala = 4096;
-    const auto rivinLoppu = [&](qsizetype alku) {
-        const qsizetype lf = teksti.indexOf('\n', alku);
-        return lf < 0 ? teksti.size() : lf + 1;
-    };
-    qsizetype alku = 0;
-    while (alku < teksti.size() && rivinLoppu(alku) - alku <= pisinRivi) {
-        alku = rivinLoppu(alku);
+    auto *lahde = static_cast<Rivilahde *>(tieto);
+    if (lahde->kohta >= lahde->loppu || koko < 2) {
+        return nullptr;
     }
-    if (alku >= teksti.size()) {
-        return teksti;
-    }
-    QByteArray tulos;
-    tulos.reserve(teksti.size() + teksti.size() / pala * 3);
-    tulos.append(teksti.constData(), alku);
-    while (alku < teksti.size()) {
-        const qsizetype loppu = rivinLoppu(alku);
-        while (loppu - alku > pisinRivi) {
-            // Never inside a character of UTF-8.
-            qsizetype leikkaus = alku + pala;
-            while (leikkaus > alku && (uchar(teksti.at(leikkaus)) & 0xC0) == 0x80) {
-                --leikkaus;
-            }
-            if (leikkaus == alku) {
-                leikkaus = alku + pala;
-            }
-            tulos.append(teksti.constData() + alku, leikkaus - alku);
-            tulos.append("\r\n ");
-            alku = leikkaus;
-        }
-        tulos.append(teksti.constData() + alku, loppu - alku);
-        alku = loppu;
-    }
-    return tulos;
+    const std::size_t enintaan = std::min(koko - 1, std::size_t(lahde->loppu - lahde->kohta));
+    const auto *lf = static_cast<const char *>(std::memchr(lahde->kohta, '\n', enintaan));
+    const std::size_t pituus = lf ? std::size_t(lf - lahde->kohta) + 1 : enintaan;
+    std::memcpy(puskuri, lahde->kohta, pituus);
+    puskuri[pituus] = '\0';
+    lahde->kohta += pituus;
+    return puskuri;
+}
+
+icalcomponent *luettu(const QByteArray &teksti)
+{
+    const auto *nul = static_cast<const char *>(std::memchr(teksti.constData(), '\0', std::size_t(teksti.size())));
+    Rivilahde lahde {teksti.constData(), nul ? nul : teksti.constData() + teksti.size()};
+    icalparser *lukija = icalparser_new();
+    icalparser_set_gen_data(lukija, &lahde);
+    // As libical reads a text of its own: malformed data is no error that ends the program.
+    const icalerrorstate ennen = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    icalcomponent *juuri = icalparser_parse(lukija, seuraavaRivi);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ennen);
+    icalparser_free(lukija);
+    return juuri;
 }
 
 } // namespace
 
 std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
 {
-    const icalkirjoitus::Komponentti juuri(icalparser_parse_string(taitettu(teksti).constData()));
+    const icalkirjoitus::Komponentti juuri(luettu(teksti));
     if (!juuri) {
         return std::nullopt;
     }
