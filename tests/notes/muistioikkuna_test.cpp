@@ -61,6 +61,7 @@ struct Ilmoitukset {
     {
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             viestit << m.text;
+            selitykset << m.explanation;
             return platform::dialogs::Button::Action;
         });
         platform::sound::setBeepHandler([] {});
@@ -71,6 +72,7 @@ struct Ilmoitukset {
         platform::sound::setBeepHandler({});
     }
     QStringList viestit;
+    QStringList selitykset;
 };
 
 struct Muistio : ::testing::Test {
@@ -394,6 +396,32 @@ TEST_F(Muistio, EditsThatCannotBeStoredAreNotDroppedAtClose)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(sql("select pelkkateksti from memo"), QString(u"yksi "_s + pitka).toStdString() + ";");
     EXPECT_EQ(ilmoitukset.viestit.size(), 2);
+}
+
+// A damaged memo file opens an empty window that says so, once, naming the file; nothing the
+// window does writes to the file, and a memo typed there is not dropped unasked at close.
+TEST_F(Muistio, ADamagedFileIsToldOnceAndNeverWrittenTo)
+{
+    ASSERT_TRUE(testing_support::damageDatabase(tiedosto));
+    QFile luku(tiedosto);
+    ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
+    const QByteArray ennen = luku.readAll();
+    luku.close();
+    muistioikkuna *w = avaa();
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(ilmoitukset.selitykset.first(),
+        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+
+    kirjoita(teksti(w), u"Uusi muistio"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    w->resize(w->width() + 40, w->height());
+    testing_support::spin(400);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(ilmoitukset.viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
+    ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
+    EXPECT_EQ(luku.readAll(), ennen);
 }
 
 TEST_F(Muistio, AFailedInsertWaitsForAChangeBeforeTheTimerTriesAgain)
