@@ -1072,6 +1072,14 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
         return false;
     }
     m_nykyinen = id;
+    if (!jarjestysLuettu) {
+        // The list could not be read when the window opened (a lock since gone): the stored order
+        // gets the new memo, and the list shows them all.
+        nollaaMuutostiedot();
+        m_kanta.sovitaJarjestys();
+        taytaListbox(QString::number(*id));
+        return true;
+    }
     const MuistioListarivi rivi = m_kanta.listarivit({QString::number(*id)}).value(0);
     QTreeWidgetItem *item = lisaaRivi(rivi);
     tallennaJarjestys();
@@ -1109,7 +1117,7 @@ QStringList muistioikkuna::listanIdt() const
 
 void muistioikkuna::tallennaJarjestys()
 {
-    if (onHakutulosikkuna()) {
+    if (onHakutulosikkuna() || !jarjestysLuettu) {
         return;
     }
     m_kanta.tallennaJarjestys(listanIdt());
@@ -1126,6 +1134,7 @@ void muistioikkuna::taytaListbox(const QString &valittavaId)
         tallennaJarjestys();
     }
     const std::optional<QStringList> jarjestys = m_kanta.jarjestys();
+    jarjestysLuettu = jarjestysLuettu || jarjestys.has_value();
     if (jarjestys && !jarjestys->isEmpty()) {
         const QList<MuistioListarivi> rivit = m_kanta.listarivit(*jarjestys);
         QTreeWidgetItem *valittava = nullptr;

@@ -232,6 +232,9 @@ private:
     std::array<bool, 4> kenttaaMuutettu {};
     bool tekstikenttaaMuutettu = false;
     bool jarjestystaMuutettu = false;
+    // The list holds the stored order: until it has been read, no order of the window's is stored
+    // over it.
+    bool jarjestysLuettu = false;
     bool listbox1Focus = false;
     bool ensimmainenListboxtayttoTehty = false;
     bool avattuKokonaan = false;

@@ -424,6 +424,28 @@ TEST_F(Muistio, ADamagedFileIsToldOnceAndNeverWrittenTo)
     EXPECT_EQ(luku.readAll(), ennen);
 }
 
+// Another program holds the memo file's lock as the window opens: the empty list it shows is not
+// the file's, so a memo written once the lock is gone joins the stored order instead of
+// replacing it, and every memo still shows.
+TEST_F(Muistio, AListThatCouldNotBeReadIsNotStoredOverTheFilesOrder)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    lisaa(u"toka"_s, u"kaksi"_s);
+    auto lukko = std::make_unique<testing_support::DatabaseLock>(tiedosto);
+    muistioikkuna *w = avaa();
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+
+    lukko.reset();
+    kirjoita(teksti(w), u"Kolmas muistio"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select ID,otsikko from memo order by ID"), "1|eka;2|toka;3|Kolmas muistio;");
+    EXPECT_EQ(Muistiotietokanta(tiedosto).jarjestys(), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 3);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Kolmas muistio"_s);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
 TEST_F(Muistio, AFailedInsertWaitsForAChangeBeforeTheTimerTriesAgain)
 {
     muistioikkuna *w = avaa();
