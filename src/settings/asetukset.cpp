@@ -177,7 +177,7 @@ asetukset::asetukset(App &app, QWidget *parent)
     MenuBar12::shared().liitaIkkuna(this, [this] {
         EnableMenuItems();
     });
-    setDesignSize(QSize(508, 801));
+    setDesignSize(asetusasettelu::asetteluKoko);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
@@ -244,7 +244,7 @@ void asetukset::rakennaOhjaimet()
             w->setObjectName(ohjaimenNimi(o.nimi, o.indeksi));
             m_ohjaimet.insert(avain(o.nimi, o.indeksi), w);
             m_paikat.insert(avain(o.nimi, o.indeksi), o.paikka);
-            place(w, o.paikka.translated(-origo));
+            place(w, o.paikka.translated(-origo), (o.liput & asetusasettelu::Levenee) ? platform::anchorTopLeft | platform::Anchor::Right : platform::anchorTopLeft);
             if (!ikkuna.intersects(o.paikka) || (o.liput & asetusasettelu::EiSarkainta)) {
                 w->setFocusPolicy(Qt::NoFocus);
             }
@@ -296,7 +296,13 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
     }
     case Laji::Ponnahdus: {
         auto *c = new QComboBox(isa);
-        if (!o.teksti.isEmpty()) {
+        if (o.nimi == u"PopupMenuTehtavalistamerkki") {
+            // The word in the user's language, then the markers, which are the same in every one.
+            c->addItem(teksti);
+            for (const QStringView merkki : asetusasettelu::tehtavamerkit) {
+                c->addItem(merkki.toString());
+            }
+        } else if (!o.teksti.isEmpty()) {
             c->addItems(text::list(o.teksti));
         }
         c->setCurrentIndex(-1);

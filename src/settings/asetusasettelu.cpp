@@ -265,14 +265,14 @@ constexpr Ohjain taajuusKuuJaTuntinaytto[] = {
     {u"RadioButtonVKTNM", 0, Laji::Valintanappi, 2, u"GroupBox28", -1, {154, 337, 76, 20}, u"08–09", Kiintea},
     {u"RadioButtonVKTNM", 1, Laji::Valintanappi, 2, u"GroupBox28", -1, {40, 337, 102, 20}, u"08:00–09:00", Kiintea},
     {u"GroupBox29", -1, Laji::Ryhma, 5, u"PagePanel1", -1, {20, 471, 375, 61}, u"globaalitTermit.AsetuksetTehtavalistaMerkki", Lihava},
-    {u"PopupMenuTehtavalistamerkki", -1, Laji::Ponnahdus, 5, u"GroupBox29", -1, {197, 499, 178, 20}, u"", 0},
+    {u"PopupMenuTehtavalistamerkki", -1, Laji::Ponnahdus, 5, u"GroupBox29", -1, {197, 499, 178, 20}, u"globaalitTermit.Tehtavalista", 0},
     {u"LabelTehtavalistaMerkki", -1, Laji::Teksti, 5, u"GroupBox29", -1, {40, 498, 133, 20}, u"", 0},
     {u"Painike", 0, Laji::Painike, 0, u"", -1, {439, -51, 72, 20}, u"globaalitTermit.Sulje", Piilossa},
     {u"Slider1", -1, Laji::Liukusaadin, 0, u"", -1, {819, -47, 100, 16}, u"", Piilossa},
     {u"PainikeKangas", 0, Laji::Sivupainike, 0, u"", -1, {23, 7, 38, 38}, u"", 0},
     {u"PainikeKangas", 1, Laji::Sivupainike, 0, u"", -1, {71, 7, 38, 38}, u"", 0},
     {u"PainikeKangas", 2, Laji::Sivupainike, 0, u"", -1, {119, 7, 38, 38}, u"", 0},
-    {u"Separator2", -1, Laji::Erotin, 0, u"", -1, {-4, 53, 422, 4}, u"", 0},
+    {u"Separator2", -1, Laji::Erotin, 0, u"", -1, {-4, 53, 422, 4}, u"", Levenee},
     {u"PainikeKangas", 3, Laji::Sivupainike, 0, u"", -1, {167, 7, 38, 38}, u"", 0},
 };
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringView>
 
+#include <array>
 #include <span>
 
 // The settings window's controls as data: every control with its page, parent, rectangle and
@@ -26,6 +27,7 @@ enum Lippu : unsigned {
     Oikealle = 128,
     Harmaa = 256, // grey text
     Kiintea = 512, // the text is the caption itself, not a catalog key
+    Levenee = 1024, // locked to the right edge as well: widens with the window
 };
 
 struct Ohjain {
@@ -39,6 +41,13 @@ struct Ohjain {
     QStringView teksti; // catalog key, or the caption itself with Kiintea
     unsigned liput;
 };
+
+// The markers the to-do marker menu offers below its first row, "Tehtävälista:". The U+FE0E
+// before the third asks for the text form of the symbol, not a coloured picture.
+inline constexpr std::array<QStringView, 8> tehtavamerkit {u"⚑", u"▶", u"\uFE0E◉", u"◎", u"☸", u"❖", u"✸", u"➔"};
+
+// The window is laid out this wide; the colours page widens it to the page panel's width.
+inline constexpr QSize asetteluKoko {415, 801};
 
 // The page panel's place below the page buttons.
 inline constexpr QRect sivupaneeli {0, 51, 508, 750};

@@ -881,3 +881,40 @@ TEST_F(Asetukset, TheMemoSampleOpensInTheStoredHeadingColours)
         ikkuna.reset();
     }
 }
+
+// The menu offers the word and the eight markers; the one chosen by keys becomes the marker the
+// calendars draw, and the label shows it.
+TEST_F(Asetukset, TheToDoMarkerMenuOffersTheWordAndTheEightMarkers)
+{
+    app.asetuksetSivu = 4;
+    avaa();
+    auto *valikko = ohjain<QComboBox>(u"PopupMenuTehtavalistamerkki");
+    ASSERT_TRUE(valikko);
+    QStringList rivit;
+    for (int i = 0; i < valikko->count(); ++i) {
+        rivit.append(valikko->itemText(i));
+    }
+    const QStringList odotetut {u"Tehtävälista:"_s, u"⚑"_s, u"▶"_s, u"\uFE0E◉"_s, u"◎"_s, u"☸"_s, u"❖"_s, u"✸"_s, u"➔"_s};
+    EXPECT_EQ(rivit, odotetut);
+    EXPECT_EQ(valikko->currentIndex(), -1);
+    valikko->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(valikko, Qt::Key_Down);
+    }
+    EXPECT_EQ(app.TehtavalistaMerkki, u"\uFE0E◉"_s);
+    EXPECT_EQ(ohjain<QLabel>(u"LabelTehtavalistaMerkki")->text(), u"\uFE0E◉"_s);
+}
+
+// The line under the page buttons reaches past both sides of the window, narrow or wide.
+TEST_F(Asetukset, TheLineUnderThePageButtonsWidensWithItsPage)
+{
+    asetukset &w = avaa();
+    auto *viiva = ohjain<QWidget>(u"Separator2");
+    ASSERT_TRUE(viiva);
+    for (const int sivu : {0, 2, 4}) {
+        SCOPED_TRACE(sivu);
+        QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+        EXPECT_EQ(viiva->geometry().left(), -4);
+        EXPECT_EQ(viiva->geometry().right(), w.content()->width() + 2);
+    }
+}
