@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -114,6 +115,16 @@ public:
             }
         }
         return result;
+    }
+    // Whether a window of class T other than `self` is open: every window is on the list from
+    // its construction, so a window opening asks this, not whether the list is empty.
+    template<class T>
+    [[nodiscard]] static bool anotherOpenOf(const Window *self)
+    {
+        const auto list = openWindowsOf<T>();
+        return std::ranges::any_of(list, [self](const T *w) {
+            return w != self;
+        });
     }
     template<class T>
     [[nodiscard]] static T *frontmostOf()

@@ -286,7 +286,7 @@ void seinakalenteriIkkuna::avaa()
     } else {
         PopupMenu1->setCurrentIndex(rivi);
     }
-    if (platform::Window::openWindowsOf<seinakalenteriIkkuna>().isEmpty()) {
+    if (!platform::Window::anotherOpenOf<seinakalenteriIkkuna>(this)) {
         keskitaIkkuna(this);
     }
     naytaKuukausi(s.kysyttyKuukausi, s.kysyttyvuosi);

@@ -237,7 +237,7 @@ void seinakuvakalenteriIkkuna::avaa()
     s.keskitaViikonPaivat = true;
     s.fontti = m_app.kuukausikalenterinFontti;
     s.fontinkoko = int(m_app.kuukausikalenterinFontinKoko);
-    if (platform::Window::openWindowsOf<seinakuvakalenteriIkkuna>().isEmpty()) {
+    if (!platform::Window::anotherOpenOf<seinakuvakalenteriIkkuna>(this)) {
         keskitaIkkuna(this);
     }
     kk_sivuasetukset = m_app.printteriAsetukset;

@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -22,12 +23,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,6 +99,20 @@ TEST_F(SeinakalenteriIkkuna, OpensOnTheCurrentMonthAtTheStoredPaperSize)
     // No stored choice opens at A3 and stores it.
     EXPECT_EQ(w.content()->size(), QSize(1135, 842));
     EXPECT_EQ(app.kuukausikalenterinIkkunanKoko, 2);
+}
+
+// The first window is centred on the main screen; one opened while it is open keeps the place
+// the platform gives it.
+TEST_F(SeinakalenteriIkkuna, OnlyTheFirstWindowIsCentred)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    seinakalenteriIkkuna ensimmainen(app);
+    const QPoint keskella = alue.topLeft() + keskitettyPaikka(ensimmainen.size(), alue.size());
+    ASSERT_NE(keskella, QPoint(0, 0));
+    EXPECT_EQ(ensimmainen.pos(), keskella);
+    seinakalenteriIkkuna toinen(app);
+    EXPECT_NE(toinen.pos(), keskella);
 }
 
 TEST_F(SeinakalenteriIkkuna, PaperSizeSetsWindowPageAndSetting)
@@ -244,6 +261,25 @@ TEST_F(SeinakalenteriIkkuna, TheContextMenuSwitchesTheBackgroundColourAndStoresI
     // Any other text does nothing.
     w.KankaanKohdevalikkoAction(u"muu"_s);
     EXPECT_FALSE(app.SeinaKalenterillaOnPohjavari);
+}
+
+// The background colour is the printable calendars' colour, shown in the strip between the top
+// bar and the page and behind the page, whether it is on at opening or switched on later.
+TEST_F(SeinakalenteriIkkuna, TheBackgroundColourIsThePrintableCalendarsColour)
+{
+    app.viikkokalenteri.gvari_Vuosikale_Pohjavari = QColor(200, 120, 40);
+    app.kuukausikalenterinIkkunanKoko = 4;
+    const auto vari = [](seinakalenteriIkkuna &w) {
+        return w.grab().toImage().pixelColor(w.content()->mapTo(&w, QPoint(300, 40)));
+    };
+    app.SeinaKalenterillaOnPohjavari = true;
+    seinakalenteriIkkuna paalla(app);
+    EXPECT_EQ(vari(paalla), QColor(200, 120, 40));
+    app.SeinaKalenterillaOnPohjavari = false;
+    seinakalenteriIkkuna pois(app);
+    EXPECT_NE(vari(pois), QColor(200, 120, 40));
+    pois.KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
+    EXPECT_EQ(vari(pois), QColor(200, 120, 40));
 }
 
 TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)

@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/valokuvakangas.h"
 #include "common/printers.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +28,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +141,24 @@ TEST_F(SeinakuvakalenteriIkkuna, OpensOnTheCurrentMonthAndFitsALowScreen)
     w.findChild<QScrollBar *>(u"ScrollBar1"_s)->setValue(96);
     EXPECT_EQ(w.kuvakangas()->y(), -61);
     EXPECT_EQ(w.kalenterikangas()->y(), 321);
+}
+
+// The first window is centred on the main screen, one opened while it is open is not; with all
+// of them closed, the next one is centred again.
+TEST_F(SeinakuvakalenteriIkkuna, OnlyAWindowOpenedAloneIsCentred)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    auto ensimmainen = std::make_unique<seinakuvakalenteriIkkuna>(app);
+    const QPoint keskella = alue.topLeft() + keskitettyPaikka(ensimmainen->size(), alue.size());
+    ASSERT_NE(keskella, QPoint(0, 0));
+    EXPECT_EQ(ensimmainen->pos(), keskella);
+    {
+        seinakuvakalenteriIkkuna toinen(app);
+        EXPECT_NE(toinen.pos(), keskella);
+    }
+    ensimmainen.reset();
+    seinakuvakalenteriIkkuna kolmas(app);
+    EXPECT_EQ(kolmas.pos(), keskella);
 }
 
 // The resolution's label keeps its whole Finnish text; the slider starts after it.
