@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +153,57 @@ TEST_F(SeinakalenteriIkkuna, YearFieldArrowsAndMonthCommands)
     komento(&w, u"SiirryEdellinenvuosi"_s);
     EXPECT_EQ(w.sivu()->sivu().kysyttyvuosi, 2024);
     EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+}
+
+// Typed into the year field with a modifier held: Shift, Ctrl or Meta with up and down step the
+// month, with left and right the year, and the title follows; Alt moves only the background
+// picture, and only when there is one; no key with a modifier types into the field.
+TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMovesThePicture)
+{
+    QTemporaryDir kansio;
+    QImage kuva(400, 300, QImage::Format_RGB32);
+    kuva.fill(Qt::green);
+    const QString tiedosto = kansio.filePath(u"tausta.png"_s);
+    ASSERT_TRUE(kuva.save(tiedosto));
+    app.kuukausikalenterinIkkunanKoko = 4;
+    struct Tapaus {
+        const char *nimi;
+        Qt::Key nappain;
+        Qt::KeyboardModifiers muunnin;
+        bool taustakuva;
+        QString otsikko;
+        QString kentta;
+        QPoint siirto;
+    };
+    const Tapaus tapaukset[] = {
+        {"Ctrl+Up, the month before", Qt::Key_Up, Qt::ControlModifier, false, u"Kuukausikalenteri Huhtikuu 2025"_s, u"2025"_s, {}},
+        {"Ctrl+Down, the month after", Qt::Key_Down, Qt::ControlModifier, false, u"Kuukausikalenteri Kesäkuu 2025"_s, u"2025"_s, {}},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, false, u"Kuukausikalenteri Kesäkuu 2025"_s, u"2025"_s, {}},
+        {"Ctrl+Left, the year before", Qt::Key_Left, Qt::ControlModifier, false, u"Kuukausikalenteri Toukokuu 2024"_s, u"2024"_s, {}},
+        {"Meta+Right, the year after", Qt::Key_Right, Qt::MetaModifier, false, u"Kuukausikalenteri Toukokuu 2026"_s, u"2026"_s, {}},
+        {"Alt+Up without a picture", Qt::Key_Up, Qt::AltModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
+        {"Alt+Up moves the picture up", Qt::Key_Up, Qt::AltModifier, true, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {0, -5}},
+        {"Alt+Right moves it right", Qt::Key_Right, Qt::AltModifier, true, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {5, 0}},
+        {"Shift+1 types nothing", Qt::Key_1, Qt::ShiftModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        seinakalenteriIkkuna w(app);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (t.taustakuva) {
+            w.valitseTaustakuva = [&tiedosto](QWidget *) {
+                return tiedosto;
+            };
+            w.KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
+        }
+        auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+        vuosi->setFocus();
+        QTest::keyClick(vuosi, t.nappain, t.muunnin);
+        EXPECT_EQ(w.windowTitle(), t.otsikko);
+        EXPECT_EQ(vuosi->text(), t.kentta);
+        EXPECT_EQ(QPoint(w.leveyssiirto, w.korkeussiirto), t.siirto);
+    }
 }
 
 TEST_F(SeinakalenteriIkkuna, DesktopPictureCommandWritesTheBandAndSetsIt)
