@@ -311,6 +311,10 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
     }
     case Laji::Liukusaadin: {
         auto *s = new QSlider(Qt::Horizontal, isa);
+        const asetusasettelu::Liukualue alue = asetusasettelu::liukualue(o.nimi);
+        s->setRange(alue.pienin, alue.suurin);
+        s->setSingleStep(alue.askel);
+        s->setPageStep(alue.sivuaskel);
         // The heading colour follows the thumb; the transparency is taken when it is let go.
         s->setTracking(o.nimi == u"variliuku");
         w = s;

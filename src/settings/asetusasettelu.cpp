@@ -296,6 +296,26 @@ constexpr std::array<std::span<const Ohjain>, 11> kaikki {yleinenSivu, paivittai
 
 } // namespace
 
+Liukualue liukualue(QStringView nimi)
+{
+    struct Rivi {
+        QStringView nimi;
+        Liukualue alue;
+    };
+    // The opacity in per cent, a colour byte, and the slider that stands outside the window.
+    static constexpr Rivi rivit[] = {
+        {u"Slider2", {10, 100, 1, 2}},
+        {u"variliuku", {0, 255, 1, 1}},
+        {u"Slider1", {0, 10, 1, 20}},
+    };
+    for (const Rivi &r : rivit) {
+        if (r.nimi == nimi) {
+            return r.alue;
+        }
+    }
+    return {0, 0, 1, 1};
+}
+
 std::span<const std::span<const Ohjain>> lohkot()
 {
     return kaikki;

@@ -49,6 +49,16 @@ inline constexpr std::array<QStringView, 8> tehtavamerkit {u"⚑", u"▶", u"\uF
 // The window is laid out this wide; the colours page widens it to the page panel's width.
 inline constexpr QSize asetteluKoko {415, 801};
 
+// A slider's range and the steps of its arrow keys and of Page Up and Page Down.
+struct Liukualue {
+    int pienin;
+    int suurin;
+    int askel;
+    int sivuaskel;
+};
+// The range and steps of the slider of that name; a name of no slider gives 0 to 0 with steps of 1.
+[[nodiscard]] Liukualue liukualue(QStringView nimi);
+
 // The page panel's place below the page buttons.
 inline constexpr QRect sivupaneeli {0, 51, 508, 750};
 inline constexpr int sivujenMaara = 8;

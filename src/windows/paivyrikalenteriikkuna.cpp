@@ -21,6 +21,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
+#include "viikkoikkuna.h"
 #include "vuorokaudenvaihteentimeri.h"
 
 #include <QAction>
@@ -565,7 +566,7 @@ void PaivyriKalenteriIkkuna::activated()
 void PaivyriKalenteriIkkuna::deactivated()
 {
     IkkunaOnAktiivinen = false;
-    setWindowOpacity(m_app.ikkunaAlpha > 0 ? float(m_app.ikkunaAlpha) : 1.0);
+    setWindowOpacity(viikkoikkuna::taustaLapinakyvyys(m_app.ikkunaAlpha));
 }
 
 void PaivyriKalenteriIkkuna::resized()
@@ -624,11 +625,8 @@ void PaivyriKalenteriIkkuna::closed()
 void PaivyriKalenteriIkkuna::enterEvent(QEnterEvent *event)
 {
     platform::Window::enterEvent(event);
-    if (IkkunaOnAktiivinen) {
-        return;
-    }
-    if (m_app.ikkunaAlphaMini && m_app.ikkunaAlpha < 0.75) {
-        setWindowOpacity(0.75);
+    if (const auto arvo = viikkoikkuna::osoitinSisaan(IkkunaOnAktiivinen, m_app.ikkunaAlphaMini, m_app.ikkunaAlpha)) {
+        setWindowOpacity(*arvo);
     }
 }
 
@@ -638,7 +636,7 @@ void PaivyriKalenteriIkkuna::leaveEvent(QEvent *event)
     if (IkkunaOnAktiivinen) {
         return;
     }
-    setWindowOpacity(m_app.ikkunaAlpha > 0 ? float(m_app.ikkunaAlpha) : 1.0);
+    setWindowOpacity(viikkoikkuna::taustaLapinakyvyys(m_app.ikkunaAlpha));
 }
 
 namespace

@@ -92,7 +92,8 @@ struct Sarakkeet {
 // all joined by "  |  ".
 [[nodiscard]] QString infoteksti(const QString &teksti, const QStringList &seurannat, bool seuranta);
 
-// Opacity of a calendar window in the background: the user's value when above 0, else opaque.
+// Opacity of a calendar window in the background, the planner's as the week window's: the
+// user's value when above 0, else opaque.
 [[nodiscard]] double taustaLapinakyvyys(double ikkunaAlpha);
 // The opacity when the pointer enters a window, or none for no change: a background window is
 // raised to 0.75 when the option is on and its background value is below that.

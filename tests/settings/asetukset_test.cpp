@@ -918,3 +918,41 @@ TEST_F(Asetukset, TheLineUnderThePageButtonsWidensWithItsPage)
         EXPECT_EQ(viiva->geometry().right(), w.content()->width() + 2);
     }
 }
+
+// The opacity slider steps by one per cent on an arrow key and by two on Page Up and Page Down;
+// a memo heading colour slider by one on both.
+TEST_F(Asetukset, SlidersStepByTheirOwnAmountsOnTheKeys)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString liuku;
+        int indeksi;
+        int sivu;
+        Qt::Key nappain;
+        int muutos;
+    };
+    const Tapaus tapaukset[] = {
+        {"opacity, Page Up", u"Slider2"_s, -1, 2, Qt::Key_PageUp, 2},
+        {"opacity, Page Down", u"Slider2"_s, -1, 2, Qt::Key_PageDown, -2},
+        {"opacity, an arrow", u"Slider2"_s, -1, 2, Qt::Key_Right, 1},
+        {"red, Page Up", u"variliuku"_s, 0, 5, Qt::Key_PageUp, 1},
+        {"red, Page Down", u"variliuku"_s, 0, 5, Qt::Key_PageDown, -1},
+    };
+    app.ikkunaAlpha = 0.5;
+    app.pohjavari = QColor(100, 100, 100);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.asetuksetSivu = t.sivu;
+        avaa();
+        auto *liuku = ohjain<QSlider>(t.liuku, t.indeksi);
+        ASSERT_TRUE(liuku);
+        const int ennen = liuku->value();
+        liuku->setFocus();
+        QTest::keyClick(liuku, t.nappain);
+        EXPECT_EQ(liuku->value(), ennen + t.muutos);
+        ikkuna.reset();
+    }
+    // Each window opened on the value the steps before it stored.
+    EXPECT_NEAR(app.ikkunaAlpha, 0.51, 0.001);
+    EXPECT_EQ(app.pohjavari, QColor(100, 100, 100));
+}

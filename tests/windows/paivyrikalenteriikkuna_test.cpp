@@ -552,6 +552,41 @@ TEST_F(Paivyri, OpacityFollowsActivationAndThePointer)
     EXPECT_NEAR(w->windowOpacity(), 1.0, 0.01);
 }
 
+// A background planner under the pointer is raised to 75 % only from a set opacity below it; with
+// none set it stays opaque, as the week window does.
+TEST_F(Paivyri, ThePointerRaisesOnlyASetOpacityBelowThreeQuarters)
+{
+    struct Tapaus {
+        const char *nimi;
+        double alpha;
+        bool mini;
+        double taustalla;
+        double osoittimenAlla;
+    };
+    const Tapaus tapaukset[] = {
+        {"no opacity set", 0, true, 1.0, 1.0},
+        {"a negative one", -1, true, 1.0, 1.0},
+        {"half", 0.5, true, 0.5, 0.75},
+        {"half, the option off", 0.5, false, 0.5, 0.5},
+        {"above three quarters", 0.9, true, 0.9, 0.9},
+    };
+    PaivyriKalenteriIkkuna *w = avaa();
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.ikkunaAlpha = t.alpha;
+        app.ikkunaAlphaMini = t.mini;
+        QEvent pois(QEvent::WindowDeactivate);
+        QApplication::sendEvent(w, &pois);
+        EXPECT_NEAR(w->windowOpacity(), t.taustalla, 0.01);
+        QEnterEvent sisaan(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(w, &sisaan);
+        EXPECT_NEAR(w->windowOpacity(), t.osoittimenAlla, 0.01);
+        QEvent ulos(QEvent::Leave);
+        QApplication::sendEvent(w, &ulos);
+        EXPECT_NEAR(w->windowOpacity(), t.taustalla, 0.01);
+    }
+}
+
 TEST_F(Paivyri, ClosingStoresTheToolbarState)
 {
     PaivyriKalenteriIkkuna *w = avaa();
