@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -716,6 +717,7 @@ bool ToDoWindow::ReadToDoList(const QString &polku)
     tehtavalista::annaToistuvilleUudetTunnukset(mItems);
     LoadToDoList();
     mToDoFile = polku;
+    m_pohja = luku.tehtavat;
     return true;
 }
 
@@ -728,11 +730,13 @@ bool ToDoWindow::tallennaTiedosto()
     if (mToDoFile == platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi())) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
+    yhdistaTiedostonMuutokset();
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
     if (!tallennus.onnistui) {
         platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
         return false;
     }
+    m_pohja = mItems;
     if (!tallennus.vahingoittunutKopio.isEmpty()) {
         platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {tallennus.vahingoittunutKopio}}, this);
     }
@@ -754,9 +758,36 @@ void ToDoWindow::palaaTallennettuun()
     }
     mItems = luku.tehtavat;
     mToDoFile = *polku;
+    m_pohja = mItems;
     TehtavaLista->clear();
     LoadToDoList();
     setWindowModified(false);
+}
+
+void ToDoWindow::yhdistaTiedostonMuutokset()
+{
+    // A file gone or damaged since tells nothing of other writers: the window's list stands.
+    if (!QFileInfo::exists(mToDoFile)) {
+        return;
+    }
+    const tehtavalista::Luku nyt = tehtavalista::lueTiedosto(mToDoFile);
+    if (!nyt.onnistui()) {
+        return;
+    }
+    QList<ToDoItem> yhdistetty = tehtavalista::yhdistaMuutokset(m_pohja, mItems, nyt.tehtavat);
+    if (yhdistetty == mItems) {
+        return;
+    }
+    const QTreeWidgetItem *valittu = valittuRivi();
+    const QString valitunId = valittu ? valittu->text(0) : QString();
+    mItems = std::move(yhdistetty);
+    tyhjennaJaTayta();
+    if (!valitunId.isEmpty()) {
+        const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(valitunId, Qt::MatchExactly, 0);
+        if (!osumat.isEmpty()) {
+            TehtavaLista->setCurrentItem(osumat.first());
+        }
+    }
 }
 
 void ToDoWindow::viePaivittaistapahtumiinTehtavalistalta()
@@ -791,11 +822,13 @@ bool ToDoWindow::FileSave()
     if (mToDoFile.isEmpty()) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
+    yhdistaTiedostonMuutokset();
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
     if (!tallennus.onnistui) {
         platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
         return true;
     }
+    m_pohja = mItems;
     setWindowModified(false);
     return true;
 }

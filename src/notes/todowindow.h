@@ -37,6 +37,9 @@ class Date;
 // through which every handler finds the task again (tehtavalista::mikaTehtava). The rules on rows,
 // filters and colours are tehtavasaannot's. A row's urgency colour is set on the row itself, so it
 // moves with the row through sorts, additions and removals.
+//
+// A save writes the user's changes into the file as it is then (tehtavalista::yhdistaMuutokset):
+// what another window wrote into it since the list read it stays, and the table shows it.
 class ToDoWindow : public platform::Window
 {
     Q_OBJECT
@@ -96,6 +99,8 @@ private:
 
     void LoadToDoList();
     void tyhjennaJaTayta();
+    // Takes into mItems what was written into the file since the list read it, before a save.
+    void yhdistaTiedostonMuutokset();
     void lajitteleTallennettuun();
     void rakennaPopUpit();
     void teekiirelista();
@@ -159,6 +164,8 @@ private:
     App &m_app;
     QList<ToDoItem> mItems;
     QString mToDoFile;
+    // The tasks of mToDoFile as the window last read or wrote them.
+    QList<ToDoItem> m_pohja;
     std::array<int, 2> popupinpaikat {0, 0};
     std::array<Qt::SortOrder, 15> m_suunnat {};
     bool m_taytetaan = false;

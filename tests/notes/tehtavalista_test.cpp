@@ -274,3 +274,42 @@ TEST(ToDoList, CalendarsGetCopiesOfOpenDatedTasksWithoutNotification)
         EXPECT_EQ(t.ilmoitusviesti, 0);
     }
 }
+
+// What a to-do window writes when another window saved the file while it was open.
+TEST(ToDoList, AWindowsChangesMergeWithTheFileAsItIsNow)
+{
+    // Tasks "name:id", space-separated.
+    const auto tehtavat = [](const QString &teksti) {
+        QList<ToDoItem> lista;
+        for (const QString &osa : teksti.split(u' ', Qt::SkipEmptyParts)) {
+            lista.append(nimetty(osa.section(u':', 0, 0), osa.section(u':', 1, 1).toLongLong()));
+        }
+        return lista;
+    };
+    const auto kuvaus = [](const QList<ToDoItem> &lista) {
+        QStringList osat;
+        for (const ToDoItem &t : lista) {
+            osat << t.Nimi + u':' + QString::number(t.idnumero);
+        }
+        return osat.join(u' ');
+    };
+    struct Case {
+        const char *name;
+        QString pohja;
+        QString oma;
+        QString nyt;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"a task added elsewhere joins the window's edit", u"A:0 B:1"_s, u"A:0 B2:1"_s, u"A:0 B:1 C:2"_s, u"A:0 B2:1 C:2"_s},
+        {"a task edited elsewhere that the window left", u"A:0 B:1"_s, u"A:0 B:1"_s, u"A2:0 B:1"_s, u"A2:0 B:1"_s},
+        {"a task the window deleted stays deleted", u"A:0 B:1"_s, u"B:1"_s, u"A2:0 B:1"_s, u"B:1"_s},
+        {"a task deleted elsewhere stays deleted unless the window changed it", u"A:0 B:1"_s, u"A:0 B2:1"_s, QString(), u"B2:1"_s},
+        {"two new tasks of one id: the file's keeps it", u"A:0"_s, u"A:0 Oma:1"_s, u"A:0 Muualta:1"_s, u"A:0 Muualta:1 Oma:2"_s},
+        {"the window's order", u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s, u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kuvaus(tehtavalista::yhdistaMuutokset(tehtavat(c.pohja), tehtavat(c.oma), tehtavat(c.nyt))), c.odotettu);
+    }
+}

@@ -239,6 +239,52 @@ TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
     }
 }
 
+// Two to-do windows on one file. The second adds a task, renames one and deletes one, and saves;
+// the first, with its older copy, changes the deleted task, deletes another, adds one of its own
+// and closes. The file keeps both windows' work: nothing the first did not change is written
+// back over the second's.
+TEST_F(Tehtavaikkuna, ASaveKeepsWhatAnotherWindowSavedMeanwhile)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1), tehtava(u"C"_s, 2), tehtava(u"D"_s, 3)});
+    ToDoWindow *ensimmainen = avaa();
+    ToDoWindow *toinen = avaa();
+    ASSERT_EQ(nimet(), (QStringList {u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    taulukko()->clearSelection();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Toisesta"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    valitse(u"C"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"C2"_s);
+    valitse(u"D"_s);
+    ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
+    ASSERT_TRUE(toinen->tallennaTiedosto());
+    delete toinen;
+
+    ikkuna = ensimmainen;
+    valitse(u"D"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"D1"_s);
+    valitse(u"B"_s);
+    ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
+    taulukko()->clearSelection();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Ensimmaisesta"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    valitse(u"D1"_s);
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+    QStringList naytetyt = nimet();
+    naytetyt.sort();
+    EXPECT_EQ(naytetyt, (QStringList {u"A"_s, u"C2"_s, u"D1"_s, u"Ensimmaisesta"_s, u"Toisesta"_s})) << "the table shows the file";
+    ASSERT_NE(taulukko()->currentItem(), nullptr);
+    EXPECT_EQ(taulukko()->currentItem()->text(1), u"D1"_s);
+    ikkuna->close();
+
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+    ASSERT_TRUE(luku.onnistui());
+    QStringList tallennetut;
+    for (const ToDoItem &t : luku.tehtavat) {
+        tallennetut << t.Nimi + u':' + QString::number(t.idnumero);
+    }
+    EXPECT_EQ(tallennetut, (QStringList {u"A:0"_s, u"C2:2"_s, u"Toisesta:4"_s, u"D1:3"_s, u"Ensimmaisesta:5"_s}));
+}
+
 TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
 {
     kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
