@@ -390,7 +390,7 @@ TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
     EXPECT_TRUE(lineEdit(w, u"tapahtumakentta")->text().isEmpty());
     EXPECT_EQ(w->variTekstina(), u"&hFFFFFF"_s);
 
-    // Nothing done: closing writes the same record back (the message counts as a change).
+    // Nothing done: closing leaves the record as it was.
     const QString before = storeFile();
     w->close();
     EXPECT_EQ(storeFile(), before);
@@ -441,6 +441,35 @@ TEST_F(Tapahtumalisays, TheUsersEditsMergeWithWhatTheStoreGotMeanwhile)
     EXPECT_EQ(storeFile(),
         u"20261221"_s + P + u"Lyhin päivä"_s + P + tapahtuma(u"08:00"_s, u"Aamu"_s, u"id-aamu-0001"_s, u"muualla lisätty"_s) + M + kokous + M
             + tapahtuma(u"18:00"_s, u"Sauna myöhemmin"_s, u"id-sauna-001"_s));
+}
+
+// The window is open on 21.12. when an iCalendar file opened by a second start adds a meeting
+// that day; closing the window keeps the meeting, whether the user typed a message or nothing.
+TEST_F(Tapahtumalisays, ClosingKeepsAMeetingStoredMeanwhile)
+{
+    const QString kokous = entry({u"10:00"_s, u"Kokous"_s, u"0"_s, u"0"_s, u"0"_s, u"PT01H00"_s, u"6f9619ff-8b86-d011-b42d-00c04fc964ff"_s, QString()});
+    struct Case {
+        const char *name;
+        QString kirjoitettu; // typed into the message field; none for nothing
+        QString viesti; // the stored message after closing
+    };
+    const Case cases[] = {
+        {"nothing typed", QString(), u"Talvipäivänseisaus"_s},
+        {"a message typed", u"Lyhin päivä"_s, u"Lyhin päivä"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261221"_s + P + u"Talvipäivänseisaus"_s + P));
+        tapahtumalisays *w = open(u"21.12.2026"_s, 0);
+        ASSERT_NE(w, nullptr);
+        if (!c.kirjoitettu.isEmpty()) {
+            typeInto(textEdit(w, u"viestikentta"), c.kirjoitettu);
+        }
+        addStored(u"20261221"_s + P + P + kokous);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(storeFile(), u"20261221"_s + P + c.viesti + P + kokous);
+    }
 }
 
 // A message the user did not touch is the store's: one changed outside is not written back over.
