@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QSet>
 
 #include <array>
 

@@ -81,7 +81,8 @@ private:
         static int pages = 0;
         return pages;
     }
-    static int apply(sqlite3 *database, const char **, const sqlite3_api_routines *)
+    // As SQLite calls an automatic extension.
+    static int apply(sqlite3 *database, char **, const sqlite3_api_routines *)
     {
         const QByteArray pragma = "PRAGMA max_page_count = " + QByteArray::number(limit());
         sqlite3_exec(database, pragma.constData(), nullptr, nullptr, nullptr);
