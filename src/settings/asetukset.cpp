@@ -6,6 +6,7 @@
 #include "app/ohjelma.h"
 #include "canvases/kuunvaihekuva.h"
 #include "canvases/varikangas.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
@@ -448,9 +449,9 @@ void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
         return;
     }
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        // Fields take digits only: two for the hours, three for the others.
-        const int numeroita = nimi == u"ViikkoKaleTuntijako" ? 2 : 3;
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), e));
+        if (const int numeroita = asetusasettelu::kentanNumerot(nimi); numeroita > 0) {
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), e));
+        }
         if (const Kasittelija k = kirjoitukset().value(nimi)) {
             connect(e, &QLineEdit::textChanged, this, [this, k, i] {
                 (this->*k)(i);
@@ -720,6 +721,12 @@ void asetukset::lataaSiirto()
     }
     asetaKentta(u"Kentta_iCal_siirtotaajuus", -1, QString::number(m_app.iCal_siirto_siirtotaajuus));
     asetaKentta(u"Kentta_iCal_siirtomaara", -1, QString::number(m_app.iCal_siirto_siirtomaara));
+    // The moment of the last transfer as it was when the window opened.
+    if (m_app.iCal_siirto_viimeksiSiirretty > 0) {
+        const platform::Date hetki = platform::Date::fromTotalSeconds(m_app.iCal_siirto_viimeksiSiirretty);
+        qobject_cast<QLabel *>(ohjain(u"Label_iCal_viimeksiSiirretty"))
+            ->setText(text::t(u"globaalitTermit.Viimeksi_siirretty") + u' ' + hetki.shortDate() + u"  "_s + hetki.shortTime());
+    }
 }
 
 void asetukset::lataaTyopoyta()

@@ -316,6 +316,29 @@ Liukualue liukualue(QStringView nimi)
     return {0, 0, 1, 1};
 }
 
+int kentanNumerot(QStringView nimi)
+{
+    struct Rivi {
+        QStringView nimi;
+        int numeroita;
+    };
+    // The hours, the sound's seconds, the deadline's days, a colour byte and the week calendar's
+    // return minutes; the transfer's two fields have no mask.
+    static constexpr Rivi rivit[] = {
+        {u"ViikkoKaleTuntijako", 2},
+        {u"aanenKestoKentta", 3},
+        {u"deadlineennakkokentta", 3},
+        {u"varikentta", 3},
+        {u"selaimenPalautusAika", 4},
+    };
+    for (const Rivi &r : rivit) {
+        if (r.nimi == nimi) {
+            return r.numeroita;
+        }
+    }
+    return 0;
+}
+
 std::span<const std::span<const Ohjain>> lohkot()
 {
     return kaikki;

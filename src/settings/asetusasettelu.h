@@ -59,6 +59,10 @@ struct Liukualue {
 // The range and steps of the slider of that name; a name of no slider gives 0 to 0 with steps of 1.
 [[nodiscard]] Liukualue liukualue(QStringView nimi);
 
+// How many digits a text field takes, or 0 for a field that takes any text and reads its number
+// when it is left.
+[[nodiscard]] int kentanNumerot(QStringView nimi);
+
 // The page panel's place below the page buttons.
 inline constexpr QRect sivupaneeli {0, 51, 508, 750};
 inline constexpr int sivujenMaara = 8;

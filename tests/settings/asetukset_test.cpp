@@ -12,6 +12,7 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "prefs/preferences.h"
@@ -955,4 +956,57 @@ TEST_F(Asetukset, SlidersStepByTheirOwnAmountsOnTheKeys)
     // Each window opened on the value the steps before it stored.
     EXPECT_NEAR(app.ikkunaAlpha, 0.51, 0.001);
     EXPECT_EQ(app.pohjavari, QColor(100, 100, 100));
+}
+
+// Each field takes as many digits as its setting needs: the week calendar's return minutes four,
+// the hours two; the transfer's fields take what is typed and keep its number when left.
+TEST_F(Asetukset, EachFieldTakesItsOwnNumberOfDigits)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString kentta;
+        int indeksi;
+        int sivu;
+        QString kirjoitettu;
+        QString jaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"return minutes", u"selaimenPalautusAika"_s, -1, 1, u"12345"_s, u"1234"_s},
+        {"hours at once", u"ViikkoKaleTuntijako"_s, 0, 1, u"123"_s, u"12"_s},
+        {"sound seconds", u"aanenKestoKentta"_s, -1, 3, u"12345"_s, u"123"_s},
+        {"deadline days", u"deadlineennakkokentta"_s, -1, 4, u"12345"_s, u"123"_s},
+        {"a colour byte", u"varikentta"_s, 0, 5, u"2a55"_s, u"255"_s},
+        {"transfer interval", u"Kentta_iCal_siirtotaajuus"_s, -1, 6, u"1234"_s, u"1234"_s},
+    };
+    app.selainNykypaivaanEpaAktiivisena = true;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.asetuksetSivu = t.sivu;
+        avaa();
+        auto *e = ohjain<QLineEdit>(t.kentta, t.indeksi);
+        ASSERT_TRUE(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t.kirjoitettu);
+        EXPECT_EQ(e->text(), t.jaa);
+        ikkuna.reset();
+    }
+    // Four digits of minutes are taken as typed.
+    app.asetuksetSivu = 1;
+    avaa();
+    kirjoita(u"selaimenPalautusAika", -1, u"1440"_s);
+    EXPECT_EQ(app.selainNykypaivaanEpaAktiivisenaAika, 1440);
+}
+
+// The label beside the automatic transfer tells when the last transfer was made, once there was one.
+TEST_F(Asetukset, TheTransferPageTellsWhenTheLastTransferWasMade)
+{
+    app.asetuksetSivu = 6;
+    avaa();
+    EXPECT_EQ(ohjain<QLabel>(u"Label_iCal_viimeksiSiirretty")->text(), QString());
+    ikkuna.reset();
+    app.iCal_siirto_viimeksiSiirretty = platform::Date(2025, 3, 7, 14, 5, 9).totalSeconds();
+    avaa();
+    EXPECT_EQ(ohjain<QLabel>(u"Label_iCal_viimeksiSiirretty")->text(), u"Viimeksi siirretty 7.3.2025  14:05:09"_s);
+    ohjain<QLabel>(u"Label_iCal_viimeksiSiirretty")->grab().save(testing_support::outputDir() + u"/asetukset-viimeksi-siirretty.png"_s);
 }
