@@ -50,9 +50,11 @@ int arvo(QStringView teksti)
     return int(std::clamp(std::trunc(platform::numericValue(teksti)), -1.0e9, 1.0e9));
 }
 
-bool numeroKelpaa(QStringView kentta, QChar numero, int kuukausi)
+bool numeroKelpaa(QStringView kentta, qsizetype kohta, qsizetype valittu, QChar numero, int kuukausi)
 {
-    const QString ehdokas = kentta.toString() + numero;
+    kohta = std::clamp(kohta, qsizetype(0), kentta.size());
+    valittu = std::clamp(valittu, qsizetype(0), kentta.size() - kohta);
+    const QString ehdokas = kentta.left(kohta) + numero + kentta.mid(kohta + valittu);
     return arvo(ehdokas) <= suurinpaiva(kuukausi);
 }
 

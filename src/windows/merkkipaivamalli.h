@@ -32,10 +32,11 @@ struct Rivi {
 // The whole-number part of a text's leading number; 0 for none.
 [[nodiscard]] int arvo(QStringView teksti);
 
-// Whether a digit typed into the day field passes: the field's text with the digit appended
-// (wherever the caret is) must not exceed the month's last day. Other characters are the
+// Whether a digit typed into the day field passes: the field's text as the digit leaves it, put
+// in place of the `valittu` characters from `kohta` (the selection, or the caret with none), must
+// not exceed the month's last day. So a selected day is typed over. Other characters are the
 // caller's (editing and navigation keys pass, everything else is refused).
-[[nodiscard]] bool numeroKelpaa(QStringView kentta, QChar numero, int kuukausi);
+[[nodiscard]] bool numeroKelpaa(QStringView kentta, qsizetype kohta, qsizetype valittu, QChar numero, int kuukausi);
 
 // The day text after the up or down arrow; no value leaves the field as it is. The up arrow
 // stops at the month's last day, the down arrow at 1; neither wraps.

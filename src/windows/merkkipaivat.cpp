@@ -261,7 +261,10 @@ bool merkkipaivat::paivaKenttaanKelpaa(const QKeyEvent *nappain) const
     if (teksti.size() != 1 || !teksti.front().isDigit() || teksti.front().unicode() > u'9') {
         return false;
     }
-    return merkkipaivamalli::numeroKelpaa(EditField1->text(), teksti.front(), PopupMenu1->currentIndex() + 1);
+    const bool valinta = EditField1->hasSelectedText();
+    const qsizetype kohta = valinta ? EditField1->selectionStart() : EditField1->cursorPosition();
+    const qsizetype valittu = valinta ? EditField1->selectedText().size() : 0;
+    return merkkipaivamalli::numeroKelpaa(EditField1->text(), kohta, valittu, teksti.front(), PopupMenu1->currentIndex() + 1);
 }
 
 bool merkkipaivat::eventFilter(QObject *watched, QEvent *event)

@@ -40,21 +40,28 @@ TEST(Merkkipaivamalli, DigitsPassUpToTheMonthsLastDay)
     struct Case {
         const char *name;
         QString field;
+        qsizetype at;
+        qsizetype selected;
         QChar digit;
         int month;
         bool passes;
     };
     const QList<Case> cases = {
-        {"2 then 9 in February", u"2"_s, u'9', 2, true},
-        {"3 then 0 in February", u"3"_s, u'0', 2, false},
-        {"31 then 2 whatever the selection", u"31"_s, u'2', 1, false},
-        {"0 into an empty field", {}, u'0', 1, true},
-        {"31 in a 31-day month", u"3"_s, u'1', 1, true},
-        {"31 in April", u"3"_s, u'1', 4, false},
+        {"2 then 9 in February", u"2"_s, 1, 0, u'9', 2, true},
+        {"3 then 0 in February", u"3"_s, 1, 0, u'0', 2, false},
+        {"31 then 2 at its end", u"31"_s, 2, 0, u'2', 1, false},
+        {"2 over a selected 31", u"31"_s, 0, 2, u'2', 1, true},
+        {"2 over the selected 1 of 31", u"31"_s, 1, 1, u'2', 1, false},
+        {"0 before 5", u"5"_s, 0, 0, u'0', 1, true},
+        {"1 between 2 and 5", u"25"_s, 1, 0, u'1', 1, false},
+        {"0 into an empty field", {}, 0, 0, u'0', 1, true},
+        {"31 in a 31-day month", u"3"_s, 1, 0, u'1', 1, true},
+        {"31 in April", u"3"_s, 1, 0, u'1', 4, false},
+        {"a place beyond the text is its end", u"3"_s, 9, 4, u'5', 1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(merkkipaivamalli::numeroKelpaa(c.field, c.digit, c.month), c.passes);
+        EXPECT_EQ(merkkipaivamalli::numeroKelpaa(c.field, c.at, c.selected, c.digit, c.month), c.passes);
     }
 }
 

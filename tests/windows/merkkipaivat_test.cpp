@@ -189,11 +189,21 @@ TEST_F(MerkkipaivaIkkuna, TheDayFieldTakesOnlyDaysOfTheMonth)
     QTest::keyClick(paiva(w), Qt::Key_Backspace);
     EXPECT_EQ(paiva(w)->text(), QString());
 
+    // A selected day is typed over; at the end of the day, the same digit would make 312.
     kuukausi(w)->setCurrentIndex(0);
     paiva(w)->setText(u"31"_s);
     paiva(w)->selectAll();
-    QTest::keyClick(paiva(w), Qt::Key_2); // the candidate is 312
+    QTest::keyClick(paiva(w), Qt::Key_2);
+    EXPECT_EQ(paiva(w)->text(), u"2"_s);
+    paiva(w)->setText(u"31"_s);
+    paiva(w)->end(false);
+    QTest::keyClick(paiva(w), Qt::Key_2);
     EXPECT_EQ(paiva(w)->text(), u"31"_s);
+    // A digit before the day counts where it goes: 1 before 5 makes 15.
+    paiva(w)->setText(u"5"_s);
+    paiva(w)->home(false);
+    QTest::keyClick(paiva(w), Qt::Key_1);
+    EXPECT_EQ(paiva(w)->text(), u"15"_s);
 }
 
 TEST_F(MerkkipaivaIkkuna, ArrowsAndTheMonthBoundKeepTheDayInTheMonth)
