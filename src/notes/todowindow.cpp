@@ -10,6 +10,7 @@
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/launch.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
@@ -29,16 +30,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -369,9 +373,7 @@ void ToDoWindow::rakennaAlakentat()
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
     CheckBoxIlmoitusviesti->setObjectName(u"CheckBoxIlmoitusviesti"_s);
     place(CheckBoxIlmoitusviesti, QRect(673, 258, 121, 20), ylaOikea);
-    connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, [this] {
-        kenttaMuuttui(Paivittain);
-    });
+    connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, &ToDoWindow::CheckBoxIlmoitusviesti_Action);
 
     auto *otsikko = new QLabel(text::t(u"globaalitTermit.Kuvaus"), content());
     otsikko->setObjectName(u"otsikkoteksti7"_s);
@@ -384,6 +386,7 @@ void ToDoWindow::rakennaAlakentat()
     platform::spelling::enable(kuvaus);
     platform::textpanels::useFindBar(kuvaus);
     place(kuvaus, QRect(14, 290, 766, 197), platform::anchorAll);
+    kuvaus->viewport()->installEventFilter(this);
     connect(kuvaus, &QTextEdit::textChanged, this, [this] {
         if (kuvaus->hasFocus()) {
             kenttaMuuttui(Kuvaus);
@@ -1174,13 +1177,68 @@ void ToDoWindow::kenttaMuuttui(int kentta)
         } else if (const auto paiva = kentanPaiva(tehtavakentta[Paivittain]->text())) {
             t.paivittaistapahtumiin = paiva;
         }
-        t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
         break;
     default:
         return;
     }
     paivitaValitunRivi();
     asetaMuutettu();
+}
+
+void ToDoWindow::CheckBoxIlmoitusviesti_Action()
+{
+    const qsizetype i = rivinTehtava(valittuRivi());
+    if (m_naytetaan || i < 0) {
+        return;
+    }
+    mItems[i].ilmoitusviesti = CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
+    paivitaValitunRivi();
+    asetaMuutettu();
+}
+
+void ToDoWindow::teeURLvalinta(qsizetype paikka, QTextEdit *kentta)
+{
+    const auto valinta = tehtavasaannot::linkinValinta(kentta->toPlainText(), paikka);
+    if (!valinta) {
+        return;
+    }
+    QTextCursor c = kentta->textCursor();
+    c.setPosition(int(valinta->alku));
+    c.setPosition(int(valinta->alku + valinta->pituus), QTextCursor::KeepAnchor);
+    kentta->setTextCursor(c);
+}
+
+void ToDoWindow::taydennaURL(const QString &osoite)
+{
+    if (const auto avattava = tehtavasaannot::taydennettyOsoite(osoite)) {
+        platform::launch::openUrl(QUrl(*avattava));
+    }
+}
+
+bool ToDoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (kuvaus && watched == kuvaus->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *hiiri = static_cast<QMouseEvent *>(event);
+        if (hiiri->button() == Qt::LeftButton && hiiri->modifiers().testFlag(Qt::ControlModifier)) {
+            // The character under the pointer: the one before the nearest caret place when the
+            // click falls left of that place.
+            const QPoint kohta = hiiri->position().toPoint();
+            const QTextCursor lahin = kuvaus->cursorForPosition(kohta);
+            qsizetype merkki = lahin.position();
+            if (merkki > 0 && kohta.x() < kuvaus->cursorRect(lahin).x()) {
+                --merkki;
+            }
+            // Any other word takes the click as usual.
+            const QString teksti = kuvaus->toPlainText();
+            const auto valinta = tehtavasaannot::linkinValinta(teksti, merkki + 1);
+            if (valinta && tehtavasaannot::taydennettyOsoite(teksti.mid(valinta->alku, valinta->pituus))) {
+                teeURLvalinta(merkki + 1, kuvaus);
+                taydennaURL(kuvaus->textCursor().selectedText());
+                return true;
+            }
+        }
+    }
+    return platform::Window::eventFilter(watched, event);
 }
 
 void ToDoWindow::aikaMuuttui(int kentta)

@@ -82,6 +82,8 @@ protected:
     bool cancelClose() override;
     void closed() override;
     void moveEvent(QMoveEvent *event) override;
+    // Ctrl and a click on an address in the description opens it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rakennaOhjaimet();
@@ -114,6 +116,12 @@ private:
     void naytaValittu();
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
+    // The box sets the selected task's reminder, with a daily-events date or without.
+    void CheckBoxIlmoitusviesti_Action();
+    // Selects the address around the 1-based position of the text area's text, when there is one.
+    void teeURLvalinta(qsizetype paikka, QTextEdit *kentta);
+    // Opens the address, completed with its scheme where it lacks one; anything else opens nothing.
+    void taydennaURL(const QString &osoite);
     void aikaMuuttui(int kentta);
     void aikaJatetty(int kentta);
     void paivitaValitunRivi();

@@ -7,6 +7,7 @@
 #include "notes/calendar.h"
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
+#include "platform/launch.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
@@ -37,10 +38,12 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using platform::Date;
@@ -1018,4 +1021,84 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
         }
         EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, t.deadline);
     }
+}
+
+// The reminder box sets the selected task's reminder whether or not the task is in the daily
+// events, and the box shows it again when the task is selected again and after saving.
+TEST_F(Tehtavaikkuna, TheReminderBoxSticksOnATaskWithoutADailyEventsDate)
+{
+    kirjoita({tehtava(u"Ilman päivää"_s, 0), tehtava(u"Toinen"_s, 1)});
+    avaa();
+    valitse(u"Ilman päivää"_s);
+    auto *muistutus = ohjain<QCheckBox>(u"CheckBoxIlmoitusviesti"_s);
+    ASSERT_FALSE(muistutus->isChecked());
+    QTest::mouseClick(muistutus, Qt::LeftButton, {}, QPoint(8, muistutus->height() / 2));
+    ASSERT_TRUE(muistutus->isChecked());
+    EXPECT_EQ(ikkuna->tehtavat().at(0).ilmoitusviesti, 1);
+    EXPECT_TRUE(ikkuna->isWindowModified());
+    // A daily-events date typed and emptied again leaves the reminder as the box set it.
+    kirjoitaKenttaan(u"tehtavakentta8"_s, u"6.3.2024"_s);
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    kirjoitaKenttaan(u"tehtavakentta8"_s, QString());
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(ikkuna->tehtavat().at(0).ilmoitusviesti, 1);
+    valitse(u"Toinen"_s);
+    EXPECT_FALSE(muistutus->isChecked());
+    valitse(u"Ilman päivää"_s);
+    EXPECT_TRUE(muistutus->isChecked());
+    ikkuna->close();
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+    ASSERT_TRUE(luku.onnistui());
+    ASSERT_EQ(luku.tehtavat.size(), 2);
+    EXPECT_EQ(luku.tehtavat.at(0).ilmoitusviesti, 1);
+    EXPECT_EQ(luku.tehtavat.at(1).ilmoitusviesti, 0);
+}
+
+// Ctrl and a click on an address in the description selects it and opens it, completed with its
+// scheme where it has none; a plain click, or Ctrl on a word that is no address, opens nothing.
+TEST_F(Tehtavaikkuna, CtrlClickOnAnAddressInTheDescriptionOpensIt)
+{
+    ToDoItem t = tehtava(u"Linkit"_s, 0);
+    t.Sisalto = u"Katso <https://example.org/sivu/>. Tai (www.orvelia.fi), kysy matti@example.org"_s;
+    kirjoita({t});
+    QList<QUrl> avatut;
+    platform::launch::setHandler([&avatut](const platform::launch::Request &r) {
+        avatut << r.url;
+        return true;
+    });
+    avaa();
+    valitse(u"Linkit"_s);
+    auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+    ASSERT_EQ(kuvaus->toPlainText(), t.Sisalto);
+    // A click a little inside the character that starts at the given place.
+    const auto napsauta = [kuvaus](qsizetype kohta, Qt::KeyboardModifiers muunnin) {
+        QTextCursor c(kuvaus->document());
+        c.setPosition(int(kohta));
+        const QRect r = kuvaus->cursorRect(c);
+        QTest::mouseClick(kuvaus->viewport(), Qt::LeftButton, muunnin, QPoint(r.left() + 2, r.center().y()));
+    };
+    struct Tapaus {
+        const char *nimi;
+        QString sana;
+        int sisalla;
+        Qt::KeyboardModifiers muunnin;
+        QString avattu;
+        QString valittu;
+    };
+    const Tapaus tapaukset[] = {
+        {"a web address in angle brackets", u"https"_s, 10, Qt::ControlModifier, u"https://example.org/sivu/"_s, u"https://example.org/sivu/"_s},
+        {"a host name in parentheses", u"www"_s, 2, Qt::ControlModifier, u"http://www.orvelia.fi"_s, u"www.orvelia.fi"_s},
+        {"a mail address", u"matti"_s, 3, Qt::ControlModifier, u"mailto:matti@example.org"_s, u"matti@example.org"_s},
+        {"a plain click", u"https"_s, 10, Qt::NoModifier, QString(), QString()},
+        {"a word that is no address", u"Katso"_s, 2, Qt::ControlModifier, QString(), QString()},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        avatut.clear();
+        napsauta(t.Sisalto.indexOf(c.sana) + c.sisalla, c.muunnin);
+        EXPECT_EQ(avatut, c.avattu.isEmpty() ? QList<QUrl>() : QList<QUrl> {QUrl(c.avattu)});
+        EXPECT_EQ(kuvaus->textCursor().selectedText(), c.valittu);
+    }
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, t.Sisalto);
+    platform::launch::setHandler({});
 }
