@@ -681,9 +681,9 @@ void muistioikkuna::ToolbarAction(const QString &tunnus)
         kenttaaMuutettu[0] = true;
         muutettu();
         tallennaTietue();
-        const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
         if (!m_hakutulokset) {
-            taytaListbox(valitut.isEmpty() ? QString() : valitut.first()->data(0, idRooli).toString());
+            const QTreeWidgetItem *valittu = alinValittu();
+            taytaListbox(valittu ? valittu->data(0, idRooli).toString() : QString());
         }
     } else if (tunnus == u"ValittuTekstiInfoksi" && !valittu.isEmpty()) {
         m_app.infoteksti(valittu);
@@ -1164,8 +1164,8 @@ void muistioikkuna::Listbox1_Change()
     // Pending edits belong to the record they were made on, not to the one selected now. Storing
     // a new memo selects its row: the user's choice is selected again by its ID.
     if (onMuutoksia() && !m_hakutulokset) {
-        const QList<QTreeWidgetItem *> valitutEnnen = Listbox1->selectedItems();
-        const QString valittuId = valitutEnnen.isEmpty() ? QString() : valitutEnnen.first()->data(0, idRooli).toString();
+        const QTreeWidgetItem *valittuEnnen = alinValittu();
+        const QString valittuId = valittuEnnen ? valittuEnnen->data(0, idRooli).toString() : QString();
         tallennaTietue();
         const QSignalBlocker esto(Listbox1);
         Listbox1->clearSelection();
@@ -1180,14 +1180,13 @@ void muistioikkuna::Listbox1_Change()
         // The hit's edits go to the file and record they were made on, before another is read.
         tallennaTietue();
     }
-    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
-    if (valitut.isEmpty()) {
+    if (const QTreeWidgetItem *valittu = alinValittu(); !valittu) {
         tyhjennaKentat();
     } else {
         if (m_hakutulokset) {
-            m_kanta = Muistiotietokanta(haku_dbTiedostot.value(valitut.first()->data(0, tiedostoRooli).toInt()));
+            m_kanta = Muistiotietokanta(haku_dbTiedostot.value(valittu->data(0, tiedostoRooli).toInt()));
         }
-        taytaKentat(valitut.first()->data(0, idRooli).toLongLong());
+        taytaKentat(valittu->data(0, idRooli).toLongLong());
     }
     nollaaMuutostiedot();
     m_tallennusEpaonnistui = false;
@@ -1225,15 +1224,9 @@ void muistioikkuna::poistatietueKokonaan()
     if (onHakutulosikkuna()) {
         return;
     }
-    const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
-    if (valitut.isEmpty()) {
+    QTreeWidgetItem *poistettava = alinValittu();
+    if (!poistettava) {
         return;
-    }
-    QTreeWidgetItem *poistettava = valitut.first();
-    for (QTreeWidgetItem *item : valitut) {
-        if (Listbox1->indexOfTopLevelItem(item) < Listbox1->indexOfTopLevelItem(poistettava)) {
-            poistettava = item;
-        }
     }
     const qint64 id = poistettava->data(0, idRooli).toLongLong();
     if (!m_kanta.poista(id)) {
@@ -1286,12 +1279,21 @@ void muistioikkuna::paivitaLukema()
         return;
     }
     const int riveja = Listbox1->topLevelItemCount();
-    int alin = -1;
+    QTreeWidgetItem *valittu = alinValittu();
+    const int alin = valittu ? Listbox1->indexOfTopLevelItem(valittu) : -1;
+    lukema[0]->setText(alin >= 0 ? QString::number(alin + 1) + u" / "_s + QString::number(riveja) : QString::number(riveja));
+}
+
+QTreeWidgetItem *muistioikkuna::alinValittu() const
+{
+    QTreeWidgetItem *alin = nullptr;
     const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
     for (QTreeWidgetItem *item : valitut) {
-        alin = std::max(alin, Listbox1->indexOfTopLevelItem(item));
+        if (!alin || Listbox1->indexOfTopLevelItem(item) < Listbox1->indexOfTopLevelItem(alin)) {
+            alin = item;
+        }
     }
-    lukema[0]->setText(alin >= 0 ? QString::number(alin + 1) + u" / "_s + QString::number(riveja) : QString::number(riveja));
+    return alin;
 }
 
 bool muistioikkuna::_FindFindAgain_Action()

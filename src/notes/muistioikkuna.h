@@ -202,6 +202,9 @@ private:
     void Timer_tekstitutka_Action();
     void paivitaTilarivi();
     void paivitaLukema();
+    // The selected row nearest the top of the list, whatever order the rows were selected in;
+    // none when no row is selected. The editor and the counter show this one.
+    [[nodiscard]] QTreeWidgetItem *alinValittu() const;
     void tallennaJarjestys();
     [[nodiscard]] QStringList listanIdt() const;
     QTreeWidgetItem *lisaaRivi(const MuistioListarivi &rivi);

@@ -482,6 +482,41 @@ TEST_F(Muistio, DeletingRemovesTheRowOnlyWhenTheRecordWent)
     EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "2;");
 }
 
+// With several rows selected, the editor and the counter under the list show the topmost of them,
+// whichever was clicked first.
+TEST_F(Muistio, SeveralSelectedRowsShowTheTopmostInTheEditorAndTheCounter)
+{
+    lisaa(u"a"_s, u"1"_s);
+    lisaa(u"b"_s, u"2"_s);
+    lisaa(u"c"_s, u"3"_s);
+    muistioikkuna *w = avaa();
+    QLabel *laskuri = w->findChild<QLabel *>(u"lukema_0"_s);
+    ASSERT_NE(laskuri, nullptr);
+    const auto napsauta = [w](int rivi, Qt::KeyboardModifiers muunnin) {
+        QTreeWidgetItem *item = lista(w)->topLevelItem(rivi);
+        QTest::mouseClick(lista(w)->viewport(), Qt::LeftButton, muunnin, lista(w)->visualItemRect(item).center());
+    };
+    struct Tapaus {
+        const char *nimi;
+        int ensin;
+        int sitten;
+        QString otsikko;
+        QString lukema;
+    };
+    const Tapaus tapaukset[] = {
+        {"the last row, then the first", 2, 0, u"a"_s, u"1 / 3"_s},
+        {"the middle row, then the last", 1, 2, u"b"_s, u"2 / 3"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        napsauta(t.ensin, Qt::NoModifier);
+        napsauta(t.sitten, Qt::ControlModifier);
+        ASSERT_EQ(lista(w)->selectedItems().size(), 2);
+        EXPECT_EQ(kentta(w, 0)->text(), t.otsikko);
+        EXPECT_EQ(laskuri->text(), t.lukema);
+    }
+}
+
 TEST_F(Muistio, AReorderedListSurvivesReopening)
 {
     lisaa(u"a"_s, u"1"_s);
