@@ -557,9 +557,9 @@ void PaivakirjaIkkuna::tyhjennaKentat()
     const QScopedValueRollback esto(m_taytetaan, true);
     otsikko->clear();
     tekstikentta->clear();
-    // The emptied area belongs to no day: nothing typed there can reach a stored entry.
+    // The emptied area belongs to no day: nothing typed there can reach a stored entry. The day
+    // buttons still step from the day opened last.
     m_id.reset();
-    m_sqlpaiva.clear();
     AvattuPaiva.clear();
     m_tallennettu.clear();
     tekstikenttaaMuutettu = false;
@@ -577,6 +577,7 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
         // What is stored for the day is not known: text typed now would be written over it.
         const QScopedValueRollback esto(m_taytetaan, true);
         otsikko->setText(paivakirjasaannot::pitkaPaiva(paiva.toQDate()));
+        m_sqlpaiva = sqlpaiva;
         asetaLukematta(paiva);
         return false;
     }

@@ -326,6 +326,29 @@ TEST_F(PaivakirjaIkkunaTesti, SearchEmptiesTheFieldsAndClosesTheDay)
     EXPECT_EQ(lista->topLevelItemCount(), 1);
 }
 
+// After a search over all days, the emptied entry belongs to no day, but the day buttons step from
+// the day opened last.
+TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheLastDayAfterASearch)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Koti"_s);
+    pois(w);
+    paina(w, u"SegmentedControl1_1"_s);
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"koti"_s);
+    ASSERT_TRUE(teksti(w)->toPlainText().isEmpty());
+    ASSERT_EQ(w->avattuPaiva(), QString());
+    const auto napsauta = [w](const QString &nappi) {
+        QTest::mouseClick(osa<QAbstractButton>(w, nappi), Qt::LeftButton);
+    };
+    napsauta(u"PushButtonSeuraavaanPaivaan"_s);
+    EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"koti"_s);
+    napsauta(u"PushButtonEdelliseenPaivaan"_s);
+    EXPECT_EQ(w->avattuPaiva(), u"2024-03-05"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Koti"_s);
+}
+
 TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
 {
     {
