@@ -345,7 +345,11 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
         tietokanta->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception &e) {
-        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", true, true);
+        // A file that is there and whole but cannot take the change (a lock, a full disk) did not
+        // fail to open, as far as the user is concerned: the change is what was lost.
+        const Virhe virhe = virheesta(e);
+        const bool avaamaton = virhe.vika == Vika::EiAvattu || virhe.vika == Vika::Vioittunut || virhe.vika == Vika::Hylatty;
+        kerro(tiedosto, virhe, avaamaton ? u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata" : u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
         return false;
     }
     try {

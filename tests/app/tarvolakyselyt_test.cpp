@@ -378,7 +378,8 @@ TEST(TarvolaKyselyt, AFileThatCannotBeUsedIsToldOnceInFinnishWithItsNameAndWhy)
         if (t.korjautuu) {
             vika = t.vika(polku);
             EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
-            EXPECT_EQ(ilmoitukset.viestit, (QStringList {t.otsikko, t.otsikko}));
+            // Told as the change it lost.
+            EXPECT_EQ(ilmoitukset.viestit, (QStringList {t.otsikko, u"Muutosta ei voitu tallentaa."_s}));
             vika.reset();
         } else {
             EXPECT_EQ(tavut(polku), ennen);
@@ -411,4 +412,16 @@ TEST(TarvolaKyselyt, ADamagedDayPictureOrSeriesTimerFileIsToldOnceAndKept)
     EXPECT_TRUE(ilmoitukset.selitykset[1].contains(QDir::toNativeSeparators(app.SarjaAjastinTiedosto)));
     EXPECT_EQ(tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto), kuvat);
     EXPECT_EQ(tavut(app.SarjaAjastinTiedosto), sarjat);
+}
+
+// A change that meets another program's lock is told as a change not stored, with the reason.
+TEST(TarvolaKyselyt, AChangeThatMeetsALockIsToldAsNotStored)
+{
+    Ilmoitukset ilmoitukset;
+    const QString polku = tekstitiedosto();
+    testing_support::DatabaseLock lukko(polku);
+    EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {u"teksti"_s}, polku));
+    EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {u"teksti"_s}, polku));
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
+    EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Toinen ohjelma on lukinnut tiedoston."_s);
 }
