@@ -47,7 +47,7 @@ struct Tietuejoukko {
 // Runs one changing statement (INSERT, UPDATE, DELETE) on the day-picture database and commits
 // it. The database is opened (and made) first when it is not set yet, as for the queries; a file
 // set is never made again. A file that cannot be opened beeps and shows "Tiedostoa ei voitu
-// avata."; a change that cannot be written (a full disk, a lock taken meanwhile) shows "Muutosta ei
+// avata."; a change that cannot be written (a full disk, another program's lock) shows "Muutosta ei
 // voitu tallentaa.", each with the file and the reason; a statement that SQLite rejects shows its
 // message. Either way nothing is committed. True when done;
 // `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
