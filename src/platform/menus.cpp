@@ -484,6 +484,15 @@ QKeySequence MenuBar::shortcutFromText(QStringView text)
             rest = rest.mid(prefix.name.size());
         }
     }
+    // A function key stands alone too: F11 is the desktop's full-screen key.
+    if (rest.size() >= 2 && rest.size() <= 3 && rest.front() == u'F') {
+        bool number = false;
+        const int n = rest.mid(1).toInt(&number);
+        if (!number || n < 1 || n > 35 || rest.at(1) == u'0') {
+            return {};
+        }
+        return QKeySequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_F1 + n - 1)));
+    }
     if (rest.size() != 1 || modifiers == Qt::NoModifier) {
         return {};
     }
@@ -715,8 +724,10 @@ QWidget *MenuBar::activeWindow() const
 
 bool MenuBar::claimsKey(QKeyEvent *event)
 {
-    // Under a modal dialog the menu commands wait; the dialog's fields keep their own keys.
-    if (!(event->modifiers() & Qt::ControlModifier) || QApplication::activeModalWidget()) {
+    // Under a modal dialog the menu commands wait; the dialog's fields keep their own keys. The
+    // menu keys are Ctrl combinations and function keys, which no typing needs.
+    const bool functionKey = event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35;
+    if (!(event->modifiers() & Qt::ControlModifier || functionKey) || QApplication::activeModalWidget()) {
         return false;
     }
     // One key press sends its override event to the focus widget and then up through its parents;

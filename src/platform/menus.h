@@ -112,7 +112,7 @@ private:
 // then the application's and the active window's enabling steps adjust what they need.
 //
 // Shortcut texts are written "Cmd+Shift+Option+Control+key"; Cmd is Ctrl here, Option is Alt and
-// Control is Meta. When two visible and enabled items carry one key, the first in menu order
+// Control is Meta. A function key ("F11") needs no modifier. When two visible and enabled items carry one key, the first in menu order
 // (menus from left to right, items from top to bottom) takes it.
 class MenuBar : public QObject
 {
@@ -179,7 +179,7 @@ public:
     void setChecked(const QString &name, bool checked, int index = 0);
     [[nodiscard]] bool isChecked(const QString &name, int index = 0) const;
 
-    // "Cmd+Shift+O" → Ctrl+Shift+O; empty for an empty or unreadable text.
+    // "Cmd+Shift+O" → Ctrl+Shift+O, "F11" → F11; empty for an empty or unreadable text.
     [[nodiscard]] static QKeySequence shortcutFromText(QStringView text);
 
     // A menu bar for a window, showing the shared menus; a QMainWindow gets it as its menu bar.

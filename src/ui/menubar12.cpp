@@ -127,8 +127,10 @@ constexpr Row editRows[] = {
     sub(u"EditMenu", u"EditFind", K(u"MemoPainikeModule.kmemoPainikeEtsi")),
     {u"EditFind", u"FindFind", K(u"MemoPainikeModule.kMemoMenuEtsi"), u"Cmd+Control+F"},
     {u"EditFind", u"FindFindAgain", K(u"MemoPainikeModule.kMemoMenuEtsiSeuraava"), u"Cmd+G"},
-    {u"EditFind", u"FindReplace", K(u"MemoPainikeModule.kMemoMenuEtsiKorvaa"), u"Cmd+="},
-    {u"EditFind", u"FindReplaceAndFind", K(u"MemoPainikeModule.kMemoMenuKorvaaEtsiSeuraava"), u"Cmd+Shift+="},
+    // Replace is Ctrl+H, as in the desktop's editors: on a Finnish keyboard "=" is Shift+0, and
+    // Ctrl+Shift+0 opens the password generator.
+    {u"EditFind", u"FindReplace", K(u"MemoPainikeModule.kMemoMenuEtsiKorvaa"), u"Cmd+H"},
+    {u"EditFind", u"FindReplaceAndFind", K(u"MemoPainikeModule.kMemoMenuKorvaaEtsiSeuraava"), u"Cmd+Shift+H"},
     {u"EditFind", u"EditSearch", K(u"MemoPainikeModule.kMemoMenuKenttahaku"), u"Cmd+Shift+F"},
     sub(u"EditMenu", u"EditSpellingandGrammar", K(u"MenuBar12.kOikeinkirjoitusJaKielioppi"), false),
     {u"EditSpellingandGrammar", u"SpellingandGrammarShowSpellingandGrammar", K(u"MenuBar12.kNaytaOikeinkirjoitus"), u"Cmd+:", Entry::Item, false},
@@ -176,7 +178,8 @@ constexpr Row contentRows[] = {
     sep(u"sisalto", u"UntitledSeparator11"),
     {u"sisalto", u"SisaltoNaytatapahtumamerkinnat", K(u"globaalitTermit.Nayta_tapahtumamerkinnat")},
     {u"sisalto", u"ShowWeekCalendarTextField", K(u"globaalitTermit.ShowWeekCalendarTextField")},
-    {u"sisalto", u"SisaltoKokonaytto", K(u"globaalitTermit.Koko_naytto"), u"Cmd+Control+F"},
+    // The desktop's full-screen key: the memo and diary windows show Find's Ctrl+Meta+F beside it.
+    {u"sisalto", u"SisaltoKokonaytto", K(u"globaalitTermit.Koko_naytto"), u"F11"},
 };
 
 // Tools menu: the commands of the daily-event comparison window.

@@ -8,6 +8,7 @@
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
+#include "common/finnishkeys.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -57,6 +58,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -932,6 +934,127 @@ TEST_F(Ikkunarekisteri, TheSettingsMemoPageColoursAndSizesTheMemoHeadings)
     EXPECT_EQ(uusiOtsikko->font().pixelSize(), 15);
     EXPECT_EQ(kaistat(uusi), (QList<QColor> {QColor(200, 0, 40), QColor(200, 0, 40)}));
     uusi->grab().save(testing_support::outputDir() + u"/memo-after-settings.png"_s);
+}
+
+// The items of a menu and its submenus that a shortcut can choose: shown and enabled.
+void naytetytPikanappaimet(const QMenu *valikko, QList<QAction *> &kohdat)
+{
+    const auto kaikki = valikko->actions();
+    for (QAction *kohta : kaikki) {
+        if (!kohta->isVisible() || !kohta->isEnabled()) {
+            continue;
+        }
+        if (kohta->menu()) {
+            naytetytPikanappaimet(kohta->menu(), kohdat);
+        } else if (!kohta->shortcut().isEmpty()) {
+            kohdat << kohta;
+        }
+    }
+}
+
+QList<QAction *> naytetytPikanappaimet(const MenuBar12 &palkki)
+{
+    QList<QAction *> kohdat;
+    const auto valikot = palkki.menus();
+    for (const QMenu *valikko : valikot) {
+        if (valikko->menuAction()->isVisible()) {
+            naytetytPikanappaimet(valikko, kohdat);
+        }
+    }
+    return kohdat;
+}
+
+// No press of a Finnish keyboard chooses between two items that a window shows: every window's
+// shortcuts are its own, and each is typed as itself (a key that the layout types with Shift or
+// AltGr is that key with those modifiers too, so Ctrl+= is Ctrl+Shift+0).
+TEST_F(Ikkunarekisteri, EveryShortcutOfEveryWindowIsItsOwnPressOnAFinnishKeyboard)
+{
+    const FinnishKeys nappaimisto;
+    ASSERT_TRUE(nappaimisto.valid()) << "no keyboard maps (xkb-data)";
+    MenuBar12 &palkki = MenuBar12::shared();
+    ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    // Every window that a menu command opens.
+    for (const char16_t *komento : {u"ArkistoTulostaKalenteriSivuja",
+             u"ArkistoTulostakuukausikalenteriVA42PA5",
+             u"ArkistoTulostakuukaudenviikkokalenteriaukeamat",
+             u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
+             u"IkkunatEtsiNimiPaiva",
+             u"IkkunatEtsiPaivittaisTapahtuma",
+             u"IkkunaEtsiviikonpaiva",
+             u"MuokkausHaeliputuspaivalista",
+             u"MuokkausAvaaPaivastaPaivaan",
+             u"MuokkausVertaaPaivittaisia",
+             u"MuokkausAsetukset",
+             u"Ikkunatvuosi",
+             u"Ikkunatmerkkipaivat",
+             u"IkkunaTehtavalista",
+             u"IkkunaKello",
+             u"SiirrySarjaajastin",
+             u"IkkunaSeinakalenteri",
+             u"IkkunaKuvallinenkuukausikalenteri",
+             u"IkkunatOVmemo",
+             u"IkkunatMenuClock",
+             u"IkkunatSalasanageneraattori",
+             u"SiirryPaivakirja",
+             u"SiirryKuluvanAjanSeuranta",
+             u"OhjelmanAjastusKaynnistys",
+             u"SiirryTavoiteseuranta"}) {
+        palkki.dispatch(QString::fromUtf16(komento), 0, paivyri());
+    }
+    if (auto *muistio = platform::Window::frontmostOf<muistioikkuna>()) {
+        palkki.dispatch(u"FindFind"_s, 0, muistio);
+    }
+    if (auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>()) {
+        palkki.dispatch(u"FindFind"_s, 0, paivakirja);
+    }
+    QCoreApplication::processEvents();
+    QSet<QString> luokat;
+    QList<QPointer<QWidget>> ikkunat;
+    const auto paaikkunat = QApplication::topLevelWidgets();
+    for (QWidget *ikkuna : paaikkunat) {
+        // The clock has no bar of its own: its items reach it as shortcuts.
+        if (ikkuna->isVisible() && (qobject_cast<platform::Window *>(ikkuna) || ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))) {
+            ikkunat << ikkuna;
+        }
+    }
+    // A window without an enabling step of its own shows the items as the window before it left
+    // them: the same order every time.
+    std::sort(ikkunat.begin(), ikkunat.end(), [](const QPointer<QWidget> &a, const QPointer<QWidget> &b) {
+        return std::pair(QString::fromLatin1(a->metaObject()->className()), a->windowTitle())
+            < std::pair(QString::fromLatin1(b->metaObject()->className()), b->windowTitle());
+    });
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
+        SCOPED_TRACE(luokka.toStdString());
+        luokat << luokka;
+        aktivoi(ikkuna);
+        palkki.enableMenuItems(ikkuna);
+        const QList<QAction *> kohdat = naytetytPikanappaimet(palkki);
+        for (const QAction *kohta : kohdat) {
+            const std::optional<FinnishKeys::Press> painallus = nappaimisto.pressFor(kohta->shortcut()[0]);
+            ASSERT_TRUE(painallus.has_value()) << palkki.nameOf(kohta).toStdString();
+            const QList<QKeyCombination> luennat = nappaimisto.possibleKeys(*painallus);
+            QStringList valitut;
+            for (const QAction *toinen : kohdat) {
+                if (luennat.contains(toinen->shortcut()[0])) {
+                    valitut << palkki.nameOf(toinen) + u" ("_s + palkki.shortcutText(toinen) + u")"_s;
+                }
+            }
+            EXPECT_EQ(valitut, QStringList {palkki.nameOf(kohta) + u" ("_s + palkki.shortcutText(kohta) + u")"_s})
+                << painallus->text().toStdString();
+        }
+    }
+    for (const char *luokka : {"muistioikkuna", "PaivakirjaIkkuna", "IsoKalenteriIkkuna", "KelloWindow", "ToDoWindow", "asetukset", "FindWindow"}) {
+        EXPECT_TRUE(luokat.contains(QString::fromLatin1(luokka))) << luokka;
+    }
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (ikkuna) {
+            ikkuna->close();
+        }
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)

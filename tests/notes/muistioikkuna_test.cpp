@@ -1180,6 +1180,33 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
     EXPECT_EQ(palkki->displayMode(), 2);
 }
 
+// Find, replace and full screen each have a key of their own, pressed in the memo text.
+TEST_F(Muistio, FindReplaceAndFullScreenKeysEachDoTheirOwn)
+{
+    lisaa(u"aihe"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    QSignalSpy etsinnat(w, &muistioikkuna::etsintaIkkunaPyydetty);
+    QTextEdit *alue = teksti(w);
+    alue->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(alue, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier);
+    ASSERT_EQ(etsinnat.size(), 1);
+    EXPECT_FALSE(etsinnat.at(0).at(0).toBool()) << "find";
+    EXPECT_FALSE(w->isFullScreen());
+
+    QTest::keyClick(alue, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_EQ(etsinnat.size(), 2);
+    EXPECT_TRUE(etsinnat.at(1).at(0).toBool()) << "replace";
+
+    QTest::keyClick(alue, Qt::Key_F11);
+    EXPECT_TRUE(w->isFullScreen());
+    QTest::keyClick(alue, Qt::Key_F11);
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_EQ(etsinnat.size(), 2);
+    EXPECT_EQ(Muistio::teksti(w)->toPlainText(), u"teksti"_s) << "no key typed into the text";
+}
+
 TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
 {
     lisaa(u"kauppa"_s, u"maito"_s);

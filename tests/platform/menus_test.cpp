@@ -89,7 +89,11 @@ TEST(MenuShortcutText, ModifiersMapToThisPlatform)
         {"empty", u"", QKeySequence()},
         {"no modifier", u"N", QKeySequence()},
         {"no key", u"Cmd+", QKeySequence()},
-        {"two keys", u"Cmd+F1", QKeySequence()},
+        {"two keys", u"Cmd+FF", QKeySequence()},
+        {"function key alone", u"F11", QKeySequence(Qt::Key_F11)},
+        {"function key with a modifier", u"Cmd+F1", QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {"no such function key", u"F36", QKeySequence()},
+        {"function key with a leading zero", u"F01", QKeySequence()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

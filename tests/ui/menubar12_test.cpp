@@ -1,5 +1,6 @@
 #include "ui/menubar12.h"
 
+#include "common/finnishkeys.h"
 #include "common/printers.h"
 
 #include <gtest/gtest.h>
@@ -421,7 +422,7 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
         {u"IkkunatEtsiPaivittaisTapahtuma"_s, u"Cmd+Option+F"_s},
         {u"MuokkausAsetukset"_s, u"Cmd+,"_s},
         {u"SisaltoToolbar"_s, u"Cmd+Option+T"_s},
-        {u"SisaltoKokonaytto"_s, u"Cmd+Control+F"_s},
+        {u"SisaltoKokonaytto"_s, u"F11"_s},
         {u"SiirryTamaPaiva"_s, u"Cmd+D"_s},
         {u"IkkunaVaihdaPivyriViikkokalenteri"_s, u"Cmd+K"_s},
         {u"IkkunatYksi"_s, u"Cmd+1"_s},
@@ -453,8 +454,8 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
         {u"MenuFormatNaytaNakymattomatMerkit"_s, u"Cmd+Option+I"_s},
         {u"FindFind"_s, u"Cmd+Control+F"_s},
         {u"FindFindAgain"_s, u"Cmd+G"_s},
-        {u"FindReplace"_s, u"Cmd+="_s},
-        {u"FindReplaceAndFind"_s, u"Cmd+Shift+="_s},
+        {u"FindReplace"_s, u"Cmd+H"_s},
+        {u"FindReplaceAndFind"_s, u"Cmd+Shift+H"_s},
         {u"EditSearch"_s, u"Cmd+Shift+F"_s},
         {u"SpellingandGrammarShowSpellingandGrammar"_s, u"Cmd+:"_s},
         {u"SpellingandGrammarCheckDocumentNow"_s, u"Cmd+;"_s},
@@ -477,10 +478,12 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
     }
     EXPECT_EQ(withShortcut, int(shortcuts.size()));
     EXPECT_EQ(bar.item(u"OhjelmanAjastusKaynnistys"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3));
-    EXPECT_EQ(bar.item(u"SisaltoKokonaytto"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F));
+    EXPECT_EQ(bar.item(u"SisaltoKokonaytto"_s)->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(bar.item(u"FindFind"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F));
 }
 
-TEST(MenuBar12, FiveKeysAreSharedByTwoItemsEach)
+// Full screen has a key of its own: the memo and diary windows show Find beside it.
+TEST(MenuBar12, FourKeysAreSharedByTwoItemsEach)
 {
     MenuBar12 bar;
     std::map<QString, QStringList> byKey;
@@ -501,9 +504,70 @@ TEST(MenuBar12, FiveKeysAreSharedByTwoItemsEach)
         {u"Cmd+S"_s, {u"ArkistoTallenna"_s, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s}},
         {u"Cmd+Shift+S"_s, {u"ArkistoTallennaNimella"_s, u"ArkistoTallennaLoki"_s}},
         {u"Cmd+I"_s, {u"menu_ArkistoIsonumeroikkuna"_s, u"FontsItalic"_s}},
-        {u"Cmd+Control+F"_s, {u"FindFind"_s, u"SisaltoKokonaytto"_s}},
     };
     EXPECT_EQ(shared, expected);
+}
+
+// The Finnish keyboard as Qt reads it: a character typed with Shift or AltGr stands for its key
+// with those modifiers too, so that Ctrl+= is the press Ctrl+Shift+0.
+TEST(FinnishKeys, AShiftedCharacterIsItsKeyWithShift)
+{
+    const FinnishKeys keys;
+    ASSERT_TRUE(keys.valid()) << "no keyboard maps (xkb-data)";
+    struct Case {
+        const char *name;
+        QKeyCombination shortcut;
+        QString press;
+        QList<QKeyCombination> readings;
+    };
+    const Case cases[] = {
+        {"letter", Qt::CTRL | Qt::Key_F, u"Ctrl+F"_s, {Qt::CTRL | Qt::Key_F}},
+        {"letter with Control", Qt::CTRL | Qt::META | Qt::Key_F, u"Meta+Ctrl+F"_s, {Qt::CTRL | Qt::META | Qt::Key_F}},
+        {"equals is Shift+0", Qt::CTRL | Qt::Key_Equal, u"Ctrl+Shift+0"_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_0, Qt::CTRL | Qt::Key_Equal}},
+        {"equals with Shift is the same press", Qt::CTRL | Qt::SHIFT | Qt::Key_Equal, u"Ctrl+Shift+0"_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_0, Qt::CTRL | Qt::Key_Equal}},
+        {"shifted digit", Qt::CTRL | Qt::SHIFT | Qt::Key_0, u"Ctrl+Shift+0"_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_0, Qt::CTRL | Qt::Key_Equal}},
+        {"plus is a key of its own", Qt::CTRL | Qt::Key_Plus, u"Ctrl++"_s, {Qt::CTRL | Qt::Key_Plus}},
+        {"colon is Shift+period", Qt::CTRL | Qt::Key_Colon, u"Ctrl+Shift+."_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_Period, Qt::CTRL | Qt::Key_Colon}},
+        {"at sign is AltGr+2", Qt::CTRL | Qt::Key_At, u"Ctrl+AltGr+2"_s, {Qt::CTRL | Qt::Key_At, Qt::Key_2}},
+        {"function key", QKeyCombination(Qt::Key_F11), u"F11"_s, {QKeyCombination(Qt::Key_F11)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<FinnishKeys::Press> press = keys.pressFor(c.shortcut);
+        ASSERT_TRUE(press.has_value());
+        EXPECT_EQ(press->text(), c.press);
+        EXPECT_EQ(keys.possibleKeys(*press), c.readings);
+    }
+}
+
+// Every shortcut of the bar is typed on a Finnish keyboard as itself, and a press chooses no item
+// of another shortcut: only the shared keys' pairs, which the windows tell apart, meet on a press.
+TEST(MenuBar12, EveryShortcutIsItsOwnPressOnAFinnishKeyboard)
+{
+    const FinnishKeys keys;
+    ASSERT_TRUE(keys.valid()) << "no keyboard maps (xkb-data)";
+    MenuBar12 bar;
+    QList<QAction *> withShortcut;
+    for (QAction *a : bar.itemsInMenuOrder()) {
+        if (!a->shortcut().isEmpty()) {
+            withShortcut.append(a);
+        }
+    }
+    ASSERT_FALSE(withShortcut.isEmpty());
+    for (const QAction *a : std::as_const(withShortcut)) {
+        const QString name = bar.nameOf(a);
+        SCOPED_TRACE(name.toStdString());
+        const std::optional<FinnishKeys::Press> press = keys.pressFor(a->shortcut()[0]);
+        ASSERT_TRUE(press.has_value()) << "no key types it";
+        const QList<QKeyCombination> readings = keys.possibleKeys(*press);
+        EXPECT_TRUE(readings.contains(a->shortcut()[0])) << bar.shortcutText(a).toStdString() << " is typed as " << press->text().toStdString();
+        for (const QAction *other : std::as_const(withShortcut)) {
+            if (other != a && other->shortcut() != a->shortcut() && readings.contains(other->shortcut()[0])) {
+                ADD_FAILURE() << press->text().toStdString() << " types " << bar.shortcutText(a).toStdString() << " and "
+                              << bar.shortcutText(other).toStdString() << " of " << bar.nameOf(other).toStdString();
+            }
+        }
+    }
 }
 
 TEST(MenuBar12, AutomaticEnablingIsOffOnlyForSpellingAndGrammar)
@@ -559,9 +623,11 @@ TEST(MenuBar12, ActiveWindowDecidesWhichItemASharedKeyChooses)
         {"stopwatch: save log", {u"ArkistoTallennaLoki"_s}, {}, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, u"ArkistoTallennaLoki"_s},
         {"stopwatch: big digits", {u"menu_ArkistoIsonumeroikkuna"_s}, {}, Qt::Key_I, Qt::ControlModifier, u"menu_ArkistoIsonumeroikkuna"_s},
         {"memo: italic", {u"FontsItalic"_s}, {u"menu_ArkistoIsonumeroikkuna"_s}, Qt::Key_I, Qt::ControlModifier, u"FontsItalic"_s},
-        {"memo: find comes first in menu order", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"FindFind"_s},
-        {"week calendar: full screen", {u"SisaltoKokonaytto"_s}, {u"EditFind"_s}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"SisaltoKokonaytto"_s},
-        {"clock: full screen", {u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"SisaltoKokonaytto"_s},
+        {"memo: find", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"FindFind"_s},
+        {"memo: full screen", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F11, Qt::NoModifier, u"SisaltoKokonaytto"_s},
+        {"diary: replace", {u"FindReplace"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_H, Qt::ControlModifier, u"FindReplace"_s},
+        {"week calendar: full screen", {u"SisaltoKokonaytto"_s}, {u"EditFind"_s}, Qt::Key_F11, Qt::NoModifier, u"SisaltoKokonaytto"_s},
+        {"clock: full screen", {u"SisaltoKokonaytto"_s}, {}, Qt::Key_F11, Qt::NoModifier, u"SisaltoKokonaytto"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
