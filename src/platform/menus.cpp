@@ -1,6 +1,7 @@
 #include "menus.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -511,6 +512,11 @@ QMenuBar *MenuBar::createMenuBar(QWidget *window)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto *bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);
+    m_menuBars.insert(bar);
+    connect(bar, &QObject::destroyed, this, [this, bar] {
+        m_menuBars.remove(bar);
+        m_relayoutPending.remove(bar);
+    });
     for (QMenu *menu : std::as_const(m_menus)) {
         bar->addMenu(menu);
     }
@@ -717,6 +723,32 @@ QString MenuBar::shownTitle(const QWidget *window)
     return title;
 }
 
+void MenuBar::relayoutLater(QMenuBar *menuBar)
+{
+    if (m_relayoutPending.contains(menuBar)) {
+        return;
+    }
+    m_relayoutPending.insert(menuBar);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guarded = QPointer<QMenuBar>(menuBar)] {
+            if (!guarded) {
+                return;
+            }
+            m_relayoutPending.remove(guarded.data());
+            const auto actions = guarded->actions();
+            if (actions.isEmpty()) {
+                return;
+            }
+            // Any of its items will do: the bar lays out all of them again.
+            QActionEvent changed(QEvent::ActionChanged, actions.first());
+            m_relayingTo = guarded.data();
+            QCoreApplication::sendEvent(guarded.data(), &changed);
+            m_relayingTo = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
 QWidget *MenuBar::activeWindow() const
 {
     return QApplication::activeWindow();
@@ -775,6 +807,15 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyRelease:
         m_overrideEvent = nullptr;
+        break;
+    case QEvent::ActionChanged:
+        // A bar too narrow for its menus lists the ones that do not fit anew at every change, and
+        // so rewrites the list of bars that the changed item is walking to tell them (Qt 6.4 walks
+        // it in place): the bars hear of the change once the walk is over.
+        if (m_menuBars.contains(watched) && !m_relayingTo) {
+            relayoutLater(static_cast<QMenuBar *>(watched));
+            return true;
+        }
         break;
     case QEvent::Shortcut: {
         auto *action = qobject_cast<QAction *>(watched);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -238,6 +239,7 @@ private:
     void refreshWindowsMenu();
     QWidget *activeWindow() const;
     bool claimsKey(QKeyEvent *event);
+    void relayoutLater(QMenuBar *menuBar);
 
     mutable std::function<void()> m_itemBuilder;
     mutable QList<std::function<void()>> m_afterItems;
@@ -260,6 +262,10 @@ private:
     bool m_overrideClaimed = false;
     // The key whose press the bar has claimed and not yet carried out.
     QKeySequence m_claimedKey;
+    // The windows' bars, and those that have yet to hear of a change of their items.
+    QSet<const QObject *> m_menuBars;
+    QSet<const QObject *> m_relayoutPending;
+    const QMenuBar *m_relayingTo = nullptr;
 };
 
 } // namespace platform

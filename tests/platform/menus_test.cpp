@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -582,6 +583,60 @@ TEST_F(Menus, KeysWorkWhenNoWindowShowsTheBar)
     QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(field->text().isEmpty());
+}
+
+// A window too narrow for the bar lists the menus that do not fit under its extension button. A
+// menu shown or hidden, enabled or disabled, for another window reaches every bar; the narrow bar
+// then lists its menus anew, which it must do only after the change has reached every bar (the
+// change walks the bars' list, which the listing rewrites).
+TEST(MenuBarWidth, NarrowWindowsBarsFollowTheMenusShownForAnother)
+{
+    MenuBar bar;
+    for (int i = 0; i < 8; ++i) {
+        const QString name = u"Menu"_s + QString::number(i);
+        bar.addMenu(name, u"Valikko numero "_s + QString::number(i));
+        bar.addItem(name, name + u"Item"_s, u"Kohta"_s);
+    }
+    bar.setVisible({u"Menu7"_s}, false);
+    QMainWindow wide;
+    bar.createMenuBar(&wide);
+    wide.resize(1500, 200);
+    wide.show();
+    // Enough narrow bars that the last menu's list of bars grows past its room while the change
+    // walks it.
+    std::vector<std::unique_ptr<QMainWindow>> narrow;
+    QList<QMenuBar *> narrowBars;
+    for (int i = 0; i < 40; ++i) {
+        narrow.push_back(std::make_unique<QMainWindow>());
+        narrowBars << bar.createMenuBar(narrow.back().get());
+        narrow.back()->resize(120, 200);
+        narrow.back()->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(narrow.back().get()));
+    const auto listed = [](QMenuBar *menuBar) {
+        QCoreApplication::processEvents();
+        auto *extension = menuBar->findChild<QToolButton *>(u"qt_menubar_ext_button"_s);
+        QStringList titles;
+        if (extension && extension->isVisible() && extension->menu()) {
+            const auto actions = extension->menu()->actions();
+            for (const QAction *a : actions) {
+                if (a->isVisible()) {
+                    titles << a->text();
+                }
+            }
+        }
+        return titles;
+    };
+    ASSERT_TRUE(listed(narrowBars.first()).contains(u"Valikko numero 6"_s));
+    EXPECT_FALSE(listed(narrowBars.first()).contains(u"Valikko numero 7"_s));
+    bar.setVisible({u"Menu7"_s}, true);
+    bar.setEnabled({u"Menu7"_s}, false);
+    bar.setEnabled({u"Menu7"_s}, true);
+    for (QMenuBar *menuBar : std::as_const(narrowBars)) {
+        EXPECT_TRUE(listed(menuBar).contains(u"Valikko numero 7"_s));
+    }
+    bar.setVisible({u"Menu7"_s}, false);
+    EXPECT_FALSE(listed(narrowBars.last()).contains(u"Valikko numero 7"_s));
 }
 
 // Items left to a builder: the menus show their titles at once; whatever needs the items (a key,
