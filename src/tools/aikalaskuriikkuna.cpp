@@ -169,7 +169,12 @@ aikalaskuriikkuna::aikalaskuriikkuna(App &app)
     });
 }
 
-aikalaskuriikkuna::~aikalaskuriikkuna() = default;
+aikalaskuriikkuna::~aikalaskuriikkuna()
+{
+    // The name field, when it has the focus, finishes its editing as the children go, when this
+    // window is no longer one.
+    nimikentta->disconnect(this);
+}
 
 aikalaskuriikkuna *aikalaskuriikkuna::uusiZidoziv(App &app)
 {

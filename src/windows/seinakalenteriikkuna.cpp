@@ -149,7 +149,12 @@ seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     });
 }
 
-seinakalenteriIkkuna::~seinakalenteriIkkuna() = default;
+seinakalenteriIkkuna::~seinakalenteriIkkuna()
+{
+    // A year field that has the focus finishes its editing as the children go, when this window
+    // is no longer one.
+    TextField1->disconnect(this);
+}
 
 void seinakalenteriIkkuna::rakennaSivu()
 {

@@ -105,7 +105,13 @@ seinakuvakalenteriIkkuna::seinakuvakalenteriIkkuna(App &app)
     avaa();
 }
 
-seinakuvakalenteriIkkuna::~seinakuvakalenteriIkkuna() = default;
+seinakuvakalenteriIkkuna::~seinakuvakalenteriIkkuna()
+{
+    // A field that has the focus finishes its editing as the children go, when this window is no
+    // longer one.
+    TextField1->disconnect(this);
+    resonmaara->disconnect(this);
+}
 
 void seinakuvakalenteriIkkuna::rakennaSivu()
 {
