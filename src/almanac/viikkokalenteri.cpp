@@ -229,6 +229,20 @@ QString gPalautaPitkaPaivaysTekstista(QStringView teksti, bool paivaEnsin, bool 
     return gPalautaPitkaPaivays(paiva, paivaEnsin, isoAlkukirjain);
 }
 
+QString paivaysSanoin(const Date &paiva)
+{
+    const QStringList viikonpaivat = kViikonpaivatPieni().split(u',');
+    const QStringList kuukaudet = kKuukaudet().split(u',');
+    const int w = paiva.dayOfWeek();
+    const int kk = paiva.month();
+    if (w < 1 || w > viikonpaivat.size() || kk < 1 || kk > kuukaudet.size()) {
+        qCWarning(lcAlmanac) << "a translated name list is too short for" << paiva.sqlDate();
+        return {};
+    }
+    return viikonpaivat.at(w - 1) + u' ' + QString::number(paiva.day()) + u". " + kuukaudet.at(kk - 1) + text::t(u"globaalitTermit.kuuta") + u' '
+        + QString::number(paiva.year());
+}
+
 bool OnkoSamaViikko(const Date &a, const Date &b)
 {
     // Same week exactly when the Mondays that begin the two weeks are the same day.

@@ -76,6 +76,10 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, platform::Date &paiva);
 [[nodiscard]] QString gPalautaPitkaPaivays(const platform::Date &paiva, bool paivaEnsin, bool isoAlkukirjain);
 // The same for a short date text; the empty text when gOmaParsiPaiva refuses it.
 [[nodiscard]] QString gPalautaPitkaPaivaysTekstista(QStringView teksti, bool paivaEnsin, bool isoAlkukirjain);
+// The date in words, weekday first, as Finnish writes it whatever the system's locale:
+// "maanantai 22. maaliskuuta 2027", in lower case, from the catalog's names. The empty text when
+// a translated name list lacks the entry.
+[[nodiscard]] QString paivaysSanoin(const platform::Date &paiva);
 
 // Weeks -----------------------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include "almanac/viikkokalenteri.h"
 
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +38,7 @@ std::optional<platform::Date> sqlPaivasta(QStringView sqlpaiva)
 
 QString pitkaPaiva(const QDate &paiva)
 {
-    const QString viikonpaiva = viikkokalenteri::gpalautaViikonpaiva(paiva.dayOfWeek() % 7 + 1, false);
-    QStringList sanat = {viikonpaiva, QString::number(paiva.day()) + u'.', QLocale(QLocale::Finnish).monthName(paiva.month()), QString::number(paiva.year())};
+    QStringList sanat = viikkokalenteri::paivaysSanoin(platform::Date(paiva.year(), paiva.month(), paiva.day())).split(u' ');
     for (QString &sana : sanat) {
         if (!sana.isEmpty()) {
             sana[0] = sana[0].toUpper();

@@ -1,9 +1,9 @@
 #include "paivasivu.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "platform/painting.h"
 #include "text/catalog.h"
 
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -136,13 +136,9 @@ QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const 
     return rivit.join(u'\n');
 }
 
-QString otsikko(const platform::Date &paiva, const QLocale &kieli)
+QString otsikko(const platform::Date &paiva)
 {
-    // The weekday as it stands alone ("maanantai"), not in the form a date phrase inflects.
-    const QDate paivays = paiva.toQDate();
-    QString muoto = kieli.dateFormat(QLocale::LongFormat);
-    muoto.replace(u"dddd"_s, u'\'' + kieli.standaloneDayName(paivays.dayOfWeek(), QLocale::LongFormat) + u'\'');
-    QString teksti = kieli.toString(paivays, muoto).toUpper();
+    QString teksti = viikkokalenteri::paivaysSanoin(paiva).toUpper();
     const qsizetype valilyonti = teksti.indexOf(u' ');
     if (valilyonti >= 0) {
         teksti.replace(valilyonti, 1, u"     "_s);

@@ -12,7 +12,6 @@
 #include <array>
 #include <optional>
 
-class QLocale;
 class QPainter;
 
 // The planner day page of an A5 paper planner (420 × 595 points): the day's long date, a tasks
@@ -54,8 +53,9 @@ struct RVAtapahtumaluokka {
 // for each open task due or listed on it, in list order, joined by LF.
 [[nodiscard]] QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva);
 
-// The heading of a page: the locale's long date in capitals, its first blank widened to five.
-[[nodiscard]] QString otsikko(const platform::Date &paiva, const QLocale &kieli);
+// The heading of a page: the date in Finnish words in capitals, whatever the system's locale, its
+// first blank widened to five ("MAANANTAI     22. MAALISKUUTA 2027").
+[[nodiscard]] QString otsikko(const platform::Date &paiva);
 
 // The day counts of the runs. A typed count is the number at the start of the text (0 for none),
 // never more than this: two years of pages, a whole number of four-up and six-up sheets.

@@ -261,7 +261,7 @@ QString WindowRVAkalenterisivuntulostus::HaeTehtavalistaltaPaivanTehtavat(const 
 
 paivasivu::Sisalto WindowRVAkalenterisivuntulostus::sisalto(const platform::Date &paiva) const
 {
-    return {paivasivu::otsikko(paiva, QLocale()), HaeTehtavalistaltaPaivanTehtavat(paiva), HaeKalenteriTapahtumat(paiva)};
+    return {paivasivu::otsikko(paiva), HaeTehtavalistaltaPaivanTehtavat(paiva), HaeKalenteriTapahtumat(paiva)};
 }
 
 paivasivu::Asetukset WindowRVAkalenterisivuntulostus::asetukset() const

@@ -1022,7 +1022,8 @@ void PaivyriKalenteriIkkuna::TallennaLokiTieto(const QString &viesti)
     const auto mikrot = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const QStringList osat = {
         u"PKI "_s + viesti,
-        QLocale().toString(nyt.time(), QLocale::LongFormat),
+        // Finnish, as every time and date the program shows, whatever the system's locale.
+        QLocale(QLocale::Finnish, QLocale::Finland).toString(nyt.time(), QLocale::LongFormat),
         QString::number(qint64(mikrot)),
         u"Left: "_s + QString::number(Left()),
         u"Top: "_s + QString::number(Top()),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QLocale>
 #include <QTimeZone>
 
 using platform::Date;
@@ -280,6 +281,27 @@ TEST(Viikkokalenteri, WritesLongDatePhrases)
     EXPECT_EQ(viikkokalenteri::gPalautaPitkaPaivaysTekstista(u"31.12.1999", true, false), u"perjantaina, 31. joulukuuta 1999"_s);
     EXPECT_EQ(viikkokalenteri::gPalautaPitkaPaivaysTekstista(u"31.12", true, false), QString());
     EXPECT_EQ(viikkokalenteri::gPalautaPitkaPaivaysTekstista(u"", false, true), QString());
+}
+
+TEST(Viikkokalenteri, WritesTheDateInWordsInFinnishWhateverTheLocale)
+{
+    const QLocale ennen;
+    QLocale::setDefault(QLocale::c());
+    struct Case {
+        const char *name;
+        Date date;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a Monday in March", Date(2027, 3, 22), u"maanantai 22. maaliskuuta 2027"_s},
+        {"a Sunday on the first", Date(2024, 12, 1), u"sunnuntai 1. joulukuuta 2024"_s},
+        {"a Saturday in January", Date(2028, 1, 1), u"lauantai 1. tammikuuta 2028"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(viikkokalenteri::paivaysSanoin(c.date), c.expected);
+    }
+    QLocale::setDefault(ennen);
 }
 
 TEST(Viikkokalenteri, SharedContextMenuCaptions)

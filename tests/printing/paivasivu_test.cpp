@@ -212,7 +212,7 @@ TEST(Arkit, FourUpAndSixUpPutDaysInSheetOrder)
 
 TEST(Paivasivu, HeadingAndColours)
 {
-    EXPECT_EQ(paivasivu::otsikko(pv(6, 1, 2025), QLocale(QLocale::Finnish, QLocale::Finland)), u"MAANANTAI     6. TAMMIKUUTA 2025"_s);
+    EXPECT_EQ(paivasivu::otsikko(pv(6, 1, 2025)), u"MAANANTAI     6. TAMMIKUUTA 2025"_s);
     EXPECT_EQ(paivasivu::viivanVari(0).rgb() & 0xFFFFFF, 0x0092D1u);
     EXPECT_EQ(paivasivu::viivanVari(3).rgb() & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(paivasivu::viivanVari(7).rgb() & 0xFFFFFF, 0x000000u);

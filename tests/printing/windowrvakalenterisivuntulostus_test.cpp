@@ -323,6 +323,35 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 1200.0, 0.1);
 }
 
+// Under LANG=C.UTF-8 (the default locale the C one) every kind of day page still heads its days
+// with the Finnish weekday and month.
+TEST_F(Paivasivut, DayPagesAreHeadedInFinnishWhateverTheLocale)
+{
+    const QLocale ennen;
+    QLocale::setDefault(QLocale::c());
+    auto *w = avaa(u"22.3.2027"_s);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    struct Rivi {
+        const char *nimi;
+        QString painike;
+        QPageSize::PageSizeId koko;
+        QPageLayout::Orientation suunta;
+    };
+    const Rivi rivit[] = {
+        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait},
+        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape},
+        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const QString teksti = aja(u"pdftotext"_s, {tulosta(w, r.painike, u"c-%1.pdf"_s.arg(r.painike), r.koko, r.suunta), u"-"_s});
+        EXPECT_TRUE(teksti.contains(u"MAANANTAI"_s)) << teksti.toStdString();
+        EXPECT_TRUE(teksti.contains(u"22. MAALISKUUTA 2027"_s)) << teksti.toStdString();
+        EXPECT_FALSE(teksti.contains(u"MONDAY"_s) || teksti.contains(u"MARCH"_s)) << teksti.toStdString();
+    }
+    QLocale::setDefault(ennen);
+}
+
 TEST_F(Paivasivut, SixUpWithoutAReductionSaysWhyAndOpensNoDialog)
 {
     auto *w = avaa();
