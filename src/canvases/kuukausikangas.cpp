@@ -58,9 +58,22 @@ void kuukausikangas::teeTaulut()
     }
 }
 
+void kuukausikangas::asetaPaperi(QPageSize::PageSizeId koko)
+{
+    m_paperi = koko;
+    if (auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
+        asettelu->setOrientation(QPageLayout::Landscape);
+        asettelu->setPageSize(QPageSize(koko));
+        sivuasetukset = platform::printing::layoutToText(*asettelu);
+    }
+}
+
 void kuukausikangas::pagesetuppi()
 {
     QPrinter tulostin(QPrinter::HighResolution);
+    if (m_paperi) {
+        tulostin.setPageSize(QPageSize(*m_paperi));
+    }
     if (const auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
         tulostin.setPageLayout(*asettelu);
     }
@@ -74,6 +87,9 @@ void kuukausikangas::pagesetuppi()
 void kuukausikangas::tulostakalenteri()
 {
     QPrinter tulostin(QPrinter::HighResolution);
+    if (m_paperi) {
+        tulostin.setPageSize(QPageSize(*m_paperi));
+    }
     if (!platform::printing::preparePrint(tulostin, sivuasetukset)) {
         return;
     }

@@ -2,7 +2,10 @@
 
 #include "canvases/kuukausisivu.h"
 
+#include <QPageSize>
 #include <QWidget>
+
+#include <optional>
 
 class App;
 class QPainter;
@@ -35,6 +38,11 @@ public:
     // The page-setup text of this page; App::printteriAsetukset when the page was made.
     QString sivuasetukset;
 
+    // The paper the window lays the page out for ("A3 vaakaan"): a kept page setup takes it, in
+    // landscape, and without one the page-setup dialog opens on it. A later page setup may still
+    // choose another paper.
+    void asetaPaperi(QPageSize::PageSizeId koko);
+
     // The page-setup dialog, always opening in landscape; a confirmed set-up is kept here and in
     // App::printteriAsetukset.
     void pagesetuppi();
@@ -56,6 +64,7 @@ private:
     App &m_app;
     kuukausisivu::Sivu m_sivu;
     juhlapaivasaannot::VuodenPaivat m_taulut;
+    std::optional<QPageSize::PageSizeId> m_paperi;
     int m_taulujenVuosi = 0;
     bool m_taulutTehty = false;
 };

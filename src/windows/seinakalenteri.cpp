@@ -22,8 +22,10 @@ Paperi paperi(int rivi)
         {802, 620, 842, 600, 0},
         {580, 451, 600, 421, -5},
     }};
-    const auto &r = taulu[std::size_t(rivi >= 0 && rivi <= 3 ? rivi : 1)];
-    return {QSize(r[0], r[1]), QSize(r[2], r[3]), r[4]};
+    static constexpr std::array<QPageSize::PageSizeId, 4> koot = {QPageSize::A2, QPageSize::A3, QPageSize::A4, QPageSize::A5};
+    const auto i = std::size_t(rivi >= 0 && rivi <= 3 ? rivi : 1);
+    const auto &r = taulu[i];
+    return {QSize(r[0], r[1]), QSize(r[2], r[3]), r[4], koot[i]};
 }
 
 Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)

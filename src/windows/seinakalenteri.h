@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageSize>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,7 @@ struct Paperi {
     QSize ikkuna;
     QSize sivu;
     int pudotus;
+    QPageSize::PageSizeId koko; // the paper the page prints on, in landscape
 };
 // Rows 0 A2, 1 A3, 2 A4, 3 A5; another row is read as A3.
 [[nodiscard]] Paperi paperi(int rivi);

@@ -347,6 +347,7 @@ void seinakalenteriIkkuna::paperiVaihtui(int rivi)
     muutaKokoa(p.ikkuna);
     replace(Canvas1, QRect(QPoint(0, 42), p.sivu));
     Canvas1->sivu().pudotus = p.pudotus;
+    Canvas1->asetaPaperi(p.koko);
     pienennaIkkunaa(rivi);
     m_app.kuukausikalenterinIkkunanKoko = rivi + 1;
     piirraUudelleen();

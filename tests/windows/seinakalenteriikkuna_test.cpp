@@ -42,6 +42,20 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+// The page size pdfinfo gives, as "A3 landscape" or "A3 portrait".
+QString paperi(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdfinfo"_s, {pdf});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+) pts \\((\\w+)\\)"_s).match(info);
+    if (!m.hasMatch()) {
+        return info;
+    }
+    return m.captured(3) + (m.captured(1).toDouble() > m.captured(2).toDouble() ? u" landscape"_s : u" portrait"_s);
+}
+
 QString pdfTeksti(const QString &pdf, const QStringList &lisat = {})
 {
     QProcess p;
@@ -366,6 +380,65 @@ TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
     EXPECT_TRUE(info.contains(u"841.89 x 595.276 pts"_s) || info.contains(u"842 x 595 pts"_s)) << info.toStdString();
     QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/seinakalenteri-joulukuu-2025"_s});
+}
+
+// "A3 vaakaan" prints on A3 in landscape, whatever page setup was kept before; a later page
+// setup may still choose another paper.
+TEST_F(SeinakalenteriIkkuna, PrintsOnThePaperChosenInTheWindow)
+{
+    struct Rivi {
+        const char *nimi;
+        qint64 valinta; // App::kuukausikalenterinIkkunanKoko
+        QString tallennettu; // the general page setup kept before
+        QString koko; // the printed paper
+        bool sivunAsetus; // the page-setup dialog comes first
+    };
+    const QString pystyA4 = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+    const Rivi rivit[] = {
+        {"A3 over a kept A4 portrait setup", 2, pystyA4, u"A3 landscape"_s, false},
+        {"A2 over a kept A4 portrait setup", 1, pystyA4, u"A2 landscape"_s, false},
+        {"A5 with none kept", 4, QString(), u"A5 landscape"_s, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const QString pdf = testing_support::outputDir() + u"/seinakalenteri-paperi-%1.pdf"_s.arg(r.valinta);
+        QFile::remove(pdf);
+        int asetuksia = 0;
+        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                ++asetuksia;
+            } else {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+            }
+            return true;
+        });
+        app.printteriAsetukset = r.tallennettu;
+        app.kuukausikalenterinIkkunanKoko = r.valinta;
+        seinakalenteriIkkuna w(app);
+        w.sivu()->grab();
+        komento(&w, u"FileMemoMenuPrint"_s);
+        EXPECT_EQ(asetuksia, r.sivunAsetus ? 1 : 0);
+        EXPECT_EQ(paperi(pdf), r.koko);
+    }
+
+    // A page setup made after the choice has the last word.
+    const QString pdf = testing_support::outputDir() + u"/seinakalenteri-paperi-asetettu.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A3);
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    app.kuukausikalenterinIkkunanKoko = 2;
+    seinakalenteriIkkuna w(app);
+    komento(&w, u"FilekMemoMenuPrintSetUp"_s);
+    komento(&w, u"FileMemoMenuPrint"_s);
+    EXPECT_EQ(paperi(pdf), u"A4 landscape"_s);
 }
 
 TEST_F(SeinakalenteriIkkuna, AnA2PageOnA4PaperStaysInsideThePage)
