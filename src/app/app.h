@@ -306,6 +306,10 @@ public:
     QString printteriAsetukset;
     QString printteriAsetuksetRVA;
     QString printteriAsetuksetRVA4;
+    // The six-up day pages and the picture spread each keep their own: both print on landscape
+    // A4, the single day pages of printteriAsetuksetRVA on portrait A5.
+    QString printteriAsetuksetRVA6;
+    QString printteriAsetuksetKuvaaukeama;
     QString printteriAsetuksetRVAkvka;
     QString printteriAsetuksetRVAkvka4;
     bool PPA5tulostaKuvaus = false;

@@ -379,7 +379,7 @@ void WindowRVAkalenterisivuntulostus::TulostaPaivanTiedotNeljaKerrallaan(QPrinte
 void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
+    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA6, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
         TulostaMikro6(tulostin, paiva);
     }
 }

@@ -121,17 +121,16 @@ void SkaalausJaRajausKangas::Sivuasetukset(const platform::Date &paiva)
     // Placed from the paper's corner, so that page 1's pictures meet its ruled lines and page 2
     // on every printer.
     tulostin.setFullPage(true);
-    if (!m_app.printteriAsetuksetRVA.isEmpty()) {
-        if (const auto asettelu = platform::printing::layoutFromText(m_app.printteriAsetuksetRVA)) {
-            tulostin.setPageLayout(*asettelu);
-        }
-    }
+    // The spread's own setup, landscape A4 until one is kept: the day pages print on A5.
+    QString &asetus = m_app.printteriAsetuksetKuvaaukeama;
+    tulostin.setPageLayout(platform::printing::layoutFromText(asetus).value_or(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter)));
     if (!platform::printing::pageSetup(tulostin)) {
         return;
     }
-    m_app.printteriAsetuksetRVA = platform::printing::layoutToText(tulostin.pageLayout());
+    asetus = platform::printing::layoutToText(tulostin.pageLayout());
     const bool tulostetaan = platform::printing::printDialog(tulostin);
-    m_app.printteriAsetuksetRVA = platform::printing::layoutToText(tulostin.pageLayout());
+    asetus = platform::printing::layoutToText(tulostin.pageLayout());
     if (tulostetaan) {
         if (m_kuukausi.kysyttyKuukausi != paiva.month() || m_kuukausi.kysyttyvuosi != paiva.year()) {
             PaivitaPaivays(paiva);

@@ -323,6 +323,39 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 1200.0, 0.1);
 }
 
+// Single pages, four-up and six-up sheets each offer the page setup chosen for them last, never
+// another kind's: the six-up starts on landscape A4, whatever the single pages chose.
+TEST_F(Paivasivut, EachKindOfPrintKeepsItsOwnPageSetup)
+{
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    struct Rivi {
+        const char *nimi;
+        QString painike;
+        QPageSize::PageSizeId oletus; // offered before anything is kept
+        QPageLayout::Orientation oletussuunta;
+        QPageSize::PageSizeId valittu; // then chosen in the page setup
+        QPageLayout::Orientation suunta;
+    };
+    const Rivi rivit[] = {
+        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, QPageSize::B5, QPageLayout::Portrait},
+        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
+        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::A3, QPageLayout::Landscape},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        tulosta(w, r.painike, u"oma.pdf"_s, r.valittu, r.suunta);
+        EXPECT_EQ(tarjottu.pageSize().id(), r.oletus);
+        EXPECT_EQ(tarjottu.orientation(), r.oletussuunta);
+    }
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        tulosta(w, r.painike, u"oma.pdf"_s, r.valittu, r.suunta);
+        EXPECT_EQ(tarjottu.pageSize().id(), r.valittu);
+        EXPECT_EQ(tarjottu.orientation(), r.suunta);
+    }
+}
+
 // Under LANG=C.UTF-8 (the default locale the C one) every kind of day page still heads its days
 // with the Finnish weekday and month.
 TEST_F(Paivasivut, DayPagesAreHeadedInFinnishWhateverTheLocale)

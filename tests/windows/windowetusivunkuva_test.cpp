@@ -409,6 +409,25 @@ TEST_F(Etusivu, OptionsAreWrittenBackWhenTheWindowCloses)
     EXPECT_TRUE(app.PPA5KKviikkonumerotMolemmille);
 }
 
+// The spread keeps a page setup of its own: its first page setup opens on landscape A4, not on
+// the portrait A5 of the single day pages.
+TEST_F(Etusivu, ThePageSetupIsTheSpreadsOwn)
+{
+    const QString paivasivut = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    app.printteriAsetuksetRVA = paivasivut;
+    QPageLayout tarjottu;
+    platform::printing::setHandler([&tarjottu](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            tarjottu = p.pageLayout();
+        }
+        return false;
+    });
+    ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(app.printteriAsetuksetRVA, paivasivut);
+}
+
 TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
 {
     const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
@@ -417,7 +436,7 @@ TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
     const QString tiedot = aja(u"pdfinfo"_s, {polku});
     EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << tiedot.toStdString();
     EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts"_s))) << tiedot.toStdString();
-    EXPECT_FALSE(app.printteriAsetuksetRVA.isEmpty());
+    EXPECT_FALSE(app.printteriAsetuksetKuvaaukeama.isEmpty());
 
     const QImage eka = sivu(polku, 1);
     ASSERT_FALSE(eka.isNull());
