@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
@@ -178,4 +179,41 @@ TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)
     ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->clear();
     ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->clear();
     EXPECT_TRUE(w->kenttaTekstit().isEmpty());
+}
+
+// Field texts take the place of the day's events on every week page; while both are chosen the
+// window says so, and the printed boxes hold the texts, not the events.
+TEST_F(Aukeamat, FieldTextsThatReplaceTheEventsAreToldOf)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20250317¶¶09:00†Kokous†0†0†0†PT1H†"_s + id + u"†\n"_s));
+    auto *w = avaa();
+    auto *huomautus = ohjain<QLabel>(w, u"LabelKenttaTekstitKorvaavat"_s);
+    auto *tapahtumat = ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s);
+    auto *kentta = ohjain<QLineEdit>(w, u"KenttaTeksti1"_s);
+    struct Rivi {
+        const char *nimi;
+        bool tapahtumia;
+        QString teksti;
+        bool kerrotaan;
+    };
+    const Rivi rivit[] = {
+        {"neither", false, QString(), false},
+        {"events only", true, QString(), false},
+        {"field text only", false, u"Lenkki"_s, false},
+        {"both", true, u"Lenkki"_s, true},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        tapahtumat->setChecked(r.tapahtumia);
+        kentta->setText(r.teksti);
+        EXPECT_EQ(huomautus->isVisible(), r.kerrotaan);
+    }
+    EXPECT_EQ(huomautus->text(), u"Esitäytetyt tekstit tulostetaan tapahtumien sijaan."_s);
+    EXPECT_LE(huomautus->sizeHint().width(), huomautus->width());
+    w->grab().save(testing_support::outputDir() + u"/aukeamat-kenttatekstit.png"_s);
+
+    const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"kenttatekstit.pdf"_s), u"-"_s});
+    EXPECT_TRUE(teksti.contains(u"Lenkki"_s));
+    EXPECT_FALSE(teksti.contains(u"Kokous"_s));
 }
