@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "printing/juhlanimet.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace tulostusikkuna;
@@ -333,6 +336,9 @@ viikkoaukeama::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamat::sisalto() cons
         s.Saavutukset = m_Saavutukset;
     }
     s.variValinta = PopupMenuVariValinta->currentIndex();
+    s.juhlanimet = [nimet = std::make_shared<Juhlanimet>()](const platform::Date &paiva) {
+        return nimet->nimi(paiva);
+    };
     return s;
 }
 

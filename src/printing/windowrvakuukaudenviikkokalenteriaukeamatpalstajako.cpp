@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/date.h"
+#include "printing/juhlanimet.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace tulostusikkuna;
@@ -190,7 +193,11 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::merkitsePaivittaistapa
 
 viikkopalstat::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::sisalto() const
 {
-    return {&m_paivittaisTapahtumat, CheckBoxTulostaTapahtumat->isChecked(), PopupMenuVariValinta->currentIndex()};
+    viikkopalstat::Sisalto s {&m_paivittaisTapahtumat, CheckBoxTulostaTapahtumat->isChecked(), PopupMenuVariValinta->currentIndex(), {}};
+    s.juhlanimet = [nimet = std::make_shared<Juhlanimet>()](const platform::Date &paiva) {
+        return nimet->nimi(paiva);
+    };
+    return s;
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::PushButtonTulosta_Action()
