@@ -28,20 +28,30 @@ using namespace Qt::StringLiterals;
 namespace
 {
 // The signal handler only writes a byte; the event loop reads it and quits. A second signal
-// ends the program in the handler itself, so that it works also when the loop is stuck.
+// ends the program in the handler itself, so that it works also when the loop is stuck, and so
+// does the alarm that the first one sets, should nothing else end it.
 int signaaliPutki[2] = {-1, -1};
 volatile std::sig_atomic_t signaaliTuli = 0;
+constexpr unsigned lopetuksenAikarajaS = 5;
 
 extern "C" void signaaliin(int signaali)
 {
     if (signaaliTuli) {
         ::_exit(128 + signaali);
     }
-    signaaliTuli = 1;
+    signaaliTuli = signaali;
     const int virhe = errno;
+    ::alarm(lopetuksenAikarajaS);
     const char tavu = 1;
     [[maybe_unused]] const auto kirjoitettu = ::write(signaaliPutki[0], &tavu, 1);
     errno = virhe;
+}
+
+extern "C" void aikarajaan(int)
+{
+    if (signaaliTuli) {
+        ::_exit(128 + signaaliTuli);
+    }
 }
 
 // Quitting waits for the loops of modal dialogs and menus to end: it closes them.
@@ -96,6 +106,8 @@ Sovellus::~Sovellus()
     m_ohjelma.reset();
     // Before the application object, whose font database the thread may be filling.
     platform::preload::finish();
+    // The program has ended its work: what is left of the exit is not held to the time limit.
+    ::alarm(0);
 }
 
 int Sovellus::aja()
@@ -181,6 +193,8 @@ void Sovellus::kuunteleSignaaleja()
     for (int signaali : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signaali, &toimi, nullptr);
     }
+    toimi.sa_handler = aikarajaan;
+    sigaction(SIGALRM, &toimi, nullptr);
 }
 
 // Runs until the program has quit: dialogs that open meanwhile are closed at once, and the
@@ -188,13 +202,23 @@ void Sovellus::kuunteleSignaaleja()
 void Sovellus::jatkaLopetusta()
 {
     suljeDialogit();
-    if (!m_silmukassa || QThread::currentThread()->loopLevel() > 1) {
+    if (m_lopetusJonossa || !m_silmukassa || QThread::currentThread()->loopLevel() > 1) {
         return;
     }
-    // Still running while the windows close and the program saves: a dialog from them is closed too.
-    lopeta();
-    m_lopetus.stop();
-    exit(0);
+    // The windows close and the program saves outside this timer's handler, so that the timer
+    // goes on closing the dialogs they open: a timer does not fire while its handler runs.
+    m_lopetusJonossa = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_lopetusJonossa = false;
+            if (QThread::currentThread()->loopLevel() > 1) {
+                return;
+            }
+            lopeta();
+            exit(0);
+        },
+        Qt::QueuedConnection);
 }
 
 void Sovellus::lopeta()

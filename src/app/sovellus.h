@@ -24,8 +24,9 @@ public:
 
 private:
     // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves,
-    // at any moment: also during start-up and while a dialog is open. A second signal while
-    // quitting ends it at once.
+    // at any moment: also during start-up and while a dialog is open, whose dialogs, and those
+    // that the quit opens, are closed unanswered. A second signal while quitting ends it at once,
+    // and so does the first after five seconds when the program has not ended by then.
     void kuunteleSignaaleja();
     void jatkaLopetusta();
     // Closes the windows and saves, once.
@@ -36,5 +37,6 @@ private:
     QTimer m_lopetus;
     bool m_silmukassa = false;
     bool m_lopetetaan = false;
+    bool m_lopetusJonossa = false;
     bool m_tallennettu = false;
 };

@@ -1,5 +1,7 @@
 #include "app/sovellus.h"
 
+#include "app/app.h"
+#include "app/tarvolakyselyt.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -17,6 +19,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <csignal>
 #include <memory>
@@ -143,6 +146,12 @@ public:
                 return m_prosessi.state() == QProcess::NotRunning;
             },
             ms);
+    }
+    // A line to the program's standard input (see testikaynnistys.cpp).
+    void kirjoita(const QByteArray &rivi)
+    {
+        m_prosessi.write(rivi + '\n');
+        m_prosessi.waitForBytesWritten(5000);
     }
     [[nodiscard]] int paluuarvo() const
     {
@@ -316,4 +325,76 @@ TEST(Sovellus, ASecondSignalEndsAProgramThatIsStuck)
     ohjelma.signaali(SIGTERM);
     ASSERT_TRUE(ohjelma.odotaLoppua(10000));
     EXPECT_EQ(ohjelma.paluuarvo(), 128 + SIGTERM);
+}
+
+// Whatever holds a quit up, one signal ends the program within seconds, without a second one.
+TEST(Sovellus, OneSignalEndsAProgramThatIsStuckWithinSeconds)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    tukikansioTiedostoksi();
+    Kaynnistys ohjelma(vayla, "jumita");
+    ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+    ohjelma.signaali(SIGTERM);
+    ASSERT_TRUE(ohjelma.odotaLoppua(15000));
+    EXPECT_EQ(ohjelma.paluuarvo(), 128 + SIGTERM);
+}
+
+// A quit whose save fails, with SIGTERM while a message box waits for a click: the signal ends the
+// program within seconds all the same, and writes nothing more. The settings cannot be written:
+// their file is a link into a folder that is not there.
+TEST(Sovellus, ASignalEndsAQuitWhoseSaveFails)
+{
+    struct Case {
+        const char *name;
+        bool ctrlQ; // the quit comes first, and the signal while its message waits
+    };
+    const Case cases[] = {
+        {"Ctrl+Q, then SIGTERM at its message", true},
+        {"SIGTERM at another message, then the quit's own", false},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
+            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
+        }
+        ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+        ASSERT_TRUE(QFile::link(testing_support::home() + u"/poissa/Orvelia7Pref"_s, asetukset()));
+        {
+            // The databases that start-up makes are there already, so that it only opens them.
+            App app;
+            AvaaSarjaAjastinTietokanta(app);
+            AvaaPaivaTapahtumaKuvaTietokanta(app);
+            luoPaivaKuvaHakemistot(app);
+        }
+        Kaynnistys ohjelma(vayla, "odota");
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        if (c.ctrlQ) {
+            ohjelma.kirjoita("lopeta");
+            ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Kaikkea ei voitu tallentaa."));
+        } else {
+            // A calendar file that cannot be read, handed over as a second start would.
+            QDBusConnection yhteys = QDBusConnection::connectToBus(vayla.osoite, u"toinen-kaynnistys"_s);
+            QDBusMessage avaa = QDBusMessage::createMethodCall(nimi, platform::Instance::objectPath(nimi), u"org.freedesktop.Application"_s, u"Open"_s);
+            avaa << QStringList {QUrl::fromLocalFile(testing_support::home() + u"/poissa.ics"_s).toString()} << QVariantMap();
+            yhteys.call(avaa, QDBus::NoBlock);
+            ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Kalenteritiedostoa"));
+            QDBusConnection::disconnectFromBus(u"toinen-kaynnistys"_s);
+        }
+        QMap<QString, QByteArray> ennen = tiedostot();
+        ohjelma.signaali(SIGTERM);
+        ASSERT_TRUE(ohjelma.odotaLoppua(5000));
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        EXPECT_EQ(ohjelma.tuloste().count("dialogi: Kaikkea ei voitu tallentaa."), 1);
+        EXPECT_FALSE(QFile::exists(lukko()));
+        ennen.remove(lukko());
+        const QMap<QString, QByteArray> jalkeen = tiedostot();
+        EXPECT_EQ(jalkeen.keys(), ennen.keys());
+        for (auto it = ennen.cbegin(); it != ennen.cend(); ++it) {
+            EXPECT_TRUE(jalkeen.value(it.key()) == it.value()) << "changed: " << it.key().toStdString();
+        }
+    }
 }

@@ -2,11 +2,16 @@
 // message boxes are written to standard output ("dialogi: <text>"); ORVELIA_TESTI_DIALOGIT says
 // what a message box does then: "vastaa" (the default) answers with its action button, "odota"
 // waits in a modal dialog as a user's would, "jumita" stops the program without handling events.
+// The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does.
 
 #include "app/sovellus.h"
 #include "platform/dialogs.h"
+#include "ui/menubar12.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <unistd.h>
@@ -30,6 +35,16 @@ int main(int argc, char *argv[])
             }
         }
         return platform::dialogs::Button::Action;
+    });
+    QSocketNotifier syote(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&syote, &QSocketNotifier::activated, &sovellus, [&syote] {
+        char rivi[64] = {};
+        const ssize_t luettu = ::read(STDIN_FILENO, rivi, sizeof rivi - 1);
+        if (luettu <= 0) {
+            syote.setEnabled(false);
+        } else if (QByteArray(rivi, luettu).trimmed() == "lopeta") {
+            MenuBar12::shared().activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), QApplication::activeWindow());
+        }
     });
     return sovellus.aja();
 }
