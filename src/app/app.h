@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <array>
+#include <utility>
 
 // The program-wide state: the stores shared by several windows and the user's settings. Plain data
 // without widgets, so that the preferences, stores and rules are tested without a window; the
@@ -101,6 +102,10 @@ public:
     qint64 iCal_siirto_viimeksiSiirretty = 0; // moment of the last transfer, seconds since 1904
     QString iCal_kalenteri_IDnumero;
     bool preferenssejaEiTallenneta = false; // skip writing the preferences at quit
+    // Records of the preferences file that are not UTF-8, by key: the record as the settings
+    // wrote it right after reading, and the record's bytes, which quitting writes instead while
+    // the setting still writes that record.
+    QHash<QString, std::pair<QString, QByteArray>> preferenssienTavut;
 
     // The calendar views' colours and start-up lists (kept by the preferences).
     prefs::ViikkokalenteriModuuli viikkokalenteri;

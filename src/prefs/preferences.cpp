@@ -48,6 +48,70 @@ void lueNykyinenMuoto(App &app, QStringView text)
     }
 }
 
+// Calls `tietueelle` with the key and the record ("key,value") of every setting written, in order.
+template<class Tietueelle>
+void kirjoitettavat(const App &app, Tietueelle tietueelle)
+{
+    for (const detail::Avain &avain : detail::avaimet()) {
+        if (!avain.kirjoita) {
+            continue;
+        }
+        if (const std::optional<QString> value = avain.kirjoita(app)) {
+            tietueelle(avain.nimi, avain.nimi + u',' + *value);
+        }
+    }
+}
+
+// The records of the file whose bytes are not UTF-8, kept by key with the record the setting then
+// writes, so that quitting writes them back as they were while the setting stays as read. A later
+// record of a key that is UTF-8 counts instead, as it does in the reading.
+void muistaTavut(App &app, QByteArrayView bytes)
+{
+    app.preferenssienTavut.clear();
+    if (platform::textfile::decodedUtf8(bytes).valid) {
+        return;
+    }
+    const QByteArray merkki = tietueMerkki.toUtf8();
+    QHash<QString, QByteArray> tavut;
+    for (qsizetype alku = 0; alku <= bytes.size();) {
+        qsizetype loppu = bytes.indexOf(merkki, alku);
+        if (loppu < 0) {
+            loppu = bytes.size();
+        }
+        const QByteArrayView tietue = bytes.sliced(alku, loppu - alku);
+        alku = loppu + merkki.size();
+        const qsizetype pilkku = tietue.indexOf(',');
+        const detail::Avain *avain = pilkku < 0 ? nullptr : detail::etsi(QString::fromUtf8(tietue.first(pilkku)));
+        if (!avain) {
+            continue;
+        }
+        if (platform::textfile::decodedUtf8(tietue).valid) {
+            tavut.remove(avain->nimi.toString());
+        } else {
+            tavut.insert(avain->nimi.toString(), tietue.toByteArray());
+        }
+    }
+    kirjoitettavat(app, [&](QStringView nimi, const QString &tietue) {
+        const auto kept = tavut.constFind(nimi.toString());
+        if (kept != tavut.cend()) {
+            app.preferenssienTavut.insert(kept.key(), {tietue, *kept});
+        }
+    });
+}
+
+// The file's bytes: preferenssiteksti() as UTF-8, a record kept by muistaTavut() as it was.
+QByteArray preferenssitavut(const App &app)
+{
+    const QByteArray merkki = tietueMerkki.toUtf8();
+    QByteArray bytes = versioTietue.toUtf8();
+    kirjoitettavat(app, [&](QStringView nimi, const QString &tietue) {
+        const auto kept = app.preferenssienTavut.constFind(nimi.toString());
+        bytes += merkki;
+        bytes += kept != app.preferenssienTavut.cend() && kept->first == tietue ? kept->second : tietue.toUtf8();
+    });
+    return bytes;
+}
+
 } // namespace
 
 Lukutulos luePreferenssit(App &app)
@@ -56,10 +120,13 @@ Lukutulos luePreferenssit(App &app)
     if (tulos.tiedosto.isEmpty()) {
         return tulos;
     }
-    // Bytes that are no UTF-8 read as U+FFFD: quitting writes the file whole anyway.
+    // Bytes that are no UTF-8 read as U+FFFD; quitting writes their records back as they were.
     const std::optional<QByteArray> bytes = platform::textfile::readBytes(tulos.tiedosto);
     const std::optional<QString> text = bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
     if (text && luePreferenssiteksti(app, *text)) {
+        if (text->startsWith(versioMerkki, Qt::CaseInsensitive) || text->contains(tietueMerkki)) {
+            muistaTavut(app, *bytes);
+        }
         return tulos;
     }
     if (text) {
@@ -120,17 +187,10 @@ QStringList rajojenUlkopuolella(const App &app)
 QString preferenssiteksti(const App &app)
 {
     QString text = versioTietue.toString();
-    for (const detail::Avain &avain : detail::avaimet()) {
-        if (!avain.kirjoita) {
-            continue;
-        }
-        if (const std::optional<QString> value = avain.kirjoita(app)) {
-            text += tietueMerkki;
-            text += avain.nimi;
-            text += u',';
-            text += *value;
-        }
-    }
+    kirjoitettavat(app, [&text](QStringView, const QString &tietue) {
+        text += tietueMerkki;
+        text += tietue;
+    });
     return text;
 }
 
@@ -139,7 +199,7 @@ bool talletapreferenssit(const App &app)
     if (app.preferenssejaEiTallenneta) {
         return true;
     }
-    if (!preferenssimoduli::keraaPrefTiedot(preferenssiteksti(app))) {
+    if (!preferenssimoduli::keraaPrefTiedot(preferenssitavut(app))) {
         qCWarning(lcPrefs) << "cannot write the preferences";
         return false;
     }

@@ -48,4 +48,9 @@ bool keraaPrefTiedot(const QString &text)
     return pref_tallenna_mac_preferenssit(text);
 }
 
+bool keraaPrefTiedot(const QByteArray &bytes)
+{
+    return platform::textfile::writeBytes(platform::folders::preferencesFile(tiedostonNimi.toString()), bytes);
+}
+
 } // namespace preferenssimoduli

@@ -24,8 +24,10 @@ inline constexpr QStringView vanhaTiedostonNimi = u"OrveliaPref";
 [[nodiscard]] std::optional<QString> sijoitaPrefTiedot();
 
 // Replaces "Orvelia7Pref" with the text, atomically: on failure the old file stays. False on failure.
+// The bytes are written as they are.
 [[nodiscard]] bool pref_tallenna_mac_preferenssit(const QString &text);
 [[nodiscard]] bool keraaPrefTiedot(const QString &text);
+[[nodiscard]] bool keraaPrefTiedot(const QByteArray &bytes);
 
 // The Boolean form that other stores share with the preferences: "1" and "0".
 using prefs::totuusarvo;

@@ -1056,3 +1056,30 @@ TEST(PreferencesFile, AFileWithoutPreferencesThatCannotBeCopiedIsNotReplaced)
     EXPECT_TRUE(prefs::talletapreferenssit(app));
     EXPECT_EQ(platform::textfile::readBytes(current), binary);
 }
+
+// A record whose bytes are not UTF-8 reads with U+FFFD in their place and is written back at
+// quit byte for byte while its setting stays as read; a setting that changed is written anew.
+TEST(PreferencesFile, BytesThatAreNotUtf8AreWrittenBackAsTheyWere)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray latin1 = "TehtavalistaMerkki,Teht\xE4v\xE4";
+    App kirjoittaja;
+    kirjoittaja.vuosikaleFonttiKoko = 14;
+    const QByteArray hyva = prefs::preferenssiteksti(kirjoittaja).toUtf8();
+    ASSERT_TRUE(platform::textfile::writeBytes(current, hyva + merkki.toUtf8() + latin1));
+
+    App app;
+    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(app.TehtavalistaMerkki, u"Teht\uFFFDv\uFFFD"_s);
+    EXPECT_EQ(app.vuosikaleFonttiKoko, 14);
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(merkki.toUtf8() + latin1)));
+    EXPECT_FALSE(kirjoitettu.contains("\xEF\xBF\xBD"));
+    // Everything else is as the settings write it.
+    EXPECT_EQ(QString::fromUtf8(kirjoitettu), prefs::preferenssiteksti(app));
+
+    app.TehtavalistaMerkki = u"Työt"_s;
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
+}
