@@ -57,9 +57,10 @@ public:
     QString korvaaTahan; // their replacement text
     std::array<QString, 5> hakutxt; // the memo field search's five texts, kept for the run
     QList<AjastusKaynnistysLuokka> OhjelmaAjastukset; // the scheduled launches, in the order added or read
+    QList<QByteArray> OhjelmaAjastusTietueetSivussa; // records of their file that held no launch, written back as they were
     bool OhjelmaAjastuksetLukematta = false; // their file could not be read, so it is never written
     QList<AikaSeurantaLuokka> Seurannat; // the tracked moments, in the order added or read
-    QStringList SeurantaTietueetSivussa; // records of their file that held no moment, written back as they were
+    QList<QByteArray> SeurantaTietueetSivussa; // records of their file that held no moment, written back as they were
     bool SeurannatLukematta = false; // their file could not be read, so it is never written
     QStringList debugLokiTeksti; // the lines the launch log window shows
 

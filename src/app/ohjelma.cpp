@@ -990,7 +990,7 @@ void Ohjelma::halytysTick()
 void Ohjelma::ohjelmaAjastinTick()
 {
     // A failed write is told at quit, when the list is saved again.
-    ohjelmaavaukset::ajastinTick(m_app, jarjestelmanAvaaja());
+    kerroEpaonnistuneet(ohjelmaavaukset::ajastinTick(m_app, jarjestelmanAvaaja()).epaonnistuneet);
 }
 
 // Update check ----------------------------------------------------------------------------------

@@ -36,6 +36,17 @@ bool openUrl(const QUrl &url)
     if (const auto &h = handler()) {
         return h(Request {.url = url});
     }
+    // GIO tells when no program takes the document or address; Qt hands it to a launcher that
+    // says so only on its standard error, and is left for when the module cannot be opened.
+    static const auto open = module::function<detail::OpenFunction>(ORVELIA_LAUNCH_MODULE, detail::openSymbol, lcLaunch());
+    if (open) {
+        QString problem;
+        if (!open(url.toString(QUrl::FullyEncoded), problem)) {
+            qCWarning(lcLaunch) << "nothing opened" << url << problem;
+            return false;
+        }
+        return true;
+    }
     if (!QDesktopServices::openUrl(url)) {
         qCWarning(lcLaunch) << "nothing opened" << url;
         return false;

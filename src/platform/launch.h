@@ -9,7 +9,9 @@
 namespace platform::launch
 {
 
-// Opens a web page, a "mailto:" address or a document with the user's program for it.
+// Opens a web page, a "mailto:" address or a document with the user's program for it. Each of
+// these returns at once: true when the system took the request, false when it could not (no
+// program for the document or address, nothing to start), which the caller tells.
 bool openUrl(const QUrl &url);
 // Opens a local file with the user's program for its type.
 bool openFile(const QString &path);

@@ -25,3 +25,14 @@ extern "C" Q_DECL_EXPORT bool orvelia_launch_desktop_entry(const QString &entry,
     g_object_unref(info);
     return launched;
 }
+
+extern "C" Q_DECL_EXPORT bool orvelia_open_uri(const QString &uri, QString &problem)
+{
+    GError *error = nullptr;
+    const bool opened = g_app_info_launch_default_for_uri(uri.toUtf8().constData(), nullptr, &error);
+    if (error) {
+        problem = QString::fromUtf8(error->message);
+        g_error_free(error);
+    }
+    return opened;
+}

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// GIO's launcher of desktop entries, opened from the launch module on the first launch: linking
-// GIO would load it and the libraries it pulls in at every start of the program.
+// GIO's launchers of desktop entries and of documents and addresses, opened from the launch module
+// on the first launch: linking GIO would load it and the libraries it pulls in at every start of
+// the program.
 namespace platform::launch::detail
 {
 
@@ -12,5 +13,10 @@ namespace platform::launch::detail
 // it. False, with `problem` saying why, when the file is no desktop entry or it cannot start.
 using LaunchFunction = bool (*)(const QString &entry, const QStringList &documents, QString &problem);
 inline constexpr char launchSymbol[] = "orvelia_launch_desktop_entry";
+
+// Opens a document or address with the user's default program for it, as the desktop does; nothing
+// waits for that program. False, with `problem` saying why, when there is none or it cannot start.
+using OpenFunction = bool (*)(const QString &uri, QString &problem);
+inline constexpr char openSymbol[] = "orvelia_open_uri";
 
 } // namespace platform::launch::detail

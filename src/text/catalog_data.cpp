@@ -1,6 +1,5 @@
 #include "catalog_p.h"
 
-
 namespace text
 {
 
@@ -10,6 +9,9 @@ namespace
 // A carriage return inside a text is the separator of a pop-up menu's rows.
 // clang-format off
 constexpr CatalogEntry entries[] = {
+    CatalogEntry{u"AjastusKaynnistysLuokka.kEiAvattu", u"Ajastettua käynnistystä %1 ei voitu avata."},
+    CatalogEntry{u"AjastusKaynnistysLuokka.kEiAvattuSelitys", u"Avattavaa ohjelmaa tai tiedostoa ei ehkä enää ole, tai koneessa ei ole ohjelmaa, joka avaisi sen."},
+    CatalogEntry{u"AjastusKaynnistysLuokka.kEiAvattuUseita", u"Ajastettuja käynnistyksiä %1 ei voitu avata."},
     CatalogEntry{u"App.kEditClear", u"Poista"},
     CatalogEntry{u"App.kFileQuit", u"Lopeta"},
     CatalogEntry{u"App.kInstanssiEiVastaa", u"Orvelia on jo käynnissä, mutta se ei vastaa."},
@@ -204,6 +206,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"VuosiympyraLuokka.kunSyntymaPaivaOn", u"kun syntymäpäivä on "},
     CatalogEntry{u"VuosiympyraLuokka.nimiPaivaOn", u"nimipäivä on "},
     CatalogEntry{u"WindowAjanSeuranta.kEiTallennettu", u"Aikaseurantoja ei voitu tallentaa tiedostoon %1. Aiempi tiedosto säilyi ennallaan, ja seurannat ovat yhä ohjelmassa."},
+    CatalogEntry{u"WindowAjanSeuranta.kEiVoiTallentaa", u"Aikaseurantoja ei voi tallentaa: tiedostoa %1 ei voitu lukea ohjelman käynnistyessä, eikä sitä kirjoiteta päälle. Seurannat ovat ohjelmassa, kunnes se suljetaan."},
     CatalogEntry{u"WindowAjanSeuranta.kIkkunanOtsikko", u"Kuluvan ajan seuranta"},
     CatalogEntry{u"WindowAjanSeuranta.kKK", u"KK"},
     CatalogEntry{u"WindowAjanSeuranta.kLisaa", u"Lisää"},
@@ -235,7 +238,12 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"WindowEtusivunKuva.kRajaaKuvaa", u"Rajaa kuvaa"},
     CatalogEntry{u"WindowEtusivunKuva.kSaadaKalenteriNakymaa", u"Säädä kalenterinäkymää"},
     CatalogEntry{u"WindowKelloNaytonSaastaja.KW_suljeKelloikkuna", u"Sulje kelloikkuna"},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kAvaaLukko", u"Avaa ohjelman ja tiedoston kentät kirjoittamista varten"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kAvataanIlmanTiedostoa", u"Avataan ilman tiedostoa"},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiKohdetta", u"Ajastukselta puuttuu avattava kohde."},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiKohdettaSelitys", u"Raahaa ohjelma tai tiedosto ikkunan päälle, tai avaa kenttien lukko ja kirjoita ohjelma, tiedosto tai verkko-osoite."},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiTallennettu", u"Ajastuksia ei voitu tallentaa tiedostoon %1. Aiempi tiedosto säilyi ennallaan, ja ajastukset ovat yhä ohjelmassa."},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiVoiTallentaa", u"Ajastusta ei voi tallentaa: tiedostoa %1 ei voitu lukea ohjelman käynnistyessä, eikä sitä kirjoiteta päälle. Ajastukset ovat käytössä, kunnes ohjelma suljetaan."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kIkkunanOtsikko", u"Ajastuksella käynnistettävät ohjelmat"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKK", u"KK"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaEnsiKeskiviikkona", u"Käynnistä ensi keskiviikkona"},
@@ -248,7 +256,9 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaHuomenna", u"Käynnistä huomenna"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaKerran", u"Käynnistä kerran"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaYliHuomenna", u"Käynnistä ylihuomenna"},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKenttaLukossa", u"Kenttä on lukossa, jotta polku tulee oikein: raahaa ohjelma tai tiedosto ikkunan päälle. Kirjoittaaksesi avaa lukko oikealla olevasta painikkeesta."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kLisaa", u"Lisää"},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kLukitse", u"Lukitse ohjelman ja tiedoston kentät"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kOletusohjelma", u"Oletusohjelma"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kPV", u"PV"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kPaivitaLista", u"Päivitä"},

@@ -192,34 +192,12 @@ QString tiedostonPolku()
 
 Luku lue(const QString &polku)
 {
-    const std::optional<QStringList> tietueet = tietuetiedosto::lue(polku);
-    if (!tietueet) {
-        return {.onnistui = false};
-    }
-    Luku luku;
-    for (const QString &tietue : *tietueet) {
-        if (tietue.isEmpty()) {
-            continue;
-        }
-        AikaSeurantaLuokka seuranta;
-        if (seuranta.SijoitaTiedotTallennuksesta(tietue)) {
-            luku.seurannat.append(seuranta);
-        } else {
-            luku.lukemattomat.append(tietue);
-        }
-    }
-    return luku;
+    return tietuetiedosto::lueKohteet<AikaSeurantaLuokka>(polku);
 }
 
-bool tallenna(const QList<AikaSeurantaLuokka> &seurannat, const QStringList &lukemattomat, const QString &polku)
+bool tallenna(const QList<AikaSeurantaLuokka> &seurannat, const QList<QByteArray> &sivussa, const QString &polku)
 {
-    QStringList tietueet;
-    tietueet.reserve(seurannat.size() + lukemattomat.size());
-    for (const AikaSeurantaLuokka &seuranta : seurannat) {
-        tietueet.append(seuranta.PalautaTiedotTallennustaVarten());
-    }
-    tietueet.append(lukemattomat);
-    return tietuetiedosto::kirjoita(polku, tietueet);
+    return tietuetiedosto::kirjoitaKohteet(polku, seurannat, sivussa);
 }
 
 bool haeAikaseurannat(App &app)
@@ -229,15 +207,15 @@ bool haeAikaseurannat(App &app)
         app.SeurannatLukematta = true;
         return false;
     }
-    app.Seurannat.append(luku.seurannat);
-    app.SeurantaTietueetSivussa.append(luku.lukemattomat);
+    app.Seurannat.append(luku.kohteet);
+    app.SeurantaTietueetSivussa.append(luku.sivussa);
     return true;
 }
 
 bool tallennaAikaseurannat(const App &app)
 {
     if (app.SeurannatLukematta) {
-        return true;
+        return app.Seurannat.isEmpty();
     }
     return tallenna(app.Seurannat, app.SeurantaTietueetSivussa, tiedostonPolku());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/tietuetiedosto.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,6 +20,7 @@ public:
     qint64 Esitystapa = 0; // display mode 0…7; any other shows nothing
     qint64 ID = 0;
     bool NaytaInfoTekstina = false;
+    tietuetiedosto::Luettu luettu; // the record of the file the moment was read from
 
     // The distance between now (platform::clock) and the base moment in the display mode's units.
     [[nodiscard]] QString PalautaEroNykyHetkeen() const;
@@ -43,19 +46,16 @@ namespace aikaseuranta
 [[nodiscard]] QString tiedostonPolku();
 
 // The moments of a file, and the records that held no moment (kept to be written back as they were).
-struct Luku {
-    QList<AikaSeurantaLuokka> seurannat;
-    QStringList lukemattomat;
-    bool onnistui = true;
-};
+using Luku = tietuetiedosto::Kohteet<AikaSeurantaLuokka>;
 [[nodiscard]] Luku lue(const QString &polku);
 // Writes the moments and the kept records, or removes the file when there are none. False on failure.
-[[nodiscard]] bool tallenna(const QList<AikaSeurantaLuokka> &seurannat, const QStringList &lukemattomat, const QString &polku);
+[[nodiscard]] bool tallenna(const QList<AikaSeurantaLuokka> &seurannat, const QList<QByteArray> &sivussa, const QString &polku);
 
 // Start-up: appends the moments of the file to App::Seurannat. False when the file is there but
 // could not be read; it is then never written over.
 bool haeAikaseurannat(App &app);
-// Quit and the window's close: App::Seurannat to the file. False when the write failed.
+// Quit and the window's close: App::Seurannat to the file. False when the write failed, and while
+// moments added since wait for a file that could not be read at start-up, which is not written.
 [[nodiscard]] bool tallennaAikaseurannat(const App &app);
 
 } // namespace aikaseuranta

@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/numbertext.h"
 #include "prefs/codecs.h"
-#include "tietuetiedosto.h"
 
 #include <QFileInfo>
 
@@ -135,11 +134,11 @@ QString AjastusKaynnistysLuokka::PalautaTiedotTallennustaVarten() const
         PerusKellonAika});
 }
 
-void AjastusKaynnistysLuokka::SijoitaTiedotTallennuksesta(QStringView tietue)
+bool AjastusKaynnistysLuokka::SijoitaTiedotTallennuksesta(QStringView tietue)
 {
     const QStringList kentat = tietuetiedosto::kentat(tietue);
     if (kentat.size() != tallennusKenttia) {
-        return;
+        return false;
     }
     ID = ohjelmaavaukset::kokonaisluku(kentat[0]);
     OhjelmanPolku = prefs::base64Teksti(kentat[1]);
@@ -149,6 +148,7 @@ void AjastusKaynnistysLuokka::SijoitaTiedotTallennuksesta(QStringView tietue)
     Avaustyyppi = ohjelmaavaukset::kokonaisluku(kentat[5]);
     PerusKellonAika = kentat[6];
     selvitaKohteet();
+    return true;
 }
 
 QString AjastusKaynnistysLuokka::BooleanArvo(bool arvo)
@@ -177,60 +177,50 @@ QStringList AjastusKaynnistysLuokka::listanKentat() const
         PerusKellonAika};
 }
 
-void AjastusKaynnistysLuokka::AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja)
+AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja)
 {
     const platform::Date nyt = platform::Date::now();
     const bool ohjelma = !OhjelmaTiedosto.isEmpty();
     const bool dokumentti = !DokumenttiTiedosto.isEmpty();
     const bool osoite = !NettiOsoite.isEmpty();
+    const auto avaa = [](const std::function<bool(const QString &)> &tapa, const QString &kohde) {
+        return tapa && tapa(kohde);
+    };
+    bool avattu = false;
     if (ohjelma && !dokumentti) {
         // A web address goes before the program.
-        if (osoite) {
-            if (avaaja.osoite) {
-                avaaja.osoite(NettiOsoite);
-            }
-        } else if (avaaja.ohjelma) {
-            avaaja.ohjelma(OhjelmaTiedosto);
-        }
+        avattu = osoite ? avaa(avaaja.osoite, NettiOsoite) : avaa(avaaja.ohjelma, OhjelmaTiedosto);
     } else if (!ohjelma && dokumentti) {
-        if (avaaja.tiedosto) {
-            avaaja.tiedosto(DokumenttiTiedosto);
-        }
+        avattu = avaa(avaaja.tiedosto, DokumenttiTiedosto);
     } else if (ohjelma && dokumentti) {
-        if (avaaja.ohjelmalla) {
-            avaaja.ohjelmalla(OhjelmaTiedosto, DokumenttiTiedosto);
-        }
+        avattu = avaaja.ohjelmalla && avaaja.ohjelmalla(OhjelmaTiedosto, DokumenttiTiedosto);
     } else if (osoite) {
-        if (avaaja.osoite) {
-            avaaja.osoite(NettiOsoite);
-        }
-    } else {
-        return;
+        avattu = avaa(avaaja.osoite, NettiOsoite);
+    } else if (!OhjelmaKadonnut && !DokumenttiKadonnut) {
+        return Avaustulos::EiKohdetta;
     }
     AvattuViimeksi = nyt.sqlDateTime();
+    return avattu ? Avaustulos::Avattu : Avaustulos::Epaonnistui;
 }
 
-bool AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja)
+AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja)
 {
     return AvaaJosTaytyy(avaaja, platform::Date::now());
 }
 
-bool AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt)
+AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt)
 {
     switch (erapaiva(nyt)) {
     case Avaus::Ei:
-        return false;
+        return Avaustulos::EiKohdetta;
     case Avaus::Ensimmainen:
         // The first opening of every type is recorded before it opens, on any day.
         AvattuViimeksi = nyt.sqlDateTime();
-        AvaaOhjelmaTaiTiedosto(avaaja);
-        return true;
+        break;
     case Avaus::Toisto:
         break;
     }
-    const QString ennen = AvattuViimeksi;
-    AvaaOhjelmaTaiTiedosto(avaaja);
-    return AvattuViimeksi != ennen;
+    return AvaaOhjelmaTaiTiedosto(avaaja);
 }
 
 AjastusKaynnistysLuokka::Avaus AjastusKaynnistysLuokka::erapaiva(const platform::Date &nyt) const
@@ -319,6 +309,22 @@ void AjastusKaynnistysLuokka::PaivitaKohde(qint64 id, const platform::Date &hetk
     selvitaKohteet();
 }
 
+QString AjastusKaynnistysLuokka::nimi() const
+{
+    if (!NettiOsoite.isEmpty()) {
+        return NettiOsoite;
+    }
+    QStringList osat;
+    for (const auto &[nimi, polku] : {std::pair(OhjelmanNimi, OhjelmanPolku), std::pair(TiedostonNimi, TiedostonPolku)}) {
+        if (!nimi.isEmpty()) {
+            osat << nimi;
+        } else if (!polku.isEmpty()) {
+            osat << kuoretonPolku(polku);
+        }
+    }
+    return osat.join(u' ');
+}
+
 bool AjastusKaynnistysLuokka::OnkoNettisivu(QStringView teksti)
 {
     return teksti.startsWith(u"https://", Qt::CaseInsensitive) || teksti.startsWith(u"http://", Qt::CaseInsensitive);
@@ -365,50 +371,38 @@ QString tiedostonPolku()
 
 Luku lue(const QString &polku)
 {
-    const std::optional<QStringList> tietueet = tietuetiedosto::lue(polku);
-    if (!tietueet) {
-        return {.onnistui = false};
-    }
-    Luku luku;
-    luku.kohteet.reserve(tietueet->size());
-    for (const QString &tietue : *tietueet) {
-        AjastusKaynnistysLuokka kohde;
-        kohde.SijoitaTiedotTallennuksesta(tietue);
-        luku.kohteet.append(kohde);
-    }
-    return luku;
+    return tietuetiedosto::lueKohteet<AjastusKaynnistysLuokka>(polku);
 }
 
-bool tallenna(const QList<AjastusKaynnistysLuokka> &kohteet, const QString &polku)
+bool tallenna(const QList<AjastusKaynnistysLuokka> &kohteet, const QString &polku, const QList<QByteArray> &sivussa)
 {
-    QStringList tietueet;
-    tietueet.reserve(kohteet.size());
-    for (const AjastusKaynnistysLuokka &kohde : kohteet) {
-        tietueet.append(kohde.PalautaTiedotTallennustaVarten());
-    }
-    return tietuetiedosto::kirjoita(polku, tietueet);
+    return tietuetiedosto::kirjoitaKohteet(polku, kohteet, sivussa);
 }
 
-bool aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja)
+Ajo aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja)
 {
     const QList<AjastusKaynnistysLuokka> kopio = kohteet;
     const platform::Date nyt = platform::Date::now();
-    bool kirjattu = false;
+    Ajo ajo;
     for (qsizetype i = 0; i < kopio.size(); ++i) {
         if (kopio[i].erapaiva(nyt) == AjastusKaynnistysLuokka::Avaus::Ei) {
             continue;
         }
         AjastusKaynnistysLuokka kohde = kopio[i];
-        if (!kohde.AvaaJosTaytyy(avaaja, nyt)) {
+        const AjastusKaynnistysLuokka::Avaustulos tulos = kohde.AvaaJosTaytyy(avaaja, nyt);
+        if (kohde.AvattuViimeksi == kopio[i].AvattuViimeksi) {
             continue;
         }
-        kirjattu = true;
+        ajo.kirjattu = true;
+        if (tulos == AjastusKaynnistysLuokka::Avaustulos::Epaonnistui) {
+            ajo.epaonnistuneet.append(kohde);
+        }
         // An opener that changed the list meanwhile leaves the record to the item still in place.
         if (i < kohteet.size() && kohteet[i].ID == kohde.ID) {
             kohteet[i].AvattuViimeksi = kohde.AvattuViimeksi;
         }
     }
-    return kirjattu;
+    return ajo;
 }
 
 qint64 seuraavaID(const QList<AjastusKaynnistysLuokka> &kohteet)

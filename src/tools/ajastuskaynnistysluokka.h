@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/date.h"
+#include "tools/tietuetiedosto.h"
 
 #include <QList>
 #include <QString>
@@ -10,12 +11,12 @@
 #include <functional>
 
 // How a launch item's target is opened. Each call hands the target to the system and returns at
-// once; the item never waits for what it opened.
+// once, true when the system took it; the item never waits for what it opened.
 struct Avaaja {
-    std::function<void(const QString &osoite)> osoite; // a web address, in the default browser
-    std::function<void(const QString &ohjelma)> ohjelma; // a program alone, as a double click would
-    std::function<void(const QString &tiedosto)> tiedosto; // a document, with its default program
-    std::function<void(const QString &ohjelma, const QString &tiedosto)> ohjelmalla; // a document with that program
+    std::function<bool(const QString &osoite)> osoite; // a web address, in the default browser
+    std::function<bool(const QString &ohjelma)> ohjelma; // a program alone, as a double click would
+    std::function<bool(const QString &tiedosto)> tiedosto; // a document, with its default program
+    std::function<bool(const QString &ohjelma, const QString &tiedosto)> ohjelmalla; // a document with that program
 };
 
 // One scheduled launch: what to open (a program, a document, both, or a web address), when it
@@ -44,24 +45,30 @@ public:
     bool OhjelmaKadonnut = false; // a program path names nothing
     QString PerusKellonAika; // HH:MM:SS: on any day nothing opens before this time of day
     QString NettiOsoite; // a copy of TiedostonPolku when that is a web address
+    tietuetiedosto::Luettu luettu; // the record of the file the item was read from
 
     // Fills a new item: the moment gives the next opening and the base time of day.
     void LisaaKohde(const platform::Date &hetki, const QString &ohjelma, const QString &dokumentti, qint64 tyyppi);
     // The item's record of the scheduled-launch file (seven fields).
     [[nodiscard]] QString PalautaTiedotTallennustaVarten() const;
-    // Fills a new item from a record; a record of other than seven fields leaves it blank.
-    void SijoitaTiedotTallennuksesta(QStringView tietue);
+    // Fills a new item from a record of seven fields; any other record leaves it blank and gives false.
+    bool SijoitaTiedotTallennuksesta(QStringView tietue);
     // The row a launch window lists: eleven fields joined by tabs.
     [[nodiscard]] QString PalautaTiedotListaustaVarten() const;
     // The same eleven fields one by one, so that a tab in a name cannot shift them.
     [[nodiscard]] QStringList listanKentat() const;
     [[nodiscard]] static QString BooleanArvo(bool arvo);
 
-    // Opens the target now and records the moment; an item with nothing to open does nothing.
-    void AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja);
-    // Opens the item when it is due now (at `nyt`). True when it recorded an opening.
-    bool AvaaJosTaytyy(const Avaaja &avaaja);
-    bool AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt);
+    // What an opening came to: nothing to open, handed to the system, or not opened (the system
+    // took none of it, or the program and document it named were missing when it was filled).
+    enum class Avaustulos { EiKohdetta, Avattu, Epaonnistui };
+    // Opens the target now and records the moment, also of an opening that failed, so that a due
+    // item is tried once; an item with nothing to open does nothing.
+    Avaustulos AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja);
+    // Opens the item when it is due now (at `nyt`); EiKohdetta when it was not due. Whether it
+    // recorded an opening its AvattuViimeksi tells.
+    Avaustulos AvaaJosTaytyy(const Avaaja &avaaja);
+    Avaustulos AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt);
     // Whether the item is due at `nyt`, for the first time or by its repeat rule; it changes nothing.
     enum class Avaus { Ei, Ensimmainen, Toisto };
     [[nodiscard]] Avaus erapaiva(const platform::Date &nyt) const;
@@ -70,6 +77,10 @@ public:
     // The launch window's update of the item numbered `id`; another number changes nothing. The
     // next opening moves only to a moment in the future.
     void PaivitaKohde(qint64 id, const platform::Date &hetki, const QString &ohjelma, const QString &dokumentti, qint64 tyyppi);
+
+    // The item as a user knows it: the program's and the document's names, or the web address;
+    // a missing one by its path.
+    [[nodiscard]] QString nimi() const;
 
     // "http://" or "https://" at the start, letter case aside.
     [[nodiscard]] static bool OnkoNettisivu(QStringView teksti);
@@ -90,19 +101,21 @@ namespace ohjelmaavaukset
 // The scheduled-launch file of the support folder.
 [[nodiscard]] QString tiedostonPolku();
 
-// The items of the file at `polku`, in file order; an unreadable file gives none and false.
-struct Luku {
-    QList<AjastusKaynnistysLuokka> kohteet;
-    bool onnistui = true;
-};
+// The items of the file at `polku`, in file order, and its records of other than seven fields,
+// kept aside; an unreadable file gives none and false.
+using Luku = tietuetiedosto::Kohteet<AjastusKaynnistysLuokka>;
 [[nodiscard]] Luku lue(const QString &polku);
-// Writes the items, or removes the file for an empty list. False when that failed.
-[[nodiscard]] bool tallenna(const QList<AjastusKaynnistysLuokka> &kohteet, const QString &polku);
+// Writes the items and the records kept aside, or removes the file when there are none. False
+// when that failed.
+[[nodiscard]] bool tallenna(const QList<AjastusKaynnistysLuokka> &kohteet, const QString &polku, const QList<QByteArray> &sivussa = {});
 
 // One tick of the launch timer: every item due now opens, in list order. The walk goes over a copy
 // taken at the start, processes no events and writes the recorded moments back by position.
-// True when an opening was recorded, so that the caller writes the file at once.
-bool aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja);
+struct Ajo {
+    bool kirjattu = false; // an opening was recorded, so that the caller writes the file at once
+    QList<AjastusKaynnistysLuokka> epaonnistuneet; // the items whose opening failed, to be told
+};
+Ajo aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja);
 
 // The number of a new item: one more than the greatest in the list (1 for an empty list).
 [[nodiscard]] qint64 seuraavaID(const QList<AjastusKaynnistysLuokka> &kohteet);

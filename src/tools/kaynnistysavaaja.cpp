@@ -1,5 +1,6 @@
 #include "kaynnistysavaaja.h"
 
+#include "platform/dialogs.h"
 #include "platform/launch.h"
 
 #include <QUrl>
@@ -11,18 +12,32 @@ Avaaja jarjestelmanAvaaja()
     Avaaja avaaja;
     avaaja.osoite = [](const QString &osoite) {
         const QUrl url(osoite, QUrl::StrictMode);
-        if (url.isValid() && (url.scheme() == u"http"_s || url.scheme() == u"https"_s)) {
-            platform::launch::openUrl(url);
-        }
+        return url.isValid() && (url.scheme() == u"http"_s || url.scheme() == u"https"_s) && platform::launch::openUrl(url);
     };
     avaaja.ohjelma = [](const QString &ohjelma) {
-        platform::launch::openProgram(ohjelma);
+        return platform::launch::openProgram(ohjelma);
     };
     avaaja.tiedosto = [](const QString &tiedosto) {
-        platform::launch::openFile(tiedosto);
+        return platform::launch::openFile(tiedosto);
     };
     avaaja.ohjelmalla = [](const QString &ohjelma, const QString &tiedosto) {
-        platform::launch::openWith(ohjelma, tiedosto);
+        return platform::launch::openWith(ohjelma, tiedosto);
     };
     return avaaja;
+}
+
+void kerroEpaonnistuneet(const QList<AjastusKaynnistysLuokka> &kohteet, QWidget *omistaja)
+{
+    if (kohteet.isEmpty()) {
+        return;
+    }
+    QStringList nimet;
+    for (const AjastusKaynnistysLuokka &kohde : kohteet) {
+        nimet << u"\u201D"_s + kohde.nimi() + u"\u201D"_s;
+    }
+    platform::dialogs::tell({.title = kohteet.size() == 1 ? u"AjastusKaynnistysLuokka.kEiAvattu" : u"AjastusKaynnistysLuokka.kEiAvattuUseita",
+                                .text = u"AjastusKaynnistysLuokka.kEiAvattuSelitys",
+                                .arguments = {nimet.join(u", "_s)},
+                                .icon = platform::dialogs::Icon::Caution},
+        omistaja);
 }

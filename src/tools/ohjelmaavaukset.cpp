@@ -13,23 +13,22 @@ bool haeOhjelmaavauksetTiedot(App &app)
         return false;
     }
     app.OhjelmaAjastukset.append(luku.kohteet);
+    app.OhjelmaAjastusTietueetSivussa.append(luku.sivussa);
     return true;
 }
 
 bool tallennaOhjelmakaynnistykset(const App &app)
 {
     if (app.OhjelmaAjastuksetLukematta) {
-        return true;
+        return app.OhjelmaAjastukset.isEmpty();
     }
-    return tallenna(app.OhjelmaAjastukset, tiedostonPolku());
+    return tallenna(app.OhjelmaAjastukset, tiedostonPolku(), app.OhjelmaAjastusTietueetSivussa);
 }
 
-bool ajastinTick(App &app, const Avaaja &avaaja)
+Tikitys ajastinTick(App &app, const Avaaja &avaaja)
 {
-    if (!aja(app.OhjelmaAjastukset, avaaja)) {
-        return true;
-    }
-    return tallennaOhjelmakaynnistykset(app);
+    Ajo ajo = aja(app.OhjelmaAjastukset, avaaja);
+    return {.tallennettu = !ajo.kirjattu || tallennaOhjelmakaynnistykset(app), .epaonnistuneet = std::move(ajo.epaonnistuneet)};
 }
 
 } // namespace ohjelmaavaukset

@@ -56,31 +56,77 @@ QString teksti(const QStringList &tietueet)
     return tietueet.join(tietueErotin);
 }
 
-std::optional<QStringList> lue(const QString &polku)
+std::optional<QList<QByteArray>> lueTavut(const QString &polku)
 {
     if (!QFileInfo::exists(polku)) {
-        return QStringList();
+        return QList<QByteArray>();
     }
-    std::optional<QString> sisalto = platform::textfile::read(polku);
+    std::optional<QByteArray> sisalto = platform::textfile::readBytes(polku);
     if (!sisalto) {
         return std::nullopt;
     }
-    QString &t = *sisalto;
-    if (t.startsWith(QChar(0xFEFF))) {
-        t.remove(0, 1);
+    QByteArrayView t(*sisalto);
+    if (t.startsWith("\xEF\xBB\xBF")) {
+        t = t.sliced(3);
     }
-    while (t.endsWith(u'\n') || t.endsWith(u'\r')) {
+    while (t.endsWith('\n') || t.endsWith('\r')) {
         t.chop(1);
     }
-    return tietueet(t);
+    QList<QByteArray> tulos;
+    if (t.isEmpty()) {
+        return tulos;
+    }
+    static const QByteArray erotin = tietueErotin.toUtf8();
+    for (qsizetype alku = 0;;) {
+        const qsizetype loppu = t.indexOf(erotin, alku);
+        if (loppu < 0) {
+            tulos.append(t.sliced(alku).toByteArray());
+            return tulos;
+        }
+        tulos.append(t.sliced(alku, loppu - alku).toByteArray());
+        alku = loppu + erotin.size();
+    }
+}
+
+std::optional<QStringList> lue(const QString &polku)
+{
+    const std::optional<QList<QByteArray>> tavut = lueTavut(polku);
+    if (!tavut) {
+        return std::nullopt;
+    }
+    QStringList tulos;
+    tulos.reserve(tavut->size());
+    for (const QByteArray &tietue : *tavut) {
+        tulos.append(QString::fromUtf8(tietue));
+    }
+    return tulos;
 }
 
 bool kirjoita(const QString &polku, const QStringList &tietueet)
 {
+    QList<QByteArray> tavut;
+    tavut.reserve(tietueet.size());
+    for (const QString &tietue : tietueet) {
+        tavut.append(tietue.toUtf8());
+    }
+    return kirjoitaTavut(polku, tavut);
+}
+
+bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet)
+{
     if (tietueet.isEmpty()) {
         return !QFileInfo::exists(polku) || QFile::remove(polku);
     }
-    return platform::textfile::write(polku, teksti(tietueet));
+    static const QByteArray erotin = tietueErotin.toUtf8();
+    return platform::textfile::writeBytes(polku, tietueet.join(erotin));
+}
+
+QByteArray tavut(const QString &tietue, const Luettu &luettu)
+{
+    if (!luettu.tavut.isEmpty() && tietue == luettu.tietue) {
+        return luettu.tavut;
+    }
+    return tietue.toUtf8();
 }
 
 } // namespace tietuetiedosto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,6 +11,10 @@
 // The tagged record files of the support folder (the tracked moments, the scheduled launches):
 // records joined by "</tietueerotin>", the fields of a record by "<kenttaErotin>", no line ends
 // between records and no marker before the first record or after the last.
+//
+// What the program did not change is written back byte for byte: a record that held no item is
+// kept aside as it was, and an item is written as the bytes it was read from until it changes.
+// Bytes that are not UTF-8 read as U+FFFD and stay in the file all the same.
 namespace tietuetiedosto
 {
 
@@ -30,10 +36,69 @@ inline constexpr QStringView kenttaErotin = u"<kenttaErotin>";
 
 // The records of the file; none when the file is missing. A byte-order mark and line ends after the
 // last record, which an editor may add, are dropped. No value when the file is there but cannot
-// be read.
+// be read. lueTavut() gives the same records as their bytes in the file.
 [[nodiscard]] std::optional<QStringList> lue(const QString &polku);
+[[nodiscard]] std::optional<QList<QByteArray>> lueTavut(const QString &polku);
 // Replaces the file whole and atomically; no records remove it (a missing file is no failure).
 // False when the file could not be written or removed.
 [[nodiscard]] bool kirjoita(const QString &polku, const QStringList &tietueet);
+[[nodiscard]] bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet);
+
+// What an item keeps of the record it was read from.
+struct Luettu {
+    QString tietue; // the item's own record, as made right after reading
+    QByteArray tavut; // the record's bytes in the file
+};
+// The bytes that stand in the file for an item's record: those it was read from while the item
+// still makes the record it made then, else the record as UTF-8.
+[[nodiscard]] QByteArray tavut(const QString &tietue, const Luettu &luettu);
+
+// The items of a file. Kohde fills itself from a record with bool SijoitaTiedotTallennuksesta(QStringView)
+// (false: the record holds no item), makes its record with QString PalautaTiedotTallennustaVarten()
+// and keeps what it was read from in a member `Luettu luettu`.
+template<class Kohde>
+struct Kohteet {
+    QList<Kohde> kohteet; // in file order
+    QList<QByteArray> sivussa; // the records that held no item, as they were in the file
+    bool onnistui = true; // false: the file is there but could not be read, and nothing was read
+};
+
+// Every record that holds an item gives one, in order; any other record but an empty one is kept
+// aside.
+template<class Kohde>
+[[nodiscard]] Kohteet<Kohde> lueKohteet(const QString &polku)
+{
+    const std::optional<QList<QByteArray>> tietueet = lueTavut(polku);
+    if (!tietueet) {
+        return {.onnistui = false};
+    }
+    Kohteet<Kohde> luku;
+    for (const QByteArray &tietue : *tietueet) {
+        if (tietue.isEmpty()) {
+            continue;
+        }
+        Kohde kohde;
+        if (kohde.SijoitaTiedotTallennuksesta(QString::fromUtf8(tietue))) {
+            kohde.luettu = {kohde.PalautaTiedotTallennustaVarten(), tietue};
+            luku.kohteet.append(std::move(kohde));
+        } else {
+            luku.sivussa.append(tietue);
+        }
+    }
+    return luku;
+}
+
+// Writes the items and after them the records kept aside, or removes the file when there are none.
+template<class Kohde>
+[[nodiscard]] bool kirjoitaKohteet(const QString &polku, const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa)
+{
+    QList<QByteArray> tietueet;
+    tietueet.reserve(kohteet.size() + sivussa.size());
+    for (const Kohde &kohde : kohteet) {
+        tietueet.append(tavut(kohde.PalautaTiedotTallennustaVarten(), kohde.luettu));
+    }
+    tietueet.append(sivussa);
+    return kirjoitaTavut(polku, tietueet);
+}
 
 } // namespace tietuetiedosto

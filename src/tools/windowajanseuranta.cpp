@@ -506,7 +506,7 @@ void WindowAjanSeuranta::resized()
 void WindowAjanSeuranta::closed()
 {
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
-        platform::dialogs::tell({.title = u"WindowAjanSeuranta.kEiTallennettu",
+        platform::dialogs::tell({.title = m_app.SeurannatLukematta ? u"WindowAjanSeuranta.kEiVoiTallentaa" : u"WindowAjanSeuranta.kEiTallennettu",
                                     .arguments = {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())},
                                     .icon = platform::dialogs::Icon::Caution},
             this);

@@ -1,6 +1,7 @@
 #include "windowohjelmienajastuskaynnistys.h"
 
 #include "app/app.h"
+#include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "text/catalog.h"
 #include "tools/ajastuskaynnistysluokka.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QTreeWidget>
 
 Q_LOGGING_CATEGORY(lcAjastus, "orvelia.tools")
@@ -258,6 +261,10 @@ void WindowOhjelmienAjastusKaynnistys::rakennaKohdeKentat()
     PushButtonLukitsekentat->setObjectName(u"PushButtonLukitsekentat"_s);
     place(PushButtonLukitsekentat, R(673, 137, 48, 32), platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right);
     connect(PushButtonLukitsekentat, &QPushButton::clicked, this, &WindowOhjelmienAjastusKaynnistys::lukitse);
+    // Typing in a locked field says why nothing appears.
+    TextFieldOhjelmanNimi->installEventFilter(this);
+    TextFieldTiedostonNimi->installEventFilter(this);
+    naytaLukko();
 
     auto *ohje = new QLabel(k(u"kRaahausOhje"), content());
     ohje->setObjectName(u"Label7"_s);
@@ -383,13 +390,34 @@ void WindowOhjelmienAjastusKaynnistys::paivitaKaikki()
 
 void WindowOhjelmienAjastusKaynnistys::tallenna()
 {
-    if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
-        qCWarning(lcAjastus) << "the scheduled launches were not saved";
+    if (ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+        return;
     }
+    qCWarning(lcAjastus) << "the scheduled launches were not saved";
+    platform::dialogs::tell(
+        {.title = m_app.OhjelmaAjastuksetLukematta ? u"WindowOhjelmienAjastusKaynnistys.kEiVoiTallentaa" : u"WindowOhjelmienAjastusKaynnistys.kEiTallennettu",
+            .arguments = {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())},
+            .icon = platform::dialogs::Icon::Caution},
+        this);
+}
+
+bool WindowOhjelmienAjastusKaynnistys::kohdeAnnettu()
+{
+    if (ajastusikkuna::onKohde(TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text())) {
+        return true;
+    }
+    platform::dialogs::tell({.title = u"WindowOhjelmienAjastusKaynnistys.kEiKohdetta",
+                                .text = u"WindowOhjelmienAjastusKaynnistys.kEiKohdettaSelitys",
+                                .icon = platform::dialogs::Icon::Caution},
+        this);
+    return false;
 }
 
 void WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde()
 {
+    if (!kohdeAnnettu()) {
+        return;
+    }
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -512,6 +540,9 @@ void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)
 
 void WindowOhjelmienAjastusKaynnistys::paivitaKohde(qsizetype i)
 {
+    if (!kohdeAnnettu()) {
+        return;
+    }
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -567,7 +598,29 @@ void WindowOhjelmienAjastusKaynnistys::lukitse()
     const bool lukittu = !TextFieldTiedostonNimi->isReadOnly();
     TextFieldTiedostonNimi->setReadOnly(lukittu);
     TextFieldOhjelmanNimi->setReadOnly(lukittu);
+    naytaLukko();
+}
+
+void WindowOhjelmienAjastusKaynnistys::naytaLukko()
+{
+    const bool lukittu = TextFieldTiedostonNimi->isReadOnly();
     PushButtonLukitsekentat->setText(lukittu ? suljettu() : avattu());
+    const QString painike = k(lukittu ? u"kAvaaLukko" : u"kLukitse");
+    PushButtonLukitsekentat->setToolTip(painike);
+    PushButtonLukitsekentat->setAccessibleName(painike);
+    const QString kentta = lukittu ? k(u"kKenttaLukossa") : QString();
+    TextFieldOhjelmanNimi->setToolTip(kentta);
+    TextFieldTiedostonNimi->setToolTip(kentta);
+}
+
+bool WindowOhjelmienAjastusKaynnistys::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *kentta = qobject_cast<QLineEdit *>(watched);
+    if (event->type() == QEvent::KeyPress && kentta && (kentta == TextFieldOhjelmanNimi || kentta == TextFieldTiedostonNimi) && kentta->isReadOnly()
+        && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty()) {
+        QToolTip::showText(kentta->mapToGlobal(QPoint(0, kentta->height())), kentta->toolTip(), kentta);
+    }
+    return platform::Window::eventFilter(watched, event);
 }
 
 std::optional<qsizetype> WindowOhjelmienAjastusKaynnistys::valittuKohde() const
@@ -624,9 +677,14 @@ QMenu *WindowOhjelmienAjastusKaynnistys::rakennaListanValikko(QWidget *parent)
 
 void WindowOhjelmienAjastusKaynnistys::kaynnista()
 {
+    if (!kohdeAnnettu()) {
+        return;
+    }
     AjastusKaynnistysLuokka kertakaytto;
     kertakaytto.LisaaKohde(platform::Date::now(), TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
-    kertakaytto.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja());
+    if (kertakaytto.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja()) == AjastusKaynnistysLuokka::Avaustulos::Epaonnistui) {
+        kerroEpaonnistuneet({kertakaytto}, this);
+    }
 }
 
 void WindowOhjelmienAjastusKaynnistys::poista()
@@ -676,7 +734,10 @@ void WindowOhjelmienAjastusKaynnistys::dropEvent(QDropEvent *event)
 
 void WindowOhjelmienAjastusKaynnistys::closed()
 {
-    tallenna();
+    // A failure is told at quit, when the list is saved again.
+    if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+        qCWarning(lcAjastus) << "the scheduled launches were not saved";
+    }
 }
 
 #include "moc_windowohjelmienajastuskaynnistys.cpp"

@@ -505,6 +505,36 @@ TEST(Ohjelma, ScheduledLaunchesRunFromStartToQuit)
     qDeleteAll(platform::Window::openWindows());
 }
 
+// A due launch that the system cannot open is told once, in Finnish, naming the entry; the next
+// ticks neither try it nor tell it again, and the quit says nothing of it.
+TEST(Ohjelma, ALaunchThatCannotOpenIsToldOnce)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    AjastusKaynnistysLuokka kohde;
+    kohde.LisaaKohde(platform::Date(2025, 3, 5, 9, 0, 0), {}, u"https://example.org/kokous"_s, AjastusKaynnistysLuokka::Paivittain);
+    kohde.ID = 1;
+    ASSERT_TRUE(ohjelmaavaukset::tallenna({kohde}, ohjelmaavaukset::tiedostonPolku()));
+
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    int yritykset = 0;
+    platform::launch::setHandler([&yritykset](const platform::launch::Request &) {
+        ++yritykset;
+        return false;
+    });
+    ohjelma.ohjelmaAjastinTick();
+    ohjelma.ohjelmaAjastinTick();
+    EXPECT_EQ(yritykset, 1);
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Ajastettua käynnistystä ”https://example.org/kokous” ei voitu avata."_s});
+    EXPECT_FALSE(ymparisto.selitykset[0].isEmpty());
+    EXPECT_EQ(ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku()).kohteet.value(0).AvattuViimeksi, u"2025-03-05 10:00:00"_s);
+
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
+    qDeleteAll(platform::Window::openWindows());
+}
+
 // The tracked moments are read at start-up and written at quit; the banner shows the marked ones.
 TEST(Ohjelma, TrackedMomentsLiveFromStartToQuit)
 {

@@ -47,3 +47,28 @@ TEST(Launch, ArgumentsReachTheProgramWithoutAShell)
     }));
     EXPECT_EQ(QDir(testing_support::home()).entryList(QDir::Files), QStringList {QFileInfo(name).fileName()});
 }
+
+// Without a handler, what the system cannot open gives false, so that the caller can say so; the
+// user's own program for an address gets it.
+TEST(Launch, WhatNoProgramTakesGivesFalse)
+{
+    // The program is in place before the desktop's programs are first looked up.
+    const QString avattu = testing_support::home() + u"/avattu"_s;
+    const QString sovellukset = testing_support::home() + u"/data/applications"_s;
+    ASSERT_TRUE(QDir().mkpath(sovellukset));
+    QFile merkinta(sovellukset + u"/orvelia-testi.desktop"_s);
+    ASSERT_TRUE(merkinta.open(QIODevice::WriteOnly));
+    merkinta.write(
+        "[Desktop Entry]\nType=Application\nName=Testi\nExec=/usr/bin/touch " + QFile::encodeName(avattu) + "\nMimeType=x-scheme-handler/orvelia-testi;\n");
+    merkinta.close();
+    QFile oletukset(testing_support::home() + u"/config/mimeapps.list"_s);
+    ASSERT_TRUE(oletukset.open(QIODevice::WriteOnly));
+    oletukset.write("[Default Applications]\nx-scheme-handler/orvelia-testi=orvelia-testi.desktop\n");
+    oletukset.close();
+    EXPECT_TRUE(launch::openUrl(QUrl(u"orvelia-testi:kokous"_s)));
+    EXPECT_TRUE(testing_support::waitFor([&] {
+        return QFile::exists(avattu);
+    }));
+
+    EXPECT_FALSE(launch::openUrl(QUrl(u"orvelia-ei-ohjelmaa:kokous"_s)));
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -168,4 +169,41 @@ TEST(AikaSeurantaTiedosto, NoMomentsRemoveTheFile)
     app.Seurannat.clear();
     ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
     EXPECT_FALSE(QFileInfo::exists(aikaseuranta::tiedostonPolku()));
+}
+
+// Latin-1 bytes, in a moment's name and in a record that holds no moment, stay as they were
+// through a quit; a moment that changes is written anew.
+TEST(AikaSeurantaTiedosto, BytesThatAreNotUtf8AreWrittenBackAsTheyWere)
+{
+    const QByteArray nimi = "1<kenttaErotin>P\xE4iv\xE4<kenttaErotin>2025-01-01 00:00:00<kenttaErotin>1<kenttaErotin>0";
+    const QByteArray toinen = "2<kenttaErotin>Kes\xE4<kenttaErotin>2025-06-01 00:00:00<kenttaErotin>4<kenttaErotin>1";
+    const QByteArray outo = "7<kenttaErotin>vanha \xE5";
+    const QByteArray R = "</tietueerotin>";
+    const QByteArray tiedosto = nimi + R + outo + R + toinen;
+    ASSERT_TRUE(platform::textfile::writeBytes(aikaseuranta::tiedostonPolku(), tiedosto));
+    App app;
+    ASSERT_TRUE(aikaseuranta::haeAikaseurannat(app));
+    ASSERT_EQ(app.Seurannat.size(), 2);
+    EXPECT_EQ(app.Seurannat[0].Nimi, u"P\uFFFDiv\uFFFD"_s);
+
+    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    const QByteArray kirjoitettu = nimi + R + toinen + R + outo;
+    EXPECT_EQ(platform::textfile::readBytes(aikaseuranta::tiedostonPolku()), kirjoitettu);
+
+    app.Seurannat[1].Esitystapa = 5;
+    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    const QByteArray muutettu = nimi + R + "2<kenttaErotin>Kes\xEF\xBF\xBD<kenttaErotin>2025-06-01 00:00:00<kenttaErotin>5<kenttaErotin>1" + R + outo;
+    EXPECT_EQ(platform::textfile::readBytes(aikaseuranta::tiedostonPolku()), muutettu);
+}
+
+// A moment added after the file could not be read cannot be saved: the file stays as it was.
+TEST(AikaSeurantaTiedosto, AnUnreadFileIsNeverWrittenAndAMomentAddedSinceIsNotSaved)
+{
+    ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku()));
+    App app;
+    EXPECT_FALSE(aikaseuranta::haeAikaseurannat(app));
+    EXPECT_TRUE(aikaseuranta::tallennaAikaseurannat(app)) << "nothing to save";
+    app.Seurannat = {seuranta(1, u"a"_s, u"2025-01-01 00:00:00"_s, 1, false)};
+    EXPECT_FALSE(aikaseuranta::tallennaAikaseurannat(app));
+    EXPECT_TRUE(QFileInfo(aikaseuranta::tiedostonPolku()).isDir());
 }

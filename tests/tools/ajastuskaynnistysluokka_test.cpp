@@ -18,23 +18,29 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// What an item asked to open, one line per request.
+// What an item asked to open, one line per request; the system takes each request unless told
+// to refuse them.
 struct Kirjaaja {
     QStringList avatut;
+    bool ottaa = true;
     Avaaja avaaja()
     {
         Avaaja a;
         a.osoite = [this](const QString &o) {
             avatut << u"osoite "_s + o;
+            return ottaa;
         };
         a.ohjelma = [this](const QString &o) {
             avatut << u"ohjelma "_s + o;
+            return ottaa;
         };
         a.tiedosto = [this](const QString &t) {
             avatut << u"tiedosto "_s + t;
+            return ottaa;
         };
         a.ohjelmalla = [this](const QString &o, const QString &t) {
             avatut << u"ohjelmalla "_s + o + u" "_s + t;
+            return ottaa;
         };
         return a;
     }
@@ -193,31 +199,75 @@ TEST(Ohjelmaavaukset, LongAndNonAsciiPathsComeBackUnchanged)
     EXPECT_EQ(*platform::textfile::read(launchFile()), teksti);
 }
 
-TEST(Ohjelmaavaukset, MalformedRecordsBecomeBlankItemsInTheirPlace)
+// A record of other than seven fields holds no launch: it is kept aside and written back after the
+// launches as it was, bytes that are not UTF-8 included.
+TEST(Ohjelmaavaukset, MalformedRecordsAreKeptAsideByteForByte)
 {
-    const QString hyva = u"4"_s + F + F + F + F + u"2025-01-01 10:00:00"_s + F + u"1"_s + F + u"10:00:00"_s;
+    const QByteArray hyva = "4<kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin>2025-01-01 10:00:00<kenttaErotin>1<kenttaErotin>10:00:00";
+    const QByteArray R = "</tietueerotin>";
     struct Case {
         const char *name;
-        QString teksti;
+        QByteArray tiedosto;
         QList<qint64> idt;
+        QByteArray kirjoitettu;
     };
     const Case cases[] = {
-        {"trailing separator adds a blank item", hyva + u"</tietueerotin>"_s, {4, 0}},
-        {"six fields", u"7"_s + F + F + F + F + F + u"1"_s + u"</tietueerotin>"_s + hyva, {0, 4}},
-        {"eight fields", hyva + F + u"x"_s + u"</tietueerotin>"_s + hyva, {0, 4}},
+        {"a trailing separator adds nothing", hyva + R, {4}, hyva},
+        {"six fields",
+            "7<kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin>1" + R + hyva,
+            {4},
+            hyva + R + "7<kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin>1"},
+        {"eight fields with Latin-1 bytes", hyva + "<kenttaErotin>P\xE4iv\xE4" + R + hyva, {4}, hyva + R + hyva + "<kenttaErotin>P\xE4iv\xE4"},
+        {"eight fields alone", hyva + "<kenttaErotin>x", {}, hyva + "<kenttaErotin>x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(platform::textfile::write(launchFile(), c.teksti));
+        ASSERT_TRUE(platform::textfile::writeBytes(launchFile(), c.tiedosto));
         const ohjelmaavaukset::Luku luku = ohjelmaavaukset::lue(launchFile());
         QList<qint64> idt;
         for (const AjastusKaynnistysLuokka &k : luku.kohteet) {
             idt << k.ID;
         }
         EXPECT_EQ(idt, c.idt);
+        ASSERT_TRUE(ohjelmaavaukset::tallenna(luku.kohteet, launchFile(), luku.sivussa));
+        EXPECT_EQ(platform::textfile::readBytes(launchFile()), c.kirjoitettu);
     }
     // A blank item is written as a valid record.
     EXPECT_EQ(AjastusKaynnistysLuokka().PalautaTiedotTallennustaVarten(), u"0"_s + F + F + F + F + F + u"0"_s + F);
+}
+
+// The launches of the program-wide state: a record kept aside at start-up is in the file after
+// launches are added and removed, and an item read from bytes that are not UTF-8 is written back
+// as it was until it changes.
+TEST(Ohjelmaavaukset, TheFileKeepsEveryByteTheProgramDidNotChange)
+{
+    const QByteArray kahdeksan = "9<kenttaErotin>L2hvbWUvYQ==<kenttaErotin><kenttaErotin><kenttaErotin>2025-01-01 10:00:00<kenttaErotin>1<kenttaErotin>"
+                                 "10:00:00<kenttaErotin>Ty\xF6";
+    const QByteArray latin1 = "07<kenttaErotin><kenttaErotin>aHR0cHM6Ly9leGFtcGxlLm9yZy8=<kenttaErotin>2025-01-0\xE4<kenttaErotin>"
+                              "2025-01-01 10:00:00<kenttaErotin>1<kenttaErotin>10:00:00";
+    const QString tiedosto = ohjelmaavaukset::tiedostonPolku();
+    ASSERT_TRUE(platform::textfile::writeBytes(tiedosto, kahdeksan + "</tietueerotin>" + latin1));
+    App app;
+    ASSERT_TRUE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(app));
+    ASSERT_EQ(app.OhjelmaAjastukset.size(), 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].ID, 7);
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    EXPECT_EQ(platform::textfile::readBytes(tiedosto), latin1 + "</tietueerotin>" + kahdeksan);
+
+    AjastusKaynnistysLuokka uusi;
+    uusi.LisaaKohde(platform::Date(2025, 3, 1, 8, 0, 0), {}, u"https://example.org/uusi"_s, 0);
+    uusi.ID = 8;
+    app.OhjelmaAjastukset << uusi;
+    app.OhjelmaAjastukset[0].Avaustyyppi = 2;
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    const QByteArray kirjoitettu = *platform::textfile::readBytes(tiedosto);
+    EXPECT_TRUE(kirjoitettu.startsWith("7<kenttaErotin>")) << "a changed item is written anew";
+    const QByteArray sivussaLopussa = "</tietueerotin>" + kahdeksan;
+    EXPECT_TRUE(kirjoitettu.endsWith(sivussaLopussa));
+
+    app.OhjelmaAjastukset.clear();
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    EXPECT_EQ(platform::textfile::readBytes(tiedosto), kahdeksan) << "no launches leave the records kept aside";
 }
 
 TEST(Ohjelmaavaukset, EmptyListLeavesNoFile)
@@ -313,7 +363,7 @@ TEST(AjastusKaynnistysLuokka, DueTest)
         k.AvataanSeuraavaksi = c.seuraava;
         k.PerusKellonAika = c.perus;
         Kirjaaja kirjaaja;
-        EXPECT_EQ(k.AvaaJosTaytyy(kirjaaja.avaaja()), c.avataan);
+        EXPECT_EQ(k.AvaaJosTaytyy(kirjaaja.avaaja()) == AjastusKaynnistysLuokka::Avaustulos::Avattu, c.avataan);
         EXPECT_EQ(kirjaaja.avatut.size(), c.avataan ? 1 : 0);
         EXPECT_EQ(k.AvattuViimeksi, c.avataan ? platform::Date(c.nyt).sqlDateTime() : c.viimeksi);
     }
@@ -349,10 +399,13 @@ TEST(AjastusKaynnistysLuokka, OpeningCases)
     const QString ohjelma = tiedosto(u"ohjelma"_s);
     const QString dokumentti = tiedosto(u"dokumentti.txt"_s);
     const QString puuttuva = QDir(testing_support::home()).filePath(u"poissa"_s);
+    using T = AjastusKaynnistysLuokka::Avaustulos;
     struct Case {
         const char *name;
         QString ohjelma, dokumentti;
-        QString avattu; // empty: nothing opens and no moment is recorded
+        QString avattu; // empty: nothing is asked of the system
+        T tulos = T::Avattu;
+        bool ottaa = true;
     };
     const Case cases[] = {
         {"program with web address opens the address", ohjelma, u"https://example.org/"_s, u"osoite https://example.org/"_s},
@@ -362,7 +415,11 @@ TEST(AjastusKaynnistysLuokka, OpeningCases)
         {"program with document", ohjelma, dokumentti, u"ohjelmalla "_s + ohjelma + u" "_s + dokumentti},
         {"existing program, missing document", ohjelma, puuttuva, u"ohjelma "_s + ohjelma},
         {"web address alone", {}, u"http://example.org/"_s, u"osoite http://example.org/"_s},
-        {"nothing", {}, {}, {}},
+        {"nothing: no moment recorded", {}, {}, {}, T::EiKohdetta},
+        {"the system takes no document", {}, dokumentti, u"tiedosto "_s + dokumentti, T::Epaonnistui, false},
+        {"the system takes no address", ohjelma, u"https://example.org/"_s, u"osoite https://example.org/"_s, T::Epaonnistui, false},
+        {"missing document alone fails", {}, puuttuva, {}, T::Epaonnistui},
+        {"missing program and document fail", puuttuva, puuttuva, {}, T::Epaonnistui},
     };
     TestClock kello(at(2025, 3, 1, 9, 30, 15));
     for (const Case &c : cases) {
@@ -370,9 +427,11 @@ TEST(AjastusKaynnistysLuokka, OpeningCases)
         AjastusKaynnistysLuokka k;
         k.LisaaKohde(platform::Date(2025, 1, 1), c.ohjelma, c.dokumentti, 0);
         Kirjaaja kirjaaja;
-        k.AvaaOhjelmaTaiTiedosto(kirjaaja.avaaja());
+        kirjaaja.ottaa = c.ottaa;
+        EXPECT_EQ(k.AvaaOhjelmaTaiTiedosto(kirjaaja.avaaja()), c.tulos);
         EXPECT_EQ(kirjaaja.avatut, c.avattu.isEmpty() ? QStringList() : QStringList {c.avattu});
-        EXPECT_EQ(k.AvattuViimeksi, c.avattu.isEmpty() ? QString() : u"2025-03-01 09:30:15"_s);
+        // A failed opening is recorded too, so that a due item is tried, and told, once.
+        EXPECT_EQ(k.AvattuViimeksi, c.tulos == T::EiKohdetta ? QString() : u"2025-03-01 09:30:15"_s);
     }
 }
 
@@ -415,7 +474,7 @@ TEST(Ohjelmaavaukset, TickOpensDueItemsInListOrderAndRecordsThem)
     lista << myohemmin;
 
     Kirjaaja kirjaaja;
-    EXPECT_TRUE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()));
+    EXPECT_TRUE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()).kirjattu);
     ASSERT_EQ(kirjaaja.avatut.size(), 10);
     EXPECT_EQ(kirjaaja.avatut.first(), u"osoite https://example.org/1"_s);
     EXPECT_EQ(kirjaaja.avatut.last(), u"osoite https://example.org/10"_s);
@@ -423,8 +482,35 @@ TEST(Ohjelmaavaukset, TickOpensDueItemsInListOrderAndRecordsThem)
     EXPECT_TRUE(lista[10].AvattuViimeksi.isEmpty());
 
     kirjaaja.avatut.clear();
-    EXPECT_FALSE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()));
+    EXPECT_FALSE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()).kirjattu);
     EXPECT_TRUE(kirjaaja.avatut.isEmpty());
+}
+
+// A due item whose opening fails is recorded like one that opened, and handed back once to be
+// told: the next tick neither tries nor hands it again.
+TEST(Ohjelmaavaukset, ATickHandsBackTheItemsThatFailedOnce)
+{
+    TestClock kello(at(2025, 3, 1, 9, 0, 30));
+    QList<AjastusKaynnistysLuokka> lista;
+    for (const QString &osoite : {u"https://a.example/"_s, u"https://b.example/"_s}) {
+        AjastusKaynnistysLuokka k;
+        k.LisaaKohde(platform::Date(2025, 3, 1, 9, 0, 0), {}, osoite, AjastusKaynnistysLuokka::Paivittain);
+        k.ID = lista.size() + 1;
+        lista << k;
+    }
+    Kirjaaja kirjaaja;
+    kirjaaja.ottaa = false;
+    const ohjelmaavaukset::Ajo ajo = ohjelmaavaukset::aja(lista, kirjaaja.avaaja());
+    EXPECT_TRUE(ajo.kirjattu);
+    ASSERT_EQ(ajo.epaonnistuneet.size(), 2);
+    EXPECT_EQ(ajo.epaonnistuneet[1].nimi(), u"https://b.example/"_s);
+    EXPECT_EQ(lista[1].AvattuViimeksi, u"2025-03-01 09:00:30"_s);
+
+    kello.addSecs(60);
+    const ohjelmaavaukset::Ajo seuraava = ohjelmaavaukset::aja(lista, kirjaaja.avaaja());
+    EXPECT_FALSE(seuraava.kirjattu);
+    EXPECT_TRUE(seuraava.epaonnistuneet.isEmpty());
+    EXPECT_EQ(kirjaaja.avatut.size(), 2);
 }
 
 // An opening is in the file as soon as the tick recorded it: a program that is killed and started
@@ -439,7 +525,7 @@ TEST(Ohjelmaavaukset, OnceOnlyItemSurvivesACrash)
         k.ID = 1;
         ajossa.OhjelmaAjastukset << k;
         Kirjaaja kirjaaja;
-        ASSERT_TRUE(ohjelmaavaukset::ajastinTick(ajossa, kirjaaja.avaaja()));
+        ASSERT_TRUE(ohjelmaavaukset::ajastinTick(ajossa, kirjaaja.avaaja()).tallennettu);
         ASSERT_EQ(kirjaaja.avatut.size(), 1);
         // Killed here: nothing else is saved.
     }
@@ -452,12 +538,14 @@ TEST(Ohjelmaavaukset, OnceOnlyItemSurvivesACrash)
     EXPECT_TRUE(kirjaaja.avatut.isEmpty());
 }
 
+// A launch added after the file could not be read cannot be saved, and saying so is the caller's.
 TEST(Ohjelmaavaukset, UnreadableFileIsNeverWrittenOver)
 {
     ASSERT_TRUE(QDir().mkpath(ohjelmaavaukset::tiedostonPolku()));
     App app;
     EXPECT_FALSE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(app));
+    EXPECT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) << "nothing to save";
     app.OhjelmaAjastukset << AjastusKaynnistysLuokka();
-    EXPECT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    EXPECT_FALSE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
     EXPECT_TRUE(QFileInfo(ohjelmaavaukset::tiedostonPolku()).isDir());
 }

@@ -72,3 +72,20 @@ TEST(Tietuetiedosto, UnreadableFileGivesNoValue)
     ASSERT_TRUE(QDir().mkpath(polku())); // a folder where the file should be
     EXPECT_EQ(tietuetiedosto::lue(polku()), std::nullopt);
 }
+
+TEST(Tietuetiedosto, RecordsAsBytesKeepWhatIsNotUtf8)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(polku(),
+        "\xEF\xBB\xBF"
+        "a\xE4</tietueerotin></tietueerotin>b\n"));
+    EXPECT_EQ(tietuetiedosto::lueTavut(polku()), (QList<QByteArray> {"a\xE4", "", "b"}));
+    EXPECT_EQ(tietuetiedosto::lue(polku()), (QStringList {u"a\uFFFD"_s, u""_s, u"b"_s}));
+    ASSERT_TRUE(tietuetiedosto::kirjoitaTavut(polku(), {"x\xE4", "y"}));
+    EXPECT_EQ(platform::textfile::readBytes(polku()), QByteArray("x\xE4</tietueerotin>y"));
+
+    // An item's record stands in the file as the bytes it was read from until it changes.
+    const tietuetiedosto::Luettu luettu {.tietue = u"1<kenttaErotin>a\uFFFD"_s, .tavut = "01<kenttaErotin>a\xE4"};
+    EXPECT_EQ(tietuetiedosto::tavut(u"1<kenttaErotin>a\uFFFD"_s, luettu), luettu.tavut);
+    EXPECT_EQ(tietuetiedosto::tavut(u"1<kenttaErotin>b"_s, luettu), QByteArray("1<kenttaErotin>b"));
+    EXPECT_EQ(tietuetiedosto::tavut(u"2<kenttaErotin>\u00E4"_s, {}), QByteArray("2<kenttaErotin>\xC3\xA4"));
+}

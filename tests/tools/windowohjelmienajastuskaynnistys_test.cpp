@@ -1,6 +1,7 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
 #include "app/app.h"
+#include "common/messages.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/launch.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <memory>
@@ -78,6 +80,7 @@ protected:
 
     App app;
     TestClock kello {at(2025, 3, 31, 10, 0, 0)};
+    testing_support::Messages viestit;
 };
 
 } // namespace
@@ -86,6 +89,8 @@ TEST_F(AjastusTest, AddingNumbersSavesAndShowsPlaceholders)
 {
     WindowOhjelmienAjastusKaynnistys w(app);
     EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+    const QString ohjelma = tiedosto(u"ohjelma"_s, true);
+    w.pudotettu(ohjelma, {});
     osa<QLineEdit>(w, "TextFieldPV")->setText(u"15"_s);
     osa<QLineEdit>(w, "TextFieldKK")->setText(u"4"_s);
     osa<QLineEdit>(w, "TextFieldVVVV")->setText(u"2026"_s);
@@ -98,16 +103,93 @@ TEST_F(AjastusTest, AddingNumbersSavesAndShowsPlaceholders)
     EXPECT_TRUE(QFileInfo::exists(ohjelmaavaukset::tiedostonPolku()));
     ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
     const QTreeWidgetItem *rivi = lista(w)->topLevelItem(0);
-    EXPECT_EQ(rivi->text(5), u"[Oletusohjelma]"_s);
+    EXPECT_EQ(rivi->text(5), u"ohjelma"_s);
     EXPECT_EQ(rivi->text(6), u"[Avataan ilman tiedostoa]"_s);
-    EXPECT_TRUE(rivi->font(5).italic());
+    EXPECT_TRUE(rivi->font(6).italic());
+    EXPECT_FALSE(rivi->font(5).italic());
     EXPECT_EQ(teksti(w, "TextFieldPV"), u""_s);
     EXPECT_EQ(teksti(w, "TextFieldTunti"), u"00"_s);
 
     lisaa(5, {}, {});
+    w.pudotettu({}, u"https://example.org/"_s);
     QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
     EXPECT_EQ(app.OhjelmaAjastukset.last().ID, 6);
     EXPECT_EQ(app.OhjelmaAjastukset.last().AvataanSeuraavaksi, u"2025-03-31 00:00:00"_s) << "empty date fields give today";
+    EXPECT_EQ(lista(w)->topLevelItem(2)->text(5), u"[Oletusohjelma]"_s);
+    EXPECT_TRUE(lista(w)->topLevelItem(2)->font(5).italic());
+    EXPECT_TRUE(viestit.texts.isEmpty());
+}
+
+// An entry needs something to open: adding, updating or starting one with neither a program nor
+// a document (nor a web address) is refused with a message, and the list, the file and the
+// fields stay as they were.
+TEST_F(AjastusTest, AnEntryWithNothingToOpenIsRefused)
+{
+    lisaa(1, {}, u"https://example.org/"_s);
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    const QByteArray tiedostossa = *platform::textfile::readBytes(ohjelmaavaukset::tiedostonPolku());
+    QStringList avatut;
+    platform::launch::setHandler([&avatut](const platform::launch::Request &r) {
+        avatut << r.url.toString();
+        return true;
+    });
+    WindowOhjelmienAjastusKaynnistys w(app);
+    osa<QPushButton>(w, "PushButtonLukitsekentat")->click();
+    osa<QLineEdit>(w, "TextFieldTunti")->setText(u"12"_s);
+    osa<QLineEdit>(w, "TextFieldTiedostonNimi")->setText(u"   "_s);
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset.size(), 1);
+    EXPECT_EQ(teksti(w, "TextFieldTunti"), u"12"_s) << "the fields keep what was typed";
+
+    lista(w)->topLevelItem(0)->setSelected(true);
+    osa<QLineEdit>(w, "TextFieldTiedostonNimi")->clear();
+    QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].NettiOsoite, u"https://example.org/"_s);
+
+    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+    ASSERT_NE(valikko, nullptr);
+    valikko->actions()[0]->trigger();
+    EXPECT_TRUE(avatut.isEmpty());
+
+    EXPECT_EQ(viestit.texts, QStringList(3, u"Ajastukselta puuttuu avattava kohde."_s));
+    EXPECT_EQ(platform::textfile::readBytes(ohjelmaavaukset::tiedostonPolku()), tiedostossa);
+}
+
+// After the file could not be read, an added launch is kept for the run and said to be unsaved;
+// the file stays as it was.
+TEST_F(AjastusTest, AnAddAfterAnUnreadFileSaysItCannotBeSaved)
+{
+    const QString polku = ohjelmaavaukset::tiedostonPolku();
+    ASSERT_TRUE(QDir().mkpath(polku + u"/sisalla"_s));
+    ASSERT_FALSE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(app));
+    auto *w = new WindowOhjelmienAjastusKaynnistys(app);
+    w->show();
+    w->pudotettu({}, u"https://example.org/"_s);
+    QTest::mouseClick(osa<QPushButton>(*w, "PushButtonLisaa"), Qt::LeftButton);
+    EXPECT_EQ(app.OhjelmaAjastukset.size(), 1);
+    ASSERT_EQ(viestit.texts.size(), 1);
+    EXPECT_TRUE(viestit.texts[0].startsWith(u"Ajastusta ei voi tallentaa: tiedostoa "_s)) << viestit.texts[0].toStdString();
+    EXPECT_TRUE(viestit.texts[0].contains(QDir::toNativeSeparators(polku)));
+    w->close();
+    EXPECT_EQ(viestit.texts.size(), 1) << "closing tells it no second time";
+    EXPECT_TRUE(QFileInfo(polku + u"/sisalla"_s).isDir());
+    EXPECT_FALSE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) << "nor is it saved at quit, which tells it";
+}
+
+// A start that the system cannot open is told once, naming the entry.
+TEST_F(AjastusTest, AStartThatCannotOpenIsTold)
+{
+    const QString dokumentti = tiedosto(u"lista.outo"_s);
+    lisaa(1, {}, AjastusKaynnistysLuokka::kuoriMuoto(dokumentti));
+    platform::launch::setHandler([](const platform::launch::Request &) {
+        return false;
+    });
+    WindowOhjelmienAjastusKaynnistys w(app);
+    lista(w)->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+    ASSERT_NE(valikko, nullptr);
+    valikko->actions()[0]->trigger();
+    EXPECT_EQ(viestit.texts, QStringList {u"Ajastettua käynnistystä ”lista.outo” ei voitu avata."_s});
 }
 
 TEST_F(AjastusTest, DropFillsOneField)
@@ -250,12 +332,32 @@ TEST_F(AjastusTest, LockOpensBothFields)
     EXPECT_EQ(lukko->text(), QString::fromUcs4(U"\U0001F512", 1));
 }
 
+// The padlock says what it does, and a locked field says why typing shows nothing.
+TEST_F(AjastusTest, TheLockSaysWhatItDoesAndWhyTheFieldsAreLocked)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    w.show();
+    auto *lukko = osa<QPushButton>(w, "PushButtonLukitsekentat");
+    auto *kentta = osa<QLineEdit>(w, "TextFieldTiedostonNimi");
+    EXPECT_EQ(lukko->toolTip(), u"Avaa ohjelman ja tiedoston kentät kirjoittamista varten"_s);
+    EXPECT_EQ(lukko->accessibleName(), lukko->toolTip());
+    EXPECT_TRUE(kentta->toolTip().startsWith(u"Kenttä on lukossa"_s));
+    QTest::keyClicks(kentta, u"x"_s);
+    EXPECT_TRUE(kentta->text().isEmpty());
+    EXPECT_EQ(QToolTip::text(), kentta->toolTip());
+    lukko->click();
+    EXPECT_EQ(lukko->toolTip(), u"Lukitse ohjelman ja tiedoston kentät"_s);
+    EXPECT_TRUE(kentta->toolTip().isEmpty());
+    QToolTip::hideText();
+}
+
 TEST_F(AjastusTest, TwoWindowsRefreshEachOther)
 {
     auto *eka = new WindowOhjelmienAjastusKaynnistys(app);
     auto *toka = new WindowOhjelmienAjastusKaynnistys(app);
     eka->show();
     toka->show();
+    eka->pudotettu({}, u"https://example.org/"_s);
     QTest::mouseClick(osa<QPushButton>(*eka, "PushButtonLisaa"), Qt::LeftButton);
     EXPECT_EQ(lista(*toka)->topLevelItemCount(), 1);
 
