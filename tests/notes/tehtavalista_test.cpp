@@ -152,6 +152,15 @@ TEST(ToDoFile, DamagedDocumentsGiveOneMessageAndNoTasks)
     }
 }
 
+// Bytes that are not UTF-8 make the document damaged: its tasks are not read into the program,
+// where they would turn into U+FFFD, and the next save keeps the file beside the new one.
+TEST(ToDoFile, BytesThatAreNotUtf8MakeTheDocumentDamaged)
+{
+    const tehtavalista::Luku luku = tehtavalista::lue(asiakirja("<t><Nimi>P\xE4iv\xE4</Nimi></t>"));
+    EXPECT_FALSE(luku.onnistui());
+    EXPECT_TRUE(luku.tehtavat.isEmpty());
+}
+
 TEST(ToDoFile, RepeatedIdsGetTheNextFreeIds)
 {
     const tehtavalista::Luku luku = tehtavalista::lue(asiakirja("<t><Nimi>A</Nimi></t><t><Nimi>B</Nimi></t>"
