@@ -256,7 +256,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaHuomenna", u"Käynnistä huomenna"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaKerran", u"Käynnistä kerran"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKaynnistaYliHuomenna", u"Käynnistä ylihuomenna"},
-    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKenttaLukossa", u"Kenttä on lukossa, jotta polku tulee oikein: raahaa ohjelma tai tiedosto ikkunan päälle. Kirjoittaaksesi avaa lukko oikealla olevasta painikkeesta."},
+    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kKenttaLukossa", u"Kenttä on lukossa, jotta polku tulee oikein.\nRaahaa ohjelma tai tiedosto ikkunan päälle, tai avaa lukko oikealta."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kLisaa", u"Lisää"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kLukitse", u"Lukitse ohjelman ja tiedoston kentät"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kOletusohjelma", u"Oletusohjelma"},
