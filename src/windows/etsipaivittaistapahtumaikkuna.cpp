@@ -494,14 +494,15 @@ void EtsiPaivittaisTapahtumaIkkuna::ListBox_HeaderPressed(int sivu, int sarake)
 {
     QTreeWidget *lista = ListBox[std::size_t(sivu)];
     QHeaderView *otsikko = lista->header();
-    // Each press turns the direction of its column, ascending first.
-    const bool sama = otsikko->isSortIndicatorShown() && otsikko->sortIndicatorSection() == sarake;
-    const Qt::SortOrder suunta = sama && otsikko->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    // Each press turns the direction of its column, ascending first. The list keeps it here: a
+    // click has turned the header's indicator already by the time the press is told.
+    Lajittelu &lajittelu = m_lajittelu[std::size_t(sivu)];
+    const Qt::SortOrder suunta = lajittelu.sarake == sarake && lajittelu.suunta == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    lajittelu = {sarake, suunta};
     otsikko->setSortIndicatorShown(true);
-    otsikko->setSortIndicator(sarake, suunta);
     // The date column sorts by the hidden date key: its text order is date order.
     lista->sortItems(sarake == 0 ? 2 : sarake, suunta);
-    // Sorting moves the indicator to the key column; the next press reads it on the date column.
+    // Sorting moves the indicator to the key column; it shows on the column pressed.
     otsikko->setSortIndicator(sarake, suunta);
 }
 

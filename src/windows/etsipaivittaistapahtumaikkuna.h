@@ -117,6 +117,12 @@ private:
     QLineEdit *EditField1 = nullptr;
     std::array<QPushButton *, 6> Painike {};
     std::array<QTreeWidget *, 2> ListBox {};
+    // The column each list was sorted on last, and its direction.
+    struct Lajittelu {
+        int sarake = -1;
+        Qt::SortOrder suunta = Qt::AscendingOrder;
+    };
+    std::array<Lajittelu, 2> m_lajittelu {};
     std::array<QLabel *, 2> maara {};
     QLabel *eiLoytynyt = nullptr;
     std::array<QLineEdit *, 2> pv {};

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -239,6 +240,63 @@ TEST_F(EtsiPaivittaisIkkuna, DateHeadingSortsByTheKey)
     paivat = sarake(w, u"ListBox1"_s, 0);
     paivat.removeDuplicates();
     EXPECT_EQ(paivat, (QStringList {u"10.1.2024"_s, u"9.1.2024"_s, u"1.1.2024"_s, u"31.12.2023"_s}));
+}
+
+// The mouse on the headings of both hit lists: each click on a heading turns its order, ascending
+// first; the date heading sorts by date, the text heading by the hit text.
+TEST_F(EtsiPaivittaisIkkuna, EachClickOnAHeadingTurnsTheOrder)
+{
+    auto *w = avaa();
+    etsi(w, u"s"_s);
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(1);
+    ohjain<QLineEdit>(w, u"pv0"_s)->setText(u"01"_s);
+    ohjain<QLineEdit>(w, u"kk0"_s)->setText(u"01"_s);
+    ohjain<QLineEdit>(w, u"vvvv0"_s)->setText(u"2023"_s);
+    ohjain<QLineEdit>(w, u"pv1"_s)->setText(u"31"_s);
+    ohjain<QLineEdit>(w, u"kk1"_s)->setText(u"12"_s);
+    ohjain<QLineEdit>(w, u"vvvv1"_s)->setText(u"2024"_s);
+    ohjain<QPushButton>(w, u"Painike3"_s)->click();
+    // Clicks one after another, each away from the one before, so that no two make a double click.
+    int napautuksia = 0;
+    const auto napauta = [&](QTreeWidget *lista, int sarake) {
+        QHeaderView *otsikko = lista->header();
+        const int osa = ++napautuksia % 2 == 0 ? 1 : 3;
+        const QPoint kohta(otsikko->sectionViewportPosition(sarake) + otsikko->sectionSize(sarake) * osa / 4, otsikko->height() / 2);
+        QTest::mouseClick(otsikko->viewport(), Qt::LeftButton, {}, kohta);
+    };
+    const auto paivat = [&](const QString &nimi) {
+        QStringList p = sarake(w, nimi, 0);
+        p.removeDuplicates();
+        return p;
+    };
+    const QStringList nousevat = {u"31.12.2023"_s, u"1.1.2024"_s, u"9.1.2024"_s, u"10.1.2024"_s};
+    const QStringList laskevat = {u"10.1.2024"_s, u"9.1.2024"_s, u"1.1.2024"_s, u"31.12.2023"_s};
+    for (const QString &nimi : {u"ListBox1"_s, u"ListBox2"_s}) {
+        SCOPED_TRACE(nimi.toStdString());
+        ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(nimi == u"ListBox1" ? 0 : 1);
+        auto *lista = ohjain<QTreeWidget>(w, nimi);
+        ASSERT_TRUE(lista->isVisible());
+        napauta(lista, 0);
+        EXPECT_EQ(paivat(nimi), nousevat);
+        napauta(lista, 0);
+        EXPECT_EQ(paivat(nimi), laskevat);
+        napauta(lista, 0);
+        EXPECT_EQ(paivat(nimi), nousevat);
+        EXPECT_EQ(lista->header()->sortIndicatorSection(), 0);
+        EXPECT_EQ(lista->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        napauta(lista, 1);
+        QStringList tekstit = sarake(w, nimi, 1);
+        QStringList odotettu = tekstit;
+        std::sort(odotettu.begin(), odotettu.end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(tekstit, odotettu);
+        napauta(lista, 1);
+        std::reverse(odotettu.begin(), odotettu.end());
+        EXPECT_EQ(sarake(w, nimi, 1), odotettu);
+        EXPECT_EQ(lista->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
 }
 
 TEST_F(EtsiPaivittaisIkkuna, SelectedHitOpensItsDay)
