@@ -74,14 +74,17 @@ protected:
         } else {
             g.asetaVari(Qt::white);
             g.fillRoundRect(1, 1, w - 2, h - 2, 30, 30);
+            // At their size in points: the pictures hold twice as many pixels.
             if (m_perhe == Perhe::SekuntiViisari) {
                 const QImage harmaat = esikatselu(u"Painikekuvat_viisarit_harmaa_128");
-                g.drawPicture(harmaat, 0, 0, harmaat.width(), harmaat.height());
+                const QSizeF koko = harmaat.deviceIndependentSize();
+                g.drawPicture(harmaat, 0, 0, koko.width(), koko.height());
                 g.asetaVari(QColor(0x44, 0x44, 0x44, 0xFF - 0x33));
                 g.fillRoundRect(2, 2, w - 4, h - 4, 30, 30);
             }
             const QImage kuva = perheenKuva(m_perhe, m_jasen);
-            g.drawPicture(kuva, 0, 0, kuva.width(), kuva.height());
+            const QSizeF koko = kuva.deviceIndependentSize();
+            g.drawPicture(kuva, 0, 0, koko.width(), koko.height());
         }
         g.asetaKynanKoko(3);
         g.asetaVari(QColor(0xEE, 0xEE, 0xEE));

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
@@ -289,6 +290,62 @@ TEST_F(KelloTest, FacePreviewKeepsTheNumberColour)
     QTest::mouseClick(arkki.findChild<QWidget *>(u"ValintaKangasPohjakuva1"_s), Qt::LeftButton);
     EXPECT_EQ(app.KellonPohjaTauluValinta, 1);
     EXPECT_TRUE(ryhma->isVisibleTo(&arkki));
+}
+
+// The face, hands and second-hand previews show their whole 128-point pictures: a picture drawn
+// at twice its size would show its top-left quarter, its middle at the preview's corner.
+TEST_F(KelloTest, PreviewsShowTheirWholePictures)
+{
+    KelloWindow kello(app);
+    KellonValintaIkkuna arkki(app, &kello);
+    arkki.show();
+    struct Tapaus {
+        const char *kangas;
+        const char16_t *kuva;
+    };
+    const Tapaus tapaukset[] = {
+        {"ValintaKangasTaulu0", u"Painikekuvat_taulu_A12_128"},
+        {"ValintaKangasTaulu4", u"Painikekuvat_taulu_B4_128"},
+        {"ValintaKangasViisarit0", u"Painikekuvat_viisarit_musta_128"},
+        {"ValintaKangasSekuntiViisari1", u"Painikekuvat_viisarit_sekuntiPu_128"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.kangas);
+        auto *kangas = arkki.findChild<QWidget *>(QString::fromLatin1(t.kangas));
+        ASSERT_NE(kangas, nullptr);
+        ASSERT_EQ(kangas->size(), QSize(128, 128));
+        const QImage nakyva = kangas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage kuva = pictures::named(QStringView(t.kuva)).toImage();
+        ASSERT_FALSE(kuva.isNull());
+        // The picture's points, whatever pixels it holds.
+        ASSERT_EQ(kuva.deviceIndependentSize(), QSizeF(128, 128));
+        // The picture as the preview should show it, on the white of the second-hand previews' own
+        // shading left aside: only where the picture itself is opaque.
+        QImage odotettu(nakyva.size(), QImage::Format_ARGB32);
+        odotettu.fill(Qt::transparent);
+        {
+            QPainter p(&odotettu);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, 128, 128), kuva);
+        }
+        int verrattuja = 0;
+        int eroavia = 0;
+        for (int y = 8; y < 120; ++y) {
+            for (int x = 8; x < 120; ++x) {
+                const QColor o = odotettu.pixelColor(x, y);
+                if (o.alpha() < 255) {
+                    continue;
+                }
+                ++verrattuja;
+                const QColor n = nakyva.pixelColor(x, y);
+                if (std::abs(n.red() - o.red()) + std::abs(n.green() - o.green()) + std::abs(n.blue() - o.blue()) > 24) {
+                    ++eroavia;
+                }
+            }
+        }
+        ASSERT_GT(verrattuja, 10);
+        EXPECT_LE(eroavia * 20, verrattuja) << eroavia << " of " << verrattuja;
+    }
 }
 
 TEST_F(KelloTest, FullScreenClockSurvivesASmallAreaAndHidesThePointerOnlyOverItself)
