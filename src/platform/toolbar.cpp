@@ -14,8 +14,10 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +57,12 @@ Toolbar::Toolbar(const QString &identifier, QWidget *parent)
     setContextMenuPolicy(Qt::DefaultContextMenu);
     // Hiding and showing follows the window's own commands, not the window's toolbar menu.
     toggleViewAction()->setVisible(false);
+    // The "››" button, there while some buttons do not fit, lists them in a menu: Qt's own
+    // answer would unfold the bar over the window's content and leave it unfolded.
+    m_extension = findChild<QToolButton *>(u"qt_toolbar_ext_button"_s, Qt::FindDirectChildrenOnly);
+    if (m_extension) {
+        m_extension->installEventFilter(this);
+    }
 }
 
 Toolbar::~Toolbar() = default;
@@ -211,6 +219,50 @@ void Toolbar::rebuild()
 QAction *Toolbar::itemAction(const QString &identifier) const
 {
     return m_actions.value(identifier);
+}
+
+bool Toolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_extension) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+                showOverflowMenu();
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+void Toolbar::showOverflowMenu()
+{
+    if (m_overflowMenu) {
+        m_overflowMenu->close();
+        return;
+    }
+    // The buttons that do not fit, in their order.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"overflowMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString &id : std::as_const(m_arrangement)) {
+        QAction *action = m_actions.value(id);
+        const QWidget *button = action ? widgetForAction(action) : nullptr;
+        if (button && button->isHidden()) {
+            menu->addAction(action);
+        }
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    m_overflowMenu = menu;
+    menu->popup(m_extension->mapToGlobal(QPoint(0, m_extension->height())));
 }
 
 void Toolbar::applyModes()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QToolBar>
@@ -10,6 +11,8 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
+class QToolButton;
 
 namespace platform
 {
@@ -87,6 +90,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Item {
@@ -98,6 +102,7 @@ private:
     };
 
     void rebuild();
+    void showOverflowMenu();
     void applyModes();
     void save() const;
     void load();
@@ -111,6 +116,8 @@ private:
     QStringList m_itemOrder;
     QStringList m_arrangement;
     QHash<QString, QAction *> m_actions;
+    QToolButton *m_extension = nullptr;
+    QPointer<QMenu> m_overflowMenu;
     int m_sizeMode = 0;
     int m_displayMode = 0;
     bool m_loading = false;

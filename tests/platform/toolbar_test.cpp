@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using platform::Toolbar;
@@ -115,4 +118,69 @@ TEST(Toolbar, ARebuildReplacesTheToolbarAndKeepsDimmedButtonsDimmed)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vanha.isNull());
     EXPECT_EQ(Toolbar::of(&ikkuna), uusi);
+}
+
+// A bar too narrow for its buttons shows "››", which opens a menu of the buttons that do not fit:
+// the bar keeps its height and covers nothing of the window, and a menu entry does what its
+// button does. Once every button fits, "››" goes.
+TEST(Toolbar, ButtonsThatDoNotFitAreInTheMenuOfTheExtensionButton)
+{
+    QMainWindow ikkuna;
+    auto *sisalto = new QWidget(&ikkuna);
+    ikkuna.setCentralWidget(sisalto);
+    auto *p = new Toolbar(tunnus, &ikkuna);
+    QStringList painetut;
+    QStringList oletus;
+    for (int i = 0; i < 6; ++i) {
+        oletus << u"painike"_s + QString::number(i);
+    }
+    p->setDefaultItems(oletus);
+    for (const QString &id : std::as_const(oletus)) {
+        p->addItem(id, QIcon(), u"Pitkä nimi "_s + id, id, id);
+    }
+    p->setActionHandler([&painetut](const QString &id) {
+        painetut.append(id);
+    });
+    p->attachTo(&ikkuna);
+    ikkuna.resize(260, 300);
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    auto *laajennus = p->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
+    ASSERT_NE(laajennus, nullptr);
+    ASSERT_TRUE(laajennus->isVisible());
+    QStringList piilossa;
+    for (const QString &id : std::as_const(oletus)) {
+        if (!p->widgetForAction(p->itemAction(id))->isVisible()) {
+            piilossa << id;
+        }
+    }
+    ASSERT_FALSE(piilossa.isEmpty());
+    ASSERT_LT(piilossa.size(), oletus.size());
+    const QRect palkinAlue = p->geometry();
+    const QRect sisallonAlue = sisalto->geometry();
+
+    QTest::mouseClick(laajennus, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->geometry(), palkinAlue) << "the bar does not unfold over the window";
+    EXPECT_EQ(sisalto->geometry(), sisallonAlue);
+    auto *valikko = p->findChild<QMenu *>(u"overflowMenu"_s);
+    ASSERT_NE(valikko, nullptr);
+    EXPECT_TRUE(valikko->isVisible());
+    QStringList valikossa;
+    const auto kohdat = valikko->actions();
+    for (const QAction *kohta : kohdat) {
+        valikossa << kohta->objectName();
+    }
+    EXPECT_EQ(valikossa, piilossa);
+    kohdat.last()->trigger();
+    EXPECT_EQ(painetut, QStringList {piilossa.last()});
+    valikko->close();
+    QCoreApplication::processEvents();
+
+    ikkuna.resize(2000, 300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(laajennus->isVisible());
+    for (const QString &id : std::as_const(oletus)) {
+        EXPECT_TRUE(p->widgetForAction(p->itemAction(id))->isVisible()) << id.toStdString();
+    }
 }
