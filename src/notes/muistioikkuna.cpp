@@ -287,8 +287,10 @@ void muistioikkuna::resized()
 
 void muistioikkuna::tallennaKoko()
 {
-    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, width());
-    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, height());
+    // A maximised or full-screen window stores the size it comes back to.
+    const QSize koko = normalSize();
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, koko.width());
+    m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, koko.height());
 }
 
 void muistioikkuna::varitMuuttuivat()
@@ -760,8 +762,8 @@ void muistioikkuna::closed()
         tallennaJarjestys();
     }
     if (avattuKokonaan) {
-        m_app.MuistioLeft = x();
-        m_app.MuistioTop = y();
+        m_app.MuistioLeft = normalPos().x();
+        m_app.MuistioTop = normalPos().y();
     }
 }
 

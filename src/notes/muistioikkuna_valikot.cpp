@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/ikkunatila.h"
 #include "muistioikkuna.h"
 #include "notes/tekstikomennot.h"
 #include "platform/printing.h"
@@ -81,7 +82,7 @@ bool muistioikkuna::_FilekMemoMenuPrintSetUp_Action()
 
 bool muistioikkuna::_SisaltoKokonaytto_Action()
 {
-    toggleFullScreen();
+    WindowManager::ToggleFullScreen(this);
     return true;
 }
 

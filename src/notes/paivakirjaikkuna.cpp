@@ -405,8 +405,8 @@ void PaivakirjaIkkuna::moveEvent(QMoveEvent *event)
 {
     platform::Window::moveEvent(event);
     if (avattuKokonaan) {
-        m_app.PaivakirjanLeft = x();
-        m_app.PaivakirjanTop = y();
+        m_app.PaivakirjanLeft = normalPos().x();
+        m_app.PaivakirjanTop = normalPos().y();
     }
 }
 

@@ -1,5 +1,6 @@
 // The diary window's look in the shared menu bar and its heading's light and dark colours.
 
+#include "app/ikkunatila.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/tekstikomennot.h"
 #include "text/catalog.h"
@@ -33,6 +34,6 @@ void PaivakirjaIkkuna::ModePaivitys()
 
 bool PaivakirjaIkkuna::_SisaltoKokonaytto_Action()
 {
-    toggleFullScreen();
+    WindowManager::ToggleFullScreen(this);
     return true;
 }

@@ -598,7 +598,7 @@ void ToDoWindow::moveEvent(QMoveEvent *event)
     platform::Window::moveEvent(event);
     // The platform's first placement comes before the window has taken its remembered place.
     if (m_paikallaan) {
-        m_app.tehtavaIkkunaLeTo = {geometry().left(), geometry().top()};
+        m_app.tehtavaIkkunaLeTo = {normalGeometry().left(), normalGeometry().top()};
     }
 }
 
@@ -667,7 +667,7 @@ void ToDoWindow::activated()
 void ToDoWindow::resized()
 {
     if (avattukokonaan) {
-        m_app.tehtavaIkkunaWiHe = {width(), height()};
+        m_app.tehtavaIkkunaWiHe = {normalSize().width(), normalSize().height()};
     }
     const int korkeus = content()->height();
     // The bar sets itself up when asked for its place: not before the window has opened.

@@ -310,15 +310,6 @@ void Window::keepTopOnScreen()
     }
 }
 
-void Window::toggleFullScreen()
-{
-    if (isFullScreen()) {
-        showNormal();
-    } else {
-        showFullScreen();
-    }
-}
-
 void Window::fitToScreen()
 {
     if (isMaximized() || isFullScreen()) {
@@ -335,6 +326,30 @@ void Window::fitToScreen()
     }
     // A window that its minimum size keeps larger than the area goes to the area's top left.
     moveFrameTo(fitToScreens(QRect(fitted.topLeft(), framed().size()), areas).topLeft());
+}
+
+bool Window::isZoomed() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+QPoint Window::normalPos() const
+{
+    if (!isZoomed()) {
+        return pos();
+    }
+    // A window never shown otherwise: Qt's normal geometry, with the frame it has now.
+    return m_normalPos.value_or(normalGeometry().topLeft() - (geometry().topLeft() - pos()));
+}
+
+QSize Window::normalSize() const
+{
+    return isZoomed() ? normalGeometry().size() : size();
+}
+
+QSize Window::normalContentSize() const
+{
+    return normalSize() - (size() - m_content->size());
 }
 
 QList<Window *> Window::openWindows()
@@ -383,6 +398,14 @@ void Window::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     resized();
+}
+
+void Window::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!isZoomed()) {
+        m_normalPos = pos();
+    }
 }
 
 bool Window::eventFilter(QObject *watched, QEvent *event)

@@ -99,8 +99,17 @@ public:
     // Moves the window's frame onto its screen's free area, shrinking a window larger than it.
     // A maximised or full-screen window is the window manager's.
     void fitToScreen();
-    // Into full screen, or back to the window it was.
-    void toggleFullScreen();
+
+    // Whether the window manager sizes the window now: maximised or in full screen.
+    [[nodiscard]] bool isZoomed() const;
+    // Where the window stands and how large it is when neither maximised nor in full screen, which
+    // is what a window stores of itself, so that it comes back as the window it was: the frame's
+    // top left as pos() gives it, the size as size() gives it, and the content's size. While the
+    // window is maximised or in full screen, those it had last before; the geometry itself is
+    // QWidget::normalGeometry().
+    [[nodiscard]] QPoint normalPos() const;
+    [[nodiscard]] QSize normalSize() const;
+    [[nodiscard]] QSize normalContentSize() const;
 
     // Open windows, frontmost first.
     [[nodiscard]] static QList<Window *> openWindows();
@@ -159,6 +168,7 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -180,6 +190,7 @@ private:
     QSize m_designSize;
     QList<Placement> m_placements;
     bool m_opened = false;
+    std::optional<QPoint> m_normalPos; // the frame's top left when last neither maximised nor full screen
 };
 
 } // namespace platform

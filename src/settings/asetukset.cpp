@@ -203,7 +203,7 @@ void asetukset::moveEvent(QMoveEvent *event)
 {
     platform::Window::moveEvent(event);
     if (isVisible()) {
-        m_app.asetuksetIkkunanPaikka = {x(), y()};
+        m_app.asetuksetIkkunanPaikka = {normalPos().x(), normalPos().y()};
     }
 }
 

@@ -362,7 +362,7 @@ void aikalaskuriikkuna::sijoita()
 
 void aikalaskuriikkuna::closed()
 {
-    m_app.sekkarinpaikka = {y(), x()};
+    m_app.sekkarinpaikka = {normalPos().y(), normalPos().x()};
     if (isoNumeroIkkunaViite) {
         isoNumeroIkkunaViite->isantaSulkee = true;
         isoNumeroIkkunaViite->close();

@@ -110,7 +110,7 @@ void isotNumerotIkkuna::resized()
         asetaKoko(koko.leveys, koko.korkeus);
     }
     AikaNaytto->TextSize = koko.tekstinKoko;
-    m_app.IsonNumeroIkkunanToiveLeveys = content()->width();
+    m_app.IsonNumeroIkkunanToiveLeveys = normalContentSize().width();
     AikaNaytto->update();
 }
 

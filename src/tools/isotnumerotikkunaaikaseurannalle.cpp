@@ -145,6 +145,6 @@ void isotNumerotIkkunaAikaseurannalle::resized()
         return;
     }
     AikaNaytto->TextSize = qint64(0.7 * AikaNaytto->height());
-    m_app.IsonNumeroIkkunanToiveLeveys = content()->width();
+    m_app.IsonNumeroIkkunanToiveLeveys = normalContentSize().width();
     AikaNaytto->update();
 }

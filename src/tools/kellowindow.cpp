@@ -1,6 +1,7 @@
 #include "kellowindow.h"
 
 #include "app/app.h"
+#include "app/ikkunatila.h"
 #include "app/ohjelma.h"
 #include "canvases/piirtoalusta.h"
 #include "text/catalog.h"
@@ -92,11 +93,7 @@ KelloWindow::KelloWindow(App &app, QWidget *parent)
         return true;
     });
     kasittelijat.add(u"SisaltoKokonaytto"_s, [this] {
-        if (isFullScreen()) {
-            showNormal();
-        } else {
-            showFullScreen();
-        }
+        WindowManager::ToggleFullScreen(this);
         return true;
     });
     kasittelijat.setEnableMenuItems([this] {
@@ -216,8 +213,8 @@ void KelloWindow::moveEvent(QMoveEvent *event)
 {
     platform::Window::moveEvent(event);
     if (OlenAktiivinen) {
-        m_app.KelloIkkunanTop = y();
-        m_app.KelloIkkunanLeft = x();
+        m_app.KelloIkkunanTop = normalPos().y();
+        m_app.KelloIkkunanLeft = normalPos().x();
     }
 }
 

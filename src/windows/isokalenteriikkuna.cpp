@@ -889,8 +889,8 @@ void IsoKalenteriIkkuna::siirretty()
         return;
     }
     keepTopOnScreen();
-    m_app.selaintop = geometry().top();
-    m_app.selainleft = geometry().left();
+    m_app.selaintop = normalGeometry().top();
+    m_app.selainleft = normalGeometry().left();
 }
 
 void IsoKalenteriIkkuna::moveEvent(QMoveEvent *event)
@@ -1145,7 +1145,8 @@ void IsoKalenteriIkkuna::closed()
     if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
         TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
     }
-    const QRect r = geometry();
+    // A maximised or full-screen window stores the window it comes back to.
+    const QRect r = normalGeometry();
     m_app.selaintop = r.top();
     m_app.selainleft = r.left();
     m_app.selaimenKorkeus = r.height();

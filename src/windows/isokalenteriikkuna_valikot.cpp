@@ -1,6 +1,7 @@
 // The week window's menu commands and its menu state while it is in front.
 
 #include "app/app.h"
+#include "app/ikkunatila.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
@@ -242,7 +243,7 @@ bool IsoKalenteriIkkuna::_SisaltoNaytatapahtumamerkinnat_Action()
 
 bool IsoKalenteriIkkuna::_SisaltoKokonaytto_Action()
 {
-    toggleFullScreen();
+    WindowManager::ToggleFullScreen(this);
     return true;
 }
 

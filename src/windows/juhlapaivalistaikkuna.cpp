@@ -264,8 +264,8 @@ void juhlapaivalistaikkuna::tallennaPaikka()
     if (!m_paikallaan) {
         return;
     }
-    m_app.juhlapaivaikkunanPaikka = {x(), y()};
-    m_app.juhlapaivaikkunanKoko = {content()->width(), content()->height()};
+    m_app.juhlapaivaikkunanPaikka = {normalPos().x(), normalPos().y()};
+    m_app.juhlapaivaikkunanKoko = {normalContentSize().width(), normalContentSize().height()};
 }
 
 void juhlapaivalistaikkuna::EnableMenuItems()

@@ -294,7 +294,7 @@ void merkkipaivat::activated()
 
 void merkkipaivat::closed()
 {
-    m_app.merkkipaivaikkunanPaikka = {y(), x()};
+    m_app.merkkipaivaikkunanPaikka = {normalPos().y(), normalPos().x()};
     tarkistaIkkunaTilanne(m_app, this);
 }
 

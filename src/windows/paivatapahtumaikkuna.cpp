@@ -345,8 +345,8 @@ void paivatapahtumaikkuna::moveEvent(QMoveEvent *event)
     if (!m_paikallaan) {
         return;
     }
-    m_app.tapaikkutop = geometry().top();
-    m_app.tapaikkuleft = geometry().left();
+    m_app.tapaikkutop = normalGeometry().top();
+    m_app.tapaikkuleft = normalGeometry().left();
 }
 
 bool paivatapahtumaikkuna::eventFilter(QObject *watched, QEvent *event)

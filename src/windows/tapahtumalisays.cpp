@@ -773,8 +773,8 @@ void tapahtumalisays::closed()
     if (nykyinen() == this) {
         nykyinen() = nullptr;
     }
-    m_app.tapahtumalisayksenPaikka[0] = y();
-    m_app.tapahtumalisayksenPaikka[1] = x();
+    m_app.tapahtumalisayksenPaikka[0] = normalPos().y();
+    m_app.tapahtumalisayksenPaikka[1] = normalPos().x();
     paivitaTiedot();
     Q_EMIT sulkeutui();
     if (PaivitaTyopoytakalenteriHeti) {

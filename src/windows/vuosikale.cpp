@@ -449,8 +449,8 @@ void vuosikale::moveEvent(QMoveEvent *event)
         return;
     }
     const QPoint alku = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().topLeft() : QPoint();
-    m_app.vkalleft = geometry().left() - alku.x();
-    m_app.vkaltop = geometry().top() - alku.y();
+    m_app.vkalleft = normalGeometry().left() - alku.x();
+    m_app.vkaltop = normalGeometry().top() - alku.y();
 }
 
 void vuosikale::closed()

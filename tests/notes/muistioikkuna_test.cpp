@@ -1227,6 +1227,31 @@ TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
     EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
 }
 
+// Closed maximised, a memo window stores the size and place it comes back to, and it reopens as that
+// window, not as one as large as the screen. Full screen left goes back to maximised.
+TEST_F(Muistio, AMaximisedWindowStoresTheWindowItComesBackTo)
+{
+    muistioikkuna *w = avaa();
+    w->resize(700, 480);
+    w->move(150, 120);
+    QCoreApplication::processEvents();
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->size(), QSize(700, 480));
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    EXPECT_TRUE(w->isFullScreen());
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_TRUE(w->isMaximized());
+    sulje(w);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+    EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(150, 120));
+    muistioikkuna *toinen = avaa();
+    EXPECT_FALSE(toinen->isMaximized());
+    EXPECT_EQ(toinen->size(), QSize(700, 480));
+}
+
 TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
 {
     muistioikkuna *w = avaa();

@@ -349,6 +349,28 @@ TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheLastDayAfterASearch)
     EXPECT_EQ(teksti(w)->toPlainText(), u"Koti"_s);
 }
 
+// Full screen left goes back to a maximised window, and a maximised window keeps as its place the
+// one it comes back to.
+TEST_F(PaivakirjaIkkunaTesti, FullScreenGoesBackToMaximisedAndThePlaceStaysTheNormalOne)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    w->move(150, 120);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QPoint(int(app.PaivakirjanLeft), int(app.PaivakirjanTop)), QPoint(150, 120));
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isFullScreen());
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, w));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(QPoint(int(app.PaivakirjanLeft), int(app.PaivakirjanTop)), QPoint(150, 120));
+}
+
 TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
 {
     {

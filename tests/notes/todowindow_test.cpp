@@ -1102,3 +1102,19 @@ TEST_F(Tehtavaikkuna, CtrlClickOnAnAddressInTheDescriptionOpensIt)
     EXPECT_EQ(ikkuna->tehtavat().at(0).Sisalto, t.Sisalto);
     platform::launch::setHandler({});
 }
+
+// Maximised, the to-do window keeps as its place and size the window it comes back to.
+TEST_F(Tehtavaikkuna, AMaximisedWindowKeepsThePlaceAndSizeItComesBackTo)
+{
+    avaa();
+    ikkuna->setGeometry(QRect(150, 160, 820, 600));
+    QCoreApplication::processEvents();
+    const QRect normaali = ikkuna->geometry();
+    const QSize koko = ikkuna->size();
+    ikkuna->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ikkuna->isMaximized());
+    ASSERT_NE(ikkuna->size(), koko);
+    EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {normaali.left(), normaali.top()}));
+    EXPECT_EQ(app.tehtavaIkkunaWiHe, (std::array<qint64, 2> {koko.width(), koko.height()}));
+}

@@ -276,3 +276,32 @@ TEST(Window, AControlShrunkBelowNothingKeepsItsPlacedSize)
     notes->move(0, 0);
     EXPECT_EQ(w.placedRect(notes), std::nullopt);
 }
+
+// Maximised or in full screen, a window still tells the place and size it comes back to.
+TEST(Window, AZoomedWindowTellsThePlaceAndSizeItComesBackTo)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(300, 200));
+    w.move(100, 120);
+    w.show();
+    QCoreApplication::processEvents();
+    const QPoint paikka = w.pos();
+    const QSize koko = w.size();
+    const QSize sisalto = w.content()->size();
+    EXPECT_FALSE(w.isZoomed());
+    EXPECT_EQ(w.normalPos(), paikka);
+    for (const bool kokoNaytto : {false, true}) {
+        SCOPED_TRACE(kokoNaytto ? "full screen" : "maximised");
+        kokoNaytto ? w.showFullScreen() : w.showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.isZoomed());
+        ASSERT_NE(w.size(), koko);
+        EXPECT_EQ(w.normalPos(), paikka);
+        EXPECT_EQ(w.normalSize(), koko);
+        EXPECT_EQ(w.normalContentSize(), sisalto);
+        w.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.size(), koko);
+    }
+}

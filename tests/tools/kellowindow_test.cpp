@@ -7,6 +7,7 @@
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
 #include "tools/windowkellonaytonsaastaja.h"
+#include "ui/menubar12.h"
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,27 @@ TEST_F(KelloTest, ReopensWhereItWasMovedOnAnAreaBesidePanels)
         KelloWindow kello(*a);
         EXPECT_EQ(kello.geometry(), QRect(500, 200, 300, 300));
     }
+}
+
+// The clock's full screen goes back to the window it was, and its place stays the one it comes
+// back to while it fills the screen.
+TEST_F(KelloTest, FullScreenKeepsThePlaceItComesBackTo)
+{
+    app.KelloIkkunanKoko = 300;
+    KelloWindow kello(app);
+    kello.show();
+    QEvent aktiivinen(QEvent::WindowActivate);
+    QApplication::sendEvent(&kello, &aktiivinen);
+    kello.move(500, 200);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, &kello));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kello.isFullScreen());
+    EXPECT_EQ(QPoint(int(app.KelloIkkunanLeft), int(app.KelloIkkunanTop)), QPoint(500, 200));
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SisaltoKokonaytto"_s, 0, &kello));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(kello.isFullScreen());
+    EXPECT_EQ(kello.pos(), QPoint(500, 200));
 }
 
 TEST_F(KelloTest, ShiftDragResizesAndPlainDragMoves)

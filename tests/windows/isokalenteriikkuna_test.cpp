@@ -983,6 +983,37 @@ TEST_F(IsoKalenteri, OpacityFollowsActivationAndThePointer)
     EXPECT_TRUE(MenuBar12::shared().menu(u"FormatMenu"_s)->menuAction()->isVisible());
 }
 
+// Full screen left goes back to a maximised window; closed maximised, the window stores the window
+// it comes back to, not the screen.
+TEST_F(IsoKalenteri, FullScreenGoesBackToMaximisedAndClosingStoresTheNormalWindow)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    w->setGeometry(QRect(120, 140, 700, 500));
+    QCoreApplication::processEvents();
+    const QRect normaali = w->geometry();
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->geometry(), normaali);
+    komento(w, u"SisaltoKokonaytto"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isFullScreen());
+    komento(w, u"SisaltoKokonaytto"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_TRUE(w->isMaximized());
+    w->close();
+
+    IsoKalenteriIkkuna *toinen = avaa();
+    toinen->setGeometry(normaali);
+    QCoreApplication::processEvents();
+    toinen->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(toinen->isMaximized());
+    toinen->close();
+    EXPECT_EQ(QRect(int(app.selainleft), int(app.selaintop), int(app.selaimenLeveys), int(app.selaimenKorkeus)), normaali);
+}
+
 TEST_F(IsoKalenteri, ReturnsToTodayAfterIdleTime)
 {
     app.selainNykypaivaanEpaAktiivisena = true;

@@ -197,6 +197,22 @@ TEST_F(JuhlapaivalistaIkkuna, StoredPlaceAndSizeAreAppliedAndMovesStored)
     platform::setScreenAreasSource({});
 }
 
+// Maximised, the list keeps as its place and size the window it comes back to.
+TEST_F(JuhlapaivalistaIkkuna, AMaximisedListKeepsThePlaceAndSizeItComesBackTo)
+{
+    juhlapaivalistaikkuna *w = avaa();
+    w->move(120, 140);
+    QCoreApplication::processEvents();
+    const QSize sisalto = w->content()->size();
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->content()->size(), sisalto);
+    EXPECT_EQ(app.juhlapaivaikkunanPaikka, (std::array<qint64, 2> {120, 140}));
+    EXPECT_EQ(app.juhlapaivaikkunanKoko, (std::array<qint64, 2> {sisalto.width(), sisalto.height()}));
+    delete w;
+}
+
 TEST_F(JuhlapaivalistaIkkuna, ADoubleClickAsksForAWeekWindowOnTheRowsDate)
 {
     juhlapaivalistaikkuna *w = avaa();

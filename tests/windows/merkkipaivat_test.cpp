@@ -274,5 +274,13 @@ TEST_F(MerkkipaivaIkkuna, ThePlaceOfTheLastClosingIsKeptForTheNextOpening)
     delete w;
     merkkipaivat *uusi = avaa();
     EXPECT_EQ(uusi->pos(), QPoint(300, 200));
+    // Closed maximised, it keeps the place it comes back to.
+    uusi->move(320, 210);
+    QCoreApplication::processEvents();
+    uusi->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(uusi->isMaximized());
+    uusi->close();
+    EXPECT_EQ(app.merkkipaivaikkunanPaikka, (std::array<qint64, 2> {210, 320}));
     platform::setScreenAreasSource({});
 }
