@@ -157,7 +157,9 @@ void WindowRVAkalenterisivuntulostus::rakennaMikrosivu()
     });
     LabelSivunMaarittelyOhje = nimio(c, u"LabelSivunMaarittelyOhje"_s, text::t(u"WindowRVAkalenterisivuntulostus.kKuusisivuisenOhjeteksti"));
     LabelSivunMaarittelyOhje->setFont(jarjestelma(11, true));
-    place(LabelSivunMaarittelyOhje, QRect(68, 260, 540, 61));
+    // The whole width left of the margin fields and down to the buttons, keeping its distance to
+    // the fields when the window narrows: the explanation takes five lines.
+    place(LabelSivunMaarittelyOhje, QRect(38, 255, 566, 68), platform::anchorTopLeft | platform::Anchor::Right);
     LabelYla = nimio(c, u"LabelYla"_s, text::t(u"WindowRVAkalenterisivuntulostus.kLabelYlareuna"), Qt::AlignRight | Qt::AlignVCenter);
     place(LabelYla, QRect(620, 230, 73, 20), alaOikea);
     const QLocale kieli;

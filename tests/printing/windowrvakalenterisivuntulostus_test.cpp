@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "notes/tehtavalista.h"
 #include "platform/clock.h"
@@ -211,6 +212,27 @@ TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
         EXPECT_EQ(w->content()->height(), k.korkeus);
         EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonSulje"_s)->isVisible(), k.sivu == 0);
         EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->isVisible(), k.sivu == 2);
+    }
+}
+
+// Every page of the tabs reads in full: the window opens at its design's width, so that the fields
+// on the right keep clear of the explanations.
+TEST_F(Paivasivut, EachTabsTextsFitAndKeepClearOfTheFields)
+{
+    auto *w = avaa();
+    EXPECT_EQ(w->content()->width(), w->designSize().width());
+    auto *valilehdet = ohjain<QTabWidget>(w, u"TabPanel1"_s);
+    for (int sivu = 0; sivu < 3; ++sivu) {
+        SCOPED_TRACE(sivu);
+        valilehdet->setCurrentIndex(sivu);
+        const QStringList leikatut = testing_support::leikatutTekstit(w);
+        EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+        const QStringList ulkona = testing_support::ikkunanUlkopuolella(w->content());
+        EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    }
+    const QRect ohje = ohjain<QWidget>(w, u"LabelSivunMaarittelyOhje"_s)->geometry();
+    for (const QString &kentta : {u"LabelYla"_s, u"TextFieldYlakorjaus"_s, u"LabelVasen"_s, u"TextFieldVasenkorjaus"_s}) {
+        EXPECT_FALSE(ohje.intersects(ohjain<QWidget>(w, kentta)->geometry())) << kentta.toStdString();
     }
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+// Whether a window's texts fit their controls, as a user reads them: every label, check box, radio
+// button, push button and group box title shown in full (an elided text ends in "…" and fits by
+// its making), and every shown control inside the window.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <string>
+
+namespace testing_support
+{
+
+// The shown controls whose text is cut, each as "objectName: text".
+inline QStringList leikatutTekstit(const QWidget *ikkuna)
+{
+    using namespace Qt::StringLiterals;
+    QStringList tulos;
+    const auto kirjaa = [&](const QWidget *w, const QString &teksti) {
+        tulos << w->objectName() + u": "_s + teksti;
+    };
+    const auto ohjaimet = ikkuna->findChildren<QWidget *>();
+    for (const QWidget *w : ohjaimet) {
+        if (!w->isVisibleTo(ikkuna) || w->width() <= 0 || w->height() <= 0) {
+            continue;
+        }
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull()) {
+                continue;
+            }
+            const bool mahtuu = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() : l->sizeHint().width() <= l->width();
+            if (!mahtuu) {
+                kirjaa(l, l->text());
+            }
+        } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+            const auto *b = static_cast<const QAbstractButton *>(w);
+            if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) {
+                kirjaa(b, b->text());
+            }
+        } else if (const auto *p = qobject_cast<const QPushButton *>(w)) {
+            // The text with the frame's room on each side, whatever the style's least width.
+            const int tarve = QFontMetrics(p->font()).horizontalAdvance(QString(p->text()).remove(u'&')) + 8;
+            if (!p->text().isEmpty() && tarve > p->width()) {
+                kirjaa(p, p->text());
+            }
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+            if (!g->title().isEmpty() && QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width()) {
+                kirjaa(g, g->title());
+            }
+        }
+    }
+    return tulos;
+}
+
+// The shown controls that reach outside the window's content, each as "objectName".
+inline QStringList ikkunanUlkopuolella(const QWidget *sisalto)
+{
+    QStringList tulos;
+    const QRect alue = sisalto->rect();
+    const auto ohjaimet = sisalto->findChildren<QWidget *>();
+    for (const QWidget *w : ohjaimet) {
+        if (!w->isVisibleTo(sisalto) || w->width() <= 0 || w->height() <= 0 || w->isWindow()) {
+            continue;
+        }
+        const QRect paikka(w->mapTo(sisalto, QPoint(0, 0)), w->size());
+        if (paikka.intersects(alue) && !alue.contains(paikka)) {
+            tulos << w->objectName();
+        }
+    }
+    return tulos;
+}
+
+// A list for a failure's message, one entry a line.
+inline std::string luettelo(const QStringList &rivit)
+{
+    return rivit.join(u'\n').toStdString();
+}
+
+} // namespace testing_support
