@@ -237,7 +237,8 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaValilehdet()
     Label5 = ohjain<QLabel>(c, u"Label5"_s, jarjestelma(11, true));
     Label5->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.NelisivuisenOhjeteksti"));
     Label5->setWordWrap(true);
-    place(Label5, QRect(54, 429, 587, 53), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+    // From the tab's top down to the buttons, so that the four lines show whole.
+    place(Label5, QRect(40, 416, 601, 64), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
     PushButtonSulje2 = painike(c, u"PushButtonSulje2"_s, text::t(u"globaalitTermit.Sulje"));
     place(PushButtonSulje2, QRect(40, 484, 109, 20), alaVasen);
     PushButtonTulosta4kerrallaan

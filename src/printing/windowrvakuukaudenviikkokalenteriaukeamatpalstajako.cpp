@@ -112,10 +112,11 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaValilehdet()
     place(PushButtonSulje3, QRect(40, 330, 109, 20), alaVasen);
     PushButtonTulosta4kerrallaan1 = painike(c, u"PushButtonTulosta4kerrallaan1"_s, text::t(u"globaalitTermit.Tulosta"));
     place(PushButtonTulosta4kerrallaan1, QRect(682, 330, 136, 20), alaOikea);
+    // Each page says how its own layout goes on paper, down to the buttons.
     Label6 = nimio(c, u"Label6"_s, teksti(u"NelisivuisenOhjeteksti"));
-    place(Label6, QRect(40, 265, 755, 53), alaLeveys);
-    Label5 = nimio(c, u"Label5"_s, teksti(u"NelisivuisenOhjeteksti"));
-    place(Label5, QRect(40, 265, 755, 53), alaLeveys);
+    place(Label6, QRect(40, 252, 778, 70), alaLeveys);
+    Label5 = nimio(c, u"Label5"_s, teksti(u"NelisivuisenOhjetekstiAukeama"));
+    place(Label5, QRect(40, 252, 778, 70), alaLeveys);
     m_sivujenOhjaimet = {QList<QWidget *> {Label1, PushButtonTulosta, PushButtonSulje},
         QList<QWidget *> {Label5, PushButtonTulosta1, PushButtonSulje1},
         QList<QWidget *> {Label6, PushButtonSulje3, PushButtonTulosta4kerrallaan1}};
@@ -143,14 +144,15 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaViikonloppu()
     place(PopupMenuVariValinta, QRect(383, 192, 104, 20));
     GroupBox1 = ohjain<QGroupBox>(c, u"GroupBox1"_s, lihava);
     GroupBox1->setTitle(teksti(u"kViikonlopunTapahtumat"));
-    place(GroupBox1, QRect(351, 49, 310, 93));
+    // Wide enough for the longer choice in bold.
+    place(GroupBox1, QRect(351, 49, 370, 93));
     RadioButton2palstaa = ohjain<QRadioButton>(GroupBox1, u"RadioButton2palstaa"_s, lihava);
     RadioButton2palstaa->setText(teksti(u"kKaksiSaraketta"));
-    RadioButton2palstaa->setGeometry(371 - 351, 74 - 49, 251, 20);
+    RadioButton2palstaa->setGeometry(371 - 351, 74 - 49, 340, 20);
     RadioButton2palstaa->setChecked(true);
     RadioButton1palsta = ohjain<QRadioButton>(GroupBox1, u"RadioButton1palsta"_s, lihava);
     RadioButton1palsta->setText(teksti(u"kYksiSarake"));
-    RadioButton1palsta->setGeometry(371 - 351, 103 - 49, 251, 20);
+    RadioButton1palsta->setGeometry(371 - 351, 103 - 49, 340, 20);
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::naytaSivu(int sivu)

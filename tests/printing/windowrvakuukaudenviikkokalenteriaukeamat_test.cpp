@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -261,4 +262,25 @@ TEST(ViikkoaukeamanPaivat, EveryBoxKnowsItsDateAlsoInTheNeighbouringYears)
         EXPECT_EQ(paiva->toQDate(), r.odotettu);
     }
     EXPECT_FALSE(viikkoaukeama::paivanPaivays({Sivulaji::Kuukausi, {}}, 0, 3, 2027));
+}
+
+// Every tab's texts read in full inside the window.
+TEST_F(Aukeamat, EachTabsTextsFitInsideTheWindow)
+{
+    auto *w = avaa();
+    const auto tarkista = [w] {
+        const QStringList leikatut = testing_support::leikatutTekstit(w);
+        EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+        const QStringList ulkona = testing_support::ikkunanUlkopuolella(w->content());
+        EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    };
+    const auto valilehdet = w->findChildren<QTabWidget *>();
+    tarkista();
+    for (QTabWidget *t : valilehdet) {
+        for (int i = 0; i < t->count(); ++i) {
+            SCOPED_TRACE(t->tabText(i).toStdString());
+            t->setCurrentIndex(i);
+            tarkista();
+        }
+    }
 }

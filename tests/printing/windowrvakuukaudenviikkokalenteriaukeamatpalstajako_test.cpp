@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -394,6 +395,27 @@ TEST_F(Palstajako, WeekPagesShowTheDaysHolidays)
         }
         for (const QString &pyha : r.pyhat) {
             EXPECT_TRUE(teksti.contains(pyha)) << pyha.toStdString() << ": " << teksti.toStdString();
+        }
+    }
+}
+
+// Every tab's texts read in full inside the window.
+TEST_F(Palstajako, EachTabsTextsFitInsideTheWindow)
+{
+    auto *w = avaa();
+    const auto tarkista = [w] {
+        const QStringList leikatut = testing_support::leikatutTekstit(w);
+        EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+        const QStringList ulkona = testing_support::ikkunanUlkopuolella(w->content());
+        EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    };
+    const auto valilehdet = w->findChildren<QTabWidget *>();
+    tarkista();
+    for (QTabWidget *t : valilehdet) {
+        for (int i = 0; i < t->count(); ++i) {
+            SCOPED_TRACE(t->tabText(i).toStdString());
+            t->setCurrentIndex(i);
+            tarkista();
         }
     }
 }
