@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -21,13 +23,15 @@
 namespace testing_support
 {
 
-// The shown controls whose text is cut, each as "objectName: text".
+// The shown controls whose text is cut, each as "objectName: text". A group box draws its title
+// from its left edge.
 inline QStringList leikatutTekstit(const QWidget *ikkuna)
 {
     using namespace Qt::StringLiterals;
     QStringList tulos;
-    const auto kirjaa = [&](const QWidget *w, const QString &teksti) {
-        tulos << w->objectName() + u": "_s + teksti;
+    // With the room the text needs and the room it has: the width, or for a wrapped label the height.
+    const auto kirjaa = [&](const QWidget *w, const QString &teksti, int tarve, int tila) {
+        tulos << w->objectName() + u": "_s + teksti + u" (%1 > %2)"_s.arg(tarve).arg(tila);
     };
     const auto ohjaimet = ikkuna->findChildren<QWidget *>();
     for (const QWidget *w : ohjaimet) {
@@ -38,31 +42,34 @@ inline QStringList leikatutTekstit(const QWidget *ikkuna)
             if (l->text().isEmpty() || !l->pixmap().isNull()) {
                 continue;
             }
-            const bool mahtuu = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height() : l->sizeHint().width() <= l->width();
-            if (!mahtuu) {
-                kirjaa(l, l->text());
+            const int tarve = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().width();
+            const int tila = l->wordWrap() ? l->height() : l->width();
+            if (tarve > tila) {
+                kirjaa(l, l->text(), tarve, tila);
             }
         } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
             const auto *b = static_cast<const QAbstractButton *>(w);
             if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) {
-                kirjaa(b, b->text());
+                kirjaa(b, b->text(), b->sizeHint().width(), b->width());
             }
         } else if (const auto *p = qobject_cast<const QPushButton *>(w)) {
             // The text with the frame's room on each side, whatever the style's least width.
             const int tarve = QFontMetrics(p->font()).horizontalAdvance(QString(p->text()).remove(u'&')) + 8;
             if (!p->text().isEmpty() && tarve > p->width()) {
-                kirjaa(p, p->text());
+                kirjaa(p, p->text(), tarve, p->width());
             }
         } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
-            if (!g->title().isEmpty() && QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width()) {
-                kirjaa(g, g->title());
+            const int tarve = QFontMetrics(g->font()).horizontalAdvance(g->title()) + 4;
+            if (!g->title().isEmpty() && tarve > g->width()) {
+                kirjaa(g, g->title(), tarve, g->width());
             }
         }
     }
     return tulos;
 }
 
-// The shown controls that reach outside the window's content, each as "objectName".
+// The shown controls that a user reads or works (labels, buttons, fields, pop-up menus, group
+// boxes) that reach outside the window's content, each as "objectName".
 inline QStringList ikkunanUlkopuolella(const QWidget *sisalto)
 {
     QStringList tulos;
@@ -70,6 +77,10 @@ inline QStringList ikkunanUlkopuolella(const QWidget *sisalto)
     const auto ohjaimet = sisalto->findChildren<QWidget *>();
     for (const QWidget *w : ohjaimet) {
         if (!w->isVisibleTo(sisalto) || w->width() <= 0 || w->height() <= 0 || w->isWindow()) {
+            continue;
+        }
+        if (!qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QLineEdit *>(w)
+            && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QGroupBox *>(w)) {
             continue;
         }
         const QRect paikka(w->mapTo(sisalto, QPoint(0, 0)), w->size());

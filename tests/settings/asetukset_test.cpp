@@ -10,6 +10,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/varikangas.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/date.h"
@@ -188,6 +189,20 @@ TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhich
     QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", 6), Qt::LeftButton);
     EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal", 0)->isVisible());
     EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal_nimet", 2)->isVisible());
+}
+
+// Every page's labels, boxes and titles read in full.
+TEST_F(Asetukset, EveryPagesTextsFit)
+{
+    asetukset &w = avaa();
+    for (int sivu = 0; sivu < 8; ++sivu) {
+        SCOPED_TRACE(sivu + 1);
+        QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+        const QStringList leikatut = testing_support::leikatutTekstit(&w);
+        EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+        const QStringList ulkona = testing_support::ikkunanUlkopuolella(w.content());
+        EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    }
 }
 
 TEST_F(Asetukset, APressedPageButtonTurnsToItsPageWhereverTheMouseIsReleased)
