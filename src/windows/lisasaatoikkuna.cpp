@@ -42,6 +42,7 @@ LisaSaatoIkkuna::LisaSaatoIkkuna(App &app, QWidget *parent)
     resize(406, 172);
     QFont fontti = ikkunafontit::pieniJarjestelma();
     fontti.setBold(true);
+    // The boxes run to the window's right margin, wide enough for their bold captions.
     const auto ruutu = [&](const QString &nimi, const char16_t *avain, const QRect &paikka, bool arvo) {
         auto *r = new QCheckBox(text::t(avain), this);
         r->setObjectName(nimi);
@@ -50,14 +51,14 @@ LisaSaatoIkkuna::LisaSaatoIkkuna(App &app, QWidget *parent)
         r->setChecked(arvo);
         return r;
     };
-    CheckBoxPPA5KKharmaa = ruutu(u"CheckBoxPPA5KKharmaa"_s, u"LisaSaatoIkkuna.Perusväriharmaa", QRect(28, 27, 211, 20), m_app.PPA5KKharmaa);
+    CheckBoxPPA5KKharmaa = ruutu(u"CheckBoxPPA5KKharmaa"_s, u"LisaSaatoIkkuna.Perusväriharmaa", QRect(28, 27, 350, 20), m_app.PPA5KKharmaa);
     CheckBoxKuukausiJaVuosiMolemmilleSivuille = ruutu(u"CheckBoxKuukausiJaVuosiMolemmilleSivuille"_s,
         u"LisaSaatoIkkuna.Naytakkjavuosimolemmillasivuilla",
-        QRect(28, 59, 307, 20),
+        QRect(28, 59, 350, 20),
         m_app.PPA5KKvuosiJaKuukausiMolemmille);
     CheckBoxNaytaViikkonumerotMolemmillaSivuilla = ruutu(u"CheckBoxNaytaViikkonumerotMolemmillaSivuilla"_s,
         u"LisaSaatoIkkuna.Naytaviikkonumerotmolemmillasivuilla",
-        QRect(28, 91, 249, 20),
+        QRect(28, 91, 350, 20),
         m_app.PPA5KKviikkonumerotMolemmille);
     PushButtonOk = new QPushButton(u"OK"_s, this);
     PushButtonOk->setObjectName(u"PushButtonOk"_s);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/filetypes.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -426,6 +427,18 @@ TEST_F(Etusivu, ThePageSetupIsTheSpreadsOwn)
     EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(app.printteriAsetuksetRVA, paivasivut);
+}
+
+TEST_F(Etusivu, TheOptionsRead)
+{
+    ohjain<QToolButton>(u"BevelButtonSaatoIkkuna"_s)->click();
+    auto *valinnat = w->findChild<LisaSaatoIkkuna *>();
+    ASSERT_NE(valinnat, nullptr);
+    const QStringList leikatut = testing_support::leikatutTekstit(valinnat);
+    EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+    const QStringList ulkona = testing_support::ikkunanUlkopuolella(valinnat);
+    EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    valinnat->close();
 }
 
 TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
