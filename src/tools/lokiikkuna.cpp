@@ -1,5 +1,6 @@
 #include "lokiikkuna.h"
 
+#include "platform/columnwidths.h"
 #include "text/catalog.h"
 #include "tools/lokitallennus.h"
 #include "tools/sekuntikellovalikot.h"
@@ -9,8 +10,12 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -35,14 +40,21 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->header()->setSectionResizeMode(QHeaderView::Interactive);
-    // Relative widths 2:1:1:1.
-    const std::array<int, 4> leveydet {140, 70, 70, 70};
-    for (int i = 0; i < 4; ++i) {
-        ListBox1->setColumnWidth(i, leveydet[size_t(i)]);
-    }
     for (const sekuntikello::Lokimerkinta &m : merkinnat) {
         ListBox1->addTopLevelItem(new QTreeWidgetItem({m.merkintahetki, m.selite, m.mittarilukema, m.saadettyAika}));
     }
+    // Relative widths 2:1:1:1, each column at least as wide as its heading and its widest entry;
+    // the window widens for what the columns need beyond its width.
+    QList<int> vahimmat;
+    for (int i = 0; i < 4; ++i) {
+        vahimmat << std::max(ListBox1->header()->sectionSizeHint(i), static_cast<const QAbstractItemView *>(ListBox1)->sizeHintForColumn(i));
+    }
+    const QList<int> leveydet = platform::withLeastWidths({140, 70, 70, 70}, vahimmat, {});
+    for (int i = 0; i < 4; ++i) {
+        ListBox1->setColumnWidth(i, leveydet.at(i));
+    }
+    const int sarakkeet = std::accumulate(leveydet.cbegin(), leveydet.cend(), 0);
+    const int reunat = 2 * ListBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     asettelu->addWidget(ListBox1);
 
     PushButton1 = new QPushButton(text::t(u"globaalitTermit.Sulje"), this);
@@ -55,7 +67,7 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     rivi->addWidget(PushButton1);
     rivi->addStretch();
     asettelu->addLayout(rivi);
-    resize(351, 191);
+    resize(std::max(351, sarakkeet + reunat), 191);
     liitaValikot();
 }
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,8 +17,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 namespace testing_support
@@ -86,6 +89,29 @@ inline QStringList ikkunanUlkopuolella(const QWidget *sisalto)
         const QRect paikka(w->mapTo(sisalto, QPoint(0, 0)), w->size());
         if (paikka.intersects(alue) && !alue.contains(paikka)) {
             tulos << w->objectName();
+        }
+    }
+    return tulos;
+}
+
+// The shown columns of a list narrower than their heading, or, for the columns named, than the
+// widest of their cells; each as "column heading (need > width)".
+inline QStringList kapeatSarakkeet(const QTreeWidget *lista, const QList<int> &solujenMukaan = {})
+{
+    using namespace Qt::StringLiterals;
+    QStringList tulos;
+    const QTreeWidgetItem *otsikot = lista->headerItem();
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        if (lista->isColumnHidden(c)) {
+            continue;
+        }
+        int tarve = otsikot->text(c).trimmed().isEmpty() ? 0 : lista->header()->sectionSizeHint(c);
+        if (solujenMukaan.contains(c)) {
+            // QTreeView keeps the measure protected; QAbstractItemView gives it.
+            tarve = std::max(tarve, static_cast<const QAbstractItemView *>(lista)->sizeHintForColumn(c));
+        }
+        if (lista->columnWidth(c) < tarve) {
+            tulos << u"%1 %2 (%3 > %4)"_s.arg(c).arg(otsikot->text(c)).arg(tarve).arg(lista->columnWidth(c));
         }
     }
     return tulos;

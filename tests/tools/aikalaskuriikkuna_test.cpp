@@ -4,6 +4,7 @@
 #include "app/keskitaikkuna.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <array>
@@ -514,6 +516,32 @@ TEST_F(Aikalaskuri, SavedLogFile)
     vastaus = testing_support::home() + u"/loki.txt"_s;
     MenuBar12::shared().dispatch(u"ArkistoTallennaLoki"_s, 0, loki);
     EXPECT_EQ(platform::textfile::readBytes(vastaus).value_or(QByteArray()), odotettu);
+}
+
+// Every entry of the log reads whole, the longest event texts too.
+TEST_F(Aikalaskuri, TheLogWindowsColumnsHoldTheirEntries)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 5000);
+    w->painikekangas_MouseUp(4);
+    w->painikekangas_MouseUp(3);
+    w->painikekangas_MouseUp(3);
+    MenuBar12::shared().dispatch(u"FileShowLog"_s, 0, w);
+    auto *loki = w->findChild<lokiikkuna *>();
+    ASSERT_TRUE(loki);
+    auto *lista = loki->findChild<QTreeWidget *>(u"ListBox1"_s);
+    ASSERT_TRUE(lista);
+    loki->show();
+    ASSERT_TRUE(lokitekstit(w).contains(u"Ajanottokelloksi"_s));
+    const QStringList kapeat = testing_support::kapeatSarakkeet(lista, {0, 1, 2, 3});
+    EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
+    int sarakkeet = 0;
+    for (int i = 0; i < 4; ++i) {
+        sarakkeet += lista->columnWidth(i);
+    }
+    EXPECT_LE(sarakkeet, lista->viewport()->width()) << "the window is as wide as its columns";
+    loki->close();
 }
 
 // A file that cannot be written: a message, and the log stays.
