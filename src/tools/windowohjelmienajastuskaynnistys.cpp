@@ -11,6 +11,7 @@
 #include "windows/debugloki.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -329,6 +330,7 @@ void WindowOhjelmienAjastusKaynnistys::rakennaLista()
             valikko->popup(ListboxTapahtumat->viewport()->mapToGlobal(kohta));
         }
     });
+    ListboxTapahtumat->viewport()->installEventFilter(this);
     sarakeleveydet();
 }
 
@@ -615,6 +617,9 @@ void WindowOhjelmienAjastusKaynnistys::naytaLukko()
 
 bool WindowOhjelmienAjastusKaynnistys::eventFilter(QObject *watched, QEvent *event)
 {
+    if (ListboxTapahtumat && watched == ListboxTapahtumat->viewport() && event->type() == QEvent::Resize) {
+        sarakeleveydet();
+    }
     auto *kentta = qobject_cast<QLineEdit *>(watched);
     if (event->type() == QEvent::KeyPress && kentta && (kentta == TextFieldOhjelmanNimi || kentta == TextFieldTiedostonNimi) && kentta->isReadOnly()
         && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty()) {

@@ -51,6 +51,8 @@ protected:
     void closed() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Also: the list's columns share its width whenever its viewport gets another size, as the
+    // window lays itself out when it first shows too.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resized() override;
 

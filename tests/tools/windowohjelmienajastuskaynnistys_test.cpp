@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "common/messages.h"
 #include "common/testclock.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
@@ -190,6 +191,19 @@ TEST_F(AjastusTest, AStartThatCannotOpenIsTold)
     ASSERT_NE(valikko, nullptr);
     valikko->actions()[0]->trigger();
     EXPECT_EQ(viestit.texts, QStringList {u"Ajastettua käynnistystä ”lista.outo” ei voitu avata."_s});
+}
+
+// Shown, the list's three columns share its width, each at least as wide as its heading.
+TEST_F(AjastusTest, TheListsColumnsShareItsWidthOnceShown)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    w.show();
+    QCoreApplication::processEvents();
+    QTreeWidget *l = lista(w);
+    const QStringList kapeat = testing_support::kapeatSarakkeet(l);
+    EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
+    EXPECT_EQ(l->columnWidth(0) + l->columnWidth(5) + l->columnWidth(6), l->viewport()->width());
+    EXPECT_GT(l->columnWidth(6), l->columnWidth(5));
 }
 
 TEST_F(AjastusTest, DropFillsOneField)
