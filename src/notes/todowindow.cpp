@@ -81,7 +81,9 @@ void varitaRivi(QTreeWidgetItem *rivi, int sarakkeet)
     const auto kiire = static_cast<tehtavasaannot::Kiire>(rivi->data(0, kiireRooli).toInt());
     const QColor normaali = pictures::isDarkMode() ? QColor(Qt::white) : QColor(Qt::black);
     const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
-    for (int s = 0; s < sarakkeet; ++s) {
+    // Column 0 keeps the row's key beside its done box for the handlers; only the box shows.
+    rivi->setForeground(0, QColor(Qt::transparent));
+    for (int s = 1; s < sarakkeet; ++s) {
         rivi->setForeground(s, vari);
     }
 }
@@ -956,6 +958,34 @@ void ToDoWindow::teekiirelista()
     }
 }
 
+// What the columns need to be read, in the bold of a task that is due: the done box, the weekdays
+// and the dates whole (a time after a date may end in "…"), and each heading. The text columns
+// give the short ones what they need from their shares.
+QList<int> ToDoWindow::vahimmatSarakeleveydet() const
+{
+    QFont lihava = TehtavaLista->font();
+    lihava.setBold(true);
+    const QFontMetrics mitat(lihava);
+    const QStyle *tyyli = TehtavaLista->style();
+    const int reunat = 2 * (tyyli->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TehtavaLista) + 1) + 2;
+    int viikonpaiva = 0;
+    for (const QString &nimi : {u"Ma"_s, u"Ti"_s, u"Ke"_s, u"To"_s, u"Pe"_s, u"La"_s, u"Su"_s}) {
+        viikonpaiva = std::max(viikonpaiva, mitat.horizontalAdvance(nimi));
+    }
+    QList<int> vahimmat(sarakkeita, 0);
+    for (int s = 1; s < sarakkeita; ++s) {
+        if (!TehtavaLista->headerItem()->text(s).trimmed().isEmpty()) {
+            vahimmat[s] = TehtavaLista->header()->sectionSizeHint(s);
+        }
+    }
+    vahimmat[0] = tyyli->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, TehtavaLista) + reunat;
+    for (const int s : {8, 10, 12}) {
+        vahimmat[s] = std::max(vahimmat[s], viikonpaiva + reunat);
+        vahimmat[s + 1] = std::max(vahimmat[s + 1], mitat.horizontalAdvance(u"00.00.0000  \u2026"_s) + reunat);
+    }
+    return vahimmat;
+}
+
 void ToDoWindow::piilotaKentat()
 {
     const auto &nayta = m_app.naytaTehtavaListanKohteet;
@@ -966,7 +996,15 @@ void ToDoWindow::piilotaKentat()
     }
     const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
     const QString kaikkiLeveydet = leveydet + u",0"_s;
-    const QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
+    QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
+    // The shown short columns read whole; a hidden one stays hidden.
+    QList<int> vahimmat = vahimmatSarakeleveydet();
+    for (int s = 0; s < sarakkeita; ++s) {
+        if (pikselit.value(s) == 0) {
+            vahimmat[s] = 0;
+        }
+    }
+    pikselit = platform::withLeastWidths(pikselit, vahimmat, {1, 2, 3});
     // The view itself follows the header's signals, so they are not blocked; only the widths the
     // program sets are kept from the user's.
     const QScopedValueRollback ohjelmanLeveydet(m_asetetaanLeveyksia, true);

@@ -66,6 +66,7 @@ public:
     // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
     // gap a hidden group leaves in the row of fields and sets the minimum width they need.
     void piilotaKentat();
+    [[nodiscard]] QList<int> vahimmatSarakeleveydet() const;
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "notes/calendar.h"
 #include "notes/tehtavalista.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -286,6 +289,36 @@ TEST_F(Tehtavaikkuna, ASaveKeepsWhatAnotherWindowSavedMeanwhile)
         tallennetut << t.Nimi + u':' + QString::number(t.idnumero);
     }
     EXPECT_EQ(tallennetut, (QStringList {u"A:0"_s, u"C2:2"_s, u"Toisesta:4"_s, u"D1:3"_s, u"Ensimmaisesta:5"_s}));
+}
+
+// Every heading, the weekdays and the dates read whole, a due task's bold ones too (a time after
+// a date may end in "…"); the done box shows alone.
+TEST_F(Tehtavaikkuna, TheColumnsRead)
+{
+    ToDoItem myohassa = tehtava(u"Kirjoita vuosiraportti"_s, 1, Date(2024, 3, 1, 14, 30, 0));
+    myohassa.luontiaika = Date(2024, 2, 28, 9, 5, 0);
+    myohassa.valmistumisaika = Date(2024, 12, 24, 23, 59, 0);
+    myohassa.asiakas = u"Asiakas Oy"_s;
+    kirjoita({myohassa, tehtava(u"Toinen"_s, 1234567)});
+    app.naytaTehtavaListanKohteet = {true, true, true, true};
+    app.naytaTehtavalistanVanhat = true;
+    avaa();
+    QTreeWidget *t = taulukko();
+    ASSERT_EQ(t->topLevelItemCount(), 2);
+    const QStringList kapeat = testing_support::kapeatSarakkeet(t, {8, 10, 12});
+    EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
+    const QTreeWidgetItem *r = rivi(u"Kirjoita vuosiraportti"_s);
+    ASSERT_NE(r, nullptr);
+    for (const int s : {9, 11, 13}) {
+        SCOPED_TRACE(s);
+        const QString paiva = r->text(s).section(u"  "_s, 0, 0);
+        ASSERT_EQ(paiva.size(), 10) << r->text(s).toStdString();
+        EXPECT_GE(t->columnWidth(s), QFontMetrics(r->font(s)).horizontalAdvance(paiva) + 6);
+    }
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        EXPECT_EQ(t->topLevelItem(i)->foreground(0).color().alpha(), 0) << "the key beside the box stays out of sight";
+    }
+    EXPECT_GE(t->columnWidth(0), t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t));
 }
 
 TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
