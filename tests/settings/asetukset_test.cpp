@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -836,6 +837,10 @@ TEST_F(AsetuksetJaKalenterit, DisplaySettingsReachTheOpenWindowsAtOnce)
         ASSERT_TRUE(a.tapahtumavarasto.korvaaKaikki(u"20270327¶¶09:00†Kokous†0†0†0†PT1H†0f8fad5b-d9cb-469f-a165-70867728950e†\n"_s));
         a.sekkarillaOnPohjakuva = true;
         Kalenterit kalenterit(a);
+        // The window goes before the settings it shows, also when an assertion ends the round.
+        const auto sulje = qScopeGuard([this] {
+            ikkuna.reset();
+        });
         ikkuna = std::make_unique<asetukset>(a);
         ikkuna->setAttribute(Qt::WA_DeleteOnClose, false);
         ikkuna->show();
