@@ -5,6 +5,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/app.h"
+#include "canvases/kuukausikangas.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
@@ -827,6 +828,8 @@ TEST_F(AsetuksetJaKalenterit, DisplaySettingsReachTheOpenWindowsAtOnce)
             [&](const Kalenterit &k) { return lauantainRuudukko(k)->paivittaistapahtumat.join(u'|'); }, kanssa(u"Kokous"_s)},
         {"short hour labels", napsauta(u"RadioButtonVKTNM", 0),
             [](const Kalenterit &k) { return k.viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas0"_s); }, {}, {}},
+        {"moon phases on the wall calendar", napsauta(u"CBkuunVaiheet", -1),
+            [](const Kalenterit &k) { return k.seina->findChild<kuukausikangas *>(); }, {}, {}},
         {"the stopwatch's digits", napsauta(u"RBNumeropohjavalinta", 1), [](const Kalenterit &k) { return k.kello->content(); }, {}, {}},
         {"the stopwatch's backdrop picture", napsauta(u"ZidozivCB", 0), [](const Kalenterit &k) { return k.sekuntikello(); }, {}, {}},
     };
