@@ -83,28 +83,6 @@ void paivanumerot(QPainter &g, const Piirto &p, const Mitat &m, const Sivu &sivu
     }
 }
 
-// Each day's holidays and other special days under its number, small, in the box left of the
-// frame's left edge x0: as far as the box is wide, so clear of the weekday name beside it.
-void juhlat(QPainter &g, const Piirto &p, const Mitat &m, const Sisalto &sisalto, const Sivu &sivu, double x0, std::initializer_list<int> paivat)
-{
-    if (!sisalto.juhlanimet) {
-        return;
-    }
-    g.save();
-    g.setFont(fontti(u"PT Sans Narrow", 6 * p.m.sy));
-    g.setPen(p.viiva);
-    int laatikko = 0;
-    for (const int i : paivat) {
-        const std::optional<platform::Date> paiva = paivanPaivays(sivu, i, p.kuukausi, p.vuosi);
-        const QString nimet = paiva ? sisalto.juhlanimet(*paiva) : QString();
-        if (!nimet.isEmpty()) {
-            platform::painting::drawCondensedText(g, nimet, m.x(x0 + 2), m.y(27 + ruudunVali * laatikko + 29.5), 40 * p.m.sx);
-        }
-        ++laatikko;
-    }
-    g.restore();
-}
-
 // The weekday names, sideways, anchored at x and at `nimenY` plus 130 per box: the anchor lies just
 // inside the top right corner of the day-number box, so each name reads upwards from below it and
 // ends there, along the box's right edge, clear of the box's top rule and of the frame above.
@@ -249,31 +227,6 @@ int tapahtumienKuukausi(const Sivu &sivu, int indeksi, int kuukausi)
     return 0;
 }
 
-std::optional<platform::Date> paivanPaivays(const Sivu &sivu, int indeksi, int kuukausi, int vuosi)
-{
-    const int paiva = sivu.paivat[std::size_t(indeksi)];
-    int siirto = 0; // months from the printed one
-    switch (sivu.laji) {
-    case Sivulaji::Kuukausi:
-        return std::nullopt;
-    case Sivulaji::VasenEnsimmainen:
-    case Sivulaji::OikeaEnsimmainen:
-        siirto = paiva > 7 ? -1 : 0;
-        break;
-    case Sivulaji::VasenSeuraava:
-    case Sivulaji::OikeaSeuraava:
-    case Sivulaji::VasenLopussa:
-        siirto = sivu.seuraavaKuu || (sivu.paivat[6] < sivu.paivat[0] && paiva < 15) ? 1 : 0;
-        break;
-    case Sivulaji::Sulkeva:
-        siirto = 1;
-        break;
-    }
-    const int kk = (kuukausi - 1 + siirto + 12) % 12 + 1;
-    const int v = vuosi + (kuukausi + siirto > 12 ? 1 : kuukausi + siirto < 1 ? -1 : 0);
-    return platform::Date(v, kk, paiva);
-}
-
 QColor viivanVari(qint64 valinta)
 {
     static constexpr std::array<QRgb, 8> varit = {0x0092D1, 0xCC006A, 0xD4C51A, 0xB60F20, 0x00FF00, 0x00457B, 0x6C6C6C, 0x000000};
@@ -384,7 +337,6 @@ void piirraVasenSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const
     viivat(g, p, m, 13, {1, 8, 15, 22}, -1);
     g.setPen(p.viiva);
     paivanumerot(g, p, m, sivu, 13, {0, 1, 2, 3});
-    juhlat(g, p, m, sisalto, sivu, 13, {0, 1, 2, 3});
     const bool tavallinen = sivu.laji == Sivulaji::VasenSeuraava || sivu.laji == Sivulaji::VasenLopussa;
     viikonpaivat(g, p, m, 2 * riviVali + 30, tavallinen ? 25 : 27, {0, 1, 2, 3});
     tapahtumat(g, p, m, sisalto, sivu, 78, {0, 1, 2, 3});
@@ -407,7 +359,6 @@ void piirraOikeaSivu(QPainter &g, const Piirto &p, const Sisalto &sisalto, const
     viivat(g, p, m, 45, {1, 8, 15}, 22);
     g.setPen(p.viiva);
     paivanumerot(g, p, m, sivu, 45, {4, 5, 6});
-    juhlat(g, p, m, sisalto, sivu, 45, {4, 5, 6});
     aseta(g, 14 * p.m.sy);
     platform::painting::drawText(g, text::t(u"globaalitTermit.kMuistiinpanot"), m.x(55), m.y(27 + 18.5 / 2 + 7 + 3 * ruudunVali));
     viikonpaivat(g, p, m, 2 * riviVali + 62, 27, {4, 5, 6});

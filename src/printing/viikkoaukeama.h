@@ -1,7 +1,6 @@
 #pragma once
 
 #include "almanac/juhlapaivasaannot.h"
-#include "platform/date.h"
 #include "printing/tulostusmitat.h"
 
 #include <QColor>
@@ -15,6 +14,11 @@
 
 class App;
 class QPainter;
+
+namespace platform
+{
+class Date;
+}
 
 // A month of an A5 paper planner: a month page (goals, tasks, notes), then the weeks of the
 // month as spreads of a left page (Monday to Thursday) and a right page (Friday to Sunday, notes),
@@ -59,9 +63,6 @@ struct Sivu {
 // The month (1–12) whose events a day box of the page shows for weekday `indeksi` (0 Monday),
 // 0 for none: days of a neighbouring year get no events.
 [[nodiscard]] int tapahtumienKuukausi(const Sivu &sivu, int indeksi, int kuukausi);
-// The date of the day box for weekday `indeksi` (0 Monday) of a week page of the month, also in a
-// neighbouring year; none on the month page.
-[[nodiscard]] std::optional<platform::Date> paivanPaivays(const Sivu &sivu, int indeksi, int kuukausi, int vuosi);
 
 // The spread's line colour; an index outside 0 to 7 counts as 0.
 [[nodiscard]] QColor viivanVari(qint64 valinta);
@@ -78,9 +79,6 @@ struct Sisalto {
     QStringList kenttaTekstit; // replace the events in every box
     QList<Saavutus> Saavutukset; // the achievement rows of every box
     qint64 variValinta = 0;
-    // The names of a day's holidays and other special days, written small under its number;
-    // none writes no names.
-    std::function<QString(const platform::Date &)> juhlanimet;
 };
 
 // The values every page of a run shares.

@@ -185,19 +185,12 @@ void PJ_TulostaYksiPaiva(QPainter &g, const Mitat &m, const Sisalto &sisalto, co
     }
     QPen kyna(Qt::black, 0.5 * m.sx);
     g.setPen(kyna);
-    const double pohja = sarake == Sarake::Sunnuntai ? laatikoidenYla + puolikas - 2 : laatikoidenYla - 2;
-    // The day's holidays stand above its heading, in the space below the page's heading.
-    if (const QString juhlat = sisalto.juhlanimet ? sisalto.juhlanimet(paiva) : QString(); !juhlat.isEmpty()) {
-        g.setFont(fontti(u"PT Sans Narrow"_s, 8 * m.sy));
-        const QString teksti = platform::painting::condensed(g.font(), juhlat, W - 2 * m.sx);
-        const double leveys = QFontMetricsF(g.font(), g.device()).horizontalAdvance(teksti);
-        platform::painting::drawText(g, teksti, vasen + W / 2 - leveys / 2, m.y(pohja - 14));
-    }
     const QStringList nimet = text::list(u"globaalitTermit.Maanantai_Tiistai_Keskiv");
     const QString nimi = nimet.size() == 7 ? nimet.at(viikonpaiva == 1 ? 6 : viikonpaiva - 2) : QString();
     const QString otsikko = QString::number(paiva.day()) + u' ' + nimi;
     g.setFont(fontti(u"PT Sans Narrow Bold"_s, 14 * m.sy));
     const double leveys = QFontMetricsF(g.font(), g.device()).horizontalAdvance(otsikko);
+    const double pohja = sarake == Sarake::Sunnuntai ? laatikoidenYla + puolikas - 2 : laatikoidenYla - 2;
     platform::painting::drawText(g, otsikko, vasen + W / 2 - leveys / 2, m.y(pohja));
 
     kyna.setColor(viikkoaukeama::viivanVari(sisalto.variValinta));

@@ -48,15 +48,12 @@ struct Sisalto {
     const Tapahtumataulu *paivittaisTapahtumat = nullptr;
     bool tulostaTapahtumat = false;
     qint64 variValinta = 0; // the line colour's row; outside 0 to 7 counts as 0
-    // The names of a day's holidays and other special days, written small above its heading;
-    // none writes no names.
-    std::function<QString(const platform::Date &)> juhlanimet;
 };
 
 // One day's events into its column at `vasen` (device units), `leveys` wide (device units).
 void TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int kuukausi, int paiva, double vasen, const Mitat &m, double leveys, Sarake sarake);
 
-// One day as a column at `vasen` (device units): special days, heading, frame boxes, events. With
+// One day as a column at `vasen` (device units): heading, frame boxes, events. With
 // `yhdistettyViikonloppu` the column is 112.8 points wide and Saturday and Sunday share it.
 void PJ_TulostaYksiPaiva(QPainter &g, const Mitat &m, const Sisalto &sisalto, const platform::Date &paiva, double vasen, bool yhdistettyViikonloppu);
 

@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "platform/date.h"
 #include "platform/painting.h"
-#include "printing/juhlanimet.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace tulostusikkuna;
@@ -337,9 +334,6 @@ viikkoaukeama::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamat::sisalto() cons
         s.Saavutukset = m_Saavutukset;
     }
     s.variValinta = PopupMenuVariValinta->currentIndex();
-    s.juhlanimet = [nimet = std::make_shared<Juhlanimet>()](const platform::Date &paiva) {
-        return nimet->nimi(paiva);
-    };
     return s;
 }
 

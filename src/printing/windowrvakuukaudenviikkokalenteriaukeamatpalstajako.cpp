@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "platform/date.h"
-#include "printing/juhlanimet.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
 #include "text/catalog.h"
@@ -18,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace tulostusikkuna;
@@ -195,11 +192,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::merkitsePaivittaistapa
 
 viikkopalstat::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::sisalto() const
 {
-    viikkopalstat::Sisalto s {&m_paivittaisTapahtumat, CheckBoxTulostaTapahtumat->isChecked(), PopupMenuVariValinta->currentIndex(), {}};
-    s.juhlanimet = [nimet = std::make_shared<Juhlanimet>()](const platform::Date &paiva) {
-        return nimet->nimi(paiva);
-    };
-    return s;
+    return {&m_paivittaisTapahtumat, CheckBoxTulostaTapahtumat->isChecked(), PopupMenuVariValinta->currentIndex()};
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::PushButtonTulosta_Action()

@@ -1,6 +1,5 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 
-#include "almanac/juhlapaivatiedot.h"
 #include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -9,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/printing.h"
-#include "printing/viikkoaukeama.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +61,7 @@ protected:
         EXPECT_NE(o, nullptr) << nimi.toStdString();
         return o;
     }
-    QString tulosta(QWidget *w, const QString &nimi, const QString &painike = u"PushButtonTulosta"_s)
+    QString tulosta(QWidget *w, const QString &nimi)
     {
         const QString polku = testing_support::outputDir() + u'/' + nimi;
         QFile::remove(polku);
@@ -76,7 +74,7 @@ protected:
             }
             return true;
         });
-        ohjain<QPushButton>(w, painike)->click();
+        ohjain<QPushButton>(w, u"PushButtonTulosta"_s)->click();
         return polku;
     }
 
@@ -219,49 +217,6 @@ TEST_F(Aukeamat, FieldTextsThatReplaceTheEventsAreToldOf)
     const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"kenttatekstit.pdf"_s), u"-"_s});
     EXPECT_TRUE(teksti.contains(u"Lenkki"_s));
     EXPECT_FALSE(teksti.contains(u"Kokous"_s));
-}
-
-// The week pages write each day's holidays under its number: Easter 2027, one A5 page a sheet
-// and four to an A4 sheet.
-TEST_F(Aukeamat, WeekPagesShowTheDaysHolidays)
-{
-    nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
-    auto *w = avaa();
-    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"1.3.2027"_s);
-    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta4kerrallaan"_s}) {
-        SCOPED_TRACE(painike.toStdString());
-        const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"pyhat-%1.pdf"_s.arg(painike), painike), u"-"_s});
-        for (const QString &pyha : {u"Pitkäperjantai"_s, u"Pääsiäinen"_s, u"Pääsiäismaanantai"_s}) {
-            EXPECT_TRUE(teksti.contains(pyha)) << pyha.toStdString();
-        }
-    }
-}
-
-TEST(ViikkoaukeamanPaivat, EveryBoxKnowsItsDateAlsoInTheNeighbouringYears)
-{
-    using viikkoaukeama::Sivulaji;
-    struct Rivi {
-        const char *nimi;
-        viikkoaukeama::Sivu sivu;
-        int kuukausi;
-        int vuosi;
-        int indeksi;
-        QDate odotettu;
-    };
-    const Rivi rivit[] = {
-        {"a first week reaching back over the year", {Sivulaji::VasenEnsimmainen, {28, 29, 30, 31, 1, 2, 3}}, 1, 2027, 0, QDate(2026, 12, 28)},
-        {"the 1st on the first week", {Sivulaji::OikeaEnsimmainen, {28, 29, 30, 31, 1, 2, 3}}, 1, 2027, 4, QDate(2027, 1, 1)},
-        {"a week into the next year", {Sivulaji::OikeaSeuraava, {27, 28, 29, 30, 31, 1, 2}}, 12, 2027, 6, QDate(2028, 1, 2)},
-        {"the month's own day in that week", {Sivulaji::VasenSeuraava, {27, 28, 29, 30, 31, 1, 2}}, 12, 2027, 0, QDate(2027, 12, 27)},
-        {"the closing page", {Sivulaji::Sulkeva, {1, 2, 3, 4, 5, 6, 7}, true}, 2, 2027, 3, QDate(2027, 3, 4)},
-    };
-    for (const Rivi &r : rivit) {
-        SCOPED_TRACE(r.nimi);
-        const auto paiva = viikkoaukeama::paivanPaivays(r.sivu, r.indeksi, r.kuukausi, r.vuosi);
-        ASSERT_TRUE(paiva);
-        EXPECT_EQ(paiva->toQDate(), r.odotettu);
-    }
-    EXPECT_FALSE(viikkoaukeama::paivanPaivays({Sivulaji::Kuukausi, {}}, 0, 3, 2027));
 }
 
 // Every tab's texts read in full inside the window.

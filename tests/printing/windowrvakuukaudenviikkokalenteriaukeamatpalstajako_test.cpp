@@ -1,6 +1,5 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 
-#include "almanac/juhlapaivatiedot.h"
 #include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -362,41 +361,6 @@ TEST_F(Palstajako, FirstSetupsProposeThePaperOfEachLayout)
     EXPECT_EQ(nahdyt[1].suunta, QPageLayout::Landscape);
     // Cancelled, nothing is stored.
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
-}
-
-// The week pages write each day's holidays above its heading: Easter 2027 is on them.
-TEST_F(Palstajako, WeekPagesShowTheDaysHolidays)
-{
-    nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
-    auto *w = avaa();
-    struct Rivi {
-        const char *nimi;
-        QString painike;
-        QString paivays;
-        bool yksiSarake;
-        QStringList pyhat;
-    };
-    const QStringList paasiainen = {u"Pitkäperjantai"_s, u"Pääsiäinen"_s};
-    const Rivi rivit[] = {
-        {"two A5 pages, two weekend columns", u"PushButtonTulosta"_s, u"24.3.2027"_s, false, paasiainen},
-        {"two A5 pages, one weekend column", u"PushButtonTulosta"_s, u"24.3.2027"_s, true, paasiainen},
-        {"one A4 sheet", u"PushButtonTulosta1"_s, u"24.3.2027"_s, false, paasiainen},
-        {"the next week", u"PushButtonTulosta1"_s, u"29.3.2027"_s, true, {u"Pääsiäismaanantai"_s}},
-        {"the month's weeks", u"PushButtonTulosta4kerrallaan1"_s, u"24.3.2027"_s, true, paasiainen + QStringList {u"Pääsiäismaanantai"_s}},
-    };
-    for (const Rivi &r : rivit) {
-        SCOPED_TRACE(r.nimi);
-        const QString pdf = tulosta(w, r.painike, r.paivays, r.yksiSarake, u"pyhat-%1-%2.pdf"_s.arg(r.painike).arg(r.yksiSarake));
-        QString teksti;
-        for (int sivu = 1; sivu <= sivuja(pdf); ++sivu) {
-            for (const Sana &s : sanat(pdf, sivu)) {
-                teksti += s.teksti + u' ';
-            }
-        }
-        for (const QString &pyha : r.pyhat) {
-            EXPECT_TRUE(teksti.contains(pyha)) << pyha.toStdString() << ": " << teksti.toStdString();
-        }
-    }
 }
 
 // Every tab's texts read in full inside the window.
