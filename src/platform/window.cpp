@@ -143,14 +143,8 @@ void Window::resizeContent(const QSize &size)
     if (layout()) {
         layout()->activate();
     }
-    const bool gotFrame = isVisible() || testAttribute(Qt::WA_WState_Created);
-    const QSize chrome = gotFrame ? this->size() - m_content->size() : QSize(0, 0);
+    const QSize chrome = isVisible() || testAttribute(Qt::WA_WState_Created) ? this->size() - m_content->size() : QSize(0, 0);
     resize(size + chrome.expandedTo(QSize(0, 0)));
-    // A window not made yet lays its content out only when it shows: until then the content takes
-    // the size at once, so that what reads it meanwhile finds this size, not a widget's default.
-    if (!gotFrame) {
-        m_content->resize(size);
-    }
     layoutControls();
 }
 

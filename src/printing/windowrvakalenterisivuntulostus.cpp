@@ -195,7 +195,8 @@ void WindowRVAkalenterisivuntulostus::naytaSivu(int sivu, int korkeus)
             o->raise();
         }
     }
-    resizeContent(QSize(content()->width() > 0 ? content()->width() : designSize().width(), korkeus));
+    // Before the window shows, its content has no width of its own yet: the design's holds.
+    resizeContent(QSize(isVisible() ? content()->width() : designSize().width(), korkeus));
 }
 
 void WindowRVAkalenterisivuntulostus::opened()

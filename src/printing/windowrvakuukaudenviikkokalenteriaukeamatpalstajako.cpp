@@ -162,7 +162,8 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::naytaSivu(int sivu)
     }
     // The month's weeks always share the weekend column.
     GroupBox1->setVisible(sivu != 2);
-    resizeContent(QSize(content()->width(), korkeus(sivu)));
+    // Before the window shows, its content has no width of its own yet: the design's holds.
+    resizeContent(QSize(isVisible() ? content()->width() : designSize().width(), korkeus(sivu)));
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::opened()
