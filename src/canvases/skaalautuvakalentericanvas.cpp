@@ -433,14 +433,12 @@ void SkaalautuvaKalenteriCanvas::piirraViikkorivit(Piirtoalusta &g, bool kapea, 
         for (int c = 1; c <= 7; ++c) {
             const int d = solunPaiva(c, r);
             const bool toinenKuu = solunLaji(c, r) != KuukausiSolu::KuluvaKuukausi;
-            const auto kk = std::size_t(solunKuukausi(c, r));
-            const auto pv = std::size_t(d);
 
             QColor numeronVari;
             if (toinenKuu) {
-                numeronVari = arkipyhapaivat[kk][pv] ? toisenkuunsunvari : c == 6 ? toisenkuunlauvari : c == 7 ? toisenkuunsunvari : toisenKuunPaivaVari;
+                numeronVari = onArkipyha(c, r) ? toisenkuunsunvari : c == 6 ? toisenkuunlauvari : c == 7 ? toisenkuunsunvari : toisenKuunPaivaVari;
             } else {
-                numeronVari = arkipyhapaivat[kk][pv] ? sunvari : c == 6 ? lauvari : c == 7 ? sunvari : arkivari;
+                numeronVari = onArkipyha(c, r) ? sunvari : c == 6 ? lauvari : c == 7 ? sunvari : arkivari;
             }
             g.asetaVari(numeronVari);
 
@@ -545,9 +543,9 @@ void SkaalautuvaKalenteriCanvas::piirraTavallinenSolu(Piirtoalusta &g, int c, in
     int n = 0;
     if (naytaJuhlapaivienNimet && !paivanNimi[kk][pv].isEmpty()) {
         if (toinenKuu) {
-            g.asetaVari(arkipyhapaivat[kk][pv] ? toisenkuunsunvari : c == 6 ? toisenkuunlauvari : c == 7 ? toisenkuunsunvari : toisenKuunPaivaVari);
+            g.asetaVari(onArkipyha(c, r) ? toisenkuunsunvari : c == 6 ? toisenkuunlauvari : c == 7 ? toisenkuunsunvari : toisenKuunPaivaVari);
         } else {
-            g.asetaVari(arkipyhapaivat[kk][pv] ? sunvari : c == 6 ? lauvari : c == 7 ? sunvari : arkivari);
+            g.asetaVari(onArkipyha(c, r) ? sunvari : c == 6 ? lauvari : c == 7 ? sunvari : arkivari);
         }
         g.drawCondensedString(paivanNimi[kk][pv], x + mg, y + mg + 2 * ts, cw);
         n = 1;

@@ -411,6 +411,11 @@ int SkaalautuvaKalenteriMalli::solunVuosi(int c, int r) const
     return y;
 }
 
+bool SkaalautuvaKalenteriMalli::onArkipyha(int c, int r) const
+{
+    return arkipyhapaivat[std::size_t(solunKuukausi(c, r))][std::size_t(solunPaiva(c, r))];
+}
+
 int SkaalautuvaKalenteriMalli::solunKuukausi(int c, int r) const
 {
     const int m = kalenterinPaivays.month();

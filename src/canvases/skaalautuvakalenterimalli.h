@@ -153,6 +153,8 @@ public:
     [[nodiscard]] int solunKuukausi(int c, int r) const;
     // The cell's date; none for cells that hold no day (rows 0 and 1, column 0).
     [[nodiscard]] std::optional<platform::Date> solunPaivays(int c, int r) const;
+    // Whether the cell's day is marked a public holiday (arkipyhapaivat, by its month and day).
+    [[nodiscard]] bool onArkipyha(int c, int r) const;
 
 private:
     void merkitseVuodenPaivat(int vuosi, bool liputus, bool nimet);

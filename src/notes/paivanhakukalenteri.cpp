@@ -183,8 +183,8 @@ void PaivanhakuKalenteriCanvas::piirraViikkorivi(Piirtoalusta &g, int r, bool ka
     const double H = k.gh;
     for (int c = 1; c <= 7; ++c) {
         const int v = malli.solunPaiva(c, r);
-        // The picker marks no holidays: the column alone gives the colour.
-        const bool pyha = c == 7;
+        // Sundays and public holidays, as the month canvases mark them.
+        const bool pyha = c == 7 || malli.onArkipyha(c, r);
         const QColor vari = malli.solunLaji(c, r) != KuukausiSolu::KuluvaKuukausi ? (pyha ? toisenkuunsunvari
                                     : c == 6                                              ? toisenkuunlauvari
                                                                                           : toisenKuunPaivaVari)

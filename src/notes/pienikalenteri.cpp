@@ -1,5 +1,6 @@
 #include "notes/pienikalenteri.h"
 
+#include "almanac/juhlapaivasaannot.h"
 #include "prefs/viikkokalenterimoduuli.h"
 
 #include <QDate>
@@ -43,7 +44,8 @@ std::array<Paivasolu, paivasoluja> kuukausi(int vuosi, int kk, const platform::D
         if (paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day()) {
             s.vari = Numerovari::Tanaan;
         }
-        const bool viikonloppu = paiva.dayOfWeek() == 1 || paiva.dayOfWeek() == 7;
+        // A public holiday on a weekday takes the weekend's ground too.
+        const bool viikonloppu = paiva.dayOfWeek() == 1 || paiva.dayOfWeek() == 7 || juhlapaivasaannot::onkoArkipyha(paiva);
         if (viikonloppu && !lapinakyvyys.viikonloppu) {
             s.tausta = Tausta::Viikonloppu;
         } else {

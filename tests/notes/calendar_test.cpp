@@ -76,3 +76,35 @@ TEST_F(Pikkukalenteri, ADateOfAnyTimeIsMarkedOnItsDay)
     EXPECT_EQ(kalenteri.ArrayTextColor[8], 2) << "today";
     EXPECT_EQ(kalenteri.ArrayDates[0], u"26.2.2024"_s);
 }
+
+// Public holidays on weekdays have the weekend's ground, as Saturdays and Sundays do: Christmas
+// and Boxing Day, New Year's Day and Epiphany among January's days; Christmas Eve does not.
+TEST_F(Pikkukalenteri, HolidaysHaveTheWeekendsGround)
+{
+    kalenteri.ChoosenDate = Date(2026, 12, 2);
+    const QImage kuva = kalenteri.grab().toImage();
+    ASSERT_EQ(kalenteri.MonthToShow, 12);
+    const QColor viikonloppu = kalenteri.varit.backWE;
+    // December 2026 begins on a Tuesday: cell 0 is Monday 30 November.
+    struct Tapaus {
+        const char *nimi;
+        int solu;
+        bool pyha;
+    };
+    const Tapaus tapaukset[] = {
+        {"Christmas Eve, a Thursday", 24, false},
+        {"Christmas Day, a Friday", 25, true},
+        {"Boxing Day, a Saturday", 26, true},
+        {"30 December, a Wednesday", 30, false},
+        {"New Year's Day, a Friday", 32, true},
+        {"5 January, a Tuesday", 36, false},
+        {"Epiphany, a Wednesday", 37, true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        // The cell's top left corner inside its lines, clear of the centred number.
+        const QPoint kulma((t.solu % 7) * 15 + 2, (t.solu / 7 + 2) * 15 + 2);
+        EXPECT_EQ(kuva.pixelColor(kulma) == viikonloppu, t.pyha) << kuva.pixelColor(kulma).name().toStdString();
+        EXPECT_EQ(kalenteri.ArrayBack[std::size_t(t.solu)] == 2, t.pyha);
+    }
+}

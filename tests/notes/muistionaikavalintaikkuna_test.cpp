@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -209,3 +210,27 @@ TEST_F(Paivavalinta, RemoveStoresTheEmptyNoteAndCancelStoresNothing)
     EXPECT_EQ(lisatietoja(oma), "");
 }
 } // namespace
+
+// The month calendar shows the public holidays in the Sunday colour: Epiphany on a Wednesday is
+// red, the Tuesday before it is not.
+TEST_F(Paivavalinta, HolidaysShowInTheSundayColour)
+{
+    MuistionAikaValintaIkkuna *w = dialogi();
+    nayttaa(w, 2027, 1);
+    SkaalautuvaKalenteriCanvas *k = kalenteri(w);
+    const QImage kuva = k->grab().toImage();
+    const auto punaisia = [&](int sarake, int rivi) {
+        const QRectF solu(sarake * k->width() / 8.0, rivi * k->height() / 8.0, k->width() / 8.0, k->height() / 8.0);
+        int n = 0;
+        for (int y = int(solu.top()) + 1; y < int(solu.bottom()); ++y) {
+            for (int x = int(solu.left()) + 1; x < int(solu.right()); ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                n += c.red() - c.green() > 30 && c.red() - c.blue() > 30 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // 1 January 2027 is a Friday: the second week row runs from Monday 4 January.
+    EXPECT_GT(punaisia(3, 3), 10) << "Epiphany";
+    EXPECT_EQ(punaisia(2, 3), 0) << "5 January";
+}

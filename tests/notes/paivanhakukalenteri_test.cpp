@@ -130,6 +130,58 @@ TEST(PaivanhakuKalenteri, TheDiarysSizeDrawsTheShortLayout)
     EXPECT_NE(kuva.pixelColor(72 + 23, 95).rgb(), harmaa.rgb());
 }
 
+// Public holidays show in the Sunday colour of their kind, as in the month canvases: Christmas and
+// Boxing Day, and New Year's Day and Epiphany among the next month's days; Christmas Eve and the
+// other weekdays stay black or grey.
+TEST(PaivanhakuKalenteri, HolidaysAreDrawnInTheSundayColour)
+{
+    PaivanhakuKalenteriCanvas picker;
+    picker.resize(187, 187);
+    picker.klikattupaiva = platform::Date(2026, 12, 2);
+    picker.malli.Aseta_kalenteriPaivays(1, 12, 2026);
+    picker.LaskePaivaMatriisi();
+    const QImage kuva = picker.grab().toImage();
+    // December 2026 begins on a Tuesday: 21 to 27 December stand in row 5, 28 December to
+    // 3 January in row 6 and 4 to 10 January in row 7.
+    struct Solu {
+        const char *nimi;
+        int sarake, rivi;
+        bool pyha;
+    };
+    const Solu solut[] = {
+        {"Christmas Eve, a Thursday", 4, 5, false},
+        {"Christmas Day, a Friday", 5, 5, true},
+        {"Boxing Day, a Saturday", 6, 5, true},
+        {"31 December, a Thursday", 4, 6, false},
+        {"New Year's Day, a Friday of January", 5, 6, true},
+        {"5 January, a Tuesday", 2, 7, false},
+        {"Epiphany, a Wednesday of January", 3, 7, true},
+    };
+    const double leveys = 185.0 / 8;
+    for (const Solu &s : solut) {
+        SCOPED_TRACE(s.nimi);
+        const QRect alue = QRectF(leveys * s.sarake + 2, leveys * s.rivi + 2, leveys - 4, leveys - 4).toRect();
+        int punaisia = 0;
+        int musteita = 0;
+        for (int y = alue.top(); y <= alue.bottom(); ++y) {
+            for (int x = alue.left(); x <= alue.right(); ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                if (c.red() - c.green() > 30 && c.red() - c.blue() > 30) {
+                    ++punaisia;
+                } else if (c.red() < 200 && std::abs(c.red() - c.green()) < 10) {
+                    ++musteita;
+                }
+            }
+        }
+        if (s.pyha) {
+            EXPECT_GT(punaisia, 10);
+        } else {
+            EXPECT_EQ(punaisia, 0);
+            EXPECT_GT(musteita, 10);
+        }
+    }
+}
+
 TEST(PaivanhakuKalenteri, AWideControlDrawsTheLongLayout)
 {
     // 802 × 802: cells of 100 pixels, room for "Keskiviikko".
