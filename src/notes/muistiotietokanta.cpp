@@ -244,7 +244,7 @@ std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id) const
         .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 2)),
         .tekstisisalto = styled.typeId() == QMetaType::QByteArray ? QString::fromLatin1(styled.toByteArray()) : styled.toString(),
         .pelkkateksti = teksti(rivi, 4),
-        .lisatietoja = teksti(rivi, 7),
+        .lisatietoja = palautaASCIIheittomerkki(teksti(rivi, 7)),
         .kirjauspv = teksti(rivi, 5),
         .muutospv = teksti(rivi, 6)};
 }

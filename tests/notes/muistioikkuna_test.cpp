@@ -766,12 +766,18 @@ TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
     ASSERT_EQ(kalenteriin.size(), 2);
     EXPECT_EQ(kalenteriin[1][2].toString(), u"Muistio: kissa"_s);
 
+    // The note stored for the record goes with it, its apostrophes as typed.
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).asetaLisatietoja(1, u"5.3.2024\tit's time"_s));
+    paina("ValittuTekstiKalenteriin");
+    ASSERT_EQ(kalenteriin.size(), 3);
+    EXPECT_EQ(kalenteriin[2][3].toString(), u"5.3.2024\tit's time"_s);
+
     // No row selected: no dialog.
     paina("TyhjennaKentat");
     EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
     EXPECT_TRUE(kentta(w, 0)->text().isEmpty());
     paina("ValittuTekstiKalenteriin");
-    EXPECT_EQ(kalenteriin.size(), 2);
+    EXPECT_EQ(kalenteriin.size(), 3);
 }
 } // namespace
 

@@ -227,6 +227,9 @@ TEST_F(UusiTiedosto, WindowSettingsAndNotes)
     ASSERT_TRUE(kanta.lisaa(tietue(u"a"_s), aika));
     ASSERT_TRUE(kanta.asetaLisatietoja(1, u"5.3.2024\tit's"_s));
     EXPECT_EQ(kanta.lisatietojat(), QStringList {u"5.3.2024\tit\x0bs"_s});
+    // A record read back has its note's apostrophes in place, as its other texts.
+    ASSERT_TRUE(kanta.tietue(1));
+    EXPECT_EQ(kanta.tietue(1)->lisatietoja, u"5.3.2024\tit's"_s);
 }
 
 TEST(MuistioTiedostoton, WithoutAFileNothingIsShownNorChanged)
