@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "notes/muistioikkuna.h"
 #include "notes/paivakirjaikkuna.h"
+#include "platform/dialogs.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -124,8 +125,8 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
     connect(peru, &QPushButton::clicked, this, &QWidget::close);
     // Repeats the last search with the stored texts, as the memo window's Find Next does.
     connect(seuraava, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](auto &m) {
-            m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
+        kerroJosEiLoytynyt([this](auto &m) {
+            return m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
         });
     });
 }
@@ -152,14 +153,15 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
         etsi(SearchText->text(), false);
     });
     connect(PB_korvaaJaEtsiUudelleen, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](auto &m) {
-            m.Find_korvaajaEtsiUusi(SearchText->text(), ReplaceText->text(), false, true);
+        kerroJosEiLoytynyt([this](auto &m) {
+            return m.Find_korvaajaEtsiUusi(SearchText->text(), ReplaceText->text(), false, true);
         });
     });
     connect(kaikki, &QPushButton::clicked, this, [this] {
-        const bool tehty = jokaiseen([this](auto &m) {
-            m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
+        const bool tehty = kerroJosEiLoytynyt([this](auto &m) {
+            const bool korvattu = m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
             m.tekstiaKorvattu();
+            return korvattu;
         });
         if (tehty) {
             close();
@@ -177,8 +179,8 @@ void FindWindow::rakennaPiilotetut()
     auto *korvaa = painike(content(), u"ReplaceButton"_s, u"MemoPainikeModule.kMemoEtsiOtsiKorvaa", QRect(350, -56, 170, 20));
     place(korvaa, korvaa->geometry());
     connect(korvaa, &QPushButton::clicked, this, [this] {
-        const bool tehty = jokaiseen([this](auto &m) {
-            m.Find(SearchText->text(), ReplaceText->text(), CheckBox2->isChecked(), true);
+        const bool tehty = kerroJosEiLoytynyt([this](auto &m) {
+            return m.Find(SearchText->text(), ReplaceText->text(), CheckBox2->isChecked(), true);
         });
         if (tehty) {
             close();
@@ -254,13 +256,27 @@ bool FindWindow::jokaiseen(Toimi toimi)
     return kaikille(platform::Window::openWindowsOf<muistioikkuna>());
 }
 
+template<class Toimi>
+bool FindWindow::kerroJosEiLoytynyt(Toimi toimi)
+{
+    bool loytyi = false;
+    const bool ikkunoita = jokaiseen([&](auto &m) {
+        loytyi = toimi(m) || loytyi;
+    });
+    if (ikkunoita && !loytyi) {
+        platform::dialogs::tell({.title = u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy"}, this);
+    }
+    return ikkunoita;
+}
+
 void FindWindow::etsi(const QString &haettava, bool kaikista)
 {
-    jokaiseen([&](auto &m) {
-        m.Find(haettava, QString(), kaikista, false);
+    kerroJosEiLoytynyt([&](auto &m) {
+        const bool loytyi = m.Find(haettava, QString(), kaikista, false);
         if (m.valinnanPituus() > 0) {
             PB_korvaaJaEtsiUudelleen->setEnabled(true);
         }
+        return loytyi;
     });
 }
 

@@ -1325,10 +1325,10 @@ void muistioikkuna::FindKaikistaTietueista(const QString &haettava)
 
 // Shows the next record of the hit list with its first hit. Selecting its row stores the edits
 // of the record shown before.
-void muistioikkuna::tietueAskel(const QString &haettava)
+bool muistioikkuna::tietueAskel(const QString &haettava)
 {
     if (haetutVuorossa >= haetutTekstit.size() - 1) {
-        return;
+        return false;
     }
     ++haetutVuorossa;
     Listbox1->clearSelection();
@@ -1341,6 +1341,7 @@ void muistioikkuna::tietueAskel(const QString &haettava)
     if (Listbox1->topLevelItemCount() > 0) {
         Find(haettava, QString(), false, false);
     }
+    return true;
 }
 
 void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
@@ -1359,76 +1360,77 @@ void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const Q
     }
 }
 
-void muistioikkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool muistioikkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     muistaTekstit(haettava, korvaava);
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        tietueAskel(haettava);
-        return;
+        return tietueAskel(haettava);
     }
     if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, 0)) {
         naytaOsuma(*kohta, haettava, korvaava, korvaa);
+        return true;
     }
+    return false;
 }
 
-void muistioikkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
+bool muistioikkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
 {
     muistaTekstit(haettava, korvaava);
     const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku);
     if (kaikista) {
         if (kohta) {
-            FindNext(m_app.etsiTata, QString(), false, tekstikentta->textCursor().selectionEnd(), false);
-        } else {
-            tietueAskel(haettava);
+            return FindNext(m_app.etsiTata, QString(), false, tekstikentta->textCursor().selectionEnd(), false);
         }
-        return;
+        return tietueAskel(haettava);
     }
     if (!kohta) {
-        return;
+        return false;
     }
     naytaOsuma(*kohta, haettava, korvaava, korvaa);
     if (korvaa && !tekstikentallaFocus) {
         tallennaTietue();
     }
+    return true;
 }
 
-void muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     muistaTekstit(haettava, korvaava);
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        tietueAskel(haettava);
-        return;
+        return tietueAskel(haettava);
     }
     QTextCursor kursori = tekstikentta->textCursor();
     if (tekstikentta->document()->isEmpty() || !kursori.hasSelection()) {
-        return;
+        return false;
     }
     tekstikentta->setFocus(Qt::OtherFocusReason);
     tekstikentta->ensureCursorVisible();
     if (!korvaa) {
-        return;
+        return true;
     }
-    muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
     tekstikentta->setTextCursor(kursori);
     tekstikenttaaMuutettu = true;
     muutettu();
+    return seuraava;
 }
 
-void muistioikkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool muistioikkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     muistaTekstit(haettava, korvaava);
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        tietueAskel(haettava);
-        return;
+        return tietueAskel(haettava);
     }
     if (!korvaa || tekstikentta->document()->isEmpty()) {
-        return;
+        return false;
     }
     if (muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
         tekstikenttaaMuutettu = true;
         muutettu();
+        return true;
     }
+    return false;
 }

@@ -74,11 +74,12 @@ public:
     // the text, one after another. Each stores its texts in App::etsiTata and App::korvaaTahan.
     // Find selects the first hit (and replaces it with `korvaa`); FindNext the first hit from an
     // offset, then the next record's; Find_korvaajaEtsiUusi replaces the selection and selects
-    // the next hit; Find_korvaaKaikki replaces every hit and leaves storing to its caller.
-    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
-    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
-    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
-    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    // the next hit; Find_korvaaKaikki replaces every hit and leaves storing to its caller. Each
+    // answers whether it found (or replaced) anything.
+    bool Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    bool FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    bool Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    bool Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
 
     // Asks for the date dialog of the selected record, offering "Muistio: " and the selected
     // text, or the subject when nothing is selected. Pending edits are stored first.
@@ -213,7 +214,8 @@ private:
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
     void FindKaikistaTietueista(const QString &haettava);
-    void tietueAskel(const QString &haettava);
+    // False when the last hit record is shown already.
+    bool tietueAskel(const QString &haettava);
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void muistaTekstit(const QString &haettava, const QString &korvaava);
 

@@ -81,11 +81,12 @@ public:
     // days. Each stores its texts in App::etsiTata and App::korvaaTahan and marks the entry
     // changed when it selects or replaces. FindNext finds from an offset (the menu's Find Next
     // from the end of the selection); Find_korvaajaEtsiUusi replaces the selection and selects
-    // the next hit; Find_korvaaKaikki replaces every hit and always ends.
-    void Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
-    void FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
-    void Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
-    void Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    // the next hit; Find_korvaaKaikki replaces every hit and always ends. Each answers whether it
+    // found (or replaced) anything; over all days, whether any day holds the text.
+    bool Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    bool FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa);
+    bool Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
+    bool Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);
     // The text area's selection, for the find window.
     [[nodiscard]] int valinnanLoppu() const;
     [[nodiscard]] int valinnanPituus() const;

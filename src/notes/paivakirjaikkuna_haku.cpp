@@ -63,58 +63,65 @@ void PaivakirjaIkkuna::naytaOsuma(qsizetype kohta, const QString &haettava, cons
     tekstikenttaaMuutettu = true;
 }
 
-void PaivakirjaIkkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool PaivakirjaIkkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     m_app.etsiTata = haettava;
     m_app.korvaaTahan = korvaava;
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        return;
+        return !haetutTekstit.isEmpty();
     }
     if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, 0)) {
         naytaOsuma(*kohta, haettava, korvaava, korvaa);
+        return true;
     }
+    return false;
 }
 
-void PaivakirjaIkkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
+bool PaivakirjaIkkuna::FindNext(const QString &haettava, const QString &korvaava, bool kaikista, int alku, bool korvaa)
 {
     m_app.etsiTata = haettava;
     m_app.korvaaTahan = korvaava;
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        return;
+        return !haetutTekstit.isEmpty();
     }
     if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku)) {
         naytaOsuma(*kohta, haettava, korvaava, korvaa);
+        return true;
     }
+    return false;
 }
 
-void PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     m_app.etsiTata = haettava;
     m_app.korvaaTahan = korvaava;
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        return;
+        return !haetutTekstit.isEmpty();
     }
     QTextCursor kursori = tekstikentta->textCursor();
     if (!korvaa || !kursori.hasSelection()) {
-        return;
+        return false;
     }
-    muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
     tekstikentta->setTextCursor(kursori);
     tekstikenttaaMuutettu = true;
+    return seuraava;
 }
 
-void PaivakirjaIkkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
+bool PaivakirjaIkkuna::Find_korvaaKaikki(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
 {
     m_app.etsiTata = haettava;
     m_app.korvaaTahan = korvaava;
     if (kaikista) {
         FindKaikistaTietueista(haettava);
-        return;
+        return !haetutTekstit.isEmpty();
     }
     if (korvaa && muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
         tekstikenttaaMuutettu = true;
+        return true;
     }
+    return false;
 }

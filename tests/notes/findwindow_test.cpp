@@ -10,6 +10,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "text/catalog.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ namespace
 struct Etsintaikkuna : ::testing::Test {
     void SetUp() override
     {
-        platform::dialogs::setHandler([](const platform::dialogs::Message &) {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
             return platform::dialogs::Button::Action;
         });
         platform::sound::setBeepHandler([] {});
@@ -113,6 +115,7 @@ struct Etsintaikkuna : ::testing::Test {
 
     App app;
     QList<QPointer<QWidget>> ikkunat;
+    QStringList viestit;
 };
 
 TEST_F(Etsintaikkuna, TheFirstWindowOfARunStartsEmptyOnTheFindPage)
@@ -210,6 +213,55 @@ TEST_F(Etsintaikkuna, FindSelectsAHitInEachMemoWindowAndAllowsReplacing)
     EXPECT_TRUE(ohjain<QPushButton>(w, "PB_korvaaJaEtsiUudelleen")->isEnabled());
     EXPECT_EQ(app.etsiTata, u"kaksi"_s);
     EXPECT_TRUE(app.korvaaTahan.isEmpty());
+}
+
+// Every button that finds says so when no open window holds the text, in the memo windows and in
+// the diary; a button that finds something says nothing.
+TEST_F(Etsintaikkuna, AButtonThatFindsNothingSaysSo)
+{
+    const QString eiLoydy = text::t(u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy");
+    struct Tapaus {
+        const char *nimi;
+        bool paivakirjaan;
+        int sivu;
+        const char *painike;
+        bool kaikista;
+    };
+    const Tapaus tapaukset[] = {
+        {"memo: find", false, 0, "FindButton", false},
+        {"memo: find in every record", false, 0, "FindButton", true},
+        {"memo: find next", false, 0, "PB_etsiSeuraava", false},
+        {"memo: find on the replace page", false, 1, "PB_Etsi", false},
+        {"memo: replace all", false, 1, "ReplaAll", false},
+        {"diary: find", true, 0, "FindButton", false},
+        {"diary: find over all days", true, 0, "FindButton", true},
+        {"diary: replace all", true, 1, "ReplaAll", false},
+    };
+    int tiedostoja = 0;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        for (const char *haku : {"kissa", "seepra"}) {
+            SCOPED_TRACE(haku);
+            const QString nimi = u"Muistio"_s + QString::number(++tiedostoja) + u".ovld"_s;
+            QWidget *kohde = t.paivakirjaan ? static_cast<QWidget *>(paivakirja({2024, 3, 5}, u"kissa ja koira"_s))
+                                            : static_cast<QWidget *>(muistio(nimi, u"kissa ja koira"_s));
+            // Find Next goes on from the caret.
+            ohjain<QTextEdit>(kohde, "tekstikentta")->moveCursor(QTextCursor::Start);
+            QPointer<FindWindow> w = nayta(t.paivakirjaan ? new FindWindowPaivakirja(app) : new FindWindow(app));
+            w->naytaSivu(t.sivu);
+            ohjain<QCheckBox>(w, "CheckBox1")->setChecked(t.kaikista);
+            ohjain<QLineEdit>(w, t.sivu == 0 ? "FindText" : "SearchText")->setText(QString::fromLatin1(haku));
+            ohjain<QLineEdit>(w, "ReplaceText")->setText(u"hiiri"_s);
+            app.etsiTata = QString::fromLatin1(haku);
+            viestit.clear();
+            ohjain<QPushButton>(w, t.painike)->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(viestit, std::string_view(haku) == "seepra" ? QStringList {eiLoydy} : QStringList());
+            delete w.data();
+            delete kohde;
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(Etsintaikkuna, TheDiaryHasAFindWindowOfItsOwn)
