@@ -1,6 +1,7 @@
 #include "ccsaatoikkuna.h"
 
 #include "ikkunafontit_p.h"
+#include "platform/spelling.h"
 #include "skaalausjarajauskangas.h"
 #include "text/catalog.h"
 #include "windowetusivunkuva.h"
@@ -83,6 +84,7 @@ void CCSaatoIkkuna::rakenna()
     TextArea1->setFont(ikkunafontit::pieniJarjestelma());
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setGeometry(7, 3, 166, 44);
+    platform::spelling::enable(TextArea1);
     const auto valikko = [this](const QString &nimi, const QRect &paikka) {
         auto *v = new QComboBox(this);
         v->setObjectName(nimi);

@@ -46,6 +46,7 @@
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
 #include "windows/vertaapaivittaistapahtumia.h"
+#include "windows/windowetusivunkuva.h"
 
 #include <gtest/gtest.h>
 
@@ -1064,6 +1065,10 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
     auto infoteksti = std::make_unique<syotaUusiInfo>(app());
     auto loki = std::make_unique<Debugloki>();
     ohjelma->AvaaMuistioIkkuna();
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTulostakuukausikalenteriVA42PA5"_s, 0, paivyri()));
+    auto *aukeama = platform::Window::frontmostOf<WindowEtusivunKuva>();
+    ASSERT_NE(aukeama, nullptr);
+    aukeama->LisaaTeksti();
     struct Tapaus {
         const char *nimi;
         QWidget *ikkuna;
@@ -1078,6 +1083,7 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
         {"day entry message", paivanMerkinnat(), u"viestikentta"_s},
         {"day entry description", tapahtumalisays::avoin(), u"tapahtumakuvauskentta"_s},
         {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
+        {"a text box of the picture spread", aukeama, u"TextArea1"_s},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
