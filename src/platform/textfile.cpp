@@ -70,7 +70,9 @@ bool writeNow(const QString &path, const QByteArray &bytes)
         qCWarning(lcTextFile) << "cannot open for writing:" << path << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed first: Qt 6.4's commit() misses a failure of the bytes its write buffer still
+    // holds and puts the short file in the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcTextFile) << "write failed:" << path << file.errorString();
         file.cancelWriting();
         return false;

@@ -38,27 +38,41 @@ TEST(TextFile, RoundTripsUtf8)
 
 TEST(TextFile, FailedWriteKeepsTheOldFile)
 {
-    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
-    ASSERT_TRUE(textfile::write(path, QStringLiteral("vanha sisältö")));
-
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    struct rlimit old {
+    // A file-size limit makes the write fail, as a full disk would: half-way through a text
+    // larger than Qt's write buffer, and only when the buffer goes to the disk for a short one,
+    // which is most of the program's stores.
+    struct Case {
+        const char *name;
+        rlim_t limit;
+        qsizetype length;
     };
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
+    const Case cases[] = {
+        {.name = "larger than the write buffer", .limit = 4096, .length = 100000},
+        {.name = "held whole in the write buffer", .limit = 16, .length = 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+        ASSERT_TRUE(textfile::write(path, QStringLiteral("vanha sisältö")));
 
-    const bool ok = textfile::write(path, QString(100000, u'x'));
+        struct rlimit old {
+        };
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = c.limit;
+        setrlimit(RLIMIT_FSIZE, &small);
 
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+        const bool ok = textfile::write(path, QString(c.length, u'x'));
 
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(textfile::read(path), QStringLiteral("vanha sisältö"));
-    // No temporary file is left behind.
-    EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files), QStringList {QStringLiteral("store.txt")});
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(textfile::read(path), QStringLiteral("vanha sisältö"));
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files), QStringList {QStringLiteral("store.txt")});
+    }
 }
 
 TEST(TextFile, WriteIntoMissingFolderFails)
