@@ -3,14 +3,15 @@
 #include "app/app.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/textfile.h"
 #include "platform/wallpaper.h"
 #include "text/catalog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,8 +51,9 @@ int TyopoydanTaustakuva(QWidget *ikkuna, const QRect &alue, double kerroin)
         ikkuna->render(&p, QPoint(), QRegion(kaista));
     }
     // Written whole or not at all, so the desktop never reads half a picture.
-    QSaveFile tulos(tiedosto());
-    if (!tulos.open(QIODevice::WriteOnly) || !kuva.save(&tulos, "JPEG", 90) || !tulos.commit()) {
+    QByteArray tavut;
+    QBuffer puskuri(&tavut);
+    if (!puskuri.open(QIODevice::WriteOnly) || !kuva.save(&puskuri, "JPEG", 90) || !platform::textfile::writeBytes(tiedosto(), tavut)) {
         return EiKirjoitettu;
     }
     return Tehty;

@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -109,4 +111,32 @@ TEST(Tyopoytakuva, ACaptureThatWritesNothingNeverReportsSuccess)
     EXPECT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, QRect(0, 250, 300, 100), 1.0), tyopoytakuva::TyhjaKuva);
     EXPECT_FALSE(QFileInfo::exists(tyopoytakuva::tiedosto()));
     tyhjenna();
+}
+
+TEST(Tyopoytakuva, AFailedWriteKeepsTheOlderPicture)
+{
+    QWidget alue;
+    alue.resize(300, 200);
+    ASSERT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0), tyopoytakuva::Tehty);
+    QFile vanha(tyopoytakuva::tiedosto());
+    ASSERT_TRUE(vanha.open(QIODevice::ReadOnly));
+    const QByteArray vanhatTavut = vanha.readAll();
+    vanha.close();
+
+    // A file-size limit fails the write as a full disk would.
+    struct rlimit ennen {
+    };
+    getrlimit(RLIMIT_FSIZE, &ennen);
+    auto kasittelija = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit pieni = ennen;
+    pieni.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &pieni);
+    alue.resize(100, 50);
+    const int koodi = tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0);
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, kasittelija);
+
+    EXPECT_EQ(koodi, tyopoytakuva::EiKirjoitettu);
+    ASSERT_TRUE(vanha.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vanha.readAll(), vanhatTavut);
 }
