@@ -476,7 +476,7 @@ QString Ohjelma::vaihePaivittaisetTapahtumat()
     if (m_app.tapahtumavarasto.luePaivittaisetTiedot()) {
         return {};
     }
-    return text::t(u"Ohjelma.kTapahtumiaEiLuettu");
+    return text::t(u"Ohjelma.kTapahtumiaEiLuettu", {QDir::toNativeSeparators(store::Tapahtumavarasto::luettavaTiedosto())});
 }
 
 QString Ohjelma::vaiheMerkkipaivat()
@@ -484,7 +484,7 @@ QString Ohjelma::vaiheMerkkipaivat()
     if (m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
         return {};
     }
-    return text::t(u"Ohjelma.kMerkkipaiviaEiLuettu");
+    return text::t(u"Ohjelma.kMerkkipaiviaEiLuettu", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))});
 }
 
 QString Ohjelma::vaiheErapaivat()
@@ -509,7 +509,7 @@ QString Ohjelma::vaiheAikaseurannat()
     if (aikaseuranta::haeAikaseurannat(m_app)) {
         return {};
     }
-    return text::t(u"Ohjelma.kAikaseurantojaEiLuettu");
+    return text::t(u"Ohjelma.kAikaseurantojaEiLuettu", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
 }
 
 QString Ohjelma::vaiheOhjelmaavaukset()
@@ -517,7 +517,7 @@ QString Ohjelma::vaiheOhjelmaavaukset()
     if (ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
         return {};
     }
-    return text::t(u"Ohjelma.kAjastuksiaEiLuettu");
+    return text::t(u"Ohjelma.kAjastuksiaEiLuettu", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
 }
 
 QString Ohjelma::vaiheKalenterienTehtavat()

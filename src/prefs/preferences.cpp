@@ -152,7 +152,7 @@ QString lukuilmoitus(const Lukutulos &tulos)
     case Lukutulos::Tila::Luettu:
         break;
     case Lukutulos::Tila::Lukematon:
-        return text::t(u"preferenssimoduli.asetustiedostoLukematon");
+        return text::t(u"preferenssimoduli.asetustiedostoLukematon", {QDir::toNativeSeparators(tulos.tiedosto)});
     case Lukutulos::Tila::Varmuuskopioitu:
         return text::t(u"preferenssimoduli.asetustiedostoVarmuuskopioitu")
             .arg(QDir::toNativeSeparators(tulos.tiedosto), QDir::toNativeSeparators(varmuuskopio(tulos.tiedosto)));

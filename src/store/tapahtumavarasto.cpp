@@ -45,6 +45,13 @@ QString Tapahtumavarasto::vanhanTiedostonNimi()
     return QStringLiteral("OrveliaPrefP\u00e4ivitt\u00e4iset");
 }
 
+QString Tapahtumavarasto::luettavaTiedosto()
+{
+    const QString current = platform::folders::preferencesFile(tiedostonNimi());
+    const QString legacy = platform::folders::preferencesFile(vanhanTiedostonNimi());
+    return !QFile::exists(current) && QFile::exists(legacy) ? legacy : current;
+}
+
 const QString &Tapahtumavarasto::teksti() const
 {
     return m_teksti;
@@ -96,14 +103,6 @@ std::optional<std::pair<qint64, QDateTime>> tiedostonTila(const QString &polku)
     return std::pair {tieto.size(), tieto.lastModified()};
 }
 
-// The current file, or the older one when only it exists.
-QString luettavaPolku()
-{
-    const QString current = platform::folders::preferencesFile(Tapahtumavarasto::tiedostonNimi());
-    const QString legacy = platform::folders::preferencesFile(Tapahtumavarasto::vanhanTiedostonNimi());
-    return !QFile::exists(current) && QFile::exists(legacy) ? legacy : current;
-}
-
 } // namespace
 
 Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
@@ -111,7 +110,7 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
     // A change still being written is read as it will stand.
     platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
     Luku luku;
-    luku.polku = luettavaPolku();
+    luku.polku = luettavaTiedosto();
     luku.tila = tiedostonTila(luku.polku);
     if (!luku.tila) {
         return luku;
@@ -169,7 +168,7 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     if (esiluku().valid()) {
         luku = esiluku().get();
         // A file written, replaced or removed since is read again.
-        if (luku->polku != luettavaPolku() || luku->tila != tiedostonTila(luku->polku)) {
+        if (luku->polku != luettavaTiedosto() || luku->tila != tiedostonTila(luku->polku)) {
             luku.reset();
         }
     }

@@ -61,6 +61,8 @@ public:
     // "Orvelia7PrefPäivittäiset", and the older "OrveliaPrefPäivittäiset" read when it is missing.
     [[nodiscard]] static QString tiedostonNimi();
     [[nodiscard]] static QString vanhanTiedostonNimi();
+    // The file that start-up reads: the current one, or the older one when only it exists.
+    [[nodiscard]] static QString luettavaTiedosto();
 
     // The store text in normal form: records ascending by date key, joined by LF.
     [[nodiscard]] const QString &teksti() const;

@@ -418,6 +418,38 @@ TEST(Ohjelma, RecurringDaysAreReadAtStartUpAndAnUnreadableFileIsReportedOnce)
     EXPECT_TRUE(ohjelma.Event_Close());
 }
 
+TEST(Ohjelma, AStoreThatCannotBeReadAtStartUpIsToldByItsName)
+{
+    const QString tapahtumat = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    const QString merkkipaivat = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    const QString asetukset = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const struct {
+        const char *nimi;
+        QString tiedosto;
+    } tapaukset[] = {
+        {"daily events", tapahtumat},
+        {"recurring days", merkkipaivat},
+        {"tracked moments", aikaseuranta::tiedostonPolku()},
+        {"scheduled launches", ohjelmaavaukset::tiedostonPolku()},
+        {"preferences", asetukset},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Ymparisto ymparisto;
+        QFile::remove(t.tiedosto);
+        ASSERT_TRUE(QDir().mkpath(t.tiedosto)); // a folder where the file should be cannot be read
+        {
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ASSERT_EQ(ymparisto.viestit.size(), 1);
+            EXPECT_TRUE(ymparisto.viestit[0].contains(QDir::toNativeSeparators(t.tiedosto))) << ymparisto.viestit[0].toStdString();
+            EXPECT_TRUE(ohjelma.Event_Close());
+        }
+        EXPECT_TRUE(QFileInfo(t.tiedosto).isDir());
+        ASSERT_TRUE(QDir(t.tiedosto).removeRecursively());
+    }
+}
+
 TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
 {
     Ymparisto ymparisto;
