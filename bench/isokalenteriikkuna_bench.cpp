@@ -11,8 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +69,53 @@ static void BM_OpenWeekWindow(benchmark::State &state)
     state.counters["records"] = 20000;
 }
 BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
+
+// The same opening side by side with a window of the same size holding a QCalendarWidget, made,
+// shown and painted the same way, interleaved. The goal: the week window within 2 times
+// ("ratio").
+static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
+{
+    App &app = sovellus();
+    QSize koko;
+    {
+        IsoKalenteriIkkuna mitta(app);
+        mitta.show();
+        QApplication::processEvents();
+        koko = mitta.size();
+    }
+    QApplication::processEvents();
+    double viikko = 0;
+    double kalenteri = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            QMainWindow ikkuna;
+            ikkuna.setCentralWidget(new QCalendarWidget);
+            ikkuna.resize(koko);
+            ikkuna.show();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(ikkuna.grab());
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            auto *ikkuna = new IsoKalenteriIkkuna(app);
+            ikkuna->show();
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(ikkuna->grab());
+            ikkuna->close();
+            delete ikkuna;
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        kalenteri += std::chrono::duration<double>(t1 - t0).count();
+        viikko += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["calendarwidget_ms"] = kalenteri * 1000 / double(state.iterations());
+    state.counters["ratio"] = kalenteri > 0 ? viikko / kalenteri : 0;
+    state.counters["width"] = koko.width();
+    state.counters["height"] = koko.height();
+}
+BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A step to the next week: seven columns reloaded from the store and repainted.
 static void BM_NextWeek(benchmark::State &state)

@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+extern "C" {
+#include <libical/ical.h>
+}
+
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -152,23 +158,68 @@ QByteArray tapahtuma(const QByteArray &uid, const QByteArray &rivit)
     return "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + rivit + "END:VEVENT\r\n";
 }
 
+// What libical itself does with the same document: its parse, and every event's occurrences in
+// the import's years (its own expansion, exceptions and moved occurrences taken out), each given
+// as a moment. The bar the import's record building is measured against.
+qint64 libicalinLuku(const QByteArray &teksti, const icaltuonti::Asetukset &a)
+{
+    icalcomponent *juuri = icalparser_parse_string(teksti.constData());
+    if (!juuri) {
+        return -1;
+    }
+    const auto raja = [](const QDate &d) {
+        icaltimetype t = icaltime_null_date();
+        t.year = d.year();
+        t.month = d.month();
+        t.day = d.day();
+        return t;
+    };
+    const icaltimetype alku = raja(a.alku);
+    const icaltimetype loppu = raja(a.loppu.addDays(1));
+    qint64 esiintymia = 0;
+    for (icalcomponent *c = icalcomponent_get_first_component(juuri, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(juuri, ICAL_VEVENT_COMPONENT)) {
+        icalcomponent_foreach_recurrence(c, alku, loppu, [](icalcomponent *, icaltime_span *span, void *tieto) {
+            auto *maara = static_cast<qint64 *>(tieto);
+            *maara += span->start != 0 ? 1 : 0;
+        }, &esiintymia);
+    }
+    icalcomponent_free(juuri);
+    return esiintymia;
+}
+
 } // namespace
 
-// The conversion alone, in this process: a realistic 10 000-event calendar.
+// The conversion alone, in this process: a realistic 10 000-event calendar, each iteration side by
+// side with libical's own parse and expansion of the same document. Goals: within 500 ms and
+// within 1.3 times libical's part ("ratio").
 static void BM_IcalImportOfARealisticCalendar(benchmark::State &state)
 {
     const QByteArray tiedosto = todellinen(10000);
     const icaltuonti::Asetukset a = asetukset();
     qsizetype merkintoja = 0;
+    qint64 esiintymia = 0;
+    double tuonti = 0;
+    double libical = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        esiintymia = libicalinLuku(tiedosto, a);
+        const auto t1 = std::chrono::steady_clock::now();
         const std::optional<icaltuonti::Tuotu> tuotu = icaltuonti::tuo(tiedosto, a);
+        const auto t2 = std::chrono::steady_clock::now();
         merkintoja = tuotu ? tuotu->tietueet.count(u'\n') : -1;
         benchmark::DoNotOptimize(merkintoja);
+        libical += std::chrono::duration<double>(t1 - t0).count();
+        tuonti += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     state.counters["entries"] = double(merkintoja);
+    state.counters["libical_occurrences"] = double(esiintymia);
+    state.counters["libical_ms"] = libical * 1000 / double(state.iterations());
+    state.counters["ratio"] = libical > 0 ? tuonti / libical : 0;
     state.counters["bytes"] = double(tiedosto.size());
 }
-BENCHMARK(BM_IcalImportOfARealisticCalendar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IcalImportOfARealisticCalendar)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // Goal: the realistic 10 000-event calendar read by the helper, its output checked and merged
 // into a 20 000-record store within 500 ms, as the import in the program's own process did.

@@ -2,11 +2,12 @@
 // side with an empty Qt main window started the same way, the runs of the three interleaved. Each
 // run is a new process (started from a program that has loaded nothing, on the display the
 // benchmark runs on, or offscreen): an empty window; Orvelia on an empty home; Orvelia on a
-// realistic home (see startup_probe.cpp).
+// realistic home of 20 000 daily records, and on one of 100 000 (see startup_probe.cpp).
 // The ratios to the empty window and the peak memory are printed at the end.
 //
-// The goals: an empty home within 1.5 times the empty window; a realistic home within 2 times,
-// its peak memory within 2 times the empty window's plus the size of its stores on disk.
+// The goals: an empty home within 1.2 times the empty window, the realistic home within 1.5
+// times, the home of 100 000 records within 2 times; the peak memory of each within the empty
+// window's plus twice the size of its stores on disk.
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Kotilaji { TyhjaIkkuna, TyhjaKoti, TodellinenKoti };
+enum Kotilaji { TyhjaIkkuna, TyhjaKoti, TodellinenKoti, SuuriKoti, Lajeja };
 
 struct Ajo {
     double ms = 0;
@@ -51,6 +52,7 @@ std::map<int, std::vector<Ajo>> tulokset;
 QString ohjelmakansio;
 std::optional<QTemporaryDir> tyhjaKoti;
 std::optional<QTemporaryDir> todellinenKoti;
+std::optional<QTemporaryDir> suuriKoti;
 
 qint64 nyt()
 {
@@ -141,17 +143,22 @@ qint64 kotiTavuina(const QString &koti)
     return tavut;
 }
 
-// Each iteration starts all three, in an order that turns round from one iteration to the next:
+const QTemporaryDir &kotiLajille(int laji)
+{
+    return laji == TodellinenKoti ? *todellinenKoti : laji == SuuriKoti ? *suuriKoti : *tyhjaKoti;
+}
+
+// Each iteration starts all four, in an order that turns round from one iteration to the next:
 // the machine's speed drifts over a run, and starts side by side meet the same drift.
 void BM_Startup(benchmark::State &state)
 {
     int kierros = 0;
     for (auto _ : state) {
         double yhteensa = 0;
-        for (int i = 0; i < 3; ++i) {
-            const auto laji = Kotilaji((kierros + i) % 3);
+        for (int i = 0; i < Lajeja; ++i) {
+            const auto laji = Kotilaji((kierros + i) % Lajeja);
             const QString ohjelma = ohjelmakansio + (laji == TyhjaIkkuna ? u"/orvelia_startup_empty"_s : u"/orvelia_startup_probe"_s);
-            const QString koti = (laji == TodellinenKoti ? *todellinenKoti : *tyhjaKoti).path();
+            const QString koti = kotiLajille(laji).path();
             const std::optional<Ajo> ajo = aja(ohjelma, koti);
             if (!ajo) {
                 state.SkipWithError("the program did not paint its first window");
@@ -193,16 +200,20 @@ void kerroSuhteet()
     if (perus <= 0) {
         return;
     }
-    const double varastotMt = double(kotiTavuina(todellinenKoti->path())) / (1024 * 1024);
+    const double tyhjaMt = huippu(TyhjaIkkuna) / 1024.0;
     std::printf("\nmedian start-up to the first painted window (%zu interleaved runs each), and peak memory:\n", tulokset[TyhjaIkkuna].size());
-    std::printf("  empty QMainWindow   %7.1f ms          %6.1f MiB\n", perus, huippu(TyhjaIkkuna) / 1024.0);
-    std::printf("  empty home          %7.1f ms (%.2fx)  %6.1f MiB   goal 1.5x\n", ms(TyhjaKoti), ms(TyhjaKoti) / perus, huippu(TyhjaKoti) / 1024.0);
-    std::printf("  realistic home      %7.1f ms (%.2fx)  %6.1f MiB   goal 2x, memory within %.1f MiB (stores %.1f MiB)\n",
-        ms(TodellinenKoti),
-        ms(TodellinenKoti) / perus,
-        huippu(TodellinenKoti) / 1024.0,
-        2 * huippu(TyhjaIkkuna) / 1024.0 + varastotMt,
-        varastotMt);
+    std::printf("  empty QMainWindow       %7.1f ms          %6.1f MiB\n", perus, tyhjaMt);
+    const auto rivi = [&](const char *nimi, int laji, double tavoite) {
+        const double varastotMt = double(kotiTavuina(kotiLajille(laji).path())) / (1024 * 1024);
+        std::printf("  %-22s  %7.1f ms (%.2fx)  %6.1f MiB   goal %.1fx", nimi, ms(laji), ms(laji) / perus, huippu(laji) / 1024.0, tavoite);
+        if (varastotMt > 0.1) {
+            std::printf(", memory within %.1f MiB (stores %.1f MiB)", tyhjaMt + 2 * varastotMt, varastotMt);
+        }
+        std::printf("\n");
+    };
+    rivi("empty home", TyhjaKoti, 1.2);
+    rivi("realistic home", TodellinenKoti, 1.5);
+    rivi("100 000-record home", SuuriKoti, 2);
 }
 
 } // namespace
@@ -213,10 +224,11 @@ int main(int argc, char **argv)
     ohjelmakansio = QCoreApplication::applicationDirPath();
     tyhjaKoti.emplace();
     todellinenKoti.emplace();
-    if (!tyhjaKoti->isValid() || !todellinenKoti->isValid()) {
+    suuriKoti.emplace();
+    if (!tyhjaKoti->isValid() || !todellinenKoti->isValid() || !suuriKoti->isValid()) {
         return 1;
     }
-    for (const QTemporaryDir *koti : {&*tyhjaKoti, &*todellinenKoti}) {
+    for (const QTemporaryDir *koti : {&*tyhjaKoti, &*todellinenKoti, &*suuriKoti}) {
         QDir(koti->path()).mkpath(u".config/Orvelia"_s);
         QDir(koti->path()).mkpath(u".local/share/norrvik/Orvelia"_s);
     }
@@ -227,8 +239,9 @@ int main(int argc, char **argv)
     // xvfb-run starts it) starts itself over whenever its last client has gone, and every start
     // would then first wait for that: the benchmark stays connected for as long as it runs.
     xcb_connection_t *naytto = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
-    if (!aja(ohjelmakansio + u"/orvelia_startup_probe"_s, todellinenKoti->path(), {"--tee-koti"}, true)) {
-        std::fprintf(stderr, "the realistic home could not be made\n");
+    if (!aja(ohjelmakansio + u"/orvelia_startup_probe"_s, todellinenKoti->path(), {"--tee-koti", "20000"}, true)
+        || !aja(ohjelmakansio + u"/orvelia_startup_probe"_s, suuriKoti->path(), {"--tee-koti", "100000"}, true)) {
+        std::fprintf(stderr, "the realistic homes could not be made\n");
         return 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -1,10 +1,11 @@
 // The programs that the start-up benchmark starts. Built twice: as an empty Qt main window
 // (ORVELIA_TYHJA_IKKUNA) and as Orvelia itself. Each writes the monotonic moment at which its first
-// window has been painted to file descriptor 3 and ends there, without saving anything, so that
-// every run starts from the same home.
+// window has been painted to file descriptor 3 and ends a second later (its peak memory then
+// counts what the program reads after its first paint), without saving anything, so that every
+// run starts from the same home.
 //
-// Orvelia's form also makes the realistic home of the benchmark: `--tee-koti` fills the folders
-// that XDG_CONFIG_HOME and XDG_DATA_HOME name.
+// Orvelia's form also makes the realistic homes of the benchmark: `--tee-koti N` fills the folders
+// that XDG_CONFIG_HOME and XDG_DATA_HOME name, with a daily store of N records.
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,11 @@
 #include "app/app.h"
 #include "app/sovellus.h"
 #include "app/tarvolakyselyt.h"
+#include "notes/muistiomuodot.h"
+#include "notes/muistiosaannot.h"
+#include "notes/muistiotietokanta.h"
+#include "notes/paivakirjatietokanta.h"
+#include "notes/tehtavalista.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/rtf.h"
@@ -28,13 +34,20 @@
 #include "prefs/preferences.h"
 #include "store/erityispaivat.h"
 #include "store/tapahtumavarasto.h"
+#include "tools/aikaseuranta.h"
+#include "tools/ohjelmaavaukset.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <array>
+#include <memory>
+#include <string>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -71,15 +84,21 @@ protected:
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &oma);
             std::fprintf(stderr, "main thread cpu %.2f ms\n", oma.tv_sec * 1e3 + oma.tv_nsec / 1e6);
         }
-        // Where the memory goes, for a look by hand.
-        if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
-            QFile lahde(u"/proc/self/smaps"_s);
-            QFile kohde(QString::fromLocal8Bit(kartta));
-            if (lahde.open(QIODevice::ReadOnly) && kohde.open(QIODevice::WriteOnly)) {
-                kohde.write(lahde.readAll());
+        // The peak memory counts what the program does once its window is up, until it is idle:
+        // a second, unless told otherwise.
+        bool ok = false;
+        const int odotus = qEnvironmentVariableIntValue("ORVELIA_PROBE_IDLE_MS", &ok);
+        QTimer::singleShot(ok ? odotus : 1000, [] {
+            // Where the memory goes, for a look by hand.
+            if (const QByteArray kartta = qgetenv("ORVELIA_PROBE_SMAPS"); !kartta.isEmpty()) {
+                QFile lahde(u"/proc/self/smaps"_s);
+                QFile kohde(QString::fromLocal8Bit(kartta));
+                if (lahde.open(QIODevice::ReadOnly) && kohde.open(QIODevice::WriteOnly)) {
+                    kohde.write(lahde.readAll());
+                }
             }
-        }
-        ::_exit(0);
+            ::_exit(0);
+        });
     }
 
 private:
@@ -93,10 +112,137 @@ QString avainPaivasta(const platform::Date &paiva)
     return u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
 }
 
-// A user of ten years and more: 20 000 days of one to three events, reminders on half of them,
-// 500 special days and due dates, 1 000 day pictures and 500 week notes; the planner and the week
-// window open at start, daily events shown in both.
-int teeKoti()
+// A styled text as the memo and diary windows store it: a bold heading and a few paragraphs.
+QTextDocument *tyylitelty(const QString &otsikko, int kappaleita)
+{
+    auto *dokumentti = new QTextDocument;
+    QTextCursor kursori(dokumentti);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    kursori.insertText(otsikko, lihava);
+    for (int i = 0; i < kappaleita; ++i) {
+        kursori.insertBlock();
+        kursori.insertText(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa, sitten kirjastoon ja illalla lenkille. "_s, QTextCharFormat());
+    }
+    return dokumentti;
+}
+
+// 10 000 memos of a few paragraphs, one in ten with a calendar note on a day around today.
+bool teeMuistiot()
+{
+    const QString polku = Muistiotietokanta::oletusTiedosto();
+    if (Muistiotietokanta::luo(polku) != Muistiotietokanta::Luonti::Luotu) {
+        return false;
+    }
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction siirto(tietokanta);
+    SQLite::Statement lisays(tietokanta,
+        "insert into memo(otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,lisatietoja,kirjauspv,muutospv) values (?,?,?,?,?,?,?,?)");
+    QStringList idt;
+    platform::Date paiva = platform::Date::now();
+    paiva.addDays(-5000);
+    for (int i = 1; i <= 10000; ++i) {
+        // The stored forms of a hundred kinds of text, each made once.
+        static std::array<std::pair<std::string, std::string>, 100> tekstit;
+        auto &[tyylit, pelkka] = tekstit[size_t(i % 100)];
+        if (tyylit.empty()) {
+            const std::unique_ptr<QTextDocument> dokumentti(tyylitelty(u"Muistio %1"_s.arg(i % 100), 1 + i % 6));
+            tyylit = muistiomuodot::tallennettavaTeksti(*dokumentti).toStdString();
+            pelkka = muistiomuodot::tallennettavaPelkkaTeksti(*dokumentti).toStdString();
+        }
+        platform::Date merkinnanPaiva = platform::Date::now();
+        merkinnanPaiva.addDays(i % 400 - 200);
+        lisays.bind(1, u"Muistio %1"_s.arg(i).toStdString());
+        lisays.bind(2, i % 3 ? "Koti" : "Työ");
+        lisays.bind(3, i % 5 ? "Normaali" : "Kiireellinen");
+        lisays.bind(4, tyylit);
+        lisays.bind(5, pelkka);
+        lisays.bind(6, i % 10 == 0 ? muistiosaannot::merkintaRivi(merkinnanPaiva, u"Muista muistio %1"_s.arg(i)).toStdString() : std::string());
+        lisays.bind(7, paiva.sqlDateTime().toStdString());
+        lisays.bind(8, paiva.sqlDateTime().toStdString());
+        lisays.exec();
+        lisays.reset();
+        idt << QString::number(i);
+        if (i % 2 == 0) {
+            paiva.addDays(1);
+        }
+    }
+    SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja=? where ID=1");
+    jarjestys.bind(1, muistiosaannot::jarjestysTekstiksi(idt).toStdString());
+    jarjestys.exec();
+    siirto.commit();
+    return true;
+}
+
+// Ten years of diary, a day's page of a few paragraphs for every day.
+bool teePaivakirja()
+{
+    const QString polku = Paivakirjatietokanta::oletusTiedosto();
+    if (Paivakirjatietokanta::luo(polku) != Paivakirjatietokanta::Luonti::Luotu) {
+        return false;
+    }
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction siirto(tietokanta);
+    SQLite::Statement lisays(tietokanta, "insert into paivakirja(tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva,kirjauspv) values (?,?,?,?,?)");
+    platform::Date paiva = platform::Date::now();
+    paiva.addDays(-3652);
+    std::array<std::pair<std::string, std::string>, 50> tekstit;
+    for (int i = 0; i < 3652; ++i) {
+        auto &[tyylit, pelkka] = tekstit[size_t(i % 50)];
+        if (tyylit.empty()) {
+            const std::unique_ptr<QTextDocument> dokumentti(tyylitelty(u"Päivä %1"_s.arg(i % 50), 2 + i % 5));
+            tyylit = muistiomuodot::tallennettavaTeksti(*dokumentti).toStdString();
+            pelkka = muistiomuodot::tallennettavaPelkkaTeksti(*dokumentti).toStdString();
+        }
+        lisays.bind(1, tyylit);
+        lisays.bind(2, pelkka);
+        lisays.bind(3, paiva.sqlDateTime().toStdString());
+        lisays.bind(4, paiva.sqlDate().toStdString());
+        lisays.bind(5, paiva.sqlDateTime().toStdString());
+        lisays.exec();
+        lisays.reset();
+        paiva.addDays(1);
+    }
+    siirto.commit();
+    return true;
+}
+
+// 5 000 tasks with customers, categories and deadlines; one in five listed on a day of the
+// calendars around today.
+bool teeTehtavat()
+{
+    QList<ToDoItem> tehtavat;
+    for (int i = 0; i < 5000; ++i) {
+        ToDoItem t;
+        t.idnumero = i;
+        t.Nimi = u"Tehtävä %1"_s.arg(i);
+        t.asiakas = u"Asiakas %1"_s.arg(i % 23);
+        t.kategoria = u"Kategoria %1"_s.arg(i % 7);
+        t.Sisalto = u"Kuvaus, jossa on muutama rivi.\nToinen rivi."_s;
+        t.Valmis = i % 4 == 0;
+        platform::Date luotu = platform::Date::now();
+        luotu.addDays(-i / 2);
+        t.luontiaika = luotu;
+        if (i % 3 != 0) {
+            platform::Date takaraja = luotu;
+            takaraja.addDays(30);
+            t.deadline = takaraja;
+        }
+        if (i % 5 == 0) {
+            platform::Date kalenterissa = platform::Date::now();
+            kalenterissa.addDays(i % 300 - 150);
+            t.paivittaistapahtumiin = kalenterissa;
+        }
+        tehtavat << t;
+    }
+    return tehtavalista::kirjoita(tehtavalista::tallennusPolku(), tehtavat).onnistui;
+}
+
+// A user of ten years and more: `tietueita` days of one to three events (20 000 of them cover
+// today), reminders on half of them, 500 special days and due dates, 1 000 day pictures, 500
+// week notes, 10 000 memos, ten years of diary, 5 000 tasks, tracked moments and scheduled
+// launches; the planner and the week window open at start, daily events shown in both.
+int teeKoti(int tietueita)
 {
     App app;
     app.AvaaKaynnistettaessaPaivyri = true;
@@ -108,10 +254,14 @@ int teeKoti()
     }
 
     QStringList tietueet;
-    tietueet.reserve(20000);
+    tietueet.reserve(tietueita);
     platform::Date paiva = platform::Date::now();
     paiva.addDays(-15000);
-    for (int i = 0; i < 20000; ++i) {
+    // A store larger than the days since 1 January 1900 starts there and covers today as well.
+    if (tietueita > 15000) {
+        paiva = platform::Date(std::max(1900, platform::Date::now().year() - tietueita * 3 / 4 / 365), 1, 1);
+    }
+    for (int i = 0; i < tietueita; ++i) {
         QString tietue = avainPaivasta(paiva) + u"¶"_s + (i % 7 == 0 ? u"Päivän viesti %1"_s.arg(i) : QString()) + u"¶"_s;
         const int muistutus = i % 2;
         tietue += u"09:00†Palaveri %1†%2†0†15†PT1H†a%1†"_s.arg(i).arg(muistutus);
@@ -174,8 +324,37 @@ int teeKoti()
             maanantai.addDays(7);
         }
         siirto.commit();
+        if (!teeMuistiot() || !teePaivakirja()) {
+            return 6;
+        }
     } catch (const SQLite::Exception &) {
         return 5;
+    }
+    if (!teeTehtavat()) {
+        return 7;
+    }
+
+    // Moments counted from and to, two of them in the week window's banner, and launches of
+    // every kind of repeat, none of them due today.
+    for (int i = 0; i < 12; ++i) {
+        AikaSeurantaLuokka seuranta;
+        seuranta.Perusaika = u"%1-%2-15 12:00:00"_s.arg(2015 + i).arg(1 + i % 12, 2, 10, QChar(u'0'));
+        seuranta.Nimi = u"Seuranta %1"_s.arg(i);
+        seuranta.Esitystapa = i % 8;
+        seuranta.ID = i + 1;
+        seuranta.NaytaInfoTekstina = i < 2;
+        app.Seurannat << seuranta;
+    }
+    for (int i = 0; i < 12; ++i) {
+        AjastusKaynnistysLuokka ajastus;
+        platform::Date seuraava = platform::Date::now();
+        seuraava.addDays(2 + i);
+        ajastus.LisaaKohde(seuraava, u"/usr/bin/true"_s, QString(), i % 5);
+        ajastus.ID = i + 1;
+        app.OhjelmaAjastukset << ajastus;
+    }
+    if (!aikaseuranta::tallennaAikaseurannat(app) || !ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) {
+        return 8;
     }
     // As any earlier run of the program leaves the file.
     luoPaivaKuvaHakemistot(app);
@@ -196,11 +375,11 @@ int main(int argc, char *argv[])
     ikkuna.show();
     return sovellus.exec();
 #else
-    if (argc > 1 && qstrcmp(argv[1], "--tee-koti") == 0) {
+    if (argc > 2 && qstrcmp(argv[1], "--tee-koti") == 0) {
         QApplication sovellus(argc, argv);
         QApplication::setApplicationName(u"Orvelia"_s);
         QApplication::setOrganizationName(u"norrvik"_s);
-        return teeKoti();
+        return teeKoti(QByteArray(argv[2]).toInt());
     }
     Sovellus sovellus(argc, argv);
     EnsimmainenPiirto piirto;

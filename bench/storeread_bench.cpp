@@ -35,7 +35,67 @@ private:
     QTemporaryDir m_home;
 };
 
+// A store file of `n` day records on consecutive days, as a user's file reads after years of use:
+// a message on every seventh day, one to three events, reminders on half of them.
+QByteArray kaytetty(int n)
+{
+    QStringList tietueet;
+    tietueet.reserve(n);
+    platform::Date paiva(1900, 1, 1);
+    for (int i = 0; i < n; ++i) {
+        QString tietue = store::paivaAvain(paiva) + u"¶"_s + (i % 7 == 0 ? u"Päivän viesti %1"_s.arg(i) : QString()) + u"¶"_s;
+        tietue += u"09:00†Palaveri %1†%2†0†15†PT1H†a%1†"_s.arg(i).arg(i % 2);
+        if (i % 3 != 0) {
+            tietue += u"‡12:00†Lounas†0†0†0†PT0H45†b%1†"_s.arg(i);
+        }
+        if (i % 3 == 2) {
+            tietue += u"‡16:30†Sali†%2†1†30†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i).arg(i % 2);
+        }
+        tietueet << tietue;
+        paiva.addDays(1);
+    }
+    return tietueet.join(u'\n').toUtf8();
+}
+
 } // namespace
+
+// The whole store read from its file, as written by the program, at three sizes: the goal is to
+// read near the file system's speed (BM_StoreFileBytes reads the same file) and linearly in its
+// size.
+static void BM_StoreReadWhole(benchmark::State &state)
+{
+    const OwnHome home;
+    const QByteArray file = kaytetty(int(state.range(0)));
+    if (!platform::textfile::writeBytes(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), file)) {
+        state.SkipWithError("the store file could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        store::Tapahtumavarasto varasto;
+        benchmark::DoNotOptimize(varasto.luePaivittaisetTiedot());
+        benchmark::DoNotOptimize(varasto.tietue(20240305));
+    }
+    state.counters["bytes"] = double(file.size());
+    state.SetBytesProcessed(qint64(state.iterations()) * file.size());
+}
+BENCHMARK(BM_StoreReadWhole)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The file system's part: the bytes of the same file, read into memory.
+static void BM_StoreFileBytes(benchmark::State &state)
+{
+    const OwnHome home;
+    const QByteArray file = kaytetty(int(state.range(0)));
+    const QString polku = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    if (!platform::textfile::writeBytes(polku, file)) {
+        state.SkipWithError("the store file could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::textfile::readBytes(polku));
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * file.size());
+}
+BENCHMARK(BM_StoreFileBytes)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Start-up with a store file of 200 000 lines that are no day records, a third of them alike,
 // among 2 000 records: every line is kept, in order. The goal is to start within 2 s.
