@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
@@ -211,15 +213,17 @@ void waitForBackgroundWrites(const QString &path)
     backgroundWriter().waitFor(path);
 }
 
-std::optional<QByteArray> readBytes(const QString &path)
+namespace
+{
+
+// Opened without waiting, so that a FIFO with no writer cannot hold the caller; only then is the
+// kind of file known for sure. A descriptor open on a regular file within the limit, or -1.
+int openForReading(const QString &path, qint64 *size = nullptr)
 {
     backgroundWriter().waitFor(path);
-
-    // Opened without waiting, so that a FIFO with no writer cannot hold the caller; only then
-    // is the kind of file known for sure.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return std::nullopt;
+        return -1;
     }
     struct stat info {
     };
@@ -230,6 +234,73 @@ std::optional<QByteArray> readBytes(const QString &path)
             qCWarning(lcTextFile) << "not a regular file:" << path;
         }
         ::close(fd);
+        return -1;
+    }
+    if (size) {
+        *size = info.st_size;
+    }
+    return fd;
+}
+
+} // namespace
+
+FileReader::FileReader(const QString &path)
+{
+    m_fd = openForReading(path, &m_size);
+}
+
+FileReader::~FileReader()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool FileReader::isOpen() const
+{
+    return m_fd >= 0;
+}
+
+qint64 FileReader::size() const
+{
+    return m_size;
+}
+
+bool FileReader::read(qint64 offset, qint64 length, QByteArray &into)
+{
+    if (m_fd < 0 || offset < 0 || length < 0) {
+        return false;
+    }
+    if (offset > maxSize) {
+        return false;
+    }
+    // A file that grew past the limit while it was read is refused, as readBytes refuses it.
+    length = std::min(length, maxSize + 1 - offset);
+    const qsizetype before = into.size();
+    into.resize(before + qsizetype(length));
+    qint64 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(m_fd, into.data() + before + got, size_t(length - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            into.resize(before);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    into.resize(before + qsizetype(got));
+    return offset + got <= maxSize;
+}
+
+std::optional<QByteArray> readBytes(const QString &path)
+{
+    const int fd = openForReading(path);
+    if (fd < 0) {
         return std::nullopt;
     }
     QFile file;
@@ -274,6 +345,71 @@ Utf8Text decodedUtf8(QByteArrayView bytes)
     result.text = decoder.decode(bytes);
     result.valid = !decoder.hasError();
     return result;
+}
+
+bool appendUtf8(QString &text, QByteArrayView bytes)
+{
+    const qsizetype before = text.size();
+    text.resize(before + bytes.size());
+    char16_t *const first = reinterpret_cast<char16_t *>(text.data()) + before;
+    char16_t *out = first;
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    const auto continuation = [](uchar b) {
+        return (b & 0xC0) == 0x80;
+    };
+    // The sequences of RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF.
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 eight = 0;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                for (int i = 0; i < 8; ++i) {
+                    out[i] = p[i];
+                }
+                out += 8;
+                p += 8;
+                continue;
+            }
+        }
+        const uchar b = *p;
+        if (b < 0x80) {
+            *out++ = b;
+            ++p;
+        } else if (b >= 0xC2 && b < 0xE0) {
+            if (end - p < 2 || !continuation(p[1])) {
+                break;
+            }
+            *out++ = char16_t((b & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+        } else if (b >= 0xE0 && b < 0xF0) {
+            const uchar lowest = b == 0xE0 ? 0xA0 : 0x80;
+            const uchar highest = b == 0xED ? 0x9F : 0xBF;
+            if (end - p < 3 || p[1] < lowest || p[1] > highest || !continuation(p[2])) {
+                break;
+            }
+            *out++ = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            p += 3;
+        } else if (b >= 0xF0 && b < 0xF5) {
+            const uchar lowest = b == 0xF0 ? 0x90 : 0x80;
+            const uchar highest = b == 0xF4 ? 0x8F : 0xBF;
+            if (end - p < 4 || p[1] < lowest || p[1] > highest || !continuation(p[2]) || !continuation(p[3])) {
+                break;
+            }
+            const char32_t c = char32_t(b & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | char32_t(p[3] & 0x3F);
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+            p += 4;
+        } else {
+            break;
+        }
+    }
+    if (p < end) {
+        text.resize(before);
+        return false;
+    }
+    text.resize(before + (out - first));
+    return true;
 }
 
 QList<QByteArrayView> lines(QByteArrayView text)

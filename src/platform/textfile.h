@@ -46,6 +46,36 @@ struct Utf8Text {
     bool valid = true;
 };
 [[nodiscard]] Utf8Text decodedUtf8(QByteArrayView bytes);
+// Appends UTF-8 bytes to a text, and true; false, with the text as it was, when they are not
+// UTF-8 throughout (where decodedUtf8 says they are not). Several times as quick as decodedUtf8
+// on text where every few characters is a letter or sign outside ASCII: a store's lines. It
+// takes room for one character a byte, of which a text reserved beforehand has enough.
+bool appendUtf8(QString &text, QByteArrayView bytes);
+
+// A file read piece by piece where it is wanted (a large store read line by line, or only at
+// the lines looked for), opened as readBytes opens it: never waiting, a regular file only, of at
+// most maxSize bytes, once the path's background writes have ended.
+class FileReader
+{
+public:
+    explicit FileReader(const QString &path);
+    ~FileReader();
+    FileReader(const FileReader &) = delete;
+    FileReader &operator=(const FileReader &) = delete;
+
+    // Whether the file could be opened so.
+    [[nodiscard]] bool isOpen() const;
+    // Its size when opened.
+    [[nodiscard]] qint64 size() const;
+    // Up to `length` bytes from `offset` into `into` (the bytes before `into`'s size are kept):
+    // fewer at the end of the file, none past it. False on a read error, or when the bytes read
+    // so far exceed maxSize.
+    bool read(qint64 offset, qint64 length, QByteArray &into);
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
 
 // The lines of a text. A line ends at CR LF, LF or CR alike, so that a file written on any system
 // reads the same. As with QString::split, a line end after the last line leaves an empty last

@@ -186,6 +186,50 @@ TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
     ASSERT_TRUE(textfile::writeBytes(small, QByteArray("a\xFF")));
     EXPECT_EQ(textfile::readBytes(small), QByteArray("a\xFF"));
     EXPECT_EQ(textfile::read(small), QStringLiteral("a\uFFFD"));
+
+    // Read in pieces, the same files alike.
+    for (const QString &refused : {folder, large, folders::preferencesFile(QStringLiteral("puuttuu"))}) {
+        SCOPED_TRACE(refused.toStdString());
+        textfile::FileReader reader(refused);
+        EXPECT_FALSE(reader.isOpen());
+        QByteArray bytes;
+        EXPECT_FALSE(reader.read(0, 10, bytes));
+    }
+    textfile::FileReader reader(small);
+    ASSERT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.size(), 2);
+}
+
+// A file read in pieces gives its bytes where asked, appended to what the buffer holds; fewer at
+// the end, none past it.
+TEST(TextFile, FileReaderReadsThePiecesAskedFor)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("palat"));
+    ASSERT_TRUE(textfile::writeBytes(path, QByteArray("0123456789")));
+    textfile::FileReader reader(path);
+    ASSERT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.size(), 10);
+    struct Case {
+        const char *name;
+        qint64 offset;
+        qint64 length;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"from the start", 0, 4, "0123"},
+        {"in the middle", 3, 2, "34"},
+        {"over the end", 8, 100, "89"},
+        {"past the end", 12, 4, ""},
+        {"nothing", 5, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes("ab");
+        EXPECT_TRUE(reader.read(c.offset, c.length, bytes));
+        EXPECT_EQ(bytes, "ab" + c.bytes);
+    }
+    QByteArray bytes;
+    EXPECT_FALSE(reader.read(-1, 4, bytes));
 }
 
 TEST(TextFile, DecodesOnlyUtf8)
@@ -213,6 +257,75 @@ TEST(TextFile, DecodesOnlyUtf8)
         const textfile::Utf8Text decoded = textfile::decodedUtf8(c.bytes);
         EXPECT_EQ(decoded.text, c.text);
         EXPECT_EQ(decoded.valid, c.valid);
+    }
+}
+
+// The quick decoder judges every byte sequence as the decoder of decodedUtf8 does, and when they
+// are UTF-8 gives the same text after what the text held; else it leaves the text as it was.
+TEST(TextFile, AppendsUtf8AsItDecodes)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"ASCII of more than eight", "Palaveri 12345 ja lounas"},
+        {"store line", "20240301\xC2\xB6viesti\xC2\xB6" "09:00\xE2\x80\xA0Sali\xE2\x80\xA0" "0\xE2\x80\xA1" "10:00\xE2\x80\xA0Ty\xC3\xB6"},
+        {"lowest two-byte", "\xC2\x80"},
+        {"highest two-byte", "\xDF\xBF"},
+        {"overlong two-byte", "\xC1\xBF"},
+        {"lowest three-byte", "\xE0\xA0\x80"},
+        {"overlong three-byte", "\xE0\x9F\xBF"},
+        {"last before the surrogates", "\xED\x9F\xBF"},
+        {"encoded surrogate", "\xED\xA0\x80"},
+        {"first after the surrogates", "\xEE\x80\x80"},
+        {"byte-order mark", "\xEF\xBB\xBFx"},
+        {"noncharacters", "\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xB7\x90"},
+        {"lowest four-byte", "\xF0\x90\x80\x80"},
+        {"overlong four-byte", "\xF0\x8F\xBF\xBF"},
+        {"highest code point", "\xF4\x8F\xBF\xBF"},
+        {"above the highest", "\xF4\x90\x80\x80"},
+        {"lead byte F5", "\xF5\x80\x80\x80"},
+        {"emoji among letters", "a\xF0\x9F\x98\x80\xC3\xA4"},
+        {"lone continuation", "abc\x80"},
+        {"cut two-byte", "abcdefghij\xC3"},
+        {"cut three-byte", "\xE2\x80"},
+        {"cut four-byte", "\xF0\x9F\x98"},
+        {"three-byte without its last", "\xE2\x80x"},
+        {"Latin-1 in a long ASCII run", "abcdefgh p\xE4iv\xE4 abcdefgh"},
+        {"NUL", QByteArray("a\0b", 3)},
+    };
+    const auto compare = [](const QByteArray &bytes) {
+        const textfile::Utf8Text decoded = textfile::decodedUtf8(bytes);
+        QString text = QStringLiteral("alku");
+        const bool valid = textfile::appendUtf8(text, bytes);
+        EXPECT_EQ(valid, decoded.valid);
+        EXPECT_EQ(text, valid ? QStringLiteral("alku") + decoded.text : QStringLiteral("alku"));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        compare(c.bytes);
+    }
+    // Random runs of bytes around every edge of the sequences, with one seed each time.
+    const uchar edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0,
+        0xF3, 0xF4, 0xF5, 0xFF};
+    quint32 seed = 54;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes;
+        const int length = int(next() % 12);
+        for (int i = 0; i < length; ++i) {
+            bytes += char(edges[next() % std::size(edges)]);
+        }
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        compare(bytes);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
     }
 }
 
