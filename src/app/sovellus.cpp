@@ -7,7 +7,6 @@
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/style.h"
-#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
 
@@ -74,14 +73,13 @@ void suljeDialogit()
 }
 
 // What start-up can have ready while the application object is made, which takes as long: the
-// fonts, a heap for start-up, and the biggest file of all.
+// fonts and a heap for start-up.
 int &aloitaEnnenSovellusta(int &argc)
 {
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
     // other can.
     QThread::currentThread();
     platform::preload::start();
-    store::Tapahtumavarasto::aloitaEsiluku();
     return argc;
 }
 

@@ -6,13 +6,14 @@
 #include "platform/textfile.h"
 #include "store_p.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <map>
+#include <utility>
 
 namespace store
 {
@@ -24,6 +25,30 @@ constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
+struct Tapahtumavarasto::Luku {
+    // False when the file exists but could not be read.
+    bool luettu = true;
+    // False when only the records of some dates were read (lueValilta).
+    bool kokonainen = true;
+    QString teksti;
+    QList<QByteArray> sivuun;
+    QHash<quint32, QByteArray> tavut;
+    // The index of `teksti`, made on the reading thread.
+    std::vector<Rivi> rivit;
+    std::vector<quint32> avaimet;
+
+    // Takes a line of the file (without its LF) as the program writes it: a record in normal
+    // form, in UTF-8, of a date after those taken. False, taking nothing, when it is not one.
+    bool lisaaNormaali(QByteArrayView rivi);
+};
+
+struct Tapahtumavarasto::Osittain {
+    quint32 alku = 0;
+    quint32 loppu = 0;
+    // The whole file, being read on a thread once asked for.
+    std::future<Luku> loput;
+};
+
 Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
     : QObject(parent)
 {
@@ -31,7 +56,10 @@ Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
 
 Tapahtumavarasto::~Tapahtumavarasto()
 {
-    // Nothing is lost on quitting, and no write reports to a store that is gone.
+    // Nothing is lost on quitting, and no write or read reports to a store that is gone.
+    if (m_osittain && m_osittain->loput.valid()) {
+        m_osittain->loput.wait();
+    }
     platform::textfile::waitForBackgroundWrites();
 }
 
@@ -54,21 +82,25 @@ QString Tapahtumavarasto::luettavaTiedosto()
 
 const QString &Tapahtumavarasto::teksti() const
 {
+    varmistaKokonainen();
     return m_teksti;
 }
 
 bool Tapahtumavarasto::onTyhja() const
 {
-    return m_teksti.isEmpty();
+    // The first records were read from a file that opens with a record.
+    return !m_osittain && m_teksti.isEmpty();
 }
 
 qsizetype Tapahtumavarasto::tietueidenMaara() const
 {
+    varmistaKokonainen();
     return qsizetype(m_rivit.size());
 }
 
 QStringList Tapahtumavarasto::sivuunJatetyt() const
 {
+    varmistaKokonainen();
     QStringList lines;
     lines.reserve(m_sivuun.size());
     for (const QByteArray &line : m_sivuun) {
@@ -77,113 +109,410 @@ QStringList Tapahtumavarasto::sivuunJatetyt() const
     return lines;
 }
 
-struct Tapahtumavarasto::Luku {
-    // False when the file exists but could not be read.
-    bool luettu = true;
-    QString teksti;
-    QList<QByteArray> sivuun;
-    QHash<quint32, QByteArray> tavut;
-    // The file as it stood when it was read, so that a read made ahead of time can be checked.
-    QString polku;
-    std::optional<std::pair<qint64, QDateTime>> tila;
-    // The index of `teksti`, made on the reading thread.
-    std::vector<Rivi> rivit;
-    std::vector<quint32> avaimet;
-};
-
 namespace
 {
 
-std::optional<std::pair<qint64, QDateTime>> tiedostonTila(const QString &polku)
+// The date key a line's bytes open with, as rivinAvain reads it from the text: eight digits and "¶".
+std::optional<quint32> tavujenAvain(QByteArrayView rivi)
 {
-    const QFileInfo tieto(polku);
-    if (!tieto.exists()) {
+    if (rivi.size() < 10 || rivi[8] != '\xC2' || rivi[9] != '\xB6') {
         return std::nullopt;
     }
-    return std::pair {tieto.size(), tieto.lastModified()};
+    quint32 avain = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        if (rivi[i] < '0' || rivi[i] > '9') {
+            return std::nullopt;
+        }
+        avain = avain * 10 + quint32(rivi[i] - '0');
+    }
+    return avain;
 }
 
+// Lines of a file read in pieces from an offset on; each next() is the line up to its LF.
+class Rivilukija
+{
+public:
+    Rivilukija(platform::textfile::FileReader &tiedosto, qint64 kohta, qint64 pala)
+        : m_tiedosto(tiedosto)
+        , m_kohta(kohta)
+        , m_pala(pala)
+    {
+    }
+
+    // The next line, valid until the next call; none at the end of the file or on an error.
+    std::optional<QByteArrayView> next()
+    {
+        while (true) {
+            const char *alku = m_puskuri.constData() + m_luettu;
+            const auto *lf = static_cast<const char *>(std::memchr(alku, '\n', size_t(m_puskuri.size() - m_luettu)));
+            if (lf) {
+                const QByteArrayView rivi(alku, lf - alku);
+                m_luettu += rivi.size() + 1;
+                return rivi;
+            }
+            if (m_loppu) {
+                if (m_luettu == m_puskuri.size()) {
+                    return std::nullopt;
+                }
+                const QByteArrayView rivi(alku, m_puskuri.size() - m_luettu);
+                m_luettu = m_puskuri.size();
+                return rivi;
+            }
+            // The line's start moves to the front, and the next piece comes after it.
+            m_puskuri.remove(0, m_luettu);
+            m_luettu = 0;
+            const qsizetype ennen = m_puskuri.size();
+            if (!m_tiedosto.read(m_kohta, m_pala, m_puskuri)) {
+                m_virhe = true;
+                return std::nullopt;
+            }
+            m_kohta += m_puskuri.size() - ennen;
+            m_loppu = m_puskuri.size() - ennen < m_pala;
+        }
+    }
+    // The offset of the line next() gives next.
+    [[nodiscard]] qint64 kohta() const
+    {
+        return m_kohta - (m_puskuri.size() - m_luettu);
+    }
+    [[nodiscard]] bool virhe() const
+    {
+        return m_virhe;
+    }
+
+private:
+    platform::textfile::FileReader &m_tiedosto;
+    qint64 m_kohta;
+    qint64 m_pala;
+    QByteArray m_puskuri;
+    qsizetype m_luettu = 0;
+    bool m_loppu = false;
+    bool m_virhe = false;
+};
+
 } // namespace
+
+bool Tapahtumavarasto::Luku::lisaaNormaali(QByteArrayView rivi)
+{
+    const std::optional<quint32> avain = tavujenAvain(rivi);
+    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains('\r')) {
+        return false;
+    }
+    const qsizetype ennen = teksti.size();
+    if (!rivit.empty()) {
+        teksti.append(u'\n');
+    }
+    const qsizetype alku = teksti.size();
+    if (!platform::textfile::appendUtf8(teksti, rivi) || !onNormaalimuodossa(QStringView(teksti).sliced(alku))) {
+        teksti.truncate(ennen);
+        return false;
+    }
+    rivit.push_back({*avain, alku, teksti.size() - alku});
+    avaimet.push_back(*avain);
+    return true;
+}
+
+void Tapahtumavarasto::lueKokoTeksti(Luku &luku, QByteArray content)
+{
+    if (content.startsWith(byteOrderMark)) {
+        content.remove(0, byteOrderMark.size());
+    }
+    luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
+    hakemisto(luku.teksti, luku.rivit, luku.avaimet);
+}
 
 Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
 {
     // A change still being written is read as it will stand.
     platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
     Luku luku;
-    luku.polku = luettavaTiedosto();
-    luku.tila = tiedostonTila(luku.polku);
-    if (!luku.tila) {
+    const QString polku = luettavaTiedosto();
+    if (!QFileInfo::exists(polku)) {
         return luku;
     }
-    std::optional<QByteArray> bytes = platform::textfile::readBytes(luku.polku);
-    if (!bytes) {
-        qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << luku.polku;
-        luku.luettu = false;
-        return luku;
-    }
-    QByteArray content = std::move(*bytes);
-    if (content.startsWith(byteOrderMark)) {
-        content.remove(0, byteOrderMark.size());
-    }
-    // The program writes the file in normal form: then the text is the store as it stands,
-    // with no copy of its lines made.
-    platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(content);
-    if (decoded.valid && onNormaalimuodossa(decoded.text)) {
-        if (decoded.text.endsWith(u'\n')) {
-            decoded.text.chop(1);
+    platform::textfile::FileReader tiedosto(polku);
+    // The file the program writes is read in one pass of pieces, each line decoded straight into
+    // the store's text and indexed as it comes; any other file is read whole, as any text.
+    bool normaali = tiedosto.isOpen();
+    if (normaali) {
+        luku.teksti.reserve(qsizetype(tiedosto.size()));
+        Rivilukija rivit(tiedosto, 0, 1024 * 1024);
+        bool ensimmainen = true;
+        while (const std::optional<QByteArrayView> rivi = rivit.next()) {
+            QByteArrayView tavut = *rivi;
+            if (std::exchange(ensimmainen, false) && tavut.startsWith(byteOrderMark)) {
+                tavut = tavut.sliced(byteOrderMark.size());
+            }
+            if (!luku.lisaaNormaali(tavut)) {
+                normaali = false;
+                break;
+            }
         }
-        luku.teksti = std::move(decoded.text);
-        // The decoder reserves a character for every byte; a Finnish text needs far fewer.
-        luku.teksti.squeeze();
-    } else {
-        decoded.text.clear();
-        luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
+        normaali = normaali && !rivit.virhe();
     }
-    hakemisto(luku.teksti, luku.rivit, luku.avaimet);
+    if (!normaali) {
+        luku = Luku();
+        std::optional<QByteArray> bytes = platform::textfile::readBytes(polku);
+        if (!bytes) {
+            qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << polku;
+            luku.luettu = false;
+            return luku;
+        }
+        lueKokoTeksti(luku, std::move(*bytes));
+    }
+    return luku;
+}
+
+std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValilta(quint32 alku, quint32 loppu, qint64 kokonaanAlle)
+{
+    platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
+    const QString polku = luettavaTiedosto();
+    platform::textfile::FileReader tiedosto(polku);
+    if (!tiedosto.isOpen() || tiedosto.size() < kokonaanAlle) {
+        return std::nullopt;
+    }
+    constexpr qint64 pala = 16 * 1024;
+    // The key of the line that starts at `kohta`; also whether it was one.
+    const auto avainKohdassa = [&tiedosto](qint64 kohta) -> std::optional<quint32> {
+        QByteArray alku;
+        if (!tiedosto.read(kohta, 10, alku)) {
+            return std::nullopt;
+        }
+        return tavujenAvain(alku);
+    };
+    // The start of the first line after `kohta`, or the file's end.
+    const auto seuraavaRivi = [&tiedosto](qint64 kohta) -> std::optional<qint64> {
+        Rivilukija rivit(tiedosto, kohta, 4096);
+        if (!rivit.next()) {
+            return rivit.virhe() ? std::nullopt : std::optional<qint64>(tiedosto.size());
+        }
+        return rivit.kohta();
+    };
+    // Lines set aside and a byte-order mark go first in a file: a record there says that the
+    // file holds neither.
+    const std::optional<quint32> ensimmainen = avainKohdassa(0);
+    if (!ensimmainen) {
+        return std::nullopt;
+    }
+    // Bisected down to a piece: `ala` starts a line before the dates (or the file), `yla` one
+    // of them or after them (or the file's end).
+    qint64 ala = 0;
+    qint64 yla = *ensimmainen >= alku ? 0 : tiedosto.size();
+    while (yla - ala > 4 * pala) {
+        const std::optional<qint64> kohta = seuraavaRivi(ala + (yla - ala) / 2);
+        if (!kohta) {
+            return std::nullopt;
+        }
+        if (*kohta >= yla) {
+            break;
+        }
+        const std::optional<quint32> avain = avainKohdassa(*kohta);
+        if (!avain) {
+            return std::nullopt;
+        }
+        (*avain < alku ? ala : yla) = *kohta;
+    }
+    Luku luku;
+    luku.kokonainen = false;
+    Rivilukija rivit(tiedosto, ala, pala);
+    std::optional<quint32> edellinen;
+    // Every line met on the way is a record of the program's form as far as its key and line
+    // end tell. Disorder further away shows only in the whole file, which the rest brings.
+    while (const std::optional<QByteArrayView> rivi = rivit.next()) {
+        const std::optional<quint32> avain = tavujenAvain(*rivi);
+        if (!avain || (edellinen && *avain <= *edellinen) || rivi->contains('\r')) {
+            return std::nullopt;
+        }
+        edellinen = avain;
+        if (*avain > loppu) {
+            break;
+        }
+        if (*avain >= alku && !luku.lisaaNormaali(*rivi)) {
+            return std::nullopt;
+        }
+    }
+    if (rivit.virhe()) {
+        return std::nullopt;
+    }
+    luku.teksti.squeeze();
     return luku;
 }
 
 namespace
 {
 
-// Only the main thread starts and takes the read made ahead of time.
-std::future<Tapahtumavarasto::Luku> &esiluku()
+// The dates whose records differ between two indexed texts, within `alku` to `loppu`.
+template<typename Rivi>
+std::vector<quint32> eroavat(const QString &a, const std::vector<Rivi> &ra, const QString &b, const std::vector<Rivi> &rb, quint32 alku, quint32 loppu)
 {
-    static std::future<Tapahtumavarasto::Luku> luku;
-    return luku;
+    std::vector<quint32> erot;
+    const auto valilla = [alku, loppu](const std::vector<Rivi> &rivit) {
+        const auto ensimmainen = std::lower_bound(rivit.cbegin(), rivit.cend(), alku, [](const Rivi &r, quint32 k) {
+            return r.avain < k;
+        });
+        const auto viimeinen = std::upper_bound(ensimmainen, rivit.cend(), loppu, [](quint32 k, const Rivi &r) {
+            return k < r.avain;
+        });
+        return std::pair {ensimmainen, viimeinen};
+    };
+    auto [ia, loppuA] = valilla(ra);
+    auto [ib, loppuB] = valilla(rb);
+    const auto teksti = [](const QString &t, const Rivi &r) {
+        return QStringView(t).sliced(r.alku, r.pituus);
+    };
+    while (ia != loppuA || ib != loppuB) {
+        if (ib == loppuB || (ia != loppuA && ia->avain < ib->avain)) {
+            erot.push_back((ia++)->avain);
+        } else if (ia == loppuA || ib->avain < ia->avain) {
+            erot.push_back((ib++)->avain);
+        } else {
+            if (teksti(a, *ia) != teksti(b, *ib)) {
+                erot.push_back(ia->avain);
+            }
+            ++ia;
+            ++ib;
+        }
+    }
+    return erot;
 }
 
 } // namespace
 
-void Tapahtumavarasto::aloitaEsiluku()
+void Tapahtumavarasto::otaLuku(Luku &&luku)
 {
-    if (!esiluku().valid()) {
-        esiluku() = std::async(std::launch::async, &Tapahtumavarasto::lueTiedosto);
-    }
+    m_lukuEpaonnistui = !luku.luettu;
+    m_teksti = std::move(luku.teksti);
+    m_sivuun = std::move(luku.sivuun);
+    m_tavut = std::move(luku.tavut);
+    m_rivit = std::move(luku.rivit);
+    m_avaimet = std::move(luku.avaimet);
+    m_muuttuneet.reset();
+    ++m_muutoksia;
 }
 
 bool Tapahtumavarasto::luePaivittaisetTiedot()
 {
-    std::optional<Luku> luku;
-    if (esiluku().valid()) {
-        luku = esiluku().get();
-        // A file written, replaced or removed since is read again.
-        if (luku->polku != luettavaTiedosto() || luku->tila != tiedostonTila(luku->polku)) {
-            luku.reset();
-        }
+    if (m_osittain && m_osittain->loput.valid()) {
+        m_osittain->loput.wait();
     }
+    m_osittain.reset();
+    Luku luku = lueTiedosto();
+    const bool luettu = luku.luettu;
+    otaLuku(std::move(luku));
+    return luettu;
+}
+
+bool Tapahtumavarasto::lueAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle)
+{
+    std::optional<Luku> luku = lueValilta(alku, loppu, kokonaanAlle);
     if (!luku) {
-        luku = lueTiedosto();
+        return luePaivittaisetTiedot();
     }
-    m_lukuEpaonnistui = !luku->luettu;
-    m_teksti = std::move(luku->teksti);
-    m_sivuun = std::move(luku->sivuun);
-    m_tavut = std::move(luku->tavut);
-    m_rivit = std::move(luku->rivit);
-    m_avaimet = std::move(luku->avaimet);
-    m_muuttuneet.reset();
-    ++m_muutoksia;
-    return luku->luettu;
+    if (m_osittain && m_osittain->loput.valid()) {
+        m_osittain->loput.wait();
+    }
+    otaLuku(std::move(*luku));
+    m_osittain = std::make_unique<Osittain>();
+    m_osittain->alku = alku;
+    m_osittain->loppu = loppu;
+    return true;
+}
+
+void Tapahtumavarasto::lueLoputTaustalla()
+{
+    if (!m_osittain || m_osittain->loput.valid()) {
+        return;
+    }
+    m_osittain->loput = std::async(std::launch::async, [this] {
+        Luku luku = lueTiedosto();
+        // The store waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                otaLoput(true);
+            },
+            Qt::QueuedConnection);
+        return luku;
+    });
+}
+
+void Tapahtumavarasto::lueLoput()
+{
+    otaLoput(true);
+}
+
+bool Tapahtumavarasto::onKokonainen() const
+{
+    return !m_osittain;
+}
+
+bool Tapahtumavarasto::otaLoput(bool kerroHeti)
+{
+    if (!m_osittain) {
+        return false;
+    }
+    Luku luku = m_osittain->loput.valid() ? m_osittain->loput.get() : lueTiedosto();
+    const quint32 alku = m_osittain->alku;
+    const quint32 loppu = m_osittain->loppu;
+    m_osittain.reset();
+    const bool luettu = luku.luettu;
+    std::optional<std::vector<quint32>> erot;
+    // The first records came from a file with records: a store read whole and found empty, or
+    // not read, may show any date anew.
+    if (luettu && !luku.teksti.isEmpty()) {
+        erot = eroavat(m_teksti, m_rivit, luku.teksti, luku.rivit, alku, loppu);
+    } else {
+        qCWarning(lcStore) << "the rest of the daily event store could not be read; it will not be written this run";
+    }
+    m_ensimmaiset = std::move(m_teksti);
+    otaLuku(std::move(luku));
+    m_muuttuneet = erot;
+    const bool eroja = !erot || !erot->empty();
+    if (kerroHeti) {
+        m_ensimmaiset.clear();
+        Q_EMIT muuttui();
+        Q_EMIT luettuKokonaan(luettu);
+        return eroja;
+    }
+    m_kokonainenKertomatta = true;
+    m_erojaKertomatta = eroja;
+    QMetaObject::invokeMethod(
+        this,
+        [this, luettu] {
+            m_ensimmaiset.clear();
+            m_erojaKertomatta = false;
+            if (std::exchange(m_kokonainenKertomatta, false)) {
+                Q_EMIT muuttui();
+            }
+            Q_EMIT luettuKokonaan(luettu);
+        },
+        Qt::QueuedConnection);
+    return eroja;
+}
+
+void Tapahtumavarasto::kerrotaanMuutoksessa()
+{
+    // A change is told at once: it tells of the whole store that came in before it, too.
+    if (std::exchange(m_erojaKertomatta, false)) {
+        m_muuttuneet.reset();
+    }
+    m_kokonainenKertomatta = false;
+}
+
+void Tapahtumavarasto::varmistaKokonainen() const
+{
+    if (m_osittain) {
+        // What the first records showed is told in the next turn of the event loop: the caller is
+        // still looking at the store.
+        const_cast<Tapahtumavarasto *>(this)->otaLoput(false);
+    }
+}
+
+void Tapahtumavarasto::ennenMuutosta()
+{
+    if (m_osittain) {
+        otaLoput(false);
+    }
 }
 
 QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteArray> &sivuun, QHash<quint32, QByteArray> &tavut)
@@ -285,6 +614,7 @@ void Tapahtumavarasto::asetaYhdistettyna(const QByteArray &raaka)
 
 bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, const std::vector<quint32> &poistettavat)
 {
+    ennenMuutosta();
     // The store is in normal form, where each record is its own merge: a change touches only
     // the records of the dates it names, merged with their new lines.
     std::map<quint32, QStringList> groups;
@@ -371,6 +701,7 @@ bool Tapahtumavarasto::muutos(const QStringList &uudetRivit, const std::vector<q
             m_muuttuneet->push_back(tietue.first);
         }
     }
+    kerrotaanMuutoksessa();
 
     const bool written = talletaPaivittaisTapahtumat();
     Q_EMIT muuttui();
@@ -412,6 +743,7 @@ void Tapahtumavarasto::rakennaHakemisto()
     hakemisto(m_teksti, m_rivit, m_avaimet);
     m_muuttuneet.reset();
     ++m_muutoksia;
+    kerrotaanMuutoksessa();
 }
 
 const std::optional<std::vector<quint32>> &Tapahtumavarasto::muuttuneetAvaimet() const
@@ -435,6 +767,9 @@ std::vector<Tapahtumavarasto::Rivi>::const_iterator Tapahtumavarasto::loyda(quin
 
 QStringView Tapahtumavarasto::tietue(quint32 avain) const
 {
+    if (m_osittain && (avain < m_osittain->alku || avain > m_osittain->loppu)) {
+        varmistaKokonainen();
+    }
     const auto it = loyda(avain);
     if (it == m_rivit.cend()) {
         return {};
@@ -464,6 +799,9 @@ PaivaTietue Tapahtumavarasto::purettuTietue(const platform::Date &paiva) const
 
 QList<QStringView> Tapahtumavarasto::tietueetValilta(quint32 alku, quint32 loppu) const
 {
+    if (m_osittain && (alku < m_osittain->alku || loppu > m_osittain->loppu)) {
+        varmistaKokonainen();
+    }
     QList<QStringView> result;
     auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), alku, [](const Rivi &r, quint32 key) {
         return r.avain < key;
@@ -476,6 +814,8 @@ QList<QStringView> Tapahtumavarasto::tietueetValilta(quint32 alku, quint32 loppu
 
 qint64 Tapahtumavarasto::mikaTapahtumavarastonKohta(QStringView paivaTeksti) const
 {
+    // Line numbers count every record of the file.
+    varmistaKokonainen();
     const std::optional<platform::Date> date = detail::shortDate(paivaTeksti);
     if (!date) {
         return 0;
@@ -490,6 +830,7 @@ qint64 Tapahtumavarasto::mikaTapahtumavarastonKohta(QStringView paivaTeksti) con
 
 QString Tapahtumavarasto::rivi(qint64 n) const
 {
+    varmistaKokonainen();
     if (n < 1 || n > qint64(m_rivit.size())) {
         return {};
     }
@@ -505,6 +846,7 @@ QString Tapahtumavarasto::palautaTapahtumaTekstina(QStringView paivaTeksti) cons
 
 bool Tapahtumavarasto::sijoitaTapahtumatekstiVarastoon(const QString &tietueet)
 {
+    ennenMuutosta();
     return muutos(tietueRivit(tietueet.toUtf8(), m_sivuun, m_tavut));
 }
 
@@ -530,12 +872,14 @@ std::vector<quint32> avaimina(std::optional<quint32> avain)
 
 bool Tapahtumavarasto::paivitaTapahtumaRivi(QStringView vanhaAvain, const PaivaTietue &tietue)
 {
+    ennenMuutosta();
     // Under another date the record is merged into that date's own record, which stays.
     return muutos(tietueRivit(tietue.koodattu().toUtf8(), m_sivuun, m_tavut), avaimina(avainLukuna(vanhaAvain)));
 }
 
 bool Tapahtumavarasto::korvaaTietueet(const QList<PaivaTietue> &tietueet)
 {
+    ennenMuutosta();
     if (tietueet.isEmpty()) {
         return !m_lukuEpaonnistui;
     }
@@ -560,6 +904,7 @@ bool Tapahtumavarasto::poistaTapahtumamerkinta(QStringView avain)
 
 bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
 {
+    ennenMuutosta();
     const auto it = std::lower_bound(m_rivit.cbegin(), m_rivit.cend(), avain, [](const Rivi &r, quint32 key) {
         return r.avain < key;
     });
@@ -576,6 +921,8 @@ bool Tapahtumavarasto::poistaVanhemmat(quint32 avain)
 
 bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
 {
+    // What the file held is replaced, but a file that could not be read stays unwritten.
+    ennenMuutosta();
     m_sivuun.clear();
     m_tavut.clear();
     asetaYhdistettyna(tietueet.toUtf8());
@@ -586,6 +933,8 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
 
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
+    // Never the first records alone in place of the file.
+    ennenMuutosta();
     const QString path = platform::folders::preferencesFile(tiedostonNimi());
     if (m_lukuEpaonnistui) {
         qCWarning(lcStore) << "the daily event store was not read; not overwriting its file";

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -37,7 +38,12 @@ struct PaivanLahteet {
 // "Orvelia7PrefPäivittäiset" of the preferences folder, which holds the same text byte for byte.
 //
 // Records are found by their date key through an index rebuilt on every change, never by a line
-// number kept from earlier. Every change sorts and merges the whole store, emits muuttui() and
+// number kept from earlier.
+//
+// Start-up reads only the dates its first windows show (lueAluksi) and the rest after their
+// first paint, on a thread (lueLoputTaustalla). Until the rest is in, whatever asks for another
+// date, for the whole text or for a change waits for it, so that nothing reads or writes less
+// than the whole file. Every change sorts and merges the whole store, emits muuttui() and
 // has the file written atomically on the background writer of platform::textfile (a failed write
 // keeps the old file and is reported through tallennusEpaonnistui); a store being destroyed
 // waits for its writes, and reading the file through platform::textfile waits for them too. A
@@ -76,10 +82,21 @@ public:
     // No file gives the empty store. A file that exists but cannot be read leaves the store empty
     // and returns false; the store then refuses to write, so the unread file is never replaced.
     bool luePaivittaisetTiedot();
-    // Starts reading the store file on a thread of its own, so that reading overlaps the rest
-    // of start-up. The next luePaivittaisetTiedot() takes what it read when the file has not
-    // changed since, and reads the file itself otherwise.
-    static void aloitaEsiluku();
+    // The same for the records of the date keys from `alku` to `loppu` alone, found by a few
+    // small reads of a file in the form the program writes it (records ascending by date, one a
+    // line, in normal form), whatever its size. A file in any other form, or one of fewer than
+    // `kokonaanAlle` bytes, is read whole now. Meanwhile the store is what the whole file
+    // would give: the other records wait for lueLoputTaustalla().
+    bool lueAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle = 256 * 1024);
+    // Reads the rest of the file on a thread of its own, after lueAluksi; in a later turn of the
+    // event loop its records take the place of the first ones, and muuttui() names the dates
+    // whose records then differ (none, unless the file changed meanwhile). Nothing when the store
+    // is whole.
+    void lueLoputTaustalla();
+    // The same at once: waits for the thread, or reads the file itself.
+    void lueLoput();
+    // Whether the store holds all of its file: not between lueAluksi and the rest's arrival.
+    [[nodiscard]] bool onKokonainen() const;
     // What reading the file gives; made on any thread.
     struct Luku;
 
@@ -146,6 +163,10 @@ Q_SIGNALS:
     // The store file could not be written; the change is kept in memory only. Once for each
     // failure, on the store's thread.
     void tallennusEpaonnistui(const QString &polku);
+    // The rest of the file after lueAluksi is in, from the event loop; `luettu` false when the
+    // file could not be read then: the store is empty and refuses to write, as after a failed
+    // luePaivittaisetTiedot().
+    void luettuKokonaan(bool luettu);
 
 private:
     struct Rivi {
@@ -154,7 +175,25 @@ private:
         qsizetype pituus;
     };
 
+    // The part of the store that start-up read first, until the rest is in.
+    struct Osittain;
+
     [[nodiscard]] static Luku lueTiedosto();
+    // The records from `alku` to `loppu` of a file in the program's form, or none (see lueAluksi).
+    [[nodiscard]] static std::optional<Luku> lueValilta(quint32 alku, quint32 loppu, qint64 kokonaanAlle);
+    // The file as any text: sorted, merged and with its stray lines set aside.
+    static void lueKokoTeksti(Luku &luku, QByteArray content);
+    void otaLuku(Luku &&luku);
+    // Puts the whole file's records in place of the first ones. `kerroHeti`: from the event loop,
+    // which hears of it at once; else in its next turn, and views of the first text stay valid
+    // until then. True when what the first records showed may have changed.
+    bool otaLoput(bool kerroHeti);
+    // Before a record outside the first dates, or the whole store, is looked at.
+    void varmistaKokonainen() const;
+    // Before a change: the whole store is in.
+    void ennenMuutosta();
+    // A change told now tells of the whole store that came in before it.
+    void kerrotaanMuutoksessa();
     // The day records of a raw UTF-8 text (entries on lines of their own joined first); the other
     // non-blank lines go to `sivuun`, and the bytes of records that are not UTF-8 to `tavut`.
     // Linear in the text.
@@ -183,6 +222,14 @@ private:
     bool m_lukuEpaonnistui = false;
     std::optional<std::vector<quint32>> m_muuttuneet;
     quint64 m_muutoksia = 0;
+    std::unique_ptr<Osittain> m_osittain;
+    // The text the first records were read into, kept while views of it may still be held.
+    QString m_ensimmaiset;
+    // The whole store came in while it was being looked at, and has not been told yet: every
+    // change until then may have touched any date.
+    bool m_kokonainenKertomatta = false;
+    // And the records of the first dates differed in it.
+    bool m_erojaKertomatta = false;
     // The paths whose writes failed on the writing thread, until they are reported.
     std::mutex m_epaonnistuneetLukko;
     QStringList m_epaonnistuneet;

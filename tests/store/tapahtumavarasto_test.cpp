@@ -84,47 +84,58 @@ TEST(Tapahtumavarasto, LegacyFileIsConvertedMergedAndLeftAlone)
     EXPECT_EQ(fileBytes(legacyPath()), legacy);
 }
 
-// Start-up reads the file ahead on a thread; what it takes must be the file as it stands then.
-TEST(Tapahtumavarasto, ReadAheadGivesTheFileAsItStandsWhenTaken)
+// Start-up reads the first dates and then the rest on a thread; what the store ends with must be
+// the file as it stands when the rest is read, as a read of the whole file gives it.
+TEST(Tapahtumavarasto, TheRestReadLaterGivesTheFileAsItStandsThen)
 {
     QFile::remove(legacyPath());
-    writeBytes(currentPath(), u"20240302¶b¶\nroskaa\n20240301¶a¶\n"_s.toUtf8());
-    Tapahtumavarasto::aloitaEsiluku();
-    Tapahtumavarasto ahead;
-    ASSERT_TRUE(ahead.luePaivittaisetTiedot());
+    writeBytes(currentPath(), u"20240301¶a¶\n20240302¶b¶\n20240303¶c¶\n"_s.toUtf8());
+    Tapahtumavarasto first;
+    ASSERT_TRUE(first.lueAluksi(20240302, 20240302, 0));
+    EXPECT_FALSE(first.onKokonainen());
+    first.lueLoputTaustalla();
+    ASSERT_TRUE(testing_support::waitFor([&first] {
+        return first.onKokonainen();
+    }));
     Tapahtumavarasto direct;
     ASSERT_TRUE(direct.luePaivittaisetTiedot());
-    EXPECT_EQ(ahead.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
-    EXPECT_EQ(ahead.teksti(), direct.teksti());
-    EXPECT_EQ(ahead.sivuunJatetyt(), QStringList {u"roskaa"_s});
+    EXPECT_EQ(first.teksti(), u"20240301¶a¶\n20240302¶b¶\n20240303¶c¶"_s);
+    EXPECT_EQ(first.teksti(), direct.teksti());
     // The index made on the reading thread finds the records as one made here does.
-    for (const Tapahtumavarasto *s : {&ahead, &direct}) {
+    for (const Tapahtumavarasto *s : {&first, &direct}) {
         EXPECT_EQ(s->tietue(20240301), u"20240301¶a¶"_s);
         EXPECT_EQ(s->tietue(20240302), u"20240302¶b¶"_s);
-        EXPECT_TRUE(s->tietue(20240303).isEmpty());
+        EXPECT_TRUE(s->tietue(20240304).isEmpty());
         EXPECT_EQ(s->mikaTapahtumavarastonKohta(u"2.3.2024"), 2);
     }
 
-    // Changed or removed after the read ahead has (very likely) ended.
-    const auto afterReadAhead = [](const std::function<void()> &change) {
-        Tapahtumavarasto::aloitaEsiluku();
-        QThread::msleep(200);
-        change();
+    // Changed, removed or replaced by the older file between the first dates and the rest.
+    const auto changedBetween = [](const std::function<void()> &change) {
+        writeBytes(currentPath(), u"20240301¶a¶\n20240302¶b¶\n20240303¶c¶\n"_s.toUtf8());
         auto s = std::make_unique<Tapahtumavarasto>();
-        EXPECT_TRUE(s->luePaivittaisetTiedot());
+        EXPECT_TRUE(s->lueAluksi(20240302, 20240302, 0));
+        EXPECT_FALSE(s->onKokonainen());
+        change();
+        s->lueLoput();
+        EXPECT_TRUE(s->onKokonainen());
         return s;
     };
-    EXPECT_EQ(afterReadAhead([] {
-        writeBytes(currentPath(), u"20250101¶uusi¶\n"_s.toUtf8());
-    })->teksti(),
-        u"20250101¶uusi¶"_s);
-    EXPECT_TRUE(afterReadAhead([] {
+    const auto changed = changedBetween([] {
+        writeBytes(currentPath(), u"20240302¶uusi¶\n20250101¶b¶\n"_s.toUtf8());
+    });
+    EXPECT_EQ(changed->teksti(), u"20240302¶uusi¶\n20250101¶b¶"_s);
+    EXPECT_EQ(changed->muuttuneetAvaimet(), std::vector<quint32> {20240302});
+    const auto removed = changedBetween([] {
         QFile::remove(currentPath());
-    })->onTyhja());
-    EXPECT_EQ(afterReadAhead([] {
+    });
+    EXPECT_TRUE(removed->onTyhja());
+    EXPECT_FALSE(removed->muuttuneetAvaimet());
+    const auto legacy = changedBetween([] {
+        QFile::remove(currentPath());
         writeBytes(legacyPath(), u"20200101¶vanha¶"_s.toUtf8());
-    })->teksti(),
-        u"20200101¶vanha¶"_s);
+    });
+    EXPECT_EQ(legacy->teksti(), u"20200101¶vanha¶"_s);
+    QFile::remove(legacyPath());
 }
 
 TEST(Tapahtumavarasto, CurrentFileWinsOverLegacy)
@@ -644,4 +655,332 @@ TEST(Tapahtumavarasto, IndexFollowsEveryChange)
         lines.append(it.value());
     }
     EXPECT_EQ(s.teksti(), lines.join(u'\n'));
+}
+
+// Start-up's first dates ------------------------------------------------------------------------
+
+namespace
+{
+
+// A store file as the program writes it: `n` records every other day from 1 January 2000, a few
+// of them with a message of `pitka` characters, so that bisection meets short and long lines.
+QByteArray programsFile(int n, int pitka = 0)
+{
+    QStringList lines;
+    QDate day(2000, 1, 1);
+    for (int i = 0; i < n; ++i, day = day.addDays(2)) {
+        const QString message = pitka > 0 && i % 997 == 500 ? QString(pitka, u'x') : u"Päivä %1"_s.arg(i);
+        lines << store::paivaAvain(platform::Date(day)) + u"¶"_s + message + u"¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†"_s.arg(i);
+    }
+    return lines.join(u'\n').toUtf8() + '\n';
+}
+
+quint32 keyOf(const QDate &day)
+{
+    return *store::avainLukuna(platform::Date(day));
+}
+
+QStringList texts(const QList<QStringView> &views)
+{
+    QStringList list;
+    for (const QStringView view : views) {
+        list << view.toString();
+    }
+    return list;
+}
+
+} // namespace
+
+// The records of the first dates, found in a large file by bisecting it, are those a read of the
+// whole file holds; the store is not yet whole, and not empty.
+TEST(Tapahtumavarasto, FirstDatesAreTheWholeFilesRecordsOfThem)
+{
+    writeBytes(currentPath(), programsFile(6000, 100'000));
+    Tapahtumavarasto whole;
+    ASSERT_TRUE(whole.luePaivittaisetTiedot());
+    const QDate first(2000, 1, 1);
+    const QDate last = first.addDays(2 * 5999);
+    struct Case {
+        const char *name;
+        QDate alku;
+        QDate loppu;
+    };
+    const Case cases[] = {
+        {"a quarter in the middle", QDate(2010, 3, 1), QDate(2010, 5, 31)},
+        {"from between two records", QDate(2010, 3, 2), QDate(2010, 3, 2).addDays(41)},
+        {"one day", QDate(2012, 2, 6), QDate(2012, 2, 6)},
+        {"a day without a record", QDate(2012, 2, 7), QDate(2012, 2, 7)},
+        {"at the start", first.addDays(-30), first.addDays(60)},
+        {"at the end", last.addDays(-60), last.addDays(90)},
+        {"before every record", QDate(1999, 1, 1), QDate(1999, 12, 31)},
+        {"after every record", last.addDays(1), last.addDays(400)},
+        {"around a long line", first.addDays(2 * 490), first.addDays(2 * 510)},
+        {"all of it", QDate(1990, 1, 1), QDate(2090, 1, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.lueAluksi(keyOf(c.alku), keyOf(c.loppu), 0));
+        EXPECT_FALSE(s.onKokonainen());
+        EXPECT_FALSE(s.onTyhja());
+        EXPECT_EQ(texts(s.tietueetValilta(keyOf(c.alku), keyOf(c.loppu))), texts(whole.tietueetValilta(keyOf(c.alku), keyOf(c.loppu))));
+        EXPECT_FALSE(s.onKokonainen()) << "the first dates alone were looked at";
+        // The rest comes as the whole file.
+        s.lueLoput();
+        EXPECT_TRUE(s.onKokonainen());
+        EXPECT_EQ(s.teksti(), whole.teksti());
+        EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {});
+    }
+}
+
+// A file that the program did not write in its own form is read whole at once, whatever the
+// first dates: a read of the first lines alone could give other records than the whole file.
+TEST(Tapahtumavarasto, AFileNotInTheProgramsFormIsReadWholeAtOnce)
+{
+    const QByteArray good = programsFile(3000);
+    const QByteArray inRange = u"20080101¶"_s.toUtf8();
+    const auto near = [&good, &inRange](const QByteArray &insert) {
+        QByteArray file = good;
+        return file.insert(file.indexOf(inRange), insert);
+    };
+    struct Case {
+        const char *name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"a line set aside first", "roskaa\n" + good},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good},
+        {"CR LF line ends", QByteArray(good).replace("\n", "\r\n")},
+        {"CR line ends", QByteArray(good).replace("\n", "\r")},
+        {"a date twice", near(u"20080101¶kahdesti¶\n"_s.toUtf8())},
+        {"entries out of their order", near(u"20071231¶¶12:00†B†0†0†0†PT1H†b†‡09:00†A†0†0†0†PT1H†a†\n"_s.toUtf8())},
+        {"bytes that are not UTF-8", near("20071231\xC2\xB6p\xE4iv\xE4\xC2\xB6\n")},
+        {"a blank line", near("\n")},
+        {"an entry on a line of its own", near(u"‡13:00†Irrallaan†0†0†0†PT1H†i†\n"_s.toUtf8())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), c.file);
+        Tapahtumavarasto whole;
+        ASSERT_TRUE(whole.luePaivittaisetTiedot());
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+        EXPECT_TRUE(s.onKokonainen());
+        EXPECT_EQ(s.teksti(), whole.teksti());
+        EXPECT_EQ(s.sivuunJatetyt(), whole.sivuunJatetyt());
+    }
+}
+
+// Disorder that the first read does not meet shows only in the whole file: the rest brings the
+// store the whole file gives, and names the first dates whose records it changed.
+TEST(Tapahtumavarasto, DisorderTheFirstReadMissesComesRightWithTheRest)
+{
+    const QByteArray good = programsFile(3000);
+    QByteArray later = good;
+    later.insert(later.indexOf(u"20080101¶"_s.toUtf8()), u"20200101¶myöhempi¶\n"_s.toUtf8());
+    // The first read stops at the later date, before the rest of the first dates.
+    std::vector<quint32> from2008;
+    for (QDate day(2008, 1, 1); day < QDate(2008, 3, 1); day = day.addDays(2)) {
+        from2008.push_back(keyOf(day));
+    }
+    struct Case {
+        const char *name;
+        QByteArray file;
+        std::vector<quint32> changed;
+    };
+    const Case cases[] = {
+        {"a date of long ago at the end", good + u"20000101¶lisää¶\n"_s.toUtf8(), {}},
+        {"a later date before some of the first dates", later, from2008},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), c.file);
+        Tapahtumavarasto whole;
+        ASSERT_TRUE(whole.luePaivittaisetTiedot());
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+        EXPECT_FALSE(s.onKokonainen());
+        s.lueLoput();
+        EXPECT_EQ(s.teksti(), whole.teksti());
+        EXPECT_EQ(s.sivuunJatetyt(), whole.sivuunJatetyt());
+        EXPECT_EQ(s.muuttuneetAvaimet(), c.changed);
+    }
+}
+
+// Whatever asks for more than the first dates before the rest is in waits for it and gets the
+// whole file's answer; the change is told in the next turn of the event loop, once, and what was
+// taken of the first records stays readable until then.
+TEST(Tapahtumavarasto, AskingBeyondTheFirstDatesWaitsForTheRest)
+{
+    writeBytes(currentPath(), programsFile(3000));
+    Tapahtumavarasto whole;
+    ASSERT_TRUE(whole.luePaivittaisetTiedot());
+    struct Case {
+        const char *name;
+        std::function<QString(const Tapahtumavarasto &)> ask;
+    };
+    const Case cases[] = {
+        {"a record before them", [](const Tapahtumavarasto &s) { return s.tietue(20000103).toString(); }},
+        {"a record after them", [](const Tapahtumavarasto &s) { return s.tietue(20150101).toString(); }},
+        {"records from yesterday on", [](const Tapahtumavarasto &s) { return texts(s.tietueetValilta(20080101, 99999999)).join(u'|'); }},
+        {"the whole text", [](const Tapahtumavarasto &s) { return s.teksti(); }},
+        {"the count", [](const Tapahtumavarasto &s) { return QString::number(s.tietueidenMaara()); }},
+        {"a line number", [](const Tapahtumavarasto &s) { return QString::number(s.mikaTapahtumavarastonKohta(u"1.1.2008")); }},
+        {"a line", [](const Tapahtumavarasto &s) { return s.rivi(2); }},
+        {"the lines set aside", [](const Tapahtumavarasto &s) { return s.sivuunJatetyt().join(u'|'); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tapahtumavarasto s;
+        int changed = 0;
+        QList<bool> read;
+        QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&changed] {
+            ++changed;
+        });
+        QObject::connect(&s, &Tapahtumavarasto::luettuKokonaan, &s, [&read](bool luettu) {
+            read << luettu;
+        });
+        ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+        const QStringView taken = s.tietue(20080101);
+        ASSERT_FALSE(taken.isEmpty());
+        EXPECT_EQ(c.ask(s), c.ask(whole));
+        EXPECT_TRUE(s.onKokonainen());
+        EXPECT_EQ(taken, whole.tietue(20080101));
+        EXPECT_EQ(changed, 0);
+        testing_support::spin(50);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(read, QList<bool> {true});
+        EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {});
+    }
+}
+
+// An edit made before the rest is in waits for it: nothing of the file nor of the edit is lost,
+// and the rest arriving later changes nothing more. Also when the rest is still being read.
+TEST(Tapahtumavarasto, AnEditBeforeTheRestIsInKeepsBoth)
+{
+    const QByteArray file = programsFile(20000);
+    const PaivaTietue inside = record(u"20080101"_s, u"muokattu"_s, u"10:00"_s, u"Uusi"_s);
+    const PaivaTietue outside = record(u"19990101"_s, u"vanha päivä"_s);
+    Tapahtumavarasto expected;
+    writeBytes(currentPath(), file);
+    ASSERT_TRUE(expected.luePaivittaisetTiedot());
+    ASSERT_TRUE(expected.sijoitaTapahtumatekstiVarastoon(inside));
+    ASSERT_TRUE(expected.sijoitaTapahtumatekstiVarastoon(outside));
+    ASSERT_TRUE(expected.odotaTallennus());
+    const QString expectedText = expected.teksti();
+
+    struct Case {
+        const char *name;
+        std::function<void(Tapahtumavarasto &)> before;
+    };
+    const Case cases[] = {
+        {"before the rest was asked for", [](Tapahtumavarasto &) {}},
+        {"while the rest is being read", [](Tapahtumavarasto &s) { s.lueLoputTaustalla(); }},
+        {"when the rest was read but not yet taken",
+            [](Tapahtumavarasto &s) {
+                s.lueLoputTaustalla();
+                QThread::msleep(300);
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), file);
+        Tapahtumavarasto s;
+        std::vector<std::optional<std::vector<quint32>>> told;
+        QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&s, &told] {
+            told.push_back(s.muuttuneetAvaimet());
+        });
+        ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+        c.before(s);
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(inside));
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(outside));
+        EXPECT_EQ(s.teksti(), expectedText);
+        testing_support::spin(100);
+        EXPECT_EQ(s.teksti(), expectedText);
+        ASSERT_TRUE(s.odotaTallennus());
+        EXPECT_EQ(fileBytes(currentPath()), expectedText.toUtf8());
+        // Each change told its own date, and nothing else came after them.
+        EXPECT_EQ(told, (std::vector<std::optional<std::vector<quint32>>> {std::vector<quint32> {20080101}, std::vector<quint32> {19990101}}));
+    }
+
+    // Replacing the whole store meanwhile is not undone by the rest arriving.
+    writeBytes(currentPath(), file);
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+    s.lueLoputTaustalla();
+    ASSERT_TRUE(s.korvaaKaikki(u"20240101¶ainoa¶"_s));
+    testing_support::spin(100);
+    EXPECT_EQ(s.teksti(), u"20240101¶ainoa¶"_s);
+    ASSERT_TRUE(s.odotaTallennus());
+    EXPECT_EQ(fileBytes(currentPath()), u"20240101¶ainoa¶"_s.toUtf8());
+}
+
+// A file that reads for its first dates but not for the rest leaves the store as an unread file
+// does: empty, refusing to write, and the file keeps its bytes.
+TEST(Tapahtumavarasto, ARestThatCannotBeReadNeverOverwritesTheFile)
+{
+    const QByteArray file = programsFile(3000);
+    // Past the size limit (sparse, so that no disk is used), its records in front.
+    const auto tooLarge = [&file] {
+        QFile f(currentPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(file), file.size());
+        ASSERT_TRUE(f.resize(platform::textfile::maxSize + 1));
+    };
+    struct Case {
+        const char *name;
+        bool inBackground;
+    };
+    for (const Case &c : {Case {"read on the thread", true}, Case {"read for an edit", false}}) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), file);
+        Tapahtumavarasto s;
+        QList<bool> read;
+        QObject::connect(&s, &Tapahtumavarasto::luettuKokonaan, &s, [&read](bool luettu) {
+            read << luettu;
+        });
+        ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
+        tooLarge();
+        if (c.inBackground) {
+            s.lueLoputTaustalla();
+            ASSERT_TRUE(testing_support::waitFor([&read] {
+                return !read.isEmpty();
+            }));
+            EXPECT_TRUE(s.onTyhja());
+            EXPECT_FALSE(s.muuttuneetAvaimet());
+        }
+        EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20080101"_s, u"muokattu"_s)));
+        EXPECT_FALSE(s.talletaPaivittaisTapahtumat());
+        s.odotaTallennus();
+        testing_support::spin(50);
+        EXPECT_EQ(read, QList<bool> {false});
+        EXPECT_EQ(QFileInfo(currentPath()).size(), platform::textfile::maxSize + 1);
+        QFile f(currentPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(file.size()), file);
+    }
+}
+
+// A file of several pieces, with a line across the pieces' bounds, reads as the same file
+// decoded whole; a line that is not UTF-8 past the first piece is kept as its bytes.
+TEST(Tapahtumavarasto, ALargeFileReadsAsAWhole)
+{
+    const QByteArray file = programsFile(15000, 1'500'000);
+    ASSERT_GT(file.size(), 3 * 1024 * 1024);
+    writeBytes(currentPath(), file);
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    EXPECT_EQ(s.teksti(), QString::fromUtf8(file.chopped(1)));
+    EXPECT_EQ(s.tietueidenMaara(), 15000);
+
+    QByteArray damaged = file;
+    const qsizetype line = damaged.indexOf("\n2018", 2 * 1024 * 1024) + 1;
+    damaged.replace(damaged.indexOf("Päivä", line), 6, "P\xE4iv\xE4");
+    writeBytes(currentPath(), damaged);
+    Tapahtumavarasto again;
+    ASSERT_TRUE(again.luePaivittaisetTiedot());
+    EXPECT_EQ(again.tietueidenMaara(), 15000);
+    ASSERT_TRUE(again.poistaTapahtumamerkinta(u"20000101"));
+    ASSERT_TRUE(again.odotaTallennus());
+    EXPECT_EQ(fileBytes(currentPath()), damaged.sliced(damaged.indexOf('\n') + 1).chopped(1));
 }
