@@ -2,6 +2,8 @@
 
 #include "text/catalog.h"
 
+#include <future>
+
 App::App(QObject *parent)
     : QObject(parent)
 {
@@ -30,6 +32,7 @@ qint64 paivanAvain(const platform::Date &paiva)
 
 void App::asetaNaytaToDoItems(QList<ToDoItem> tehtavat)
 {
+    ++m_tehtavatAnnettu;
     naytaToDoItems = std::move(tehtavat);
     m_tehtavatPaivittain.clear();
     for (const ToDoItem &t : std::as_const(naytaToDoItems)) {
@@ -55,7 +58,69 @@ App::TehtavienLuku App::luePaivittaisiinTuotavatTehtavat()
     return {.luettu = luku.onnistui(), .virhe = luku.virhe};
 }
 
-App::~App() = default;
+struct App::Tehtavaluku {
+    // None when there is no file, which keeps the list.
+    std::future<std::optional<tehtavalista::Luku>> luku;
+    quint64 annettu = 0;
+    std::function<void(const TehtavienLuku &)> valmis;
+};
+
+void App::luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const TehtavienLuku &)> valmis)
+{
+    odotaTehtavienLukua();
+    m_tehtavaluku = std::make_unique<Tehtavaluku>();
+    m_tehtavaluku->annettu = m_tehtavatAnnettu;
+    m_tehtavaluku->valmis = std::move(valmis);
+    m_tehtavaluku->luku = std::async(std::launch::async, [this]() -> std::optional<tehtavalista::Luku> {
+        const std::optional<QString> polku = tehtavalista::luettavaPolku();
+        std::optional<tehtavalista::Luku> luku;
+        if (polku) {
+            luku = tehtavalista::lueTiedosto(*polku);
+            // Only the calendars' copies cross back.
+            luku->tehtavat = tehtavalista::kalentereihin(luku->tehtavat);
+        }
+        // App waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                otaTehtavat();
+            },
+            Qt::QueuedConnection);
+        return luku;
+    });
+}
+
+void App::odotaTehtavienLukua()
+{
+    otaTehtavat();
+}
+
+void App::otaTehtavat()
+{
+    if (!m_tehtavaluku) {
+        return;
+    }
+    const std::unique_ptr<Tehtavaluku> luku = std::move(m_tehtavaluku);
+    std::optional<tehtavalista::Luku> tulos = luku->luku.get();
+    if (luku->annettu != m_tehtavatAnnettu) {
+        return;
+    }
+    TehtavienLuku kerrottava;
+    if (tulos) {
+        asetaNaytaToDoItems(std::move(tulos->tehtavat));
+        kerrottava = {.luettu = tulos->onnistui(), .virhe = tulos->virhe};
+    }
+    if (luku->valmis) {
+        luku->valmis(kerrottava);
+    }
+}
+
+App::~App()
+{
+    if (m_tehtavaluku && m_tehtavaluku->luku.valid()) {
+        m_tehtavaluku->luku.wait();
+    }
+}
 
 void App::infoteksti(const QString &text)
 {

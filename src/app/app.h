@@ -19,6 +19,8 @@
 #include <QUrl>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <utility>
 
 // The program-wide state: the stores shared by several windows and the user's settings. Plain data
@@ -266,6 +268,12 @@ public:
     // Reads the calendars' tasks from the to-do file in the preferences folder. A missing file keeps
     // the list; a damaged one empties it.
     TehtavienLuku luePaivittaisiinTuotavatTehtavat();
+    // The same with the file read on a thread of its own: in a later turn of the event loop the
+    // tasks are taken as above and `valmis` hears of it. Tasks given meanwhile
+    // (asetaNaytaToDoItems) are newer than the file read: they stay, and `valmis` is not called.
+    void luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const TehtavienLuku &)> valmis);
+    // Takes now what a read on a thread gives, waiting for it.
+    void odotaTehtavienLukua();
 
     // Alarms, dock icon, stopwatch, egg timer, series timer and big-number displays.
     bool halytysOnPaalla = true;
@@ -384,5 +392,11 @@ Q_SIGNALS:
     void erityisPaivatMuuttuivat();
 
 private:
+    struct Tehtavaluku;
+    void otaTehtavat();
+
     QHash<qint64, QStringList> m_tehtavatPaivittain; // naytaToDoItems' names by YYYYMMDD
+    // How many times naytaToDoItems was given, so that a read of the file knows what it would replace.
+    quint64 m_tehtavatAnnettu = 0;
+    std::unique_ptr<Tehtavaluku> m_tehtavaluku;
 };

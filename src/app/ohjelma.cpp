@@ -115,6 +115,12 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         platform::dialogs::tell({.title = u"Ohjelma.kTapahtumiaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
         m_tallennusVaroitusAuki = false;
     });
+    // The rest of the store, read after the first paint, is told as the start-up step tells the whole.
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::luettuKokonaan, this, [this](bool luettu) {
+        if (!luettu) {
+            kerroVaiheenVirhe(u"tapahtumien loput", text::t(u"Ohjelma.kTapahtumiaEiLuettu"));
+        }
+    });
     connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
         if (m_merkkipaivaVaroitusAuki) {
             return;
@@ -194,12 +200,17 @@ bool Ohjelma::ajaVaihe(const Kaynnistysvaihe &vaihe)
         return true;
     }
     const QString virhe = (this->*vaihe.aja)();
+    kerroVaiheenVirhe(vaihe.nimi, virhe);
+    return virhe.isEmpty();
+}
+
+void Ohjelma::kerroVaiheenVirhe(QStringView vaihe, const QString &virhe)
+{
     if (virhe.isEmpty()) {
-        return true;
+        return;
     }
-    qCWarning(lcOhjelma) << "start-up step" << vaihe.nimi << "failed:" << virhe;
+    qCWarning(lcOhjelma) << "start-up step" << vaihe << "failed:" << virhe;
     platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {virhe}, .icon = platform::dialogs::Icon::Caution});
-    return false;
 }
 
 QImage Ohjelma::kuva(QStringView nimi) const
@@ -245,15 +256,17 @@ void Ohjelma::Event_Open()
         {u"asetukset", &Ohjelma::vaiheAsetukset},
         // The offset from UTC of now (App.maaritaAikaEro).
         {u"aikaero", &Ohjelma::vaiheAikaEro},
+        // The dates the start windows show; the rest after the first paint, on a thread.
         {u"paivittaiset tapahtumat", &Ohjelma::vaihePaivittaisetTapahtumat},
+        {u"tapahtumien loput", &Ohjelma::vaiheTapahtumienLoput, true},
         {u"merkkipaivat", &Ohjelma::vaiheMerkkipaivat},
         {u"erapaivat", &Ohjelma::vaiheErapaivat},
         {u"erityispaivat", &Ohjelma::vaiheErityispaivat},
         // The tracked moments, before the scheduled launches.
         {u"aikaseurannat", &Ohjelma::vaiheAikaseurannat},
         {u"ohjelmaavaukset", &Ohjelma::vaiheOhjelmaavaukset},
-        // No calendar refresh follows: the calendar windows open later and draw from the list.
-        {u"kalenterien tehtavat", &Ohjelma::vaiheKalenterienTehtavat},
+        // Read on a thread after the first paint; the calendars mark them when they are in.
+        {u"kalenterien tehtavat", &Ohjelma::vaiheKalenterienTehtavat, true},
         // The extra calendar of the day-entry window (App.lueSiirtoExtra).
         {u"siirtoextra", &Ohjelma::vaiheSiirtoExtra},
         // The moon phases are worked out year by year as the calendars show them.
@@ -266,7 +279,8 @@ void Ohjelma::Event_Open()
         {u"ilmoituskeskus", &Ohjelma::vaiheIlmoituskeskus},
         // The alarm check rebuilds the list itself when it ticks first, a second from now.
         {u"halytykset", &Ohjelma::vaiheHalytykset, true},
-        {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat},
+        // The calendars mark the memo notes when they are read.
+        {u"muistiomerkinnat", &Ohjelma::vaiheMuistiomerkinnat, true},
         {u"tyopoytaajastimet", &Ohjelma::vaiheTyopoytaajastimet},
         {u"tyopoytaajastimen tila", &Ohjelma::vaiheTyopoytaajastimenTila},
         // The series-timer database, made with its table when missing (AvaaSarjaAjastinTietokanta),
@@ -370,6 +384,9 @@ void Ohjelma::ajaLykatytVaiheet()
     while (!m_lykatyt.isEmpty()) {
         ajaVaihe(m_lykatyt.takeFirst());
     }
+    // And what they read on threads is in.
+    m_app.tapahtumavarasto.lueLoput();
+    m_app.odotaTehtavienLukua();
     platform::preload::startupDone();
     if (m_tarkistusOdottaa) {
         tarkistaPaivitysTanaan();
@@ -471,12 +488,38 @@ QString Ohjelma::vaiheAsetukset()
     return prefs::lukuilmoitus(prefs::luePreferenssit(m_app));
 }
 
+namespace
+{
+
+// The dates whose records the start windows show: the planner's and the week window's months
+// around today, the year calendar's year, with some months to spare on either side.
+std::pair<quint32, quint32> aloitusikkunoidenPaivat(const QDate &tanaan)
+{
+    const QDate kuukausi(tanaan.year(), tanaan.month(), 1);
+    const QDate alku = std::min(QDate(tanaan.year(), 1, 1), kuukausi.addMonths(-4));
+    const QDate loppu = std::max(QDate(tanaan.year(), 12, 31), kuukausi.addMonths(5).addDays(-1));
+    const auto avain = [](const QDate &paiva) {
+        return quint32(paiva.year() * 10000 + paiva.month() * 100 + paiva.day());
+    };
+    return {avain(alku), avain(loppu)};
+}
+
+} // namespace
+
 QString Ohjelma::vaihePaivittaisetTapahtumat()
 {
-    if (m_app.tapahtumavarasto.luePaivittaisetTiedot()) {
+    const auto [alku, loppu] = aloitusikkunoidenPaivat(platform::clock::today());
+    if (m_app.tapahtumavarasto.lueAluksi(alku, loppu)) {
         return {};
     }
     return text::t(u"Ohjelma.kTapahtumiaEiLuettu", {QDir::toNativeSeparators(store::Tapahtumavarasto::luettavaTiedosto())});
+}
+
+QString Ohjelma::vaiheTapahtumienLoput()
+{
+    // A file that cannot be read then is told when the read ends (luettuKokonaan).
+    m_app.tapahtumavarasto.lueLoputTaustalla();
+    return {};
 }
 
 QString Ohjelma::vaiheMerkkipaivat()
@@ -522,8 +565,14 @@ QString Ohjelma::vaiheOhjelmaavaukset()
 
 QString Ohjelma::vaiheKalenterienTehtavat()
 {
-    // A damaged file is told once and start-up goes on; the window's first save keeps a copy of it.
-    return m_app.luePaivittaisiinTuotavatTehtavat().virhe;
+    m_app.luePaivittaisiinTuotavatTehtavatTaustalla([this](const App::TehtavienLuku &luku) {
+        // A damaged file is told once and start-up goes on; the window's first save keeps a copy of it.
+        kerroVaiheenVirhe(u"kalenterien tehtavat", luku.virhe);
+        if (!m_app.naytaToDoItems.isEmpty()) {
+            paivitaTehtavienKalenterit();
+        }
+    });
+    return {};
 }
 
 QString Ohjelma::vaiheAikaEro()
@@ -556,6 +605,9 @@ QString Ohjelma::vaiheSiirtoExtra()
 QString Ohjelma::vaiheMuistiomerkinnat()
 {
     HaeMuistiomerkinnat();
+    if (!m_app.muistiomerkinnat.isEmpty()) {
+        paivitaTehtavienKalenterit();
+    }
     return {};
 }
 
@@ -609,7 +661,10 @@ QString Ohjelma::vaiheIlmoituskeskus()
 
 QString Ohjelma::vaiheHalytykset()
 {
-    m_app.HalytysTapahtumat.TeeHalytysTapahtumat(m_app.tapahtumavarasto);
+    // A store still reading the rest builds them when it is in, through its change.
+    if (m_app.tapahtumavarasto.onKokonainen()) {
+        m_app.HalytysTapahtumat.TeeHalytysTapahtumat(m_app.tapahtumavarasto);
+    }
     return {};
 }
 

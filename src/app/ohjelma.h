@@ -292,6 +292,8 @@ private:
     void yhdista(seinakuvakalenteriIkkuna *ikkuna);
     void yhdista(Vuosikalenteri2 *ikkuna);
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
+    // Tells the user once of a step's failure, unless `virhe` is empty.
+    void kerroVaiheenVirhe(QStringView vaihe, const QString &virhe);
     // The start windows in the order they open, each saying whether it opened a window.
     void jonoonAloitusikkunat();
     void avaaJonossaOlevatAloitusikkunat();
@@ -312,6 +314,7 @@ private:
     QString vaiheAsetukset();
     QString vaiheAikaEro();
     QString vaihePaivittaisetTapahtumat();
+    QString vaiheTapahtumienLoput();
     QString vaiheMerkkipaivat();
     QString vaiheErapaivat();
     QString vaiheErityispaivat();
@@ -362,8 +365,8 @@ private:
     void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
-    // The planner and week windows draw the to-do list's tasks anew; the day-events window and the
-    // desktop picture are left alone.
+    // The planner and week windows draw the to-do list's tasks and the memo notes anew; the
+    // day-events window and the desktop picture are left alone.
     void paivitaTehtavienKalenterit();
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     // The frontmost week window, or a new one made and shown; null when none can be made.

@@ -1,11 +1,15 @@
 #include "app/app.h"
 
 #include "common/printers.h"
+#include "common/wait.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -137,5 +141,62 @@ TEST(App, CalendarTasksAreReadFromTheToDoFileAndListedByDate)
     EXPECT_TRUE(app.naytaToDoItems.isEmpty());
     EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), QStringList());
     EXPECT_EQ(platform::textfile::readBytes(polku), vaurioitunut);
+    QFile::remove(polku);
+}
+
+// The calendars' tasks read on a thread arrive as a read here gives them, in a later turn of the
+// event loop; tasks given meanwhile are newer than the file and stay.
+TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    const QByteArray paiva = QByteArray::number(platform::Date(2024, 12, 24, 9).totalSeconds());
+    const QByteArray tehtavat = "<tehtavalista><t><Nimi>A</Nimi><paivittaistapahtumiin>" + paiva
+        + "</paivittaistapahtumiin></t><t><Nimi>B</Nimi><paivittaistapahtumiin>" + paiva + "</paivittaistapahtumiin></t></tehtavalista>";
+    const ToDoItem annettu {.Nimi = u"annettu"_s, .paivittaistapahtumiin = platform::Date(2024, 12, 24)};
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> tiedosto;
+        // Before the read arrives.
+        std::function<void(App &)> valissa;
+        QStringList nimet;
+        std::optional<App::TehtavienLuku> kerrottu;
+    };
+    const Case cases[] = {
+        {"a file of tasks", tehtavat, {}, {u"A"_s, u"B"_s}, App::TehtavienLuku {.luettu = true}},
+        {"no file", std::nullopt, {}, {u"vanha"_s}, App::TehtavienLuku {}},
+        {"a damaged file", QByteArray("<tehtavalista><t>"), {}, {}, App::TehtavienLuku {.luettu = false, .virhe = u"x"_s}},
+        {"tasks given meanwhile", tehtavat, [&annettu](App &app) { app.asetaNaytaToDoItems({annettu}); }, {u"annettu"_s}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(polku);
+        if (c.tiedosto) {
+            ASSERT_TRUE(platform::textfile::writeBytes(polku, *c.tiedosto));
+        }
+        App app;
+        app.asetaNaytaToDoItems({ToDoItem {.Nimi = u"vanha"_s, .paivittaistapahtumiin = platform::Date(2024, 12, 24)}});
+        std::optional<App::TehtavienLuku> kerrottu;
+        app.luePaivittaisiinTuotavatTehtavatTaustalla([&kerrottu](const App::TehtavienLuku &luku) {
+            kerrottu = luku;
+        });
+        if (c.valissa) {
+            c.valissa(app);
+        }
+        EXPECT_FALSE(kerrottu);
+        testing_support::spin(200);
+        EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), c.nimet);
+        ASSERT_EQ(kerrottu.has_value(), c.kerrottu.has_value());
+        if (kerrottu) {
+            EXPECT_EQ(kerrottu->luettu, c.kerrottu->luettu);
+            EXPECT_EQ(kerrottu->virhe.isEmpty(), c.kerrottu->virhe.isEmpty());
+        }
+    }
+
+    // Taken at once when asked for.
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, tehtavat));
+    App app;
+    app.luePaivittaisiinTuotavatTehtavatTaustalla({});
+    app.odotaTehtavienLukua();
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), (QStringList {u"A"_s, u"B"_s}));
     QFile::remove(polku);
 }

@@ -29,7 +29,11 @@
 #include "platform/tray.h"
 #include "platform/wallpaper.h"
 #include "settings/asetukset.h"
+#include "notes/muistiotietokanta.h"
+#include "notes/tehtavalista.h"
+#include "prefs/preferences.h"
 #include "store/erityispaivat.h"
+#include "store/halytykset.h"
 #include "tools/aikaseuranta.h"
 #include "tools/ajastuskaynnistysluokka.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
@@ -240,12 +244,10 @@ const QStringList valittomatVaiheet = {
     u"erityispaivat"_s,
     u"aikaseurannat"_s,
     u"ohjelmaavaukset"_s,
-    u"kalenterien tehtavat"_s,
     u"siirtoextra"_s,
     u"kuunvaiheet"_s,
     u"halytysajastin"_s,
     u"ilmoituskeskus"_s,
-    u"muistiomerkinnat"_s,
     u"tyopoytaajastimet"_s,
     u"tyopoytaajastimen tila"_s,
     u"jarjestelmaversio"_s,
@@ -261,9 +263,12 @@ const QStringList kaikkiVaiheet = valittomatVaiheet
         u"muut aloitusikkunat"_s,
         u"valikot"_s,
         u"paivittaisten kuvat"_s,
+        u"tapahtumien loput"_s,
+        u"kalenterien tehtavat"_s,
         u"oikoluku"_s,
         u"dockajastin"_s,
         u"halytykset"_s,
+        u"muistiomerkinnat"_s,
         u"sarjaajastintietokanta"_s,
         u"paivakuvatietokanta"_s,
         u"paivakuvahakemisto"_s,
@@ -2223,4 +2228,81 @@ TEST(Ohjelma, TheSettingsWindowChangesOnlyTheKeysOfItsControls)
     muuttuneet.sort();
     EXPECT_EQ(muuttuneet.size(), 2) << muuttuneet.join(u", "_s).toStdString();
     EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u" | "_s).toStdString();
+}
+
+// Start-up reads the dates of the first window, and the rest of the store, the calendars' tasks and
+// the memo notes after its first paint: once the program is idle, the windows show what they
+// show after a read of everything, the tasks and notes marked, and the alarm list is the one a
+// whole store gives, reminders of far-off records with long leads included.
+TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+    QStringList tietueet;
+    for (QDate paiva(2019, 1, 1); paiva < QDate(2033, 1, 1); paiva = paiva.addDays(1)) {
+        QString tietue = paiva.toString(u"yyyyMMdd"_s) + u"¶Päivä %1¶08:00†Aamu†0†0†0†PT1H†a%1†"_s.arg(paiva.toJulianDay());
+        if (paiva == QDate(2026, 6, 16)) {
+            tietue += u"‡12:00†Huomenna†1†0†15†PT1H†h†"_s;
+        } else if (paiva == QDate(2027, 6, 16)) {
+            // Its reminder comes a year ahead: tomorrow.
+            tietue += u"‡12:00†Vuoden päästä†1†0†525600†PT1H†v†"_s;
+        }
+        tietueet << tietue;
+    }
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), tietueet.join(u'\n'));
+    const QByteArray paiva = QByteArray::number(platform::Date(2026, 6, 15, 9).totalSeconds());
+    ASSERT_TRUE(platform::textfile::writeBytes(tehtavalista::tallennusPolku(),
+        "<tehtavalista><t><Nimi>Tehtävä tänään</Nimi><paivittaistapahtumiin>" + paiva + "</paivittaistapahtumiin></t></tehtavalista>"));
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    const Muistiotietokanta muistiot(Muistiotietokanta::oletusTiedosto());
+    const std::optional<qint64> muistio = muistiot.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 6, 1));
+    ASSERT_TRUE(muistio);
+    ASSERT_TRUE(muistiot.asetaLisatietoja(*muistio, u"15.6.2026\tMuista maito"_s));
+
+    Ohjelma ohjelma(testipalvelut());
+    App &app = ohjelma.app();
+    app.AvaaKaynnistettaessaPaivyri = true;
+    app.avaaKaynnistettaessaViikkokalenteri = true;
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    ohjelma.Event_Open();
+    // Before the first paint: the first dates alone, no tasks, no notes.
+    EXPECT_FALSE(app.tapahtumavarasto.onKokonainen());
+    EXPECT_TRUE(app.naytaToDoItems.isEmpty());
+    EXPECT_TRUE(app.muistiomerkinnat.isEmpty());
+    auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+    ASSERT_NE(paivyri, nullptr);
+    const QImage ensimmainen = paivyri->grab().toImage();
+
+    ASSERT_TRUE(waitFor([&] {
+        return ohjelma.kaynnistysvaiheet().size() == kaikkiVaiheet.size() && app.tapahtumavarasto.onKokonainen() && !app.naytaToDoItems.isEmpty();
+    }));
+    testing_support::spin(100);
+    EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2026, 6, 15)), QStringList {u"Tehtävä tänään"_s});
+    EXPECT_EQ(app.tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 6, 15)), u"Muista maito"_s);
+    auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
+    ASSERT_NE(viikko, nullptr);
+    const QImage paivyriNyt = paivyri->grab().toImage();
+    const QImage viikkoNyt = viikko->grab().toImage();
+    EXPECT_NE(paivyriNyt, ensimmainen) << "the tasks and notes were not marked";
+
+    // What a read of everything now shows.
+    paivyri->paivitaKalenterit();
+    viikko->paivitaKalenterit();
+    EXPECT_EQ(paivyri->grab().toImage(), paivyriNyt);
+    EXPECT_EQ(viikko->grab().toImage(), viikkoNyt);
+    store::Tapahtumavarasto kokonaan;
+    ASSERT_TRUE(kokonaan.luePaivittaisetTiedot());
+    EXPECT_EQ(app.tapahtumavarasto.teksti(), kokonaan.teksti());
+    store::Halytykset halytykset;
+    halytykset.TeeHalytysTapahtumat(kokonaan);
+    const auto kuvaus = [](const store::Halytykset &h) {
+        QStringList rivit;
+        for (const KalenteriAlarmLuokka &halytys : h.tapahtumat()) {
+            rivit << (halytys.HalytysAika ? halytys.HalytysAika->sqlDateTime() : QString()) + u' ' + halytys.tunniste + u' ' + halytys.summarySyote;
+        }
+        return rivit;
+    };
+    EXPECT_EQ(kuvaus(app.HalytysTapahtumat), kuvaus(halytykset));
+    EXPECT_EQ(kuvaus(halytykset).size(), 2);
+    qDeleteAll(platform::Window::openWindows());
 }
