@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
@@ -360,36 +363,44 @@ bool appendUtf8(QString &text, QByteArrayView bytes)
     };
     // The sequences of RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF.
     while (p < end) {
-        if (end - p >= 8) {
-            quint64 eight = 0;
-            std::memcpy(&eight, p, 8);
-            if ((eight & 0x8080808080808080ULL) == 0) {
-                for (int i = 0; i < 8; ++i) {
-                    out[i] = p[i];
-                }
-                out += 8;
-                p += 8;
-                continue;
-            }
-        }
         const uchar b = *p;
         if (b < 0x80) {
+#ifdef __SSE2__
+            // An ASCII run sixteen bytes at a time, up to the first byte that is not: all sixteen
+            // are widened, and the pointers move past the ASCII ones. The text has room: `out`
+            // never runs ahead of the bytes read.
+            if (end - p >= 16) {
+                const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(sixteen, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(sixteen, zero));
+                const unsigned high = unsigned(_mm_movemask_epi8(sixteen));
+                const int ascii = high == 0 ? 16 : __builtin_ctz(high);
+                out += ascii;
+                p += ascii;
+                continue;
+            }
+#endif
             *out++ = b;
             ++p;
+        } else if (b >= 0xE0 && b < 0xF0) {
+            // First, for the store's separators.
+            if (end - p < 3) {
+                break;
+            }
+            const unsigned c1 = p[1];
+            const unsigned c2 = p[2];
+            if (((c1 & 0xC0) | (c2 & 0xC0) << 8) != 0x8080 || (b == 0xE0 ? c1 < 0xA0 : b == 0xED && c1 > 0x9F)) {
+                break;
+            }
+            *out++ = char16_t((b & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
+            p += 3;
         } else if (b >= 0xC2 && b < 0xE0) {
             if (end - p < 2 || !continuation(p[1])) {
                 break;
             }
             *out++ = char16_t((b & 0x1F) << 6 | (p[1] & 0x3F));
             p += 2;
-        } else if (b >= 0xE0 && b < 0xF0) {
-            const uchar lowest = b == 0xE0 ? 0xA0 : 0x80;
-            const uchar highest = b == 0xED ? 0x9F : 0xBF;
-            if (end - p < 3 || p[1] < lowest || p[1] > highest || !continuation(p[2])) {
-                break;
-            }
-            *out++ = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-            p += 3;
         } else if (b >= 0xF0 && b < 0xF5) {
             const uchar lowest = b == 0xF0 ? 0x90 : 0x80;
             const uchar highest = b == 0xF4 ? 0x8F : 0xBF;

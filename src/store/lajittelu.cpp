@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <optional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace store
 {
@@ -63,30 +66,60 @@ void sortIgnoringCase(QStringList &list)
 // repeats.
 enum class Muoto { EiYhdistetty, Yhdistetty, VailleLoppua };
 
+// The first "¶" or "‡" of a line from `i` on, or its end; eight units at a time where it can.
+qsizetype seuraavaErotin(const char16_t *p, qsizetype i, qsizetype n)
+{
+#ifdef __SSE2__
+    const __m128i osa = _mm_set1_epi16(short(osaErotin.unicode()));
+    const __m128i merkinta = _mm_set1_epi16(short(merkintaErotin.unicode()));
+    for (; n - i >= 8; i += 8) {
+        const __m128i kahdeksan = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const unsigned osumat = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(kahdeksan, osa), _mm_cmpeq_epi16(kahdeksan, merkinta))));
+        if (osumat != 0) {
+            return i + __builtin_ctz(osumat) / 2;
+        }
+    }
+#endif
+    while (i < n && p[i] != osaErotin && p[i] != merkintaErotin) {
+        ++i;
+    }
+    return i;
+}
+
 Muoto yhdistettyMuoto(QStringView line)
 {
-    const qsizetype first = line.indexOf(osaErotin);
-    if (first < 0) {
+    // One pass over the line, from separator to separator: its two "¶"s, then each entry's end.
+    const char16_t *const p = line.utf16();
+    const qsizetype n = line.size();
+    // The next "¶" from `i` on, past any "‡".
+    const auto seuraavaOsa = [p, n](qsizetype i) {
+        while ((i = seuraavaErotin(p, i, n)) < n && p[i] != osaErotin) {
+            ++i;
+        }
+        return i;
+    };
+    const qsizetype first = seuraavaOsa(0);
+    if (first == n) {
         return Muoto::EiYhdistetty;
     }
-    const qsizetype second = line.indexOf(osaErotin, first + 1);
     if (line.sliced(first + 1).startsWith(u"\\n")) {
         return Muoto::EiYhdistetty;
     }
-    if (second < 0) {
+    const qsizetype second = seuraavaOsa(first + 1);
+    if (second == n) {
         return Muoto::VailleLoppua;
     }
-    if (line.indexOf(osaErotin, second + 1) >= 0) {
-        return Muoto::EiYhdistetty;
-    }
-    QStringView previous;
     qsizetype from = second + 1;
-    if (from == line.size()) {
+    if (from == n) {
         return Muoto::Yhdistetty;
     }
+    QStringView previous;
     for (bool firstEntry = true;; firstEntry = false) {
-        const qsizetype end = line.indexOf(merkintaErotin, from);
-        const QStringView entry = line.sliced(from, (end < 0 ? line.size() : end) - from);
+        const qsizetype end = seuraavaErotin(p, from, n);
+        if (end < n && p[end] == osaErotin) {
+            return Muoto::EiYhdistetty;
+        }
+        const QStringView entry = line.sliced(from, end - from);
         if (!firstEntry) {
             const int c = compareIgnoringCase(previous, entry);
             if (c > 0 || (c == 0 && !(previous < entry))) {
@@ -94,7 +127,7 @@ Muoto yhdistettyMuoto(QStringView line)
             }
         }
         previous = entry;
-        if (end < 0) {
+        if (end == n) {
             return Muoto::Yhdistetty;
         }
         from = end + 1;
@@ -226,6 +259,11 @@ QString lajitteleRivit(QStringList lines)
     return records.join(u'\n');
 }
 
+bool onNormaaliTietue(QStringView rivi)
+{
+    return rivinAvain(rivi) && yhdistettyMuoto(rivi) == Muoto::Yhdistetty;
+}
+
 bool onNormaalimuodossa(QStringView teksti)
 {
     if (teksti.contains(u'\r')) {
@@ -238,7 +276,7 @@ bool onNormaalimuodossa(QStringView teksti)
         const QStringView rivi = teksti.sliced(alku, (loppu < 0 ? teksti.size() : loppu) - alku);
         // Each date once, ascending: each record is a group of its own. Keys are digits, which
         // have no letter case.
-        if (!rivinAvain(rivi) || yhdistettyMuoto(rivi) != Muoto::Yhdistetty || (!edellinen.isNull() && !(edellinen.first(8) < rivi.first(8)))) {
+        if (!onNormaaliTietue(rivi) || (!edellinen.isNull() && !(edellinen.first(8) < rivi.first(8)))) {
             return false;
         }
         edellinen = rivi;

@@ -25,6 +25,9 @@ namespace store
 // record: then lajitteleRivit of its lines gives it back as it is (less that LF). Linear, and
 // copies nothing; the store read takes the text as it stands when it holds.
 [[nodiscard]] bool onNormaalimuodossa(QStringView teksti);
+// Whether one line (without line ends) is a record as a store in normal form holds it: a date key
+// and a record that merging leaves as it is.
+[[nodiscard]] bool onNormaaliTietue(QStringView rivi);
 
 // Split: a store in normal form in one-event form. Each further entry of a record goes on a
 // line of its own: the date key, "¶¶" and the entry; the first stays with the day message.

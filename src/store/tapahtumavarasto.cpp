@@ -203,7 +203,7 @@ bool Tapahtumavarasto::Luku::lisaaNormaali(QByteArrayView rivi)
         teksti.append(u'\n');
     }
     const qsizetype alku = teksti.size();
-    if (!platform::textfile::appendUtf8(teksti, rivi) || !onNormaalimuodossa(QStringView(teksti).sliced(alku))) {
+    if (!platform::textfile::appendUtf8(teksti, rivi) || !onNormaaliTietue(QStringView(teksti).sliced(alku))) {
         teksti.truncate(ennen);
         return false;
     }
