@@ -1,6 +1,7 @@
 #include "store/lajittelu.h"
 
 #include "common/printers.h"
+#include "store/paivatietue.h"
 #include "store/store_p.h"
 
 #include <gtest/gtest.h>
@@ -96,12 +97,27 @@ TEST(Lajittelu, NormalFormIsRecognised)
         {"a line that is no record", u"20240301¶a¶\nroskaa"_s, false},
         {"a detached entry", u"20240301¶a¶09:00†A\n‡10:00†B"_s, false},
         {"a message opening with an encoded break", u"20240301¶\\nx¶"_s, false},
+        {"long entries in order", u"20240301¶Pitkä päivän viesti¶09:00†Palaveri pääkonttorissa†1†0†15†PT1H†a1†‡12:00†Lounas†0†0†0†PT0H45†b1†"_s, true},
+        {"long entries out of order past their first characters",
+            u"20240301¶¶09:00†Palaveri pääkonttorissa B†0‡09:00†Palaveri pääkonttorissa A†0"_s,
+            false},
+        {"a third pilcrow among long entries", u"20240301¶¶09:00†Palaveri pääkonttorissa†1†0¶15†PT1H†a1†‡12:00†Lounas"_s, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(store::onNormaalimuodossa(c.text), c.normal);
         if (c.normal) {
             EXPECT_EQ(lajitteleReturnEroteltuJoukko(c.text), QString(c.text).chopped(c.text.endsWith(u'\n') ? 1 : 0));
+        }
+    }
+    // A separator at each place of a line, as the merge judges it.
+    const QString entries = u"08:00†Aamupala ja lehti†0†0†0†PT1H†a†‡09:00†Palaveri pääkonttorissa†1†0†15†PT1H†b†"_s;
+    for (qsizetype at = 0; at <= entries.size(); ++at) {
+        for (const QChar separator : {store::osaErotin, store::merkintaErotin}) {
+            QString line = u"20240301¶viesti¶"_s + entries;
+            line.insert(17 + at, separator);
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_EQ(store::onNormaalimuodossa(line), lajitteleReturnEroteltuJoukko(line) == line);
         }
     }
 }
