@@ -372,7 +372,6 @@ void Ohjelma::ajaSeuraavaLykatty()
         QTimer::singleShot(0, this, &Ohjelma::ajaSeuraavaLykatty);
         return;
     }
-    platform::preload::startupDone();
     if (m_tarkistusOdottaa) {
         QTimer::singleShot(0, this, &Ohjelma::tarkistaPaivitysTanaan);
     }
@@ -387,7 +386,6 @@ void Ohjelma::ajaLykatytVaiheet()
     // And what they read on threads is in.
     m_app.tapahtumavarasto.lueLoput();
     m_app.odotaTehtavienLukua();
-    platform::preload::startupDone();
     if (m_tarkistusOdottaa) {
         tarkistaPaivitysTanaan();
     }

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
 #include <thread>
@@ -37,7 +36,6 @@ struct Tila {
     std::condition_variable muuttui;
     bool sovellusValmis = false;
     bool lopetettu = false;
-    bool suuretSivut = false;
     std::thread saie;
 };
 
@@ -45,42 +43,6 @@ Tila &tila()
 {
     static Tila t;
     return t;
-}
-
-constexpr int megatavu = 1024 * 1024;
-// glibc's own values, which the heap returns to after start-up.
-constexpr int tavallinenRaja = 128 * 1024;
-
-// The heap grows in one step large enough for all of start-up, and that room is backed by huge
-// pages; all threads allocate from it. An allocator that refuses the settings (a sanitizer's)
-// is left as it is.
-void suuretSivutKeolle()
-{
-    if (mallopt(M_ARENA_MAX, 1) == 0 || mallopt(M_MMAP_THRESHOLD, 32 * megatavu) == 0 || mallopt(M_TRIM_THRESHOLD, 256 * megatavu) == 0
-        || mallopt(M_TOP_PAD, 96 * megatavu) == 0) {
-        return;
-    }
-    // Grows the heap by the pad now, while it is still small.
-    void *volatile kasvatus = malloc(megatavu);
-    free(kasvatus);
-    FILE *kartta = std::fopen("/proc/self/maps", "re");
-    if (!kartta) {
-        return;
-    }
-    char rivi[512];
-    while (std::fgets(rivi, sizeof rivi, kartta)) {
-        unsigned long alku = 0;
-        unsigned long loppu = 0;
-        if (std::strstr(rivi, "[heap]") && std::sscanf(rivi, "%lx-%lx", &alku, &loppu) == 2) {
-            constexpr unsigned long suuri = 2UL * megatavu;
-            const unsigned long tasattu = (alku + suuri - 1) & ~(suuri - 1);
-            if (loppu > tasattu) {
-                madvise(reinterpret_cast<void *>(tasattu), loppu - tasattu, MADV_HUGEPAGE);
-            }
-            break;
-        }
-    }
-    std::fclose(kartta);
 }
 
 // The desktop's font configuration, read as FcInit would read it, without the Type 1 twins.
@@ -167,9 +129,6 @@ void start()
     if (t.saie.joinable()) {
         return;
     }
-    suuretSivutKeolle();
-    // Whatever of it took, start-up's settings end with start-up.
-    t.suuretSivut = true;
     t.lopetettu = false;
     t.sovellusValmis = false;
     t.saie = std::thread([&t] {
@@ -196,18 +155,6 @@ void applicationReady()
         t.sovellusValmis = true;
     }
     t.muuttui.notify_one();
-}
-
-void startupDone()
-{
-    Tila &t = tila();
-    if (!std::exchange(t.suuretSivut, false)) {
-        return;
-    }
-    mallopt(M_TOP_PAD, tavallinenRaja);
-    mallopt(M_TRIM_THRESHOLD, tavallinenRaja);
-    mallopt(M_MMAP_THRESHOLD, tavallinenRaja);
-    malloc_trim(0);
 }
 
 void finish()
