@@ -20,15 +20,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-QString tiedostoksi(const QString &nimi, const QByteArray &teksti)
-{
-    const QString polku = QDir(testing_support::home()).filePath(nimi);
-    QFile f(polku);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(teksti);
-    return polku;
-}
-
 class KalenterituonnitTest : public ::testing::Test
 {
 protected:
@@ -79,10 +70,10 @@ protected:
 // been read whole, each with its notice.
 TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
 {
-    const QString juhlat = tiedostoksi(u"Juhlat.ics"_s,
+    const QString juhlat = testing_support::fileInHome(u"Juhlat.ics"_s,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-RELCALID:juhlien-kalenteri\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
         "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nLOCATION:Sali\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-    const QString loma = tiedostoksi(u"Loma.ics"_s,
+    const QString loma = testing_support::fileInHome(u"Loma.ics"_s,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:loma-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240219\r\nSUMMARY:Hiihtoloma\r\n"
         "DESCRIPTION:Koulut kiinni\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:tyhja-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240220\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     tuonnit.tuo(juhlat);
@@ -106,7 +97,7 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
 // was, the program's loop runs meanwhile, and the user reads why.
 TEST_F(KalenterituonnitTest, ARefusedDocumentLeavesTheStoreAsItWas)
 {
-    const QString raskas = tiedostoksi(u"Raskas.ics"_s,
+    const QString raskas = testing_support::fileInHome(u"Raskas.ics"_s,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:kaukainen-saanto-2024\r\nDTSTART:20240301T000000Z\r\n"
         "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29\r\nSUMMARY:Karkauspäivä\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:toinen-2024\r\n"
         "DTSTART:20240106T100000Z\r\nSUMMARY:Toinen\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
@@ -127,7 +118,7 @@ TEST_F(KalenterituonnitTest, ALongImportShowsItsProgress)
     for (int i = 0; i < 2000; ++i) {
         teksti += "BEGIN:VEVENT\r\nUID:edistys-" + QByteArray::number(i) + "-2024\r\nDTSTART:20240110T080000Z\r\nSUMMARY:Tapahtuma\r\nEND:VEVENT\r\n";
     }
-    const QString tiedosto = tiedostoksi(u"Suuri.ics"_s, teksti + "END:VCALENDAR\r\n");
+    const QString tiedosto = testing_support::fileInHome(u"Suuri.ics"_s, teksti + "END:VCALENDAR\r\n");
     tuonnit.asetaEdistyksenViive(0);
     QStringList nahdyt;
     QTimer katsoja;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -63,6 +64,15 @@ QString outputDir()
 void installFreshHome()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
+}
+
+QString fileInHome(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(home()).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.write(bytes), bytes.size());
+    return path;
 }
 
 } // namespace testing_support

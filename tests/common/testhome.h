@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace testing_support
@@ -10,5 +11,8 @@ QString home();
 
 // Where a test may leave files for people to look at (screenshots, PDFs).
 QString outputDir();
+
+// Writes bytes as a file of that name in the test's home and gives its path.
+QString fileInHome(const QString &name, const QByteArray &bytes);
 
 } // namespace testing_support

@@ -21,15 +21,6 @@ const icaltuonti::Asetukset asetukset = [] {
     return a;
 }();
 
-QString tiedostoksi(const QString &nimi, const QByteArray &teksti)
-{
-    const QString polku = QDir(testing_support::home()).filePath(nimi);
-    QFile f(polku);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(teksti);
-    return polku;
-}
-
 QByteArray kalenteri(const QByteArray &sisalto)
 {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Testi//FI\r\n" + sisalto + "END:VCALENDAR\r\n";
@@ -161,7 +152,7 @@ TEST(Kalenterituonti, HostileDocumentsEndWithinTheBudget)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Ajo ajo = aja(tiedostoksi(u"vihamielinen.ics"_s, c.teksti));
+        const Ajo ajo = aja(testing_support::fileInHome(u"vihamielinen.ics"_s, c.teksti));
         ASSERT_TRUE(ajo.paattyi);
         EXPECT_GT(ajo.tikit, 0) << "the event loop ran during the import";
         EXPECT_EQ(ajo.tulos.tila, c.tila);
@@ -192,7 +183,7 @@ TEST(Kalenterituonti, EachLimitRefusesTheDocument)
           };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Ajo ajo = aja(tiedostoksi(u"rajalla.ics"_s, c.teksti), c.rajat);
+        const Ajo ajo = aja(testing_support::fileInHome(u"rajalla.ics"_s, c.teksti), c.rajat);
         ASSERT_TRUE(ajo.paattyi);
         EXPECT_EQ(ajo.tulos.tila, c.tila);
         EXPECT_EQ(ajo.tulos.tuotu.tietueet, QString());
@@ -207,8 +198,8 @@ TEST(Kalenterituonti, AFileThatIsNoCalendarIsNotRead)
     };
     const Case cases[] = {
         {"missing", QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)},
-        {"a store file", tiedostoksi(u"Rikki.ics"_s, "20240106¶Ei kalenteri¶")},
-        {"an unended event", tiedostoksi(u"Kesken.ics"_s, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240101T100000\r\nSUMMARY:x\r\n")},
+        {"a store file", testing_support::fileInHome(u"Rikki.ics"_s, "20240106¶Ei kalenteri¶")},
+        {"an unended event", testing_support::fileInHome(u"Kesken.ics"_s, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240101T100000\r\nSUMMARY:x\r\n")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +221,7 @@ TEST(Kalenterituonti, TheHelperGivesTheImportsRecordsAndItsProgress)
             "DTSTART:" + paiva.toString(u"yyyyMMdd"_s).toLatin1() + "T080000Z\r\nSUMMARY:Tapahtuma " + QByteArray::number(i) + "\r\nLOCATION:Sali\r\n");
     }
     const QByteArray teksti = kalenteri("X-WR-RELCALID:edistyksen-kalenteri\r\n" + sisalto);
-    const Ajo ajo = aja(tiedostoksi(u"Edistys.ics"_s, teksti));
+    const Ajo ajo = aja(testing_support::fileInHome(u"Edistys.ics"_s, teksti));
     ASSERT_TRUE(ajo.paattyi);
     ASSERT_EQ(ajo.tulos.tila, Kalenterituonti::Tila::Tuotu);
     const std::optional<icaltuonti::Tuotu> taalla = icaltuonti::tuo(teksti, asetukset);

@@ -20,17 +20,19 @@ QStringList lista(const QString &teksti)
     return teksti.isEmpty() ? QStringList() : teksti.split(u' ');
 }
 
+// A three-way merge: the base both started from, the user's copy, the store now, and the outcome.
+struct Case {
+    const char *name;
+    QString pohja;
+    QString oma;
+    QString nyt;
+    QString odotettu;
+};
+
 } // namespace
 
 TEST(Yhdistys, ItemsByKeyAgainstTheBase)
 {
-    struct Case {
-        const char *name;
-        QString pohja;
-        QString oma;
-        QString nyt;
-        QString odotettu;
-    };
     const Case cases[] = {
         {"nothing changed anywhere", u"a=1 b=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s},
         {"the store added one", u"a=1"_s, u"a=1"_s, u"a=1 b=1"_s, u"a=1 b=1"_s},
@@ -61,13 +63,6 @@ TEST(Yhdistys, ItemsByKeyAgainstTheBase)
 
 TEST(Yhdistys, ASingleValueIsTheUsersOnlyWhenTheUserChangedIt)
 {
-    struct Case {
-        const char *name;
-        QString pohja;
-        QString oma;
-        QString nyt;
-        QString odotettu;
-    };
     const Case cases[] = {
         {"unchanged", u"x"_s, u"x"_s, u"x"_s, u"x"_s},
         {"the store's change", u"x"_s, u"x"_s, u"y"_s, u"y"_s},
@@ -83,13 +78,6 @@ TEST(Yhdistys, ASingleValueIsTheUsersOnlyWhenTheUserChangedIt)
 
 TEST(Yhdistys, ATextChangedOnBothSidesKeepsTheLinesOfBoth)
 {
-    struct Case {
-        const char *name;
-        QString pohja;
-        QString oma;
-        QString nyt;
-        QString odotettu;
-    };
     const Case cases[] = {
         {"only the user changed it", u"a\nb"_s, u"a\nB"_s, u"a\nb"_s, u"a\nB"_s},
         {"only the store changed it", u"a\nb"_s, u"a\nb"_s, u"b\na"_s, u"b\na"_s},
