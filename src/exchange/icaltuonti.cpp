@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 
@@ -80,6 +79,56 @@ bool tyhja(QStringView s)
     return std::ranges::all_of(s, [](QChar c) {
         return c.isSpace() || c == store::osaErotin || c == store::merkintaErotin || c == store::kenttaErotin;
     });
+}
+
+// A text with each run of blanks and the store's separators, and of line breaks too when
+// `rivinvaihdot`, as one space.
+QString yhdenValinen(QStringView s, bool rivinvaihdot)
+{
+    QString tulos;
+    tulos.reserve(s.size());
+    bool valissa = false;
+    for (const QChar c : s) {
+        const bool vali
+            = c == u' ' || c == store::osaErotin || c == store::merkintaErotin || c == store::kenttaErotin || (rivinvaihdot && (c == u'\r' || c == u'\n'));
+        if (!vali) {
+            tulos.append(c);
+        } else if (!valissa) {
+            tulos.append(u' ');
+        }
+        valissa = vali;
+    }
+    return tulos;
+}
+
+// A date as yyyyMMdd, written by hand for the years of four digits that nearly every date has.
+QString paivanAvain(const QDate &paiva)
+{
+    int vuosi = 0;
+    int kuukausi = 0;
+    int paivaKuussa = 0;
+    paiva.getDate(&vuosi, &kuukausi, &paivaKuussa);
+    if (!paiva.isValid() || vuosi < 1000 || vuosi > 9999) {
+        return paiva.toString(u"yyyyMMdd"_s);
+    }
+    const char16_t numerot[8] = {char16_t(u'0' + vuosi / 1000),
+        char16_t(u'0' + vuosi / 100 % 10),
+        char16_t(u'0' + vuosi / 10 % 10),
+        char16_t(u'0' + vuosi % 10),
+        char16_t(u'0' + kuukausi / 10),
+        char16_t(u'0' + kuukausi % 10),
+        char16_t(u'0' + paivaKuussa / 10),
+        char16_t(u'0' + paivaKuussa % 10)};
+    return QString(reinterpret_cast<const QChar *>(numerot), 8);
+}
+
+// A moment's time of day as HH:mm.
+QString kellonaika(const QDateTime &aika)
+{
+    const QTime t = aika.time();
+    const char16_t numerot[5]
+        = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':', char16_t(u'0' + t.minute() / 10), char16_t(u'0' + t.minute() % 10)};
+    return QString(reinterpret_cast<const QChar *>(numerot), 5);
 }
 
 // A time that no calendar has: 30 February, hour 24, minute 60 (second 60 is a leap second).
@@ -314,10 +363,8 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
     // space when there is none), with separators and line breaks as single spaces. A day message
     // keeps its line breaks and has no blanks at its ends; the description follows it on a line
     // of its own, for a day message has no other place for one.
-    static const QRegularExpression tyhjat(u"[\\x{00B6}\\x{2021}\\x{2020}\\r\\n ]+"_s);
-    static const QRegularExpression valit(u"[\\x{00B6}\\x{2021}\\x{2020} ]+"_s);
     const auto viestina = [](QString s) {
-        return s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(valit, u" "_s).trimmed();
+        return yhdenValinen(s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'), false).trimmed();
     };
     QString otsikko = rajattu(icalcomponent_get_summary(c), t.katkaistu);
     t.nimeton = tyhja(otsikko);
@@ -331,8 +378,7 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
         }
         raaka = otsikko + u", "_s + paikka;
     }
-    t.teksti = raaka;
-    t.teksti.replace(tyhjat, u" "_s);
+    t.teksti = yhdenValinen(raaka, true);
     // A title of the whole bound loses only the space after it.
     if (t.teksti.size() == pisinTeksti + 1 && t.teksti.endsWith(u' ')) {
         t.teksti.chop(1);
@@ -378,7 +424,7 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
 
 void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunnisteTeksti)
 {
-    const QString avain = alku.paiva.toString(u"yyyyMMdd"_s);
+    const QString avain = paivanAvain(alku.paiva);
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
@@ -390,7 +436,7 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     store::PaivaTietue tietue;
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
-    const QString alkuaika = alku.aika ? alku.aika->toString(u"HH:mm"_s) : QString();
+    const QString alkuaika = alku.aika ? kellonaika(*alku.aika) : QString();
     m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(tapahtuma.uid, avain, alkuaika) : tunnisteTeksti;
     const qint64 pituus = alku.aika ? tapahtuma.pituus : 3600;
     if (alku.aika) {
@@ -525,7 +571,7 @@ Tuotu Tuonti::tee()
             }
             kirjoita(yhteinen,
                 alku,
-                tunniste(uid + u"\nsiirretty"_s, siirretty.paiva.toString(u"yyyyMMdd"_s), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
+                tunniste(uid + u"\nsiirretty"_s, paivanAvain(siirretty.paiva), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
             continue;
         }
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
@@ -544,9 +590,7 @@ Tuotu Tuonti::tee()
                 continue;
             }
             // The first occurrence keeps the event's identifier, the others get their own.
-            const QString id = sama(h, alku)
-                ? QString()
-                : tunniste(uid + u"\nesiintyma"_s, h.paiva.toString(u"yyyyMMdd"_s), h.aika ? h.aika->toString(u"HH:mm"_s) : QString());
+            const QString id = sama(h, alku) ? QString() : tunniste(uid + u"\nesiintyma"_s, paivanAvain(h.paiva), h.aika ? kellonaika(*h.aika) : QString());
             kirjoita(yhteinen, h, id);
         }
     }

@@ -18,10 +18,8 @@ bool isSeparator(QChar c)
 }
 
 // A one-line field: separators and line breaks become spaces (a CR LF pair one space).
-QString cleanLine(QStringView text)
+void appendLine(QString &out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
@@ -29,19 +27,39 @@ QString cleanLine(QStringView text)
         }
         out.append((isSeparator(c) || c == u'\r' || c == u'\n') ? QChar(u' ') : c);
     }
-    return out;
 }
 
-// A multi-line field: separators become spaces, line breaks encoded line breaks.
-QString cleanText(QStringView text)
+// A multi-line field: separators become spaces, line breaks (CR LF, CR or LF) encoded line breaks.
+void appendText(QString &out, QStringView text)
 {
-    QString out = rivinvaihdotKoodatuiksi(text);
-    for (QChar &c : out) {
-        if (isSeparator(c)) {
-            c = u' ';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out.append(encodedLineBreak);
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+        } else {
+            out.append(isSeparator(c) ? QChar(u' ') : c);
         }
     }
-    return out;
+}
+
+// An entry's fields appended to a record's line as it is being built, without a text of their own.
+void appendEntry(QString &out, const TapahtumaMerkinta &m)
+{
+    for (const QString *field : {&m.alkuaika, &m.teksti, &m.muistutus, &m.aani, &m.etukateen, &m.kesto, &m.tunniste}) {
+        appendLine(out, *field);
+        out.append(kenttaErotin);
+    }
+    appendText(out, m.kuvaus);
+}
+
+qsizetype entrySize(const TapahtumaMerkinta &m)
+{
+    // Line breaks are rare: the room of one character each.
+    return m.alkuaika.size() + m.teksti.size() + m.muistutus.size() + m.aani.size() + m.etukateen.size() + m.kesto.size() + m.tunniste.size() + m.kuvaus.size()
+        + 7;
 }
 
 } // namespace
@@ -84,9 +102,10 @@ std::optional<quint32> rivinAvain(QStringView rivi)
 
 QString TapahtumaMerkinta::koodattu() const
 {
-    const QChar f = kenttaErotin;
-    return cleanLine(alkuaika) + f + cleanLine(teksti) + f + cleanLine(muistutus) + f + cleanLine(aani) + f + cleanLine(etukateen) + f + cleanLine(kesto) + f
-        + cleanLine(tunniste) + f + cleanText(kuvaus);
+    QString line;
+    line.reserve(entrySize(*this));
+    appendEntry(line, *this);
+    return line;
 }
 
 TapahtumaMerkinta TapahtumaMerkinta::purettu(QStringView merkinta)
@@ -141,12 +160,21 @@ QString PaivaTietue::koodattu() const
     if (onTyhja()) {
         return {};
     }
-    QString line = cleanLine(avain) + osaErotin + cleanText(viesti) + osaErotin;
+    qsizetype size = avain.size() + viesti.size() + 2 + tapahtumat.size();
+    for (const TapahtumaMerkinta &m : tapahtumat) {
+        size += entrySize(m);
+    }
+    QString line;
+    line.reserve(size);
+    appendLine(line, avain);
+    line.append(osaErotin);
+    appendText(line, viesti);
+    line.append(osaErotin);
     for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
         if (i > 0) {
-            line += merkintaErotin;
+            line.append(merkintaErotin);
         }
-        line += tapahtumat.at(i).koodattu();
+        appendEntry(line, tapahtumat.at(i));
     }
     return line;
 }

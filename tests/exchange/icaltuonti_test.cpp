@@ -277,6 +277,13 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         {"a location of blanks is no location",
             "UID:kuoro-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Kuoro\r\nLOCATION: \r\n",
             {u"20240221¶¶17:00†Kuoro †0†0†0†PT01H00†kuoro-2024@esimerkki.fi†"_s}},
+        {"each run of blanks, separators and line breaks in a title is one space",
+            "UID:sali-2024@esimerkki.fi\r\nDTSTART:20240223T150000Z\r\nSUMMARY:Sali¶‡†  ja\\n\\nsauna\r\nLOCATION:Halli ¶ 3\r\n",
+            {u"20240223¶¶17:00†Sali ja sauna, Halli 3†0†0†0†PT01H00†sali-2024@esimerkki.fi†"_s}},
+        {"a day message keeps its line breaks, each run of blanks and separators in it one space",
+            "UID:retki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240224\r\nSUMMARY:Retki‡‡ metsään \\n\r\n"
+            "DESCRIPTION:Eväät¶¶kartta\\n\\nja  kompassi \r\n",
+            {u"20240224¶Retki metsään\\nEväät kartta\\n\\nja kompassi¶†††††††retki-2024@esimerkki.fi"_s}},
         {"an event of only a UID gives nothing", "UID:vain-tunniste-2024@esimerkki.fi\r\n", {}, 1},
         {"nor one without a summary", "UID:ei-otsikkoa-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION:Koulu\r\n", {}, 1},
         {"nor one whose summary is blanks and separators", "UID:tyhja-otsikko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240222\r\nSUMMARY: ¶ \\n \r\n", {}, 1},

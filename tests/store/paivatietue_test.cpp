@@ -57,6 +57,9 @@ TEST(PaivaTietue, RecordForms)
             u"20240305¶¶09:00†Gym†0†0††PT1H†"_s + id1 + u"†"_s},
         {"empty record has no line", {u"20240305"_s, {}, {}}, QString()},
         {"a typed CR LF is one encoded break", {u"20240305"_s, u"a\r\nb\rc\nd"_s, {}}, u"20240305¶a\\nb\\nc\\nd¶"_s},
+        {"an entry's description encodes its breaks, its one-line fields take spaces",
+            {u"20240305"_s, {}, {{u"09:00"_s, u"a\r\nb\rc¶d"_s, u"1"_s, u"0"_s, u"5"_s, u"PT1H"_s, id1, u"x\r\ny\rz\n†w\r"_s}}},
+            u"20240305¶¶09:00†a b c d†1†0†5†PT1H†"_s + id1 + u"†x\\ny\\nz\\n w\\n"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
