@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 
@@ -735,7 +736,12 @@ icalcomponent *luettu(const QByteArray &teksti)
 
 std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
 {
-    const icalkirjoitus::Komponentti juuri(luettu(teksti));
+    icalkirjoitus::Komponentti juuri(luettu(teksti));
+    const auto jataJarjestelmalle = qScopeGuard([&] {
+        if (asetukset.paattyyTuontiin) {
+            static_cast<void>(juuri.release());
+        }
+    });
     if (!juuri) {
         return std::nullopt;
     }

@@ -34,6 +34,9 @@ struct Asetukset {
     qint64 askeleet = 1'000'000;
     // Told now and then how many of the document's events have been read, and of how many.
     std::function<void(qint64 luettu, qint64 kaikkiaan)> edistys;
+    // The process ends as soon as its result is out (the import's helper): the document's tree,
+    // hundreds of thousands of small blocks, is left to the system instead of freed one by one.
+    bool paattyyTuontiin = false;
 };
 
 // The settings of an import made today: occurrences five years back and five years ahead.

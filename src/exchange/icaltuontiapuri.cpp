@@ -57,6 +57,7 @@ int aja(int argc, char **argv)
     if (!sisalto) {
         lopeta(icaltuonti::Lopetus::EiLuettu);
     }
+    asetukset.paattyyTuontiin = true;
     asetukset.edistys = [](qint64 luettu, qint64 kaikkiaan) {
         std::fprintf(stderr, "edistys %lld %lld\n", static_cast<long long>(luettu), static_cast<long long>(kaikkiaan));
     };

@@ -75,8 +75,11 @@ QByteArray viestina(const Tuotu &tuotu)
     QString teksti = otsake + u'\n';
     teksti += u"kalenteri "_s + QString(tuotu.kalenterinTunniste).replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
     teksti += u"katkaistuja %1\nhylattyja %2\nliikaa %3\ntietueita %4\n"_s.arg(tuotu.katkaistuja).arg(tuotu.hylattyja).arg(tuotu.liikaa ? 1 : 0).arg(tietueita);
-    teksti += tuotu.tietueet + loppu + u'\n';
-    return teksti.toUtf8();
+    // The records, megabytes of them, are encoded where they are and not copied into the header first.
+    QByteArray viesti = teksti.toUtf8();
+    viesti += tuotu.tietueet.toUtf8();
+    viesti += loppu.toUtf8() + '\n';
+    return viesti;
 }
 
 std::optional<Tuotu> viestista(QByteArrayView viesti)
