@@ -74,6 +74,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -1655,6 +1656,54 @@ TEST(Ohjelma, TheHelpDocumentsAreBuiltAndOpenInTheUsersViewer)
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit.first().contains(u"OrveliaOhjeet.pdf ei voitu avata"_s)) << ymparisto.viestit.first().toStdString();
     qputenv("XDG_DATA_DIRS", datakansiot);
+}
+
+// Every menu path that the guide and the notes of the version name in bold ("Muokkaa ›
+// Asetukset..." and deeper) is one of the menu bar as the user reads it, down to the first step
+// that is no submenu (a settings page).
+TEST(Ohjelma, TheHelpDocumentsNameTheMenuItemsAsTheMenusShowThem)
+{
+    QString ohje;
+    for (const QString &tiedosto : {u"OrveliaOhjeet.md"_s, u"Uutta.md"_s}) {
+        const std::optional<QString> teksti = platform::textfile::read(QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET) + u'/' + tiedosto);
+        ASSERT_TRUE(teksti) << tiedosto.toStdString();
+        ohje += *teksti;
+    }
+    MenuBar12 palkki;
+    palkki.buildItems();
+    const auto kohta = [](const QMenu *valikko, const QString &teksti) -> const QAction * {
+        const auto kohdat = valikko->actions();
+        for (const QAction *a : kohdat) {
+            if (QString(a->text()).remove(u'&') == teksti) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    const auto valikot = palkki.menus();
+    QStringList vaarat;
+    int polkuja = 0;
+    static const QRegularExpression lihava(u"\\*\\*([^*]+)\\*\\*"_s);
+    for (auto osuma = lihava.globalMatch(ohje); osuma.hasNext();) {
+        const QString polku = osuma.next().captured(1);
+        const QStringList osat = polku.split(u" › "_s);
+        if (osat.size() < 2) {
+            continue;
+        }
+        ++polkuja;
+        const auto valikko = std::ranges::find_if(valikot, [&](const QMenu *v) {
+            return v->title() == osat.first();
+        });
+        const QAction *a = valikko == valikot.end() ? nullptr : kohta(*valikko, osat.at(1));
+        for (qsizetype i = 2; a && a->menu() && i < osat.size(); ++i) {
+            a = kohta(a->menu(), osat.at(i));
+        }
+        if (!a) {
+            vaarat << polku;
+        }
+    }
+    EXPECT_GT(polkuja, 20);
+    EXPECT_TRUE(vaarat.isEmpty()) << vaarat.join(u'\n').toStdString();
 }
 
 TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)
