@@ -88,9 +88,11 @@ void MuistionAikaValintaIkkuna::rakennaKentat()
     Label1->setAlignment(Qt::AlignCenter);
     QFont lihava = Label1->font();
     lihava.setBold(true);
-    lihava.setPointSize(14);
+    lihava.setPixelSize(14);
     Label1->setFont(lihava);
-    place(Label1, QRect(20, 8, 482, 35));
+    // Across the dialog between its 20-point margins: in our fonts the line is a little wider
+    // than the 482 points the heading had.
+    place(Label1, QRect(20, 8, 533, 35));
     Label2 = new QLabel(text::t(u"globaalitTermit.Kalenterimerkinnan_paiva"), content());
     Label2->setObjectName(u"Label2"_s);
     place(Label2, QRect(248, 59, 250, 20));

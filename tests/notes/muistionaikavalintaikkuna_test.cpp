@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
@@ -233,4 +234,16 @@ TEST_F(Paivavalinta, HolidaysShowInTheSundayColour)
     // 1 January 2027 is a Friday: the second week row runs from Monday 4 January.
     EXPECT_GT(punaisia(3, 3), 10) << "Epiphany";
     EXPECT_EQ(punaisia(2, 3), 0) << "5 January";
+}
+
+// The heading is 14 points bold in its 482 points, a point being a pixel: it reads whole, as do
+// the other labels and the buttons.
+TEST_F(Paivavalinta, EveryTextReadsWhole)
+{
+    MuistionAikaValintaIkkuna *w = dialogi(u"5.3.2025\tMuistio: it's"_s);
+    const auto *otsikko = w->findChild<QLabel *>(u"Label1"_s);
+    ASSERT_NE(otsikko, nullptr);
+    EXPECT_EQ(otsikko->font().pixelSize(), 14);
+    EXPECT_TRUE(otsikko->font().bold());
+    EXPECT_EQ(testing_support::leikatutTekstit(w), QStringList());
 }
