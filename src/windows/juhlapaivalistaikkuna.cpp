@@ -122,6 +122,7 @@ void juhlapaivalistaikkuna::rakennaLista()
     ListBox1->header()->setStretchLastSection(false);
     ListBox1->setItemDelegate(new RivinVari(ListBox1));
     place(ListBox1, QRect(19, 56, 490, 324), platform::anchorAll);
+    ListBox1->viewport()->installEventFilter(this);
     connect(ListBox1, &QTreeWidget::itemDoubleClicked, this, &juhlapaivalistaikkuna::ListBox1_DoubleClick);
     setTabOrder(EditField1, ListBox1);
     setTabOrder(ListBox1, PopupMenu1);
@@ -249,8 +250,17 @@ void juhlapaivalistaikkuna::activated()
 
 void juhlapaivalistaikkuna::resized()
 {
-    asetaSarakkeet();
     tallennaPaikka();
+}
+
+bool juhlapaivalistaikkuna::eventFilter(QObject *watched, QEvent *event)
+{
+    // The columns share the list's inner width, which the scroll bar narrows as it comes: a long
+    // name then ends in an ellipsis instead of running on under the bar.
+    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::Resize) {
+        asetaSarakkeet();
+    }
+    return platform::Window::eventFilter(watched, event);
 }
 
 void juhlapaivalistaikkuna::moveEvent(QMoveEvent *event)

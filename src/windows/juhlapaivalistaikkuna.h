@@ -37,6 +37,7 @@ protected:
     void activated() override;
     void resized() override;
     void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rakennaKentat();

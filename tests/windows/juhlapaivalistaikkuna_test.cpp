@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -285,4 +287,35 @@ TEST_F(JuhlapaivalistaIkkuna, MenusWhileInFront)
         ASSERT_NE(kohta, nullptr) << nimi.toStdString();
         EXPECT_FALSE(kohta->isVisible()) << nimi.toStdString();
     }
+}
+
+// The list of a year is longer than the window, so the scroll bar comes after the first build:
+// the shown columns then share the narrower inner width, and the longest names end in an
+// ellipsis inside the list instead of running on under the bar. So too after a resize.
+TEST_F(JuhlapaivalistaIkkuna, LongNamesEndInAnEllipsisInsideTheList)
+{
+    juhlapaivalistaikkuna *w = avaa();
+    QTreeWidget *l = lista(w);
+    // The shown columns' total less the inner width.
+    const auto yli = [&] {
+        QCoreApplication::processEvents();
+        int yhteensa = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            yhteensa += l->isColumnHidden(c) ? 0 : l->columnWidth(c);
+        }
+        return yhteensa - l->viewport()->width();
+    };
+    EXPECT_EQ(yli(), 0);
+    ASSERT_TRUE(l->verticalScrollBar()->isVisible());
+    w->resizeContent(QSize(700, 400));
+    EXPECT_EQ(yli(), 0);
+
+    // The name column ends where the list's inner width does.
+    const QTreeWidgetItem *pitka = rivi(w, u"Aleksis Kiven päivä, suomalaisen kirjallisuuden päivä"_s);
+    ASSERT_NE(pitka, nullptr);
+    w->resizeContent(QSize(529, 400));
+    QCoreApplication::processEvents();
+    const QRect nimi = l->visualItemRect(pitka).intersected(QRect(l->columnViewportPosition(4), 0, l->columnWidth(4), l->viewport()->height()));
+    EXPECT_LE(nimi.right(), l->viewport()->rect().right());
+    EXPECT_GT(QFontMetrics(l->font()).horizontalAdvance(pitka->text(4)), l->columnWidth(4)) << "the name is elided";
 }
