@@ -573,13 +573,50 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
         return g.stringWidth(sana);
     });
     const auto lh = int(std::trunc(g.koko()));
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        const qint64 perusviiva = qint64(y) + qint64(lh) * (i + 1);
-        if (!(perusviiva < qint64(y) + korkeus)) {
-            break;
-        }
-        g.drawString(rivit.at(i), x, double(perusviiva));
+    qsizetype mahtuu = 0;
+    while (lh > 0 && qint64(y) + qint64(lh) * (mahtuu + 1) < qint64(y) + korkeus) {
+        ++mahtuu;
     }
+    // A box too low for a whole line still shows its first on the area's bottom, so that a short
+    // event reads by its time and text, when two thirds of a line fit: the digits then stay in
+    // the box.
+    const bool matala = mahtuu == 0 && lh > 0 && 3 * korkeus >= 2 * lh && !rivit.isEmpty();
+    const QStringList naytetyt = naytettavatRivit(matala ? 1 : mahtuu);
+    for (qsizetype i = 0; i < naytetyt.size(); ++i) {
+        const double perusviiva = matala ? double(y) + korkeus : double(qint64(y) + qint64(lh) * (i + 1));
+        const QString &rivi = naytetyt.at(i);
+        // The line that carries what did not fit ends in an ellipsis.
+        if (i + 1 == naytetyt.size() && naytetyt.size() < rivit.size()) {
+            g.drawCondensedString(rivi, x, perusviiva, leveys);
+        } else {
+            g.drawString(rivi, x, perusviiva);
+        }
+    }
+}
+
+QStringList PaivaTapahtumaMalli::naytettavatRivit(qsizetype mahtuu) const
+{
+    if (mahtuu <= 0) {
+        return {};
+    }
+    if (rivit.size() <= mahtuu) {
+        return rivit;
+    }
+    QStringList tulos = rivit.first(mahtuu);
+    QString &viimeinen = tulos.last();
+    for (qsizetype i = mahtuu; i < rivit.size(); ++i) {
+        if (rivit.at(i).isEmpty()) {
+            continue;
+        }
+        // A word broken at the line's end, after a hyphen or a web address's slash goes on
+        // without a space.
+        const bool jatkuu = rivinSanaJatkuu.value(i - 1) || viimeinen.endsWith(u'-') || viimeinen.endsWith(u'/');
+        if (!viimeinen.isEmpty() && !jatkuu) {
+            viimeinen += u' ';
+        }
+        viimeinen += rivit.at(i);
+    }
+    return tulos;
 }
 
 // Fills `sanat` with the text's words as the lines may break them; returns how many words from
@@ -618,6 +655,7 @@ qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
 {
     rivit.clear();
+    rivinSanaJatkuu.clear();
     sanat.clear();
     sanapituudet.clear();
 
@@ -639,6 +677,8 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
             const qsizetype paa = mahtuvaAlku(w.at(rivinAlku), leveys - valilyonti, mitta);
             if (paa > 0) {
                 rivit.append(w.at(rivinAlku).left(paa));
+                rivinSanaJatkuu.resize(rivit.size());
+                rivinSanaJatkuu.last() = true;
                 w[rivinAlku].remove(0, paa);
                 p[rivinAlku] = mitta(w.at(rivinAlku));
                 continue;

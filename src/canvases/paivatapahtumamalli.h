@@ -133,13 +133,18 @@ public:
     // fills its start hour's row. Reads the event-field colour and the short hour labels from `app`.
     void PiirraGridi(Piirtoalusta &g, const App &app);
     // Lays the text out (asetteleTeksti) and draws the lines that fit the area's height, in the
-    // surface's current font, size and colour.
+    // surface's current font, size and colour. When not all fit, the last shown line carries the
+    // rest, ending in an ellipsis; an area lower than one line but at least two thirds of one shows
+    // that one on its bottom.
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
     // slash of a web address, and at the store's line breaks. The bullet after the time head
     // stays with the next word; a word wider than the area is broken between characters, except
     // the time head, which stands alone on its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
+    // The laid-out lines as `mahtuu` lines show them: the last of them joined with all that
+    // follows, a broken word whole again.
+    [[nodiscard]] QStringList naytettavatRivit(qsizetype mahtuu) const;
 
     // Pictures: each as wide as the column from the top of its hour's row, the later drawn over
     // the earlier.
@@ -150,6 +155,8 @@ public:
 
 private:
     void laskeTunnit();
+    // Whether each line of `rivit` ends inside a word broken between characters (missing is false).
+    QList<bool> rivinSanaJatkuu;
     void liitaMerkinnat(const App &app, const platform::Date &paiva);
 
     // A timed line of the day: start and duration in hours.

@@ -945,9 +945,12 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
             EXPECT_DOUBLE_EQ(laatikot[0].korkeus, k->rivinKorkeus() - 6);
         }
 
+        // The lines as drawn, a condensed one as its whole text.
         QStringList rivit;
-        for (const Piirto &p : g.lajia(Piirto::Teksti)) {
-            rivit.append(p.teksti);
+        for (const Piirto &p : g.piirrot) {
+            if (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) {
+                rivit.append(p.teksti);
+            }
         }
         EXPECT_TRUE(rivit.join(u' ').startsWith(c.paa + u" • "_s + c.alku)) << rivit.join(u'|').toStdString();
         EXPECT_TRUE(rivit.value(0).startsWith(c.paa));

@@ -265,24 +265,80 @@ TEST(PaivaTapahtumaMalli, TextLayout)
     }
 }
 
+// The lines whose baseline lies above the area's bottom are drawn; when some do not fit, the
+// last drawn carries the rest, condensed to the area's width so that it ends in an ellipsis. An
+// area lower than one line but two thirds of one high shows that one line on its bottom.
 TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
 {
-    const App app;
-    for (const auto &[korkeus, rivit] : {std::pair {40, 3}, std::pair {39, 2}, std::pair {0, 0}, std::pair {-5, 0}}) {
-        SCOPED_TRACE(korkeus);
+    struct Rivi {
+        QString teksti;
+        double y;
+        bool tiivis;
+    };
+    struct Case {
+        const char *name;
+        int korkeus;
+        std::vector<Rivi> rivit;
+    };
+    const Case cases[] = {
+        {"all four fit", 53, {{u"Yksi"_s, 33, false}, {u"Kaksi"_s, 46, false}, {u"Kolme"_s, 59, false}, {u"Neljä"_s, 72, false}}},
+        {"three: the third carries the fourth", 40, {{u"Yksi"_s, 33, false}, {u"Kaksi"_s, 46, false}, {u"Kolme Neljä"_s, 59, true}}},
+        {"two", 39, {{u"Yksi"_s, 33, false}, {u"Kaksi Kolme Neljä"_s, 46, true}}},
+        {"lower than a line: one on the bottom", 9, {{u"Yksi Kaksi Kolme Neljä"_s, 29, true}}},
+        {"less than two thirds of a line: none", 8, {}},
+        {"no height", 0, {}},
+        {"a negative height", -5, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         PaivaTapahtumaMalli m;
         QImage kuva(200, 100, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&kuva);
         TallentavaAlusta g(painter);
         g.asetaFontti(u"Helvetica"_s);
         g.asetaKoko(13);
-        m.KirjoitaTeksti(g, u"Yksi\\nKaksi\\nKolme\\nNeljä"_s, 10, 20, 180, korkeus);
-        const auto tekstit = g.lajia(Piirto::Teksti);
-        ASSERT_EQ(tekstit.size(), std::size_t(rivit));
-        for (int i = 0; i < rivit; ++i) {
-            EXPECT_EQ(tekstit[std::size_t(i)].y, 20 + 13 * (i + 1));
-            EXPECT_EQ(tekstit[std::size_t(i)].x, 10);
+        m.KirjoitaTeksti(g, u"Yksi\\nKaksi\\nKolme\\nNeljä"_s, 10, 20, 180, c.korkeus);
+        ASSERT_EQ(g.piirrot.size(), c.rivit.size());
+        for (std::size_t i = 0; i < c.rivit.size(); ++i) {
+            const auto &p = g.piirrot[i];
+            EXPECT_EQ(p.teksti, c.rivit[i].teksti);
+            EXPECT_EQ(p.y, c.rivit[i].y);
+            EXPECT_EQ(p.x, 10);
+            EXPECT_EQ(p.laji, c.rivit[i].tiivis ? Piirto::TiivisTeksti : Piirto::Teksti);
+            if (c.rivit[i].tiivis) {
+                EXPECT_EQ(p.leveys, 180);
+            }
         }
+    }
+}
+
+// A one-hour box holds the time head and one more line: a long name broken between characters
+// comes whole into that line, to be cut with an ellipsis, and so does what a hyphen or a line
+// break parted.
+TEST(PaivaTapahtumaMalli, TheLastShownLineCarriesTheRest)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        double leveys;
+        qsizetype mahtuu;
+        QStringList rivit;
+    };
+    const Case cases[] = {
+        {"a broken word is whole again", u"10:00–11:00 • Hammaslääkäri"_s, 100, 2, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
+        {"words go on after a space", u"11:00–11:30 • Kuljetus: lapset kouluun"_s, 100, 2, {u"11:00–11:30"_s, u"• Kuljetus: lapset kouluun"_s}},
+        {"one line takes the whole text", u"11:00–11:30 • Kuljetus: lapset"_s, 100, 1, {u"11:00–11:30 • Kuljetus: lapset"_s}},
+        {"a hyphen break joins without a space", u"Koodi ABC-12345"_s, 80, 1, {u"Koodi ABC-12345"_s}},
+        {"a web address joins at its slashes", u"http://a.fi/bb/cc"_s, 70, 1, {u"http://a.fi/bb/cc"_s}},
+        {"line breaks become spaces, empty lines nothing", u"Yksi\\n\\nKaksi"_s, 200, 1, {u"Yksi Kaksi"_s}},
+        {"all fit", u"Yksi\\nKaksi"_s, 200, 5, {u"Yksi"_s, u"Kaksi"_s}},
+        {"none fit", u"Yksi\\nKaksi"_s, 200, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaivaTapahtumaMalli m;
+        m.asetteleTeksti(c.teksti, c.leveys, mitta);
+        EXPECT_EQ(m.naytettavatRivit(c.mahtuu), c.rivit);
     }
 }
 
