@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -70,9 +71,18 @@ static void BM_OpenWeekWindow(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
 
+// The processor time of the whole process so far, the threads that Qt's painting hands its
+// larger fills to included: on a busy machine the clock also counts the waits for them.
+double prosessinAika()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The same opening side by side with a window of the same size holding a QCalendarWidget, made,
 // shown and painted the same way, interleaved. The goal: the week window within 2 times
-// ("ratio").
+// ("ratio"; "cpu_ratio" the same by processor time, which a busy machine does not stretch).
 static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
 {
     App &app = sovellus();
@@ -86,7 +96,10 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
     QApplication::processEvents();
     double viikko = 0;
     double kalenteri = 0;
+    double viikonAika = 0;
+    double kalenterinAika = 0;
     for (auto _ : state) {
+        const double c0 = prosessinAika();
         const auto t0 = std::chrono::steady_clock::now();
         {
             QMainWindow ikkuna;
@@ -97,6 +110,7 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
             benchmark::DoNotOptimize(ikkuna.grab());
         }
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = prosessinAika();
         {
             auto *ikkuna = new IsoKalenteriIkkuna(app);
             ikkuna->show();
@@ -106,12 +120,18 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
             delete ikkuna;
         }
         const auto t2 = std::chrono::steady_clock::now();
+        const double c2 = prosessinAika();
         kalenteri += std::chrono::duration<double>(t1 - t0).count();
         viikko += std::chrono::duration<double>(t2 - t1).count();
+        kalenterinAika += c1 - c0;
+        viikonAika += c2 - c1;
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     state.counters["calendarwidget_ms"] = kalenteri * 1000 / double(state.iterations());
     state.counters["ratio"] = kalenteri > 0 ? viikko / kalenteri : 0;
+    state.counters["cpu_ms"] = viikonAika * 1000 / double(state.iterations());
+    state.counters["calendarwidget_cpu_ms"] = kalenterinAika * 1000 / double(state.iterations());
+    state.counters["cpu_ratio"] = kalenterinAika > 0 ? viikonAika / kalenterinAika : 0;
     state.counters["width"] = koko.width();
     state.counters["height"] = koko.height();
 }

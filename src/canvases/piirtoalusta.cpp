@@ -4,7 +4,9 @@
 #include "platform/painting.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
@@ -127,8 +129,71 @@ void Piirtoalusta::drawPicture(const QImage &kuva, double x, double y, double le
     m_painter.restore();
 }
 
+namespace
+{
+
+// A filled ellipse of one size, colour and place within a pixel, drawn once: a year's small
+// month calendars mark hundreds of days with the same one.
+struct Soikio {
+    double leveys;
+    double korkeus;
+    double x; // within the pixel, 0 <= x < 1
+    double y;
+    QRgb vari;
+    bool operator==(const Soikio &) const = default;
+};
+
+size_t qHash(const Soikio &s, size_t siemen = 0)
+{
+    return qHashMulti(siemen, s.leveys, s.korkeus, s.x, s.y, s.vari);
+}
+
+// Each painting thread keeps its own; a few sizes and colours at a time.
+QImage valmisSoikio(const Soikio &s)
+{
+    thread_local QHash<Soikio, QImage> valmiit;
+    if (const auto loydetty = valmiit.constFind(s); loydetty != valmiit.cend()) {
+        return *loydetty;
+    }
+    if (valmiit.size() >= 512) {
+        valmiit.clear();
+    }
+    QImage kuva(int(std::ceil(s.x + s.leveys)) + 1, int(std::ceil(s.y + s.korkeus)) + 1, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(s.vari));
+    p.drawEllipse(QRectF(s.x, s.y, s.leveys, s.korkeus));
+    p.end();
+    valmiit.insert(s, kuva);
+    return kuva;
+}
+
+} // namespace
+
+bool Piirtoalusta::piirraValmisSoikio(double x, double y, double leveys, double korkeus)
+{
+    // Only onto pixels one to one with the canvas: a print, a scaled or turned painter and a
+    // screen of several device pixels a point draw the ellipse itself.
+    const QTransform &siirto = m_painter.deviceTransform();
+    if (m_painter.paintEngine() == nullptr || m_painter.paintEngine()->type() != QPaintEngine::Raster || siirto.type() > QTransform::TxTranslate
+        || siirto.dx() != std::floor(siirto.dx()) || siirto.dy() != std::floor(siirto.dy()) || m_painter.device()->devicePixelRatio() != 1
+        || m_painter.opacity() != 1 || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || !(leveys > 0) || !(korkeus > 0) || leveys > 256
+        || korkeus > 256) {
+        return false;
+    }
+    const double vasen = std::floor(x);
+    const double yla = std::floor(y);
+    m_painter.drawImage(QPointF(vasen, yla), valmisSoikio({leveys, korkeus, x - vasen, y - yla, m_vari.rgba()}));
+    return true;
+}
+
 void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)
 {
+    if (piirraValmisSoikio(x, y, leveys, korkeus)) {
+        return;
+    }
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setPen(Qt::NoPen);

@@ -1,0 +1,121 @@
+#include "canvases/piirtoalusta.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+QImage pohja(const QColor &tausta)
+{
+    QImage kuva(90, 70, QImage::Format_RGB32);
+    kuva.fill(tausta);
+    return kuva;
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int suurinEro(const QImage &a, const QImage &b)
+{
+    int ero = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            ero = std::max({ero, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return ero;
+}
+
+struct Soikio {
+    const char *name;
+    double x;
+    double y;
+    double leveys;
+    double korkeus;
+    QColor vari;
+};
+
+// Ellipses at whole and fractional places, small and large, opaque and see-through, two of them
+// of one size and colour at different places within a pixel.
+const Soikio soikiot[] = {
+    {"whole pixels", 10, 8, 20, 14, QColor(0x33, 0x99, 0xFF)},
+    {"fractional place", 10.4, 8.7, 20, 14, QColor(0x33, 0x99, 0xFF)},
+    {"the same at another fraction", 40.9, 30.15, 20, 14, QColor(0x33, 0x99, 0xFF)},
+    {"fractional size", 5.25, 3.5, 17.8, 11.3, QColor(0xA9, 0, 0)},
+    {"see-through colour", 30.6, 20.2, 25, 25, QColor(0, 0x80, 0, 0x80)},
+    {"narrower than a pixel", 60.5, 10.5, 0.6, 12, QColor(Qt::black)},
+};
+
+} // namespace
+
+// A canvas draws a year of marked days with the same few ellipses: drawn once each and placed
+// again, they must look as each drawn by itself.
+TEST(Piirtoalusta, AnEllipseDrawnAgainLooksAsOneDrawnDirectly)
+{
+    for (const Soikio &s : soikiot) {
+        SCOPED_TRACE(s.name);
+        QImage odotettu = pohja(Qt::white);
+        {
+            QPainter p(&odotettu);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(s.vari);
+            p.drawEllipse(QRectF(s.x, s.y, s.leveys, s.korkeus));
+        }
+        // Twice: the second comes from what the first drew.
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            QImage kuva = pohja(Qt::white);
+            QPainter p(&kuva);
+            Piirtoalusta g(p);
+            g.asetaVari(s.vari);
+            g.fillOval(s.x, s.y, s.leveys, s.korkeus);
+            p.end();
+            EXPECT_LE(suurinEro(kuva, odotettu), 1) << "drawing " << kerta + 1;
+        }
+    }
+}
+
+// A scaled painter (a print, a screen of two device pixels a point) and a faded one draw the
+// ellipse itself, exactly as the painter draws it.
+TEST(Piirtoalusta, AScaledOrFadedPainterDrawsTheEllipseItself)
+{
+    struct Maalari {
+        const char *name;
+        double mittakaava;
+        double laimennus;
+    };
+    const Maalari maalarit[] = {{"scaled", 1.5, 1}, {"faded", 1, 0.5}};
+    for (const Maalari &m : maalarit) {
+        SCOPED_TRACE(m.name);
+        for (const Soikio &s : soikiot) {
+            SCOPED_TRACE(s.name);
+            const auto valmista = [&](QPainter &p) {
+                p.scale(m.mittakaava, m.mittakaava);
+                p.setOpacity(m.laimennus);
+            };
+            QImage odotettu = pohja(Qt::white);
+            {
+                QPainter p(&odotettu);
+                valmista(p);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(Qt::NoPen);
+                p.setBrush(s.vari);
+                p.drawEllipse(QRectF(s.x, s.y, s.leveys, s.korkeus));
+            }
+            QImage kuva = pohja(Qt::white);
+            QPainter p(&kuva);
+            valmista(p);
+            Piirtoalusta g(p);
+            g.asetaVari(s.vari);
+            g.fillOval(s.x, s.y, s.leveys, s.korkeus);
+            p.end();
+            EXPECT_EQ(kuva, odotettu);
+        }
+    }
+}
