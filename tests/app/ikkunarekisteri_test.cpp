@@ -1123,7 +1123,9 @@ TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
     ohjelma->AvaaPaivakirjaIkkuna();
     ASSERT_EQ(paivakirjat().size(), 1);
     EXPECT_TRUE(QFileInfo::exists(tiedosto));
-    EXPECT_EQ(paivakirjat().first()->windowTitle(), u"Journalfile"_s);
+    // The window keeps its own title; the file keeps its name.
+    EXPECT_EQ(paivakirjat().first()->windowTitle(), u"Päiväkirja"_s);
+    EXPECT_EQ(QFileInfo(tiedosto).fileName(), u"Journalfile.ovpkdb"_s);
     EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
     EXPECT_TRUE(app().paivakirjatiedosto.isEmpty());
 

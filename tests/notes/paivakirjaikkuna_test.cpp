@@ -932,3 +932,17 @@ TEST_F(PaivakirjaIkkunaTesti, AStyledEntryComesBackRunByRunAsShown)
     PaivakirjaIkkuna *toinen = avaa();
     EXPECT_EQ(testing_support::shownRuns(*teksti(toinen)->document()), ennen);
 }
+
+// A window that makes the diary file on the first use keeps the title it shows on every later
+// start: the file's own name stays a file name.
+TEST_F(PaivakirjaIkkunaTesti, AWindowThatMakesTheFileKeepsItsTitle)
+{
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    auto *w = new PaivakirjaIkkuna(app);
+    ikkunat << w;
+    w->show();
+    w->ovxd_luoUusiTietokanta();
+    EXPECT_TRUE(QFileInfo::exists(tiedosto));
+    EXPECT_EQ(w->tiedosto(), tiedosto);
+    EXPECT_EQ(w->windowTitle(), u"Päiväkirja"_s);
+}
