@@ -226,6 +226,17 @@ TEST(Catalog, DefaultsAreExact)
     }
 }
 
+// The icon of the other platform's Dock is the tray icon here: no text a user reads names the
+// Dock: the group of the icon's options names the desktop's notification area instead.
+TEST(Catalog, TextsNameTheTrayNotTheDock)
+{
+    for (const text::CatalogEntry &e : text::catalogEntries()) {
+        EXPECT_FALSE(e.finnish.contains(u"Dock"_s, Qt::CaseInsensitive)) << e.key.toString().toStdString();
+    }
+    EXPECT_EQ(text::t(u"globaalitTermit.Dock_ikoni"), u"Ilmoitusalueen kuvake"_s);
+    EXPECT_EQ(text::t(u"globaalitTermit.Nayta_Dockikonissa_kuuka"), u"Näytä kuvakkeessa kuukausi ja päivämäärä"_s);
+}
+
 TEST(Catalog, WebSiteItemNamesTheSite)
 {
     EXPECT_TRUE(text::t(u"globaalitTermit.Sivuille_kotisivulle").startsWith(u"Sivuille "_s));
