@@ -318,4 +318,7 @@ TEST_F(JuhlapaivalistaIkkuna, LongNamesEndInAnEllipsisInsideTheList)
     const QRect nimi = l->visualItemRect(pitka).intersected(QRect(l->columnViewportPosition(4), 0, l->columnWidth(4), l->viewport()->height()));
     EXPECT_LE(nimi.right(), l->viewport()->rect().right());
     EXPECT_GT(QFontMetrics(l->font()).horizontalAdvance(pitka->text(4)), l->columnWidth(4)) << "the name is elided";
+    l->scrollToItem(pitka, QAbstractItemView::PositionAtCenter);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(testing_support::outputDir() + u"/juhlapaivalista-pitkat-nimet.png"_s));
 }
