@@ -321,6 +321,8 @@ TEST_F(KelloTest, PreviewsShowTheirWholePictures)
     KelloWindow kello(app);
     KellonValintaIkkuna arkki(app, &kello);
     arkki.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(arkki.grab().save(QDir(testing_support::outputDir()).filePath(u"kellon-valinta.png"_s)));
     struct Tapaus {
         const char *kangas;
         const char16_t *kuva;
