@@ -1,8 +1,13 @@
 #include "aanityypit.h"
 
 #include "filetypeset_p.h"
+#include "text/catalog.h"
+
+#include <QStringList>
 
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace Aanityypit
 {
@@ -11,22 +16,22 @@ namespace
 {
 // The set in the order it is built and listed.
 constexpr std::array<FileTypeRivi, 16> rivit = {{
-    {u"audio/aiff", u".aiff;.aif;.aifc;.cdda", u"AIFF", u"TVOD", u""},
-    {u"audio/mp3", u".mp3;.swa", u"Mp3 ", u"TVOD", u""},
-    {u"audio/mp4", u".mp4", u"mpg4", u"TVOD", u""},
-    {u"audio/midi", u".mid;.midi;.smf;.kar", u"Midi", u"TVOD", u""},
-    {u"audio/wav", u".wav;.bwf", u".WAV", u"TVOD", u""},
-    {u"audio/aac", u".aac;.adts", u"adts", u"TVOD", u""},
-    {u"audio/m4a", u".m4a", u"M4A ", u"hook", u""},
-    {u"audio/m4b", u".m4b", u"M4B ", u"hook", u""},
-    {u"audio/m4p", u".m4p", u"M4P ", u"hook", u""},
-    {u"audio/mpeg", u".mpeg;.mpg;.m1s;.m1a;.mp2;.mpm;.mpa;.m2a;.mp3;.swa", u"MPEG", u"TVOD", u""},
-    {u"audio/mpeg3", u".mp3;.swa", u"Mp3 ", u"TVOD", u""},
-    {u"video/quicktime", u".moov;.mov;.qt;.mqv", u"MooV", u"TVOD", u""},
-    {u"UnixAudioFile", u".au", u"", u"", u""},
-    {u"jpegkuva", u".jpg;.jpeg;.bmp", u"", u"", u""},
-    {u"tiffkuva", u".tif;.tiff", u"", u"", u""},
-    {u"montaKuvaa", u".jpg;.jpeg;.bmp;.tif;.tiff;.png", u"", u"", u""},
+    {u"audio/aiff", u".aiff;.aif;.aifc;.cdda", u"AIFF", u"TVOD", u"", u"Aanityypit.kAiffAani"},
+    {u"audio/mp3", u".mp3;.swa", u"Mp3 ", u"TVOD", u"", u"Aanityypit.kMp3Aani"},
+    {u"audio/mp4", u".mp4", u"mpg4", u"TVOD", u"", u"Aanityypit.kMp4Aani"},
+    {u"audio/midi", u".mid;.midi;.smf;.kar", u"Midi", u"TVOD", u"", u"Aanityypit.kMidiTiedosto"},
+    {u"audio/wav", u".wav;.bwf", u".WAV", u"TVOD", u"", u"Aanityypit.kWaveAani"},
+    {u"audio/aac", u".aac;.adts", u"adts", u"TVOD", u"", u"Aanityypit.kAacAani"},
+    {u"audio/m4a", u".m4a", u"M4A ", u"hook", u"", u"Aanityypit.kM4aAani"},
+    {u"audio/m4b", u".m4b", u"M4B ", u"hook", u"", u"Aanityypit.kM4bAanikirja"},
+    {u"audio/m4p", u".m4p", u"M4P ", u"hook", u"", u"Aanityypit.kM4pAani"},
+    {u"audio/mpeg", u".mpeg;.mpg;.m1s;.m1a;.mp2;.mpm;.mpa;.m2a;.mp3;.swa", u"MPEG", u"TVOD", u"", u"Aanityypit.kMpegAani"},
+    {u"audio/mpeg3", u".mp3;.swa", u"Mp3 ", u"TVOD", u"", u"Aanityypit.kMp3Aani"},
+    {u"video/quicktime", u".moov;.mov;.qt;.mqv", u"MooV", u"TVOD", u"", u"Aanityypit.kQuickTimeElokuva"},
+    {u"UnixAudioFile", u".au", u"", u"", u"", u"Aanityypit.kUnixAani"},
+    {u"jpegkuva", u".jpg;.jpeg;.bmp", u"", u"", u"", u"Aanityypit.kJpegTaiBmpKuva"},
+    {u"tiffkuva", u".tif;.tiff", u"", u"", u"", u"Aanityypit.kTiffKuva"},
+    {u"montaKuvaa", u".jpg;.jpeg;.bmp;.tif;.tiff;.png", u"", u"", u"", u"Aanityypit.kKuvat"},
 }};
 
 FileTypeSet &joukko()
@@ -134,6 +139,18 @@ void Initialize()
 QString All()
 {
     return joukko().nimet();
+}
+
+QString aaniSuodatin()
+{
+    Initialize();
+    QStringList rivit = platform::filetypes::dialogFilter(All(), text::t(u"Aanityypit.kKaikkiTuetut")).split(u";;"_s);
+    const QString ogg = u" *.oga *.ogg"_s;
+    if (!rivit.isEmpty() && rivit.first().endsWith(u')')) {
+        rivit.first().insert(rivit.first().size() - 1, ogg);
+    }
+    rivit.append(text::t(u"Aanityypit.kOggAani") + u" (*.oga *.ogg)"_s);
+    return rivit.join(u";;"_s);
 }
 
 } // namespace Aanityypit

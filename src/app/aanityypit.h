@@ -36,4 +36,8 @@ void Initialize();
 // is built.
 [[nodiscard]] QString All();
 
+// The filter of the sound choosers: every type of the set and the desktop's own Ogg sounds, in
+// one choice first and each alone after it, under Finnish names.
+[[nodiscard]] QString aaniSuodatin();
+
 } // namespace Aanityypit

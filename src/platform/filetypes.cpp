@@ -98,7 +98,7 @@ QString join(QStringView a, QStringView b)
     return joined;
 }
 
-QString dialogFilter(QStringView names)
+QString dialogFilter(QStringView names, const QString &allLabel)
 {
     QStringList lines;
     QStringList allNames;
@@ -124,7 +124,7 @@ QString dialogFilter(QStringView names)
     // Several kinds are offered at once, as one choice first, then each alone.
     if (lines.size() > 1) {
         allPatterns.removeDuplicates();
-        lines.prepend(allNames.join(u", "_s) + u" ("_s + allPatterns.join(u' ') + u')');
+        lines.prepend((allLabel.isEmpty() ? allNames.join(u", "_s) : allLabel) + u" ("_s + allPatterns.join(u' ') + u')');
     }
     return lines.join(u";;"_s);
 }

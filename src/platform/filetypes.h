@@ -47,8 +47,9 @@ QString registerType(const FileType &type);
 
 // The filter of an open or save dialog for the named types (names joined by ";"): one line per
 // registered type, "description (*.ext …)", after a first line that takes all of them when there are
-// several; lines joined by ";;" as the dialogs take them.
-[[nodiscard]] QString dialogFilter(QStringView names);
+// several, named allLabel or, without one, by the descriptions joined; lines joined by ";;" as the
+// dialogs take them.
+[[nodiscard]] QString dialogFilter(QStringView names, const QString &allLabel = {});
 
 // Empties the registry (tests only).
 void clearRegistry();

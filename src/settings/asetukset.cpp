@@ -1,6 +1,7 @@
 #include "settings/asetukset.h"
 
 #include "almanac/auringonnousu.h"
+#include "app/aanityypit.h"
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "app/ohjelma.h"
@@ -1129,6 +1130,7 @@ void asetukset::PushButton2_Action(int)
     platform::dialogs::FileDialog d;
     d.folder = u"/usr/share/sounds"_s;
     d.title = text::t(u"globaalitTermit.Valitse_aanitiedosto");
+    d.filter = Aanityypit::aaniSuodatin();
     const QString tiedosto = platform::dialogs::chooseFile(d, this);
     if (tiedosto.isEmpty()) {
         return;

@@ -5,7 +5,6 @@
 #include "app/aanityypit.h"
 #include "app/app.h"
 #include "platform/dialogs.h"
-#include "platform/filetypes.h"
 #include "text/catalog.h"
 #include "tools/isotnumerotikkuna.h"
 #include "tools/lokiikkuna.h"
@@ -28,19 +27,6 @@ bool kaikille(Teko teko)
         teko(ikkuna);
     }
     return false;
-}
-
-// The sound dialog's filter: the sound and picture types, and the system's own Ogg sounds, all in
-// its first line.
-QString aanisuodatin()
-{
-    QStringList rivit = platform::filetypes::dialogFilter(Aanityypit::All()).split(u";;"_s);
-    const QString ogg = u" *.oga *.ogg"_s;
-    if (!rivit.isEmpty() && rivit.first().endsWith(u')')) {
-        rivit.first().insert(rivit.first().size() - 1, ogg);
-    }
-    rivit.append(u"Ogg (*.oga *.ogg)"_s);
-    return rivit.join(u";;"_s);
 }
 
 // The system's sounds: the first "sounds" folder among the data folders.
@@ -139,7 +125,7 @@ bool aikalaskuriikkuna::aanimerkki()
     platform::dialogs::FileDialog kysely;
     kysely.folder = aanikansio();
     kysely.title = text::t(u"globaalitTermit.Valitse_aanitiedosto");
-    kysely.filter = aanisuodatin();
+    kysely.filter = Aanityypit::aaniSuodatin();
     const QString tiedosto = platform::dialogs::chooseFile(kysely, this);
     if (!tiedosto.isEmpty()) {
         valitseAani(tiedosto);

@@ -82,7 +82,9 @@ TEST(FileTypes, FiltersJoinNamesAndOfferTheirFiles)
 
     EXPECT_EQ(platform::filetypes::dialogFilter(u"To-Do List"_s), u"To-Do List (*.thva)"_s);
     EXPECT_EQ(platform::filetypes::dialogFilter(u"image/png;image/tiff"_s),
-        u"image/png, image/tiff (*.png *.jfx *.tif *.tiff);;image/png (*.png);;image/tiff (*.jfx *.tif *.tiff)"_s);
+        u"PNG-kuva, TIFF-kuva (*.png *.jfx *.tif *.tiff);;PNG-kuva (*.png);;TIFF-kuva (*.jfx *.tif *.tiff)"_s);
+    EXPECT_EQ(platform::filetypes::dialogFilter(u"image/png;image/tiff"_s, u"Kuvat"_s),
+        u"Kuvat (*.png *.jfx *.tif *.tiff);;PNG-kuva (*.png);;TIFF-kuva (*.jfx *.tif *.tiff)"_s);
     EXPECT_TRUE(platform::filetypes::accepts(kuvat, u"a.TIF"_s));
     EXPECT_FALSE(platform::filetypes::accepts(kuvat, u"a.gif"_s));
     EXPECT_TRUE(platform::filetypes::accepts(u"application/applefile;special/any;text/html"_s, u"mikä tahansa"_s));
@@ -107,6 +109,45 @@ TEST(Aanityypit, AllNamesEveryMemberAlsoBeforeTheSetIsBuilt)
     EXPECT_TRUE(Aanityypit::Jpegkuva()->MacType.isEmpty());
     // A sound dialog also offers the three picture kinds.
     EXPECT_TRUE(platform::filetypes::dialogFilter(kaikki).contains(u"*.bmp"_s));
+}
+
+// What a file dialog offers reads as Finnish kinds of file, never as the types' own names.
+TEST(FileTypes, TheDialogsNameTheirKindsOfFileInFinnish)
+{
+    rakenna();
+    struct Case {
+        const char *name;
+        const platform::FileType *tyyppi;
+        QString rivi;
+    };
+    const Case cases[] = {
+        {"a picture of the hour grid", FileTypes::ImageJpeg(), u"JPEG-kuva (*.jfif *.jpe *.jpeg *.jpg)"_s},
+        {"the series export", FileTypes::OrveliaSarjaAjastinExportTiedosto(), u"Orvelian ajastussarja (*.saeto)"_s},
+        {"a sound", Aanityypit::AudioAiff(), u"AIFF-ääni (*.aiff *.aif *.aifc *.cdda)"_s},
+        {"a sound of a second name", Aanityypit::AudioMpeg3(), u"MP3-ääni (*.mp3 *.swa)"_s},
+        {"a movie", Aanityypit::VideoQuicktime(), u"QuickTime-elokuva (*.moov *.mov *.qt *.mqv)"_s},
+        {"a picture kind of the sound set", Aanityypit::MontaKuvaa(), u"Kuvat (*.jpg *.jpeg *.bmp *.tif *.tiff *.png)"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.tyyppi, nullptr);
+        EXPECT_EQ(platform::filetypes::dialogFilter(c.tyyppi->Name), c.rivi);
+    }
+
+    // The sound choosers: every kind at once first, then each alone, the desktop's Ogg sounds too.
+    const QStringList rivit = Aanityypit::aaniSuodatin().split(u";;"_s);
+    ASSERT_EQ(rivit.size(), 18);
+    EXPECT_TRUE(rivit.first().startsWith(u"Kaikki tuetut tiedostot (*.aiff "_s)) << rivit.first().toStdString();
+    EXPECT_TRUE(rivit.first().endsWith(u" *.png *.oga *.ogg)"_s)) << rivit.first().toStdString();
+    EXPECT_EQ(rivit.last(), u"Ogg-ääni (*.oga *.ogg)"_s);
+    const auto jasenet = Aanityypit::pAllFileTypes();
+    for (const platform::FileType *t : jasenet) {
+        SCOPED_TRACE(t->Name.toStdString());
+        EXPECT_FALSE(t->Description.isEmpty());
+        for (const QString &rivi : rivit) {
+            EXPECT_FALSE(rivi.contains(t->Name)) << rivi.toStdString();
+        }
+    }
 }
 
 TEST(FileTypes, DesktopFilesDeclareTheProgramsDocuments)

@@ -4,6 +4,7 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
+#include "app/aanityypit.h"
 #include "app/app.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/paivakalentericanvas.h"
@@ -388,6 +389,9 @@ TEST_F(Asetukset, SoundFileComesFromTheDialogAndGoesWithTheModifier)
 {
     platform::dialogs::setFileDialogHandler([](const platform::dialogs::FileDialog &d) {
         EXPECT_EQ(d.folder, u"/usr/share/sounds"_s);
+        // The sound kinds, as the stopwatch's sound choice offers them.
+        EXPECT_EQ(d.filter, Aanityypit::aaniSuodatin());
+        EXPECT_TRUE(d.filter.startsWith(u"Kaikki tuetut tiedostot ("_s)) << d.filter.toStdString();
         return u"/tmp/kello.ogg"_s;
     });
     avaa();
