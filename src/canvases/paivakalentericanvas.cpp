@@ -72,7 +72,8 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
     p.setFont(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko));
     for (const paivakalenteri::Rivi &rivi : a.rivit) {
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
-            platform::painting::drawText(p, rivi.teksti, rivi.x, rivi.y);
+            // A word wider than the column is cut with an ellipsis at its right edge.
+            platform::painting::drawCondensedText(p, rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));
         }
     }
 

@@ -258,7 +258,9 @@ QList<Rivi> rivienPaikat(const QStringList &rivit,
         } else if (tasaus == 0) {
             r.x = 0;
         } else if (tasaus == 1) {
-            r.x = (leveys - leveydet.value(i)) / 2;
+            // A line wider than the column starts at its left edge, so that it reads from its
+            // first letter and ends in an ellipsis, instead of losing both ends.
+            r.x = std::max(0.0, (leveys - leveydet.value(i)) / 2);
         } else {
             r.piirretaan = false;
         }

@@ -101,7 +101,7 @@ struct Rivi {
 
 // The x of each line: lines from the one where the count of empty lines (starting at
 // `laskuri`) reaches `kynnys` start at the left edge; the others follow `tasaus` (0 left,
-// 1 centred, anything else not drawn).
+// 1 centred, anything else not drawn); a centred line wider than `leveys` starts at the left edge.
 [[nodiscard]] QList<Rivi> rivienPaikat(const QStringList &rivit,
     const QList<double> &leveydet,
     int laskuri,

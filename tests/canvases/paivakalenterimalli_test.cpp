@@ -519,6 +519,31 @@ TEST(PaivaKalenteriMalli, ElectionDay)
     EXPECT_EQ(lohko->kokoaTeksti(), u"Amanda, Manta, Niina, Nina\n • Amanda, Nina, Ninni\n\n\nKesäaika päättyy, Kunnallisvaalit"_s);
 }
 
+// A week header narrower than one word: the word stands alone on its line, from the left edge,
+// so that it reads from its first letter (the canvas ends it in an ellipsis) instead of being
+// centred and losing both ends.
+TEST(PaivaKalenteriMalli, AWordWiderThanTheHeaderStartsAtItsLeftEdge)
+{
+    const Kello kello(QDate(2024, 3, 5));
+    Lohko lohko;
+    lohko->Aseta_nimipaivanaytto(true, false, false);
+    lohko.paiva(9, 6, 2024);
+    ASSERT_TRUE(lohko->kokoaTeksti().endsWith(u"Europarlamenttivaalit"_s));
+    const Asettelu a = lohko->laskeAsettelu(96, 300, merkkileveys);
+    bool nahty = false;
+    for (const Rivi &r : a.rivit) {
+        SCOPED_TRACE(r.teksti.toStdString());
+        EXPECT_GE(r.x, 0);
+        if (r.teksti == u"Europarlamenttivaalit"_s) {
+            nahty = true;
+            EXPECT_DOUBLE_EQ(r.x, 0);
+        } else if (!r.teksti.isEmpty()) {
+            EXPECT_DOUBLE_EQ(r.x, (96 - merkkileveys(r.teksti, {}, 0, false)) / 2); // the others stay centred
+        }
+    }
+    EXPECT_TRUE(nahty);
+}
+
 TEST(PaivaKalenteriMalli, FlagDay)
 {
     const Kello kello(QDate(2024, 3, 5));
