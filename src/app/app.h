@@ -64,6 +64,7 @@ public:
     QList<AikaSeurantaLuokka> Seurannat; // the tracked moments, in the order added or read
     QList<QByteArray> SeurantaTietueetSivussa; // records of their file that held no moment, written back as they were
     bool SeurannatLukematta = false; // their file could not be read, so it is never written
+    bool lopetuksenTallennus = false; // the quit's saves have begun: they tell what fails from then on
     QStringList debugLokiTeksti; // the lines the launch log window shows
 
     // Files and folders.

@@ -934,6 +934,7 @@ bool Ohjelma::Event_Close()
     // The last store change being written reaches the disk before the program goes; a write
     // that fails is said as it is while the program runs.
     m_app.tapahtumavarasto.odotaTallennus();
+    m_app.lopetuksenTallennus = true;
     // Every save is tried, whatever became of the ones before it.
     QStringList epaonnistuneet;
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {

@@ -505,10 +505,17 @@ void WindowAjanSeuranta::resized()
 
 void WindowAjanSeuranta::closed()
 {
-    if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
-        platform::dialogs::tell({.title = m_app.SeurannatLukematta ? u"WindowAjanSeuranta.kEiVoiTallentaa" : u"WindowAjanSeuranta.kEiTallennettu",
-                                    .arguments = {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())},
-                                    .icon = platform::dialogs::Icon::Caution},
-            this);
+    if (aikaseuranta::tallennaAikaseurannat(m_app)) {
+        return;
     }
+    // Told once the program is known to go on: a window closed by a quit leaves it to the quit,
+    // which saves the moments again and tells what it could not save.
+    QTimer::singleShot(0, &m_app, [&app = m_app] {
+        if (app.lopetuksenTallennus) {
+            return;
+        }
+        platform::dialogs::tell({.title = app.SeurannatLukematta ? u"WindowAjanSeuranta.kEiVoiTallentaa" : u"WindowAjanSeuranta.kEiTallennettu",
+            .arguments = {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())},
+            .icon = platform::dialogs::Icon::Caution});
+    });
 }

@@ -604,6 +604,36 @@ TEST(Ohjelma, TrackedMomentsLiveFromStartToQuit)
     qDeleteAll(platform::Window::openWindows());
 }
 
+// A time-tracking window that a quit closes leaves a failed save to the quit: the user reads
+// once what was not saved, not first that the moments are still in a program that is going.
+// Closed while the program goes on, the window tells it itself.
+TEST(Ohjelma, AFailedTrackingSaveIsToldOnceWhenTheQuitClosesItsWindow)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    qDeleteAll(platform::Window::openWindows());
+    ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku() + u"/estaa"_s));
+    ohjelma.app().Seurannat << AikaSeurantaLuokka();
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SiirryKuluvanAjanSeuranta"_s, 0, nullptr));
+    ASSERT_EQ(platform::Window::openWindowsOf<WindowAjanSeuranta>().size(), 1);
+    platform::Window::openWindowsOf<WindowAjanSeuranta>().constFirst()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
+    ymparisto.viestit.clear();
+    ymparisto.selitykset.clear();
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SiirryKuluvanAjanSeuranta"_s, 0, nullptr));
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(ohjelma.Event_Close());
+    QApplication::processEvents();
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"aikaseurannat"_s));
+    qDeleteAll(platform::Window::openWindows());
+}
+
 // The Go menu opens one more time-tracking window at each choice; a moment added in one shows in
 // the other, its list's menu opens the moment large, and a week window's banner runs it.
 TEST(Ohjelma, TimeTrackingWindowsShareTheMoments)

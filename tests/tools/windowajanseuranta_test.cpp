@@ -394,6 +394,7 @@ TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
     ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku() + u"/estaa"_s));
     lisaa(1, u"Loma"_s);
     uusi()->close();
+    QApplication::processEvents();
     ASSERT_EQ(viestit.texts.size(), 1);
     EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
 }
