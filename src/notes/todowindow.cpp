@@ -5,6 +5,7 @@
 #include "app/keskitaikkuna.h"
 #include "notes/calendar.h"
 #include "notes/pienikalenteri.h"
+#include "notes/tallentamatonteksti.h"
 #include "notes/tehtavasaannot.h"
 #include "platform/clock.h"
 #include "platform/columnwidths.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
@@ -681,32 +683,42 @@ void ToDoWindow::resized()
 
 bool ToDoWindow::cancelClose()
 {
-    if (!tehtavakentta[Id]->text().isEmpty() || tehtavakentta[Nimi]->text().isEmpty()) {
-        return false;
+    // A task typed into the fields and not yet added is asked about first.
+    if (tehtavakentta[Id]->text().isEmpty() && !tehtavakentta[Nimi]->text().isEmpty()) {
+        const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
+                                                                              .explanation = text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
+                                                                              .icon = platform::dialogs::Icon::Caution,
+                                                                              .actionCaption = text::t(u"globaalitTermit.Tallenna"),
+                                                                              .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+                                                                              .alternateCaption = text::t(u"ToDoWindow.Tl_AlaTallenna")},
+            this);
+        if (vastaus == platform::dialogs::Button::Cancel) {
+            return true;
+        }
+        if (vastaus == platform::dialogs::Button::Action) {
+            TallennaUusiTietue();
+        }
     }
-    const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
-                                                                          .explanation = text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
-                                                                          .icon = platform::dialogs::Icon::Caution,
-                                                                          .actionCaption = text::t(u"globaalitTermit.Tallenna"),
-                                                                          .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
-                                                                          .alternateCaption = text::t(u"ToDoWindow.Tl_AlaTallenna")},
-        this);
-    if (vastaus == platform::dialogs::Button::Cancel) {
+    return !tallennaSuljettaessa();
+}
+
+bool ToDoWindow::tallennaSuljettaessa()
+{
+    if (!isWindowModified()) {
         return true;
     }
-    if (vastaus == platform::dialogs::Button::Action) {
-        TallennaUusiTietue();
+    if (kirjoitaTiedostoon()) {
+        Q_EMIT tyopoytakuvaPyydetty();
+        return true;
     }
-    return false;
+    // The changes live in this window alone: they go only when the user says so.
+    return tallentamatonTeksti::suljetaanko(
+        this, text::t(u"ToDoWindow.kEiTallennettuSuljettaessa", {QDir::toNativeSeparators(mToDoFile)}), text::t(u"ToDoWindow.kSuljetaankoSilti"));
 }
 
 void ToDoWindow::closed()
 {
     tallennaSarakeleveydet();
-    if (isWindowModified()) {
-        tallennaTiedosto();
-        Q_EMIT tyopoytakuvaPyydetty();
-    }
 }
 
 // The file --------------------------------------------------------------------------------------
@@ -728,6 +740,15 @@ bool ToDoWindow::ReadToDoList(const QString &polku)
 
 bool ToDoWindow::tallennaTiedosto()
 {
+    if (kirjoitaTiedostoon()) {
+        return true;
+    }
+    platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
+    return false;
+}
+
+bool ToDoWindow::kirjoitaTiedostoon()
+{
     if (mToDoFile.isEmpty()) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
@@ -738,7 +759,6 @@ bool ToDoWindow::tallennaTiedosto()
     yhdistaTiedostonMuutokset();
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
     if (!tallennus.onnistui) {
-        platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
         return false;
     }
     m_pohja = mItems;

@@ -87,6 +87,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Saves a changed list as the window closes; false keeps the window open: the list could not
+    // be written and the user chose to keep it.
+    bool tallennaSuljettaessa();
+    // Writes the list as tallennaTiedosto does, leaving a failure to the caller to tell.
+    bool kirjoitaTiedostoon();
     void rakennaOhjaimet();
     void rakennaTaulukko();
     void rakennaPainikkeet();

@@ -211,6 +211,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä", u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"},
     CatalogEntry{u"ToDoWindow.Tl_tietojaEiVoiPalauttaa", u"Jos et tallenna, tehtäväkenttiin lisättyjä tietoja ei voi enää palauttaa."},
     CatalogEntry{u"ToDoWindow.kEiTallennettu", u"Tehtävälistaa ei voitu tallentaa tiedostoon %1. Aiempi tiedosto säilyi ennallaan, ja muutokset ovat yhä ikkunassa."},
+    CatalogEntry{u"ToDoWindow.kEiTallennettuSuljettaessa", u"Tehtävälistaa ei voitu tallentaa tiedostoon %1."},
+    CatalogEntry{u"ToDoWindow.kSuljetaankoSilti", u"Jos suljet ikkunan nyt, muutokset katoavat. Jos jätät ikkunan auki, ne säilyvät siinä."},
     CatalogEntry{u"ToDoWindow.kTiedostoaEiLuettu", u"Tiedostoa ei voitu lukea."},
     CatalogEntry{u"ToDoWindow.kVahingoittunutSailytetty", u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."},
     CatalogEntry{u"Toolbar.kKuvaJaTeksti", u"Kuva ja teksti"},

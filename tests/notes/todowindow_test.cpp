@@ -424,6 +424,50 @@ TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
     EXPECT_TRUE(ikkuna->isWindowModified());
 }
 
+// Closing a changed list that cannot be written asks, keeping the window by default: the changes
+// live in the window alone. They are written once the file can be, and go only when the user says so.
+TEST_F(Tehtavaikkuna, AChangedListThatCannotBeWrittenClosesOnlyWhenTheUserSaysSo)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QFile::remove(polku));
+    ASSERT_TRUE(QDir().mkpath(polku));
+
+    EXPECT_FALSE(ikkuna->close());
+    ASSERT_EQ(viestit, QStringList {u"Tehtävälistaa ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(polku) + u"."_s});
+    EXPECT_TRUE(ikkuna->isVisible());
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    vastaus = platform::dialogs::Button::Alternate;
+    EXPECT_TRUE(ikkuna->close());
+    EXPECT_EQ(viestit.size(), 2);
+    QDir(polku).removeRecursively();
+    EXPECT_FALSE(QFileInfo::exists(polku));
+}
+
+TEST_F(Tehtavaikkuna, AListKeptOpenIsWrittenAtTheNextCloseOnceTheFileCanBe)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QFile::remove(polku));
+    ASSERT_TRUE(QDir().mkpath(polku));
+    EXPECT_FALSE(ikkuna->close());
+    ASSERT_TRUE(QDir(polku).removeRecursively());
+
+    EXPECT_TRUE(ikkuna->close());
+    EXPECT_EQ(viestit.size(), 1);
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+    ASSERT_TRUE(luku.onnistui());
+    ASSERT_EQ(luku.tehtavat.size(), 1);
+    EXPECT_EQ(luku.tehtavat[0].Nimi, u"B"_s);
+}
+
 TEST_F(Tehtavaikkuna, TheMonthPickerMovesByMonthAndFillsTheFocusedDateField)
 {
     kirjoita({tehtava(u"A"_s, 0, Date(2024, 4, 10, 9, 30, 0)), tehtava(u"B"_s, 1)});
