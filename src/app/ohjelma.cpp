@@ -931,12 +931,15 @@ bool Ohjelma::Event_Close()
     delete UpdateInitiater;
     UpdateInitiater = nullptr;
 
-    // The last store change being written reaches the disk before the program goes; a write
-    // that fails is said as it is while the program runs.
-    m_app.tapahtumavarasto.odotaTallennus();
     m_app.lopetuksenTallennus = true;
-    // Every save is tried, whatever became of the ones before it.
+    // Every save is tried, whatever became of the ones before it. The last store change being
+    // written reaches the disk before the program goes, and a change whose write failed is
+    // written again, for the disk may have room by now.
     QStringList epaonnistuneet;
+    if (!m_app.tapahtumavarasto.tallennaLopuksi()) {
+        epaonnistuneet << text::t(
+            u"Ohjelma.kTallentamattaTapahtumat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))});
+    }
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAikaseurannat", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
     }

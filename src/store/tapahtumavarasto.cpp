@@ -973,7 +973,11 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
     const quint64 numero = ++m_viimeisinKirjoitus;
     platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path, numero](bool kirjoitettu) {
         // A later write, asked for since, writes the whole store again and tells its own failure.
-        if (kirjoitettu || numero != m_viimeisinKirjoitus.load()) {
+        if (numero != m_viimeisinKirjoitus.load()) {
+            return;
+        }
+        m_kirjoittamatta = !kirjoitettu;
+        if (kirjoitettu) {
             return;
         }
         {
@@ -997,6 +1001,20 @@ bool Tapahtumavarasto::odotaTallennus()
 {
     platform::textfile::waitForBackgroundWrites();
     return !ilmoitaEpaonnistuneet();
+}
+
+bool Tapahtumavarasto::tallennaLopuksi()
+{
+    platform::textfile::waitForBackgroundWrites();
+    if (m_kirjoittamatta) {
+        talletaPaivittaisTapahtumat();
+        platform::textfile::waitForBackgroundWrites();
+    }
+    {
+        const std::lock_guard lukko(m_epaonnistuneetLukko);
+        m_epaonnistuneet.clear();
+    }
+    return !m_kirjoittamatta;
 }
 
 bool Tapahtumavarasto::ilmoitaEpaonnistuneet()

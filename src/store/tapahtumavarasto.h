@@ -145,6 +145,10 @@ public:
     // Waits until the writes asked so far have ended and reports at once the failures among them
     // not reported yet; false when there were such.
     bool odotaTallennus();
+    // At quit: waits for the writes asked so far and, when the last of them failed, writes the
+    // store once more, for the disk may have room again. True when the file then holds the store;
+    // a failure is left to the caller to tell, and none not yet told is told by the store.
+    bool tallennaLopuksi();
 
     // The date keys whose records the last change made, replaced or removed, ascending; none
     // when it may have touched any date (the whole store replaced, older records removed, the
@@ -236,6 +240,8 @@ private:
     // The number of the latest write asked for; only its failure is told, so that writes that
     // one took the place of are not told again.
     std::atomic<quint64> m_viimeisinKirjoitus = 0;
+    // The latest write failed: the file does not hold the store.
+    std::atomic<bool> m_kirjoittamatta = false;
 };
 
 } // namespace store

@@ -510,6 +510,32 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     EXPECT_TRUE(ohjelma.tarjotin().picture().isNull());
 }
 
+// A daily-event change whose write failed while the program ran is written at quit once the disk
+// has room; while it has none, the quit says that the daily events were not saved.
+TEST(Ohjelma, QuittingWritesTheDailyEventsAWriteFailedFor)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    QFile::remove(tiedosto);
+    ASSERT_TRUE(QDir().mkpath(tiedosto + u"/estaa"_s));
+    ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250307¶Palaveri¶"_s);
+    EXPECT_FALSE(ohjelma.app().tapahtumavarasto.odotaTallennus());
+    ymparisto.viestit.clear();
+    ymparisto.selitykset.clear();
+
+    EXPECT_FALSE(ohjelma.Event_Close());
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"päivittäiset tapahtumat"_s));
+
+    ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_EQ(platform::textfile::readBytes(tiedosto), u"20250307¶Palaveri¶"_s.toUtf8());
+    qDeleteAll(platform::Window::openWindows());
+}
+
 // The scheduled launches are read at start-up, opened by the launch timer with the opening saved at
 // once, and written at quit.
 TEST(Ohjelma, ScheduledLaunchesRunFromStartToQuit)
@@ -725,6 +751,7 @@ TEST(Ohjelma, QuittingWaitsForTheStoreToBeWritten)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     ymparisto.viestit.clear();
+    ymparisto.selitykset.clear();
     const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
     {
         testing_support::WriteGate portti(platform::folders::preferencesFile(u"portti"_s));
@@ -744,9 +771,9 @@ TEST(Ohjelma, QuittingWaitsForTheStoreToBeWritten)
         testing_support::WriteGate portti(platform::folders::preferencesFile(u"portti"_s));
         ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306¶Huomenna¶"_s);
         portti.openAfter(100ms);
-        ohjelma.Event_Close();
-        ASSERT_EQ(ymparisto.viestit.size(), 1);
-        EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
+        EXPECT_FALSE(ohjelma.Event_Close());
+        ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+        EXPECT_TRUE(ymparisto.selitykset[0].contains(tiedosto));
     }
     qDeleteAll(platform::Window::openWindows());
 }

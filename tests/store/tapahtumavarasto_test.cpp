@@ -462,6 +462,28 @@ TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
 }
 
+// At quit a change whose write failed is written again, for the disk may have room by now; one
+// that still cannot be written is the caller's to tell, and the store tells nothing of it.
+TEST(Tapahtumavarasto, AChangeWhoseWriteFailedIsWrittenAtQuitWhenItCanBe)
+{
+    Tapahtumavarasto s;
+    QStringList kerrotut;
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&kerrotut](const QString &polku) {
+        kerrotut << polku;
+    });
+    ASSERT_TRUE(QDir().mkpath(currentPath() + u"/estaa"_s));
+    s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s));
+    platform::textfile::waitForBackgroundWrites();
+    EXPECT_FALSE(s.tallennaLopuksi());
+    testing_support::spin(50);
+    EXPECT_TRUE(kerrotut.isEmpty());
+
+    ASSERT_TRUE(QDir(currentPath()).removeRecursively());
+    EXPECT_TRUE(s.tallennaLopuksi());
+    EXPECT_EQ(fileBytes(currentPath()), u"20240301¶a¶"_s.toUtf8());
+    EXPECT_TRUE(s.tallennaLopuksi()) << "a store its file holds is not written again";
+}
+
 // The file is written off the caller's thread: a failure comes back through the event loop,
 // once for the write that failed, after the change was announced.
 TEST(Tapahtumavarasto, AFailedWriteIsReportedOnceThroughTheEventLoop)
