@@ -1,3 +1,5 @@
+#include "platform/style.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelia"));
     QApplication::setOrganizationName(QStringLiteral("norrvik"));
+    // The style the program draws with.
+    platform::Style::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QMainWindow>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +34,48 @@ QIcon extensionIcon(QStringView nimi, std::initializer_list<int> koot)
         }
     }
     return ikoni;
+}
+
+// The key of a look: the values in order, as bytes.
+class Avain
+{
+public:
+    explicit Avain(int laji)
+    {
+        lisaa(laji);
+    }
+    template<typename T>
+    Avain &lisaa(T arvo)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        m_tavut.append(reinterpret_cast<const char *>(&arvo), qsizetype(sizeof(arvo)));
+        return *this;
+    }
+    // What every style option says.
+    Avain &lisaaValinta(const QStyleOption &o)
+    {
+        return lisaa(o.version).lisaa(o.type).lisaa(int(o.state)).lisaa(int(o.direction)).lisaa(o.rect.width()).lisaa(o.rect.height()).lisaa(o.palette.cacheKey());
+    }
+    [[nodiscard]] const QByteArray &tavut() const
+    {
+        return m_tavut;
+    }
+
+private:
+    QByteArray m_tavut;
+};
+
+bool peittava(const QImage &kuva)
+{
+    for (int y = 0; y < kuva.height(); ++y) {
+        const auto *rivi = reinterpret_cast<const QRgb *>(kuva.constScanLine(y));
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qAlpha(rivi[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -59,6 +109,118 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
         }
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void Style::setKeepsPictures(bool keeps)
+{
+    m_keepsPictures = keeps;
+}
+
+void Style::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == CE_ToolBar) {
+        if (const auto *palkki = qstyleoption_cast<const QStyleOptionToolBar *>(option)) {
+            // Fusion bevels only the tool bars of main windows.
+            const bool ikkunassa = widget && qobject_cast<const QMainWindow *>(widget->parentWidget());
+            Avain avain(element);
+            avain.lisaaValinta(*palkki)
+                .lisaa(int(palkki->toolBarArea))
+                .lisaa(int(palkki->positionOfLine))
+                .lisaa(int(palkki->positionWithinLine))
+                .lisaa(int(palkki->features))
+                .lisaa(palkki->lineWidth)
+                .lisaa(palkki->midLineWidth)
+                .lisaa(ikkunassa);
+            if (drawKept(avain.tavut(), option, painter, [&](QPainter *p) {
+                    QProxyStyle::drawControl(element, option, p, widget);
+                })) {
+                return;
+            }
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    // A transient scroll bar fades by the widget's own animation, which no option tells.
+    if (control == CC_ScrollBar && !proxy()->styleHint(SH_ScrollBar_Transient, option, widget)) {
+        if (const auto *palkki = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            Avain avain(control);
+            avain.lisaaValinta(*palkki)
+                .lisaa(int(palkki->subControls))
+                .lisaa(int(palkki->activeSubControls))
+                .lisaa(int(palkki->orientation))
+                .lisaa(palkki->minimum)
+                .lisaa(palkki->maximum)
+                .lisaa(palkki->sliderPosition)
+                .lisaa(palkki->sliderValue)
+                .lisaa(palkki->singleStep)
+                .lisaa(palkki->pageStep)
+                .lisaa(palkki->upsideDown)
+                .lisaa(int(palkki->tickPosition))
+                .lisaa(palkki->tickInterval);
+            if (drawKept(avain.tavut(), option, painter, [&](QPainter *p) {
+                    QProxyStyle::drawComplexControl(control, option, p, widget);
+                })) {
+                return;
+            }
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+bool Style::drawKept(const QByteArray &key, const QStyleOption *option, QPainter *painter, const std::function<void(QPainter *)> &draw) const
+{
+    // Only Fusion, whose tool bars and scroll bars draw from their options alone; only onto
+    // pixels whole pixels apart (a printer or a PDF page gets the shapes themselves).
+    const QStyle *pohja = baseStyle();
+    while (const auto *valissa = qobject_cast<const QProxyStyle *>(pohja)) {
+        pohja = valissa->baseStyle();
+    }
+    if (!m_keepsPictures || pohja->name() != u"fusion"_s || !painter || !painter->device() || !painter->paintEngine()
+        || painter->paintEngine()->type() != QPaintEngine::Raster || option->rect.isEmpty()) {
+        return false;
+    }
+    const QTransform &muunnos = painter->transform();
+    if (muunnos.type() > QTransform::TxTranslate || muunnos.dx() != std::trunc(muunnos.dx()) || muunnos.dy() != std::trunc(muunnos.dy())
+        || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return false;
+    }
+    const qreal suhde = painter->device()->devicePixelRatio();
+    Avain kokoAvain(0);
+    kokoAvain.lisaa(suhde).lisaa(int(painter->renderHints()));
+    const QString nimi = u"orvelia-style-"_s + QString::fromLatin1(QByteArray(key + kokoAvain.tavut()).toHex());
+
+    // Looks whose picture lets the background through.
+    static QSet<QString> lapinakyvat;
+    if (lapinakyvat.contains(nimi)) {
+        return false;
+    }
+    QPixmap kuva;
+    if (!QPixmapCache::find(nimi, &kuva)) {
+        QPixmap uusi(option->rect.size() * suhde);
+        uusi.setDevicePixelRatio(suhde);
+        uusi.fill(Qt::transparent);
+        {
+            QPainter p(&uusi);
+            p.setRenderHints(painter->renderHints());
+            p.setFont(painter->font());
+            p.translate(-option->rect.topLeft());
+            draw(&p);
+        }
+        if (!peittava(uusi.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))) {
+            if (lapinakyvat.size() > 256) {
+                lapinakyvat.clear();
+            }
+            lapinakyvat.insert(nimi);
+            return false;
+        }
+        QPixmapCache::insert(nimi, uusi);
+        kuva = uusi;
+    }
+    painter->drawPixmap(option->rect.topLeft(), kuva);
+    return true;
 }
 
 void Style::install()

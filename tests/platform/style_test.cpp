@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QPixmapCache>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
+
+#include <functional>
 
 using platform::Style;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -64,4 +71,170 @@ TEST(Style, InstallingKeepsTheApplicationsStyleUnderneath)
     ASSERT_NE(tyyli, nullptr);
     EXPECT_EQ(tyyli->baseStyle()->name(), ennen);
     QApplication::setStyle(QStyleFactory::create(ennen));
+}
+
+namespace
+{
+
+// Fusion underneath, counting how often it really draws tool bars and scroll bars.
+class Laskuri : public QProxyStyle
+{
+public:
+    Laskuri()
+        : QProxyStyle(QStyleFactory::create(u"fusion"_s))
+    {
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        palkit += element == CE_ToolBar ? 1 : 0;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override
+    {
+        vierityspalkit += control == CC_ScrollBar ? 1 : 0;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable int palkit = 0;
+    mutable int vierityspalkit = 0;
+};
+
+QImage kuvana(QWidget &w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A widget's look drawn by the style with its pictures kept and by Fusion directly.
+struct Vertailu {
+    QImage kept;
+    QImage suoraan;
+};
+
+Vertailu molemmin(Style &tyyli, QWidget &w)
+{
+    tyyli.setKeepsPictures(true);
+    Vertailu v;
+    v.kept = kuvana(w);
+    tyyli.setKeepsPictures(false);
+    v.suoraan = kuvana(w);
+    tyyli.setKeepsPictures(true);
+    return v;
+}
+
+} // namespace
+
+// A scroll bar drawn from the kept picture is Fusion's own to the pixel in every look, and each
+// thing that changes the look (value, range, page, orientation, size, state, palette) reaches
+// the screen instead of an earlier picture.
+TEST(Style, ScrollBarsFromTheKeptPictureAreFusionsOwn)
+{
+    QPixmapCache::clear();
+    Style tyyli(new Laskuri);
+    QScrollBar palkki(Qt::Vertical);
+    palkki.setStyle(&tyyli);
+    palkki.setRange(0, 16);
+    palkki.setPageStep(20);
+    palkki.resize(16, 448);
+    palkki.setAttribute(Qt::WA_DontShowOnScreen);
+    palkki.show();
+
+    struct Muutos {
+        const char *nimi;
+        std::function<void(QScrollBar &)> tee;
+    };
+    const Muutos muutokset[] = {
+        {"alussa", [](QScrollBar &) {}},
+        {"arvo", [](QScrollBar &p) { p.setValue(7); }},
+        {"loppuun", [](QScrollBar &p) { p.setValue(16); }},
+        {"alue", [](QScrollBar &p) { p.setRange(0, 100); }},
+        {"sivu", [](QScrollBar &p) { p.setPageStep(3); }},
+        {"korkeus", [](QScrollBar &p) { p.resize(16, 200); }},
+        {"pois käytöstä", [](QScrollBar &p) { p.setEnabled(false); }},
+        {"käyttöön", [](QScrollBar &p) { p.setEnabled(true); }},
+        {"väri", [](QScrollBar &p) {
+             QPalette v = p.palette();
+             v.setColor(QPalette::Button, QColor(200, 40, 40));
+             v.setColor(QPalette::Window, QColor(40, 200, 40));
+             p.setPalette(v);
+         }},
+        {"vaaka", [](QScrollBar &p) {
+             p.setOrientation(Qt::Horizontal);
+             p.resize(300, 16);
+         }},
+    };
+    QImage edellinen;
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee(palkki);
+        const Vertailu v = molemmin(tyyli, palkki);
+        EXPECT_EQ(v.kept, v.suoraan);
+        EXPECT_NE(v.kept, edellinen);
+        edellinen = v.kept;
+    }
+}
+
+// The same look is drawn once and then copied; a new look is drawn anew.
+TEST(Style, AScrollBarsLookIsDrawnOnce)
+{
+    QPixmapCache::clear();
+    auto *laskuri = new Laskuri;
+    Style tyyli(laskuri);
+    QScrollBar palkki(Qt::Vertical);
+    palkki.setStyle(&tyyli);
+    palkki.setRange(0, 16);
+    palkki.resize(16, 448);
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        (void)palkki.grab();
+    }
+    EXPECT_EQ(laskuri->vierityspalkit, 1);
+    palkki.setValue(3);
+    (void)palkki.grab();
+    EXPECT_EQ(laskuri->vierityspalkit, 2);
+    // Off, every paint is drawn.
+    tyyli.setKeepsPictures(false);
+    (void)palkki.grab();
+    EXPECT_EQ(laskuri->vierityspalkit, 3);
+}
+
+// A main window's tool bar with its buttons is Fusion's own, drawn once per look; a tool bar
+// outside a main window (Fusion draws no bevel there) and a new palette too.
+TEST(Style, ToolBarsFromTheKeptPictureAreFusionsOwn)
+{
+    QPixmapCache::clear();
+    auto *laskuri = new Laskuri;
+    Style tyyli(laskuri);
+    QMainWindow ikkuna;
+    ikkuna.setStyle(&tyyli);
+    auto *palkki = new QToolBar;
+    palkki->setStyle(&tyyli);
+    palkki->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    palkki->setIconSize(QSize(32, 32));
+    for (const char *teksti : {"Edellinen", "Seuraava", "Tänään"}) {
+        palkki->addAction(QString::fromUtf8(teksti));
+    }
+    ikkuna.addToolBar(palkki);
+    ikkuna.setCentralWidget(new QWidget);
+    ikkuna.resize(500, 300);
+    ikkuna.setAttribute(Qt::WA_DontShowOnScreen);
+    ikkuna.show();
+
+    const Vertailu ensin = molemmin(tyyli, *palkki);
+    EXPECT_EQ(ensin.kept, ensin.suoraan);
+    const int piirretty = laskuri->palkit;
+    (void)palkki->grab();
+    (void)palkki->grab();
+    EXPECT_EQ(laskuri->palkit, piirretty);
+
+    QPalette v = palkki->palette();
+    v.setColor(QPalette::Window, QColor(90, 120, 200));
+    palkki->setPalette(v);
+    const Vertailu varitetty = molemmin(tyyli, *palkki);
+    EXPECT_EQ(varitetty.kept, varitetty.suoraan);
+    EXPECT_NE(varitetty.kept, ensin.kept);
+
+    QToolBar irrallaan;
+    irrallaan.setStyle(&tyyli);
+    irrallaan.addAction(u"Tänään"_s);
+    irrallaan.resize(200, 40);
+    const Vertailu irti = molemmin(tyyli, irrallaan);
+    EXPECT_EQ(irti.kept, irti.suoraan);
 }

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/rtf.h"
+#include "platform/style.h"
 #include "platform/toolbar.h"
 #include "platform/wallpaper.h"
 #include "prefs/preferences.h"
@@ -39,6 +40,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -167,6 +169,34 @@ TEST_F(IsoKalenteri, RendersAWeekWithEventsAFlagDayAndANote)
     EXPECT_TRUE(otsakkeet(w)[2]->liputuspaiva);
     EXPECT_FALSE(muistiinpanot(w)->isHidden());
     EXPECT_TRUE(muistiinpanot(w)->toPlainText().contains(u"Viikon tavoite"_s));
+}
+
+// With the program's style the window looks the same to the pixel whether its tool bar and hour
+// scroll bar come from kept pictures or are drawn anew, also after the hours are scrolled.
+TEST_F(IsoKalenteri, LooksTheSameWithTheStylesKeptPictures)
+{
+    varasto({u"20240605¶Muista lähettää raportti¶10:00†Hammaslääkäri†1†0†30†PT1H†w3†"_s});
+    const QString ennen = QApplication::style()->name();
+    platform::Style::install();
+    auto *tyyli = qobject_cast<platform::Style *>(QApplication::style());
+    ASSERT_NE(tyyli, nullptr);
+    IsoKalenteriIkkuna *w = avaa();
+    testing_support::spin(400);
+    for (int tunti : {0, 5}) {
+        SCOPED_TRACE(tunti);
+        vierityspalkki(w)->setValue(tunti);
+        tyyli->setKeepsPictures(true);
+        const QImage pidetyt = w->grab().toImage();
+        const QImage uudet = w->grab().toImage();
+        tyyli->setKeepsPictures(false);
+        const QImage suoraan = w->grab().toImage();
+        tyyli->setKeepsPictures(true);
+        EXPECT_EQ(pidetyt, suoraan);
+        EXPECT_EQ(uudet, suoraan);
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setStyle(QStyleFactory::create(ennen));
 }
 
 namespace
