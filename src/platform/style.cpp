@@ -209,15 +209,18 @@ bool Style::drawKept(const QByteArray &key, const QStyleOption *option, QPainter
             p.translate(-option->rect.topLeft());
             draw(&p);
         }
-        if (!peittava(uusi.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))) {
+        const QImage piirretty = uusi.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!peittava(piirretty)) {
             if (lapinakyvat.size() > 256) {
                 lapinakyvat.clear();
             }
             lapinakyvat.insert(nimi);
             return false;
         }
-        QPixmapCache::insert(nimi, uusi);
-        kuva = uusi;
+        // Kept without its alpha channel, the picture is copied rather than blended.
+        kuva = QPixmap::fromImage(piirretty.convertToFormat(QImage::Format_RGB32));
+        kuva.setDevicePixelRatio(suhde);
+        QPixmapCache::insert(nimi, kuva);
     }
     painter->drawPixmap(option->rect.topLeft(), kuva);
     return true;
