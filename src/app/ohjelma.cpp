@@ -933,12 +933,16 @@ bool Ohjelma::Event_Close()
 
     m_app.lopetuksenTallennus = true;
     // Every save is tried, whatever became of the ones before it. The last store change being
-    // written reaches the disk before the program goes, and a change whose write failed is
-    // written again, for the disk may have room by now.
+    // written reaches the disk before the program goes, and a change of it or of the recurring
+    // days whose write failed is written again, for the disk may have room by now.
     QStringList epaonnistuneet;
     if (!m_app.tapahtumavarasto.tallennaLopuksi()) {
         epaonnistuneet << text::t(
             u"Ohjelma.kTallentamattaTapahtumat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))});
+    }
+    if (!m_app.merkkipaivat.tallennaLopuksi()) {
+        epaonnistuneet << text::t(
+            u"Ohjelma.kTallentamattaMerkkipaivat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))});
     }
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAikaseurannat", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});

@@ -153,19 +153,30 @@ void Merkkipaivamoduli::mpSortMerkkiPaivaLista()
 
 bool Merkkipaivamoduli::mpTallennaMerkkiPaivat()
 {
+    if (kirjoita()) {
+        return true;
+    }
+    Q_EMIT tallennusEpaonnistui(platform::folders::preferencesFile(tiedostonNimi()));
+    return false;
+}
+
+bool Merkkipaivamoduli::tallennaLopuksi()
+{
+    return !m_kirjoittamatta || kirjoita();
+}
+
+bool Merkkipaivamoduli::kirjoita()
+{
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());
-    bool onnistui = true;
     if (m_lukuEpaonnistui) {
         qCWarning(lcStore) << "the recurring days were not read; not overwriting" << polku;
-        onnistui = false;
-    } else if (m_lista.isEmpty()) {
-        onnistui = !QFile::exists(polku) || QFile::remove(polku);
-    } else {
-        onnistui = platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())));
+        return false;
     }
+    const bool onnistui
+        = m_lista.isEmpty() ? !QFile::exists(polku) || QFile::remove(polku) : platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())));
+    m_kirjoittamatta = !onnistui;
     if (!onnistui) {
         qCWarning(lcStore) << "the recurring days could not be written to" << polku;
-        Q_EMIT tallennusEpaonnistui(polku);
     }
     return onnistui;
 }

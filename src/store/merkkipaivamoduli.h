@@ -54,6 +54,9 @@ public:
     // failure, and when the file could not be read, the old file stays, the list keeps its new
     // state, tallennusEpaonnistui is emitted and false returned.
     bool mpTallennaMerkkiPaivat();
+    // At quit: when the last save failed, tries it once more, for the disk may have room again.
+    // True when the file then holds the list; a failure is left to the caller to tell.
+    bool tallennaLopuksi();
 
     // Every record in list order, joined by CR.
     [[nodiscard]] QString mpMerkkiPaivat() const;
@@ -70,11 +73,15 @@ Q_SIGNALS:
 
 private:
     void rakennaHakemisto();
+    // Writes the file as mpTallennaMerkkiPaivat does, without telling.
+    bool kirjoita();
 
     // The records as text, and as their bytes in the file, position by position.
     QStringList m_lista;
     QList<QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
+    // The last save failed: the file does not hold the list.
+    bool m_kirjoittamatta = false;
     // The list positions of the records of each key (the part before the first TAB), ascending.
     QHash<QString, QList<qsizetype>> m_hakemisto;
 };

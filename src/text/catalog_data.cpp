@@ -162,6 +162,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kTallentamattaAjastukset", u"ajastetut käynnistykset (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaAsetukset", u"asetukset (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaJai", u"Tallentamatta jäi: %1."},
+    CatalogEntry{u"Ohjelma.kTallentamattaMerkkipaivat", u"toistuvat merkkipäivät (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaTapahtumat", u"päivittäiset tapahtumat (%1)"},
     CatalogEntry{u"Ohjelma.kTapahtumiaEiLuettu", u"Päivittäisten tapahtumien tiedostoa ei voitu lukea. Tapahtumat eivät ole näkyvissä, eikä tiedostoa %1 kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kTapahtumiaEiTallennettu", u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."},

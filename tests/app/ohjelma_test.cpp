@@ -470,7 +470,11 @@ TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto));
     EXPECT_EQ(m.mpMerkkiPaivat(3, 5, true), u"A"_s);
-    EXPECT_TRUE(ohjelma.Event_Close());
+    // The quit tries once more and says what it could not save.
+    EXPECT_FALSE(ohjelma.Event_Close());
+    ASSERT_EQ(ymparisto.viestit.size(), 2);
+    EXPECT_EQ(ymparisto.viestit[1], u"Kaikkea ei voitu tallentaa."_s);
+    EXPECT_TRUE(ymparisto.selitykset[1].contains(tiedosto));
 }
 
 TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReportedOnce)
@@ -510,29 +514,38 @@ TEST(Ohjelma, QuittingReportsASaveThatFailed)
     EXPECT_TRUE(ohjelma.tarjotin().picture().isNull());
 }
 
-// A daily-event change whose write failed while the program ran is written at quit once the disk
-// has room; while it has none, the quit says that the daily events were not saved.
-TEST(Ohjelma, QuittingWritesTheDailyEventsAWriteFailedFor)
+// A change of the daily events or the recurring days whose write failed while the program ran is
+// written at quit once the disk has room; while it has none, the quit says what was not saved.
+TEST(Ohjelma, QuittingWritesTheStoresAWriteFailedFor)
 {
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     ohjelma.ajaLykatytVaiheet();
-    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
-    QFile::remove(tiedosto);
-    ASSERT_TRUE(QDir().mkpath(tiedosto + u"/estaa"_s));
+    const QString tapahtumat = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    const QString merkkipaivat = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    for (const QString &tiedosto : {tapahtumat, merkkipaivat}) {
+        QFile::remove(tiedosto);
+        ASSERT_TRUE(QDir().mkpath(tiedosto + u"/estaa"_s));
+    }
     ohjelma.app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250307¶Palaveri¶"_s);
     EXPECT_FALSE(ohjelma.app().tapahtumavarasto.odotaTallennus());
+    ohjelma.app().merkkipaivat.mpLisaaMerkkiPaiva(3, 8, u"Naistenpäivä"_s);
+    EXPECT_FALSE(ohjelma.app().merkkipaivat.mpTallennaMerkkiPaivat());
     ymparisto.viestit.clear();
     ymparisto.selitykset.clear();
 
     EXPECT_FALSE(ohjelma.Event_Close());
     ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
     EXPECT_TRUE(ymparisto.selitykset[0].contains(u"päivittäiset tapahtumat"_s));
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(u"toistuvat merkkipäivät"_s));
 
-    ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+    for (const QString &tiedosto : {tapahtumat, merkkipaivat}) {
+        ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+    }
     EXPECT_TRUE(ohjelma.Event_Close());
-    EXPECT_EQ(platform::textfile::readBytes(tiedosto), u"20250307¶Palaveri¶"_s.toUtf8());
+    EXPECT_EQ(platform::textfile::readBytes(tapahtumat), u"20250307¶Palaveri¶"_s.toUtf8());
+    EXPECT_TRUE(platform::textfile::readBytes(merkkipaivat)->contains(u"0308\tNaistenpäivä"_s.toUtf8()));
     qDeleteAll(platform::Window::openWindows());
 }
 

@@ -206,6 +206,27 @@ TEST(Merkkipaivamoduli, AFailedWriteIsSignalledAndKeepsTheNewList)
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
+// At quit a save that failed is made again, without a word, for the disk may have room by now; a
+// list its file holds is not written again.
+TEST(Merkkipaivamoduli, ASaveThatFailedIsMadeAtQuitWhenItCan)
+{
+    Merkkipaivamoduli m;
+    int failed = 0;
+    QObject::connect(&m, &Merkkipaivamoduli::tallennusEpaonnistui, &m, [&failed] {
+        ++failed;
+    });
+    EXPECT_TRUE(m.tallennaLopuksi());
+    EXPECT_FALSE(QFileInfo::exists(path()));
+    ASSERT_TRUE(QDir().mkpath(path() + u"/x"_s));
+    m.mpLisaaMerkkiPaiva(2, 6, u"B"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_FALSE(m.tallennaLopuksi());
+    ASSERT_TRUE(QDir(path()).removeRecursively());
+    EXPECT_TRUE(m.tallennaLopuksi());
+    EXPECT_EQ(platform::textfile::readBytes(path()), QByteArray("0206\tB"));
+    EXPECT_EQ(failed, 1);
+}
+
 TEST(Merkkipaivamoduli, ManyEntriesAreFoundInListOrder)
 {
     Merkkipaivamoduli m;
