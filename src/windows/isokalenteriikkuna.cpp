@@ -10,11 +10,13 @@
 #include "isokalenteri_p.h"
 #include "lipunnosto.h"
 #include "platform/clearbutton.h"
+#include "platform/clock.h"
 #include "platform/filetypes.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
+#include "store/paivatietue.h"
 #include "text/catalog.h"
 #include "tools/aikaseuranta.h"
 #include "tyopoytakuva.h"
@@ -24,6 +26,8 @@
 #include "vuorokaudenvaihteentimeri.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -234,12 +238,33 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
 
 void IsoKalenteriIkkuna::paivitaKalenterit(bool vainVarastonMuutos)
 {
-    for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-        ruudukko->paivita();
+    // A store change that names its dates reads again only the shown days among them, unless
+    // the day has turned since the columns were read (past events may show differently).
+    const auto &avaimet = m_app.tapahtumavarasto.muuttuneetAvaimet();
+    const QDate tanaan = platform::clock::today();
+    const bool kaikki = !vainVarastonMuutos || !avaimet || m_sarakkeetLuettu != tanaan;
+    const auto muuttui = [&](const platform::Date &paiva) {
+        if (kaikki) {
+            return true;
+        }
+        const std::optional<quint32> avain = store::avainLukuna(paiva);
+        return !avain || std::binary_search(avaimet->begin(), avaimet->end(), *avain);
+    };
+    if (kaikki) {
+        m_sarakkeetLuettu = tanaan;
+    }
+    bool sarakeMuuttui = kaikki;
+    for (std::size_t i = 0; i < tapahtumaKangas.size(); ++i) {
+        if (i == 0 ? kaikki : muuttui(tapahtumaKangas[i]->kalenterinPaivays)) {
+            tapahtumaKangas[i]->paivita();
+        }
     }
     for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
-        Nimipaivatiedot[i]->Merkitse_kaikki();
-        Nimipaivatiedot[i]->update();
+        if (muuttui(Nimipaivatiedot[i]->kalenterinPaivays)) {
+            sarakeMuuttui = true;
+            Nimipaivatiedot[i]->Merkitse_kaikki();
+            Nimipaivatiedot[i]->update();
+        }
     }
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
         if (vainVarastonMuutos) {
@@ -253,7 +278,9 @@ void IsoKalenteriIkkuna::paivitaKalenterit(bool vainVarastonMuutos)
     } else {
         IsoKuukausiKangas->paivita();
     }
-    TimerSaadaNimipaivakentanKorkeus->start();
+    if (sarakeMuuttui) {
+        TimerSaadaNimipaivakentanKorkeus->start();
+    }
 }
 
 // The black background, the notes field below the small calendars and those calendars.

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "windows/viikkoikkuna.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -352,4 +353,6 @@ private:
     QSize m_paneelinKoko;
     int m_rullausKertyma = 0;
     bool m_avattu = false;
+    // The day on which every column last read the store.
+    QDate m_sarakkeetLuettu;
 };

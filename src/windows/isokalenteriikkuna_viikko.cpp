@@ -9,6 +9,8 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "isokalenteri_p.h"
 #include "isokalenteriikkuna.h"
+
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
 #include "platform/toolbar.h"
@@ -69,6 +71,7 @@ void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
         }
     }
     PaivaTapahtumaCanvas::lataaKuvat(std::span(tapahtumaKangas).subspan(1, 7));
+    m_sarakkeetLuettu = platform::clock::today();
     if (!heti) {
         for (std::size_t i = 1; i <= 7; ++i) {
             tapahtumaKangas[i]->update();

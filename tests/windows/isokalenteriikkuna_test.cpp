@@ -1204,3 +1204,52 @@ TEST_F(IsoKalenteri, ChangedSettingsColourTheOpenWindow)
     ASSERT_NE(pieni, nullptr);
     EXPECT_EQ(pieni->taulukonPohjaVari, kuukausi);
 }
+
+namespace
+{
+
+// What the seven columns show: each grid's event lines and each header's text.
+QStringList nakyvat(IsoKalenteriIkkuna *w)
+{
+    QStringList tulos;
+    for (std::size_t i = 1; i <= 7; ++i) {
+        tulos << tuntiruudukot(w)[i]->paivittaistapahtumat.join(u'|') << otsakkeet(w)[i]->kokoaTeksti();
+    }
+    return tulos;
+}
+
+} // namespace
+
+// A store change reads again only the shown days it names, and every column then shows what a
+// newly opened window shows: a changed day of the week, a day outside it, the whole store
+// replaced, and a change after the day has turned.
+TEST_F(IsoKalenteri, AStoreChangeReachesTheColumnsOfItsDays)
+{
+    varasto({u"20240603¶¶09:00†Viikkopalaveri†0†0†0†PT1H†w1†"_s, u"20240605¶Raportti¶10:00†Hammaslääkäri†1†0†30†PT1H†w3†"_s});
+    IsoKalenteriIkkuna *w = avaa();
+    struct Muutos {
+        const char *nimi;
+        std::function<void(App &)> tee;
+    };
+    const Muutos muutokset[] = {
+        {"viikon päivä", [](App &a) { a.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240606¶¶12:00†Lounas†0†0†0†PT1H†l1†"_s); }},
+        {"päivän poisto", [](App &a) { a.tapahtumavarasto.poistaTapahtumamerkinta(u"20240603"); }},
+        {"muu viikko", [](App &a) { a.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240620¶¶08:00†Juna†0†0†0†PT1H†j1†"_s); }},
+        {"koko varasto", [](App &a) { a.tapahtumavarasto.korvaaKaikki(u"20240604¶¶14:00†Sali†0†0†0†PT1H†s1†"_s); }},
+        {"päivä vaihtui", [this](App &a) {
+             nyt = nyt.addDays(1);
+             a.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240607¶¶15:00†Sauna†0†0†0†PT2H†w4†"_s);
+         }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee(app);
+        QCoreApplication::processEvents();
+        IsoKalenteriIkkuna *uusi = avaa();
+        EXPECT_EQ(nakyvat(w), nakyvat(uusi));
+        uusi->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(tuntiruudukot(w)[5]->paivittaistapahtumat.join(u'|').contains(u"Sauna"_s));
+    EXPECT_TRUE(tuntiruudukot(w)[2]->paivittaistapahtumat.join(u'|').contains(u"Sali"_s));
+}
