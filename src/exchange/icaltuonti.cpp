@@ -3,6 +3,7 @@
 #include "icalkirjoitus_p.h"
 #include "icalsaannot_p.h"
 #include "store/paivatietue.h"
+#include "vyohykejaksot_p.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -123,12 +124,35 @@ QString paivanAvain(const QDate &paiva)
     return QString(reinterpret_cast<const QChar *>(numerot), 8);
 }
 
-// A moment's time of day as HH:mm.
-QString kellonaika(const QDateTime &aika)
+// Seconds from the epoch as a day and a second of that day, as QDateTime counts them.
+constexpr qint64 epookinPaiva = 2440588;
+
+qint64 paivinaSekunnit(qint64 sekunnit, qint64 &paivanSekunti)
 {
-    const QTime t = aika.time();
+    qint64 paivat = sekunnit / 86400;
+    paivanSekunti = sekunnit % 86400;
+    if (paivanSekunti < 0) {
+        --paivat;
+        paivanSekunti += 86400;
+    }
+    return paivat;
+}
+
+// A moment of the store's zone: its seconds from the epoch in UTC and as wall-clock time.
+struct Aika {
+    qint64 utc = 0;
+    qint64 paikallinen = 0;
+};
+
+// A moment's time of day as HH:mm.
+QString kellonaika(const Aika &aika)
+{
+    qint64 sekunti = 0;
+    paivinaSekunnit(aika.paikallinen, sekunti);
+    const int tunti = int(sekunti / 3600);
+    const int minuutti = int(sekunti / 60 % 60);
     const char16_t numerot[5]
-        = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':', char16_t(u'0' + t.minute() / 10), char16_t(u'0' + t.minute() % 10)};
+        = {char16_t(u'0' + tunti / 10), char16_t(u'0' + tunti % 10), u':', char16_t(u'0' + minuutti / 10), char16_t(u'0' + minuutti % 10)};
     return QString(reinterpret_cast<const QChar *>(numerot), 5);
 }
 
@@ -152,8 +176,18 @@ const char *tzidOf(icalproperty *p)
 // A start or end: a date alone (all-day) or a moment in the store's zone.
 struct Hetki {
     QDate paiva;
-    std::optional<QDateTime> aika;
+    std::optional<Aika> aika;
 };
+
+// A moment that Qt has placed in the store's zone.
+Hetki hetkena(const QDateTime &aika)
+{
+    if (!aika.isValid()) {
+        return {};
+    }
+    const QDate paiva = aika.date();
+    return {.paiva = paiva, .aika = Aika {aika.toSecsSinceEpoch(), (paiva.toJulianDay() - epookinPaiva) * 86400 + aika.time().msecsSinceStartOfDay() / 1000}};
+}
 
 class Tuonti
 {
@@ -162,6 +196,7 @@ public:
         : m_juuri(juuri)
         , m_asetukset(asetukset)
         , m_askeleet(asetukset.askeleet)
+        , m_jaksot(asetukset.vyohyke)
     {
     }
 
@@ -169,9 +204,11 @@ public:
     Tuotu tee();
 
 private:
-    Hetki hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const;
+    Hetki hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma);
+    // A moment given in UTC, in the store's zone.
+    Hetki utcHetki(qint64 utc);
     icaltimezone *vyohyke(icalcomponent *tapahtuma, const char *tzid) const;
-    Hetki ominaisuudesta(icalproperty *p) const;
+    Hetki ominaisuudesta(icalproperty *p);
     QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku);
     struct Halytys {
         bool aani = false;
@@ -192,11 +229,15 @@ private:
         QString kestoTekstina;
         // A timed occurrence's length: DTEND, else DURATION, else an hour.
         qint64 pituus = 3600;
+        // `pituus` as the store writes it.
+        QString pituusTekstina;
         QList<Halytys> halytykset;
     };
-    Tapahtuma tiedot(icalcomponent *c) const;
-    void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunniste);
+    Tapahtuma tiedot(icalcomponent *c);
+    void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &avain, const QString &alkuaika, const QString &tunniste);
     QString tunniste(const QString &uid, const QString &avain, const QString &alku);
+    // A name-based identifier of `nimi`, noted as given.
+    QString nimetty(const QByteArray &nimi);
 
     // Whether a start, end or moved occurrence of the event is a time that does not exist.
     static bool olemattomiaAikoja(icalcomponent *c);
@@ -208,6 +249,7 @@ private:
     qint64 m_merkintoja = 0;
     QHash<QString, int> m_uidMaarat;
     QSet<QString> m_annetut;
+    Vyohykejaksot m_jaksot;
     Tuotu m_tulos;
 };
 
@@ -220,7 +262,15 @@ icaltimezone *Tuonti::vyohyke(icalcomponent *tapahtuma, const char *tzid) const
     return z || kalenteri == m_juuri ? z : icalcomponent_get_timezone(m_juuri, tzid);
 }
 
-Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma) const
+Hetki Tuonti::utcHetki(qint64 utc)
+{
+    Aika aika {utc, utc + m_jaksot.siirtyma(utc)};
+    qint64 sekunti = 0;
+    const qint64 paiva = paivinaSekunnit(aika.paikallinen, sekunti);
+    return {.paiva = QDate::fromJulianDay(paiva + epookinPaiva), .aika = aika};
+}
+
+Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapahtuma)
 {
     // A time that does not exist is no moment, never the next one that does.
     if (icaltime_is_null_time(t) || olematon(t)) {
@@ -231,26 +281,22 @@ Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapa
         return {.paiva = paiva};
     }
     const QTime kello(t.hour, t.minute, std::min(t.second, 59));
-    QDateTime aika;
     if (icaltime_is_utc(t)) {
-        aika = QDateTime(paiva, kello, QTimeZone::utc()).toTimeZone(m_asetukset.vyohyke);
-    } else if (icaltimezone *z = tzid ? vyohyke(tapahtuma, tzid) : nullptr) {
+        return utcHetki((paiva.toJulianDay() - epookinPaiva) * 86400 + kello.msecsSinceStartOfDay() / 1000);
+    }
+    if (icaltimezone *z = tzid ? vyohyke(tapahtuma, tzid) : nullptr) {
         // A zone the document defines, by the rules of the moment's own date.
-        aika = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, z)), m_asetukset.vyohyke);
-    } else if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
+        return utcHetki(qint64(icaltime_as_timet_with_zone(t, z)));
+    }
+    if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
         // A zone by its IANA name; any other name would read as a POSIX rule.
-        aika = QDateTime(paiva, kello, QTimeZone(QByteArray(tzid))).toTimeZone(m_asetukset.vyohyke);
-    } else {
-        // A floating time is local wall-clock time.
-        aika = QDateTime(paiva, kello, m_asetukset.vyohyke);
+        return hetkena(QDateTime(paiva, kello, QTimeZone(QByteArray(tzid))).toTimeZone(m_asetukset.vyohyke));
     }
-    if (!aika.isValid()) {
-        return {};
-    }
-    return {.paiva = aika.date(), .aika = aika};
+    // A floating time is local wall-clock time.
+    return hetkena(QDateTime(paiva, kello, m_asetukset.vyohyke));
 }
 
-Hetki Tuonti::ominaisuudesta(icalproperty *p) const
+Hetki Tuonti::ominaisuudesta(icalproperty *p)
 {
     if (!p) {
         return {};
@@ -281,7 +327,7 @@ Hetki Tuonti::ominaisuudesta(icalproperty *p) const
 
 bool sama(const Hetki &a, const Hetki &b)
 {
-    return a.aika && b.aika ? *a.aika == *b.aika : a.paiva == b.paiva;
+    return a.aika && b.aika ? a.aika->utc == b.aika->utc : a.paiva == b.paiva;
 }
 
 // The start of the event and, when it recurs, of each occurrence within the horizon, with its
@@ -334,6 +380,9 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
          p = icalcomponent_get_next_property(tapahtuma, ICAL_EXDATE_PROPERTY)) {
         poikkeukset.append(ominaisuudesta(p));
     }
+    if (poikkeukset.isEmpty()) {
+        return ajat;
+    }
     const char *tzid = tzidOf(icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY));
     ajat.removeIf([&](const icaltimetype &t) {
         const Hetki h = hetki(t, tzid, tapahtuma);
@@ -351,13 +400,22 @@ QString Tuonti::tunniste(const QString &uid, const QString &avain, const QString
     const bool kaytettava = uid.size() > 8 && uid.size() <= pisinTeksti && !uid.contains(store::variErotin) && !uid.contains(store::osaErotin)
         && !uid.contains(store::merkintaErotin) && !uid.contains(store::kenttaErotin) && !uid.contains(u'\n') && !uid.contains(u'\r')
         && m_uidMaarat.value(uid) == 1 && !m_annetut.contains(uid);
-    QString tulos = kaytettava ? uid : QUuid::createUuidV5(tunnisteNimiavaruus, QString(uid + u'\n' + avain + u'\n' + alku)).toString(QUuid::WithoutBraces);
+    if (!kaytettava) {
+        return nimetty(QString(uid + u'\n' + avain + u'\n' + alku).toUtf8());
+    }
+    m_annetut.insert(uid);
+    return uid;
+}
+
+QString Tuonti::nimetty(const QByteArray &nimi)
+{
+    QString tulos = QUuid::createUuidV5(tunnisteNimiavaruus, nimi).toString(QUuid::WithoutBraces);
     m_annetut.insert(tulos);
     return tulos;
 }
 
 // What every occurrence of an event shares, read once per event.
-Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
+Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c)
 {
     Tapahtuma t {.komponentti = c};
     // An entry's text is one line: the summary, and ", " and the location when there is one (a
@@ -402,10 +460,11 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
     const Hetki loppu = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY));
     const Hetki ensimmainen = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY));
     if (loppu.aika && ensimmainen.aika) {
-        t.pituus = std::max<qint64>(0, ensimmainen.aika->secsTo(*loppu.aika));
+        t.pituus = std::max<qint64>(0, loppu.aika->utc - ensimmainen.aika->utc);
     } else if (t.kestoSekunteina >= 0) {
         t.pituus = t.kestoSekunteina;
     }
+    t.pituusTekstina = ajanPituus(t.pituus);
     for (icalcomponent *halytys = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); halytys;
          halytys = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT)) {
         Halytys h;
@@ -423,9 +482,8 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c) const
     return t;
 }
 
-void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &tunnisteTeksti)
+void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &avain, const QString &alkuaika, const QString &tunnisteTeksti)
 {
-    const QString avain = paivanAvain(alku.paiva);
     if (!alku.paiva.isValid() || alku.paiva.year() < 1000 || alku.paiva.year() > 9999) {
         return;
     }
@@ -437,11 +495,10 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     store::PaivaTietue tietue;
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
-    const QString alkuaika = alku.aika ? kellonaika(*alku.aika) : QString();
     m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(tapahtuma.uid, avain, alkuaika) : tunnisteTeksti;
     const qint64 pituus = alku.aika ? tapahtuma.pituus : 3600;
     if (alku.aika) {
-        m.kesto = ajanPituus(pituus);
+        m.kesto = tapahtuma.pituusTekstina;
     } else if (tapahtuma.kestoSekunteina >= 0 && tapahtuma.kestoSekunteina != 86400) {
         m.kesto = tapahtuma.kestoTekstina;
     }
@@ -451,7 +508,8 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
         store::TapahtumaMerkinta tunnisteMerkinta;
         tunnisteMerkinta.kuvaus = m.tunniste;
         tietue.tapahtumat.append(tunnisteMerkinta);
-        m_tulos.tietueet += tietue.koodattu() + u'\n';
+        tietue.lisaaKoodattu(m_tulos.tietueet);
+        m_tulos.tietueet += u'\n';
         return;
     }
     m.alkuaika = alkuaika;
@@ -471,7 +529,7 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
         qint64 ennen = 0;
         if (!icaltime_is_null_time(tr.time)) {
             const Hetki h = hetki(tr.time, nullptr, tapahtuma.komponentti);
-            ennen = h.aika && alku.aika ? h.aika->secsTo(*alku.aika) / 60 : 0;
+            ennen = h.aika && alku.aika ? (alku.aika->utc - h.aika->utc) / 60 : 0;
         } else {
             qint64 sekunnit = icaldurationtype_as_int(tr.duration);
             if (halytys.loppuun) {
@@ -484,7 +542,8 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     }
     m.kuvaus = tapahtuma.kuvaus;
     tietue.tapahtumat.append(m);
-    m_tulos.tietueet += tietue.koodattu() + u'\n';
+    tietue.lisaaKoodattu(m_tulos.tietueet);
+    m_tulos.tietueet += u'\n';
 }
 
 bool Tuonti::olemattomiaAikoja(icalcomponent *c)
@@ -570,9 +629,13 @@ Tuotu Tuonti::tee()
                 ++m_tulos.hylattyja;
                 continue;
             }
+            const QString siirronAika
+                = siirretty.aika ? QDateTime::fromSecsSinceEpoch(siirretty.aika->utc, m_asetukset.vyohyke).toString(Qt::ISODate) : QString();
             kirjoita(yhteinen,
                 alku,
-                tunniste(uid + u"\nsiirretty"_s, paivanAvain(siirretty.paiva), siirretty.aika ? siirretty.aika->toString(Qt::ISODate) : QString()));
+                paivanAvain(alku.paiva),
+                alku.aika ? kellonaika(*alku.aika) : QString(),
+                tunniste(uid + u"\nsiirretty"_s, paivanAvain(siirretty.paiva), siirronAika));
             continue;
         }
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
@@ -583,6 +646,8 @@ Tuotu Tuonti::tee()
         }
         const QList<Hetki> ohitettavat = siirretyt.value(uid);
         const QList<icaltimetype> ajat = esiintymat(c, ensimmainen);
+        // The name of each occurrence's identifier but for its day and time.
+        const QByteArray esiintymanNimi = QString(uid + u"\nesiintyma\n"_s).toUtf8();
         for (const icaltimetype &t : ajat) {
             const Hetki h = hetki(t, tzid, c);
             if (!h.paiva.isValid() || std::ranges::any_of(ohitettavat, [&](const Hetki &o) {
@@ -590,9 +655,12 @@ Tuotu Tuonti::tee()
                 })) {
                 continue;
             }
-            // The first occurrence keeps the event's identifier, the others get their own.
-            const QString id = sama(h, alku) ? QString() : tunniste(uid + u"\nesiintyma"_s, paivanAvain(h.paiva), h.aika ? kellonaika(*h.aika) : QString());
-            kirjoita(yhteinen, h, id);
+            const QString avain = paivanAvain(h.paiva);
+            const QString kello = h.aika ? kellonaika(*h.aika) : QString();
+            // The first occurrence keeps the event's identifier, the others get their own (the
+            // name has a line break, so it is never the document's own).
+            const QString id = sama(h, alku) ? QString() : nimetty(esiintymanNimi + avain.toLatin1() + '\n' + kello.toLatin1());
+            kirjoita(yhteinen, h, avain, kello, id);
         }
     }
     kerro(kaikkiaan);

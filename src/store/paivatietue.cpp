@@ -3,6 +3,8 @@
 #include "platform/date.h"
 #include "store_p.h"
 
+#include <algorithm>
+
 namespace store
 {
 
@@ -17,32 +19,47 @@ bool isSeparator(QChar c)
     return c == osaErotin || c == merkintaErotin || c == kenttaErotin;
 }
 
-// A one-line field: separators and line breaks become spaces (a CR LF pair one space).
+// A one-line field: separators and line breaks become spaces (a CR LF pair one space). Runs
+// without any of them go over whole.
 void appendLine(QString &out, QStringView text)
 {
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (!isSeparator(c) && c != u'\r' && c != u'\n') {
+            continue;
+        }
+        out.append(text.sliced(run, i - run));
+        run = i + 1;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             continue;
         }
-        out.append((isSeparator(c) || c == u'\r' || c == u'\n') ? QChar(u' ') : c);
+        out.append(u' ');
     }
+    out.append(text.sliced(run));
 }
 
 // A multi-line field: separators become spaces, line breaks (CR LF, CR or LF) encoded line breaks.
 void appendText(QString &out, QStringView text)
 {
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (!isSeparator(c) && c != u'\r' && c != u'\n') {
+            continue;
+        }
+        out.append(text.sliced(run, i - run));
         if (c == u'\r' || c == u'\n') {
             out.append(encodedLineBreak);
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
                 ++i;
             }
         } else {
-            out.append(isSeparator(c) ? QChar(u' ') : c);
+            out.append(u' ');
         }
+        run = i + 1;
     }
+    out.append(text.sliced(run));
 }
 
 // An entry's fields appended to a record's line as it is being built, without a text of their own.
@@ -157,26 +174,34 @@ bool PaivaTietue::onTyhja() const
 
 QString PaivaTietue::koodattu() const
 {
+    QString line;
+    lisaaKoodattu(line);
+    return line;
+}
+
+void PaivaTietue::lisaaKoodattu(QString &kohde) const
+{
     if (onTyhja()) {
-        return {};
+        return;
     }
     qsizetype size = avain.size() + viesti.size() + 2 + tapahtumat.size();
     for (const TapahtumaMerkinta &m : tapahtumat) {
         size += entrySize(m);
     }
-    QString line;
-    line.reserve(size);
-    appendLine(line, avain);
-    line.append(osaErotin);
-    appendText(line, viesti);
-    line.append(osaErotin);
+    if (kohde.capacity() - kohde.size() < size) {
+        // Appended line by line, the text grows by half again, not by each line.
+        kohde.reserve(std::max(kohde.size() + size, kohde.size() + kohde.size() / 2));
+    }
+    appendLine(kohde, avain);
+    kohde.append(osaErotin);
+    appendText(kohde, viesti);
+    kohde.append(osaErotin);
     for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
         if (i > 0) {
-            line.append(merkintaErotin);
+            kohde.append(merkintaErotin);
         }
-        appendEntry(line, tapahtumat.at(i));
+        appendEntry(kohde, tapahtumat.at(i));
     }
-    return line;
 }
 
 PaivaTietue PaivaTietue::purettu(QStringView rivi)

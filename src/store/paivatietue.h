@@ -74,6 +74,8 @@ struct PaivaTietue {
     [[nodiscard]] bool onTyhja() const;
     // The record's line, or the empty text for an empty record.
     [[nodiscard]] QString koodattu() const;
+    // The same line appended to `kohde` (nothing for an empty record).
+    void lisaaKoodattu(QString &kohde) const;
     // Reads a line by its parts: key, message (joints and encoded line breaks decoded) and the
     // entries of the third part; empty entries and parts after the third are dropped.
     [[nodiscard]] static PaivaTietue purettu(QStringView rivi);

@@ -413,3 +413,59 @@ TEST(IcalTuonti, RulesOfRareDaysKeepTheirOccurrences)
         EXPECT_EQ(paivat, c.paivat);
     }
 }
+
+// A series across a change of summer time: one in the document's zone keeps its wall-clock
+// time, one in UTC moves an hour on the store's clock (and, near midnight, to the next day).
+TEST(IcalTuonti, ASeriesAcrossSummerTimeKeepsItsClock)
+{
+    const QByteArray helsinki
+        = "BEGIN:VTIMEZONE\r\nTZID:Europe/Helsinki\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0300\r\nDTSTART:19700329T030000\r\n"
+          "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nBEGIN:STANDARD\r\nTZOFFSETFROM:+0300\r\nTZOFFSETTO:+0200\r\n"
+          "DTSTART:19701025T040000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    struct Case {
+        const char *name;
+        const char *vyohyke;
+        QByteArray alku;
+        QByteArray saanto;
+        QStringList ajat;
+    };
+    const Case cases[] = {
+        {"the document's zone, spring",
+            "Europe/Helsinki",
+            "DTSTART;TZID=Europe/Helsinki:20240321T100000",
+            "FREQ=WEEKLY;COUNT=3",
+            {u"20240321 10:00"_s, u"20240328 10:00"_s, u"20240404 10:00"_s}},
+        {"the document's zone, autumn, seen from New York",
+            "America/New_York",
+            "DTSTART;TZID=Europe/Helsinki:20241020T170000",
+            "FREQ=WEEKLY;COUNT=3",
+            {u"20241020 10:00"_s, u"20241027 11:00"_s, u"20241103 10:00"_s}},
+        {"UTC, spring", "Europe/Helsinki", "DTSTART:20240321T080000Z", "FREQ=WEEKLY;COUNT=3", {u"20240321 10:00"_s, u"20240328 10:00"_s, u"20240404 11:00"_s}},
+        {"UTC, autumn", "Europe/Helsinki", "DTSTART:20241020T080000Z", "FREQ=WEEKLY;COUNT=2", {u"20241020 11:00"_s, u"20241027 10:00"_s}},
+        {"UTC near midnight, to the next day",
+            "Europe/Helsinki",
+            "DTSTART:20240323T213000Z",
+            "FREQ=WEEKLY;COUNT=3",
+            {u"20240323 23:30"_s, u"20240330 23:30"_s, u"20240407 00:30"_s}},
+        {"UTC, seen from New York", "America/New_York", "DTSTART:20240303T150000Z", "FREQ=WEEKLY;COUNT=2", {u"20240303 10:00"_s, u"20240310 11:00"_s}},
+        {"daily over the night of the change",
+            "Europe/Helsinki",
+            "DTSTART:20240330T003000Z",
+            "FREQ=DAILY;COUNT=3",
+            {u"20240330 02:30"_s, u"20240331 02:30"_s, u"20240401 03:30"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        icaltuonti::Asetukset a = asetukset;
+        a.vyohyke = QTimeZone(c.vyohyke);
+        QByteArray teksti = kalenteri({"UID:kesaaika-sarja-2024\r\n" + c.alku + "\r\nRRULE:" + c.saanto + "\r\nSUMMARY:Sarja\r\n"});
+        teksti.replace("PRODID:-//Testi//FI\r\n", QByteArray("PRODID:-//Testi//FI\r\n" + helsinki));
+        const std::optional<icaltuonti::Tuotu> t = icaltuonti::tuo(teksti, a);
+        ASSERT_TRUE(t.has_value());
+        QStringList ajat;
+        for (const QString &r : t->tietueet.split(u'\n', Qt::SkipEmptyParts)) {
+            ajat << r.left(8) + u' ' + store::PaivaTietue::purettu(r).tapahtumat.value(0).alkuaika;
+        }
+        EXPECT_EQ(ajat, c.ajat);
+    }
+}
