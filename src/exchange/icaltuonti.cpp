@@ -90,16 +90,24 @@ QString yhdenValinen(QStringView s, bool rivinvaihdot)
     QString tulos;
     tulos.reserve(s.size());
     bool valissa = false;
-    for (const QChar c : s) {
+    qsizetype jakso = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         const bool vali
             = c == u' ' || c == store::osaErotin || c == store::merkintaErotin || c == store::kenttaErotin || (rivinvaihdot && (c == u'\r' || c == u'\n'));
         if (!vali) {
-            tulos.append(c);
-        } else if (!valissa) {
+            valissa = false;
+            continue;
+        }
+        // The characters up to a run of blanks go over whole, the run as one space.
+        tulos.append(s.sliced(jakso, i - jakso));
+        jakso = i + 1;
+        if (!valissa) {
             tulos.append(u' ');
         }
-        valissa = vali;
+        valissa = true;
     }
+    tulos.append(s.sliced(jakso));
     return tulos;
 }
 
@@ -678,13 +686,27 @@ QString ajanPituus(qint64 sekunnit)
 {
     const qint64 paivat = sekunnit / 86400;
     const qint64 loput = sekunnit % 86400;
+    QString tulos;
+    tulos.reserve(16);
+    tulos += u'P';
+    if (paivat != 0) {
+        tulos += QString::number(paivat) + u'D';
+    }
+    tulos += u'T';
     // A negative part carries its own sign before its two digits (PT-01H-30).
-    const auto kaksi = [](qint64 n) {
-        const QString luku = u"%1"_s.arg(std::abs(n), 2, 10, QChar(u'0'));
-        return n < 0 ? u'-' + luku : luku;
+    const auto kaksi = [&tulos](qint64 n) {
+        if (n < 0) {
+            tulos += u'-';
+        }
+        if (n > -10 && n < 10) {
+            tulos += u'0';
+        }
+        tulos += QString::number(n < 0 ? -n : n);
     };
-    const QString tunnitJaMinuutit = kaksi(loput / 3600) + u'H' + kaksi(loput % 3600 / 60);
-    return paivat != 0 ? u"P%1DT"_s.arg(paivat) + tunnitJaMinuutit : u"PT"_s + tunnitJaMinuutit;
+    kaksi(loput / 3600);
+    tulos += u'H';
+    kaksi(loput % 3600 / 60);
+    return tulos;
 }
 
 namespace

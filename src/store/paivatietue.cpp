@@ -19,6 +19,16 @@ bool isSeparator(QChar c)
     return c == osaErotin || c == merkintaErotin || c == kenttaErotin;
 }
 
+// Whether a field's character is written other than as itself: a separator or a line break.
+bool isSpecial(QChar c)
+{
+    // Nearly every character is below the first separator and above the line breaks.
+    if (c.unicode() > u'\r' && c.unicode() < osaErotin.unicode()) {
+        return false;
+    }
+    return isSeparator(c) || c == u'\r' || c == u'\n';
+}
+
 // A one-line field: separators and line breaks become spaces (a CR LF pair one space). Runs
 // without any of them go over whole.
 void appendLine(QString &out, QStringView text)
@@ -26,7 +36,7 @@ void appendLine(QString &out, QStringView text)
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (!isSeparator(c) && c != u'\r' && c != u'\n') {
+        if (!isSpecial(c)) {
             continue;
         }
         out.append(text.sliced(run, i - run));
@@ -45,7 +55,7 @@ void appendText(QString &out, QStringView text)
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (!isSeparator(c) && c != u'\r' && c != u'\n') {
+        if (!isSpecial(c)) {
             continue;
         }
         out.append(text.sliced(run, i - run));

@@ -219,6 +219,9 @@ TEST(IcalTuonti, DurationsOfTheStore)
         {"a day", 86400, u"P1DT00H00"_s},
         {"a day and more", 86400 + 2 * 3600 + 30 * 60, u"P1DT02H30"_s},
         {"nothing", 0, u"PT00H00"_s},
+        {"a hundred days", 100 * 86400 + 5 * 60, u"P100DT00H05"_s},
+        {"an hour and a half back", -90 * 60, u"PT-01H-30"_s},
+        {"a day and an hour back", -86400 - 3600, u"P-1DT-01H00"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
