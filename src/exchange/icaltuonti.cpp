@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
+#include <QVarLengthArray>
 
 extern "C" {
 #include <libical/ical.h>
@@ -67,12 +68,6 @@ QString rajattu(const char *c, bool &katkaistu)
     QString s = alusta(c, pisinTeksti + 1);
     rajaa(s, katkaistu);
     return s;
-}
-
-// The event's UID, enough of it to tell one too long to keep (`tunniste`) from any other.
-QString uidOf(icalcomponent *c)
-{
-    return alusta(icalcomponent_get_uid(c), pisinTeksti + 1);
 }
 
 // Whether a text holds nothing but blanks, line breaks and the store's separators.
@@ -181,6 +176,87 @@ const char *tzidOf(icalproperty *p)
     return tz ? icalparameter_get_tzid(tz) : nullptr;
 }
 
+// The properties of an event that the import reads, found in one walk of its list: libical
+// walks the whole list again for each one asked for, from block to scattered block.
+struct Ominaisuudet {
+    // The first of each kind.
+    icalproperty *alku = nullptr;
+    icalproperty *loppu = nullptr;
+    icalproperty *kesto = nullptr;
+    icalproperty *saanto = nullptr;
+    icalproperty *siirto = nullptr;
+    icalproperty *otsikko = nullptr;
+    icalproperty *paikka = nullptr;
+    icalproperty *kuvaus = nullptr;
+    icalproperty *tila = nullptr;
+    // Every DTSTART, DTEND and RECURRENCE-ID; every RDATE; every EXDATE.
+    QVarLengthArray<icalproperty *, 4> ajat;
+    QVarLengthArray<icalproperty *, 2> lisatyt;
+    QVarLengthArray<icalproperty *, 2> poikkeukset;
+    QString uid;
+};
+
+Ominaisuudet ominaisuudet(icalcomponent *c)
+{
+    Ominaisuudet o;
+    const char *uid = nullptr;
+    const auto ensimmainen = [](icalproperty *&kohta, icalproperty *p) {
+        if (!kohta) {
+            kohta = p;
+        }
+    };
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY); p; p = icalcomponent_get_next_property(c, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_DTSTART_PROPERTY:
+            ensimmainen(o.alku, p);
+            o.ajat.append(p);
+            break;
+        case ICAL_DTEND_PROPERTY:
+            ensimmainen(o.loppu, p);
+            o.ajat.append(p);
+            break;
+        case ICAL_RECURRENCEID_PROPERTY:
+            ensimmainen(o.siirto, p);
+            o.ajat.append(p);
+            break;
+        case ICAL_DURATION_PROPERTY:
+            ensimmainen(o.kesto, p);
+            break;
+        case ICAL_RRULE_PROPERTY:
+            ensimmainen(o.saanto, p);
+            break;
+        case ICAL_RDATE_PROPERTY:
+            o.lisatyt.append(p);
+            break;
+        case ICAL_EXDATE_PROPERTY:
+            o.poikkeukset.append(p);
+            break;
+        case ICAL_SUMMARY_PROPERTY:
+            ensimmainen(o.otsikko, p);
+            break;
+        case ICAL_LOCATION_PROPERTY:
+            ensimmainen(o.paikka, p);
+            break;
+        case ICAL_DESCRIPTION_PROPERTY:
+            ensimmainen(o.kuvaus, p);
+            break;
+        case ICAL_STATUS_PROPERTY:
+            ensimmainen(o.tila, p);
+            break;
+        case ICAL_UID_PROPERTY:
+            if (!uid) {
+                uid = icalproperty_get_uid(p);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    // The UID, enough of it to tell one too long to keep (`tunniste`) from any other.
+    o.uid = alusta(uid, pisinTeksti + 1);
+    return o;
+}
+
 // A start or end: a date alone (all-day) or a moment in the store's zone.
 struct Hetki {
     QDate paiva;
@@ -217,7 +293,7 @@ private:
     Hetki utcHetki(qint64 utc);
     icaltimezone *vyohyke(icalcomponent *tapahtuma, const char *tzid) const;
     Hetki ominaisuudesta(icalproperty *p);
-    QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku);
+    QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const Ominaisuudet &o, const icaltimetype &alku);
     struct Halytys {
         bool aani = false;
         std::optional<icaltriggertype> laukaisu;
@@ -241,14 +317,14 @@ private:
         QString pituusTekstina;
         QList<Halytys> halytykset;
     };
-    Tapahtuma tiedot(icalcomponent *c);
+    Tapahtuma tiedot(icalcomponent *c, const Ominaisuudet &o);
     void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &avain, const QString &alkuaika, const QString &tunniste);
     QString tunniste(const QString &uid, const QString &avain, const QString &alku);
     // A name-based identifier of `nimi`, noted as given.
     QString nimetty(const QByteArray &nimi);
 
     // Whether a start, end or moved occurrence of the event is a time that does not exist.
-    static bool olemattomiaAikoja(icalcomponent *c);
+    static bool olemattomiaAikoja(const Ominaisuudet &o);
 
     icalcomponent *m_juuri;
     const Asetukset &m_asetukset;
@@ -340,9 +416,9 @@ bool sama(const Hetki &a, const Hetki &b)
 
 // The start of the event and, when it recurs, of each occurrence within the horizon, with its
 // exceptions left out.
-QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimetype &alku)
+QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const Ominaisuudet &o, const icaltimetype &alku)
 {
-    icalproperty *saanto = icalcomponent_get_first_property(tapahtuma, ICAL_RRULE_PROPERTY);
+    icalproperty *saanto = o.saanto;
     QList<icaltimetype> ajat;
     // A rule that can match no day gives only the start, which always counts as an occurrence.
     const icalrecurrencetype toisto = saanto ? icalproperty_get_rrule(saanto) : icalrecurrencetype {};
@@ -376,22 +452,20 @@ QList<icaltimetype> Tuonti::esiintymat(icalcomponent *tapahtuma, const icaltimet
     } else {
         ajat.append(alku);
     }
-    for (icalproperty *p = icalcomponent_get_first_property(tapahtuma, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(tapahtuma, ICAL_RDATE_PROPERTY)) {
+    for (icalproperty *p : o.lisatyt) {
         const icaltimetype t = icalproperty_get_rdate(p).time;
         if (!icaltime_is_null_time(t)) {
             ajat.append(t);
         }
     }
     QList<Hetki> poikkeukset;
-    for (icalproperty *p = icalcomponent_get_first_property(tapahtuma, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(tapahtuma, ICAL_EXDATE_PROPERTY)) {
+    for (icalproperty *p : o.poikkeukset) {
         poikkeukset.append(ominaisuudesta(p));
     }
     if (poikkeukset.isEmpty()) {
         return ajat;
     }
-    const char *tzid = tzidOf(icalcomponent_get_first_property(tapahtuma, ICAL_DTSTART_PROPERTY));
+    const char *tzid = tzidOf(o.alku);
     ajat.removeIf([&](const icaltimetype &t) {
         const Hetki h = hetki(t, tzid, tapahtuma);
         return std::ranges::any_of(poikkeukset, [&](const Hetki &p) {
@@ -423,7 +497,7 @@ QString Tuonti::nimetty(const QByteArray &nimi)
 }
 
 // What every occurrence of an event shares, read once per event.
-Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c)
+Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
 {
     Tapahtuma t {.komponentti = c};
     // An entry's text is one line: the summary, and ", " and the location when there is one (a
@@ -433,9 +507,9 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c)
     const auto viestina = [](QString s) {
         return yhdenValinen(s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'), false).trimmed();
     };
-    QString otsikko = rajattu(icalcomponent_get_summary(c), t.katkaistu);
+    QString otsikko = rajattu(o.otsikko ? icalproperty_get_summary(o.otsikko) : nullptr, t.katkaistu);
     t.nimeton = tyhja(otsikko);
-    const QString paikka = rajattu(icalcomponent_get_location(c), t.katkaistu).trimmed();
+    const QString paikka = rajattu(o.paikka ? icalproperty_get_location(o.paikka) : nullptr, t.katkaistu).trimmed();
     QString raaka;
     if (tyhja(paikka)) {
         raaka = otsikko + u' ';
@@ -451,22 +525,22 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c)
         t.teksti.chop(1);
     }
     rajaa(t.teksti, t.katkaistu);
-    t.uid = uidOf(c);
-    t.kuvaus = rajattu(icalcomponent_get_description(c), t.katkaistu);
+    t.uid = o.uid;
+    t.kuvaus = rajattu(o.kuvaus ? icalproperty_get_description(o.kuvaus) : nullptr, t.katkaistu);
     // Only an all-day event becomes a day message.
-    if (icalproperty *alku = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY); alku && icalproperty_get_dtstart(alku).is_date) {
+    if (o.alku && icalproperty_get_dtstart(o.alku).is_date) {
         t.viesti = viestina(raaka);
         if (const QString kuvaus = viestina(t.kuvaus); !kuvaus.isEmpty()) {
             t.viesti += u'\n' + kuvaus;
         }
         rajaa(t.viesti, t.katkaistu);
     }
-    if (icalproperty *kesto = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
+    if (icalproperty *kesto = o.kesto) {
         t.kestoSekunteina = qint64(icaldurationtype_as_int(icalproperty_get_duration(kesto)));
         t.kestoTekstina = teksti(icalproperty_get_value_as_string(kesto));
     }
-    const Hetki loppu = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY));
-    const Hetki ensimmainen = ominaisuudesta(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY));
+    const Hetki loppu = ominaisuudesta(o.loppu);
+    const Hetki ensimmainen = ominaisuudesta(o.alku);
     if (loppu.aika && ensimmainen.aika) {
         t.pituus = std::max<qint64>(0, loppu.aika->utc - ensimmainen.aika->utc);
     } else if (t.kestoSekunteina >= 0) {
@@ -554,19 +628,14 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     m_tulos.tietueet += u'\n';
 }
 
-bool Tuonti::olemattomiaAikoja(icalcomponent *c)
+bool Tuonti::olemattomiaAikoja(const Ominaisuudet &o)
 {
-    for (const icalproperty_kind laji : {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
-        for (icalproperty *p = icalcomponent_get_first_property(c, laji); p; p = icalcomponent_get_next_property(c, laji)) {
-            const icaltimetype t = laji == ICAL_DTSTART_PROPERTY ? icalproperty_get_dtstart(p)
-                : laji == ICAL_DTEND_PROPERTY                    ? icalproperty_get_dtend(p)
-                                                                 : icalproperty_get_recurrenceid(p);
-            if (olematon(t)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::ranges::any_of(o.ajat, [](icalproperty *p) {
+        const icalproperty_kind laji = icalproperty_isa(p);
+        return olematon(laji == ICAL_DTSTART_PROPERTY ? icalproperty_get_dtstart(p)
+                : laji == ICAL_DTEND_PROPERTY         ? icalproperty_get_dtend(p)
+                                                      : icalproperty_get_recurrenceid(p));
+    });
 }
 
 Tuotu Tuonti::tee()
@@ -589,12 +658,14 @@ Tuotu Tuonti::tee()
     }
     // Moved occurrences replace those of their series; cancelled ones leave them out.
     QHash<QString, QList<Hetki>> siirretyt;
+    QList<Ominaisuudet> kaikki;
+    kaikki.reserve(tapahtumat.size());
     for (icalcomponent *c : std::as_const(tapahtumat)) {
-        const QString uid = uidOf(c);
-        if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
-            siirretyt[uid].append(ominaisuudesta(r));
+        const Ominaisuudet &o = kaikki.emplace_back(ominaisuudet(c));
+        if (o.siirto) {
+            siirretyt[o.uid].append(ominaisuudesta(o.siirto));
         } else {
-            ++m_uidMaarat[uid];
+            ++m_uidMaarat[o.uid];
         }
     }
     const qint64 kaikkiaan = tapahtumat.size();
@@ -605,22 +676,24 @@ Tuotu Tuonti::tee()
     };
     kerro(0);
     qint64 luettu = 0;
-    for (icalcomponent *c : std::as_const(tapahtumat)) {
+    for (qsizetype i = 0; i < tapahtumat.size(); ++i) {
+        icalcomponent *c = tapahtumat.at(i);
+        const Ominaisuudet &o = kaikki.at(i);
         if (++luettu % 256 == 0) {
             kerro(luettu);
         }
         if (m_tulos.liikaa) {
             break;
         }
-        if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED) {
+        if (o.tila && icalproperty_get_status(o.tila) == ICAL_STATUS_CANCELLED) {
             continue;
         }
-        icalproperty *alkuOminaisuus = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
-        if (!alkuOminaisuus || olemattomiaAikoja(c)) {
+        icalproperty *alkuOminaisuus = o.alku;
+        if (!alkuOminaisuus || olemattomiaAikoja(o)) {
             ++m_tulos.hylattyja;
             continue;
         }
-        const Tapahtuma yhteinen = tiedot(c);
+        const Tapahtuma yhteinen = tiedot(c, o);
         if (yhteinen.nimeton) {
             ++m_tulos.hylattyja;
             continue;
@@ -628,9 +701,9 @@ Tuotu Tuonti::tee()
         if (yhteinen.katkaistu) {
             ++m_tulos.katkaistuja;
         }
-        const QString uid = uidOf(c);
+        const QString &uid = o.uid;
         const char *tzid = tzidOf(alkuOminaisuus);
-        if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+        if (icalproperty *r = o.siirto) {
             const Hetki alku = ominaisuudesta(alkuOminaisuus);
             const Hetki siirretty = ominaisuudesta(r);
             if (!alku.paiva.isValid()) {
@@ -653,7 +726,7 @@ Tuotu Tuonti::tee()
             continue;
         }
         const QList<Hetki> ohitettavat = siirretyt.value(uid);
-        const QList<icaltimetype> ajat = esiintymat(c, ensimmainen);
+        const QList<icaltimetype> ajat = esiintymat(c, o, ensimmainen);
         // The name of each occurrence's identifier but for its day and time.
         const QByteArray esiintymanNimi = QString(uid + u"\nesiintyma\n"_s).toUtf8();
         for (const icaltimetype &t : ajat) {
