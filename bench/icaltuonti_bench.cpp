@@ -1,3 +1,5 @@
+#include "mittausvarasto.h"
+
 #include "exchange/icaltuonti.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
@@ -26,17 +28,6 @@ QByteArray kalenteri(int n)
     return teksti + "END:VCALENDAR\r\n";
 }
 
-// A store of `n` day records on consecutive days from 1990, each with a message and one event.
-QString varasto(int n)
-{
-    QString teksti;
-    QDate paiva(1990, 1, 1);
-    for (int i = 0; i < n; ++i, paiva = paiva.addDays(1)) {
-        teksti += paiva.toString(u"yyyyMMdd"_s) + u"¶Päivän viesti ¶08:00†Kokous†1†0†15†PT1H†id"_s + QString::number(i) + u"†muistio\n"_s;
-    }
-    return teksti;
-}
-
 } // namespace
 
 // Goal: a 10 000-event file read into a 20 000-record store, and the store written, within 500 ms.
@@ -45,7 +36,7 @@ static void BM_IcalImportIntoALargeStore(benchmark::State &state)
     QTemporaryDir koti;
     qputenv("XDG_CONFIG_HOME", koti.path().toUtf8());
     const QByteArray tiedosto = kalenteri(10000);
-    const QString pohja = varasto(20000);
+    const QString pohja = mittausvarasto(20000);
     icaltuonti::Asetukset asetukset = icaltuonti::oletukset(QDate(2024, 1, 1));
     asetukset.vyohyke = QTimeZone("Europe/Helsinki");
     for (auto _ : state) {

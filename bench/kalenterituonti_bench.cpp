@@ -1,3 +1,5 @@
+#include "mittausvarasto.h"
+
 #include "exchange/icaltuonti.h"
 #include "exchange/kalenterituonti.h"
 #include "store/tapahtumavarasto.h"
@@ -103,17 +105,6 @@ QByteArray todellinen(int n)
         teksti += e + "TRANSP:OPAQUE\r\nEND:VEVENT\r\n";
     }
     return teksti + "END:VCALENDAR\r\n";
-}
-
-// A store of `n` day records on consecutive days from 1990, each with a message and one event.
-QString varasto(int n)
-{
-    QString teksti;
-    QDate d(1990, 1, 1);
-    for (int i = 0; i < n; ++i, d = d.addDays(1)) {
-        teksti += d.toString(u"yyyyMMdd"_s) + u"¶Päivän viesti ¶08:00†Kokous†1†0†15†PT1H†id"_s + QString::number(i) + u"†muistio\n"_s;
-    }
-    return teksti;
 }
 
 icaltuonti::Asetukset asetukset()
@@ -228,7 +219,7 @@ static void BM_IcalImportOfARealisticCalendarThroughTheHelper(benchmark::State &
     QTemporaryDir koti;
     qputenv("XDG_CONFIG_HOME", koti.path().toUtf8());
     const QString tiedosto = tiedostoksi(koti, u"Perhe.ics"_s, todellinen(10000));
-    const QString pohja = varasto(20000);
+    const QString pohja = mittausvarasto(20000);
     for (auto _ : state) {
         state.PauseTiming();
         store::Tapahtumavarasto tapahtumat;

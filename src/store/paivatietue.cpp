@@ -29,28 +29,9 @@ bool isSpecial(QChar c)
     return isSeparator(c) || c == u'\r' || c == u'\n';
 }
 
-// A one-line field: separators and line breaks become spaces (a CR LF pair one space). Runs
-// without any of them go over whole.
-void appendLine(QString &out, QStringView text)
-{
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!isSpecial(c)) {
-            continue;
-        }
-        out.append(text.sliced(run, i - run));
-        run = i + 1;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            continue;
-        }
-        out.append(u' ');
-    }
-    out.append(text.sliced(run));
-}
-
-// A multi-line field: separators become spaces, line breaks (CR LF, CR or LF) encoded line breaks.
-void appendText(QString &out, QStringView text)
+// A field: separators become spaces and each line break (CR LF, CR or LF) becomes `lineBreak`.
+// Runs without any of them go over whole.
+void appendField(QString &out, QStringView text, QStringView lineBreak)
 {
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -60,7 +41,7 @@ void appendText(QString &out, QStringView text)
         }
         out.append(text.sliced(run, i - run));
         if (c == u'\r' || c == u'\n') {
-            out.append(encodedLineBreak);
+            out.append(lineBreak);
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
                 ++i;
             }
@@ -70,6 +51,18 @@ void appendText(QString &out, QStringView text)
         run = i + 1;
     }
     out.append(text.sliced(run));
+}
+
+// A one-line field: line breaks become spaces (a CR LF pair one space).
+void appendLine(QString &out, QStringView text)
+{
+    appendField(out, text, u" ");
+}
+
+// A multi-line field: line breaks become encoded line breaks.
+void appendText(QString &out, QStringView text)
+{
+    appendField(out, text, encodedLineBreak);
 }
 
 // An entry's fields appended to a record's line as it is being built, without a text of their own.
