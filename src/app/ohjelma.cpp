@@ -96,6 +96,17 @@ Ohjelma::Palvelut Ohjelma::oletuspalvelut()
     return palvelut;
 }
 
+namespace
+{
+
+// The daily-event store that could not be read, at start-up or in the rest read after it.
+QString tapahtumiaEiLuettu()
+{
+    return text::t(u"Ohjelma.kTapahtumiaEiLuettu", {QDir::toNativeSeparators(store::Tapahtumavarasto::luettavaTiedosto())});
+}
+
+} // namespace
+
 Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
     : QObject(parent)
     , m_palvelut(std::move(palvelut))
@@ -118,7 +129,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
     // The rest of the store, read after the first paint, is told as the start-up step tells the whole.
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::luettuKokonaan, this, [this](bool luettu) {
         if (!luettu) {
-            kerroVaiheenVirhe(u"tapahtumien loput", text::t(u"Ohjelma.kTapahtumiaEiLuettu"));
+            kerroVaiheenVirhe(u"tapahtumien loput", tapahtumiaEiLuettu());
         }
     });
     connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
@@ -510,7 +521,7 @@ QString Ohjelma::vaihePaivittaisetTapahtumat()
     if (m_app.tapahtumavarasto.lueAluksi(alku, loppu)) {
         return {};
     }
-    return text::t(u"Ohjelma.kTapahtumiaEiLuettu", {QDir::toNativeSeparators(store::Tapahtumavarasto::luettavaTiedosto())});
+    return tapahtumiaEiLuettu();
 }
 
 QString Ohjelma::vaiheTapahtumienLoput()

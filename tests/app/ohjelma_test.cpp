@@ -456,6 +456,21 @@ TEST(Ohjelma, AStoreThatCannotBeReadAtStartUpIsToldByItsName)
     }
 }
 
+// The rest of the store, read after the first paint, is told as the start-up's read is: by name.
+TEST(Ohjelma, ARestOfTheStoreThatCannotBeReadIsToldByItsName)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ymparisto.viestit.clear();
+    Q_EMIT ohjelma.app().tapahtumavarasto.luettuKokonaan(false);
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    const QString tiedosto = QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()));
+    EXPECT_TRUE(ymparisto.viestit[0].contains(tiedosto)) << ymparisto.viestit[0].toStdString();
+    EXPECT_FALSE(ymparisto.viestit[0].contains(u"%1"_s));
+    EXPECT_TRUE(ohjelma.Event_Close());
+}
+
 TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
 {
     Ymparisto ymparisto;
