@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
@@ -176,10 +175,7 @@ bool Piirtoalusta::piirraValmisSoikio(double x, double y, double leveys, double 
 {
     // Only onto pixels one to one with the canvas: a print, a scaled or turned painter and a
     // screen of several device pixels a point draw the ellipse itself.
-    const QTransform &siirto = m_painter.deviceTransform();
-    if (m_painter.paintEngine() == nullptr || m_painter.paintEngine()->type() != QPaintEngine::Raster || siirto.type() > QTransform::TxTranslate
-        || siirto.dx() != std::floor(siirto.dx()) || siirto.dy() != std::floor(siirto.dy()) || m_painter.device()->devicePixelRatio() != 1
-        || m_painter.opacity() != 1 || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || !(leveys > 0) || !(korkeus > 0) || leveys > 256
+    if (!platform::painting::copiesWholePixels(m_painter) || m_painter.device()->devicePixelRatio() != 1 || !(leveys > 0) || !(korkeus > 0) || leveys > 256
         || korkeus > 256) {
         return false;
     }

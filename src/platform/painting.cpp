@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace platform::painting
@@ -97,6 +99,14 @@ QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
 {
     painter.drawText(QPointF(x, baselineY), condensed(painter.font(), text, maxWidth));
+}
+
+bool copiesWholePixels(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QTransform transform = painter.combinedTransform();
+    return engine && engine->type() == QPaintEngine::Raster && transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
+        && transform.dy() == std::floor(transform.dy()) && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 QFont smallSystemFont()

@@ -34,6 +34,9 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // The largest whole pixel size, at most `largest`, at which the text is no wider than maxWidth;
 // `smallest` when even that is too wide.
 [[nodiscard]] int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest = 6);
+// Whether what the painter draws lands on whole pixels of a raster picture, neither scaled,
+// turned, faded nor blended in another mode: a picture drawn once may then be copied in its place.
+[[nodiscard]] bool copiesWholePixels(const QPainter &painter);
 // The small system font of captions and small buttons: the application's font at 11 pixels.
 [[nodiscard]] QFont smallSystemFont();
 

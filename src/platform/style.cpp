@@ -1,9 +1,10 @@
 #include "style.h"
 
+#include "painting.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QMainWindow>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -11,7 +12,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <cmath>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -178,13 +178,7 @@ bool Style::drawKept(const QByteArray &key, const QStyleOption *option, QPainter
     while (const auto *valissa = qobject_cast<const QProxyStyle *>(pohja)) {
         pohja = valissa->baseStyle();
     }
-    if (!m_keepsPictures || pohja->name() != u"fusion"_s || !painter || !painter->device() || !painter->paintEngine()
-        || painter->paintEngine()->type() != QPaintEngine::Raster || option->rect.isEmpty()) {
-        return false;
-    }
-    const QTransform &muunnos = painter->transform();
-    if (muunnos.type() > QTransform::TxTranslate || muunnos.dx() != std::trunc(muunnos.dx()) || muunnos.dy() != std::trunc(muunnos.dy())
-        || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    if (!m_keepsPictures || pohja->name() != u"fusion"_s || !painter || !painter->device() || !painting::copiesWholePixels(*painter) || option->rect.isEmpty()) {
         return false;
     }
     const qreal suhde = painter->device()->devicePixelRatio();
