@@ -106,27 +106,6 @@ QString yhdenValinen(QStringView s, bool rivinvaihdot)
     return tulos;
 }
 
-// A date as yyyyMMdd, written by hand for the years of four digits that nearly every date has.
-QString paivanAvain(const QDate &paiva)
-{
-    int vuosi = 0;
-    int kuukausi = 0;
-    int paivaKuussa = 0;
-    paiva.getDate(&vuosi, &kuukausi, &paivaKuussa);
-    if (!paiva.isValid() || vuosi < 1000 || vuosi > 9999) {
-        return paiva.toString(u"yyyyMMdd"_s);
-    }
-    const char16_t numerot[8] = {char16_t(u'0' + vuosi / 1000),
-        char16_t(u'0' + vuosi / 100 % 10),
-        char16_t(u'0' + vuosi / 10 % 10),
-        char16_t(u'0' + vuosi % 10),
-        char16_t(u'0' + kuukausi / 10),
-        char16_t(u'0' + kuukausi % 10),
-        char16_t(u'0' + paivaKuussa / 10),
-        char16_t(u'0' + paivaKuussa % 10)};
-    return QString(reinterpret_cast<const QChar *>(numerot), 8);
-}
-
 // Seconds from the epoch as a day and a second of that day, as QDateTime counts them.
 constexpr qint64 epookinPaiva = 2440588;
 
@@ -714,9 +693,9 @@ Tuotu Tuonti::tee()
                 = siirretty.aika ? QDateTime::fromSecsSinceEpoch(siirretty.aika->utc, m_asetukset.vyohyke).toString(Qt::ISODate) : QString();
             kirjoita(yhteinen,
                 alku,
-                paivanAvain(alku.paiva),
+                store::paivaAvain(alku.paiva),
                 alku.aika ? kellonaika(*alku.aika) : QString(),
-                tunniste(uid + u"\nsiirretty"_s, paivanAvain(siirretty.paiva), siirronAika));
+                tunniste(uid + u"\nsiirretty"_s, store::paivaAvain(siirretty.paiva), siirronAika));
             continue;
         }
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
@@ -736,7 +715,7 @@ Tuotu Tuonti::tee()
                 })) {
                 continue;
             }
-            const QString avain = paivanAvain(h.paiva);
+            const QString avain = store::paivaAvain(h.paiva);
             const QString kello = h.aika ? kellonaika(*h.aika) : QString();
             // The first occurrence keeps the event's identifier, the others get their own (the
             // name has a line break, so it is never the document's own).

@@ -84,9 +84,47 @@ qsizetype entrySize(const TapahtumaMerkinta &m)
 
 } // namespace
 
+namespace
+{
+
+// The eight digits of a day of the years 1000–9999, written without Qt's number formatting: an
+// import writes tens of thousands of them.
+std::optional<QString> kahdeksanNumeroa(int vuosi, int kuukausi, int paiva)
+{
+    if (vuosi < 1000 || vuosi > 9999 || kuukausi < 1 || kuukausi > 12 || paiva < 1 || paiva > 31) {
+        return std::nullopt;
+    }
+    const char16_t numerot[8] = {char16_t(u'0' + vuosi / 1000),
+        char16_t(u'0' + vuosi / 100 % 10),
+        char16_t(u'0' + vuosi / 10 % 10),
+        char16_t(u'0' + vuosi % 10),
+        char16_t(u'0' + kuukausi / 10),
+        char16_t(u'0' + kuukausi % 10),
+        char16_t(u'0' + paiva / 10),
+        char16_t(u'0' + paiva % 10)};
+    return QString(reinterpret_cast<const QChar *>(numerot), 8);
+}
+
+} // namespace
+
 QString paivaAvain(const platform::Date &paiva)
 {
+    if (std::optional<QString> avain = kahdeksanNumeroa(paiva.year(), paiva.month(), paiva.day())) {
+        return *std::move(avain);
+    }
     return QString::number(paiva.year()) + QStringLiteral("%1%2").arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
+}
+
+QString paivaAvain(const QDate &paiva)
+{
+    int vuosi = 0;
+    int kuukausi = 0;
+    int paivaKuussa = 0;
+    paiva.getDate(&vuosi, &kuukausi, &paivaKuussa);
+    if (std::optional<QString> avain = paiva.isValid() ? kahdeksanNumeroa(vuosi, kuukausi, paivaKuussa) : std::nullopt) {
+        return *std::move(avain);
+    }
+    return paiva.toString(QStringLiteral("yyyyMMdd"));
 }
 
 std::optional<quint32> avainLukuna(QStringView avain)

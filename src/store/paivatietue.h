@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,9 @@ inline constexpr QChar variErotin = u'|'; // between an event's identifier and i
 // The date key of a date: the year without leading zeros, month and day in two digits
 // (5 March 2024 is "20240305").
 [[nodiscard]] QString paivaAvain(const platform::Date &paiva);
+// The same of a calendar date; an invalid one, or one outside the years 1000–9999, as Qt writes
+// it in the form "yyyyMMdd".
+[[nodiscard]] QString paivaAvain(const QDate &paiva);
 // The date key as a number (20240305) when the text is exactly 8 ASCII digits, else none.
 [[nodiscard]] std::optional<quint32> avainLukuna(QStringView avain);
 // The date key of a date as a number; none for a year outside 1000–9999 (no 8-digit key).

@@ -165,6 +165,13 @@ TEST(PaivaTietue, DateKeys)
 {
     EXPECT_EQ(store::paivaAvain(platform::Date(2024, 3, 5)), u"20240305"_s);
     EXPECT_EQ(store::paivaAvain(platform::Date(2024, 12, 31)), u"20241231"_s);
+    EXPECT_EQ(store::paivaAvain(platform::Date(1000, 1, 1)), u"10000101"_s);
+    EXPECT_EQ(store::paivaAvain(platform::Date(999, 1, 1)), u"9990101"_s);
+    // A calendar date takes the same key; outside four-digit years, Qt's yyyyMMdd.
+    EXPECT_EQ(store::paivaAvain(QDate(2024, 3, 5)), u"20240305"_s);
+    EXPECT_EQ(store::paivaAvain(QDate(9999, 12, 31)), u"99991231"_s);
+    EXPECT_EQ(store::paivaAvain(QDate(999, 1, 1)), QDate(999, 1, 1).toString(u"yyyyMMdd"_s));
+    EXPECT_EQ(store::paivaAvain(QDate()), QString());
     EXPECT_EQ(store::avainLukuna(u"20240305"), 20240305u);
     EXPECT_EQ(store::avainLukuna(u"2024035"), std::nullopt);
     EXPECT_EQ(store::avainLukuna(u"2024O305"), std::nullopt);
