@@ -11,7 +11,6 @@
 #include "platform/spelling.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "siirratapahtumaikkuna.h"
-#include "store/lajittelu.h"
 #include "store/merkintavarit.h"
 #include "store/tunniste.h"
 #include "tapahtumalisays_p.h"
@@ -920,11 +919,12 @@ void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
     }
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
     const Paiva oma {viestikentta->toPlainText(), rivit()};
-    const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, lueTietue(varasto.tietue(*numero)));
-    const store::PaivaTietue tietue = kokoaTietue(avain, yhdistetty.viesti, yhdistetty.rivit);
-    // A day the user left as the store has it is not written, so its record keeps its bytes.
-    if (store::lajitteleReturnEroteltuJoukko(tietue.koodattu()) != varasto.tietue(*numero)) {
-        varasto.paivitaTapahtumaRivi(tietue);
+    const Paiva nyt = lueTietue(varasto.tietue(*numero));
+    const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, nyt);
+    // A day that reads as the store has it is not written, so that its record keeps its bytes,
+    // those of an entry in a shorter form the store reads among them.
+    if (!samaPaiva(yhdistetty, nyt)) {
+        varasto.paivitaTapahtumaRivi(kokoaTietue(avain, yhdistetty.viesti, yhdistetty.rivit));
     }
     etsiKohta();
     const Paiva tallessa = lueTietue(varasto.tietue(*numero));

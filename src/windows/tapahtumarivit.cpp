@@ -161,6 +161,18 @@ QString paivaAvainKentasta(QStringView pvkentta)
     return osat.at(2).toString() + kaksiNumeroa(kokonaisluku(osat.at(1))) + kaksiNumeroa(kokonaisluku(osat.at(0)));
 }
 
+bool samaPaiva(const Paiva &a, const Paiva &b)
+{
+    if (a.viesti != b.viesti || a.rivit.size() != b.rivit.size()) {
+        return false;
+    }
+    QList<Rivi> ar = a.rivit;
+    QList<Rivi> br = b.rivit;
+    std::ranges::sort(ar);
+    std::ranges::sort(br);
+    return ar == br;
+}
+
 store::PaivaTietue kokoaTietue(const QString &avain, const QString &viesti, const QList<Rivi> &rivit)
 {
     store::PaivaTietue tietue {avain, viesti, {}};

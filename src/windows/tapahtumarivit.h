@@ -78,6 +78,8 @@ void lajittele(QList<Rivi> &rivit);
 // rules (store::yhdistaTietue: an entry known by its identifier). The rows come sorted by start
 // time.
 [[nodiscard]] Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
+// Whether two days hold the same message and the same rows, in whatever order.
+[[nodiscard]] bool samaPaiva(const Paiva &a, const Paiva &b);
 // The date key of the window's date field DD.MM.YYYY: the year as written, then month and day in
 // two digits. The empty text when the field does not have three parts.
 [[nodiscard]] QString paivaAvainKentasta(QStringView pvkentta);

@@ -20,10 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -486,6 +489,59 @@ TEST_F(Tapahtumalisays, AMessageTheUserLeftIsTheStores)
     w->close();
     const QString stored = storeFile();
     EXPECT_TRUE(stored.startsWith(u"20261221"_s + P + u"muualla kirjoitettu"_s + P + u"09:00"_s + F + u"Uusi"_s)) << stored.toStdString();
+}
+
+// A record in the short form the store reads (fewer than eight fields, no closing separator) keeps
+// its bytes while the user leaves its date as it was: looking at the day, going on to another
+// date or duplicating one of its entries writes nothing over it.
+TEST_F(Tapahtumalisays, ADayTheUserLeftKeepsItsBytes)
+{
+    const QByteArray tiedosto = QStringLiteral("20261216\u00B6Talvi\u00B612:00\u2020Lounas\n"
+                                               "20261217\u00B6\u00B609:00\u2020Aamu\u20201\u2021"
+                                               "18:00\u2020Sauna\u20200\u20200\u20200\u2020PT1H\n")
+                                    .toUtf8();
+    struct Case {
+        const char *name;
+        std::function<void(tapahtumalisays *)> tee;
+    };
+    const Case cases[] = {
+        {"closed", [](tapahtumalisays *w) {
+             w->close();
+         }},
+        {"on to another date", [](tapahtumalisays *w) {
+             w->SiirryPaivaan(u"17.12.2026"_s);
+             w->close();
+         }},
+        {"a day step", [](tapahtumalisays *w) {
+             pressToolbar(w, 5);
+             pressToolbar(w, 4);
+             w->close();
+         }},
+        {"an entry duplicated", [](tapahtumalisays *w) {
+             clickRow(w->LBtapahtumat, 0);
+             QTest::mouseClick(pushButton(w, u"PushButton10"), Qt::LeftButton);
+             w->close();
+         }},
+    };
+    const QString polku = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(polku);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(tiedosto), tiedosto.size());
+        }
+        ASSERT_TRUE(app.tapahtumavarasto.luePaivittaisetTiedot());
+        tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+        c.tee(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+        QFile f(polku);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), tiedosto);
+    }
 }
 
 TEST_F(Tapahtumalisays, ClosingAnUntouchedEmptyDayWritesNothing)

@@ -249,6 +249,48 @@ TEST(Tapahtumarivit, ShortAndLongEntries)
     EXPECT_EQ(keraaTiedotKentiltatekstiksi(u"16.12.2026", ten.viesti, ten.rivit).split(P).value(2).split(F).size(), 8);
 }
 
+// A day is the same whatever order its rows come in, so that a day the merge gives back as the
+// store has it is not written; any field, the message or a row more makes it another day.
+TEST(Tapahtumarivit, SameDayWhateverTheOrderOfItsRows)
+{
+    const Paiva day {u"viesti"_s, {row(u"12:00"_s, u"Lounas"_s), row(u"12:00"_s, u"Kahvi"_s, u"id-123456789"_s)}};
+    const auto changed = [&day](auto muutos) {
+        Paiva p = day;
+        muutos(p);
+        return p;
+    };
+    struct Case {
+        const char *name;
+        Paiva other;
+        bool same;
+    };
+    const Case cases[] = {
+        {"itself", day, true},
+        {"rows in another order", Paiva {day.viesti, {day.rivit[1], day.rivit[0]}}, true},
+        {"another message", changed([](Paiva &p) {
+             p.viesti = u"toinen"_s;
+         }),
+            false},
+        {"a field of a row", changed([](Paiva &p) {
+             p.rivit[0][KuvausSarake] = u"kuvaus"_s;
+         }),
+            false},
+        {"a row twice", changed([](Paiva &p) {
+             p.rivit[1] = p.rivit[0];
+         }),
+            false},
+        {"a row more", changed([](Paiva &p) {
+             p.rivit.append(p.rivit[0]);
+         }),
+            false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(samaPaiva(day, c.other), c.same);
+        EXPECT_EQ(samaPaiva(c.other, day), c.same);
+    }
+}
+
 TEST(Tapahtumarivit, EntrySeparatorsCount)
 {
     const QString one = keraaTiedotKentiltatekstiksi(u"16.12.2026", QString(), {row(u"10:00"_s, u"a"_s, u"id-1111111"_s)});
