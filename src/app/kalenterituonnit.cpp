@@ -67,6 +67,15 @@ bool Kalenterituonnit::kesken() const
     return !m_tuotava.isEmpty() || !m_jono.isEmpty() || m_ilmoitusOdottaa;
 }
 
+QStringList Kalenterituonnit::tuomatta() const
+{
+    // Once the helper has handed its file over, only the notice of it waits.
+    if (m_tuotava.isEmpty() || m_ilmoitusOdottaa) {
+        return m_jono;
+    }
+    return QStringList {m_tuotava} + m_jono;
+}
+
 void Kalenterituonnit::asetaEdistyksenViive(int millisekunnit)
 {
     m_viive->setInterval(millisekunnit);

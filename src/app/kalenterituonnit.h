@@ -27,6 +27,9 @@ public:
     void tuo(const QString &tiedosto);
     // A file is being imported or waits, or the notice of one is still to be shown.
     [[nodiscard]] bool kesken() const;
+    // The files whose events have not reached the store: the one being read and those waiting,
+    // in their order. A quit names them, for it ends their imports.
+    [[nodiscard]] QStringList tuomatta() const;
 
     // How long an import runs before its progress shows; tests shorten it.
     void asetaEdistyksenViive(int millisekunnit);

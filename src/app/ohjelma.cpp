@@ -943,6 +943,14 @@ bool Ohjelma::Event_Close()
     UpdateInitiater = nullptr;
 
     m_app.lopetuksenTallennus = true;
+    // The quit ends the imports still running or waiting, before anything is saved, so that none
+    // reaches the store after it; their files are named below, for the user to give them again.
+    QStringList tuomatta;
+    if (m_kalenterituonnit) {
+        tuomatta = m_kalenterituonnit->tuomatta();
+        delete m_kalenterituonnit;
+        m_kalenterituonnit = nullptr;
+    }
     // Every save is tried, whatever became of the ones before it. The last store change being
     // written reaches the disk before the program goes, and a change of it or of the recurring
     // days whose write failed is written again, for the disk may have room by now.
@@ -963,6 +971,13 @@ bool Ohjelma::Event_Close()
     }
     if (!prefs::talletapreferenssit(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
+    }
+    if (!tuomatta.isEmpty()) {
+        for (QString &tiedosto : tuomatta) {
+            tiedosto = QDir::toNativeSeparators(tiedosto);
+        }
+        epaonnistuneet << text::t(tuomatta.size() == 1 ? u"Ohjelma.kTallentamattaKalenteritiedosto" : u"Ohjelma.kTallentamattaKalenteritiedostot",
+            {tuomatta.join(u", "_s)});
     }
     m_tarjotin->reset();
     if (epaonnistuneet.isEmpty()) {

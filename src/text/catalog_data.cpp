@@ -162,6 +162,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kTallentamattaAjastukset", u"ajastetut käynnistykset (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaAsetukset", u"asetukset (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaJai", u"Tallentamatta jäi: %1."},
+    CatalogEntry{u"Ohjelma.kTallentamattaKalenteritiedosto", u"kalenteritiedoston tapahtumat (%1), joiden tuonti oli kesken"},
+    CatalogEntry{u"Ohjelma.kTallentamattaKalenteritiedostot", u"kalenteritiedostojen tapahtumat (%1), joiden tuonti oli kesken"},
     CatalogEntry{u"Ohjelma.kTallentamattaMerkkipaivat", u"toistuvat merkkipäivät (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaTapahtumat", u"päivittäiset tapahtumat (%1)"},
     CatalogEntry{u"Ohjelma.kTapahtumiaEiLuettu", u"Päivittäisten tapahtumien tiedostoa ei voitu lukea. Tapahtumat eivät ole näkyvissä, eikä tiedostoa %1 kirjoiteta päälle."},

@@ -93,6 +93,30 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
     EXPECT_EQ(kuvakkeet, (QList {platform::dialogs::Icon::Note, platform::dialogs::Icon::Note}));
 }
 
+// The files not yet imported are the one being read and those waiting; a file whose events are
+// in the store is not among them while its notice is still being read.
+TEST_F(KalenterituonnitTest, TheFilesNotYetImportedAreTheOneBeingReadAndThoseWaiting)
+{
+    const auto kalenteri = [](const QString &nimi) {
+        return testing_support::fileInHome(nimi,
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + nimi.toUtf8() + "-2024\r\nDTSTART:20240105T160000Z\r\nSUMMARY:Juhlat\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    };
+    const QString juhlat = kalenteri(u"Juhlat.ics"_s);
+    const QString loma = kalenteri(u"Loma.ics"_s);
+    QList<QStringList> ilmoittaessa;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &) {
+        ilmoittaessa.append(tuonnit.tuomatta());
+        return platform::dialogs::Button::Action;
+    });
+    EXPECT_EQ(tuonnit.tuomatta(), QStringList());
+    tuonnit.tuo(juhlat);
+    tuonnit.tuo(loma);
+    EXPECT_EQ(tuonnit.tuomatta(), (QStringList {juhlat, loma}));
+    odota();
+    EXPECT_EQ(ilmoittaessa, (QList<QStringList> {{loma}, {}}));
+    EXPECT_EQ(tuonnit.tuomatta(), QStringList());
+}
+
 // A document that would hold the reader past its budget is refused whole: the store stays as it
 // was, the program's loop runs meanwhile, and the user reads why.
 TEST_F(KalenterituonnitTest, ARefusedDocumentLeavesTheStoreAsItWas)

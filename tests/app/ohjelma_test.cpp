@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "app/aboutikkuna.h"
 #include "app/dockikonitimeri.h"
+#include "app/kalenterituonnit.h"
 #include "app/muistutus.h"
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
@@ -562,6 +563,68 @@ TEST(Ohjelma, QuittingWritesTheStoresAWriteFailedFor)
     EXPECT_EQ(platform::textfile::readBytes(tapahtumat), u"20250307¶Palaveri¶"_s.toUtf8());
     EXPECT_TRUE(platform::textfile::readBytes(merkkipaivat)->contains(u"0308\tNaistenpäivä"_s.toUtf8()));
     qDeleteAll(platform::Window::openWindows());
+}
+
+// A quit while a calendar file is being imported, and others wait their turn, ends those imports:
+// the quit names each file whose events did not reach the store, and none whose did.
+TEST(Ohjelma, QuittingNamesTheCalendarFilesNotYetImported)
+{
+    const auto kalenteri = [](const QString &nimi, const QByteArray &uid) {
+        return testing_support::fileInHome(nimi,
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTART:20250307T100000Z\r\nSUMMARY:Tapahtuma\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    };
+    const QString juhlat = kalenteri(u"Juhlat.ics"_s, "juhlat-2025-maaliskuu");
+    const QString loma = kalenteri(u"Loma.ics"_s, "loma-2025-maaliskuu");
+    const QString retki = kalenteri(u"Retki.ics"_s, "retki-2025-maaliskuu");
+    struct Case {
+        const char *name;
+        QStringList tuodut; // imported to the end before the quit
+        QStringList kesken; // given last, the first of them being read at the quit
+        QString selitys; // what the quit says; none for nothing
+    };
+    const auto nimi = [](const QString &tiedosto) {
+        return QDir::toNativeSeparators(tiedosto);
+    };
+    const Case cases[] = {
+        {"one being read, two waiting", {}, {juhlat, loma, retki},
+            u"Tallentamatta jäi: kalenteritiedostojen tapahtumat (%1, %2, %3), joiden tuonti oli kesken."_s.arg(nimi(juhlat), nimi(loma), nimi(retki))},
+        {"one imported, one being read", {juhlat}, {loma},
+            u"Tallentamatta jäi: kalenteritiedoston tapahtumat (%1), joiden tuonti oli kesken."_s.arg(nimi(loma))},
+        {"all imported", {juhlat, loma}, {}, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ymparisto ymparisto;
+        QFile::remove(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()));
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        ohjelma.ajaLykatytVaiheet();
+        for (const QString &tiedosto : c.tuodut) {
+            ohjelma.tuoKalenteri(tiedosto);
+        }
+        ASSERT_TRUE(waitFor(
+            [&ohjelma] {
+                return !ohjelma.kalenterituonnit().kesken();
+            },
+            60'000));
+        const QString tuotu = ohjelma.app().tapahtumavarasto.teksti();
+        for (const QString &tiedosto : c.kesken) {
+            ohjelma.tuoKalenteri(tiedosto);
+        }
+        ymparisto.viestit.clear();
+        ymparisto.selitykset.clear();
+        EXPECT_EQ(ohjelma.Event_Close(), c.selitys.isEmpty());
+        if (c.selitys.isEmpty()) {
+            EXPECT_TRUE(ymparisto.viestit.isEmpty());
+        } else {
+            EXPECT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+            EXPECT_EQ(ymparisto.selitykset, QStringList {c.selitys});
+        }
+        EXPECT_EQ(ohjelma.app().tapahtumavarasto.teksti(), tuotu);
+        EXPECT_EQ(platform::textfile::readBytes(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi())).value_or(QByteArray()),
+            tuotu.toUtf8());
+        qDeleteAll(platform::Window::openWindows());
+    }
 }
 
 // The scheduled launches are read at start-up, opened by the launch timer with the opening saved at
