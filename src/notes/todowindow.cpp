@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -580,6 +582,12 @@ void ToDoWindow::asetaPaikka()
 {
     const auto &paikka = m_app.tehtavaIkkunaLeTo;
     const auto &koko = m_app.tehtavaIkkunaWiHe;
+    if (koko[0] < minimumWidth()) {
+        // Without a stored width the window opens as wide as its columns need to read whole in the
+        // font they have here, within the screen, and is placed at that width.
+        const int ruutu = screen() ? screen()->availableGeometry().width() : width();
+        resize(std::max(width(), std::min(oletusleveys(), ruutu)), height());
+    }
     if (paikka[1] > 50) {
         // The stored place is the content's, as geometry() gives it, not the frame's.
         setGeometry(QRect(QPoint(paikka[0] > 0 ? static_cast<int>(paikka[0]) : geometry().left(), static_cast<int>(paikka[1])), geometry().size()));
@@ -978,10 +986,10 @@ void ToDoWindow::teekiirelista()
     }
 }
 
-// What the columns need to be read, in the bold of a task that is due: the done box, the weekdays
-// and the dates whole (a time after a date may end in "…"), and each heading. The text columns
-// give the short ones what they need from their shares.
-QList<int> ToDoWindow::vahimmatSarakeleveydet() const
+// What the columns need to be read, in the bold of a task that is due: the done box, the weekdays,
+// the dates and times whole (with `ajat` false the dates alone, a time after them ending in "…"),
+// and each heading. The text columns give the short ones what they need from their shares.
+QList<int> ToDoWindow::vahimmatSarakeleveydet(bool ajat) const
 {
     QFont lihava = TehtavaLista->font();
     lihava.setBold(true);
@@ -992,6 +1000,12 @@ QList<int> ToDoWindow::vahimmatSarakeleveydet() const
     for (const QString &nimi : {u"Ma"_s, u"Ti"_s, u"Ke"_s, u"To"_s, u"Pe"_s, u"La"_s, u"Su"_s}) {
         viikonpaiva = std::max(viikonpaiva, mitat.horizontalAdvance(nimi));
     }
+    int paivays = 0;
+    for (QChar numero = u'0'; numero <= u'9'; numero = QChar(numero.unicode() + 1)) {
+        const QString nn(2, numero);
+        const QString teksti = nn + u'.' + nn + u'.' + nn + nn + (ajat ? u"  "_s + nn + u':' + nn : u"  \u2026"_s);
+        paivays = std::max(paivays, mitat.horizontalAdvance(teksti));
+    }
     QList<int> vahimmat(sarakkeita, 0);
     for (int s = 1; s < sarakkeita; ++s) {
         if (!TehtavaLista->headerItem()->text(s).trimmed().isEmpty()) {
@@ -1001,9 +1015,48 @@ QList<int> ToDoWindow::vahimmatSarakeleveydet() const
     vahimmat[0] = tyyli->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, TehtavaLista) + reunat;
     for (const int s : {8, 10, 12}) {
         vahimmat[s] = std::max(vahimmat[s], viikonpaiva + reunat);
-        vahimmat[s + 1] = std::max(vahimmat[s + 1], mitat.horizontalAdvance(u"00.00.0000  \u2026"_s) + reunat);
+        vahimmat[s + 1] = std::max(vahimmat[s + 1], paivays + reunat);
     }
     return vahimmat;
+}
+
+QList<int> ToDoWindow::sarakeleveydet(int leveys) const
+{
+    const QList<int> pikselit = platform::columnWidths(sarakeleveysteksti(), sarakkeita, leveys);
+    // The shown short columns read whole; a hidden one stays hidden.
+    const auto naytettavat = [&pikselit](QList<int> vahimmat) {
+        for (int s = 0; s < sarakkeita; ++s) {
+            if (pikselit.value(s) == 0) {
+                vahimmat[s] = 0;
+            }
+        }
+        return vahimmat;
+    };
+    const QList<int> kokonaan = naytettavat(vahimmatSarakeleveydet(true));
+    if (std::accumulate(kokonaan.cbegin(), kokonaan.cend(), 0) <= leveys) {
+        return platform::withLeastWidths(pikselit, kokonaan, {1, 2, 3});
+    }
+    return platform::withLeastWidths(pikselit, naytettavat(vahimmatSarakeleveydet(false)), {1, 2, 3});
+}
+
+QString ToDoWindow::sarakeleveysteksti() const
+{
+    return tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, m_app.naytaTehtavaListanKohteet) + u",0"_s;
+}
+
+int ToDoWindow::oletusleveys() const
+{
+    // Any width gives a shown column some pixels.
+    const QList<int> naytetyt = platform::columnWidths(sarakeleveysteksti(), sarakkeita, 1 << 16);
+    const QList<int> kokonaan = vahimmatSarakeleveydet(true);
+    // Room for the scroll bar too, which a longer list brings.
+    int tarve = 2 * TehtavaLista->frameWidth() + TehtavaLista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TehtavaLista);
+    for (int s = 0; s < sarakkeita; ++s) {
+        if (naytetyt.value(s) > 0) {
+            tarve += kokonaan.value(s);
+        }
+    }
+    return std::max(width(), width() + tarve - TehtavaLista->width());
 }
 
 void ToDoWindow::piilotaKentat()
@@ -1014,17 +1067,7 @@ void ToDoWindow::piilotaKentat()
             w->setVisible(nayta[i]);
         }
     }
-    const QString leveydet = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, nayta);
-    const QString kaikkiLeveydet = leveydet + u",0"_s;
-    QList<int> pikselit = platform::columnWidths(kaikkiLeveydet, sarakkeita, TehtavaLista->viewport()->width());
-    // The shown short columns read whole; a hidden one stays hidden.
-    QList<int> vahimmat = vahimmatSarakeleveydet();
-    for (int s = 0; s < sarakkeita; ++s) {
-        if (pikselit.value(s) == 0) {
-            vahimmat[s] = 0;
-        }
-    }
-    pikselit = platform::withLeastWidths(pikselit, vahimmat, {1, 2, 3});
+    const QList<int> pikselit = sarakeleveydet(TehtavaLista->viewport()->width());
     // The view itself follows the header's signals, so they are not blocked; only the widths the
     // program sets are kept from the user's.
     const QScopedValueRollback ohjelmanLeveydet(m_asetetaanLeveyksia, true);

@@ -66,7 +66,12 @@ public:
     // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
     // gap a hidden group leaves in the row of fields and sets the minimum width they need.
     void piilotaKentat();
-    [[nodiscard]] QList<int> vahimmatSarakeleveydet() const;
+    // The width each column needs to be read: the done box, the weekdays, the dates with their
+    // times (with `ajat` false the dates alone) and the headings.
+    [[nodiscard]] QList<int> vahimmatSarakeleveydet(bool ajat = true) const;
+    // The columns' widths in a table `leveys` pixels wide: the stored widths, with the short
+    // columns' dates and times whole, or, when the table is too narrow for that, their dates.
+    [[nodiscard]] QList<int> sarakeleveydet(int leveys) const;
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
 
@@ -103,6 +108,10 @@ private:
     void rakennaPiilotetut();
     // The stored place and size, or the centre of the screen.
     void asetaPaikka();
+    // The window's width at which every shown column reads whole, this width at least.
+    [[nodiscard]] int oletusleveys() const;
+    // The table's width texts, one per column, joined by commas.
+    [[nodiscard]] QString sarakeleveysteksti() const;
     void paivitaValikot();
 
     void LoadToDoList();

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -319,6 +322,67 @@ TEST_F(Tehtavaikkuna, TheColumnsRead)
         EXPECT_EQ(t->topLevelItem(i)->foreground(0).color().alpha(), 0) << "the key beside the box stays out of sight";
     }
     EXPECT_GE(t->columnWidth(0), t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t));
+}
+
+// The dates of the short columns read with their times wherever the table has room for both, as
+// it has at the width the window opens with on a screen wide enough; in a narrower window the
+// dates still read whole. Every shown column stays within the table.
+TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
+{
+    ToDoItem myohassa = tehtava(u"Kirjoita vuosiraportti"_s, 1, Date(2024, 3, 1, 14, 30, 0));
+    myohassa.luontiaika = Date(2024, 2, 28, 9, 5, 0);
+    myohassa.asiakas = u"Asiakas Oy"_s;
+    ToDoItem valmis = tehtava(u"Soita kunnalle"_s, 2, Date(2024, 12, 18, 9, 30, 0));
+    valmis.luontiaika = Date(2024, 12, 2, 10, 0, 0);
+    valmis.valmistumisaika = Date(2024, 12, 24, 23, 59, 0);
+    valmis.Valmis = true;
+    kirjoita({myohassa, valmis});
+    app.naytaTehtavaListanKohteet = {true, true, true, true};
+    app.naytaTehtavalistanVanhat = true;
+
+    avaa();
+    QTreeWidget *lista = taulukko();
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    // The narrowest table that holds every shown column's dates and times whole.
+    int tarve = 0;
+    const QList<int> vahimmat = ikkuna->vahimmatSarakeleveydet();
+    for (int s = 0; s < lista->columnCount(); ++s) {
+        tarve += lista->isColumnHidden(s) ? 0 : vahimmat.value(s);
+    }
+    ASSERT_GT(tarve, lista->viewport()->width()) << "this test screen is narrower than the window opens on a wider one";
+
+    struct Tapaus {
+        const char *nimi;
+        int leveys; // the table's inner width
+        bool ajat; // the times read too
+    };
+    const Tapaus tapaukset[] = {
+        {"room for the times", tarve, true},
+        {"the table on this screen", lista->viewport()->width(), false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const QList<int> leveydet = ikkuna->sarakeleveydet(t.leveys);
+        for (const int s : {8, 9, 10, 11, 12, 13}) {
+            int solut = 0;
+            for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+                const QTreeWidgetItem *rivi = lista->topLevelItem(r);
+                const QString teksti = t.ajat || s % 2 == 0 ? rivi->text(s) : rivi->text(s).section(u"  "_s, 0, 0);
+                solut = std::max(solut, QFontMetrics(rivi->font(s)).horizontalAdvance(teksti) + 6);
+            }
+            EXPECT_GE(leveydet.value(s), solut) << s;
+        }
+        if (t.ajat) {
+            EXPECT_LE(std::accumulate(leveydet.cbegin(), leveydet.cend(), 0), t.leveys);
+        }
+    }
+
+    // Widened so far, the window gives its columns those widths.
+    ikkuna->resize(ikkuna->width() - lista->viewport()->width() + tarve, ikkuna->height());
+    ASSERT_EQ(lista->viewport()->width(), tarve);
+    ikkuna->piilotaKentat();
+    const QStringList kapeat = testing_support::kapeatSarakkeet(lista, {8, 9, 10, 11, 12, 13});
+    EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
 }
 
 TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
