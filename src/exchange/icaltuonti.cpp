@@ -17,6 +17,7 @@ extern "C" {
 #include <libical/ical.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -835,6 +836,31 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
     }
 }
 
+// Properties that nothing in the import reads, nor libical's reading of the zones: their lines
+// (with the folded lines that continue them) are never handed to the parser, which spent a third
+// of its time building and freeing them (stamps, sequence numbers, attendees, attachments, the
+// vendors' own X- properties). X-WR-RELCALID names the calendar and X-LIC- ones are libical's.
+bool lukematon(const char *rivi, const char *loppu)
+{
+    const char *nimenLoppu = rivi;
+    while (nimenLoppu < loppu && *nimenLoppu != ':' && *nimenLoppu != ';' && *nimenLoppu != '\r' && *nimenLoppu != '\n') {
+        ++nimenLoppu;
+    }
+    const QLatin1StringView nimi(rivi, nimenLoppu - rivi);
+    if (nimi.size() < 3) {
+        return false;
+    }
+    if (nimi.startsWith("X-"_L1, Qt::CaseInsensitive)) {
+        return nimi.compare("X-WR-RELCALID"_L1, Qt::CaseInsensitive) != 0 && !nimi.startsWith("X-LIC-"_L1, Qt::CaseInsensitive);
+    }
+    static constexpr QLatin1StringView lukemattomat[] = {"ATTACH"_L1, "ATTENDEE"_L1, "CATEGORIES"_L1, "CLASS"_L1, "COMMENT"_L1,
+        "CONTACT"_L1, "CREATED"_L1, "DTSTAMP"_L1, "GEO"_L1, "LAST-MODIFIED"_L1, "ORGANIZER"_L1, "PRIORITY"_L1, "RELATED-TO"_L1,
+        "REQUEST-STATUS"_L1, "RESOURCES"_L1, "SEQUENCE"_L1, "TRANSP"_L1, "URL"_L1};
+    return std::any_of(std::begin(lukemattomat), std::end(lukemattomat), [&](QLatin1StringView n) {
+        return nimi.compare(n, Qt::CaseInsensitive) == 0;
+    });
+}
+
 // A document's lines as libical's parser asks for them, each at most the piece it has room for.
 // Its own reader of a text in memory looks for every line's end in all the text after it, so
 // that a line of megabytes (a summary of 25 MB) took minutes; this one looks no further than the
@@ -842,11 +868,22 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 struct Rivilahde {
     const char *kohta;
     const char *loppu;
+    bool rivinAlussa = true;
+    bool ohitettu = false; // the line before was one not handed over: so are its folded lines
 };
 
 char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
 {
     auto *lahde = static_cast<Rivilahde *>(tieto);
+    while (lahde->rivinAlussa && lahde->kohta < lahde->loppu) {
+        const bool jatko = *lahde->kohta == ' ' || *lahde->kohta == '\t';
+        lahde->ohitettu = jatko ? lahde->ohitettu : lukematon(lahde->kohta, lahde->loppu);
+        if (!lahde->ohitettu) {
+            break;
+        }
+        const auto *lf = static_cast<const char *>(std::memchr(lahde->kohta, '\n', std::size_t(lahde->loppu - lahde->kohta)));
+        lahde->kohta = lf ? lf + 1 : lahde->loppu;
+    }
     if (lahde->kohta >= lahde->loppu || koko < 2) {
         return nullptr;
     }
@@ -856,6 +893,7 @@ char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
     std::memcpy(puskuri, lahde->kohta, pituus);
     puskuri[pituus] = '\0';
     lahde->kohta += pituus;
+    lahde->rivinAlussa = lf != nullptr;
     return puskuri;
 }
 

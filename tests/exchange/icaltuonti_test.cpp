@@ -302,6 +302,62 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
     }
 }
 
+// The properties the import never reads are not handed to libical at all: whatever they hold,
+// folded, longer than libical's line piece, in any case or without a final line end, the records
+// and the counts are those of the same calendar without them, and the folded lines of the kept
+// properties around them stay theirs.
+TEST(IcalTuonti, PropertiesNotReadLeaveTheRecordsAsTheyWere)
+{
+    // A summary longer than libical's line piece, every other character of it could begin a
+    // vendor's property name wherever a piece ends.
+    const QByteArray pitkaOtsikko = "Kokous " + QByteArray("X-").repeated(1000);
+    const QByteArray alku = "UID:kokous-2024@esimerkki.fi\r\nDTSTART;TZID=Europe/Helsinki:20240305T100000\r\nDURATION:PT1H\r\n"
+                            "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Kokous\r\n  ja lounas\r\nDESCRIPTION:Asialista\r\n\t ja muistio\r\n";
+    const QByteArray halytys = "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    const QByteArray pitka(100000, 'Q');
+    struct Case {
+        const char *name;
+        QByteArray keskella;
+        QByteArray lopussa;
+    };
+    const Case cases[] = {
+        {"stamps, sequence and transparency", "DTSTAMP:20240101T120000Z\r\nCREATED:20231201T090000Z\r\nLAST-MODIFIED:20231201T090000Z\r\nSEQUENCE:4\r\n",
+            "TRANSP:OPAQUE\r\n"},
+        {"names in any case and with parameters", "dtstamp;X-A=1:20240101T120000Z\r\nLast-Modified:nonsense\r\n", "Transp:OPAQUE\r\n"},
+        {"folded lines that look like properties", "ATTENDEE;CN=Matti:mailto:matti@esimerkki.fi\r\n SUMMARY:Väärä\r\n\tUID:vaara\r\n",
+            "COMMENT:huom\r\n DESCRIPTION:Väärä\r\n"},
+        {"an attachment longer than any line piece", "ATTACH;ENCODING=BASE64;VALUE=BINARY:" + pitka + "\r\n", "ATTACH:" + pitka + "\r\n " + pitka + "\r\n"},
+        {"vendors' own properties", "X-MICROSOFT-CDO-BUSYSTATUS:BUSY\r\nX-ALT-DESC;FMTTYPE=text/html:<p>Väärä</p>\r\n <p>jatkuu</p>\r\n",
+            "X-APPLE-TRAVEL-ADVISORY-BEHAVIOR:AUTOMATIC\r\n"},
+        {"people, places and links", "ORGANIZER:mailto:a@esimerkki.fi\r\nCATEGORIES:Työ\r\nCLASS:PUBLIC\r\nPRIORITY:1\r\nGEO:60.1;24.9\r\n",
+            "URL:https://esimerkki.fi/\r\nRELATED-TO:muu@esimerkki.fi\r\nRESOURCES:Projektori\r\nCONTACT:Maija\r\nREQUEST-STATUS:2.0;Ok\r\n"},
+    };
+    const icaltuonti::Tuotu ilman = tuotu(kalenteri({alku + halytys}));
+    ASSERT_EQ(ilman.tietueet.count(u'\n'), 2);
+    ASSERT_TRUE(ilman.tietueet.contains(u"Kokous ja lounas"_s));
+    ASSERT_TRUE(ilman.tietueet.contains(u"Asialista ja muistio"_s));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t = tuotu(kalenteri({c.keskella + alku + c.keskella + halytys + c.lopussa}));
+        EXPECT_EQ(t.tietueet, ilman.tietueet);
+        EXPECT_EQ(t.hylattyja, ilman.hylattyja);
+        EXPECT_EQ(t.katkaistuja, ilman.katkaistuja);
+        QByteArray lopuksi = kalenteri({alku + c.keskella + halytys});
+        lopuksi.chop(2);
+        EXPECT_EQ(tuotu(lopuksi + "\r\n" + c.lopussa.chopped(2)).tietueet, ilman.tietueet) << "after the calendar's end, without a final line end";
+    }
+    for (const QByteArray &otsikko : QByteArrayList {pitkaOtsikko, "a" + pitkaOtsikko}) {
+        QByteArray tapahtuma = alku;
+        tapahtuma.replace("SUMMARY:Kokous", QByteArray("SUMMARY:" + otsikko));
+        EXPECT_TRUE(tuotu(kalenteri({tapahtuma})).tietueet.contains(QString::fromLatin1(otsikko.simplified() + " ja lounas")));
+    }
+    // The calendar's own identifier is read on.
+    EXPECT_EQ(tuotu("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Perhe\r\nX-WR-RELCALID:perhe-1\r\nBEGIN:VEVENT\r\n" + alku
+                  + "END:VEVENT\r\nEND:VCALENDAR\r\n")
+                  .kalenterinTunniste,
+        u"perhe-1"_s);
+}
+
 // Hour 24 is not midnight of the next day, nor hour 25 an hour later: a time that no clock shows
 // makes its event invalid, and it is counted with the others left out.
 TEST(IcalTuonti, ATimeThatDoesNotExistMakesItsEventInvalid)
