@@ -21,6 +21,7 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -839,26 +840,36 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 // Properties that nothing in the import reads, nor libical's reading of the zones: their lines
 // (with the folded lines that continue them) are never handed to the parser, which spent a third
 // of its time building and freeing them (stamps, sequence numbers, attendees, attachments, the
-// vendors' own X- properties). X-WR-RELCALID names the calendar and X-LIC- ones are libical's.
-bool lukematon(const char *rivi, const char *loppu)
+// vendors' own X- properties; of an alarm all but its action and trigger). X-WR-RELCALID names
+// the calendar and X-LIC- ones are libical's. `halytyksessa` follows whether the lines are an
+// alarm's: any other component's beginning or end, however written, ends it.
+bool lukematon(const char *rivi, const char *loppu, bool &halytyksessa)
 {
     const char *nimenLoppu = rivi;
     while (nimenLoppu < loppu && *nimenLoppu != ':' && *nimenLoppu != ';' && *nimenLoppu != '\r' && *nimenLoppu != '\n') {
         ++nimenLoppu;
     }
-    const QLatin1StringView nimi(rivi, nimenLoppu - rivi);
-    if (nimi.size() < 3) {
+    const std::size_t pituus = std::size_t(nimenLoppu - rivi);
+    const auto on = [&](std::string_view nimi) {
+        return pituus == nimi.size() && qstrnicmp(rivi, nimi.data(), pituus) == 0;
+    };
+    if (on("BEGIN") || on("END")) {
+        constexpr std::string_view halytys = ":VALARM";
+        const std::size_t jaljella = std::size_t(loppu - nimenLoppu);
+        const char *arvonLoppu = nimenLoppu + std::min(jaljella, halytys.size());
+        halytyksessa = rivi[0] != 'E' && rivi[0] != 'e' && jaljella >= halytys.size() && qstrnicmp(nimenLoppu, halytys.data(), halytys.size()) == 0
+            && (arvonLoppu == loppu || *arvonLoppu == '\r' || *arvonLoppu == '\n');
         return false;
     }
-    if (nimi.startsWith("X-"_L1, Qt::CaseInsensitive)) {
-        return nimi.compare("X-WR-RELCALID"_L1, Qt::CaseInsensitive) != 0 && !nimi.startsWith("X-LIC-"_L1, Qt::CaseInsensitive);
+    if (halytyksessa) {
+        return !on("ACTION") && !on("TRIGGER");
     }
-    static constexpr QLatin1StringView lukemattomat[] = {"ATTACH"_L1, "ATTENDEE"_L1, "CATEGORIES"_L1, "CLASS"_L1, "COMMENT"_L1,
-        "CONTACT"_L1, "CREATED"_L1, "DTSTAMP"_L1, "GEO"_L1, "LAST-MODIFIED"_L1, "ORGANIZER"_L1, "PRIORITY"_L1, "RELATED-TO"_L1,
-        "REQUEST-STATUS"_L1, "RESOURCES"_L1, "SEQUENCE"_L1, "TRANSP"_L1, "URL"_L1};
-    return std::any_of(std::begin(lukemattomat), std::end(lukemattomat), [&](QLatin1StringView n) {
-        return nimi.compare(n, Qt::CaseInsensitive) == 0;
-    });
+    if (pituus > 2 && (rivi[0] == 'X' || rivi[0] == 'x') && rivi[1] == '-') {
+        return !on("X-WR-RELCALID") && !(pituus > 6 && qstrnicmp(rivi, "X-LIC-", 6) == 0);
+    }
+    static constexpr std::string_view lukemattomat[] = {"ATTACH", "ATTENDEE", "CATEGORIES", "CLASS", "COMMENT", "CONTACT", "CREATED",
+        "DTSTAMP", "GEO", "LAST-MODIFIED", "ORGANIZER", "PRIORITY", "RELATED-TO", "REQUEST-STATUS", "RESOURCES", "SEQUENCE", "TRANSP", "URL"};
+    return std::any_of(std::begin(lukemattomat), std::end(lukemattomat), on);
 }
 
 // A document's lines as libical's parser asks for them, each at most the piece it has room for.
@@ -870,6 +881,7 @@ struct Rivilahde {
     const char *loppu;
     bool rivinAlussa = true;
     bool ohitettu = false; // the line before was one not handed over: so are its folded lines
+    bool halytyksessa = false;
 };
 
 char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
@@ -877,7 +889,7 @@ char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
     auto *lahde = static_cast<Rivilahde *>(tieto);
     while (lahde->rivinAlussa && lahde->kohta < lahde->loppu) {
         const bool jatko = *lahde->kohta == ' ' || *lahde->kohta == '\t';
-        lahde->ohitettu = jatko ? lahde->ohitettu : lukematon(lahde->kohta, lahde->loppu);
+        lahde->ohitettu = jatko ? lahde->ohitettu : lukematon(lahde->kohta, lahde->loppu, lahde->halytyksessa);
         if (!lahde->ohitettu) {
             break;
         }

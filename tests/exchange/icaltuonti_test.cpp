@@ -351,6 +351,18 @@ TEST(IcalTuonti, PropertiesNotReadLeaveTheRecordsAsTheyWere)
         tapahtuma.replace("SUMMARY:Kokous", QByteArray("SUMMARY:" + otsikko));
         EXPECT_TRUE(tuotu(kalenteri({tapahtuma})).tietueet.contains(QString::fromLatin1(otsikko.simplified() + " ja lounas")));
     }
+    // Of an alarm only its action and trigger are read, and the event goes on after its end,
+    // however that is written.
+    const QByteArray paikka = "LOCATION:Sali 2\r\n";
+    const QString paikallaan = tuotu(kalenteri({alku + halytys + paikka})).tietueet;
+    ASSERT_TRUE(paikallaan.contains(u"Kokous ja lounas, Sali 2"_s));
+    for (const QByteArray &halytykset : QByteArrayList {
+             "BEGIN:VALARM\r\nDESCRIPTION:Muistutus\r\nSUMMARY:Kokous\r\n alkaa\r\nRepeat:2\r\nDURATION:PT5M\r\nACTION:AUDIO\r\n"
+             "ATTACH;FMTTYPE=audio/basic:ftp://esimerkki.fi/kello.wav\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n",
+             "begin:valarm\r\nACTION:AUDIO\r\nTRIGGER:-PT15M\r\nDESCRIPTION:Muistutus\r\nEND:VAL\r\n ARM\r\n",
+         }) {
+        EXPECT_EQ(tuotu(kalenteri({alku + halytykset + paikka})).tietueet, paikallaan) << halytykset.constData();
+    }
     // The calendar's own identifier is read on.
     EXPECT_EQ(tuotu("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Perhe\r\nX-WR-RELCALID:perhe-1\r\nBEGIN:VEVENT\r\n" + alku
                   + "END:VEVENT\r\nEND:VCALENDAR\r\n")
