@@ -14,6 +14,7 @@
 
 extern "C" {
 #include <libical/ical.h>
+#include <malloc.h>
 }
 
 #include <chrono>
@@ -193,16 +194,21 @@ static void BM_IcalImportOfARealisticCalendar(benchmark::State &state)
     double tuonti = 0;
     double libical = 0;
     for (auto _ : state) {
+        // Each starts on a heap as clean as a fresh process's (the import runs in one), not
+        // sorting the small blocks the other one freed.
+        malloc_trim(0);
         const auto t0 = std::chrono::steady_clock::now();
         esiintymia = libicalinLuku(tiedosto, a);
         const auto t1 = std::chrono::steady_clock::now();
+        malloc_trim(0);
+        const auto t1b = std::chrono::steady_clock::now();
         const std::optional<icaltuonti::Tuotu> tuotu = icaltuonti::tuo(tiedosto, a);
         const auto t2 = std::chrono::steady_clock::now();
         merkintoja = tuotu ? tuotu->tietueet.count(u'\n') : -1;
         benchmark::DoNotOptimize(merkintoja);
         libical += std::chrono::duration<double>(t1 - t0).count();
-        tuonti += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        tuonti += std::chrono::duration<double>(t2 - t1b).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1b).count());
     }
     state.counters["entries"] = double(merkintoja);
     state.counters["libical_occurrences"] = double(esiintymia);

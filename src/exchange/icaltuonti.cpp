@@ -297,6 +297,8 @@ private:
         // `pituus` as the store writes it.
         QString pituusTekstina;
         QList<Halytys> halytykset;
+        // The start, as its occurrences are read.
+        Hetki alku;
     };
     Tapahtuma tiedot(icalcomponent *c, const Ominaisuudet &o);
     void kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QString &avain, const QString &alkuaika, const QString &tunniste);
@@ -314,6 +316,7 @@ private:
     qint64 m_merkintoja = 0;
     QHash<QString, int> m_uidMaarat;
     QSet<QString> m_annetut;
+    QHash<qint64, QString> m_pituudet;
     Vyohykejaksot m_jaksot;
     Tuotu m_tulos;
 };
@@ -521,13 +524,18 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
         t.kestoTekstina = teksti(icalproperty_get_value_as_string(kesto));
     }
     const Hetki loppu = ominaisuudesta(o.loppu);
-    const Hetki ensimmainen = ominaisuudesta(o.alku);
-    if (loppu.aika && ensimmainen.aika) {
-        t.pituus = std::max<qint64>(0, loppu.aika->utc - ensimmainen.aika->utc);
+    t.alku = ominaisuudesta(o.alku);
+    if (loppu.aika && t.alku.aika) {
+        t.pituus = std::max<qint64>(0, loppu.aika->utc - t.alku.aika->utc);
     } else if (t.kestoSekunteina >= 0) {
         t.pituus = t.kestoSekunteina;
     }
-    t.pituusTekstina = ajanPituus(t.pituus);
+    // A document has few lengths, written once each.
+    auto pituus = m_pituudet.find(t.pituus);
+    if (pituus == m_pituudet.end()) {
+        pituus = m_pituudet.insert(t.pituus, ajanPituus(t.pituus));
+    }
+    t.pituusTekstina = *pituus;
     for (icalcomponent *halytys = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT); halytys;
          halytys = icalcomponent_get_next_component(c, ICAL_VALARM_COMPONENT)) {
         Halytys h;
@@ -701,7 +709,7 @@ Tuotu Tuonti::tee()
             continue;
         }
         const icaltimetype ensimmainen = icalproperty_get_dtstart(alkuOminaisuus);
-        const Hetki alku = hetki(ensimmainen, tzid, c);
+        const Hetki &alku = yhteinen.alku;
         if (!alku.paiva.isValid()) {
             ++m_tulos.hylattyja;
             continue;
@@ -711,7 +719,11 @@ Tuotu Tuonti::tee()
         // The name of each occurrence's identifier but for its day and time.
         const QByteArray esiintymanNimi = QString(uid + u"\nesiintyma\n"_s).toUtf8();
         for (const icaltimetype &t : ajat) {
-            const Hetki h = hetki(t, tzid, c);
+            // Most events have only their start, read already.
+            const bool alkuna = t.year == ensimmainen.year && t.month == ensimmainen.month && t.day == ensimmainen.day && t.hour == ensimmainen.hour
+                && t.minute == ensimmainen.minute && t.second == ensimmainen.second && t.is_date == ensimmainen.is_date
+                && icaltime_is_utc(t) == icaltime_is_utc(ensimmainen);
+            const Hetki h = alkuna ? alku : hetki(t, tzid, c);
             if (!h.paiva.isValid() || std::ranges::any_of(ohitettavat, [&](const Hetki &o) {
                     return sama(o, h);
                 })) {
