@@ -6,8 +6,6 @@
 #include "tasausseisaus_p.h"
 #include "text/catalog.h"
 
-#include <QHash>
-
 #include <array>
 #include <cmath>
 
@@ -62,23 +60,6 @@ constexpr std::array<Jakso, 24> jaksot = {{
 // every year of the range, standard time the other two.
 constexpr std::array<int, 4> tuntisiirto = {2, 3, 3, 2};
 
-// The 400 days as SQL date texts, with the event (0…3) of each.
-const QHash<QString, int> &taulukko()
-{
-    static const QHash<QString, int> paivat = [] {
-        QHash<QString, int> h;
-        h.reserve(4 * (viimeinenVuosi - ensimmainenVuosi + 1));
-        for (int vuosi = ensimmainenVuosi; vuosi <= viimeinenVuosi; ++vuosi) {
-            for (int tapahtuma = 0; tapahtuma < 4; ++tapahtuma) {
-                const platform::Date paiva = almanac_p::paivaSekunneista1970(almanac_p::tasausHetki(vuosi, tapahtuma));
-                h.insert(paiva.sqlDate(), tapahtuma);
-            }
-        }
-        return h;
-    }();
-    return paivat;
-}
-
 } // namespace
 
 namespace almanac_p
@@ -127,12 +108,23 @@ QString kTalviPaivanSeisaus()
 
 QString MikaTasausPaiva(QStringView sqlPaiva)
 {
-    const auto &paivat = taulukko();
-    const auto it = paivat.constFind(sqlPaiva.toString());
-    if (it == paivat.cend()) {
+    // Each event falls in its own month, March to December: only that month's event of the year
+    // can have this day, and only it is worked out.
+    if (sqlPaiva.size() != 10) {
         return {};
     }
-    switch (it.value()) {
+    bool vuosiLuku = false;
+    bool kuukausiLuku = false;
+    const int vuosi = sqlPaiva.first(4).toInt(&vuosiLuku);
+    const int kuukausi = sqlPaiva.sliced(5, 2).toInt(&kuukausiLuku);
+    if (!vuosiLuku || !kuukausiLuku || vuosi < ensimmainenVuosi || vuosi > viimeinenVuosi || kuukausi < 3 || kuukausi > 12 || kuukausi % 3 != 0) {
+        return {};
+    }
+    const int tapahtuma = kuukausi / 3 - 1;
+    if (almanac_p::paivaSekunneista1970(almanac_p::tasausHetki(vuosi, tapahtuma)).sqlDate() != sqlPaiva) {
+        return {};
+    }
+    switch (tapahtuma) {
     case 0:
         return kKevatPaivanTasaus();
     case 1:
