@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <array>
+#include <mutex>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcNimipaivat, "orvelia.almanac")
@@ -243,12 +244,11 @@ const Nimipaivataulut &nimipaivat()
 
 void nimipaivatiedotLuoNimipaivat()
 {
-    static bool ladattu = false;
-    if (ladattu) {
-        return;
-    }
-    ladattu = true;
-    lataaNimipaivat(ohjelmanTaulut());
+    // Once, from whichever thread asks first; another that asks meanwhile waits for the tables.
+    static std::once_flag ladattu;
+    std::call_once(ladattu, [] {
+        lataaNimipaivat(ohjelmanTaulut());
+    });
 }
 
 QString gnimipaivatieto(qint64 kalenteri, qint64 kuukausi, qint64 paiva)

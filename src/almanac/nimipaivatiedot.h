@@ -70,8 +70,9 @@ void lataaNimipaivat(Nimipaivataulut &taulut);
 // The program's own tables, filled by nimipaivatiedotLuoNimipaivat.
 [[nodiscard]] const Nimipaivataulut &nimipaivat();
 
-// Loads the built-in name days into the program's tables; called once at start-up, before any
-// look-up. Later calls do nothing, so no record is ever filed twice.
+// Loads the built-in name days into the program's tables; called at start-up, before any
+// look-up. Later calls do nothing, so no record is ever filed twice; a call from another thread
+// while the tables are being loaded waits until they are.
 void nimipaivatiedotLuoNimipaivat();
 
 // The look-ups and the search on the program's tables.

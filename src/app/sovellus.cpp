@@ -1,5 +1,7 @@
 #include "sovellus.h"
 
+#include "almanac/auringonnousu.h"
+#include "almanac/nimipaivatiedot.h"
 #include "app/aanityypit.h"
 #include "app/filetypes.h"
 #include "app/ohjelma.h"
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcOhjelma)
@@ -72,14 +75,27 @@ void suljeDialogit()
     }
 }
 
+std::thread &almanakanRakennus()
+{
+    static std::thread saie;
+    return saie;
+}
+
 // What start-up can have ready while the application object is made, which takes as long: the
-// fonts and a heap for start-up.
+// fonts, and the name days and places that the first window shows. Their start-up steps then
+// find them built, or wait for the rest.
 int &aloitaEnnenSovellusta(int &argc)
 {
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
     // other can.
     QThread::currentThread();
     platform::preload::start();
+    if (!almanakanRakennus().joinable()) {
+        almanakanRakennus() = std::thread([] {
+            nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+            auringonnousu::an_asetaPaikkakunnat();
+        });
+    }
     return argc;
 }
 
@@ -104,6 +120,9 @@ Sovellus::~Sovellus()
     m_ohjelma.reset();
     // Before the application object, whose font database the thread may be filling.
     platform::preload::finish();
+    if (almanakanRakennus().joinable()) {
+        almanakanRakennus().join();
+    }
     // The program has ended its work: what is left of the exit is not held to the time limit.
     ::alarm(0);
 }

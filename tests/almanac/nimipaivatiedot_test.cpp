@@ -6,7 +6,11 @@
 
 #include <QStringList>
 
+#include <array>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace nimipaivatiedot;
@@ -247,4 +251,56 @@ TEST(Nimipaivatiedot, SingleStarListsEveryRecordInOrder)
     const QString tulos = gMilloinNimiPaiva(*t, u"*", Ruotsi);
     EXPECT_EQ(tulos, tabeiksi(u"02.01.|Gerhard||2000|/02.01.|Gert||2000|/04.02.|My||2000|/31.12.|Sylvester||2000|"));
     EXPECT_FALSE(tulos.endsWith(rivinvaihto));
+}
+
+namespace
+{
+// The characters filed in a table, whole records and their line ends.
+qsizetype merkkeja(const Nimipaivataulut &t)
+{
+    qsizetype n = 0;
+    for (const Paivasolut *taulu : {&t.nimipaivatSuomi, &t.nimipaivatRuotsi, &t.nimipaivatOrto}) {
+        for (const auto &kuukausi : *taulu) {
+            for (const QString &solu : kuukausi) {
+                n += solu.size();
+            }
+        }
+    }
+    return n;
+}
+} // namespace
+
+// Start-up loads the program's tables on a thread of its own while the first window is being made,
+// which may ask for them at the same moment: every caller returns with the whole tables, each
+// record filed once, as one load into tables of its own files them.
+TEST(Nimipaivatiedot, TablesAskedForFromSeveralThreadsAtOnceAreWholeForEach)
+{
+    const auto odotetut = uudetTaulut();
+    lataaNimipaivat(*odotetut);
+    const qsizetype kaikki = merkkeja(*odotetut);
+    ASSERT_GT(kaikki, 0);
+
+    constexpr int saikeita = 4;
+    std::atomic<int> valmiina = 0;
+    std::array<qsizetype, saikeita> nahdyt {};
+    std::vector<std::thread> saikeet;
+    for (int i = 0; i < saikeita; ++i) {
+        saikeet.emplace_back([&valmiina, &nahdyt, i] {
+            ++valmiina;
+            while (valmiina < saikeita) {
+            }
+            nimipaivatiedotLuoNimipaivat();
+            nahdyt[size_t(i)] = merkkeja(nimipaivat());
+        });
+    }
+    for (std::thread &s : saikeet) {
+        s.join();
+    }
+    for (const qsizetype n : nahdyt) {
+        EXPECT_EQ(n, kaikki);
+    }
+    const Nimipaivataulut &taulut = nimipaivat();
+    for (qint64 kalenteri = Suomi; kalenteri <= Orto; ++kalenteri) {
+        EXPECT_EQ(*taulut.taulu(kalenteri), *odotetut->taulu(kalenteri)) << kalenteri;
+    }
 }
