@@ -106,7 +106,8 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
-    platform::preload::applicationReady();
+    // Helvetica, which the calendars draw with, is on few desktops under that name.
+    platform::preload::applicationReady({u"Helvetica"_s});
     platform::Style::install();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);

@@ -1,7 +1,9 @@
 #include "preload.h"
 
 #include <QBackingStore>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSet>
 #include <QStringList>
@@ -36,6 +38,7 @@ struct Tila {
     std::condition_variable muuttui;
     bool sovellusValmis = false;
     bool lopetettu = false;
+    QStringList kasvot;
     std::thread saie;
 };
 
@@ -141,18 +144,32 @@ void start()
         if (t.lopetettu) {
             return;
         }
+        const QStringList kasvot = std::exchange(t.kasvot, {});
         lukko.unlock();
         // Qt's font database is thread-safe; its first use fills it from the configuration read above.
-        QFontDatabase::families();
+        const QStringList perheet = QFontDatabase::families();
+        for (const QString &kasvo : kasvot) {
+            if (perheet.contains(kasvo, Qt::CaseInsensitive)) {
+                continue;
+            }
+            // Measuring text in the face has Qt look for its stand-ins; this thread's own copy of
+            // the font goes with the thread.
+            for (const QFont::Style tyyli : {QFont::StyleNormal, QFont::StyleItalic}) {
+                QFont fontti(kasvo);
+                fontti.setStyle(tyyli);
+                QFontMetricsF(fontti).height();
+            }
+        }
     });
 }
 
-void applicationReady()
+void applicationReady(const QStringList &faces)
 {
     Tila &t = tila();
     {
         std::lock_guard lukko(t.mutex);
         t.sovellusValmis = true;
+        t.kasvot = faces;
     }
     t.muuttui.notify_one();
 }
