@@ -106,8 +106,9 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
-    // Helvetica, which the calendars draw with, is on few desktops under that name.
-    platform::preload::applicationReady({u"Helvetica"_s});
+    // Helvetica, which the calendars draw with, is on few desktops under that name; the menus'
+    // face is usually a name that fontconfig gives another face for.
+    platform::preload::applicationReady({u"Helvetica"_s, QGuiApplication::font().family()});
     platform::Style::install();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);

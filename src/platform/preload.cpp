@@ -147,12 +147,10 @@ void start()
         const QStringList kasvot = std::exchange(t.kasvot, {});
         lukko.unlock();
         // Qt's font database is thread-safe; its first use fills it from the configuration read above.
-        const QStringList perheet = QFontDatabase::families();
+        QFontDatabase::families();
         for (const QString &kasvo : kasvot) {
-            if (perheet.contains(kasvo, Qt::CaseInsensitive)) {
-                continue;
-            }
-            // Measuring text in the face has Qt look for its stand-ins; this thread's own copy of
+            // Measuring text in the face has Qt look for its stand-ins where it has no file of its
+            // own, also under a name that stands for others (Sans Serif); this thread's own copy of
             // the font goes with the thread.
             for (const QFont::Style tyyli : {QFont::StyleNormal, QFont::StyleItalic}) {
                 QFont fontti(kasvo);

@@ -9,8 +9,8 @@ struct _FcConfig;
 //  - the desktop's font configuration and Qt's font database are read on a thread of their own
 //    while the rest of start-up goes on; the first text measured waits only for what is left;
 //    a face that is there both as Type 1 and as OpenType or TrueType comes from the latter;
-//    the stand-ins of the faces that the windows draw with but that the desktop lacks under
-//    their names are asked of fontconfig there too;
+//    the stand-ins of the faces that the windows draw with but that the desktop has no file of
+//    under their names are asked of fontconfig there too;
 //  - a window's backing store is faulted in on a thread of its own while the window is still
 //    being made ready, rather than page by page under its first paint.
 namespace platform::preload
@@ -19,8 +19,8 @@ namespace platform::preload
 // Before the application object, from the main thread.
 void start();
 // The application object exists: Qt's font database can be filled. Then the stand-ins of those
-// of `faces` that it lacks are found, upright and italic: Qt asks fontconfig for them once per
-// face and style (several milliseconds each) and keeps them for every thread.
+// of `faces` that it has no file of are found, upright and italic: Qt asks fontconfig for them
+// once per face and style (milliseconds each) and keeps them for every thread.
 void applicationReady(const QStringList &faces = {});
 // Waits for the thread; before the application object goes.
 void finish();
