@@ -850,9 +850,9 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 }
 
 // Properties that nothing in the import reads, nor libical's reading of the zones: their lines
-// (with the folded lines that continue them) are never handed to the parser, which spent a third
-// of its time building and freeing them (stamps, sequence numbers, attendees, attachments, the
-// vendors' own X- properties; of an alarm all but its action and trigger). X-WR-RELCALID names
+// (with the folded lines that continue them) are never handed to the parser, which would only
+// build and free them (stamps, sequence numbers, attendees, attachments, the vendors' own X-
+// properties; of an alarm all but its action and trigger). X-WR-RELCALID names
 // the calendar and X-LIC- ones are libical's. `halytyksessa` follows whether the lines are an
 // alarm's: any other component's beginning or end, however written, ends it.
 bool lukematon(const char *rivi, const char *loppu, bool &halytyksessa)
