@@ -150,10 +150,11 @@ QStringList valinnat(const QList<ToDoItem> &tehtavat, Valinta kentta)
     std::ranges::stable_sort(arvot, [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    const auto samat = std::ranges::unique(arvot, [](const QString &a, const QString &b) {
+    // The iterator form: clang 14's ranges cannot take a QList as a range.
+    const auto samat = std::unique(arvot.begin(), arvot.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     });
-    arvot.erase(samat.begin(), samat.end());
+    arvot.erase(samat, arvot.end());
     return arvot;
 }
 
