@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         });
         (void)store::palautaPaivaTapahtumat(state, date, true, true, true, false, false);
         (void)store::palautaPaivaTapahtumat(state, date, false, false, true, true, true);
-        (void)store::naytaPaivaTapahtumaIkkunassa(state, date.shortDate());
+        (void)store::paivaTapahtumaIkkunanTaytto(state, date.shortDate());
         state.HalytysTapahtumat.TeeHalytysTapahtumat(varasto);
         state.HalytysTapahtumat.laskeHalytysHetki(varasto, {});
         platform::clock::setNow({});
