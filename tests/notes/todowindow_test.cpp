@@ -131,6 +131,19 @@ struct Tehtavaikkuna : ::testing::Test {
         k->selectAll();
         QTest::keyClicks(k, teksti);
     }
+    // Task A renamed B in the window, and a folder in the file's place, which the file cannot
+    // replace: the window holds a change it cannot write. Gives the file's path.
+    QString muutosJotaEiVoiKirjoittaa()
+    {
+        kirjoita({tehtava(u"A"_s, 0)});
+        avaa();
+        valitse(u"A"_s);
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+        const QString polku = tehtavalista::tallennusPolku();
+        EXPECT_TRUE(QFile::remove(polku));
+        EXPECT_TRUE(QDir().mkpath(polku));
+        return polku;
+    }
 
     TestClock kello;
     App app;
@@ -473,14 +486,7 @@ TEST_F(Tehtavaikkuna, AHeadingClickSortsTheViewAndLeavesTheSavedSort)
 
 TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
 {
-    kirjoita({tehtava(u"A"_s, 0)});
-    avaa();
-    valitse(u"A"_s);
-    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
-    // A folder in the file's place cannot be replaced by it.
-    const QString polku = tehtavalista::tallennusPolku();
-    ASSERT_TRUE(QFile::remove(polku));
-    ASSERT_TRUE(QDir().mkpath(polku));
+    const QString polku = muutosJotaEiVoiKirjoittaa();
     EXPECT_FALSE(ikkuna->tallennaTiedosto());
     QDir(polku).removeRecursively();
     ASSERT_EQ(viestit.size(), 1);
@@ -492,13 +498,7 @@ TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
 // live in the window alone. They are written once the file can be, and go only when the user says so.
 TEST_F(Tehtavaikkuna, AChangedListThatCannotBeWrittenClosesOnlyWhenTheUserSaysSo)
 {
-    kirjoita({tehtava(u"A"_s, 0)});
-    avaa();
-    valitse(u"A"_s);
-    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
-    const QString polku = tehtavalista::tallennusPolku();
-    ASSERT_TRUE(QFile::remove(polku));
-    ASSERT_TRUE(QDir().mkpath(polku));
+    const QString polku = muutosJotaEiVoiKirjoittaa();
 
     EXPECT_FALSE(ikkuna->close());
     ASSERT_EQ(viestit, QStringList {u"Tehtävälistaa ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(polku) + u"."_s});
@@ -514,13 +514,7 @@ TEST_F(Tehtavaikkuna, AChangedListThatCannotBeWrittenClosesOnlyWhenTheUserSaysSo
 
 TEST_F(Tehtavaikkuna, AListKeptOpenIsWrittenAtTheNextCloseOnceTheFileCanBe)
 {
-    kirjoita({tehtava(u"A"_s, 0)});
-    avaa();
-    valitse(u"A"_s);
-    kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
-    const QString polku = tehtavalista::tallennusPolku();
-    ASSERT_TRUE(QFile::remove(polku));
-    ASSERT_TRUE(QDir().mkpath(polku));
+    const QString polku = muutosJotaEiVoiKirjoittaa();
     EXPECT_FALSE(ikkuna->close());
     ASSERT_TRUE(QDir(polku).removeRecursively());
 
