@@ -97,6 +97,11 @@ protected:
                     kohde.write(lahde.readAll());
                 }
             }
+#ifndef ORVELIA_TYHJA_IKKUNA
+            // A program that quits gives up its lock file; one left behind would have every later
+            // run take over a crashed program's lock instead of starting as a user's next day does.
+            QFile::remove(platform::folders::preferencesFile(u"Orvelia.lock"_s));
+#endif
             ::_exit(0);
         });
     }
