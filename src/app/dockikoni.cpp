@@ -2,8 +2,12 @@
 
 #include "platform/painting.h"
 #include "text/catalog.h"
+#include "ui/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +44,29 @@ void ympyrat(QImage &kohde, const QColor &vari, const QRectF &a, const QRectF &b
     p.drawEllipse(a);
     p.drawEllipse(b);
 }
+
+// Draws the icon at any size asked for, and only when asked: the windows and the tray get an
+// icon at once without start-up drawing one.
+class KuvakeMoottori : public QIconEngine
+{
+public:
+    void paint(QPainter *p, const QRect &alue, QIcon::Mode, QIcon::State) override
+    {
+        p->save();
+        p->translate(alue.topLeft());
+        p->scale(alue.width() / qreal(koko), alue.height() / qreal(koko));
+        piirraKuvake(*p);
+        p->restore();
+    }
+    QPixmap pixmap(const QSize &koko2, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(kuvake(std::max(1, std::min(koko2.width(), koko2.height()))));
+    }
+    QIconEngine *clone() const override
+    {
+        return new KuvakeMoottori;
+    }
+};
 
 void piirraKuva(QImage &kohde, const QImage &kuva)
 {
@@ -115,6 +142,36 @@ void silmaKehys(Kuva &kuva, const QImage &silmat, const QImage &silmienMaski, bo
 void paivitysKirjain(Kuva &kuva)
 {
     piirraKummallekin(kuva, kirjasin(124, true), kirjaimenVari, musta, text::t(u"globaalitTermit.P"), 26, 110);
+}
+
+void piirraKuvake(QPainter &p)
+{
+    p.save();
+    pictures::drawDatePage(p);
+    const Paiva paiva {14, 7, 3};
+    const QFont kuukaudenFontti = kirjasin(36);
+    const QString kuukausi = text::listItem(u"globaalitTermit.TAM_HEL_MAA_HUH_TOU_KESA", paiva.kuukausi);
+    QPainterPath tekstit;
+    tekstit.addText(koko / 2.0 - platform::painting::textWidth(kuukaudenFontti, kuukausi) / 2.0, 58, kuukaudenFontti, kuukausi);
+    tekstit.addText(24, 110, kirjasin(64), QString::number(paiva.paiva));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(tekstit, musta);
+    p.restore();
+}
+
+QImage kuvake(int pikselit)
+{
+    QImage kuva(pikselit, pikselit, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    QPainter p(&kuva);
+    p.scale(pikselit / qreal(koko), pikselit / qreal(koko));
+    piirraKuvake(p);
+    return kuva;
+}
+
+QIcon ohjelmanKuvake()
+{
+    return QIcon::fromTheme(kuvakkeenNimi.toString(), QIcon(new KuvakeMoottori));
 }
 
 } // namespace dockikoni

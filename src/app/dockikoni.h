@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
+
+class QPainter;
 
 // The pictures of the program's tray icon: the date page (today's month abbreviation above the
 // day, coloured for Sundays, Saturdays and public holidays, with marks for a day with events and
@@ -49,5 +52,15 @@ void silmaKehys(Kuva &kuva, const QImage &silmat, const QImage &silmienMaski, bo
 
 // The bold red letter that tells that the update window is open, over everything else.
 void paivitysKirjain(Kuva &kuva);
+
+// The program's own icon: the date page of a plain weekday in July, drawn in vector form (the
+// texts as outlines) in the page's square of `koko` units at the painter's origin.
+void piirraKuvake(QPainter &p);
+// The icon as a picture of `pikselit` × `pikselit`, transparent around the sun.
+[[nodiscard]] QImage kuvake(int pikselit);
+// The icon of the installed program's name in the icon theme, else the icon drawn when a size
+// of it is first asked for; the name the icon and the desktop entry are installed under.
+inline constexpr QStringView kuvakkeenNimi = u"fi.norrvik.Orvelia";
+[[nodiscard]] QIcon ohjelmanKuvake();
 
 } // namespace dockikoni

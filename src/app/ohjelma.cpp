@@ -5,6 +5,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "app/aboutikkuna.h"
+#include "app/dockikoni.h"
 #include "app/dockikonitimeri.h"
 #include "app/jarjestelmaversio.h"
 #include "app/kalenterituonnit.h"
@@ -644,6 +645,8 @@ QString Ohjelma::vaiheDockajastin()
     };
     DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
     DockIkoniAjastin->start();
+    // The program's icon until the first picture is drawn, in the tray and on the windows.
+    m_tarjotin->setOwnIcon(dockikoni::ohjelmanKuvake());
     m_tarjotin->show();
     // Where the desktop has a tray, the program stays there when its last window closes. Asking
     // the desktop takes calls on the bus, which the first window need not wait for.

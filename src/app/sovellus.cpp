@@ -3,6 +3,7 @@
 #include "almanac/auringonnousu.h"
 #include "almanac/nimipaivatiedot.h"
 #include "app/aanityypit.h"
+#include "app/dockikoni.h"
 #include "app/filetypes.h"
 #include "app/ohjelma.h"
 #include "platform/dialogs.h"
@@ -114,7 +115,7 @@ Sovellus::Sovellus(int &argc, char **argv)
     setOrganizationName(u"norrvik"_s);
     setApplicationDisplayName(u"Orvelia"_s);
     setApplicationVersion(QStringLiteral(ORVELIA_VERSION));
-    setDesktopFileName(u"orvelia"_s);
+    setDesktopFileName(dockikoni::kuvakkeenNimi.toString());
 }
 
 Sovellus::~Sovellus()

@@ -141,12 +141,17 @@ void drawEye(QPainter &g, QPointF c, Eyes eyes)
 }
 } // namespace
 
+void drawDatePage(QPainter &g)
+{
+    prepare(g);
+    drawSun(g, QColor(0xFF, 0xFE, 0xF6), QColor(0xFF, 0xE8, 0x9A));
+}
+
 QImage datePage()
 {
     QImage image = blank(QSizeF(128, 128));
     QPainter g(&image);
-    prepare(g);
-    drawSun(g, QColor(0xFF, 0xFE, 0xF6), QColor(0xFF, 0xE8, 0x9A));
+    drawDatePage(g);
     return image;
 }
 
@@ -391,3 +396,11 @@ QImage yearDial()
 }
 
 } // namespace pictures::art
+
+namespace pictures
+{
+void drawDatePage(QPainter &g)
+{
+    art::drawDatePage(g);
+}
+} // namespace pictures

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The program's named pictures: dock icon layers, clock faces and hands, the flag raising,
 // toolbar and button pictures, stopwatch digits and backgrounds and a few single pictures.
 // Each accessor reads its picture on first use and hands out the same picture for the rest of
@@ -41,6 +43,10 @@ void setSource(Source source);
 
 // Whether the dark appearance is in force: the application palette's window colour is dark.
 [[nodiscard]] bool isDarkMode();
+
+// The date page's sun in vector form, in a square of 128 points at the painter's origin, for
+// pictures drawn at any size (the program's icon).
+void drawDatePage(QPainter &g);
 
 // Dock icon layers: the date page and its mask, and the face whose eyes blink, with its mask.
 [[nodiscard]] QPixmap orveliaTyhjaAurinkoPohja2();

@@ -26,6 +26,8 @@ void prepare(QPainter &g);
 
 // The dock icon: a sun of 128 points, its mask (black shows, white hides), with or without a face.
 enum class Eyes { Open, HalfOpen, Closed };
+// The date page's sun in vector form, in a square of 128 points at the painter's origin.
+void drawDatePage(QPainter &g);
 [[nodiscard]] QImage datePage();
 [[nodiscard]] QImage sunMask();
 [[nodiscard]] QImage sunFace(Eyes eyes);

@@ -143,3 +143,40 @@ TEST(Dockikoni, PagePictureAndMaskAreDrawnUnderTheDate)
     EXPECT_EQ(kuva.maski.pixel(10, 10), qRgb(0, 0, 0));
     EXPECT_EQ(kuva.maski.pixel(1, 1), qRgb(255, 255, 255));
 }
+
+// The program's icon is the date page at every size: transparent outside the sun, opaque at its
+// middle, with the date's dark text inside the disc, the same picture whether small or large.
+TEST(Dockikoni, TheProgramsIconIsTheDatePageAtEverySize)
+{
+    const auto tummia = [](const QImage &kuva) {
+        int maara = 0;
+        for (int y = 0; y < kuva.height(); ++y) {
+            for (int x = 0; x < kuva.width(); ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                maara += c.alpha() == 255 && c.lightness() < 60;
+            }
+        }
+        return maara / double(kuva.width() * kuva.height());
+    };
+    double osuus128 = 0;
+    for (const int koko : {16, 48, 128, 512}) {
+        SCOPED_TRACE(koko);
+        const QImage kuva = dockikoni::kuvake(koko);
+        ASSERT_EQ(kuva.size(), QSize(koko, koko));
+        EXPECT_EQ(qAlpha(kuva.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(kuva.pixel(koko - 1, koko - 1)), 0);
+        EXPECT_EQ(qAlpha(kuva.pixel(koko / 2, koko / 2)), 255);
+        if (koko >= 48) {
+            const double osuus = tummia(kuva);
+            if (koko == 128) {
+                osuus128 = osuus;
+            }
+            EXPECT_GT(osuus, 0.03);
+        }
+    }
+    EXPECT_NEAR(tummia(dockikoni::kuvake(512)), osuus128, 0.02);
+    // The icon object draws the same picture when a size of it is asked for.
+    const QIcon ikoni = dockikoni::ohjelmanKuvake();
+    ASSERT_FALSE(ikoni.isNull());
+    EXPECT_EQ(ikoni.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), dockikoni::kuvake(64));
+}

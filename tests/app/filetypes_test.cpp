@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using platform::filetypes::typeOf;
@@ -154,14 +155,15 @@ TEST(FileTypes, DesktopFilesDeclareTheProgramsDocuments)
 {
     rakenna();
     const QString resources = QDir::cleanPath(QStringLiteral(ORVELIA_TEST_DATA_DIR) + u"/../../../resources"_s) + u'/';
-    QFile desktop(resources + u"orvelia.desktop"_s);
+    QFile desktop(resources + u"fi.norrvik.Orvelia.desktop"_s);
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(desktop.readAll());
-    // The program opens iCalendar files given to it, and only those.
-    EXPECT_TRUE(entry.contains(u"\nMimeType=text/calendar;\n"_s));
+    // The program imports iCalendar files given to it; its own documents are its own too.
+    EXPECT_TRUE(entry.contains(u"\nMimeType=text/calendar;application/x-orvelia-todo;"_s));
     EXPECT_TRUE(entry.contains(u"\nExec=orvelia %F\n"_s));
+    EXPECT_TRUE(entry.contains(u"\nIcon=fi.norrvik.Orvelia\n"_s));
 
-    QFile mime(resources + u"orvelia-mime.xml"_s);
+    QFile mime(resources + u"fi.norrvik.Orvelia.xml"_s);
     ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
     const QString types = QString::fromUtf8(mime.readAll());
     for (const platform::FileType *own : {FileTypes::ToDoList(),
@@ -170,6 +172,13 @@ TEST(FileTypes, DesktopFilesDeclareTheProgramsDocuments)
              FileTypes::OrveliaSarjaAjastinTietokanta(),
              FileTypes::OrveliaSarjaAjastinExportTiedosto()}) {
         SCOPED_TRACE(own->Name.toStdString());
-        EXPECT_TRUE(types.contains(u"<glob pattern=\"*."_s + own->extensionList().first() + u"\"/>"_s));
+        const QString glob = u"<glob pattern=\"*."_s + own->extensionList().first() + u"\"/>"_s;
+        EXPECT_TRUE(types.contains(glob + u"\n    <icon name=\"fi.norrvik.Orvelia\"/>"_s));
+    }
+    // Every type the MIME file declares is one the desktop entry names.
+    static const QRegularExpression tyyppi(u"<mime-type type=\"([^\"]+)\""_s);
+    for (auto osuma = tyyppi.globalMatch(types); osuma.hasNext();) {
+        const QString nimi = osuma.next().captured(1);
+        EXPECT_TRUE(entry.contains(nimi + u';')) << nimi.toStdString();
     }
 }
