@@ -51,6 +51,8 @@ void MyApplicationDelegate::Event_applicationDockMenu(QMenu &m)
     const bool iso = vaihtoPohjassa ? vaihtoPohjassa() : QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     lisaa(kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, false, iso)), iso ? 7 : 8, true);
     lisaa(kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, true, iso)), iso ? 9 : 10, true);
+    m.addSeparator();
+    lisaa(text::t(u"globaalitTermit.Lopeta"), 11, bool(lopeta));
 }
 
 void MyApplicationDelegate::Event_Action(int tag)
@@ -58,6 +60,12 @@ void MyApplicationDelegate::Event_Action(int tag)
     if (tag >= 1 && tag <= 4) {
         if (const auto &ikkuna = ikkunat[std::size_t(tag - 1)]) {
             ikkuna();
+        }
+        return;
+    }
+    if (tag == 11) {
+        if (lopeta) {
+            lopeta();
         }
         return;
     }

@@ -290,6 +290,9 @@ void Ohjelma::rekisteroiIkkunaKomennot()
 void Ohjelma::rekisteroiIlmoitusalueenIkkunat()
 {
     MyApplicationDelegate &delegaatti = *m_delegaatti;
+    delegaatti.lopeta = [] {
+        MenuBar12::shared().dispatch(u"FileQuit"_s, 0, nullptr);
+    };
     delegaatti.ikkunat = {};
     if (onkoTehdas(paivyri)) {
         delegaatti.ikkunat[0] = [this] {

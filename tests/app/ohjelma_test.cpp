@@ -1213,7 +1213,7 @@ TEST(Ohjelma, TrayMenuCopiesTodaysDateInFourForms)
         vaihto = c.vaihto;
         ohjelma.tarjotin().rebuildMenu();
         const QList<QAction *> kohdat = ohjelma.tarjotin().menu()->actions();
-        ASSERT_EQ(kohdat.size(), 9);
+        ASSERT_EQ(kohdat.size(), 11);
         EXPECT_EQ(kohdat[0]->text(), u"Avaa Päivyri"_s);
         EXPECT_EQ(kohdat[3]->text(), u"Avaa Zozarid"_s);
         EXPECT_TRUE(kohdat[4]->isSeparator());
@@ -1255,6 +1255,16 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     paivyri->trigger();
     paivyri->trigger();
     EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 3);
+
+    // The menu ends as the desktops' tray menus do, with the program's quit, which closes the windows.
+    const QList<QAction *> kohdat = ohjelma.tarjotin().menu()->actions();
+    ASSERT_GE(kohdat.size(), 2);
+    EXPECT_TRUE(kohdat[kohdat.size() - 2]->isSeparator());
+    QAction *lopeta = kohdat.last();
+    EXPECT_EQ(lopeta->text(), u"Lopeta"_s);
+    ASSERT_TRUE(lopeta->isEnabled());
+    lopeta->trigger();
+    EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 0);
 }
 
 // Reminders -------------------------------------------------------------------------------------
