@@ -75,67 +75,125 @@ std::pair<const char16_t *, Liitos> paasiaisenNimi(int vuosi)
     }
 }
 
+// The law of 1954 moved Midsummer Day and All Saints' Day to Saturdays from 1955 on; before,
+// they were 24 June and 1 November.
+constexpr int lauantaijuhannusAlkaen = 1955;
+
+QString paivays(int vuosi, int kuukausi, int paiva)
+{
+    return viikkokalenteri::g_pitkaVuosiShortDate(Date(vuosi, kuukausi, paiva));
+}
+
+QString juhannuspaiva(int y)
+{
+    return y < lauantaijuhannusAlkaen ? paivays(y, 6, 24) : viikkokalenteri::juhannus(y);
+}
+
+QString juhannusaatto(int y)
+{
+    return y < lauantaijuhannusAlkaen ? paivays(y, 6, 23) : viikkokalenteri::juhannusAatto(y);
+}
+
+QString pyhainpaivaVuonna(int y)
+{
+    return y < lauantaijuhannusAlkaen ? paivays(y, 11, 1) : viikkokalenteri::pyhainpaiva(y);
+}
+
+// Epiphany on its Saturday; in the other years the fixed-date list names 6 January.
+QString lauantaiLoppiainen(int y)
+{
+    return viikkokalenteri::onkoLauantaipyhienVuosi(y) ? viikkokalenteri::loppiainen(y) : QString();
+}
+
+QString paasiaispaiva(int y)
+{
+    return paasiainen::paasiaispaiva(y);
+}
+
+template<QString (*suhteessa)(QStringView)>
+QString paasiaisesta(int y)
+{
+    return suhteessa(paasiainen::paasiaispaiva(y));
+}
+
+// One movable day: its name, date rule, the years in which the calendars name it, its kinds
+// and how it joins a day's names. A year bound of 0 is open.
+struct Saanto {
+    const char16_t *nimi;
+    QString (*paiva)(int vuosi); // a short date text; empty in a year without the day
+    int alkaen;
+    int asti;
+    int liputusAlkaen; // the first year as a flag day; 0: never one
+    bool pyha;
+    Liitos liitos;
+    // The holiday list's and the transfer's name where theirs differs.
+    const char16_t *listanNimi = nullptr;
+    // Whether the holiday list shows it: it adds a Midsummer Eve of its own beside each Midsummer.
+    bool listalle = true;
+    // The transfer takes the day, whatever the year, with its kinds of the latest years.
+    bool siirtoon = false;
+};
+
+// In the order in which the calendars apply them: the Replace rules first.
+const std::array<Saanto, 18> saannot = {{
+    {u"globaalitTermit.Aitienpaiva", viikkokalenteri::aitienpaiva, 1947, 0, 1947, true, Liitos::Korvaa, nullptr, true, true},
+    // A flag day and no holiday: a Saturday like any other.
+    {u"globaalitTermit.Suomen_luonnon_paiva", viikkokalenteri::SuomenLuonnonPaiva, 2013, 0, 2017, false, Liitos::Korvaa},
+    {u"globaalitTermit.Isanpaiva", viikkokalenteri::isanpaiva, 1970, 0, 1979, true, Liitos::Korvaa, nullptr, true, true},
+    {u"globaalitTermit.Juhannus", juhannuspaiva, 1928, lauantaijuhannusAlkaen - 1, 1928, true, Liitos::Korvaa},
+    {u"globaalitTermit.Juhannuspaiva", juhannuspaiva, lauantaijuhannusAlkaen, 0, lauantaijuhannusAlkaen, true, Liitos::Korvaa, u"globaalitTermit.Juhannus",
+        true, true},
+    {u"globaalitTermit.Juhannusaatto", juhannusaatto, lauantaijuhannusAlkaen, 0, lauantaijuhannusAlkaen, false, Liitos::Korvaa, nullptr, false},
+    {u"globaalitTermit.Sankarivainajien_muistop", viikkokalenteri::kaatuneidenMuistopaiva, 1940, 1945, 1940, true, Liitos::Korvaa},
+    {u"globaalitTermit.Kaatuneiden_muistopaiva", viikkokalenteri::kaatuneidenMuistopaiva, 1946, 0, 1946, true, Liitos::Korvaa, nullptr, true, true},
+    {u"globaalitTermit.Kissanpaiva", viikkokalenteri::kissanpaiva, 2002, 0, 0, false, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Pyhainpaiva", pyhainpaivaVuonna, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Loppiainen", lauantaiLoppiainen, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    // Easter's name and joining follow paasiaisenNimi; the transfer calls it plain Easter.
+    {u"globaalitTermit.Paasiainen", paasiaispaiva, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Helatorstai", paasiaisesta<paasiainen::helatorstai>, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Helluntai", paasiaisesta<paasiainen::helluntai>, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Laskiaistiistai", paasiaisesta<paasiainen::laskiastiistai>, 0, 0, 0, false, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Laskiaissunnuntai", paasiaisesta<paasiainen::laskiaissunnuntai>, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Paasiaismaanantai", paasiaisesta<paasiainen::paasiasimaanantai>, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+    {u"globaalitTermit.Pitkaperjantai", paasiaisesta<paasiainen::pitkaperjantai>, 0, 0, 0, true, Liitos::Lisaa, nullptr, true, true},
+}};
+
+bool vuosina(int alkaen, int asti, int y)
+{
+    return (alkaen == 0 || y >= alkaen) && (asti == 0 || y <= asti);
+}
+
+bool onPaasiainen(const Saanto &s)
+{
+    return s.paiva == paasiaispaiva;
+}
+
 // Walks the movable rules of the year in their order, then (as asked) the summer-time changes,
 // the fixed-date list and the election days, calling `osuma(kohta, nimi, liitos, liputus)` for
 // each day named. The equinoxes are the callers' own last step.
 template<typename Osuma>
 void kayNimetLapi(int y, bool kesaaika, const QList<paivatietoluokka> &juhlapaivat, Osuma &&osuma)
 {
-    const auto saanto = [&](const QString &paivays, const char16_t *avain, Liitos liitos, bool liputus) {
-        if (const auto k = kohta(paivays)) {
-            osuma(*k, text::t(avain), liitos, liputus);
+    for (const Saanto &s : saannot) {
+        if (!vuosina(s.alkaen, s.asti, y)) {
+            continue;
         }
-    };
-
-    if (y >= 1947) {
-        saanto(viikkokalenteri::aitienpaiva(y), u"globaalitTermit.Aitienpaiva", Liitos::Korvaa, true);
-    }
-    if (y >= 2013) {
-        saanto(viikkokalenteri::SuomenLuonnonPaiva(y), u"globaalitTermit.Suomen_luonnon_paiva", Liitos::Korvaa, y >= 2017);
-    }
-    if (y >= 1970) {
-        saanto(viikkokalenteri::isanpaiva(y), u"globaalitTermit.Isanpaiva", Liitos::Korvaa, y >= 1979);
-    }
-    if (y >= 1928 && y <= 1954) {
-        osuma(Kohta {6, 24}, text::t(u"globaalitTermit.Juhannus"), Liitos::Korvaa, true);
-    }
-    if (y >= 1955) {
-        if (const auto juhannus = kohta(viikkokalenteri::juhannus(y))) {
-            osuma(*juhannus, text::t(u"globaalitTermit.Juhannuspaiva"), Liitos::Korvaa, true);
-            // Midsummer Day falls on 20 to 26 June, so the eve is always in the same month.
-            osuma(Kohta {juhannus->kuukausi, juhannus->paiva - 1}, text::t(u"globaalitTermit.Juhannusaatto"), Liitos::Korvaa, true);
+        const auto k = kohta(s.paiva(y));
+        if (!k) {
+            continue;
         }
-    }
-    if (y >= 1940 && y <= 1945) {
-        saanto(viikkokalenteri::kaatuneidenMuistopaiva(y), u"globaalitTermit.Sankarivainajien_muistop", Liitos::Korvaa, true);
-    }
-    if (y >= 1946) {
-        saanto(viikkokalenteri::kaatuneidenMuistopaiva(y), u"globaalitTermit.Kaatuneiden_muistopaiva", Liitos::Korvaa, true);
-    }
-    if (y >= 2002) {
-        saanto(viikkokalenteri::kissanpaiva(y), u"globaalitTermit.Kissanpaiva", Liitos::Lisaa, false);
-    }
-    if (y >= 1955) {
-        saanto(viikkokalenteri::pyhainpaiva(y), u"globaalitTermit.Pyhainpaiva", Liitos::Lisaa, false);
-    }
-
-    const QString paasiainen = paasiainen::paasiaispaiva(y);
-    if (!paasiainen.isEmpty()) {
-        const auto [avain, liitos] = paasiaisenNimi(y);
-        saanto(paasiainen, avain, liitos, false);
-        saanto(paasiainen::helatorstai(paasiainen), u"globaalitTermit.Helatorstai", Liitos::Lisaa, false);
-        saanto(paasiainen::helluntai(paasiainen), u"globaalitTermit.Helluntai", Liitos::Lisaa, false);
-        saanto(paasiainen::laskiastiistai(paasiainen), u"globaalitTermit.Laskiaistiistai", Liitos::Lisaa, false);
-        saanto(paasiainen::laskiaissunnuntai(paasiainen), u"globaalitTermit.Laskiaissunnuntai", Liitos::Lisaa, false);
-        saanto(paasiainen::paasiasimaanantai(paasiainen), u"globaalitTermit.Paasiaismaanantai", Liitos::Lisaa, false);
-        saanto(paasiainen::pitkaperjantai(paasiainen), u"globaalitTermit.Pitkaperjantai", Liitos::Lisaa, false);
+        const auto [avain, liitos] = onPaasiainen(s) ? paasiaisenNimi(y) : std::pair {s.nimi, s.liitos};
+        osuma(*k, text::t(avain), liitos, s.liputusAlkaen != 0 && y >= s.liputusAlkaen);
     }
 
     if (kesaaika) {
         const QString alkaa = viikkokalenteri::kesaaikaalkaa(y);
-        if (kohta(alkaa)) {
-            saanto(alkaa, u"globaalitTermit.Kesaaika_alkaa", Liitos::UudelleRiville, false);
-            saanto(viikkokalenteri::kesaaikapaattyy(y), u"globaalitTermit.Kesaaika_paattyy", Liitos::UudelleRiville, false);
+        if (const auto k = kohta(alkaa)) {
+            osuma(*k, text::t(u"globaalitTermit.Kesaaika_alkaa"), Liitos::UudelleRiville, false);
+            if (const auto loppuu = kohta(viikkokalenteri::kesaaikapaattyy(y))) {
+                osuma(*loppuu, text::t(u"globaalitTermit.Kesaaika_paattyy"), Liitos::UudelleRiville, false);
+            }
         }
     }
 
@@ -167,7 +225,7 @@ bool tasauksetNimetaan(juhlapaivasaannot::Nimeaja nimeaja)
 template<typename Merkitse>
 void kayArkipyhatLapi(int y, juhlapaivasaannot::Arkipyhat joukko, Merkitse &&merkitse)
 {
-    static constexpr std::array<Kohta, 6> kiinteat = {{{1, 1}, {1, 6}, {5, 1}, {12, 6}, {12, 25}, {12, 26}}};
+    static constexpr std::array<Kohta, 5> kiinteat = {{{1, 1}, {5, 1}, {12, 6}, {12, 25}, {12, 26}}};
     for (const Kohta &k : kiinteat) {
         merkitse(k);
     }
@@ -176,16 +234,17 @@ void kayArkipyhatLapi(int y, juhlapaivasaannot::Arkipyhat joukko, Merkitse &&mer
             merkitse(*k);
         }
     };
+    saanto(viikkokalenteri::loppiainen(y));
     const QString paasiainen = paasiainen::paasiaispaiva(y);
     if (!paasiainen.isEmpty()) {
         saanto(paasiainen::pitkaperjantai(paasiainen));
         saanto(paasiainen::paasiasimaanantai(paasiainen));
         saanto(paasiainen::helatorstai(paasiainen));
     }
-    saanto(viikkokalenteri::juhannus(y));
-    saanto(viikkokalenteri::pyhainpaiva(y));
+    saanto(juhannuspaiva(y));
+    saanto(pyhainpaivaVuonna(y));
     if (joukko == juhlapaivasaannot::Arkipyhat::Tyopaivalaskuri) {
-        saanto(viikkokalenteri::juhannusAatto(y));
+        saanto(juhannusaatto(y));
         merkitse(Kohta {12, 24});
     }
 }
@@ -259,6 +318,28 @@ QList<Date> arkipyhat(int vuosi, Arkipyhat joukko)
             tulos.append(paiva);
         }
     });
+    return tulos;
+}
+
+QList<Juhla> liikkuvatJuhlat(int vuosi, Listaaja listaaja)
+{
+    const bool siirto = listaaja == Listaaja::Siirto;
+    QList<Juhla> tulos;
+    for (const Saanto &s : saannot) {
+        if (siirto ? !s.siirtoon : (!s.listalle || !vuosina(s.alkaen, s.asti, vuosi))) {
+            continue;
+        }
+        QString paivays = s.paiva(vuosi);
+        if (paivays.isEmpty()) {
+            continue;
+        }
+        const char16_t *avain = s.listanNimi ? s.listanNimi : s.nimi;
+        if (onPaasiainen(s) && !siirto) {
+            avain = paasiaisenNimi(vuosi).first;
+        }
+        const bool liputus = s.liputusAlkaen != 0 && (siirto || vuosi >= s.liputusAlkaen);
+        tulos.append({std::move(paivays), text::t(avain), liputus, s.pyha});
+    }
     return tulos;
 }
 

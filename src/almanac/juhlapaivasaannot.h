@@ -20,6 +20,10 @@ class Date;
 // A name joins a day's names either by replacing them (the weekday-rule days and the six
 // improved-calendar Easter names) or by being added after ", "; the summer-time changes are
 // added after a line feed instead.
+//
+// The dates are Finnish law's: Midsummer Day and All Saints' Day on 24 June and 1 November up to
+// 1954 and on their Saturdays from 1955; Epiphany and Ascension Day on their Saturdays from 1973
+// to 1990 (viikkokalenteri::loppiainen, paasiainen::helatorstai).
 namespace juhlapaivasaannot
 {
 
@@ -37,8 +41,8 @@ enum class Nimeaja {
 
 // The set of public holidays on weekdays.
 enum class Arkipyhat {
-    // Good Friday, Easter Monday, Ascension Day, Midsummer Day, All Saints' Day and 1 and
-    // 6 January, 1 May, 6, 25 and 26 December, in every year (the Easter days where Easter exists).
+    // Good Friday, Easter Monday, Ascension Day, Midsummer Day, All Saints' Day, Epiphany and
+    // 1 January, 1 May, 6, 25 and 26 December, in every year (the Easter days where Easter exists).
     Merkinnat,
     // The same plus Midsummer Eve and 24 December: the date calculator's working-day count.
     Tyopaivalaskuri,
@@ -78,5 +82,26 @@ struct PaivanNimet {
 // The days of the set in the year, each once, in no particular order; what onkoArkipyha answers
 // true for, without reading the year's rules again for every day.
 [[nodiscard]] QList<platform::Date> arkipyhat(int vuosi, Arkipyhat joukko);
+
+// Who lists the movable days of a year.
+enum class Listaaja {
+    // The holiday list window: Midsummer Day is "Juhannus" and its Eve the list's own row.
+    Juhlapaivalista,
+    // The transfer to the system calendar: the days it sends, in every year, each with its kinds
+    // of the latest years, and Easter by its plain name.
+    Siirto,
+};
+
+// One movable day as a list shows it.
+struct Juhla {
+    QString paivays; // D.M.YYYY
+    QString nimi;
+    bool liputus = false;
+    bool pyha = false;
+    bool operator==(const Juhla &) const = default;
+};
+
+// The movable days of the year, in the order of the rule table.
+[[nodiscard]] QList<Juhla> liikkuvatJuhlat(int vuosi, Listaaja listaaja);
 
 } // namespace juhlapaivasaannot

@@ -2,6 +2,7 @@
 
 #include "paivat_p.h"
 #include "text/catalog.h"
+#include "viikkokalenteri.h"
 
 #include <QStringList>
 
@@ -22,57 +23,59 @@ struct Juhlapaiva {
     const char16_t *paiva; // MMDD
     const char16_t *nimi; // catalog key, or the fixed name when kiinteaNimi is set
     Tyyppi tyyppi;
-    const char16_t *alkuvuosi; // empty: no lower bound
-    const char16_t *loppuvuosi; // empty: no upper bound
+    int alkuvuosi; // 0: no lower bound
+    int loppuvuosi; // 0: no upper bound
     bool kiinteaNimi = false;
 };
 
-constexpr std::array<Juhlapaiva, 44> juhlapaivat = {{
-    {u"0101", u"globaalitTermit.Uudenvuodenpaiva", Tyyppi::P, u"", u""},
-    {u"0106", u"globaalitTermit.Loppiainen", Tyyppi::P, u"", u""},
-    {u"0127", u"globaalitTermit.Vainojen_uhrien_muistopa", Tyyppi::Ei, u"2002", u""},
-    {u"0203", u"globaalitTermit.Alvar_ja_Aino_Aallon_paiva", Tyyppi::L, u"2022", u""},
-    {u"0205", u"globaalitTermit.J_L_Runebergin_paiva", Tyyppi::L, u"1918", u""},
-    {u"0206", u"globaalitTermit.Saamelaisten_kansallispa", Tyyppi::L, u"2004", u""},
-    {u"0214", u"globaalitTermit.Ystavanpaiva", Tyyppi::Ei, u"1987", u""},
+constexpr std::array<Juhlapaiva, 45> juhlapaivat = {{
+    {u"0101", u"globaalitTermit.Uudenvuodenpaiva", Tyyppi::P, 0, 0},
+    // In the years of the Saturday holidays the rules name Epiphany on its Saturday instead.
+    {u"0106", u"globaalitTermit.Loppiainen", Tyyppi::P, 0, viikkokalenteri::lauantaipyhatAlkaen - 1},
+    {u"0106", u"globaalitTermit.Loppiainen", Tyyppi::P, viikkokalenteri::lauantaipyhatAsti + 1, 0},
+    {u"0127", u"globaalitTermit.Vainojen_uhrien_muistopa", Tyyppi::Ei, 2002, 0},
+    {u"0203", u"globaalitTermit.Alvar_ja_Aino_Aallon_paiva", Tyyppi::L, 2022, 0},
+    {u"0205", u"globaalitTermit.J_L_Runebergin_paiva", Tyyppi::L, 1918, 0},
+    {u"0206", u"globaalitTermit.Saamelaisten_kansallispa", Tyyppi::L, 2004, 0},
+    {u"0214", u"globaalitTermit.Ystavanpaiva", Tyyppi::Ei, 1987, 0},
     // The leap day was 24 February up to 1999 and is 29 February from 2000 on.
-    {u"0224", u"globaalitTermit.Karkauspaiva", Tyyppi::Ei, u"", u"1999"},
-    {u"0228", u"globaalitTermit.Kalevalan_paiva_suomala", Tyyppi::L, u"1930", u""},
-    {u"0229", u"globaalitTermit.Karkauspaiva", Tyyppi::Ei, u"2000", u""},
-    {u"0308", u"globaalitTermit.Kv_naistenpaiva", Tyyppi::Ei, u"1914", u""},
-    {u"0319", u"globaalitTermit.Minna_Canthin_paiva_tas", Tyyppi::L, u"2007", u""},
-    {u"0320", u"globaalitTermit.Onnellisuuden_paiva", Tyyppi::Ei, u"2013", u""},
-    {u"0401", u"globaalitTermit.Aprillipaiva", Tyyppi::Ei, u"", u""},
-    {u"0408", u"globaalitTermit.Kansainvalinen_romanipai", Tyyppi::L, u"2001", u""},
-    {u"0409", u"globaalitTermit.Mikael_Agricolan_paiva", Tyyppi::L, u"1960", u""},
-    {u"0409", u"globaalitTermit.Suomen_kielen_paiva", Tyyppi::Ei, u"1978", u""},
-    {u"0420", u"Evakkojen liputuspäivä", Tyyppi::L, u"2025", u"", true},
-    {u"0427", u"globaalitTermit.Kansallinen_veteraanipai", Tyyppi::L, u"1987", u""},
-    {u"0501", u"globaalitTermit.Vappu", Tyyppi::P, u"1940", u"1978"},
-    {u"0501", u"globaalitTermit.Vappu_suomalaisen_tyon", Tyyppi::PL, u"1979", u""},
-    {u"0509", u"globaalitTermit.Eurooppapaiva", Tyyppi::Ei, u"1995", u"1997"},
-    {u"0509", u"globaalitTermit.Eurooppapaiva", Tyyppi::L, u"1998", u""},
-    {u"0512", u"globaalitTermit.J_V_Snellmanin_paiva", Tyyppi::L, u"1950", u""},
-    {u"0604", u"globaalitTermit.Puol_voim_lippuj_p", Tyyppi::L, u"1942", u""},
-    {u"0706", u"globaalitTermit.Eino_Leinon_paiva_runon", Tyyppi::L, u"1992", u""},
-    {u"0727", u"globaalitTermit.Unikeon_paiva", Tyyppi::Ei, u"1800", u""},
-    {u"0809", u"globaalitTermit.Tove_Janssonin_ja_suomalaisen_taiteen_paiva", Tyyppi::L, u"2020", u""},
-    {u"0905", u"globaalitTermit.Yrittajan_paiva", Tyyppi::Ei, u"2010", u""},
-    {u"1001", u"globaalitTermit.Miina_Sillanpaan_ja_kansalaisvaikuttamisen_paiva", Tyyppi::L, u"2016", u""},
-    {u"1010", u"globaalitTermit.Aleksis_Kiven_paiva", Tyyppi::L, u"1926", u"1977"},
-    {u"1010", u"globaalitTermit.Aleksis_Kiven_paiva_suo", Tyyppi::L, u"1978", u""},
-    {u"1024", u"globaalitTermit.YK_n_paiva", Tyyppi::Ei, u"1968", u"1986"},
-    {u"1024", u"globaalitTermit.YK_n_paiva", Tyyppi::L, u"1987", u""},
-    {u"1106", u"globaalitTermit.Ruotsalaisuuden_paiva", Tyyppi::Ei, u"1908", u"1978"},
-    {u"1106", u"globaalitTermit.Ruotsalaisuuden_paiva", Tyyppi::L, u"1979", u""},
-    {u"1120", u"globaalitTermit.Lapsen_oikeuksien_paiva", Tyyppi::Ei, u"2002", u"2012"},
-    {u"1120", u"globaalitTermit.Lapsen_oikeuksien_paiva", Tyyppi::L, u"2013", u""},
-    {u"1206", u"globaalitTermit.Itsenaisyyspaiva", Tyyppi::PL, u"1919", u""},
-    {u"1208", u"globaalitTermit.Jean_Sibeliuksen_paiva", Tyyppi::L, u"2009", u""},
-    {u"1224", u"globaalitTermit.Jouluaatto", Tyyppi::Ei, u"", u""},
-    {u"1225", u"globaalitTermit.Joulupaiva", Tyyppi::P, u"", u""},
-    {u"1226", u"globaalitTermit.Tapaninpaiva", Tyyppi::P, u"", u""},
-    {u"1228", u"globaalitTermit.Viattomien_lasten_paiva", Tyyppi::Ei, u"", u""},
+    {u"0224", u"globaalitTermit.Karkauspaiva", Tyyppi::Ei, 0, 1999},
+    {u"0228", u"globaalitTermit.Kalevalan_paiva_suomala", Tyyppi::L, 1930, 0},
+    {u"0229", u"globaalitTermit.Karkauspaiva", Tyyppi::Ei, 2000, 0},
+    {u"0308", u"globaalitTermit.Kv_naistenpaiva", Tyyppi::Ei, 1914, 0},
+    {u"0319", u"globaalitTermit.Minna_Canthin_paiva_tas", Tyyppi::L, 2007, 0},
+    {u"0320", u"globaalitTermit.Onnellisuuden_paiva", Tyyppi::Ei, 2013, 0},
+    {u"0401", u"globaalitTermit.Aprillipaiva", Tyyppi::Ei, 0, 0},
+    {u"0408", u"globaalitTermit.Kansainvalinen_romanipai", Tyyppi::L, 2001, 0},
+    {u"0409", u"globaalitTermit.Mikael_Agricolan_paiva", Tyyppi::L, 1960, 0},
+    {u"0409", u"globaalitTermit.Suomen_kielen_paiva", Tyyppi::Ei, 1978, 0},
+    {u"0420", u"Evakkojen liputuspäivä", Tyyppi::L, 2025, 0, true},
+    {u"0427", u"globaalitTermit.Kansallinen_veteraanipai", Tyyppi::L, 1987, 0},
+    {u"0501", u"globaalitTermit.Vappu", Tyyppi::P, 1940, 1978},
+    {u"0501", u"globaalitTermit.Vappu_suomalaisen_tyon", Tyyppi::PL, 1979, 0},
+    {u"0509", u"globaalitTermit.Eurooppapaiva", Tyyppi::Ei, 1995, 1997},
+    {u"0509", u"globaalitTermit.Eurooppapaiva", Tyyppi::L, 1998, 0},
+    {u"0512", u"globaalitTermit.J_V_Snellmanin_paiva", Tyyppi::L, 1950, 0},
+    {u"0604", u"globaalitTermit.Puol_voim_lippuj_p", Tyyppi::L, 1942, 0},
+    {u"0706", u"globaalitTermit.Eino_Leinon_paiva_runon", Tyyppi::L, 1992, 0},
+    {u"0727", u"globaalitTermit.Unikeon_paiva", Tyyppi::Ei, 1800, 0},
+    {u"0809", u"globaalitTermit.Tove_Janssonin_ja_suomalaisen_taiteen_paiva", Tyyppi::L, 2020, 0},
+    {u"0905", u"globaalitTermit.Yrittajan_paiva", Tyyppi::Ei, 2010, 0},
+    {u"1001", u"globaalitTermit.Miina_Sillanpaan_ja_kansalaisvaikuttamisen_paiva", Tyyppi::L, 2016, 0},
+    {u"1010", u"globaalitTermit.Aleksis_Kiven_paiva", Tyyppi::L, 1926, 1977},
+    {u"1010", u"globaalitTermit.Aleksis_Kiven_paiva_suo", Tyyppi::L, 1978, 0},
+    {u"1024", u"globaalitTermit.YK_n_paiva", Tyyppi::Ei, 1968, 1986},
+    {u"1024", u"globaalitTermit.YK_n_paiva", Tyyppi::L, 1987, 0},
+    {u"1106", u"globaalitTermit.Ruotsalaisuuden_paiva", Tyyppi::Ei, 1908, 1978},
+    {u"1106", u"globaalitTermit.Ruotsalaisuuden_paiva", Tyyppi::L, 1979, 0},
+    {u"1120", u"globaalitTermit.Lapsen_oikeuksien_paiva", Tyyppi::Ei, 2002, 2012},
+    {u"1120", u"globaalitTermit.Lapsen_oikeuksien_paiva", Tyyppi::L, 2013, 0},
+    {u"1206", u"globaalitTermit.Itsenaisyyspaiva", Tyyppi::PL, 1919, 0},
+    {u"1208", u"globaalitTermit.Jean_Sibeliuksen_paiva", Tyyppi::L, 2009, 0},
+    {u"1224", u"globaalitTermit.Jouluaatto", Tyyppi::Ei, 0, 0},
+    {u"1225", u"globaalitTermit.Joulupaiva", Tyyppi::P, 0, 0},
+    {u"1226", u"globaalitTermit.Tapaninpaiva", Tyyppi::P, 0, 0},
+    {u"1228", u"globaalitTermit.Viattomien_lasten_paiva", Tyyppi::Ei, 0, 0},
 }};
 
 QString tyyppiteksti(Tyyppi tyyppi)
@@ -88,6 +91,11 @@ QString tyyppiteksti(Tyyppi tyyppi)
         return text::t(u"globaalitTermit.PyhaLippu");
     }
     return {};
+}
+
+QString vuosi(int v)
+{
+    return v == 0 ? QString() : QString::number(v);
 }
 
 QList<paivatietoluokka> &lista()
@@ -106,7 +114,7 @@ QString juhlapaivatiedot()
     rivit.reserve(qsizetype(juhlapaivat.size()));
     for (const Juhlapaiva &j : juhlapaivat) {
         const QString nimi = j.kiinteaNimi ? QString::fromUtf16(j.nimi) : text::t(j.nimi);
-        rivit.append(almanac_p::juhlapaivarivi(j.paiva, nimi, tyyppiteksti(j.tyyppi), j.alkuvuosi, j.loppuvuosi));
+        rivit.append(almanac_p::juhlapaivarivi(j.paiva, nimi, tyyppiteksti(j.tyyppi), vuosi(j.alkuvuosi), vuosi(j.loppuvuosi)));
     }
     return rivit.join(QChar(paivatietoluokka::rivinvaihto));
 }

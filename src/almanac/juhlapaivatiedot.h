@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// The fixed-date holidays, flag days and observances of the almanac (44 rows, in date order).
+// The fixed-date holidays, flag days and observances of the almanac (45 rows, in date order).
 // Holidays whose date moves from year to year are not here; the calendar rules compute them.
 namespace nimipaivatiedot
 {

@@ -101,7 +101,8 @@ QString paasiasimaanantai(QStringView paasiainen)
 
 QString helatorstai(QStringView paasiainen)
 {
-    return siirra(paasiainen, 39);
+    const std::optional<platform::Date> paiva = almanac_p::lyhytPaiva(paasiainen);
+    return siirra(paasiainen, paiva && viikkokalenteri::onkoLauantaipyhienVuosi(paiva->year()) ? 34 : 39);
 }
 
 QString helluntai(QStringView paasiainen)

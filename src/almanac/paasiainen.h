@@ -20,7 +20,9 @@ namespace paasiainen
 [[nodiscard]] QString laskiastiistai(QStringView paasiainen); // Shrove Tuesday, −47
 [[nodiscard]] QString pitkaperjantai(QStringView paasiainen); // Good Friday, −2
 [[nodiscard]] QString paasiasimaanantai(QStringView paasiainen); // Easter Monday, +1
-[[nodiscard]] QString helatorstai(QStringView paasiainen); // Ascension Day, +39
+// Ascension Day, +39; in the years in which Finnish law held it on a Saturday (1973–1990,
+// viikkokalenteri::onkoLauantaipyhienVuosi) +34, the Saturday five weeks after Easter.
+[[nodiscard]] QString helatorstai(QStringView paasiainen);
 [[nodiscard]] QString helluntai(QStringView paasiainen); // Whit Sunday, +49
 
 } // namespace paasiainen

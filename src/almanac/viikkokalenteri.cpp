@@ -294,6 +294,19 @@ QString SuomenLuonnonPaiva(int vuosi)
     return paivaSiirrolla(vuosi, 8, 25, 7 - w);
 }
 
+bool onkoLauantaipyhienVuosi(int vuosi)
+{
+    return vuosi >= lauantaipyhatAlkaen && vuosi <= lauantaipyhatAsti;
+}
+
+QString loppiainen(int vuosi)
+{
+    if (!onkoLauantaipyhienVuosi(vuosi)) {
+        return paivaSiirrolla(vuosi, 1, 6, 0);
+    }
+    return paivaSiirrolla(vuosi, 1, 6, 7 - Date(vuosi, 1, 6).dayOfWeek());
+}
+
 QString kissanpaiva(int vuosi)
 {
     // From 1 January to the Tuesday of ISO week 1, then 19 weeks on; by the weekday of 1 January.

@@ -104,6 +104,13 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, platform::Date &paiva);
 [[nodiscard]] QString isanpaiva(int vuosi);
 // Finnish Nature Day: the last Saturday of August.
 [[nodiscard]] QString SuomenLuonnonPaiva(int vuosi);
+// The years in which Finnish law held Epiphany and Ascension Day on Saturdays (the law of 1972,
+// undone from 1991).
+constexpr int lauantaipyhatAlkaen = 1973;
+constexpr int lauantaipyhatAsti = 1990;
+[[nodiscard]] bool onkoLauantaipyhienVuosi(int vuosi);
+// Epiphany: 6 January; in the years of onkoLauantaipyhienVuosi the Saturday from 6 to 12 January.
+[[nodiscard]] QString loppiainen(int vuosi);
 // The cat day: the Tuesday of ISO week 20 (the empty text only if that day were not in week 20).
 [[nodiscard]] QString kissanpaiva(int vuosi);
 // Whether the year has a 29 February (the Gregorian rule).

@@ -1,7 +1,7 @@
 #include "siirto.h"
 
 #include "almanac/nimipaivatiedot.h"
-#include "almanac/paasiainen.h"
+#include "almanac/juhlapaivasaannot.h"
 #include "almanac/paivatietoluokka.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
@@ -87,26 +87,9 @@ void kiinteatJuhlat(Siirtolistat &listat, int vuosi, const QList<paivatietoluokk
 
 void liikkuvatJuhlat(Siirtolistat &listat, int vuosi)
 {
-    const auto t = [](QStringView avain) {
-        return text::t(avain);
-    };
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::aitienpaiva(vuosi), t(u"globaalitTermit.Aitienpaiva"), true, true);
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::isanpaiva(vuosi), t(u"globaalitTermit.Isanpaiva"), true, true);
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::juhannus(vuosi), t(u"globaalitTermit.Juhannus"), true, true);
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::kaatuneidenMuistopaiva(vuosi), t(u"globaalitTermit.Kaatuneiden_muistopaiva"), true, true);
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::kissanpaiva(vuosi), t(u"globaalitTermit.Kissanpaiva"), false, false);
-    lisaaLiikkuvaJuhla(listat, viikkokalenteri::pyhainpaiva(vuosi), t(u"globaalitTermit.Pyhainpaiva"), false, true);
-    const QString paasiainen = paasiainen::paasiaispaiva(vuosi);
-    if (paasiainen.isEmpty()) {
-        return;
+    for (const juhlapaivasaannot::Juhla &j : juhlapaivasaannot::liikkuvatJuhlat(vuosi, juhlapaivasaannot::Listaaja::Siirto)) {
+        lisaaLiikkuvaJuhla(listat, j.paivays, j.nimi, j.liputus, j.pyha);
     }
-    lisaaLiikkuvaJuhla(listat, paasiainen, t(u"globaalitTermit.Paasiainen"), false, true);
-    lisaaLiikkuvaJuhla(listat, paasiainen::helatorstai(paasiainen), t(u"globaalitTermit.Helatorstai"), false, true);
-    lisaaLiikkuvaJuhla(listat, paasiainen::helluntai(paasiainen), t(u"globaalitTermit.Helluntai"), false, true);
-    lisaaLiikkuvaJuhla(listat, paasiainen::laskiastiistai(paasiainen), t(u"globaalitTermit.Laskiaistiistai"), false, false);
-    lisaaLiikkuvaJuhla(listat, paasiainen::laskiaissunnuntai(paasiainen), t(u"globaalitTermit.Laskiaissunnuntai"), false, true);
-    lisaaLiikkuvaJuhla(listat, paasiainen::paasiasimaanantai(paasiainen), t(u"globaalitTermit.Paasiaismaanantai"), false, true);
-    lisaaLiikkuvaJuhla(listat, paasiainen::pitkaperjantai(paasiainen), t(u"globaalitTermit.Pitkaperjantai"), false, true);
 }
 
 // The end of an event on its day: the start time (hours before ":", minutes after it) plus the

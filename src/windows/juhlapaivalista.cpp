@@ -1,6 +1,6 @@
 #include "juhlapaivalista.h"
 
-#include "almanac/paasiainen.h"
+#include "almanac/juhlapaivasaannot.h"
 #include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
 #include "platform/numbertext.h"
@@ -9,9 +9,7 @@
 #include <QDate>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -81,131 +79,14 @@ void kiinteatPaivat(QList<Rivi> &rivit, int vuosi, int laji, const QList<paivati
     }
 }
 
-// Easter Sunday's name: the years in which the improved calendar's Easter differed say its date.
-QString paasiaisenNimi(int vuosi)
-{
-    static constexpr std::array<std::pair<int, QStringView>, 6> poikkeukset = {{
-        {1802, u"globaalitTermit.Paasiainen_Parannetun_k"},
-        {1805, u"globaalitTermit.Paasiainen_Parannetun_k_2"},
-        {1818, u"globaalitTermit.Paasiainen_Parannetun_k_3"},
-        {1825, u"globaalitTermit.Paasiainen_Parannetun_k_4"},
-        {1829, u"globaalitTermit.Paasiainen_Parannetun_k_5"},
-        {1845, u"globaalitTermit.Paasiainen_Parannetun_k_6"},
-    }};
-    for (const auto &[v, avain] : poikkeukset) {
-        if (v == vuosi) {
-            return text::t(avain);
-        }
-    }
-    return text::t(u"globaalitTermit.Paasiainen");
-}
-
-// One line of the movable-day table: when it is listed, its date and its marks.
-struct Liikkuva {
-    QStringView nimi;
-    std::function<QString(int)> paiva;
-    std::function<bool(int vuosi, int laji)> listataan;
-    bool liputus;
-    bool pyha;
-};
-
 void liikkuvatPaivat(QList<Rivi> &rivit, int y, int laji)
 {
-    const std::array<Liikkuva, 10> taulu = {{
-        {u"globaalitTermit.Aitienpaiva",
-            viikkokalenteri::aitienpaiva,
-            [](int v, int) {
-                return v >= 1947;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Isanpaiva",
-            viikkokalenteri::isanpaiva,
-            [](int v, int) {
-                return v >= 1979;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Isanpaiva",
-            viikkokalenteri::isanpaiva,
-            [](int v, int l) {
-                return v >= 1970 && v <= 1978 && l != VainLiputus;
-            },
-            false,
-            true},
-        {u"globaalitTermit.Juhannus",
-            viikkokalenteri::juhannus,
-            [](int v, int) {
-                return v >= 1955;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Juhannus",
-            [](int v) -> QString {
-                return u"24.6."_s + QString::number(v);
-            },
-            [](int v, int) {
-                return v >= 1928 && v <= 1954;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Suomen_luonnon_paiva",
-            viikkokalenteri::SuomenLuonnonPaiva,
-            [](int v, int) {
-                return v >= 2017;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Suomen_luonnon_paiva",
-            viikkokalenteri::SuomenLuonnonPaiva,
-            [](int v, int l) {
-                return v >= 2013 && v <= 2016 && l != VainLiputus;
-            },
-            false,
-            true},
-        {u"globaalitTermit.Sankarivainajien_muistop",
-            viikkokalenteri::kaatuneidenMuistopaiva,
-            [](int v, int) {
-                return v >= 1940 && v <= 1945;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Kaatuneiden_muistopaiva",
-            viikkokalenteri::kaatuneidenMuistopaiva,
-            [](int v, int) {
-                return v >= 1946;
-            },
-            true,
-            true},
-        {u"globaalitTermit.Kissanpaiva",
-            viikkokalenteri::kissanpaiva,
-            [](int v, int l) {
-                return v >= 2002 && l == Kaikki;
-            },
-            false,
-            false},
-    }};
-    for (const Liikkuva &l : taulu) {
-        if (l.listataan(y, laji)) {
-            lisaaListalle(rivit, l.paiva(y), text::t(l.nimi), l.liputus, l.pyha, laji);
+    for (const juhlapaivasaannot::Juhla &j : juhlapaivasaannot::liikkuvatJuhlat(y, juhlapaivasaannot::Listaaja::Juhlapaivalista)) {
+        const bool listataan = laji == VainLiputus ? j.liputus : laji == VainPyhat ? j.pyha : true;
+        if (listataan) {
+            lisaaListalle(rivit, j.paivays, j.nimi, j.liputus, j.pyha, laji);
         }
     }
-    if (y >= 1955 && laji < VainLiputus) {
-        lisaaListalle(rivit, viikkokalenteri::pyhainpaiva(y), text::t(u"globaalitTermit.Pyhainpaiva"), false, true, laji);
-    }
-    const QString e = paasiainen::paasiaispaiva(y);
-    if (laji >= VainLiputus || e.isEmpty()) {
-        return;
-    }
-    lisaaListalle(rivit, e, paasiaisenNimi(y), false, true, laji);
-    lisaaListalle(rivit, paasiainen::helatorstai(e), text::t(u"globaalitTermit.Helatorstai"), false, true, laji);
-    lisaaListalle(rivit, paasiainen::helluntai(e), text::t(u"globaalitTermit.Helluntai"), false, true, laji);
-    if (laji == Kaikki) {
-        lisaaListalle(rivit, paasiainen::laskiastiistai(e), text::t(u"globaalitTermit.Laskiaistiistai"), false, false, laji);
-    }
-    lisaaListalle(rivit, paasiainen::laskiaissunnuntai(e), text::t(u"globaalitTermit.Laskiaissunnuntai"), false, true, laji);
-    lisaaListalle(rivit, paasiainen::paasiasimaanantai(e), text::t(u"globaalitTermit.Paasiaismaanantai"), false, true, laji);
-    lisaaListalle(rivit, paasiainen::pitkaperjantai(e), text::t(u"globaalitTermit.Pitkaperjantai"), false, true, laji);
 }
 
 } // namespace

@@ -29,7 +29,8 @@ struct Rivi {
 // The whole table with the Finnish names: date, name, public holiday, flag day, first and last year.
 const Rivi taulukko[] = {
     {u"0101"_s, u"Uudenvuodenpäivä"_s, true, false, 0, 0},
-    {u"0106"_s, u"Loppiainen"_s, true, false, 0, 0},
+    {u"0106"_s, u"Loppiainen"_s, true, false, 0, 1972},
+    {u"0106"_s, u"Loppiainen"_s, true, false, 1991, 0},
     {u"0127"_s, u"Vainojen uhrien muistopäivä"_s, false, false, 2002, 0},
     {u"0203"_s, u"Alvar ja Aino Aallon sekä suomalaisen arkkitehtuurin ja muotoilun päivä"_s, false, true, 2022, 0},
     {u"0205"_s, u"J.L. Runebergin päivä"_s, false, true, 1918, 0},
@@ -86,18 +87,20 @@ QStringList voimassaOlevat(const QString &paiva, qint64 vuosi)
 }
 } // namespace
 
-TEST(Juhlapaivatiedot, TableTextIsFortyFourRowsOfFiveFields)
+TEST(Juhlapaivatiedot, TableTextIsFortyFiveRowsOfFiveFields)
 {
     const QString teksti = juhlapaivatiedot();
     EXPECT_FALSE(teksti.endsWith(QChar(paivatietoluokka::rivinvaihto)));
     const QStringList rivit = teksti.split(QChar(paivatietoluokka::rivinvaihto));
-    ASSERT_EQ(rivit.size(), 44);
+    ASSERT_EQ(rivit.size(), 45);
     for (const QString &rivi : rivit) {
         EXPECT_EQ(rivi.count(u'\t'), 4) << rivi.toStdString();
     }
     EXPECT_EQ(rivit.first(), u"0101\tUudenvuodenpäivä\tP\t\t"_s);
-    EXPECT_EQ(rivit[17], u"0420\tEvakkojen liputuspäivä\tL\t2025\t"_s);
-    EXPECT_EQ(rivit[20], u"0501\tVappu, suomalaisen työn päivä\tPL\t1979\t"_s);
+    EXPECT_EQ(rivit[1], u"0106\tLoppiainen\tP\t\t1972"_s);
+    EXPECT_EQ(rivit[2], u"0106\tLoppiainen\tP\t1991\t"_s);
+    EXPECT_EQ(rivit[18], u"0420\tEvakkojen liputuspäivä\tL\t2025\t"_s);
+    EXPECT_EQ(rivit[21], u"0501\tVappu, suomalaisen työn päivä\tPL\t1979\t"_s);
     EXPECT_EQ(rivit.last(), u"1228\tViattomien lasten päivä\t\t\t"_s);
 }
 
@@ -120,7 +123,7 @@ TEST(Juhlapaivatiedot, ListHoldsEveryRowInTableOrder)
     EXPECT_TRUE(std::is_sorted(lista.begin(), lista.end(), [](const paivatietoluokka &a, const paivatietoluokka &b) {
         return a.PaivaKKPP < b.PaivaKKPP;
     }));
-    EXPECT_EQ(std::ranges::count_if(lista, &paivatietoluokka::Pyhapaiva), 7);
+    EXPECT_EQ(std::ranges::count_if(lista, &paivatietoluokka::Pyhapaiva), 8);
     EXPECT_EQ(std::ranges::count_if(lista, &paivatietoluokka::Liputuspaiva), 23);
     EXPECT_EQ(std::ranges::count_if(lista,
                   [](const paivatietoluokka &j) {
@@ -133,7 +136,7 @@ TEST(Juhlapaivatiedot, BuildingTwiceListsNothingTwice)
 {
     rakennettu();
     juhlapaivatiedotLuoJuhlapaivat();
-    EXPECT_EQ(gjuhlapaivat().size(), 44);
+    EXPECT_EQ(gjuhlapaivat().size(), 45);
 }
 
 TEST(Juhlapaivatiedot, RecordsApplyInTheirYears)
@@ -157,6 +160,10 @@ TEST(Juhlapaivatiedot, RecordsApplyInTheirYears)
         {"May Day in 1978", u"0501"_s, 1978, {u"Vappu"_s}},
         {"May Day in 1979", u"0501"_s, 1979, {u"Vappu, suomalaisen työn päivä"_s}},
         {"evacuees' flag day before its first year", u"0420"_s, 2024, {}},
+        {"Epiphany on 6 January up to 1972", u"0106"_s, 1972, {u"Loppiainen"_s}},
+        {"Epiphany on its Saturday from 1973", u"0106"_s, 1973, {}},
+        {"Epiphany on its Saturday to 1990", u"0106"_s, 1990, {}},
+        {"Epiphany on 6 January again from 1991", u"0106"_s, 1991, {u"Loppiainen"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace nimipaivatiedot;
 
@@ -254,4 +258,54 @@ TEST(Nimipaivadata, NamesCountFromTheirFirstValidYear)
     }
     EXPECT_EQ(tammikuussa, 42);
     EXPECT_EQ(nimet(1, 13, 1884), QStringList());
+}
+
+// Records per day of the Finnish list, as the almanac's count tables give them, month by month
+// from day 1 (1 January and 25 December have none, 29 February neither).
+TEST(Nimipaivadata, FinnishRecordsPerDay)
+{
+    const std::array<std::vector<int>, 12> taulukot = {{
+        {0, 1, 3, 2, 2, 1, 3, 2, 4, 1, 2, 1, 1, 3, 1, 2, 4, 1, 7, 4, 4, 1, 4, 1, 5, 1, 1, 4, 1, 1, 1},
+        {1, 3, 2, 3, 1, 5, 2, 1, 2, 5, 3, 2, 2, 3, 2, 2, 4, 1, 1, 4, 2, 4, 1, 2, 4, 1, 1, 2, 0},
+        {3, 4, 1, 3, 2, 2, 3, 1, 2, 3, 1, 2, 3, 4, 1, 1, 2, 3, 6, 6, 1, 2, 2, 4, 2, 4, 2, 1, 6, 1, 3},
+        {3, 1, 2, 1, 4, 6, 2, 2, 7, 1, 3, 7, 1, 1, 2, 2, 1, 2, 2, 3, 3, 2, 6, 3, 3, 3, 2, 3, 1, 8},
+        {2, 4, 2, 3, 3, 1, 2, 1, 2, 4, 1, 1, 2, 1, 3, 3, 5, 6, 10, 7, 3, 2, 2, 2, 1, 5, 1, 1, 5, 1, 2},
+        {2, 1, 2, 1, 1, 3, 4, 2, 1, 1, 2, 1, 2, 2, 4, 3, 1, 1, 1, 1, 2, 3, 3, 9, 1, 6, 2, 1, 9, 2},
+        {2, 10, 1, 2, 2, 2, 2, 2, 5, 2, 5, 3, 3, 3, 2, 2, 2, 1, 6, 6, 8, 4, 2, 7, 5, 1, 1, 1, 5, 1, 2},
+        {1, 1, 4, 1, 2, 2, 1, 3, 3, 3, 4, 3, 2, 2, 13, 1, 2, 1, 2, 4, 2, 2, 2, 2, 1, 3, 1, 1, 4, 3, 1},
+        {1, 3, 3, 1, 2, 2, 4, 1, 3, 2, 7, 3, 1, 3, 1, 4, 2, 3, 1, 2, 1, 1, 3, 2, 1, 1, 1, 3, 9, 3},
+        {4, 1, 1, 5, 2, 2, 6, 1, 1, 2, 2, 2, 3, 3, 2, 4, 3, 4, 1, 5, 1, 6, 1, 2, 1, 5, 4, 1, 2, 1, 3},
+        {1, 2, 1, 1, 1, 1, 3, 1, 2, 2, 1, 1, 2, 1, 4, 3, 2, 3, 6, 3, 1, 4, 1, 3, 10, 1, 1, 2, 1, 4},
+        {1, 3, 2, 2, 1, 7, 1, 2, 9, 1, 4, 1, 1, 1, 2, 4, 1, 3, 4, 2, 4, 1, 2, 4, 0, 3, 3, 1, 1, 3, 2},
+    }};
+    // Days where the public sources of the list (the day pages and, for Mimmi and Oskar, the name
+    // articles) give other names than the count tables allow, and none says which name to move:
+    // the list keeps the sources' names.
+    struct Poikkeus {
+        int kuukausi, paiva, tietueita;
+        const char *nimet;
+    };
+    const Poikkeus poikkeukset[] = {
+        {5, 2, 3, "Viivi, Vivian, Vuokko"},
+        {5, 26, 6, "Miina, Mimmi, Minna, Minni, Vilhelmiina, Vilma"},
+        {11, 1, 2, "Lyly, Pyry"},
+        {12, 1, 2, "Oskar, Oskari"},
+    };
+    const Nimipaivataulut &taulut = ladatut();
+    for (int kuukausi = 1; kuukausi <= 12; ++kuukausi) {
+        const std::vector<int> &taulukko = taulukot[size_t(kuukausi - 1)];
+        ASSERT_EQ(qsizetype(taulukko.size()), QDate(2000, kuukausi, 1).daysInMonth());
+        for (int paiva = 1; paiva <= int(taulukko.size()); ++paiva) {
+            SCOPED_TRACE(QString(QString::number(paiva) + u'.' + QString::number(kuukausi) + u'.').toStdString());
+            int odotettu = taulukko[size_t(paiva - 1)];
+            const auto poikkeus = std::ranges::find_if(poikkeukset, [&](const Poikkeus &p) {
+                return p.kuukausi == kuukausi && p.paiva == paiva;
+            });
+            if (poikkeus != std::end(poikkeukset)) {
+                odotettu = poikkeus->tietueita;
+                EXPECT_EQ(gnimipaivatieto(Suomi, kuukausi, paiva), QString::fromUtf8(poikkeus->nimet) + u", "_s);
+            }
+            EXPECT_EQ(tietueet(taulut.nimipaivatSuomi[size_t(kuukausi)][size_t(paiva)]).size(), odotettu);
+        }
+    }
 }

@@ -141,7 +141,7 @@ TEST(Kuukausisivu, WeekdayHolidaysOfTheYear)
         {"2024", 2024, kanssa({{3, 29}, {4, 1}, {5, 9}, {6, 22}, {11, 2}})},
         {"Ascension Day on May Day", 2008, kanssa({{3, 21}, {3, 24}, {6, 21}, {11, 1}})},
         {"Good Friday in March", 2018, kanssa({{3, 30}, {4, 2}, {5, 10}, {6, 23}, {11, 3}})},
-        {"the latest Easter", 1943, kanssa({{4, 23}, {4, 26}, {6, 3}, {6, 26}, {11, 6}})},
+        {"the latest Easter, Midsummer and All Saints' Day on their dates before 1955", 1943, kanssa({{4, 23}, {4, 26}, {6, 3}, {6, 24}, {11, 1}})},
         {"no Easter", 2100, kanssa({{6, 26}, {11, 6}})},
     };
     for (const Case &c : cases) {

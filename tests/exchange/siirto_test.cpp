@@ -246,6 +246,34 @@ TEST_F(SiirtoJuhlat, AnEmptyListGivesTheRulePlacedDaysAndAYearWithoutEasterSkips
     EXPECT_EQ(l.last().summarySyote, u"Pyhäinpäivä (P)"_s);
 }
 
+TEST_F(SiirtoJuhlat, EpiphanyAndAscensionDayOnTheirSaturdaysFrom1973To1990)
+{
+    struct Case {
+        int vuosi; // the transfer sends this year and the next
+        QStringList loppiaiset;
+        QStringList helatorstait;
+    };
+    const Case cases[] = {
+        {1972, {u"6.1.1972 "_s, u"6.1.1973 "_s}, {u"11.5.1972 "_s, u"26.5.1973 "_s}},
+        {1980, {u"12.1.1980 "_s, u"10.1.1981 "_s}, {u"10.5.1980 "_s, u"23.5.1981 "_s}},
+        {1990, {u"6.1.1990 "_s, u"6.1.1991 "_s}, {u"19.5.1990 "_s, u"9.5.1991 "_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vuosi);
+        QStringList loppiaiset;
+        QStringList helatorstait;
+        for (const Siirtokohde &k : kerää(c.vuosi)) {
+            if (k.summarySyote == u"Loppiainen (P)"_s) {
+                loppiaiset << k.alkupvSyote;
+            } else if (k.summarySyote == u"Helatorstai (P)"_s) {
+                helatorstait << k.alkupvSyote;
+            }
+        }
+        EXPECT_EQ(loppiaiset, c.loppiaiset);
+        EXPECT_EQ(helatorstait, c.helatorstait);
+    }
+}
+
 // Daily events and tasks ------------------------------------------------------------------------
 
 namespace

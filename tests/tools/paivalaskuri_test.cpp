@@ -104,6 +104,11 @@ TEST(Paivalaskuri, WorkingDays)
         // No Easter from 2100: Good Friday 26 March 2100 by the Gregorian rule is a working day.
         {"no Easter days in 2100", Date(2100, 3, 22), Date(2100, 3, 26), 5},
         {"across a year end", Date(2024, 12, 30), Date(2025, 1, 2), 3},
+        // From 1973 to 1990 the law held Epiphany and Ascension Day on Saturdays.
+        {"Epiphany week 1972", Date(1972, 1, 3), Date(1972, 1, 7), 4},
+        {"Epiphany week 1983, its Thursday a working day", Date(1983, 1, 3), Date(1983, 1, 7), 5},
+        {"Ascension week 1983, its Thursday a working day", Date(1983, 5, 9), Date(1983, 5, 13), 5},
+        {"Ascension week 1991", Date(1991, 5, 6), Date(1991, 5, 10), 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "windows/juhlapaivalista.h"
 
+#include "almanac/juhlapaivasaannot.h"
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "common/printers.h"
@@ -74,16 +75,17 @@ TEST(Juhlapaivalista, YearThresholdsOfTheMovableDays)
         {"Midsummer fixed in 1950", u"1950"_s, 0, u"Juhannus"_s, {u"24.6.1950 Liputus/Pyhä"_s}},
         {"Midsummer a Saturday from 1955", u"1955"_s, 0, u"Juhannus"_s, {u"25.6.1955 Liputus/Pyhä"_s}},
         {"no Nature Day in 2012", u"2012"_s, 0, u"Suomen luonnon päivä"_s, {}},
-        {"Nature Day 2015 a holy day only", u"2015"_s, 0, u"Suomen luonnon päivä"_s, {u"29.8.2015 /Pyhä"_s}},
+        {"Nature Day 2015 an observance", u"2015"_s, 0, u"Suomen luonnon päivä"_s, {u"29.8.2015 /"_s}},
         {"Nature Day 2015 no flag day", u"2015"_s, 2, u"Suomen luonnon päivä"_s, {}},
-        {"Nature Day 2017 a flag day", u"2017"_s, 2, u"Suomen luonnon päivä"_s, {u"26.8.2017 Liputus/Pyhä"_s}},
+        {"Nature Day 2017 a flag day", u"2017"_s, 2, u"Suomen luonnon päivä"_s, {u"26.8.2017 Liputus/"_s}},
+        {"Nature Day is no holy day", u"2024"_s, 1, u"Suomen luonnon päivä"_s, {}},
         {"no remembrance day in 1939", u"1939"_s, 0, u"Sankarivainajien muistopäivä"_s, {}},
         {"remembrance day of the heroes 1940", u"1940"_s, 0, u"Sankarivainajien muistopäivä"_s, {u"19.5.1940 Liputus/Pyhä"_s}},
         {"remembrance day of the fallen 1946", u"1946"_s, 0, u"Kaatuneiden muistopäivä"_s, {u"19.5.1946 Liputus/Pyhä"_s}},
         {"no cat day in 2001", u"2001"_s, 0, u"Kissanpäivä"_s, {}},
         {"cat day from 2002", u"2002"_s, 0, u"Kissanpäivä"_s, {u"14.5.2002 /"_s}},
         {"cat day only in the full list", u"2024"_s, 1, u"Kissanpäivä"_s, {}},
-        {"no All Saints' Day in 1954", u"1954"_s, 0, u"Pyhäinpäivä"_s, {}},
+        {"All Saints' Day on 1 November up to 1954", u"1954"_s, 0, u"Pyhäinpäivä"_s, {u"1.11.1954 /Pyhä"_s}},
         {"All Saints' Day from 1955", u"1955"_s, 1, u"Pyhäinpäivä"_s, {u"5.11.1955 /Pyhä"_s}},
         {"All Saints' Day is no flag day", u"2024"_s, 2, u"Pyhäinpäivä"_s, {}},
     };
@@ -274,4 +276,65 @@ TEST(Juhlapaivalista, AYearThatIsNoNumberIsYearZero)
     EXPECT_EQ(t.vuosi, 0);
     EXPECT_TRUE(t.varoitus);
     EXPECT_TRUE(nimella(t, u"Äitienpäivä"_s).isEmpty());
+}
+
+TEST(Juhlapaivalista, EpiphanyAndAscensionDayOnSaturdaysFrom1973To1990)
+{
+    struct Case {
+        QString year;
+        QStringList epiphany;
+        QStringList ascension;
+    };
+    const Case cases[] = {
+        {u"1972"_s, {u"6.1.1972 /Pyhä"_s}, {u"11.5.1972 /Pyhä"_s}},
+        {u"1973"_s, {u"6.1.1973 /Pyhä"_s}, {u"26.5.1973 /Pyhä"_s}},
+        {u"1980"_s, {u"12.1.1980 /Pyhä"_s}, {u"10.5.1980 /Pyhä"_s}},
+        {u"1990"_s, {u"6.1.1990 /Pyhä"_s}, {u"19.5.1990 /Pyhä"_s}},
+        {u"1991"_s, {u"6.1.1991 /Pyhä"_s}, {u"9.5.1991 /Pyhä"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year.toStdString());
+        for (const int laji : {0, 1}) {
+            const auto t = lista(c.year, laji);
+            EXPECT_EQ(nimella(t, u"Loppiainen"_s), c.epiphany);
+            EXPECT_EQ(nimella(t, u"Helatorstai"_s), c.ascension);
+        }
+    }
+    const auto t = lista(u"1980"_s, 0);
+    const auto loppiainen = std::ranges::find(t.rivit, u"Loppiainen"_s, &Rivi::nimi);
+    ASSERT_NE(loppiainen, t.rivit.cend());
+    EXPECT_EQ(loppiainen->viikonpaiva, u"La"_s);
+    EXPECT_EQ(loppiainen->avain, u"0112"_s);
+}
+
+// A day that the list paints red as a holy day is a red day of the month calendar too, and the
+// other way round; Sundays are red in both anyway. Flag days agree from 1955 on (before, the list
+// flags Midsummer Eve, which the calendars do not name).
+TEST(Juhlapaivalista, RedDaysAndFlagDaysAgreeWithTheMonthCalendar)
+{
+    // The calendars name the election days of the module's list, as after start-up.
+    if (vaalimoduli::gvaalipaivat().isEmpty()) {
+        vaalimoduli::vaalitiedotLuoVaalipaivat();
+    }
+    for (int y = 1940; y <= 2099; ++y) {
+        SCOPED_TRACE(y);
+        const auto kalenteri = juhlapaivasaannot::vuodenPaivat(y, juhlapaivasaannot::Nimeaja::KuukausiKangas, juhlat());
+        const auto t = lista(QString::number(y), 0);
+        bool punaiset[13][32] = {};
+        bool liput[13][32] = {};
+        for (const Rivi &r : t.rivit) {
+            const QDate d = QDate::fromString(r.paivays, u"d.M.yyyy"_s);
+            ASSERT_TRUE(d.isValid()) << r.paivays.toStdString();
+            punaiset[d.month()][d.day()] = punaiset[d.month()][d.day()] || r.onPyha();
+            liput[d.month()][d.day()] = liput[d.month()][d.day()] || r.lippu;
+        }
+        for (QDate d(y, 1, 1); d.year() == y; d = d.addDays(1)) {
+            if (d.dayOfWeek() != Qt::Sunday) {
+                EXPECT_EQ(punaiset[d.month()][d.day()], kalenteri.arkipyhapaivat[d.month()][d.day()]) << d.toString(Qt::ISODate).toStdString();
+            }
+            if (y >= 1955) {
+                EXPECT_EQ(liput[d.month()][d.day()], kalenteri.liputusPaivat[d.month()][d.day()]) << d.toString(Qt::ISODate).toStdString();
+            }
+        }
+    }
 }
