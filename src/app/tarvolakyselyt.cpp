@@ -10,11 +10,14 @@
 #include <sqlite3.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QUuid>
+#include <QtEndian>
 
 #include <array>
 
@@ -118,6 +121,8 @@ enum class Vika {
     EiKirjoitusoikeutta,
     Levyvirhe,
     Hylatty, // SQLite refused the statement itself
+    Tyhja, // a database without the program's tables, or any
+    Vieras, // another program's database
 };
 
 struct Virhe {
@@ -167,6 +172,10 @@ QStringView syy(Vika vika)
         return u"tarvolaKyselyt.kSyyLevyTaynna";
     case Vika::EiKirjoitusoikeutta:
         return u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta";
+    case Vika::Tyhja:
+        return u"tarvolaKyselyt.kSyyTyhja";
+    case Vika::Vieras:
+        return u"tarvolaKyselyt.kSyyVieras";
     case Vika::Levyvirhe:
     case Vika::Hylatty:
         break;
@@ -188,17 +197,24 @@ QHash<QString, Tila> &viat()
     return tilat;
 }
 
-// A file found damaged is never written to again during the run, so that nothing of it is lost.
-bool vioittunut(const QString &tiedosto)
+// A file found damaged is never written to again during the run, so that nothing of it is lost;
+// nor is one found at its opening to be empty or another program's, until an opening finds it
+// the program's.
+bool eiKirjoiteta(Vika vika)
+{
+    return vika == Vika::Vioittunut || vika == Vika::Tyhja || vika == Vika::Vieras;
+}
+
+bool eiKirjoiteta(const QString &tiedosto)
 {
     const auto tila = viat().constFind(tiedosto);
-    return tila != viat().cend() && tila->vika == Vika::Vioittunut;
+    return tila != viat().cend() && eiKirjoiteta(tila->vika);
 }
 
 void toimi(const QString &tiedosto, bool kirjoitus)
 {
     const auto tila = viat().find(tiedosto);
-    if (tila != viat().end() && tila->vika != Vika::Vioittunut && (kirjoitus || !tila->kirjoituksesta)) {
+    if (tila != viat().end() && !eiKirjoiteta(tila->vika) && (kirjoitus || !tila->kirjoituksesta)) {
         viat().erase(tila);
     }
 }
@@ -210,7 +226,10 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
 {
     qCWarning(lcTietokanta) << tiedosto << virhe.syy;
     const auto tila = viat().find(tiedosto);
-    if (tila != viat().end() && tila->vika == virhe.vika) {
+    // A file found at its opening to be no database of the program's stays so: a lock met later
+    // is no news about it.
+    const bool vieras = tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras);
+    if (tila != viat().end() && (tila->vika == virhe.vika || (vieras && !eiKirjoiteta(virhe.vika)))) {
         tila->kirjoituksesta = tila->kirjoituksesta || kirjoitus;
         return;
     }
@@ -336,7 +355,7 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
         return false;
     }
-    if (vioittunut(tiedosto)) {
+    if (eiKirjoiteta(tiedosto)) {
         return false;
     }
     std::optional<SQLite::Database> tietokanta;
@@ -447,6 +466,142 @@ std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView 
     }
 }
 
+namespace
+{
+
+// Whether a database file is shorter than its header says: cut short by a copy or a sync that
+// stopped. The header's page count holds only while its change counter is the one it was
+// written with (offsets 24 and 92); beside a write-ahead log the file may be short rightly.
+bool katkaistu(const QString &tiedosto)
+{
+    QFile tiedostoKahva(tiedosto);
+    if (!tiedostoKahva.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray otsake = tiedostoKahva.read(100);
+    if (otsake.size() < 100 || !otsake.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
+        return false;
+    }
+    const auto *tavut = reinterpret_cast<const uchar *>(otsake.constData());
+    const quint32 sivunKoko = qFromBigEndian<quint16>(tavut + 16) == 1 ? 65536 : qFromBigEndian<quint16>(tavut + 16);
+    const quint32 sivuja = qFromBigEndian<quint32>(tavut + 28);
+    if (sivuja == 0 || qFromBigEndian<quint32>(tavut + 24) != qFromBigEndian<quint32>(tavut + 92) || QFileInfo::exists(tiedosto + u"-wal"_s)) {
+        return false;
+    }
+    return tiedostoKahva.size() < qint64(sivunKoko) * sivuja;
+}
+
+// Why a file cannot be used as the program's database, read without writing; none when it can.
+std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, bool kokonaan, Virhe &virhe)
+{
+    SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
+    SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    QStringList loytyneet;
+    while (nimet.executeStep()) {
+        loytyneet << QString::fromUtf8(nimet.getColumn(0).getText());
+    }
+    if (katkaistu(tiedosto)) {
+        virhe.syy = u"the file is shorter than its header says"_s;
+        return Vika::Vioittunut;
+    }
+    if (kokonaan) {
+        if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
+            virhe.syy = QString::fromStdString(tulos);
+            return Vika::Vioittunut;
+        }
+    }
+    if (loytyneet.isEmpty()) {
+        virhe.syy = u"the database has no tables"_s;
+        return Vika::Tyhja;
+    }
+    SQLite::Statement sarakkeet(tietokanta, "SELECT name FROM pragma_table_info(?)");
+    for (const tarvolaKyselyt::Taulu &taulu : taulut) {
+        QStringList nimetTaulussa;
+        if (loytyneet.contains(taulu.nimi, Qt::CaseInsensitive)) {
+            sarakkeet.reset();
+            sarakkeet.bind(1, utf8(taulu.nimi));
+            while (sarakkeet.executeStep()) {
+                nimetTaulussa << QString::fromUtf8(sarakkeet.getColumn(0).getText());
+            }
+        }
+        const bool kaikki = !nimetTaulussa.isEmpty() && std::ranges::all_of(taulu.sarakkeet, [&](const QString &sarake) {
+            return nimetTaulussa.contains(sarake, Qt::CaseInsensitive);
+        });
+        if (!kaikki) {
+            virhe.syy = u"no table %1 with the columns %2"_s.arg(taulu.nimi, taulu.sarakkeet.join(u','));
+            return Vika::Vieras;
+        }
+    }
+    return std::nullopt;
+}
+
+// Builds the file beside its place in one transaction and moves it there complete; a rename never
+// replaces, so a file that appeared meanwhile keeps its rows.
+tarvolaKyselyt::Luonti luotu(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna, Virhe &virhe)
+{
+    if (tiedosto.isEmpty()) {
+        return tarvolaKyselyt::Luonti::EiLuotu;
+    }
+    if (const QFileInfo tieto(tiedosto); tieto.exists()) {
+        // A folder in the way is no file that was there.
+        if (!tieto.isFile()) {
+            virhe = {Vika::EiAvattu, u"a folder is in the way"_s};
+            return tarvolaKyselyt::Luonti::EiLuotu;
+        }
+        return tarvolaKyselyt::Luonti::OliJo;
+    }
+    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool valmis = false;
+    try {
+        SQLite::Database tietokanta(utf8(valmisteilla), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Transaction siirto(tietokanta);
+        rakenna(tietokanta);
+        siirto.commit();
+        valmis = true;
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        qCWarning(lcTietokanta) << "cannot make" << tiedosto << ':' << e.what();
+    }
+    if (!valmis || !QFile::rename(valmisteilla, tiedosto)) {
+        QFile::remove(valmisteilla);
+        QFile::remove(valmisteilla + u"-journal"_s);
+        return valmis && QFileInfo::exists(tiedosto) ? tarvolaKyselyt::Luonti::OliJo : tarvolaKyselyt::Luonti::EiLuotu;
+    }
+    return tarvolaKyselyt::Luonti::Luotu;
+}
+
+} // namespace
+
+Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna)
+{
+    Virhe virhe;
+    return luotu(tiedosto, rakenna, virhe);
+}
+
+Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut, const Tarkistus &tarkistus)
+{
+    Virhe virhe;
+    std::optional<Vika> vika;
+    try {
+        vika = tarkistettu(tiedosto, taulut, tarkistus.kokonaan, virhe);
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        // A schema SQLite cannot take is damage, not a statement of ours it refused.
+        vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
+    }
+    if (!vika || (vika == Vika::Tyhja && tarkistus.tyhjaKelpaa)) {
+        // Put right, or replaced by a file of the program's, since it was found otherwise.
+        if (const auto tila = viat().find(tiedosto); tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras)) {
+            viat().erase(tila);
+        }
+        toimi(tiedosto, false);
+        return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::Oma;
+    }
+    virhe.vika = *vika;
+    kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::EiKaytettava;
+}
+
 QString tarv_text_tietokantaaEiLuotu()
 {
     return text::t(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu");
@@ -529,42 +684,68 @@ QImage tallennettuKuva(QStringView teksti)
 
 } // namespace tarvolaKyselyt
 
+namespace
+{
+
+const QString sarjaAjastinTiedostonNimi = u"OrveliaSarjaAjastus.ovsadb"_s;
+constexpr const char *sarjaAjastinTaulu = "create table ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)";
+
+// The columns the program reads and writes; a file without them is another program's.
+const QList<tarvolaKyselyt::Taulu> &paivaKuvaTaulut()
+{
+    static const QList<tarvolaKyselyt::Taulu> taulut = {
+        {u"kuvat"_s, {u"ID"_s, u"kuva"_s, u"paiva"_s, u"kellonaika"_s}},
+        {u"tekstit"_s, {u"ID"_s, u"teksti"_s, u"paiva"_s}},
+    };
+    return taulut;
+}
+
+const QList<tarvolaKyselyt::Taulu> &sarjaAjastinTaulut()
+{
+    static const QList<tarvolaKyselyt::Taulu> taulut = {{u"ajastusryhmat"_s, {u"ID"_s, u"nimi"_s, u"ajastukset"_s}}};
+    return taulut;
+}
+
+// Makes a database of the program whole, or tells that it was not made and leaves no file.
+bool luoTietokanta(const QString &tiedosto, std::initializer_list<const char *> lauseet)
+{
+    Virhe virhe {Vika::EiAvattu, u"unable to open database file"_s};
+    const tarvolaKyselyt::Luonti tulos = tarvolaKyselyt::luotu(
+        tiedosto,
+        [&](SQLite::Database &tietokanta) {
+            for (const char *lause : lauseet) {
+                tietokanta.exec(lause);
+            }
+        },
+        virhe);
+    if (tulos == tarvolaKyselyt::Luonti::EiLuotu) {
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
 {
     const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
-    std::optional<SQLite::Database> tietokanta;
-    try {
-        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    } catch (const SQLite::Exception &e) {
-        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
-        return;
+    if (luoTietokanta(tiedosto,
+            {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
+             "teksti varchar, maski blob)",
+                "create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)"})) {
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
     }
-    Virhe virhe {Vika::EiAvattu, u"unable to open database file"_s};
-    for (const char *lause :
-        {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
-         "teksti varchar, maski blob)",
-            "create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)"}) {
-        try {
-            tietokanta->exec(lause);
-        } catch (const SQLite::Exception &e) {
-            qCWarning(lcTietokanta) << "day-picture database:" << e.what();
-            virhe = virheesta(e);
-        }
-    }
-    if (!QFileInfo::exists(tiedosto)) {
-        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
-        return;
-    }
-    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
 }
 
 void luoPaivaKuvaHakemistot(const App &app)
 {
-    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+    const QString &tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    if (tiedosto.isEmpty() || eiKirjoiteta(tiedosto)) {
         return;
     }
     try {
-        SQLite::Database tietokanta(utf8(app.PaivaTapahtumaKuvaTietokantaTiedosto), SQLite::OPEN_READWRITE);
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
         tietokanta.exec("CREATE INDEX IF NOT EXISTS kuvat_paiva ON kuvat(paiva)");
         tietokanta.exec("CREATE INDEX IF NOT EXISTS tekstit_paiva ON tekstit(paiva)");
     } catch (const SQLite::Exception &e) {
@@ -575,19 +756,25 @@ void luoPaivaKuvaHakemistot(const App &app)
 
 void AvaaSarjaAjastinTietokanta(App &app)
 {
-    const QString tiedosto = platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s);
-    try {
-        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        // Also a file left without its table (an earlier failed start) gets it.
-        tietokanta.exec("create table if not exists ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
-    } catch (const SQLite::Exception &e) {
-        if (!QFileInfo::exists(tiedosto)) {
-            kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
-            return;
+    const QString tiedosto = platform::folders::supportFile(sarjaAjastinTiedostonNimi);
+    if (!QFileInfo::exists(tiedosto)) {
+        if (luoTietokanta(tiedosto, {sarjaAjastinTaulu})) {
+            app.SarjaAjastinTiedosto = tiedosto;
         }
-        // A file that is there but is no database of ours: the statements that use it will tell.
-        qCWarning(lcTietokanta) << "series-timer database:" << e.what();
+        return;
     }
+    // The file is small: it is read through once, so that a damaged one is told before a series
+    // is written into it.
+    if (tarvolaKyselyt::tarkistaTietokanta(tiedosto, sarjaAjastinTaulut(), {.tyhjaKelpaa = true, .kokonaan = true}) == tarvolaKyselyt::Avaus::Tyhja) {
+        // An empty database (a file that another program made and left empty) gets the table.
+        try {
+            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            tietokanta.exec(sarjaAjastinTaulu);
+        } catch (const SQLite::Exception &e) {
+            kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
+        }
+    }
+    // Set also for a file that cannot be used: its users read nothing of it and write nothing.
     app.SarjaAjastinTiedosto = tiedosto;
 }
 
@@ -598,8 +785,13 @@ void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
         tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
         return;
     }
+    // Set also for a file that cannot be used, told here once: every day canvas asks for it.
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+    if (tarvolaKyselyt::tarkistaTietokanta(tiedosto, paivaKuvaTaulut()) != tarvolaKyselyt::Avaus::Oma) {
+        return;
+    }
     const std::optional<QStringList> sarakkeet = tarvolaKyselyt::taulunSarakkeet(tiedosto, u"kuvat");
-    if (!sarakkeet || !sarakkeet->contains(u"maski"_s, Qt::CaseInsensitive)) {
+    if (sarakkeet && !sarakkeet->contains(u"maski"_s, Qt::CaseInsensitive)) {
         try {
             SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
             tietokanta.exec("ALTER TABLE kuvat ADD maski blob");
@@ -607,5 +799,4 @@ void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
             qCWarning(lcTietokanta) << "cannot add the column maski:" << e.what();
         }
     }
-    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
 }

@@ -6,10 +6,16 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class App;
+
+namespace SQLite
+{
+class Database;
+}
 
 // Small helpers for the program's SQLite databases (memo, diary, series timer, day pictures).
 // Every call opens its own connection. Values always go to SQLite as bound parameters, each as
@@ -18,7 +24,8 @@ class App;
 // itself (missing, damaged, locked by another program, a full disk, no write permission) is told
 // in Finnish with the file's name and the reason, once while the file keeps failing so: a read or
 // write that works again ends it (a read ends only a failure found by a read, since a full disk
-// still reads). A file found damaged is never written to again during the run.
+// still reads). A file found damaged is never written to again during the run, nor one found at
+// its opening to be empty or another program's (tarkistaTietokanta).
 namespace tarvolaKyselyt
 {
 
@@ -65,6 +72,38 @@ bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, co
 // cannot be read. The name is spliced into SQL, so only the program's own table names pass.
 [[nodiscard]] std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu);
 
+// A table of one of the program's databases, with the columns the program uses of it.
+struct Taulu {
+    QString nimi;
+    QStringList sarakkeet;
+};
+struct Tarkistus {
+    // A database without any table is the caller's to fill: not told, and written.
+    bool tyhjaKelpaa = false;
+    // Every page is read (SQLite's quick check), not only the list of tables: for small files.
+    bool kokonaan = false;
+};
+enum class Avaus {
+    Oma, // the program's database, whole as far as was read
+    Tyhja, // a database without any table (a file of no bytes is one)
+    EiKaytettava, // damaged, cut short, another program's, or not readable now (locked)
+};
+// Reads an existing database file as it is opened, without writing: it is the program's when
+// SQLite reads its list of tables, the file is not shorter than its header says and it holds
+// each of `taulut` with those columns. A file that is not is told once while it stays so (a beep,
+// "Tiedostoa ei voitu avata.", the file and why), and nothing here writes to it during the run
+// (the diary's and memo windows' reads then give nothing, their writes false); a later opening
+// that finds the file the program's again, not damaged, ends that. An empty database is told and
+// kept so too, unless `tarkistus.tyhjaKelpaa`.
+[[nodiscard]] Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut, const Tarkistus &tarkistus = {});
+
+enum class Luonti { Luotu, EiLuotu, OliJo };
+// Makes a database file all or nothing: `rakenna` runs on a new file beside the target in one
+// transaction (throwing what SQLite throws), and the file is moved into place only when complete,
+// so that a failure leaves no file (not even an empty one, which later openings would refuse) and
+// a file that appeared meanwhile keeps its rows. An existing file is never touched.
+[[nodiscard]] Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna);
+
 [[nodiscard]] QString tarv_text_tietokantaaEiLuotu();
 [[nodiscard]] QString tarv_text_tietokantaaEiVoituAvata();
 
@@ -80,13 +119,14 @@ inline constexpr int suurinKuvanLeveys = 600;
 // The day-picture database "OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb" of the support folder:
 // the pictures placed at hours of a day (table kuvat) and the week notes (table tekstit).
 //
-// Makes the file with its two tables and sets App::PaivaTapahtumaKuvaTietokantaTiedosto; a file
-// that cannot be made shows "Tiedostoa ei luotu" with the file and the reason, once, and leaves
-// the reference unset.
+// Makes the file with its two tables, whole or not at all, and sets
+// App::PaivaTapahtumaKuvaTietokantaTiedosto; a file that cannot be made shows "Tiedostoa ei
+// luotu" with the file and the reason, once, and leaves the reference unset.
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
-// Makes sure that the file exists and has the column maski (files made before it existed get it),
-// and sets the reference. A file that cannot be opened is not reported here: the reference is set
-// and the first query tells.
+// Makes the file when it is missing; an existing one is checked (tarkistaTietokanta: an empty,
+// damaged or another program's file is told once and never written) and gets the column maski
+// when it is the program's and made before the column existed. Sets the reference for any file
+// that is there.
 void AvaaPaivaTapahtumaKuvaTietokanta(App &app);
 // Indexes the pictures and the week notes by date, so that a day's look-up reads its own rows
 // only: a scan reads every picture, which stands before its date in the row. Made once, after
@@ -94,6 +134,8 @@ void AvaaPaivaTapahtumaKuvaTietokanta(App &app);
 void luoPaivaKuvaHakemistot(const App &app);
 
 // The series-timer database "OrveliaSarjaAjastus.ovsadb" of the support folder, with its table
-// ajastusryhmat (made when missing); sets App::SarjaAjastinTiedosto. A file that cannot be made is
-// told, and the reference stays unset.
+// ajastusryhmat: a missing file is made whole, an empty database gets the table, and any other
+// file is read through (tarkistaTietokanta, every page): a damaged, cut or another program's file
+// is told once and never written. Sets App::SarjaAjastinTiedosto for any file that is there; a
+// file that cannot be made is told, and the reference stays unset.
 void AvaaSarjaAjastinTietokanta(App &app);

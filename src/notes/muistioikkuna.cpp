@@ -832,8 +832,7 @@ void muistioikkuna::pudotaListaan(const QMimeData &data)
         if (tab > 0 && luku) {
             m_kanta.kopioi(sisalto.mid(tab + 1), id, hetki);
         }
-        // The copy is missing from the stored order: it is appended, and the list shows it last.
-        m_kanta.sovitaJarjestys();
+        // The copy is missing from the stored order: the fill appends it, and the list shows it last.
         taytaListbox(QString());
         return;
     }
@@ -1075,10 +1074,9 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     }
     m_nykyinen = id;
     if (!jarjestysLuettu) {
-        // The list could not be read when the window opened (a lock since gone): the stored order
-        // gets the new memo, and the list shows them all.
+        // The list could not be read when the window opened (a lock since gone): the fill gives
+        // the stored order the new memo, and the list shows them all.
         nollaaMuutostiedot();
-        m_kanta.sovitaJarjestys();
         taytaListbox(QString::number(*id));
         return true;
     }
@@ -1122,8 +1120,8 @@ void muistioikkuna::tallennaJarjestys()
     if (onHakutulosikkuna() || !jarjestysLuettu) {
         return;
     }
-    m_kanta.tallennaJarjestys(listanIdt());
-    jarjestystaMuutettu = false;
+    // An order that could not be written is written again at the next fill or at close.
+    jarjestystaMuutettu = !m_kanta.tallennaJarjestys(listanIdt());
 }
 
 void muistioikkuna::taytaListbox(const QString &valittavaId)
@@ -1135,7 +1133,15 @@ void muistioikkuna::taytaListbox(const QString &valittavaId)
     if (jarjestystaMuutettu) {
         tallennaJarjestys();
     }
-    const std::optional<QStringList> jarjestys = m_kanta.jarjestys();
+    // The file is looked at as the window opens it: one that is no memo file of the program's is
+    // told once, and the window neither lists nor writes anything of it.
+    if (!ensimmainenListboxtayttoTehty && !m_kanta.avattavissa()) {
+        ensimmainenListboxtayttoTehty = true;
+        paivitaLukema();
+        return;
+    }
+    // Reconciled with the stored memos: one whose place in the order was never written is listed.
+    const std::optional<QStringList> jarjestys = m_kanta.sovitaJarjestys();
     jarjestysLuettu = jarjestysLuettu || jarjestys.has_value();
     if (jarjestys && !jarjestys->isEmpty()) {
         const QList<MuistioListarivi> rivit = m_kanta.listarivit(*jarjestys);

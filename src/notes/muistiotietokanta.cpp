@@ -9,16 +9,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QUuid>
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcMuistio, "orvelia.notes")
 
 using namespace Qt::StringLiterals;
 using namespace ASCIIheittomerkinMuunnos;
@@ -74,29 +70,6 @@ QString sarakkeenNimi(Muistiotietokanta::Preferenssi sarake)
     return {};
 }
 
-bool kirjoitaUusi(const QString &polku, const MuistionOletuskayttaja &kayttaja)
-{
-    try {
-        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        SQLite::Transaction siirto(tietokanta);
-        for (const char *lause : luontilauseet) {
-            tietokanta.exec(lause);
-        }
-        SQLite::Statement kayttajarivi(tietokanta, "insert into kayttajat(ID,kayttajatunnus,salasana,kayttooikeustaso) values (0,?,?,0)");
-        kayttajarivi.bind(1, kayttaja.nimi.toStdString());
-        const QString salasana
-            = kayttaja.tallennettuSalasana.isEmpty() ? Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s) : kayttaja.tallennettuSalasana;
-        kayttajarivi.bind(2, salasana.toStdString());
-        kayttajarivi.exec();
-        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
-        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
-        siirto.commit();
-        return true;
-    } catch (const SQLite::Exception &e) {
-        qCWarning(lcMuistio) << "cannot make the memo file:" << e.what();
-        return false;
-    }
-}
 } // namespace
 
 QString Muistiotietokanta::tiedostonNimi()
@@ -111,22 +84,18 @@ QString Muistiotietokanta::oletusTiedosto()
 
 Muistiotietokanta::Luonti Muistiotietokanta::luo(const QString &tiedosto, const MuistionOletuskayttaja &kayttaja)
 {
-    if (tiedosto.isEmpty()) {
-        return Luonti::EiLuotu;
-    }
-    if (QFileInfo::exists(tiedosto)) {
-        return Luonti::OliJo;
-    }
-    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const bool valmis = kirjoitaUusi(valmisteilla, kayttaja);
-    // rename never replaces: a file made meanwhile keeps its rows.
-    const bool paikallaan = valmis && QFile::rename(valmisteilla, tiedosto);
-    if (!paikallaan) {
-        QFile::remove(valmisteilla);
-        QFile::remove(valmisteilla + u"-journal"_s);
-        return valmis && QFileInfo::exists(tiedosto) ? Luonti::OliJo : Luonti::EiLuotu;
-    }
-    return Luonti::Luotu;
+    return tarvolaKyselyt::luoKokonaan(tiedosto, [&](SQLite::Database &tietokanta) {
+        for (const char *lause : luontilauseet) {
+            tietokanta.exec(lause);
+        }
+        SQLite::Statement kayttajarivi(tietokanta, "insert into kayttajat(ID,kayttajatunnus,salasana,kayttooikeustaso) values (0,?,?,0)");
+        kayttajarivi.bind(1, kayttaja.nimi.toStdString());
+        const QString salasana = kayttaja.tallennettuSalasana.isEmpty() ? salasanaTallennettavaksi(u"pilvo"_s) : kayttaja.tallennettuSalasana;
+        kayttajarivi.bind(2, salasana.toStdString());
+        kayttajarivi.exec();
+        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
+        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
+    });
 }
 
 QString Muistiotietokanta::salasanaTallennettavaksi(const QString &salasana)
@@ -144,6 +113,16 @@ bool Muistiotietokanta::salasanaOikein(const QString &tallennettu, const QString
         return false;
     }
     return suolattu(QByteArray::fromHex(osat.at(1).toLatin1()), salasana) == osat.at(2);
+}
+
+bool Muistiotietokanta::avattavissa() const
+{
+    static const QList<tarvolaKyselyt::Taulu> taulut = {
+        {u"memo"_s,
+            {u"ID"_s, u"otsikko"_s, u"kategoria"_s, u"prioriteetti"_s, u"tekstisisalto"_s, u"pelkkateksti"_s, u"lisatietoja"_s, u"kirjauspv"_s, u"muutospv"_s}},
+        {u"preferenssit"_s, {u"ID"_s, u"jarjestyssarja"_s}},
+    };
+    return !asetettuTiedosto().isEmpty() && tarvolaKyselyt::tarkistaTietokanta(asetettuTiedosto(), taulut) == tarvolaKyselyt::Avaus::Oma;
 }
 
 bool Muistiotietokanta::onMuistiotietokanta(const QString &tiedosto)
@@ -299,14 +278,16 @@ std::optional<QStringList> Muistiotietokanta::taulunIdt() const
 
 std::optional<QStringList> Muistiotietokanta::sovitaJarjestys() const
 {
-    const std::optional<QStringList> taulussa = taulunIdt();
+    const std::optional<QStringList> tallennettu = jarjestys();
+    const std::optional<QStringList> taulussa = tallennettu ? taulunIdt() : std::nullopt;
     if (!taulussa) {
         return std::nullopt;
     }
-    const std::optional<QStringList> sovitettu = muistiosaannot::sovitettuJarjestys(jarjestys().value_or(QStringList()), *taulussa);
-    if (!sovitettu || !tallennaJarjestys(*sovitettu)) {
-        return std::nullopt;
+    std::optional<QStringList> sovitettu = muistiosaannot::sovitettuJarjestys(*tallennettu, *taulussa);
+    if (!sovitettu) {
+        return tallennettu;
     }
+    tallennaJarjestys(*sovitettu);
     return sovitettu;
 }
 

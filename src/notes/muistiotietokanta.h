@@ -81,7 +81,7 @@ public:
     // The file in the support folder.
     [[nodiscard]] static QString oletusTiedosto();
 
-    enum class Luonti { Luotu, EiLuotu, OliJo };
+    using Luonti = tarvolaKyselyt::Luonti;
     // Makes the file with its four tables and three rows, all or nothing: it is built beside the
     // target and moved into place only when complete, so a failure leaves no file and a file that
     // appeared meanwhile keeps its rows.
@@ -96,6 +96,10 @@ public:
     bool paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
     // False when the record could not be deleted; deleting an ID that is not there succeeds.
     bool poista(qint64 id) const;
+    // Checks the file as a window opens it (tarvolaKyselyt::tarkistaTietokanta): false for a file
+    // that is empty, damaged, another program's or not readable now, which has been told once;
+    // such a file is not written.
+    [[nodiscard]] bool avattavissa() const;
     // Whether the file is a memo database (its memo table has the memo columns); read-only.
     [[nodiscard]] static bool onMuistiotietokanta(const QString &tiedosto);
     // Inserts a copy of record `id` of the memo file `lahde`: its subject, category, priority
@@ -111,8 +115,10 @@ public:
     [[nodiscard]] std::optional<QStringList> jarjestys() const;
     bool tallennaJarjestys(const QStringList &idt) const;
     [[nodiscard]] std::optional<QStringList> taulunIdt() const;
-    // Stores the order reconciled with the table's records when it differs; gives the stored
-    // order, or none when nothing needed storing or the file could not be read.
+    // The stored order reconciled with the table's records: a memo stored without its place in
+    // the order (a write of the order that failed, or never came after a kill) is appended, and
+    // the ID of a memo no longer there leaves. Stored when it differs (a failure is told); none
+    // when the file could not be read.
     std::optional<QStringList> sovitaJarjestys() const;
     // The rows of the given IDs in order, read in one query; an ID without a record shows an
     // empty row.

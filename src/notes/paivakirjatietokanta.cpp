@@ -7,15 +7,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSize>
-#include <QUuid>
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcPaivakirja, "orvelia.diary")
 
 using namespace Qt::StringLiterals;
 
@@ -28,24 +24,6 @@ constexpr std::array<const char *, 3> luontilauseet = {
     "varchar, kirjauspv date)",
     "create table versionumero(ID integer NOT NULL PRIMARY KEY ,majorversion integer, minorversion integer, bugversion integer)",
 };
-
-bool kirjoitaUusi(const QString &polku)
-{
-    try {
-        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        SQLite::Transaction siirto(tietokanta);
-        for (const char *lause : luontilauseet) {
-            tietokanta.exec(lause);
-        }
-        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
-        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
-        siirto.commit();
-        return true;
-    } catch (const SQLite::Exception &e) {
-        qCWarning(lcPaivakirja) << "cannot make the diary file:" << e.what();
-        return false;
-    }
-}
 
 QString teksti(const QVariantList &rivi, int sarake)
 {
@@ -65,22 +43,13 @@ QString Paivakirjatietokanta::oletusTiedosto()
 
 Paivakirjatietokanta::Luonti Paivakirjatietokanta::luo(const QString &tiedosto)
 {
-    if (tiedosto.isEmpty()) {
-        return Luonti::EiLuotu;
-    }
-    if (QFileInfo::exists(tiedosto)) {
-        return Luonti::OliJo;
-    }
-    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const bool valmis = kirjoitaUusi(valmisteilla);
-    // rename never replaces: a file made meanwhile keeps its rows.
-    const bool paikallaan = valmis && QFile::rename(valmisteilla, tiedosto);
-    if (!paikallaan) {
-        QFile::remove(valmisteilla);
-        QFile::remove(valmisteilla + u"-journal"_s);
-        return valmis && QFileInfo::exists(tiedosto) ? Luonti::OliJo : Luonti::EiLuotu;
-    }
-    return Luonti::Luotu;
+    return tarvolaKyselyt::luoKokonaan(tiedosto, [](SQLite::Database &tietokanta) {
+        for (const char *lause : luontilauseet) {
+            tietokanta.exec(lause);
+        }
+        tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
+        tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
+    });
 }
 
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const

@@ -42,7 +42,7 @@ public:
     [[nodiscard]] static QString tiedostonNimi();
     [[nodiscard]] static QString oletusTiedosto();
 
-    enum class Luonti { Luotu, EiLuotu, OliJo };
+    using Luonti = tarvolaKyselyt::Luonti;
     // Makes the file with its three tables and two rows, all or nothing: it is built beside the
     // target and moved into place only when complete.
     [[nodiscard]] static Luonti luo(const QString &tiedosto);

@@ -1234,6 +1234,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyTaynna", u"Levy on täynnä."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyvirhe", u"Levyn lukeminen tai kirjoittaminen epäonnistui."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLukittu", u"Toinen ohjelma on lukinnut tiedoston."},
+    CatalogEntry{u"tarvolaKyselyt.kSyyTyhja", u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."},
+    CatalogEntry{u"tarvolaKyselyt.kSyyVieras", u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."},
     CatalogEntry{u"tarvolaKyselyt.kSyyVioittunut", u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."},
     CatalogEntry{u"tarvolaKyselyt.kTiedostoOli", u"Tiedosto: %2"},
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", u"Tiedosto: %1\nSyy: %2"},

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -412,6 +413,96 @@ TEST(TarvolaKyselyt, ADamagedDayPictureOrSeriesTimerFileIsToldOnceAndKept)
     EXPECT_TRUE(ilmoitukset.selitykset[1].contains(QDir::toNativeSeparators(app.SarjaAjastinTiedosto)));
     EXPECT_EQ(tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto), kuvat);
     EXPECT_EQ(tavut(app.SarjaAjastinTiedosto), sarjat);
+}
+
+namespace
+{
+// A series-timer file of many pages, cut at half its length as a copy that stopped leaves it.
+void katkaistuSarjatiedosto(const QString &polku)
+{
+    {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        tietokanta.exec("create table ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
+        for (int i = 0; i < 40; ++i) {
+            tietokanta.exec("insert into ajastusryhmat(nimi,ajastukset) values ('sarja', printf('%.2000c', 'x'))");
+        }
+    }
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.resize(tiedosto.size() / 2));
+}
+
+void vierasTietokanta(const QString &polku)
+{
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    tietokanta.exec("create table kuvat(ID integer primary key, tiedostonimi varchar)");
+    tietokanta.exec("insert into kuvat(tiedostonimi) values ('loma.jpg')");
+    tietokanta.exec("create table kirjanmerkit(ID integer primary key, osoite varchar)");
+}
+} // namespace
+
+// The day-picture and series-timer databases as the start-up opens them, when the file there is
+// an empty database, another program's, cut short or damaged: each is told once, naming the file
+// and why, and neither a day canvas nor the series timer writes to it (a table, an index, a
+// column, a row). Only the series timer's empty file is its own to fill, as a first start left it.
+TEST(TarvolaKyselyt, AnEmptyForeignCutOrDamagedDatabaseIsToldOnceAtOpeningAndNeverWritten)
+{
+    const QString tyhja = u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s;
+    const QString vieras = u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."_s;
+    const QString vioittunut = u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s;
+    struct Tapaus {
+        const char *nimi;
+        bool kuvat; // the day-picture database, else the series timer's
+        std::function<void(const QString &)> tee;
+        QString syy;
+    };
+    const Tapaus tapaukset[] = {
+        {"an empty day-picture file",
+            true,
+            [](const QString &polku) {
+                QFile(polku).open(QIODevice::WriteOnly);
+            },
+            tyhja},
+        {"another program's day-picture file", true, vierasTietokanta, vieras},
+        {"another program's series-timer file", false, vierasTietokanta, vieras},
+        {"a cut series-timer file", false, katkaistuSarjatiedosto, vioittunut},
+        {"a damaged series-timer file",
+            false,
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabase(polku));
+            },
+            vioittunut},
+    };
+    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        // A support folder of its own: a file found damaged stays so for the rest of the run.
+        QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
+        qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
+        const QString polku = platform::folders::supportFile(t.kuvat ? u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s : u"OrveliaSarjaAjastus.ovsadb"_s);
+        t.tee(polku);
+        const QByteArray ennen = tavut(polku);
+        Ilmoitukset ilmoitukset;
+        App app;
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        AvaaSarjaAjastinTietokanta(app);
+        luoPaivaKuvaHakemistot(app);
+        for (int paiva = 1; paiva <= 3; ++paiva) {
+            static_cast<void>(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+            static_cast<void>(tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {}));
+        }
+        const bool kuvaTallentui
+            = tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO kuvat (kuva, paiva, kellonaika) VALUES (?, ?, ?)"_s, {u"x"_s, u"2025-03-01"_s, 9});
+        const bool sarjaTallentui = tarv_lisaaSarjaAjastinTietokantaan(app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,?)"_s, {u"uusi"_s, u"1"_s});
+        EXPECT_FALSE(t.kuvat ? kuvaTallentui : sarjaTallentui);
+        // Opened again, as a later window asks: not told again.
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        AvaaSarjaAjastinTietokanta(app);
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(tavut(polku), ennen);
+        EXPECT_FALSE(QFile::exists(polku + u"-journal"_s));
+    }
+    qputenv("XDG_DATA_HOME", tuki);
 }
 
 // A change that meets another program's lock is told as a change not stored, with the reason.

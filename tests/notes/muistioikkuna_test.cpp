@@ -398,32 +398,6 @@ TEST_F(Muistio, EditsThatCannotBeStoredAreNotDroppedAtClose)
     EXPECT_EQ(ilmoitukset.viestit.size(), 2);
 }
 
-// A damaged memo file opens an empty window that says so, once, naming the file; nothing the
-// window does writes to the file, and a memo typed there is not dropped unasked at close.
-TEST_F(Muistio, ADamagedFileIsToldOnceAndNeverWrittenTo)
-{
-    ASSERT_TRUE(testing_support::damageDatabase(tiedosto));
-    QFile luku(tiedosto);
-    ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
-    const QByteArray ennen = luku.readAll();
-    luku.close();
-    muistioikkuna *w = avaa();
-    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-    EXPECT_EQ(ilmoitukset.selitykset.first(),
-        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
-    EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
-
-    kirjoita(teksti(w), u"Uusi muistio"_s);
-    kentta(w, 1)->setFocus(Qt::TabFocusReason);
-    w->resize(w->width() + 40, w->height());
-    testing_support::spin(400);
-    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
-    EXPECT_FALSE(w->close());
-    EXPECT_EQ(ilmoitukset.viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
-    ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
-    EXPECT_EQ(luku.readAll(), ennen);
-}
-
 // Another program holds the memo file's lock as the window opens: the empty list it shows is not
 // the file's, so a memo written once the lock is gone joins the stored order instead of
 // replacing it, and every memo still shows.
@@ -444,6 +418,137 @@ TEST_F(Muistio, AListThatCouldNotBeReadIsNotStoredOverTheFilesOrder)
     ASSERT_EQ(lista(w)->topLevelItemCount(), 3);
     EXPECT_EQ(teksti(w)->toPlainText(), u"Kolmas muistio"_s);
     EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
+// A memo is stored in two writes, the memo and then the list order. Whatever stopped the second
+// (the program killed between them, an order write that failed), the memo is listed when the file
+// is opened next; a memo deleted without its order write leaves no empty row.
+TEST_F(Muistio, AMemoWhoseOrderWasNeverWrittenIsListedAtTheNextOpening)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    lisaa(u"toka"_s, u"kaksi"_s);
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> saumassa;
+        QStringList otsikot;
+        std::string jarjestys;
+    };
+    const Tapaus tapaukset[] = {
+        {"killed after the new memo's write",
+            [this] {
+                // The first write alone, as a kill leaves the file.
+                ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"kolmas"_s, .pelkkateksti = u"kolme"_s}, platform::Date(2024, 3, 6)));
+            },
+            {u"eka"_s, u"toka"_s, u"kolmas"_s},
+            "1\t2\t3;"},
+        {"killed after a deletion's write",
+            [this] {
+                ASSERT_TRUE(Muistiotietokanta(tiedosto).poista(2));
+            },
+            {u"eka"_s, u"kolmas"_s},
+            "1\t3;"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        t.saumassa();
+        muistioikkuna *w = avaa();
+        QStringList otsikot;
+        for (int i = 0; i < lista(w)->topLevelItemCount(); ++i) {
+            otsikot << lista(w)->topLevelItem(i)->text(1);
+        }
+        EXPECT_EQ(otsikot, t.otsikot);
+        EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), t.jarjestys);
+        sulje(w);
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST_F(Muistio, AMemoWhoseOrderWriteFailedIsListedAtTheNextOpening)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    // The order's write fails as on a disk that has no room for it; the memo's own went in.
+    suorita("create trigger torju before update on preferenssit begin select raise(abort, 'database or disk is full'); end");
+    muistioikkuna *w = avaa();
+    // With no row selected the typing is a new memo.
+    lista(w)->clearSelection();
+    kirjoita(teksti(w), u"Toinen muistio"_s);
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select ID,otsikko from memo order by ID"), "1|eka;2|Toinen muistio;");
+    EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "1;");
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+    EXPECT_FALSE(ilmoitukset.viestit.isEmpty());
+    sulje(w);
+    suorita("drop trigger torju");
+
+    muistioikkuna *toinen = avaa();
+    ASSERT_EQ(lista(toinen)->topLevelItemCount(), 2);
+    EXPECT_EQ(lista(toinen)->topLevelItem(1)->text(1), u"Toinen muistio"_s);
+    EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "1\t2;");
+}
+
+// A memo file that is damaged, an empty database or another program's is told once as the
+// window opens it, naming the file; the window lists nothing of it, writes nothing into it (not at
+// close either, nor when opened again) and does not drop a memo typed there unasked at close.
+TEST_F(Muistio, ADamagedEmptyOrAnotherProgramsFileIsToldOnceAndNeverWritten)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> tee;
+        QString syy;
+    };
+    const Tapaus tapaukset[] = {
+        {"damaged",
+            [this] {
+                ASSERT_TRUE(testing_support::damageDatabase(tiedosto));
+            },
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
+        {"a file of no bytes",
+            [this] {
+                QFile f(tiedosto);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            },
+            u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s},
+        {"another program's database",
+            [this] {
+                ASSERT_TRUE(QFile::remove(tiedosto));
+                SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                toinen.exec("create table memo(ID integer primary key, otsikko varchar, teksti varchar)");
+                toinen.exec("insert into memo(otsikko, teksti) values ('ostoslista', 'maitoa')");
+                toinen.exec("create table preferenssit(ID integer primary key, arvo varchar)");
+            },
+            u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ilmoitukset.viestit.clear();
+        ilmoitukset.selitykset.clear();
+        t.tee();
+        QFile luku(tiedosto);
+        ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
+        const QByteArray ennen = luku.readAll();
+        luku.close();
+
+        muistioikkuna *w = avaa();
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(lista(w)->topLevelItemCount(), 0);
+        kirjoita(teksti(w), u"Uusi muistio"_s);
+        kentta(w, 1)->setFocus(Qt::TabFocusReason);
+        w->resize(w->width() + 40, w->height());
+        testing_support::spin(400);
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(ilmoitukset.viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
+        delete w;
+
+        muistioikkuna *toinen = avaa();
+        EXPECT_EQ(lista(toinen)->topLevelItemCount(), 0);
+        sulje(toinen);
+        EXPECT_EQ(ilmoitukset.viestit.size(), 2);
+        ASSERT_TRUE(luku.open(QIODevice::ReadOnly));
+        EXPECT_EQ(luku.readAll(), ennen);
+        luku.close();
+    }
 }
 
 TEST_F(Muistio, AFailedInsertWaitsForAChangeBeforeTheTimerTriesAgain)

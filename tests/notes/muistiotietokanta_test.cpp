@@ -190,7 +190,7 @@ TEST_F(UusiTiedosto, OrderIsStoredAndReconciledWithTheTable)
     EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
     EXPECT_TRUE(kanta.tallennaJarjestys({u"3"_s, u"1"_s, u"2"_s}));
     EXPECT_EQ(sql(tiedosto, "select jarjestyssarja from preferenssit"), "3\t1\t2;");
-    EXPECT_FALSE(kanta.sovitaJarjestys());
+    EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"3"_s, u"1"_s, u"2"_s}));
     ASSERT_TRUE(kanta.poista(1));
     ASSERT_TRUE(kanta.lisaa(tietue(u"d"_s), aika));
     EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
