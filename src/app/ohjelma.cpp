@@ -648,9 +648,6 @@ QString Ohjelma::vaiheDockajastin()
     // The program's icon until the first picture is drawn, in the tray and on the windows.
     m_tarjotin->setOwnIcon(dockikoni::ohjelmanKuvake());
     m_tarjotin->show();
-    // Where the desktop has a tray, the program stays there when its last window closes. Asking
-    // the desktop takes calls on the bus, which the first window need not wait for.
-    QGuiApplication::setQuitOnLastWindowClosed(!m_tarjotin->inTray());
     return {};
 }
 
@@ -1012,6 +1009,21 @@ void Ohjelma::uudelleenAvaus()
         return;
     }
     avaaPaikalleen();
+}
+
+bool Ohjelma::viimeinenIkkunaSuljettu()
+{
+    if (m_tarjotin->inTray()) {
+        return false;
+    }
+    if (!m_app.halytysOnPaalla) {
+        return true;
+    }
+    if (!m_taustallaKerrottu && NSUncm) {
+        m_taustallaKerrottu = true;
+        NSUncm->notify({.title = text::t(u"Ohjelma.kKaynnissaMuistutuksille"), .text = text::t(u"Ohjelma.kKaynnissaMuistutuksilleSelitys")}, {});
+    }
+    return false;
 }
 
 void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)

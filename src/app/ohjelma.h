@@ -172,6 +172,10 @@ public:
     // The user started or activated the running program: with no window open, a calendar window
     // opens.
     void uudelleenAvaus();
+    // The last window closed. Where the tray holds the program it stays there; where the desktop
+    // has no tray it stays running for its reminders while they are on, and says so once in a
+    // notification (a new start brings the planner back). True when the program should quit.
+    bool viimeinenIkkunaSuljettu();
     // Documents given to the program.
     void Event_OpenDocument(const QStringList &tiedostot);
     // Imports the events of one iCalendar file, after the files given before it, while the
@@ -385,6 +389,7 @@ private:
 
     App m_app;
     bool m_tallennusVaroitusAuki = false;
+    bool m_taustallaKerrottu = false;
     bool m_merkkipaivaVaroitusAuki = false;
     bool m_ajastetunKuvanVirheKerrottu = false;
     Palvelut m_palvelut;

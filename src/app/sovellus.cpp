@@ -169,6 +169,14 @@ int Sovellus::aja()
         }
     });
     connect(this, &QCoreApplication::aboutToQuit, this, &Sovellus::tallenna);
+    // The program decides itself whether it ends with its last window: the tray or the reminders
+    // may keep it running.
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QGuiApplication::lastWindowClosed, ohjelma, [ohjelma] {
+        if (ohjelma->viimeinenIkkunaSuljettu()) {
+            QCoreApplication::quit();
+        }
+    });
     auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
     connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
 

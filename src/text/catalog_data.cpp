@@ -153,6 +153,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kKalenteristaTuotiinPaivalle", u"Kalenteritiedostosta ”%1” tuotiin %2 tapahtumaa päivälle %3."},
     CatalogEntry{u"Ohjelma.kKalenteristaTuotiinPaiville", u"Kalenteritiedostosta ”%1” tuotiin %2 tapahtumaa päiville %3–%4."},
     CatalogEntry{u"Ohjelma.kKalenteristaTuotiinYksi", u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle %2."},
+    CatalogEntry{u"Ohjelma.kKaynnissaMuistutuksille", u"Orvelia on yhä käynnissä"},
+    CatalogEntry{u"Ohjelma.kKaynnissaMuistutuksilleSelitys", u"Muistutukset tulevat ajallaan, vaikka yhtään ikkunaa ei ole auki. Kun käynnistät Orvelian uudelleen, päivyri avautuu; ohjelma loppuu Arkisto-valikon komennolla Lopeta."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiLuettu", u"Toistuvien merkkipäivien tiedostoa ei voitu lukea. Merkkipäivät eivät ole näkyvissä, eikä tiedostoa %1 kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kMerkkipaiviaEiTallennettu", u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon %1. Muutos säilyy vain, kunnes ohjelma suljetaan."},
     CatalogEntry{u"Ohjelma.kOhjettaEiAvattu", u"Tiedostoa %1 ei voitu avata. Sen tyyppisille tiedostoille ei ehkä ole valittu avaavaa ohjelmaa."},

@@ -1408,6 +1408,36 @@ TEST(Ohjelma, AReminderGoesToTheNotificationServerWithItsTextsButtonsAndBeep)
     EXPECT_EQ(ikkunoita, 0);
 }
 
+// Without a tray (here, as on a stock GNOME desktop) the program stays running for its reminders
+// when its last window closes, and says so once; with the reminders off it ends.
+TEST(Ohjelma, WithoutATrayTheLastWindowClosedKeepsTheRemindersRunningAndSaysSoOnce)
+{
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    Ymparisto ymparisto;
+    FakeServer palvelin;
+    Ohjelma ohjelma(testipalvelut(palvelin.service));
+    ohjelma.Event_Open();
+    ASSERT_FALSE(ohjelma.tarjotin().inTray());
+    ASSERT_TRUE(ohjelma.app().halytysOnPaalla);
+
+    EXPECT_FALSE(ohjelma.viimeinenIkkunaSuljettu());
+    ASSERT_TRUE(waitFor([&] {
+        return !palvelin.otsikot.isEmpty();
+    }));
+    EXPECT_EQ(palvelin.otsikot, QStringList {u"Orvelia on yhä käynnissä"_s});
+    EXPECT_TRUE(palvelin.runko.contains(u"päivyri avautuu"_s)) << palvelin.runko.toStdString();
+    EXPECT_TRUE(ohjelma.HalytysAjastin->isActive());
+
+    EXPECT_FALSE(ohjelma.viimeinenIkkunaSuljettu());
+    testing_support::spin(300);
+    EXPECT_EQ(palvelin.otsikot.size(), 1);
+
+    ohjelma.app().halytysOnPaalla = false;
+    EXPECT_TRUE(ohjelma.viimeinenIkkunaSuljettu());
+}
+
 TEST(Muistutus, WindowLayoutAndItsBeepAtEveryActivation)
 {
     Ymparisto ymparisto;
