@@ -117,7 +117,9 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
     m_tarjotin->setMenuBuilder([this](QMenu &valikko) {
         m_delegaatti->Event_applicationDockMenu(valikko);
     });
-    connect(m_tarjotin.get(), &platform::Tray::activated, this, &Ohjelma::uudelleenAvaus);
+    connect(m_tarjotin.get(), &platform::Tray::activated, this, [this] {
+        uudelleenAvaus();
+    });
     // A change that did not reach the disk is said at once: it lives only until the program quits.
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::tallennusEpaonnistui, this, [this](const QString &polku) {
         if (m_tallennusVaroitusAuki) {
@@ -997,18 +999,24 @@ void Ohjelma::kirjanpitoViesti(const QString &parametri)
     }
 }
 
-void Ohjelma::uudelleenAvaus()
+void Ohjelma::uudelleenAvaus(const platform::activation::Token &token)
 {
+    platform::Window *edessa = nullptr;
     const auto ikkunat = platform::Window::openWindows();
-    for (const platform::Window *ikkuna : ikkunat) {
+    for (platform::Window *ikkuna : ikkunat) {
         if (ikkuna->isVisible()) {
-            return;
+            edessa = ikkuna;
+            break;
         }
     }
-    if (m_app.avaaKaynnistettaessaViikkokalenteri && avaaUusi(Ikkunalaji::IsoKalenteriIkkuna)) {
-        return;
+    if (!edessa && m_app.avaaKaynnistettaessaViikkokalenteri) {
+        edessa = avaaUusi(Ikkunalaji::IsoKalenteriIkkuna);
     }
-    avaaPaikalleen();
+    if (!edessa) {
+        edessa = avaaUusi(Ikkunalaji::PaivyriKalenteriIkkuna);
+    }
+    // The frontmost window comes forward with the launcher's token, which also ends its busy cursor.
+    platform::activation::bringForward(edessa, token);
 }
 
 bool Ohjelma::viimeinenIkkunaSuljettu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "platform/activation.h"
 
 #include <QImage>
 #include <QMap>
@@ -169,9 +170,9 @@ public:
     // The companion bookkeeping program's message: "kirjanpito" (letter case ignored) says that it
     // has written new due dates.
     void kirjanpitoViesti(const QString &parametri);
-    // The user started or activated the running program: with no window open, a calendar window
-    // opens.
-    void uudelleenAvaus();
+    // The user started or activated the running program: the frontmost window comes forward, or
+    // with no window open, a calendar window opens; a start's token lets it take the focus.
+    void uudelleenAvaus(const platform::activation::Token &token = {});
     // The last window closed. Where the tray holds the program it stays there; where the desktop
     // has no tray it stays running for its reminders while they are on, and says so once in a
     // notification (a new start brings the planner back). True when the program should quit.

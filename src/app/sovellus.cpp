@@ -6,6 +6,7 @@
 #include "app/dockikoni.h"
 #include "app/filetypes.h"
 #include "app/ohjelma.h"
+#include "platform/activation.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "platform/preload.h"
@@ -90,6 +91,8 @@ int &aloitaEnnenSovellusta(int &argc)
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
     // other can.
     QThread::currentThread();
+    // The launcher's token, before Qt's X11 side takes it out of the environment.
+    (void)platform::activation::ofThisStart();
     platform::preload::start();
     if (!almanakanRakennus().joinable()) {
         almanakanRakennus() = std::thread([] {
@@ -156,9 +159,9 @@ int Sovellus::aja()
     m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();
     connect(instanssi, &platform::Instance::activateRequested, ohjelma, &Ohjelma::uudelleenAvaus);
-    connect(instanssi, &platform::Instance::openRequested, ohjelma, [ohjelma](const QStringList &avattavat) {
+    connect(instanssi, &platform::Instance::openRequested, ohjelma, [ohjelma](const QStringList &avattavat, const platform::activation::Token &token) {
         ohjelma->Event_OpenDocument(avattavat);
-        ohjelma->uudelleenAvaus();
+        ohjelma->uudelleenAvaus(token);
     });
     connect(instanssi, &platform::Instance::messageReceived, ohjelma, &Ohjelma::kirjanpitoViesti);
     connect(this, &QGuiApplication::applicationStateChanged, ohjelma, [ohjelma](Qt::ApplicationState tila) {

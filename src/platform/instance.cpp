@@ -50,12 +50,10 @@ public:
 public Q_SLOTS:
     void Activate(const QVariantMap &platformData)
     {
-        Q_UNUSED(platformData)
-        Q_EMIT m_instance->activateRequested();
+        Q_EMIT m_instance->activateRequested(activation::fromPlatformData(platformData));
     }
     void Open(const QStringList &uris, const QVariantMap &platformData)
     {
-        Q_UNUSED(platformData)
         QStringList files;
         for (const QString &uri : uris) {
             const QUrl url(uri);
@@ -64,7 +62,7 @@ public Q_SLOTS:
                 files << url.toLocalFile();
             }
         }
-        Q_EMIT m_instance->openRequested(files);
+        Q_EMIT m_instance->openRequested(files, activation::fromPlatformData(platformData));
     }
 
 private:
@@ -220,14 +218,14 @@ bool Instance::passOn(const QStringList &files) const
     QDBusMessage call;
     if (files.isEmpty()) {
         call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Activate"_s);
-        call << QVariantMap();
+        call << activation::platformData(m_activation);
     } else {
         QStringList uris;
         for (const QString &file : files) {
             uris << QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded);
         }
         call = QDBusMessage::createMethodCall(m_service, objectPath(m_service), applicationInterface, u"Open"_s);
-        call << uris << QVariantMap();
+        call << uris << activation::platformData(m_activation);
     }
     const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, passOnTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/activation.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -47,21 +49,27 @@ public:
     // the requests above. False when another instance runs.
     bool claim();
     // Hands this start's request to the running instance: Open with the files when there are
-    // any, else Activate. True when it answered.
+    // any, else Activate, with this start's token. True when it answered.
     bool passOn(const QStringList &files) const;
+    // The token handed on; this start's own unless a test sets another.
+    void setActivation(const activation::Token &token)
+    {
+        m_activation = token;
+    }
     // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
     // False while another running program holds it. The lock goes with this object.
     bool lock();
 
 Q_SIGNALS:
-    void activateRequested();
-    void openRequested(const QStringList &files);
+    void activateRequested(const platform::activation::Token &token);
+    void openRequested(const QStringList &files, const platform::activation::Token &token);
     void messageReceived(const QString &text);
 
 private:
     QDBusConnection m_bus;
     QString m_service;
     bool m_claimed = false;
+    activation::Token m_activation = activation::ofThisStart();
     std::unique_ptr<QLockFile> m_lock;
     class FreeLock;
     std::unique_ptr<FreeLock> m_freeLock;

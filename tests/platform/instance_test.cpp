@@ -97,6 +97,72 @@ TEST(Instance, ASecondStartHandsItsRequestToTheFirst)
     EXPECT_EQ(activations, 1);
 }
 
+// The launcher's token of a second start reaches the running program with its request, so that
+// the window it brings forward may take the focus and the launcher's busy cursor ends.
+TEST(Instance, ASecondStartHandsOnItsStartupIdAndActivationToken)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    const QString service = uniqueService();
+    Instance first(QDBusConnection::sessionBus(), service, lockFile());
+    ASSERT_TRUE(first.claim());
+    QList<activation::Token> saadut;
+    QObject::connect(&first, &Instance::activateRequested, &first, [&](const activation::Token &token) {
+        saadut << token;
+    });
+    QObject::connect(&first, &Instance::openRequested, &first, [&](const QStringList &, const activation::Token &token) {
+        saadut << token;
+    });
+    Instance second(secondStart(), service, lockFile());
+    ASSERT_FALSE(second.claim());
+    second.setActivation({u"gnome-shell-123-kone-orvelia-1_TIME4567"_s, u"wl-token"_s});
+    EXPECT_TRUE(second.passOn({}));
+    EXPECT_TRUE(second.passOn({testing_support::home() + u"/a.ics"_s}));
+    second.setActivation({});
+    EXPECT_TRUE(second.passOn({}));
+    ASSERT_TRUE(waitFor([&] {
+        return saadut.size() == 3;
+    }));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(saadut[i].startupId, u"gnome-shell-123-kone-orvelia-1_TIME4567"_s);
+        EXPECT_EQ(saadut[i].activationToken, u"wl-token"_s);
+    }
+    EXPECT_TRUE(saadut[2].isEmpty());
+}
+
+TEST(Activation, TheStartupMessageGoesInTwentyBytePiecesEndingInAZero)
+{
+    struct Case {
+        const char *name;
+        QString id;
+        QByteArray message;
+    };
+    const Case cases[] = {
+        {"plain", u"kone-1_TIME42"_s, "remove: ID=kone-1_TIME42"},
+        {"quoted", u"a b\\c\"d"_s, "remove: ID=\"a b\\\\c\\\"d\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray viesti = activation::removeMessage(c.id);
+        EXPECT_EQ(viesti, c.message);
+        const QList<QByteArray> palat = activation::startupMessagePieces(viesti);
+        ASSERT_EQ(palat.size(), (viesti.size() + 1 + 19) / 20);
+        QByteArray yhdessa;
+        for (const QByteArray &pala : palat) {
+            EXPECT_EQ(pala.size(), 20);
+            yhdessa += pala;
+        }
+        EXPECT_TRUE(yhdessa.startsWith(QByteArray(viesti + '\0')));
+        EXPECT_EQ(yhdessa.mid(viesti.size()).count('\0'), yhdessa.size() - viesti.size());
+    }
+    // The platform data carry what the token holds, and only that.
+    EXPECT_EQ(activation::platformData({u"id"_s, {}}), (QVariantMap {{u"desktop-startup-id"_s, u"id"_s}}));
+    const activation::Token takaisin = activation::fromPlatformData(activation::platformData({u"id"_s, u"t"_s}));
+    EXPECT_EQ(takaisin.startupId, u"id"_s);
+    EXPECT_EQ(takaisin.activationToken, u"t"_s);
+}
+
 TEST(Instance, PassingOnWithNobodyRunningFails)
 {
     if (!haveSessionBus()) {
