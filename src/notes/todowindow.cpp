@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -85,8 +86,6 @@ void varitaRivi(QTreeWidgetItem *rivi, int sarakkeet)
     const auto kiire = static_cast<tehtavasaannot::Kiire>(rivi->data(0, kiireRooli).toInt());
     const QColor normaali = pictures::isDarkMode() ? QColor(Qt::white) : QColor(Qt::black);
     const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
-    // Column 0 keeps the row's key beside its done box for the handlers; only the box shows.
-    rivi->setForeground(0, QColor(Qt::transparent));
     for (int s = 1; s < sarakkeet; ++s) {
         rivi->setForeground(s, vari);
     }
@@ -111,6 +110,22 @@ int lajitteluSarake(int sarake)
         return sarake;
     }
 }
+
+// Column 0 keeps the row's key beside its done box for the handlers; only the box is drawn, in
+// the style's own colours, so that a tick shows on every row, selected or not.
+class ValmisRuutu : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+        option->features &= ~QStyleOptionViewItem::HasDisplay;
+    }
+};
 
 QToolButton *pyoreaPainike(QWidget *vanhempi, const QString &nimi, const QString &teksti, const QString &vihje)
 {
@@ -239,6 +254,7 @@ void ToDoWindow::rakennaTaulukko()
         u" "_s,
         text::t(u"globaalitTermit.Valmiina"),
         text::t(u"globaalitTermit.Nayta_paivittaistapahtum_5")});
+    TehtavaLista->setItemDelegateForColumn(0, new ValmisRuutu(TehtavaLista));
     TehtavaLista->header()->setSectionsClickable(true);
     TehtavaLista->header()->setSortIndicatorShown(false);
     for (int sarake : {4, 5, 6, 7, 14}) {
@@ -331,9 +347,9 @@ void ToDoWindow::rakennaKentat()
         if (!p.otsikko.isEmpty()) {
             auto *otsikko = new QLabel(text::t(p.otsikko), content());
             otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(p.kentta == Paivittain ? 10 : p.kentta));
+            otsikko->setFont(platform::painting::smallSystemFont());
             if (p.kentta == Paivittain) {
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                otsikko->setFont(platform::painting::smallSystemFont());
             }
             place(otsikko, mahtuvaOtsikko(otsikko, p.otsikonRect), p.ankkurit);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
@@ -343,6 +359,7 @@ void ToDoWindow::rakennaKentat()
     for (int i = 0; i < 2; ++i) {
         auto *pop = new QComboBox(content());
         pop->setObjectName(u"syottoPop%1"_s.arg(i));
+        pop->setFont(platform::painting::smallSystemFont());
         pop->addItem(otsikot[i]);
         pop->setCurrentIndex(-1);
         place(pop, QRect(374 + 152 * i, 200, 18, 20), ylaOikea);
@@ -372,17 +389,20 @@ void ToDoWindow::rakennaAlakentat()
         klokentta[i] = aika;
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
+        otsikko->setFont(platform::painting::smallSystemFont());
         otsikko->setAlignment(Qt::AlignRight);
         place(otsikko, mahtuvaOtsikko(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
         otsikkoteksti[8 + i] = otsikko;
     }
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
     CheckBoxIlmoitusviesti->setObjectName(u"CheckBoxIlmoitusviesti"_s);
+    CheckBoxIlmoitusviesti->setFont(platform::painting::smallSystemFont());
     place(CheckBoxIlmoitusviesti, QRect(673, 258, 121, 20), ylaOikea);
     connect(CheckBoxIlmoitusviesti, &QCheckBox::clicked, this, &ToDoWindow::CheckBoxIlmoitusviesti_Action);
 
     auto *otsikko = new QLabel(text::t(u"globaalitTermit.Kuvaus"), content());
     otsikko->setObjectName(u"otsikkoteksti7"_s);
+    otsikko->setFont(platform::painting::smallSystemFont());
     place(otsikko, QRect(14, 267, 70, 20));
     otsikkoteksti[Kuvaus] = otsikko;
     kuvaus = new QTextEdit(content());
@@ -446,7 +466,7 @@ void ToDoWindow::rakennaPaivavalitsin()
 
     BtnTyhjennaKentat = pyoreaPainike(content(), u"BtnTyhjennaKentat"_s, u"\u2205"_s, text::t(u"globaalitTermit.Tyhjenna_kentat"));
     place(BtnTyhjennaKentat, QRect(134, 12, 26, 26));
-    connect(BtnTyhjennaKentat, &QToolButton::clicked, TehtavaLista, &QTreeWidget::clearSelection);
+    connect(BtnTyhjennaKentat, &QToolButton::clicked, this, &ToDoWindow::tyhjennaValinta);
 
     // A date chosen in the picker goes to the date field that has the focus; the picker never takes it.
     m_fokusYhteys = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *vanha, QWidget *uusi) {
@@ -456,6 +476,13 @@ void ToDoWindow::rakennaPaivavalitsin()
             }
         }
         fokusMuuttui(uusi);
+        // Focus gone to another window or a dialog takes a date that reads without a word; a
+        // text that is no date is told of when the field is left within the window.
+        for (const int kentta : {int(Deadline), int(Paivittain)}) {
+            if (vanha && vanha == tehtavakentta[std::size_t(kentta)]) {
+                paivaKenttaJatetty(kentta, uusi && uusi->window() == this);
+            }
+        }
     });
 }
 
@@ -488,6 +515,8 @@ void ToDoWindow::rakennaPiilotetut()
     }
     auto *label = new QLabel(content());
     label->setObjectName(u"Label1"_s);
+    // An empty strip: a bar snapped to the bottom edge lies under it and still takes the drag.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(label, QRect(14, 486, 761, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
 
     tilapaiskentta = new QTextEdit(content());
@@ -597,6 +626,10 @@ void ToDoWindow::asetaPaikka()
     QSize uusi = size();
     if (koko[0] >= minimumWidth()) {
         uusi.setWidth(static_cast<int>(std::min<qint64>(koko[0], maximumWidth())));
+        // A stored width too narrow for the columns' shares with their dates and times whole
+        // grows to what they need, as far as the screen has room.
+        const int ruutu = screen() ? screen()->availableGeometry().width() : uusi.width();
+        uusi.setWidth(std::max(uusi.width(), std::min(oletusleveys() - width() + uusi.width(), ruutu)));
     }
     if (koko[1] >= minimumHeight()) {
         uusi.setHeight(static_cast<int>(std::min<qint64>(koko[1], maximumHeight())));
@@ -703,8 +736,8 @@ bool ToDoWindow::cancelClose()
         if (vastaus == platform::dialogs::Button::Cancel) {
             return true;
         }
-        if (vastaus == platform::dialogs::Button::Action) {
-            TallennaUusiTietue();
+        if (vastaus == platform::dialogs::Button::Action && TallennaUusiTietue() < 0) {
+            return true;
         }
     }
     return !tallennaSuljettaessa();
@@ -874,8 +907,19 @@ bool ToDoWindow::FileSulje()
 
 bool ToDoWindow::_EditClear_Action()
 {
-    TehtavaLista->clearSelection();
+    tyhjennaValinta();
     return true;
+}
+
+void ToDoWindow::tyhjennaValinta()
+{
+    // Without a selection to remove no change comes from the table, so the fields are emptied
+    // here: after "+" they still hold the task just added.
+    if (TehtavaLista->selectedItems().isEmpty()) {
+        naytaValittu();
+    } else {
+        TehtavaLista->clearSelection();
+    }
 }
 
 // The table -------------------------------------------------------------------------------------
@@ -1020,23 +1064,57 @@ QList<int> ToDoWindow::vahimmatSarakeleveydet(bool ajat) const
     return vahimmat;
 }
 
+QList<int> ToDoWindow::naytettavienVahimmat(bool ajat) const
+{
+    // Any width gives a shown column some pixels; a hidden one needs none.
+    const QList<int> naytetyt = platform::columnWidths(sarakeleveysteksti(), sarakkeita, 1 << 16);
+    QList<int> vahimmat = vahimmatSarakeleveydet(ajat);
+    for (int s = 0; s < sarakkeita; ++s) {
+        if (naytetyt.value(s) == 0) {
+            vahimmat[s] = 0;
+        }
+    }
+    return vahimmat;
+}
+
+int ToDoWindow::jaettuTarve(bool ajat) const
+{
+    const QList<int> vahimmat = naytettavienVahimmat(ajat);
+    const QStringList osat = sarakeleveysteksti().split(u',');
+    int kiinteat = 0;
+    int osuuksia = 0;
+    double osuus = 0;
+    for (int s = 0; s < sarakkeita; ++s) {
+        const QString osa = osat.value(s, u"*"_s).trimmed();
+        if (osa.endsWith(u'*')) {
+            const int n = osa.size() == 1 ? 1 : static_cast<int>(platform::numericValue(osa.chopped(1)));
+            if (n > 0) {
+                osuuksia += n;
+                osuus = std::max(osuus, double(vahimmat.value(s)) / n);
+            }
+        } else if (const int pikselit = static_cast<int>(platform::numericValue(osa)); pikselit > 0) {
+            kiinteat += std::max(pikselit, vahimmat.value(s));
+        }
+    }
+    return kiinteat + static_cast<int>(std::ceil(osuus * osuuksia));
+}
+
 QList<int> ToDoWindow::sarakeleveydet(int leveys) const
 {
     const QList<int> pikselit = platform::columnWidths(sarakeleveysteksti(), sarakkeita, leveys);
-    // The shown short columns read whole; a hidden one stays hidden.
-    const auto naytettavat = [&pikselit](QList<int> vahimmat) {
-        for (int s = 0; s < sarakkeita; ++s) {
-            if (pikselit.value(s) == 0) {
-                vahimmat[s] = 0;
-            }
+    // Where the table has room, the shared columns keep their shares (the task's three to the
+    // deadline's two) with every column read whole: the dates with their times, or else alone.
+    for (const bool ajat : {true, false}) {
+        if (jaettuTarve(ajat) <= leveys) {
+            return platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), {1, 2, 3, 9, 11, 13});
         }
-        return vahimmat;
-    };
-    const QList<int> kokonaan = naytettavat(vahimmatSarakeleveydet(true));
+    }
+    // Narrower, the dates still read whole and the text columns give what they need.
+    const QList<int> kokonaan = naytettavienVahimmat(true);
     if (std::accumulate(kokonaan.cbegin(), kokonaan.cend(), 0) <= leveys) {
         return platform::withLeastWidths(pikselit, kokonaan, {1, 2, 3});
     }
-    return platform::withLeastWidths(pikselit, naytettavat(vahimmatSarakeleveydet(false)), {1, 2, 3});
+    return platform::withLeastWidths(pikselit, naytettavienVahimmat(false), {1, 2, 3});
 }
 
 QString ToDoWindow::sarakeleveysteksti() const
@@ -1046,16 +1124,8 @@ QString ToDoWindow::sarakeleveysteksti() const
 
 int ToDoWindow::oletusleveys() const
 {
-    // Any width gives a shown column some pixels.
-    const QList<int> naytetyt = platform::columnWidths(sarakeleveysteksti(), sarakkeita, 1 << 16);
-    const QList<int> kokonaan = vahimmatSarakeleveydet(true);
     // Room for the scroll bar too, which a longer list brings.
-    int tarve = 2 * TehtavaLista->frameWidth() + TehtavaLista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TehtavaLista);
-    for (int s = 0; s < sarakkeita; ++s) {
-        if (naytetyt.value(s) > 0) {
-            tarve += kokonaan.value(s);
-        }
-    }
+    const int tarve = jaettuTarve(true) + 2 * TehtavaLista->frameWidth() + TehtavaLista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TehtavaLista);
     return std::max(width(), width() + tarve - TehtavaLista->width());
 }
 
@@ -1176,9 +1246,11 @@ void ToDoWindow::naytaValittu()
     tehtavakentta[Luotu]->setText(solut[4]);
     tehtavakentta[Valmiina]->setText(solut[6]);
     const bool deadline = tehtavalista::asetettu(t.deadline);
-    tehtavakentta[Deadline]->setText(deadline ? t.deadline->shortDate() : QString());
-    klokentta[0]->setText(deadline ? QString::number(t.deadline->hour()) : QString());
-    klokentta[1]->setText(deadline ? u"%1"_s.arg(t.deadline->minute(), 2, 10, QChar(u'0')) : QString());
+    // The field and the time fields show the row's deadline as the table has it, DD.MM.YYYY and
+    // two-digit hours and minutes.
+    tehtavakentta[Deadline]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 1));
+    klokentta[0]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 2));
+    klokentta[1]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 3));
     if (deadline) {
         naytaKalenterissa(*t.deadline);
     } else {
@@ -1186,7 +1258,7 @@ void ToDoWindow::naytaValittu()
         taytaViikkonumerot(nyt.year(), nyt.month());
     }
     kuvaus->setPlainText(t.Sisalto);
-    tehtavakentta[Paivittain]->setText(tehtavalista::asetettu(t.paivittaistapahtumiin) ? t.paivittaistapahtumiin->shortDate() : QString());
+    tehtavakentta[Paivittain]->setText(solut[14]);
     CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
     asetaLisays(false);
     m_naytetaan = false;
@@ -1264,26 +1336,43 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     case Kuvaus:
         t.Sisalto = kuvaus->toPlainText();
         break;
-    // An emptied date field clears the date; a text that does not read as a date leaves it.
-    case Deadline:
-        if (tehtavakentta[Deadline]->text().isEmpty()) {
-            t.deadline.reset();
-        } else if (const auto deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text())) {
-            t.deadline = deadline;
-        }
-        break;
-    case Paivittain:
-        if (tehtavakentta[Paivittain]->text().isEmpty()) {
-            t.paivittaistapahtumiin.reset();
-        } else if (const auto paiva = kentanPaiva(tehtavakentta[Paivittain]->text())) {
-            t.paivittaistapahtumiin = paiva;
-        }
-        break;
+    // The date fields are read when they are left (paivaKenttaJatetty).
     default:
         return;
     }
     paivitaValitunRivi();
     asetaMuutettu();
+}
+
+bool ToDoWindow::paivaKenttaJatetty(int kentta, bool kerro)
+{
+    const qsizetype i = rivinTehtava(valittuRivi());
+    if (m_naytetaan || i < 0 || tehtavakentta[Id]->text().isEmpty()) {
+        return true;
+    }
+    const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
+    ToDoItem &t = mItems[i];
+    std::optional<platform::Date> &paiva = kentta == Deadline ? t.deadline : t.paivittaistapahtumiin;
+    bool luettu = true;
+    // An emptied field clears the date; a text that is no date leaves it and is refused.
+    if (teksti.trimmed().isEmpty()) {
+        paiva.reset();
+    } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
+        paiva = uusi;
+    } else {
+        luettu = false;
+    }
+    paivitaValitunRivi();
+    asetaMuutettu();
+    if (!luettu && kerro) {
+        eiPaivamaara(teksti);
+    }
+    return luettu;
+}
+
+void ToDoWindow::eiPaivamaara(const QString &teksti)
+{
+    platform::dialogs::tell({.title = u"globaalitTermit.Kirjoittamasi_paivamaara", .text = u"ToDoWindow.kEiPaivamaara", .arguments = {teksti}, .icon = platform::dialogs::Icon::Caution}, this);
 }
 
 void ToDoWindow::CheckBoxIlmoitusviesti_Action()
@@ -1347,17 +1436,26 @@ void ToDoWindow::aikaMuuttui(int kentta)
     if (const std::optional<QString> korjattu = tehtavasaannot::korjattuAika(kentta, klokentta[std::size_t(kentta)]->text())) {
         klokentta[std::size_t(kentta)]->setText(*korjattu);
     }
-    kenttaMuuttui(Deadline);
 }
 
 void ToDoWindow::aikaJatetty(int kentta)
 {
     QLineEdit *aika = klokentta[std::size_t(kentta)];
     aika->setText(tehtavasaannot::muotoiltuAika(kentta, aika->text()));
-    if (rivinTehtava(valittuRivi()) < 0 || tehtavakentta[Id]->text().isEmpty()) {
+    const qsizetype i = rivinTehtava(valittuRivi());
+    if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
         return;
     }
-    kenttaMuuttui(Deadline);
+    // The time goes into the deadline that stands; without one it waits in the field for a date.
+    if (std::optional<platform::Date> &deadline = mItems[i].deadline; tehtavalista::asetettu(deadline)) {
+        const int arvo = static_cast<int>(std::trunc(platform::numericValue(aika->text())));
+        if (kentta == 0) {
+            deadline->setHour(arvo);
+        } else {
+            deadline->setMinute(arvo);
+        }
+        paivitaValitunRivi();
+    }
     asetaMuutettu();
 }
 
@@ -1383,16 +1481,21 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     if (i < 0) {
         return;
     }
-    ToDoItem &t = mItems[i];
     const bool valmis = rivi->checkState(0) == Qt::Checked;
-    if (t.Valmis == valmis) {
+    if (mItems.at(i).Valmis == valmis) {
         return;
     }
+    // The click selects its row, whose fields then show the task.
+    if (valittuRivi() != rivi) {
+        TehtavaLista->setCurrentItem(rivi);
+    }
+    ToDoItem &t = mItems[i];
     t.Valmis = valmis;
     t.valmistumisaika = valmis ? std::optional(platform::Date::now()) : std::nullopt;
     m_taytetaan = true;
     kirjoitaRivi(rivi, t);
     m_taytetaan = false;
+    tehtavakentta[Valmiina]->setText(rivi->text(6));
     if (valmis && !m_app.naytaTehtavalistanVanhat) {
         // The item is still in its own change notice: out of the table now, deleted later.
         m_poistettuRivi.reset(TehtavaLista->takeTopLevelItem(TehtavaLista->indexOfTopLevelItem(rivi)));
@@ -1407,6 +1510,14 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
 
 qint64 ToDoWindow::TallennaUusiTietue()
 {
+    // A date typed wrong is never taken for no date: the task waits in the fields.
+    for (const int kentta : {int(Deadline), int(Paivittain)}) {
+        const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
+        if (!teksti.trimmed().isEmpty() && !kentanPaiva(teksti)) {
+            eiPaivamaara(teksti);
+            return -1;
+        }
+    }
     ToDoItem t;
     t.Nimi = tehtavakentta[Nimi]->text();
     t.asiakas = tehtavakentta[Asiakas]->text();
@@ -1433,6 +1544,9 @@ qint64 ToDoWindow::TallennaUusiTietue()
 void ToDoWindow::lisaa()
 {
     const qint64 id = TallennaUusiTietue();
+    if (id < 0) {
+        return;
+    }
     tehtavakentta[Id]->setText(QString::number(id));
     BtnAddItem->setEnabled(false);
 }
@@ -1475,7 +1589,9 @@ void ToDoWindow::Painike_Action(int painike)
 {
     switch (painike) {
     case 0:
-        TallennaUusiTietue();
+        if (TallennaUusiTietue() >= 0) {
+            asetaLisays(false);
+        }
         break;
     case 1:
         poista();
@@ -1484,7 +1600,7 @@ void ToDoWindow::Painike_Action(int painike)
         valmiitNakyviin(!m_app.naytaTehtavalistanVanhat);
         break;
     case 3:
-        TehtavaLista->clearSelection();
+        tyhjennaValinta();
         break;
     default:
         return;
@@ -1533,13 +1649,15 @@ void ToDoWindow::fokusMuuttui(QWidget *uusi)
 
 void ToDoWindow::Canvas1_DateChoosen(const platform::Date &paiva)
 {
-    // The date reaches the selected task at once, as typing it would.
+    // A grey day of the month before or after shows that month, with its weeks.
+    taytaViikkonumerot(paiva.year(), paiva.month());
     const int kentta = viitosenFocus ? Deadline : kasinfocus ? Paivittain : -1;
     if (kentta < 0) {
         return;
     }
+    // A picked day is a date: it reaches the selected task at once, so that a save finds it.
     tehtavakentta[std::size_t(kentta)]->setText(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
-    kenttaMuuttui(kentta);
+    paivaKenttaJatetty(kentta);
 }
 
 void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
@@ -1569,7 +1687,7 @@ bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
     const auto tayta = [&](int kentta) {
         tehtavakentta[std::size_t(kentta)]->setText(paivays);
         tehtavakentta[std::size_t(kentta)]->setFocus();
-        kenttaMuuttui(kentta);
+        paivaKenttaJatetty(kentta);
     };
     if (molemmat || valinta == text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea")) {
         tayta(Deadline);
@@ -1695,7 +1813,12 @@ void ToDoWindow::SmartSplitter1_Open()
         SmartSplitter1->attach(ohjain);
     }
     if (m_app.TehtavaListaIkkunanSplitterinPaikka > 0) {
-        SmartSplitter1->setPosition(static_cast<int>(m_app.TehtavaListaIkkunanSplitterinPaikka));
+        // A bar stored at the bottom edge would keep the fields out of reach at every opening: it
+        // comes back no lower than where the description keeps two lines.
+        const int kuvaukselle = kuvaus->y() - SmartSplitter1->y() + content()->height() - kuvaus->geometry().bottom() - 1;
+        const int vahin = 2 * kuvaus->fontMetrics().lineSpacing() + 2 * kuvaus->frameWidth() + 8;
+        const int alin = std::max(SmartSplitter1->y(), content()->height() - kuvaukselle - vahin);
+        SmartSplitter1->setPosition(static_cast<int>(std::min<qint64>(m_app.TehtavaListaIkkunanSplitterinPaikka, alin)));
     }
 }
 

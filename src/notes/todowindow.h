@@ -61,7 +61,8 @@ public:
     bool tallennaTiedosto();
     // Reads the preferences folder's to-do file again, dropping the changes; a damaged file changes nothing.
     void palaaTallennettuun();
-    // Stores the edit fields as a new task; its id.
+    // Stores the edit fields as a new task; its id. A date field whose text is no date refuses
+    // the task with a message: -1.
     qint64 TallennaUusiTietue();
     // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
     // gap a hidden group leaves in the row of fields and sets the minimum width they need.
@@ -69,8 +70,12 @@ public:
     // The width each column needs to be read: the done box, the weekdays, the dates with their
     // times (with `ajat` false the dates alone) and the headings.
     [[nodiscard]] QList<int> vahimmatSarakeleveydet(bool ajat = true) const;
-    // The columns' widths in a table `leveys` pixels wide: the stored widths, with the short
-    // columns' dates and times whole, or, when the table is too narrow for that, their dates.
+    // The narrowest table in which every shown column reads (with `ajat` the dates with their
+    // times) and the shared columns keep their shares of what the fixed ones leave.
+    [[nodiscard]] int jaettuTarve(bool ajat) const;
+    // The columns' widths in a table `leveys` pixels wide: the stored widths and shares, with the
+    // short columns' dates and times whole, or their dates alone; in a table too narrow to keep
+    // the shares, the dates whole at the text columns' cost.
     [[nodiscard]] QList<int> sarakeleveydet(int leveys) const;
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
@@ -110,6 +115,8 @@ private:
     void asetaPaikka();
     // The window's width at which every shown column reads whole, this width at least.
     [[nodiscard]] int oletusleveys() const;
+    // vahimmatSarakeleveydet, 0 for the columns the settings hide.
+    [[nodiscard]] QList<int> naytettavienVahimmat(bool ajat) const;
     // The table's width texts, one per column, joined by commas.
     [[nodiscard]] QString sarakeleveysteksti() const;
     void paivitaValikot();
@@ -131,6 +138,13 @@ private:
     void naytaValittu();
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
+    // A date field was left (or given a picked day): its text becomes the selected task's date,
+    // an empty one none. A text that is no date leaves the date and, with `kerro`, is refused with
+    // a message; false then.
+    bool paivaKenttaJatetty(int kentta, bool kerro = true);
+    void eiPaivamaara(const QString &teksti);
+    // No row selected and the fields empty, also when no row was selected.
+    void tyhjennaValinta();
     // The box sets the selected task's reminder, with a daily-events date or without.
     void CheckBoxIlmoitusviesti_Action();
     // Selects the address around the 1-based position of the text area's text, when there is one.

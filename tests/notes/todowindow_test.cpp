@@ -9,6 +9,7 @@
 #include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
 #include "platform/launch.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
@@ -330,9 +331,6 @@ TEST_F(Tehtavaikkuna, TheColumnsRead)
         const QString paiva = r->text(s).section(u"  "_s, 0, 0);
         ASSERT_EQ(paiva.size(), 10) << r->text(s).toStdString();
         EXPECT_GE(t->columnWidth(s), QFontMetrics(r->font(s)).horizontalAdvance(paiva) + 6);
-    }
-    for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        EXPECT_EQ(t->topLevelItem(i)->foreground(0).color().alpha(), 0) << "the key beside the box stays out of sight";
     }
     EXPECT_GE(t->columnWidth(0), t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t));
 }
@@ -1150,11 +1148,15 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
+        viestit.clear();
         kirjoitaKenttaan(u"tehtavakentta5"_s, t.teksti);
         if (t.teksti.isEmpty()) {
             QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta5"_s), Qt::Key_Backspace);
         }
+        // Typing changes nothing yet; leaving the field reads it.
+        ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
         EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, t.deadline);
+        EXPECT_EQ(viestit.size(), t.teksti == u"abc"_s ? 1 : 0) << "a text that is no date is refused with a message";
     }
 }
 
@@ -1252,4 +1254,217 @@ TEST_F(Tehtavaikkuna, AMaximisedWindowKeepsThePlaceAndSizeItComesBackTo)
     ASSERT_NE(ikkuna->size(), koko);
     EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {normaali.left(), normaali.top()}));
     EXPECT_EQ(app.tehtavaIkkunaWiHe, (std::array<qint64, 2> {koko.width(), koko.height()}));
+}
+
+namespace
+{
+
+// Column 0 of a row as the table paints it.
+QImage ruutu(QTreeWidget *t, QTreeWidgetItem *r)
+{
+    const QRect solu = t->visualItemRect(r).intersected(QRect(t->header()->sectionViewportPosition(0), 0, t->columnWidth(0), t->viewport()->height()));
+    return t->viewport()->grab(solu).toImage();
+}
+
+// How many pixels of two pictures of one size differ.
+int erot(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+// A done task shows its tick, a selected row no digits of its key beside the box, and a click on
+// a box selects its row, whose fields show the deadline as DD.MM.YYYY with two-digit hours.
+TEST_F(Tehtavaikkuna, TheDoneBoxShowsItsTickAndAClickOnItSelectsTheRow)
+{
+    ToDoItem valmis = tehtava(u"Valmis"_s, 2, Date(2024, 3, 5, 9, 5, 0));
+    valmis.Valmis = true;
+    valmis.valmistumisaika = Date(2024, 3, 4, 8, 0, 0);
+    valmis.paivittaistapahtumiin = Date(2024, 3, 6, 12, 0, 0);
+    kirjoita({tehtava(u"Kesken"_s, 1), valmis, tehtava(u"Pitkä avain"_s, 12345)});
+    app.naytaTehtavalistanVanhat = true;
+    avaa();
+    QTreeWidget *t = taulukko();
+    EXPECT_GT(erot(ruutu(t, rivi(u"Valmis"_s)), ruutu(t, rivi(u"Kesken"_s))), 8) << "the tick is drawn";
+    valitse(u"Kesken"_s);
+    const QImage lyhyt = ruutu(t, rivi(u"Kesken"_s));
+    valitse(u"Pitkä avain"_s);
+    // The focus frame may differ by a few pixels; digits would by far more.
+    EXPECT_LE(erot(ruutu(t, rivi(u"Pitkä avain"_s)), lyhyt), 8) << "no digits of the key show on a selected row";
+
+    // A click on the done task's box: its row is selected, the task undone.
+    const QRect solu = t->visualItemRect(rivi(u"Valmis"_s));
+    const int x = t->header()->sectionViewportPosition(0) + t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1
+        + t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t) / 2;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(x, solu.center().y()));
+    ASSERT_EQ(t->selectedItems().size(), 1);
+    EXPECT_EQ(t->selectedItems().first()->text(1), u"Valmis"_s);
+    EXPECT_FALSE(ikkuna->tehtavat().at(1).Valmis);
+    EXPECT_EQ(ikkuna->tehtavat().at(1).valmistumisaika, std::nullopt);
+    struct Kentta {
+        const char *nimi;
+        QString teksti;
+    };
+    const Kentta kentat[] = {
+        {"tehtavakentta1", u"Valmis"_s},
+        {"tehtavakentta5", u"05.03.2024"_s},
+        {"klokentta0", u"09"_s},
+        {"klokentta1", u"05"_s},
+        {"tehtavakentta6", QString()},
+        {"tehtavakentta8", u"06.03.2024"_s},
+    };
+    for (const Kentta &k : kentat) {
+        SCOPED_TRACE(k.nimi);
+        EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(k.nimi))->text(), k.teksti);
+    }
+}
+
+// The bar snapped to the bottom edge takes a drag back up (the empty strip along the edge takes
+// no clicks), and a place stored at the bottom comes back where the fields can be reached.
+TEST_F(Tehtavaikkuna, TheSplitterAtTheBottomEdgeCanBeDraggedBackAndOpensWithinReach)
+{
+    avaa();
+    auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+    QWidget *sisalto = ikkuna->content();
+    jakaja->setPosition(sisalto->height());
+    const QPoint keskella = jakaja->geometry().center();
+    ASSERT_LT(keskella.y(), sisalto->height());
+    EXPECT_EQ(sisalto->childAt(keskella), jakaja) << "the bar is what a press on it reaches";
+    const int paikka = jakaja->y();
+    QTest::mousePress(jakaja, Qt::LeftButton, {}, QPoint(20, 5));
+    QMouseEvent veto(QEvent::MouseMove, QPointF(20, -95), jakaja->mapToGlobal(QPointF(20, -95)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(jakaja, &veto);
+    QTest::mouseRelease(jakaja, Qt::LeftButton, {}, QPoint(20, -95));
+    EXPECT_EQ(jakaja->y(), paikka - 100);
+
+    // Stored at the bottom edge: the next opening shows the fields and some of the description.
+    app.TehtavaListaIkkunanSplitterinPaikka = paikka;
+    delete ikkuna.data();
+    avaa();
+    sisalto = ikkuna->content();
+    const QWidget *kuvaus = ohjain<QWidget>(u"tehtavakentta7"_s);
+    EXPECT_LE(ohjain<QLineEdit>(u"tehtavakentta1"_s)->geometry().bottom(), sisalto->height());
+    EXPECT_GE(kuvaus->height(), 2 * kuvaus->fontMetrics().lineSpacing());
+    EXPECT_LE(kuvaus->geometry().bottom(), sisalto->height());
+}
+
+// A click on a grey day of the next month shows that month with its own week numbers.
+TEST_F(Tehtavaikkuna, TheWeekNumbersFollowAClickOnADayOfTheNextMonth)
+{
+    avaa();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    kalenteri->grab();
+    // March 2024 from Monday 26 February: cell 40 is Saturday 6 April.
+    QTest::mouseClick(kalenteri, Qt::LeftButton, {}, paivasolu(40));
+    ASSERT_TRUE(kalenteri->ChoosenDate);
+    EXPECT_EQ(kalenteri->ChoosenDate->month(), 4);
+    QStringList viikot;
+    for (int i = 0; i < 6; ++i) {
+        viikot << ohjain<QLabel>(u"viikkonumero%1"_s.arg(i))->text();
+    }
+    EXPECT_EQ(viikot.join(u' '), u"14 15 16 17 18 19"_s);
+}
+
+// The captions, the choice pop-ups, the month buttons and the reminder box are in the small
+// system font; the fields are in the normal one.
+TEST_F(Tehtavaikkuna, CaptionsAndSmallControlsAreInTheSmallSystemFont)
+{
+    avaa();
+    const int pieni = platform::painting::smallSystemFont().pixelSize();
+    QStringList pienet {u"syottoPop0"_s, u"syottoPop1"_s, u"CheckBoxIlmoitusviesti"_s, u"siirtopainike0"_s, u"siirtopainike1"_s, u"siirtopainike2"_s};
+    for (const int i : {1, 2, 3, 5, 7, 8, 9, 10}) {
+        pienet << u"otsikkoteksti%1"_s.arg(i);
+    }
+    for (const QString &nimi : std::as_const(pienet)) {
+        SCOPED_TRACE(nimi.toStdString());
+        EXPECT_EQ(ohjain<QWidget>(nimi)->font().pixelSize(), pieni);
+    }
+    EXPECT_NE(ohjain<QWidget>(u"tehtavakentta1"_s)->font().pixelSize(), pieni);
+}
+
+// "∅" empties the fields also right after "+" (no row selected then), and a date field whose
+// text is no date refuses the new task with a message instead of taking it for no date.
+TEST_F(Tehtavaikkuna, ClearingEmptiesTheFieldsAndADateThatIsNoDateIsRefused)
+{
+    avaa();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Palauta kirjastokirjat"_s);
+    kirjoitaKenttaan(u"tehtavakentta5"_s, u"10.1.2027"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 1);
+    ASSERT_TRUE(taulukko()->selectedItems().isEmpty());
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    for (const char *nimi : {"tehtavakentta0", "tehtavakentta1", "tehtavakentta5"}) {
+        SCOPED_TRACE(nimi);
+        EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(nimi))->text(), QString());
+    }
+
+    struct Tapaus {
+        const char *nimi;
+        const char *kentta;
+        QString teksti;
+    };
+    const Tapaus tapaukset[] = {
+        {"a deadline", "tehtavakentta5", u".12.215.1.2027"_s},
+        {"a daily-events date", "tehtavakentta8", u"huomenna"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ohjain<QPushButton>(u"Painike3"_s)->click();
+        viestit.clear();
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"Laske verot"_s);
+        kirjoitaKenttaan(QString::fromLatin1(t.kentta), t.teksti);
+        ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        EXPECT_EQ(ikkuna->tehtavat().size(), 1) << "no task without its date";
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_TRUE(viestit.first().contains(u"päivämäärä"_s)) << viestit.first().toStdString();
+        EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(t.kentta))->text(), t.teksti) << "the text stays to be mended";
+    }
+}
+
+// The task column keeps its three shares to the deadline's two at every opening where the table
+// has room for them, with a stored width too, and the dates still read.
+TEST_F(Tehtavaikkuna, TheTaskColumnKeepsItsSharesAtEveryOpening)
+{
+    ToDoItem t = tehtava(u"Palauta kirjastokirjat"_s, 0, Date(2024, 3, 20, 9, 30, 0));
+    t.luontiaika = Date(2024, 3, 1, 9, 0, 0);
+    kirjoita({t});
+    struct Tapaus {
+        const char *nimi;
+        int leveys;
+    };
+    const Tapaus tapaukset[] = {
+        {"wide", 1100},
+        {"as wide as the dates and times alone need", 876},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        app.tehtavaIkkunaWiHe = {c.leveys, 506};
+        avaa();
+        QTreeWidget *lista = taulukko();
+        // A window that could not grow to the shares' width stands at the screen's width.
+        if (lista->viewport()->width() < ikkuna->jaettuTarve(true)) {
+            EXPECT_GE(ikkuna->frameGeometry().width(), ikkuna->screen()->availableGeometry().width());
+        } else {
+            EXPECT_GE(2 * lista->columnWidth(1), 3 * lista->columnWidth(9) - 12) << lista->columnWidth(1) << " " << lista->columnWidth(9);
+        }
+        const QString paiva = rivi(u"Palauta kirjastokirjat"_s)->text(9).section(u"  "_s, 0, 0);
+        EXPECT_GE(lista->columnWidth(9), QFontMetrics(rivi(u"Palauta kirjastokirjat"_s)->font(9)).horizontalAdvance(paiva));
+        delete ikkuna.data();
+    }
+    // Whatever this screen allows: a table as wide as the shares need keeps them, with the
+    // dates' times or without.
+    avaa();
+    for (const bool ajat : {true, false}) {
+        SCOPED_TRACE(ajat ? "with the times" : "the dates alone");
+        const QList<int> leveydet = ikkuna->sarakeleveydet(ikkuna->jaettuTarve(ajat));
+        EXPECT_GE(2 * leveydet.value(1), 3 * leveydet.value(9) - 12) << leveydet.value(1) << " " << leveydet.value(9);
+        EXPECT_GE(leveydet.value(9), ikkuna->vahimmatSarakeleveydet(ajat).value(9));
+    }
 }
