@@ -104,7 +104,7 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
     otsikko(sivu, u"StaticText1"_s, u"MemoPainikeModule.kMemoEtsiOtsiEtsittava", sivulla(33, 65, 84, 16));
     FindText = ohjain<QLineEdit>(sivu, u"FindText"_s, sivulla(124, 60, 350, 22));
     CheckBox1 = ohjain<QCheckBox>(sivu, u"CheckBox1"_s, sivulla(33, 94, 299, 20));
-    CheckBox1->setText(text::t(u"MemoPainikeModule.kMemoEtsiEtsiJokaisesta"));
+    CheckBox1->setText(kaikistaTeksti());
     FindButton = painike(sivu, u"FindButton"_s, u"MemoPainikeModule.kmemoPainikeEtsi", sivulla(394, 131, 80, 20));
     FindButton->setDefault(true);
     FindButton->setEnabled(false);
@@ -172,7 +172,7 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
 void FindWindow::rakennaPiilotetut()
 {
     // Above the content area: the user never sees them, but they act as the others do.
-    CheckBox2 = new QCheckBox(text::t(u"MemoPainikeModule.kMemoEtsiEtsiJokaisesta"), content());
+    CheckBox2 = new QCheckBox(kaikistaTeksti(), content());
     CheckBox2->setObjectName(u"CheckBox2"_s);
     place(CheckBox2, QRect(-30, -56, 299, 20));
     connect(CheckBox2, &QCheckBox::toggled, this, &FindWindow::asetaKokoDokumentti);
@@ -227,6 +227,12 @@ void FindWindow::asetaKokoDokumentti(bool arvo)
     }
 }
 
+QString FindWindow::kaikistaTeksti() const
+{
+    // The diary's choice searches its days, not the memos.
+    return text::t(m_kohde == Kohde::Paivakirjat ? u"FindWindowPaivakirja.kEtsiKaikistaPaivista" : u"MemoPainikeModule.kMemoEtsiEtsiJokaisesta");
+}
+
 FindWindow::Kohde FindWindow::kohde() const
 {
     return m_kohde;
@@ -263,7 +269,8 @@ bool FindWindow::kerroJosEiLoytynyt(Toimi toimi)
     const bool ikkunoita = jokaiseen([&](auto &m) {
         loytyi = toimi(m) || loytyi;
     });
-    if (ikkunoita && !loytyi) {
+    // The diary's find shows no box when nothing is found: the text simply stays as it was.
+    if (ikkunoita && !loytyi && m_kohde == Kohde::Muistiot) {
         platform::dialogs::tell({.title = u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy"}, this);
     }
     return ikkunoita;

@@ -43,10 +43,11 @@ private:
     template<class Toimi>
     bool jokaiseen(Toimi toimi);
     // As jokaiseen with an operation that answers whether it found anything; when none of the
-    // windows did, the user is told that nothing was found.
+    // memo windows did, the user is told that nothing was found.
     template<class Toimi>
     bool kerroJosEiLoytynyt(Toimi toimi);
     void etsi(const QString &haettava, bool kaikista);
+    [[nodiscard]] QString kaikistaTeksti() const;
     bool _FileSulje_Action();
 
     App &m_app;

@@ -1222,7 +1222,7 @@ void muistioikkuna::tyhjennaKentat()
     for (QLineEdit *k : kentta) {
         k->clear();
     }
-    tekstikentta->clear();
+    Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     m_taytetaan = false;
     paivitaTilarivi();
 }

@@ -119,6 +119,7 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
             {u"FindFindAgain", &K::_FindFindAgain_Action},
             {u"FindReplaceAndFind", &K::_FindReplaceAndFind_Action},
             {u"SisaltoKokonaytto", &K::_SisaltoKokonaytto_Action},
+            {u"FileSulje", &K::_FileSulje_Action},
         });
     m_tekstikomennot = new Tekstikomennot(tekstikentta, m_app.NakymattomienVari, valikot.handlers(this), this);
     platform::textpanels::useFindBar(tekstikentta);
@@ -556,7 +557,7 @@ void PaivakirjaIkkuna::tyhjennaKentat()
 {
     const QScopedValueRollback esto(m_taytetaan, true);
     otsikko->clear();
-    tekstikentta->clear();
+    Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     // The emptied area belongs to no day: nothing typed there can reach a stored entry. The day
     // buttons still step from the day opened last.
     m_id.reset();

@@ -117,6 +117,7 @@ private:
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
     bool _SisaltoKokonaytto_Action();
+    bool _FileSulje_Action();
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
     void rakennaPaivanapit();
     void rakennaKalenterisivu(QWidget *sivu);

@@ -57,10 +57,12 @@ void PaivakirjaIkkuna::naytaOsuma(qsizetype kohta, const QString &haettava, cons
     kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
     if (korvaa) {
         kursori.insertText(korvaava);
+        tekstikenttaaMuutettu = true;
     }
+    // The keys go on in the text at the hit.
+    tekstikentta->setFocus();
     tekstikentta->setTextCursor(kursori);
     tekstikentta->ensureCursorVisible();
-    tekstikenttaaMuutettu = true;
 }
 
 bool PaivakirjaIkkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
@@ -102,7 +104,11 @@ bool PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QStr
         return !haetutTekstit.isEmpty();
     }
     QTextCursor kursori = tekstikentta->textCursor();
-    if (!korvaa || !kursori.hasSelection()) {
+    if (!kursori.hasSelection()) {
+        return false;
+    }
+    tekstikentta->setFocus();
+    if (!korvaa) {
         return false;
     }
     const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
@@ -120,6 +126,7 @@ bool PaivakirjaIkkuna::Find_korvaaKaikki(const QString &haettava, const QString 
         return !haetutTekstit.isEmpty();
     }
     if (korvaa && muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
+        tekstikentta->setFocus();
         tekstikenttaaMuutettu = true;
         return true;
     }

@@ -32,6 +32,12 @@ void PaivakirjaIkkuna::ModePaivitys()
     otsikko->update();
 }
 
+bool PaivakirjaIkkuna::_FileSulje_Action()
+{
+    close();
+    return true;
+}
+
 bool PaivakirjaIkkuna::_SisaltoKokonaytto_Action()
 {
     WindowManager::ToggleFullScreen(this);

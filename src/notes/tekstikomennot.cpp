@@ -7,6 +7,8 @@
 #include "text/catalog.h"
 
 #include <QPointer>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -73,4 +75,15 @@ void Tekstikomennot::NaytaNakymattomatMerkit()
 {
     m_nakymattomat->setShown(!m_nakymattomat->isShown());
     m_tekstikentta->viewport()->update();
+}
+
+void Tekstikomennot::tyhjennaTeksti(QTextEdit &kentta)
+{
+    kentta.clear();
+    // An emptied document keeps the last character's format at its caret.
+    QTextCursor kursori = kentta.textCursor();
+    kursori.setBlockFormat(QTextBlockFormat());
+    kursori.setBlockCharFormat(QTextCharFormat());
+    kentta.setTextCursor(kursori);
+    kentta.setCurrentCharFormat(QTextCharFormat());
 }

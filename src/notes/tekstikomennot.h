@@ -32,6 +32,9 @@ public:
     void NaytaNakymattomatMerkit();
     // The colour the invisible characters are drawn in, from now on.
     void asetaNakymattomienVari(const QColor &vari);
+    // Empties the text area for a new entry: what is typed next takes the area's own font and
+    // colour, not the styles of the text that stood there.
+    static void tyhjennaTeksti(QTextEdit &kentta);
 
 private:
     QTextEdit *m_tekstikentta;

@@ -217,7 +217,7 @@ TEST_F(Etsintaikkuna, FindSelectsAHitInEachMemoWindowAndAllowsReplacing)
 
 // Every button that finds says so when no open window holds the text, in the memo windows and in
 // the diary; a button that finds something says nothing.
-TEST_F(Etsintaikkuna, AButtonThatFindsNothingSaysSo)
+TEST_F(Etsintaikkuna, AMemoButtonThatFindsNothingSaysSoAndADiaryOneStaysSilent)
 {
     const QString eiLoydy = text::t(u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy");
     struct Tapaus {
@@ -256,7 +256,8 @@ TEST_F(Etsintaikkuna, AButtonThatFindsNothingSaysSo)
             viestit.clear();
             ohjain<QPushButton>(w, t.painike)->click();
             QCoreApplication::processEvents();
-            EXPECT_EQ(viestit, std::string_view(haku) == "seepra" ? QStringList {eiLoydy} : QStringList());
+            // The diary's find shows no box: nothing found leaves the text as it was.
+            EXPECT_EQ(viestit, std::string_view(haku) == "seepra" && !t.paivakirjaan ? QStringList {eiLoydy} : QStringList());
             delete w.data();
             delete kohde;
             QCoreApplication::processEvents();
@@ -366,3 +367,26 @@ TEST_F(Etsintaikkuna, TheHiddenBoxFollowsTheChoiceAndTheHiddenButtonReplacesOnce
     EXPECT_TRUE(w.isNull());
 }
 } // namespace
+
+// A find in the diary leaves the keys in the text at the hit, and the diary's choice speaks of
+// its days, not of memos.
+TEST_F(Etsintaikkuna, ADiaryFindGivesTheTextTheKeysAndItsChoiceSearchesTheDays)
+{
+    PaivakirjaIkkuna *paivakirja = this->paivakirja({2024, 3, 5}, u"kissa ja koira"_s);
+    QPointer<FindWindow> w = nayta(new FindWindowPaivakirja(app));
+    for (const char *laatikko : {"CheckBox1", "CheckBox2"}) {
+        EXPECT_EQ(ohjain<QCheckBox>(w, laatikko)->text(), u"Etsi kaikista päivistä"_s);
+    }
+    EXPECT_EQ(ohjain<QCheckBox>(etsinta(), "CheckBox1")->text(), u"Etsi kaikista muistioista"_s);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ohjain<QLineEdit>(w, "FindText")->setText(u"koira"_s);
+    ohjain<QPushButton>(w, "FindButton")->click();
+    auto *teksti = ohjain<QTextEdit>(paivakirja, "tekstikentta");
+    EXPECT_EQ(teksti->textCursor().selectedText(), u"koira"_s);
+    w->close();
+    QCoreApplication::processEvents();
+    paivakirja->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(paivakirja));
+    EXPECT_EQ(QApplication::focusWidget(), teksti);
+}

@@ -1539,3 +1539,29 @@ TEST_F(Muistio, TheTextAreaAndTheToolbarFollowTheAppearance)
     QCoreApplication::processEvents();
     EXPECT_EQ(teksti(w)->palette().color(QPalette::Base), QColor(Qt::white));
 }
+
+// After "Tyhjennä kentät" a new memo is typed in the text area's own font and colour, not in the
+// bold red of the memo shown before.
+TEST_F(Muistio, ANewMemoAfterClearingStartsInTheAreasOwnFont)
+{
+    lisaa(u"Vanha"_s, u"vanha"_s);
+    muistioikkuna *w = avaa();
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    QTextCharFormat korostus;
+    korostus.setFontWeight(QFont::Bold);
+    korostus.setForeground(QColor(200, 0, 0));
+    korostus.setFontPointSize(30);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->moveCursor(QTextCursor::End);
+    teksti(w)->setCurrentCharFormat(korostus);
+    nappaile(teksti(w), u" korostettu"_s);
+    w->findChild<platform::Toolbar *>()->itemAction(u"TyhjennaKentat"_s)->trigger();
+    ASSERT_TRUE(teksti(w)->toPlainText().isEmpty());
+    kirjoita(teksti(w), u"uusi"_s);
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(2);
+    EXPECT_NE(kursori.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(kursori.charFormat().foreground().style(), Qt::NoBrush);
+    EXPECT_FALSE(kursori.charFormat().hasProperty(QTextFormat::FontPointSize));
+}

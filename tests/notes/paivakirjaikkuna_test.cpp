@@ -946,3 +946,58 @@ TEST_F(PaivakirjaIkkunaTesti, AWindowThatMakesTheFileKeepsItsTitle)
     EXPECT_EQ(w->tiedosto(), tiedosto);
     EXPECT_EQ(w->windowTitle(), u"Päiväkirja"_s);
 }
+
+// Arkisto › Sulje is enabled in the diary and closes it, also by Ctrl+W from the text.
+TEST_F(PaivakirjaIkkunaTesti, TheFileMenusCloseAndCtrlWCloseTheDiary)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    for (const bool nappain : {false, true}) {
+        SCOPED_TRACE(nappain ? "Ctrl+W" : "the menu item");
+        QPointer<PaivakirjaIkkuna> w = avaa();
+        valikot.enableMenuItems(w);
+        ASSERT_TRUE(valikot.item(u"FileSulje"_s));
+        EXPECT_TRUE(valikot.item(u"FileSulje"_s)->isEnabled());
+        if (nappain) {
+            teksti(w)->setFocus();
+            QTest::keyClick(teksti(w), Qt::Key_W, Qt::ControlModifier);
+        } else {
+            valikot.item(u"FileSulje"_s)->trigger();
+        }
+        EXPECT_TRUE(testing_support::waitFor([&w] {
+            return w.isNull();
+        }));
+    }
+}
+
+// A new day's entry is typed in the diary's own font and colour, not in the styles of the entry
+// shown before it.
+TEST_F(PaivakirjaIkkunaTesti, ANewDayStartsInTheDiarysOwnFont)
+{
+    TestClock kello(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QTextCharFormat korostus;
+    korostus.setFontWeight(QFont::Bold);
+    korostus.setForeground(QColor(200, 0, 0));
+    korostus.setFontPointSize(30);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setCurrentCharFormat(korostus);
+    kirjoita(w, u"korostettu päivä"_s);
+    // The styled day as the store gives it back, the caret in its styled run.
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    paina(w, u"PushButtonEdelliseenPaivaan"_s);
+    ASSERT_EQ(teksti(w)->toPlainText(), u"korostettu päivä"_s);
+    teksti(w)->moveCursor(QTextCursor::End);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    ASSERT_EQ(w->avattuPaiva(), u"2024-04-11"_s);
+    ASSERT_TRUE(teksti(w)->toPlainText().isEmpty());
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    for (const QChar merkki : u"uusi"_s) {
+        QKeyEvent painallus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki));
+        QCoreApplication::sendEvent(teksti(w), &painallus);
+    }
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(2);
+    EXPECT_NE(kursori.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(kursori.charFormat().foreground().style(), Qt::NoBrush);
+    EXPECT_FALSE(kursori.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
