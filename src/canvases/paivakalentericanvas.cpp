@@ -72,7 +72,7 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
     p.setFont(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko));
     for (const paivakalenteri::Rivi &rivi : a.rivit) {
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
-            // A word wider than the column is cut with an ellipsis at its right edge.
+            // Long words come hyphenated; a line still wider than the column ends in an ellipsis.
             platform::painting::drawCondensedText(p, rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));
         }
     }

@@ -12,6 +12,7 @@
 #include "store/nayttoteksti.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"
+#include "text/tavutus.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -225,6 +226,32 @@ QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, doub
         }
     }
     return rivit;
+}
+
+QStringList katkaisePitkatSanat(const QStringList &sanat,
+    double valinLeveys,
+    double leveys,
+    const std::function<double(const QString &)> &mittaa)
+{
+    QStringList tulos;
+    tulos.reserve(sanat.size());
+    for (const QString &sana : sanat) {
+        // A word that fits the column only without its blank gets a line of its own and is
+        // drawn whole. The pieces fit with their blanks, so that no piece gets a line of its own,
+        // which the line-break word after it would follow with an empty one.
+        if (sana.isEmpty() || sana == rivinvaihtoSana || mittaa(sana) <= leveys) {
+            tulos.append(sana);
+            continue;
+        }
+        const QStringList osat = tavutus::katkaise(sana, leveys - valinLeveys, mittaa);
+        for (qsizetype i = 0; i < osat.size(); ++i) {
+            if (i > 0) {
+                tulos.append(rivinvaihtoSana.toString());
+            }
+            tulos.append(osat[i]);
+        }
+    }
+    return tulos;
 }
 
 Koot koot(double leveys, bool skaalaa, double tekstiFontinKoko, double otsikkoFontinKoko)
@@ -518,9 +545,9 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
         return mittari ? mittari(teksti, a.tekstinFontti, a.tekstinKoko, false) : 0.0;
     };
 
-    const QStringList sanalista = sanat(kokoaTeksti());
-    a.teksti = sanalista.join(u' ');
     const double vali = katkaistu(mittaa(u" "_s));
+    const QStringList sanalista = katkaisePitkatSanat(sanat(kokoaTeksti()), vali, leveys, mittaa);
+    a.teksti = sanalista.join(u' ');
     QList<double> pituudet;
     pituudet.reserve(sanalista.size());
     for (const QString &sana : sanalista) {

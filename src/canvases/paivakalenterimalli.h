@@ -80,6 +80,14 @@ struct Tekstiosat {
 // is never cut.
 [[nodiscard]] QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, double valinLeveys, double leveys);
 
+// `sanat` with every word wider than `leveys` in hyphenated pieces (tavutus::katkaise) that fit
+// with `valinLeveys` after them, each piece but the last followed by the line-break word: a long
+// name wraps onto the next line instead of being cut.
+[[nodiscard]] QStringList katkaisePitkatSanat(const QStringList &sanat,
+    double valinLeveys,
+    double leveys,
+    const std::function<double(const QString &)> &mittaa);
+
 // The line gap, body size and heading size of a block `leveys` wide: scaled to the width
 // (gap W/98 cut to whole pixels, body W/15, heading W/14), or from the fixed sizes (gap a
 // seventh of the body size, cut).

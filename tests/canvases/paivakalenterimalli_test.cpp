@@ -198,6 +198,37 @@ TEST(PaivaKalenteriRivitys, Lines)
     }
 }
 
+TEST(PaivaKalenteriRivitys, AWordWiderThanALineIsHyphenated)
+{
+    const auto mittaa = [](const QString &teksti) {
+        return 6.0 * double(teksti.size());
+    };
+    struct Case {
+        const char *name;
+        QString teksti;
+        double leveys;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // "Uudenvuoden-" and its blank are 13 × 6 = 78 wide.
+        {"alone", u"Uudenvuodenpäivä"_s, 78, {u"Uudenvuoden-"_s, u"päivä"_s}},
+        {"words follow the last piece", u"Uudenvuodenpäivä on"_s, 78, {u"Uudenvuoden-"_s, u"päivä on"_s}},
+        {"the first piece starts a line of its own", u"aa Uudenvuodenpäivä"_s, 78, {u"aa"_s, u"Uudenvuoden-"_s, u"päivä"_s}},
+        {"a word as wide as the line without its blank is kept", u"Uudenvuodenpäivä"_s, 96, {u"Uudenvuodenpäivä"_s}},
+        {"line feeds stay", u"aa\nItsenäisyyspäivä"_s, 60, {u"aa"_s, u"Itsenäi-"_s, u"syyspäivä"_s}},
+        {"a word wider than the line: no empty line after a piece", u"Europarlamenttivaalit"_s, 66, {u"Europarla-"_s, u"menttivaa-"_s, u"lit"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList s = katkaisePitkatSanat(sanat(c.teksti), 6, c.leveys, mittaa);
+        QList<double> p;
+        for (const QString &sana : s) {
+            p.append(sana.isEmpty() ? 6.0 : mittaa(sana));
+        }
+        EXPECT_EQ(rivita(s, p, 6, c.leveys), c.expected);
+    }
+}
+
 TEST(PaivaKalenteriRivitys, WordsOfTheWorkingText)
 {
     EXPECT_EQ(sanat(u"a b\n\nc"_s), (QStringList {u"a"_s, u"b"_s, u"<\\r>"_s, QString(), u"<\\r>"_s, u"c"_s}));
@@ -519,10 +550,9 @@ TEST(PaivaKalenteriMalli, ElectionDay)
     EXPECT_EQ(lohko->kokoaTeksti(), u"Amanda, Manta, Niina, Nina\n • Amanda, Nina, Ninni\n\n\nKesäaika päättyy, Kunnallisvaalit"_s);
 }
 
-// A week header narrower than one word: the word stands alone on its line, from the left edge,
-// so that it reads from its first letter (the canvas ends it in an ellipsis) instead of being
-// centred and losing both ends.
-TEST(PaivaKalenteriMalli, AWordWiderThanTheHeaderStartsAtItsLeftEdge)
+// A week header narrower than one word: the word wraps at a hyphenation point onto the next
+// line, centred as the other lines are, instead of being cut with an ellipsis.
+TEST(PaivaKalenteriMalli, AWordWiderThanTheHeaderWrapsAtAHyphenationPoint)
 {
     const Kello kello(QDate(2024, 3, 5));
     Lohko lohko;
@@ -530,18 +560,19 @@ TEST(PaivaKalenteriMalli, AWordWiderThanTheHeaderStartsAtItsLeftEdge)
     lohko.paiva(9, 6, 2024);
     ASSERT_TRUE(lohko->kokoaTeksti().endsWith(u"Europarlamenttivaalit"_s));
     const Asettelu a = lohko->laskeAsettelu(96, 300, merkkileveys);
-    bool nahty = false;
+    ASSERT_GE(a.rivit.size(), 2);
+    const Rivi &alku = a.rivit[a.rivit.size() - 2];
+    const Rivi &loppu = a.rivit.back();
+    EXPECT_EQ(alku.teksti, u"Europarlament-"_s);
+    EXPECT_EQ(loppu.teksti, u"tivaalit"_s);
+    EXPECT_GT(loppu.y, alku.y);
     for (const Rivi &r : a.rivit) {
         SCOPED_TRACE(r.teksti.toStdString());
-        EXPECT_GE(r.x, 0);
-        if (r.teksti == u"Europarlamenttivaalit"_s) {
-            nahty = true;
-            EXPECT_DOUBLE_EQ(r.x, 0);
-        } else if (!r.teksti.isEmpty()) {
-            EXPECT_DOUBLE_EQ(r.x, (96 - merkkileveys(r.teksti, {}, 0, false)) / 2); // the others stay centred
+        if (!r.teksti.isEmpty()) {
+            EXPECT_LE(merkkileveys(r.teksti, {}, 0, false), 96) << "no line is cut";
+            EXPECT_DOUBLE_EQ(r.x, (96 - merkkileveys(r.teksti, {}, 0, false)) / 2);
         }
     }
-    EXPECT_TRUE(nahty);
 }
 
 TEST(PaivaKalenteriMalli, FlagDay)

@@ -361,6 +361,45 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, NormalCellStacksNameAndEventLines)
     EXPECT_DOUBLE_EQ(ilman.alusta.tekstit(u"12:00–13:00 • Lounas"_s)[0].y, 282);
 }
 
+// A holiday name wider than its cell wraps at a hyphenation point onto the next line, as the
+// week headers wrap theirs, instead of ending in an ellipsis; the events follow its last line.
+TEST_F(SkaalautuvaKalenteriCanvasTest, ALongNameWrapsOntoASecondLine)
+{
+    // Cells of 110 by 100 pixels: "Uudenvuodenpäivä" in 20 pixels is wider than one.
+    auto k = kangas(QSize(8 * 110 + 2, 802), 2024, 1);
+    k->Aseta_marginaali(2);
+    k->Aseta_viikonpaivanfontinkoko(20);
+    k->lahteet.paivanTapahtumat = [](const Date &d) {
+        return tapahtumat(d, 2024, 1, 1, u"Aamiainen\nKävely"_s);
+    };
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    ASSERT_EQ(t.alusta.tekstit(u"Keskiviikko"_s).size(), 1u) << "the cells are drawn in their normal form";
+    const QFont fontti = platform::painting::pixelFont(k->viikonpaivanfontti, 20);
+    ASSERT_GT(platform::painting::textWidth(fontti, u"Uudenvuodenpäivä"_s), 108);
+
+    std::vector<Piirto> nimi;
+    for (const Piirto &p : t.alusta.lajia(Piirto::TiivisTeksti)) {
+        if (p.x == 112 && p.y > 222 && p.y < 300 && p.teksti != u"Aamiainen"_s && p.teksti != u"Kävely"_s) {
+            nimi.push_back(p);
+        }
+    }
+    ASSERT_EQ(nimi.size(), 2u);
+    EXPECT_DOUBLE_EQ(nimi[0].y, 242);
+    EXPECT_DOUBLE_EQ(nimi[1].y, 262);
+    EXPECT_TRUE(nimi[0].teksti.endsWith(u'-'));
+    EXPECT_EQ(nimi[0].teksti.chopped(1) + nimi[1].teksti, u"Uudenvuodenpäivä"_s);
+    for (const Piirto &p : nimi) {
+        SCOPED_TRACE(p.teksti.toStdString());
+        EXPECT_EQ(p.koko, 20);
+        EXPECT_LE(platform::painting::textWidth(fontti, p.teksti), 108) << "each line fits without an ellipsis";
+    }
+    const auto aamiainen = t.alusta.tekstit(u"Aamiainen"_s);
+    ASSERT_EQ(aamiainen.size(), 1u);
+    EXPECT_DOUBLE_EQ(aamiainen[0].y, 282);
+    EXPECT_TRUE(t.alusta.tekstit(u"Kävely"_s).empty()) << "the line at 302 does not fit";
+}
+
 TEST_F(SkaalautuvaKalenteriCanvasTest, EventLinesTimesGapsAndRecurringDays)
 {
     struct Case {
