@@ -306,6 +306,9 @@ void EtsiNimiPaiva::opened()
     kuukentta->setText(QString::number(paiva.month()));
     mallivuosi->setText(QString::number(paiva.year()));
     vuosikentta->setText(QString::number(paiva.year()));
+    // A field that the day's computation filled already is not changed by its own write, so its
+    // handling does not run again to empty the sample just set over it.
+    naytaMallit();
     keskitaIkkuna(this);
     m_avattu = true;
     if (onViikonpaivaSivu()) {
@@ -504,6 +507,12 @@ void EtsiNimiPaiva::teeviikonpaivannimi()
         // Without a day the fields name no date.
         viikonpaivannimi->clear();
     }
+    naytaMallit();
+}
+
+void EtsiNimiPaiva::naytaMallit()
+{
+    const QDate paiva = tanaan();
     mallipaiva->setText(paivakentta->text().isEmpty() ? QString::number(paiva.day()) : QString());
     mallikuu->setText(kuukentta->text().isEmpty() ? QString::number(paiva.month()) : QString());
     mallivuosi->setText(vuosikentta->text().isEmpty() ? QString::number(paiva.year()) : QString());

@@ -66,6 +66,8 @@ private:
     void kuukentta_TextChange();
     void vuosikentta_TextChange();
     void teeviikonpaivannimi();
+    // Each grey sample shows today's day, month or year while its field is empty, else nothing.
+    void naytaMallit();
     void rakennaPopUpPaiva();
     void painikesaanto();
     void nuolenAskel(bool ylos, Qt::KeyboardModifiers nappaimet);

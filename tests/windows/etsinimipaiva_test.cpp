@@ -170,6 +170,11 @@ TEST_F(EtsiNimiPaivaIkkuna, BothPagesOpenOnTodaysDateAndWeekday)
         EXPECT_EQ(w->content()->height(), viikonpaiva ? 110 : 174);
         EXPECT_EQ(osa<QLineEdit>(w, "EditField1")->isVisible(), !viikonpaiva);
         EXPECT_EQ(w->windowTitle(), viikonpaiva ? u"Etsi viikonpäivä"_s : u"Etsi nimipäivä"_s);
+        // The grey samples over the fields are empty while the fields hold the date.
+        for (const char *malli : {"mallipaiva", "mallikuu", "mallivuosi"}) {
+            SCOPED_TRACE(malli);
+            EXPECT_EQ(teksti(w, malli), QString());
+        }
     }
 }
 
