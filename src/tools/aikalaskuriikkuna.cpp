@@ -477,11 +477,13 @@ void aikalaskuriikkuna::naytaAika(qint64 sekunnit, bool laskeva)
 
 bool aikalaskuriikkuna::naytaLaskevaAika()
 {
-    // A tick that comes a second or more after the end moment, or the end moment of a stopwatch
-    // switched over while it ran, still shows the end as zero, not a blank display.
-    const qint64 sekunnit = std::max<qint64>(0, (aloitusaika - platform::clock::elapsedMs()) / 1000);
-    naytaAika(sekunnit, true);
-    return sekunnit < 1;
+    // A countdown shows its seconds rounded up, so that a count of five shows 00:00:05 until a
+    // whole second has gone and reaches 00:00:00 at its end moment, when it rings. A tick that
+    // comes after the end moment, or the end moment of a stopwatch switched over while it ran,
+    // shows the end as zero, not a blank display.
+    const qint64 jaljella = aloitusaika - platform::clock::elapsedMs();
+    naytaAika(jaljella > 0 ? (jaljella + 999) / 1000 : 0, true);
+    return jaljella <= 0;
 }
 
 void aikalaskuriikkuna::aikaLoppui()

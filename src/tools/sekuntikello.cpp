@@ -110,13 +110,13 @@ int askel(int indeksi, const QString &teksti, int suunta)
 
 QByteArray lokitiedosto(const QString &nimi, const QList<Lokimerkinta> &merkinnat)
 {
-    const QChar cr = u'\r';
+    const QChar lf = u'\n';
     const QChar tab = u'\t';
-    QString teksti = ilmanErottimia(nimi) + cr + cr;
+    QString teksti = ilmanErottimia(nimi) + lf + lf;
     teksti += text::t(u"globaalitTermit.Aika") + tab + text::t(u"globaalitTermit.Tapahtuma") + tab + text::t(u"globaalitTermit.Naytto") + tab
-        + text::t(u"globaalitTermit.Saato") + cr;
+        + text::t(u"globaalitTermit.Saato") + lf;
     for (const Lokimerkinta &m : merkinnat) {
-        teksti += m.merkintahetki + tab + m.selite + tab + m.mittarilukema + tab + m.saadettyAika + cr;
+        teksti += m.merkintahetki + tab + m.selite + tab + m.mittarilukema + tab + m.saadettyAika + lf;
     }
     return teksti.toUtf8();
 }

@@ -52,8 +52,9 @@ struct Lokimerkinta {
 };
 
 // The log file: the name, an empty line, the headings and one line per entry, fields separated by
-// TAB, every line ended by CR alone, UTF-8 without a byte-order mark. A TAB or line break in the
-// name becomes a blank, so that the file keeps its n + 3 lines.
+// TAB, every line ended by LF (the line end that the tools which read it take), UTF-8 without a
+// byte-order mark. A TAB or line break in the name becomes a blank, so that the file keeps its
+// n + 3 lines.
 [[nodiscard]] QByteArray lokitiedosto(const QString &nimi, const QList<Lokimerkinta> &merkinnat);
 // The file name that Save Log suggests: the name and ".txt"; the log window suggests "Zozarid.txt"
 // for an empty name.

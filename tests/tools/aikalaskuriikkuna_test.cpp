@@ -501,11 +501,11 @@ TEST_F(Aikalaskuri, SavedLogFile)
     EXPECT_EQ(kyselyt[0].kind, platform::dialogs::FileDialog::Kind::Save);
     EXPECT_EQ(kyselyt[0].suggestedName, u"Zozarid 1.txt"_s);
     EXPECT_TRUE(kyselyt[0].folder.endsWith(u"Desktop"_s));
-    const QByteArray odotettu = "Zozarid 1\r\r"
-                                "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\r"
-                                "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\r"
-                                "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\r"
-                                "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\r";
+    const QByteArray odotettu = "Zozarid 1\n\n"
+                                "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\n"
+                                "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\n"
+                                "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\n"
+                                "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\n";
     EXPECT_EQ(platform::textfile::readBytes(vastaus).value_or(QByteArray()), odotettu);
 
     // The log window saves what it lists, under the name the watch had when it opened.
@@ -670,6 +670,32 @@ TEST_F(Aikalaskuri, AnEggTimerEndsOnZero)
         EXPECT_EQ(lokitekstit(w).last(), u"Aika loppui"_s);
         delete w;
     }
+}
+
+// A count of five seconds rings at five, not at four, and its "Aika loppui" entry holds what the
+// large display then reads and the set time.
+TEST_F(Aikalaskuri, AnEggTimerRingsOnTimeAndLogsTheDisplaysReading)
+{
+    app.munakellonAani = 0;
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(3);
+    asetaAika(w, 0, 0, 5);
+    w->painikekangas_MouseUp(1);
+    QStringList lukemat;
+    qint64 kulunut = 0;
+    while (w->kaynnissa() && kulunut < 10'000) {
+        kuluu(w, 200);
+        kulunut += 200;
+        lukemat.append(w->naytonLukema());
+    }
+    EXPECT_EQ(kulunut, 5000);
+    EXPECT_EQ(piippaukset, 1);
+    EXPECT_EQ(lukemat.first(), u"00:00:05"_s);
+    EXPECT_EQ(lukemat.indexOf(u"00:00:00"_s), lukemat.size() - 1) << "00:00:00 shows only when it rings";
+    ASSERT_EQ(lokitekstit(w).last(), u"Aika loppui"_s);
+    EXPECT_EQ(w->lokitiedot().last().mittarilukema, u"00:00:00"_s);
+    EXPECT_EQ(w->lokitiedot().last().mittarilukema, w->naytonLukema());
+    EXPECT_EQ(w->lokitiedot().last().saadettyAika, u"00:00:05"_s);
 }
 
 // The big-number window shows the whole time, its last digit inside the window, in whatever font.

@@ -99,19 +99,19 @@ TEST(Sekuntikello, LogFileBytes)
         {u"2026-12-18 10:00:05"_s, u"Väliaika kirjattu"_s, u"00:00:05"_s, u"00:00:00"_s},
         {u"2026-12-18 10:00:09"_s, u"Lopetus"_s, u"00:00:09"_s, u"00:00:00"_s},
     };
-    const QByteArray odotettu = "Zozarid 1\r\r"
-                                "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\r"
-                                "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\r"
-                                "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\r"
-                                "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\r";
+    const QByteArray odotettu = "Zozarid 1\n\n"
+                                "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\n"
+                                "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\n"
+                                "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\n"
+                                "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\n";
     EXPECT_EQ(lokitiedosto(u"Zozarid 1"_s, merkinnat), odotettu);
 
     // A TAB or line break in the name would add fields or lines: it is a blank.
     const QByteArray siivottu = lokitiedosto(u"Muna\tkello\r\nA\nB"_s, merkinnat);
-    EXPECT_TRUE(siivottu.startsWith("Muna kello  A B\r\r"));
-    EXPECT_EQ(siivottu.count('\r'), merkinnat.size() + 3);
-    EXPECT_FALSE(siivottu.contains('\n'));
-    EXPECT_TRUE(lokitiedosto(QString(), merkinnat).startsWith("\r\r"));
+    EXPECT_TRUE(siivottu.startsWith("Muna kello  A B\n\n"));
+    EXPECT_EQ(siivottu.count('\n'), merkinnat.size() + 3);
+    EXPECT_FALSE(siivottu.contains('\r'));
+    EXPECT_TRUE(lokitiedosto(QString(), merkinnat).startsWith("\n\n"));
 }
 
 TEST(Sekuntikello, SuggestedLogFileNames)
