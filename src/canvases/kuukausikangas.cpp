@@ -61,11 +61,6 @@ void kuukausikangas::teeTaulut()
 void kuukausikangas::asetaPaperi(QPageSize::PageSizeId koko)
 {
     m_paperi = koko;
-    if (auto asettelu = platform::printing::layoutFromText(sivuasetukset)) {
-        asettelu->setOrientation(QPageLayout::Landscape);
-        asettelu->setPageSize(QPageSize(koko));
-        sivuasetukset = platform::printing::layoutToText(*asettelu);
-    }
 }
 
 void kuukausikangas::pagesetuppi()

@@ -38,15 +38,15 @@ public:
     // The page-setup text of this page; App::printteriAsetukset when the page was made.
     QString sivuasetukset;
 
-    // The paper the window lays the page out for ("A3 vaakaan"): a kept page setup takes it, in
-    // landscape, and without one the page-setup dialog opens on it. A later page setup may still
-    // choose another paper.
+    // The paper the window lays the page out for ("A3 vaakaan"): the page-setup dialog opens on it
+    // when no set-up is kept. A kept set-up prints as it was kept, its paper and orientation.
     void asetaPaperi(QPageSize::PageSizeId koko);
 
     // The page-setup dialog, always opening in landscape; a confirmed set-up is kept here and in
     // App::printteriAsetukset.
     void pagesetuppi();
-    // Prints one page, asking for a page set-up first when none is kept.
+    // Prints one page with the kept set-up, portrait too, asking for a set-up first when none is
+    // kept.
     void tulostakalenteri();
     // Draws the page into a printer's painter: one point per page pixel, scaled down only when the
     // drawn page is larger than the paper.

@@ -382,9 +382,9 @@ TEST_F(SeinakalenteriIkkuna, PrintsDecemberOnOneLandscapeA4Page)
     QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/seinakalenteri-joulukuu-2025"_s});
 }
 
-// "A3 vaakaan" prints on A3 in landscape, whatever page setup was kept before; a later page
-// setup may still choose another paper.
-TEST_F(SeinakalenteriIkkuna, PrintsOnThePaperChosenInTheWindow)
+// A kept page setup prints as it was kept, a portrait one too; without one the page-setup dialog
+// opens on the paper chosen in the window, in landscape, and a later page setup has the last word.
+TEST_F(SeinakalenteriIkkuna, PrintsWithTheKeptPageSetup)
 {
     struct Rivi {
         const char *nimi;
@@ -395,9 +395,9 @@ TEST_F(SeinakalenteriIkkuna, PrintsOnThePaperChosenInTheWindow)
     };
     const QString pystyA4 = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
     const Rivi rivit[] = {
-        {"A3 over a kept A4 portrait setup", 2, pystyA4, u"A3 landscape"_s, false},
-        {"A2 over a kept A4 portrait setup", 1, pystyA4, u"A2 landscape"_s, false},
-        {"A5 with none kept", 4, QString(), u"A5 landscape"_s, true},
+        {"A3 window over a kept A4 portrait setup", 2, pystyA4, u"A4 portrait"_s, false},
+        {"A2 window over a kept A4 portrait setup", 1, pystyA4, u"A4 portrait"_s, false},
+        {"A5 window with none kept", 4, QString(), u"A5 landscape"_s, true},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -422,23 +422,27 @@ TEST_F(SeinakalenteriIkkuna, PrintsOnThePaperChosenInTheWindow)
         EXPECT_EQ(paperi(pdf), r.koko);
     }
 
-    // A page setup made after the choice has the last word.
+    // The page-setup dialog opens in landscape over a kept portrait setup, and what it confirms
+    // prints.
     const QString pdf = testing_support::outputDir() + u"/seinakalenteri-paperi-asetettu.pdf"_s;
     platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
         if (d == platform::printing::Dialog::PageSetup) {
-            EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A3);
-            p.setPageSize(QPageSize(QPageSize::A4));
+            EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+            EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A4);
+            p.setPageSize(QPageSize(QPageSize::A3));
         } else {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
         }
         return true;
     });
-    app.kuukausikalenterinIkkunanKoko = 2;
+    app.printteriAsetukset = pystyA4;
+    app.kuukausikalenterinIkkunanKoko = 3;
     seinakalenteriIkkuna w(app);
     komento(&w, u"FilekMemoMenuPrintSetUp"_s);
+    EXPECT_EQ(app.printteriAsetukset, w.sivu()->sivuasetukset);
     komento(&w, u"FileMemoMenuPrint"_s);
-    EXPECT_EQ(paperi(pdf), u"A4 landscape"_s);
+    EXPECT_EQ(paperi(pdf), u"A3 landscape"_s);
 }
 
 TEST_F(SeinakalenteriIkkuna, AnA2PageOnA4PaperStaysInsideThePage)
