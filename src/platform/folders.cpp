@@ -1,6 +1,7 @@
 #include "folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform::folders
@@ -33,6 +34,16 @@ QString preferencesFile(const QString &name)
 QString supportFile(const QString &name)
 {
     return support() + u'/' + name;
+}
+
+QString pictures()
+{
+    // Without an entry in user-dirs.dirs Qt answers ~/Pictures, which need not exist.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return folder;
+    }
+    return QDir::homePath();
 }
 
 } // namespace platform::folders

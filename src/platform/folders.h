@@ -15,4 +15,8 @@ namespace platform::folders
 // A file of the support folder.
 [[nodiscard]] QString supportFile(const QString &name);
 
+// Where a dialog for the user's pictures starts: their pictures folder (XDG_PICTURES_DIR) when it
+// exists, else the home folder; never a folder of a guessed name that is not there.
+[[nodiscard]] QString pictures();
+
 } // namespace platform::folders

@@ -1,6 +1,7 @@
 #include "seinakalenteri.h"
 
 #include "app/app.h"
+#include "platform/folders.h"
 #include "text/catalog.h"
 
 #include <QImageReader>
@@ -63,6 +64,11 @@ QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &si
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(s.kulma + siirto, s.koko), kuva);
     return tausta;
+}
+
+platform::dialogs::FileDialog taustakuvanKysely()
+{
+    return {.folder = platform::folders::pictures(), .filter = text::t(u"Aanityypit.kKuvat") + u" (*.jpg *.jpeg *.png *.tif *.tiff)"_s};
 }
 
 QImage luettuTaustakuva(const QString &tiedosto)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <QImage>
 #include <QPageSize>
 #include <QPoint>
@@ -43,6 +45,9 @@ struct Taustasovitus {
 // The picture drawn at that fit, moved by `siirto`, on a transparent ground of the fitted size;
 // null when nothing of it fits.
 [[nodiscard]] QImage sovitettuTausta(const QImage &kuva, const QSize &ikkuna, const QPoint &siirto);
+// The open dialog of a background picture, for the wall and year calendars: the three picture
+// types together, from the user's pictures folder; no title of its own.
+[[nodiscard]] platform::dialogs::FileDialog taustakuvanKysely();
 // A background picture file read upright (its orientation tag applied); null when unreadable.
 [[nodiscard]] QImage luettuTaustakuva(const QString &tiedosto);
 // An arrow key moves the background picture 5 points its way; false for any other key.

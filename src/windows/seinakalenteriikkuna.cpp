@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -516,8 +515,7 @@ void seinakalenteriIkkuna::KankaanKohdevalikkoAction(const QString &kohta)
     if (kohta == text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik")) {
         leveyssiirto = 0;
         korkeussiirto = 0;
-        const QString tiedosto = valitseTaustakuva ? valitseTaustakuva(this)
-                                                   : QFileDialog::getOpenFileName(this, {}, {}, u"JPEG (*.jpg *.jpeg);;PNG (*.png);;TIFF (*.tif *.tiff)"_s);
+        const QString tiedosto = platform::dialogs::chooseFile(seinakalenteri::taustakuvanKysely(), this);
         if (!tiedosto.isEmpty()) {
             asetaTaustakuva(tiedosto);
         }

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QImage>
 
-#include <functional>
 
 class App;
 class kuukausikangas;
@@ -57,8 +56,6 @@ public:
     // The warning that the background picture is not printed, shown for 30 seconds.
     bool VaroitusNakyy = false;
     QTimer *TimerVaroitusteksti = nullptr;
-    // The open dialog of a background picture; empty when cancelled. Tests replace it.
-    std::function<QString(QWidget *parent)> valitseTaustakuva;
 
     // Fits the background picture to the window again, with its shift.
     void AsetaKuvaUudelleen();

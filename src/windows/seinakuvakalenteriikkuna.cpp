@@ -1,11 +1,14 @@
 #include "seinakuvakalenteriikkuna.h"
 
+#include "app/aanityypit.h"
 #include "app/app.h"
 #include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/valokuvakangas.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/printing.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
@@ -19,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,7 +36,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -336,11 +337,11 @@ void seinakuvakalenteriIkkuna::avaaKuvatiedosto(const QString &tiedosto)
 
 bool seinakuvakalenteriIkkuna::avaaKuva()
 {
-    const QString tiedosto = valitseKuvatiedosto ? valitseKuvatiedosto(this)
-                                                 : QFileDialog::getOpenFileName(this,
-                                                     text::t(u"globaalitTermit.Valitse_kuvatiedosto"),
-                                                     QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                                     u"*.jpg *.jpeg *.bmp *.tif *.tiff *.png"_s);
+    Aanityypit::Initialize();
+    const QString tiedosto = platform::dialogs::chooseFile({.folder = platform::folders::pictures(),
+                                                               .title = text::t(u"globaalitTermit.Valitse_kuvatiedosto"),
+                                                               .filter = platform::filetypes::dialogFilter(Aanityypit::MontaKuvaa()->Name)},
+        this);
     if (!tiedosto.isEmpty()) {
         avaaKuvatiedosto(tiedosto);
     }

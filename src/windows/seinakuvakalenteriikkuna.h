@@ -2,7 +2,6 @@
 
 #include "platform/window.h"
 
-#include <functional>
 
 class App;
 class kuukausikangas;
@@ -48,9 +47,6 @@ public:
     void pienennaIkkunaa(bool lyhyt);
     // The slider and the field from the photo's scale.
     void saadaSliderKuvanMukaan();
-
-    // The open dialog of a picture; empty when cancelled. Tests replace it.
-    std::function<QString(QWidget *parent)> valitseKuvatiedosto;
 
     // This window's page setup, from the program's at opening.
     QString kk_sivuasetukset;

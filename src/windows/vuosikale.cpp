@@ -6,6 +6,7 @@
 #include "canvases/vuosikangas.h"
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
 #include "text/catalog.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
@@ -741,8 +741,7 @@ void vuosikale::KankaanKohdevalikkoAction(const QString &kohta)
     if (kohta == text::t(u"globaalitTermit.Hae_vuosikalenteri_ikkun")) {
         leveyssiirto = 0;
         korkeussiirto = 0;
-        const QString tiedosto = valitseTaustakuva ? valitseTaustakuva(this)
-                                                   : QFileDialog::getOpenFileName(this, {}, {}, u"JPEG (*.jpg *.jpeg);;PNG (*.png);;TIFF (*.tif *.tiff)"_s);
+        const QString tiedosto = platform::dialogs::chooseFile(seinakalenteri::taustakuvanKysely(), this);
         if (!tiedosto.isEmpty()) {
             asetaTaustakuva(tiedosto);
         }

@@ -75,3 +75,12 @@ TEST(Seinakalenteri, TheBackgroundPictureFillsTheWindowOnOneSide)
         EXPECT_EQ(seinakalenteri::sovitaTausta(t.ikkuna, t.kuva), t.odotettu);
     }
 }
+
+// The background picture's dialog lists JPEG, PNG and TIFF together, as one choice.
+TEST(Seinakalenteri, TheBackgroundPictureDialogTakesTheThreeTypesTogether)
+{
+    const platform::dialogs::FileDialog kysely = seinakalenteri::taustakuvanKysely();
+    EXPECT_EQ(kysely.kind, platform::dialogs::FileDialog::Kind::Open);
+    EXPECT_EQ(kysely.filter, u"Kuvat (*.jpg *.jpeg *.png *.tif *.tiff)"_s);
+    EXPECT_TRUE(kysely.title.isEmpty());
+}

@@ -9,6 +9,7 @@
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "windows/seinakalenteri.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "text/catalog.h"
@@ -70,9 +71,15 @@ protected:
     App app;
     QDateTime nyt = QDateTime(QDate(2025, 5, 15), QTime(12, 0));
     QStringList viestit;
+    QList<platform::dialogs::FileDialog> kyselyt;
+    QString vastaus; // the file the open dialog answers
 
     void SetUp() override
     {
+        platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &d) {
+            kyselyt << d;
+            return vastaus;
+        });
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
         if (vaalimoduli::gvaalipaivat().isEmpty()) {
             vaalimoduli::vaalitiedotLuoVaalipaivat();
@@ -93,6 +100,7 @@ protected:
         qDeleteAll(platform::Window::openWindows());
         platform::clock::setNow({});
         platform::dialogs::setHandler({});
+        platform::dialogs::setFileDialogHandler({});
         platform::printing::setHandler({});
         platform::wallpaper::setRunner({});
         platform::setScreenAreasSource({});
@@ -206,9 +214,7 @@ TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMove
         w.show();
         QApplication::setActiveWindow(&w);
         if (t.taustakuva) {
-            w.valitseTaustakuva = [&tiedosto](QWidget *) {
-                return tiedosto;
-            };
+            vastaus = tiedosto;
             w.KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
         }
         auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
@@ -273,10 +279,10 @@ TEST_F(SeinakalenteriIkkuna, ABackgroundPictureWarnsOnceAndMovesWithOptionAndThe
     // On A3 the warning fits on the strip and goes away after 30 seconds.
     app.kuukausikalenterinIkkunanKoko = 2;
     seinakalenteriIkkuna w(app);
-    w.valitseTaustakuva = [&tiedosto](QWidget *) {
-        return tiedosto;
-    };
+    vastaus = tiedosto;
     w.KankaanKohdevalikkoAction(hae);
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_EQ(kyselyt[0].filter, seinakalenteri::taustakuvanKysely().filter);
     EXPECT_EQ(w.taustakuva.size(), QSize(400, 300));
     EXPECT_TRUE(w.VaroitusNakyy);
     EXPECT_TRUE(viestit.isEmpty());
@@ -304,7 +310,6 @@ TEST_F(SeinakalenteriIkkuna, ABackgroundPictureWarnsOnceAndMovesWithOptionAndThe
     // On A5 the warning does not fit: it is told once, and painting tells nothing more.
     app.kuukausikalenterinIkkunanKoko = 4;
     seinakalenteriIkkuna pieni(app);
-    pieni.valitseTaustakuva = w.valitseTaustakuva;
     pieni.KaytaNuoliNappaimia(Qt::Key_Left, true); // no picture: nothing moves
     EXPECT_EQ(pieni.leveyssiirto, 0);
     pieni.KankaanKohdevalikkoAction(hae);

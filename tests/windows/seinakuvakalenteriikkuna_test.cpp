@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -216,6 +218,38 @@ TEST_F(SeinakuvakalenteriIkkuna, TheResolutionFollowsThePhotoAndTheField)
     liuku->setValue(300);
     EXPECT_EQ(kentta->text(), u"300"_s);
     EXPECT_DOUBLE_EQ(kangas->kerroin, 0.24);
+}
+
+// "Valitse kuvatiedosto" starts in the pictures folder the desktop names, or at home when there
+// is none; never in a folder of a guessed name that is not there.
+TEST_F(SeinakuvakalenteriIkkuna, ThePhotoDialogStartsInThePicturesFolderOrAtHome)
+{
+    QList<platform::dialogs::FileDialog> kyselyt;
+    platform::dialogs::setFileDialogHandler([&kyselyt](const platform::dialogs::FileDialog &d) {
+        kyselyt << d;
+        return QString();
+    });
+    const QString koti = testing_support::home();
+    QDir(koti).rmdir(u"Pictures"_s);
+    const QString hakemistot = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_s;
+    QFile::remove(hakemistot);
+    seinakuvakalenteriIkkuna w(app);
+    w.avaaKuva();
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_EQ(kyselyt[0].folder, koti);
+    EXPECT_EQ(kyselyt[0].title, u"Valitse kuvatiedosto"_s);
+    EXPECT_EQ(kyselyt[0].filter, u"Kuvat (*.jpg *.jpeg *.bmp *.tif *.tiff *.png)"_s);
+
+    ASSERT_TRUE(QDir(koti).mkpath(u"Kuvat"_s));
+    QFile tiedosto(hakemistot);
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write("XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n");
+    tiedosto.close();
+    w.avaaKuva();
+    QFile::remove(hakemistot);
+    platform::dialogs::setFileDialogHandler({});
+    ASSERT_EQ(kyselyt.size(), 2);
+    EXPECT_EQ(kyselyt[1].folder, koti + u"/Kuvat"_s);
 }
 
 TEST_F(SeinakuvakalenteriIkkuna, DragsAddUpAndANewPhotoKeepsTheMove)

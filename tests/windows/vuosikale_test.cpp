@@ -6,6 +6,7 @@
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
+#include "windows/seinakalenteri.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "platform/window.h"
@@ -143,6 +144,13 @@ protected:
             return QList<QRect> {QRect(QPoint(0, 0), vapaa)};
         });
     }
+    void SetUp() override
+    {
+        platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &d) {
+            kyselyt << d;
+            return vastaus;
+        });
+    }
     vuosikale *avaa()
     {
         m_ikkuna = std::make_unique<vuosikale>(app);
@@ -154,6 +162,7 @@ protected:
     {
         m_ikkuna.reset();
         platform::setScreenAreasSource({});
+        platform::dialogs::setFileDialogHandler({});
     }
     template<class T>
     T *ohjain(const char *nimi)
@@ -164,6 +173,8 @@ protected:
     TestClock kello {QDateTime(QDate(2025, 5, 15), QTime(12, 0))};
     App app;
     std::unique_ptr<vuosikale> m_ikkuna;
+    QList<platform::dialogs::FileDialog> kyselyt;
+    QString vastaus; // the file the open dialog answers
 };
 
 } // namespace
@@ -369,9 +380,7 @@ TEST_F(VuosikaleNaytolla, ArrowKeysStepTheYearOrMoveTheBackgroundPicture)
 
     const QString kuva = testing_support::outputDir() + u"/vuosikale-tausta.png"_s;
     QImage(40, 30, QImage::Format_RGB32).save(kuva);
-    w->valitseTaustakuva = [kuva](QWidget *) {
-        return kuva;
-    };
+    vastaus = kuva;
     ohjain<QPushButton>("PushButton1")->click();
     ASSERT_FALSE(w->taustakuva.isNull());
     for (int kerta = 0; kerta < 3; ++kerta) {
@@ -399,9 +408,7 @@ TEST_F(VuosikaleNaytolla, TheContextMenuChoosesABackgroundPictureAndSwitchesTheC
 
     // A cancelled dialog leaves the shift at 0 and no picture.
     w->leveyssiirto = 10;
-    w->valitseTaustakuva = [](QWidget *) {
-        return QString();
-    };
+    vastaus.clear();
     w->KankaanKohdevalikkoAction(w->kohdevalikonKohdat().first());
     EXPECT_EQ(w->leveyssiirto, 0);
     EXPECT_TRUE(w->taustakuva.isNull());
@@ -409,10 +416,10 @@ TEST_F(VuosikaleNaytolla, TheContextMenuChoosesABackgroundPictureAndSwitchesTheC
 
     const QString kuva = testing_support::outputDir() + u"/vuosikale-pysty.png"_s;
     QImage(30, 60, QImage::Format_RGB32).save(kuva);
-    w->valitseTaustakuva = [kuva](QWidget *) {
-        return kuva;
-    };
+    vastaus = kuva;
     w->KankaanKohdevalikkoAction(w->kohdevalikonKohdat().first());
+    ASSERT_FALSE(kyselyt.isEmpty());
+    EXPECT_EQ(kyselyt.last().filter, seinakalenteri::taustakuvanKysely().filter);
     EXPECT_FALSE(w->taustakuva.isNull());
     EXPECT_TRUE(w->VaroitusNakyy);
     EXPECT_TRUE(w->TimerVaroitusteksti->isActive());
