@@ -4,11 +4,16 @@
 #include "text/catalog.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -99,34 +104,88 @@ Result setGnome(const QString &file, const QColor &fill)
     return {true, {}};
 }
 
+// The desktops of the main screen, which Plasma numbers 0, in every activity. FillMode 6 centres
+// the picture, unscaled, on the colour.
+QString kdeScript(const QString &file, const QColor &fill)
+{
+    return u"var all = desktops();"
+           u"for (var i = 0; i < all.length; i++) {"
+           u"var d = all[i];"
+           u"if (d.screen != 0) continue;"
+           u"d.wallpaperPlugin = \"org.kde.image\";"
+           u"d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
+           u"d.writeConfig(\"Image\", %1);"
+           u"d.writeConfig(\"FillMode\", 6);"
+           u"d.writeConfig(\"Color\", %2);"
+           u"}"_s.arg(scriptString(fileUri(file)), scriptString(fill.name(QColor::HexRgb)));
+}
+
 Result setKde(const QString &file, const QColor &fill)
 {
-    if (run({u"plasma-apply-wallpaperimage"_s, {QDir(file).absolutePath()}}).exitCode == 0) {
-        return {true, {}};
-    }
-    // FillMode 6 centres the picture on the colour.
-    const QString script = u"var all = desktops();"
-                           u"for (var i = 0; i < all.length; i++) {"
-                           u"var d = all[i];"
-                           u"d.wallpaperPlugin = \"org.kde.image\";"
-                           u"d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
-                           u"d.writeConfig(\"Image\", %1);"
-                           u"d.writeConfig(\"FillMode\", 6);"
-                           u"d.writeConfig(\"Color\", %2);"
-                           u"}"_s.arg(scriptString(fileUri(file)), scriptString(fill.name(QColor::HexRgb)));
-    for (const QString &qdbus : {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s}) {
-        const ProcessResult r = run({qdbus, {u"org.kde.plasmashell"_s, u"/PlasmaShell"_s, u"org.kde.PlasmaShell.evaluateScript"_s, script}});
+    const QString script = kdeScript(file, fill);
+    const QString service = u"org.kde.plasmashell"_s;
+    const QString object = u"/PlasmaShell"_s;
+    const QString method = u"org.kde.PlasmaShell.evaluateScript"_s;
+    const QList<Command> calls {
+        {u"qdbus"_s, {service, object, method, script}},
+        {u"qdbus6"_s, {service, object, method, script}},
+        {u"qdbus-qt5"_s, {service, object, method, script}},
+        {u"dbus-send"_s, {u"--session"_s, u"--print-reply"_s, u"--dest="_s + service, object, method, u"string:"_s + script}},
+    };
+    for (const Command &call : calls) {
+        const ProcessResult r = run(call);
         if (r.exitCode == 0) {
             return {true, {}};
         }
         if (r.exitCode > 0) {
-            return failed(qdbus);
+            return failed(call.program);
         }
+    }
+    // No D-Bus tool runs: Plasma's own setter still centres the picture, but on every screen.
+    if (run({u"plasma-apply-wallpaperimage"_s, {u"--fill-mode"_s, u"pad"_s, QDir(file).absolutePath()}}).exitCode == 0) {
+        return {true, {}};
     }
     return failed(u"plasma-apply-wallpaperimage"_s);
 }
 
-Result setXfce(const QString &file, const QColor &fill)
+// The monitor part of an Xfce backdrop property ("monitoreDP-1" of
+// /backdrop/screen0/monitoreDP-1/workspace0/last-image); empty for another property.
+QString xfceMonitor(const QString &property)
+{
+    const QStringList parts = property.split(u'/', Qt::SkipEmptyParts);
+    if (parts.size() < 5 || parts[0] != u"backdrop"_s || !parts[2].startsWith(u"monitor"_s)) {
+        return {};
+    }
+    return parts[2];
+}
+
+// The last-image properties of the main monitor, in the listed order: those of "monitor" and the
+// main screen's name, else those of the first monitor listed.
+QStringList xfceMainImages(const QByteArray &listing, const QString &mainScreen)
+{
+    QStringList images;
+    const QList<QByteArray> lines = listing.split('\n');
+    for (const QByteArray &line : lines) {
+        const QString property = QString::fromUtf8(line).trimmed();
+        if (property.endsWith(u"/last-image"_s) && !xfceMonitor(property).isEmpty()) {
+            images << property;
+        }
+    }
+    const QString main = u"monitor"_s + mainScreen;
+    const bool known = !mainScreen.isEmpty() && std::ranges::any_of(images, [&main](const QString &p) {
+        return xfceMonitor(p) == main;
+    });
+    const QString chosen = known ? main : (images.isEmpty() ? QString() : xfceMonitor(images.first()));
+    QStringList ofMain;
+    for (const QString &p : std::as_const(images)) {
+        if (xfceMonitor(p) == chosen) {
+            ofMain << p;
+        }
+    }
+    return ofMain;
+}
+
+Result setXfce(const QString &file, const QColor &fill, const QString &mainScreen)
 {
     const QString xfconf = u"xfconf-query"_s;
     const QString channel = u"xfce4-desktop"_s;
@@ -134,16 +193,10 @@ Result setXfce(const QString &file, const QColor &fill)
     if (list.exitCode < 0) {
         return failed(xfconf);
     }
-    QStringList properties;
-    const QList<QByteArray> lines = list.output.split('\n');
-    for (const QByteArray &line : lines) {
-        const QString property = QString::fromUtf8(line).trimmed();
-        if (property.startsWith(u"/backdrop/"_s) && property.endsWith(u"/last-image"_s)) {
-            properties << property;
-        }
-    }
+    // Every workspace of the main monitor; other monitors keep their pictures.
+    QStringList properties = xfceMainImages(list.output, mainScreen);
     if (properties.isEmpty()) {
-        properties << u"/backdrop/screen0/monitor0/workspace0/last-image"_s;
+        properties << u"/backdrop/screen0/monitor%1/workspace0/last-image"_s.arg(mainScreen.isEmpty() ? u"0"_s : mainScreen);
     }
     const QString path = QDir(file).absolutePath();
     bool any = false;
@@ -199,12 +252,18 @@ void setRunner(Runner r)
     runner() = std::move(r);
 }
 
-Result setDesktopPicture(const QString &file, const QColor &fill)
+QString mainScreenName()
 {
-    return setDesktopPicture(currentDesktop(), file, fill);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->name() : QString();
 }
 
-Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill)
+Result setDesktopPicture(const QString &file, const QColor &fill)
+{
+    return setDesktopPicture(currentDesktop(), file, fill, mainScreenName());
+}
+
+Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill, const QString &mainScreen)
 {
     switch (desktop) {
     case Desktop::Gnome:
@@ -212,7 +271,7 @@ Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fil
     case Desktop::Kde:
         return setKde(file, fill);
     case Desktop::Xfce:
-        return setXfce(file, fill);
+        return setXfce(file, fill, mainScreen);
     case Desktop::Unknown:
         break;
     }
@@ -243,7 +302,7 @@ std::optional<QString> gnomePicture()
     return localPath(value);
 }
 
-std::optional<QString> xfcePicture()
+std::optional<QString> xfcePicture(const QString &mainScreen)
 {
     const QString xfconf = u"xfconf-query"_s;
     const QString channel = u"xfce4-desktop"_s;
@@ -251,16 +310,17 @@ std::optional<QString> xfcePicture()
     if (list.exitCode != 0) {
         return std::nullopt;
     }
-    for (const QString &line : QString::fromUtf8(list.output).split(u'\n', Qt::SkipEmptyParts)) {
-        const QString property = line.trimmed();
-        if (property.startsWith(u"/backdrop/"_s) && property.endsWith(u"/last-image"_s)) {
-            const ProcessResult r = run({xfconf, {u"-c"_s, channel, u"-p"_s, property}});
-            return r.exitCode == 0 ? std::optional<QString>(QString::fromUtf8(r.output).trimmed()) : std::nullopt;
-        }
+    const QStringList images = xfceMainImages(list.output, mainScreen);
+    if (images.isEmpty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const ProcessResult r = run({xfconf, {u"-c"_s, channel, u"-p"_s, images.first()}});
+    return r.exitCode == 0 ? std::optional<QString>(QString::fromUtf8(r.output).trimmed()) : std::nullopt;
 }
 
+// The Image of the desktop containment on screen 0 in Plasma's configuration, whose groups are
+// [Containments][N] (with lastScreen) and [Containments][N][Wallpaper][org.kde.image][General]
+// (with Image); the first Image when no desktop is on screen 0.
 std::optional<QString> kdePicture()
 {
     const QString config = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, u"plasma-org.kde.plasma.desktop-appletsrc"_s);
@@ -268,22 +328,39 @@ std::optional<QString> kdePicture()
     if (!text) {
         return std::nullopt;
     }
+    QString group;
+    QStringList screen0;
+    std::optional<QString> first;
+    QHash<QString, QString> images;
     for (const QStringView line : platform::textfile::lines(QStringView(*text))) {
-        if (line.startsWith(u"Image=")) {
-            return localPath(line.sliced(6).toString());
+        if (line.startsWith(u'[')) {
+            group = line.trimmed().toString();
+        } else if (line.startsWith(u"lastScreen=") && line.sliced(11).trimmed() == u"0") {
+            screen0 << group;
+        } else if (line.startsWith(u"Image=") && group.endsWith(u"[Wallpaper][org.kde.image][General]"_s)) {
+            const QString image = localPath(line.sliced(6).toString());
+            images.insert(group.chopped(QStringView(u"[Wallpaper][org.kde.image][General]").size()), image);
+            if (!first) {
+                first = image;
+            }
         }
     }
-    return std::nullopt;
+    for (const QString &containment : std::as_const(screen0)) {
+        if (const auto found = images.constFind(containment); found != images.cend()) {
+            return *found;
+        }
+    }
+    return first;
 }
 
 } // namespace
 
 std::optional<QString> currentDesktopPicture()
 {
-    return currentDesktopPicture(currentDesktop());
+    return currentDesktopPicture(currentDesktop(), mainScreenName());
 }
 
-std::optional<QString> currentDesktopPicture(Desktop desktop)
+std::optional<QString> currentDesktopPicture(Desktop desktop, const QString &mainScreen)
 {
     switch (desktop) {
     case Desktop::Gnome:
@@ -291,7 +368,7 @@ std::optional<QString> currentDesktopPicture(Desktop desktop)
     case Desktop::Kde:
         return kdePicture();
     case Desktop::Xfce:
-        return xfcePicture();
+        return xfcePicture(mainScreen);
     case Desktop::Unknown:
         break;
     }

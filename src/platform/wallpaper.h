@@ -9,11 +9,13 @@
 #include <functional>
 #include <optional>
 
-// Setting a picture file as the desktop picture. Each desktop keeps its picture in its own
-// settings, so the setter knows a few: GNOME (and desktops built on its settings: Cinnamon,
-// Budgie, Unity) through gsettings, KDE Plasma through plasma-apply-wallpaperimage or its shell's
-// D-Bus script, Xfce through xfconf-query. The programs run with argument lists, never through a
-// shell. The picture is centred, unscaled, on the fill colour where the desktop allows.
+// Setting a picture file as the desktop picture of the main screen. Each desktop keeps its picture
+// in its own settings, so the setter knows a few: GNOME (and desktops built on its settings:
+// Cinnamon, Budgie, Unity) through gsettings, whose one picture serves every screen; KDE Plasma
+// through its shell's D-Bus script, on the main screen's desktops only, or, where no D-Bus tool
+// runs, plasma-apply-wallpaperimage, which sets every screen; Xfce through xfconf-query, on the
+// main monitor's backdrops only. The programs run with argument lists, never through a shell. The
+// picture is centred, unscaled, on the fill colour.
 namespace platform::wallpaper
 {
 
@@ -45,14 +47,19 @@ struct Result {
     QString message;
 };
 
-// Sets the file as the desktop picture of the running desktop.
-Result setDesktopPicture(const QString &file, const QColor &fill);
-// The same for a given desktop.
-Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill);
+// The main screen's output name as the desktops name it ("eDP-1"); empty without a screen.
+[[nodiscard]] QString mainScreenName();
 
-// The file the desktop now shows as its picture: GNOME's picture-uri, Xfce's first last-image,
-// KDE's first Image of the Plasma configuration; nothing where the desktop cannot be asked.
+// Sets the file as the desktop picture of the running desktop's main screen.
+Result setDesktopPicture(const QString &file, const QColor &fill);
+// The same for a given desktop and main screen (Xfce finds the main monitor's backdrops by its
+// name; Plasma keeps the main screen as its screen 0).
+Result setDesktopPicture(Desktop desktop, const QString &file, const QColor &fill, const QString &mainScreen);
+
+// The file the desktop now shows on its main screen: GNOME's picture-uri, the main monitor's first
+// last-image in Xfce, the Image of Plasma's desktop on screen 0; nothing where the desktop cannot
+// be asked. Xfce and Plasma take their first monitor or desktop when none is the main screen's.
 [[nodiscard]] std::optional<QString> currentDesktopPicture();
-[[nodiscard]] std::optional<QString> currentDesktopPicture(Desktop desktop);
+[[nodiscard]] std::optional<QString> currentDesktopPicture(Desktop desktop, const QString &mainScreen);
 
 } // namespace platform::wallpaper

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStandardPaths>
+
 using namespace Qt::StringLiterals;
 using platform::wallpaper::Command;
 using platform::wallpaper::Desktop;
@@ -61,7 +64,7 @@ TEST_F(Wallpaper, DesktopFromTheEnvironment)
 
 TEST_F(Wallpaper, GnomeSetsTheUriCentredOnTheColour)
 {
-    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Gnome, u"/home/a'b/kalenteritausta.jpg"_s, fill);
+    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Gnome, u"/home/a'b/kalenteritausta.jpg"_s, fill, {});
     EXPECT_TRUE(result.ok);
     ASSERT_EQ(commands.size(), 4);
     for (const Command &c : std::as_const(commands)) {
@@ -79,53 +82,144 @@ TEST_F(Wallpaper, GnomeFailureIsReported)
     answer = [](const Command &c) {
         return ProcessResult {c.arguments.value(2) == u"picture-uri"_s ? 1 : 0, {}};
     };
-    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Gnome, u"/tmp/x.jpg"_s, fill);
+    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Gnome, u"/tmp/x.jpg"_s, fill, {});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(u"gsettings"_s));
 }
 
-TEST_F(Wallpaper, KdeFallsBackToTheShellScript)
+// Plasma's shell script is the first way: the main screen's desktops only, the picture centred on
+// the colour. Each D-Bus tool that does not start hands over to the next; without any, Plasma's own
+// setter centres the picture.
+TEST_F(Wallpaper, KdeCentresThePictureOnTheColourOnTheMainScreen)
 {
-    answer = [](const Command &c) {
-        return ProcessResult {c.program == u"plasma-apply-wallpaperimage"_s ? -1 : 0, {}};
-    };
-    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Kde, u"/tmp/a\"b.jpg"_s, fill);
+    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Kde, u"/tmp/a\"b.jpg"_s, fill, u"eDP-1"_s);
     EXPECT_TRUE(result.ok);
-    ASSERT_EQ(commands.size(), 2);
-    EXPECT_EQ(commands[1].program, u"qdbus"_s);
-    const QString script = commands[1].arguments.last();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0].program, u"qdbus"_s);
+    const QString script = commands[0].arguments.last();
     // The file name reaches the script as a string literal only.
     EXPECT_TRUE(script.contains(u"\"file:///tmp/a%22b.jpg\""_s)) << script.toStdString();
     EXPECT_TRUE(script.contains(u"\"#804020\""_s));
+    EXPECT_TRUE(script.contains(u"writeConfig(\"FillMode\", 6)"_s));
+    EXPECT_TRUE(script.contains(u"if (d.screen != 0) continue;"_s));
+
+    struct Case {
+        const char *name;
+        QStringList missing; // programs that do not start
+        QStringList expected; // the programs run, in order
+        bool ok;
+    };
+    const Case cases[] = {
+        {"qdbus6 when qdbus is missing", {u"qdbus"_s}, {u"qdbus"_s, u"qdbus6"_s}, true},
+        {"dbus-send when no qdbus is there",
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s},
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s, u"dbus-send"_s},
+            true},
+        {"Plasma's setter without any D-Bus tool",
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s, u"dbus-send"_s},
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s, u"dbus-send"_s, u"plasma-apply-wallpaperimage"_s},
+            true},
+        {"nothing runs",
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s, u"dbus-send"_s, u"plasma-apply-wallpaperimage"_s},
+            {u"qdbus"_s, u"qdbus6"_s, u"qdbus-qt5"_s, u"dbus-send"_s, u"plasma-apply-wallpaperimage"_s},
+            false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        commands.clear();
+        answer = [&c](const Command &command) {
+            return ProcessResult {c.missing.contains(command.program) ? -1 : 0, {}};
+        };
+        EXPECT_EQ(platform::wallpaper::setDesktopPicture(Desktop::Kde, u"/tmp/k.jpg"_s, fill, u"eDP-1"_s).ok, c.ok);
+        QStringList programs;
+        for (const Command &command : std::as_const(commands)) {
+            programs << command.program;
+        }
+        EXPECT_EQ(programs, c.expected);
+        if (programs.contains(u"dbus-send"_s)) {
+            const Command &send = commands[programs.indexOf(u"dbus-send"_s)];
+            EXPECT_TRUE(send.arguments.contains(u"--dest=org.kde.plasmashell"_s));
+            EXPECT_TRUE(send.arguments.last().startsWith(u"string:var all = desktops();"_s));
+        }
+        if (programs.contains(u"plasma-apply-wallpaperimage"_s)) {
+            EXPECT_EQ(commands.last().arguments, (QStringList {u"--fill-mode"_s, u"pad"_s, u"/tmp/k.jpg"_s}));
+        }
+    }
 }
 
-TEST_F(Wallpaper, XfceSetsEveryBackdrop)
+// Xfce changes every workspace of the main monitor, found by the main screen's name, and leaves the
+// other monitors; with a name it does not know, the first monitor listed.
+TEST_F(Wallpaper, XfceSetsTheMainMonitorsBackdrops)
 {
     answer = [](const Command &c) {
         if (c.arguments.contains(u"-l"_s)) {
             return ProcessResult {0,
                 "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n/backdrop/screen0/monitorHDMI-1/workspace0/image-style\n"
-                "/backdrop/screen0/monitoreDP-1/workspace0/last-image\n"};
+                "/backdrop/screen0/monitoreDP-1/workspace0/last-image\n/backdrop/screen0/monitoreDP-1/workspace1/last-image\n"};
         }
         return ProcessResult {0, {}};
     };
-    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Xfce, u"/tmp/k.jpg"_s, fill);
-    EXPECT_TRUE(result.ok);
-    int images = 0;
-    for (const Command &c : std::as_const(commands)) {
-        EXPECT_EQ(c.program, u"xfconf-query"_s);
-        const qsizetype p = c.arguments.indexOf(u"-p"_s);
-        if (p >= 0 && c.arguments[p + 1].endsWith(u"/last-image"_s)) {
-            ++images;
-            EXPECT_EQ(c.arguments.last(), u"/tmp/k.jpg"_s);
+    struct Case {
+        const char *name;
+        QString mainScreen;
+        QStringList images;
+    };
+    const Case cases[] = {
+        {"the main screen eDP-1",
+            u"eDP-1"_s,
+            {u"/backdrop/screen0/monitoreDP-1/workspace0/last-image"_s, u"/backdrop/screen0/monitoreDP-1/workspace1/last-image"_s}},
+        {"a main screen of another name", u"VGA-1"_s, {u"/backdrop/screen0/monitorHDMI-1/workspace0/last-image"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        commands.clear();
+        EXPECT_TRUE(platform::wallpaper::setDesktopPicture(Desktop::Xfce, u"/tmp/k.jpg"_s, fill, c.mainScreen).ok);
+        QStringList images;
+        for (const Command &command : std::as_const(commands)) {
+            EXPECT_EQ(command.program, u"xfconf-query"_s);
+            const qsizetype p = command.arguments.indexOf(u"-p"_s);
+            if (p >= 0) {
+                const QString base = command.arguments[p + 1].section(u'/', 0, 4);
+                EXPECT_TRUE(c.images.first().startsWith(base.section(u'/', 0, 3))) << command.arguments.join(u' ').toStdString();
+                if (command.arguments[p + 1].endsWith(u"/last-image"_s)) {
+                    images << command.arguments[p + 1];
+                    EXPECT_EQ(command.arguments.last(), u"/tmp/k.jpg"_s);
+                }
+            }
         }
+        EXPECT_EQ(images, c.images);
     }
-    EXPECT_EQ(images, 2);
+
+    // Its picture is read back from the main monitor.
+    commands.clear();
+    answer = [](const Command &c) {
+        if (c.arguments.contains(u"-l"_s)) {
+            return ProcessResult {0, "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n/backdrop/screen0/monitoreDP-1/workspace0/last-image\n"};
+        }
+        return ProcessResult {0, c.arguments.last().contains(u"eDP-1"_s) ? "/tmp/oma.jpg\n" : "/tmp/muu.jpg\n"};
+    };
+    EXPECT_EQ(platform::wallpaper::currentDesktopPicture(Desktop::Xfce, u"eDP-1"_s), u"/tmp/oma.jpg"_s);
+}
+
+// Plasma's picture of the main screen is the Image of the desktop on screen 0, wherever its group
+// stands in the configuration.
+TEST_F(Wallpaper, KdeReadsThePictureOfScreenZero)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/plasma-org.kde.plasma.desktop-appletsrc"_s;
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Containments][3]\nlastScreen=1\nplugin=org.kde.plasma.folder\n\n"
+               "[Containments][3][Wallpaper][org.kde.image][General]\nImage=file:///tmp/muu.jpg\n\n"
+               "[Containments][7][Wallpaper][org.kde.image][General]\nImage=file:///tmp/oma.jpg\nFillMode=6\n\n"
+               "[Containments][7]\nlastScreen=0\nplugin=org.kde.plasma.folder\n");
+    file.close();
+    EXPECT_EQ(platform::wallpaper::currentDesktopPicture(Desktop::Kde, {}), u"/tmp/oma.jpg"_s);
+    QFile::remove(config);
 }
 
 TEST_F(Wallpaper, UnknownDesktopSaysWhereThePictureIs)
 {
-    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Unknown, u"/tmp/k.jpg"_s, fill);
+    const auto result = platform::wallpaper::setDesktopPicture(Desktop::Unknown, u"/tmp/k.jpg"_s, fill, {});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(u"/tmp/k.jpg"_s));
     EXPECT_TRUE(commands.isEmpty());
