@@ -414,31 +414,26 @@ bool seinakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
 
 void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
 {
-    if (optio) {
-        // Option moves the background picture, when there is one, and leaves the month.
-        if (taustakuva.isNull()) {
-            return;
-        }
-        if (seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
-            AsetaKuvaUudelleen();
-        }
-        return;
+    using A = seinakalenteri::Nuolitoimi::Askel;
+    const seinakalenteri::Nuolitoimi toimi = seinakalenteri::nuolitoimi(nappain, optio, !taustakuva.isNull());
+    if (toimi.siirraKuvaa && seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
+        AsetaKuvaUudelleen();
     }
     const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
-    switch (nappain) {
-    case Qt::Key_Left:
+    switch (toimi.askel) {
+    case A::EdellinenVuosi:
         otaVuosi(vuosi - 1, true);
         break;
-    case Qt::Key_Right:
+    case A::SeuraavaVuosi:
         otaVuosi(vuosi + 1, true);
         break;
-    case Qt::Key_Up:
+    case A::EdellinenKuukausi:
         edellinenKuukausi();
         break;
-    case Qt::Key_Down:
+    case A::SeuraavaKuukausi:
         seuraavaKuukausi();
         break;
-    default:
+    case A::Ei:
         break;
     }
 }

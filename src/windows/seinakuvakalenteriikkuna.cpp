@@ -406,7 +406,7 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
         // With a modifier held no key reaches the field; the arrows step the calendar.
         if (muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) {
-            KaytaNuoliNappaimia(nappain->key());
+            KaytaNuoliNappaimia(nappain->key(), muut.testFlag(Qt::AltModifier));
             return true;
         }
         return false;
@@ -444,22 +444,24 @@ void seinakuvakalenteriIkkuna::otaPudotetut(const QStringList &tiedostot)
     }
 }
 
-void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain)
+void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
 {
-    switch (nappain) {
-    case Qt::Key_Up:
+    using A = seinakalenteri::Nuolitoimi::Askel;
+    const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
+    switch (seinakalenteri::nuolitoimi(nappain, optio, false).askel) {
+    case A::EdellinenVuosi:
+        otaVuosi(vuosi - 1);
+        break;
+    case A::SeuraavaVuosi:
+        otaVuosi(vuosi + 1);
+        break;
+    case A::EdellinenKuukausi:
         edellinenKuukausi();
         break;
-    case Qt::Key_Down:
+    case A::SeuraavaKuukausi:
         seuraavaKuukausi();
         break;
-    case Qt::Key_Left:
-        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) - 1);
-        break;
-    case Qt::Key_Right:
-        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1);
-        break;
-    default:
+    case A::Ei:
         break;
     }
 }
