@@ -37,6 +37,32 @@ int viikonpaiva(qint64 paivat)
 
 // The gap kept between a day's moon-phase glyph and its flag.
 constexpr double lipunVali = 2;
+// The gap kept between a day's moon-phase glyph and its number.
+constexpr double numeronVali = 1;
+
+// Where a day's moon-phase glyph stands and how large its side is. The rule's place `x` holds
+// while the glyph ends inside the cell and before the flag (`oikea`) and starts after the number;
+// when there is no room for it there, it stands left of the number, and where neither side has
+// room for its full size it is drawn smaller on the roomier side. A side of 0 draws nothing.
+struct KuunPaikka {
+    double x;
+    double sivu;
+};
+KuunPaikka kuunPaikka(double x, double taysi, double solunVasen, double numeronAlku, double numeronLoppu, double oikea)
+{
+    const double oikealla = oikea - (numeronLoppu + numeronVali);
+    const double vasemmalla = numeronAlku - numeronVali - solunVasen;
+    if (oikealla >= taysi) {
+        return {std::clamp(x, numeronLoppu + numeronVali, oikea - taysi), taysi};
+    }
+    if (vasemmalla >= taysi) {
+        return {numeronAlku - numeronVali - taysi, taysi};
+    }
+    if (oikealla >= vasemmalla) {
+        return {numeronLoppu + numeronVali, std::max(0.0, oikealla)};
+    }
+    return {solunVasen, std::max(0.0, vasemmalla)};
+}
 
 bool karkausvuosi(qint64 y)
 {
@@ -107,13 +133,16 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                 g.asetaKoko(s.fontinkoko - 2);
             }
             const double w = g.stringWidth(teksti);
+            // Every text stays in its own cell: a centred name wider than the cell is shortened
+            // from the cell's edge as the others are, and a text of the plain layout, which has
+            // no lines, before the next column's text.
+            const double tekstinX = !s.piirraViivat ? Lk + W / 18 : (j == 0 && s.keskitaViikonPaivat && w <= L) ? Lk + (sarake - w) / 2 - 10 : Lk;
+            const double tila = !s.piirraViivat ? sarake - 2 * numeronVali : L;
             if (!teksti.isEmpty()) {
-                if (!s.piirraViivat) {
-                    g.drawString(teksti, Lk + W / 18, B);
-                } else if (j == 0 && s.keskitaViikonPaivat) {
-                    g.drawString(teksti, Lk + (sarake - w) / 2 - 10, B);
+                if (w > tila) {
+                    g.drawCondensedString(teksti, tekstinX, B, tila);
                 } else {
-                    g.drawCondensedString(teksti, Lk, B, L);
+                    g.drawString(teksti, tekstinX, B);
                 }
             }
             const bool lippu = s.piirraViivat && paiva > 0 && t.liputusPaivat[std::size_t(m)][std::size_t(paiva)];
@@ -124,16 +153,23 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                                       .toInt();
                 if (vaihe >= 1 && vaihe <= 4) {
                     const QColor vari = g.vari();
+                    const double koko = g.koko();
                     if (s.harmaaKuu) {
                         g.asetaVari(QColor(34, 34, 34));
                     }
-                    double kuunX = Lk + (sarake - w) / 2 + w + 2 * g.koko() - 10;
-                    // On narrow pages the flag, drawn next, would cover the glyph: it stands just left
-                    // of the flag's field instead.
+                    // The glyph ends inside its cell, and before the flag that is drawn next.
+                    double oikea = Lk + sarake - 10 - numeronVali;
                     if (lippu) {
-                        kuunX = std::min(kuunX, lipunX - 1 - lipunVali - kuunvaihekuva::koko(g.koko()));
+                        oikea = std::min(oikea, lipunX - 1 - lipunVali);
                     }
-                    g.drawMoonPhase(vaihe, kuunX, B);
+                    const double taysi = kuunvaihekuva::koko(koko);
+                    const KuunPaikka paikka
+                        = kuunPaikka(Lk + (sarake - w) / 2 + w + 2 * koko - 10, taysi, Lk - 10 + numeronVali, tekstinX, tekstinX + std::min(w, tila), oikea);
+                    if (paikka.sivu > 0) {
+                        g.asetaKoko(koko * paikka.sivu / taysi);
+                        g.drawMoonPhase(vaihe, paikka.x, B);
+                        g.asetaKoko(koko);
+                    }
                     g.asetaVari(vari);
                 }
             }

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -322,6 +324,84 @@ TEST(Kuukausisivu, TheFlagLeavesTheMoonPhaseShowing)
     m.g->asetaLihavoitu(false);
     const double w = m.g->stringWidth(u"10"_s);
     EXPECT_NEAR(kuu->x, kymmenes[0].x + (842.0 / 9 - w) / 2 + w + 2 * kymmenes[0].koko - 10, 1e-9);
+}
+
+// At every base size the font menu offers, on every page the month calendars draw and in each
+// layout, a day's moon glyph stands in its own cell, clear of its number and its flag, and a
+// weekday name in its own column.
+TEST(Kuukausisivu, MoonsAndWeekdayNamesStayInTheirCells)
+{
+    listatRakennettu();
+    struct Sivukoko {
+        const char *name;
+        int W;
+        int H;
+    };
+    const Sivukoko koot[] = {{"A5", 600, 421}, {"picture calendar", 610, 379}, {"A4", 842, 600}, {"A2", 1680, 1180}};
+    struct Asettelu {
+        const char *name;
+        bool viivat;
+        bool keskita;
+    };
+    const Asettelu asettelut[] = {{"grid, centred names", true, true}, {"grid", true, false}, {"plain", false, false}};
+    // December 2026: the new moon of the 9th and a full moon on the 24th; February 2028: a first
+    // quarter on the flag day of the 3rd.
+    const std::pair<int, int> kuukaudet[] = {{2026, 12}, {2028, 2}};
+    for (const Sivukoko &k : koot) {
+        const double sarake = k.W / 9.0;
+        for (const Asettelu &a : asettelut) {
+            for (const auto &[vuosi, kuukausi] : kuukaudet) {
+                for (int koko = 5; koko <= 22; ++koko) {
+                    SCOPED_TRACE(std::string(k.name) + ", " + a.name + ", " + std::to_string(kuukausi) + "/" + std::to_string(vuosi) + ", size "
+                                 + std::to_string(koko));
+                    kuukausisivu::Sivu s = viivoin(vuosi, kuukausi);
+                    s.piirraViivat = a.viivat;
+                    s.keskitaViikonPaivat = a.keskita;
+                    s.fontinkoko = koko;
+                    Maalaus m(k.W, k.H);
+                    kuukausisivu::piirra(*m.g, s, kuukausisivu::taulut(vuosi), k.W, k.H);
+                    // Where a text stands from its column's left edge Lk: the grid's cell begins
+                    // 10 left of it, the plain layout's texts half a column right.
+                    const double paivanX = a.viivat ? -10 : k.W / 18.0;
+                    const auto sarakkeenVasen = [&](double x) {
+                        const int sarakeNo = int(std::floor((x - paivanX + 0.5) / sarake)) - 1;
+                        return sarake + sarakeNo * sarake - 10;
+                    };
+                    const Piirto *numero = nullptr;
+                    int kuita = 0;
+                    int nimia = 0;
+                    for (const Piirto &p : m.g->piirrot) {
+                        const bool teksti = p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti;
+                        if (teksti && p.y == 80) {
+                            ++nimia;
+                            const double vasen = sarakkeenVasen(p.x < sarake ? sarake : p.x);
+                            EXPECT_GE(p.x, vasen - 1e-9) << p.teksti.toStdString();
+                            // A grid cell ends at its line; the plain layout's names before the next one.
+                            EXPECT_LE(p.oikea, a.viivat ? vasen + sarake : vasen + 10 + sarake + paivanX) << p.teksti.toStdString();
+                        } else if (teksti && p.y > 80 && p.y < 80 + 7 * k.H / 9.0 && !p.kursiivi && p.koko == koko - 2) {
+                            numero = &p;
+                        } else if (p.laji == Piirto::Kuu && numero && p.y == numero->y) {
+                            ++kuita;
+                            const double vasen = sarakkeenVasen(numero->x);
+                            const double sivu = kuunvaihekuva::koko(p.koko);
+                            EXPECT_GT(sivu, 0);
+                            EXPECT_GE(p.x, vasen) << "day " << numero->teksti.toStdString();
+                            EXPECT_LE(p.x + sivu, vasen + sarake) << "day " << numero->teksti.toStdString();
+                            EXPECT_TRUE(p.x >= numero->oikea || p.x + sivu <= numero->x) << "day " << numero->teksti.toStdString();
+                            for (const Piirto &r : m.g->lajia(Piirto::Suorakulmio)) {
+                                if (r.leveys == 20 && r.korkeus == 13 && r.vari == QColor(Qt::white) && r.y == numero->y - 11 && r.x > vasen
+                                    && r.x < vasen + sarake) {
+                                    EXPECT_LE(p.x + sivu, r.x) << "day " << numero->teksti.toStdString();
+                                }
+                            }
+                        }
+                    }
+                    EXPECT_EQ(nimia, 7);
+                    EXPECT_GE(kuita, 4);
+                }
+            }
+        }
+    }
 }
 
 TEST(Kuukausisivu, FlagCoversItsField)

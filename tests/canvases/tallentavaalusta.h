@@ -41,6 +41,7 @@ struct Piirto {
     QSize kuvanKoko; // the size of a drawn picture
     double kynanKoko = 0; // outlines
     double kulma = 0; // a turned picture: radians clockwise; its centre is (x, y), its scale `koko`
+    double oikea = 0; // a text: the x where its drawn ink ends, in its font, bold or not
 };
 
 // Paints for real and keeps every call, so that a test can check the geometry of a paint.
@@ -116,11 +117,13 @@ public:
     void drawString(const QString &t, double x, double y) override
     {
         piirrot.push_back({Piirto::Teksti, x, y, 0, 0, t, vari(), koko(), kursiivi()});
+        piirrot.back().oikea = x + stringWidth(t);
         Piirtoalusta::drawString(t, x, y);
     }
     void drawCondensedString(const QString &t, double x, double y, double w) override
     {
         piirrot.push_back({Piirto::TiivisTeksti, x, y, w, 0, t, vari(), koko(), kursiivi()});
+        piirrot.back().oikea = x + std::min(w, stringWidth(t));
         Piirtoalusta::drawCondensedString(t, x, y, w);
     }
     void drawMoonPhase(int v, double x, double y) override
