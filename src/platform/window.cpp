@@ -328,6 +328,23 @@ void Window::fitToScreen()
     moveFrameTo(fitToScreens(QRect(fitted.topLeft(), framed().size()), areas).topLeft());
 }
 
+void Window::moveOntoScreen()
+{
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect frame = framed();
+    const QRect area = screenAreaFor(frame, screenAreas());
+    if (area.isEmpty()) {
+        return;
+    }
+    const QPoint corner(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+        std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (corner != frame.topLeft()) {
+        moveFrameTo(corner);
+    }
+}
+
 bool Window::isZoomed() const
 {
     return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);

@@ -99,6 +99,8 @@ public:
     // Moves the window's frame onto its screen's free area, shrinking a window larger than it.
     // A maximised or full-screen window is the window manager's.
     void fitToScreen();
+    // The same without changing the size: a frame larger than the area stands at its top left.
+    void moveOntoScreen();
 
     // Whether the window manager sizes the window now: maximised or in full screen.
     [[nodiscard]] bool isZoomed() const;

@@ -369,6 +369,13 @@ void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
     }
     ScrollBar1->raise();
     ScrollBar2->raise();
+    // A window that grew stays on its screen: cut to it, where the scroll bars make up for what
+    // does not fit, or, at the full size that Option asks for, from the screen's top left.
+    if (taysi) {
+        moveOntoScreen();
+    } else {
+        fitToScreen();
+    }
     AsetaKuvaUudelleen();
 }
 

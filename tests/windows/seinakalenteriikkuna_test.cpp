@@ -153,6 +153,31 @@ TEST_F(SeinakalenteriIkkuna, PaperSizeSetsWindowPageAndSetting)
     EXPECT_EQ(toinen.content()->size(), QSize(580, 451));
 }
 
+// A window that grows with a larger paper stays on the screen where it stood, its Sunday column
+// and scroll bar within reach.
+TEST_F(SeinakalenteriIkkuna, AWindowThatGrowsStaysOnTheScreen)
+{
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 1600, 1000)};
+    });
+    app.kuukausikalenterinIkkunanKoko = 4;
+    seinakalenteriIkkuna w(app);
+    w.show();
+    w.move(900, 400);
+    for (const int rivi : {0, 1, 2}) {
+        SCOPED_TRACE(rivi);
+        w.findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(3);
+        w.move(900, 400);
+        w.findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(rivi);
+        const QRect kehys = w.frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(kehys)) << kehys.x() << "," << kehys.y() << " " << kehys.width() << "x" << kehys.height();
+        const auto *pysty = w.findChild<QScrollBar *>(u"ScrollBar1"_s);
+        if (pysty->isVisible()) {
+            EXPECT_LE(w.mapToGlobal(pysty->geometry().bottomRight()).x(), 1600);
+        }
+    }
+}
+
 TEST_F(SeinakalenteriIkkuna, YearFieldArrowsAndMonthCommands)
 {
     seinakalenteriIkkuna w(app);
