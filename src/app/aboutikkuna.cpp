@@ -60,7 +60,7 @@ aboutikkuna::aboutikkuna(const App &app, const QImage &AboutKuva, QWidget *paren
     StaticText1->setWordWrap(true);
     StaticText1->setFont(platform::painting::pixelFont(QString(), 10));
 
-    StaticText2 = new QLabel(app.gOmaParsiPaivaEpaonnistui ? text::t(u"globaalitTermit.Aseta_Jarjestelmasaadot") : QString(), content());
+    StaticText2 = new QLabel(App::gOmaParsiPaivaEpaonnistui() ? text::t(u"globaalitTermit.Aseta_Jarjestelmasaadot") : QString(), content());
     StaticText2->setObjectName(u"StaticText2"_s);
     StaticText2->setTextFormat(Qt::PlainText);
     StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

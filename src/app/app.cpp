@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "almanac/viikkonumerointi.h"
 #include "text/catalog.h"
 
 #include <future>
@@ -29,6 +30,11 @@ qint64 paivanAvain(const platform::Date &paiva)
 }
 
 } // namespace
+
+bool App::gOmaParsiPaivaEpaonnistui()
+{
+    return viikkonumerointi::gOmaParsiPaivaEpaonnistui();
+}
 
 void App::asetaNaytaToDoItems(QList<ToDoItem> tehtavat)
 {

@@ -92,12 +92,13 @@ public:
     bool ohjelmaOnAktiivinen = false;
     bool eraPaivatOnHaettavissa = false;
     bool erityisPaivaTiedostoOnOlemassa = false;
-    bool gOmaParsiPaivaEpaonnistui = false;
     bool avaaPaivaTapahtumaIkkuna = false;
     bool TyopoytakuvantekoajastimenModeAsetettu = false;
     bool PaivitaTyopoydanTaustakalenteriHeti = false;
     bool KajuIkkunaOnAuki = false;
     qint64 suurinnumero = 0;
+    // Whether a date text given to the week numbering could not be read (its flag, set once).
+    [[nodiscard]] static bool gOmaParsiPaivaEpaonnistui();
     qint64 zivoziroSuurinID = 0;
     qint64 asetuksetSivu = 0; // page last shown in the settings window, 0 to 7
     QString PaivitysTarkistus; // SQL date of the last automatic update check

@@ -1,5 +1,6 @@
 #include "app/aboutikkuna.h"
 
+#include "almanac/viikkonumerointi.h"
 #include "app/app.h"
 #include "ui/pictures.h"
 
@@ -68,4 +69,18 @@ TEST(AboutIkkuna, TheVersionTextStandsOutFromThePictureUnderIt)
         const double teksti = luminanssi(w.findChild<QLabel *>(u"StaticText1"_s)->palette().color(QPalette::WindowText));
         EXPECT_GE(kontrasti(teksti, taustanLuminanssi(w)), 4.5);
     }
+}
+
+TEST(AboutIkkuna, HintsAtTheDateFormatOnceADateTextCouldNotBeRead)
+{
+    App app;
+    viikkonumerointi::gOmaParsiPaivaEpaonnistui(false);
+    {
+        aboutikkuna w(app, pictures::named(u"AboutKuva").toImage());
+        EXPECT_EQ(w.findChild<QLabel *>(u"StaticText2"_s)->text(), QString());
+    }
+    (void)viikkonumerointi::mikaViikkoNumero(u"abc");
+    aboutikkuna w(app, pictures::named(u"AboutKuva").toImage());
+    EXPECT_EQ(w.findChild<QLabel *>(u"StaticText2"_s)->text(), u"Aseta Järjestelmäsäädöt > Maakohtaiset > Muodot Alue-valikosta suomalainen, suomenkielinen päiväys!"_s);
+    viikkonumerointi::gOmaParsiPaivaEpaonnistui(false);
 }
