@@ -354,7 +354,9 @@ bool onkoKesaAika(const Date &paiva)
     const int m = paiva.month();
     const int d = paiva.day();
     if (y == 1942) {
-        return (m >= 5 && m <= 9) || (m == 4 && d >= 2) || (m == 10 && d <= 4);
+        // The clocks went forward at the end of 2 April and back at 01:00 on 4 October, so
+        // neither day's sun times are summer time.
+        return (m >= 5 && m <= 9) || (m == 4 && d >= 3) || (m == 10 && d <= 3);
     }
     if (y < 1981) {
         return false;

@@ -125,8 +125,10 @@ constexpr int lauantaipyhatAsti = 1990;
 [[nodiscard]] QString kesaaikaalkaa(int vuosi);
 // The day on which summer time ends, or the empty text.
 [[nodiscard]] QString kesaaikapaattyy(int vuosi);
-// Whether summer time is in force on the date's calendar day: true from the first day up to the
-// day before the end day (in 1942 the end day too). The time of day plays no part.
+// Whether summer time is in force on the date's calendar day, as its sun times reckon it: true
+// from the first day up to the day before the end day; in 1942, when the clocks went forward at
+// the end of 2 April and back early on 4 October, from 3 April to 3 October. The time of day
+// plays no part.
 [[nodiscard]] bool onkoKesaAika(const platform::Date &paiva);
 
 } // namespace viikkokalenteri

@@ -482,9 +482,10 @@ TEST(Viikkokalenteri, SummerTimeDays)
         {"last day 1981", Date(1981, 9, 26), true},
         {"end day 1981", Date(1981, 9, 27), false},
         {"1 April 1942", Date(1942, 4, 1), false},
-        {"2 April 1942", Date(1942, 4, 2), true},
-        {"4 October 1942 still counts", Date(1942, 10, 4), true},
-        {"5 October 1942", Date(1942, 10, 5), false},
+        {"2 April 1942, forward only at its end", Date(1942, 4, 2), false},
+        {"3 April 1942", Date(1942, 4, 3), true},
+        {"3 October 1942", Date(1942, 10, 3), true},
+        {"4 October 1942, back at 01:00", Date(1942, 10, 4), false},
         {"summer 1975", Date(1975, 7, 1), false},
         {"summer 1943", Date(1943, 7, 1), false},
         {"October 1995", Date(1995, 10, 5), false},
@@ -493,6 +494,17 @@ TEST(Viikkokalenteri, SummerTimeDays)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(viikkokalenteri::onkoKesaAika(c.date), c.expected);
+    }
+}
+
+TEST(Viikkokalenteri, SummerTimeDaysAgreeWithTheZoneDatabase)
+{
+    // Noon of every day, 1930 to 2037: UTC+3 in Helsinki's zone rules exactly on summer-time days.
+    const QTimeZone helsinki("Europe/Helsinki");
+    ASSERT_TRUE(helsinki.isValid());
+    for (QDate d(1930, 1, 1); d.year() <= 2037; d = d.addDays(1)) {
+        ASSERT_EQ(viikkokalenteri::onkoKesaAika(Date(d)), helsinki.offsetFromUtc(QDateTime(d, QTime(12, 0), helsinki)) == 3 * 3600)
+            << d.toString(Qt::ISODate).toStdString();
     }
 }
 
