@@ -15,7 +15,7 @@ struct Vaali {
     const char16_t *vuosi;
 };
 
-constexpr std::array<Vaali, 25> vaalit = {{
+constexpr std::array<Vaali, 27> vaalit = {{
     {u"0318", u"globaalitTermit.Eduskuntavaalit", u"2007"},
     {u"1026", u"globaalitTermit.Kunnallisvaalit", u"2008"},
     {u"0607", u"globaalitTermit.Europarlamenttivaalit", u"2009"},
@@ -34,6 +34,8 @@ constexpr std::array<Vaali, 25> vaalit = {{
     {u"0123", u"globaalitTermit.Aluevaalit", u"2022"},
     {u"0402", u"globaalitTermit.Eduskuntavaalit", u"2023"},
     {u"0128", u"globaalitTermit.Presidentinvaali", u"2024"},
+    {u"0211", u"globaalitTermit.Presidentinvaali_toinen", u"2024"},
+    {u"0301", u"globaalitTermit.Tasavallan_presidentti_a", u"2024"},
     {u"0609", u"globaalitTermit.Europarlamenttivaalit", u"2024"},
     {u"0413", u"globaalitTermit.AlueJaKuntavaalit", u"2025"},
     {u"0418", u"globaalitTermit.Eduskuntavaalit", u"2027"},

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The Finnish election days of 2007…2031 (with the President's taking office in 2012), each a
+// The Finnish election days of 2007…2031 (with the President's taking office in 2012 and 2024), each a
 // flag day of its own year only.
 namespace vaalimoduli
 {
@@ -18,7 +18,7 @@ namespace vaalimoduli
 // fixed-date holiday list is built; a second call would append a second copy.
 void vaalitiedotLuoVaalipaivat();
 
-// The election-day list: empty until vaalitiedotLuoVaalipaivat() has run, then 25 records in
+// The election-day list: empty until vaalitiedotLuoVaalipaivat() has run, then 27 records in
 // table order, never changed again.
 [[nodiscard]] const QList<paivatietoluokka> &gvaalipaivat();
 

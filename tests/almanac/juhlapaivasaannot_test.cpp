@@ -62,7 +62,7 @@ TEST(Juhlapaivasaannot, NamesOfTheYear)
         {"Good Friday", Date(2024, 3, 29), u"Pitkäperjantai"_s},
         {"Easter Sunday", Date(2024, 3, 31), u"Pääsiäinen"_s},
         {"Easter Monday", Date(2024, 4, 1), u"Pääsiäismaanantai"_s},
-        {"Shrove Sunday", Date(2024, 2, 11), u"Laskiaissunnuntai"_s},
+        {"Shrove Sunday and the second ballot", Date(2024, 2, 11), u"Laskiaissunnuntai, Presidentinvaali, toinen vaali"_s},
         {"Shrove Tuesday", Date(2024, 2, 13), u"Laskiaistiistai"_s},
         {"Midsummer Eve", Date(2024, 6, 21), u"Juhannusaatto"_s},
         {"Midsummer Day", Date(2024, 6, 22), u"Juhannuspäivä"_s},
