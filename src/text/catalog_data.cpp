@@ -54,7 +54,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"FileTypes.kPngKuva", u"PNG-kuva"},
     CatalogEntry{u"FileTypes.kTiffKuva", u"TIFF-kuva"},
     CatalogEntry{u"FindWindowPaivakirja.kEtsiKaikistaPaivista", u"Etsi kaikista päivistä"},
-    CatalogEntry{u"IsoKalenteriIkkuna.kParhaanTuloksenSaa", u"Parhaan tuloksen saa kirjoittmalla päiväyksen muotoon %1"},
     CatalogEntry{u"KelloWindow.KW_avaaScreenSaverMode", u"Näytönsäästäjätila"},
     CatalogEntry{u"KelloWindow.KW_suljeKelloikkuna", u"Sulje kelloikkuna"},
     CatalogEntry{u"KelloWindow.kkKellonPaivays", u"Näytä päiväys"},

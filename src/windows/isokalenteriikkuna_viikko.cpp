@@ -321,9 +321,10 @@ bool IsoKalenteriIkkuna::haePaivaKentta_KeyDown(const QString &nappain)
         }
         EtsiPaiva(paiva.day(), paiva.month(), vuosi);
     } else {
+        // Today's date is the example of the form.
         platform::dialogs::tell({.title = u"globaalitTermit.Kirjoittamasi_paivamaara",
-                                    .text = u"IsoKalenteriIkkuna.kParhaanTuloksenSaa",
-                                    .arguments = {platform::Date::now().shortDate()},
+                                    .text = u"dialogs.kTeksti",
+                                    .arguments = {text::t(u"globaalitTermit.Parhaan_tuloksen_saa_kir") + u' ' + platform::Date::now().shortDate()},
                                     .icon = platform::dialogs::Icon::Caution},
             this);
         haePaivaKentta->selectAll();
