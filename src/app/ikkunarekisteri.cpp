@@ -4,6 +4,7 @@
 
 #include "almanac/nimipaivatiedot.h"
 #include "app/dockikonitimeri.h"
+#include "app/keskitaikkuna.h"
 #include "app/ohjelma.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuukausikangas.h"
@@ -378,24 +379,31 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
         HaeMuistiomerkinnat();
         paivitaKalenteriIkkunat();
     });
-    connect(
-        ikkuna, &muistioikkuna::kenttahakuPyydetty, this, [this](const QStringList &otsikot, const QStringList &kategoriat, const QStringList &prioriteetit) {
+    connect(ikkuna,
+        &muistioikkuna::kenttahakuPyydetty,
+        this,
+        [this, ikkuna](const QStringList &otsikot, const QStringList &kategoriat, const QStringList &prioriteetit) {
             auto *haku = qobject_cast<etsiIkkuna *>(uusiIkkuna(Ikkunalaji::etsiIkkuna));
             if (haku) {
                 haku->asetaOtsikot(otsikot);
                 haku->asetaTermit(kategoriat, prioriteetit);
+                keskitaIkkunanPaalle(haku, ikkuna);
                 nayta(haku);
             }
         });
-    connect(ikkuna, &muistioikkuna::etsintaIkkunaPyydetty, this, [this](bool korvaus) {
-        naytaEtsintaIkkuna(Ikkunalaji::FindWindow, korvaus);
+    connect(ikkuna, &muistioikkuna::etsintaIkkunaPyydetty, this, [this, ikkuna](bool korvaus) {
+        naytaEtsintaIkkuna(Ikkunalaji::FindWindow, korvaus, ikkuna);
+    });
+    connect(ikkuna, &muistioikkuna::tyopoytakuvaPyydetty, this, [this] {
+        TarkistaAutomaattinenTyopoytaKalenteri(true);
     });
     connect(ikkuna,
         &muistioikkuna::kalenterimerkintaPyydetty,
         this,
-        [this](const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu) {
+        [this, ikkuna](const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu) {
             if (auto *dialogi = qobject_cast<MuistionAikaValintaIkkuna *>(uusiIkkuna(Ikkunalaji::MuistionAikaValintaIkkuna))) {
                 dialogi->asetaTietue(tiedosto, id, merkinta, tallennettu);
+                keskitaIkkunanPaalle(dialogi, ikkuna);
                 nayta(dialogi);
             }
         });
@@ -412,17 +420,19 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
 
 void Ohjelma::yhdista(PaivakirjaIkkuna *ikkuna)
 {
-    connect(ikkuna, &PaivakirjaIkkuna::etsintaIkkunaPyydetty, this, [this](bool korvaus) {
-        naytaEtsintaIkkuna(Ikkunalaji::FindWindowPaivakirja, korvaus);
+    connect(ikkuna, &PaivakirjaIkkuna::etsintaIkkunaPyydetty, this, [this, ikkuna](bool korvaus) {
+        naytaEtsintaIkkuna(Ikkunalaji::FindWindowPaivakirja, korvaus, ikkuna);
     });
 }
 
-void Ohjelma::naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus)
+void Ohjelma::naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus, const QWidget *palveltava)
 {
     const FindWindow::Kohde kohde = laji == Ikkunalaji::FindWindowPaivakirja ? FindWindow::Kohde::Paivakirjat : FindWindow::Kohde::Muistiot;
     FindWindow *etsinta = FindWindow::avoin(kohde);
+    // A new one opens on the window it serves; an open one stays where the user put it.
     if (!etsinta) {
         etsinta = qobject_cast<FindWindow *>(uusiIkkuna(laji));
+        keskitaIkkunanPaalle(etsinta, palveltava);
     }
     if (etsinta) {
         nayta(etsinta);

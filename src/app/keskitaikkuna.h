@@ -13,3 +13,7 @@ class QWidget;
 // Moves the window to that place on the main screen (the primary screen's available area);
 // its size does not change.
 void keskitaIkkuna(QWidget *ikkuna);
+
+// Moves the window to stand centred on `kohde`, within the available area of kohde's screen;
+// nothing without a target.
+void keskitaIkkunanPaalle(QWidget *ikkuna, const QWidget *kohde);

@@ -350,7 +350,8 @@ private:
     void yhdista(muistioikkuna *ikkuna);
     void yhdista(PaivakirjaIkkuna *ikkuna);
     // Brings the open find window of the kind forward, or makes one; on its replace page with `korvaus`.
-    void naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus);
+    // Shows the kind's find window, a new one centred on the window it serves.
+    void naytaEtsintaIkkuna(Ikkunalaji laji, bool korvaus, const QWidget *palveltava);
     void yhdista(asetukset *ikkuna);
     void yhdista(etsiIkkuna *ikkuna);
     void yhdista(juhlapaivalistaikkuna *ikkuna);

@@ -7,6 +7,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
 #include "notes/tallentamatonteksti.h"
+#include "app/tarvolakyselyt.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
 #include "platform/columnwidths.h"
@@ -142,7 +143,7 @@ void muistioikkuna::naytaHakutulokset(const QStringList &tiedostot, const QList<
     const bool taytettiin = std::exchange(m_taytetaan, true);
     Listbox1->clear();
     Listbox1->setColumnCount(hakutulosSarakkeita);
-    Listbox1->setHeaderHidden(false);
+    Listbox1->setHeaderHidden(true);
     Listbox1->setDragDropMode(QAbstractItemView::NoDragDrop);
     sovitaSarakkeet();
     for (const kenttahaku::Osuma &osuma : osumat) {
@@ -385,7 +386,8 @@ void muistioikkuna::sovitaSarakkeet()
 {
     const bool listana = m_hakutulokset || !SmartSplitter2->isHidden();
     const int sarakkeita = m_hakutulokset ? hakutulosSarakkeita : listana ? 5 : 2;
-    const QStringView leveydet = m_hakutulokset ? u"0,3*,100,110,90,*,20" : listana ? u"0,*,100,110,90" : u"0,4*";
+    // The hit's file index (column 6) is the window's to read, not the user's: it takes no width.
+    const QStringView leveydet = m_hakutulokset ? u"0,3*,100,110,90,*,0" : listana ? u"0,*,100,110,90" : u"0,4*";
     const QList<int> pikselit = platform::columnWidths(leveydet, sarakkeita, Listbox1->viewport()->width());
     for (int i = 0; i < Listbox1->columnCount(); ++i) {
         const int leveys = i < sarakkeita ? pikselit[i] : 0;
@@ -690,6 +692,10 @@ void muistioikkuna::ToolbarAction(const QString &tunnus)
     } else if (tunnus == u"ValittuTekstiInfoksi" && !valittu.isEmpty()) {
         m_app.infoteksti(valittu);
         Q_EMIT m_app.settingsChanged();
+        // A desktop picture of the week calendar shows the banner: it is made again at once.
+        if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti && m_app.TyopoydanTaustaKalenteri == 2) {
+            Q_EMIT tyopoytakuvaPyydetty();
+        }
     } else if (tunnus == u"ValittuTekstiKalenteriin" && !Listbox1->selectedItems().isEmpty() && !kentta[0]->text().isEmpty()) {
         avaaKalenterimerkinta();
     }
@@ -829,8 +835,10 @@ void muistioikkuna::pudotaListaan(const QMimeData &data)
         const qsizetype tab = sisalto.indexOf(u'\t');
         bool luku = false;
         const qint64 id = sisalto.left(tab).toLongLong(&luku);
-        if (tab > 0 && luku) {
-            m_kanta.kopioi(sisalto.mid(tab + 1), id, hetki);
+        // A source that cannot be opened is told, with a beep, by the look-up; nothing is copied.
+        const QString lahde = sisalto.mid(tab + 1);
+        if (tab > 0 && luku && (QFileInfo::exists(lahde) || tarvolaKyselyt::tarv_kysyTietokannasta_haku(u"select ID from memo where ID=?"_s, {id}, lahde))) {
+            m_kanta.kopioi(lahde, id, hetki);
         }
         // The copy is missing from the stored order: the fill appends it, and the list shows it last.
         taytaListbox(QString());

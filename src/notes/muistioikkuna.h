@@ -138,6 +138,8 @@ Q_SIGNALS:
     void kalenterimerkintaPyydetty(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu);
     // Asks for the find window, on its replace page when `korvaus`.
     void etsintaIkkunaPyydetty(bool korvaus);
+    // The banner text changed where the desktop picture of the week calendar shows it.
+    void tyopoytakuvaPyydetty();
     // Asks for a memo window of the file that lists it, the record selected.
     void tietueenAvausPyydetty(const QString &tiedosto, const QString &id);
 

@@ -90,5 +90,7 @@ void muistioikkuna::sijoita()
     if (tallessa.x() <= 0 || tallessa.y() <= 0) {
         keskitaIkkuna(this);
     }
-    move(tallessa.x() > 0 ? tallessa.x() : x(), tallessa.y() > 0 ? tallessa.y() : y());
+    // A search-results window stands a step aside from the memo window at that place.
+    const int sivuun = m_hakutulokset ? 30 : 0;
+    move((tallessa.x() > 0 ? tallessa.x() : x()) + sivuun, (tallessa.y() > 0 ? tallessa.y() : y()) + sivuun);
 }

@@ -184,7 +184,9 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
         segmentti->setCheckable(true);
         segmentti->setFocusPolicy(Qt::StrongFocus);
         SegmentedControl1->addButton(segmentti, i);
-        place(segmentti, QRect(9 + i * 101, 581, 101, 24), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
+        // Within the window's bottom edge, beside the status line (the other platform drew the
+        // control smaller than its frame).
+        place(segmentti, QRect(9 + i * 101, 573, 101, 24), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     }
     SegmentedControl1->button(0)->setChecked(true);
     connect(SegmentedControl1, &QButtonGroup::idClicked, this, &PaivakirjaIkkuna::naytaSivu);

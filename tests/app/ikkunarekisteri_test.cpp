@@ -12,8 +12,10 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
+#include "notes/etsiikkuna.h"
 #include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
+#include "notes/muistionaikavalintaikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjatietokanta.h"
@@ -1170,6 +1172,52 @@ TEST_F(Ikkunarekisteri, TheDiaryAndTheMemosEachFindInTheirOwnWindow)
     EXPECT_NE(muistion, paivakirjan);
     EXPECT_EQ(platform::Window::openWindowsOf<FindWindow>().size(), 2);
     for (QWidget *w : {static_cast<QWidget *>(muistion.data()),
+             static_cast<QWidget *>(paivakirjan.data()),
+             static_cast<QWidget *>(muistio),
+             static_cast<QWidget *>(paivakirja)}) {
+        w->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+// The find windows, the field search and the calendar-date dialog open centred on the window
+// they serve, wherever it stands, not in a corner of the screen.
+TEST_F(Ikkunarekisteri, TheFindAndDateWindowsOpenOnTheWindowTheyServe)
+{
+    const auto keskella = [](const QWidget *w, const QWidget *kohde) {
+        const QPoint ero = w->frameGeometry().center() - kohde->frameGeometry().center();
+        return std::abs(ero.x()) <= 2 && std::abs(ero.y()) <= 2;
+    };
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    ohjelma->AvaaPaivakirjaIkkuna();
+    auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>();
+    ASSERT_NE(paivakirja, nullptr);
+    MenuBar12 &valikot = MenuBar12::shared();
+    ASSERT_TRUE(valikot.dispatch(u"FindFind"_s, 0, paivakirja));
+    QPointer<FindWindow> paivakirjan = FindWindow::avoin(FindWindow::Kohde::Paivakirjat);
+    ASSERT_TRUE(paivakirjan);
+    EXPECT_TRUE(keskella(paivakirjan, paivakirja));
+
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    muistio->move(10, 10);
+    ASSERT_TRUE(valikot.dispatch(u"FindFind"_s, 0, muistio));
+    QPointer<FindWindow> muistion = FindWindow::avoin(FindWindow::Kohde::Muistiot);
+    ASSERT_TRUE(muistion);
+    EXPECT_TRUE(keskella(muistion, muistio)) << muistion->frameGeometry().center().x() << " " << muistio->frameGeometry().center().x();
+    Q_EMIT muistio->kenttahakuPyydetty({}, {}, {});
+    QPointer<etsiIkkuna> haku = platform::Window::frontmostOf<etsiIkkuna>();
+    ASSERT_TRUE(haku);
+    EXPECT_TRUE(keskella(haku, muistio));
+    Q_EMIT muistio->kalenterimerkintaPyydetty(Muistiotietokanta::oletusTiedosto(), 1, u"Muistio: x"_s, QString());
+    QPointer<MuistionAikaValintaIkkuna> paivays = platform::Window::frontmostOf<MuistionAikaValintaIkkuna>();
+    ASSERT_TRUE(paivays);
+    EXPECT_TRUE(keskella(paivays, muistio));
+    for (QWidget *w : {static_cast<QWidget *>(paivays.data()),
+             static_cast<QWidget *>(haku.data()),
+             static_cast<QWidget *>(muistion.data()),
              static_cast<QWidget *>(paivakirjan.data()),
              static_cast<QWidget *>(muistio),
              static_cast<QWidget *>(paivakirja)}) {

@@ -1331,8 +1331,8 @@ TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
     const Nakyma n = nakyma(w);
     EXPECT_TRUE(n.palkki2Nakyy);
     EXPECT_FALSE(n.palkki1Nakyy);
-    // Subject, date, category, priority, file and its index; the ID stays hidden.
-    EXPECT_EQ(n.sarakkeet.size(), 6);
+    // Subject, date, category, priority and file; the ID and the file's index stay hidden.
+    EXPECT_EQ(n.sarakkeet.size(), 5);
     EXPECT_FALSE(w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->isEnabled());
     // The ruler setting of the program shows the ruler over the text.
     EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
@@ -1564,4 +1564,80 @@ TEST_F(Muistio, ANewMemoAfterClearingStartsInTheAreasOwnFont)
     EXPECT_NE(kursori.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(kursori.charFormat().foreground().style(), Qt::NoBrush);
     EXPECT_FALSE(kursori.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
+
+// The search-results list has no header and shows no column of file numbers, and the window
+// stands aside from the memo window rather than exactly over it.
+TEST_F(Muistio, TheSearchResultsListShowsTheHitsAloneBesideTheMemoWindow)
+{
+    lisaa(u"Kauppa"_s, u"maitoa"_s);
+    muistioikkuna *muistio = avaa();
+    auto *w = new muistioikkuna(app);
+    ikkunat << w;
+    w->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {u"Kauppa"_s}));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    EXPECT_TRUE(lista(w)->isHeaderHidden());
+    for (const int sarake : {0, 6}) {
+        EXPECT_TRUE(lista(w)->isColumnHidden(sarake)) << sarake;
+    }
+    EXPECT_FALSE(lista(w)->isColumnHidden(1));
+    EXPECT_NE(w->pos(), muistio->pos());
+}
+
+// A record dragged from a memo file that is gone: one beep and the reason, nothing copied.
+TEST_F(Muistio, ADropFromAFileThatCannotBeOpenedBeepsAndSaysWhy)
+{
+    int piippauksia = 0;
+    platform::sound::setBeepHandler([&piippauksia] {
+        ++piippauksia;
+    });
+    muistioikkuna *w = avaa();
+    QMimeData raahaus;
+    const QString poissa = QFileInfo(tiedosto).path() + u"/Poistettu.ovld"_s;
+    raahaus.setData(muistioikkuna::raahaustyyppi(), (u"1\t"_s + poissa).toUtf8());
+    w->pudotaListaan(raahaus);
+    EXPECT_EQ(piippauksia, 1);
+    ASSERT_EQ(ilmoitukset.viestit.size() + ilmoitukset.selitykset.size() > 0, true);
+    EXPECT_TRUE(QString(ilmoitukset.viestit.join(u' ') + ilmoitukset.selitykset.join(u' ')).contains(u"Poistettu.ovld"_s));
+    EXPECT_EQ(sql("select count(*) from memo"), "0;");
+    EXPECT_FALSE(QFileInfo::exists(poissa)) << "the look-up makes no file";
+}
+
+// "Valittu teksti infotekstiksi" makes the week calendar's desktop picture again at once when
+// that picture is made automatically, and only then.
+TEST_F(Muistio, TheSelectionAsTheBannerRenewsTheWeekCalendarsDesktopPicture)
+{
+    lisaa(u"aihe"_s, u"kissa istuu"_s);
+    muistioikkuna *w = avaa();
+    QSignalSpy kuvat(w, &muistioikkuna::tyopoytakuvaPyydetty);
+    QAction *toiminto = w->findChild<platform::Toolbar *>()->itemAction(u"ValittuTekstiInfoksi"_s);
+    ASSERT_TRUE(toiminto);
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(5, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(kursori);
+    struct Tapaus {
+        const char *nimi;
+        bool viikosta;
+        bool automaattisesti;
+        qint64 kalenteri;
+        int kuvia;
+    };
+    const Tapaus tapaukset[] = {
+        {"made automatically from the week calendar", true, true, 2, 1},
+        {"from another calendar", true, true, 1, 0},
+        {"not automatically", true, false, 2, 0},
+        {"not from the week calendar", false, true, 2, 0},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kuvat.clear();
+        app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = t.viikosta;
+        app.TeeTyopoydanTaustakuvaAutomaattisesti = t.automaattisesti;
+        app.TyopoydanTaustaKalenteri = t.kalenteri;
+        toiminto->trigger();
+        EXPECT_EQ(app.infoteksti(), u"kissa"_s);
+        EXPECT_EQ(kuvat.size(), t.kuvia);
+    }
 }

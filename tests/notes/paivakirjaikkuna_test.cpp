@@ -1001,3 +1001,19 @@ TEST_F(PaivakirjaIkkunaTesti, ANewDayStartsInTheDiarysOwnFont)
     EXPECT_EQ(kursori.charFormat().foreground().style(), Qt::NoBrush);
     EXPECT_FALSE(kursori.charFormat().hasProperty(QTextFormat::FontPointSize));
 }
+
+// The Kalenteri/Lista switch stands whole within the window at its design size and larger.
+TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchStandsWithinTheWindow)
+{
+    PaivakirjaIkkuna *w = avaa();
+    for (const QSize koko : {w->size(), w->size() + QSize(120, 90)}) {
+        SCOPED_TRACE(koko.height());
+        w->resize(koko);
+        QCoreApplication::processEvents();
+        for (const char *nimi : {"SegmentedControl1_0", "SegmentedControl1_1"}) {
+            const QWidget *segmentti = osa<QWidget>(w, QString::fromLatin1(nimi));
+            EXPECT_LE(segmentti->geometry().bottom(), w->content()->height() - 1) << nimi;
+            EXPECT_GE(segmentti->height(), segmentti->sizeHint().height()) << nimi;
+        }
+    }
+}

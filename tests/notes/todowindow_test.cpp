@@ -1468,3 +1468,19 @@ TEST_F(Tehtavaikkuna, TheTaskColumnKeepsItsSharesAtEveryOpening)
         EXPECT_GE(leveydet.value(9), ikkuna->vahimmatSarakeleveydet(ajat).value(9));
     }
 }
+
+// The guide says the list is filtered by what the window's filters offer: customer and category.
+TEST_F(Tehtavaikkuna, TheGuideNamesTheFiltersTheWindowHas)
+{
+    const std::optional<QString> ohje = platform::textfile::read(QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET) + u"/OrveliaOhjeet.md"_s);
+    ASSERT_TRUE(ohje);
+    const qsizetype alku = ohje->indexOf(u"### Tehtävälista"_s);
+    ASSERT_GE(alku, 0);
+    const QString osio = ohje->mid(alku, ohje->indexOf(u"\n#"_s, alku + 1) - alku);
+    avaa();
+    EXPECT_EQ(ohjain<QComboBox>(u"valintapop0"_s)->itemText(0), u"Kaikki asiakkaat"_s);
+    EXPECT_EQ(ohjain<QComboBox>(u"valintapop1"_s)->itemText(0), u"Kaikki kategoriat"_s);
+    EXPECT_EQ(ikkuna->findChildren<QComboBox *>(QRegularExpression(u"^valintapop"_s)).size(), 2);
+    EXPECT_TRUE(osio.contains(u"rajata asiakkaan ja kategorian mukaan"_s)) << osio.toStdString();
+    EXPECT_FALSE(osio.contains(u"tekstin mukaan"_s)) << "the list has no text filter";
+}
