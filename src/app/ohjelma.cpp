@@ -655,6 +655,8 @@ QString Ohjelma::vaiheDockajastin()
 
 QString Ohjelma::vaiheHalytysajastin()
 {
+    // Before the first tick, which may come before the list is built.
+    m_app.HalytysTapahtumat.muistaAnnetut(platform::folders::supportFile(store::Halytykset::muistinNimi()));
     HalytysAjastin = new QTimer(this);
     HalytysAjastin->setInterval(1000);
     connect(HalytysAjastin, &QTimer::timeout, this, &Ohjelma::halytysTick);

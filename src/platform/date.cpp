@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace platform
@@ -157,6 +158,40 @@ void Date::addDays(qint64 days)
 qint64 Date::totalSeconds() const
 {
     return (daysFromCivil(m_year, m_month, m_day) - epoch1904) * secondsPerDay + qint64(m_hour) * 3600 + qint64(m_minute) * 60 + m_second;
+}
+
+qint64 Date::reachedAt() const
+{
+    const qint64 wall = totalSeconds() - secondsFrom1904To1970;
+    const auto offsetAt = [](qint64 utc) {
+        return qint64(QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc());
+    };
+    const auto shows = [&offsetAt](qint64 utc) {
+        return utc + offsetAt(utc);
+    };
+    // The offsets a day before and a day after: a change of summer time comes at most once
+    // between them.
+    const qint64 first = wall - offsetAt(wall - secondsPerDay);
+    const qint64 second = wall - offsetAt(wall + secondsPerDay);
+    const qint64 low = std::min(first, second);
+    const qint64 high = std::max(first, second);
+    if (shows(low) == wall) {
+        return low;
+    }
+    if (shows(high) == wall) {
+        return high;
+    }
+    if (shows(low) > wall || shows(high) < wall) {
+        return first;
+    }
+    // Skipped: the clock passes the time between the two, where it only moves forward.
+    qint64 before = low;
+    qint64 after = high;
+    while (after - before > 1) {
+        const qint64 middle = before + (after - before) / 2;
+        (shows(middle) < wall ? before : after) = middle;
+    }
+    return after;
 }
 
 void Date::setTotalSeconds(qint64 seconds)

@@ -77,6 +77,11 @@ public:
     [[nodiscard]] qint64 totalSeconds() const;
     void setTotalSeconds(qint64 seconds);
 
+    // The first moment, in seconds since 1970 UTC, at which the local clock shows this date and
+    // time or a later one: for a time that the spring change of summer time skips, the end of the
+    // gap; for one of the hour repeated in autumn, its first pass.
+    [[nodiscard]] qint64 reachedAt() const;
+
     // D.M.YYYY, no leading zeros; the program's short date, never the locale's.
     [[nodiscard]] QString shortDate() const;
     // YYYY-MM-DD.

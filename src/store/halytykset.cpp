@@ -7,9 +7,15 @@
 #include "store_p.h"
 #include "tapahtumavarasto.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace store
 {
@@ -21,7 +27,7 @@ using platform::textfile::field;
 // A later day gives an alarm now only when one of its reminders falls due before the end of
 // tomorrow; the start, reminder and lead fields alone say whether one does, without the record
 // read whole. Nullopt when one does; else the earliest moment of the day's reminders.
-std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 endOfTomorrow, qint64 nowSeconds)
+std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 endOfTomorrow, const QDateTime &now)
 {
     qint64 earliest = std::numeric_limits<qint64>::max();
     // Cut as PaivaTietue::purettu and TapahtumaMerkinta::purettu cut, without the copies.
@@ -43,9 +49,8 @@ std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 end
         if (!alarm.HalytysAika) {
             continue;
         }
-        alarm.EtukateenMInuutit = detail::wholeNumber(etukateen, 10'000'000);
         const qint64 moment = alarm.HalytysAika->totalSeconds();
-        if (moment < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds) {
+        if (moment < endOfTomorrow && !alarm.umpeutunut(now)) {
             return std::nullopt;
         }
         earliest = std::min(earliest, moment);
@@ -53,6 +58,65 @@ std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 end
     return earliest;
 }
 } // namespace
+
+Halytykset::~Halytykset()
+{
+    if (!m_muisti.isEmpty()) {
+        platform::textfile::waitForBackgroundWrites(m_muisti);
+    }
+}
+
+QString Halytykset::muistinNimi()
+{
+    return QStringLiteral("OrveliaAnnetutMuistutukset.json");
+}
+
+void Halytykset::muistaAnnetut(const QString &tiedosto)
+{
+    m_muisti = tiedosto;
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(tiedosto);
+    if (!tavut) {
+        return;
+    }
+    const qint64 nowUtc = platform::clock::now().toSecsSinceEpoch();
+    const QJsonArray annetut = QJsonDocument::fromJson(*tavut).object().value(u"annetut").toArray();
+    for (const QJsonValue &arvo : annetut) {
+        const QJsonObject annettu = arvo.toObject();
+        const QString avain = annettu.value(u"avain").toString();
+        const qint64 loppuu = annettu.value(u"loppuu").toInteger();
+        if (!avain.isEmpty() && loppuu > nowUtc) {
+            m_annetut.insert(avain, std::max(loppuu, m_annetut.value(avain)));
+        }
+    }
+    // A list built before the file was read learns of them too.
+    for (KalenteriAlarmLuokka &alarm : m_tapahtumat) {
+        if (m_annetut.contains(muistiavain(alarm))) {
+            alarm.HalytysTehty = std::max<qint64>(alarm.HalytysTehty, 1);
+        }
+    }
+}
+
+void Halytykset::kirjoitaMuisti() const
+{
+    if (m_muisti.isEmpty()) {
+        return;
+    }
+    QJsonArray annetut;
+    for (auto it = m_annetut.cbegin(); it != m_annetut.cend(); ++it) {
+        annetut.append(QJsonObject {{u"avain"_s, it.key()}, {u"loppuu"_s, it.value()}});
+    }
+    const QByteArray tavut = QJsonDocument(QJsonObject {{u"annetut"_s, annetut}}).toJson(QJsonDocument::Compact);
+    platform::textfile::writeBytesInBackground(
+        m_muisti,
+        [tavut] {
+            return tavut;
+        },
+        [polku = m_muisti](bool kirjoitettu) {
+            if (!kirjoitettu) {
+                qCWarning(lcStore) << "the reminders given could not be written to" << polku;
+            }
+        });
+}
 
 const QList<KalenteriAlarmLuokka> &Halytykset::tapahtumat() const
 {
@@ -85,11 +149,11 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
     const quint32 todayKey = keyOf(today);
     const quint32 tomorrowKey = keyOf(today.addDays(1));
     const qint64 endOfTomorrow = platform::Date(today.addDays(2)).totalSeconds();
-    const qint64 nowSeconds = now.totalSeconds();
 
     // Forget reminders whose windows have closed.
+    const qint64 nowUtc = nowDateTime.toSecsSinceEpoch();
     for (auto it = m_annetut.begin(); it != m_annetut.end();) {
-        it = it.value() <= nowSeconds ? m_annetut.erase(it) : std::next(it);
+        it = it.value() <= nowUtc ? m_annetut.erase(it) : std::next(it);
     }
 
     m_tapahtumat.clear();
@@ -121,7 +185,7 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
         }
         qint64 earliest = std::numeric_limits<qint64>::max();
         if (line.contains(kenttaErotin)) {
-            earliest = lisaaHalytykset(line, todayOrTomorrow, endOfTomorrow, nowSeconds);
+            earliest = lisaaHalytykset(line, todayOrTomorrow, endOfTomorrow, nowDateTime);
         }
         aikaisimmat.insert(key, Aikaisin {line.size(), qHash(line), earliest});
     }
@@ -130,10 +194,10 @@ void Halytykset::TeeHalytysTapahtumat(const Tapahtumavarasto &varasto)
     }
 }
 
-qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds)
+qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, const QDateTime &now)
 {
     if (!todayOrTomorrow) {
-        if (const std::optional<qint64> aikaisin = aikaisinKunMikaanEiErapaivana(line, endOfTomorrow, nowSeconds)) {
+        if (const std::optional<qint64> aikaisin = aikaisinKunMikaanEiErapaivana(line, endOfTomorrow, now)) {
             return *aikaisin;
         }
     }
@@ -148,7 +212,6 @@ qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint6
         alarm.kuvausSyote = entry.kuvaus;
         alarm.Aloitusaika = entry.alkuaika;
         alarm.AsetaHalytysAika(record.avain, entry.alkuaika, entry.etukateen);
-        alarm.EtukateenMInuutit = detail::wholeNumber(entry.etukateen, 10'000'000);
         alarm.Kestoaika = entry.kesto;
         alarm.AaniHalytysPaalla = entry.aaniPaalla();
         alarm.tunniste = entry.tunniste.section(variErotin, 0, 0);
@@ -157,8 +220,7 @@ qint64 Halytykset::lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint6
         }
 
         if (!todayOrTomorrow) {
-            const bool dueBeforeNextBuild
-                = alarm.HalytysAika && alarm.HalytysAika->totalSeconds() < endOfTomorrow && alarm.viimeinenHetki()->totalSeconds() > nowSeconds;
+            const bool dueBeforeNextBuild = alarm.HalytysAika && alarm.HalytysAika->totalSeconds() < endOfTomorrow && !alarm.umpeutunut(now);
             if (!dueBeforeNextBuild) {
                 continue;
             }
@@ -183,7 +245,8 @@ void Halytykset::laskeHalytysHetki(const Tapahtumavarasto &varasto, const Kalent
         if (!alarm.onAika()) {
             continue;
         }
-        m_annetut.insert(muistiavain(alarm), alarm.viimeinenHetki()->totalSeconds());
+        m_annetut.insert(muistiavain(alarm), *alarm.viimeinenHetki());
+        kirjoitaMuisti();
         alarm.TeeHalytys(toimitus);
     }
 }

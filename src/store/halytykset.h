@@ -25,10 +25,22 @@ class Tapahtumavarasto;
 class Halytykset
 {
 public:
+    Halytykset() = default;
+    ~Halytykset();
+    Halytykset(const Halytykset &) = delete;
+    Halytykset &operator=(const Halytykset &) = delete;
+
     [[nodiscard]] const QList<KalenteriAlarmLuokka> &tapahtumat() const;
 
     // Empties the list and fills it from the store, by the clock's current date.
     void TeeHalytysTapahtumat(const Tapahtumavarasto &varasto);
+
+    // Keeps the reminders given in a file (Halytykset::muistinNimi() in the support folder), so
+    // that a reminder given before a quit is not given again after a start within its window:
+    // reads the file's reminders whose windows are still open, and from then on writes the file
+    // again after every reminder given. A file that cannot be read or is damaged remembers none.
+    void muistaAnnetut(const QString &tiedosto);
+    [[nodiscard]] static QString muistinNimi();
 
     // The alarm check, once a second while alarms are on: asks every alarm in list order
     // whether its moment has come, giving its reminder through `toimitus`.
@@ -36,9 +48,10 @@ public:
 
 private:
     [[nodiscard]] static QString muistiavain(const KalenteriAlarmLuokka &halytys);
+    void kirjoitaMuisti() const;
     // Adds the record's alarms that belong in the list; returns the earliest alarm moment of all
     // its entries with a reminder.
-    qint64 lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, qint64 nowSeconds);
+    qint64 lisaaHalytykset(QStringView line, bool todayOrTomorrow, qint64 endOfTomorrow, const QDateTime &now);
 
     // What a rebuild knows of a later record without reading it again: its text's length and
     // hash, and the earliest alarm moment of its entries (in seconds since 1904; none: the largest).
@@ -53,8 +66,9 @@ private:
     // The store and its change count at the last build.
     const Tapahtumavarasto *m_varasto = nullptr;
     quint64 m_muutoksia = 0;
-    // Reminders given: key → the end of their firing window in seconds since 1904.
+    // Reminders given: key → the end of their firing window in seconds since 1970 UTC.
     QHash<QString, qint64> m_annetut;
+    QString m_muisti; // the file that keeps them; empty: none
     QDate m_rakennettu;
 };
 

@@ -19,16 +19,56 @@ void KalenteriAlarmLuokka::AsetaHalytysAika(QStringView avain, QStringView alkua
     const int month = int(wholeNumber(avain.sliced(4, 2), 99));
     const int day = int(wholeNumber(avain.sliced(6, 2), 99));
     const int hour = int(wholeNumber(alkuaika.sliced(0, 2), 99));
-    const int minute = int(wholeNumber(alkuaika.sliced(3, 2), 99) - wholeNumber(etukateen, leadLimit));
+    EtukateenMInuutit = wholeNumber(etukateen, leadLimit);
+    const int minute = int(wholeNumber(alkuaika.sliced(3, 2), 99) - EtukateenMInuutit);
     HalytysAika = platform::Date(year, month, day, hour, minute, 0);
 }
 
-std::optional<platform::Date> KalenteriAlarmLuokka::viimeinenHetki() const
+std::optional<qint64> KalenteriAlarmLuokka::ensimmainenHetki() const
 {
     if (!HalytysAika) {
         return std::nullopt;
     }
-    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + EtukateenMInuutit * 60 + myohassaSekunteja);
+    return HalytysAika->reachedAt();
+}
+
+std::optional<qint64> KalenteriAlarmLuokka::viimeinenHetki() const
+{
+    if (!HalytysAika) {
+        return std::nullopt;
+    }
+    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + EtukateenMInuutit * 60).reachedAt() + myohassaSekunteja;
+}
+
+namespace
+{
+// A change of summer time moves the clock by hours, never by a day: a moment further off than
+// that by the clock needs no look-up of the time zone.
+constexpr qint64 clockShiftLimit = 86400;
+} // namespace
+
+const KalenteriAlarmLuokka::Ikkuna &KalenteriAlarmLuokka::ikkuna(const QDateTime &nyt) const
+{
+    // Worked out again when the alarm or the clock's offset from UTC has changed since.
+    const int siirtyma = nyt.offsetFromUtc();
+    const qint64 hetki = HalytysAika->totalSeconds();
+    if (!m_ikkuna || m_ikkuna->hetki != hetki || m_ikkuna->etukateen != EtukateenMInuutit || m_ikkuna->siirtyma != siirtyma) {
+        m_ikkuna = Ikkuna {hetki, EtukateenMInuutit, siirtyma, *ensimmainenHetki(), *viimeinenHetki()};
+    }
+    return *m_ikkuna;
+}
+
+bool KalenteriAlarmLuokka::umpeutunut(const QDateTime &nyt) const
+{
+    if (!HalytysAika) {
+        return true;
+    }
+    const qint64 nowWall = platform::Date(nyt).totalSeconds();
+    const qint64 endWall = HalytysAika->totalSeconds() + EtukateenMInuutit * 60 + myohassaSekunteja;
+    if (endWall > nowWall + clockShiftLimit) {
+        return false;
+    }
+    return endWall < nowWall - clockShiftLimit || ikkuna(nyt).loppu <= nyt.toSecsSinceEpoch();
 }
 
 bool KalenteriAlarmLuokka::onAika() const
@@ -36,8 +76,11 @@ bool KalenteriAlarmLuokka::onAika() const
     if (!HalytysAika || HalytysTehty != 0) {
         return false;
     }
-    const qint64 now = platform::Date(platform::clock::now()).totalSeconds();
-    return now > HalytysAika->totalSeconds() && now < viimeinenHetki()->totalSeconds();
+    const QDateTime nyt = platform::clock::now();
+    if (platform::Date(nyt).totalSeconds() < HalytysAika->totalSeconds() - clockShiftLimit || umpeutunut(nyt)) {
+        return false;
+    }
+    return nyt.toSecsSinceEpoch() > ikkuna(nyt).alku;
 }
 
 bool KalenteriAlarmLuokka::OnkoHalytyksenAika(const Toimitus &toimitus)

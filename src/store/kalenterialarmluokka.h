@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QDateTime;
+
 // One reminder of a timed event, built from the daily event store by store::Halytykset.
 class KalenteriAlarmLuokka
 {
@@ -30,15 +32,23 @@ public:
     std::optional<platform::Date> HalytysAika; // the alarm moment; none never fires
 
     // The alarm moment: the date of the key (YYYYMMDD) at the start time (HH:MM) less the lead
-    // minutes, seconds 0, carrying into earlier hours, days and years. Set only when the key has
-    // 8 characters, the start time 5 and the lead minutes are not empty; else left as it was.
+    // minutes, seconds 0, carrying into earlier hours, days and years; EtukateenMInuutit the lead.
+    // Set only when the key has 8 characters, the start time 5 and the lead minutes are not
+    // empty; else left as it was.
     void AsetaHalytysAika(QStringView avain, QStringView alkuaika, QStringView etukateen);
 
-    // The end of the firing window: the moment plus the lead minutes plus 15 minutes.
-    [[nodiscard]] std::optional<platform::Date> viimeinenHetki() const;
+    // The firing window in seconds since 1970 UTC, both ends exclusive: from when the clock
+    // reaches the moment to 15 minutes after the clock reaches the event's start. Counted so, a
+    // moment that the spring change of summer time skips comes when the clock has passed it,
+    // and one of the hour repeated in autumn comes on its first pass alone.
+    [[nodiscard]] std::optional<qint64> ensimmainenHetki() const;
+    [[nodiscard]] std::optional<qint64> viimeinenHetki() const;
+
+    // Whether the firing window has closed by `nyt`, or there is no moment.
+    [[nodiscard]] bool umpeutunut(const QDateTime &nyt) const;
 
     // Whether the reminder is due now: a moment set, not given yet, and the current time
-    // (platform::clock) later than the moment and earlier than viimeinenHetki().
+    // (platform::clock) inside the firing window.
     [[nodiscard]] bool onAika() const;
 
     // Gives the reminder when it is due (onAika). Returns whether it was given.
@@ -47,4 +57,17 @@ public:
     // Counts the reminder as given, then delivers it (a copy, so that the delivery may rebuild
     // the list this alarm stands in).
     void TeeHalytys(const Toimitus &toimitus);
+
+private:
+    // The firing window as last worked out, for the alarm and the clock's offset from UTC then:
+    // each check of the clock then costs no look-up of the time zone.
+    struct Ikkuna {
+        qint64 hetki;
+        qint64 etukateen;
+        int siirtyma;
+        qint64 alku;
+        qint64 loppu;
+    };
+    [[nodiscard]] const Ikkuna &ikkuna(const QDateTime &nyt) const;
+    mutable std::optional<Ikkuna> m_ikkuna;
 };

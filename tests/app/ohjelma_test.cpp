@@ -1352,6 +1352,27 @@ TEST(Ohjelma, AReminderComesOnceAtItsMomentInTheWindowWhenNoServerAnswers)
     EXPECT_EQ(ikkunat.size(), 1);
 }
 
+// Quit after the reminder and started again within its window: it is not given again.
+TEST(Ohjelma, AReminderGivenBeforeAQuitIsNotGivenAgainAfterAStart)
+{
+    Ymparisto ymparisto;
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), hammaslaakari);
+    int ikkunoita = 0;
+    for (const QTime &aika : {QTime(9, 45, 1), QTime(9, 58)}) {
+        ymparisto.kello(QDateTime(QDate(2025, 3, 5), aika));
+        Ohjelma ohjelma(testipalvelut());
+        QObject::connect(&ohjelma, &Ohjelma::muistutusIkkunaAvattu, &ohjelma, [&] {
+            ++ikkunoita;
+        });
+        ohjelma.Event_Open();
+        ohjelma.HalytysAjastin->stop();
+        ohjelma.halytysTick();
+        testing_support::spin(300);
+        EXPECT_EQ(ikkunoita, 1);
+        EXPECT_TRUE(ohjelma.Event_Close());
+    }
+}
+
 TEST(Ohjelma, RemindersWaitWhileAlarmsAreOffAndNeverComeTooLate)
 {
     Ymparisto ymparisto;

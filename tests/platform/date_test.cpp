@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 using platform::Date;
 
 namespace
@@ -87,6 +89,36 @@ TEST(Date, TotalSecondsCountFrom1904)
     for (qint64 s : {qint64(0), qint64(3786825600), qint64(-5000000000), qint64(123456789)}) {
         SCOPED_TRACE(s);
         EXPECT_EQ(Date::fromTotalSeconds(s).totalSeconds(), s);
+    }
+}
+
+// In Helsinki (the tests' zone) the clock jumps from 03:00 to 04:00 on 28.3.2027 and repeats the
+// hour 03:00-04:00 on 31.10.2027.
+TEST(Date, ReachedAtIsTheFirstMomentTheClockShowsTheTime)
+{
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2027, month, day), QTime(hour, minute), QTimeZone::utc()).toSecsSinceEpoch();
+    };
+    struct Case {
+        const char *name;
+        Date time;
+        qint64 moment;
+    };
+    const Case cases[] = {
+        {"winter time", Date(2027, 1, 15, 12, 0), utc(1, 15, 10, 0)},
+        {"summer time", Date(2027, 6, 15, 12, 0), utc(6, 15, 9, 0)},
+        {"the last second before the jump", Date(2027, 3, 28, 2, 59, 59), utc(3, 28, 0, 59) + 59},
+        {"the jump's start", Date(2027, 3, 28, 3, 0), utc(3, 28, 1, 0)},
+        {"skipped", Date(2027, 3, 28, 3, 30), utc(3, 28, 1, 0)},
+        {"the last second skipped", Date(2027, 3, 28, 3, 59, 59), utc(3, 28, 1, 0)},
+        {"after the jump", Date(2027, 3, 28, 4, 0), utc(3, 28, 1, 0)},
+        {"before the repeated hour", Date(2027, 10, 31, 2, 59), utc(10, 30, 23, 59)},
+        {"in the repeated hour: its first pass", Date(2027, 10, 31, 3, 30), utc(10, 31, 0, 30)},
+        {"after the repeated hour", Date(2027, 10, 31, 4, 0), utc(10, 31, 2, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.time.reachedAt(), c.moment);
     }
 }
 

@@ -3,10 +3,13 @@
 #include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimeZone>
 
 #include <functional>
 
@@ -320,4 +323,85 @@ TEST(Halytykset, DeliveryMayChangeTheStore)
         given.append(a.summarySyote);
     });
     EXPECT_EQ(given, (QStringList {u"A"_s, u"B"_s}));
+}
+
+// Ticked once a second through a change of summer time and rebuilt every minute (as a change of
+// the store does), each reminder comes once: in the repeated autumn hour on its first pass, in
+// the skipped spring hour when the clock has passed it.
+TEST(Halytykset, ChangesOfSummerTimeGiveEachReminderOnceThroughRebuilds)
+{
+    struct Case {
+        const char *name;
+        QString key;
+        QDateTime given;
+    };
+    const Case cases[] = {
+        {"skipped in spring", u"20270328"_s, QDateTime(QDate(2027, 3, 28), QTime(1, 0, 1), QTimeZone::utc())},
+        {"repeated in autumn", u"20271031"_s, QDateTime(QDate(2027, 10, 31), QTime(0, 30, 1), QTimeZone::utc())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClock clock(QDateTime(QDate::fromString(c.key, u"yyyyMMdd"_s), QTime(2, 0)));
+        Store s;
+        s.add(line(c.key, {entry(u"03:30"_s, u"Night"_s, u"1"_s, u"0"_s)}));
+        QList<QDateTime> given;
+        for (int second = 0; second < 4 * 3600; ++second) {
+            if (second % 60 == 0) {
+                s.build();
+            }
+            s.halytykset.laskeHalytysHetki(s.varasto, [&given](const KalenteriAlarmLuokka &) {
+                given.append(platform::clock::now());
+            });
+            clock.addSecs(1);
+        }
+        EXPECT_EQ(given, QList<QDateTime> {c.given});
+    }
+}
+
+// Quit a minute after a reminder at 02:09 of an event at 02:10, started again at 02:23: the
+// reminder is not given again, while another whose window is open comes.
+TEST(Halytykset, AReminderGivenBeforeARestartIsNotGivenAgain)
+{
+    const QString muisti = testing_support::home() + u"/annetut.json"_s;
+    TestClock clock(at(2027, 2, 3, 2, 9, 1));
+    {
+        Store s;
+        s.halytykset.muistaAnnetut(muisti);
+        s.add(line(u"20270203"_s, {entry(u"02:10"_s, u"Yolla"_s, u"1"_s, u"1"_s)}));
+        s.tick();
+        ASSERT_EQ(s.given, QStringList {u"Yolla"_s});
+    }
+    clock.set(at(2027, 2, 3, 2, 23));
+    {
+        Store s;
+        s.add(line(u"20270203"_s, {entry(u"02:10"_s, u"Yolla"_s, u"1"_s, u"1"_s), entry(u"02:30"_s, u"Toinen"_s, u"1"_s, u"10"_s)}));
+        s.build();
+        s.halytykset.muistaAnnetut(muisti);
+        s.tick();
+        clock.addSecs(1);
+        s.build();
+        s.tick();
+        EXPECT_EQ(s.given, QStringList {u"Toinen"_s});
+    }
+    // Without what the file keeps, the first run's reminder would come again.
+    {
+        Store s;
+        s.add(line(u"20270203"_s, {entry(u"02:10"_s, u"Yolla"_s, u"1"_s, u"1"_s)}));
+        s.tick();
+        EXPECT_EQ(s.given, QStringList {u"Yolla"_s});
+    }
+}
+
+TEST(Halytykset, ADamagedMemoryOfRemindersGivenRemembersNone)
+{
+    TestClock clock(at(2027, 2, 3, 9, 50));
+    for (const QByteArray &bytes : {QByteArray("{\"annetut\": [{\"avain\": 7}, \"x\", {\"loppuu\": \"z\"}"), QByteArray("\xff\xfe"), QByteArray()}) {
+        SCOPED_TRACE(bytes.toStdString());
+        const QString muisti = testing_support::fileInHome(u"annetut.json"_s, bytes);
+        Store s;
+        s.halytykset.muistaAnnetut(muisti);
+        s.add(line(u"20270203"_s, {entry(u"10:00"_s, u"Dentist"_s)}));
+        s.tick();
+        EXPECT_EQ(s.given, QStringList {u"Dentist"_s});
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 using namespace Qt::StringLiterals;
 
 TEST(KalenteriAlarmLuokka, AlarmMoment)
@@ -77,4 +79,47 @@ TEST(KalenteriAlarmLuokka, WithoutMomentNeverFires)
     TestClock clock(at(2024, 3, 5, 10, 0));
     KalenteriAlarmLuokka alarm;
     EXPECT_FALSE(alarm.OnkoHalytyksenAika({}));
+}
+
+// The clock jumps from 03:00 to 04:00 on 28.3.2027 and repeats 03:00-04:00 on 31.10.2027
+// (Helsinki, the tests' zone). Ticked once a second through each change, every reminder comes
+// once: one inside the gap when the gap is passed, one in the repeated hour on its first pass.
+TEST(KalenteriAlarmLuokka, ChangesOfSummerTimeGiveEachReminderOnce)
+{
+    const auto utc = [](int month, int day, int hour, int minute, int second) {
+        return QDateTime(QDate(2027, month, day), QTime(hour, minute, second), QTimeZone::utc());
+    };
+    struct Case {
+        const char *name;
+        QString key;
+        QString start;
+        QString lead;
+        QDateTime given;
+    };
+    const Case cases[] = {
+        {"before the gap", u"20270328"_s, u"02:50"_s, u"0"_s, utc(3, 28, 0, 50, 1)},
+        {"inside the gap", u"20270328"_s, u"03:30"_s, u"0"_s, utc(3, 28, 1, 0, 1)},
+        {"its moment inside the gap", u"20270328"_s, u"04:20"_s, u"30"_s, utc(3, 28, 1, 0, 1)},
+        {"inside the gap, its moment before it", u"20270328"_s, u"03:30"_s, u"45"_s, utc(3, 28, 0, 45, 1)},
+        {"after the gap", u"20270328"_s, u"04:20"_s, u"0"_s, utc(3, 28, 1, 20, 1)},
+        {"in the repeated hour", u"20271031"_s, u"03:30"_s, u"0"_s, utc(10, 31, 0, 30, 1)},
+        {"its moment in the repeated hour", u"20271031"_s, u"04:10"_s, u"50"_s, utc(10, 31, 0, 20, 1)},
+        {"after the repeated hour", u"20271031"_s, u"04:10"_s, u"0"_s, utc(10, 31, 2, 10, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int month = c.key.sliced(4, 2).toInt();
+        const int day = c.key.sliced(6, 2).toInt();
+        TestClock clock(utc(month, day, 0, 0, 0).addSecs(-2 * 3600).toLocalTime());
+        KalenteriAlarmLuokka alarm;
+        alarm.AsetaHalytysAika(c.key, c.start, c.lead);
+        QList<QDateTime> given;
+        for (int second = 0; second < 6 * 3600; ++second) {
+            alarm.OnkoHalytyksenAika([&given](const KalenteriAlarmLuokka &) {
+                given.append(platform::clock::now().toUTC());
+            });
+            clock.addSecs(1);
+        }
+        EXPECT_EQ(given, QList<QDateTime> {c.given});
+    }
 }
