@@ -6,6 +6,7 @@
 #include "app/dockikoni.h"
 #include "app/filetypes.h"
 #include "app/ohjelma.h"
+#include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
 #include "platform/instance.h"
@@ -183,9 +184,17 @@ int Sovellus::aja()
     auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
     connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
 
-    ohjelma->Event_Open();
-    if (!tiedostot.isEmpty() && !m_lopetetaan) {
-        ohjelma->Event_OpenDocument(tiedostot);
+    try {
+        ohjelma->Event_Open();
+        if (!tiedostot.isEmpty() && !m_lopetetaan) {
+            ohjelma->Event_OpenDocument(tiedostot);
+        }
+    } catch (...) {
+        karkasi(std::current_exception(), text::t(u"Sovellus.kLahdeKaynnistys"));
+    }
+    // Also one caught in a dialog's own loop during start-up.
+    if (m_karannut) {
+        return 0;
     }
     // A signal during start-up (a dialog of its own open) quits once start-up is over.
     if (m_lopetetaan) {
@@ -264,7 +273,38 @@ void Sovellus::tallenna()
         return;
     }
     m_tallennettu = true;
-    m_ohjelma->Event_Close();
+    try {
+        m_ohjelma->Event_Close();
+    } catch (...) {
+        karkasi(std::current_exception(), text::t(u"Sovellus.kLahdeLopetus"));
+    }
+}
+
+bool Sovellus::notify(QObject *kohde, QEvent *tapahtuma)
+{
+    try {
+        return QApplication::notify(kohde, tapahtuma);
+    } catch (...) {
+        karkasi(std::current_exception(), RuntimeExceptionExtension::lahde(kohde, tapahtuma));
+        return false;
+    }
+}
+
+void Sovellus::karkasi(const std::exception_ptr &poikkeus, const QString &lahde)
+{
+    const QString kuvaus = RuntimeExceptionExtension::kuvaus(poikkeus, lahde);
+    qCCritical(lcOhjelma).noquote() << "uncaught exception:" << kuvaus;
+    m_tallennettu = true;
+    // One message: what fails while it is shown ends with it.
+    if (m_karannut) {
+        return;
+    }
+    m_karannut = true;
+    platform::dialogs::tell({.title = u"Sovellus.kKasittelematonVirhe",
+        .text = u"Sovellus.kKasittelematonVirheSelitys",
+        .arguments = {kuvaus},
+        .icon = platform::dialogs::Icon::Stop});
+    exit(0);
 }
 
 #include "moc_sovellus.cpp"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <exception>
 #include <memory>
 
 class Ohjelma;
@@ -22,7 +23,15 @@ public:
     // running one does not answer, the second start says so and ends without running.
     int aja();
 
+    // Every event passes here: what its handler lets escape is caught (karkasi).
+    bool notify(QObject *kohde, QEvent *tapahtuma) override;
+
 private:
+    // An exception that nothing caught: told once with its type and where it came from, then the
+    // program ends as a failed quit does, without saving anything more, so that the files stay
+    // as they were last saved rather than take a state that the failure may have left half made.
+    void karkasi(const std::exception_ptr &poikkeus, const QString &lahde);
+
     // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves,
     // at any moment: also during start-up and while a dialog is open, whose dialogs, and those
     // that the quit opens, are closed unanswered. A second signal while quitting ends it at once,
@@ -39,4 +48,5 @@ private:
     bool m_lopetetaan = false;
     bool m_lopetusJonossa = false;
     bool m_tallennettu = false;
+    bool m_karannut = false;
 };

@@ -197,6 +197,18 @@ QMap<QString, QByteArray> tiedostot()
     return kaikki;
 }
 
+// The program has ended leaving every file as it was, and its lock gone.
+void odotaEnnallaanIlmanLukkoa(QMap<QString, QByteArray> ennen)
+{
+    EXPECT_FALSE(QFile::exists(lukko()));
+    ennen.remove(lukko());
+    const QMap<QString, QByteArray> jalkeen = tiedostot();
+    EXPECT_EQ(jalkeen.keys(), ennen.keys());
+    for (auto it = ennen.cbegin(); it != ennen.cend(); ++it) {
+        EXPECT_TRUE(jalkeen.value(it.key()) == it.value()) << "changed: " << it.key().toStdString();
+    }
+}
+
 // A file where the support folder should be: the day-picture database cannot be made, which the
 // program says in a dialog during its start-up.
 void tukikansioTiedostoksi()
@@ -384,17 +396,32 @@ TEST(Sovellus, ASignalEndsAQuitWhoseSaveFails)
             ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Kalenteritiedostoa"));
             QDBusConnection::disconnectFromBus(u"toinen-kaynnistys"_s);
         }
-        QMap<QString, QByteArray> ennen = tiedostot();
+        const QMap<QString, QByteArray> ennen = tiedostot();
         ohjelma.signaali(SIGTERM);
         ASSERT_TRUE(ohjelma.odotaLoppua(5000));
         EXPECT_EQ(ohjelma.paluuarvo(), 0);
         EXPECT_EQ(ohjelma.tuloste().count("dialogi: Kaikkea ei voitu tallentaa."), 1);
-        EXPECT_FALSE(QFile::exists(lukko()));
-        ennen.remove(lukko());
-        const QMap<QString, QByteArray> jalkeen = tiedostot();
-        EXPECT_EQ(jalkeen.keys(), ennen.keys());
-        for (auto it = ennen.cbegin(); it != ennen.cend(); ++it) {
-            EXPECT_TRUE(jalkeen.value(it.key()) == it.value()) << "changed: " << it.key().toStdString();
-        }
+        odotaEnnallaanIlmanLukkoa(ennen);
     }
+}
+
+// An exception that an event handler lets escape is told in Finnish with its type and where it
+// came from; the program then ends as a failed quit does, and writes nothing more.
+TEST(Sovellus, AnExceptionNothingCaughtIsToldAndEndsTheProgramWithoutSaving)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    Kaynnistys ohjelma(vayla);
+    ASSERT_TRUE(vayla.ohjelmaVastaa());
+    const QMap<QString, QByteArray> ennen = tiedostot();
+    ASSERT_FALSE(ennen.contains(asetukset()));
+    ohjelma.kirjoita("poikkeus");
+    ASSERT_TRUE(ohjelma.odotaLoppua());
+    EXPECT_EQ(ohjelma.paluuarvo(), 0);
+    const QByteArray tuloste = ohjelma.tuloste();
+    EXPECT_EQ(tuloste.count("dialogi: Orvelia kohtasi virheen, jota se ei osannut käsitellä, ja sulkeutuu."), 1) << tuloste.toStdString();
+    EXPECT_TRUE(tuloste.contains("selitys: std::out_of_range: testin virhe |  | Lähde: tapahtuma SockAct, kohde QSocketNotifier ”syote” |  | "
+                                 "Virheen jälkeen ei tallennettu mitään"))
+        << tuloste.toStdString();
+    odotaEnnallaanIlmanLukkoa(ennen);
 }

@@ -2,7 +2,9 @@
 // message boxes are written to standard output ("dialogi: <text>"); ORVELIA_TESTI_DIALOGIT says
 // what a message box does then: "vastaa" (the default) answers with its action button, "odota"
 // waits in a modal dialog as a user's would, "jumita" stops the program without handling events.
-// The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does.
+// The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does; the line
+// "poikkeus" lets an exception escape the handler of that input. A message box's explanation
+// follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 
 #include "app/sovellus.h"
 #include "platform/dialogs.h"
@@ -14,6 +16,7 @@
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
@@ -22,6 +25,9 @@ int main(int argc, char *argv[])
     const QByteArray tapa = qgetenv("ORVELIA_TESTI_DIALOGIT");
     platform::dialogs::setHandler([tapa](const platform::dialogs::Message &viesti) {
         std::printf("dialogi: %s\n", qPrintable(viesti.text));
+        if (!viesti.explanation.isEmpty()) {
+            std::printf("selitys: %s\n", qPrintable(QString(viesti.explanation).replace(u'\n', QStringLiteral(" | "))));
+        }
         std::fflush(stdout);
         if (tapa == "odota") {
             QMessageBox laatikko;
@@ -37,6 +43,7 @@ int main(int argc, char *argv[])
         return platform::dialogs::Button::Action;
     });
     QSocketNotifier syote(STDIN_FILENO, QSocketNotifier::Read);
+    syote.setObjectName(QStringLiteral("syote"));
     QObject::connect(&syote, &QSocketNotifier::activated, &sovellus, [&syote] {
         char rivi[64] = {};
         const ssize_t luettu = ::read(STDIN_FILENO, rivi, sizeof rivi - 1);
@@ -44,6 +51,8 @@ int main(int argc, char *argv[])
             syote.setEnabled(false);
         } else if (QByteArray(rivi, luettu).trimmed() == "lopeta") {
             MenuBar12::shared().activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), QApplication::activeWindow());
+        } else if (QByteArray(rivi, luettu).trimmed() == "poikkeus") {
+            throw std::out_of_range("testin virhe");
         }
     });
     return sovellus.aja();
