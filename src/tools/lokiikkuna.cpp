@@ -6,6 +6,7 @@
 #include "tools/sekuntikellovalikot.h"
 #include "ui/menubar12.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -40,6 +41,9 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->header()->setSectionResizeMode(QHeaderView::Interactive);
+    QFont listanFontti = QApplication::font();
+    listanFontti.setPixelSize(10);
+    ListBox1->setFont(listanFontti);
     for (const sekuntikello::Lokimerkinta &m : merkinnat) {
         ListBox1->addTopLevelItem(new QTreeWidgetItem({m.merkintahetki, m.selite, m.mittarilukema, m.saadettyAika}));
     }
@@ -61,6 +65,9 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     PushButton1->setObjectName(u"PushButton1"_s);
     PushButton1->setAutoDefault(false);
     PushButton1->setFixedSize(80, 20);
+    QFont painikkeenFontti = QApplication::font();
+    painikkeenFontti.setPixelSize(13);
+    PushButton1->setFont(painikkeenFontti);
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::close);
     auto *rivi = new QHBoxLayout;
     rivi->setContentsMargins(142, 0, 0, 0);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QTimer>
 
@@ -541,6 +542,9 @@ TEST_F(Aikalaskuri, TheLogWindowsColumnsHoldTheirEntries)
         sarakkeet += lista->columnWidth(i);
     }
     EXPECT_LE(sarakkeet, lista->viewport()->width()) << "the window is as wide as its columns";
+    // The list in the system font at 10, its button at 13.
+    EXPECT_EQ(lista->font().pixelSize(), 10);
+    EXPECT_EQ(loki->findChild<QPushButton *>(u"PushButton1"_s)->font().pixelSize(), 13);
     loki->close();
 }
 
