@@ -173,7 +173,7 @@ void seinakuvakalenteriIkkuna::rakennaYlapalkki()
         otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1);
     });
     connect(TextField1, &QLineEdit::editingFinished, this, [this] {
-        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()));
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()), false);
     });
 
     PopupMenu4 = new QComboBox(Canvas2);
@@ -242,6 +242,10 @@ void seinakuvakalenteriIkkuna::avaa()
     s.lauBold = m_app.vuosikaleLauBold;
     s.piirraViivat = true;
     s.keskitaViikonPaivat = true;
+    // An empty month font setting takes the year calendar's font, for this page and the setting.
+    if (m_app.kuukausikalenterinFontti.isEmpty()) {
+        m_app.kuukausikalenterinFontti = m_app.vuosikaleFontti;
+    }
     s.fontti = m_app.kuukausikalenterinFontti;
     s.fontinkoko = int(m_app.kuukausikalenterinFontinKoko);
     if (!platform::Window::anotherOpenOf<seinakuvakalenteriIkkuna>(this)) {
@@ -265,10 +269,12 @@ void seinakuvakalenteriIkkuna::naytaKuukausi(int kuukausi, int vuosi)
     asetaOtsikko();
 }
 
-void seinakuvakalenteriIkkuna::otaVuosi(int vuosi)
+void seinakuvakalenteriIkkuna::otaVuosi(int vuosi, bool kenttaan)
 {
     m_kalenterikangas->sivu().kysyttyvuosi = vuosi;
-    TextField1->setText(QString::number(vuosi));
+    if (kenttaan) {
+        TextField1->setText(QString::number(vuosi));
+    }
     m_kalenterikangas->update();
     asetaOtsikko();
 }

@@ -102,7 +102,9 @@ private:
     void rakennaSivu();
     void avaa();
     void EnableMenuItems();
-    void otaVuosi(int vuosi);
+    // The year shown and the title; the field is rewritten with it unless the year came from the
+    // field losing the focus, which keeps what was typed.
+    void otaVuosi(int vuosi, bool kenttaan = true);
     void asetaOtsikko();
     void asetaResoluutio(int r);
     void resoluutioKentasta();

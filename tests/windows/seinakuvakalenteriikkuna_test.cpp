@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -453,6 +454,37 @@ TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
         EXPECT_EQ(otsikko(), t.odotettu);
         EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), t.odotettu.right(4));
     }
+}
+
+// Return takes the year and rewrites the field; leaving the field takes it and keeps what was
+// typed.
+TEST_F(SeinakuvakalenteriIkkuna, TheYearFieldKeepsWhatWasTypedWhenLeft)
+{
+    seinakuvakalenteriIkkuna w(app);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+    vuosi->setFocus();
+    vuosi->setText(u"0999"_s);
+    QTest::keyClick(vuosi, Qt::Key_Return);
+    EXPECT_EQ(vuosi->text(), u"999"_s);
+    EXPECT_TRUE(w.windowTitle().endsWith(u" 999"_s));
+    vuosi->setFocus();
+    vuosi->setText(u"0998"_s);
+    vuosi->clearFocus();
+    EXPECT_EQ(vuosi->text(), u"0998"_s);
+    EXPECT_EQ(w.findChild<kuukausikangas *>()->sivu().kysyttyvuosi, 998);
+    EXPECT_TRUE(w.windowTitle().endsWith(u" 998"_s));
+}
+
+// An empty month font setting takes the year calendar's font, and keeps it.
+TEST_F(SeinakuvakalenteriIkkuna, AnEmptyMonthFontTakesTheYearCalendarsFont)
+{
+    app.kuukausikalenterinFontti.clear();
+    app.vuosikaleFontti = u"DejaVu Sans"_s;
+    seinakuvakalenteriIkkuna w(app);
+    EXPECT_EQ(w.findChild<kuukausikangas *>()->sivu().fontti, u"DejaVu Sans"_s);
+    EXPECT_EQ(app.kuukausikalenterinFontti, u"DejaVu Sans"_s);
 }
 
 TEST_F(SeinakuvakalenteriIkkuna, FormatCommandsChangeThePageAndTheSharedSettings)
