@@ -123,6 +123,12 @@ platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app)
 
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
 {
+    // A desktop told again the path that it shows may keep the old content of the rewritten
+    // file (Xfce does not even hear of an unchanged setting): it shows grey first.
+    const std::optional<QString> naytetty = platform::wallpaper::currentDesktopPicture();
+    if (naytetty && QFileInfo(*naytetty) == QFileInfo(tiedosto())) {
+        TeeHarmaaDesktopKuva(app);
+    }
     const platform::wallpaper::Result tulos = platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
     if (!tulos.ok) {
         platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {tulos.message}, .icon = platform::dialogs::Icon::Caution}, parent);

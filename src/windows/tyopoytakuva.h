@@ -48,7 +48,8 @@ platform::wallpaper::Result TeeTaustakuva(const App &app);
 // that kept its path reads the file again when it is set next.
 platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app);
 
-// Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari.
+// Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari,
+// after the grey picture when the desktop shows the file already, so that it reads it anew.
 // A desktop that cannot be told, or a failure, is explained to the user in a message box.
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent = nullptr);
 

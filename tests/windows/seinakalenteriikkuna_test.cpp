@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -273,6 +274,31 @@ TEST_F(SeinakalenteriIkkuna, DesktopPictureCommandWritesTheBandAndSetsIt)
     EXPECT_EQ(kuva.size(), QSize(802, 620 - yla));
     EXPECT_FALSE(komennot.isEmpty());
     EXPECT_TRUE(viestit.isEmpty());
+}
+
+// A desktop that shows the picture file already is shown grey before the rewritten file is set
+// again, so that it reads the new content; one that shows another picture is set at once.
+TEST_F(SeinakalenteriIkkuna, ARepeatedDesktopPictureGoesThroughGrey)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    for (const bool naytetaan : {true, false}) {
+        SCOPED_TRACE(naytetaan ? "the desktop shows the file" : "the desktop shows another picture");
+        QStringList asetetut;
+        platform::wallpaper::setRunner([&](const platform::wallpaper::Command &c) {
+            if (c.arguments.value(0) == u"get"_s) {
+                const QString kuva = naytetaan ? tyopoytakuva::tiedosto() : u"/usr/share/backgrounds/muu.jpg"_s;
+                return platform::wallpaper::ProcessResult {0, "'" + QUrl::fromLocalFile(kuva).toString().toUtf8() + "'\n"};
+            }
+            if (c.arguments.value(2) == u"picture-uri"_s) {
+                asetetut << QUrl(c.arguments.value(3).mid(1).chopped(1)).fileName();
+            }
+            return platform::wallpaper::ProcessResult {0, {}};
+        });
+        seinakalenteriIkkuna w(app);
+        komento(&w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+        EXPECT_EQ(asetetut, naytetaan ? QStringList({u"harmaa.png"_s, u"kalenteritausta.jpg"_s}) : QStringList({u"kalenteritausta.jpg"_s}));
+        EXPECT_TRUE(viestit.isEmpty());
+    }
 }
 
 TEST_F(SeinakalenteriIkkuna, AFailedCaptureIsToldAndSetsNoDesktopPicture)
