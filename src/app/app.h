@@ -2,6 +2,7 @@
 
 #include "app/merkintavaritluokka.h"
 #include "notes/tehtavalista.h"
+#include "prefs/preferences.h"
 #include "prefs/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"
 #include "store/merkkipaivamoduli.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // The program-wide state: the stores shared by several windows and the user's settings. Plain data
@@ -48,6 +50,10 @@ public:
     store::Merkkipaivamoduli merkkipaivat; // the recurring days, read once at start-up
     store::Halytykset HalytysTapahtumat; // the alarms of today and tomorrow, rebuilt on every store change
     QString erityisPaivat; // the special days, one date per line
+    // The special-day file as the program last read or wrote it, with its stamp then (none
+    // before the start-up read): the base of the merge with another program's changes.
+    QString erityisPaivienPohja;
+    std::optional<platform::textfile::Stamp> erityisPaivienLeima;
     QString erapaivat; // the due dates of the bookkeeping program, one date per line
     QString muistiomerkinnat; // the memo entries of all dates, one per line
     QList<merkintaVaritLuokka> merkintaVarit; // the named marking colours offered for events
@@ -61,9 +67,11 @@ public:
     QList<AjastusKaynnistysLuokka> OhjelmaAjastukset; // the scheduled launches, in the order added or read
     QList<QByteArray> OhjelmaAjastusTietueetSivussa; // records of their file that held no launch, written back as they were
     bool OhjelmaAjastuksetLukematta = false; // their file could not be read, so it is never written
+    std::optional<ohjelmaavaukset::Luku> OhjelmaAjastustenPohja; // their file as last read or written
     QList<AikaSeurantaLuokka> Seurannat; // the tracked moments, in the order added or read
     QList<QByteArray> SeurantaTietueetSivussa; // records of their file that held no moment, written back as they were
     bool SeurannatLukematta = false; // their file could not be read, so it is never written
+    std::optional<aikaseuranta::Luku> SeurantojenPohja; // their file as last read or written
     bool lopetuksenTallennus = false; // the quit's saves have begun: they tell what fails from then on
     QStringList debugLokiTeksti; // the lines the launch log window shows
 
@@ -111,6 +119,8 @@ public:
     // wrote it right after reading, and the record's bytes, which quitting writes instead while
     // the setting still writes that record.
     QHash<QString, std::pair<QString, QByteArray>> preferenssienTavut;
+    // The preferences file as start-up read it, for the quit's write; none before the read.
+    std::optional<prefs::Pohja> preferenssienPohja;
 
     // The calendar views' colours and start-up lists (kept by the preferences).
     prefs::ViikkokalenteriModuuli viikkokalenteri;

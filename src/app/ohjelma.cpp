@@ -135,6 +135,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
             kerroVaiheenVirhe(u"tapahtumien loput", tapahtumiaEiLuettu());
         }
     });
+    connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::muuttui, this, &Ohjelma::paivitaKalenteriIkkunat);
     connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
         if (m_merkkipaivaVaroitusAuki) {
             return;
@@ -531,11 +532,21 @@ QString Ohjelma::vaiheTapahtumienLoput()
 {
     // A file that cannot be read then is told when the read ends (luettuKokonaan).
     m_app.tapahtumavarasto.lueLoputTaustalla();
+    m_tapahtumaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), this);
+    connect(m_tapahtumaVahti, &platform::FileWatch::changed, this, [this] {
+        // The store's own writes change nothing here. A file that cannot be read then is told by
+        // the next change, which is not written over it.
+        m_app.tapahtumavarasto.otaTiedostonMuutokset();
+    });
     return {};
 }
 
 QString Ohjelma::vaiheMerkkipaivat()
 {
+    m_merkkipaivaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()), this);
+    connect(m_merkkipaivaVahti, &platform::FileWatch::changed, this, [this] {
+        m_app.merkkipaivat.otaTiedostonMuutokset();
+    });
     if (m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
         return {};
     }

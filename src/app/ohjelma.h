@@ -398,6 +398,9 @@ private:
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;
     platform::FileWatch *m_eraPaivaVahti = nullptr;
+    // Other programs may change the daily events and the recurring days while the program runs.
+    platform::FileWatch *m_tapahtumaVahti = nullptr;
+    platform::FileWatch *m_merkkipaivaVahti = nullptr;
     QMap<Ikkunalaji, Ikkunatehdas> m_tehtaat;
     QStringList m_vaiheet;
     QList<Kaynnistysvaihe> m_lykatyt;

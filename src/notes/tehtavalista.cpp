@@ -313,21 +313,9 @@ void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat)
 
 QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)
 {
-    QList<ToDoItem> tulos = store::yhdistaMuutokset(pohja, oma, nyt, [](const ToDoItem &t) {
-        return QString::number(t.idnumero);
+    QList<ToDoItem> tulos = store::yhdistaNumeroidut(pohja, oma, nyt, [](auto &t) -> auto & {
+        return t.idnumero;
     });
-    // Two new tasks under one id: the file's keeps it, the window's gets the next free one.
-    QHash<qint64, int> maarat;
-    for (const ToDoItem &t : std::as_const(tulos)) {
-        ++maarat[t.idnumero];
-    }
-    qint64 seuraava = suurinID(tulos) + 1;
-    for (ToDoItem &t : tulos) {
-        if (maarat.value(t.idnumero) > 1 && !nyt.contains(t)) {
-            --maarat[t.idnumero];
-            t.idnumero = seuraava++;
-        }
-    }
     annaToistuvilleUudetTunnukset(tulos);
     return tulos;
 }

@@ -68,7 +68,17 @@ QList<View> splitLines(View text)
     return result;
 }
 
-bool writeNow(const QString &path, const QByteArray &bytes)
+Stamp stampOf(const struct stat &info)
+{
+    return Stamp {
+        .device = quint64(info.st_dev),
+        .inode = quint64(info.st_ino),
+        .size = qint64(info.st_size),
+        .modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+    };
+}
+
+bool writeNow(const QString &path, const QByteArray &bytes, Stamp *written = nullptr)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -82,9 +92,17 @@ bool writeNow(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
+    // Taken from the new file before it takes the old one's place: a rename keeps its inode,
+    // size and time, and no other program's write can come between.
+    struct stat info {
+    };
+    const bool stamped = written && ::fstat(file.handle(), &info) == 0;
     if (!file.commit()) {
         qCWarning(lcTextFile) << "commit failed:" << path << file.errorString();
         return false;
+    }
+    if (written) {
+        *written = stamped ? stampOf(info) : stamp(path);
     }
     return true;
 }
@@ -106,7 +124,7 @@ public:
         }
     }
 
-    void add(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool)> done)
+    void add(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &)> done)
     {
         {
             const std::lock_guard held(m_lock);
@@ -153,9 +171,9 @@ public:
 private:
     struct Job {
         QString path;
-        std::function<QByteArray()> bytes;
+        std::function<std::optional<QByteArray>()> bytes;
         // Those of the writes it took the place of first.
-        std::vector<std::function<void(bool)>> done;
+        std::vector<std::function<void(Outcome, const Stamp &)>> done;
     };
 
     void run()
@@ -172,9 +190,13 @@ private:
             m_line.pop_front();
             m_writing = job.path;
             held.unlock();
-            const bool written = writeNow(job.path, job.bytes());
+            Stamp written;
+            Outcome outcome = Outcome::Skipped;
+            if (const std::optional<QByteArray> bytes = job.bytes()) {
+                outcome = writeNow(job.path, *bytes, &written) ? Outcome::Written : Outcome::Failed;
+            }
             for (const auto &done : job.done) {
-                done(written);
+                done(outcome, written);
             }
             job = {};
             held.lock();
@@ -203,6 +225,17 @@ BackgroundWriter &backgroundWriter()
 
 void writeBytesInBackground(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool written)> done)
 {
+    std::function<void(Outcome, const Stamp &)> outcome;
+    if (done) {
+        outcome = [done = std::move(done)](Outcome o, const Stamp &) {
+            done(o == Outcome::Written);
+        };
+    }
+    backgroundWriter().add(path, std::move(bytes), std::move(outcome));
+}
+
+void replaceInBackground(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &written)> done)
+{
     backgroundWriter().add(path, std::move(bytes), std::move(done));
 }
 
@@ -221,7 +254,7 @@ namespace
 
 // Opened without waiting, so that a FIFO with no writer cannot hold the caller; only then is the
 // kind of file known for sure. A descriptor open on a regular file within the limit, or -1.
-int openForReading(const QString &path, qint64 *size = nullptr)
+int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = nullptr)
 {
     backgroundWriter().waitFor(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -242,6 +275,9 @@ int openForReading(const QString &path, qint64 *size = nullptr)
     if (size) {
         *size = info.st_size;
     }
+    if (stamp) {
+        *stamp = stampOf(info);
+    }
     return fd;
 }
 
@@ -249,7 +285,7 @@ int openForReading(const QString &path, qint64 *size = nullptr)
 
 FileReader::FileReader(const QString &path)
 {
-    m_fd = openForReading(path, &m_size);
+    m_fd = openForReading(path, &m_size, &m_stamp);
 }
 
 FileReader::~FileReader()
@@ -267,6 +303,11 @@ bool FileReader::isOpen() const
 qint64 FileReader::size() const
 {
     return m_size;
+}
+
+Stamp FileReader::stamp() const
+{
+    return m_stamp;
 }
 
 bool FileReader::read(qint64 offset, qint64 length, QByteArray &into)
@@ -300,9 +341,19 @@ bool FileReader::read(qint64 offset, qint64 length, QByteArray &into)
     return offset + got <= maxSize;
 }
 
-std::optional<QByteArray> readBytes(const QString &path)
+Stamp stamp(const QString &path)
 {
-    const int fd = openForReading(path);
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return {};
+    }
+    return stampOf(info);
+}
+
+std::optional<QByteArray> readBytes(const QString &path, Stamp *read)
+{
+    const int fd = openForReading(path, nullptr, read);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -330,10 +381,10 @@ std::optional<QString> read(const QString &path)
     return QString::fromUtf8(*bytes);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written)
 {
     backgroundWriter().waitFor(path);
-    return writeNow(path, bytes);
+    return writeNow(path, bytes, written);
 }
 
 bool write(const QString &path, const QString &text)

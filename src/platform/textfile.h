@@ -12,6 +12,23 @@
 namespace platform::textfile
 {
 
+// What tells one version of a file from another without reading it: the file itself (its device
+// and inode), its size and the time it was last written. Another program's write, an append or a
+// file renamed over the path each give another stamp. A path with no file gives the empty stamp.
+struct Stamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since 1970
+
+    [[nodiscard]] bool exists() const
+    {
+        return size >= 0;
+    }
+    friend bool operator==(const Stamp &, const Stamp &) = default;
+};
+[[nodiscard]] Stamp stamp(const QString &path);
+
 // The largest file read: far above any store or settings file of the program, and below what
 // would take the memory of the machine.
 inline constexpr qint64 maxSize = 256 * 1024 * 1024;
@@ -19,12 +36,14 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 // The whole file as UTF-8 text (bytes that are not UTF-8 read as U+FFFD); no value when it is
 // missing, cannot be read, is no regular file (a folder, a FIFO, a device: opening one never
 // waits) or is larger than maxSize.
+// With `read`, the stamp of the file the bytes came from.
 [[nodiscard]] std::optional<QString> read(const QString &path);
-[[nodiscard]] std::optional<QByteArray> readBytes(const QString &path);
+[[nodiscard]] std::optional<QByteArray> readBytes(const QString &path, Stamp *read = nullptr);
 
-// Replaces the file whole and atomically: on any failure the old file stays as it was.
+// Replaces the file whole and atomically: on any failure the old file stays as it was. With
+// `written`, the stamp of the file made.
 [[nodiscard]] bool write(const QString &path, const QString &text);
-[[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes);
+[[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written = nullptr);
 
 // Writes as writeBytes does, on a thread of its own, so that the caller need not wait for the
 // disk. Writes run one at a time in the order asked; a write asked while an earlier one of the
@@ -35,6 +54,11 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 //
 // read(), readBytes(), write() and writeBytes() of a path first wait for its writes asked here.
 void writeBytesInBackground(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool written)> done = {});
+// The same, and `bytes` may give none: nothing is then written (Skipped), so that a writer that
+// finds the file changed by another program right before it is written can leave it as it is.
+// `done` gets the stamp of the file made.
+enum class Outcome { Written, Failed, Skipped };
+void replaceInBackground(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &written)> done);
 // Waits until every write asked so far (from any thread) has ended; or only those of a path.
 void waitForBackgroundWrites();
 void waitForBackgroundWrites(const QString &path);
@@ -67,6 +91,8 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Its size when opened.
     [[nodiscard]] qint64 size() const;
+    // The file's stamp when opened.
+    [[nodiscard]] Stamp stamp() const;
     // Up to `length` bytes from `offset` into `into` (the bytes before `into`'s size are kept):
     // fewer at the end of the file, none past it. False on a read error, or when the bytes read
     // so far exceed maxSize.
@@ -75,6 +101,7 @@ public:
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    Stamp m_stamp;
 };
 
 // The lines of a text. A line ends at CR LF, LF or CR alike, so that a file written on any system

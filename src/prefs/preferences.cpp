@@ -1,6 +1,7 @@
 #include "preferences.h"
 
 #include "app/app.h"
+#include "platform/folders.h"
 #include "platform/textfile.h"
 #include "prefs/keys_p.h"
 #include "prefs/logging_p.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcPrefs, "orvelia.prefs")
 
@@ -62,34 +64,74 @@ void kirjoitettavat(const App &app, Tietueelle tietueelle)
     }
 }
 
-// The records of the file whose bytes are not UTF-8, kept by key with the record the setting then
-// writes, so that quitting writes them back as they were while the setting stays as read. A later
-// record of a key that is UTF-8 counts instead, as it does in the reading.
-void muistaTavut(App &app, QByteArrayView bytes)
+// The records of a preferences text in the current form, as their bytes: the pieces between
+// markers, empty ones dropped, a byte-order mark before the first dropped, as the reader takes them.
+QList<QByteArray> tietueet(QByteArrayView bytes)
 {
-    app.preferenssienTavut.clear();
-    if (platform::textfile::decodedUtf8(bytes).valid) {
-        return;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
     }
     const QByteArray merkki = tietueMerkki.toUtf8();
-    QHash<QString, QByteArray> tavut;
+    QList<QByteArray> tulos;
     for (qsizetype alku = 0; alku <= bytes.size();) {
         qsizetype loppu = bytes.indexOf(merkki, alku);
         if (loppu < 0) {
             loppu = bytes.size();
         }
-        const QByteArrayView tietue = bytes.sliced(alku, loppu - alku);
+        if (loppu > alku) {
+            tulos.append(bytes.sliced(alku, loppu - alku).toByteArray());
+        }
         alku = loppu + merkki.size();
-        const qsizetype pilkku = tietue.indexOf(',');
-        const detail::Avain *avain = pilkku < 0 ? nullptr : detail::etsi(QString::fromUtf8(tietue.first(pilkku)));
+    }
+    return tulos;
+}
+
+// The setting of a record as the reader finds it, by the text before its first comma; null for
+// a record without a comma and one under a key this version does not know.
+const detail::Avain *tietueenAvain(QByteArrayView tietue)
+{
+    const qsizetype pilkku = tietue.indexOf(',');
+    return pilkku < 0 ? nullptr : detail::etsi(QString::fromUtf8(tietue.first(pilkku)));
+}
+
+bool onVersiotietue(QByteArrayView tietue)
+{
+    const qsizetype pilkku = tietue.indexOf(',');
+    return QString::fromUtf8(pilkku < 0 ? tietue : tietue.first(pilkku)).compare(versioMerkki, Qt::CaseInsensitive) == 0;
+}
+
+// The record of each setting among records, by key, a later one counting as it does in the reading.
+QHash<QString, QByteArray> asetustenTietueet(const QList<QByteArray> &tietueet)
+{
+    QHash<QString, QByteArray> tulos;
+    for (const QByteArray &tietue : tietueet) {
+        if (const detail::Avain *avain = tietueenAvain(tietue)) {
+            tulos.insert(avain->nimi.toString(), tietue);
+        }
+    }
+    return tulos;
+}
+
+// The records of the file whose bytes are not UTF-8, kept by key with the record the setting then
+// writes, so that quitting writes them back as they were while the setting stays as read. A later
+// record of a key that is UTF-8 counts instead, as it does in the reading.
+void muistaTavut(App &app, const QList<QByteArray> &luetut)
+{
+    app.preferenssienTavut.clear();
+    QHash<QString, QByteArray> tavut;
+    for (const QByteArray &tietue : luetut) {
+        const detail::Avain *avain = tietueenAvain(tietue);
         if (!avain) {
             continue;
         }
         if (platform::textfile::decodedUtf8(tietue).valid) {
             tavut.remove(avain->nimi.toString());
         } else {
-            tavut.insert(avain->nimi.toString(), tietue.toByteArray());
+            tavut.insert(avain->nimi.toString(), tietue);
         }
+    }
+    if (tavut.isEmpty()) {
+        return;
     }
     kirjoitettavat(app, [&](QStringView nimi, const QString &tietue) {
         const auto kept = tavut.constFind(nimi.toString());
@@ -99,16 +141,73 @@ void muistaTavut(App &app, QByteArrayView bytes)
     });
 }
 
-// The file's bytes: preferenssiteksti() as UTF-8, a record kept by muistaTavut() as it was.
-QByteArray preferenssitavut(const App &app)
+// The record each setting writes now, by key.
+QHash<QString, QString> omatTietueet(const App &app)
 {
+    QHash<QString, QString> omat;
+    kirjoitettavat(app, [&omat](QStringView nimi, const QString &tietue) {
+        omat.insert(nimi.toString(), tietue);
+    });
+    return omat;
+}
+
+// The file's bytes: preferenssiteksti() as UTF-8, a record kept by muistaTavut() as it was, and
+// after the settings the records of keys this version does not know. `nyt`: the file's records
+// when another program changed it since start-up; a setting it changed and this run did not is
+// then written as it stands there.
+QByteArray preferenssitavut(const App &app, const std::optional<QList<QByteArray>> &nyt)
+{
+    const Pohja pohja = app.preferenssienPohja.value_or(Pohja());
+    const QHash<QString, QByteArray> ennen = asetustenTietueet(pohja.tietueet);
+    const QHash<QString, QByteArray> toisen = nyt ? asetustenTietueet(*nyt) : QHash<QString, QByteArray>();
+    // The other's record of a setting it changed (none when it removed it); no value when it did not.
+    const auto toisenMuutos = [&](const QString &nimi) -> std::optional<std::optional<QByteArray>> {
+        if (!nyt) {
+            return std::nullopt;
+        }
+        const auto a = ennen.constFind(nimi);
+        const auto b = toisen.constFind(nimi);
+        const bool samat = (a == ennen.cend()) == (b == toisen.cend()) && (a == ennen.cend() || *a == *b);
+        if (samat) {
+            return std::nullopt;
+        }
+        return b == toisen.cend() ? std::optional<QByteArray>() : std::optional<QByteArray>(*b);
+    };
     const QByteArray merkki = tietueMerkki.toUtf8();
     QByteArray bytes = versioTietue.toUtf8();
-    kirjoitettavat(app, [&](QStringView nimi, const QString &tietue) {
-        const auto kept = app.preferenssienTavut.constFind(nimi.toString());
+    const auto lisaa = [&](const QByteArray &tietue) {
         bytes += merkki;
-        bytes += kept != app.preferenssienTavut.cend() && kept->first == tietue ? kept->second : tietue.toUtf8();
+        bytes += tietue;
+    };
+    QSet<QString> kirjoitetut;
+    kirjoitettavat(app, [&](QStringView nimiNakyma, const QString &tietue) {
+        const QString nimi = nimiNakyma.toString();
+        kirjoitetut.insert(nimi);
+        const auto oma = pohja.omat.constFind(nimi);
+        if (const auto muutos = toisenMuutos(nimi); muutos && oma != pohja.omat.cend() && *oma == tietue) {
+            if (*muutos) {
+                lisaa(**muutos);
+            }
+            return;
+        }
+        const auto kept = app.preferenssienTavut.constFind(nimi);
+        lisaa(kept != app.preferenssienTavut.cend() && kept->first == tietue ? kept->second : tietue.toUtf8());
     });
+    // A setting that writes no record, as it wrote none after reading, to which the other gave one.
+    for (const detail::Avain &avain : detail::avaimet()) {
+        const QString nimi = avain.nimi.toString();
+        if (!avain.kirjoita || kirjoitetut.contains(nimi) || pohja.omat.contains(nimi)) {
+            continue;
+        }
+        if (const auto muutos = toisenMuutos(nimi); muutos && *muutos) {
+            lisaa(**muutos);
+        }
+    }
+    for (const QByteArray &tietue : nyt ? *nyt : pohja.tietueet) {
+        if (!tietueenAvain(tietue) && !onVersiotietue(tietue)) {
+            lisaa(tietue);
+        }
+    }
     return bytes;
 }
 
@@ -118,15 +217,24 @@ Lukutulos luePreferenssit(App &app)
 {
     Lukutulos tulos {.tiedosto = preferenssimoduli::luettavaTiedosto()};
     if (tulos.tiedosto.isEmpty()) {
+        app.preferenssienPohja = Pohja {.omat = omatTietueet(app)};
         return tulos;
     }
     // Bytes that are no UTF-8 read as U+FFFD; quitting writes their records back as they were.
-    const std::optional<QByteArray> bytes = platform::textfile::readBytes(tulos.tiedosto);
+    Pohja pohja;
+    const std::optional<QByteArray> bytes = platform::textfile::readBytes(tulos.tiedosto, &pohja.leima);
+    // The older file is only ever read: the current one is missing while it is.
+    if (tulos.tiedosto != platform::folders::preferencesFile(preferenssimoduli::tiedostonNimi.toString())) {
+        pohja.leima = platform::textfile::Stamp();
+    }
     const std::optional<QString> text = bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
     if (text && luePreferenssiteksti(app, *text)) {
         if (text->startsWith(versioMerkki, Qt::CaseInsensitive) || text->contains(tietueMerkki)) {
-            muistaTavut(app, *bytes);
+            pohja.tietueet = tietueet(*bytes);
+            muistaTavut(app, pohja.tietueet);
         }
+        pohja.omat = omatTietueet(app);
+        app.preferenssienPohja = std::move(pohja);
         return tulos;
     }
     if (text) {
@@ -135,6 +243,8 @@ Lukutulos luePreferenssit(App &app)
         if ((!QFileInfo::exists(kopio) || QFile::remove(kopio)) && QFile::copy(tulos.tiedosto, kopio)) {
             qCWarning(lcPrefs) << "no preferences in" << tulos.tiedosto << "- kept as" << kopio;
             tulos.tila = Lukutulos::Tila::Varmuuskopioitu;
+            pohja.omat = omatTietueet(app);
+            app.preferenssienPohja = std::move(pohja);
             return tulos;
         }
         qCWarning(lcPrefs) << "cannot keep a copy of" << tulos.tiedosto << "as" << kopio;
@@ -194,14 +304,38 @@ QString preferenssiteksti(const App &app)
     return text;
 }
 
-bool talletapreferenssit(const App &app)
+bool talletapreferenssit(App &app)
 {
     if (app.preferenssejaEiTallenneta) {
         return true;
     }
-    if (!preferenssimoduli::keraaPrefTiedot(preferenssitavut(app))) {
+    const QString polku = platform::folders::preferencesFile(preferenssimoduli::tiedostonNimi.toString());
+    // Another program's file since start-up: read again, so that nothing it wrote is lost.
+    std::optional<QList<QByteArray>> nyt;
+    if (app.preferenssienPohja) {
+        const platform::textfile::Stamp leima = platform::textfile::stamp(polku);
+        if (leima != app.preferenssienPohja->leima && leima.exists()) {
+            const std::optional<QByteArray> bytes = platform::textfile::readBytes(polku);
+            if (!bytes) {
+                qCWarning(lcPrefs) << "the preferences were changed by another program and cannot be read; not overwriting" << polku;
+                return false;
+            }
+            const QString text = QString::fromUtf8(*bytes);
+            // Only the current form has records to merge; any other is written over as at start-up.
+            if (text.startsWith(versioMerkki, Qt::CaseInsensitive) || text.contains(tietueMerkki)) {
+                qCInfo(lcPrefs) << "took in the changes another program made to the preferences";
+                nyt = tietueet(*bytes);
+            }
+        }
+    }
+    const QByteArray bytes = preferenssitavut(app, nyt);
+    platform::textfile::Stamp kirjoitettu;
+    if (!preferenssimoduli::keraaPrefTiedot(bytes, &kirjoitettu)) {
         qCWarning(lcPrefs) << "cannot write the preferences";
         return false;
+    }
+    if (app.preferenssienPohja) {
+        app.preferenssienPohja = Pohja {.tietueet = tietueet(bytes), .leima = kirjoitettu, .omat = omatTietueet(app)};
     }
     return true;
 }

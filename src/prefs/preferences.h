@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/textfile.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +23,16 @@ struct Lukutulos {
     };
     Tila tila = Tila::Luettu;
     QString tiedosto; // the file that was read, when one exists
+};
+
+// The preferences file as start-up read it (App::preferenssienPohja), for the quit: its records
+// as their bytes, in file order (none for a file in the older form or one that held no
+// preferences), its stamp (the empty stamp for no file), and the record each setting wrote right
+// after reading, by key (none for a setting that wrote none).
+struct Pohja {
+    QList<QByteArray> tietueet;
+    platform::textfile::Stamp leima;
+    QHash<QString, QString> omat;
 };
 
 // Start-up: reads the preferences file into the settings of `app`, which hold their start values.
@@ -50,6 +65,13 @@ bool luePreferenssit_ov6(App &app, QStringView text);
 
 // Quit: writes the preferences file atomically, unless App::preferenssejaEiTallenneta is set.
 // False when the file could not be written; the old file then stays as it was.
-bool talletapreferenssit(const App &app);
+//
+// What the file read at start-up held that this version does not know, records under keys a
+// newer version wrote among them, is written back as it was, byte for byte, after the settings.
+// A file that another program changed since start-up is read again first: a setting it changed
+// and this run did not is written as the other wrote it, a record it added under a key this
+// version does not know is kept, and one it removed stays removed. A file changed so that it
+// can no longer be read is not written over (false).
+bool talletapreferenssit(App &app);
 
 } // namespace prefs

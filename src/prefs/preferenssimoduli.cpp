@@ -48,9 +48,9 @@ bool keraaPrefTiedot(const QString &text)
     return pref_tallenna_mac_preferenssit(text);
 }
 
-bool keraaPrefTiedot(const QByteArray &bytes)
+bool keraaPrefTiedot(const QByteArray &bytes, platform::textfile::Stamp *leima)
 {
-    return platform::textfile::writeBytes(platform::folders::preferencesFile(tiedostonNimi.toString()), bytes);
+    return platform::textfile::writeBytes(platform::folders::preferencesFile(tiedostonNimi.toString()), bytes, leima);
 }
 
 } // namespace preferenssimoduli

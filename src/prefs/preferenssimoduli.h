@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/textfile.h"
 #include "prefs/codecs.h"
 
 #include <QString>
@@ -24,10 +25,10 @@ inline constexpr QStringView vanhaTiedostonNimi = u"OrveliaPref";
 [[nodiscard]] std::optional<QString> sijoitaPrefTiedot();
 
 // Replaces "Orvelia7Pref" with the text, atomically: on failure the old file stays. False on failure.
-// The bytes are written as they are.
+// The bytes are written as they are; with `leima`, the stamp of the file made.
 [[nodiscard]] bool pref_tallenna_mac_preferenssit(const QString &text);
 [[nodiscard]] bool keraaPrefTiedot(const QString &text);
-[[nodiscard]] bool keraaPrefTiedot(const QByteArray &bytes);
+[[nodiscard]] bool keraaPrefTiedot(const QByteArray &bytes, platform::textfile::Stamp *leima = nullptr);
 
 // The Boolean form that other stores share with the preferences: "1" and "0".
 using prefs::totuusarvo;

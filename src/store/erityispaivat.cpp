@@ -7,6 +7,7 @@
 #include "store_p.h"
 #include "tapahtumavarasto.h"
 #include "text/globaalitermit.h"
+#include "yhdistys.h"
 
 #include <QFile>
 
@@ -82,10 +83,14 @@ void haeErapaivat(App &app)
 void haeErityisPaivat(App &app)
 {
     const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
+    app.erityisPaivienLeima = platform::textfile::Stamp();
     if (QFile::exists(path)) {
-        if (const std::optional<QString> text = platform::textfile::read(path)) {
+        platform::textfile::Stamp leima;
+        if (const std::optional<QByteArray> bytes = platform::textfile::readBytes(path, &leima)) {
             app.erityisPaivaTiedostoOnOlemassa = true;
-            app.erityisPaivat = *text;
+            app.erityisPaivat = QString::fromUtf8(*bytes);
+            app.erityisPaivienPohja = app.erityisPaivat;
+            app.erityisPaivienLeima = leima;
         } else {
             qCWarning(lcStore) << "cannot read the special days; they cannot be changed this run:" << path;
         }
@@ -96,27 +101,40 @@ void haeErityisPaivat(App &app)
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista)
 {
     app.erityisPaivat = lisaaTaiPoistaErityispaivaListasta(app.erityisPaivat, paiva, poista);
-    afterListChange(app);
     // A file that is there but was not read at start-up is never replaced by this run's list; nor
     // is one that is not UTF-8, whose other bytes the list does not hold as they are.
     const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
     if (QFile::exists(path)) {
         if (!app.erityisPaivaTiedostoOnOlemassa) {
             qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
+            afterListChange(app);
             return false;
         }
-        const std::optional<QByteArray> bytes = platform::textfile::readBytes(path);
+        platform::textfile::Stamp leima;
+        const std::optional<QByteArray> bytes = platform::textfile::readBytes(path, &leima);
         if (!bytes || !platform::textfile::decodedUtf8(*bytes).valid) {
             qCWarning(lcStore) << "the special-day file is not UTF-8 text; not overwriting it";
+            afterListChange(app);
             return false;
         }
+        if (app.erityisPaivienLeima && leima != *app.erityisPaivienLeima) {
+            qCInfo(lcStore) << "took in the changes another program made to the special days";
+            app.erityisPaivat = yhdistaTeksti(app.erityisPaivienPohja, app.erityisPaivat, QString::fromUtf8(*bytes));
+        }
     }
+    afterListChange(app);
     return tallennaErityisPaivat(app);
 }
 
-bool tallennaErityisPaivat(const App &app)
+bool tallennaErityisPaivat(App &app)
 {
-    return platform::textfile::write(platform::folders::preferencesFile(erityisPaivienTiedosto()), app.erityisPaivat);
+    platform::textfile::Stamp leima;
+    if (!platform::textfile::writeBytes(platform::folders::preferencesFile(erityisPaivienTiedosto()), app.erityisPaivat.toUtf8(), &leima)) {
+        return false;
+    }
+    app.erityisPaivienPohja = app.erityisPaivat;
+    app.erityisPaivienLeima = leima;
+    return true;
 }
 
 } // namespace store

@@ -37,10 +37,12 @@ void haeErityisPaivat(App &app);
 
 // Adds (poista false) or removes (poista true) a special day, asks the month calendars to
 // repaint and writes the file. Returns false when the file could not be written, and when it is
-// there but was not read at start-up or is not UTF-8: it is then left as it is.
+// there but was not read at start-up or is not UTF-8: it is then left as it is. A file that
+// another program changed since it was read or written is merged first, line by line
+// (yhdistaTeksti: base as last read or written, the list's now, the file's now).
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista);
 
 // Writes App::erityisPaivat as the whole special-day file, atomically.
-bool tallennaErityisPaivat(const App &app);
+bool tallennaErityisPaivat(App &app);
 
 } // namespace store

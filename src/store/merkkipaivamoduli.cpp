@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "store_p.h"
+#include "yhdistys.h"
 
 #include <QFile>
 
@@ -31,6 +32,21 @@ QString avain(int kuukausi, int paiva)
     return kaksinumeroinen(kuukausi) + kaksinumeroinen(paiva);
 }
 
+// The non-empty records of a file's bytes, a byte-order mark before the first dropped.
+QList<QByteArray> tietueet(QByteArrayView tavut)
+{
+    if (tavut.startsWith(tavujarjestysmerkki)) {
+        tavut = tavut.sliced(tavujarjestysmerkki.size());
+    }
+    QList<QByteArray> tulos;
+    for (const QByteArrayView pala : platform::textfile::lines(tavut)) {
+        if (!pala.isEmpty()) {
+            tulos.append(pala.toByteArray());
+        }
+    }
+    return tulos;
+}
+
 // The key of a record: its part before the first TAB, or the whole record without one.
 QStringView tietueenAvain(QStringView tietue)
 {
@@ -57,9 +73,12 @@ bool Merkkipaivamoduli::mpLueMerkkiPaivaTiedosto()
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());
     if (!QFile::exists(polku)) {
         m_lukuEpaonnistui = false;
+        m_pohja.clear();
+        m_leima = platform::textfile::Stamp();
         return true;
     }
-    const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku);
+    platform::textfile::Stamp leima;
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku, &leima);
     if (!tavut) {
         qCWarning(lcStore) << "the recurring days could not be read from" << polku;
         m_lukuEpaonnistui = true;
@@ -68,6 +87,8 @@ bool Merkkipaivamoduli::mpLueMerkkiPaivaTiedosto()
     m_lukuEpaonnistui = false;
     mpTyhjennaMerkkiPaivaLista();
     mpSijoitaMerkkiPaivat(QByteArrayView(*tavut));
+    m_pohja = m_tavut;
+    m_leima = leima;
     return true;
 }
 
@@ -84,15 +105,10 @@ void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QStringView teksti)
 
 void Merkkipaivamoduli::mpSijoitaMerkkiPaivat(QByteArrayView tavut)
 {
-    // A byte-order mark opens the text, not its first record.
-    if (tavut.startsWith(tavujarjestysmerkki)) {
-        tavut = tavut.sliced(tavujarjestysmerkki.size());
-    }
-    for (const QByteArrayView pala : platform::textfile::lines(tavut)) {
-        if (!pala.isEmpty()) {
-            m_lista.append(platform::textfile::decodedUtf8(pala).text);
-            m_tavut.append(pala.toByteArray());
-        }
+    const QList<QByteArray> uudet = tietueet(tavut);
+    for (const QByteArray &tietue : uudet) {
+        m_lista.append(platform::textfile::decodedUtf8(tietue).text);
+        m_tavut.append(tietue);
     }
     rakennaHakemisto();
 }
@@ -172,13 +188,69 @@ bool Merkkipaivamoduli::kirjoita()
         qCWarning(lcStore) << "the recurring days were not read; not overwriting" << polku;
         return false;
     }
+    if (!yhdistaTiedostoon().has_value()) {
+        m_kirjoittamatta = true;
+        return false;
+    }
+    platform::textfile::Stamp leima;
     const bool onnistui
-        = m_lista.isEmpty() ? !QFile::exists(polku) || QFile::remove(polku) : platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())));
+        = m_lista.isEmpty() ? !QFile::exists(polku) || QFile::remove(polku) : platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())), &leima);
     m_kirjoittamatta = !onnistui;
     if (!onnistui) {
         qCWarning(lcStore) << "the recurring days could not be written to" << polku;
+        return false;
     }
-    return onnistui;
+    m_pohja = m_tavut;
+    m_leima = leima;
+    return true;
+}
+
+std::optional<bool> Merkkipaivamoduli::yhdistaTiedostoon()
+{
+    const QString polku = platform::folders::preferencesFile(tiedostonNimi());
+    const platform::textfile::Stamp nyt = platform::textfile::stamp(polku);
+    if (!m_leima || nyt == *m_leima) {
+        return false;
+    }
+    if (!nyt.exists()) {
+        // Gone: nothing of another program to keep.
+        m_leima = nyt;
+        return false;
+    }
+    platform::textfile::Stamp leima;
+    const std::optional<QByteArray> sisalto = platform::textfile::readBytes(polku, &leima);
+    if (!sisalto) {
+        qCWarning(lcStore) << "the recurring days were changed by another program and cannot be read; not overwriting" << polku;
+        return std::nullopt;
+    }
+    const QList<QByteArray> tiedostossa = tietueet(*sisalto);
+    QList<QByteArray> yhdistetyt = yhdistaTavut(m_pohja, m_tavut, tiedostossa);
+    m_pohja = tiedostossa;
+    m_leima = leima;
+    if (yhdistetyt == m_tavut) {
+        return yhdistetyt != tiedostossa;
+    }
+    qCInfo(lcStore) << "took in the changes another program made to the recurring days";
+    m_tavut = std::move(yhdistetyt);
+    m_lista.clear();
+    for (const QByteArray &tietue : std::as_const(m_tavut)) {
+        m_lista.append(platform::textfile::decodedUtf8(tietue).text);
+    }
+    rakennaHakemisto();
+    Q_EMIT muuttui();
+    return m_tavut != tiedostossa;
+}
+
+bool Merkkipaivamoduli::otaTiedostonMuutokset()
+{
+    if (m_lukuEpaonnistui) {
+        return true;
+    }
+    const std::optional<bool> kirjoitettavaa = yhdistaTiedostoon();
+    if (!kirjoitettavaa) {
+        return false;
+    }
+    return !*kirjoitettavaa || mpTallennaMerkkiPaivat();
 }
 
 QString Merkkipaivamoduli::mpMerkkiPaivat() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -7,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace store
 {
@@ -24,6 +28,13 @@ namespace store
 //
 // A file that exists but could not be read is never overwritten: until a read succeeds, a save
 // keeps the change in memory and reports the failure.
+//
+// Another program may change the file while the program runs. A save never writes over such a
+// change: a file whose stamp is no longer the one the list last read or wrote is read again and
+// its records merged with the list's own changes (yhdistaTavut: base as last read or written, the
+// list's now, the file's now; a record known by its bytes), and muuttui() tells of it. The
+// program's file watch takes a change in at once (otaTiedostonMuutokset). A file gone meanwhile
+// tells nothing of other writers; one that cannot be read then is not written over.
 class Merkkipaivamoduli : public QObject
 {
     Q_OBJECT
@@ -57,6 +68,11 @@ public:
     // At quit: when the last save failed, tries it once more, for the disk may have room again.
     // True when the file then holds the list; a failure is left to the caller to tell.
     bool tallennaLopuksi();
+    // Takes in what another program changed in the file since the list last read or wrote it,
+    // merged with the list's own changes as a save merges them, and writes the merge when it
+    // differs from the file. Nothing when the file is as the list left it or gone. False when the
+    // file cannot be read then, or the merge could not be written.
+    bool otaTiedostonMuutokset();
 
     // Every record in list order, joined by CR.
     [[nodiscard]] QString mpMerkkiPaivat() const;
@@ -67,6 +83,8 @@ public:
     [[nodiscard]] const QStringList &mpMerkkiPaivaLista() const;
 
 Q_SIGNALS:
+    // The list took in another program's changes of the file.
+    void muuttui();
     // The file could not be written or deleted, or was not read and so is not written over; the
     // list keeps the change for this run only.
     void tallennusEpaonnistui(const QString &polku);
@@ -75,11 +93,18 @@ private:
     void rakennaHakemisto();
     // Writes the file as mpTallennaMerkkiPaivat does, without telling.
     bool kirjoita();
+    // The merge of the file's changes before a save or from the watch. Whether the list then
+    // holds what the file lacks; none when the file changed and cannot be read.
+    std::optional<bool> yhdistaTiedostoon();
 
     // The records as text, and as their bytes in the file, position by position.
     QStringList m_lista;
     QList<QByteArray> m_tavut;
     bool m_lukuEpaonnistui = false;
+    // The records as the file held them when the list last read or wrote it, with the file's
+    // stamp then; none until the file was first read (a list filled in memory writes as it stands).
+    QList<QByteArray> m_pohja;
+    std::optional<platform::textfile::Stamp> m_leima;
     // The last save failed: the file does not hold the list.
     bool m_kirjoittamatta = false;
     // The list positions of the records of each key (the part before the first TAB), ascending.

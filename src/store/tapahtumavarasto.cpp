@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "store_p.h"
+#include "yhdistys.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -36,6 +38,8 @@ struct Tapahtumavarasto::Luku {
     // The index of `teksti`, made on the reading thread.
     std::vector<Rivi> rivit;
     std::vector<quint32> avaimet;
+    // Of the current file read; the empty stamp for none (the older file read, or no file).
+    platform::textfile::Stamp leima;
 
     // Takes a line of the file (without its LF) as the program writes it: a record in normal
     // form, in UTF-8, of a date after those taken. False, taking nothing, when it is not one.
@@ -49,8 +53,29 @@ struct Tapahtumavarasto::Osittain {
     std::future<Luku> loput;
 };
 
+struct Tapahtumavarasto::Tiedostossa {
+    // The store as the file held it when the store last read it or had it written: the base of
+    // the merge. Its index is made when a merge needs it.
+    Luku pohja;
+    // The write whose content the base is (0 for a read).
+    quint64 pohjanNumero = 0;
+    // The content of each write asked for, by its number, until it has ended.
+    std::map<quint64, Luku> kirjoitettavat;
+
+    // Shared with the writing thread.
+    std::mutex lukko;
+    // Of the file as the store last read or wrote it; none while the store has not read it (one
+    // filled in memory writes its file as it stands).
+    std::optional<platform::textfile::Stamp> leima;
+    quint64 kirjoitetaan = 0; // the number of the write being made
+    quint64 kirjoitettu = 0; // of the latest write made
+    quint64 valmis = 0; // of the latest write ended, whatever it came to
+    bool ohitettu = false; // that one found the file changed and left it as it was
+};
+
 Tapahtumavarasto::Tapahtumavarasto(QObject *parent)
     : QObject(parent)
+    , m_tiedostossa(std::make_unique<Tiedostossa>())
 {
 }
 
@@ -230,6 +255,8 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
     if (!QFileInfo::exists(polku)) {
         return luku;
     }
+    // The older file is never written: the current one is missing while it is read.
+    const bool nykyinen = polku == platform::folders::preferencesFile(tiedostonNimi());
     platform::textfile::FileReader tiedosto(polku);
     // The file the program writes is read in one pass of pieces, each line decoded straight into
     // the store's text and indexed as it comes; any other file is read whole, as any text.
@@ -252,13 +279,18 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
     }
     if (!normaali) {
         luku = Luku();
-        std::optional<QByteArray> bytes = platform::textfile::readBytes(polku);
+        std::optional<QByteArray> bytes = platform::textfile::readBytes(polku, &luku.leima);
         if (!bytes) {
             qCWarning(lcStore) << "cannot read the daily event store; it will not be written this run:" << polku;
             luku.luettu = false;
             return luku;
         }
         lueKokoTeksti(luku, std::move(*bytes));
+    } else {
+        luku.leima = tiedosto.stamp();
+    }
+    if (!nykyinen) {
+        luku.leima = {};
     }
     return luku;
 }
@@ -380,6 +412,15 @@ std::vector<quint32> eroavat(const QString &a, const std::vector<Rivi> &ra, cons
 
 void Tapahtumavarasto::otaLuku(Luku &&luku)
 {
+    // A read waits for the writes asked before it: the base is what it read.
+    Tiedostossa &t = *m_tiedostossa;
+    t.pohja = Luku {.teksti = luku.teksti, .sivuun = luku.sivuun, .tavut = luku.tavut, .rivit = luku.rivit};
+    t.pohjanNumero = m_viimeisinKirjoitus.load();
+    t.kirjoitettavat.clear();
+    {
+        const std::lock_guard lukko(t.lukko);
+        t.leima = luku.leima;
+    }
     m_lukuEpaonnistui = !luku.luettu;
     m_teksti = std::move(luku.teksti);
     m_sivuun = std::move(luku.sivuun);
@@ -941,6 +982,14 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
+    if (!yhdistaTiedostoon(false).has_value()) {
+        // Told as a write that failed: the quit tries it again.
+        m_kirjoittamatta = true;
+        kirjaaEpaonnistunut(path);
+        return false;
+    }
+    Tiedostossa &t = *m_tiedostossa;
+    paivitaPohja();
     // The bytes are made on the writing thread from shared copies, which cost nothing here.
     std::vector<Rivi> rivit;
     if (!m_tavut.isEmpty()) {
@@ -971,40 +1020,283 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
         return content;
     };
     const quint64 numero = ++m_viimeisinKirjoitus;
-    platform::textfile::writeBytesInBackground(path, std::move(tavut), [this, path, numero](bool kirjoitettu) {
+    t.kirjoitettavat[numero] = Luku {.teksti = m_teksti, .sivuun = m_sivuun, .tavut = m_tavut};
+    const auto jollei = [this, path, numero, tavut = std::move(tavut)]() -> std::optional<QByteArray> {
+        Tiedostossa &t = *m_tiedostossa;
+        {
+            // Another program's change made since the store last looked is not written over.
+            const std::lock_guard lukko(t.lukko);
+            if (t.leima && platform::textfile::stamp(path) != *t.leima) {
+                return std::nullopt;
+            }
+            t.kirjoitetaan = numero;
+        }
+        return tavut();
+    };
+    platform::textfile::replaceInBackground(path, jollei, [this, path, numero](platform::textfile::Outcome tulos, const platform::textfile::Stamp &leima) {
+        using platform::textfile::Outcome;
+        Tiedostossa &t = *m_tiedostossa;
+        {
+            const std::lock_guard lukko(t.lukko);
+            if (tulos == Outcome::Written) {
+                t.leima = leima;
+                t.kirjoitettu = t.kirjoitetaan;
+            }
+            t.valmis = numero;
+            t.ohitettu = tulos == Outcome::Skipped;
+        }
         // A later write, asked for since, writes the whole store again and tells its own failure.
         if (numero != m_viimeisinKirjoitus.load()) {
             return;
         }
-        m_kirjoittamatta = !kirjoitettu;
-        if (kirjoitettu) {
-            return;
+        m_kirjoittamatta = tulos != Outcome::Written;
+        if (tulos == Outcome::Skipped) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    kirjoitaOhitetut();
+                },
+                Qt::QueuedConnection);
         }
-        {
-            const std::lock_guard lukko(m_epaonnistuneetLukko);
-            if (m_epaonnistuneet.contains(path)) {
-                return;
-            }
-            m_epaonnistuneet.append(path);
+        if (tulos == Outcome::Failed) {
+            kirjaaEpaonnistunut(path);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                ilmoitaEpaonnistuneet();
-            },
-            Qt::QueuedConnection);
     });
     return true;
 }
 
+void Tapahtumavarasto::kirjaaEpaonnistunut(const QString &polku)
+{
+    {
+        const std::lock_guard lukko(m_epaonnistuneetLukko);
+        if (m_epaonnistuneet.contains(polku)) {
+            return;
+        }
+        m_epaonnistuneet.append(polku);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ilmoitaEpaonnistuneet();
+        },
+        Qt::QueuedConnection);
+}
+
+void Tapahtumavarasto::paivitaPohja()
+{
+    Tiedostossa &t = *m_tiedostossa;
+    quint64 kirjoitettu = 0;
+    quint64 valmis = 0;
+    {
+        const std::lock_guard lukko(t.lukko);
+        kirjoitettu = t.kirjoitettu;
+        valmis = t.valmis;
+    }
+    if (kirjoitettu > t.pohjanNumero) {
+        const auto it = t.kirjoitettavat.find(kirjoitettu);
+        if (it != t.kirjoitettavat.end()) {
+            t.pohja = std::move(it->second);
+            t.pohjanNumero = kirjoitettu;
+        }
+    }
+    t.kirjoitettavat.erase(t.kirjoitettavat.begin(), t.kirjoitettavat.upper_bound(valmis));
+}
+
+namespace
+{
+
+// The record of a date in an indexed text, or the empty view.
+template<typename Rivi>
+QStringView tietueKohdassa(const QString &teksti, const std::vector<Rivi> &rivit, size_t i, quint32 avain)
+{
+    if (i >= rivit.size() || rivit[i].avain != avain) {
+        return {};
+    }
+    return QStringView(teksti).sliced(rivit[i].alku, rivit[i].pituus);
+}
+
+} // namespace
+
+Tapahtumavarasto::Luku Tapahtumavarasto::yhdistetty(const Luku &pohja, const Luku &oma, const Luku &nyt)
+{
+    std::vector<Rivi> pohjanRivit = pohja.rivit;
+    std::vector<quint32> pohjanAvaimet;
+    if (pohjanRivit.empty() && !pohja.teksti.isEmpty()) {
+        hakemisto(pohja.teksti, pohjanRivit, pohjanAvaimet);
+    }
+    Luku tulos;
+    tulos.leima = nyt.leima;
+    tulos.teksti.reserve(std::max(oma.teksti.size(), nyt.teksti.size()));
+    size_t ip = 0;
+    size_t io = 0;
+    size_t in = 0;
+    const auto avainKohdassa = [](const std::vector<Rivi> &rivit, size_t i) {
+        return i < rivit.size() ? rivit[i].avain : std::numeric_limits<quint32>::max();
+    };
+    while (ip < pohjanRivit.size() || io < oma.rivit.size() || in < nyt.rivit.size()) {
+        const quint32 avain = std::min({avainKohdassa(pohjanRivit, ip), avainKohdassa(oma.rivit, io), avainKohdassa(nyt.rivit, in)});
+        const QStringView p = tietueKohdassa(pohja.teksti, pohjanRivit, ip, avain);
+        const QStringView o = tietueKohdassa(oma.teksti, oma.rivit, io, avain);
+        const QStringView n = tietueKohdassa(nyt.teksti, nyt.rivit, in, avain);
+        ip += avainKohdassa(pohjanRivit, ip) == avain ? 1 : 0;
+        io += avainKohdassa(oma.rivit, io) == avain ? 1 : 0;
+        in += avainKohdassa(nyt.rivit, in) == avain ? 1 : 0;
+        // A date that only one side changed is that side's, bytes and all; one that both changed
+        // is merged entry by entry.
+        QStringView tietue;
+        const QHash<quint32, QByteArray> *tavut = nullptr;
+        QString molemmat;
+        if (o == p) {
+            tietue = n;
+            tavut = &nyt.tavut;
+        } else if (n == p || n == o) {
+            tietue = o;
+            tavut = &oma.tavut;
+        } else {
+            const QString paiva = QString::number(avain);
+            const auto purettu = [&paiva](QStringView rivi) {
+                return rivi.isEmpty() ? PaivaTietue {paiva, {}, {}} : PaivaTietue::purettu(rivi);
+            };
+            molemmat = lajitteleReturnEroteltuJoukko(yhdistaTietue(purettu(p), purettu(o), purettu(n)).koodattu());
+            tietue = molemmat;
+        }
+        if (tietue.isEmpty()) {
+            continue;
+        }
+        if (!tulos.teksti.isEmpty()) {
+            tulos.teksti += u'\n';
+        }
+        tulos.rivit.push_back({avain, tulos.teksti.size(), tietue.size()});
+        tulos.avaimet.push_back(avain);
+        tulos.teksti += tietue;
+        if (tavut) {
+            if (const auto t = tavut->constFind(avain); t != tavut->cend()) {
+                tulos.tavut.insert(avain, *t);
+            }
+        }
+    }
+    tulos.sivuun = yhdistaTavut(pohja.sivuun, oma.sivuun, nyt.sivuun);
+    return tulos;
+}
+
+std::optional<bool> Tapahtumavarasto::yhdistaTiedostoon(bool kerro)
+{
+    Tiedostossa &t = *m_tiedostossa;
+    platform::textfile::Stamp leima;
+    {
+        const std::lock_guard lukko(t.lukko);
+        // While a write of the store's own is under way, its writing thread looks at the file.
+        if (t.valmis != m_viimeisinKirjoitus.load() || !t.leima) {
+            return false;
+        }
+        leima = *t.leima;
+    }
+    const QString path = platform::folders::preferencesFile(tiedostonNimi());
+    const platform::textfile::Stamp nyt = platform::textfile::stamp(path);
+    if (nyt == leima) {
+        return false;
+    }
+    Luku luku;
+    if (nyt.exists()) {
+        luku = lueTiedosto();
+    }
+    if (!luku.luettu) {
+        qCWarning(lcStore) << "the daily event store file was changed by another program and cannot be read; not overwriting it";
+        return std::nullopt;
+    }
+    if (!luku.leima.exists()) {
+        // Gone: nothing of another program to keep.
+        const std::lock_guard lukko(t.lukko);
+        t.leima = platform::textfile::Stamp();
+        return false;
+    }
+    paivitaPohja();
+    Luku oma {.teksti = m_teksti, .sivuun = m_sivuun, .tavut = m_tavut, .rivit = m_rivit};
+    Luku tulos = yhdistetty(t.pohja, oma, luku);
+    const bool eroaaTiedostosta = tulos.teksti != luku.teksti || tulos.sivuun != luku.sivuun || tulos.tavut != luku.tavut;
+    const bool muuttunut = tulos.teksti != m_teksti || tulos.sivuun != m_sivuun || tulos.tavut != m_tavut;
+    qCInfo(lcStore) << "took in the changes another program made to the daily event store file";
+    if (muuttunut) {
+        const bool tyhjaEnnen = m_teksti.isEmpty();
+        std::vector<quint32> erot = eroavat(m_teksti, m_rivit, tulos.teksti, tulos.rivit, 0, std::numeric_limits<quint32>::max());
+        m_teksti = std::move(tulos.teksti);
+        m_rivit = std::move(tulos.rivit);
+        m_avaimet = std::move(tulos.avaimet);
+        m_sivuun = std::move(tulos.sivuun);
+        m_tavut = std::move(tulos.tavut);
+        // A change being written names its own dates: the merged ones join them.
+        std::optional<std::vector<quint32>> muuttuneet;
+        if (tyhjaEnnen == m_teksti.isEmpty() && (kerro || m_muuttuneet)) {
+            if (!kerro) {
+                erot.insert(erot.end(), m_muuttuneet->cbegin(), m_muuttuneet->cend());
+                std::sort(erot.begin(), erot.end());
+                erot.erase(std::unique(erot.begin(), erot.end()), erot.end());
+            }
+            muuttuneet = std::move(erot);
+        }
+        m_muuttuneet = std::move(muuttuneet);
+        if (kerro) {
+            ++m_muutoksia;
+        }
+    }
+    t.pohja = std::move(luku);
+    t.pohjanNumero = m_viimeisinKirjoitus.load();
+    t.kirjoitettavat.clear();
+    {
+        const std::lock_guard lukko(t.lukko);
+        t.leima = t.pohja.leima;
+    }
+    if (kerro && muuttunut) {
+        Q_EMIT muuttui();
+    }
+    return eroaaTiedostosta;
+}
+
+bool Tapahtumavarasto::otaTiedostonMuutokset()
+{
+    ennenMuutosta();
+    if (m_lukuEpaonnistui) {
+        return true;
+    }
+    const std::optional<bool> kirjoitettavaa = yhdistaTiedostoon(true);
+    if (!kirjoitettavaa) {
+        return false;
+    }
+    return !*kirjoitettavaa || talletaPaivittaisTapahtumat();
+}
+
+void Tapahtumavarasto::kirjoitaOhitetut()
+{
+    Tiedostossa &t = *m_tiedostossa;
+    {
+        const std::lock_guard lukko(t.lukko);
+        if (!t.ohitettu || t.valmis != m_viimeisinKirjoitus.load()) {
+            return;
+        }
+    }
+    if (!yhdistaTiedostoon(true).has_value()) {
+        m_kirjoittamatta = true;
+        kirjaaEpaonnistunut(platform::folders::preferencesFile(tiedostonNimi()));
+        return;
+    }
+    talletaPaivittaisTapahtumat();
+}
+
 bool Tapahtumavarasto::odotaTallennus()
 {
+    // A write that found the file changed is merged and made again, as the event loop would.
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        platform::textfile::waitForBackgroundWrites();
+        kirjoitaOhitetut();
+    }
     platform::textfile::waitForBackgroundWrites();
     return !ilmoitaEpaonnistuneet();
 }
 
 bool Tapahtumavarasto::tallennaLopuksi()
 {
+    platform::textfile::waitForBackgroundWrites();
+    kirjoitaOhitetut();
     platform::textfile::waitForBackgroundWrites();
     if (m_kirjoittamatta) {
         talletaPaivittaisTapahtumat();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/textfile.h"
 #include "store/paivatietue.h"
 
 #include <QByteArray>
@@ -51,6 +52,16 @@ struct PaivanLahteet {
 // record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
 // logged, and is written back before the records so that nothing in the file is lost. Lines may
 // end in CR LF, LF or CR; the file is written with LF.
+//
+// Another program may change the file meanwhile (a sync tool renaming its copy over it, a script
+// appending a day). The store never writes over such a change: a file whose stamp is no longer
+// the one the store last read or wrote is read again, and its records are merged with the store's
+// own changes, date by date (yhdistaTietue: base as the store last read or wrote the file, the
+// store's now, the file's now), before the store is written; the writing thread checks the stamp
+// once more right before it writes and leaves a file changed in between as it is, for the store to
+// merge and write again. The file watch of the program (otaTiedostonMuutokset) takes a change in
+// as soon as it is made, so that the windows show it. A file gone meanwhile tells nothing of
+// other writers: the store is written as it is. A file that cannot be read then is not written.
 //
 // Bytes that are not UTF-8 are never replaced: a set-aside line keeps its bytes, and so does a
 // record that stands alone for its date and needs no merging; it reads with U+FFFD in their
@@ -142,6 +153,12 @@ public:
     bool korvaaKaikki(const QString &tietueet);
     // Has the store file written.
     bool talletaPaivittaisTapahtumat();
+    // Takes in what another program changed in the file since the store last read or wrote it,
+    // merged with the store's own changes as a write merges them; muuttui() names the dates that
+    // then differ. Nothing when the file is as the store left it (its own writes included) or
+    // gone. The merge is written when it differs from the file. False when the file changed but
+    // cannot be read: the store then keeps what it holds and does not write over it.
+    bool otaTiedostonMuutokset();
     // Waits until the writes asked so far have ended and reports at once the failures among them
     // not reported yet; false when there were such.
     bool odotaTallennus();
@@ -188,6 +205,18 @@ private:
     // The file as any text: sorted, merged and with its stray lines set aside.
     static void lueKokoTeksti(Luku &luku, QByteArray content);
     void otaLuku(Luku &&luku);
+    // What the writes and reads of the file left, for the merge with another program's changes.
+    struct Tiedostossa;
+    // The merge of the file's changes before a write or from the watch. `kerro`: muuttui() is
+    // emitted here; else the change that writes tells it. Whether the store then holds what the
+    // file lacks; none when the file changed and cannot be read.
+    std::optional<bool> yhdistaTiedostoon(bool kerro);
+    // The three-way merge: each date as the side that changed it has it, or merged when both did.
+    [[nodiscard]] static Luku yhdistetty(const Luku &pohja, const Luku &oma, const Luku &nyt);
+    // The base as the writes done so far left it.
+    void paivitaPohja();
+    // After waiting for the writes: a write that found the file changed is merged and asked again.
+    void kirjoitaOhitetut();
     // Puts the whole file's records in place of the first ones. `kerroHeti`: from the event loop,
     // which hears of it at once; else in its next turn, and views of the first text stay valid
     // until then. True when what the first records showed may have changed.
@@ -213,6 +242,8 @@ private:
     static void hakemisto(const QString &teksti, std::vector<Rivi> &rivit, std::vector<quint32> &avaimet);
     // Emits tallennusEpaonnistui for the failed writes not reported yet; false when there were none.
     bool ilmoitaEpaonnistuneet();
+    // A write of the path failed: told once, from the event loop. From any thread.
+    void kirjaaEpaonnistunut(const QString &polku);
     [[nodiscard]] std::vector<Rivi>::const_iterator loyda(quint32 avain) const;
 
     QString m_teksti;
@@ -240,8 +271,9 @@ private:
     // The number of the latest write asked for; only its failure is told, so that writes that
     // one took the place of are not told again.
     std::atomic<quint64> m_viimeisinKirjoitus = 0;
-    // The latest write failed: the file does not hold the store.
+    // The latest write failed or was left for a merge: the file does not hold the store.
     std::atomic<bool> m_kirjoittamatta = false;
+    std::unique_ptr<Tiedostossa> m_tiedostossa;
 };
 
 } // namespace store

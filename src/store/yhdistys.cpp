@@ -38,4 +38,17 @@ PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, cons
     };
 }
 
+QList<QByteArray> yhdistaTavut(const QList<QByteArray> &pohja, const QList<QByteArray> &oma, const QList<QByteArray> &nyt)
+{
+    if (oma == pohja) {
+        return nyt;
+    }
+    if (nyt == pohja) {
+        return oma;
+    }
+    return yhdistaMuutokset(pohja, oma, nyt, [](const QByteArray &tavut) {
+        return QString::fromLatin1(tavut);
+    });
+}
+
 } // namespace store

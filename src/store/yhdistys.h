@@ -2,6 +2,7 @@
 
 #include "store/paivatietue.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -147,6 +148,37 @@ template<typename T, typename Avain>
         lisaa(tuloksenAvaimet.at(i));
     }
     return jarjestetty;
+}
+
+// Records that a store keeps as their bytes (lines set aside, records that hold no item), each
+// known by all its bytes, merged as yhdistaMuutokset merges items.
+[[nodiscard]] QList<QByteArray> yhdistaTavut(const QList<QByteArray> &pohja, const QList<QByteArray> &oma, const QList<QByteArray> &nyt);
+
+// A list of items that a number tells apart (`tunnus` gives a reference to an item's number),
+// merged as yhdistaMuutokset merges items known by their numbers. Two items added under one
+// number, one by the user and one in the store, both stay: the store's keeps the number and the
+// user's gets the next free one (one above the greatest), so that each number names one item.
+template<typename T, typename Tunnus>
+[[nodiscard]] QList<T> yhdistaNumeroidut(const QList<T> &pohja, const QList<T> &oma, const QList<T> &nyt, const Tunnus &tunnus)
+{
+    QList<T> tulos = yhdistaMuutokset(pohja, oma, nyt, [&tunnus](const T &t) {
+        return QString::number(tunnus(t));
+    });
+    QHash<qint64, int> maarat;
+    qint64 suurin = -1;
+    for (qsizetype i = 0; i < tulos.size(); ++i) {
+        const qint64 numero = tunnus(std::as_const(tulos)[i]);
+        ++maarat[numero];
+        suurin = i == 0 ? numero : std::max(suurin, numero);
+    }
+    qint64 seuraava = suurin + 1;
+    for (T &t : tulos) {
+        if (maarat.value(tunnus(t)) > 1 && !nyt.contains(t)) {
+            --maarat[tunnus(t)];
+            tunnus(t) = seuraava++;
+        }
+    }
+    return tulos;
 }
 
 } // namespace store

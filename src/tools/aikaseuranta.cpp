@@ -209,15 +209,16 @@ bool haeAikaseurannat(App &app)
     }
     app.Seurannat.append(luku.kohteet);
     app.SeurantaTietueetSivussa.append(luku.sivussa);
+    app.SeurantojenPohja = std::move(luku);
     return true;
 }
 
-bool tallennaAikaseurannat(const App &app)
+bool tallennaAikaseurannat(App &app)
 {
     if (app.SeurannatLukematta) {
         return app.Seurannat.isEmpty();
     }
-    return tallenna(app.Seurannat, app.SeurantaTietueetSivussa, tiedostonPolku());
+    return tietuetiedosto::tallennaYhdistaen(tiedostonPolku(), app.Seurannat, app.SeurantaTietueetSivussa, app.SeurantojenPohja);
 }
 
 } // namespace aikaseuranta

@@ -31,6 +31,12 @@ public:
     [[nodiscard]] static bool BooleanArvo(QStringView koodi);
     // Fills the object from a record of five fields; any other record changes nothing and gives false.
     bool SijoitaTiedotTallennuksesta(QStringView tietue);
+
+    // The same record in the file, bytes and all.
+    friend bool operator==(const AikaSeurantaLuokka &a, const AikaSeurantaLuokka &b)
+    {
+        return tietuetiedosto::tavut(a.PalautaTiedotTallennustaVarten(), a.luettu) == tietuetiedosto::tavut(b.PalautaTiedotTallennustaVarten(), b.luettu);
+    }
 };
 
 namespace aikaseuranta
@@ -54,8 +60,10 @@ using Luku = tietuetiedosto::Kohteet<AikaSeurantaLuokka>;
 // Start-up: appends the moments of the file to App::Seurannat. False when the file is there but
 // could not be read; it is then never written over.
 bool haeAikaseurannat(App &app);
-// Quit and the window's close: App::Seurannat to the file. False when the write failed, and while
-// moments added since wait for a file that could not be read at start-up, which is not written.
-[[nodiscard]] bool tallennaAikaseurannat(const App &app);
+// Quit and the window's close: App::Seurannat to the file, with what another program wrote there
+// since merged in first (tietuetiedosto::tallennaYhdistaen). False when the write failed, and
+// while moments added since wait for a file that could not be read at start-up, which is not
+// written.
+[[nodiscard]] bool tallennaAikaseurannat(App &app);
 
 } // namespace aikaseuranta

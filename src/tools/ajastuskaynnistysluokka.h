@@ -91,6 +91,12 @@ public:
     [[nodiscard]] static QString kuoriMuoto(const QString &polku);
     [[nodiscard]] static QString kuoretonPolku(QStringView kuoriPolku);
 
+    // The same record in the file, bytes and all.
+    friend bool operator==(const AjastusKaynnistysLuokka &a, const AjastusKaynnistysLuokka &b)
+    {
+        return tietuetiedosto::tavut(a.PalautaTiedotTallennustaVarten(), a.luettu) == tietuetiedosto::tavut(b.PalautaTiedotTallennustaVarten(), b.luettu);
+    }
+
 private:
     void selvitaKohteet();
 };

@@ -14,15 +14,16 @@ bool haeOhjelmaavauksetTiedot(App &app)
     }
     app.OhjelmaAjastukset.append(luku.kohteet);
     app.OhjelmaAjastusTietueetSivussa.append(luku.sivussa);
+    app.OhjelmaAjastustenPohja = std::move(luku);
     return true;
 }
 
-bool tallennaOhjelmakaynnistykset(const App &app)
+bool tallennaOhjelmakaynnistykset(App &app)
 {
     if (app.OhjelmaAjastuksetLukematta) {
         return app.OhjelmaAjastukset.isEmpty();
     }
-    return tallenna(app.OhjelmaAjastukset, tiedostonPolku(), app.OhjelmaAjastusTietueetSivussa);
+    return tietuetiedosto::tallennaYhdistaen(tiedostonPolku(), app.OhjelmaAjastukset, app.OhjelmaAjastusTietueetSivussa, app.OhjelmaAjastustenPohja);
 }
 
 Tikitys ajastinTick(App &app, const Avaaja &avaaja)

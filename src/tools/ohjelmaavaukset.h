@@ -13,9 +13,11 @@ namespace ohjelmaavaukset
 // is then never written over (App::OhjelmaAjastuksetLukematta).
 bool haeOhjelmaavauksetTiedot(App &app);
 // Writes App::OhjelmaAjastukset and the records kept aside to the file, or removes the file when
-// there are none. False when that failed. A file that could not be read at start-up is not
-// written: false while the list holds launches, which were added since and cannot be saved.
-[[nodiscard]] bool tallennaOhjelmakaynnistykset(const App &app);
+// there are none, with what another program wrote there since merged in first
+// (tietuetiedosto::tallennaYhdistaen). False when that failed. A file that could not be read at
+// start-up is not written: false while the list holds launches, which were added since and cannot
+// be saved.
+[[nodiscard]] bool tallennaOhjelmakaynnistykset(App &app);
 // The launch timer's tick: opens every item due now and writes the file at once when an opening was
 // recorded, so that a crash never repeats it.
 struct Tikitys {

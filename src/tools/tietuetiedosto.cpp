@@ -56,12 +56,12 @@ QString teksti(const QStringList &tietueet)
     return tietueet.join(tietueErotin);
 }
 
-std::optional<QList<QByteArray>> lueTavut(const QString &polku)
+std::optional<QList<QByteArray>> lueTavut(const QString &polku, platform::textfile::Stamp *leima)
 {
     if (!QFileInfo::exists(polku)) {
         return QList<QByteArray>();
     }
-    std::optional<QByteArray> sisalto = platform::textfile::readBytes(polku);
+    std::optional<QByteArray> sisalto = platform::textfile::readBytes(polku, leima);
     if (!sisalto) {
         return std::nullopt;
     }
@@ -112,13 +112,16 @@ bool kirjoita(const QString &polku, const QStringList &tietueet)
     return kirjoitaTavut(polku, tavut);
 }
 
-bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet)
+bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet, platform::textfile::Stamp *leima)
 {
     if (tietueet.isEmpty()) {
+        if (leima) {
+            *leima = platform::textfile::Stamp();
+        }
         return !QFileInfo::exists(polku) || QFile::remove(polku);
     }
     static const QByteArray erotin = tietueErotin.toUtf8();
-    return platform::textfile::writeBytes(polku, tietueet.join(erotin));
+    return platform::textfile::writeBytes(polku, tietueet.join(erotin), leima);
 }
 
 QByteArray tavut(const QString &tietue, const Luettu &luettu)

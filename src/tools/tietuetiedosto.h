@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/textfile.h"
+#include "store/yhdistys.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,6 +18,9 @@
 // What the program did not change is written back byte for byte: a record that held no item is
 // kept aside as it was, and an item is written as the bytes it was read from until it changes.
 // Bytes that are not UTF-8 read as U+FFFD and stay in the file all the same.
+//
+// Another program may change a file while the program runs: a write never goes over such a
+// change (tallennaYhdistaen), and what the other wrote is merged into the program's items.
 namespace tietuetiedosto
 {
 
@@ -36,13 +42,14 @@ inline constexpr QStringView kenttaErotin = u"<kenttaErotin>";
 
 // The records of the file; none when the file is missing. A byte-order mark and line ends after the
 // last record, which an editor may add, are dropped. No value when the file is there but cannot
-// be read. lueTavut() gives the same records as their bytes in the file.
+// be read. lueTavut() gives the same records as their bytes in the file, and with `leima` the
+// stamp of the file read (the empty stamp for none).
 [[nodiscard]] std::optional<QStringList> lue(const QString &polku);
-[[nodiscard]] std::optional<QList<QByteArray>> lueTavut(const QString &polku);
+[[nodiscard]] std::optional<QList<QByteArray>> lueTavut(const QString &polku, platform::textfile::Stamp *leima = nullptr);
 // Replaces the file whole and atomically; no records remove it (a missing file is no failure).
-// False when the file could not be written or removed.
+// False when the file could not be written or removed. With `leima`, the stamp of the file made.
 [[nodiscard]] bool kirjoita(const QString &polku, const QStringList &tietueet);
-[[nodiscard]] bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet);
+[[nodiscard]] bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet, platform::textfile::Stamp *leima = nullptr);
 
 // What an item keeps of the record it was read from.
 struct Luettu {
@@ -54,13 +61,15 @@ struct Luettu {
 [[nodiscard]] QByteArray tavut(const QString &tietue, const Luettu &luettu);
 
 // The items of a file. Kohde fills itself from a record with bool SijoitaTiedotTallennuksesta(QStringView)
-// (false: the record holds no item), makes its record with QString PalautaTiedotTallennustaVarten()
-// and keeps what it was read from in a member `Luettu luettu`.
+// (false: the record holds no item), makes its record with QString PalautaTiedotTallennustaVarten(),
+// keeps what it was read from in a member `Luettu luettu` and is known by its number, a member
+// `qint64 ID`. Two items are equal when they write the same bytes.
 template<class Kohde>
 struct Kohteet {
     QList<Kohde> kohteet; // in file order
     QList<QByteArray> sivussa; // the records that held no item, as they were in the file
     bool onnistui = true; // false: the file is there but could not be read, and nothing was read
+    platform::textfile::Stamp leima; // of the file read; the empty stamp for none
 };
 
 // Every record that holds an item gives one, in order; any other record but an empty one is kept
@@ -68,11 +77,11 @@ struct Kohteet {
 template<class Kohde>
 [[nodiscard]] Kohteet<Kohde> lueKohteet(const QString &polku)
 {
-    const std::optional<QList<QByteArray>> tietueet = lueTavut(polku);
+    Kohteet<Kohde> luku;
+    const std::optional<QList<QByteArray>> tietueet = lueTavut(polku, &luku.leima);
     if (!tietueet) {
         return {.onnistui = false};
     }
-    Kohteet<Kohde> luku;
     for (const QByteArray &tietue : *tietueet) {
         if (tietue.isEmpty()) {
             continue;
@@ -90,7 +99,7 @@ template<class Kohde>
 
 // Writes the items and after them the records kept aside, or removes the file when there are none.
 template<class Kohde>
-[[nodiscard]] bool kirjoitaKohteet(const QString &polku, const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa)
+[[nodiscard]] bool kirjoitaKohteet(const QString &polku, const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa, platform::textfile::Stamp *leima = nullptr)
 {
     QList<QByteArray> tietueet;
     tietueet.reserve(kohteet.size() + sivussa.size());
@@ -98,7 +107,36 @@ template<class Kohde>
         tietueet.append(tavut(kohde.PalautaTiedotTallennustaVarten(), kohde.luettu));
     }
     tietueet.append(sivussa);
-    return kirjoitaTavut(polku, tietueet);
+    return kirjoitaTavut(polku, tietueet, leima);
+}
+
+// Writes as kirjoitaKohteet does, never over another program's change: when the file's stamp is no
+// longer that of `pohja` (the file as last read or written; none before the first read), the file
+// is read again first, and its items and kept records are merged into `kohteet` and `sivussa`
+// (store::yhdistaNumeroidut by ID and store::yhdistaTavut: base `pohja`, the program's, the
+// file's now). A file gone meanwhile tells nothing of other writers. False, writing nothing, when
+// the file changed and cannot be read, or when the write failed; `pohja` then stays.
+template<class Kohde>
+[[nodiscard]] bool tallennaYhdistaen(const QString &polku, QList<Kohde> &kohteet, QList<QByteArray> &sivussa, std::optional<Kohteet<Kohde>> &pohja)
+{
+    if (pohja && platform::textfile::stamp(polku) != pohja->leima) {
+        Kohteet<Kohde> nyt = lueKohteet<Kohde>(polku);
+        if (!nyt.onnistui) {
+            return false;
+        }
+        if (nyt.leima.exists()) {
+            kohteet = store::yhdistaNumeroidut(pohja->kohteet, kohteet, nyt.kohteet, [](auto &kohde) -> auto & {
+                return kohde.ID;
+            });
+            sivussa = store::yhdistaTavut(pohja->sivussa, sivussa, nyt.sivussa);
+        }
+    }
+    platform::textfile::Stamp leima;
+    if (!kirjoitaKohteet(polku, kohteet, sivussa, &leima)) {
+        return false;
+    }
+    pohja = Kohteet<Kohde> {.kohteet = kohteet, .sivussa = sivussa, .leima = leima};
+    return true;
 }
 
 } // namespace tietuetiedosto

@@ -392,7 +392,13 @@ void WindowOhjelmienAjastusKaynnistys::paivitaKaikki()
 
 void WindowOhjelmienAjastusKaynnistys::tallenna()
 {
-    if (ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+    const QList<AjastusKaynnistysLuokka> ennen = m_app.OhjelmaAjastukset;
+    const bool tallennettu = ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app);
+    // Launches another program wrote into the file meanwhile are in the list now.
+    if (m_app.OhjelmaAjastukset != ennen) {
+        paivitaKaikki();
+    }
+    if (tallennettu) {
         return;
     }
     qCWarning(lcAjastus) << "the scheduled launches were not saved";

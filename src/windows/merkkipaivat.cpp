@@ -70,6 +70,8 @@ merkkipaivat::merkkipaivat(App &app, QWidget *parent)
     rakennaPainikkeet();
     // Loaded at once, so that a clicked day can be looked for before the window shows.
     lueMerkkiPaivatListalle();
+    // Days another program wrote into the file meanwhile show as the store takes them in.
+    connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::muuttui, this, &merkkipaivat::lueMerkkiPaivatListalle);
 }
 
 merkkipaivat::~merkkipaivat() = default;
@@ -168,10 +170,15 @@ void merkkipaivat::lisaaRivi(const QString &tietue)
 
 void merkkipaivat::lueMerkkiPaivatListalle()
 {
+    const QTreeWidgetItem *valittu = ListBox1->currentItem();
+    const QString valittuTietue = valittu ? valittu->data(Kuukausi, tietueRooli).toString() : QString();
     ListBox1->clear();
     const QStringList &tietueet = m_app.merkkipaivat.mpMerkkiPaivaLista();
     for (const QString &tietue : tietueet) {
         lisaaRivi(tietue);
+        if (!valittuTietue.isEmpty() && tietue == valittuTietue) {
+            ListBox1->setCurrentItem(ListBox1->topLevelItem(ListBox1->topLevelItemCount() - 1));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "prefs/preferences.h"
 
 #include "app/app.h"
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
@@ -1082,4 +1083,67 @@ TEST(PreferencesFile, BytesThatAreNotUtf8AreWrittenBackAsTheyWere)
     app.TehtavalistaMerkki = u"Työt"_s;
     ASSERT_TRUE(prefs::talletapreferenssit(app));
     EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
+}
+
+// Records under keys this version does not know (a newer version's settings), odd bytes and all,
+// go back into the file at quit byte for byte, after the settings; so does a record without a
+// comma. A setting of this version that changed is written anew beside them.
+TEST(PreferencesFile, RecordsOfKeysThisVersionDoesNotKnowAreKeptByteForByte)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray M = merkki.toUtf8();
+    const QByteArray uusi = "UudempiAsetus,arvo \xE4\xFF, pilkku";
+    const QByteArray toinen = "Versio9Sivupalkki,1";
+    const QByteArray ilmanPilkkua = "katkennut";
+    App kirjoittaja;
+    kirjoittaja.vuosikaleFonttiKoko = 14;
+    const QByteArray hyva = prefs::preferenssiteksti(kirjoittaja).toUtf8();
+    const QByteArray hyvanTietueet = hyva.sliced(hyva.indexOf(M));
+    ASSERT_TRUE(platform::textfile::writeBytes(current, "Orvelia7Pref,1" + M + uusi + hyvanTietueet + M + toinen + M + M + ilmanPilkkua));
+
+    App app;
+    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(app.vuosikaleFonttiKoko, 14);
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    const QByteArray tuntemattomat = M + uusi + M + toinen + M + ilmanPilkkua;
+    EXPECT_EQ(platform::textfile::readBytes(current), prefs::preferenssiteksti(app).toUtf8() + tuntemattomat);
+
+    app.vuosikaleFonttiKoko = 15;
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    EXPECT_EQ(platform::textfile::readBytes(current), prefs::preferenssiteksti(app).toUtf8() + tuntemattomat);
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(luettu.vuosikaleFonttiKoko, 15);
+}
+
+// Another program (a newer version, a sync tool) rewrites the settings file while the program
+// runs. At quit a setting it changed and this run did not is written as it wrote it, one this run
+// changed is this run's, and what it added or removed under keys this version does not know
+// stays so.
+TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray M = merkki.toUtf8();
+    ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s, u"halyp,1"_s, u"Poistuva,x"_s}).toUtf8()));
+    App app;
+    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    app.halytysOnPaalla = false;
+
+    testing_support::renamedOver(current, tiedosto({u"vkalfko,13"_s, u"halyp,1"_s, u"Uusi,\u00E4"_s}).toUtf8());
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfko,13" + M))) << "the other's change";
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "halyp,0" + M))) << "this run's change";
+    EXPECT_TRUE(kirjoitettu.endsWith(QByteArray(M + u"Uusi,\u00E4"_s.toUtf8())));
+    EXPECT_FALSE(kirjoitettu.contains("Poistuva"));
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(luettu.vuosikaleFonttiKoko, 13);
+    EXPECT_FALSE(luettu.halytysOnPaalla);
+
+    // A file changed so that it cannot be read is not written over.
+    ASSERT_TRUE(QFile::remove(current));
+    ASSERT_TRUE(QDir().mkpath(current));
+    EXPECT_FALSE(prefs::talletapreferenssit(luettu));
+    EXPECT_TRUE(QFileInfo(current).isDir());
 }

@@ -1,6 +1,7 @@
 #include "store/erityispaivat.h"
 
 #include "app/app.h"
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "fifo.h"
 #include "platform/date.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +120,37 @@ TEST(Erityispaivat, FileThatIsNotUtf8IsNotOverwritten)
     EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
     EXPECT_EQ(app.erityisPaivat, u"1.1.2024\n\uFFFDitienp\uFFFDiv\uFFFD\n5.3.2024"_s);
     EXPECT_EQ(platform::textfile::readBytes(specialPath()), file);
+}
+
+// While the program runs another program changes the special-day file; the program's next toggle
+// keeps the other's dates, and the calendars show them.
+TEST(Erityispaivat, AToggleKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> other;
+        QByteArray expected;
+    };
+    const QList<Case> cases = {
+        {"appended", [] { testing_support::appendedTo(specialPath(), "\n7.7.2024"); }, "1.1.2024\n6.3.2024\n7.7.2024\n5.3.2024"},
+        {"renamed over with one date removed", [] { testing_support::renamedOver(specialPath(), "6.3.2024\r\n8.8.2024"); }, "6.3.2024\r\n8.8.2024\n5.3.2024"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), "1.1.2024\n6.3.2024"));
+        App app;
+        store::haeErityisPaivat(app);
+        c.other();
+        ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+        EXPECT_EQ(platform::textfile::readBytes(specialPath()), c.expected);
+        EXPECT_EQ(app.erityisPaivat, QString::fromUtf8(c.expected));
+    }
+    // The program's own write is no other's change.
+    App app;
+    store::haeErityisPaivat(app);
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), true));
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+    EXPECT_EQ(platform::textfile::readBytes(specialPath()), QByteArray("6.3.2024\r\n8.8.2024\n5.3.2024"));
 }
 
 // A FIFO at the due-date path is not waited on, and changes nothing.

@@ -1,5 +1,6 @@
 #include "store/merkkipaivamoduli.h"
 
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "fifo.h"
 #include "platform/folders.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -327,4 +329,78 @@ TEST(Merkkipaivamoduli, AFileThatCouldNotBeReadIsNeverWrittenOver)
     m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
     EXPECT_TRUE(m.mpTallennaMerkkiPaivat());
     EXPECT_EQ(fileBytes(), QByteArray("0106\tB\r0105\tA"));
+}
+
+// While the program runs another program appends a day, or renames its copy over the file; the
+// next save of the program's own keeps the other's days and says that the list took them in. A
+// day the other added follows the day it follows in the file.
+TEST(Merkkipaivamoduli, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> other;
+        QByteArray expected;
+    };
+    const QList<Case> cases = {
+        {"appended", [] { testing_support::appendedTo(path(), "\r0704\tToisen"); }, "0105\tA\r1224\tB\r0704\tToisen\r0601\tOma"},
+        {"renamed over with one day removed and one added",
+            [] { testing_support::renamedOver(path(), "0105\tA\r0303\tToisen"); },
+            "0105\tA\r0303\tToisen\r0601\tOma"},
+        {"odd bytes the other wrote stay",
+            [] { testing_support::appendedTo(path(), "\r0704\tT\xF6isen"); },
+            "0105\tA\r1224\tB\r0704\tT\xF6isen\r0601\tOma"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::textfile::writeBytes(path(), "0105\tA\r1224\tB"));
+        Merkkipaivamoduli m;
+        ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+        int told = 0;
+        QObject::connect(&m, &Merkkipaivamoduli::muuttui, &m, [&told] {
+            ++told;
+        });
+        c.other();
+        m.mpLisaaMerkkiPaiva(6, 1, u"Oma"_s);
+        ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+        EXPECT_EQ(fileBytes(), c.expected);
+        EXPECT_EQ(m.mpMerkkiPaivat(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(m.mpMerkkiPaivat(6, 1, true).isEmpty());
+    }
+}
+
+// The program's file watch: a change is taken in without a write when the list holds nothing
+// the file lacks; the list's own saves are not taken for another's; a file that cannot be read
+// then is not written over.
+TEST(Merkkipaivamoduli, TakesInAChangeMadeOnDisk)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(path(), "0105\tA"));
+    Merkkipaivamoduli m;
+    ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+    int told = 0;
+    QObject::connect(&m, &Merkkipaivamoduli::muuttui, &m, [&told] {
+        ++told;
+    });
+    EXPECT_TRUE(m.otaTiedostonMuutokset());
+    EXPECT_EQ(told, 0);
+    testing_support::appendedTo(path(), "\r0704\tToisen");
+    const platform::textfile::Stamp appended = platform::textfile::stamp(path());
+    EXPECT_TRUE(m.otaTiedostonMuutokset());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(m.mpMerkkiPaivat(7, 4, true), u"Toisen"_s);
+    EXPECT_EQ(platform::textfile::stamp(path()), appended);
+
+    m.mpLisaaMerkkiPaiva(6, 1, u"Oma"_s);
+    ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+    EXPECT_TRUE(m.otaTiedostonMuutokset());
+    EXPECT_EQ(told, 1);
+
+    ASSERT_TRUE(QFile::remove(path()));
+    FifoGuard fifo(path());
+    ASSERT_TRUE(fifo.made());
+    EXPECT_FALSE(m.otaTiedostonMuutokset());
+    m.mpLisaaMerkkiPaiva(6, 2, u"Toinen oma"_s);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_FALSE(fifo.finish()) << "the list waited on the FIFO";
+    EXPECT_EQ(m.mpMerkkiPaivat(6, 2, true), u"Toinen oma"_s);
 }

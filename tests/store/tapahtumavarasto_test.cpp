@@ -1,5 +1,6 @@
 #include "store/tapahtumavarasto.h"
 
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/wait.h"
 #include "common/writegate.h"
@@ -1005,4 +1006,169 @@ TEST(Tapahtumavarasto, ALargeFileReadsAsAWhole)
     ASSERT_TRUE(again.poistaTapahtumamerkinta(u"20000101"));
     ASSERT_TRUE(again.odotaTallennus());
     EXPECT_EQ(fileBytes(currentPath()), damaged.sliced(damaged.indexOf('\n') + 1).chopped(1));
+}
+
+using testing_support::appendedTo;
+using testing_support::renamedOver;
+
+// While the program runs another program adds a day, changes one or removes one; the program's
+// next change of its own is written with all of them, and the store shows them.
+TEST(Tapahtumavarasto, AChangeKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    const QByteArray base = u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†\n20240305¶e¶"_s.toUtf8();
+    struct Case {
+        const char *name;
+        std::function<void()> other;
+        std::function<bool(Tapahtumavarasto &)> own;
+        QString expected;
+    };
+    const auto addsDay = [](Tapahtumavarasto &s) {
+        return s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s));
+    };
+    const QList<Case> cases = {
+        {"a day renamed over the file",
+            [&base] {
+                renamedOver(currentPath(), base + u"\n20240307¶toisen¶"_s.toUtf8());
+            },
+            addsDay,
+            u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†\n20240305¶e¶\n20240307¶toisen¶\n20240309¶oma¶"_s},
+        {"a day appended to the file",
+            [] {
+                appendedTo(currentPath(), u"\n20240303¶lisätty¶"_s.toUtf8());
+            },
+            addsDay,
+            u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†\n20240303¶lisätty¶\n20240305¶e¶\n20240309¶oma¶"_s},
+        {"a day the other removed stays removed",
+            [] {
+                renamedOver(currentPath(), u"20240305¶e¶"_s.toUtf8());
+            },
+            addsDay,
+            u"20240305¶e¶\n20240309¶oma¶"_s},
+        {"a date both changed keeps both entries",
+            [] {
+                renamedOver(currentPath(), u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†‡12:00†Toisen†0†0†0†PT1H†id-2†\n20240305¶e¶"_s.toUtf8());
+            },
+            [](Tapahtumavarasto &s) {
+                PaivaTietue t = s.purettuTietue(platform::Date(2024, 3, 1));
+                t.tapahtumat.append({u"15:00"_s, u"Oma"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-3"_s, QString()});
+                return s.paivitaTapahtumaRivi(t);
+            },
+            u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†‡12:00†Toisen†0†0†0†PT1H†id-2†‡15:00†Oma†0†0†0†PT1H†id-3†\n20240305¶e¶"_s},
+        {"a date the other changed and the program removed keeps the other's entry",
+            [] {
+                renamedOver(currentPath(), u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†‡12:00†Toisen†0†0†0†PT1H†id-2†\n20240305¶e¶"_s.toUtf8());
+            },
+            [](Tapahtumavarasto &s) {
+                return s.poistaTapahtumamerkinta(u"20240301");
+            },
+            u"20240301¶¶12:00†Toisen†0†0†0†PT1H†id-2†\n20240305¶e¶"_s},
+        {"the file gone is written anew",
+            [] {
+                ASSERT_TRUE(QFile::remove(currentPath()));
+            },
+            addsDay,
+            u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†\n20240305¶e¶\n20240309¶oma¶"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), base);
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.luePaivittaisetTiedot());
+        c.other();
+        EXPECT_TRUE(c.own(s));
+        ASSERT_TRUE(s.odotaTallennus());
+        EXPECT_EQ(fileBytes(currentPath()), c.expected.toUtf8());
+        EXPECT_EQ(s.teksti(), c.expected);
+        EXPECT_EQ(s.tietue(20240305), u"20240305¶e¶"_s);
+    }
+}
+
+// A file changed while the program's own write waited for the disk is left as it is by that
+// write; the change is then merged in and written, and the store tells of the other's date.
+TEST(Tapahtumavarasto, AWriteLeavesAFileChangedWhileItWaitedAndWritesTheMergeAfter)
+{
+    writeBytes(currentPath(), u"20240301¶a¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    std::optional<std::vector<quint32>> told;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&s, &told] {
+        told = s.muuttuneetAvaimet();
+    });
+    {
+        testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s)));
+        renamedOver(currentPath(), u"20240301¶a¶\n20240307¶toisen¶"_s.toUtf8());
+    }
+    const QByteArray expected = u"20240301¶a¶\n20240307¶toisen¶\n20240309¶oma¶"_s.toUtf8();
+    EXPECT_TRUE(testing_support::waitFor([&expected] {
+        return fileBytes(currentPath()) == expected;
+    }));
+    EXPECT_EQ(s.teksti(), QString::fromUtf8(expected));
+    EXPECT_EQ(told, std::vector<quint32> {20240307});
+    EXPECT_TRUE(s.odotaTallennus());
+    EXPECT_EQ(fileBytes(currentPath()), expected);
+}
+
+// The program's file watch: another program's change is taken in at once and shown; the file is
+// written only when the store holds something it lacks, and the store's own writes are not taken
+// for another's.
+TEST(Tapahtumavarasto, TakesInAChangeMadeOnDisk)
+{
+    writeBytes(currentPath(), u"20240301¶a¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    int announced = 0;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&announced] {
+        ++announced;
+    });
+    EXPECT_TRUE(s.otaTiedostonMuutokset());
+    EXPECT_EQ(announced, 0) << "nothing changed";
+
+    appendedTo(currentPath(), u"\n20240307¶toisen¶"_s.toUtf8());
+    const platform::textfile::Stamp appended = platform::textfile::stamp(currentPath());
+    EXPECT_TRUE(s.otaTiedostonMuutokset());
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {20240307});
+    EXPECT_EQ(s.tietue(20240307), u"20240307¶toisen¶"_s);
+    EXPECT_TRUE(s.odotaTallennus());
+    EXPECT_EQ(platform::textfile::stamp(currentPath()), appended) << "the file held everything already";
+
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240302"_s, u"b"_s)));
+    ASSERT_TRUE(s.odotaTallennus());
+    EXPECT_TRUE(s.otaTiedostonMuutokset());
+    EXPECT_EQ(announced, 2) << "only the store's own change";
+
+    // Another writer's order is read as the store's; the file, which holds every record, is left
+    // as it is until the store changes.
+    const QByteArray unsorted = u"20240308¶h¶\n20240301¶a¶\n20240302¶b¶\n20240307¶toisen¶"_s.toUtf8();
+    renamedOver(currentPath(), unsorted);
+    EXPECT_TRUE(s.otaTiedostonMuutokset());
+    EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {20240308});
+    EXPECT_TRUE(s.odotaTallennus());
+    EXPECT_EQ(fileBytes(currentPath()), unsorted);
+}
+
+// A file another program left that cannot be read is not written over; the change stays in memory.
+TEST(Tapahtumavarasto, AFileMadeUnreadableMeanwhileIsNotWrittenOver)
+{
+    writeBytes(currentPath(), u"20240301¶a¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    QStringList told;
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&told](const QString &polku) {
+        told << polku;
+    });
+    ASSERT_TRUE(QFile::remove(currentPath()));
+    FifoGuard fifo(currentPath());
+    ASSERT_TRUE(fifo.made());
+    EXPECT_FALSE(s.otaTiedostonMuutokset());
+    EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s)));
+    EXPECT_FALSE(fifo.finish()) << "the store waited on the FIFO";
+    EXPECT_FALSE(s.odotaTallennus());
+    EXPECT_EQ(told, QStringList {currentPath()});
+    EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240309¶oma¶"_s);
+    struct stat info {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(currentPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

@@ -1,6 +1,7 @@
 #include "tools/aikaseuranta.h"
 
 #include "app/app.h"
+#include "common/otherprogram.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/textfile.h"
@@ -206,4 +207,34 @@ TEST(AikaSeurantaTiedosto, AnUnreadFileIsNeverWrittenAndAMomentAddedSinceIsNotSa
     app.Seurannat = {seuranta(1, u"a"_s, u"2025-01-01 00:00:00"_s, 1, false)};
     EXPECT_FALSE(aikaseuranta::tallennaAikaseurannat(app));
     EXPECT_TRUE(QFileInfo(aikaseuranta::tiedostonPolku()).isDir());
+}
+
+// While the program runs another program adds a moment under the number the program gave its
+// own new one, and a record that holds none; the next save keeps both moments under numbers of
+// their own, and the record as it was.
+TEST(AikaSeurantaTiedosto, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    const QString polku = aikaseuranta::tiedostonPolku();
+    const QByteArray yksi = seuranta(1, u"a"_s, u"2025-01-01 00:00:00"_s, 1, false).PalautaTiedotTallennustaVarten().toUtf8();
+    const QByteArray kaksi = seuranta(2, u"b"_s, u"2025-02-01 00:00:00"_s, 2, false).PalautaTiedotTallennustaVarten().toUtf8();
+    const QByteArray toisen = seuranta(3, u"toisen"_s, u"2025-03-01 00:00:00"_s, 3, false).PalautaTiedotTallennustaVarten().toUtf8();
+    const QByteArray R = "</tietueerotin>";
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, yksi + R + kaksi));
+    App app;
+    ASSERT_TRUE(aikaseuranta::haeAikaseurannat(app));
+    app.Seurannat << seuranta(3, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
+    testing_support::appendedTo(polku, R + toisen + R + "7<kenttaErotin>outo \xE5");
+
+    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    const QByteArray oma = seuranta(4, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true).PalautaTiedotTallennustaVarten().toUtf8();
+    EXPECT_EQ(platform::textfile::readBytes(polku), yksi + R + kaksi + R + toisen + R + oma + R + "7<kenttaErotin>outo \xE5");
+    ASSERT_EQ(app.Seurannat.size(), 4);
+    EXPECT_EQ(app.Seurannat[2].Nimi, u"toisen"_s);
+    odota(app.Seurannat[3], 4, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
+
+    // The program's own write is no other's change; a moment the other removed stays removed.
+    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    testing_support::renamedOver(polku, yksi + R + toisen + R + oma);
+    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    EXPECT_EQ(platform::textfile::readBytes(polku), yksi + R + toisen + R + oma);
 }

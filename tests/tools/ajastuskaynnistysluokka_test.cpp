@@ -1,6 +1,7 @@
 #include "tools/ajastuskaynnistysluokka.h"
 
 #include "app/app.h"
+#include "common/otherprogram.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/textfile.h"
@@ -548,4 +549,38 @@ TEST(Ohjelmaavaukset, UnreadableFileIsNeverWrittenOver)
     app.OhjelmaAjastukset << AjastusKaynnistysLuokka();
     EXPECT_FALSE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
     EXPECT_TRUE(QFileInfo(ohjelmaavaukset::tiedostonPolku()).isDir());
+}
+
+// While the program runs another program changes the launch file: it changes one launch, removes
+// another and adds one. The next save of the program's own change keeps all of it, and the
+// program's list shows it.
+TEST(Ohjelmaavaukset, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    const auto kohde = [](qint64 id, const QString &osoite) {
+        AjastusKaynnistysLuokka k;
+        k.LisaaKohde(platform::Date(2025, 3, 1, 8, 0, 0), {}, osoite, 0);
+        k.ID = id;
+        return k;
+    };
+    const auto tietue = [](const AjastusKaynnistysLuokka &k) {
+        return k.PalautaTiedotTallennustaVarten().toUtf8();
+    };
+    const QByteArray R = "</tietueerotin>";
+    const QString polku = ohjelmaavaukset::tiedostonPolku();
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, tietue(kohde(1, u"https://a.example/"_s)) + R + tietue(kohde(2, u"https://b.example/"_s))));
+    App app;
+    ASSERT_TRUE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(app));
+    app.OhjelmaAjastukset[0].Avaustyyppi = AjastusKaynnistysLuokka::Paivittain;
+    AjastusKaynnistysLuokka muutettu = kohde(2, u"https://b.example/"_s);
+    muutettu.Avaustyyppi = AjastusKaynnistysLuokka::Viikoittain;
+    testing_support::renamedOver(polku, tietue(muutettu) + R + tietue(kohde(5, u"https://c.example/"_s)));
+
+    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    AjastusKaynnistysLuokka oma = kohde(1, u"https://a.example/"_s);
+    oma.Avaustyyppi = AjastusKaynnistysLuokka::Paivittain;
+    const QByteArray odotettu = tietue(oma) + R + tietue(muutettu) + R + tietue(kohde(5, u"https://c.example/"_s));
+    EXPECT_EQ(platform::textfile::readBytes(polku), odotettu);
+    ASSERT_EQ(app.OhjelmaAjastukset.size(), 3);
+    EXPECT_EQ(app.OhjelmaAjastukset[1].Avaustyyppi, AjastusKaynnistysLuokka::Viikoittain);
+    EXPECT_EQ(ohjelmaavaukset::seuraavaID(app.OhjelmaAjastukset), 6);
 }
