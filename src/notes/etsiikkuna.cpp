@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "notes/muistioikkuna.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -62,6 +63,7 @@ void etsiIkkuna::rakennaRivit()
 
         hakukentta[i] = new QLineEdit(content());
         hakukentta[i]->setObjectName(ohjaimenNimi(u"hakukentta", i));
+        hakukentta[i]->setFont(platform::painting::smallSystemFont());
         place(hakukentta[i], QRect(103, y, 251, 22), venyva);
 
         Popup[i] = new QComboBox(content());

@@ -4,6 +4,7 @@
 #include "notes/muistioikkuna.h"
 #include "notes/paivakirjaikkuna.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 
@@ -62,6 +63,8 @@ FindWindow::FindWindow(App &app, Kohde kohde)
     setAttribute(Qt::WA_DeleteOnClose);
     setDesignSize(QSize(520, 186));
     setFixedSize(520, 186);
+    // Every control of the window, on both pages, in the small system font.
+    content()->setFont(platform::painting::smallSystemFont());
     TabPanel1 = new QTabWidget(content());
     TabPanel1->setObjectName(u"TabPanel1"_s);
     TabPanel1->setFocusPolicy(Qt::NoFocus);

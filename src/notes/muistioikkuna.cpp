@@ -13,6 +13,7 @@
 #include "platform/columnwidths.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
@@ -416,6 +417,7 @@ void muistioikkuna::rakennaKentat()
     for (int i = 0; i < 4; ++i) {
         kentta[i] = new QLineEdit(content());
         kentta[i]->setObjectName(ohjaimenNimi(u"kentta", i));
+        kentta[i]->setFont(platform::painting::smallSystemFont());
         kentta[i]->installEventFilter(this);
         place(kentta[i],
             paikat[i],
@@ -449,7 +451,7 @@ void muistioikkuna::rakennaKentat()
     for (int i = 0; i < 4; ++i) {
         Otsikko[i] = new QLabel(text::t(otsikot[i].avain), content());
         Otsikko[i]->setObjectName(ohjaimenNimi(u"Otsikko", otsikot[i].numero));
-        QFont lihava = Otsikko[i]->font();
+        QFont lihava = platform::painting::smallSystemFont();
         lihava.setBold(true);
         Otsikko[i]->setFont(lihava);
         place(Otsikko[i], otsikot[i].paikka, i == 1 ? platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right : platform::anchorTopLeft);

@@ -5,6 +5,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
+#include "platform/painting.h"
 #include "text/catalog.h"
 #include "windows/viikkoikkuna.h"
 
@@ -26,6 +27,7 @@ QPushButton *painike(QWidget *vanhempi, const QString &nimi, const QString &teks
 {
     auto *p = new QPushButton(teksti, vanhempi);
     p->setObjectName(nimi);
+    p->setFont(platform::painting::smallSystemFont());
     p->setAutoDefault(false);
     return p;
 }
@@ -113,6 +115,7 @@ void MuistionAikaValintaIkkuna::rakennaKentat()
     place(TextArea1, QRect(248, 155, 305, 69));
     Nakyvyystieto = new QLabel(content());
     Nakyvyystieto->setObjectName(u"Nakyvyystieto"_s);
+    Nakyvyystieto->setFont(platform::painting::smallSystemFont());
     Nakyvyystieto->setWordWrap(true);
     place(Nakyvyystieto, QRect(248, 231, 305, 28));
 

@@ -193,6 +193,7 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
 
     lukema = new QLabel(content());
     lukema->setObjectName(u"lukema_1"_s);
+    lukema->setFont(platform::painting::smallSystemFont());
     place(lukema, QRect(229, 580, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
 
     Timer_tekstitutka = new QTimer(this);

@@ -9,6 +9,8 @@
 #include "platform/sound.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -233,3 +235,14 @@ TEST_F(Kenttahakuikkuna, AHitOpensInAWindowOfItsOwnFile)
     EXPECT_EQ(pyynnot[0][1].toString(), u"1"_s);
 }
 } // namespace
+
+TEST_F(Kenttahakuikkuna, TheSearchFieldsAreInTheSmallSystemFont)
+{
+    etsiIkkuna *w = hakuikkuna();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto *kentta = w->findChild<QLineEdit *>(u"hakukentta_"_s + QString::number(i));
+        ASSERT_NE(kentta, nullptr);
+        EXPECT_EQ(kentta->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
+    }
+}

@@ -13,11 +13,14 @@
 #include "text/catalog.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -389,4 +392,20 @@ TEST_F(Etsintaikkuna, ADiaryFindGivesTheTextTheKeysAndItsChoiceSearchesTheDays)
     paivakirja->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(paivakirja));
     EXPECT_EQ(QApplication::focusWidget(), teksti);
+}
+
+// Every control of both find windows, on both pages, is in the small system font.
+TEST_F(Etsintaikkuna, EveryControlIsInTheSmallSystemFont)
+{
+    for (FindWindow *w : {etsinta(), static_cast<FindWindow *>(nayta(new FindWindowPaivakirja(app)))}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        int ohjaimia = 0;
+        for (const QWidget *ohjain : w->content()->findChildren<QWidget *>()) {
+            if (qobject_cast<const QAbstractButton *>(ohjain) || qobject_cast<const QLineEdit *>(ohjain) || qobject_cast<const QLabel *>(ohjain)) {
+                ++ohjaimia;
+                EXPECT_EQ(ohjain->font().pixelSize(), platform::painting::smallSystemFont().pixelSize()) << ohjain->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(ohjaimia, 14);
+    }
 }

@@ -21,6 +21,8 @@
 #include "ui/smartsplitter.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -1639,5 +1641,23 @@ TEST_F(Muistio, TheSelectionAsTheBannerRenewsTheWeekCalendarsDesktopPicture)
         toiminto->trigger();
         EXPECT_EQ(app.infoteksti(), u"kissa"_s);
         EXPECT_EQ(kuvat.size(), t.kuvia);
+    }
+}
+
+// The record fields and the heading labels are in the small system font, the headings bold.
+TEST_F(Muistio, TheRecordFieldsAndHeadingsAreInTheSmallSystemFont)
+{
+    muistioikkuna *w = avaa();
+    const int pieni = platform::painting::smallSystemFont().pixelSize();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kentta(w, i)->font().pixelSize(), pieni);
+    }
+    for (const int i : {0, 1, 4, 5}) {
+        SCOPED_TRACE(i);
+        const auto *otsikko = w->findChild<QLabel *>(u"Otsikko_"_s + QString::number(i));
+        ASSERT_NE(otsikko, nullptr);
+        EXPECT_EQ(otsikko->font().pixelSize(), pieni);
+        EXPECT_TRUE(otsikko->font().bold());
     }
 }

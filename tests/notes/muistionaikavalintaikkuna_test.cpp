@@ -11,6 +11,8 @@
 #include "platform/sound.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -245,5 +247,20 @@ TEST_F(Paivavalinta, EveryTextReadsWhole)
     ASSERT_NE(otsikko, nullptr);
     EXPECT_EQ(otsikko->font().pixelSize(), 14);
     EXPECT_TRUE(otsikko->font().bold());
+    EXPECT_EQ(testing_support::leikatutTekstit(w), QStringList());
+}
+
+// The buttons and the note of what the record shows already are in the small system font.
+TEST_F(Paivavalinta, ButtonsAndTheNoteAreInTheSmallSystemFont)
+{
+    MuistionAikaValintaIkkuna *w = dialogi(u"5.3.2025\tMuistio"_s);
+    const int pieni = platform::painting::smallSystemFont().pixelSize();
+    const QList<QPushButton *> painikkeet = w->findChildren<QPushButton *>();
+    ASSERT_GE(painikkeet.size(), 6);
+    for (const QPushButton *p : painikkeet) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        EXPECT_EQ(p->font().pixelSize(), pieni);
+    }
+    EXPECT_EQ(w->findChild<QLabel *>(u"Nakyvyystieto"_s)->font().pixelSize(), pieni);
     EXPECT_EQ(testing_support::leikatutTekstit(w), QStringList());
 }

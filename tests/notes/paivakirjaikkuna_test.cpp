@@ -16,6 +16,8 @@
 #include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
@@ -1016,4 +1019,10 @@ TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchStandsWithinTheWindow)
             EXPECT_GE(segmentti->height(), segmentti->sizeHint().height()) << nimi;
         }
     }
+}
+
+TEST_F(PaivakirjaIkkunaTesti, TheStatusLineIsInTheSmallSystemFont)
+{
+    PaivakirjaIkkuna *w = avaa();
+    EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
 }
