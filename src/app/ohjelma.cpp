@@ -12,6 +12,7 @@
 #include "app/muistutus.h"
 #include "app/myapplicationdelegate.h"
 #include "app/paivitysikkuna.h"
+#include "app/runtimeexceptionextension.h"
 #include "app/tarvolakyselyt.h"
 #include "exchange/icalajat.h"
 #include "exchange/siirtoextra.h"
@@ -214,7 +215,16 @@ bool Ohjelma::ajaVaihe(const Kaynnistysvaihe &vaihe)
     if (!vaihe.aja) {
         return true;
     }
-    const QString virhe = (this->*vaihe.aja)();
+    QString virhe;
+    try {
+        virhe = (this->*vaihe.aja)();
+    } catch (...) {
+        // The steps after it run all the same.
+        const QString kuvaus = RuntimeExceptionExtension::kuvaus(std::current_exception(), text::t(u"Ohjelma.kKaynnistysvaiheenLahde", {vaihe.nimi.toString()}));
+        qCWarning(lcOhjelma).noquote() << "start-up step" << vaihe.nimi << "failed:" << kuvaus;
+        platform::dialogs::tell({.title = u"App.kMuuApop1", .text = u"dialogs.kTeksti", .arguments = {kuvaus}, .icon = platform::dialogs::Icon::Caution});
+        return false;
+    }
     kerroVaiheenVirhe(vaihe.nimi, virhe);
     return virhe.isEmpty();
 }

@@ -82,6 +82,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
 
@@ -340,6 +342,27 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
     ASSERT_TRUE(teksti);
     EXPECT_TRUE(teksti->startsWith(u"Orvelia7Pref,"_s));
     EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u" | "_s).toStdString();
+}
+
+// A step that fails with an exception is told once; the steps after it run all the same.
+TEST(Ohjelma, AStartUpStepThatThrowsIsToldAndTheRestRuns)
+{
+    Ymparisto ymparisto;
+    Ohjelma::Palvelut palvelut = testipalvelut();
+    palvelut.kuva = [](QStringView nimi) -> QImage {
+        if (nimi == u"paivittaisaikataulu42x") {
+            throw std::runtime_error("kuvaa ei saatu");
+        }
+        return {};
+    };
+    Ohjelma ohjelma(palvelut);
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
+    EXPECT_EQ(ymparisto.viestit, QStringList {u"Muu apop 1"_s});
+    EXPECT_EQ(ymparisto.selitykset, QStringList {u"std::runtime_error: kuvaa ei saatu\n\nLähde: käynnistysvaihe ”paivittaisten kuvat”"_s});
+    EXPECT_TRUE(ohjelma.HalytysAjastin && ohjelma.OhjelmanKaynnistys);
+    EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
 }
 
 TEST(Ohjelma, DefaultsComeBeforeThePreferencesWhichOverrideThem)
