@@ -119,23 +119,6 @@ Taustasovitus sovitaTausta(const QSize &ikkuna, const QSize &kuva)
     return {QSize(w, h), QPoint(x0, y0)};
 }
 
-Nuolitoimi nuolitoimi(int nappain, bool optio, bool taustakuva)
-{
-    using A = Nuolitoimi::Askel;
-    switch (nappain) {
-    case Qt::Key_Left:
-        return optio ? Nuolitoimi {taustakuva, A::Ei} : Nuolitoimi {false, A::EdellinenVuosi};
-    case Qt::Key_Right:
-        return optio ? Nuolitoimi {taustakuva, A::Ei} : Nuolitoimi {false, A::SeuraavaVuosi};
-    case Qt::Key_Up:
-        return optio ? Nuolitoimi {taustakuva, A::EdellinenKuukausi} : Nuolitoimi {};
-    case Qt::Key_Down:
-        return optio ? Nuolitoimi {taustakuva, A::SeuraavaKuukausi} : Nuolitoimi {};
-    default:
-        return {};
-    }
-}
-
 int kentanVuosi(const QString &teksti)
 {
     const QString t = teksti.trimmed();

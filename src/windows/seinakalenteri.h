@@ -53,18 +53,6 @@ struct Taustasovitus {
 // An arrow key moves the background picture 5 points its way; false for any other key.
 bool siirraTaustaa(int nappain, int &leveyssiirto, int &korkeussiirto);
 
-// What an arrow key typed with a modifier into a month calendar's year field does, the same in the
-// wall and the picture month calendar. With Option (Alt) up and down step the month, after moving
-// the background picture when there is one, and left and right only move the picture; without
-// Option left and right step the year and up and down do nothing.
-struct Nuolitoimi {
-    enum class Askel { Ei, EdellinenVuosi, SeuraavaVuosi, EdellinenKuukausi, SeuraavaKuukausi };
-    bool siirraKuvaa = false;
-    Askel askel = Askel::Ei;
-    bool operator==(const Nuolitoimi &) const = default;
-};
-[[nodiscard]] Nuolitoimi nuolitoimi(int nappain, bool optio, bool taustakuva);
-
 // The year of the field: its leading decimal number, 0 when there is none.
 [[nodiscard]] int kentanVuosi(const QString &teksti);
 

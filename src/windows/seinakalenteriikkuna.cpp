@@ -421,26 +421,31 @@ bool seinakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
 
 void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
 {
-    using A = seinakalenteri::Nuolitoimi::Askel;
-    const seinakalenteri::Nuolitoimi toimi = seinakalenteri::nuolitoimi(nappain, optio, !taustakuva.isNull());
-    if (toimi.siirraKuvaa && seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
-        AsetaKuvaUudelleen();
+    if (optio) {
+        // Option moves the background picture, when there is one, and leaves the month.
+        if (taustakuva.isNull()) {
+            return;
+        }
+        if (seinakalenteri::siirraTaustaa(nappain, leveyssiirto, korkeussiirto)) {
+            AsetaKuvaUudelleen();
+        }
+        return;
     }
     const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
-    switch (toimi.askel) {
-    case A::EdellinenVuosi:
+    switch (nappain) {
+    case Qt::Key_Left:
         otaVuosi(vuosi - 1, true);
         break;
-    case A::SeuraavaVuosi:
+    case Qt::Key_Right:
         otaVuosi(vuosi + 1, true);
         break;
-    case A::EdellinenKuukausi:
+    case Qt::Key_Up:
         edellinenKuukausi();
         break;
-    case A::SeuraavaKuukausi:
+    case Qt::Key_Down:
         seuraavaKuukausi();
         break;
-    case A::Ei:
+    default:
         break;
     }
 }

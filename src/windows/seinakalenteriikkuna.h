@@ -63,9 +63,7 @@ public:
     bool asetaTaustakuva(const QString &tiedosto);
     // The items of the canvases' context menu, by their texts.
     void KankaanKohdevalikkoAction(const QString &kohta);
-    // An arrow with a modifier in the year field (seinakalenteri::nuolitoimi): Option moves the
-    // background picture 5 pixels and with up and down steps the month; without Option left and
-    // right step the year.
+    // Moves the background picture 5 pixels for Option and an arrow, or steps month and year.
     void KaytaNuoliNappaimia(int nappain, bool optio);
 
     // Menu commands.

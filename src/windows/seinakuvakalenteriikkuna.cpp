@@ -412,7 +412,7 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers muut = QGuiApplication::queryKeyboardModifiers() | nappain->modifiers();
         // With a modifier held no key reaches the field; the arrows step the calendar.
         if (muut & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) {
-            KaytaNuoliNappaimia(nappain->key(), muut.testFlag(Qt::AltModifier));
+            KaytaNuoliNappaimia(nappain->key());
             return true;
         }
         return false;
@@ -450,24 +450,22 @@ void seinakuvakalenteriIkkuna::otaPudotetut(const QStringList &tiedostot)
     }
 }
 
-void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
+void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain)
 {
-    using A = seinakalenteri::Nuolitoimi::Askel;
-    const int vuosi = seinakalenteri::kentanVuosi(TextField1->text());
-    switch (seinakalenteri::nuolitoimi(nappain, optio, false).askel) {
-    case A::EdellinenVuosi:
-        otaVuosi(vuosi - 1);
-        break;
-    case A::SeuraavaVuosi:
-        otaVuosi(vuosi + 1);
-        break;
-    case A::EdellinenKuukausi:
+    switch (nappain) {
+    case Qt::Key_Up:
         edellinenKuukausi();
         break;
-    case A::SeuraavaKuukausi:
+    case Qt::Key_Down:
         seuraavaKuukausi();
         break;
-    case A::Ei:
+    case Qt::Key_Left:
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) - 1);
+        break;
+    case Qt::Key_Right:
+        otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1);
+        break;
+    default:
         break;
     }
 }

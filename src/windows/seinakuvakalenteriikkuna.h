@@ -75,10 +75,9 @@ public:
     bool vaihdaKeskitys();
     bool fontinKoko(int indeksi);
     bool fontti(int indeksi);
-    // The arrows with a modifier in the year and resolution fields, by the wall calendar's rule
-    // (seinakalenteri::nuolitoimi): with Option up and down step the month, without it left and
-    // right the year.
-    void KaytaNuoliNappaimia(int nappain, bool optio);
+    // The arrows with a modifier in the year and resolution fields: up and down step the month,
+    // left and right the year.
+    void KaytaNuoliNappaimia(int nappain);
 
 Q_SIGNALS:
     // A further window for the month after this one.

@@ -84,32 +84,3 @@ TEST(Seinakalenteri, TheBackgroundPictureDialogTakesTheThreeTypesTogether)
     EXPECT_EQ(kysely.filter, u"Kuvat (*.jpg *.jpeg *.png *.tif *.tiff)"_s);
     EXPECT_TRUE(kysely.title.isEmpty());
 }
-
-// One rule for the arrows of both month calendars' year fields: Option with up and down steps the
-// month, after the background picture; without it only left and right act, on the year.
-TEST(Seinakalenteri, ArrowKeysWithAModifier)
-{
-    using A = seinakalenteri::Nuolitoimi::Askel;
-    struct Case {
-        const char *name;
-        int key;
-        bool optio;
-        bool picture;
-        seinakalenteri::Nuolitoimi expected;
-    };
-    const Case cases[] = {
-        {"Option and up", Qt::Key_Up, true, false, {false, A::EdellinenKuukausi}},
-        {"Option and down with a picture", Qt::Key_Down, true, true, {true, A::SeuraavaKuukausi}},
-        {"Option and left with a picture", Qt::Key_Left, true, true, {true, A::Ei}},
-        {"Option and right without one", Qt::Key_Right, true, false, {false, A::Ei}},
-        {"up without Option", Qt::Key_Up, false, true, {false, A::Ei}},
-        {"down without Option", Qt::Key_Down, false, false, {false, A::Ei}},
-        {"left without Option", Qt::Key_Left, false, true, {false, A::EdellinenVuosi}},
-        {"right without Option", Qt::Key_Right, false, false, {false, A::SeuraavaVuosi}},
-        {"another key", Qt::Key_A, true, true, {false, A::Ei}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(seinakalenteri::nuolitoimi(c.key, c.optio, c.picture), c.expected);
-    }
-}

@@ -203,10 +203,9 @@ TEST_F(SeinakalenteriIkkuna, YearFieldArrowsAndMonthCommands)
     EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
 }
 
-// Typed into the year field with a modifier held: Alt with up and down steps the month, moving
-// the background picture first when there is one, and Alt with left and right only moves the
-// picture; without Alt left and right step the year and up and down do nothing; no key with a
-// modifier types into the field.
+// Typed into the year field with a modifier held: Shift, Ctrl or Meta with up and down step the
+// month, with left and right the year, and the title follows; Alt moves only the background
+// picture, and only when there is one; no key with a modifier types into the field.
 TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMovesThePicture)
 {
     QTemporaryDir kansio;
@@ -225,17 +224,14 @@ TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMove
         QPoint siirto;
     };
     const Tapaus tapaukset[] = {
-        {"Alt+Up, the month before", Qt::Key_Up, Qt::AltModifier, false, u"Kuukausikalenteri Huhtikuu 2025"_s, u"2025"_s, {}},
-        {"Alt+Down, the month after", Qt::Key_Down, Qt::AltModifier, false, u"Kuukausikalenteri Kesäkuu 2025"_s, u"2025"_s, {}},
-        {"Alt+Up moves the picture up and steps the month", Qt::Key_Up, Qt::AltModifier, true, u"Kuukausikalenteri Huhtikuu 2025"_s, u"2025"_s, {0, -5}},
-        {"Alt+Right moves only the picture", Qt::Key_Right, Qt::AltModifier, true, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {5, 0}},
-        {"Alt+Left without a picture", Qt::Key_Left, Qt::AltModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
-        {"Ctrl+Up does nothing", Qt::Key_Up, Qt::ControlModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
-        {"Shift+Down does nothing", Qt::Key_Down, Qt::ShiftModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
-        {"Meta+Down does nothing", Qt::Key_Down, Qt::MetaModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
+        {"Ctrl+Up, the month before", Qt::Key_Up, Qt::ControlModifier, false, u"Kuukausikalenteri Huhtikuu 2025"_s, u"2025"_s, {}},
+        {"Ctrl+Down, the month after", Qt::Key_Down, Qt::ControlModifier, false, u"Kuukausikalenteri Kesäkuu 2025"_s, u"2025"_s, {}},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, false, u"Kuukausikalenteri Kesäkuu 2025"_s, u"2025"_s, {}},
         {"Ctrl+Left, the year before", Qt::Key_Left, Qt::ControlModifier, false, u"Kuukausikalenteri Toukokuu 2024"_s, u"2024"_s, {}},
-        {"Shift+Left, the year before", Qt::Key_Left, Qt::ShiftModifier, false, u"Kuukausikalenteri Toukokuu 2024"_s, u"2024"_s, {}},
         {"Meta+Right, the year after", Qt::Key_Right, Qt::MetaModifier, false, u"Kuukausikalenteri Toukokuu 2026"_s, u"2026"_s, {}},
+        {"Alt+Up without a picture", Qt::Key_Up, Qt::AltModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
+        {"Alt+Up moves the picture up", Qt::Key_Up, Qt::AltModifier, true, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {0, -5}},
+        {"Alt+Right moves it right", Qt::Key_Right, Qt::AltModifier, true, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {5, 0}},
         {"Shift+1 types nothing", Qt::Key_1, Qt::ShiftModifier, false, u"Kuukausikalenteri Toukokuu 2025"_s, u"2025"_s, {}},
     };
     for (const Tapaus &t : tapaukset) {
@@ -353,12 +349,12 @@ TEST_F(SeinakalenteriIkkuna, ABackgroundPictureWarnsOnceAndMovesWithOptionAndThe
     const QImage nakyma = w.content()->grab().toImage();
     EXPECT_EQ(nakyma.pixelColor(2, w.kuvanAlue().top() + 5), QColor(Qt::green));
 
-    // Option and the arrows move the picture; with up and down the month steps too.
+    // Option and the arrows move the picture, not the month; Shift steps the month.
     w.KaytaNuoliNappaimia(Qt::Key_Up, true);
     w.KaytaNuoliNappaimia(Qt::Key_Left, true);
     EXPECT_EQ(w.korkeussiirto, -5);
     EXPECT_EQ(w.leveyssiirto, -5);
-    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 4);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 5);
     w.KaytaNuoliNappaimia(Qt::Key_Up, false);
     EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 4);
 

@@ -404,42 +404,12 @@ TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
                 QTest::keyClick(&w, Qt::Key_Up);
             },
             u"Kuvallinen kuukausikalenteri Kesäkuu 2024"_s},
-        {"alt and up in the year field: previous month",
-            {2025, 1, 1},
-            [&w] {
-                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Up, Qt::AltModifier);
-            },
-            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
-        {"alt and down in the resolution field: next month",
-            {2025, 12, 1},
-            [&w] {
-                QTest::keyClick(w.findChild<QLineEdit *>(u"resonmaara"_s), Qt::Key_Down, Qt::AltModifier);
-            },
-            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s},
-        {"shift and up in the year field: nothing",
+        {"shift and up in the year field: previous month",
             {2025, 1, 1},
             [&w] {
                 QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Up, Qt::ShiftModifier);
             },
-            u"Kuvallinen kuukausikalenteri Tammikuu 2025"_s},
-        {"ctrl and down in the year field: nothing",
-            {2025, 1, 1},
-            [&w] {
-                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Down, Qt::ControlModifier);
-            },
-            u"Kuvallinen kuukausikalenteri Tammikuu 2025"_s},
-        {"shift and left in the year field: previous year",
-            {2025, 1, 1},
-            [&w] {
-                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Left, Qt::ShiftModifier);
-            },
-            u"Kuvallinen kuukausikalenteri Tammikuu 2024"_s},
-        {"alt and right in the year field: nothing",
-            {2025, 1, 1},
-            [&w] {
-                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Right, Qt::AltModifier);
-            },
-            u"Kuvallinen kuukausikalenteri Tammikuu 2025"_s},
+            u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
         {"current month",
             {2020, 2, 1},
             [&w] {
