@@ -410,6 +410,20 @@ TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
                 QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Up, Qt::ShiftModifier);
             },
             u"Kuvallinen kuukausikalenteri Joulukuu 2024"_s},
+        // Unlike the wall calendar's, whose Alt moves its background picture, Alt here steps as
+        // every other modifier does.
+        {"alt and down in the year field: next month",
+            {2025, 12, 1},
+            [&w] {
+                QTest::keyClick(w.findChild<QLineEdit *>(u"TextField1"_s), Qt::Key_Down, Qt::AltModifier);
+            },
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s},
+        {"ctrl and right in the resolution field: next year",
+            {2025, 3, 1},
+            [&w] {
+                QTest::keyClick(w.findChild<QLineEdit *>(u"resonmaara"_s), Qt::Key_Right, Qt::ControlModifier);
+            },
+            u"Kuvallinen kuukausikalenteri Maaliskuu 2026"_s},
         {"current month",
             {2020, 2, 1},
             [&w] {
