@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "store_p.h"
 
+#include <algorithm>
+
 namespace
 {
 // Lead minutes beyond about 19 years say nothing more and would overflow the date fields.
@@ -32,12 +34,19 @@ std::optional<qint64> KalenteriAlarmLuokka::ensimmainenHetki() const
     return HalytysAika->reachedAt();
 }
 
+qint64 KalenteriAlarmLuokka::jalkeenAlun() const
+{
+    // A reminder after the start (a negative lead, as a calendar file's may be) has its own
+    // window after its moment, not one that closed before it opened.
+    return std::max<qint64>(EtukateenMInuutit, 0);
+}
+
 std::optional<qint64> KalenteriAlarmLuokka::viimeinenHetki() const
 {
     if (!HalytysAika) {
         return std::nullopt;
     }
-    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + EtukateenMInuutit * 60).reachedAt() + myohassaSekunteja;
+    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + jalkeenAlun() * 60).reachedAt() + myohassaSekunteja;
 }
 
 namespace
@@ -64,7 +73,7 @@ bool KalenteriAlarmLuokka::umpeutunut(const QDateTime &nyt) const
         return true;
     }
     const qint64 nowWall = platform::Date(nyt).totalSeconds();
-    const qint64 endWall = HalytysAika->totalSeconds() + EtukateenMInuutit * 60 + myohassaSekunteja;
+    const qint64 endWall = HalytysAika->totalSeconds() + jalkeenAlun() * 60 + myohassaSekunteja;
     if (endWall > nowWall + clockShiftLimit) {
         return false;
     }

@@ -17,7 +17,7 @@ public:
     using Toimitus = std::function<void(const KalenteriAlarmLuokka &)>;
 
     // After the alarm moment the reminder may still come for this long, counted from the event's
-    // start: up to 15 minutes after it.
+    // start, or from the moment of a reminder after the start: up to 15 minutes after it.
     static constexpr qint64 myohassaSekunteja = 900;
 
     QString summarySyote; // event text: the reminder's title
@@ -38,7 +38,8 @@ public:
     void AsetaHalytysAika(QStringView avain, QStringView alkuaika, QStringView etukateen);
 
     // The firing window in seconds since 1970 UTC, both ends exclusive: from when the clock
-    // reaches the moment to 15 minutes after the clock reaches the event's start. Counted so, a
+    // reaches the moment to 15 minutes after the clock reaches the event's start, or the moment
+    // of a reminder after the start (a negative lead). Counted so, a
     // moment that the spring change of summer time skips comes when the clock has passed it,
     // and one of the hour repeated in autumn comes on its first pass alone.
     [[nodiscard]] std::optional<qint64> ensimmainenHetki() const;
@@ -59,6 +60,8 @@ public:
     void TeeHalytys(const Toimitus &toimitus);
 
 private:
+    // The lead minutes by which the window's end follows the start: none before it.
+    [[nodiscard]] qint64 jalkeenAlun() const;
     // The firing window as last worked out, for the alarm and the clock's offset from UTC then:
     // each check of the clock then costs no look-up of the time zone.
     struct Ikkuna {

@@ -193,6 +193,33 @@ TEST(Halytykset, TooLateNeverFires)
     EXPECT_EQ(s.given, QStringList {u"StillOpen"_s});
 }
 
+// A negative lead, as a calendar file's reminder after the start gives, rings after the start:
+// from its moment to 15 minutes after it, never before.
+TEST(Halytykset, AReminderAfterTheStartRingsAfterTheStart)
+{
+    struct Case {
+        const char *name;
+        QDateTime now;
+        bool rings;
+    };
+    const Case cases[] = {
+        {"at the start", at(2024, 3, 5, 10, 0, 1), false},
+        {"just before its moment", at(2024, 3, 5, 11, 59, 59), false},
+        {"just after its moment", at(2024, 3, 5, 12, 0, 1), true},
+        {"14 minutes after it", at(2024, 3, 5, 12, 14), true},
+        {"16 minutes after it", at(2024, 3, 5, 12, 16), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClock clock(c.now);
+        Store s;
+        s.add(line(u"20240305"_s, {entry(u"10:00"_s, u"Later"_s, u"1"_s, u"-120"_s)}));
+        s.build();
+        s.tick();
+        EXPECT_EQ(s.given, c.rings ? QStringList {u"Later"_s} : QStringList());
+    }
+}
+
 // Left running for days, the list follows the date by itself.
 TEST(Halytykset, RebuildsAtMidnight)
 {
