@@ -34,11 +34,6 @@ namespace
 // The namespace of the name-based identifiers this import makes.
 const QUuid tunnisteNimiavaruus(0x6f2c1a0e, 0x4b7d, 0x5c3e, 0x9a, 0x41, 0x0e, 0x5d, 0x7b, 0x22, 0xc1, 0x88);
 
-QString teksti(const char *c)
-{
-    return c ? QString::fromUtf8(c) : QString();
-}
-
 // A text cut at `pisinTeksti` characters, never inside a surrogate pair; `katkaistu` tells.
 void rajaa(QString &s, bool &katkaistu)
 {
@@ -282,8 +277,10 @@ private:
     };
     struct Tapahtuma {
         icalcomponent *komponentti;
-        // No summary that is more than blanks and separators.
+        // Neither a summary nor a location that is more than blanks and separators.
         bool nimeton = false;
+        // An all-day event of more than one day, which the store keeps on its first day.
+        bool monipaivainen = false;
         // A text was cut at `pisinTeksti`.
         bool katkaistu = false;
         QString teksti;
@@ -291,7 +288,6 @@ private:
         QString uid;
         QString kuvaus;
         qint64 kestoSekunteina = -1;
-        QString kestoTekstina;
         // A timed occurrence's length: DTEND, else DURATION, else an hour.
         qint64 pituus = 3600;
         // `pituus` as the store writes it.
@@ -319,6 +315,8 @@ private:
     QHash<qint64, QString> m_pituudet;
     Vyohykejaksot m_jaksot;
     Tuotu m_tulos;
+    // The records of all-day events of several days, which end the records.
+    QString m_alkupaivalle;
 };
 
 // A zone defined by the event's own calendar: several calendars in one file come under a root
@@ -492,11 +490,14 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
         return yhdenValinen(s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'), false).trimmed();
     };
     QString otsikko = rajattu(o.otsikko ? icalproperty_get_summary(o.otsikko) : nullptr, t.katkaistu);
-    t.nimeton = tyhja(otsikko);
     const QString paikka = rajattu(o.paikka ? icalproperty_get_location(o.paikka) : nullptr, t.katkaistu).trimmed();
+    t.nimeton = tyhja(otsikko) && tyhja(paikka);
     QString raaka;
     if (tyhja(paikka)) {
         raaka = otsikko + u' ';
+    } else if (tyhja(otsikko)) {
+        // A place alone names the event.
+        raaka = paikka;
     } else {
         while (!otsikko.isEmpty() && tyhja(QStringView(otsikko).right(1))) {
             otsikko.chop(1);
@@ -521,10 +522,12 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
     }
     if (icalproperty *kesto = o.kesto) {
         t.kestoSekunteina = qint64(icaldurationtype_as_int(icalproperty_get_duration(kesto)));
-        t.kestoTekstina = teksti(icalproperty_get_value_as_string(kesto));
     }
     const Hetki loppu = ominaisuudesta(o.loppu);
     t.alku = ominaisuudesta(o.alku);
+    if (t.alku.paiva.isValid() && !t.alku.aika) {
+        t.monipaivainen = (loppu.paiva.isValid() && loppu.paiva > t.alku.paiva.addDays(1)) || t.kestoSekunteina > 86400;
+    }
     if (loppu.aika && t.alku.aika) {
         t.pituus = std::max<qint64>(0, loppu.aika->utc - t.alku.aika->utc);
     } else if (t.kestoSekunteina >= 0) {
@@ -567,22 +570,21 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
     m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(tapahtuma.uid, avain, alkuaika) : tunnisteTeksti;
-    const qint64 pituus = alku.aika ? tapahtuma.pituus : 3600;
-    if (alku.aika) {
-        m.kesto = tapahtuma.pituusTekstina;
-    } else if (tapahtuma.kestoSekunteina >= 0 && tapahtuma.kestoSekunteina != 86400) {
-        m.kesto = tapahtuma.kestoTekstina;
-    }
-    if (!alku.aika && m.kesto.isEmpty()) {
-        // An all-day event of one day is the day's message.
+    if (!alku.aika) {
+        // An all-day event is the message of its day; one of several days is kept on its first,
+        // where every calendar view shows it, and its records follow all the others.
         tietue.viesti = tapahtuma.viesti;
         store::TapahtumaMerkinta tunnisteMerkinta;
         tunnisteMerkinta.kuvaus = m.tunniste;
         tietue.tapahtumat.append(tunnisteMerkinta);
-        tietue.lisaaKoodattu(m_tulos.tietueet);
-        m_tulos.tietueet += u'\n';
+        QString &kohde = tapahtuma.monipaivainen ? m_alkupaivalle : m_tulos.tietueet;
+        tietue.lisaaKoodattu(kohde);
+        kohde += u'\n';
+        m_tulos.alkupaivalle += tapahtuma.monipaivainen ? 1 : 0;
         return;
     }
+    const qint64 pituus = tapahtuma.pituus;
+    m.kesto = tapahtuma.pituusTekstina;
     m.alkuaika = alkuaika;
     m.teksti = tapahtuma.teksti == u" "_s ? QString() : tapahtuma.teksti;
     m.muistutus = u"0"_s;
@@ -738,6 +740,7 @@ Tuotu Tuonti::tee()
         }
     }
     kerro(kaikkiaan);
+    m_tulos.tietueet += m_alkupaivalle;
     return m_tulos;
 }
 

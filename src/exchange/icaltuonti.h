@@ -47,11 +47,11 @@ struct Asetukset {
 
 // The day records of a document, each ending in LF, one per event occurrence (the store joins
 // those of one date). A timed event gives an entry at its local start with its length from
-// DTEND, else DURATION, else one hour; an all-day event gives a day message (its description
-// on the lines after the title), or an entry without start when it lasts other than one day.
-// The title is the summary, and ", " and the location when there is one. An event without a
-// title or without a start that exists (hour 24, minute 60, 30 February) gives nothing and is
-// counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
+// DTEND, else DURATION, else one hour; an all-day event gives the day message of its first day
+// (its description on the lines after the title), also when it lasts several days. The title is
+// the summary, and ", " and the location when there is one; the location alone without a
+// summary. An event with neither, or without a start that exists (hour 24, minute 60,
+// 30 February), gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
 // that none is shared and importing twice gives the same records. No value when the text is no
 // iCalendar document.
 struct Tuotu {
@@ -64,6 +64,8 @@ struct Tuotu {
     qint64 hylattyja = 0;
     // The document had more entries than `enintaanMerkintoja`; only the first ones are here.
     bool liikaa = false;
+    // The last this many of the records are all-day events of several days, each on its first day.
+    qint64 alkupaivalle = 0;
 };
 [[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);
 // The records alone.

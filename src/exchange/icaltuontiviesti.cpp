@@ -9,7 +9,8 @@
 using namespace Qt::StringLiterals;
 
 // The import's result between its helper program and the program: a header line, the
-// calendar's identifier, the counts, the number of records, the records and an end line, each
+// calendar's identifier, the counts (the last of them the records of several-day events among
+// the records), the number of records, the records and an end line, each
 // line ending in LF. The helper may have been stopped half-way or be another program's, so the
 // reading side takes nothing on trust.
 namespace icaltuonti
@@ -74,7 +75,11 @@ QByteArray viestina(const Tuotu &tuotu)
     const qsizetype tietueita = tuotu.tietueet.count(u'\n');
     QString teksti = otsake + u'\n';
     teksti += u"kalenteri "_s + QString(tuotu.kalenterinTunniste).replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
-    teksti += u"katkaistuja %1\nhylattyja %2\nliikaa %3\ntietueita %4\n"_s.arg(tuotu.katkaistuja).arg(tuotu.hylattyja).arg(tuotu.liikaa ? 1 : 0).arg(tietueita);
+    teksti += u"katkaistuja %1\nhylattyja %2\nliikaa %3\nalkupaivalle %4\ntietueita %5\n"_s.arg(tuotu.katkaistuja)
+                  .arg(tuotu.hylattyja)
+                  .arg(tuotu.liikaa ? 1 : 0)
+                  .arg(tuotu.alkupaivalle)
+                  .arg(tietueita);
     // The records, megabytes of them, are encoded where they are and not copied into the header first.
     QByteArray viesti = teksti.toUtf8();
     viesti += tuotu.tietueet.toUtf8();
@@ -112,13 +117,16 @@ std::optional<Tuotu> viestista(QByteArrayView viesti)
     const std::optional<qint64> katkaistuja = maara(rivi().value_or(QStringView()), u"katkaistuja");
     const std::optional<qint64> hylattyja = maara(rivi().value_or(QStringView()), u"hylattyja");
     const std::optional<qint64> liikaa = maara(rivi().value_or(QStringView()), u"liikaa");
+    const std::optional<qint64> alkupaivalle = maara(rivi().value_or(QStringView()), u"alkupaivalle");
     const std::optional<qint64> tietueita = maara(rivi().value_or(QStringView()), u"tietueita");
-    if (!katkaistuja || !hylattyja || !liikaa || *liikaa > 1 || !tietueita || *tietueita > enintaanMerkintoja) {
+    if (!katkaistuja || !hylattyja || !liikaa || *liikaa > 1 || !tietueita || *tietueita > enintaanMerkintoja || !alkupaivalle
+        || *alkupaivalle > *tietueita) {
         return std::nullopt;
     }
     tuotu.katkaistuja = *katkaistuja;
     tuotu.hylattyja = *hylattyja;
     tuotu.liikaa = *liikaa == 1;
+    tuotu.alkupaivalle = *alkupaivalle;
     const qsizetype alku = kohta;
     for (qint64 i = 0; i < *tietueita; ++i) {
         const std::optional<QStringView> tietue = rivi();

@@ -1,13 +1,16 @@
 #include "exchange/kalenterituonti.h"
 
 #include "platform/date.h"
+#include "platform/textfile.h"
 #include "store/paivatietue.h"
+#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -134,62 +137,195 @@ void Kalenterituonti::paattyi(const platform::HelperProcess::Result &tulos)
 namespace kalenterituonti
 {
 
-Ilmoitus ilmoitus(const Kalenterituonti::Tulos &tulos)
+namespace
+{
+
+QString paivana(quint32 avain)
+{
+    return platform::Date(int(avain / 10000), int(avain / 100 % 100), int(avain % 100)).shortDate();
+}
+
+// Why a file gave nothing, naming it; empty for a file that was read.
+QString syy(const Tiedostontulos &tulos)
 {
     const QString tiedosto = QDir::toNativeSeparators(tulos.tiedosto);
-    const QLocale suomi(QLocale::Finnish, QLocale::Finland);
     switch (tulos.tila) {
     case Kalenterituonti::Tila::Tuotu:
         break;
     case Kalenterituonti::Tila::EiLuettu:
-        return {.otsikko = text::t(u"Ohjelma.kKalenteriaEiLuettu", {tiedosto}), .varoitus = true};
+        return text::t(u"Ohjelma.kKalenteriaEiLuettu", {tiedosto});
     case Kalenterituonti::Tila::LiianRaskas:
-        return {.otsikko = text::t(u"Ohjelma.kKalenteriLiianRaskas", {tiedosto}), .varoitus = true};
+        return text::t(u"Ohjelma.kKalenteriLiianRaskas", {tiedosto});
     case Kalenterituonti::Tila::LiianSuuri:
-        return {.otsikko = text::t(u"Ohjelma.kKalenteriLiianSuuri", {tiedosto}), .varoitus = true};
+        return text::t(u"Ohjelma.kKalenteriLiianSuuri", {tiedosto});
     case Kalenterituonti::Tila::EiApuohjelmaa:
-        return {.otsikko = text::t(u"Ohjelma.kKalenterinTuontiEiToimi", {tiedosto, QDir::toNativeSeparators(Kalenterituonti::apuohjelma())}), .varoitus = true};
+        return text::t(u"Ohjelma.kKalenterinTuontiEiToimi", {tiedosto, QDir::toNativeSeparators(Kalenterituonti::apuohjelma())});
     }
-    // Each record of the import holds one entry.
-    qint64 maara = 0;
-    quint32 ensimmainen = 0;
-    quint32 viimeinen = 0;
-    for (const QStringView rivi : QStringView(tulos.tuotu.tietueet).split(u'\n', Qt::SkipEmptyParts)) {
+    return {};
+}
+
+// Why a file gave nothing, in a line of the notice of many files: its name and a short reason.
+QString syyRivina(const Tiedostontulos &tulos)
+{
+    QStringView syy;
+    switch (tulos.tila) {
+    case Kalenterituonti::Tila::Tuotu:
+        return {};
+    case Kalenterituonti::Tila::EiLuettu:
+        syy = u"Ohjelma.kKalenteriSyyEiLuettu";
+        break;
+    case Kalenterituonti::Tila::LiianRaskas:
+        syy = u"Ohjelma.kKalenteriSyyLiianRaskas";
+        break;
+    case Kalenterituonti::Tila::LiianSuuri:
+        syy = u"Ohjelma.kKalenteriSyyLiianSuuri";
+        break;
+    case Kalenterituonti::Tila::EiApuohjelmaa:
+        syy = u"Ohjelma.kKalenteriSyyEiApuohjelmaa";
+        break;
+    }
+    return text::t(u"Ohjelma.kKalenteritiedostoJaSyy", {QDir::toNativeSeparators(tulos.tiedosto), text::t(syy)});
+}
+
+// The sentences of what was there already, placed on a first day, left out or cut.
+QStringList lisat(const Tiedostontulos &tulos)
+{
+    const QLocale suomi(QLocale::Finnish, QLocale::Finland);
+    QStringList lauseet;
+    if (tulos.jo == 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumaOliJo");
+    } else if (tulos.jo > 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaOliJo", {suomi.toString(tulos.jo)});
+    }
+    if (tulos.alkupaivalle == 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumaAlkupaivalle");
+    } else if (tulos.alkupaivalle > 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaAlkupaivalle", {suomi.toString(tulos.alkupaivalle)});
+    }
+    if (tulos.liikaa) {
+        lauseet << text::t(u"Ohjelma.kKalenterissaLiikaa", {suomi.toString(icaltuonti::enintaanMerkintoja)});
+    }
+    if (tulos.hylattyja == 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumaHylatty");
+    } else if (tulos.hylattyja > 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaHylatty", {suomi.toString(tulos.hylattyja)});
+    }
+    if (tulos.katkaistuja > 0) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTekstejaLyhennetty", {suomi.toString(icaltuonti::pisinTeksti)});
+    }
+    return lauseet;
+}
+
+} // namespace
+
+Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::Tapahtumavarasto &varasto)
+{
+    Tiedostontulos t {.tiedosto = tulos.tiedosto,
+        .tila = tulos.tila,
+        .hylattyja = tulos.tuotu.hylattyja,
+        .katkaistuja = tulos.tuotu.katkaistuja,
+        .liikaa = tulos.tuotu.liikaa};
+    if (tulos.tila != Kalenterituonti::Tila::Tuotu) {
+        return t;
+    }
+    const QList<QStringView> rivit = QStringView(tulos.tuotu.tietueet).split(u'\n', Qt::SkipEmptyParts);
+    // The records of several-day events end the list.
+    const qsizetype monipaivaisetAlkaen = rivit.size() - qsizetype(std::min<qint64>(tulos.tuotu.alkupaivalle, rivit.size()));
+    // Entries of this import already counted: the merge keeps one of each.
+    QSet<std::pair<quint32, QStringView>> tuodut;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const QStringView rivi = rivit.at(i);
         const std::optional<quint32> avain = store::rivinAvain(rivi);
         if (!avain) {
             continue;
         }
-        ensimmainen = maara == 0 ? *avain : std::min(ensimmainen, *avain);
-        viimeinen = maara == 0 ? *avain : std::max(viimeinen, *avain);
-        ++maara;
+        // Each record of the import holds one entry, in the store's own form.
+        const QStringView merkinta = platform::textfile::field(rivi, store::osaErotin, 2);
+        const QStringView tallennettu = platform::textfile::field(varasto.tietue(*avain), store::osaErotin, 2);
+        const bool varastossa = !merkinta.isEmpty() && std::ranges::any_of(tallennettu.split(store::merkintaErotin), [&](QStringView m) {
+            return m == merkinta;
+        });
+        const std::pair<quint32, QStringView> tunnus {*avain, merkinta};
+        if (varastossa || tuodut.contains(tunnus)) {
+            ++t.jo;
+            continue;
+        }
+        tuodut.insert(tunnus);
+        t.ensimmainen = t.uusia == 0 ? *avain : std::min(t.ensimmainen, *avain);
+        t.viimeinen = t.uusia == 0 ? *avain : std::max(t.viimeinen, *avain);
+        ++t.uusia;
+        t.alkupaivalle += i >= monipaivaisetAlkaen ? 1 : 0;
     }
-    const auto paiva = [](quint32 avain) {
-        return platform::Date(int(avain / 10000), int(avain / 100 % 100), int(avain % 100)).shortDate();
-    };
+    return t;
+}
+
+Ilmoitus ilmoitus(const Tiedostontulos &tulos)
+{
+    if (tulos.tila != Kalenterituonti::Tila::Tuotu) {
+        return {.otsikko = syy(tulos), .varoitus = true};
+    }
+    const QString tiedosto = QDir::toNativeSeparators(tulos.tiedosto);
+    const QLocale suomi(QLocale::Finnish, QLocale::Finland);
     Ilmoitus tulosIlmoitus;
-    if (maara == 0) {
+    if (tulos.uusia == 0) {
         tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaEiTuotu", {tiedosto});
-    } else if (maara == 1) {
-        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinYksi", {tiedosto, paiva(ensimmainen)});
-    } else if (ensimmainen == viimeinen) {
-        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinPaivalle", {tiedosto, suomi.toString(maara), paiva(ensimmainen)});
+    } else if (tulos.uusia == 1) {
+        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinYksi", {tiedosto, paivana(tulos.ensimmainen)});
+    } else if (tulos.ensimmainen == tulos.viimeinen) {
+        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinPaivalle", {tiedosto, suomi.toString(tulos.uusia), paivana(tulos.ensimmainen)});
     } else {
-        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinPaiville", {tiedosto, suomi.toString(maara), paiva(ensimmainen), paiva(viimeinen)});
+        tulosIlmoitus.otsikko = text::t(u"Ohjelma.kKalenteristaTuotiinPaiville",
+            {tiedosto, suomi.toString(tulos.uusia), paivana(tulos.ensimmainen), paivana(tulos.viimeinen)});
     }
-    QStringList lisat;
-    if (tulos.tuotu.liikaa) {
-        lisat << text::t(u"Ohjelma.kKalenterissaLiikaa", {suomi.toString(icaltuonti::enintaanMerkintoja)});
-    }
-    if (tulos.tuotu.hylattyja == 1) {
-        lisat << text::t(u"Ohjelma.kKalenterinTapahtumaHylatty");
-    } else if (tulos.tuotu.hylattyja > 1) {
-        lisat << text::t(u"Ohjelma.kKalenterinTapahtumiaHylatty", {suomi.toString(tulos.tuotu.hylattyja)});
-    }
-    if (tulos.tuotu.katkaistuja > 0) {
-        lisat << text::t(u"Ohjelma.kKalenterinTekstejaLyhennetty", {suomi.toString(icaltuonti::pisinTeksti)});
-    }
-    tulosIlmoitus.selitys = lisat.join(u' ');
+    tulosIlmoitus.selitys = lisat(tulos).join(u' ');
     return tulosIlmoitus;
+}
+
+Ilmoitus ilmoitus(const QList<Tiedostontulos> &valmiit, qint64 tiedostoja)
+{
+    if (tiedostoja == 1 && valmiit.size() == 1) {
+        return ilmoitus(valmiit.constFirst());
+    }
+    const QLocale suomi(QLocale::Finnish, QLocale::Finland);
+    Tiedostontulos yhteensa {.tila = Kalenterituonti::Tila::Tuotu};
+    QStringList epaonnistuneet;
+    for (const Tiedostontulos &t : valmiit) {
+        if (t.tila != Kalenterituonti::Tila::Tuotu) {
+            epaonnistuneet << syyRivina(t);
+            continue;
+        }
+        yhteensa.uusia += t.uusia;
+        yhteensa.jo += t.jo;
+        yhteensa.alkupaivalle += t.alkupaivalle;
+        yhteensa.hylattyja += t.hylattyja;
+        yhteensa.katkaistuja += t.katkaistuja;
+        yhteensa.liikaa = yhteensa.liikaa || t.liikaa;
+    }
+    Ilmoitus tulos {.varoitus = !epaonnistuneet.isEmpty()};
+    const QString luettu = suomi.toString(valmiit.size());
+    const QString kaikkiaan = suomi.toString(tiedostoja);
+    tulos.otsikko = text::t(valmiit.size() < tiedostoja ? u"Ohjelma.kKalenteritiedostojaTuodaan" : u"Ohjelma.kKalenteritiedostotTuotu", {luettu, kaikkiaan});
+    QStringList lauseet;
+    if (yhteensa.uusia == 0) {
+        lauseet << text::t(u"Ohjelma.kKalentereistaEiUusia");
+    } else if (yhteensa.uusia == 1) {
+        lauseet << text::t(u"Ohjelma.kKalentereistaYksiUusi");
+    } else {
+        lauseet << text::t(u"Ohjelma.kKalentereistaUusia", {suomi.toString(yhteensa.uusia)});
+    }
+    lauseet << lisat(yhteensa);
+    QString selitys = lauseet.join(u' ');
+    if (!epaonnistuneet.isEmpty()) {
+        selitys += u"\n\n"_s + text::t(u"Ohjelma.kKalenteritiedostojaEiTuotu", {suomi.toString(epaonnistuneet.size())});
+        for (qsizetype i = 0; i < std::min(epaonnistuneet.size(), enintaanNimetyt); ++i) {
+            selitys += u'\n' + epaonnistuneet.at(i);
+        }
+        if (epaonnistuneet.size() > enintaanNimetyt) {
+            selitys += u'\n' + text::t(u"Ohjelma.kKalenteritiedostojaEiTuotuMuita", {suomi.toString(epaonnistuneet.size() - enintaanNimetyt)});
+        }
+    }
+    tulos.selitys = selitys;
+    return tulos;
 }
 
 } // namespace kalenterituonti

@@ -55,17 +55,48 @@ private:
     QString m_tiedosto;
 };
 
+namespace store
+{
+class Tapahtumavarasto;
+}
+
 namespace kalenterituonti
 {
 
+// One file's import as its notice tells it: how it ended and what of it the store took.
+struct Tiedostontulos {
+    QString tiedosto;
+    Kalenterituonti::Tila tila = Kalenterituonti::Tila::EiLuettu;
+    // Records new to the store, and those it held already (an import of the same file again):
+    // the store's merge drops an entry that repeats one of its date exactly.
+    qint64 uusia = 0;
+    qint64 jo = 0;
+    // Of the new: all-day events of several days, each kept on its first day.
+    qint64 alkupaivalle = 0;
+    // The date keys of the first and last new record.
+    quint32 ensimmainen = 0;
+    quint32 viimeinen = 0;
+    qint64 hylattyja = 0;
+    qint64 katkaistuja = 0;
+    bool liikaa = false;
+};
+// What `tulos` brings into `varasto`, worked out before its records are merged.
+[[nodiscard]] Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::Tapahtumavarasto &varasto);
+
 // What the user reads at the end of an import: a headline naming the file and, for an import
-// that gave records, how many went to which days, and an explanation of what was left out or
-// cut (empty when nothing was).
+// that gave records, how many new ones went to which days, and an explanation of what was
+// there already, placed on a first day, left out or cut (empty when nothing was).
 struct Ilmoitus {
     QString otsikko;
     QString selitys;
     bool varoitus = false;
 };
-[[nodiscard]] Ilmoitus ilmoitus(const Kalenterituonti::Tulos &tulos);
+[[nodiscard]] Ilmoitus ilmoitus(const Tiedostontulos &tulos);
+// The notice of files handed over together, of which `valmiit` have ended out of `tiedostoja`:
+// the file's own notice while only one was handed over; else how many files have been read,
+// how many events they brought and how many were there already, and which files gave nothing
+// and why (the first `enintaanNimetyt` of them by name, a line each).
+inline constexpr qsizetype enintaanNimetyt = 10;
+[[nodiscard]] Ilmoitus ilmoitus(const QList<Tiedostontulos> &valmiit, qint64 tiedostoja);
 
 } // namespace kalenterituonti

@@ -77,6 +77,44 @@ Button show(const Message &message, QWidget *parent)
     return Button::Action;
 }
 
+namespace
+{
+std::function<void(const Message &)> &openObserver()
+{
+    static std::function<void(const Message &)> o;
+    return o;
+}
+} // namespace
+
+QWidget *showOpen(const Message &message, QWidget *shown)
+{
+    if (const auto &o = openObserver()) {
+        o(message);
+    }
+    auto *box = qobject_cast<QMessageBox *>(shown);
+    if (!box) {
+        box = new QMessageBox;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->setTextFormat(Qt::PlainText);
+        box->setWindowTitle(QApplication::applicationDisplayName());
+        box->setDefaultButton(box->addButton(message.actionCaption, QMessageBox::AcceptRole));
+        // Ok ends the dialog without a close event.
+        QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    }
+    box->setIcon(toQt(message.icon));
+    box->setText(message.text);
+    box->setInformativeText(message.explanation);
+    box->show();
+    box->raise();
+    return box;
+}
+
+void setOpenObserver(std::function<void(const Message &)> observer)
+{
+    openObserver() = std::move(observer);
+}
+
 Button tell(const Notice &notice, QWidget *owner)
 {
     Message message {.text = notice.title.isEmpty() ? QString() : text::t(notice.title, notice.arguments),

@@ -46,6 +46,16 @@ Button tell(const Notice &notice, QWidget *owner = nullptr);
 
 // Shows the dialog and waits for the user. Outside text is always shown as plain text.
 Button show(const Message &message, QWidget *parent = nullptr);
+
+// A message that does not wait: a window of its own in front, which blocks no other window (they
+// can be used and closed meanwhile) and whose texts change in place while it is open, as results
+// come in. Given the window of an earlier call that is still open, changes its texts and icon;
+// else opens a new one. It closes with its Ok button or its window's close and is deleted then,
+// so the caller holds it in a QPointer. Plain text, as show().
+QWidget *showOpen(const Message &message, QWidget *shown = nullptr);
+// Tests and the test program see every message showOpen shows or changes; the window is shown
+// all the same. An empty observer sees none.
+void setOpenObserver(std::function<void(const Message &)> observer);
 // The simple message box: one text, one Ok button.
 void messageBox(const QString &text, QWidget *parent = nullptr);
 // The system alert sound.

@@ -9,6 +9,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "common/finnishkeys.h"
+#include "common/opennotices.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -1330,14 +1331,12 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
 }
 
 // An iCalendar file opened with the program or dropped on a calendar joins the store once, and
-// the user is told what it brought; a file that cannot be read is said.
+// the user is told what it brought, and then that it was there already; a file that cannot be
+// read is said.
 TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
 {
-    QStringList viestit;
-    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
-        viestit.append(m.text);
-        return platform::dialogs::Button::Action;
-    });
+    testing_support::OpenNotices ilmoitukset;
+    QStringList &viestit = ilmoitukset.texts;
     const auto tuodut = [this] {
         return testing_support::waitFor(
             [this] {
@@ -1359,14 +1358,16 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
     ASSERT_TRUE(tuodut());
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
     EXPECT_EQ(app().iCal_kalenteri_IDnumero, u"ABC-123-kalenteri"_s);
+    EXPECT_EQ(viestit, QStringList {u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 5.1.2024."_s.arg(tiedosto)});
+    viestit.clear();
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     ASSERT_NE(viikko, nullptr);
     Q_EMIT viikko->tiedostonAvausPyydetty(tiedosto);
     ohjelma->Event_OpenDocument({tiedosto});
     ASSERT_TRUE(tuodut());
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
-    const QString tuotu = u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 5.1.2024."_s.arg(tiedosto);
-    EXPECT_EQ(viestit, (QStringList {tuotu, tuotu, tuotu}));
+    EXPECT_EQ(viestit.constLast(),
+        u"Kalenteritiedostot on luettu: 2/2. | Niistä ei tuotu yhtään uutta tapahtumaa. 2 tapahtumaa oli jo kalenterissa, joten niitä ei tuotu uudelleen."_s);
     viestit.clear();
 
     const QString rikki = QDir(testing_support::home()).filePath(u"Rikki.ics"_s);
@@ -1377,10 +1378,69 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
     }
     ohjelma->Event_OpenDocument({rikki, QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)});
     ASSERT_TRUE(tuodut());
-    EXPECT_EQ(viestit,
-        (QStringList {u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(rikki),
-            u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s))}));
+    EXPECT_EQ(viestit.constLast(),
+        u"Kalenteritiedostot on luettu: 2/2. | Niistä ei tuotu yhtään uutta tapahtumaa.\n\nTiedostoja, joista ei tuotu mitään: 2.\n"_s
+            + u"”%1”: tiedostoa ei voitu lukea\n"_s.arg(rikki) + u"”%1”: tiedostoa ei voitu lukea"_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)));
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+}
+
+// Two hundred calendar files handed over at once, as a second start or the bus hands them, some
+// of them names without a file: every file is imported without anyone clicking anything, the
+// results come in one notice that changes as they end and blocks no window (the day-entry
+// window closes meanwhile), and a file handed over after them reaches the store as well.
+TEST_F(Ikkunarekisteri, ManyCalendarFilesAtOnceGoInOneNoticeThatHoldsNothingUp)
+{
+    testing_support::OpenNotices ilmoitukset;
+    QStringList &viestit = ilmoitukset.texts;
+    tapahtumalisays *merkinnat = paivanMerkinnat();
+    ASSERT_NE(merkinnat, nullptr);
+    ASSERT_TRUE(app().tapahtumavarasto.korvaaKaikki(QString()));
+    QStringList tiedostot;
+    for (int i = 0; i < 200; ++i) {
+        const QString nimi = QDir(testing_support::home()).filePath(u"kalenteri-%1.ics"_s.arg(i));
+        tiedostot << nimi;
+        // Every tenth is a name without a file.
+        if (i % 10 != 9) {
+            QFile f(nimi);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:tapahtuma-" + QByteArray::number(i) + "-2024\r\nDTSTART:20240105T0"
+                + QByteArray::number(i % 10) + "0000Z\r\nSUMMARY:Tapahtuma " + QByteArray::number(i) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        }
+    }
+    ohjelma->Event_OpenDocument(tiedostot);
+    ASSERT_TRUE(testing_support::waitFor(
+        [this] {
+            return ohjelma->kalenterituonnit().ilmoitus() != nullptr;
+        },
+        60'000));
+    QPointer<QWidget> ilmoitus = ohjelma->kalenterituonnit().ilmoitus();
+    EXPECT_TRUE(ohjelma->kalenterituonnit().kesken());
+    EXPECT_FALSE(ilmoitus->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(merkinnat->close());
+    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+    const QString myohemmin = testing_support::fileInHome(u"Myohemmin.ics"_s,
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:myohemmin-2024\r\nDTSTART;VALUE=DATE:20240110\r\nSUMMARY:Myöhemmin\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ohjelma->Event_OpenDocument({myohemmin});
+    ASSERT_TRUE(testing_support::waitFor(
+        [this] {
+            return !ohjelma->kalenterituonnit().kesken();
+        },
+        120'000));
+    EXPECT_EQ(ilmoitus.data(), ohjelma->kalenterituonnit().ilmoitus()) << "one notice, changed in place";
+    const QStringList rivit = app().tapahtumavarasto.teksti().split(u'\n');
+    ASSERT_EQ(rivit.size(), 2);
+    EXPECT_EQ(rivit.at(0).count(store::merkintaErotin), 180 - 1);
+    EXPECT_EQ(rivit.at(1), u"20240110¶Myöhemmin¶†††††††myohemmin-2024"_s);
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_LT(viestit.size(), 201) << "not a notice for each file";
+    EXPECT_TRUE(viestit.constFirst().startsWith(u"Kalenteritiedostoja tuodaan: 1/200 luettu."_s)) << viestit.constFirst().toStdString();
+    const QStringList lopuksi = viestit.constLast().split(u'\n');
+    ASSERT_EQ(lopuksi.size(), 3 + 10 + 1);
+    EXPECT_EQ(lopuksi.at(0), u"Kalenteritiedostot on luettu: 201/201. | Niistä tuotiin 181 uutta tapahtumaa."_s);
+    EXPECT_EQ(lopuksi.at(2), u"Tiedostoja, joista ei tuotu mitään: 20."_s);
+    EXPECT_EQ(lopuksi.at(3), u"”%1”: tiedostoa ei voitu lukea"_s.arg(QDir::toNativeSeparators(tiedostot.at(9))));
+    EXPECT_EQ(lopuksi.at(13), u"…ja 10 muuta tiedostoa."_s);
 }
 
 // The transfer into the desktop's calendar is offered in the planner and the week window, and each

@@ -1,7 +1,10 @@
 #include "app/kalenterituonnit.h"
 
 #include "app/app.h"
+#include "canvases/paivatapahtumamalli.h"
+#include "common/opennotices.h"
 #include "common/printers.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/dialogs.h"
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -25,17 +30,17 @@ class KalenterituonnitTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
-            viestit.append(m.explanation.isEmpty() ? m.text : m.text + u" | "_s + m.explanation);
-            kuvakkeet.append(m.icon);
-            return platform::dialogs::Button::Action;
-        });
         ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†"_s));
     }
 
-    void TearDown() override
+    // The open notice's headline and explanation, as the user reads them.
+    QString ilmoitus() const
     {
-        platform::dialogs::setHandler({});
+        auto *laatikko = qobject_cast<QMessageBox *>(tuonnit.ilmoitus());
+        if (!laatikko) {
+            return {};
+        }
+        return laatikko->informativeText().isEmpty() ? laatikko->text() : laatikko->text() + u" | "_s + laatikko->informativeText();
     }
 
     // Runs the event loop until every import given has ended and its notice was read; counts
@@ -58,17 +63,19 @@ protected:
         return tikit;
     }
 
+    // The notices as they show and change; none waits for an answer.
+    testing_support::OpenNotices ilmoitukset;
+    QStringList &viestit = ilmoitukset.texts;
+    QList<platform::dialogs::Icon> &kuvakkeet = ilmoitukset.icons;
     App app;
     Kalenterituonnit tuonnit {app};
-    QStringList viestit;
-    QList<platform::dialogs::Icon> kuvakkeet;
 };
 
 } // namespace
 
 // Files given one after another are imported in their order, each into the store once it has
-// been read whole, each with its notice.
-TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
+// been read whole, and told together in one notice that changes as each ends.
+TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndToldTogether)
 {
     const QString juhlat = testing_support::fileInHome(u"Juhlat.ics"_s,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-RELCALID:juhlien-kalenteri\r\nBEGIN:VEVENT\r\nUID:juhlat-2024-tammikuu\r\nDTSTART:20240105T160000Z\r\n"
@@ -86,11 +93,23 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndEachIsTold)
         u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†‡18:00†Juhlat, Sali†0†0†0†PT02H00†juhlat-2024-tammikuu†\n"
         "20240219¶Hiihtoloma\\nKoulut kiinni¶†††††††loma-2024-helmikuu"_s);
     EXPECT_EQ(app.iCal_kalenteri_IDnumero, u"juhlien-kalenteri"_s);
-    EXPECT_EQ(viestit,
-        (QStringList {u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 5.1.2024."_s.arg(juhlat),
-            u"Kalenteritiedostosta ”%1” tuotiin yksi tapahtuma päivälle 19.2.2024. | Yksi tapahtuma jäi tuomatta, koska siltä puuttui otsikko tai alkuaika "
-            "tai sen aika oli virheellinen."_s.arg(loma)}));
+    const QString lopuksi = u"Kalenteritiedostot on luettu: 2/2. | Niistä tuotiin 2 uutta tapahtumaa. Yksi tapahtuma jäi tuomatta, koska siltä puuttui "
+                            "otsikko tai alkuaika tai sen aika oli virheellinen."_s;
+    EXPECT_EQ(viestit, (QStringList {u"Kalenteritiedostoja tuodaan: 1/2 luettu. | Niistä tuotiin yksi uusi tapahtuma."_s, lopuksi}));
     EXPECT_EQ(kuvakkeet, (QList {platform::dialogs::Icon::Note, platform::dialogs::Icon::Note}));
+    EXPECT_EQ(ilmoitus(), lopuksi);
+    EXPECT_FALSE(tuonnit.ilmoitus()->isModal());
+
+    // The same file again, alone: its own notice says that nothing was new.
+    viestit.clear();
+    QPointer<QWidget> ensimmainen = tuonnit.ilmoitus();
+    tuonnit.tuo(juhlat);
+    odota();
+    EXPECT_EQ(viestit,
+        QStringList {u"Kalenteritiedostosta ”%1” ei tuotu yhtään tapahtumaa. | Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen."_s.arg(
+            juhlat)});
+    EXPECT_NE(tuonnit.ilmoitus(), ensimmainen.data());
+    EXPECT_TRUE(ensimmainen) << "the earlier notice stays for its reader";
 }
 
 // The files not yet imported are the one being read and those waiting; a file whose events are
@@ -104,9 +123,8 @@ TEST_F(KalenterituonnitTest, TheFilesNotYetImportedAreTheOneBeingReadAndThoseWai
     const QString juhlat = kalenteri(u"Juhlat.ics"_s);
     const QString loma = kalenteri(u"Loma.ics"_s);
     QList<QStringList> ilmoittaessa;
-    platform::dialogs::setHandler([&](const platform::dialogs::Message &) {
+    platform::dialogs::setOpenObserver([&](const platform::dialogs::Message &) {
         ilmoittaessa.append(tuonnit.tuomatta());
-        return platform::dialogs::Button::Action;
     });
     EXPECT_EQ(tuonnit.tuomatta(), QStringList());
     tuonnit.tuo(juhlat);
@@ -158,9 +176,56 @@ TEST_F(KalenterituonnitTest, ALongImportShowsItsProgress)
     odota();
     ASSERT_FALSE(nahdyt.isEmpty());
     EXPECT_EQ(nahdyt.constFirst(), u"Tuodaan tapahtumia kalenteritiedostosta ”%1”…"_s.arg(tiedosto));
+    katsoja.stop();
     const auto avoimet = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::ranges::none_of(avoimet, [](QWidget *w) {
         return qobject_cast<QProgressDialog *>(w) != nullptr;
     }));
     EXPECT_EQ(viestit, QStringList {u"Kalenteritiedostosta ”%1” tuotiin 2\u00A0000 tapahtumaa päivälle 10.1.2024."_s.arg(tiedosto)});
+}
+
+// A calendar file through the real import into the alarm check and a day's column: a reminder two
+// hours after the start, and one 15 minutes before the end (RELATED=END), ring at those moments
+// and not at the start; an all-day event of three days shows on its first day, as every all-day
+// event does, and the notice says it was placed there.
+TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOnTheirFirstDay)
+{
+    const QString tiedosto = testing_support::fileInHome(u"Messut.ics"_s,
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        "BEGIN:VEVENT\r\nUID:jalkeen-alun-2024\r\nDTSTART:20240305T080000Z\r\nDURATION:PT1H\r\nSUMMARY:Soita takaisin\r\n"
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT2H\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:ennen-loppua-2024\r\nDTSTART:20240305T090000Z\r\nDTEND:20240305T110000Z\r\nSUMMARY:Kokous\r\n"
+        "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;RELATED=END:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:messut-2024\r\nDTSTART;VALUE=DATE:20240304\r\nDURATION:P3D\r\nSUMMARY:Messut\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n");
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(QString()));
+    tuonnit.tuo(tiedosto);
+    odota();
+    EXPECT_EQ(viestit,
+        QStringList {u"Kalenteritiedostosta ”%1” tuotiin 3 tapahtumaa päiville 4.3.2024–5.3.2024. | Yksi usean päivän tapahtuma merkittiin alkupäivälleen."_s.arg(
+            tiedosto)});
+
+    QStringList soineet;
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 59)));
+    const auto tikita = [&](const QTime &aika) {
+        kello.set(QDateTime(QDate(2024, 3, 5), aika));
+        app.HalytysTapahtumat.laskeHalytysHetki(app.tapahtumavarasto, [&](const KalenteriAlarmLuokka &h) {
+            soineet << h.summarySyote.trimmed() + u' ' + aika.toString(u"HH:mm"_s);
+        });
+    };
+    app.HalytysTapahtumat.TeeHalytysTapahtumat(app.tapahtumavarasto);
+    for (const QTime &aika : {QTime(10, 0, 30), QTime(11, 0, 30), QTime(11, 59, 59), QTime(12, 0, 30), QTime(12, 44, 59), QTime(12, 45, 30), QTime(13, 30)}) {
+        tikita(aika);
+    }
+    EXPECT_EQ(soineet, (QStringList {u"Soita takaisin 12:00"_s, u"Kokous 12:45"_s}));
+
+    app.paivittaisetViikkoKaleen = true;
+    const auto sarakkeessa = [this](int paiva) {
+        PaivaTapahtumaMalli sarake;
+        sarake.kalenterinPaivays = platform::Date(2024, 3, paiva);
+        sarake.merkitseTapahtumat(app);
+        return sarake.paivittaistapahtumat.filter(u"Messut"_s).size();
+    };
+    EXPECT_EQ(sarakkeessa(4), 1);
+    EXPECT_EQ(sarakkeessa(5), 0);
 }

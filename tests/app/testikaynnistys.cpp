@@ -1,5 +1,5 @@
 // The program as src/main.cpp starts it, for tests that run it as a process of its own. Its
-// message boxes are written to standard output ("dialogi: <text>"); ORVELIA_TESTI_DIALOGIT says
+// message boxes, those that do not wait too, are written to standard output ("dialogi: <text>"); ORVELIA_TESTI_DIALOGIT says
 // what a message box does then: "vastaa" (the default) answers with its action button, "odota"
 // waits in a modal dialog as a user's would, "jumita" stops the program without handling events.
 // The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does; the line
@@ -41,6 +41,11 @@ int main(int argc, char *argv[])
             }
         }
         return platform::dialogs::Button::Action;
+    });
+    // A message that does not wait is written as it shows, and left open.
+    platform::dialogs::setOpenObserver([](const platform::dialogs::Message &viesti) {
+        std::printf("dialogi: %s\n", qPrintable(viesti.text));
+        std::fflush(stdout);
     });
     QSocketNotifier syote(STDIN_FILENO, QSocketNotifier::Read);
     syote.setObjectName(QStringLiteral("syote"));

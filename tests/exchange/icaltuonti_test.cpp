@@ -82,8 +82,6 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
                 u"20240115¶¶09:00†Viikkopalaveri †0†0†0†PT00H45†<uuid>†"_s,
                 u"20240205¶¶09:00†Viikkopalaveri †0†0†0†PT00H45†<uuid>†"_s,
                 u"20240130¶¶10:00†Viikkopalaveri siirretty †0†0†0†PT00H45†<uuid>†"_s,
-                u"20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu-1"_s,
-                u"20240301¶¶†Seminaari †0†0†0†P2D†kaksipaivainen-seminaari†"_s,
                 u"20240305¶¶08:00†Vuorokausi †0†0†0†P1DT00H00†vuorokauden-tapahtuma†"_s,
                 u"20190412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20200412¶Syntymäpäivä¶†††††††<uuid>"_s,
@@ -95,6 +93,10 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
                 u"20260412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20270412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20280412¶Syntymäpäivä¶†††††††<uuid>"_s,
+                // All-day events of several days, by DTEND and by DURATION, are their first days'
+                // messages, after all the others.
+                u"20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu-1"_s,
+                u"20240301¶Seminaari¶†††††††kaksipaivainen-seminaari"_s,
             }},
         {"repeated, short, colour-like and empty UIDs; no start gives nothing",
             "tunnisteet.ics",
@@ -252,8 +254,9 @@ icaltuonti::Tuotu tuotu(const QByteArray &teksti)
 } // namespace
 
 // What a family calendar exported by a web calendar holds: the all-day event keeps its
-// description, the location follows the title after a comma, and an event without a title or a
-// start gives no empty entry but is counted.
+// description and, when it lasts several days, stands on its first day; the location follows the
+// title after a comma or names an event without a title; an event with neither, or without a
+// start, gives no empty entry but is counted.
 TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
 {
     struct Case {
@@ -261,15 +264,26 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         QByteArray tapahtuma;
         QStringList odotettu;
         qint64 hylattyja = 0;
+        qint64 alkupaivalle = 0;
     };
     const Case cases[] = {
         {"an all-day event keeps its description on the lines after its title",
             "UID:hiihtoloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240219\r\nDTEND;VALUE=DATE:20240220\r\nSUMMARY:Hiihtoloma\r\n"
             "DESCRIPTION:Koulut kiinni\\nMuista sukset\r\n",
             {u"20240219¶Hiihtoloma\\nKoulut kiinni\\nMuista sukset¶†††††††hiihtoloma-2024@esimerkki.fi"_s}},
-        {"an all-day event of days keeps its description in its entry",
+        {"an all-day event of three days by its DURATION is its first day's message",
             "UID:leiri-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240610\r\nDURATION:P3D\r\nSUMMARY:Leiri\r\nDESCRIPTION:Makuupussi\r\n",
-            {u"20240610¶¶†Leiri †0†0†0†P3D†leiri-2024@esimerkki.fi†Makuupussi"_s}},
+            {u"20240610¶Leiri\\nMakuupussi¶†††††††leiri-2024@esimerkki.fi"_s},
+            0,
+            1},
+        {"so is one of days by its DTEND",
+            "UID:kesaloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240729\r\nSUMMARY:Kesäloma\r\n",
+            {u"20240701¶Kesäloma¶†††††††kesaloma-2024@esimerkki.fi"_s},
+            0,
+            1},
+        {"one shorter than a day is a day's message of one day",
+            "UID:puolipaiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240611\r\nDURATION:PT12H\r\nSUMMARY:Puolipäivä\r\n",
+            {u"20240611¶Puolipäivä¶†††††††puolipaiva-2024@esimerkki.fi"_s}},
         {"the location follows the title after a comma",
             "UID:uinti-2024@esimerkki.fi\r\nDTSTART:20240220T150000Z\r\nDTEND:20240220T160000Z\r\nSUMMARY:Uinti \r\n"
             "LOCATION:Itäkeskuksen uimahalli\\, Helsinki\r\n",
@@ -288,7 +302,13 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
             "DESCRIPTION:Eväät¶¶kartta\\n\\nja  kompassi \r\n",
             {u"20240224¶Retki metsään\\nEväät kartta\\n\\nja kompassi¶†††††††retki-2024@esimerkki.fi"_s}},
         {"an event of only a UID gives nothing", "UID:vain-tunniste-2024@esimerkki.fi\r\n", {}, 1},
-        {"nor one without a summary", "UID:ei-otsikkoa-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION:Koulu\r\n", {}, 1},
+        {"an event with a location and no summary is named by the location",
+            "UID:ei-otsikkoa-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION:Koulu\r\n",
+            {u"20240221¶¶17:00†Koulu†0†0†0†PT01H00†ei-otsikkoa-2024@esimerkki.fi†"_s}},
+        {"so is an all-day one, in its message",
+            "UID:ei-otsikkoa-koko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240225\r\nSUMMARY: \r\nLOCATION:Mummola\r\n",
+            {u"20240225¶Mummola¶†††††††ei-otsikkoa-koko-2024@esimerkki.fi"_s}},
+        {"nor one without a summary and a location", "UID:ei-mitaan-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION: \r\n", {}, 1},
         {"nor one whose summary is blanks and separators", "UID:tyhja-otsikko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240222\r\nSUMMARY: ¶ \\n \r\n", {}, 1},
         {"a cancelled event is left out without a count",
             "UID:peruttu-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Peruttu\r\nSTATUS:CANCELLED\r\n",
@@ -299,6 +319,7 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         const icaltuonti::Tuotu t = tuotu(kalenteri({c.tapahtuma}));
         EXPECT_EQ(t.tietueet.split(u'\n', Qt::SkipEmptyParts), c.odotettu);
         EXPECT_EQ(t.hylattyja, c.hylattyja);
+        EXPECT_EQ(t.alkupaivalle, c.alkupaivalle);
     }
 }
 

@@ -15,11 +15,12 @@ const icaltuonti::Tuotu esimerkki {
     .katkaistuja = 2,
     .hylattyja = 1,
     .liikaa = true,
+    .alkupaivalle = 1,
 };
 
 QByteArray tietueilla(const QByteArray &tietueet, int maara)
 {
-    return "orvelia-icaltuonti 1\nkalenteri x\nkatkaistuja 0\nhylattyja 0\nliikaa 0\ntietueita " + QByteArray::number(maara) + "\n" + tietueet + "loppu\n";
+    return "orvelia-icaltuonti 1\nkalenteri x\nkatkaistuja 0\nhylattyja 0\nliikaa 0\nalkupaivalle 0\ntietueita " + QByteArray::number(maara) + "\n" + tietueet + "loppu\n";
 }
 
 } // namespace
@@ -33,6 +34,7 @@ TEST(IcalTuontiViesti, TheResultComesBackWhole)
     EXPECT_EQ(takaisin->katkaistuja, 2);
     EXPECT_EQ(takaisin->hylattyja, 1);
     EXPECT_TRUE(takaisin->liikaa);
+    EXPECT_EQ(takaisin->alkupaivalle, 1);
 
     const std::optional<icaltuonti::Tuotu> tyhja = icaltuonti::viestista(icaltuonti::viestina({}));
     ASSERT_TRUE(tyhja.has_value());
@@ -68,6 +70,8 @@ TEST(IcalTuontiViesti, AnythingButTheHelpersOwnFormGivesNothing)
         {"a count that is no number", QByteArray(hyva).replace("hylattyja 1", "hylattyja -1")},
         {"a count past any document", QByteArray(hyva).replace("hylattyja 1", "hylattyja 99999999999")},
         {"a flag that is no flag", QByteArray(hyva).replace("liikaa 1", "liikaa 2")},
+        {"more several-day records than records", QByteArray(hyva).replace("alkupaivalle 1", "alkupaivalle 3")},
+        {"no count of several-day records", QByteArray(hyva).replace("alkupaivalle 1\n", "")},
         {"a carriage return in the calendar's identifier", QByteArray(hyva).replace("perhe-kalenteri", "perhe\rkalenteri")},
         {"bytes that are no UTF-8", QByteArray(hyva).replace("Hiihtoloma", "Hiihto\xFFloma")},
         {"lines in another order", QByteArray(hyva).replace("katkaistuja 2\nhylattyja 1", "hylattyja 1\nkatkaistuja 2")},

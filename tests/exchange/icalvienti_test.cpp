@@ -127,6 +127,10 @@ TEST(IcalVienti, ImportGivesTheEventsBack)
         return l;
     };
     QStringList odotettu = kuvaa(varasto);
+    // The all-day entry of two days comes back as its first day's message, as every all-day event.
+    ASSERT_EQ(odotettu.removeAll(u"20240701//Loma/0/0/0/2880/loma-heinakuu-2024-abc/"_s), 1);
+    odotettu << u"20240701 viesti Loma"_s;
+    odotettu.sort();
     QStringList saatu = kuvaa(*takaisin);
     // The export makes identifiers for entries without one.
     for (QString &r : saatu) {

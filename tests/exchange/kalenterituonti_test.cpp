@@ -2,6 +2,7 @@
 
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
 
@@ -234,16 +235,19 @@ TEST(Kalenterituonti, TheHelperGivesTheImportsRecordsAndItsProgress)
     EXPECT_TRUE(std::ranges::is_sorted(ajo.edistys));
 }
 
-// The notice at an import's end names the file, how many events went to which days, and what
-// was left out or cut.
+// The notice at an import's end names the file, how many new events went to which days, and
+// what was there already, kept on the first day of several, left out or cut.
 TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
 {
+    store::Tapahtumavarasto varasto;
+    ASSERT_TRUE(varasto.korvaaKaikki(u"20240301¶Kevät¶10:00†Uinti†0†0†0†PT01H00†uinti-2024†\n20240302¶Kevät¶†††††††kevat-2024"_s));
     const QString tiedosto = u"/koti/Perhe.ics"_s;
     const auto tuotu = [&](const QString &tietueet, icaltuonti::Tuotu lisat = {}) {
         lisat.tietueet = tietueet;
         return Kalenterituonti::Tulos {.tiedosto = tiedosto, .tila = Kalenterituonti::Tila::Tuotu, .tuotu = lisat};
     };
     const QString merkinta = u"¶¶10:00†Uinti†0†0†0†PT01H00†uinti-2024†\n"_s;
+    const QString toinen = u"¶¶11:00†Sauna†0†0†0†PT01H00†sauna-2024†\n"_s;
     const QString ohitettu = u"Yksi tapahtuma jäi tuomatta, koska siltä puuttui otsikko tai alkuaika tai sen aika oli virheellinen."_s;
     struct Case {
         const char *name;
@@ -260,8 +264,25 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
             u"3 tapahtumaa jäi tuomatta, koska niiltä puuttui otsikko tai alkuaika tai niiden aika oli virheellinen."_s},
         {"one event", tuotu(u"20240105"_s + merkinta), u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin yksi tapahtuma päivälle 5.1.2024."_s},
         {"events of one day",
-            tuotu(u"20240105"_s + merkinta + u"20240105"_s + merkinta + u"20240105¶Hiihtoloma¶†††††††loma-2024\n"_s),
+            tuotu(u"20240105"_s + merkinta + u"20240105"_s + toinen + u"20240105¶Hiihtoloma¶†††††††loma-2024\n"_s),
             u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin 3 tapahtumaa päivälle 5.1.2024."_s},
+        {"the same event twice in one file",
+            tuotu(u"20240105"_s + merkinta + u"20240105"_s + merkinta),
+            u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin yksi tapahtuma päivälle 5.1.2024."_s,
+            u"Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen."_s},
+        {"imported again: every event there already",
+            tuotu(u"20240301"_s + merkinta + u"20240302¶Kevät¶†††††††kevat-2024\n"_s),
+            u"Kalenteritiedostosta ”/koti/Perhe.ics” ei tuotu yhtään tapahtumaa."_s,
+            u"2 tapahtumaa oli jo kalenterissa, joten niitä ei tuotu uudelleen."_s},
+        {"some new, some there already",
+            tuotu(u"20240301"_s + merkinta + u"20240301"_s + toinen + u"20240303"_s + toinen),
+            u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin 2 tapahtumaa päiville 1.3.2024–3.3.2024."_s,
+            u"Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen."_s},
+        {"events of several days on their first days, one of them there already",
+            tuotu(u"20240105"_s + merkinta + u"20240219¶Hiihtoloma¶†††††††loma-2024\n20240302¶Kevät¶†††††††kevat-2024\n20240610¶Kesäloma¶†††††††kesa-2024\n"_s,
+                {.alkupaivalle = 3}),
+            u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin 3 tapahtumaa päiville 5.1.2024–10.6.2024."_s,
+            u"Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen. 2 usean päivän tapahtumaa merkittiin kukin alkupäivälleen."_s},
         {"events of many days, out of order",
             tuotu(u"20240219"_s + merkinta + u"20231230"_s + merkinta + u"20240105"_s + merkinta, {.hylattyja = 1}),
             u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin 3 tapahtumaa päiville 30.12.2023–19.2.2024."_s,
@@ -293,9 +314,54 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const kalenterituonti::Ilmoitus ilmoitus = kalenterituonti::ilmoitus(c.tulos);
+        const kalenterituonti::Ilmoitus ilmoitus = kalenterituonti::ilmoitus(kalenterituonti::tiedostontulos(c.tulos, varasto));
         EXPECT_EQ(ilmoitus.otsikko, c.otsikko);
         EXPECT_EQ(ilmoitus.selitys, c.selitys);
         EXPECT_EQ(ilmoitus.varoitus, c.varoitus);
     }
+}
+
+// Files given together are told in one notice: while they are read, how many of how many; then
+// the new events of them all, those there already, and each file that gave nothing with its
+// reason on a line of its own, the first ten by name.
+TEST(Kalenterituonti, TheNoticeOfFilesGivenTogetherCountsThemAndNamesTheFailures)
+{
+    using kalenterituonti::Tiedostontulos;
+    const Tiedostontulos juhlat {.tiedosto = u"/koti/Juhlat.ics"_s, .tila = Kalenterituonti::Tila::Tuotu, .uusia = 3, .jo = 1, .ensimmainen = 20240105, .viimeinen = 20240107};
+    const Tiedostontulos loma {
+        .tiedosto = u"/koti/Loma.ics"_s, .tila = Kalenterituonti::Tila::Tuotu, .uusia = 1, .alkupaivalle = 1, .ensimmainen = 20240219, .viimeinen = 20240219};
+    const auto puuttuva = [](int i) {
+        return Tiedostontulos {.tiedosto = u"/koti/puuttuu-%1.ics"_s.arg(i)};
+    };
+    const QString eiLuettu = u"”/koti/puuttuu-%1.ics”: tiedostoa ei voitu lukea"_s;
+
+    // One file given alone keeps its own notice.
+    EXPECT_EQ(kalenterituonti::ilmoitus({juhlat}, 1).otsikko, u"Kalenteritiedostosta ”/koti/Juhlat.ics” tuotiin 3 tapahtumaa päiville 5.1.2024–7.1.2024."_s);
+
+    const kalenterituonti::Ilmoitus kesken = kalenterituonti::ilmoitus({juhlat}, 3);
+    EXPECT_EQ(kesken.otsikko, u"Kalenteritiedostoja tuodaan: 1/3 luettu."_s);
+    EXPECT_EQ(kesken.selitys, u"Niistä tuotiin 3 uutta tapahtumaa. Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen."_s);
+    EXPECT_FALSE(kesken.varoitus);
+
+    const kalenterituonti::Ilmoitus valmis = kalenterituonti::ilmoitus({juhlat, puuttuva(1), loma}, 3);
+    EXPECT_EQ(valmis.otsikko, u"Kalenteritiedostot on luettu: 3/3."_s);
+    EXPECT_EQ(valmis.selitys,
+        u"Niistä tuotiin 4 uutta tapahtumaa. Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen. Yksi usean päivän tapahtuma merkittiin "
+        "alkupäivälleen.\n\nTiedostoja, joista ei tuotu mitään: 1.\n"_s
+            + eiLuettu.arg(1));
+    EXPECT_TRUE(valmis.varoitus);
+
+    QList<Tiedostontulos> monta;
+    for (int i = 1; i <= 10'000; ++i) {
+        monta << puuttuva(i);
+    }
+    const kalenterituonti::Ilmoitus kaikkiRikki = kalenterituonti::ilmoitus(monta, 10'000);
+    EXPECT_EQ(kaikkiRikki.otsikko, u"Kalenteritiedostot on luettu: 10\u00A0000/10\u00A0000."_s);
+    QStringList rivit = kaikkiRikki.selitys.split(u'\n');
+    ASSERT_EQ(rivit.size(), 3 + 10 + 1);
+    EXPECT_EQ(rivit.at(0), u"Niistä ei tuotu yhtään uutta tapahtumaa."_s);
+    EXPECT_EQ(rivit.at(2), u"Tiedostoja, joista ei tuotu mitään: 10\u00A0000."_s);
+    EXPECT_EQ(rivit.at(3), eiLuettu.arg(1));
+    EXPECT_EQ(rivit.at(12), eiLuettu.arg(10));
+    EXPECT_EQ(rivit.at(13), u"…ja 9\u00A0990 muuta tiedostoa."_s);
 }
