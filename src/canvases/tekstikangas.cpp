@@ -19,7 +19,7 @@ QFont bannerinFontti(const QString &fontti, qint64 koko)
     }
     QFont f;
     if (!fontti.isEmpty()) {
-        f.setFamily(fontti);
+        f.setFamily(platform::painting::standInFamily(fontti));
     }
     return f;
 }

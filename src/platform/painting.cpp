@@ -1,7 +1,11 @@
 #include "painting.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
@@ -13,11 +17,54 @@
 namespace platform::painting
 {
 
+QString standInFamily(const QString &family)
+{
+    if (family.isEmpty() || family == QLatin1String("System")) {
+        return family;
+    }
+    // Paints ask for the same few names over and over; what fontconfig answers holds for the run.
+    static QMutex mutex;
+    static QHash<QString, QString> standIns;
+    const QMutexLocker lock(&mutex);
+    const auto found = standIns.constFind(family);
+    if (found != standIns.cend()) {
+        return *found;
+    }
+    QString standIn = family;
+    // Not hasFamily(), which answers yes for a name that fontconfig gives another family for.
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
+        const QString matched = QFontInfo(QFont(family)).family();
+        if (!matched.isEmpty()) {
+            standIn = matched;
+        }
+    }
+    standIns.insert(family, standIn);
+    return standIn;
+}
+
+bool sameFamily(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0 || standInFamily(a).compare(standInFamily(b), Qt::CaseInsensitive) == 0;
+}
+
+qsizetype indexOfFamily(const QStringList &families, const QString &family)
+{
+    // The name itself first: a family that is there is never traded for another.
+    for (const QString &name : {family, standInFamily(family)}) {
+        for (qsizetype i = 0; i < families.size(); ++i) {
+            if (families.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
 QFont pixelFont(const QString &family, qreal pixelSize, bool bold, bool italic, bool underline)
 {
     QFont font;
     if (!family.isEmpty() && family != QLatin1String("System")) {
-        font.setFamily(family);
+        font.setFamily(standInFamily(family));
     }
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);

@@ -2,13 +2,25 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
 namespace platform::painting
 {
 
-// A font sized in pixels: one point of the layouts is one pixel on screen.
+// The family that draws a font the layouts name: the name itself where the desktop has a family
+// of that name, else the family fontconfig puts in its place ("Helvetica" is "Nimbus Sans" on
+// most desktops, "Lucida Grande" the default sans). Empty and "System" stand for the
+// application's font and stay as they are.
+[[nodiscard]] QString standInFamily(const QString &family);
+// Whether two names draw with the same family, the one given a stand-in or not.
+[[nodiscard]] bool sameFamily(const QString &a, const QString &b);
+// Where a list of families holds the one a name draws with; -1 when it holds none.
+[[nodiscard]] qsizetype indexOfFamily(const QStringList &families, const QString &family);
+
+// A font sized in pixels, of the family's stand-in: one point of the layouts is one pixel on
+// screen.
 [[nodiscard]] QFont pixelFont(const QString &family, qreal pixelSize, bool bold = false, bool italic = false, bool underline = false);
 // A font by the name the layouts give it, which may name a family's face ("PT Sans Narrow Bold"
 // is the family "PT Sans Narrow" in bold); any other name is a family.

@@ -7,6 +7,7 @@
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
 #include "text/catalog.h"
@@ -268,12 +269,8 @@ void vuosikale::avaaValinnat()
     KaantoPoppari->setCurrentIndex(KaantoPoppari->count() - 1 - int(m_app.vuosikaleIkkunankoko));
     CheckBox1->setChecked(m_app.vuosikaleVari);
     const QStringList fontit = QFontDatabase::families();
-    int valittu = 0;
-    for (int i = 0; i < fontit.size(); ++i) {
-        if (fontit.at(i).compare(m_app.vuosikaleFontti, Qt::CaseInsensitive) == 0) {
-            valittu = i;
-        }
-    }
+    // A stored name the desktop has no family of ("Helvetica") is the family that stands in for it.
+    const int valittu = int(std::max<qsizetype>(platform::painting::indexOfFamily(fontit, m_app.vuosikaleFontti), 0));
     PopupMenu1->addItems(fontit);
     if (!fontit.isEmpty()) {
         if (PopupMenu1->currentIndex() == valittu) {
@@ -308,8 +305,9 @@ void vuosikale::avaa()
     if (!valikot.item(u"FontFontName"_s, 1)) {
         const QStringList fontit = QFontDatabase::families();
         valikot.fillFontItems(fontit);
+        const qsizetype valittu = platform::painting::indexOfFamily(fontit, m_app.vuosikaleFontti);
         for (int i = 0; i < fontit.size(); ++i) {
-            valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(m_app.vuosikaleFontti, Qt::CaseInsensitive) == 0, i);
+            valikot.setChecked(u"FontFontName"_s, i == valittu, i);
         }
     }
     sivu.lauBold = m_app.vuosikaleLauBold;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -112,3 +113,31 @@ TEST(Painting, FittingSizeIsTheLargestThatFits)
 }
 
 } // namespace
+
+// A name the desktop has no family of draws with the family fontconfig gives for it, and the
+// font lists find that family for it; an installed family is itself.
+TEST(Painting, NamesWithoutAFamilyTakeTheirStandIns)
+{
+    using platform::painting::standInFamily;
+    const QStringList perheet = QFontDatabase::families();
+    ASSERT_FALSE(perheet.contains(u"Helvetica"_s, Qt::CaseInsensitive));
+    const QString helvetica = standInFamily(u"Helvetica"_s);
+    // By the name the font list gives it, with its foundry where the desktop has several.
+    EXPECT_TRUE(helvetica.startsWith(u"Nimbus Sans"_s)) << helvetica.toStdString();
+    EXPECT_TRUE(perheet.contains(helvetica));
+    EXPECT_EQ(platform::painting::pixelFont(u"Helvetica"_s, 12).family(), helvetica);
+    EXPECT_EQ(QFontInfo(platform::painting::pixelFont(u"Helvetica"_s, 12, true, true)).family(), helvetica);
+    // The sans of the platform's own faces: never the first family of the list (a serif here).
+    const QString lucida = standInFamily(u"Lucida Grande"_s);
+    EXPECT_TRUE(perheet.contains(lucida)) << lucida.toStdString();
+    EXPECT_NE(lucida, perheet.first());
+    EXPECT_EQ(standInFamily(u"PT Sans Narrow"_s), u"PT Sans Narrow"_s);
+    EXPECT_EQ(standInFamily(u"System"_s), u"System"_s);
+    EXPECT_EQ(standInFamily(QString()), QString());
+
+    EXPECT_EQ(platform::painting::indexOfFamily(perheet, u"Helvetica"_s), perheet.indexOf(helvetica));
+    EXPECT_EQ(platform::painting::indexOfFamily(perheet, u"pt sans"_s), perheet.indexOf(u"PT Sans"_s));
+    EXPECT_EQ(platform::painting::indexOfFamily({u"C059"_s}, u"Helvetica"_s), -1);
+    EXPECT_TRUE(platform::painting::sameFamily(u"Helvetica"_s, helvetica));
+    EXPECT_FALSE(platform::painting::sameFamily(u"Helvetica"_s, u"C059"_s));
+}

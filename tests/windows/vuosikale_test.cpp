@@ -6,16 +6,18 @@
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
-#include "windows/seinakalenteri.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "platform/window.h"
 #include "ui/menubar12.h"
 #include "windows/paivatapahtumaikkuna.h"
+#include "windows/seinakalenteri.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -129,6 +131,36 @@ TEST(Vuosikale, PrintsOnePageOfTheChosenPaper)
     const QString teksti = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(teksti.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QRegularExpression(u"Page size:\\s+1191 x 842"_s))) << teksti.toStdString();
+    // The page's Helvetica prints in the sans that stands in for it, never the list's first serif.
+    QProcess fontit;
+    fontit.start(u"pdffonts"_s, {pdf});
+    fontit.waitForFinished(30000);
+    const QString kaytetyt = QString::fromUtf8(fontit.readAllStandardOutput());
+    EXPECT_TRUE(kaytetyt.contains(u"NimbusSans"_s)) << kaytetyt.toStdString();
+    EXPECT_FALSE(kaytetyt.contains(u"C059"_s)) << kaytetyt.toStdString();
+}
+
+// A stored font that the desktop has no family of (the first run's Helvetica) opens on the
+// family fontconfig gives for it: the page draws with it, the list and the menu show it chosen
+// and the settings keep its name.
+TEST(Vuosikale, AStoredFontWithoutAFamilyOpensOnItsStandIn)
+{
+    App app;
+    ASSERT_EQ(app.vuosikaleFontti, u"Helvetica"_s);
+    const QString sijainen = platform::painting::standInFamily(u"Helvetica"_s);
+    ASSERT_TRUE(sijainen.startsWith(u"Nimbus Sans"_s)) << sijainen.toStdString();
+    auto *w = new vuosikale(app);
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->show();
+    EXPECT_EQ(w->kangas()->sivu().fontti, sijainen);
+    EXPECT_EQ(app.vuosikaleFontti, sijainen);
+    EXPECT_EQ(w->findChild<QComboBox *>(u"PopupMenu1"_s)->currentText(), sijainen);
+    const QStringList perheet = QFontDatabase::families();
+    const QAction *valittu = MenuBar12::shared().item(u"FontFontName"_s, int(perheet.indexOf(sijainen)));
+    ASSERT_NE(valittu, nullptr);
+    EXPECT_TRUE(valittu->isChecked());
+    EXPECT_FALSE(MenuBar12::shared().item(u"FontFontName"_s, 0)->isChecked());
+    delete w;
 }
 
 namespace
@@ -259,10 +291,14 @@ TEST_F(VuosikaleNaytolla, TheStoredOptionsReachThePageThroughTheParkedControls)
     EXPECT_FALSE(sivu.varillisetpyhapaivat);
     EXPECT_EQ(ohjain<QComboBox>("KaantoPoppari")->currentText(), u"Vaaka A4"_s);
 
+    // A font that is gone takes the family fontconfig gives for it, never simply the list's first.
     app.vuosikaleFontti = u"Ei tällaista kirjasinta"_s;
     w = avaa();
-    EXPECT_EQ(w->kangas()->sivu().fontti, fontit.first());
-    EXPECT_EQ(app.vuosikaleFontti, fontit.first());
+    const QString sijainen = platform::painting::standInFamily(app.vuosikaleFontti);
+    ASSERT_TRUE(fontit.contains(sijainen)) << sijainen.toStdString();
+    EXPECT_NE(sijainen, fontit.first());
+    EXPECT_EQ(w->kangas()->sivu().fontti, sijainen);
+    EXPECT_EQ(app.vuosikaleFontti, sijainen);
 }
 
 TEST_F(VuosikaleNaytolla, TheBorderRowsSetTheStoredAndDrawnFlags)
