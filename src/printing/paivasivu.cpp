@@ -295,6 +295,7 @@ void piirraViitemerkit(QPainter &g, const Mitat &m)
         const char16_t *nimi;
     };
     static constexpr std::array<Merkki, 3> merkit = {{{{10, 10, 100, 100}, u"100"}, {{170, 60, 50, 50}, u"50"}, {{270, 100, 10, 10}, u"10"}}};
+    g.translate(m.L, m.T);
     for (const Merkki &merkki : merkit) {
         g.drawRect(merkki.ruutu);
         platform::painting::drawText(g, QString::fromUtf16(merkki.nimi), merkki.ruutu.left(), 150);

@@ -109,7 +109,8 @@ struct Sisalto {
 void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset);
 
 // The three squares of 100, 50 and 10 device units, with their labels, by which the six-up's
-// corrections are measured; drawn at the printable area's corner.
+// corrections are measured; drawn from (m.L, m.T), the printable area's corner, in device units,
+// the pen and the labels' size by m's scale.
 void piirraViitemerkit(QPainter &g, const Mitat &m);
 
 } // namespace paivasivu

@@ -38,6 +38,8 @@ constexpr std::array<const char16_t *, 4> pienennykset = {u"WindowRVAkalenterisi
     u"WindowRVAkalenterisivuntulostus.kPienenna76",
     u"WindowRVAkalenterisivuntulostus.kPienenna81",
     u"WindowRVAkalenterisivuntulostus.kPienenna91"};
+// The six-up's dots per inch at most, the unit of its corrections.
+constexpr int kuudenSivunTarkkuus = 300;
 // The content height of each tab page.
 constexpr std::array<int, 3> sivujenKorkeudet = {360, 400, 386};
 } // namespace
@@ -382,7 +384,17 @@ void WindowRVAkalenterisivuntulostus::TulostaPaivanTiedotNeljaKerrallaan(QPrinte
 void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA6, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
+    // Until it keeps one of its own, it starts from the picture spread's, the other landscape A4.
+    if (sivuasetus::valmistele(tulostin,
+            m_app.printteriAsetuksetRVA6,
+            sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape),
+            this,
+            QPrinter::DuplexNone,
+            m_app.printteriAsetuksetKuvaaukeama)) {
+        // The corrections are typed in device units and measured on the reference squares, whose
+        // labels stand apart only up to about 300 dots per inch: finer dots would make the
+        // squares a couple of millimetres and run the labels together.
+        platform::printing::limitResolution(tulostin, kuudenSivunTarkkuus);
         TulostaMikro6(tulostin, paiva);
     }
 }
@@ -404,7 +416,10 @@ void WindowRVAkalenterisivuntulostus::TulostaMikro6(QPrinter &tulostin, const pl
     const QLocale kieli;
     const double yla = kieli.toDouble(TextFieldYlakorjaus->text());
     const double vasen = kieli.toDouble(TextFieldVasenkorjaus->text());
-    paivasivu::piirraViitemerkit(g, {xScaleFactor, yScaleFactor, 0, 0});
+    // The marks from the printable area's corner, where the printer sets them down whole; the
+    // pages from the paper's.
+    const QMarginsF reunat = tulostin.pageLayout().margins(QPageLayout::Point);
+    paivasivu::piirraViitemerkit(g, {xScaleFactor, yScaleFactor, reunat.left() * xScaleFactor, reunat.top() * yScaleFactor});
     const qint64 arkkeja = paivia / 6;
     for (qint64 s = 0; s < arkkeja; ++s) {
         const paivasivu::KuudenArkki arkki = paivasivu::kuudenArkki(paiva, s);

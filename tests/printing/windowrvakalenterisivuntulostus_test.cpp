@@ -28,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using testing_support::aja;
 using testing_support::Sana;
@@ -332,7 +335,7 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     EXPECT_NEAR(etuOtsikko.xMin, 0.116498 * 297 * mm + 36 / 2.0792, 1);
     EXPECT_NEAR(etuOtsikko.yMin, 0.26 * 210 * mm + 26 / 2.0792 - 11 / 2.0792, 1.5);
 
-    // Corrections in device units (1200 per inch here) move only the back.
+    // Corrections in device units (300 per inch, the six-up's dots) move only the back.
     ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->setText(u"20"_s);
     ohjain<QLineEdit>(w, u"TextFieldVasenkorjaus"_s)->setText(u"-10"_s);
     const QString siirretty = tulosta(w, u"PushButtonTulostaMikro"_s, u"siirretty.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
@@ -341,8 +344,86 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     const Sana vanhaTaka = ensimmainen(taka);
     EXPECT_NEAR(uusiEtu.xMin, etuOtsikko.xMin, 0.05);
     EXPECT_NEAR(uusiEtu.yMin, etuOtsikko.yMin, 0.05);
-    EXPECT_NEAR(uusiTaka.xMin - vanhaTaka.xMin, -10 * 72 / 1200.0, 0.1);
-    EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 1200.0, 0.1);
+    EXPECT_NEAR(uusiTaka.xMin - vanhaTaka.xMin, -10 * 72 / 300.0, 0.1);
+    EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 300.0, 0.1);
+}
+
+// The reference squares keep their sizes in the six-up's dots, 300 to the inch: 100, 50 and 10
+// dots (8.5, 4.2 and 0.85 mm), their labels side by side under them, each readable. They stand
+// from the printable area's corner, the pages from the paper's.
+TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
+{
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    struct Rivi {
+        const char *nimi;
+        QMarginsF reunat; // mm
+    };
+    const Rivi rivit[] = {{"no margins", QMarginsF()}, {"a wide margin", QMarginsF(20, 15, 20, 15)}};
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const QString pdf = testing_support::outputDir() + u"/merkit.pdf"_s;
+        QFile::remove(pdf);
+        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, r.reunat, QPageLayout::Millimeter));
+            } else {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+            }
+            return true;
+        });
+        ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->click();
+        constexpr double piste = 72 / 300.0; // points per dot
+        const double vasen = r.reunat.left() * 72 / 25.4;
+        const double yla = r.reunat.top() * 72 / 25.4;
+        const QList<Sana> kaikki = sanat(pdf, 1);
+        const auto nimio = [&](const QString &teksti) {
+            const auto loytyi = std::find_if(kaikki.begin(), kaikki.end(), [&](const Sana &s) {
+                return s.teksti == teksti && s.yMax < 150;
+            });
+            return loytyi == kaikki.end() ? std::optional<Sana>() : std::optional<Sana>(*loytyi);
+        };
+        const auto sata = nimio(u"100"_s);
+        const auto viisikymmenta = nimio(u"50"_s);
+        const auto kymmenen = nimio(u"10"_s);
+        ASSERT_TRUE(sata && viisikymmenta && kymmenen);
+        // Each label begins at its square's left edge, its baseline 150 dots down, under the squares.
+        EXPECT_NEAR(sata->xMin, vasen + 10 * piste, 1);
+        EXPECT_NEAR(viisikymmenta->xMin, vasen + 170 * piste, 1);
+        EXPECT_NEAR(kymmenen->xMin, vasen + 270 * piste, 1);
+        EXPECT_LT(sata->xMax, viisikymmenta->xMin);
+        EXPECT_LT(viisikymmenta->xMax, kymmenen->xMin);
+        EXPECT_GT(sata->yMin, yla + 100 * piste);
+        EXPECT_NEAR(sata->yMax, yla + 150 * piste, 3);
+        // Readable: the labels are 9 points high, never shrunk with the dots.
+        EXPECT_GT(sata->yMax - sata->yMin, 6);
+
+        // The squares' outlines at 300 dots per inch, where a dot is a pixel of the picture.
+        const QString kohde = kansio.filePath(u"merkit"_s);
+        aja(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, u"-png"_s, pdf, kohde});
+        const QImage kuva(kohde + u".png"_s);
+        ASSERT_FALSE(kuva.isNull());
+        const int x0 = qRound(r.reunat.left() * 300 / 25.4);
+        const int y0 = qRound(r.reunat.top() * 300 / 25.4);
+        const auto sininen = [&](int x, int y) {
+            return onVaria(kuva, QRect(x0 + x - 2, y0 + y - 2, 5, 5), 0x0092D1);
+        };
+        for (const int x : {10, 110, 170, 220}) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(sininen(x, 105));
+        }
+        EXPECT_FALSE(sininen(60, 60));
+        EXPECT_FALSE(sininen(195, 85));
+        EXPECT_TRUE(sininen(60, 10));
+        EXPECT_TRUE(sininen(275, 100));
+        // The first page still begins 34.6 mm from the paper's left edge, whatever the margins.
+        const auto otsikko = std::find_if(kaikki.begin(), kaikki.end(), [](const Sana &s) {
+            return s.teksti == u"MAANANTAI"_s;
+        });
+        ASSERT_NE(otsikko, kaikki.end());
+        EXPECT_NEAR(otsikko->xMin, 0.116498 * 297 * 72 / 25.4 + 36 / 2.0792, 1);
+    }
 }
 
 // Single pages, four-up and six-up sheets each offer the page setup chosen for them last, never
@@ -376,6 +457,23 @@ TEST_F(Paivasivut, EachKindOfPrintKeepsItsOwnPageSetup)
         EXPECT_EQ(tarjottu.pageSize().id(), r.valittu);
         EXPECT_EQ(tarjottu.orientation(), r.suunta);
     }
+}
+
+// Until the six-up keeps a setup of its own, it starts from the picture spread's, the other
+// print on landscape A4; then its own holds, and the spread's stays as it was.
+TEST_F(Paivasivut, SixUpStartsFromThePictureSpreadsSetup)
+{
+    const QString aukeama = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    app.printteriAsetuksetKuvaaukeama = aukeama;
+    auto *w = avaa();
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    tulosta(w, u"PushButtonTulostaMikro"_s, u"aukeamalta.pdf"_s, QPageSize::A3, QPageLayout::Landscape);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(tarjottu.margins(QPageLayout::Millimeter).left(), 5);
+    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetRVA6)->pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(app.printteriAsetuksetKuvaaukeama, aukeama);
+    tulosta(w, u"PushButtonTulostaMikro"_s, u"omalta.pdf"_s, QPageSize::A3, QPageLayout::Landscape);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A3);
 }
 
 // Under LANG=C.UTF-8 (the default locale the C one) every kind of day page still heads its days

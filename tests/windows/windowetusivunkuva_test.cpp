@@ -429,6 +429,31 @@ TEST_F(Etusivu, ThePageSetupIsTheSpreadsOwn)
     EXPECT_EQ(app.printteriAsetuksetRVA, paivasivut);
 }
 
+// Until the spread keeps a setup of its own, it starts from the six-up day pages', the other print
+// on landscape A4; the single day pages' portrait A5 is never its starting point.
+TEST_F(Etusivu, ThePageSetupStartsFromTheSixUpsUntilItKeepsItsOwn)
+{
+    app.printteriAsetuksetRVA = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    const QString kuusi = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4)));
+    app.printteriAsetuksetRVA6 = kuusi;
+    QPageLayout tarjottu;
+    platform::printing::setHandler([&tarjottu](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            tarjottu = p.pageLayout();
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
+            return true;
+        }
+        return false;
+    });
+    ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetKuvaaukeama)->pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(app.printteriAsetuksetRVA6, kuusi);
+    ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A3);
+}
+
 TEST_F(Etusivu, TheOptionsRead)
 {
     ohjain<QToolButton>(u"BevelButtonSaatoIkkuna"_s)->click();
