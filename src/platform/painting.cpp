@@ -3,13 +3,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -92,9 +95,125 @@ QFont namedFont(const QString &name, qreal pixelSize)
     return pixelFont(name, pixelSize);
 }
 
+namespace
+{
+
+// Whether the painter's device shows the glyphs of a colour bitmap font (the emoji): a raster
+// picture does, a PDF does not, as it embeds fonts by their outlines and a bitmap glyph has none.
+bool showsBitmapGlyphs(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return !engine || engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2;
+}
+
+// Whether the painter's own font has every character of the text: then no other font, bitmap or
+// not, draws any of it.
+bool inPaintersFont(const QPainter &painter, QStringView text)
+{
+    if (std::ranges::all_of(text, [](QChar c) {
+            return c.unicode() <= 0x7E;
+        })) {
+        return true;
+    }
+    // The font's own face: its metrics would also count the fonts that stand in for it.
+    const QRawFont font = QRawFont::fromFont(painter.font());
+    const QList<uint> characters = text.toUcs4();
+    return std::ranges::all_of(characters, [&font](uint c) {
+        return c <= 0x7E || font.supportsCharacter(c);
+    });
+}
+
+// Whether the run's font draws in colour: with bitmaps (CBLC, sbix) or coloured layers (COLR),
+// which a PDF cannot carry as they are.
+bool drawsInColour(const QGlyphRun &run)
+{
+    const QRawFont font = run.rawFont();
+    static QMutex mutex;
+    static QHash<QString, bool> colourFonts;
+    const QString key = font.familyName() + u'\n' + font.styleName();
+    const QMutexLocker lock(&mutex);
+    const auto found = colourFonts.constFind(key);
+    if (found != colourFonts.cend()) {
+        return *found;
+    }
+    const bool colour = !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty() || !font.fontTable("COLR").isEmpty();
+    colourFonts.insert(key, colour);
+    return colour;
+}
+
+// The run's glyphs as a picture at the device's resolution (at most 256 pixels to the em, twice
+// what the emoji bitmaps hold), placed where the glyphs would stand.
+void drawAsPicture(QPainter &painter, const QGlyphRun &run, const QPointF &origin)
+{
+    QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.isEmpty() || positions.size() != glyphs.size() || font.pixelSize() <= 0) {
+        return;
+    }
+    QRectF bounds;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        bounds |= font.boundingRect(glyphs.at(i)).translated(positions.at(i));
+    }
+    if (bounds.isEmpty()) {
+        return;
+    }
+    const qreal deviceScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    const qreal factor = std::max(0.01, std::min(deviceScale, 256 / font.pixelSize()));
+    font.setPixelSize(font.pixelSize() * factor);
+    QList<QPointF> scaled = positions;
+    for (QPointF &p : scaled) {
+        p *= factor;
+    }
+    QGlyphRun picture;
+    picture.setRawFont(font);
+    picture.setGlyphIndexes(glyphs);
+    picture.setPositions(scaled);
+    const QRectF area(bounds.topLeft() * factor, bounds.size() * factor);
+    QImage image(area.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(painter.pen());
+        p.drawGlyphRun(QPointF(1, 1) - area.topLeft(), picture);
+    }
+
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(origin + bounds.topLeft() - QPointF(1, 1) / factor, QSizeF(image.size()) / factor), image);
+    painter.restore();
+}
+
+void drawGlyphRuns(QPainter &painter, const QList<QGlyphRun> &runs, const QPointF &origin)
+{
+    for (const QGlyphRun &run : runs) {
+        if (drawsInColour(run)) {
+            drawAsPicture(painter, run, origin);
+        } else {
+            painter.drawGlyphRun(origin, run);
+        }
+    }
+}
+
+} // namespace
+
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 {
-    painter.drawText(QPointF(x, baselineY), text);
+    if (showsBitmapGlyphs(painter) || inPaintersFont(painter, text)) {
+        painter.drawText(QPointF(x, baselineY), text);
+        return;
+    }
+    QTextLayout layout(text, painter.font(), painter.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    layout.endLayout();
+    drawGlyphRuns(painter, layout.glyphRuns(), QPointF(x, baselineY - line.ascent()));
 }
 
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width)
@@ -122,7 +241,11 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
             height += line.height();
         }
         layout.endLayout();
-        layout.draw(&painter, QPointF(x, top));
+        if (showsBitmapGlyphs(painter) || inPaintersFont(painter, paragraph)) {
+            layout.draw(&painter, QPointF(x, top));
+        } else {
+            drawGlyphRuns(painter, layout.glyphRuns(), QPointF(x, top));
+        }
         top += height;
     }
     return top + metrics.ascent();
@@ -134,7 +257,7 @@ void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
     painter.save();
     painter.translate(x, y);
     painter.rotate(-90);
-    painter.drawText(QPointF(-metrics.horizontalAdvance(text), 0), text);
+    drawText(painter, text, -metrics.horizontalAdvance(text), 0);
     painter.restore();
 }
 
@@ -145,7 +268,7 @@ QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
 {
-    painter.drawText(QPointF(x, baselineY), condensed(painter.font(), text, maxWidth));
+    drawText(painter, condensed(painter.font(), text, maxWidth), x, baselineY);
 }
 
 bool copiesWholePixels(const QPainter &painter)

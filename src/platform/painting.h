@@ -26,7 +26,9 @@ namespace platform::painting
 // is the family "PT Sans Narrow" in bold); any other name is a family.
 [[nodiscard]] QFont namedFont(const QString &name, qreal pixelSize);
 
-// Draws text with its baseline at y, as the layouts measure it.
+// Draws text with its baseline at y, as the layouts measure it. On a device that keeps no bitmap
+// glyphs (a printer, a PDF) the glyphs of a colour bitmap font, the emoji, go as pictures, so that
+// they reach the page; so do the functions below.
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);
 // Draws text from its first line's baseline at y, each line break starting a new line; with a
 // width above 0 the lines also wrap at that width (at word boundaries, inside a word only when it

@@ -59,13 +59,6 @@ void asetaKoko(QPainter &g, const Mitat &m, double pisteet)
     g.setFont(platform::painting::namedFont(kirjasin, pisteet * m.sy));
 }
 
-// Text wrapped at a width, its first baseline at y.
-void kirjoitaRivitettyna(QPainter &g, const QString &teksti, double x, double perusviiva, double leveys)
-{
-    const double nousu = QFontMetricsF(g.font()).ascent();
-    g.drawText(QRectF(x, perusviiva - nousu, leveys, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, teksti);
-}
-
 double leveys(const QPainter &g, const QString &teksti)
 {
     return QFontMetricsF(g.font()).horizontalAdvance(teksti);
@@ -159,7 +152,7 @@ void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, do
         }
         const QString nimio = tapahtumanNimio(rivit.at(j));
         if (!nimio.isEmpty()) {
-            kirjoitaRivitettyna(g, nimio, x0, y, 80 * m.sx);
+            platform::painting::drawWrappedText(g, nimio, x0, y, 80 * m.sx);
         }
     }
 }
@@ -191,7 +184,7 @@ void piirraPaivat(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, con
                 asetaKoko(g, m, 6);
                 g.setPen(vari);
                 // The name's offset and width are scaled with the vertical factor.
-                kirjoitaRivitettyna(g, nimi, x0 + 12 * m.sy, y0, 70 * m.sy);
+                platform::painting::drawWrappedText(g, nimi, x0 + 12 * m.sy, y0, 70 * m.sy);
             }
             piirraTapahtumat(g, m, tiedot.paivittaisTapahtumat[kk][std::size_t(paiva)], x0, rivinYla);
         }

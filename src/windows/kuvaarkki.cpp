@@ -449,7 +449,7 @@ void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QRect &l
     double perusviiva = (laatikko.top() + 3) * sy + fontti.pixelSize();
     const QStringList rivit = teksti.Teksti.split(u'\n');
     for (const QString &rivi : rivit) {
-        g.drawText(QPointF(x, perusviiva), rivi);
+        platform::painting::drawText(g, rivi, x, perusviiva);
         perusviiva += mitat.lineSpacing();
     }
 }

@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -140,4 +143,59 @@ TEST(Painting, NamesWithoutAFamilyTakeTheirStandIns)
     EXPECT_EQ(platform::painting::indexOfFamily({u"C059"_s}, u"Helvetica"_s), -1);
     EXPECT_TRUE(platform::painting::sameFamily(u"Helvetica"_s, helvetica));
     EXPECT_FALSE(platform::painting::sameFamily(u"Helvetica"_s, u"C059"_s));
+}
+
+// The emoji are glyphs of a colour bitmap font, which a PDF cannot embed by their outlines: every
+// text helper puts them on the page as pictures, in colour where they stand, and the rest of the
+// text stays text.
+TEST(Painting, ColourGlyphsReachAPrintedPage)
+{
+    QTemporaryDir kansio;
+    const QString pdf = kansio.filePath(u"emoji.pdf"_s);
+    {
+        QPdfWriter kirjoittaja(pdf);
+        kirjoittaja.setResolution(1200);
+        kirjoittaja.setPageSize(QPageSize(QPageSize::A5));
+        kirjoittaja.setPageMargins(QMarginsF());
+        QPainter g(&kirjoittaja);
+        const double s = 1200 / 72.0;
+        g.setFont(platform::painting::namedFont(u"PT Sans Narrow"_s, 16 * s));
+        platform::painting::drawText(g, u"\U0001F3C3 juoksu"_s, 50 * s, 100 * s);
+        platform::painting::drawCondensedText(g, u"\U0001F377 viini"_s, 50 * s, 200 * s, 300 * s);
+        platform::painting::drawWrappedText(g, u"kahvi \U0001F37A"_s, 50 * s, 300 * s, 300 * s);
+    }
+    QProcess ajo;
+    ajo.start(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-singlefile"_s, u"-png"_s, pdf, kansio.filePath(u"emoji"_s)});
+    ASSERT_TRUE(ajo.waitForFinished(30000));
+    const QImage kuva(kansio.filePath(u"emoji.png"_s));
+    ASSERT_FALSE(kuva.isNull());
+    // Coloured pixels in the line's first 20 points, none of the black text's.
+    const auto varillisia = [&kuva](int baseline) {
+        int n = 0;
+        for (int y = baseline - 18; y <= baseline + 4; ++y) {
+            for (int x = 48; x < 70; ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(varillisia(100), 20);
+    EXPECT_GT(varillisia(200), 20);
+    QProcess teksti;
+    teksti.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(teksti.waitForFinished(30000));
+    const QString luettu = QString::fromUtf8(teksti.readAllStandardOutput());
+    EXPECT_TRUE(luettu.contains(u"juoksu"_s)) << luettu.toStdString();
+    EXPECT_TRUE(luettu.contains(u"viini"_s));
+    EXPECT_TRUE(luettu.contains(u"kahvi"_s));
+    // The emoji after a word of the wrapped text stands after it, in colour too.
+    int kahvinVarit = 0;
+    for (int y = 282; y <= 304; ++y) {
+        for (int x = 60; x < 140; ++x) {
+            const QColor c = kuva.pixelColor(x, y);
+            kahvinVarit += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+        }
+    }
+    EXPECT_GT(kahvinVarit, 20);
 }

@@ -16,13 +16,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -180,6 +184,50 @@ TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)
     ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->clear();
     ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->clear();
     EXPECT_TRUE(w->kenttaTekstit().isEmpty());
+}
+
+// A daily achievement's picture character, a colour emoji, prints in colour on every week page's
+// day boxes, where the preview shows it; the unit word stays text.
+TEST_F(Aukeamat, AchievementPicturesPrintInColour)
+{
+    auto *w = avaa();
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"14.2.2021"_s);
+    // Black lines, so that any coloured pixel is the picture's.
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(7);
+    ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(true);
+    auto *kuvat = ohjain<QComboBox>(w, u"PopupMenuKuvanValinta"_s);
+    const int juoksu = kuvat->findText(u"\U0001F3C3"_s);
+    ASSERT_GE(juoksu, 0);
+    kuvat->setCurrentIndex(juoksu);
+    Q_EMIT kuvat->activated(juoksu);
+    auto *laatu = ohjain<QComboBox>(w, u"PopupMenuLaadunValinta"_s);
+    laatu->setCurrentIndex(2);
+    Q_EMIT laatu->activated(2);
+    ASSERT_EQ(w->sisalto().Saavutukset.size(), 1);
+    const QString pdf = tulosta(w, u"saavutukset.pdf"_s);
+    QTemporaryDir kansio;
+    const QString kohde = kansio.filePath(u"viikko"_s);
+    aja(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, u"-singlefile"_s, u"-png"_s, pdf, kohde});
+    const QImage kuva(kohde + u".png"_s);
+    ASSERT_FALSE(kuva.isNull());
+    // The rows of coloured pixels: one picture in each of the page's four day boxes.
+    QList<int> rivit;
+    for (int y = 0; y < kuva.height(); ++y) {
+        int varillisia = 0;
+        for (int x = 0; x < kuva.width(); ++x) {
+            const QColor c = kuva.pixelColor(x, y);
+            varillisia += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+        }
+        if (varillisia > 2) {
+            rivit.append(y);
+        }
+    }
+    int ryhmia = 0;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        ryhmia += i == 0 || rivit.at(i) > rivit.at(i - 1) + 20;
+    }
+    EXPECT_EQ(ryhmia, 4) << rivit.size();
+    EXPECT_TRUE(aja(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).contains(u"kilometriä"_s));
 }
 
 // Field texts take the place of the day's events on every week page; while both are chosen the
