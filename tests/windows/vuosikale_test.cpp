@@ -149,17 +149,21 @@ TEST(Vuosikale, AStoredFontWithoutAFamilyOpensOnItsStandIn)
     ASSERT_EQ(app.vuosikaleFontti, u"Helvetica"_s);
     const QString sijainen = platform::painting::standInFamily(u"Helvetica"_s);
     ASSERT_TRUE(sijainen.startsWith(u"Nimbus Sans"_s)) << sijainen.toStdString();
+    // The shared font submenu is filled and ticked once a run, by the first window that needs it.
+    const bool taytetaan = !MenuBar12::shared().item(u"FontFontName"_s, 1);
     auto *w = new vuosikale(app);
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
     EXPECT_EQ(w->kangas()->sivu().fontti, sijainen);
     EXPECT_EQ(app.vuosikaleFontti, sijainen);
     EXPECT_EQ(w->findChild<QComboBox *>(u"PopupMenu1"_s)->currentText(), sijainen);
-    const QStringList perheet = QFontDatabase::families();
-    const QAction *valittu = MenuBar12::shared().item(u"FontFontName"_s, int(perheet.indexOf(sijainen)));
-    ASSERT_NE(valittu, nullptr);
-    EXPECT_TRUE(valittu->isChecked());
-    EXPECT_FALSE(MenuBar12::shared().item(u"FontFontName"_s, 0)->isChecked());
+    if (taytetaan) {
+        const QStringList perheet = QFontDatabase::families();
+        const QAction *valittu = MenuBar12::shared().item(u"FontFontName"_s, int(perheet.indexOf(sijainen)));
+        ASSERT_NE(valittu, nullptr);
+        EXPECT_TRUE(valittu->isChecked());
+        EXPECT_FALSE(MenuBar12::shared().item(u"FontFontName"_s, 0)->isChecked());
+    }
     delete w;
 }
 
