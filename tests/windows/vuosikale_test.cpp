@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "canvases/vuosikangas.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -132,10 +133,7 @@ TEST(Vuosikale, PrintsOnePageOfTheChosenPaper)
     EXPECT_TRUE(teksti.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QRegularExpression(u"Page size:\\s+1191 x 842"_s))) << teksti.toStdString();
     // The page's Helvetica prints in the sans that stands in for it, never the list's first serif.
-    QProcess fontit;
-    fontit.start(u"pdffonts"_s, {pdf});
-    fontit.waitForFinished(30000);
-    const QString kaytetyt = QString::fromUtf8(fontit.readAllStandardOutput());
+    const QString kaytetyt = testing_support::aja(u"pdffonts"_s, {pdf});
     EXPECT_TRUE(kaytetyt.contains(u"NimbusSans"_s)) << kaytetyt.toStdString();
     EXPECT_FALSE(kaytetyt.contains(u"C059"_s)) << kaytetyt.toStdString();
 }
