@@ -30,3 +30,14 @@ function(orvelia_qt_first target)
         "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>" "$<TARGET_LINKER_FILE:Qt6::Core>"
         "LINKER:--pop-state")
 endfunction()
+
+# orvelia_add_wm_test(<folder> <gtest filter>)
+# The tests of a folder's executable that need a window manager, run on a virtual screen of their
+# own with openbox (tests/common/underwm); skipped where Xvfb or openbox is missing.
+function(orvelia_add_wm_test folder filter)
+    add_test(NAME ${folder}_wm COMMAND ${PROJECT_SOURCE_DIR}/tests/common/underwm $<TARGET_FILE:${folder}_tests> --gtest_filter=${filter})
+    set_tests_properties(${folder}_wm PROPERTIES
+        ENVIRONMENT "TZ=Europe/Helsinki;LC_ALL=C.UTF-8;ORVELIA_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output/${folder}_wm"
+        SKIP_RETURN_CODE 77
+        TIMEOUT 300)
+endfunction()

@@ -7,8 +7,14 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace platform
 {
@@ -19,6 +25,13 @@ QList<Window *> &windowList()
 {
     static QList<Window *> list;
     return list;
+}
+
+// The frame margins last seen whole on a window of the program.
+std::optional<QMargins> &lastWholeFrame()
+{
+    static std::optional<QMargins> margins;
+    return margins;
 }
 
 std::function<QList<QRect>()> &screenAreasSource()
@@ -33,6 +46,49 @@ qint64 distance2(const QRect &a, const QRect &b)
     const qint64 dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
     const qint64 dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
     return dx * dx + dy * dy;
+}
+
+// The frame's margins as the window manager states them on X11 (_NET_FRAME_EXTENTS); none on
+// another platform and before the window manager has framed the window. Qt reads the frame
+// itself, at the window's moves and resizes, and keeps what it read: a read while the window
+// manager was still building the frame can stay a one-pixel frame until the window next moves.
+std::optional<QMargins> statedFrame(const QWidget *w)
+{
+    // The offscreen platform answers for X11 too, without a connection.
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 && QGuiApplication::platformName() == u"xcb"_s ? x11->connection() : nullptr;
+    if (!c || !w->testAttribute(Qt::WA_WState_Created) || !w->windowHandle()) {
+        return std::nullopt;
+    }
+    static const xcb_atom_t extents = [c] {
+        constexpr char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (extents == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(w->winId()), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> margins;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        // Left, right, top, bottom.
+        const auto *v = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
+QMargins frameMarginsOf(const QWidget *w)
+{
+    if (const auto stated = statedFrame(w)) {
+        return *stated;
+    }
+    const QRect content = w->geometry();
+    const QRect frame = w->frameGeometry();
+    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(), frame.bottom() - content.bottom()};
 }
 
 void disableFocus(QWidget *w)
@@ -272,30 +328,66 @@ QRect Window::screenArea() const
 
 QRect Window::framed() const
 {
-    QRect frame = frameGeometry();
-    frame.setTop(geometry().top() - titleBarHeight());
-    return frame;
+    const QRect content = geometry();
+    const QRect frame = frameGeometry();
+    const QPoint topLeft = content.topLeft() - frameOffset();
+    // The sides and bottom as Qt reports them, where they are known.
+    const QPoint bottomRight(std::max(frame.right(), content.right()), std::max(frame.bottom(), content.bottom()));
+    return QRect(topLeft, bottomRight);
+}
+
+bool isWholeFrame(const QMargins &m)
+{
+    // A frame being built can be a single pixel around a window far larger than that.
+    constexpr int largest = 200;
+    return m.top() > 0 && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.top() < largest && m.left() < largest && m.right() < largest
+        && m.bottom() < largest;
+}
+
+QPoint frameOffsetFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar)
+{
+    if (isWholeFrame(own)) {
+        return {own.left(), own.top()};
+    }
+    if (lastWhole) {
+        return {lastWhole->left(), lastWhole->top()};
+    }
+    return {0, styleTitleBar};
+}
+
+QPoint Window::frameOffset() const
+{
+    if (isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return {0, 0};
+    }
+    const QMargins own = frameMarginsOf(this);
+    if (!isWholeFrame(own)) {
+        for (const Window *w : std::as_const(windowList())) {
+            const QMargins other = frameMarginsOf(w);
+            if (w != this && !w->isFullScreen() && isWholeFrame(other)) {
+                lastWholeFrame() = other;
+                break;
+            }
+        }
+    } else {
+        lastWholeFrame() = own;
+    }
+    return frameOffsetFor(own, lastWholeFrame(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
 }
 
 int Window::titleBarHeight() const
 {
-    const int height = geometry().top() - frameGeometry().top();
-    if (height > 0 || isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        return height;
-    }
-    for (const Window *w : std::as_const(windowList())) {
-        const int other = w->geometry().top() - w->frameGeometry().top();
-        if (w != this && other > 0 && !w->isFullScreen()) {
-            return other;
-        }
-    }
-    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return frameOffset().y();
 }
 
-void Window::moveFrameTo(const QPoint &frameTopLeft)
+void Window::move(const QPoint &frameTopLeft)
 {
-    const QRect content = geometry();
-    setGeometry(QRect(frameTopLeft + (content.topLeft() - framed().topLeft()), content.size()));
+    if (isZoomed()) {
+        QWidget::move(frameTopLeft);
+        return;
+    }
+    // Placed by the content, which Qt puts where it is told whether or not the frame is known.
+    setGeometry(QRect(frameTopLeft + frameOffset(), geometry().size()));
 }
 
 void Window::keepTopOnScreen()
@@ -306,7 +398,7 @@ void Window::keepTopOnScreen()
     const QRect area = screenArea();
     const QRect frame = framed();
     if (!area.isEmpty() && frame.top() < area.top()) {
-        moveFrameTo(QPoint(frame.left(), area.top()));
+        move(QPoint(frame.left(), area.top()));
     }
 }
 
@@ -325,7 +417,7 @@ void Window::fitToScreen()
         resize(fitted.size() - (frame.size() - size()));
     }
     // A window that its minimum size keeps larger than the area goes to the area's top left.
-    moveFrameTo(fitToScreens(QRect(fitted.topLeft(), framed().size()), areas).topLeft());
+    move(fitToScreens(QRect(fitted.topLeft(), framed().size()), areas).topLeft());
 }
 
 void Window::moveOntoScreen()
@@ -353,10 +445,10 @@ bool Window::isZoomed() const
 QPoint Window::normalPos() const
 {
     if (!isZoomed()) {
-        return pos();
+        return geometry().topLeft() - frameOffset();
     }
     // A window never shown otherwise: Qt's normal geometry, with the frame it has now.
-    return m_normalPos.value_or(normalGeometry().topLeft() - (geometry().topLeft() - pos()));
+    return m_normalPos.value_or(normalGeometry().topLeft() - frameOffset());
 }
 
 QSize Window::normalSize() const
@@ -421,7 +513,7 @@ void Window::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     if (!isZoomed()) {
-        m_normalPos = pos();
+        m_normalPos = normalPos();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 
@@ -37,6 +38,16 @@ void setScreenAreasSource(std::function<QList<QRect>()> source);
 // control anchored on both sides stretches, one anchored on the far side only moves. The size may
 // come out negative; the caller clamps it where a widget gets it.
 [[nodiscard]] QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy);
+
+// How far a window's content lies right of and below its frame's top left: by its own frame's
+// margins (left and top) once the window manager has framed it and Qt reports the frame whole,
+// no side of it inside the content (Qt may read a frame that the window manager is still
+// building); else by those of another window of the program that is framed, or were last seen
+// whole on one (`lastWhole`: one window manager frames them alike); else by the style's title
+// bar alone.
+[[nodiscard]] QPoint frameOffsetFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar);
+// Whether margins that Qt reports are a frame that the window manager has finished.
+[[nodiscard]] bool isWholeFrame(const QMargins &margins);
 
 // The base of every window of the program. Controls sit at pixel rectangles of the content area
 // and keep their distance to the anchored edges when the window is resized. The windows know
@@ -83,16 +94,21 @@ public:
 
     // The free area of the screen the window is on (screenAreaFor its frame).
     [[nodiscard]] QRect screenArea() const;
-    // How far the window's top (geometry()) lies below its frame's top: the title bar's height,
-    // 0 in full screen and for a window without a frame. Before the window manager has framed
-    // the window, the height of another framed window of the program, else the style's: a window
-    // placed before its frame is known keeps its title bar on the screen all the same.
+    // How far the window's content (geometry()) lies right of and below its frame's top left
+    // (frameOffset()), and its height alone: the title bar's height, 0 in full screen and for a
+    // window without a frame.
+    [[nodiscard]] QPoint frameOffset() const;
     [[nodiscard]] int titleBarHeight() const;
-    // Moves the window so that its frame's top left (titleBarHeight above its content) lands on
-    // the point. The window is placed by its content's corner, never by its frame's: a frame
-    // position given while the window manager is still framing the window is read as a content
-    // position, which lifts the window by its title bar's height.
-    void moveFrameTo(const QPoint &frameTopLeft);
+    // Moves the window so that its frame's top left lands on the point, as normalPos() tells it,
+    // with the content frameOffset() below it: a place stored from normalPos() brings the window
+    // back where it was. Hides QWidget::move, which until the window manager has framed the
+    // window (as when opened() places it) puts the content on the point, so that a window crept
+    // up by its frame each time it was reopened.
+    void move(const QPoint &frameTopLeft);
+    void move(int x, int y)
+    {
+        move(QPoint(x, y));
+    }
     // Moves the window down when its frame's top lies above its screen's free area, so that the
     // title bar stays within reach. A maximised or full-screen window is the window manager's.
     void keepTopOnScreen();
@@ -106,7 +122,8 @@ public:
     [[nodiscard]] bool isZoomed() const;
     // Where the window stands and how large it is when neither maximised nor in full screen, which
     // is what a window stores of itself, so that it comes back as the window it was: the frame's
-    // top left as pos() gives it, the size as size() gives it, and the content's size. While the
+    // top left, frameOffset() above the content, the size as size() gives it, and the content's
+    // size. While the
     // window is maximised or in full screen, those it had last before; the geometry itself is
     // QWidget::normalGeometry().
     [[nodiscard]] QPoint normalPos() const;

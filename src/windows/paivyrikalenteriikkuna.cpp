@@ -387,7 +387,7 @@ void PaivyriKalenteriIkkuna::setHeight(int korkeus)
 
 void PaivyriKalenteriIkkuna::setTop(int yla)
 {
-    // Placed by the content's corner, as Top() measures it (Window::moveFrameTo tells why).
+    // Placed by the content's corner, as Top() measures it, not by the frame's as move() is.
     const QRect sisalto = geometry();
     setGeometry(QRect(QPoint(sisalto.left(), yla + nayttoAlku().y()), sisalto.size()));
 }

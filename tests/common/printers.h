@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +38,17 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
 inline void PrintTo(const QColor &c, std::ostream *os)
 {
     *os << c.name(QColor::HexArgb).toStdString();
+}
+inline void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << s.width() << 'x' << s.height();
+}
+inline void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
 }
 QT_END_NAMESPACE

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <tuple>
 
 using namespace platform;
 
@@ -39,6 +42,36 @@ protected:
 class OtherWindow : public Window
 {
     Q_OBJECT
+};
+
+// A window that comes back at its stored frame position, set when it is made or when it opens,
+// as the program's windows do.
+class PlacedWindow : public Window
+{
+    Q_OBJECT
+public:
+    PlacedWindow(const QPoint &place, bool whenOpened)
+        : m_place(place)
+        , m_whenOpened(whenOpened)
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setDesignSize(QSize(300, 200));
+        if (!whenOpened) {
+            move(place);
+        }
+    }
+
+protected:
+    void opened() override
+    {
+        if (m_whenOpened) {
+            move(m_place);
+        }
+    }
+
+private:
+    QPoint m_place;
+    bool m_whenOpened;
 };
 } // namespace
 
@@ -252,6 +285,89 @@ TEST(Window, AWindowPlacedBeforeItsFrameIsKnownStillKeepsItsTitleBarOnTheScreen)
     EXPECT_GE(w.geometry().top() - titleBar, area.top());
     EXPECT_LE(w.geometry().bottom(), area.bottom());
     setScreenAreasSource({});
+}
+
+TEST(Window, TheFrameOffsetIsTheWindowsOwnFrameOnceWholeElseTheLastWholeOne)
+{
+    const QMargins openbox(1, 20, 1, 5);
+    struct Case {
+        const char *name;
+        QMargins own;
+        std::optional<QMargins> lastWhole;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"its own frame", openbox, QMargins(4, 30, 4, 4), QPoint(1, 20)},
+        {"not framed yet: the last whole frame", QMargins(), openbox, QPoint(1, 20)},
+        {"not framed yet, none seen: the style's title bar", QMargins(), std::nullopt, QPoint(0, 18)},
+        // Qt read the frame while the window manager was making it, one pixel around a 390x311 window.
+        {"a frame being built", QMargins(0, 0, -389, -310), openbox, QPoint(1, 20)},
+        {"no title bar", QMargins(2, 0, 2, 2), openbox, QPoint(1, 20)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frameOffsetFor(c.own, c.lastWhole, 18), c.expected);
+    }
+}
+
+TEST(Window, AFramePositionGivenBeforeTheFrameIsKnownIsWhereTheFrameGoes)
+{
+    // Another window of the program is framed, as the planner is while a window is reopened.
+    TestWindow framed;
+    framed.setAttribute(Qt::WA_DeleteOnClose, false);
+    framed.show();
+    QCoreApplication::processEvents();
+    const QPoint offset = framed.geometry().topLeft() - framed.frameGeometry().topLeft();
+    ASSERT_GT(offset.y(), 0);
+
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setDesignSize(QSize(300, 200));
+    ASSERT_EQ(w.frameGeometry(), w.geometry());
+    w.move(300, 180);
+    // Meanwhile the content stands where the frame is expected to put it, and the window tells
+    // the place that it stores as its frame's.
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(300, 180) + offset);
+    EXPECT_EQ(w.normalPos(), QPoint(300, 180));
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(300, 180));
+    EXPECT_EQ(w.normalPos(), QPoint(300, 180));
+}
+
+TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "runs under a window manager (the platform_wm test)";
+    }
+    // The program's first window, framed, as the planner is.
+    TestWindow first;
+    first.setAttribute(Qt::WA_DeleteOnClose, false);
+    first.setDesignSize(QSize(200, 100));
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    const QPoint offset = first.frameOffset();
+    ASSERT_GT(offset.y(), 0);
+
+    const QPoint place(300, 180);
+    for (const bool whenOpened : {true, false}) {
+        SCOPED_TRACE(whenOpened ? "placed when opened" : "placed when made");
+        QPoint stored = place;
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            PlacedWindow w(stored, whenOpened);
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            // Where the window manager settles it.
+            std::ignore = QTest::qWaitFor([&] {
+                return w.geometry().topLeft() == place + offset;
+            }, 1000);
+            EXPECT_EQ(w.geometry().topLeft(), place + offset);
+            stored = w.normalPos();
+            w.close();
+        }
+        EXPECT_EQ(stored, place);
+    }
 }
 
 TEST(Window, AControlShrunkBelowNothingKeepsItsPlacedSize)
