@@ -1,5 +1,7 @@
 #include "menus.h"
 
+#include "platform/wrappingmenubar_p.h"
+
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
@@ -510,16 +512,18 @@ QMenuBar *MenuBar::createMenuBar(QWidget *window)
     // Said before the bar is made, so that Qt does not first ask the session bus, in line, for a
     // desktop-wide one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    auto *bar = new QMenuBar(window);
+    auto *bar = new WrappingMenuBar(window);
     bar->setNativeMenuBar(false);
-    m_menuBars.insert(bar);
-    connect(bar, &QObject::destroyed, this, [this, bar] {
-        m_menuBars.remove(bar);
-        m_relayoutPending.remove(bar);
-    });
-    for (QMenu *menu : std::as_const(m_menus)) {
-        bar->addMenu(menu);
-    }
+    const auto track = [this](QMenuBar *b) {
+        m_menuBars.insert(b);
+        connect(b, &QObject::destroyed, this, [this, b] {
+            m_menuBars.remove(b);
+            m_relayoutPending.remove(b);
+        });
+    };
+    track(bar);
+    bar->setRowMade(track);
+    bar->setMenus(m_menus);
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         main->setMenuBar(bar);
     }

@@ -9,6 +9,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "common/finnishkeys.h"
+#include "common/menusinsight.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -268,6 +269,64 @@ protected:
         ohjelma->asetaIkkunatehdas(laji, [] {
             return new T;
         });
+    }
+
+    // Opens every window that a menu command opens, besides the start window, the week window,
+    // the day entry and the day's events, and gives every shown window with a bar of its own in
+    // the order of their classes and titles.
+    QList<QPointer<QWidget>> avaaKaikkiIkkunat()
+    {
+        MenuBar12 &palkki = MenuBar12::shared();
+        // Every window that a menu command opens.
+        for (const char16_t *komento : {u"ArkistoTulostaKalenteriSivuja",
+                 u"ArkistoTulostakuukausikalenteriVA42PA5",
+                 u"ArkistoTulostakuukaudenviikkokalenteriaukeamat",
+                 u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
+                 u"IkkunatEtsiNimiPaiva",
+                 u"IkkunatEtsiPaivittaisTapahtuma",
+                 u"IkkunaEtsiviikonpaiva",
+                 u"MuokkausHaeliputuspaivalista",
+                 u"MuokkausAvaaPaivastaPaivaan",
+                 u"MuokkausVertaaPaivittaisia",
+                 u"MuokkausAsetukset",
+                 u"Ikkunatvuosi",
+                 u"Ikkunatmerkkipaivat",
+                 u"IkkunaTehtavalista",
+                 u"IkkunaKello",
+                 u"SiirrySarjaajastin",
+                 u"IkkunaSeinakalenteri",
+                 u"IkkunaKuvallinenkuukausikalenteri",
+                 u"IkkunatOVmemo",
+                 u"IkkunatMenuClock",
+                 u"IkkunatSalasanageneraattori",
+                 u"SiirryPaivakirja",
+                 u"SiirryKuluvanAjanSeuranta",
+                 u"OhjelmanAjastusKaynnistys",
+                 u"SiirryTavoiteseuranta"}) {
+            palkki.dispatch(QString::fromUtf16(komento), 0, paivyri());
+        }
+        if (auto *muistio = platform::Window::frontmostOf<muistioikkuna>()) {
+            palkki.dispatch(u"FindFind"_s, 0, muistio);
+        }
+        if (auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>()) {
+            palkki.dispatch(u"FindFind"_s, 0, paivakirja);
+        }
+        QCoreApplication::processEvents();
+        QList<QPointer<QWidget>> ikkunat;
+        const auto paaikkunat = QApplication::topLevelWidgets();
+        for (QWidget *ikkuna : paaikkunat) {
+            // The clock has no bar of its own: its items reach it as shortcuts.
+            if (ikkuna->isVisible() && (qobject_cast<platform::Window *>(ikkuna) || ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))) {
+                ikkunat << ikkuna;
+            }
+        }
+        // A window without an enabling step of its own shows the items as the window before it left
+        // them: the same order every time.
+        std::sort(ikkunat.begin(), ikkunat.end(), [](const QPointer<QWidget> &a, const QPointer<QWidget> &b) {
+            return std::pair(QString::fromLatin1(a->metaObject()->className()), a->windowTitle())
+                < std::pair(QString::fromLatin1(b->metaObject()->className()), b->windowTitle());
+        });
+        return ikkunat;
     }
 
     std::unique_ptr<Ohjelma> ohjelma;
@@ -979,56 +1038,8 @@ TEST_F(Ikkunarekisteri, EveryShortcutOfEveryWindowIsItsOwnPressOnAFinnishKeyboar
     ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
     ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
     QFile::remove(Paivakirjatietokanta::oletusTiedosto());
-    // Every window that a menu command opens.
-    for (const char16_t *komento : {u"ArkistoTulostaKalenteriSivuja",
-             u"ArkistoTulostakuukausikalenteriVA42PA5",
-             u"ArkistoTulostakuukaudenviikkokalenteriaukeamat",
-             u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
-             u"IkkunatEtsiNimiPaiva",
-             u"IkkunatEtsiPaivittaisTapahtuma",
-             u"IkkunaEtsiviikonpaiva",
-             u"MuokkausHaeliputuspaivalista",
-             u"MuokkausAvaaPaivastaPaivaan",
-             u"MuokkausVertaaPaivittaisia",
-             u"MuokkausAsetukset",
-             u"Ikkunatvuosi",
-             u"Ikkunatmerkkipaivat",
-             u"IkkunaTehtavalista",
-             u"IkkunaKello",
-             u"SiirrySarjaajastin",
-             u"IkkunaSeinakalenteri",
-             u"IkkunaKuvallinenkuukausikalenteri",
-             u"IkkunatOVmemo",
-             u"IkkunatMenuClock",
-             u"IkkunatSalasanageneraattori",
-             u"SiirryPaivakirja",
-             u"SiirryKuluvanAjanSeuranta",
-             u"OhjelmanAjastusKaynnistys",
-             u"SiirryTavoiteseuranta"}) {
-        palkki.dispatch(QString::fromUtf16(komento), 0, paivyri());
-    }
-    if (auto *muistio = platform::Window::frontmostOf<muistioikkuna>()) {
-        palkki.dispatch(u"FindFind"_s, 0, muistio);
-    }
-    if (auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>()) {
-        palkki.dispatch(u"FindFind"_s, 0, paivakirja);
-    }
-    QCoreApplication::processEvents();
+    const QList<QPointer<QWidget>> ikkunat = avaaKaikkiIkkunat();
     QSet<QString> luokat;
-    QList<QPointer<QWidget>> ikkunat;
-    const auto paaikkunat = QApplication::topLevelWidgets();
-    for (QWidget *ikkuna : paaikkunat) {
-        // The clock has no bar of its own: its items reach it as shortcuts.
-        if (ikkuna->isVisible() && (qobject_cast<platform::Window *>(ikkuna) || ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))) {
-            ikkunat << ikkuna;
-        }
-    }
-    // A window without an enabling step of its own shows the items as the window before it left
-    // them: the same order every time.
-    std::sort(ikkunat.begin(), ikkunat.end(), [](const QPointer<QWidget> &a, const QPointer<QWidget> &b) {
-        return std::pair(QString::fromLatin1(a->metaObject()->className()), a->windowTitle())
-            < std::pair(QString::fromLatin1(b->metaObject()->className()), b->windowTitle());
-    });
     for (QWidget *ikkuna : std::as_const(ikkunat)) {
         const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
         SCOPED_TRACE(luokka.toStdString());
@@ -1053,6 +1064,44 @@ TEST_F(Ikkunarekisteri, EveryShortcutOfEveryWindowIsItsOwnPressOnAFinnishKeyboar
     for (const char *luokka : {"muistioikkuna", "PaivakirjaIkkuna", "IsoKalenteriIkkuna", "KelloWindow", "ToDoWindow", "asetukset", "FindWindow"}) {
         EXPECT_TRUE(luokat.contains(QString::fromLatin1(luokka))) << luokka;
     }
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (ikkuna) {
+            ikkuna->close();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// Every window shows every menu of its bar at the size it opens at, none behind the bar's
+// extension button: menus that its width leaves no room for stand in a row below.
+TEST_F(Ikkunarekisteri, EveryWindowShowsEveryMenuAtItsOpeningSize)
+{
+    ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    MenuBar12 &palkki = MenuBar12::shared();
+    const QList<QPointer<QWidget>> ikkunat = avaaKaikkiIkkunat();
+    int rivitetyt = 0;
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        SCOPED_TRACE(ikkuna->metaObject()->className());
+        auto *valikkorivi = ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!valikkorivi) {
+            continue;
+        }
+        aktivoi(ikkuna);
+        palkki.enableMenuItems(ikkuna);
+        QStringList naytettavat;
+        const auto valikot = palkki.menus();
+        for (const QMenu *valikko : valikot) {
+            if (valikko->menuAction()->isVisible()) {
+                naytettavat << valikko->title();
+            }
+        }
+        EXPECT_EQ(menusInSight(valikkorivi), naytettavat);
+        rivitetyt += valikkorivi->findChildren<QMenuBar *>().isEmpty() ? 0 : 1;
+    }
+    // The planner at its opening width, for one, needs a second row.
+    EXPECT_GT(rivitetyt, 0);
     for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
         if (ikkuna) {
             ikkuna->close();

@@ -1,5 +1,6 @@
 #include "platform/menus.h"
 
+#include "common/menusinsight.h"
 #include "common/printers.h"
 
 #include <gtest/gtest.h>
@@ -585,16 +586,19 @@ TEST_F(Menus, KeysWorkWhenNoWindowShowsTheBar)
     EXPECT_TRUE(field->text().isEmpty());
 }
 
-// A window too narrow for the bar lists the menus that do not fit under its extension button. A
-// menu shown or hidden, enabled or disabled, for another window reaches every bar; the narrow bar
-// then lists its menus anew, which it must do only after the change has reached every bar (the
-// change walks the bars' list, which the listing rewrites).
+// A window too narrow for the bar shows the menus that do not fit in rows below the first, none
+// behind an extension button. A menu shown or hidden, enabled or disabled, for another window
+// reaches every bar; the narrow bar then sorts its menus into rows anew, which it must do only
+// after the change has reached every bar (the change walks the bars' list, which the rows'
+// rewrite).
 TEST(MenuBarWidth, NarrowWindowsBarsFollowTheMenusShownForAnother)
 {
     MenuBar bar;
+    QStringList titles;
     for (int i = 0; i < 8; ++i) {
         const QString name = u"Menu"_s + QString::number(i);
-        bar.addMenu(name, u"Valikko numero "_s + QString::number(i));
+        titles << u"Valikko numero "_s + QString::number(i);
+        bar.addMenu(name, titles.last());
         bar.addItem(name, name + u"Item"_s, u"Kohta"_s);
     }
     bar.setVisible({u"Menu7"_s}, false);
@@ -613,30 +617,22 @@ TEST(MenuBarWidth, NarrowWindowsBarsFollowTheMenusShownForAnother)
         narrow.back()->show();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(narrow.back().get()));
-    const auto listed = [](QMenuBar *menuBar) {
-        QCoreApplication::processEvents();
-        auto *extension = menuBar->findChild<QToolButton *>(u"qt_menubar_ext_button"_s);
-        QStringList titles;
-        if (extension && extension->isVisible() && extension->menu()) {
-            const auto actions = extension->menu()->actions();
-            for (const QAction *a : actions) {
-                if (a->isVisible()) {
-                    titles << a->text();
-                }
-            }
-        }
-        return titles;
-    };
-    ASSERT_TRUE(listed(narrowBars.first()).contains(u"Valikko numero 6"_s));
-    EXPECT_FALSE(listed(narrowBars.first()).contains(u"Valikko numero 7"_s));
+    EXPECT_EQ(menusInSight(narrowBars.first()), titles.mid(0, 7));
+    // The bar is as high as its rows, which the window's content stands below.
+    const auto rows = narrowBars.first()->findChildren<QMenuBar *>();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last()->geometry().bottom(), narrowBars.first()->height() - 1);
     bar.setVisible({u"Menu7"_s}, true);
     bar.setEnabled({u"Menu7"_s}, false);
     bar.setEnabled({u"Menu7"_s}, true);
     for (QMenuBar *menuBar : std::as_const(narrowBars)) {
-        EXPECT_TRUE(listed(menuBar).contains(u"Valikko numero 7"_s));
+        EXPECT_EQ(menusInSight(menuBar), titles);
     }
-    bar.setVisible({u"Menu7"_s}, false);
-    EXPECT_FALSE(listed(narrowBars.last()).contains(u"Valikko numero 7"_s));
+    bar.setVisible({u"Menu3"_s, u"Menu7"_s}, false);
+    EXPECT_EQ(menusInSight(narrowBars.last()), titles.mid(0, 3) + titles.mid(4, 3));
+    // The wide window shows them all in one row.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wide.menuBar()->findChildren<QMenuBar *>().isEmpty());
 }
 
 // Items left to a builder: the menus show their titles at once; whatever needs the items (a key,
