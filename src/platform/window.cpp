@@ -433,7 +433,7 @@ void Window::moveOntoScreen()
     const QPoint corner(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
         std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     if (corner != frame.topLeft()) {
-        moveFrameTo(corner);
+        move(corner);
     }
 }
 

@@ -345,7 +345,10 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     first.setAttribute(Qt::WA_DeleteOnClose, false);
     first.setDesignSize(QSize(200, 100));
     first.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&first] {
+        return first.frameGeometry() != first.geometry();
+    }, 10000));
     const QPoint offset = first.frameOffset();
     ASSERT_GT(offset.y(), 0);
 
@@ -358,10 +361,10 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
             PlacedWindow w(stored, whenOpened);
             w.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-            // Where the window manager settles it.
+            // Where the window manager settles it (slowly on a busy machine).
             std::ignore = QTest::qWaitFor([&] {
                 return w.geometry().topLeft() == place + offset;
-            }, 1000);
+            }, 5000);
             EXPECT_EQ(w.geometry().topLeft(), place + offset);
             stored = w.normalPos();
             w.close();
