@@ -13,6 +13,7 @@
 #include "settings/asetusasettelu.h"
 #include "settings/asetussaannot.h"
 #include "text/catalog.h"
+#include "tools/ajastuskaynnistysluokka.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/isokalenteriikkuna.h"
@@ -72,6 +73,10 @@ constexpr std::array<Sivu, asetusasettelu::sivujenMaara> sivut {{
 
 // The right arrow goes no further than the transfer page; the page after it has its button.
 constexpr int oikeanNuolenViimeinenSivu = 6;
+
+// The key that turns the sound-file button into its removal. Alt with a click moves the window
+// on many desktops, so Shift stands in for it; the hint under the button names it.
+constexpr Qt::KeyboardModifier aanitiedostonPoistonappain = Qt::ShiftModifier;
 
 // A page button: its page's picture inside a light ring and a grey one, the light ring green
 // while its page shows. It takes the release of a press wherever the pointer is let go.
@@ -256,6 +261,7 @@ void asetukset::rakennaOhjaimet()
             kytke(w, o.nimi, o.indeksi);
         }
     }
+    ohjain(u"PushButton2")->installEventFilter(this);
 }
 
 QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
@@ -489,6 +495,13 @@ void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
 
 bool asetukset::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ohjain(u"PushButton2")) {
+        if (event->type() == QEvent::Enter) {
+            PushButton2_MouseEnter();
+        } else if (event->type() == QEvent::Leave) {
+            PushButton2_MouseExit();
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         if (auto *e = qobject_cast<QLineEdit *>(watched)) {
             for (auto it = m_ohjaimet.cbegin(); it != m_ohjaimet.cend(); ++it) {
@@ -685,10 +698,16 @@ void asetukset::lataaSekuntikello()
     asetaKentta(u"aanenKestoKentta", -1, QString::number(m_app.munakellonAanenKesto));
     Timer1->setInterval(int(std::clamp<qint64>(m_app.munakellonAanenKesto, 0, 3600)) * 1000);
     if (!m_app.a_varoitusAaniTiedosto.isEmpty()) {
-        qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 0))->setText(QFileInfo(m_app.a_varoitusAaniTiedosto).fileName());
-        qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 1))
-            ->setText(m_app.a_varoitusAaniTiedosto + u'\n' + text::t(u"globaalitTermit.Poista_aanitiedosto_opti"));
+        naytaAanitiedosto();
     }
+}
+
+void asetukset::naytaAanitiedosto()
+{
+    const QString &tiedosto = m_app.a_varoitusAaniTiedosto;
+    qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 0))->setText(tiedosto.isEmpty() ? QString() : QFileInfo(tiedosto).fileName());
+    qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 1))
+        ->setText(tiedosto.isEmpty() ? QString() : AjastusKaynnistysLuokka::kuoriMuoto(tiedosto) + u'\n' + text::t(u"globaalitTermit.Poista_aanitiedosto_opti"));
 }
 
 void asetukset::lataaTehtavat()
@@ -1117,14 +1136,24 @@ void asetukset::Timer1_Action()
     LopetaAani_Action(-1);
 }
 
+void asetukset::PushButton2_MouseEnter()
+{
+    // No event carries the keys here: the keyboard's state at this moment.
+    const bool poisto = QGuiApplication::queryKeyboardModifiers().testFlag(aanitiedostonPoistonappain);
+    qobject_cast<QPushButton *>(ohjain(u"PushButton2"))
+        ->setText(text::t(poisto ? u"globaalitTermit.Poista_aanitiedosto" : u"globaalitTermit.Valitse_aanitiedosto"));
+}
+
+void asetukset::PushButton2_MouseExit()
+{
+    qobject_cast<QPushButton *>(ohjain(u"PushButton2"))->setText(text::t(u"globaalitTermit.Valitse_aanitiedosto"));
+}
+
 void asetukset::PushButton2_Action(int)
 {
-    auto *nimi = qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 0));
-    auto *polku = qobject_cast<QLabel *>(ohjain(u"ST_aanitiedostonnimi", 1));
-    if (QApplication::keyboardModifiers() & Ohjelma::kaikkiKiinniNappain) {
+    if (QGuiApplication::keyboardModifiers().testFlag(aanitiedostonPoistonappain)) {
         m_app.a_varoitusAaniTiedosto.clear();
-        nimi->clear();
-        polku->clear();
+        naytaAanitiedosto();
         return;
     }
     platform::dialogs::FileDialog d;
@@ -1136,8 +1165,7 @@ void asetukset::PushButton2_Action(int)
         return;
     }
     m_app.a_varoitusAaniTiedosto = tiedosto;
-    nimi->setText(QFileInfo(tiedosto).fileName());
-    polku->setText(tiedosto + u'\n' + text::t(u"globaalitTermit.Poista_aanitiedosto_opti"));
+    naytaAanitiedosto();
 }
 
 void asetukset::cbNaytaTehtavalistassa_Action(int i)

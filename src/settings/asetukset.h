@@ -84,6 +84,8 @@ private:
     void lataaKankaat();
     // The memo sample's "Teksti" in the memo headings' text colour.
     void naytaTekstinvari();
+    // The sound file's name beside its button and, below, its shell path and how to remove it.
+    void naytaAanitiedosto();
     void asetaRuutu(QStringView nimi, int indeksi, bool arvo);
     [[nodiscard]] bool ruutu(QStringView nimi, int indeksi = -1) const;
     void valitseNappi(QStringView nimi, qint64 indeksi, int maara);
@@ -121,6 +123,8 @@ private:
     void PopupMenu1_Change(int i);
     void aanenKestoKentta_TextChange(int i);
     void LopetaAani_Action(int i);
+    void PushButton2_MouseEnter();
+    void PushButton2_MouseExit();
     void PushButton2_Action(int i);
     void cbNaytaTehtavalistassa_Action(int i);
     void deadlineennakkokentta_TextChange(int i);

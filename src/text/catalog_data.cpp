@@ -850,7 +850,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.Poista", u"Poista"},
     CatalogEntry{u"globaalitTermit.PoistaKuva", u"Poista kuva"},
     CatalogEntry{u"globaalitTermit.Poista_aanitiedosto", u"Poista äänitiedosto"},
-    CatalogEntry{u"globaalitTermit.Poista_aanitiedosto_opti", u"Poista äänitiedosto optio-klikkauksella"},
+    CatalogEntry{u"globaalitTermit.Poista_aanitiedosto_opti", u"Poista äänitiedosto vaihto-klikkauksella"},
     CatalogEntry{u"globaalitTermit.Poista_kaikista_merkinna", u"Poista kaikista merkinnät"},
     CatalogEntry{u"globaalitTermit.Poista_listalta_aktivoit", u"Poista listalta aktivoitu tapahtuma"},
     CatalogEntry{u"globaalitTermit.Poista_merkinnat", u"Poista merkinnät"},

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -387,18 +388,49 @@ TEST_F(Asetukset, SoundPreviewEndsItsNotesOnAnotherChoiceAndOnClosing)
 
 TEST_F(Asetukset, SoundFileComesFromTheDialogAndGoesWithTheModifier)
 {
-    platform::dialogs::setFileDialogHandler([](const platform::dialogs::FileDialog &d) {
+    int kysytty = 0;
+    const QString tiedosto = u"/tmp/Omat äänet/kello's.ogg"_s;
+    platform::dialogs::setFileDialogHandler([&](const platform::dialogs::FileDialog &d) {
+        ++kysytty;
         EXPECT_EQ(d.folder, u"/usr/share/sounds"_s);
         // The sound kinds, as the stopwatch's sound choice offers them.
         EXPECT_EQ(d.filter, Aanityypit::aaniSuodatin());
         EXPECT_TRUE(d.filter.startsWith(u"Kaikki tuetut tiedostot ("_s)) << d.filter.toStdString();
-        return u"/tmp/kello.ogg"_s;
+        return tiedosto;
     });
     avaa();
-    ohjain<QWidget>(u"PushButton2")->setFocus();
-    QTest::mouseClick(ohjain<QWidget>(u"PushButton2"), Qt::LeftButton);
-    EXPECT_EQ(app.a_varoitusAaniTiedosto, u"/tmp/kello.ogg"_s);
-    EXPECT_EQ(ohjain<QLabel>(u"ST_aanitiedostonnimi", 0)->text(), u"kello.ogg"_s);
+    auto *nappi = ohjain<QPushButton>(u"PushButton2");
+    nappi->setFocus();
+    QTest::mouseClick(nappi, Qt::LeftButton);
+    EXPECT_EQ(app.a_varoitusAaniTiedosto, tiedosto);
+    EXPECT_EQ(ohjain<QLabel>(u"ST_aanitiedostonnimi", 0)->text(), u"kello's.ogg"_s);
+    // The path as a shell takes it, and the key that the removal takes.
+    EXPECT_EQ(ohjain<QLabel>(u"ST_aanitiedostonnimi", 1)->text(), u"/tmp/Omat\\ äänet/kello\\'s.ogg\nPoista äänitiedosto vaihto-klikkauksella"_s);
+
+    // Entering with the key held names the removal; leaving names the choice again.
+    const auto tulee = [nappi] {
+        QEnterEvent tulo(QPointF(5, 5), QPointF(5, 5), nappi->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(nappi, &tulo);
+    };
+    const auto lahtee = [nappi] {
+        QEvent lahto(QEvent::Leave);
+        QCoreApplication::sendEvent(nappi, &lahto);
+    };
+    tulee();
+    EXPECT_EQ(nappi->text(), u"Valitse äänitiedosto"_s);
+    lahtee();
+    QTest::keyPress(nappi, Qt::Key_Shift, Qt::ShiftModifier);
+    tulee();
+    EXPECT_EQ(nappi->text(), u"Poista äänitiedosto"_s);
+    lahtee();
+    EXPECT_EQ(nappi->text(), u"Valitse äänitiedosto"_s);
+    QTest::keyRelease(nappi, Qt::Key_Shift, Qt::ShiftModifier);
+
+    QTest::mouseClick(nappi, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(kysytty, 1);
+    EXPECT_TRUE(app.a_varoitusAaniTiedosto.isEmpty());
+    EXPECT_TRUE(ohjain<QLabel>(u"ST_aanitiedostonnimi", 0)->text().isEmpty());
+    EXPECT_TRUE(ohjain<QLabel>(u"ST_aanitiedostonnimi", 1)->text().isEmpty());
 }
 
 TEST_F(Asetukset, AutomaticDesktopPictureOffClearsItsButtonsAsItClearsTheSettings)
