@@ -947,12 +947,8 @@ void Ohjelma::yhdista(asetukset *ikkuna)
         if (paivyri == nullptr) {
             return;
         }
-        if (yla > 0) {
-            paivyri->setTop(yla);
-        }
-        if (vasen >= 1) {
-            paivyri->setLeft(vasen);
-        }
+        // Its own opening lays it out from the settings, at the place of the one it replaces.
+        paivyri->asetaAvauspaikka(yla, vasen);
         nayta(paivyri);
     });
     connect(ikkuna, &asetukset::tyopoytakuvaAsetettava, this, [this] {

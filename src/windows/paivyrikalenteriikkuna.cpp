@@ -398,6 +398,18 @@ void PaivyriKalenteriIkkuna::setLeft(int vasen)
     setGeometry(QRect(QPoint(vasen + nayttoAlku().x(), sisalto.top()), sisalto.size()));
 }
 
+void PaivyriKalenteriIkkuna::asetaAvauspaikka(int yla, int vasen)
+{
+    m_avausYla = yla;
+    m_avausVasen = vasen;
+    if (yla > 0) {
+        setTop(yla);
+    }
+    if (vasen > 0) {
+        setLeft(vasen);
+    }
+}
+
 // Opening ---------------------------------------------------------------------------------------
 
 void PaivyriKalenteriIkkuna::opened()
@@ -428,7 +440,10 @@ void PaivyriKalenteriIkkuna::Event_Open()
     // Also repairs a stored top above the menu bar or a missing one, in one step: the window
     // manager places the window where it is when first mapped, and a repair that comes after
     // that can be lost, leaving the title bar above the screen.
-    setTop(std::max(int(m_app.yksitop), otsakepalkinminimipudotus()));
+    setTop(std::max(m_avausYla > 0 ? m_avausYla : int(m_app.yksitop), otsakepalkinminimipudotus()));
+    if (m_avausVasen > 0) {
+        setLeft(m_avausVasen);
+    }
     SaadaNimipaivakentanKorkeus_vanha();
 }
 

@@ -86,6 +86,9 @@ public:
     void setHeight(int korkeus);
     void setTop(int yla);
     void setLeft(int vasen);
+    // Where the window opens instead of the stored place, given before it is shown; an edge at
+    // 0 or below keeps the stored one.
+    void asetaAvauspaikka(int yla, int vasen);
 
     // The planner's colours from the colour scheme, on the background, the month calendar and the
     // day block.
@@ -231,6 +234,8 @@ private:
 
     App &m_app;
     Tyopoytakuva m_tyopoytakuva;
+    int m_avausYla = 0;
+    int m_avausVasen = 0;
     Nayttoasetukset m_naytto; // what the calendars last showed
     bool m_sovitetaan = false; // a fit is running; resizes it causes start none
     int m_kierrokset = 0; // fits in a row that changed the width

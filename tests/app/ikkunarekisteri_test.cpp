@@ -1549,3 +1549,35 @@ TEST_F(Ikkunarekisteri, TheTransferSubmenuShowsInThePlannerAndWeekWindowsAndOpen
     EXPECT_EQ(asetusikkuna->sivu(), 6);
     EXPECT_TRUE(asetusikkuna->ohjain(u"CBox_iCal", 0)->isVisible());
 }
+
+// A planner name-day or sun-time box changed in the settings gives a planner laid out afresh
+// when the settings close, in the place of the one it replaces.
+TEST_F(Ikkunarekisteri, ThePlannerRebuiltAfterTheSettingsKeepsItsPlace)
+{
+    for (const char *laatikko : {"nimipaivatPaivyrissa_1", "auringonnousu_0"}) {
+        SCOPED_TRACE(laatikko);
+        PaivyriKalenteriIkkuna *vanha = paivyri();
+        ASSERT_NE(vanha, nullptr);
+        const QRect alue = vanha->screen()->availableGeometry();
+        const QPoint paikka(alue.left() + std::min(alue.width() - vanha->frameGeometry().width() - 10, 301), alue.top() + 150);
+        vanha->setLeft(paikka.x() - alue.left());
+        vanha->setTop(paikka.y() - alue.top());
+        QCoreApplication::processEvents();
+        const int vasen = vanha->Left();
+        const int yla = vanha->Top();
+        app().asetuksetSivu = 0;
+        MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, vanha);
+        auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+        ASSERT_NE(asetusikkuna, nullptr);
+        asetusikkuna->avattukokonaan = true;
+        qobject_cast<QAbstractButton *>(asetusikkuna->findChild<QWidget *>(QString::fromLatin1(laatikko)))->click();
+        asetusikkuna->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        PaivyriKalenteriIkkuna *uusi = paivyri();
+        ASSERT_NE(uusi, nullptr);
+        EXPECT_EQ(platform::Window::openWindowsOf<PaivyriKalenteriIkkuna>().size(), 1);
+        EXPECT_EQ(uusi->Left(), vasen);
+        EXPECT_EQ(uusi->Top(), yla);
+    }
+}
