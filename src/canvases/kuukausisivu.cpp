@@ -154,6 +154,8 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                 if (vaihe >= 1 && vaihe <= 4) {
                     const QColor vari = g.vari();
                     const double koko = g.koko();
+                    // The emoji look draws the phase's emoji in the cell's font, as wide as it is.
+                    const QString emoji = s.harmaaKuu ? QString() : kuunvaihekuva::emoji(vaihe);
                     if (s.harmaaKuu) {
                         g.asetaVari(QColor(34, 34, 34));
                     }
@@ -162,12 +164,16 @@ void piirraRuudukko(Piirtoalusta &g, const kuukausisivu::Sivu &s, const juhlapai
                     if (lippu) {
                         oikea = std::min(oikea, lipunX - 1 - lipunVali);
                     }
-                    const double taysi = kuunvaihekuva::koko(koko);
+                    const double taysi = s.harmaaKuu ? kuunvaihekuva::koko(koko) : g.stringWidth(emoji);
                     const KuunPaikka paikka
                         = kuunPaikka(Lk + (sarake - w) / 2 + w + 2 * koko - 10, taysi, Lk - 10 + numeronVali, tekstinX, tekstinX + std::min(w, tila), oikea);
                     if (paikka.sivu > 0) {
                         g.asetaKoko(koko * paikka.sivu / taysi);
-                        g.drawMoonPhase(vaihe, paikka.x, B);
+                        if (s.harmaaKuu) {
+                            g.drawMoonPhase(vaihe, paikka.x, B);
+                        } else {
+                            g.drawString(emoji, paikka.x, B);
+                        }
                         g.asetaKoko(koko);
                     }
                     g.asetaVari(vari);

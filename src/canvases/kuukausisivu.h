@@ -31,7 +31,7 @@ struct Sivu {
     bool piirraViivat = false;
     bool keskitaViikonPaivat = false;
     bool naytaKuunVaihe = true;
-    bool harmaaKuu = true; // the phases as dark grey glyphs; else in the cell's colour
+    bool harmaaKuu = true; // the phases as dark grey glyphs; else as their colour emoji
     QColor pyhavari {255, 0, 0};
     QColor musta {0, 0, 0};
     QColor lauantaivari {0, 0, 255};

@@ -14,6 +14,22 @@ namespace
 constexpr double numeronKorkeus = 0.72;
 } // namespace
 
+QString emoji(int vaihe)
+{
+    switch (vaihe) {
+    case 1:
+        return QStringLiteral("🌚");
+    case 2:
+        return QStringLiteral("🌛");
+    case 3:
+        return QStringLiteral("🌝");
+    case 4:
+        return QStringLiteral("🌜");
+    default:
+        return {};
+    }
+}
+
 double koko(double tekstinKoko)
 {
     return tekstinKoko * numeronKorkeus;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class QPainter;
 class QRectF;
@@ -16,6 +17,13 @@ namespace kuunvaihekuva
 // as a disc inscribed in the square of side `koko` whose bottom-left corner is at (x, y), in
 // the colour given; any other code draws nothing.
 void piirra(QPainter &painter, int vaihe, double x, double y, double koko, const QColor &vari);
+
+// The family the colour emoji are drawn and measured in.
+inline const QString emojiFontti = QStringLiteral("Noto Color Emoji");
+
+// The colour emoji of a phase code, the calendars' other look: "🌚", "🌛", "🌝" or "🌜"; any
+// other code gives the empty text.
+[[nodiscard]] QString emoji(int vaihe);
 
 // The side of the glyph for a text size: about the height of a digit, so that the glyph
 // stands on a baseline like the digits beside it.

@@ -22,8 +22,6 @@ namespace
 {
 // The grey of the moon glyphs in grey mode.
 const QColor harmaaKuu(0x22, 0x22, 0x22);
-// The colour signs come from the colour emoji font.
-const QString emojiFontti = u"Noto Color Emoji"_s;
 } // namespace
 
 PaivaKalenteriCanvas::PaivaKalenteriCanvas(App &app, QWidget *parent)
@@ -82,8 +80,8 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
             // The glyph stands on the baseline of the grey sign, as high as a digit of the text.
             kuunvaihekuva::piirra(p, a.kuunVaihe, a.kuuX, a.kuuY, kuunvaihekuva::koko(a.kuunKoko), harmaaKuu);
         } else {
-            p.setFont(platform::painting::pixelFont(emojiFontti, a.kuunKoko));
-            platform::painting::drawText(p, paivakalenteri::kuunVaiheMerkki(a.kuunVaihe), a.kuuX, a.kuuY);
+            p.setFont(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, a.kuunKoko));
+            platform::painting::drawText(p, kuunvaihekuva::emoji(a.kuunVaihe), a.kuuX, a.kuuY);
         }
     }
 

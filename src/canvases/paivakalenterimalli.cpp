@@ -7,6 +7,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
+#include "canvases/kuunvaihekuva.h"
 #include "platform/clock.h"
 #include "platform/painting.h"
 #include "store/nayttoteksti.h"
@@ -302,22 +303,6 @@ int vaadittavaKorkeus(int ylareuna, int riviVali, qsizetype riveja)
     return int(std::clamp<qint64>(korkeus, 0, std::numeric_limits<int>::max()));
 }
 
-QString kuunVaiheMerkki(int vaihe)
-{
-    switch (vaihe) {
-    case 1:
-        return u"🌚"_s;
-    case 2:
-        return u"🌛"_s;
-    case 3:
-        return u"🌝"_s;
-    case 4:
-        return u"🌜"_s;
-    default:
-        return {};
-    }
-}
-
 } // namespace paivakalenteri
 
 using namespace paivakalenteri;
@@ -575,7 +560,7 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
     a.vaadittavaKorkeus = vaadittavaKorkeus;
 
     if (m_app.naytaKuunVaiheKalentereissa) {
-        asetaKuu(a, paiva, z, leveys);
+        asetaKuu(a, paiva, z, leveys, mittari);
     }
     return a;
 }
@@ -632,6 +617,7 @@ int PaivaKalenteriMalli::asetaOtsikko(Asettelu &a, const Koot &k, const Date &pa
     a.otsikonKoko = k.otsikonKoko;
     a.otsikkoTeksti = paivanNimet.value(paiva.dayOfWeek()) + u"   "_s + QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.';
     const double otsikonLeveys = mittari ? mittari(a.otsikkoTeksti, a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu) : 0.0;
+    a.otsikonLeveys = otsikonLeveys;
     a.otsikkoX = (leveys - katkaistu(otsikonLeveys)) / 2;
     a.otsikkoY = a.otsikonKoko + riviValinLisa;
     const int ylareuna = katkaistu(2 * (a.otsikonKoko + riviValinLisa));
@@ -640,23 +626,36 @@ int PaivaKalenteriMalli::asetaOtsikko(Asettelu &a, const Koot &k, const Date &pa
     return ylareuna;
 }
 
-// The moon's phase in the top right corner, smaller when grey.
-void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double leveys) const
+// The moon's phase in the top right corner, smaller when grey. The sign ends 3 from the right
+// edge, the emoji as wide as its font draws it, and stays clear of the heading's end: where the
+// heading leaves less room, the sign shrinks to it, and it is left out where none is left.
+void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double leveys, const Mittari &mittari) const
 {
     const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
-    if (vaihe >= 1 && vaihe <= 4) {
-        a.kuunVaihe = vaihe;
-        a.harmaaKuu = m_app.HarmaaKuuntila;
-        if (a.harmaaKuu) {
-            a.kuunKoko = z;
-            a.kuuX = leveys - (z + 3);
-            a.kuuY = z + 3;
-        } else {
-            a.kuunKoko = 2 * z;
-            a.kuuX = leveys - (2 * z + 3);
-            a.kuuY = 2 * z;
+    if (vaihe < 1 || vaihe > 4) {
+        return;
+    }
+    constexpr double reunaan = 3;
+    constexpr double otsikostaKuuhun = 2;
+    const bool harmaa = m_app.HarmaaKuuntila;
+    double koko = harmaa ? z : 2 * z;
+    const double leveysKoolla = harmaa || !mittari ? koko : mittari(kuunvaihekuva::emoji(vaihe), kuunvaihekuva::emojiFontti, koko, false);
+    double merkinLeveys = leveysKoolla;
+    if (a.otsikko && merkinLeveys > 0) {
+        const double tilaa = leveys - reunaan - (a.otsikkoX + a.otsikonLeveys + otsikostaKuuhun);
+        if (tilaa < 1) {
+            return;
+        }
+        if (tilaa < merkinLeveys) {
+            koko *= tilaa / merkinLeveys;
+            merkinLeveys = tilaa;
         }
     }
+    a.kuunVaihe = vaihe;
+    a.harmaaKuu = harmaa;
+    a.kuunKoko = koko;
+    a.kuuX = leveys - (merkinLeveys + reunaan);
+    a.kuuY = harmaa ? koko + reunaan : koko;
 }
 
 QStringList PaivaKalenteriMalli::rakennaKontekstivalikko()

@@ -140,6 +140,7 @@ struct Asettelu {
     bool otsikkoLihavoitu = false;
     double otsikkoX = 0;
     double otsikkoY = 0;
+    double otsikonLeveys = 0;
 
     QString teksti; // the working text, line feeds as the line-break word
     QList<Rivi> rivit;
@@ -148,16 +149,14 @@ struct Asettelu {
     int vaadittavaKorkeus = 0;
 
     // The moon sign: the phase code (0 none); in grey mode the glyph is drawn in grey at the
-    // text size, otherwise the colour sign at twice the size.
+    // text size, otherwise the colour sign at twice the size; smaller where the heading leaves
+    // less room beside it.
     int kuunVaihe = 0;
     bool harmaaKuu = true;
     double kuuX = 0;
     double kuuY = 0;
     double kuunKoko = 0;
 };
-
-// The colour sign of a moon-phase code 1…4 ("🌚", "🌛", "🌝", "🌜"), or the empty text.
-[[nodiscard]] QString kuunVaiheMerkki(int vaihe);
 
 // What the entries of the block's context menu do, in the order in which a chosen text is
 // compared.
@@ -300,7 +299,7 @@ private:
     void asetaTekstinVari(paivakalenteri::Asettelu &a, const platform::Date &paiva) const;
     [[nodiscard]] int asetaOtsikko(
         paivakalenteri::Asettelu &a, const paivakalenteri::Koot &k, const platform::Date &paiva, double leveys, const paivakalenteri::Mittari &mittari) const;
-    void asetaKuu(paivakalenteri::Asettelu &a, const platform::Date &paiva, int z, double leveys) const;
+    void asetaKuu(paivakalenteri::Asettelu &a, const platform::Date &paiva, int z, double leveys, const paivakalenteri::Mittari &mittari) const;
 
     const App &m_app;
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;

@@ -4,6 +4,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "app/app.h"
 #include "canvases/ikkunakomennot.h"
+#include "canvases/kuunvaihekuva.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -43,9 +44,6 @@ constexpr QRgb oletusPohjavari = 0xFFFFFF;
 // The grey moon glyphs and the flag's blue.
 constexpr QRgb kuunVari = 0x222222;
 constexpr QRgb lipunSininen = 0x003777;
-
-// The emoji of the four moon phases, new moon first.
-const std::array<QString, 4> kuunEmojit = {u"🌚"_s, u"🌛"_s, u"🌝"_s, u"🌜"_s};
 
 // Separates the time from the text in an event line.
 const QString aikaErotin = u" • "_s;
@@ -595,7 +593,7 @@ void SkaalautuvaKalenteriCanvas::piirraSolunKuu(Piirtoalusta &g, int c, int r, d
             g.asetaVari(vari(kuunVari));
             g.drawMoonPhase(vaihe, kx, y + mg + ts);
         } else {
-            g.drawString(kuunEmojit[std::size_t(vaihe - 1)], kx, y + mg + ts);
+            g.drawString(kuunvaihekuva::emoji(vaihe), kx, y + mg + ts);
         }
         g.asetaVari(ennen);
     }

@@ -9,6 +9,7 @@
 #include "canvases/varikangas.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
 #include "settings/asetussaannot.h"
@@ -73,6 +74,9 @@ constexpr std::array<Sivu, asetusasettelu::sivujenMaara> sivut {{
 
 // The right arrow goes no further than the transfer page; the page after it has its button.
 constexpr int oikeanNuolenViimeinenSivu = 6;
+
+// The text size of the moon-phase samples, the emoji at twice it.
+constexpr double kuunNaytteenKoko = 12;
 
 // The key that turns the sound-file button into its removal. Alt with a click moves the window
 // on many desktops, so Shift stands in for it; the hint under the button names it.
@@ -1491,18 +1495,36 @@ void asetukset::lataaKankaat()
             tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
         };
     }
-    // The moon-phase samples: the coloured and the grey glyphs with their dates.
-    for (int i = 0; i < 2; ++i) {
-        auto *nayte = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", i));
-        if (nayte == nullptr) {
-            continue;
-        }
-        nayte->piirra = [i](QPainter &p, const QRect &r) {
-            p.setRenderHint(QPainter::Antialiasing);
-            const double koko = 12;
-            const QColor vari = i == 0 ? QColor(Qt::black) : QColor(150, 150, 150);
+    // The moon-phase samples, whatever is chosen: the four phases as the grey glyphs and as the
+    // emoji, as the calendars draw them, each look beside its button.
+    if (auto *harmaa = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", 0))) {
+        harmaa->piirra = [](QPainter &p, const QRect &) {
+            const QFont fontti = platform::painting::pixelFont(QGuiApplication::font().family(), kuunNaytteenKoko);
+            // Where the glyphs of "1  2  3  4" stand, from x 2 on the baseline 15.
+            const double vali = platform::painting::textWidth(fontti, u"1  "_s);
             for (int vaihe = 1; vaihe <= 4; ++vaihe) {
-                kuunvaihekuva::piirra(p, vaihe, 4 + (vaihe - 1) * 22, r.height() / 2.0 + koko / 2, koko, vari);
+                kuunvaihekuva::piirra(p, vaihe, 2 + (vaihe - 1) * vali, 15, kuunvaihekuva::koko(kuunNaytteenKoko), QColor(34, 34, 34));
+            }
+        };
+    }
+    if (auto *emojit = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", 1))) {
+        emojit->piirra = [](QPainter &p, const QRect &r) {
+            // "🌚  🌛  🌝  🌜" from x 2 on the baseline 24, the spaces of the text font, made
+            // smaller where the emoji font's wider faces would run past the canvas.
+            const auto askel = [](double koko) {
+                const double vali = platform::painting::textWidth(platform::painting::pixelFont(QGuiApplication::font().family(), koko), u"  "_s);
+                return platform::painting::textWidth(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, koko), kuunvaihekuva::emoji(1)) + vali;
+            };
+            double koko = 2 * kuunNaytteenKoko;
+            // Four emoji and the three gaps between them; the last gap is about as wide as the
+            // room left after the row.
+            const double tarve = 4 * askel(koko);
+            if (tarve > r.width() - 2) {
+                koko *= (r.width() - 2) / tarve;
+            }
+            p.setFont(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, koko));
+            for (int vaihe = 1; vaihe <= 4; ++vaihe) {
+                platform::painting::drawText(p, kuunvaihekuva::emoji(vaihe), 2 + (vaihe - 1) * askel(koko), 24);
             }
         };
     }

@@ -326,9 +326,35 @@ TEST(Kuukausisivu, TheFlagLeavesTheMoonPhaseShowing)
     EXPECT_NEAR(kuu->x, kymmenes[0].x + (842.0 / 9 - w) / 2 + w + 2 * kymmenes[0].koko - 10, 1e-9);
 }
 
-// At every base size the font menu offers, on every page the month calendars draw and in each
-// layout, a day's moon glyph stands in its own cell, clear of its number and its flag, and a
-// weekday name in its own column.
+// With the emoji look a phase is its emoji, in the day number's font and where the glyph would
+// stand: 10 February 2028, a full moon, on A4.
+TEST(Kuukausisivu, TheEmojiLookDrawsEachPhaseAsItsEmoji)
+{
+    listatRakennettu();
+    kuukausisivu::Sivu s = viivoin(2028, 2);
+    s.harmaaKuu = false;
+    Maalaus m(842, 600);
+    kuukausisivu::piirra(*m.g, s, kuukausisivu::taulut(2028), 842, 600);
+    EXPECT_TRUE(m.g->lajia(Piirto::Kuu).empty());
+    const auto kymmenes = m.g->tekstit(u"10"_s);
+    ASSERT_EQ(kymmenes.size(), 1u);
+    const auto taysi = m.g->tekstit(u"🌝"_s);
+    ASSERT_EQ(taysi.size(), 1u);
+    EXPECT_EQ(taysi[0].y, kymmenes[0].y);
+    EXPECT_EQ(taysi[0].koko, kymmenes[0].koko);
+    m.g->asetaKoko(kymmenes[0].koko);
+    m.g->asetaLihavoitu(false);
+    const double w = m.g->stringWidth(u"10"_s);
+    EXPECT_NEAR(taysi[0].x, kymmenes[0].x + (842.0 / 9 - w) / 2 + w + 2 * kymmenes[0].koko - 10, 1e-9);
+    // The month's other principal phases, each its own emoji.
+    for (const QString &merkki : {u"🌚"_s, u"🌛"_s, u"🌜"_s}) {
+        EXPECT_FALSE(m.g->tekstit(merkki).empty()) << merkki.toStdString();
+    }
+}
+
+// At every base size the font menu offers, on every page the month calendars draw, in each
+// layout and in both looks, a day's moon glyph or emoji stands in its own cell, clear of its
+// number and its flag, and a weekday name in its own column.
 TEST(Kuukausisivu, MoonsAndWeekdayNamesStayInTheirCells)
 {
     listatRakennettu();
@@ -347,57 +373,70 @@ TEST(Kuukausisivu, MoonsAndWeekdayNamesStayInTheirCells)
     // December 2026: the new moon of the 9th and a full moon on the 24th; February 2028: a first
     // quarter on the flag day of the 3rd.
     const std::pair<int, int> kuukaudet[] = {{2026, 12}, {2028, 2}};
-    for (const Sivukoko &k : koot) {
-        const double sarake = k.W / 9.0;
-        for (const Asettelu &a : asettelut) {
-            for (const auto &[vuosi, kuukausi] : kuukaudet) {
-                for (int koko = 5; koko <= 22; ++koko) {
-                    SCOPED_TRACE(std::string(k.name) + ", " + a.name + ", " + std::to_string(kuukausi) + "/" + std::to_string(vuosi) + ", size "
-                                 + std::to_string(koko));
-                    kuukausisivu::Sivu s = viivoin(vuosi, kuukausi);
-                    s.piirraViivat = a.viivat;
-                    s.keskitaViikonPaivat = a.keskita;
-                    s.fontinkoko = koko;
-                    Maalaus m(k.W, k.H);
-                    kuukausisivu::piirra(*m.g, s, kuukausisivu::taulut(vuosi), k.W, k.H);
-                    // Where a text stands from its column's left edge Lk: the grid's cell begins
-                    // 10 left of it, the plain layout's texts half a column right.
-                    const double paivanX = a.viivat ? -10 : k.W / 18.0;
-                    const auto sarakkeenVasen = [&](double x) {
-                        const int sarakeNo = int(std::floor((x - paivanX + 0.5) / sarake)) - 1;
-                        return sarake + sarakeNo * sarake - 10;
-                    };
-                    const Piirto *numero = nullptr;
-                    int kuita = 0;
-                    int nimia = 0;
-                    for (const Piirto &p : m.g->piirrot) {
-                        const bool teksti = p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti;
-                        if (teksti && p.y == 80) {
-                            ++nimia;
-                            const double vasen = sarakkeenVasen(p.x < sarake ? sarake : p.x);
-                            EXPECT_GE(p.x, vasen - 1e-9) << p.teksti.toStdString();
-                            // A grid cell ends at its line; the plain layout's names before the next one.
-                            EXPECT_LE(p.oikea, a.viivat ? vasen + sarake : vasen + 10 + sarake + paivanX) << p.teksti.toStdString();
-                        } else if (teksti && p.y > 80 && p.y < 80 + 7 * k.H / 9.0 && !p.kursiivi && p.koko == koko - 2) {
-                            numero = &p;
-                        } else if (p.laji == Piirto::Kuu && numero && p.y == numero->y) {
-                            ++kuita;
-                            const double vasen = sarakkeenVasen(numero->x);
-                            const double sivu = kuunvaihekuva::koko(p.koko);
-                            EXPECT_GT(sivu, 0);
-                            EXPECT_GE(p.x, vasen) << "day " << numero->teksti.toStdString();
-                            EXPECT_LE(p.x + sivu, vasen + sarake) << "day " << numero->teksti.toStdString();
-                            EXPECT_TRUE(p.x >= numero->oikea || p.x + sivu <= numero->x) << "day " << numero->teksti.toStdString();
-                            for (const Piirto &r : m.g->lajia(Piirto::Suorakulmio)) {
-                                if (r.leveys == 20 && r.korkeus == 13 && r.vari == QColor(Qt::white) && r.y == numero->y - 11 && r.x > vasen
-                                    && r.x < vasen + sarake) {
-                                    EXPECT_LE(p.x + sivu, r.x) << "day " << numero->teksti.toStdString();
+    const auto onEmoji = [](const QString &teksti) {
+        for (int vaihe = 1; vaihe <= 4; ++vaihe) {
+            if (teksti == kuunvaihekuva::emoji(vaihe)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const bool harmaa : {true, false}) {
+        for (const Sivukoko &k : koot) {
+            const double sarake = k.W / 9.0;
+            for (const Asettelu &a : asettelut) {
+                for (const auto &[vuosi, kuukausi] : kuukaudet) {
+                    for (int koko = 5; koko <= 22; ++koko) {
+                        SCOPED_TRACE(std::string(harmaa ? "glyphs, " : "emoji, ") + k.name + ", " + a.name + ", " + std::to_string(kuukausi) + "/"
+                            + std::to_string(vuosi) + ", size " + std::to_string(koko));
+                        kuukausisivu::Sivu s = viivoin(vuosi, kuukausi);
+                        s.harmaaKuu = harmaa;
+                        s.piirraViivat = a.viivat;
+                        s.keskitaViikonPaivat = a.keskita;
+                        s.fontinkoko = koko;
+                        Maalaus m(k.W, k.H);
+                        kuukausisivu::piirra(*m.g, s, kuukausisivu::taulut(vuosi), k.W, k.H);
+                        // Where a text stands from its column's left edge Lk: the grid's cell begins
+                        // 10 left of it, the plain layout's texts half a column right.
+                        const double paivanX = a.viivat ? -10 : k.W / 18.0;
+                        const auto sarakkeenVasen = [&](double x) {
+                            const int sarakeNo = int(std::floor((x - paivanX + 0.5) / sarake)) - 1;
+                            return sarake + sarakeNo * sarake - 10;
+                        };
+                        const Piirto *numero = nullptr;
+                        int kuita = 0;
+                        int nimia = 0;
+                        for (const Piirto &p : m.g->piirrot) {
+                            const bool emoji = p.laji == Piirto::Teksti && onEmoji(p.teksti);
+                            const bool teksti = !emoji && (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti);
+                            EXPECT_FALSE(harmaa ? emoji : p.laji == Piirto::Kuu);
+                            if (teksti && p.y == 80) {
+                                ++nimia;
+                                const double vasen = sarakkeenVasen(p.x < sarake ? sarake : p.x);
+                                EXPECT_GE(p.x, vasen - 1e-9) << p.teksti.toStdString();
+                                // A grid cell ends at its line; the plain layout's names before the next one.
+                                EXPECT_LE(p.oikea, a.viivat ? vasen + sarake : vasen + 10 + sarake + paivanX) << p.teksti.toStdString();
+                            } else if (teksti && p.y > 80 && p.y < 80 + 7 * k.H / 9.0 && !p.kursiivi && p.koko == koko - 2) {
+                                numero = &p;
+                            } else if ((p.laji == Piirto::Kuu || emoji) && numero && p.y == numero->y) {
+                                ++kuita;
+                                const double vasen = sarakkeenVasen(numero->x);
+                                const double sivu = emoji ? p.oikea - p.x : kuunvaihekuva::koko(p.koko);
+                                EXPECT_GT(sivu, 0);
+                                EXPECT_GE(p.x, vasen) << "day " << numero->teksti.toStdString();
+                                EXPECT_LE(p.x + sivu, vasen + sarake) << "day " << numero->teksti.toStdString();
+                                EXPECT_TRUE(p.x >= numero->oikea || p.x + sivu <= numero->x) << "day " << numero->teksti.toStdString();
+                                for (const Piirto &r : m.g->lajia(Piirto::Suorakulmio)) {
+                                    if (r.leveys == 20 && r.korkeus == 13 && r.vari == QColor(Qt::white) && r.y == numero->y - 11 && r.x > vasen
+                                        && r.x < vasen + sarake) {
+                                        EXPECT_LE(p.x + sivu, r.x) << "day " << numero->teksti.toStdString();
+                                    }
                                 }
                             }
                         }
+                        EXPECT_EQ(nimia, 7);
+                        EXPECT_GE(kuita, 4);
                     }
-                    EXPECT_EQ(nimia, 7);
-                    EXPECT_GE(kuita, 4);
                 }
             }
         }

@@ -27,6 +27,7 @@
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/vuosikale.h"
 
 #include <gtest/gtest.h>
@@ -587,6 +588,21 @@ bool sisaltaa(QWidget *nakyma, const QColor &vari)
     return false;
 }
 
+// The pixels of a widget's paint in the yellow of the moon emoji, from x `alkaen` on; the glyph
+// look and the calendars have none of it.
+int keltaista(QWidget *nakyma, int alkaen = 0)
+{
+    const QImage kuva = nakyma->grab().toImage();
+    int maara = 0;
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = alkaen; x < kuva.width(); ++x) {
+            const QColor c = kuva.pixelColor(x, y);
+            maara += c.hsvHue() >= 35 && c.hsvHue() <= 60 && c.hsvSaturation() > 120 && c.value() > 150 ? 1 : 0;
+        }
+    }
+    return maara;
+}
+
 // An event on 24 March and a recurring day on 25 March 2027, the month the clock shows, and the
 // backgrounds that show the colours of the printable calendars and the stopwatch.
 void valmisteleKalenterit(App &app)
@@ -805,6 +821,82 @@ TEST_F(AsetuksetJaKalenterit, EverySwatchColoursItsOwnViewNowAndAfterARestart)
         SCOPED_TRACE(r.nimi);
         const QColor vari = variNumerolle(r.vari);
         EXPECT_TRUE(r.nayttaa ? r.nayttaa(kalenterit, vari) : sisaltaa(r.nakyma(kalenterit), vari)) << "after reading the preferences";
+    }
+}
+
+// The two moon-phase samples show their looks whatever is chosen: the grey glyphs, and the four
+// emoji whole within their canvas.
+TEST_F(Asetukset, TheMoonSamplesShowTheGreyGlyphsAndTheEmoji)
+{
+    for (const bool harmaa : {true, false}) {
+        SCOPED_TRACE(harmaa ? "glyphs chosen" : "emoji chosen");
+        app.HarmaaKuuntila = harmaa;
+        app.asetuksetSivu = 0;
+        avaa();
+        auto *glyfit = ohjain<QWidget>(u"CanvasKuunvaiheNaytto", 0);
+        auto *emojit = ohjain<QWidget>(u"CanvasKuunvaiheNaytto", 1);
+        ASSERT_TRUE(glyfit && emojit);
+        EXPECT_EQ(keltaista(glyfit), 0);
+        const QImage kuva = glyfit->grab().toImage();
+        int harmaata = 0;
+        for (int y = 0; y < kuva.height(); ++y) {
+            for (int x = 0; x < kuva.width(); ++x) {
+                harmaata += kuva.pixelColor(x, y) == QColor(34, 34, 34) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(harmaata, 20);
+        // The full moon and the last quarter, the row's third and fourth, are yellow.
+        EXPECT_GT(keltaista(emojit, emojit->width() / 2), 50);
+        EXPECT_GT(keltaista(emojit, emojit->width() * 3 / 4), 20);
+        ikkuna.reset();
+    }
+}
+
+// The emoji look of the moon phases reaches the wall and picture month calendars, whose moons
+// then come in the emoji's colours, and comes back with the preferences after a restart.
+TEST_F(AsetuksetJaKalenterit, TheEmojiMoonsReachTheMonthCalendarsAndComeBackAfterARestart)
+{
+    struct Kuukaudet {
+        std::unique_ptr<seinakalenteriIkkuna> seina;
+        std::unique_ptr<seinakuvakalenteriIkkuna> kuva;
+        explicit Kuukaudet(App &a)
+            : seina(std::make_unique<seinakalenteriIkkuna>(a))
+            , kuva(std::make_unique<seinakuvakalenteriIkkuna>(a))
+        {
+            for (platform::Window *w : std::initializer_list<platform::Window *> {seina.get(), kuva.get()}) {
+                w->setAttribute(Qt::WA_DeleteOnClose, false);
+                w->show();
+            }
+            QCoreApplication::processEvents();
+        }
+        [[nodiscard]] std::array<QWidget *, 2> kankaat() const
+        {
+            return {seina->findChild<kuukausikangas *>(), kuva->findChild<kuukausikangas *>()};
+        }
+    };
+    valmisteleKalenterit(app);
+    {
+        Kuukaudet kuukaudet(app);
+        for (QWidget *kangas : kuukaudet.kankaat()) {
+            ASSERT_TRUE(kangas);
+            EXPECT_EQ(keltaista(kangas), 0);
+        }
+        avaa();
+        ohjain<QAbstractButton>(u"RadioButtonKuunvaihevalinta", 1)->click();
+        EXPECT_FALSE(app.HarmaaKuuntila);
+        for (QWidget *kangas : kuukaudet.kankaat()) {
+            EXPECT_GT(keltaista(kangas), 10) << kangas->window()->metaObject()->className();
+        }
+        ikkuna->close();
+    }
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_FALSE(luettu.HarmaaKuuntila);
+    valmisteleKalenterit(luettu);
+    Kuukaudet kuukaudet(luettu);
+    for (QWidget *kangas : kuukaudet.kankaat()) {
+        EXPECT_GT(keltaista(kangas), 10) << kangas->window()->metaObject()->className() << " after reading the preferences";
     }
 }
 
