@@ -83,19 +83,25 @@ constexpr double kuunNaytteenKoko = 12;
 constexpr Qt::KeyboardModifier aanitiedostonPoistonappain = Qt::ShiftModifier;
 
 // A page button: its page's picture inside a light ring and a grey one, the light ring green
-// while its page shows. It takes the release of a press wherever the pointer is let go.
-class Sivupainike : public QWidget
+// while its page shows. It takes the release of a press wherever the pointer is let go. It is a
+// button to assistive technology, named by its page; the arrow keys turn the pages, so it takes
+// no focus.
+class Sivupainike : public QAbstractButton
 {
 public:
     Sivupainike(const QPixmap &kuva, std::function<bool()> valittu, QWidget *parent)
-        : QWidget(parent)
+        : QAbstractButton(parent)
         , m_kuva(kuva)
         , m_valittu(std::move(valittu))
     {
+        setFocusPolicy(Qt::NoFocus);
     }
-    std::function<void()> painettu;
 
 protected:
+    bool hitButton(const QPoint &) const override
+    {
+        return true;
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -113,12 +119,6 @@ protected:
         rengas(QRectF(rect()), QColor(136, 136, 136), 2);
         if (m_valittu && m_valittu()) {
             rengas(sisempi, QColor(0, 255, 0), 3);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && painettu) {
-            painettu();
         }
     }
 
@@ -266,6 +266,9 @@ void asetukset::rakennaOhjaimet()
         }
     }
     ohjain(u"PushButton2")->installEventFilter(this);
+    for (const asetusasettelu::Nimio &n : asetusasettelu::nimiot()) {
+        qobject_cast<QLabel *>(ohjain(n.nimio, n.nimionIndeksi))->setBuddy(ohjain(n.ohjain, n.ohjaimenIndeksi));
+    }
 }
 
 QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
@@ -280,8 +283,9 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
         w = new QCheckBox(teksti, isa);
         break;
     case Laji::Valintanappi: {
+        // The set's group keeps one button on, and the buttons stay radio buttons to assistive
+        // technology, which takes a button that is not auto-exclusive for a check box.
         auto *nappi = new QRadioButton(teksti, isa);
-        nappi->setAutoExclusive(false);
         QButtonGroup *&ryhma = m_ryhmat[o.nimi.toString()];
         if (ryhma == nullptr) {
             ryhma = new QButtonGroup(this);
@@ -367,9 +371,10 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
                 return this->sivu() == indeksi;
             },
             isa);
-        p->painettu = [this, indeksi] {
+        connect(p, &QAbstractButton::clicked, this, [this, indeksi] {
             PainikeKangas_MouseUp(indeksi);
-        };
+        });
+        p->setAccessibleName(text::t(sivu.ohje));
         p->setToolTip(m_app.tyokalupainikeohjetekstinakyy ? text::t(sivu.ohje) : QString());
         w = p;
         break;
@@ -1495,6 +1500,10 @@ void asetukset::lataaKankaat()
             tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
         };
     }
+    // The moon-phase buttons have no caption of their own: the samples beside them are their
+    // labels, and their names say the same to assistive technology.
+    ohjain(u"RadioButtonKuunvaihevalinta", 0)->setAccessibleName(text::t(u"asetukset.kKuunvaiheetHarmaina"));
+    ohjain(u"RadioButtonKuunvaihevalinta", 1)->setAccessibleName(text::t(u"asetukset.kKuunvaiheetEmojeina"));
     // The moon-phase samples, whatever is chosen: the four phases as the grey glyphs and as the
     // emoji, as the calendars draw them, each look beside its button.
     if (auto *harmaa = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", 0))) {

@@ -1,6 +1,9 @@
 #include "settings/asetusasettelu.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace asetusasettelu
 {
@@ -337,6 +340,49 @@ int kentanNumerot(QStringView nimi)
         }
     }
     return 0;
+}
+
+std::span<const Nimio> nimiot()
+{
+    static constexpr Nimio kentat[] = {
+        {u"Label1", -1, u"ViikkoKaleTuntijako", 0},
+        {u"Label2", -1, u"ViikkoKaleTuntijako", 1},
+        {u"StaticText10", -1, u"selaimenPalautusAika", -1},
+        {u"StaticText6", -1, u"PopupMenu1", -1},
+        {u"StaticText7", -1, u"aanenKestoKentta", -1},
+        {u"StaticText9", -1, u"deadlineennakkokentta", -1},
+        {u"Label_iCal_siirto_ohje", 0, u"Kentta_iCal_siirtotaajuus", -1},
+        {u"Label_iCal_siirto_ohje", 1, u"Kentta_iCal_siirtomaara", -1},
+        {u"Label3", 0, u"varikentta", 0},
+        {u"Label4", 1, u"varikentta", 1},
+        {u"Label5", 2, u"varikentta", 2},
+    };
+    static const std::vector<Nimio> taulu = [] {
+        std::vector<Nimio> t(std::begin(kentat), std::end(kentat));
+        std::vector<const Ohjain *> kankaat;
+        std::vector<const Ohjain *> nimiot;
+        for (const auto lohko : lohkot()) {
+            for (const Ohjain &o : lohko) {
+                if (o.laji == Laji::Varikangas) {
+                    kankaat.push_back(&o);
+                } else if (o.nimi == u"nimioteksti") {
+                    nimiot.push_back(&o);
+                }
+            }
+        }
+        for (const Ohjain *k : kankaat) {
+            const auto nimio = std::ranges::find_if(nimiot, [k](const Ohjain *n) {
+                const int oikealla = n->paikka.left() - k->paikka.right();
+                return n->vanhempi == k->vanhempi && n->vanhemmanIndeksi == k->vanhemmanIndeksi && std::abs(n->paikka.top() - k->paikka.top()) <= 2
+                    && oikealla > 0 && oikealla <= 25;
+            });
+            if (nimio != nimiot.end()) {
+                t.push_back({(*nimio)->nimi, (*nimio)->indeksi, k->nimi, k->indeksi});
+            }
+        }
+        return t;
+    }();
+    return taulu;
 }
 
 std::span<const std::span<const Ohjain>> lohkot()

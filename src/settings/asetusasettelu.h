@@ -63,6 +63,17 @@ struct Liukualue {
 // when it is left.
 [[nodiscard]] int kentanNumerot(QStringView nimi);
 
+// A caption that names a control beside it, which has no text of its own: assistive technology
+// reads the caption as the control's name. The swatches are named by the caption just right of
+// them on their line, whatever its index.
+struct Nimio {
+    QStringView nimio;
+    int nimionIndeksi;
+    QStringView ohjain;
+    int ohjaimenIndeksi;
+};
+[[nodiscard]] std::span<const Nimio> nimiot();
+
 // The page panel's place below the page buttons.
 inline constexpr QRect sivupaneeli {0, 51, 508, 750};
 inline constexpr int sivujenMaara = 8;

@@ -20,6 +20,7 @@
 #include "platform/sound.h"
 #include "prefs/preferences.h"
 #include "settings/asetusasettelu.h"
+#include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -822,6 +824,77 @@ TEST_F(AsetuksetJaKalenterit, EverySwatchColoursItsOwnViewNowAndAfterARestart)
         const QColor vari = variNumerolle(r.vari);
         EXPECT_TRUE(r.nayttaa ? r.nayttaa(kalenterit, vari) : sisaltaa(r.nakyma(kalenterit), vari)) << "after reading the preferences";
     }
+}
+
+// Assistive technology meets the window's radio buttons as radio buttons, the caption-less moon
+// buttons and the page buttons by name, and the fields and swatches by the captions beside them.
+TEST_F(Asetukset, AssistiveTechnologyReadsRolesAndNames)
+{
+    avaa();
+    const auto rooli = [](QWidget *w) {
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(w);
+        return liittyma ? liittyma->role() : QAccessible::NoRole;
+    };
+    const auto nimi = [](QWidget *w) {
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(w);
+        return liittyma ? liittyma->text(QAccessible::Name) : QString();
+    };
+    const auto napit = ikkuna->findChildren<QRadioButton *>();
+    ASSERT_GT(napit.size(), 30);
+    for (QRadioButton *nappi : napit) {
+        SCOPED_TRACE(nappi->objectName().toStdString());
+        EXPECT_EQ(rooli(nappi), QAccessible::RadioButton);
+        EXPECT_FALSE(nimi(nappi).isEmpty());
+    }
+    EXPECT_EQ(nimi(ohjain<QWidget>(u"RadioButtonKuunvaihevalinta", 0)), u"Kuun vaiheet harmaina merkkeinä"_s);
+    EXPECT_EQ(nimi(ohjain<QWidget>(u"RadioButtonKuunvaihevalinta", 1)), u"Kuun vaiheet emojeina"_s);
+    // The buttons of a set still keep one on between them.
+    ohjain<QRadioButton>(u"tehtavaLajitteluSuunta", 1)->click();
+    EXPECT_FALSE(ohjain<QRadioButton>(u"tehtavaLajitteluSuunta", 0)->isChecked());
+    EXPECT_EQ(app.tehtavaLajitteluSuunta, 1);
+
+    // The transfer page's name speaks of the desktop's calendar.
+    const QStringList sivut {u"Yleistä"_s,
+        u"Päivittäistapahtumat"_s,
+        u"Värit"_s,
+        u"Zozarid"_s,
+        u"Tehtävälista"_s,
+        u"Muistio"_s,
+        text::t(u"globaalitTermit.Siirto_iCaliin_ja_iPhone"),
+        u"Kalenterinäkymä työpöydän taustakuvaksi automaattisesti"_s};
+    for (int i = 0; i < sivut.size(); ++i) {
+        SCOPED_TRACE(i);
+        QWidget *painike = ohjain<QWidget>(u"PainikeKangas", i);
+        ASSERT_TRUE(painike);
+        EXPECT_EQ(rooli(painike), QAccessible::Button);
+        EXPECT_EQ(nimi(painike), sivut[i]);
+    }
+
+    struct Kentta {
+        const char16_t *nimi;
+        int indeksi;
+        QString odotus;
+    };
+    const Kentta kentat[] = {
+        {u"aanenKestoKentta", -1, u"Äänen maksimikesto (sekuntia)"_s},
+        {u"PopupMenu1", -1, u"Soitin"_s},
+        {u"ViikkoKaleTuntijako", 0, text::t(u"globaalitTermit.Viikkokalenterissa_nakyy")},
+        {u"varikentta", 1, u"G"_s},
+        {u"varikangas", 19, u"Pohjaväri"_s},
+        {u"varikangas", 22, text::t(u"globaalitTermit.Viikonpaivat")},
+        {u"varikangas", 29, text::t(u"globaalitTermit.Tulostettavat_kalenterit")},
+    };
+    // The caption that labels a control, as the accessibility tree relates them.
+    const auto nimio = [](QWidget *w) {
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(w);
+        const auto suhteet = liittyma ? liittyma->relations(QAccessible::Label) : decltype(liittyma->relations()) {};
+        return suhteet.isEmpty() ? QString() : suhteet.first().first->text(QAccessible::Name);
+    };
+    for (const Kentta &k : kentat) {
+        SCOPED_TRACE(QString::fromUtf16(k.nimi).toStdString());
+        EXPECT_EQ(nimio(ohjain<QWidget>(k.nimi, k.indeksi)), k.odotus);
+    }
+    EXPECT_EQ(nimi(ohjain<QWidget>(u"aanenKestoKentta")), u"Äänen maksimikesto (sekuntia)"_s);
 }
 
 // The two moon-phase samples show their looks whatever is chosen: the grey glyphs, and the four
