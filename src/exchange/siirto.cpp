@@ -367,9 +367,9 @@ QList<QByteArray> tapahtumat(const Siirtolistat &listat, const Kirjoitus &kirjoi
         const icalkirjoitus::Komponentti tapahtuma(icalkirjoitus::uusiTapahtuma(kirjoitus.nyt, uid, kohde.summarySyote, kuvaus(kohde.kuvausSyote)));
         lisaaAjat(tapahtuma.get(), *alku, loppu, kohde.kokopaivalippu, kirjoitus.vyohyke);
         if (!kohde.kokopaivalippu && kohde.muistutuslippu > 0) {
-            // Without a lead time the alarm comes at the start.
-            const int sekunnit = kohde.etukateenminuutit < 0 ? int(kohde.etukateenminuutit * 60) : 0;
-            icalkirjoitus::lisaaHalytys(tapahtuma.get(), ICAL_ACTION_DISPLAY, kohde.summarySyote, sekunnit);
+            // Without a lead time the alarm comes at the start; a reminder set after the start (a
+            // calendar file's) comes after it in the desktop's calendar too.
+            icalkirjoitus::lisaaHalytys(tapahtuma.get(), ICAL_ACTION_DISPLAY, kohde.summarySyote, int(kohde.etukateenminuutit * 60));
         }
         tulos.append(icalkirjoitus::tekstina(tapahtuma.get()));
     }

@@ -18,7 +18,8 @@ enum class Failure {
     None,
     // No session bus, no registry or no calendar factory answered.
     NoService,
-    // No calendar source with the title (never created here).
+    // No enabled calendar source with the title, and none was made: there was nothing to write,
+    // or a calendar of the title is switched off.
     NoCalendar,
     // The calendar was found, but opening it or writing an item failed.
     StoreError,
@@ -35,13 +36,14 @@ struct Result {
 
 // Writes `events` (each the text of one VEVENT component, "BEGIN:VEVENT" … "END:VEVENT", with
 // its UID) into the calendar source whose display name equals `title` ignoring letter case;
-// when several have it, the same one every time: the last by source UID. Only enabled
-// calendars count, and none is ever created. Items whose UID the calendar already holds are
+// when several have it, the same one every time: the first by source UID. Only enabled
+// calendars count; when the desktop has no calendar of the title at all, a calendar of this
+// computer (a local one) is made with it for the events. Items whose UID the calendar already holds are
 // modified, the rest created, in batches; a later text of a UID given twice wins. Times with a
 // TZID of an IANA zone name are written with that zone's definition. Nothing else in the store
 // is touched. A text that is not a whole VEVENT fails the write (StoreError) before anything is
 // written; a store error ends it, and the counts cover the batches written before. An empty
-// list only checks that the calendar is there.
+// list only checks that the calendar is there, and makes none.
 // `done` runs once, on `context`'s thread, unless `context` is destroyed first.
 void write(const QString &title, QList<QByteArray> events, QObject *context, std::function<void(const Result &)> done);
 

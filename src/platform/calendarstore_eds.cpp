@@ -58,24 +58,58 @@ Result failed(Failure failure, const QString &detail)
     return result;
 }
 
-// The calendar titled so, ignoring case; of several, the last by source UID, so that every write
-// picks the same one whatever order the registry lists them in.
-Ref<ESource> findCalendar(ESourceRegistry *registry, const QString &title)
+// The calendar titled so, ignoring case, among the enabled ones or among all; of several, the
+// first by source UID, so that every write picks the same one whatever order the registry lists
+// them in.
+Ref<ESource> findCalendar(ESourceRegistry *registry, const QString &title, bool enabledOnly = true)
 {
-    GList *sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_CALENDAR);
+    GList *sources = enabledOnly ? e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_CALENDAR)
+                                 : e_source_registry_list_sources(registry, E_SOURCE_EXTENSION_CALENDAR);
     ESource *found = nullptr;
     for (GList *item = sources; item; item = item->next) {
         auto *source = static_cast<ESource *>(item->data);
         if (QString::fromUtf8(e_source_get_display_name(source)).compare(title, Qt::CaseInsensitive) != 0) {
             continue;
         }
-        if (!found || g_strcmp0(e_source_get_uid(source), e_source_get_uid(found)) > 0) {
+        if (!found || g_strcmp0(e_source_get_uid(source), e_source_get_uid(found)) < 0) {
             found = source;
         }
     }
     Ref<ESource> calendar(found ? static_cast<ESource *>(g_object_ref(found)) : nullptr);
     g_list_free_full(sources, g_object_unref);
     return calendar;
+}
+
+// Makes a calendar of this computer with the title, as the desktop's calendar makes one, and waits
+// until the registry lists it.
+Ref<ESource> createCalendar(ESourceRegistry *registry, ThreadContext &context, const QString &title, QString &detail)
+{
+    Error error;
+    Ref<ESource> source(e_source_new(nullptr, nullptr, error.out()));
+    if (!source) {
+        detail = error.message();
+        return nullptr;
+    }
+    e_source_set_parent(source.get(), "local-stub");
+    e_source_set_display_name(source.get(), title.toUtf8().constData());
+    e_source_backend_set_backend_name(E_SOURCE_BACKEND(e_source_get_extension(source.get(), E_SOURCE_EXTENSION_CALENDAR)), "local");
+    if (!e_source_registry_commit_source_sync(registry, source.get(), nullptr, error.out())) {
+        detail = error.message();
+        return nullptr;
+    }
+    const QByteArray uid(e_source_get_uid(source.get()));
+    const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    for (;;) {
+        if (Ref<ESource> made {e_source_registry_ref_source(registry, uid.constData())}) {
+            return made;
+        }
+        if (g_get_monotonic_time() >= deadline) {
+            detail = QStringLiteral("The new calendar was not listed in time");
+            return nullptr;
+        }
+        context.iterate();
+        g_usleep(10'000);
+    }
 }
 
 // Seconds to wait for the calendar to come on line. A local calendar has nothing to connect to (and
@@ -243,13 +277,23 @@ Result writeEvents(const QString &title, const QList<QByteArray> &events)
         return failed(Failure::NoService, error.message());
     }
     threadContext.watch(registry.get());
-    const Ref<ESource> calendar = findCalendar(registry.get(), title);
+    std::vector<Item> items;
+    const QString unreadable = parse(events, items);
+    Ref<ESource> calendar = findCalendar(registry.get(), title);
+    // Made when the desktop has none of the title, not even one switched off, and there is
+    // something to write into it.
+    if (!calendar && unreadable.isEmpty() && !items.empty() && !findCalendar(registry.get(), title, false)) {
+        QString detail;
+        calendar = createCalendar(registry.get(), threadContext, title, detail);
+        if (!calendar) {
+            return failed(Failure::StoreError, detail);
+        }
+    }
     if (!calendar) {
         return failed(Failure::NoCalendar, {});
     }
-    std::vector<Item> items;
-    if (const QString problem = parse(events, items); !problem.isEmpty()) {
-        return failed(Failure::StoreError, problem);
+    if (!unreadable.isEmpty()) {
+        return failed(Failure::StoreError, unreadable);
     }
     if (items.empty()) {
         return {};

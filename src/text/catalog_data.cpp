@@ -571,7 +571,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.Kaikki_juhla_ja_merkkip", u"Kaikki juhla- ja merkkipäivät\rVain pyhäpäivät\rVain liputuspäivät"},
     CatalogEntry{u"globaalitTermit.Kaikki_kategoriat", u"Kaikki kategoriat"},
     CatalogEntry{u"globaalitTermit.Kalenteri_ikkunoiden_lap", u"Kalenteri-ikkunoiden läpinäkyvyys taustalla"},
-    CatalogEntry{u"globaalitTermit.Kalenteria_ei_loytynyt", u"Tapahtumia ei siirretty: kalenteria ”%1” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."},
+    CatalogEntry{u"globaalitTermit.Kalenteria_ei_loytynyt", u"Tapahtumia ei siirretty: kalenteri ”%1” on poistettu käytöstä. Ota se käyttöön Kalenteri-ohjelmassa ja kokeile uudelleen."},
     CatalogEntry{u"globaalitTermit.Kalenteriin_siirto_epaonnistui", u"Tapahtumien siirto kalenteriin ”%1” epäonnistui. %2"},
     CatalogEntry{u"globaalitTermit.Kalenterimerkinnan_paiva", u"Kalenterimerkinnän päivä:"},
     CatalogEntry{u"globaalitTermit.Kalenterinakyma_tyopoyda", u"Kalenterinäkymä työpöydän taustakuvaksi automaattisesti"},

@@ -1143,7 +1143,7 @@ TEST(Ohjelma, AnAutomaticTransferThatFailsIsSaidByANotificationOrElseAMessage)
         return !ymparisto.viestit.isEmpty();
     }));
     EXPECT_EQ(ymparisto.viestit,
-        QStringList {u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."_s});
+        QStringList {u"Tapahtumia ei siirretty: kalenteri ”Orvelia kalenteri” on poistettu käytöstä. Ota se käyttöön Kalenteri-ohjelmassa ja kokeile uudelleen."_s});
     platform::calendarstore::setHandler({});
 }
 

@@ -288,7 +288,7 @@ QString EdsBus::builtinCalendar()
     return QStringLiteral("system-calendar");
 }
 
-QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
+QString EdsBus::createCalendar(const QString &displayName, const QString &uid, bool enabled)
 {
     ThreadContext context;
     const Ref<ESourceRegistry> registry = openRegistry(context, error_);
@@ -304,6 +304,7 @@ QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
     e_source_set_parent(source.get(), "local-stub");
     e_source_set_display_name(source.get(), displayName.toUtf8().constData());
     e_source_backend_set_backend_name(E_SOURCE_BACKEND(e_source_get_extension(source.get(), E_SOURCE_EXTENSION_CALENDAR)), "local");
+    e_source_set_enabled(source.get(), enabled);
     if (!e_source_registry_commit_source_sync(registry.get(), source.get(), nullptr, &error)) {
         error_ = taken(error);
         return {};
@@ -319,6 +320,25 @@ QString EdsBus::createCalendar(const QString &displayName, const QString &uid)
         QThread::msleep(10);
     }
     return QString::fromUtf8(made);
+}
+
+QString EdsBus::displayName(const QString &calendarUid)
+{
+    ThreadContext context;
+    const Ref<ESourceRegistry> registry = openRegistry(context, error_);
+    const Ref<ESource> source(registry ? e_source_registry_ref_source(registry.get(), calendarUid.toUtf8().constData()) : nullptr);
+    return source ? QString::fromUtf8(e_source_get_display_name(source.get())) : QString();
+}
+
+QString EdsBus::backend(const QString &calendarUid)
+{
+    ThreadContext context;
+    const Ref<ESourceRegistry> registry = openRegistry(context, error_);
+    const Ref<ESource> source(registry ? e_source_registry_ref_source(registry.get(), calendarUid.toUtf8().constData()) : nullptr);
+    if (!source || !e_source_has_extension(source.get(), E_SOURCE_EXTENSION_CALENDAR)) {
+        return {};
+    }
+    return QString::fromUtf8(e_source_backend_get_backend_name(E_SOURCE_BACKEND(e_source_get_extension(source.get(), E_SOURCE_EXTENSION_CALENDAR))));
 }
 
 QStringList EdsBus::calendars()

@@ -51,11 +51,14 @@ public:
     // The built-in calendar ("Personal"), which the registry makes by itself.
     static QString builtinCalendar();
 
-    // Makes a local calendar (parent "local-stub", backend "local") and waits until the registry
-    // lists it. Its UID (the one given, or a new one); empty on failure.
-    QString createCalendar(const QString &displayName, const QString &uid = {});
-    // The UIDs of every calendar the registry lists.
+    // Makes a local calendar (parent "local-stub", backend "local"), switched on or off, and waits
+    // until the registry lists it. Its UID (the one given, or a new one); empty on failure.
+    QString createCalendar(const QString &displayName, const QString &uid = {}, bool enabled = true);
+    // The UIDs of every calendar the registry lists, switched on or not.
     QStringList calendars();
+    // A calendar's title and its backend's name ("local"); empty for a UID the registry lacks.
+    QString displayName(const QString &calendarUid);
+    QString backend(const QString &calendarUid);
     // Adds VEVENT texts to a calendar as they are.
     bool addEvents(const QString &calendarUid, const QList<QByteArray> &events);
     // Every item of the calendar, sorted by UID.

@@ -444,7 +444,7 @@ TEST(Siirto, CollectsTheChosenInTheirOrderAndNothingWhenNoneIsChosen)
 
 // The VEVENTs -----------------------------------------------------------------------------------
 
-TEST(SiirtoKirjoitus, TimedItemsKeepTheirWallClockInTheZoneAndAlarmBeforeOrAtTheStart)
+TEST(SiirtoKirjoitus, TimedItemsKeepTheirWallClockInTheZoneAndAlarmBeforeAtOrAfterTheStart)
 {
     const Siirtolistat l {
         {.summarySyote = u"Kesä"_s,
@@ -463,9 +463,17 @@ TEST(SiirtoKirjoitus, TimedItemsKeepTheirWallClockInTheZoneAndAlarmBeforeOrAtThe
             .muistutuslippu = 1,
             .etukateenminuutit = 0,
             .tunniste = u"talvi-tunniste-1"_s},
+        {.summarySyote = u"Jälkeen"_s,
+            .kuvausSyote = u" "_s,
+            .alkupvSyote = u"16.12.2026 12:00"_s,
+            .loppupvSyote = u"16.12.2026 13:00"_s,
+            .kokopaivalippu = false,
+            .muistutuslippu = 1,
+            .etukateenminuutit = 120,
+            .tunniste = u"jalkeen-tunniste-1"_s},
     };
     const QList<QByteArray> v = siirto::tapahtumat(l, kirjoitus);
-    ASSERT_EQ(v.size(), 2);
+    ASSERT_EQ(v.size(), 3);
     const QStringList kesa = rivit(v[0]);
     EXPECT_TRUE(kesa.contains(u"DTSTART;TZID=Europe/Helsinki:20260701T093000"_s)) << kesa.join(u'|').toStdString();
     EXPECT_TRUE(kesa.contains(u"DTEND;TZID=Europe/Helsinki:20260701T104500"_s));
@@ -478,6 +486,8 @@ TEST(SiirtoKirjoitus, TimedItemsKeepTheirWallClockInTheZoneAndAlarmBeforeOrAtThe
     EXPECT_TRUE(talvi.contains(u"DTSTART;TZID=Europe/Helsinki:20261216T093000"_s));
     EXPECT_TRUE(talvi.contains(u"TRIGGER:PT0S"_s)) << talvi.join(u'|').toStdString();
     EXPECT_FALSE(talvi.join(u'|').contains(u"DESCRIPTION: "_s));
+    // A reminder two hours after the start, as an imported calendar file's.
+    EXPECT_TRUE(rivit(v[2]).contains(u"TRIGGER:PT2H"_s)) << rivit(v[2]).join(u'|').toStdString();
 }
 
 TEST(SiirtoKirjoitus, AllDayItemsRunUpToTheirEndDayAtLeastOneDayWithoutAlarm)

@@ -260,32 +260,60 @@ TEST_F(CalendarStore, MainThreadRunsWhileTheWriteDoes)
     EXPECT_GE(ticks, 3);
 }
 
-TEST_F(CalendarStore, WithoutTheTitledCalendarNothingIsWrittenAnywhere)
+// Without a calendar of the title, the first write that has events makes one on this computer
+// and writes into it alone; a later write finds it again and makes no second one.
+TEST_F(CalendarStore, WithoutTheTitledCalendarALocalOneIsMadeForTheEvents)
 {
     makeOtherCalendars();
-    for (const QList<QByteArray> &events : {transfer, QList<QByteArray>()}) {
-        SCOPED_TRACE(events.size());
-        const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, events);
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->failure, calendarstore::Failure::NoCalendar);
-        EXPECT_EQ(result->created + result->modified, 0);
-    }
-    expectOtherCalendarsUnchanged();
+    const std::optional<calendarstore::Result> empty = writeAndWait(kalenteri, {});
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->failure, calendarstore::Failure::NoCalendar) << "nothing to write makes nothing";
     EXPECT_EQ(bus->calendars(), calendarsBefore);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, transfer);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->failure, calendarstore::Failure::None) << result->detail.toStdString();
+        EXPECT_EQ(result->created, run == 0 ? int(transfer.size()) : 0);
+        EXPECT_EQ(result->modified, run == 0 ? 0 : int(transfer.size()));
+    }
+    QStringList made = bus->calendars();
+    for (const QString &before : std::as_const(calendarsBefore)) {
+        made.removeOne(before);
+    }
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(bus->displayName(made.first()), kalenteri);
+    EXPECT_EQ(bus->backend(made.first()), QStringLiteral("local"));
+    EXPECT_EQ(summaries(bus->items(made.first())).size(), transfer.size());
+    expectOtherCalendarsUnchanged();
 }
 
-TEST_F(CalendarStore, TitleIgnoresCaseAndOfSeveralTheLastBySourceUidWins)
+// A calendar of the title that the user switched off is not written, nor made again beside it.
+TEST_F(CalendarStore, ASwitchedOffCalendarOfTheTitleIsNeitherWrittenNorMadeAgain)
+{
+    const QString off = bus->createCalendar(kalenteri, {}, false);
+    ASSERT_FALSE(off.isEmpty()) << bus->error().toStdString();
+    const QStringList before = bus->calendars();
+    const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, transfer);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->failure, calendarstore::Failure::NoCalendar);
+    EXPECT_EQ(bus->calendars(), before);
+    EXPECT_TRUE(bus->items(off).isEmpty());
+}
+
+TEST_F(CalendarStore, TitleIgnoresCaseAndOfSeveralTheFirstBySourceUidWins)
 {
     struct Case {
         const char *name;
         const char *title;
-        // Made in this order; the one to be written into is the one with the larger UID.
+        // Made in this order; the one to be written into is the one with the smaller UID.
         std::array<std::pair<const char *, const char *>, 2> sources;
         const char *expected;
     };
     const Case cases[] = {
-        {"later UID made first", "orvelia KALENTERI", {{{"kal-b", "ORVELIA KALENTERI"}, {"kal-a", "Orvelia kalenteri"}}}, "kal-b"},
-        {"later UID made last", "Äidin kalenteri", {{{"aiti-1", "ÄIDIN KALENTERI"}, {"aiti-2", "äidin Kalenteri"}}}, "aiti-2"},
+        {"earlier UID made last", "orvelia KALENTERI", {{{"kal-b", "ORVELIA KALENTERI"}, {"kal-a", "Orvelia kalenteri"}}}, "kal-a"},
+        {"earlier UID made first", "Äidin kalenteri", {{{"aiti-1", "ÄIDIN KALENTERI"}, {"aiti-2", "äidin Kalenteri"}}}, "aiti-1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -573,7 +573,7 @@ TEST_F(EtsiPaivittaisSiirto, AFailedWriteIsToldInFinnishNeverAsSuccess)
     const Case cases[] = {
         {"no calendar of the title",
             kalenteri::Failure::NoCalendar,
-            u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt. Lisää se Kalenteri-ohjelmassa ja kokeile uudelleen."_s},
+            u"Tapahtumia ei siirretty: kalenteri ”Orvelia kalenteri” on poistettu käytöstä. Ota se käyttöön Kalenteri-ohjelmassa ja kokeile uudelleen."_s},
         {"no service", kalenteri::Failure::NoService, u"Tapahtumia ei siirretty: työpöydän kalenteripalveluun ei saatu yhteyttä."_s},
         {"a store error", kalenteri::Failure::StoreError, u"Tapahtumien siirto kalenteriin ”Orvelia kalenteri” epäonnistui. Disk full"_s},
     };
