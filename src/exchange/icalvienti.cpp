@@ -1,11 +1,16 @@
 #include "icalvienti.h"
 
+#include "app/app.h"
 #include "icalkirjoitus_p.h"
+#include "platform/folders.h"
 #include "platform/numbertext.h"
+#include "platform/textfile.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
+#include "text/catalog.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTime>
 
@@ -89,6 +94,22 @@ QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset)
         }
     }
     return tekstina(kalenteri.get());
+}
+
+QString vientitiedosto()
+{
+    const QString asetuskansio = QFileInfo(platform::folders::preferences()).absolutePath();
+    return asetuskansio + u"/Calendars/"_s + text::t(u"globaalitTermit.Orvelia_kalenteri_ics");
+}
+
+bool tallenna_ical_tiedosto(const App &app, const QDateTime &nyt)
+{
+    const QString tiedosto = vientitiedosto();
+    if (!QFileInfo(QFileInfo(tiedosto).path()).isDir()) {
+        return false;
+    }
+    const Asetukset asetukset {.nyt = nyt, .kalenterinTunniste = app.iCal_kalenteri_IDnumero};
+    return platform::textfile::writeBytes(tiedosto, keraa_ical_tiedot(app.tapahtumavarasto.teksti(), asetukset));
 }
 
 } // namespace icalvienti

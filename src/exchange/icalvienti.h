@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimeZone>
 
+class App;
+
 // Writing the daily event store as an iCalendar document (RFC 5545) through libical, which
 // escapes the values and folds the lines at 75 octets. What the import reads back.
 namespace icalvienti
@@ -25,5 +27,14 @@ struct Asetukset {
 // description, identifier without colour, and an alarm before it when the reminder is on.
 // Entries without a start but with a length are all-day events of that length.
 [[nodiscard]] QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset);
+
+// The export file: the catalog's "Orvelia kalenteri.ics" in the folder "Calendars" beside the
+// preferences folder (~/.config/Calendars/).
+[[nodiscard]] QString vientitiedosto();
+
+// Writes the document of the whole store, with the calendar identifier of the last import, as the
+// export file, replacing it whole; a write that fails keeps the file that was there. The folder is
+// never made: false when it is missing or the file cannot be written. `nyt` stamps the events.
+bool tallenna_ical_tiedosto(const App &app, const QDateTime &nyt);
 
 } // namespace icalvienti

@@ -1,12 +1,17 @@
 #include "exchange/icalvienti.h"
 
+#include "app/app.h"
 #include "common/printers.h"
 #include "exchange/icaltuonti.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -139,4 +144,36 @@ TEST(IcalVienti, ImportGivesTheEventsBack)
     odotettu.replaceInStrings(u"/0f8fad5b-d9cb-469f-a165-70867728950e/"_s, u"/-/"_s);
     saatu.replaceInStrings(u"/0f8fad5b-d9cb-469f-a165-70867728950e/"_s, u"/-/"_s);
     EXPECT_EQ(saatu, odotettu);
+}
+
+// The export writes the whole store as "Orvelia kalenteri.ics" in the Calendars folder beside the
+// preferences folder, with the last import's calendar identifier; each write replaces the file
+// whole, and without the folder nothing is written and no folder is made.
+TEST(IcalVienti, TheExportFileHoldsTheLastDocumentWhole)
+{
+    App app;
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20240315¶Äidin syntymäpäivä¶18:30†Hammaslääkäri†1†0†15†PT1H00†hammas-2024-abc†"_s));
+    app.iCal_kalenteri_IDnumero = u"perheen-kalenteri-2024"_s;
+    const QString tiedosto = icalvienti::vientitiedosto();
+    const QString kansio = QFileInfo(tiedosto).path();
+    EXPECT_EQ(QFileInfo(tiedosto).fileName(), u"Orvelia kalenteri.ics"_s);
+    EXPECT_EQ(kansio, QFileInfo(platform::folders::preferences()).absolutePath() + u"/Calendars"_s);
+    const QDateTime nyt(QDate(2024, 3, 1), QTime(12, 0), QTimeZone::utc());
+
+    QDir(kansio).removeRecursively();
+    EXPECT_FALSE(icalvienti::tallenna_ical_tiedosto(app, nyt));
+    EXPECT_FALSE(QFileInfo::exists(kansio));
+
+    ASSERT_TRUE(QDir().mkpath(kansio));
+    ASSERT_TRUE(icalvienti::tallenna_ical_tiedosto(app, nyt));
+    const icalvienti::Asetukset odotetut {.nyt = nyt, .kalenterinTunniste = u"perheen-kalenteri-2024"_s};
+    EXPECT_EQ(platform::textfile::readBytes(tiedosto), icalvienti::keraa_ical_tiedot(app.tapahtumavarasto.teksti(), odotetut));
+    EXPECT_TRUE(platform::textfile::readBytes(tiedosto).value_or(QByteArray()).contains("X-WR-RELCALID:perheen-kalenteri-2024\r\n"));
+
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20240401¶Aprillipäivä¶"_s));
+    ASSERT_TRUE(icalvienti::tallenna_ical_tiedosto(app, nyt));
+    const QByteArray toinen = platform::textfile::readBytes(tiedosto).value_or(QByteArray());
+    EXPECT_EQ(toinen, icalvienti::keraa_ical_tiedot(u"20240401¶Aprillipäivä¶"_s, odotetut));
+    EXPECT_FALSE(toinen.contains("Hammaslääkäri"));
+    QDir(kansio).removeRecursively();
 }
