@@ -35,13 +35,18 @@ etsiIkkuna::etsiIkkuna(App &app)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"MemoPainikeModule.kMemoPainikeHaku"));
     setDesignSize(QSize(414, 242));
-    setMinimumSize(414, 242);
-    setMaximumSize(32000, 242);
+    // Resizable in width only; the limits are the content's, below the menu bar.
+    content()->setMinimumSize(414, 242);
+    content()->setMaximumSize(32000, 242);
     rakennaRivit();
     rakennaPainikkeet();
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     valikot.handlers(this).addCommands(this, {{u"FileSulje", &etsiIkkuna::_FileSulje_Action}});
+    // The window is as tall as its menu bar and content, always.
+    const int valikonKorkeus = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMinimumHeight(valikonKorkeus + 242);
+    setMaximumHeight(valikonKorkeus + 242);
 }
 
 etsiIkkuna::~etsiIkkuna() = default;
@@ -51,6 +56,7 @@ void etsiIkkuna::rakennaRivit()
     const QString otsikko = text::t(u"MemoPainikeModule.kMemoHakuMitaEtsitaan");
     GroupBox1 = new QGroupBox(otsikko, content());
     GroupBox1->setObjectName(u"GroupBox1"_s);
+    GroupBox1->setFont(platform::painting::pixelFont(QString(), 10));
     place(GroupBox1, QRect(20, 12, 370, 169), platform::anchorAll);
     const platform::Anchors venyva = platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right;
     const platform::Anchors oikealla = platform::Anchors(platform::Anchor::Top) | platform::Anchor::Right;
@@ -59,6 +65,9 @@ void etsiIkkuna::rakennaRivit()
         otsi[i] = new QLabel(otsikko, content());
         otsi[i]->setObjectName(ohjaimenNimi(u"otsi", i));
         otsi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        otsi[i]->setFont(platform::painting::pixelFont(QString(), 10));
+        // Shown greyed, as the field search has always shown its captions.
+        otsi[i]->setEnabled(false);
         place(otsi[i], QRect(24, y + 2, 73, 18));
 
         hakukentta[i] = new QLineEdit(content());
@@ -68,6 +77,7 @@ void etsiIkkuna::rakennaRivit()
 
         Popup[i] = new QComboBox(content());
         Popup[i]->setObjectName(ohjaimenNimi(u"Popup", i));
+        Popup[i]->setFont(platform::painting::pixelFont(QString(), 12));
         Popup[i]->setVisible(i == kategoriaRivi || i == prioriteettiRivi);
         place(Popup[i], QRect(363, y + 1, 20, 20), oikealla);
         // A chosen term replaces the whole field.
@@ -90,6 +100,9 @@ void etsiIkkuna::rakennaPainikkeet()
     painike[1] = new QPushButton(text::t(u"MemoPainikeModule.kMemoMenuSulje"), content());
     painike[1]->setObjectName(u"painike_1"_s);
     painike[1]->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (QPushButton *p : painike) {
+        p->setFont(platform::painting::pixelFont(QString(), 13));
+    }
     place(painike[1], QRect(242, 195, 69, 20), oikeaAla);
 
     ProgressWheel1 = new QProgressBar(content());

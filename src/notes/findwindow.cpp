@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -62,7 +63,8 @@ FindWindow::FindWindow(App &app, Kohde kohde)
     setObjectName(kohde == Kohde::Paivakirjat ? u"FindWindowPaivakirja"_s : u"FindWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setDesignSize(QSize(520, 186));
-    setFixedSize(520, 186);
+    // The content's size, below the menu bar.
+    content()->setFixedSize(520, 186);
     // Every control of the window, on both pages, in the small system font.
     content()->setFont(platform::painting::smallSystemFont());
     TabPanel1 = new QTabWidget(content());
@@ -93,6 +95,8 @@ FindWindow::FindWindow(App &app, Kohde kohde)
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     valikot.handlers(this).addCommands(this, {{u"FileSulje", &FindWindow::_FileSulje_Action}});
+    // Not resizable: the window keeps the size of its menu bar and content.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FindWindow::~FindWindow() = default;

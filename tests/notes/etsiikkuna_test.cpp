@@ -236,13 +236,48 @@ TEST_F(Kenttahakuikkuna, AHitOpensInAWindowOfItsOwnFile)
 }
 } // namespace
 
-TEST_F(Kenttahakuikkuna, TheSearchFieldsAreInTheSmallSystemFont)
+// The search fields in the small system font, the captions and the group in the system font at
+// 10, the term popups at 12 and the buttons at 13; the captions greyed.
+TEST_F(Kenttahakuikkuna, EachControlHasItsFont)
 {
     etsiIkkuna *w = hakuikkuna();
+    const auto koko = [w](const QString &nimi) {
+        const auto *ohjain = w->findChild<QWidget *>(nimi);
+        EXPECT_NE(ohjain, nullptr) << nimi.toStdString();
+        return ohjain ? ohjain->font().pixelSize() : 0;
+    };
+    EXPECT_EQ(koko(u"GroupBox1"_s), 10);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        const auto *kentta = w->findChild<QLineEdit *>(u"hakukentta_"_s + QString::number(i));
-        ASSERT_NE(kentta, nullptr);
-        EXPECT_EQ(kentta->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
+        EXPECT_EQ(koko(u"hakukentta_"_s + QString::number(i)), platform::painting::smallSystemFont().pixelSize());
+        EXPECT_EQ(koko(u"otsi_"_s + QString::number(i)), 10);
+        EXPECT_EQ(koko(u"Popup_"_s + QString::number(i)), 12);
+        EXPECT_FALSE(w->findChild<QWidget *>(u"otsi_"_s + QString::number(i))->isEnabled());
     }
+    EXPECT_EQ(koko(u"painike_0"_s), 13);
+    EXPECT_EQ(koko(u"painike_1"_s), 13);
+}
+
+// The content is 414 by 242 below the menu bar, resizable in width only, and every row of fields
+// stands inside the group, the buttons below it.
+TEST_F(Kenttahakuikkuna, TheRowsStandInsideTheGroupAtEveryWidth)
+{
+    etsiIkkuna *w = hakuikkuna();
+    for (const int leveys : {414, 700}) {
+        SCOPED_TRACE(leveys);
+        w->resizeContent(QSize(leveys, 300));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->content()->size(), QSize(leveys, 242));
+        EXPECT_EQ(w->height() - w->content()->height(), w->maximumHeight() - 242) << "no room below the content";
+        const QRect ryhma = w->findChild<QWidget *>(u"GroupBox1"_s)->geometry();
+        EXPECT_EQ(ryhma, QRect(20, 12, leveys - 44, 169));
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(ryhma.contains(hakukentta(w, i)->geometry())) << i;
+        }
+        EXPECT_GT(w->findChild<QWidget *>(u"painike_0"_s)->geometry().top(), ryhma.bottom());
+    }
+    w->resizeContent(QSize(300, 242));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->content()->width(), 414);
 }

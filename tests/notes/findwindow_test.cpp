@@ -409,3 +409,16 @@ TEST_F(Etsintaikkuna, EveryControlIsInTheSmallSystemFont)
         EXPECT_GE(ohjaimia, 14);
     }
 }
+
+// The window's content is 520 by 186 below its menu bar and cannot be resized; the tab panel
+// stands whole inside it with its margin, at its place.
+TEST_F(Etsintaikkuna, TheContentIsItsFixedSizeBelowTheMenuBar)
+{
+    FindWindow *w = etsinta();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->content()->size(), QSize(520, 186));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    const auto *paneeli = w->findChild<QWidget *>(u"TabPanel1"_s);
+    ASSERT_NE(paneeli, nullptr);
+    EXPECT_EQ(paneeli->geometry(), QRect(20, 14, 480, 152));
+}
