@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -1360,6 +1361,14 @@ bool muistioikkuna::tietueAskel(const QString &haettava)
     return true;
 }
 
+void muistioikkuna::vieritaYlimmaksi(int kohta)
+{
+    QTextCursor paikka(tekstikentta->document());
+    paikka.setPosition(kohta);
+    QScrollBar *palkki = tekstikentta->verticalScrollBar();
+    palkki->setValue(palkki->value() + tekstikentta->cursorRect(paikka).top());
+}
+
 void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
 {
     tekstikentta->setFocus(Qt::OtherFocusReason);
@@ -1367,7 +1376,8 @@ void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const Q
     kursori.setPosition(int(kohta));
     kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
     tekstikentta->setTextCursor(kursori);
-    tekstikentta->ensureCursorVisible();
+    // The hit's line becomes the top line of the text.
+    vieritaYlimmaksi(int(kohta));
     if (korvaa) {
         kursori.insertText(korvaava);
         tekstikentta->setTextCursor(kursori);
@@ -1422,7 +1432,7 @@ bool muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString
         return false;
     }
     tekstikentta->setFocus(Qt::OtherFocusReason);
-    tekstikentta->ensureCursorVisible();
+    vieritaYlimmaksi(kursori.selectionStart());
     if (!korvaa) {
         return true;
     }

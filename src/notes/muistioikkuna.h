@@ -219,6 +219,8 @@ private:
     // False when the last hit record is shown already.
     bool tietueAskel(const QString &haettava);
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
+    // Scrolls the text so that the line holding the character at `kohta` is its top line.
+    void vieritaYlimmaksi(int kohta);
     void muistaTekstit(const QString &haettava, const QString &korvaava);
 
     // The file a row's record is in: a search results row's own, else the window's.

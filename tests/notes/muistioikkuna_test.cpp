@@ -695,6 +695,33 @@ TEST_F(Muistio, FindStepsThroughTheRecordsThatHoldTheText)
     EXPECT_EQ(sql("select pelkkateksti from memo where ID=1"), "Kissa ja kissa!;");
 }
 
+// A hit found, and the place of a replacement, becomes the text's top line.
+TEST_F(Muistio, AHitsLineBecomesTheTopLine)
+{
+    QStringList rivit;
+    for (int i = 1; i <= 200; ++i) {
+        rivit << u"rivi %1"_s.arg(i);
+    }
+    lisaa(u"pitkä"_s, rivit.join(u'\n'));
+    muistioikkuna *w = avaa();
+    w->resize(w->width(), 500);
+    QCoreApplication::processEvents();
+    const auto ylin = [w] {
+        return teksti(w)->cursorForPosition(QPoint(4, 4)).block().text();
+    };
+    ASSERT_TRUE(w->Find(u"rivi 150"_s, QString(), false, false));
+    EXPECT_EQ(ylin(), u"rivi 150"_s);
+    ASSERT_TRUE(w->FindNext(u"rivi 17"_s, QString(), false, teksti(w)->textCursor().selectionEnd(), false));
+    EXPECT_EQ(ylin(), u"rivi 170"_s);
+    QTextCursor valinta = teksti(w)->textCursor();
+    valinta.setPosition(int(rivit.mid(0, 59).join(u'\n').size()) + 1);
+    valinta.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(valinta);
+    ASSERT_EQ(valinta.selectedText(), u"rivi 60"_s);
+    w->Find_korvaajaEtsiUusi(u"rivi 60"_s, u"rivi 60"_s, false, false);
+    EXPECT_EQ(ylin(), u"rivi 60"_s);
+}
+
 TEST_F(Muistio, ReplaceAllInTheShownText)
 {
     lisaa(u"eka"_s, u"kissa ja Kissa"_s);
