@@ -95,8 +95,10 @@ FindWindow::FindWindow(App &app, Kohde kohde)
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     valikot.handlers(this).addCommands(this, {{u"FileSulje", &FindWindow::_FileSulje_Action}});
-    // Not resizable: the window keeps the size of its menu bar and content.
+    // Not resizable: the window keeps the size of its menu bar and content, from now on, so that
+    // it can be placed by its own size before it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 }
 
 FindWindow::~FindWindow() = default;
