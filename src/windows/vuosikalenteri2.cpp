@@ -272,16 +272,24 @@ void Vuosikalenteri2::piirraTulosteeseen(QPainter &p, QPrinter &tulostin)
         QRect otsikko;
         double otsikkoFontinKoko;
         std::array<QRect, 12> kuukaudet;
-    } paikat {content()->size(), Canvas1->geometry(), m_otsikkoFontinKoko, {}};
+        std::array<int, 12> marginaalit;
+    } paikat {content()->size(), Canvas1->geometry(), m_otsikkoFontinKoko, {}, {}};
     for (int i = 0; i < 12; ++i) {
         paikat.kuukaudet.at(std::size_t(i)) = m_kuukaudet.at(std::size_t(i))->geometry();
+        paikat.marginaalit.at(std::size_t(i)) = m_kuukaudet.at(std::size_t(i))->marginaali;
     }
     const bool kenttaNakyy = TFHakuvuosi->isVisible();
     TFHakuvuosi->hide();
     m_tulostusMenossa = true;
 
     const QRect sivu = platform::printing::pageRectDots(tulostin);
-    muutaKokoa(sivu.width() < 4000 ? 3 : 6);
+    const int kerroin = sivu.width() < 4000 ? 3 : 6;
+    muutaKokoa(kerroin);
+    // The months' inner margin grows with them, so that the page is the window enlarged: an
+    // unscaled margin would set the week numbers against the Monday dates.
+    for (int i = 0; i < 12; ++i) {
+        m_kuukaudet.at(std::size_t(i))->Aseta_marginaali(paikat.marginaalit.at(std::size_t(i)) * kerroin);
+    }
     const QSizeF piirros(content()->size());
     const QSizeF kohde = viikkoikkuna::tulostusKoko(piirros, QSizeF(sivu.size()), tulostin.pageLayout().orientation() == QPageLayout::Landscape);
     // The window's drawing commands are recorded and replayed into the printer: no picture of
@@ -304,6 +312,7 @@ void Vuosikalenteri2::piirraTulosteeseen(QPainter &p, QPrinter &tulostin)
     m_otsikkoFontinKoko = paikat.otsikkoFontinKoko;
     for (int i = 0; i < 12; ++i) {
         m_kuukaudet.at(std::size_t(i))->setGeometry(paikat.kuukaudet.at(std::size_t(i)));
+        m_kuukaudet.at(std::size_t(i))->Aseta_marginaali(paikat.marginaalit.at(std::size_t(i)));
     }
     m_tulostusMenossa = false;
     TFHakuvuosi->setVisible(kenttaNakyy);

@@ -4,6 +4,7 @@
 #include "almanac/vaalimoduli.h"
 #include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -16,9 +17,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +47,36 @@ std::optional<QPointF> sanonKeskipiste(const QString &bbox, const QString &alku)
         }
     }
     return std::nullopt;
+}
+
+// The ink of a line of text between x0 and x1 (exclusive): its first and last inked column and
+// their middle; none when the band has no ink there.
+struct Muste {
+    int vasen;
+    int oikea;
+    [[nodiscard]] double keski() const
+    {
+        return (vasen + oikea) / 2.0;
+    }
+};
+std::optional<Muste> muste(const QImage &kuva, int x0, int x1, int y0, int y1)
+{
+    std::optional<Muste> m;
+    for (int x = std::max(0, x0); x < std::min(x1, kuva.width()); ++x) {
+        for (int y = std::max(0, y0); y < std::min(y1, kuva.height()); ++y) {
+            if (qGray(kuva.pixel(x, y)) < 160) {
+                m = Muste {m ? m->vasen : x, x};
+                break;
+            }
+        }
+    }
+    return m;
+}
+
+// The gap from a week number's ink to its Monday's, in Monday-to-Tuesday pitches.
+double vali(const Muste &viikko, const Muste &maanantai, const Muste &tiistai)
+{
+    return (maanantai.vasen - viikko.oikea) / (tiistai.keski() - maanantai.keski());
 }
 
 class Vuosikalenteri2Ikkuna : public ::testing::Test
@@ -171,4 +204,80 @@ TEST_F(Vuosikalenteri2Ikkuna, PrintsOneLandscapePageInItsOwnProportions)
     ASSERT_TRUE(tammi && helmi && touko) << bbox.left(2000).toStdString();
     const double suhde = (helmi->x() - tammi->x()) / (touko->y() - tammi->y());
     EXPECT_NEAR(suhde / (314.0 / 194.0), 1, 0.01);
+}
+
+// The printed page is the window enlarged: the week numbers keep the gap to the Monday dates
+// that the screen shows (week 10 and Monday 8 March 2027), not set against them.
+TEST_F(Vuosikalenteri2Ikkuna, PrintedWeekNumbersKeepTheScreensGapToTheMondays)
+{
+    w->asetaVuosi(2027);
+    SkaalautuvaKalenteriCanvas *maaliskuu = w->Kuukausi(2);
+    const QImage ruutu = maaliskuu->grab().toImage();
+    const double cw = (maaliskuu->width() - 2) / 8.0;
+    const double ch = (maaliskuu->height() - 2) / 8.0;
+    // The second week's row, under the title and the weekday names.
+    const int y0 = int(3 * ch);
+    const int y1 = int(4 * ch);
+    const auto ruudunViikko = muste(ruutu, 0, int(cw), y0, y1);
+    const auto ruudunMa = muste(ruutu, int(cw), int(2 * cw), y0, y1);
+    const auto ruudunTi = muste(ruutu, int(2 * cw), int(3 * cw), y0, y1);
+    ASSERT_TRUE(ruudunViikko && ruudunMa && ruudunTi);
+    const double ruudulla = vali(*ruudunViikko, *ruudunMa, *ruudunTi);
+    EXPECT_GT(ruudulla, 0.4);
+
+    const QString pdf = testing_support::outputDir() + u"/vuosikalenteri2-2027.pdf"_s;
+    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+        } else {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    w->tulostasivu();
+    EXPECT_EQ(maaliskuu->marginaali, 5);
+    // Week 10's number and the first two words right of it on its line, 8 and 9.
+    using testing_support::Sana;
+    const QList<Sana> sanat = testing_support::sanat(pdf);
+    const auto seuraava = [&sanat](const Sana &sana) {
+        std::optional<Sana> lahin;
+        for (const Sana &s : sanat) {
+            if (std::abs(s.yMax - sana.yMax) < 1 && s.xMin > sana.xMax && (!lahin || s.xMin < lahin->xMin)) {
+                lahin = s;
+            }
+        }
+        return lahin;
+    };
+    std::optional<Sana> viikkoSana, maSana, tiSana;
+    for (const Sana &s : sanat) {
+        if (s.teksti != u"10"_s) {
+            continue;
+        }
+        maSana = seuraava(s);
+        tiSana = maSana ? seuraava(*maSana) : std::nullopt;
+        if (maSana && tiSana && maSana->teksti == u"8"_s && tiSana->teksti == u"9"_s) {
+            viikkoSana = s;
+            break;
+        }
+    }
+    ASSERT_TRUE(viikkoSana);
+    QTemporaryDir kansio;
+    constexpr double dpi = 200;
+    ASSERT_TRUE(testing_support::aja(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-singlefile"_s, u"-png"_s, pdf, kansio.filePath(u"sivu"_s)}).isEmpty());
+    const QImage sivu(kansio.filePath(u"sivu.png"_s));
+    ASSERT_FALSE(sivu.isNull());
+    const auto px = [](double pisteet) {
+        return int(pisteet * dpi / 72);
+    };
+    const int yla = px(viikkoSana->yMin);
+    const int ala = px(viikkoSana->yMax) + 1;
+    const auto sanastaMuste = [&](const Sana &sana) {
+        return muste(sivu, px(sana.xMin) - 2, px(sana.xMax) + 3, yla, ala);
+    };
+    const auto viikko = sanastaMuste(*viikkoSana);
+    const auto ma = sanastaMuste(*maSana);
+    const auto ti = sanastaMuste(*tiSana);
+    ASSERT_TRUE(viikko && ma && ti);
+    EXPECT_NEAR(vali(*viikko, *ma, *ti), ruudulla, 0.08);
 }
