@@ -243,6 +243,9 @@ public:
     bool muistiinpanotEpaonnistuivat = false;
     // Notes of weeks left while they could not be stored, by week key, until shown again.
     QHash<QString, QByteArray> tallentamattomat;
+    // Each week's note as the window last read or stored it, by week key: a note that another
+    // program changed since is not written over.
+    QHash<QString, QByteArray> muistiinpanojenPohjat;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;

@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -367,6 +368,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
         }
         return;
     }
+    muistiinpanojenPohjat.insert(viikkoAvain(), *rtf);
     if (rtf->isEmpty()) {
         ViikkoTekstiKentta->clear();
     } else {
@@ -379,11 +381,37 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
 
 bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)
 {
+    QByteArray tallennettava = rtf;
+    // Another program may have changed the stored note since the window read it: the user's note
+    // left as read leaves it so, and an edited one takes in the lines the other added.
+    if (const auto pohja = muistiinpanojenPohjat.constFind(paivays); pohja != muistiinpanojenPohjat.cend()) {
+        const std::optional<QByteArray> nyt = viikkotekstit::hae(m_app, paivays);
+        if (nyt && *nyt != *pohja) {
+            if (!ViikkoTekstiKenttaaMuutettu) {
+                muistiinpanojenPohjat.insert(paivays, *nyt);
+                return true;
+            }
+            const QStringList lisatyt = viikkotekstit::toisenLisaamat(
+                viikkotekstit::tekstina(*pohja), ViikkoTekstiKentta->toPlainText(), viikkotekstit::tekstina(*nyt));
+            if (!lisatyt.isEmpty() && paivays == viikkoAvain()) {
+                QTextCursor loppuun(ViikkoTekstiKentta->document());
+                loppuun.movePosition(QTextCursor::End);
+                for (const QString &rivi : lisatyt) {
+                    if (!ViikkoTekstiKentta->document()->isEmpty()) {
+                        loppuun.insertBlock();
+                    }
+                    loppuun.insertText(rivi);
+                }
+                tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
+            }
+        }
+    }
     // A note that could not be stored stays marked as changed, so it is not read over.
-    muistiinpanotEpaonnistuivat = !viikkotekstit::tallenna(m_app, rtf, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
+    muistiinpanotEpaonnistuivat = !viikkotekstit::tallenna(m_app, tallennettava, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
     if (muistiinpanotEpaonnistuivat) {
         return false;
     }
+    muistiinpanojenPohjat.insert(paivays, ViikkoTekstiKentta->toPlainText().isEmpty() ? QByteArray() : tallennettava);
     ViikkoTekstiKenttaaMuutettu = false;
     pudotaFokus();
     return true;

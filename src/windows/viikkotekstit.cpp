@@ -1,6 +1,11 @@
 #include "viikkotekstit.h"
 
 #include "app/tarvolakyselyt.h"
+#include "platform/rtf.h"
+#include "store/yhdistys.h"
+
+#include <QHash>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +46,39 @@ bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja)
         return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit WHERE paiva = ?"_s, {avain});
     }
     return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"UPDATE tekstit SET teksti = ? WHERE ID = ?"_s, {base64, id});
+}
+
+QString tekstina(const QByteArray &rtf)
+{
+    if (rtf.isEmpty()) {
+        return QString();
+    }
+    QTextDocument dokumentti;
+    platform::rtf::read(rtf, dokumentti);
+    return dokumentti.toPlainText();
+}
+
+QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt)
+{
+    const QString yhdistetty = store::yhdistaTeksti(pohja, oma, nyt);
+    QHash<QString, int> omat;
+    if (!oma.isEmpty()) {
+        for (const QString &rivi : oma.split(u'\n')) {
+            ++omat[rivi];
+        }
+    }
+    QStringList lisatyt;
+    if (yhdistetty.isEmpty()) {
+        return lisatyt;
+    }
+    for (const QString &rivi : yhdistetty.split(u'\n')) {
+        if (omat.value(rivi) > 0) {
+            --omat[rivi];
+        } else {
+            lisatyt.append(rivi);
+        }
+    }
+    return lisatyt;
 }
 
 } // namespace viikkotekstit

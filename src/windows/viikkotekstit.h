@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,5 +23,13 @@ namespace viikkotekstit
 // `tyhja` tells that the note has no text: the week's stored note is then deleted, and an empty
 // note is never added. False when the database could not be read or changed.
 bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja);
+
+// The note's text without its formatting, lines joined by LF; an RTF that cannot be read is empty.
+[[nodiscard]] QString tekstina(const QByteArray &rtf);
+
+// The lines another program wrote into a week's note since the window read it (`pohja`), which
+// the user's note (`oma`) lacks: what store::yhdistaTeksti keeps of the stored note now (`nyt`)
+// beyond the user's own lines, in its order. Texts as tekstina() gives them.
+[[nodiscard]] QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt);
 
 } // namespace viikkotekstit

@@ -891,6 +891,36 @@ TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
     EXPECT_TRUE(rivit->rivit.isEmpty());
 }
 
+// Another program (a sync of the database, a script) changes a week's note while the window shows
+// it. A note the user left as read is not written back over it; an edited one keeps the lines
+// the other added.
+TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
+{
+    const QString viikko = u"2024-06-03"_s;
+    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false);
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+
+    const QByteArray toisen = "{\\rtf1\\ansi Vanha\\par Toisen rivi\\par}";
+    viikkotekstit::tallenna(app, toisen, viikko, false);
+    w->KatkeViikkoTekstiKentta(true);
+    EXPECT_EQ(viikkotekstit::hae(app, viikko), toisen) << "the shown note left as it was read";
+
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha\nToisen rivi"_s);
+    muistiinpanot(w)->setPlainText(u"Vanha\nOma rivi"_s);
+    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par Toisen rivi\\par Kolmas\\par}", viikko, false);
+    w->KatkeViikkoTekstiKentta(true);
+    EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha\nOma rivi\nKolmas"_s);
+
+    // The window's own store is no other's change.
+    komento(w, u"ShowWeekCalendarTextField"_s);
+    muistiinpanot(w)->setPlainText(u"Vain oma"_s);
+    w->KatkeViikkoTekstiKentta(true);
+    EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vain oma"_s);
+}
+
 TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
 {
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
