@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -125,3 +127,114 @@ static void BM_StoreReadWithSetAsideLines(benchmark::State &state)
     state.counters["bytes"] = double(file.size());
 }
 BENCHMARK(BM_StoreReadWithSetAsideLines)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+
+// The same days as kaytetty(), each day's entries in the reverse of the program's order, as
+// another writer (an import into an empty store) leaves them: no record is in normal form.
+QByteArray muunJarjestyksessa(int n)
+{
+    QList<QByteArray> rivit = kaytetty(n).split('\n');
+    const QByteArray osa = u"¶"_s.toUtf8();
+    const QByteArray merkinta = u"‡"_s.toUtf8();
+    for (QByteArray &rivi : rivit) {
+        const qsizetype toinen = rivi.indexOf(osa, rivi.indexOf(osa) + 1) + osa.size();
+        const QByteArray tapahtumat = rivi.mid(toinen);
+        QList<QByteArray> osat;
+        for (qsizetype alku = 0;;) {
+            const qsizetype loppu = tapahtumat.indexOf(merkinta, alku);
+            osat.append(tapahtumat.mid(alku, loppu < 0 ? -1 : loppu - alku));
+            if (loppu < 0) {
+                break;
+            }
+            alku = loppu + merkinta.size();
+        }
+        std::reverse(osat.begin(), osat.end());
+        QByteArray kaannetty;
+        for (const QByteArray &m : std::as_const(osat)) {
+            kaannetty += (kaannetty.isEmpty() ? QByteArray() : merkinta) + m;
+        }
+        rivi = rivi.left(toinen) + kaannetty;
+    }
+    QByteArray tiedosto;
+    for (const QByteArray &rivi : std::as_const(rivit)) {
+        tiedosto += (tiedosto.isEmpty() ? QByteArray() : QByteArray("\n")) + rivi;
+    }
+    return tiedosto;
+}
+
+// A store of 2 000 days, one of them with a day message of `merkkeja` characters.
+QByteArray pitkaRivi(qsizetype merkkeja)
+{
+    QByteArray tiedosto = kaytetty(2000);
+    const qsizetype kohta = tiedosto.indexOf(u"¶"_s.toUtf8(), tiedosto.size() / 2) + 2;
+    tiedosto.insert(kohta, QByteArray(merkkeja, 'x'));
+    return tiedosto;
+}
+
+bool kirjoitaVarasto(benchmark::State &state, const QByteArray &tiedosto)
+{
+    if (!platform::textfile::writeBytes(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), tiedosto)) {
+        state.SkipWithError("the store file could not be written");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Start-up's first read, the records of the dates the first windows show (a year and a half),
+// of 20 000 days written in the program's form (0) and in another writer's order (1): the goal is
+// the same time for both, near BM_StoreFileBytes of the same size, and never the whole store's
+// sort (BM_StoreReadWhole).
+static void BM_StoreFirstDates(benchmark::State &state)
+{
+    const OwnHome home;
+    const QByteArray file = state.range(0) == 0 ? kaytetty(20000) : muunJarjestyksessa(20000);
+    if (!kirjoitaVarasto(state, file)) {
+        return;
+    }
+    for (auto _ : state) {
+        store::Tapahtumavarasto varasto;
+        benchmark::DoNotOptimize(varasto.lueAluksi(19500101, 19510630));
+        benchmark::DoNotOptimize(varasto.tietue(19500305));
+    }
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK(BM_StoreFirstDates)->ArgName("muu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Start-up with one day message of 30 M and 60 M characters: the first dates (around it) and the
+// rest, as the program reads them. The goal is about the time of BM_StoreLongLineBytes, the
+// same file's bytes: linear in the line's length.
+static void BM_StoreLongLine(benchmark::State &state)
+{
+    const OwnHome home;
+    const QByteArray file = pitkaRivi(state.range(0));
+    if (!kirjoitaVarasto(state, file)) {
+        return;
+    }
+    for (auto _ : state) {
+        store::Tapahtumavarasto varasto;
+        benchmark::DoNotOptimize(varasto.lueAluksi(19020101, 19041231, 0));
+        varasto.lueLoput();
+        benchmark::DoNotOptimize(varasto.tietueidenMaara());
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * file.size());
+}
+BENCHMARK(BM_StoreLongLine)->Arg(30'000'000)->Arg(60'000'000)->Unit(benchmark::kMillisecond);
+
+static void BM_StoreLongLineBytes(benchmark::State &state)
+{
+    const OwnHome home;
+    const QByteArray file = pitkaRivi(state.range(0));
+    if (!kirjoitaVarasto(state, file)) {
+        return;
+    }
+    const QString polku = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::textfile::readBytes(polku));
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * file.size());
+}
+BENCHMARK(BM_StoreLongLineBytes)->Arg(30'000'000)->Arg(60'000'000)->Unit(benchmark::kMillisecond);

@@ -44,6 +44,9 @@ struct Tapahtumavarasto::Luku {
     // Takes a line of the file (without its LF) as the program writes it: a record in normal
     // form, in UTF-8, of a date after those taken. False, taking nothing, when it is not one.
     bool lisaaNormaali(QByteArrayView rivi);
+    // The same for a record in UTF-8 of a date after those taken that is not in normal form
+    // (its entries in another writer's order): taken as the sort and merge leaves it.
+    bool lisaaLajiteltuna(QByteArrayView rivi);
 };
 
 struct Tapahtumavarasto::Osittain {
@@ -165,16 +168,19 @@ public:
     }
 
     // The next line, valid until the next call; none at the end of the file or on an error.
+    // Linear in the line's length: each piece of a long line is searched for its end once.
     std::optional<QByteArrayView> next()
     {
         while (true) {
             const char *alku = m_puskuri.constData() + m_luettu;
-            const auto *lf = static_cast<const char *>(std::memchr(alku, '\n', size_t(m_puskuri.size() - m_luettu)));
+            const char *haku = m_puskuri.constData() + std::max(m_luettu, m_haettu);
+            const auto *lf = static_cast<const char *>(std::memchr(haku, '\n', size_t(m_puskuri.constData() + m_puskuri.size() - haku)));
             if (lf) {
                 const QByteArrayView rivi(alku, lf - alku);
                 m_luettu += rivi.size() + 1;
                 return rivi;
             }
+            m_haettu = m_puskuri.size();
             if (m_loppu) {
                 if (m_luettu == m_puskuri.size()) {
                     return std::nullopt;
@@ -185,6 +191,7 @@ public:
             }
             // The line's start moves to the front, and the next piece comes after it.
             m_puskuri.remove(0, m_luettu);
+            m_haettu -= m_luettu;
             m_luettu = 0;
             const qsizetype ennen = m_puskuri.size();
             if (!m_tiedosto.read(m_kohta, m_pala, m_puskuri)) {
@@ -211,6 +218,8 @@ private:
     qint64 m_pala;
     QByteArray m_puskuri;
     qsizetype m_luettu = 0;
+    // The buffer up to here holds no LF after m_luettu.
+    qsizetype m_haettu = 0;
     bool m_loppu = false;
     bool m_virhe = false;
 };
@@ -234,6 +243,29 @@ bool Tapahtumavarasto::Luku::lisaaNormaali(QByteArrayView rivi)
     }
     rivit.push_back({*avain, alku, teksti.size() - alku});
     avaimet.push_back(*avain);
+    return true;
+}
+
+bool Tapahtumavarasto::Luku::lisaaLajiteltuna(QByteArrayView rivi)
+{
+    const std::optional<quint32> avain = tavujenAvain(rivi);
+    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains('\r')) {
+        return false;
+    }
+    const platform::textfile::Utf8Text luettu = platform::textfile::decodedUtf8(rivi);
+    if (!luettu.valid) {
+        return false;
+    }
+    const QString tietue = lajitteleRivit({luettu.text});
+    if (rivinAvain(tietue) != avain) {
+        return false;
+    }
+    if (!rivit.empty()) {
+        teksti.append(u'\n');
+    }
+    rivit.push_back({*avain, teksti.size(), tietue.size()});
+    avaimet.push_back(*avain);
+    teksti.append(tietue);
     return true;
 }
 
@@ -303,6 +335,14 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValilta(quint32 alku,
     if (!tiedosto.isOpen() || tiedosto.size() < kokonaanAlle) {
         return std::nullopt;
     }
+    if (std::optional<Luku> luku = lueValiltaPuolittaen(tiedosto, alku, loppu)) {
+        return luku;
+    }
+    return lueValiltaKaikista(tiedosto, alku, loppu);
+}
+
+std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu)
+{
     constexpr qint64 pala = 16 * 1024;
     // The key of the line that starts at `kohta`; also whether it was one.
     const auto avainKohdassa = [&tiedosto](qint64 kohta) -> std::optional<quint32> {
@@ -359,7 +399,7 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValilta(quint32 alku,
         if (*avain > loppu) {
             break;
         }
-        if (*avain >= alku && !luku.lisaaNormaali(*rivi)) {
+        if (*avain >= alku && !luku.lisaaNormaali(*rivi) && !luku.lisaaLajiteltuna(*rivi)) {
             return std::nullopt;
         }
     }
@@ -367,6 +407,53 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValilta(quint32 alku,
         return std::nullopt;
     }
     luku.teksti.squeeze();
+    return luku;
+}
+
+std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu)
+{
+    QByteArray sisalto;
+    if (!tiedosto.read(0, tiedosto.size(), sisalto)) {
+        return std::nullopt;
+    }
+    QByteArrayView tavut(sisalto);
+    if (tavut.startsWith(byteOrderMark)) {
+        tavut = tavut.sliced(byteOrderMark.size());
+    }
+    // The lines of the dates, and with each the entry lines written after it, which the whole
+    // read joins to it: what the whole file gives of those dates, without the rest's sorting.
+    const QByteArray merkinta = QString(merkintaErotin).toUtf8();
+    QByteArray valitut;
+    bool mukana = false;
+    bool tietueita = false;
+    const QList<QByteArrayView> rivit = platform::textfile::lines(tavut);
+    for (QByteArrayView rivi : rivit) {
+        if (rivi.isEmpty()) {
+            continue;
+        }
+        if (!rivi.startsWith(merkinta)) {
+            while (rivi.startsWith(byteOrderMark)) {
+                rivi = rivi.sliced(byteOrderMark.size());
+            }
+            const std::optional<quint32> avain = tavujenAvain(rivi);
+            tietueita = tietueita || avain;
+            mukana = avain && *avain >= alku && *avain <= loppu;
+        }
+        if (mukana) {
+            valitut += rivi;
+            valitut += '\n';
+        }
+    }
+    // A file of no records at all is the empty store, which is read whole at once: it needs no
+    // sorting.
+    if (!tietueita) {
+        return std::nullopt;
+    }
+    Luku luku;
+    luku.kokonainen = false;
+    QList<QByteArray> sivuun;
+    luku.teksti = lajitteleRivit(tietueRivit(valitut, sivuun, luku.tavut));
+    hakemisto(luku.teksti, luku.rivit, luku.avaimet);
     return luku;
 }
 

@@ -95,9 +95,10 @@ public:
     bool luePaivittaisetTiedot();
     // The same for the records of the date keys from `alku` to `loppu` alone, found by a few
     // small reads of a file in the form the program writes it (records ascending by date, one a
-    // line, in normal form), whatever its size. A file in any other form, or one of fewer than
-    // `kokonaanAlle` bytes, is read whole now. Meanwhile the store is what the whole file
-    // would give: the other records wait for lueLoputTaustalla().
+    // line, in normal form), whatever its size; of a file in any other form (another writer's
+    // order, line ends or lines set aside) by one pass over its lines, which sorts and merges
+    // only theirs. A file of fewer than `kokonaanAlle` bytes is read whole now. Meanwhile the
+    // store is what the whole file would give: the other records wait for lueLoputTaustalla().
     bool lueAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle = 256 * 1024);
     // Reads the rest of the file on a thread of its own, after lueAluksi; in a later turn of the
     // event loop its records take the place of the first ones, and muuttui() names the dates
@@ -200,8 +201,12 @@ private:
     struct Osittain;
 
     [[nodiscard]] static Luku lueTiedosto();
-    // The records from `alku` to `loppu` of a file in the program's form, or none (see lueAluksi).
+    // The records from `alku` to `loppu` of a file, or none (see lueAluksi): in the program's form
+    // found by bisecting it, in any other by one pass over its lines that sorts and merges only
+    // the lines of those dates.
     [[nodiscard]] static std::optional<Luku> lueValilta(quint32 alku, quint32 loppu, qint64 kokonaanAlle);
+    [[nodiscard]] static std::optional<Luku> lueValiltaPuolittaen(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu);
+    [[nodiscard]] static std::optional<Luku> lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu);
     // The file as any text: sorted, merged and with its stray lines set aside.
     static void lueKokoTeksti(Luku &luku, QByteArray content);
     void otaLuku(Luku &&luku);

@@ -756,9 +756,39 @@ TEST(Tapahtumavarasto, FirstDatesAreTheWholeFilesRecordsOfThem)
     }
 }
 
-// A file that the program did not write in its own form is read whole at once, whatever the
-// first dates: a read of the first lines alone could give other records than the whole file.
-TEST(Tapahtumavarasto, AFileNotInTheProgramsFormIsReadWholeAtOnce)
+// Lines several times the reader's pieces long, of characters of one to three bytes so that
+// pieces end inside them, read as they stand, whole and as first dates, wherever they stand.
+TEST(Tapahtumavarasto, LinesOfManyPiecesReadAsTheyStand)
+{
+    QStringList lines;
+    QDate day(2000, 1, 1);
+    const QString pitka = QString(u"xä€"_s).repeated(1'200'000);
+    for (int i = 0; i < 2000; ++i, day = day.addDays(1)) {
+        const bool long_ = i == 0 || i == 1000 || i == 1999;
+        lines << store::paivaAvain(platform::Date(day)) + u"¶"_s + (long_ ? pitka : u"Päivä %1"_s.arg(i)) + u"¶"_s;
+    }
+    const QByteArray file = lines.join(u'\n').toUtf8();
+    ASSERT_GT(file.size(), 3 * 3 * 1024 * 1024);
+    writeBytes(currentPath(), file);
+    Tapahtumavarasto whole;
+    ASSERT_TRUE(whole.luePaivittaisetTiedot());
+    EXPECT_EQ(whole.teksti(), lines.join(u'\n'));
+    for (const int i : {0, 999, 1000, 1001, 1999}) {
+        SCOPED_TRACE(i);
+        const quint32 key = keyOf(QDate(2000, 1, 1).addDays(i));
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.lueAluksi(key, key, 0));
+        EXPECT_FALSE(s.onKokonainen());
+        EXPECT_EQ(s.tietue(key), lines.at(i));
+        EXPECT_FALSE(s.onKokonainen());
+    }
+}
+
+// A file that the program did not write in its own form (another writer's order, line ends,
+// lines set aside, entries on lines of their own) gives its first dates from one pass over its
+// lines, without sorting the rest: the records the whole file gives of those dates, and the rest
+// after them.
+TEST(Tapahtumavarasto, AFileNotInTheProgramsFormGivesTheFirstDatesWithoutTheWholeSort)
 {
     const QByteArray good = programsFile(3000);
     const QByteArray inRange = u"20080101¶"_s.toUtf8();
@@ -788,10 +818,20 @@ TEST(Tapahtumavarasto, AFileNotInTheProgramsFormIsReadWholeAtOnce)
         ASSERT_TRUE(whole.luePaivittaisetTiedot());
         Tapahtumavarasto s;
         ASSERT_TRUE(s.lueAluksi(20071201, 20080229, 0));
-        EXPECT_TRUE(s.onKokonainen());
+        EXPECT_FALSE(s.onKokonainen());
+        EXPECT_EQ(texts(s.tietueetValilta(20071201, 20080229)), texts(whole.tietueetValilta(20071201, 20080229)));
+        EXPECT_FALSE(s.onKokonainen()) << "the first dates alone were looked at";
+        s.lueLoput();
         EXPECT_EQ(s.teksti(), whole.teksti());
         EXPECT_EQ(s.sivuunJatetyt(), whole.sivuunJatetyt());
+        EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {});
     }
+    // A file of no records at all is read whole at once.
+    writeBytes(currentPath(), QByteArray("roskaa\n").repeated(100));
+    Tapahtumavarasto roskaa;
+    ASSERT_TRUE(roskaa.lueAluksi(20071201, 20080229, 0));
+    EXPECT_TRUE(roskaa.onKokonainen());
+    EXPECT_TRUE(roskaa.onTyhja());
 }
 
 // Disorder that the first read does not meet shows only in the whole file: the rest brings the
