@@ -238,7 +238,12 @@ QString base64Rivit(const QString &text)
 
 QString base64Teksti(QStringView base64)
 {
-    return QString::fromUtf8(QByteArray::fromBase64(base64.toLatin1()));
+    return QString::fromUtf8(base64Tavut(base64));
+}
+
+QByteArray base64Tavut(QStringView base64)
+{
+    return QByteArray::fromBase64(base64.toLatin1());
 }
 
 QString vapaaTeksti(const QString &text, std::initializer_list<QStringView> separators)

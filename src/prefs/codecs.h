@@ -63,7 +63,9 @@ void PreferensseistaVersionumeroksi(App &app, QStringView text);
 // Base64 of the text's UTF-8 bytes in lines of 76 characters joined by CR LF; "" gives "".
 [[nodiscard]] QString base64Rivit(const QString &text);
 // The text back from Base64; line breaks and other characters outside the alphabet are skipped.
+// base64Tavut() gives the bytes themselves, which need not be UTF-8.
 [[nodiscard]] QString base64Teksti(QStringView base64);
+[[nodiscard]] QByteArray base64Tavut(QStringView base64);
 
 // A free text that is written as it stands, unless it could break the record around it: a text
 // holding one of `separators`, or one that begins with the mark of this form, is written as the

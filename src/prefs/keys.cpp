@@ -137,7 +137,10 @@ Avain base64(QStringView nimi)
         },
         [](const App &app) -> Kirjoitettu {
             return base64Rivit(app.*M);
-        }};
+        },
+        std::nullopt,
+        nullptr,
+        base64Tavut};
 }
 
 // A text that is written as it stands, unless it holds the record marker.
@@ -299,7 +302,11 @@ const Avain taulu[] = {
         },
         [](const App &app) -> std::optional<QString> {
             return base64Rivit(app.infoteksti()).replace(u"\r\n"_s, u"<@>"_s);
-        }},
+        },
+        std::nullopt,
+        nullptr,
+        // "<@>" stands outside the alphabet, which the decoding skips.
+        base64Tavut},
     base64<&App::infotekstinfontti>(u"infotekstifontti"),
     rajattu<&App::infotekstinkoko, fontinKoko>(u"infotekstikoko"),
     lippu<&App::infotekstinrullaus>(u"infotekstinrullaus"),
@@ -443,7 +450,10 @@ const Avain taulu[] = {
         },
         [](const App &app) -> std::optional<QString> {
             return base64Rivit(NSColorStringiksi(app.TaustakuvanTaustaVari));
-        }},
+        },
+        std::nullopt,
+        nullptr,
+        base64Tavut},
     lippu<&App::naytaKuunVaiheKalentereissa>(u"NaytaKuunVaiheKalentereissa"),
     lippu<&App::NaytaNumerotKelloWindowssa>(u"NaytaNumerotKelloWindowssa"),
     lippu<&App::NaytaPaivaysKelloWindowssa>(u"NaytaPaivaysKelloWindowssa"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -29,6 +30,9 @@ struct Avain {
     // value in App. No range for every other key.
     std::optional<Alue> alue = std::nullopt;
     qint64 (*luku)(const App &app) = nullptr;
+    // A value held as Base64: the bytes it holds. Those that are not UTF-8 read as U+FFFD, so that
+    // the record is written back as it was read while its setting stays as read. Null for the others.
+    QByteArray (*tavut)(QStringView value) = nullptr;
 };
 
 // Every key, in the order of the written records; the read-only key "asetuksetsivu" last.

@@ -112,9 +112,10 @@ QHash<QString, QByteArray> asetustenTietueet(const QList<QByteArray> &tietueet)
     return tulos;
 }
 
-// The records of the file whose bytes are not UTF-8, kept by key with the record the setting then
-// writes, so that quitting writes them back as they were while the setting stays as read. A later
-// record of a key that is UTF-8 counts instead, as it does in the reading.
+// The records of the file whose bytes are not UTF-8, or whose Base64 value holds such bytes, kept
+// by key with the record the setting then writes, so that quitting writes them back as they were
+// while the setting stays as read. A later record of a key that is UTF-8 counts instead, as it
+// does in the reading.
 void muistaTavut(App &app, const QList<QByteArray> &luetut)
 {
     app.preferenssienTavut.clear();
@@ -124,7 +125,10 @@ void muistaTavut(App &app, const QList<QByteArray> &luetut)
         if (!avain) {
             continue;
         }
-        if (platform::textfile::decodedUtf8(tietue).valid) {
+        const auto utf8 = [](QByteArrayView bytes) {
+            return platform::textfile::decodedUtf8(bytes).valid;
+        };
+        if (utf8(tietue) && (!avain->tavut || utf8(avain->tavut(QString::fromUtf8(tietue.sliced(tietue.indexOf(',') + 1)))))) {
             tavut.remove(avain->nimi.toString());
         } else {
             tavut.insert(avain->nimi.toString(), tietue);

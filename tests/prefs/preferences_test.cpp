@@ -1147,3 +1147,28 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
     EXPECT_FALSE(prefs::talletapreferenssit(luettu));
     EXPECT_TRUE(QFileInfo(current).isDir());
 }
+
+// A value held in Base64 whose bytes are not UTF-8 (a font name or a banner text that another
+// program wrote in Latin-1) is written back at quit with its bytes, while its setting stays as
+// read; a setting that changed is written anew.
+TEST(PreferencesFile, Base64ValuesWhoseBytesAreNotUtf8KeepThem)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray M = merkki.toUtf8();
+    const QByteArray fontti = "vkalfon," + QByteArray("Pal\xE4tino").toBase64();
+    const QByteArray banneri = "infotekstinsisalto," + QByteArray("Hyv\xE4\xE4 py\xF6r\xE4\xE4").toBase64().insert(4, "<@>");
+    ASSERT_TRUE(platform::textfile::writeBytes(current, "Orvelia7Pref,1" + M + fontti + M + banneri));
+    App app;
+    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(app.vuosikaleFontti, u"Pal\uFFFDtino"_s);
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    QByteArray kirjoitettu = *platform::textfile::readBytes(current);
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + fontti + M)));
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + banneri + M)));
+
+    app.vuosikaleFontti = u"Palatino"_s;
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+    kirjoitettu = *platform::textfile::readBytes(current);
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfon," + QByteArray("Palatino").toBase64() + M)));
+    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + banneri + M)));
+}
