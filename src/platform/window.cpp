@@ -199,7 +199,16 @@ void Window::resizeContent(const QSize &size)
     if (layout()) {
         layout()->activate();
     }
-    const QSize chrome = isVisible() || testAttribute(Qt::WA_WState_Created) ? this->size() - m_content->size() : QSize(0, 0);
+    QSize chrome(0, 0);
+    if (isVisible() || testAttribute(Qt::WA_WState_Created)) {
+        chrome = this->size() - m_content->size();
+    } else if (const QWidget *bar = menuWidget(); bar && !bar->isHidden()) {
+        // Not made yet, the window knows its menu bar's height from the bar itself: the content
+        // keeps its size below the bar from the start, so that nothing laid out as the window
+        // shows sees it shorter.
+        const int height = bar->heightForWidth(std::max(size.width(), bar->minimumWidth()));
+        chrome.setHeight(std::max(height < 0 ? bar->sizeHint().height() : height, bar->minimumSizeHint().height()));
+    }
     resize(size + chrome.expandedTo(QSize(0, 0)));
     layoutControls();
 }

@@ -493,12 +493,16 @@ void WindowAjanSeuranta::listanValikkoValittu(const QString &teksti)
 
 void WindowAjanSeuranta::opened()
 {
+    // Shown, the window knows its menu bar's height: the content below it gets the design's size.
+    // The splitter takes its places from the window as it opens, not from the sizes the window went
+    // through before.
+    m_avattu = true;
     SmartSplitterAjanSeuranta->handleOpen();
 }
 
 void WindowAjanSeuranta::resized()
 {
-    if (SmartSplitterAjanSeuranta) {
+    if (m_avattu) {
         SmartSplitterAjanSeuranta->behave();
     }
 }

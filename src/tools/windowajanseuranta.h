@@ -91,4 +91,5 @@ private:
     QCheckBox *CheckBoxInfoTekstissa = nullptr;
     QTreeWidget *ListboxTapahtumat = nullptr;
     SmartSplitter *SmartSplitterAjanSeuranta = nullptr;
+    bool m_avattu = false;
 };

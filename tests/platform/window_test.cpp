@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +100,36 @@ TEST(Window, AnchorsKeepDistancesToTheEdges)
     EXPECT_EQ(stretch->geometry(), QRect(10, 40, 480, 20));
     EXPECT_EQ(corner->geometry(), QRect(410, 370, 80, 20));
     EXPECT_EQ(both->geometry(), QRect(10, 70, 480, 290));
+}
+
+// A control laid out as the window shows (a child's show comes before the window's own) sees
+// the content at its design size, below a menu bar set before the size.
+TEST(Window, AMenuBarTakesItsRoomAboveTheDesignSizeFromTheStart)
+{
+    TestWindow w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *bar = new QMenuBar(&w);
+    bar->addMenu(QStringLiteral("Arkisto"));
+    w.setMenuBar(bar);
+    w.setDesignSize(QSize(400, 300));
+    QSize shownContent;
+    struct Child : QWidget {
+        QSize *seen;
+        Child(QWidget *parent, QSize *seen)
+            : QWidget(parent)
+            , seen(seen)
+        {
+        }
+        void showEvent(QShowEvent *) override
+        {
+            *seen = parentWidget()->size();
+        }
+    };
+    w.place(new Child(w.content(), &shownContent), QRect(0, 0, 10, 10));
+    w.show();
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(shownContent, QSize(400, 300));
+    EXPECT_EQ(w.content()->size(), QSize(400, 300));
 }
 
 TEST(Window, ParkedControlsNeverTakeFocus)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -399,9 +400,26 @@ TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
     EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
 }
 
+// The menu bar takes its own room: below it the content has the design's height, so that the
+// text area ends 21 points above the window's bottom edge.
+TEST_F(AjanSeuranta, OpensAtTheDesignSizeBelowTheMenuBar)
+{
+    WindowAjanSeuranta *w = uusi();
+    ASSERT_NE(w->menuBar(), nullptr);
+    EXPECT_GT(w->menuBar()->height(), 0);
+    EXPECT_EQ(w->content()->size(), QSize(688, 497 - 24));
+    const QRect alue = osa<QTextEdit>(w, "TextArea1")->geometry();
+    EXPECT_EQ(lista(w)->geometry(), QRect(368, 83 - 24, 300, 238));
+    EXPECT_EQ(osa<QWidget>(w, "SmartSplitterAjanSeuranta")->geometry(), QRect(20, 327 - 24, 648, 13));
+    EXPECT_EQ(alue, QRect(20, 344 - 24, 648, 132));
+    EXPECT_EQ(w->content()->height() - alue.bottom() - 1, 21);
+}
+
 TEST_F(AjanSeuranta, TheListAndTheTextAreaGrowWithTheWindow)
 {
     WindowAjanSeuranta *w = uusi();
+    // The first resize lets the splitter bar leave the stop zone above it: measured from there.
+    w->resizeContent(w->content()->size() + QSize(1, 0));
     const QSize alku = w->content()->size();
     const QRect lista0 = lista(w)->geometry();
     const QRect alue0 = osa<QTextEdit>(w, "TextArea1")->geometry();
