@@ -213,6 +213,19 @@ void Window::resizeContent(const QSize &size)
     layoutControls();
 }
 
+void Window::setContentBackground(const QColor &color)
+{
+    QPalette palette = m_content->palette();
+    palette.setColor(QPalette::Window, color);
+    m_content->setPalette(palette);
+    m_content->setAutoFillBackground(true);
+}
+
+QColor Window::contentBackground() const
+{
+    return m_content->palette().color(QPalette::Window);
+}
+
 void Window::place(QWidget *control, const QRect &rect, Anchors anchors)
 {
     if (control->parentWidget() == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -74,6 +75,10 @@ public:
     }
     // Resizes the window so that its content area gets the given size.
     void resizeContent(const QSize &size);
+    // Fills the content area with a colour of its own. The menu bar and the toolbars keep the
+    // desktop's colours, so that their texts stay readable on any background.
+    void setContentBackground(const QColor &color);
+    [[nodiscard]] QColor contentBackground() const;
 
     // Places a control on the content area. A control parked outside the design area never
     // takes the keyboard focus.

@@ -42,10 +42,7 @@ AjanEsitysIkkuna::AjanEsitysIkkuna(App &app)
     setDesignSize(QSize(400, 400));
     setMinimumSize(64, 64);
     m_kangas->setParent(content());
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, app.isoNumeroKangasTaustaVari);
-    setPalette(paletti);
-    setAutoFillBackground(true);
+    setContentBackground(app.isoNumeroKangasTaustaVari);
     const QRect alku = ajanesitys::naytonAlku(platform::screenAreas().value(0));
     resizeContent(alku.size());
     move(alku.topLeft());

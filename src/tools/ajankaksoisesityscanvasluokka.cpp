@@ -62,9 +62,7 @@ void AjanKaksoisEsitysCanvasLuokka::TaustaIkkunanPohjaVari(const QColor &vari)
     if (!IsantaIkkuna) {
         return;
     }
-    QPalette paletti = IsantaIkkuna->palette();
-    paletti.setColor(QPalette::Window, vari);
-    IsantaIkkuna->setPalette(paletti);
+    IsantaIkkuna->setContentBackground(vari);
 }
 
 void AjanKaksoisEsitysCanvasLuokka::valitseVarit(const QString &valinta)

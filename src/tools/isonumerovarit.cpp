@@ -1,6 +1,7 @@
 #include "isonumerovarit.h"
 
 #include "app/app.h"
+#include "platform/window.h"
 #include "text/catalog.h"
 #include "tools/tekstinayttokangas.h"
 #include "tools/varikaaviot.h"
@@ -9,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-IsoNumeroVarit::IsoNumeroVarit(App &app, QWidget *ikkuna, tekstiNayttoKangas *kangas)
+IsoNumeroVarit::IsoNumeroVarit(App &app, platform::Window *ikkuna, tekstiNayttoKangas *kangas)
     : m_app(app)
     , m_ikkuna(ikkuna)
     , m_kangas(kangas)
@@ -26,9 +27,7 @@ void IsoNumeroVarit::nayta(const QColor &teksti, const QColor &tausta)
     ikkunanTausta = tausta;
     m_kangas->BackColor = tausta;
     m_kangas->TextColor = teksti;
-    QPalette paletti = m_ikkuna->palette();
-    paletti.setColor(QPalette::Window, tausta);
-    m_ikkuna->setPalette(paletti);
+    m_ikkuna->setContentBackground(tausta);
     m_kangas->update();
 }
 

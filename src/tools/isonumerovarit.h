@@ -7,15 +7,19 @@ class QMenu;
 class QString;
 class QWidget;
 class tekstiNayttoKangas;
+namespace platform
+{
+class Window;
+}
 
 // The colours of a big-number window: the chosen scheme (text and background), shown in its
-// normal or inverted form on the window and its canvas, and the context menu that offers the
+// normal or inverted form on the window's content and its canvas, and the context menu that offers the
 // schemes. A window opens with the program's big-number colours, black on white when those are
 // equal; every choice becomes the program's colours, always in the scheme's normal form.
 class IsoNumeroVarit
 {
 public:
-    IsoNumeroVarit(App &app, QWidget *ikkuna, tekstiNayttoKangas *kangas);
+    IsoNumeroVarit(App &app, platform::Window *ikkuna, tekstiNayttoKangas *kangas);
 
     // Shows the scheme in its normal form.
     void varisaato();
@@ -31,7 +35,7 @@ private:
     void nayta(const QColor &teksti, const QColor &tausta);
 
     App &m_app;
-    QWidget *m_ikkuna;
+    platform::Window *m_ikkuna;
     tekstiNayttoKangas *m_kangas;
     QColor tekstivari = Qt::black;
     QColor taustavari = Qt::white;

@@ -124,10 +124,7 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setDesignSize(QSize(leveys, ajanesitys::riviKorkeus));
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Window, Qt::white);
-    setPalette(paletti);
-    setAutoFillBackground(true);
+    setContentBackground(Qt::white);
     setAcceptDrops(true);
     PohjaKangas = new Pohjakangas(this, content());
     PohjaKangas->setGeometry(0, 0, leveys, ajanesitys::riviKorkeus);

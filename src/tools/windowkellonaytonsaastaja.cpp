@@ -28,7 +28,7 @@ class NaytonsaastajanKangas : public QWidget
 {
 public:
     explicit NaytonsaastajanKangas(WindowKelloNaytonSaastaja &ikkuna)
-        : QWidget(&ikkuna)
+        : QWidget(ikkuna.content())
         , m_ikkuna(ikkuna)
     {
         setObjectName(u"Canvas1"_s);
@@ -57,10 +57,7 @@ WindowKelloNaytonSaastaja::WindowKelloNaytonSaastaja(App &app, QWidget *parent)
     // The clock window's name: a full-screen window shows its title only in the window list.
     setWindowTitle(u"Orvelian kello"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette musta = palette();
-    musta.setColor(QPalette::Window, Qt::black);
-    setPalette(musta);
-    setAutoFillBackground(true);
+    setContentBackground(Qt::black);
     content()->setMinimumSize(64, 64);
     setDesignSize(QSize(600, 400));
     Canvas1 = new NaytonsaastajanKangas(*this);

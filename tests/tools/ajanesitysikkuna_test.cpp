@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 
@@ -88,7 +90,8 @@ TEST(AjanEsitysIkkunaTest, ColourSchemesAreStoredForTheBigNumbers)
     k->valitseVarit(u"Puna-kelta"_s);
     EXPECT_EQ(app.isoNumeroKangasTekstiVari, QColor(0xA3, 0x00, 0x01));
     EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xFF, 0xDE, 0x03));
-    EXPECT_EQ(naytto->palette().color(QPalette::Window), QColor(0xFF, 0xDE, 0x03));
+    EXPECT_EQ(naytto->contentBackground(), QColor(0xFF, 0xDE, 0x03));
+    EXPECT_EQ(naytto->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     k->valitseVarit(u"Vastavärit"_s);
     EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xA3, 0x00, 0x01));
     k->valitseVarit(u"Vastavärit"_s);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -168,11 +169,11 @@ TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)
     w->valitseVarit(u"Indigot"_s);
     EXPECT_EQ(naytto->TextColor, QColor(0x00053D));
     EXPECT_EQ(naytto->BackColor, QColor(0x91A1C2));
-    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0x91A1C2));
+    EXPECT_EQ(w->contentBackground(), QColor(0x91A1C2));
     w->valitseVarit(u"Vastavärit"_s);
     EXPECT_EQ(naytto->TextColor, QColor(0x91A1C2));
     EXPECT_EQ(naytto->BackColor, QColor(0x00053D));
-    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0x00053D));
+    EXPECT_EQ(w->contentBackground(), QColor(0x00053D));
     EXPECT_EQ(app.isoNumeroKangasTekstiVari, QColor(0x00053D));
     EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0x91A1C2));
 
@@ -189,6 +190,23 @@ TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)
     isotNumerotIkkunaAikaseurannalle *kolmas = uusi(4);
     EXPECT_EQ(kolmas->naytto()->TextColor, QColor(Qt::black));
     EXPECT_EQ(kolmas->naytto()->BackColor, QColor(Qt::white));
+}
+
+// The scheme colours the content only: the menu bar keeps the desktop's colours in every scheme,
+// also on the dark background of the inverted "Indigot".
+TEST_F(IsoSeuranta, TheMenuBarStaysReadableInEveryScheme)
+{
+    isotNumerotIkkunaAikaseurannalle *w = uusi(4);
+    const QPalette tyopoyta = QApplication::palette();
+    for (const QString &valinta : {u"Indigot"_s, u"Vastavärit"_s, u"Musta–valkoinen"_s, u"Vastavärit"_s}) {
+        SCOPED_TRACE(valinta.toStdString());
+        w->valitseVarit(valinta);
+        ASSERT_NE(w->menuBar(), nullptr);
+        EXPECT_EQ(w->menuBar()->palette().color(QPalette::Window), tyopoyta.color(QPalette::Window));
+        EXPECT_EQ(w->menuBar()->palette().color(QPalette::WindowText), tyopoyta.color(QPalette::WindowText));
+        EXPECT_EQ(w->menuBar()->palette().color(QPalette::ButtonText), tyopoyta.color(QPalette::ButtonText));
+    }
+    EXPECT_EQ(w->contentBackground(), QColor(Qt::black));
 }
 
 TEST_F(IsoSeuranta, FileCloseClosesIt)

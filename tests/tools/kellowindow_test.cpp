@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
@@ -417,12 +418,32 @@ TEST_F(KelloTest, EachHandRunsOutFromTheHub)
 
     WindowKelloNaytonSaastaja kokoNaytto(app);
     kokoNaytto.resize(1000, 800);
-    const QImage kuva = kokoNaytto.grab().toImage();
+    const QImage kuva = kokoNaytto.content()->grab().toImage();
     kuva.save(QDir(testing_support::outputDir()).filePath(u"kokonayton-kello.png"_s));
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " of the full-screen clock");
         EXPECT_GE(ulottuma(kuva, QPointF(kokoNaytto.paikka()) + QPointF(200, 200), c.kulma, kuva.pixel(0, 0)), c.osuus * 100);
     }
+}
+
+// Black is the content's: the menu bar above it keeps the desktop's colours, and the clock is
+// drawn below the bar, not under it.
+TEST_F(KelloTest, TheFullScreenClocksMenuBarStaysReadable)
+{
+    auto *kokoNaytto = new WindowKelloNaytonSaastaja(app);
+    kokoNaytto->show();
+    const QPalette tyopoyta = QApplication::palette();
+    ASSERT_NE(kokoNaytto->menuBar(), nullptr);
+    EXPECT_EQ(kokoNaytto->menuBar()->palette().color(QPalette::Window), tyopoyta.color(QPalette::Window));
+    EXPECT_EQ(kokoNaytto->menuBar()->palette().color(QPalette::ButtonText), tyopoyta.color(QPalette::ButtonText));
+    EXPECT_EQ(kokoNaytto->contentBackground(), QColor(Qt::black));
+    const QWidget *kangas = kokoNaytto->findChild<QWidget *>(u"Canvas1"_s);
+    ASSERT_NE(kangas, nullptr);
+    EXPECT_EQ(kangas->parentWidget(), kokoNaytto->content());
+    EXPECT_EQ(kangas->geometry(), kokoNaytto->content()->rect());
+    const QImage palkki = kokoNaytto->menuBar()->grab().toImage();
+    EXPECT_EQ(QColor(palkki.pixel(palkki.width() - 2, palkki.height() / 2)), tyopoyta.color(QPalette::Window));
+    kokoNaytto->close();
 }
 
 TEST_F(KelloTest, EscapeLeavesTheFullScreenClock)

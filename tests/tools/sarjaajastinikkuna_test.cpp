@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -150,6 +152,10 @@ TEST_F(SarjaAjastin, OpensWithOneEmptyStepCentredBelowTheScreensTop)
     EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Aloita"_s);
     EXPECT_EQ(kuvateksti(w, u"SAkeskeyta"_s), u"Keskeytä"_s);
     EXPECT_EQ(w->IkkunaLista().first()->naytto()->Jarjestysnumero, 1);
+    // White is the steps' ground: the menu bar and the toolbar keep the desktop's colours.
+    EXPECT_EQ(w->contentBackground(), QColor(Qt::white));
+    EXPECT_EQ(w->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(w->tv()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 }
 
 TEST_F(SarjaAjastin, ARunSkipsEmptyStepsAndSpeaksEachStepAsItStarts)
