@@ -21,10 +21,10 @@ tekstiNayttoKangas::tekstiNayttoKangas(const App &app, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko)
+QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko, double alapituus)
 {
     const double vasen = tekstinPituus > koko.width() ? double(paikka) : (koko.width() - tekstinPituus) / 2;
-    return {vasen, koko.height() / 2.0 + tekstinKoko / 2.0 - 1};
+    return {vasen, std::min(koko.height() / 2.0 + tekstinKoko / 2.0 - 1, koko.height() - alapituus)};
 }
 
 void tekstiNayttoKangas::paintEvent(QPaintEvent *)
@@ -45,5 +45,5 @@ void tekstiNayttoKangas::paintEvent(QPaintEvent *)
     p.fillRect(rect(), BackColor);
     p.setFont(kirjasin);
     p.setPen(TextColor);
-    p.drawText(tekstinPaikka(TekstinPituus, m_paikka, size(), koko), Text);
+    p.drawText(tekstinPaikka(TekstinPituus, m_paikka, size(), koko, QFontMetricsF(kirjasin).descent()), Text);
 }

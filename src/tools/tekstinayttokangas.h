@@ -36,8 +36,9 @@ public:
         m_paikka = x;
     }
 
-    // Where the text goes in a canvas of that size: its left edge and its baseline.
-    [[nodiscard]] static QPointF tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko);
+    // Where the text goes in a canvas of that size: its left edge and its baseline, which lies
+    // at least the font's descent above the bottom edge, so that no descender is cut.
+    [[nodiscard]] static QPointF tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko, double alapituus);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,67 @@
+#include "tools/tekstinayttokangas.h"
+
+#include "app/app.h"
+#include "tools/sekuntikello.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The lowest row of the canvas that holds a pixel of the text colour, -1 for none.
+int alinMusteRivi(const QImage &kuva, const QColor &teksti)
+{
+    for (int y = kuva.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (QColor(kuva.pixel(x, y)) == teksti) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// At the sizes the two big-number windows give their text, every glyph ends above the bottom
+// edge, the descenders of a comma and of the letters included.
+TEST(TekstiNayttoKangas, TheTextsDescendersStayInsideTheCanvas)
+{
+    struct Tapaus {
+        const char *nimi;
+        QSize koko;
+        qint64 tekstinKoko;
+    };
+    const Tapaus tapaukset[] = {
+        {"stopwatch as designed", QSize(sekuntikello::isoAlkuleveys - 2, sekuntikello::isoAlkukorkeus - 2), sekuntikello::isoAlkuTekstinkoko},
+        {"tracked moment, 0.7 of the height", QSize(1400, 300), 210},
+        {"tracked moment as it opens", QSize(1548, 153), 111},
+    };
+    App app;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tekstiNayttoKangas kangas(app);
+        kangas.resize(t.koko);
+        kangas.Bold = true;
+        kangas.TextSize = t.tekstinKoko;
+        kangas.TextColor = Qt::black;
+        kangas.BackColor = Qt::white;
+        kangas.Text = u"0,9;gjpqy"_s;
+        const QImage kuva = kangas.grab().toImage();
+        const int alin = alinMusteRivi(kuva, Qt::black);
+        ASSERT_GE(alin, 0);
+        EXPECT_LT(alin, kuva.height() - 1);
+    }
+}
+
+// Where nothing would be cut, the baseline is the one the hosts lay their text out by.
+TEST(TekstiNayttoKangas, TheBaselineRisesOnlyForTheDescent)
+{
+    EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(100, 0, QSize(700, 200), 144, 20), QPointF(300, 171));
+    EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(100, 0, QSize(700, 200), 144, 34), QPointF(300, 166));
+    EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(900, -40, QSize(700, 200), 144, 0), QPointF(-40, 171));
+}
