@@ -2,6 +2,7 @@
 // steady clock, and the large display kept in step.
 
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/toolbar.h"
 #include "sarjaajastinikkuna.h"
 #include "text/catalog.h"
@@ -150,8 +151,13 @@ void SarjaAjastinIkkuna::kaynnistaSarja(int alkaen)
         m_naytto->kangas()->OnkoPiirretty(false);
     }
     synkronoiAjo();
+    const bool eiKestoa = !sarjaajastus::jokinKestaa(m_ajo.askeleet, alkaen);
     m_ajo.aloita(alkaen);
     paivitaPainikkeet();
+    // A start that started nothing says why instead of ending without a word.
+    if (eiKestoa) {
+        platform::dialogs::tell({.title = u"SarjaAjastinIkkuna.kEiKestoa", .text = u"SarjaAjastinIkkuna.kEiKestoaSelitys"}, this);
+    }
     if (m_ajo.kaynnissa()) {
         m_tikitys->start();
         if (m_naytto) {

@@ -6,6 +6,7 @@
 #include "text/catalog.h"
 #include "tools/ajastuskaynnistysluokka.h"
 #include "tools/kaynnistysavaaja.h"
+#include "tools/numerokentta.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
@@ -190,6 +191,7 @@ QLineEdit *WindowOhjelmienAjastusKaynnistys::paivaysKentta(Kentta kentta, const 
     const int merkkeja = kentta == Kentta::Vuosi ? 4 : 2;
     kentta_->setMaxLength(merkkeja);
     kentta_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,%1}"_s.arg(merkkeja)), kentta_));
+    numerokentta::ota(kentta_, merkkeja);
     kentta_->setContextMenuPolicy(Qt::CustomContextMenu);
     place(kentta_, rect);
     connect(kentta_, &QLineEdit::textChanged, this, [this, kentta] {

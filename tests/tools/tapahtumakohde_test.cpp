@@ -89,6 +89,43 @@ TEST_F(Askelohjain, LeavingADurationFieldNormalisesTheLength)
     EXPECT_EQ(askel->naytto()->MaksimiSekunnit, 0);
 }
 
+// A step typed as 0, 0 and 5 by clicking into each field lasts five seconds: the fields that
+// leaving the hours filled with "00" take the digits typed into them.
+TEST_F(Askelohjain, TypedDigitsLandInFieldsThatLeavingFilled)
+{
+    SarjaAjastinIkkuna *w = ikkuna(1);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TapahtumaKohde *askel = w->IkkunaLista().first();
+    const auto kirjoita = [&](const QString &nimi, QPoint kohta, const QString &numerot) {
+        auto *kentta = osa<QLineEdit>(askel, nimi);
+        QTest::mouseClick(kentta, Qt::LeftButton, {}, kohta);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), kentta) << nimi.toStdString();
+        QTest::keyClicks(kentta, numerot);
+    };
+    kirjoita(u"tunnit"_s, QPoint(30, 10), u"0"_s);
+    // Leaving the hours wrote "00" into both other fields; a click at the left edge puts the
+    // cursor before the digits.
+    kirjoita(u"minuutit"_s, QPoint(2, 10), u"0"_s);
+    EXPECT_EQ(osa<QLineEdit>(askel, u"minuutit"_s)->text(), u"0"_s);
+    kirjoita(u"Sekunnit"_s, QPoint(2, 10), u"5"_s);
+    osa<QPlainTextEdit>(askel, u"TextArea1"_s)->setFocus();
+    EXPECT_EQ(osa<QLineEdit>(askel, u"Sekunnit"_s)->text(), u"05"_s);
+    EXPECT_EQ(osa<QLineEdit>(askel, u"TextField1"_s)->text(), u"5"_s);
+    EXPECT_EQ(askel->pituus(), 5);
+
+    // With the cursor placed in a full field afterwards, a digit replaces the one at the cursor.
+    auto *minuutit = osa<QLineEdit>(askel, u"minuutit"_s);
+    minuutit->setFocus();
+    minuutit->deselect();
+    minuutit->setCursorPosition(0);
+    QTest::keyClicks(minuutit, u"12"_s);
+    EXPECT_EQ(minuutit->text(), u"12"_s);
+    QTest::keyClick(minuutit, Qt::Key_A);
+    EXPECT_EQ(minuutit->text(), u"12"_s) << "only digits";
+}
+
 TEST_F(Askelohjain, ANewStepTakesTheLastSoundAndOpensSilently)
 {
     struct Rivi {

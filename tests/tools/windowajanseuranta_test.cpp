@@ -305,6 +305,26 @@ TEST_F(AjanSeuranta, FieldsStayInRangeWhileTyping)
     EXPECT_EQ(kentta(w, "TextFieldPV")->text(), u"7"_s);
 }
 
+// The time fields open full ("00"): a click selects them, and a digit at the cursor replaces the
+// one there, as in fields of fixed digit places.
+TEST_F(AjanSeuranta, DigitsTypedIntoTheFullTimeFieldsLand)
+{
+    WindowAjanSeuranta *w = uusi();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit *tunti = kentta(w, "TextFieldTunti");
+    QTest::mouseClick(tunti, Qt::LeftButton, {}, QPoint(3, 10));
+    QApplication::processEvents();
+    QTest::keyClicks(tunti, u"7"_s);
+    EXPECT_EQ(tunti->text(), u"7"_s);
+    QLineEdit *minuutti = kentta(w, "TextFieldMinuutti");
+    minuutti->setFocus();
+    minuutti->deselect();
+    minuutti->setCursorPosition(0);
+    QTest::keyClicks(minuutti, u"45"_s);
+    EXPECT_EQ(minuutti->text(), u"45"_s);
+}
+
 TEST_F(AjanSeuranta, DeletingReachesEveryWindowAndShowAsksForTheBigWindow)
 {
     lisaa(1, u"Loma"_s);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -281,6 +282,25 @@ TEST_F(AjastusTest, FieldsKeepTheirRanges)
     }
     EXPECT_EQ(ajastusikkuna::valikonArvot(ajastusikkuna::Kentta::Vuosi, 2025).size(), 11);
     EXPECT_EQ(ajastusikkuna::valikonArvot(ajastusikkuna::Kentta::Paiva, 2025).last(), u"31"_s);
+}
+
+TEST_F(AjastusTest, DigitsTypedIntoTheFullTimeFieldsLand)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit *tunti = osa<QLineEdit>(w, "TextFieldTunti");
+    QTest::mouseClick(tunti, Qt::LeftButton, {}, QPoint(3, 10));
+    QApplication::processEvents();
+    QTest::keyClicks(tunti, u"8"_s);
+    EXPECT_EQ(tunti->text(), u"8"_s);
+    QLineEdit *sekunti = osa<QLineEdit>(w, "TextFieldSekunti");
+    sekunti->setFocus();
+    sekunti->deselect();
+    sekunti->setCursorPosition(1);
+    QTest::keyClicks(sekunti, u"7"_s);
+    EXPECT_EQ(sekunti->text(), u"07"_s);
 }
 
 TEST(Ajastusikkuna, Presets)
