@@ -134,7 +134,7 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
     connect(peru, &QPushButton::clicked, this, &QWidget::close);
     // Repeats the last search with the stored texts, as the memo window's Find Next does.
     connect(seuraava, &QPushButton::clicked, this, [this] {
-        kerroJosEiLoytynyt([this](auto &m) {
+        jokaiseen([this](auto &m) {
             return m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
         });
     });
@@ -162,12 +162,12 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
         etsi(SearchText->text(), false);
     });
     connect(PB_korvaaJaEtsiUudelleen, &QPushButton::clicked, this, [this] {
-        kerroJosEiLoytynyt([this](auto &m) {
+        jokaiseen([this](auto &m) {
             return m.Find_korvaajaEtsiUusi(SearchText->text(), ReplaceText->text(), false, true);
         });
     });
     connect(kaikki, &QPushButton::clicked, this, [this] {
-        const bool tehty = kerroJosEiLoytynyt([this](auto &m) {
+        const bool tehty = jokaiseen([this](auto &m) {
             const bool korvattu = m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
             m.tekstiaKorvattu();
             return korvattu;
@@ -188,7 +188,7 @@ void FindWindow::rakennaPiilotetut()
     auto *korvaa = painike(content(), u"ReplaceButton"_s, u"MemoPainikeModule.kMemoEtsiOtsiKorvaa", QRect(350, -56, 170, 20));
     place(korvaa, korvaa->geometry());
     connect(korvaa, &QPushButton::clicked, this, [this] {
-        const bool tehty = kerroJosEiLoytynyt([this](auto &m) {
+        const bool tehty = jokaiseen([this](auto &m) {
             return m.Find(SearchText->text(), ReplaceText->text(), CheckBox2->isChecked(), true);
         });
         if (tehty) {
@@ -271,28 +271,14 @@ bool FindWindow::jokaiseen(Toimi toimi)
     return kaikille(platform::Window::openWindowsOf<muistioikkuna>());
 }
 
-template<class Toimi>
-bool FindWindow::kerroJosEiLoytynyt(Toimi toimi)
-{
-    bool loytyi = false;
-    const bool ikkunoita = jokaiseen([&](auto &m) {
-        loytyi = toimi(m) || loytyi;
-    });
-    // The diary's find shows no box when nothing is found: the text simply stays as it was.
-    if (ikkunoita && !loytyi && m_kohde == Kohde::Muistiot) {
-        platform::dialogs::tell({.title = u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy"}, this);
-    }
-    return ikkunoita;
-}
-
+// Nothing found leaves the text as it was, without a message.
 void FindWindow::etsi(const QString &haettava, bool kaikista)
 {
-    kerroJosEiLoytynyt([&](auto &m) {
-        const bool loytyi = m.Find(haettava, QString(), kaikista, false);
+    jokaiseen([&](auto &m) {
+        m.Find(haettava, QString(), kaikista, false);
         if (m.valinnanPituus() > 0) {
             PB_korvaaJaEtsiUudelleen->setEnabled(true);
         }
-        return loytyi;
     });
 }
 

@@ -42,10 +42,6 @@ private:
     // Calls the operation on each open window of the kind; false when there was none.
     template<class Toimi>
     bool jokaiseen(Toimi toimi);
-    // As jokaiseen with an operation that answers whether it found anything; when none of the
-    // memo windows did, the user is told that nothing was found.
-    template<class Toimi>
-    bool kerroJosEiLoytynyt(Toimi toimi);
     void etsi(const QString &haettava, bool kaikista);
     [[nodiscard]] QString kaikistaTeksti() const;
     bool _FileSulje_Action();

@@ -32,11 +32,13 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -188,13 +190,7 @@ std::pair<QStringList, QStringList> muistioikkuna::termit() const
     if (!preferenssit) {
         return {};
     }
-    const auto lista = [](const QString &teksti) {
-        QStringList termit = teksti.split(u'\t', Qt::SkipEmptyParts);
-        termit.sort();
-        termit.removeDuplicates();
-        return termit;
-    };
-    return {lista(preferenssit->katetermit), lista(preferenssit->priotermit)};
+    return {muistiosaannot::termilista({}, preferenssit->katetermit), muistiosaannot::termilista({}, preferenssit->priotermit)};
 }
 
 void muistioikkuna::asetaTiedosto(const QString &tiedosto)
@@ -290,10 +286,28 @@ void muistioikkuna::resized()
 
 void muistioikkuna::tallennaKoko()
 {
-    // A maximised or full-screen window stores the size it comes back to.
+    // A maximised or full-screen window stores the size it comes back to; a window as wide or as
+    // high as the screen's free area stores none.
     const QSize koko = normalSize();
+    const QRect alue = platform::screenAreas().value(0);
+    if (!alue.isEmpty() && (koko.width() >= alue.width() || koko.height() >= alue.height())) {
+        return;
+    }
     m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Leveys, koko.width());
     m_kanta.tallennaPreferenssi(Muistiotietokanta::Preferenssi::Korkeus, koko.height());
+}
+
+void muistioikkuna::moveEvent(QMoveEvent *event)
+{
+    platform::Window::moveEvent(event);
+    if (!isVisible()) {
+        return;
+    }
+    keepTopOnScreen();
+    if (avattuKokonaan) {
+        m_app.MuistioLeft = normalPos().x();
+        m_app.MuistioTop = normalPos().y();
+    }
 }
 
 void muistioikkuna::varitMuuttuivat()
@@ -518,8 +532,23 @@ void muistioikkuna::rakennaTeksti()
 
 bool muistioikkuna::_EditClear_Action()
 {
+    // A choice meant for the selected text of the focused text or field deletes that text, never
+    // the record.
+    if (valintaKohteena()) {
+        return false;
+    }
     poistatietueKokonaan();
     return true;
+}
+
+bool muistioikkuna::valintaKohteena() const
+{
+    if (tekstikentallaFocus) {
+        return tekstikentta->textCursor().hasSelection();
+    }
+    const QWidget *fokus = focusWidget();
+    const auto *rivi = qobject_cast<const QLineEdit *>(fokus);
+    return rivi && rivi->hasSelectedText();
 }
 
 bool muistioikkuna::_SpellingandGrammarCheckSpellingWhileTyping_Action()
@@ -598,8 +627,10 @@ void muistioikkuna::MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi()
     QTextCursor kursori(tekstikentta->document());
     kursori.select(QTextCursor::Document);
     QTextCharFormat muoto;
-    muoto.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-    muoto.setFontPointSize(m_app.valittu_pistekoko > 0 ? double(m_app.valittu_pistekoko) : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
+    const QFont jarjestelma = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    muoto.setFontFamilies({jarjestelma.family()});
+    // The memo size in points, which are pixels here, as the stored texts' sizes are.
+    muoto.setProperty(QTextFormat::FontPixelSize, m_app.valittu_pistekoko > 0 ? int(m_app.valittu_pistekoko) : QFontInfo(jarjestelma).pixelSize());
     muoto.setFontWeight(QFont::Normal);
     muoto.setFontItalic(false);
     kursori.setCharFormat(muoto);
@@ -718,6 +749,8 @@ void muistioikkuna::opened()
         }
     }
     varitaOtsikot();
+    // No control has the keyboard focus until the user gives it one.
+    content()->setFocus(Qt::OtherFocusReason);
     sijoita();
     paivitaLukema();
     SplitteriTimeri->start();
@@ -807,6 +840,17 @@ void muistioikkuna::lueTiedostoPreferenssit()
     tekstikenttaLeveaksi = preferenssit->listana;
     splitteri1 = preferenssit->splitteri1;
     splitteri2 = preferenssit->splitteri2;
+    // The file keeps its term lists sorted and without repeats.
+    const std::pair<QString, Muistiotietokanta::Preferenssi> listat[] = {
+        {preferenssit->katetermit, Muistiotietokanta::Preferenssi::Katetermit},
+        {preferenssit->priotermit, Muistiotietokanta::Preferenssi::Priotermit},
+    };
+    for (const auto &[tallessa, sarake] : listat) {
+        const QString jarjestetty = muistiosaannot::termilista({}, tallessa).join(u'\t');
+        if (!jarjestetty.isEmpty() && jarjestetty != tallessa) {
+            m_kanta.tallennaPreferenssi(sarake, jarjestetty);
+        }
+    }
 }
 
 QString muistioikkuna::raahaustyyppi()

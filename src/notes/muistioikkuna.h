@@ -14,6 +14,7 @@
 class App;
 class QLabel;
 class QMimeData;
+class QMoveEvent;
 class QPainter;
 class QLineEdit;
 class QTextEdit;
@@ -147,6 +148,9 @@ protected:
     void opened() override;
     void activated() override;
     void resized() override;
+    // The title bar stays on the screen; once the window has been active its place is the one
+    // the next memo window opens at.
+    void moveEvent(QMoveEvent *event) override;
     // Edits not stored yet are stored first; edits that cannot be stored are closed only when
     // the user says so.
     bool cancelClose() override;
@@ -160,6 +164,8 @@ private:
     void rakennaTeksti();
     void liitaValikot();
     bool _EditClear_Action();
+    // The focused text or field has a selection that an edit command acts on.
+    [[nodiscard]] bool valintaKohteena() const;
     bool _FileSulje_Action();
     bool _EditSearch_Action();
     bool raahausTapahtuma(QObject *watched, QEvent *event);

@@ -1,5 +1,4 @@
 #include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "muistioikkuna.h"
 #include "ui/pictures.h"
 
@@ -83,14 +82,17 @@ void muistioikkuna::ModePaivitys()
     tekstikentta->update();
 }
 
-// The place the last memo window had; an edge without one is centred on the main screen.
+// The place the last memo window had. Without a stored left edge the window is centred across
+// the main screen, without a stored top its title bar stands at the top of the screen's free area.
 void muistioikkuna::sijoita()
 {
-    const QPoint tallessa(int(m_app.MuistioLeft), int(m_app.MuistioTop));
-    if (tallessa.x() <= 0 || tallessa.y() <= 0) {
-        keskitaIkkuna(this);
-    }
+    const QRect alue = platform::screenAreas().value(0);
     // A search-results window stands a step aside from the memo window at that place.
     const int sivuun = m_hakutulokset ? 30 : 0;
-    move((tallessa.x() > 0 ? tallessa.x() : x()) + sivuun, (tallessa.y() > 0 ? tallessa.y() : y()) + sivuun);
+    const int vasen = (m_app.MuistioLeft > 0 ? int(m_app.MuistioLeft) : alue.left() + int((double(alue.width()) - frameGeometry().width()) / 2)) + sivuun;
+    if (m_app.MuistioTop > 0) {
+        move(vasen, int(m_app.MuistioTop) + sivuun);
+    } else {
+        moveFrameTo(QPoint(vasen, alue.top() + sivuun));
+    }
 }

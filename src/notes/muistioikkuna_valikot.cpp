@@ -58,7 +58,7 @@ void muistioikkuna::EnableMenuItems()
     v.setChecked(kirjoitettaessa, platform::spelling::checkWhileTyping());
     m_tekstikomennot->paivitaValikot(v, tekstikentallaFocus);
     const bool rivi = !Listbox1->selectedItems().isEmpty();
-    v.setEnabled({u"EditClear"_s}, rivi);
+    v.setEnabled({u"EditClear"_s}, rivi || valintaKohteena());
     // What was last stored counts, not what the text shows now.
     const std::optional<MuistioTietue> tietue = m_nykyinen && rivi ? m_kanta.tietue(*m_nykyinen) : std::nullopt;
     v.setEnabled({u"EditTransformationsPoistateksikentanmuotoilu"_s}, tietue && tietue->pelkkateksti.size() > 1);

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace muistiosaannot
@@ -113,6 +115,23 @@ QString merkinnatRiveina(const QStringList &lisatietojat)
         }
     }
     return rivit.join(u'\n');
+}
+
+QStringList termilista(const QStringList &termit, QStringView lisattavat)
+{
+    QStringList lista = termit;
+    const QList<QStringView> osat = lisattavat.split(u'\t', Qt::SkipEmptyParts);
+    for (const QStringView osa : osat) {
+        lista << osa.toString();
+    }
+    std::ranges::stable_sort(lista, [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    const auto toistot = std::ranges::unique(lista, [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    });
+    lista.erase(toistot.begin(), toistot.end());
+    return lista;
 }
 
 } // namespace muistiosaannot

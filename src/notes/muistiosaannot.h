@@ -28,6 +28,10 @@ namespace muistiosaannot
 // by counts).
 [[nodiscard]] std::optional<QStringList> sovitettuJarjestys(const QStringList &jarjestys, const QStringList &taulunIdt);
 
+// A memo file's category or priority terms (stored joined by TAB) with more of them: sorted with
+// letter case ignored, each term once, the first of those that differ only in case kept.
+[[nodiscard]] QStringList termilista(const QStringList &termit, QStringView lisattavat);
+
 // The date a record shows: its change date when there is one, else its entry date, as D.M.YYYY;
 // empty when neither is a date.
 [[nodiscard]] QString naytettavaPaiva(QStringView muutospv, QStringView kirjauspv);

@@ -220,9 +220,10 @@ TEST_F(Etsintaikkuna, FindSelectsAHitInEachMemoWindowAndAllowsReplacing)
 
 // Every button that finds says so when no open window holds the text, in the memo windows and in
 // the diary; a button that finds something says nothing.
-TEST_F(Etsintaikkuna, AMemoButtonThatFindsNothingSaysSoAndADiaryOneStaysSilent)
+// A button that finds nothing leaves the text as it was and shows no box, in the memo and the
+// diary windows alike (the "no matches" text is the field search's).
+TEST_F(Etsintaikkuna, AButtonThatFindsNothingStaysSilent)
 {
-    const QString eiLoydy = text::t(u"MemoPainikeModule.kMemoEtsiYhtaanEiLoydy");
     struct Tapaus {
         const char *nimi;
         bool paivakirjaan;
@@ -259,8 +260,11 @@ TEST_F(Etsintaikkuna, AMemoButtonThatFindsNothingSaysSoAndADiaryOneStaysSilent)
             viestit.clear();
             ohjain<QPushButton>(w, t.painike)->click();
             QCoreApplication::processEvents();
-            // The diary's find shows no box: nothing found leaves the text as it was.
-            EXPECT_EQ(viestit, std::string_view(haku) == "seepra" && !t.paivakirjaan ? QStringList {eiLoydy} : QStringList());
+            EXPECT_EQ(viestit, QStringList());
+            // A search over all days lists its hits in the day list instead.
+            if (std::string_view(haku) == "seepra" && !(t.paivakirjaan && t.kaikista)) {
+                EXPECT_EQ(ohjain<QTextEdit>(kohde, "tekstikentta")->toPlainText(), u"kissa ja koira"_s);
+            }
             delete w.data();
             delete kohde;
             QCoreApplication::processEvents();

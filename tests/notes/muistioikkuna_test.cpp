@@ -937,7 +937,8 @@ TEST_F(Muistio, RemovingTheFormattingKeepsTheEditsNotYetStored)
     QTextCursor tutkija(teksti(w)->document());
     tutkija.setPosition(3);
     EXPECT_EQ(tutkija.charFormat().fontWeight(), QFont::Normal);
-    EXPECT_DOUBLE_EQ(tutkija.charFormat().fontPointSize(), 13.0);
+    // The memo size, in pixels as every stored size.
+    EXPECT_EQ(tutkija.charFormat().property(QTextFormat::FontPixelSize).toInt(), 13);
     EXPECT_EQ(sql("select pelkkateksti from memo"), "it\x0bs vanha uusi;");
 
     // With no row selected the text stays.
@@ -1320,6 +1321,64 @@ TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
     EXPECT_EQ(palkki->displayMode(), 2);
 }
 
+// Delete with text selected in the focused memo text or field deletes that text; otherwise it
+// deletes the selected record at once.
+TEST_F(Muistio, DeleteTakesTheSelectedTextBeforeTheRecord)
+{
+    lisaa(u"aihe"_s, u"poistettava teksti"_s);
+    lisaa(u"toinen"_s, u"jää"_s);
+    muistioikkuna *w = avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    QTextCursor kursori(teksti(w)->document());
+    kursori.setPosition(0);
+    kursori.setPosition(11, QTextCursor::KeepAnchor);
+    teksti(w)->setTextCursor(kursori);
+    valikot.enableMenuItems(w);
+    ASSERT_TRUE(valikot.item(u"EditClear"_s)->isEnabled());
+    valikot.dispatch(u"EditClear"_s, 0, w);
+    EXPECT_EQ(teksti(w)->toPlainText(), u" teksti"_s);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+
+    kentta(w, 0)->setFocus(Qt::TabFocusReason);
+    kentta(w, 0)->setSelection(0, 2);
+    valikot.dispatch(u"EditClear"_s, 0, w);
+    EXPECT_EQ(kentta(w, 0)->text(), u"he"_s);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+
+    lista(w)->setFocus(Qt::TabFocusReason);
+    valikot.dispatch(u"EditClear"_s, 0, w);
+    EXPECT_EQ(lista(w)->topLevelItemCount(), 1);
+    EXPECT_EQ(sql("select otsikko from memo"), "toinen;");
+}
+
+// The category and priority terms come sorted with letter case ignored, each once, and the file
+// keeps them so from the next opening on.
+TEST_F(Muistio, TermListsAreSortedWithoutRepeatsAndStoredSo)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *tallessa;
+        QStringList termit;
+        const char *tallessaJalkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {"repeats and order", "b\ta\tb", {u"a"_s, u"b"_s}, "a\tb"},
+        {"letter case", "Työ\tkoti\ttyö", {u"koti"_s, u"Työ"_s}, "koti\tTyö"},
+        {"already sorted", "a\tb", {u"a"_s, u"b"_s}, "a\tb"},
+        {"none", "", {}, ""},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita((std::string("update preferenssit set katetermit='") + t.tallessa + "', priotermit='" + t.tallessa + "'").c_str());
+        muistioikkuna *w = avaa();
+        EXPECT_EQ(w->termit().first, t.termit);
+        EXPECT_EQ(w->termit().second, t.termit);
+        EXPECT_EQ(sql("select katetermit, priotermit from preferenssit"), std::string(t.tallessaJalkeen) + "|" + t.tallessaJalkeen + ";");
+        delete w;
+    }
+}
+
 // Find, replace and full screen each have a key of their own, pressed in the memo text.
 TEST_F(Muistio, FindReplaceAndFullScreenKeysEachDoTheirOwn)
 {
@@ -1410,6 +1469,13 @@ TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
     haku->resize(720, 500);
     sulje(haku);
+    EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
+
+    // A window as wide as the screen's free area keeps the size stored before.
+    muistioikkuna *levea = avaa();
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    levea->resize(alue.width(), 400);
+    sulje(levea);
     EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
 }
 
@@ -1517,7 +1583,9 @@ TEST_F(Muistio, TheHeadingSizeTakesEffectWhenTheWindowIsActivated)
 
 // A window opens where the last memo window was; an edge without a stored place is centred on
 // the main screen.
-TEST_F(Muistio, OpensAtTheStoredPlaceAndCentredWhereThereIsNone)
+// Without a stored left edge the window is centred across the main screen; without a stored top
+// its title bar stands at the top of the screen's free area.
+TEST_F(Muistio, OpensAtTheStoredPlaceOrCentredAcrossBelowTheScreensTop)
 {
     struct Tapaus {
         const char *nimi;
@@ -1530,6 +1598,7 @@ TEST_F(Muistio, OpensAtTheStoredPlaceAndCentredWhereThereIsNone)
         {"none stored", 0, 0, false, false},
         {"both stored", 40, 50, true, true},
         {"the left edge only", 40, 0, true, false},
+        {"the top only", -5, 60, false, true},
     };
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     for (const Tapaus &t : tapaukset) {
@@ -1537,11 +1606,45 @@ TEST_F(Muistio, OpensAtTheStoredPlaceAndCentredWhereThereIsNone)
         app.MuistioLeft = t.vasen;
         app.MuistioTop = t.yla;
         muistioikkuna *w = avaa();
-        const QPoint keskella = alue.topLeft() + keskitettyPaikka(w->size(), alue.size());
-        EXPECT_EQ(w->pos().x(), t.vasenTallessa ? int(t.vasen) : keskella.x());
-        EXPECT_EQ(w->pos().y(), t.ylaTallessa ? int(t.yla) : keskella.y());
+        const QRect kehys = w->frameGeometry();
+        EXPECT_EQ(kehys.left(), t.vasenTallessa ? int(t.vasen) : alue.left() + (alue.width() - kehys.width()) / 2);
+        EXPECT_EQ(kehys.top(), t.ylaTallessa ? int(t.yla) : alue.top());
         delete w;
     }
+}
+
+// A move stores the place for the next memo window once the window has been active, a search
+// results window's too; a title bar moved above the screen comes back onto it.
+TEST_F(Muistio, AMoveStoresThePlaceAndKeepsTheTitleBarOnTheScreen)
+{
+    muistioikkuna *w = avaa();
+    w->move(130, 140);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(130, 140));
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    w->move(130, alue.top() - 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().top(), alue.top());
+    EXPECT_EQ(app.MuistioTop, alue.top());
+
+    auto *haku = new muistioikkuna(app);
+    ikkunat << haku;
+    haku->naytaHakutulokset({tiedosto}, {});
+    haku->show();
+    haku->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
+    haku->move(210, 220);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(210, 220));
+}
+
+// The window opens with no control holding the keyboard focus.
+TEST_F(Muistio, NoControlHasTheFocusWhenTheWindowOpens)
+{
+    lisaa(u"aihe"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    const QWidget *fokus = QApplication::focusWidget();
+    EXPECT_TRUE(fokus != kentta(w, 0) && fokus != kentta(w, 1) && fokus != teksti(w) && fokus != lista(w));
 }
 
 // The text area follows the appearance: light grey in the dark one, white in the light one, with
