@@ -1,5 +1,7 @@
 #include "muistiohaku.h"
 
+#include <algorithm>
+
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -49,7 +51,7 @@ int korvaaKaikki(QTextDocument &dokumentti, const QString &haettava, const QStri
     return maara;
 }
 
-bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const QString &korvaava)
+bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const QString &korvaava, int ennen)
 {
     if (!kursori.hasSelection() || kursori.document()->isEmpty()) {
         return false;
@@ -57,7 +59,7 @@ bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const Q
     const int alku = kursori.selectionStart();
     kursori.insertText(korvaava);
     const QString teksti = kursori.document()->toPlainText();
-    if (const auto kohta = etsi(teksti, haettava, alku)) {
+    if (const auto kohta = etsi(teksti, haettava, std::max(0, alku - ennen))) {
         kursori.setPosition(int(*kohta));
         kursori.setPosition(int(*kohta + haettava.size()), QTextCursor::KeepAnchor);
     } else {

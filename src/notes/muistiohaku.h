@@ -36,8 +36,9 @@ namespace muistiohaku
 int korvaaKaikki(QTextDocument &dokumentti, const QString &haettava, const QString &korvaava);
 
 // Replaces the cursor's selection, whatever it holds, and selects the next hit from the start of
-// the inserted text (a hit inside it counts); with none, the caret goes to the end of the text.
-// Nothing happens without a selection. True when it replaced.
-bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const QString &korvaava);
+// the inserted text (a hit inside it counts), or from `ennen` characters before it; with none,
+// the caret goes to the end of the text. Nothing happens without a selection. True when it
+// replaced.
+bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const QString &korvaava, int ennen = 0);
 
 } // namespace muistiohaku

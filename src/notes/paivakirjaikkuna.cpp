@@ -320,9 +320,11 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
 
 void PaivakirjaIkkuna::SaadaPaikatLevennyksenJalkeen()
 {
-    const int keski = tekstikentta->geometry().center().x() - 18;
+    // The text area's centre less half a 36-point button, cut toward zero.
+    const QRect alue = tekstikentta->geometry();
+    const int keski = int((alue.left() + (alue.left() + alue.width())) / 2.0 - 18);
     for (auto [nappi, siirto] : {std::pair {PushButtonNykyiseenPaivaan, 0}, {PushButtonEdelliseenPaivaan, -50}, {PushButtonSeuraavaanPaivaan, 50}}) {
-        nappi->move(keski + siirto, nappi->y());
+        moveControl(nappi, QRect(QPoint(keski + siirto, nappi->y()), nappi->size()));
     }
 }
 
@@ -375,10 +377,15 @@ void PaivakirjaIkkuna::activated()
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
     MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
     // While the find window is open the list keeps what its search put there.
+    // The page comes back as the switch showed it; the switch's own action (which takes the list's
+    // day to the grid and empties the search) does not run.
     if (!FindWindow::avoin(FindWindow::Kohde::Paivakirjat)) {
         const qint64 sivu = m_app.PaivakirjanPagePanelArvo;
-        if (sivu == 0 || (sivu == 1 && !tiedosto().isEmpty())) {
-            naytaSivu(int(sivu));
+        if (sivu == 0) {
+            PagePanel1->setCurrentIndex(0);
+            SegmentedControl1->button(0)->setChecked(true);
+        } else if (sivu == 1 && !tiedosto().isEmpty()) {
+            naytaSivu(1);
         }
     }
     avattuKokonaan = true;

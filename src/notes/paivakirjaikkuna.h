@@ -119,6 +119,8 @@ private:
     bool _SisaltoKokonaytto_Action();
     bool _FileSulje_Action();
     void naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa);
+    // Scrolls the entry so that the line holding the character is its top line.
+    void vieritaRiviYlos(int kohta);
     void rakennaPaivanapit();
     void rakennaKalenterisivu(QWidget *sivu);
     void rakennaListasivu(QWidget *sivu);

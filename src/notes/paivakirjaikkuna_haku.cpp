@@ -4,7 +4,11 @@
 #include "notes/muistiohaku.h"
 #include "notes/paivakirjaikkuna.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextEdit>
 
 bool PaivakirjaIkkuna::_FindFind_Action()
@@ -52,17 +56,32 @@ bool PaivakirjaIkkuna::_FindReplaceAndFind_Action()
 
 void PaivakirjaIkkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const QString &korvaava, bool korvaa)
 {
+    // The keys go on in the text at the hit, whose line comes to the top.
+    tekstikentta->setFocus();
     QTextCursor kursori = tekstikentta->textCursor();
     kursori.setPosition(int(kohta));
     kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
+    tekstikentta->setTextCursor(kursori);
+    vieritaRiviYlos(int(kohta));
     if (korvaa) {
         kursori.insertText(korvaava);
+        tekstikentta->setTextCursor(kursori);
         tekstikenttaaMuutettu = true;
     }
-    // The keys go on in the text at the hit.
-    tekstikentta->setFocus();
-    tekstikentta->setTextCursor(kursori);
-    tekstikentta->ensureCursorVisible();
+}
+
+void PaivakirjaIkkuna::vieritaRiviYlos(int kohta)
+{
+    const QTextDocument *dokumentti = tekstikentta->document();
+    const QTextBlock kappale = dokumentti->findBlock(std::max(0, kohta));
+    if (!kappale.isValid()) {
+        return;
+    }
+    qreal yla = dokumentti->documentLayout()->blockBoundingRect(kappale).top();
+    if (const QTextLayout *asettelu = kappale.layout(); asettelu && asettelu->lineCount() > 0) {
+        yla += asettelu->lineForTextPosition(std::max(0, kohta - kappale.position())).y();
+    }
+    tekstikentta->verticalScrollBar()->setValue(int(yla));
 }
 
 bool PaivakirjaIkkuna::Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa)
@@ -107,11 +126,14 @@ bool PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QStr
     if (!kursori.hasSelection()) {
         return false;
     }
+    // The line of the character before the selection comes to the top, and the next hit is looked
+    // for from that character on.
     tekstikentta->setFocus();
+    vieritaRiviYlos(kursori.selectionStart() - 1);
     if (!korvaa) {
         return false;
     }
-    const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
+    const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava, 1);
     tekstikentta->setTextCursor(kursori);
     tekstikenttaaMuutettu = true;
     return seuraava;

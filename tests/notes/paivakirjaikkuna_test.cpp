@@ -576,6 +576,63 @@ TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
     EXPECT_EQ(app.etsiTata, u"a"_s);
 }
 
+// Replace and find next looks for the next hit from the character before the replacement on,
+// never wrapping to the start.
+TEST_F(PaivakirjaIkkunaTesti, ReplaceAndFindNextGoesOnFromTheCharacterBeforeTheReplacement)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    struct Rivi {
+        const char *nimi;
+        const char *teksti;
+        int alku;
+        int pituus;
+        const char *haettava;
+        const char *korvaava;
+        const char *tulos;
+        int valintaAlku;
+        int valintaPituus;
+    };
+    const Rivi rivit[] = {
+        {"the next hit", "one cat, two cats", 4, 3, "cat", "dog", "one dog, two cats", 13, 3},
+        {"a hit in the replacement", "a cat", 2, 3, "cat", "cats", "a cats", 2, 3},
+        {"from the first character", "cat and dog", 0, 3, "cat", "dog", "dog and dog", 11, 0},
+        {"no wrapping", "cat cat", 4, 3, "cat", "dog", "cat dog", 7, 0},
+        {"a hit from the character before", "xb", 1, 1, "xa", "a", "xa", 0, 2},
+    };
+    PaivakirjaIkkuna *w = avaa();
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        teksti(w)->setPlainText(QString::fromUtf8(r.teksti));
+        QTextCursor kursori(teksti(w)->document());
+        kursori.setPosition(r.alku);
+        kursori.setPosition(r.alku + r.pituus, QTextCursor::KeepAnchor);
+        teksti(w)->setTextCursor(kursori);
+        w->Find_korvaajaEtsiUusi(QString::fromUtf8(r.haettava), QString::fromUtf8(r.korvaava), false, true);
+        EXPECT_EQ(teksti(w)->toPlainText(), QString::fromUtf8(r.tulos));
+        EXPECT_EQ(teksti(w)->textCursor().selectionStart(), r.valintaAlku);
+        EXPECT_EQ(teksti(w)->textCursor().selectionEnd() - teksti(w)->textCursor().selectionStart(), r.valintaPituus);
+    }
+}
+
+// A hit found in the shown day brings its line to the top of the text area.
+TEST_F(PaivakirjaIkkunaTesti, AFoundHitsLineComesToTheTop)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QStringList rivit;
+    for (int i = 0; i < 80; ++i) {
+        rivit << u"rivi %1"_s.arg(i);
+    }
+    rivit[40] = u"kissa"_s;
+    teksti(w)->setPlainText(rivit.join(u'\n'));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Find(u"kissa"_s, QString(), false, false));
+    QCoreApplication::processEvents();
+    const QRect paikka = teksti(w)->cursorRect();
+    EXPECT_LT(paikka.top(), QFontMetrics(teksti(w)->font()).height());
+    EXPECT_GE(paikka.top(), 0);
+}
+
 TEST_F(PaivakirjaIkkunaTesti, AFailedSaveKeepsTheTextAndSaysSo)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
@@ -697,6 +754,27 @@ TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
         EXPECT_EQ(osa<QStackedWidget>(w, u"PagePanel1"_s)->currentIndex(), r.sivu);
         EXPECT_EQ(osa<QAbstractButton>(w, u"SegmentedControl1_1"_s)->isChecked(), r.sivu == 1);
         delete w;
+    }
+}
+
+// The day buttons stand centred over the text area: its centre less half a button, cut toward
+// zero, and 50 points either side.
+TEST_F(PaivakirjaIkkunaTesti, TheDayButtonsStayCentredOverTheText)
+{
+    PaivakirjaIkkuna *w = avaa();
+    struct Rivi {
+        int leveys;
+        int tanaan;
+    };
+    const Rivi rivit[] = {{449, 435}, {450, 436}, {451, 436}};
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.leveys);
+        w->resizeContent(QSize(691 + r.leveys - 449, 599));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(teksti(w)->width(), r.leveys);
+        EXPECT_EQ(osa<QWidget>(w, u"PushButtonNykyiseenPaivaan"_s)->x(), r.tanaan);
+        EXPECT_EQ(osa<QWidget>(w, u"PushButtonEdelliseenPaivaan"_s)->x(), r.tanaan - 50);
+        EXPECT_EQ(osa<QWidget>(w, u"PushButtonSeuraavaanPaivaan"_s)->x(), r.tanaan + 50);
     }
 }
 
