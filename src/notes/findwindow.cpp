@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "notes/muistioikkuna.h"
 #include "notes/paivakirjaikkuna.h"
-#include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
