@@ -99,6 +99,17 @@ struct Muistio : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
+    // An empty search results window, shown and active.
+    muistioikkuna *avaaHakutulokset()
+    {
+        auto *haku = new muistioikkuna(app);
+        ikkunat << haku;
+        haku->naytaHakutulokset({tiedosto}, {});
+        haku->show();
+        haku->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(haku));
+        return haku;
+    }
     void sulje(muistioikkuna *w)
     {
         w->close();
@@ -1461,12 +1472,7 @@ TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
     EXPECT_EQ(toinen->size(), QSize(700, 480));
     sulje(toinen);
 
-    auto *haku = new muistioikkuna(app);
-    ikkunat << haku;
-    haku->naytaHakutulokset({tiedosto}, {});
-    haku->show();
-    haku->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
+    muistioikkuna *haku = avaaHakutulokset();
     haku->resize(720, 500);
     sulje(haku);
     EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
@@ -1627,12 +1633,7 @@ TEST_F(Muistio, AMoveStoresThePlaceAndKeepsTheTitleBarOnTheScreen)
     EXPECT_EQ(w->frameGeometry().top(), alue.top());
     EXPECT_EQ(app.MuistioTop, alue.top());
 
-    auto *haku = new muistioikkuna(app);
-    ikkunat << haku;
-    haku->naytaHakutulokset({tiedosto}, {});
-    haku->show();
-    haku->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(haku));
+    muistioikkuna *haku = avaaHakutulokset();
     haku->move(210, 220);
     QCoreApplication::processEvents();
     EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(210, 220));
