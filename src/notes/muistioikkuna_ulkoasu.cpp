@@ -90,9 +90,5 @@ void muistioikkuna::sijoita()
     // A search-results window stands a step aside from the memo window at that place.
     const int sivuun = m_hakutulokset ? 30 : 0;
     const int vasen = (m_app.MuistioLeft > 0 ? int(m_app.MuistioLeft) : alue.left() + int((double(alue.width()) - frameGeometry().width()) / 2)) + sivuun;
-    if (m_app.MuistioTop > 0) {
-        move(vasen, int(m_app.MuistioTop) + sivuun);
-    } else {
-        moveFrameTo(QPoint(vasen, alue.top() + sivuun));
-    }
+    move(vasen, (m_app.MuistioTop > 0 ? int(m_app.MuistioTop) : alue.top()) + sivuun);
 }
