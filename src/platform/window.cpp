@@ -3,6 +3,8 @@
 #include "platform/preload.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -545,6 +547,34 @@ bool Window::eventFilter(QObject *watched, QEvent *event)
         layoutControls();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QPushButton *Window::defaultButton() const
+{
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isVisibleTo(this) && button->window() == this) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    // As QDialog reads them: plain Return, or Enter with or without the keypad's mark.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = !event->modifiers() || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (enter && plain) {
+        if (QPushButton *button = defaultButton()) {
+            if (button->isEnabled()) {
+                button->click();
+            }
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent *event)

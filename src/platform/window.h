@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+class QPushButton;
+
 namespace platform
 {
 
@@ -194,6 +196,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Return and Enter that the focused control leaves press the window's default button, as
+    // in a dialog; a window that answers other keys passes these on to here.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -202,6 +207,8 @@ private:
         QRect rect;
         Anchors anchors;
     };
+    // The window's shown default button (QPushButton::isDefault); none when it has none.
+    [[nodiscard]] QPushButton *defaultButton() const;
     // How much wider and taller the content is than its design size; none before there is one.
     [[nodiscard]] std::pair<int, int> growth() const;
     [[nodiscard]] QRect anchored(const Placement &p) const;

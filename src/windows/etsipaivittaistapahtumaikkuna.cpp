@@ -243,11 +243,9 @@ void EtsiPaivittaisTapahtumaIkkuna::rakennaTekstisivu()
     connect(EditField1, &QLineEdit::textChanged, this, [this] {
         eiLoytynyt->clear();
     });
-    connect(EditField1, &QLineEdit::returnPressed, this, [this] {
-        Painike_Action(0);
-    });
     m_sivujenOhjaimet[0].append(EditField1);
 
+    // Return in the field presses "Etsi", the page's default button.
     uusiPainike(0, u"globaalitTermit.Etsi"_s, QRect(355, 99, 80, 20), T | R)->setDefault(true);
     uusiPainike(1, u"globaalitTermit.Sulje"_s, QRect(263, 99, 80, 20), T | R);
     uusiLista(u"ListBox1"_s, 0);

@@ -172,6 +172,18 @@ TEST_F(Kenttahakuikkuna, SearchesTheFilesOfTheOpenMemoWindowsButNotOfResultsWind
     }
 }
 
+// Return in a search field presses "Etsi", the window's default button.
+TEST_F(Kenttahakuikkuna, ReturnInAFieldSearches)
+{
+    muistio(ensimmainen);
+    etsiIkkuna *w = hakuikkuna();
+    QSignalSpy pyynnot(w, &etsiIkkuna::osumiaLoytyi);
+    hakukentta(w, 0)->setFocus();
+    hakukentta(w, 0)->setText(u"Kauppa"_s);
+    QTest::keyClick(hakukentta(w, 0), Qt::Key_Return);
+    EXPECT_EQ(pyynnot.size(), 1);
+}
+
 TEST_F(Kenttahakuikkuna, AResultsWindowIsNotSearchedAgain)
 {
     muistio(ensimmainen);

@@ -398,6 +398,23 @@ TEST_F(Etsintaikkuna, ADiaryFindGivesTheTextTheKeysAndItsChoiceSearchesTheDays)
     EXPECT_EQ(QApplication::focusWidget(), teksti);
 }
 
+// Return in the find text presses Find, the window's default button, in the diary's window as in
+// the memo's.
+TEST_F(Etsintaikkuna, ReturnInTheFindTextFinds)
+{
+    PaivakirjaIkkuna *paivakirja = this->paivakirja({2024, 3, 5}, u"kissa ja koira"_s);
+    muistioikkuna *muistiossa = muistio(u"Eka.ovld"_s, u"koira"_s);
+    for (FindWindow *w : {static_cast<FindWindow *>(nayta(new FindWindowPaivakirja(app))), etsinta()}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        auto *kentta = ohjain<QLineEdit>(w, "FindText");
+        kentta->setFocus();
+        kentta->setText(u"koira"_s);
+        QTest::keyClick(kentta, Qt::Key_Return);
+    }
+    EXPECT_EQ(ohjain<QTextEdit>(paivakirja, "tekstikentta")->textCursor().selectedText(), u"koira"_s);
+    EXPECT_EQ(ohjain<QTextEdit>(muistiossa, "tekstikentta")->textCursor().selectedText(), u"koira"_s);
+}
+
 // Every control of both find windows, on both pages, is in the small system font.
 TEST_F(Etsintaikkuna, EveryControlIsInTheSmallSystemFont)
 {

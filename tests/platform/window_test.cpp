@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <tuple>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -401,6 +403,63 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
             w.close();
         }
         EXPECT_EQ(stored, place);
+    }
+}
+
+// Return and Enter press a window's default button as they do a dialog's, from a field that
+// leaves them; a text area keeps its Return for the new line.
+TEST(Window, ReturnPressesTheDefaultButton)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool fromTextArea;
+        bool enabled;
+        bool visible;
+        int presses;
+    };
+    const Case cases[] = {
+        {"Return in a field", Qt::Key_Return, Qt::NoModifier, false, true, true, 1},
+        {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, false, true, true, 1},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false, true, true, 0},
+        {"a disabled default", Qt::Key_Return, Qt::NoModifier, false, false, true, 0},
+        {"a hidden default", Qt::Key_Return, Qt::NoModifier, false, true, false, 0},
+        {"Return in a text area", Qt::Key_Return, Qt::NoModifier, true, true, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.setDesignSize(QSize(300, 200));
+        auto *field = new QLineEdit(w.content());
+        w.place(field, QRect(10, 10, 200, 22));
+        auto *area = new QPlainTextEdit(w.content());
+        w.place(area, QRect(10, 40, 200, 80));
+        auto *other = new QPushButton(u"Muu"_s, w.content());
+        w.place(other, QRect(10, 150, 80, 22));
+        auto *search = new QPushButton(u"Etsi"_s, w.content());
+        w.place(search, QRect(100, 150, 80, 22));
+        search->setDefault(true);
+        search->setEnabled(c.enabled);
+        search->setVisible(c.visible);
+        int presses = 0;
+        int others = 0;
+        QObject::connect(search, &QPushButton::clicked, [&presses] {
+            ++presses;
+        });
+        QObject::connect(other, &QPushButton::clicked, [&others] {
+            ++others;
+        });
+        w.show();
+        QWidget *focus = c.fromTextArea ? static_cast<QWidget *>(area) : field;
+        focus->setFocus();
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(others, 0);
+        if (c.fromTextArea) {
+            EXPECT_EQ(area->toPlainText(), u"\n"_s);
+        }
     }
 }
 

@@ -197,6 +197,20 @@ TEST_F(EtsiPaivittaisIkkuna, TypingClearsNotFoundAndAnEmptyFieldSearchesNothing)
     EXPECT_EQ(ohjain<QLabel>(w, u"eiLoytynyt"_s)->text(), QString());
 }
 
+// Return in the search text presses "Etsi", the page's default button, once.
+TEST_F(EtsiPaivittaisIkkuna, ReturnInTheTextSearchesOnce)
+{
+    auto *w = avaa();
+    auto *kentta = ohjain<QLineEdit>(w, u"EditField1"_s);
+    QSignalSpy painallukset(ohjain<QPushButton>(w, u"Painike0"_s), &QPushButton::clicked);
+    kentta->setFocus();
+    kentta->setText(u"kokous"_s);
+    QTest::keyClick(kentta, Qt::Key_Return);
+    EXPECT_EQ(painallukset.size(), 1);
+    EXPECT_EQ(sarake(w, u"ListBox1"_s, 1).size(), 4);
+    delete w;
+}
+
 TEST_F(EtsiPaivittaisIkkuna, DateRangeSearch)
 {
     auto *w = avaa();
