@@ -473,10 +473,12 @@ QString Ohjelma::vaiheOletusvarit()
 
 QString Ohjelma::vaihePaivittaistenKuvat()
 {
-    // A missing toolbar picture leaves its button blank; the reader logs it.
-    prefs::laita_paivittaistenKuvat(m_app.viikkokalenteri, [this](QStringView nimi) {
-        return kuva(nimi);
-    });
+    // A missing toolbar picture leaves its button blank, and start-up says so once.
+    if (!prefs::laita_paivittaistenKuvat(m_app.viikkokalenteri, [this](QStringView nimi) {
+            return kuva(nimi);
+        })) {
+        return text::t(u"globaalitTermit.NOE_vk_lov");
+    }
     return {};
 }
 

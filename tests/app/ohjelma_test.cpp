@@ -892,6 +892,26 @@ TEST(Ohjelma, QuittingWaitsForTheStoreToBeWritten)
     qDeleteAll(platform::Window::openWindows());
 }
 
+// A toolbar picture of the day-entry window that is missing is told once at start-up, and only
+// its button stays blank.
+TEST(Ohjelma, AMissingDayEntryToolbarPictureIsToldOnce)
+{
+    Ymparisto ymparisto;
+    Ohjelma::Palvelut palvelut = testipalvelut();
+    palvelut.kuva = [kuva = palvelut.kuva](QStringView nimi) {
+        return nimi == u"PaivaEteen2x" ? QImage() : kuva(nimi);
+    };
+    Ohjelma ohjelma(palvelut);
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    EXPECT_EQ(ymparisto.viestit, QStringList {u"NOE vk lov"_s});
+    const auto &ikonit = ohjelma.app().viikkokalenteri.paivittaiset_toolbar_ikonit;
+    EXPECT_TRUE(ikonit[5].isNull());
+    EXPECT_FALSE(ikonit[4].isNull());
+    EXPECT_EQ(ohjelma.app().viikkokalenteri.g_kuukaudennimet.size(), 13);
+    qDeleteAll(platform::Window::openWindows());
+}
+
 TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpensWithoutPictures)
 {
     Ymparisto ymparisto;
