@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "almanac/viikkonumerointi.h"
+#include "store/tamanpaivantapahtumat.h"
 #include "text/catalog.h"
 
 #include <future>
@@ -34,6 +35,11 @@ qint64 paivanAvain(const platform::Date &paiva)
 bool App::gOmaParsiPaivaEpaonnistui()
 {
     return viikkonumerointi::gOmaParsiPaivaEpaonnistui();
+}
+
+void App::pistaTamanPaivanTapahtumatiedot(QStringView tietue)
+{
+    paivantaphatumatieto = store::pistaTamanPaivanTapahtumatiedot(tietue);
 }
 
 void App::asetaNaytaToDoItems(QList<ToDoItem> tehtavat)

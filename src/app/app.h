@@ -44,6 +44,9 @@ public:
     // The info-banner text as the user typed it (App::m_infoteksti).
     void infoteksti(const QString &text);
     [[nodiscard]] QString infoteksti() const;
+    // Replaces paivantaphatumatieto with today's event summary of a day record
+    // (store::pistaTamanPaivanTapahtumatiedot), also when it is empty.
+    void pistaTamanPaivanTapahtumatiedot(QStringView tietue);
 
     // Stores and lists.
     store::Tapahtumavarasto tapahtumavarasto; // the daily event store; its text is tapahtumavarasto.teksti()
@@ -60,7 +63,7 @@ public:
     QString extraKalenterinNimi; // the extra calendar of the transfer to the system calendar
     QStringList extraKalenterinSyyt;
     QString m_infoteksti; // read and written through infoteksti()
-    QString paivantaphatumatieto; // today's event information
+    QString paivantaphatumatieto; // today's event summary (pistaTamanPaivanTapahtumatiedot)
     QString etsiTata; // find text shared by the memo and diary find windows
     QString korvaaTahan; // their replacement text
     std::array<QString, 5> hakutxt; // the memo field search's five texts, kept for the run

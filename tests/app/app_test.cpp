@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "common/printers.h"
+#include "common/testclock.h"
 #include "common/wait.h"
 #include "platform/textfile.h"
 
@@ -199,4 +200,16 @@ TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
     app.odotaTehtavienLukua();
     EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), (QStringList {u"A"_s, u"B"_s}));
     QFile::remove(polku);
+}
+
+// Today's event summary replaces what the application held, an empty one too.
+TEST(App, TodaysEventSummaryReplacesTheLastOne)
+{
+    TestClock clock(at(2024, 3, 5, 8, 0));
+    App app;
+    app.paivantaphatumatieto = u"vanha"_s;
+    app.pistaTamanPaivanTapahtumatiedot(u"20240305¶¶10:00†A†1†0†0"_s);
+    EXPECT_EQ(app.paivantaphatumatieto, u"10:00\t1\t10:00\tA"_s);
+    app.pistaTamanPaivanTapahtumatiedot(QString());
+    EXPECT_TRUE(app.paivantaphatumatieto.isEmpty());
 }
