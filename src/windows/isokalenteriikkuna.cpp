@@ -234,6 +234,12 @@ void IsoKalenteriIkkuna::rakennaOhjaimet()
     connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, [this] {
         paivitaKalenterit(true);
     });
+    // The small month calendars mark the special days and due dates again.
+    connect(&m_app, &App::erityisPaivatMuuttuivat, this, [this] {
+        for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+            kalenteri->paivita();
+        }
+    });
 }
 
 void IsoKalenteriIkkuna::paivitaKalenterit(bool vainVarastonMuutos)

@@ -14,13 +14,17 @@
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/clock.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/printing.h"
 #include "platform/rtf.h"
 #include "platform/style.h"
+#include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "platform/wallpaper.h"
 #include "prefs/preferences.h"
+#include "store/erityispaivat.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "ui/taustavaricanvas.h"
@@ -953,6 +957,24 @@ TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_TRUE(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-03"_s).value_or(QByteArray())).contains(u"Uusi"_s));
+}
+
+// A special day marked or unmarked from any calendar shows in the small month calendars at once.
+TEST_F(IsoKalenteri, ASpecialDayShowsInTheSmallCalendarsAtOnce)
+{
+    ASSERT_TRUE(platform::textfile::write(platform::folders::preferencesFile(store::erityisPaivienTiedosto()), QString()));
+    store::haeErityisPaivat(app);
+    IsoKalenteriIkkuna *w = avaa();
+    const auto merkitty = [w] {
+        return std::ranges::any_of(pienetKalenterit(w), [](const SkaalautuvaKalenteriCanvas *k) {
+            return k->erityisPaivat[6][12];
+        });
+    };
+    ASSERT_FALSE(merkitty());
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 6, 12), false));
+    EXPECT_TRUE(merkitty());
+    ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 6, 12), true));
+    EXPECT_FALSE(merkitty());
 }
 
 TEST_F(IsoKalenteri, SmallCalendarsUnderTheSplitter)
