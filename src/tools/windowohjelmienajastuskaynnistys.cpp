@@ -39,9 +39,10 @@ using ajastusikkuna::Kentta;
 namespace
 {
 
-// The window's own title bar holds no controls here: every control sits this much higher than in
-// a layout that runs the content under the title bar.
-constexpr int nosto = 41;
+// Without a see-through title bar the content starts below it: every control sits a title bar's
+// height higher, as in the time-tracking window, so that the button bar keeps its gap below the
+// menu bar.
+constexpr int nosto = 24;
 constexpr int sarakkeita = 11;
 
 QRect R(int vasen, int yla, int leveys, int korkeus)

@@ -207,6 +207,20 @@ TEST_F(AjastusTest, TheListsColumnsShareItsWidthOnceShown)
     EXPECT_GT(l->columnWidth(6), l->columnWidth(5));
 }
 
+// The button bar stands below the menu bar with a gap, and the list keeps 20 points to the bottom.
+TEST_F(AjastusTest, TheBarKeepsItsGapBelowTheMenuBar)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.content()->size(), QSize(740, 497 - 24));
+    EXPECT_EQ(osa<QWidget>(w, "Canvas1")->geometry(), QRect(20, 41 - 24, 700, 35));
+    EXPECT_EQ(osa<QWidget>(w, "TextFieldPV")->geometry(), QRect(20, 108 - 24, 42, 22));
+    const QRect l = lista(w)->geometry();
+    EXPECT_EQ(l, QRect(20, 272 - 24, 700, 205));
+    EXPECT_EQ(w.content()->height() - l.bottom() - 1, 20);
+}
+
 TEST_F(AjastusTest, DropFillsOneField)
 {
     WindowOhjelmienAjastusKaynnistys w(app);
