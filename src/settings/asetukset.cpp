@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -202,10 +203,12 @@ asetukset::asetukset(App &app, QWidget *parent)
     }
     // Where the window was last moved in this run, else centred.
     const auto &paikka = m_app.asetuksetIkkunanPaikka;
-    if (paikka[0] > 0 || paikka[1] > 0) {
+    if (paikka[1] > 0) {
         move(int(paikka[0]), int(paikka[1]));
-    } else {
-        keskitaIkkuna(this);
+    } else if (const QScreen *naytto = QGuiApplication::primaryScreen()) {
+        // Centred as the window is laid out, before its page gave it its height.
+        const QRect alue = naytto->availableGeometry();
+        move(alue.topLeft() + keskitettyPaikka(asetusasettelu::asetteluKoko, alue.size()));
     }
 }
 
@@ -694,6 +697,15 @@ void asetukset::lataaPaivittaiset()
         const qint64 rivi = m_app.tarkistauusiVersioi;
         p->setCurrentIndex(m_app.tarkistaUusiVersio && rivi >= 0 && rivi < p->count() ? int(rivi) : -1);
     }
+    if (auto *l = qobject_cast<QLabel *>(ohjain(u"StaticText2"))) {
+        if (m_app.tarkistaUusiVersiod > 0) {
+            const platform::Date hetki = platform::Date::fromTotalSeconds(qint64(m_app.tarkistaUusiVersiod));
+            l->setText(text::t(u"globaalitTermit.Viimeksi_tarkistettu_2") + u' ' + hetki.shortDate() + u"  "_s + text::t(u"globaalitTermit.klo") + u' '
+                       + hetki.shortTime());
+        } else {
+            l->setText(text::t(u"globaalitTermit.Paivityksia_ei_ole_viela"));
+        }
+    }
 }
 
 void asetukset::lataaSekuntikello()
@@ -1026,9 +1038,11 @@ void asetukset::varikangas_MouseUp(int i)
     }
     const QColor vanha = m_app.viikkokalenteri.*jasen;
     const QColor uusi = platform::dialogs::chooseColor(vanha, text::t(u"globaalitTermit.Valitse_vari"), this);
-    if (uusi.isValid()) {
-        m_app.viikkokalenteri.*jasen = uusi;
+    // A cancelled pick changes nothing and asks for no new desktop picture.
+    if (!uusi.isValid()) {
+        return;
     }
+    m_app.viikkokalenteri.*jasen = uusi;
     ohjain(u"varikangas", i)->update();
     paivitaVarit();
 }

@@ -6,6 +6,7 @@
 #include "almanac/vaalimoduli.h"
 #include "app/aanityypit.h"
 #include "app/app.h"
+#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
@@ -364,6 +365,26 @@ TEST_F(Asetukset, SwatchesTakeThePickedOrDroppedColourAndACancelKeepsIt)
     EXPECT_EQ(app.viikkokalenteri.gvari_selain_pohja, QColor(12, 0, 0));
 }
 
+// With both automatic desktop-picture settings on, a picked colour asks for a new picture at
+// closing and a cancelled pick does not.
+TEST_F(Asetukset, OnlyAPickedColourAsksForANewDesktopPicture)
+{
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = true;
+    app.asetuksetSivu = 2;
+    platform::dialogs::setColorDialogHandler([](const QColor &) {
+        return QColor();
+    });
+    asetukset &w = avaa();
+    QTest::mouseClick(ohjain<::varikangas>(u"varikangas", 3), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w.PaivitaTyopoytakalenteriHeti);
+    platform::dialogs::setColorDialogHandler([](const QColor &) {
+        return QColor(1, 2, 3);
+    });
+    QTest::mouseClick(ohjain<::varikangas>(u"varikangas", 3), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(w.PaivitaTyopoytakalenteriHeti);
+}
+
 TEST_F(Asetukset, SoundPreviewEndsItsNotesOnAnotherChoiceAndOnClosing)
 {
     QList<std::array<int, 3>> savelet;
@@ -541,6 +562,21 @@ TEST_F(Asetukset, OpensWhereItWasLastMovedAndRecordsANewPlace)
     EXPECT_EQ(w.pos(), QPoint(120, 140));
     w.move(200, 210);
     EXPECT_EQ(app.asetuksetIkkunanPaikka, (std::array<qint64, 2> {200, 210}));
+}
+
+// Without a top of its own the window is centred at its laid-out size of 415 by 801, whatever
+// its page and whatever left was recorded.
+TEST_F(Asetukset, OpensCentredAtItsLaidOutSizeWithoutATop)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint keskella = alue.topLeft() + keskitettyPaikka({415, 801}, alue.size());
+    for (const std::array<qint64, 2> paikka : {std::array<qint64, 2> {0, 0}, std::array<qint64, 2> {300, 0}, std::array<qint64, 2> {300, -20}}) {
+        SCOPED_TRACE(paikka[0]);
+        app.asetuksetSivu = 3;
+        app.asetuksetIkkunanPaikka = paikka;
+        EXPECT_EQ(avaa().pos(), keskella);
+        ikkuna.reset();
+    }
 }
 
 namespace
@@ -1233,4 +1269,14 @@ TEST_F(Asetukset, TheTransferPageTellsWhenTheLastTransferWasMade)
     avaa();
     EXPECT_EQ(ohjain<QLabel>(u"Label_iCal_viimeksiSiirretty")->text(), u"Viimeksi siirretty 7.3.2025  14:05:09"_s);
     ohjain<QLabel>(u"Label_iCal_viimeksiSiirretty")->grab().save(testing_support::outputDir() + u"/asetukset-viimeksi-siirretty.png"_s);
+}
+
+TEST_F(Asetukset, TheUpdateGroupTellsWhenUpdatesWereLastChecked)
+{
+    avaa();
+    EXPECT_EQ(ohjain<QLabel>(u"StaticText2")->text(), u"Päivityksiä ei ole vielä aikaisemmin tarkistettu."_s);
+    ikkuna.reset();
+    app.tarkistaUusiVersiod = double(platform::Date(2025, 3, 7, 14, 5, 9).totalSeconds());
+    avaa();
+    EXPECT_EQ(ohjain<QLabel>(u"StaticText2")->text(), u"Viimeksi tarkistettu: 7.3.2025  klo 14:05:09"_s);
 }
