@@ -831,6 +831,7 @@ void Ohjelma::yhdista(PaivyriKalenteriIkkuna *ikkuna)
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &PaivyriKalenteriIkkuna::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
+    connect(ikkuna, &PaivyriKalenteriIkkuna::viikkoPyydetty, this, &Ohjelma::naytaKlikattuViikko);
 }
 
 // A further wall calendar opens on the month after the asking window's month.
@@ -906,21 +907,31 @@ void Ohjelma::yhdista(seinakuvakalenteriIkkuna *ikkuna)
     });
 }
 
-// The year window's months ask for what the planner's month asks for; a week goes to the
-// frontmost week window, or to a new one.
+// The year window's months ask for what the planner's month asks for.
 void Ohjelma::yhdista(Vuosikalenteri2 *ikkuna)
 {
     connect(ikkuna, &Vuosikalenteri2::paivaTapahtumanLisaysPyydetty, this, &Ohjelma::lisaaPaivaTapahtuma);
     connect(ikkuna, &Vuosikalenteri2::paivaTapahtumaIkkunaPyydetty, this, &Ohjelma::naytaPaivaTapahtumat);
     connect(ikkuna, &Vuosikalenteri2::paivanIkkunaPyydetty, this, &Ohjelma::avaaPaivanIkkuna);
-    connect(ikkuna, &Vuosikalenteri2::viikkoPyydetty, this, [this](const platform::Date &maanantai) {
-        IsoKalenteriIkkuna *viikko = viikkoIkkunaEdessa();
+    connect(ikkuna, &Vuosikalenteri2::viikkoPyydetty, this, &Ohjelma::naytaKlikattuViikko);
+}
+
+void Ohjelma::naytaKlikattuViikko(const platform::Date &maanantai)
+{
+    // The click brought its own window forward: from the planner or the year window this is a
+    // new week window each time.
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    auto *viikko = ikkunat.isEmpty() ? nullptr : qobject_cast<IsoKalenteriIkkuna *>(ikkunat.first());
+    if (!viikko) {
+        // A new window first opens on its own week, then turns to the clicked one.
+        viikko = qobject_cast<IsoKalenteriIkkuna *>(uusiIkkuna(Ikkunalaji::IsoKalenteriIkkuna));
         if (!viikko) {
             return;
         }
-        viikko->naytaViikko(maanantai);
         nayta(viikko);
-    });
+    }
+    viikko->naytaViikko(maanantai);
+    nayta(viikko);
 }
 
 void Ohjelma::yhdista(asetukset *ikkuna)

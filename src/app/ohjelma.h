@@ -377,6 +377,9 @@ private:
     void avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
     // The frontmost week window, or a new one made and shown; null when none can be made.
     IsoKalenteriIkkuna *viikkoIkkunaEdessa();
+    // A month calendar's week number clicked: the week from the Monday on the week page of the
+    // frontmost window when that is a week window, else of a new one; the window comes forward.
+    void naytaKlikattuViikko(const platform::Date &maanantai);
     // The one duplication window for an event entry of a day (D.M.YYYY), shown.
     void monista(const QString &paivaTeksti, const QString &merkinta);
     [[nodiscard]] QImage kuva(QStringView nimi) const;

@@ -284,6 +284,7 @@ void PaivyriKalenteriIkkuna::rakennaKuukausikalenteri()
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, &PaivyriKalenteriIkkuna::Kuukausikalenteri_Open);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumanLisaysPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumanLisaysPyydetty);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty, this, &PaivyriKalenteriIkkuna::paivaTapahtumaIkkunaPyydetty);
+    connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::viikkoPyydetty, this, &PaivyriKalenteriIkkuna::viikkoPyydetty);
     ikkunakomennot::valitaPyynnot(Kuukausikalenteri, this);
 
     auto *lippu = new Lippu(Kuukausikalenteri);

@@ -24,6 +24,7 @@ class tekstiCanvasLuokka;
 class vuorokaudenVaihteenTimeri;
 namespace platform
 {
+class Date;
 class Toolbar;
 }
 
@@ -178,6 +179,8 @@ Q_SIGNALS:
     // the day-events window showing a day.
     void paivaTapahtumanLisaysPyydetty(const QString &paivaTeksti, int sivu);
     void paivaTapahtumaIkkunaPyydetty(const QString &paivaTeksti);
+    // A click on a week number of the month calendar: the week from the Monday on a week page.
+    void viikkoPyydetty(const platform::Date &maanantai);
     // The calendars' context-menu windows for a day (D.M.YYYY; empty for the to-do list).
     void paivanIkkunaPyydetty(ikkunakomennot::Ikkuna ikkuna, const QString &paivaTeksti);
 

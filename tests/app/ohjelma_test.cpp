@@ -9,6 +9,7 @@
 #include "app/paivitysikkuna.h"
 #include "app/tarvolakyselyt.h"
 #include "canvases/kuukausikangas.h"
+#include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "canvases/tekstikangas.h"
@@ -76,6 +77,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -2424,6 +2426,50 @@ TEST(Ohjelma, TheYearWindowsMonthsOpenTheWindowsOfTheirDaysAndWeeks)
     const auto *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
     EXPECT_TRUE(viikko->isVisible());
     EXPECT_TRUE(viikko->windowTitle().contains(u"24.\u221230.3.2025"_s)) << viikko->windowTitle().toStdString();
+    qDeleteAll(platform::Window::openWindows());
+}
+
+// A click on a week number of the planner's month opens a new week window on that week's page,
+// each time, since the click has brought the planner forward.
+TEST(Ohjelma, ThePlannersWeekNumbersOpenANewWeekWindowOnTheirWeek)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+    ASSERT_NE(paivyri, nullptr);
+    auto *kuukausi = paivyri->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    ASSERT_NE(kuukausi, nullptr);
+    const auto maanantai = [](const IsoKalenteriIkkuna *w) {
+        return w->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas1"_s)->kalenterinPaivays.shortDate();
+    };
+    struct Case {
+        const char *name;
+        int rivi;
+        QString maanantai;
+    };
+    // March 2025 begins on a Saturday: its first row starts on Monday 24 February.
+    const Case cases[] = {
+        {"the first row, from the month before", 2, u"24.2.2025"_s},
+        {"a row of the month", 4, u"10.3.2025"_s},
+        {"the last row, into April", 7, u"31.3.2025"_s},
+    };
+    int viikkoikkunoita = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QEvent aktivointi(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(paivyri, &aktivointi);
+        ASSERT_EQ(platform::Window::openWindows().first(), paivyri);
+        const QPoint viikkonumero(kuukausi->width() / 16, int(kuukausi->height() * (c.rivi + 0.5) / 8));
+        QTest::mouseClick(kuukausi, Qt::LeftButton, {}, viikkonumero);
+        ASSERT_EQ(montako<::IsoKalenteriIkkuna>(), ++viikkoikkunoita);
+        const auto *viikko = qobject_cast<IsoKalenteriIkkuna *>(platform::Window::openWindows().first());
+        ASSERT_NE(viikko, nullptr);
+        EXPECT_TRUE(viikko->isVisible());
+        EXPECT_EQ(maanantai(viikko), c.maanantai);
+        EXPECT_EQ(viikko->findChild<QStackedWidget *>(u"PagePanel1"_s)->currentIndex(), 0);
+    }
     qDeleteAll(platform::Window::openWindows());
 }
 
