@@ -171,6 +171,20 @@ QList<Range> misspelt(QStringView text)
     return result;
 }
 
+std::optional<Range> nextMisspelt(QStringView text, int from)
+{
+    const QList<Range> ranges = misspelt(text);
+    for (const Range &r : ranges) {
+        if (r.start >= from) {
+            return r;
+        }
+    }
+    if (ranges.isEmpty()) {
+        return std::nullopt;
+    }
+    return ranges.first();
+}
+
 bool checkWhileTyping()
 {
     return whileTyping;

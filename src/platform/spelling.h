@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QSyntaxHighlighter>
 
+#include <optional>
+
 class QWidget;
 
 // Finnish spell checking with Voikko (libvoikko and its Finnish dictionary) for the program's
@@ -27,6 +29,10 @@ struct Range {
 };
 // The misspelt words of a text, by Voikko's own word boundaries.
 [[nodiscard]] QList<Range> misspelt(QStringView text);
+
+// The first misspelt word that starts at or after `from`, else the first of the text: the check
+// goes on from the start after the end. None in a text without one.
+[[nodiscard]] std::optional<Range> nextMisspelt(QStringView text, int from);
 
 // "Check Spelling While Typing": program-wide, on by default; every checked text area follows it.
 [[nodiscard]] bool checkWhileTyping();

@@ -5,9 +5,13 @@
 #include "platform/textpanels.h"
 #include "text/catalog.h"
 
+#include <QAbstractSpinBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -169,6 +173,8 @@ struct Entry {
     QStringView name;
     Command command;
     bool needsSelection;
+    // Case changes and speech act on any focused text view, as the bar's own actions.
+    bool anyTextView = false;
 };
 
 const Entry entries[] = {
@@ -286,30 +292,30 @@ const Entry entries[] = {
                 return t.toUpper();
             });
         },
-        true},
+        true, true},
     {u"TransformationsMakeLowerCase",
         [](QTextEdit *a) {
             changeText(a, [](const QString &t) {
                 return t.toLower();
             });
         },
-        true},
+        true, true},
     {u"TransformationsCapitalize",
         [](QTextEdit *a) {
             changeText(a, &capitalized);
         },
-        true},
+        true, true},
     {u"SpeechStartSpeaking",
         [](QTextEdit *a) {
             const QTextCursor cursor = a->textCursor();
             speech::say(cursor.hasSelection() ? cursor.selection().toPlainText() : a->toPlainText());
         },
-        false},
+        false, true},
     {u"SpeechStopSpeaking",
         [](QTextEdit *) {
             speech::stop();
         },
-        false},
+        false, true},
 };
 
 const Entry *entryFor(QStringView name)
@@ -358,6 +364,9 @@ void addTo(MenuHandlers &handlers, QWidget *window)
 {
     const QPointer<QWidget> guarded(window);
     for (const Entry &e : entries) {
+        if (e.anyTextView) {
+            continue;
+        }
         handlers.add(e.name.toString(), [guarded, name = e.name.toString()] {
             return guarded && run(name, focusedTextArea(guarded));
         });
@@ -369,11 +378,132 @@ void enableItems(MenuBar &bar, QWidget *window)
     const QTextEdit *area = focusedTextArea(window);
     const bool selection = area && area->textCursor().hasSelection();
     for (const Entry &e : entries) {
-        bar.setEnabled({e.name.toString()}, area && (!e.needsSelection || selection));
+        if (!e.anyTextView) {
+            bar.setEnabled({e.name.toString()}, area && (!e.needsSelection || selection));
+        }
     }
     bar.setEnabled({u"TextPasteRuler"_s}, area && copiedRuler().has_value());
     bar.setText(u"TextShowRuler"_s,
         text::t(area && textpanels::rulerShown(area) ? u"CocoaMenuItemShowRuler.LocalizedTextHide" : u"CocoaMenuItemShowRuler.LocalizedTextShow"));
+}
+
+namespace
+{
+std::function<QString(const QString &)> caseChange(QStringView name)
+{
+    if (name == u"TransformationsMakeUpperCase") {
+        return [](const QString &t) {
+            return t.toUpper();
+        };
+    }
+    if (name == u"TransformationsMakeLowerCase") {
+        return [](const QString &t) {
+            return t.toLower();
+        };
+    }
+    if (name == u"TransformationsCapitalize") {
+        return &capitalized;
+    }
+    return {};
+}
+
+bool hasSelection(const TextView &view)
+{
+    return view.rich ? view.rich->textCursor().hasSelection() : view.plain ? view.plain->textCursor().hasSelection() : view.line && view.line->hasSelectedText();
+}
+
+// The selection, or the whole text without one; a password field gives nothing.
+QString spokenText(const TextView &view)
+{
+    if (view.line) {
+        return view.line->echoMode() != QLineEdit::Normal ? QString() : view.line->hasSelectedText() ? view.line->selectedText() : view.line->text();
+    }
+    const QTextCursor cursor = view.rich ? view.rich->textCursor() : view.plain->textCursor();
+    return cursor.hasSelection() ? cursor.selection().toPlainText() : cursor.document()->toPlainText();
+}
+} // namespace
+
+TextView focusedTextView(QWidget *window)
+{
+    QWidget *focus = window ? window->window()->focusWidget() : nullptr;
+    if (!focus || !window->isAncestorOf(focus)) {
+        return {};
+    }
+    TextView view {qobject_cast<QTextEdit *>(focus), qobject_cast<QPlainTextEdit *>(focus), qobject_cast<QLineEdit *>(focus)};
+    if (!view.line && (qobject_cast<QAbstractSpinBox *>(focus) || qobject_cast<QComboBox *>(focus))) {
+        view.line = focus->findChild<QLineEdit *>();
+    }
+    return view;
+}
+
+bool isWritable(const TextView &view)
+{
+    return view.rich ? !view.rich->isReadOnly() : view.plain ? !view.plain->isReadOnly() : view.line && !view.line->isReadOnly();
+}
+
+const QStringList &textViewNames()
+{
+    static const QStringList all = [] {
+        QStringList out;
+        for (const Entry &e : entries) {
+            if (e.anyTextView) {
+                out << e.name.toString();
+            }
+        }
+        return out;
+    }();
+    return all;
+}
+
+bool canRunOnTextView(const QString &name, QWidget *window)
+{
+    const TextView view = focusedTextView(window);
+    if (!view) {
+        return false;
+    }
+    if (caseChange(name)) {
+        return isWritable(view) && hasSelection(view) && (!view.line || view.line->echoMode() == QLineEdit::Normal);
+    }
+    if (name == u"SpeechStartSpeaking") {
+        return !spokenText(view).isEmpty();
+    }
+    return name == u"SpeechStopSpeaking";
+}
+
+void runOnTextView(const QString &name, QWidget *window)
+{
+    if (!canRunOnTextView(name, window)) {
+        return;
+    }
+    const TextView view = focusedTextView(window);
+    if (view.rich) {
+        // A styled text keeps each run's format.
+        run(name, view.rich);
+        return;
+    }
+    if (name == u"SpeechStartSpeaking") {
+        speech::say(spokenText(view));
+        return;
+    }
+    if (name == u"SpeechStopSpeaking") {
+        speech::stop();
+        return;
+    }
+    const auto change = caseChange(name);
+    if (view.line) {
+        const int start = view.line->selectionStart();
+        const QString changed = change(view.line->selectedText());
+        view.line->insert(changed);
+        view.line->setSelection(start, int(changed.size()));
+        return;
+    }
+    QTextCursor cursor = view.plain->textCursor();
+    const int start = cursor.selectionStart();
+    const QString changed = change(cursor.selectedText()).replace(QChar::ParagraphSeparator, u'\n');
+    cursor.insertText(changed);
+    cursor.setPosition(start);
+    cursor.setPosition(start + int(changed.size()), QTextCursor::KeepAnchor);
+    view.plain->setTextCursor(cursor);
 }
 
 QString capitalized(const QString &text)

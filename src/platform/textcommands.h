@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QLineEdit;
+class QPlainTextEdit;
 class QTextCursor;
 class QTextEdit;
 class QWidget;
@@ -38,6 +40,27 @@ void enableItems(MenuBar &bar, QWidget *window);
 
 // The window's styled text area that has the focus; none when the focus is elsewhere.
 [[nodiscard]] QTextEdit *focusedTextArea(QWidget *window);
+
+// The focused text view of a window: a styled or plain text area, or a one-line field (also the
+// field of a spin box or an editable pop-up menu); at most one is set.
+struct TextView {
+    QTextEdit *rich = nullptr;
+    QPlainTextEdit *plain = nullptr;
+    QLineEdit *line = nullptr;
+    explicit operator bool() const
+    {
+        return rich || plain || line;
+    }
+};
+[[nodiscard]] TextView focusedTextView(QWidget *window);
+[[nodiscard]] bool isWritable(const TextView &view);
+
+// The case changes and speech work in any window on its focused text view, not only on styled
+// text: the menu bar gives them as its items' own actions. Case changes need a writable view with
+// a selection; speech says the selection or the whole text, never a password field's.
+[[nodiscard]] const QStringList &textViewNames();
+[[nodiscard]] bool canRunOnTextView(const QString &name, QWidget *window);
+void runOnTextView(const QString &name, QWidget *window);
 
 // "Capitalize": the first letter of each word in capitals, the others small.
 [[nodiscard]] QString capitalized(const QString &text);

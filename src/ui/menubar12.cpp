@@ -1,5 +1,7 @@
 #include "menubar12.h"
 
+#include "platform/spellingpanel.h"
+#include "platform/textcommands.h"
 #include "platform/toolbar.h"
 #include "text/catalog.h"
 
@@ -287,8 +289,6 @@ constexpr Row helpRows[] = {
 // Standard text-system commands of the original platform that have no equivalent here: they are
 // built with their names, texts and shortcuts and stay disabled unless a window handles them.
 constexpr QStringView absentEditCommands[] = {
-    u"SpellingandGrammarShowSpellingandGrammar",
-    u"SpellingandGrammarCheckDocumentNow",
     u"SpellingandGrammarCheckSpellingWhileTyping",
     u"SpellingandGrammarCheckGrammarWithSpelling",
     u"SpellingandGrammarCorrectSpellingAutomatically",
@@ -299,11 +299,6 @@ constexpr QStringView absentEditCommands[] = {
     u"SubstitutionsSmartLinks",
     u"SubstitutionsDataDetectors",
     u"SubstitutionsTextReplacement",
-    u"TransformationsMakeUpperCase",
-    u"TransformationsMakeLowerCase",
-    u"TransformationsCapitalize",
-    u"SpeechStartSpeaking",
-    u"SpeechStopSpeaking",
 };
 
 constexpr QStringView absentFormatCommands[] = {
@@ -856,6 +851,21 @@ void MenuBar12::Untitled1()
     for (QStringView name : absentEditCommands) {
         setOwnAction(name.toString(), {}, {});
     }
+    // Case changes, speech and the spelling check act on the focused text view of any window.
+    for (const QString &name : platform::textcommands::textViewNames()) {
+        setOwnAction(
+            name,
+            [name](QWidget *window) {
+                return platform::textcommands::canRunOnTextView(name, window);
+            },
+            [name](QWidget *window) {
+                platform::textcommands::runOnTextView(name, window);
+            });
+    }
+    setOwnAction(u"SpellingandGrammarCheckDocumentNow"_s, platform::spelling::canCheck, [](QWidget *window) {
+        platform::spelling::checkNext(window);
+    });
+    setOwnAction(u"SpellingandGrammarShowSpellingandGrammar"_s, platform::spelling::canCheck, platform::spelling::showPanel);
 }
 
 void MenuBar12::Untitled2()

@@ -80,3 +80,27 @@ TEST(Spelling, TextAreasMarkTyposWhileCheckingIsOn)
         EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
     }
 }
+
+TEST(Spelling, TheNextTypoIsSoughtFromAPlaceOnAndThenFromTheStart)
+{
+    ASSERT_TRUE(available());
+    const QString teksti = u"Kisssa istuu ikkunnalla."_s;
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        int alku;
+        std::optional<Range> seuraava;
+    };
+    const Tapaus tapaukset[] = {
+        {"from the start", teksti, 0, Range {0, 6}},
+        {"inside the first typo", teksti, 1, Range {13, 10}},
+        {"at the second typo", teksti, 13, Range {13, 10}},
+        {"after the last typo, again from the start", teksti, 23, Range {0, 6}},
+        {"a text without typos", u"Kissa istuu."_s, 0, std::nullopt},
+        {"empty", QString(), 0, std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(nextMisspelt(t.teksti, t.alku), t.seuraava);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "common/finnishkeys.h"
 #include "common/printers.h"
+#include "platform/speech.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -723,6 +729,135 @@ TEST(MenuBar12, EditCommandsActOnTheFocusedField)
     EXPECT_FALSE(bar.item(u"EditCut"_s)->isEnabled());
     EXPECT_FALSE(bar.item(u"EditPaste"_s)->isEnabled());
     EXPECT_TRUE(bar.item(u"EditCopy"_s)->isEnabled());
+}
+
+// Case changes and speech need no handler of the window: a to-do description (a plain-text
+// QTextEdit), an info text (QPlainTextEdit) and a one-line field take them as well.
+TEST(MenuBar12, CaseChangesAndSpeechActOnTheFocusedTextViewOfAnyWindow)
+{
+    MenuBar12 bar;
+    QMainWindow window;
+    auto *keski = new QWidget(&window);
+    window.setCentralWidget(keski);
+    auto *rich = new QTextEdit(keski);
+    rich->setAcceptRichText(false);
+    auto *plain = new QPlainTextEdit(keski);
+    auto *line = new QLineEdit(keski);
+    auto *button = new QPushButton(keski);
+    auto *layout = new QVBoxLayout(keski);
+    for (QWidget *w : {static_cast<QWidget *>(rich), static_cast<QWidget *>(plain), static_cast<QWidget *>(line), static_cast<QWidget *>(button)}) {
+        layout->addWidget(w);
+    }
+    bar.createMenuBar(&window);
+    activate(&window);
+    QStringList spoken;
+    platform::speech::setHandler([&](const QString &s) {
+        spoken << s;
+    });
+    const auto enabled = [&](const char16_t *name) {
+        bar.enableMenuItems(&window);
+        return bar.item(QString::fromUtf16(name))->isEnabled();
+    };
+    struct View {
+        QWidget *widget;
+        std::function<void(const QString &, int, int)> set;
+        std::function<QString()> text;
+        std::function<QString()> selected;
+    };
+    const auto documentView = [](auto *w) {
+        return View {w,
+            [w](const QString &t, int from, int to) {
+                w->setPlainText(t);
+                QTextCursor c = w->textCursor();
+                c.setPosition(from);
+                c.setPosition(to, QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+            },
+            [w] {
+                return w->toPlainText();
+            },
+            [w] {
+                return w->textCursor().selectedText();
+            }};
+    };
+    const View views[] = {
+        documentView(rich),
+        documentView(plain),
+        {line,
+            [line](const QString &t, int from, int to) {
+                line->setText(t);
+                line->setSelection(from, to - from);
+            },
+            [line] {
+                return line->text();
+            },
+            [line] {
+                return line->selectedText();
+            }},
+    };
+    for (const View &v : views) {
+        SCOPED_TRACE(v.widget->metaObject()->className());
+        v.widget->setFocus();
+        v.set(u"hyvää päivää, äiti"_s, 6, 18);
+        ASSERT_TRUE(enabled(u"TransformationsMakeUpperCase"));
+        EXPECT_TRUE(bar.dispatch(u"TransformationsMakeUpperCase"_s, 0, &window));
+        EXPECT_EQ(v.text(), u"hyvää PÄIVÄÄ, ÄITI"_s);
+        EXPECT_EQ(v.selected(), u"PÄIVÄÄ, ÄITI"_s) << "the selection covers the changed words";
+        EXPECT_TRUE(bar.dispatch(u"TransformationsCapitalize"_s, 0, &window));
+        EXPECT_EQ(v.text(), u"hyvää Päivää, Äiti"_s);
+        EXPECT_TRUE(bar.dispatch(u"TransformationsMakeLowerCase"_s, 0, &window));
+        EXPECT_EQ(v.text(), u"hyvää päivää, äiti"_s);
+
+        spoken.clear();
+        ASSERT_TRUE(enabled(u"SpeechStartSpeaking"));
+        EXPECT_TRUE(enabled(u"SpeechStopSpeaking"));
+        EXPECT_TRUE(bar.dispatch(u"SpeechStartSpeaking"_s, 0, &window));
+        v.set(u"hyvää päivää"_s, 0, 0);
+        EXPECT_FALSE(enabled(u"TransformationsMakeUpperCase")) << "nothing selected";
+        EXPECT_TRUE(bar.dispatch(u"SpeechStartSpeaking"_s, 0, &window));
+        EXPECT_EQ(spoken, (QStringList {u"päivää, äiti"_s, u"hyvää päivää"_s}));
+    }
+
+    line->setFocus();
+    line->setText(u"salasana"_s);
+    line->selectAll();
+    line->setReadOnly(true);
+    EXPECT_FALSE(enabled(u"TransformationsMakeUpperCase")) << "read-only";
+    EXPECT_TRUE(enabled(u"SpeechStartSpeaking")) << "read-only text is spoken";
+    line->setReadOnly(false);
+    line->setEchoMode(QLineEdit::Password);
+    EXPECT_FALSE(enabled(u"SpeechStartSpeaking")) << "a password is never spoken";
+    EXPECT_FALSE(enabled(u"TransformationsMakeUpperCase"));
+    button->setFocus();
+    for (const char16_t *name : {u"TransformationsMakeUpperCase", u"TransformationsCapitalize", u"SpeechStartSpeaking", u"SpeechStopSpeaking"}) {
+        EXPECT_FALSE(enabled(name)) << "no text view has the focus";
+    }
+    spoken.clear();
+    bar.dispatch(u"SpeechStartSpeaking"_s, 0, &window);
+    EXPECT_TRUE(spoken.isEmpty());
+    platform::speech::setHandler({});
+}
+
+TEST(MenuBar12, SpellingItemsCheckTheFocusedTextViewWithTheDictionary)
+{
+    MenuBar12 bar;
+    auto w = makeWindow(bar, {});
+    auto *field = static_cast<QLineEdit *>(w->window->centralWidget());
+    activate(w->window.get());
+    field->setFocus();
+    field->setText(u"Hyvää päivvää"_s);
+    field->setCursorPosition(0);
+    bar.enableMenuItems(w->window.get());
+    EXPECT_TRUE(bar.item(u"SpellingandGrammarShowSpellingandGrammar"_s)->isEnabled());
+    ASSERT_TRUE(bar.item(u"SpellingandGrammarCheckDocumentNow"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"EditSpellingandGrammar"_s)->isEnabled());
+    EXPECT_TRUE(bar.dispatch(u"SpellingandGrammarCheckDocumentNow"_s, 0, w->window.get()));
+    EXPECT_EQ(field->selectedText(), u"päivvää"_s);
+
+    field->setReadOnly(true);
+    bar.enableMenuItems(w->window.get());
+    EXPECT_FALSE(bar.item(u"SpellingandGrammarShowSpellingandGrammar"_s)->isEnabled());
+    EXPECT_FALSE(bar.item(u"SpellingandGrammarCheckDocumentNow"_s)->isEnabled());
 }
 
 TEST(MenuBar12, AboutAndUpdateItemsShowAtTheEndOfTheHelpMenu)
