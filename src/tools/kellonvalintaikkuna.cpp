@@ -222,8 +222,8 @@ void KellonValintaIkkuna::rakennaVarit()
     GroupBoxVariValinnat->setObjectName(u"GroupBoxVariValinnat"_s);
     GroupBoxVariValinnat->setFont(platform::painting::smallSystemFont());
     GroupBoxVariValinnat->setGeometry(319, 300, 339, 128);
-    const auto rivi = [this](QLabel *&nimike, QSlider *&liuku, const QString &nimi, int yla) {
-        nimike = new QLabel(GroupBoxVariValinnat);
+    const auto rivi = [this](QLabel *&nimike, QSlider *&liuku, const QString &nimi, const QString &kirjain, int yla) {
+        nimike = new QLabel(kirjain, GroupBoxVariValinnat);
         nimike->setObjectName(u"Label"_s + nimi);
         nimike->setFont(platform::painting::smallSystemFont());
         nimike->setGeometry(339 - 319, yla - 300, 40, 20);
@@ -236,9 +236,9 @@ void KellonValintaIkkuna::rakennaVarit()
         liuku->setGeometry(389 - 319, yla + 2 - 300, 255, 23);
         connect(liuku, &QSlider::valueChanged, this, &KellonValintaIkkuna::SaadaUusiArvo);
     };
-    rivi(LabelPuna, SliderPuna, u"Puna"_s, 325);
-    rivi(LabelViher, SliderViher, u"Viher"_s, 354);
-    rivi(LabelSini, SliderSini, u"Sini"_s, 384);
+    rivi(LabelPuna, SliderPuna, u"Puna"_s, u"R"_s, 325);
+    rivi(LabelViher, SliderViher, u"Viher"_s, u"G"_s, 354);
+    rivi(LabelSini, SliderSini, u"Sini"_s, u"B"_s, 384);
 }
 
 void KellonValintaIkkuna::SaadaVariSlideritAlkuasentoon()

@@ -291,6 +291,19 @@ TEST_F(KelloTest, SettingsSheetOpensWithoutWritingAndSetsTheNumberColour)
     EXPECT_EQ(arkki->findChild<QLabel *>(u"LabelPuna"_s)->text(), u"R: 255"_s);
 }
 
+// Before the opener puts the clock colour in, each slider's label names its component.
+TEST_F(KelloTest, TheSliderLabelsNameTheirComponentsFromTheStart)
+{
+    KelloWindow kello(app);
+    KellonValintaIkkuna arkki(app, &kello);
+    const std::pair<const char16_t *, const char16_t *> nimikkeet[] = {{u"LabelPuna", u"R"}, {u"LabelViher", u"G"}, {u"LabelSini", u"B"}};
+    for (const auto &[nimi, teksti] : nimikkeet) {
+        const auto *nimike = arkki.findChild<QLabel *>(QString::fromUtf16(nimi));
+        ASSERT_NE(nimike, nullptr) << QString::fromUtf16(nimi).toStdString();
+        EXPECT_EQ(nimike->text(), QString::fromUtf16(teksti));
+    }
+}
+
 TEST_F(KelloTest, FacePreviewKeepsTheNumberColour)
 {
     app.KellotauluValinta = 7;
