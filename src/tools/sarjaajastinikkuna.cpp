@@ -527,11 +527,19 @@ void SarjaAjastinIkkuna::mousePressEvent(QMouseEvent *event)
 bool SarjaAjastinIkkuna::eventFilter(QObject *watched, QEvent *event)
 {
     // The menu bar and the toolbar take their room as the window shows and as the toolbar changes
-    // its size: the list keeps the height it needs.
+    // its size: the list keeps the height it needs. The window is sized again after the event, so
+    // that a late size from the window manager, which shrank the content, does not undo it.
     if (watched == content() && event->type() == QEvent::Resize && !m_sovitetaan && content()->height() != m_korkeus) {
         m_sovitetaan = true;
-        resizeContent(QSize(leveys, m_korkeus));
-        m_sovitetaan = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (content()->height() != m_korkeus) {
+                    resizeContent(QSize(leveys, m_korkeus));
+                }
+                m_sovitetaan = false;
+            },
+            Qt::QueuedConnection);
     }
     return platform::Window::eventFilter(watched, event);
 }
