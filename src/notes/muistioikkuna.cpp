@@ -699,17 +699,23 @@ void muistioikkuna::TeeToolbar()
     tp->setModes(koko > 0 ? int(koko) : 1, koko > 0 ? int(muoto) : 1);
 }
 
+// Leaving the focused control stores its edits; clearing the selection empties the fields.
+void muistioikkuna::poistaFokusJaValinta()
+{
+    if (QWidget *fokus = focusWidget()) {
+        fokus->clearFocus();
+    }
+    Listbox1->setCurrentItem(nullptr);
+    Listbox1->clearSelection();
+}
+
 void muistioikkuna::ToolbarAction(const QString &tunnus)
 {
     const QString valittu = tekstikentta->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     if (tunnus == u"PoistaRivi") {
         poistatietueKokonaan();
     } else if (tunnus == u"TyhjennaKentat") {
-        if (QWidget *fokus = focusWidget()) {
-            fokus->clearFocus();
-        }
-        Listbox1->setCurrentItem(nullptr);
-        Listbox1->clearSelection();
+        poistaFokusJaValinta();
     } else if (tunnus == u"VaihdaNakymaa") {
         vaihdaNakymaa();
     } else if (tunnus == u"Etsi") {

@@ -164,6 +164,7 @@ private:
     void rakennaTeksti();
     void liitaValikot();
     bool _EditClear_Action();
+    bool _EditTyhjennaKentat_Action();
     // The focused text or field has a selection that an edit command acts on.
     [[nodiscard]] bool valintaKohteena() const;
     bool _FileSulje_Action();
@@ -172,6 +173,7 @@ private:
     bool _PoistaMuotoilu_Action();
     void TeeToolbar();
     void ToolbarAction(const QString &tunnus);
+    void poistaFokusJaValinta();
     bool _FindFind_Action();
     bool _FindReplace_Action();
     void avaaHakuosuma(QTreeWidgetItem *item);

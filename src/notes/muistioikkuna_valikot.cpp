@@ -29,6 +29,7 @@ void muistioikkuna::liitaValikot()
         {
             {u"EditClear", &K::_EditClear_Action},
             {u"EditSearch", &K::_EditSearch_Action},
+            {u"EditTyhjennaKentat", &K::_EditTyhjennaKentat_Action},
             {u"EditTransformationsPoistateksikentanmuotoilu", &K::_PoistaMuotoilu_Action},
             {u"FindFind", &K::_FindFind_Action},
             {u"FindReplace", &K::_FindReplace_Action},
@@ -77,6 +78,12 @@ bool muistioikkuna::_FilekMemoMenuPrintSetUp_Action()
     if (platform::printing::pageSetup(tulostin)) {
         m_app.printteriAsetukset = platform::printing::layoutToText(tulostin.pageLayout());
     }
+    return true;
+}
+
+bool muistioikkuna::_EditTyhjennaKentat_Action()
+{
+    poistaFokusJaValinta();
     return true;
 }
 

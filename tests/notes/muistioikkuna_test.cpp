@@ -1675,6 +1675,20 @@ TEST_F(Muistio, TheTextAreaAndTheToolbarFollowTheAppearance)
 
 // After "Tyhjennä kentät" a new memo is typed in the text area's own font and colour, not in the
 // bold red of the memo shown before.
+// The menu's Clear the Fields does what the toolbar's does: the edit is stored, the fields empty.
+TEST_F(Muistio, TheMenusClearTheFieldsStoresTheEditAndEmptiesTheFields)
+{
+    lisaa(u"vanha"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    kirjoita(kentta(w, 0), u"!"_s);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditTyhjennaKentat"_s, 0, w));
+    EXPECT_EQ(sql("SELECT otsikko FROM memo"), "vanha!;");
+    EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+    EXPECT_TRUE(kentta(w, 0)->text().isEmpty());
+    EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
+}
+
 TEST_F(Muistio, ANewMemoAfterClearingStartsInTheAreasOwnFont)
 {
     lisaa(u"Vanha"_s, u"vanha"_s);
