@@ -4,6 +4,7 @@
 #include "canvases/paivatapahtuma_p.h"
 #include "canvases/paivittaistapahtumatluokka.h"
 #include "platform/date.h"
+#include "store/monistus.h"
 #include "store/paivatietue.h"
 
 using paivatapahtuma_p::jaa;
@@ -191,7 +192,12 @@ void siirraTaiKopioi(App &app, Pyynnot &pyynnot, const Date &paiva, const Siirre
     lahde.TapahtumaRimpsu = siirrettava.merkinta;
     const QString alku = jaa(siirrettava.merkinta, store::kenttaErotin).value(0);
     const QString uusiAlku = QStringLiteral("%1:%2").arg(kohde.hour(), 2, 10, QChar(u'0')).arg(kohde.minute(), 2, 10, QChar(u'0'));
-    const QString uusiMerkinta = uusiAlku + store::kenttaErotin + lahde.PalautaTapahtumaRimpsuIlmanKellonaikaa();
+    QString uusiMerkinta = uusiAlku + store::kenttaErotin + lahde.PalautaTapahtumaRimpsuIlmanKellonaikaa();
+    // A copy is an event of its own: a new identifier, the colour kept, so that an export never
+    // writes two events of one UID.
+    if (!siirto) {
+        uusiMerkinta = monistus::kopionMerkinta(uusiMerkinta).value_or(uusiMerkinta);
+    }
     const QString lahdeAvain = store::paivaAvain(paiva);
     const QString kohdeAvain = store::paivaAvain(kohde);
 

@@ -78,6 +78,39 @@ TEST_F(TuntiruudukonKomennot, MoveKeepsEveryFieldButTheStart)
     EXPECT_EQ(app.tapahtumavarasto.teksti(), u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†\n20270307¶¶09:05†Palaveri†0†0†0†PT1H†a2†"_s);
 }
 
+// A copy is a new event: the export would otherwise write two events of one UID. Its colour stays.
+TEST_F(TuntiruudukonKomennot, CopyGetsANewIdentifierAndKeepsTheColour)
+{
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240106¶¶08:00†Värillinen†0†0†0†PT1H†abc-uid-123456|FF0000†"_s));
+    struct Tapaus {
+        const char *nimi;
+        Date paiva;
+        k::Osoitettu osoitettu;
+        QString vari;
+    };
+    const Tapaus tapaukset[] = {
+        {"an identifier alone", paiva, palaveri, QString()},
+        {"an identifier with a colour", Date(2024, 1, 6), {{u"08:00–09:00 • Värillinen"_s}, {u"08:00†Värillinen†0†0†0†PT1H†abc-uid-123456|FF0000†"_s}}, u"FF0000"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const k::SiirronValmistelu v = k::valmisteleSiirto(app, pyynnot, t.paiva, t.osoitettu);
+        ASSERT_EQ(v.tulos, k::Tulos::Tehty);
+        const QString lahde = v.siirrettava->merkinta;
+        k::siirraTaiKopioi(app, pyynnot, t.paiva, *v.siirrettava, Date(2027, 3, 7, 9, 5), false);
+        EXPECT_TRUE(app.tapahtumavarasto.paivanTietue(t.paiva).contains(lahde)) << "the original stays";
+        const QStringList kohteessa = app.tapahtumavarasto.paivanTietue(Date(2027, 3, 7)).split(u'¶').value(2).split(u'‡');
+        ASSERT_FALSE(kohteessa.isEmpty());
+        const QStringList kentat = kohteessa.last().split(u'†');
+        ASSERT_EQ(kentat.size(), 8);
+        EXPECT_EQ(kentat.mid(0, 6), (QStringList {u"09:05"_s, lahde.split(u'†').at(1), u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s}));
+        const QStringList tunniste = kentat.at(6).split(u'|');
+        EXPECT_EQ(tunniste.value(0).size(), 36);
+        EXPECT_NE(tunniste.value(0), lahde.split(u'†').at(6).split(u'|').at(0));
+        EXPECT_EQ(tunniste.value(1), t.vari);
+    }
+}
+
 TEST_F(TuntiruudukonKomennot, AllDayText)
 {
     EXPECT_EQ(k::kokoPaivanTeksti(app, paiva), std::optional<QString>(u"Viesti"_s));
