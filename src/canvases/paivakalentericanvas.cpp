@@ -29,6 +29,17 @@ PaivaKalenteriCanvas::PaivaKalenteriCanvas(App &app, QWidget *parent)
     , PaivaKalenteriMalli(app)
     , m_sovellus(app)
 {
+    kaytaLiittymaa();
+}
+
+QString PaivaKalenteriCanvas::luettavaNimi() const
+{
+    return viikkokalenteri::gPalautaPitkaPaivays(kalenterinPaivays, true, true);
+}
+
+QString PaivaKalenteriCanvas::luettavaKuvaus() const
+{
+    return luettava::rivit(kokoaTeksti()).join(u'\n');
 }
 
 PaivaKalenteriCanvas::~PaivaKalenteriCanvas() = default;
@@ -48,6 +59,7 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     const int ennen = vaadittavaKorkeus;
     const paivakalenteri::Asettelu a = laskeAsettelu(width(), height(), paivakalenteri::kierroksenMittari());
+    ilmoitaMuutoksesta(this);
 
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "canvases/paivakalenterimalli.h"
 
 #include <QPointer>
@@ -21,6 +22,7 @@ class QMenu;
 class PaivaKalenteriCanvas
     : public QWidget
     , public PaivaKalenteriMalli
+    , public LuettavaKangas
 {
     Q_OBJECT
 
@@ -37,6 +39,10 @@ public:
     // Carries out the entry with this text for hakupaiva; Shift in `napit` copies the long dates
     // with a capital weekday. A text that matches no entry does nothing. Always true.
     bool ContextualMenuAction(const QString &teksti, Qt::KeyboardModifiers napit);
+
+    // To assistive technology: the long date, and the block's text (names, holidays, events).
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
 Q_SIGNALS:
     // Raised once, when the block is first shown, after its open handling.

@@ -176,6 +176,7 @@ PaivaTapahtumaCanvas::PaivaTapahtumaCanvas(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
+    kaytaLiittymaa();
     // The event-field colour and the short hour labels are read on every paint; which events
     // show, and how, when the day is marked.
     m_naytto = nayttoasetukset(m_app);
@@ -373,9 +374,20 @@ void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruu
     }
 }
 
+QString PaivaTapahtumaCanvas::luettavaNimi() const
+{
+    return onKellonAikaLista ? text::t(u"globaalitTermit.IkkunaMenuClock_kello") : viikkokalenteri::gPalautaPitkaPaivays(kalenterinPaivays, true, true);
+}
+
+QString PaivaTapahtumaCanvas::luettavaKuvaus() const
+{
+    return onKellonAikaLista ? QString() : luettava::rivit(paivittaistapahtumat.join(u'\n')).join(u'\n');
+}
+
 void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    ilmoitaMuutoksesta(this);
     QPainter painter(this);
     Piirtoalusta g(painter);
     PiirraGridi(g, m_app);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/nayttoasetukset.h"
+#include "canvases/luettavakangas.h"
 #include "canvases/paivatapahtumamalli.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
@@ -45,10 +46,16 @@ class QMenu;
 class PaivaTapahtumaCanvas
     : public QWidget
     , public PaivaTapahtumaMalli
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
+    // To assistive technology: the long date and the day's events, a line each; the hour-label
+    // column is the clock.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
+
     explicit PaivaTapahtumaCanvas(App &app, QWidget *parent = nullptr);
     ~PaivaTapahtumaCanvas() override;
 

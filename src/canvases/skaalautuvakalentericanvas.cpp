@@ -65,6 +65,7 @@ SkaalautuvaKalenteriCanvas::SkaalautuvaKalenteriCanvas(App &app, QWidget *parent
     : QWidget(parent)
     , m_app(app)
 {
+    kaytaLiittymaa();
     viikonpaivat = text::list(u"globaalitTermit.Maanantai_Tiistai_Keski");
     lviikonpaivat = text::list(u"globaalitTermit.Ma_Ti_Ke_To_Pe_La_Su_3");
     kuukausinimet = text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali");
@@ -309,9 +310,41 @@ void SkaalautuvaKalenteriCanvas::showEvent(QShowEvent *event)
     }
 }
 
+QString SkaalautuvaKalenteriCanvas::luettavaNimi() const
+{
+    return nimi(kuukausinimet, kalenterinPaivays.month()) + u' ' + QString::number(kalenterinPaivays.year());
+}
+
+QString SkaalautuvaKalenteriCanvas::luettavaKuvaus() const
+{
+    const int vuosi = kalenterinPaivays.year();
+    const int kuukausi = kalenterinPaivays.month();
+    const auto kk = std::size_t(kuukausi);
+    QStringList rivit;
+    for (int d = 1; d <= QDate(vuosi, kuukausi, 1).daysInMonth(); ++d) {
+        const auto pv = std::size_t(d);
+        // What the painting shows of the day, under the same switches.
+        QStringList osat;
+        if (naytaJuhlapaivienNimet) {
+            osat << luettava::rivit(paivanNimi[kk][pv]);
+        }
+        if (naytaPaivittaisTapahtumat) {
+            osat << luettava::rivit(paivittaisTapahtumat[kk][pv]);
+            if (toistuvatMerkkiPaivat[kk][pv]) {
+                osat << luettava::rivit(merkkiPaivaTekstit(kuukausi, d));
+            }
+        }
+        if (!osat.isEmpty()) {
+            rivit << viikkokalenteri::gPalautaPitkaPaivays(platform::Date(vuosi, kuukausi, d), true, true) + u": "_s + osat.join(u"; "_s);
+        }
+    }
+    return rivit.join(u'\n');
+}
+
 void SkaalautuvaKalenteriCanvas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    ilmoitaMuutoksesta(this);
     QPainter painter(this);
     Piirtoalusta g(painter);
     PiirraGridi(g);

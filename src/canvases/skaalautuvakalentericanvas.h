@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/nayttoasetukset.h"
+#include "canvases/luettavakangas.h"
 #include "canvases/skaalautuvakalenterimalli.h"
 #include "platform/date.h"
 
@@ -35,6 +36,7 @@ class QMenu;
 class SkaalautuvaKalenteriCanvas
     : public QWidget
     , public SkaalautuvaKalenteriMalli
+    , public LuettavaKangas
 {
     Q_OBJECT
 
@@ -147,6 +149,11 @@ public:
 
     // The recurring-day texts of a month and day (each entry's text after its TAB), joined by CR.
     [[nodiscard]] QString merkkiPaivaTekstit(int kuukausi, int paiva) const;
+
+    // To assistive technology: the month and year, and each day of the month with what its cell
+    // shows (holiday names, events, recurring days), one day a line.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
 Q_SIGNALS:
     // The canvas has opened and set its defaults.

@@ -1,6 +1,8 @@
 #include "notes/calendar.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "canvases/piirtoalusta.h"
+#include "text/catalog.h"
 #include "ui/pictures.h"
 
 #include <QMouseEvent>
@@ -15,6 +17,19 @@ Calendar::Calendar(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    kaytaLiittymaa();
+}
+
+QString Calendar::luettavaNimi() const
+{
+    const int kuukausi = ChoosenDate ? ChoosenDate->month() : nayttoKuukausi();
+    const int vuosi = ChoosenDate ? ChoosenDate->year() : nayttoVuosi();
+    return text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali").value(kuukausi) + u' ' + QString::number(vuosi);
+}
+
+QString Calendar::luettavaKuvaus() const
+{
+    return ChoosenDate ? viikkokalenteri::gPalautaPitkaPaivays(*ChoosenDate, true, true) : QString();
 }
 
 QSize Calendar::avaa()
@@ -36,6 +51,7 @@ QSize Calendar::avaa()
 
 void Calendar::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter painter(this);
     Piirtoalusta g(painter);
     piirra(g);

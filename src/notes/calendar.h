@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "notes/pienikalenteri.h"
 #include "platform/date.h"
 
@@ -16,12 +17,18 @@ class Piirtoalusta;
 // and the weekday letters, the chosen day marked. A click on a day chooses it and tells the host
 // (DateChoosen); the host sets ChoosenDate itself to show another month, then repaints. Every
 // paint draws the whole picker anew from these members; it keeps no picture between paints.
-class Calendar : public QWidget
+class Calendar
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit Calendar(QWidget *parent = nullptr);
+
+    // To assistive technology: the shown month and year, and the chosen date.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     int MonthToShow = 0;
     int YearToShow = 0;

@@ -352,6 +352,8 @@ void ToDoWindow::rakennaKentat()
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             place(otsikko, mahtuvaOtsikko(otsikko, p.otsikonRect), p.ankkurit);
+            // The caption names its field to assistive technology.
+            otsikko->setBuddy(kentta);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
         }
     }
@@ -392,6 +394,7 @@ void ToDoWindow::rakennaAlakentat()
         otsikko->setFont(platform::painting::smallSystemFont());
         otsikko->setAlignment(Qt::AlignRight);
         place(otsikko, mahtuvaOtsikko(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
+        otsikko->setBuddy(aika);
         otsikkoteksti[8 + i] = otsikko;
     }
     CheckBoxIlmoitusviesti = new QCheckBox(text::t(u"globaalitTermit.Ilmoitusviesti"), content());
@@ -409,6 +412,7 @@ void ToDoWindow::rakennaAlakentat()
     kuvaus->setObjectName(u"tehtavakentta7"_s);
     kuvaus->setAcceptRichText(false);
     kuvaus->setTabChangesFocus(true);
+    otsikko->setBuddy(kuvaus);
     platform::spelling::enable(kuvaus);
     platform::textpanels::useFindBar(kuvaus);
     place(kuvaus, QRect(14, 290, 766, 197), platform::anchorAll);

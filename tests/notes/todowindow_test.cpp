@@ -21,6 +21,7 @@
 
 #include <numeric>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,6 +261,43 @@ TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
         SCOPED_TRACE(otsikko->objectName().toStdString());
         EXPECT_GE(otsikko->width(), otsikko->fontMetrics().horizontalAdvance(otsikko->text()));
     }
+}
+
+// Assistive technology names each field by the caption above or beside it, and reads the month
+// picker.
+TEST_F(Tehtavaikkuna, AssistiveTechnologyNamesEachFieldByItsCaption)
+{
+    avaa();
+    const struct {
+        const char16_t *kentta;
+        QString nimi;
+    } kentat[] = {
+        {u"tehtavakentta1", u"Tehtävä"_s},
+        {u"tehtavakentta2", u"Asiakas"_s},
+        {u"tehtavakentta3", u"Kategoria"_s},
+        {u"tehtavakentta5", u"Deadline: päivä"_s},
+        {u"tehtavakentta8", u"Näytä päivittäistapahtumissa: pv"_s},
+        {u"tehtavakentta7", u"Kuvaus"_s},
+        {u"klokentta0", u"[tunti]"_s},
+        {u"klokentta1", u"[min]"_s},
+    };
+    for (const auto &k : kentat) {
+        SCOPED_TRACE(QString::fromUtf16(k.kentta).toStdString());
+        QWidget *kentta = ikkuna->findChild<QWidget *>(QString::fromUtf16(k.kentta));
+        ASSERT_TRUE(kentta);
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(kentta);
+        ASSERT_TRUE(liittyma);
+        EXPECT_EQ(liittyma->role(), QAccessible::EditableText);
+        EXPECT_EQ(liittyma->text(QAccessible::Name), k.nimi);
+    }
+    // The painted month picker by its month and the chosen day.
+    auto *kalenteri = ikkuna->findChild<Calendar *>(u"Canvas1"_s);
+    ASSERT_TRUE(kalenteri);
+    kalenteri->ChoosenDate = platform::Date(2024, 4, 14);
+    QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(kalenteri);
+    ASSERT_TRUE(liittyma);
+    EXPECT_EQ(liittyma->text(QAccessible::Name), u"Huhtikuu 2024"_s);
+    EXPECT_EQ(liittyma->text(QAccessible::Description), u"Sunnuntaina, 14. huhtikuuta 2024"_s);
 }
 
 // Two to-do windows on one file. The second adds a task, renames one and deletes one, and saves;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -443,6 +444,37 @@ TEST_F(Paivyri, TheFlagWavesOnFlagDaysOnly)
     w->mikalippu = 3;
     w->LiputusTimeri_Action();
     EXPECT_EQ(w->mikalippu, 3);
+}
+
+// Assistive technology reads the painted calendars as they show: the month by its title and its
+// days' events, the day block by its date with its names, holiday and events, and both follow a
+// change of day.
+TEST_F(Paivyri, AssistiveTechnologyReadsTheCalendarsAsTheyShow)
+{
+    app.paivittaisetPaivyriin = true;
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250604¶Paraati¶10:00†Kokous†0†0†0†PT1H†a1†"_s));
+    PaivyriKalenteriIkkuna *w = avaa();
+    const auto luku = [](QWidget *kangas, QAccessible::Text laji) {
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(kangas);
+        return liittyma ? liittyma->text(laji) : QString();
+    };
+    EXPECT_EQ(luku(kalenteri(w), QAccessible::Name), u"Kesäkuu 2025"_s);
+    // A day of several items shows their count, as its cell does.
+    EXPECT_EQ(luku(kalenteri(w), QAccessible::Description).split(u'\n').filter(u"4. kesäkuuta"_s),
+        QStringList {u"Keskiviikkona, 4. kesäkuuta 2025: Puol. voim. lippuj. p.; 2 tapahtumaa"_s});
+
+    EXPECT_EQ(luku(tapahtumat(w), QAccessible::Name), u"Keskiviikkona, 4. kesäkuuta 2025"_s);
+    const QString paivanTeksti = luku(tapahtumat(w), QAccessible::Description);
+    for (const QString &osa : {tapahtumat(w)->nimiPaivaNimet[0], tapahtumat(w)->pyhapaivanNimi, u"Paraati"_s, u"Kokous"_s}) {
+        SCOPED_TRACE(osa.toStdString());
+        EXPECT_FALSE(osa.isEmpty());
+        EXPECT_TRUE(paivanTeksti.contains(osa)) << paivanTeksti.toStdString();
+    }
+
+    tapahtumat(w)->Aseta_kalenteriPaivays(5, 6, 2025);
+    tapahtumat(w)->Merkitse_kaikki();
+    EXPECT_EQ(luku(tapahtumat(w), QAccessible::Name), u"Torstaina, 5. kesäkuuta 2025"_s);
+    EXPECT_FALSE(luku(tapahtumat(w), QAccessible::Description).contains(u"Kokous"_s));
 }
 
 // The height fit --------------------------------------------------------------------------------

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A painted canvas as assistive technology reads it: one object with a name and a text of what
+// it shows, both asked as they are read, so that they never lag behind the painting. A canvas
+// widget derives from this too and calls kaytaLiittymaa() as it is made.
+class LuettavaKangas
+{
+public:
+    virtual ~LuettavaKangas() = default;
+
+    [[nodiscard]] virtual QString luettavaNimi() const = 0;
+    [[nodiscard]] virtual QString luettavaKuvaus() const = 0;
+
+    // Installs, once, the accessibility factory that gives every such canvas its interface.
+    static void kaytaLiittymaa();
+
+protected:
+    // Tells a listening assistive technology that the name or text changed; a paint calls it.
+    void ilmoitaMuutoksesta(QWidget *kangas);
+
+private:
+    QString m_ilmoitettuNimi;
+    QString m_ilmoitettuKuvaus;
+};
+
+namespace luettava
+{
+// Lines of a shown text as one reads them: every line end kind, no blank lines, no edge blanks.
+[[nodiscard]] QStringList rivit(const QString &teksti);
+} // namespace luettava
