@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -459,6 +460,16 @@ TEST_F(PaivaTapahtumaCanvasTest, DeletingRebuildsTheAlarms)
 
 // Moving, copying and duplicating -----------------------------------------------------------------
 
+namespace
+{
+// The text with each identifier the program made (a UUID) as "uusi".
+QString uudetTunnisteet(QString teksti)
+{
+    static const QRegularExpression uuid(u"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"_s);
+    return teksti.replace(uuid, u"uusi"_s);
+}
+} // namespace
+
 TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
 {
     struct Case {
@@ -471,7 +482,11 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
     const QString ilmanPalaveria = u"20240105¶Viesti¶09:00†Aamu†0†0†0†PT1H†a1†‡14:00†Pala†0†0†0†PT1H†a3†"_s;
     const Case cases[] = {
         {"move to another day", u"Siirrä tapahtuma"_s, Date(2024, 1, 9, 8, 5), {ilmanPalaveria, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
-        {"copy to another day", u"Kopioi tapahtuma"_s, Date(2024, 1, 9, 8, 5), {tietue5, tietue6, u"20240109¶¶08:05†"_s + palaveri}},
+        // A copy is a new event: a new identifier, the colour kept.
+        {"copy to another day",
+            u"Kopioi tapahtuma"_s,
+            Date(2024, 1, 9, 8, 5),
+            {tietue5, tietue6, u"20240109¶¶08:05†Palaveri†1†0†15†PT1H30†uusi|&hFFFF00†Huone 3"_s}},
         {"move to a day with events, same start",
             u"Siirrä tapahtuma"_s,
             Date(2024, 1, 6, 11, 0),
@@ -502,7 +517,7 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveAndCopyCommands)
         valitse(*k, 10, c.kohta);
         EXPECT_EQ(kysytyt, (QStringList {u"10"_s, u"00"_s, u"05"_s, u"01"_s, u"2024"_s}));
         EXPECT_EQ(siirtona, c.kohta == u"Siirrä tapahtuma"_s);
-        EXPECT_EQ(app.tapahtumavarasto.teksti(), c.jalkeen.join(u'\n'));
+        EXPECT_EQ(uudetTunnisteet(app.tapahtumavarasto.teksti()), c.jalkeen.join(u'\n'));
         EXPECT_EQ(paivitys.count(), 1);
     }
 }
@@ -538,7 +553,7 @@ TEST_F(PaivaTapahtumaCanvasTest, MoveThroughTheMoveDialog)
     });
     valitse(*k, 11, u"Kopioi tapahtuma"_s);
     EXPECT_EQ(otsikko, u"Kopioi"_s);
-    EXPECT_EQ(rivi(u"20240110"_s), u"20240110¶¶11:00†Yksin†0†0†0†PT1H†b1†"_s);
+    EXPECT_EQ(uudetTunnisteet(rivi(u"20240110"_s)), u"20240110¶¶11:00†Yksin†0†0†0†PT1H†uusi†"_s);
     EXPECT_EQ(rivi(u"20240106"_s), tietue6);
 }
 
