@@ -61,17 +61,18 @@ icalcomponent *merkinnanTapahtuma(const QDate &paiva, const store::TapahtumaMerk
 QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset)
 {
     const Komponentti kalenteri(icalcomponent_new_vcalendar());
+    // The header in the order the program has always written it.
     icalcomponent_add_property(kalenteri.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(kalenteri.get(), icalproperty_new_prodid("-//Norrvik //Orvelia 2.0//FI"));
-    icalcomponent_add_property(kalenteri.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty *nimi = icalproperty_new_x("Orvelia kalenteri");
     icalproperty_set_x_name(nimi, "X-WR-CALNAME");
     icalcomponent_add_property(kalenteri.get(), nimi);
+    icalcomponent_add_property(kalenteri.get(), icalproperty_new_prodid("-//Norrvik //Orvelia 2.0//FI"));
     if (!asetukset.kalenterinTunniste.isEmpty()) {
         icalproperty *tunniste = icalproperty_new_x(asetukset.kalenterinTunniste.toUtf8().constData());
         icalproperty_set_x_name(tunniste, "X-WR-RELCALID");
         icalcomponent_add_property(kalenteri.get(), tunniste);
     }
+    icalcomponent_add_property(kalenteri.get(), icalproperty_new_calscale("GREGORIAN"));
     for (const QStringView rivi : QStringView(varasto).split(u'\n')) {
         if (!store::rivinAvain(rivi)) {
             continue;

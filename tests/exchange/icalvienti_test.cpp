@@ -46,7 +46,8 @@ TEST(IcalVienti, IsValidRfc5545)
     const QByteArray teksti = icalvienti::keraa_ical_tiedot(varasto, asetukset);
     const QStringList l = rivit(teksti);
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l.first(), u"BEGIN:VCALENDAR"_s);
+    EXPECT_EQ(l.mid(0, 5),
+        (QStringList {u"BEGIN:VCALENDAR"_s, u"VERSION:2.0"_s, u"X-WR-CALNAME:Orvelia kalenteri"_s, u"PRODID:-//Norrvik //Orvelia 2.0//FI"_s, u"CALSCALE:GREGORIAN"_s}));
     EXPECT_EQ(l.last(), u"END:VCALENDAR"_s);
     for (const QString &r : l) {
         EXPECT_LE(r.toUtf8().size(), 75) << r.toStdString();
@@ -168,7 +169,8 @@ TEST(IcalVienti, TheExportFileHoldsTheLastDocumentWhole)
     ASSERT_TRUE(icalvienti::tallenna_ical_tiedosto(app, nyt));
     const icalvienti::Asetukset odotetut {.nyt = nyt, .kalenterinTunniste = u"perheen-kalenteri-2024"_s};
     EXPECT_EQ(platform::textfile::readBytes(tiedosto), icalvienti::keraa_ical_tiedot(app.tapahtumavarasto.teksti(), odotetut));
-    EXPECT_TRUE(platform::textfile::readBytes(tiedosto).value_or(QByteArray()).contains("X-WR-RELCALID:perheen-kalenteri-2024\r\n"));
+    EXPECT_TRUE(platform::textfile::readBytes(tiedosto).value_or(QByteArray()).contains(
+        "PRODID:-//Norrvik //Orvelia 2.0//FI\r\nX-WR-RELCALID:perheen-kalenteri-2024\r\nCALSCALE:GREGORIAN\r\n"));
 
     ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20240401¶Aprillipäivä¶"_s));
     ASSERT_TRUE(icalvienti::tallenna_ical_tiedosto(app, nyt));
