@@ -1,6 +1,7 @@
 #include "app/kalenterituonnit.h"
 
 #include "app/app.h"
+#include "canvases/paivakalenterimalli.h"
 #include "canvases/paivatapahtumamalli.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
@@ -8,6 +9,7 @@
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/dialogs.h"
+#include "store/nayttoteksti.h"
 
 #include <gtest/gtest.h>
 
@@ -228,4 +230,30 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
     };
     EXPECT_EQ(sarakkeessa(4), 1);
     EXPECT_EQ(sarakkeessa(5), 0);
+
+    // So in the month calendars, the day block and the day-events window: on the first day
+    // only, past days' entries shown.
+    app.paivittaisetPaivyriin = true;
+    app.naytaVanhatMerkinnatKKlistassa = true;
+    const std::function<QString(int)> nakymat[] = {
+        [this](int paiva) {
+            return store::palautaPaivaTapahtumat(app, platform::Date(2024, 3, paiva), false, true, false, false, false);
+        },
+        [this](int paiva) {
+            PaivaKalenteriMalli lohko(app);
+            lohko.naytaPaivittaistapahtumat = true;
+            lohko.Aseta_kalenteriPaivays(paiva, 3, 2024);
+            lohko.Merkitse_kaikki();
+            return lohko.kokoaTeksti();
+        },
+        [this](int paiva) {
+            return store::paivaTapahtumaIkkunanTaytto(app, u"%1.3.2024"_s.arg(paiva)).value_or(store::PaivaTapahtumaIkkunanSisalto {}).teksti;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(nakymat); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nakymat[i](4).count(u"Messut"_s), 1) << nakymat[i](4).toStdString();
+        EXPECT_EQ(nakymat[i](5).count(u"Messut"_s), 0);
+        EXPECT_EQ(nakymat[i](6).count(u"Messut"_s), 0);
+    }
 }
