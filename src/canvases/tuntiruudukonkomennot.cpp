@@ -202,8 +202,8 @@ void siirraTaiKopioi(App &app, Pyynnot &pyynnot, const Date &paiva, const Siirre
     const QString kohdeAvain = store::paivaAvain(kohde);
 
     // Moved onto its own day and start time the event stays as it is: the store would merge it
-    // with itself and the removal would take the only copy.
-    if (siirto && kohdeAvain == lahdeAvain && uusiAlku == alku) {
+    // with itself and the removal would take the only copy. A copy there would only be a twin.
+    if (kohdeAvain == lahdeAvain && uusiAlku == alku) {
         Q_EMIT pyynnot.kalenteritPaivitettava();
         return;
     }

@@ -69,8 +69,9 @@ struct SiirronValmistelu {
 // the target and calls siirraTaiKopioi, or peruSiirto when the user cancels.
 [[nodiscard]] SiirronValmistelu valmisteleSiirto(App &app, Pyynnot &pyynnot, const platform::Date &paiva, const Osoitettu &osoitettu);
 // Writes the event at the target date and start time with all its other fields; a move keeps its
-// identifier and then takes it off its source day, a copy gets a new identifier with the colour. A move onto its own day and start time keeps
-// the event as it is, and the source entry goes only once the moved one is in the target record.
+// identifier and then takes it off its source day, a copy gets a new identifier with the colour.
+// Moved or copied onto its own day and start time the event stays as it is, and a move's source
+// entry goes only once the moved one is in the target record.
 void siirraTaiKopioi(App &app, Pyynnot &pyynnot, const platform::Date &paiva, const Siirrettava &siirrettava, const platform::Date &kohde, bool siirto);
 void peruSiirto(Pyynnot &pyynnot);
 
