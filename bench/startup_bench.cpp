@@ -2,11 +2,13 @@
 // side with an empty Qt main window started the same way, the runs of the three interleaved. Each
 // run is a new process (started from a program that has loaded nothing, on the display the
 // benchmark runs on, or offscreen): an empty window; Orvelia on an empty home; Orvelia on a
-// realistic home of 20 000 daily records, and on one of 100 000 (see startup_probe.cpp).
+// realistic home of 20 000 daily records, the same home with its daily store in another writer's
+// order, and a home of 100 000 records (see startup_probe.cpp).
 // The ratios to the empty window and the peak memory are printed at the end.
 //
 // The goals: an empty home within 1.2 times the empty window, the realistic home within 1.5
-// times, the home of 100 000 records within 2 times; the peak memory of each within the empty
+// times, and in another writer's order within the time of the program's own form (the first
+// paint never waits for the whole store to be sorted), the home of 100 000 records within 2 times; the peak memory of each within the empty
 // window's plus twice the size of its stores on disk.
 
 #include <benchmark/benchmark.h>
@@ -41,7 +43,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Kotilaji { TyhjaIkkuna, TyhjaKoti, TodellinenKoti, SuuriKoti, Lajeja };
+enum Kotilaji { TyhjaIkkuna, TyhjaKoti, TodellinenKoti, MuuJarjestys, SuuriKoti, Lajeja };
 
 struct Ajo {
     double ms = 0;
@@ -52,6 +54,7 @@ std::map<int, std::vector<Ajo>> tulokset;
 QString ohjelmakansio;
 std::optional<QTemporaryDir> tyhjaKoti;
 std::optional<QTemporaryDir> todellinenKoti;
+std::optional<QTemporaryDir> muuKoti;
 std::optional<QTemporaryDir> suuriKoti;
 
 qint64 nyt()
@@ -145,10 +148,19 @@ qint64 kotiTavuina(const QString &koti)
 
 const QTemporaryDir &kotiLajille(int laji)
 {
-    return laji == TodellinenKoti ? *todellinenKoti : laji == SuuriKoti ? *suuriKoti : *tyhjaKoti;
+    switch (laji) {
+    case TodellinenKoti:
+        return *todellinenKoti;
+    case MuuJarjestys:
+        return *muuKoti;
+    case SuuriKoti:
+        return *suuriKoti;
+    default:
+        return *tyhjaKoti;
+    }
 }
 
-// Each iteration starts all four, in an order that turns round from one iteration to the next:
+// Each iteration starts all five, in an order that turns round from one iteration to the next:
 // the machine's speed drifts over a run, and starts side by side meet the same drift.
 void BM_Startup(benchmark::State &state)
 {
@@ -213,6 +225,8 @@ void kerroSuhteet()
     };
     rivi("empty home", TyhjaKoti, 1.2);
     rivi("realistic home", TodellinenKoti, 1.5);
+    rivi("  in another's order", MuuJarjestys, 1.5);
+    std::printf("  another's order to the program's form: %.2fx, goal 1.0x\n", ms(MuuJarjestys) / ms(TodellinenKoti));
     rivi("100 000-record home", SuuriKoti, 2);
 }
 
@@ -224,11 +238,12 @@ int main(int argc, char **argv)
     ohjelmakansio = QCoreApplication::applicationDirPath();
     tyhjaKoti.emplace();
     todellinenKoti.emplace();
+    muuKoti.emplace();
     suuriKoti.emplace();
-    if (!tyhjaKoti->isValid() || !todellinenKoti->isValid() || !suuriKoti->isValid()) {
+    if (!tyhjaKoti->isValid() || !todellinenKoti->isValid() || !muuKoti->isValid() || !suuriKoti->isValid()) {
         return 1;
     }
-    for (const QTemporaryDir *koti : {&*tyhjaKoti, &*todellinenKoti, &*suuriKoti}) {
+    for (const QTemporaryDir *koti : {&*tyhjaKoti, &*todellinenKoti, &*muuKoti, &*suuriKoti}) {
         QDir(koti->path()).mkpath(u".config/Orvelia"_s);
         QDir(koti->path()).mkpath(u".local/share/norrvik/Orvelia"_s);
     }
@@ -240,6 +255,7 @@ int main(int argc, char **argv)
     // would then first wait for that: the benchmark stays connected for as long as it runs.
     xcb_connection_t *naytto = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
     if (!aja(ohjelmakansio + u"/orvelia_startup_probe"_s, todellinenKoti->path(), {"--tee-koti", "20000"}, true)
+        || !aja(ohjelmakansio + u"/orvelia_startup_probe"_s, muuKoti->path(), {"--tee-koti", "20000", "muu"}, true)
         || !aja(ohjelmakansio + u"/orvelia_startup_probe"_s, suuriKoti->path(), {"--tee-koti", "100000"}, true)) {
         std::fprintf(stderr, "the realistic homes could not be made\n");
         return 1;

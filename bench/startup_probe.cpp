@@ -5,7 +5,8 @@
 // run starts from the same home.
 //
 // Orvelia's form also makes the realistic homes of the benchmark: `--tee-koti N` fills the folders
-// that XDG_CONFIG_HOME and XDG_DATA_HOME name, with a daily store of N records.
+// that XDG_CONFIG_HOME and XDG_DATA_HOME name, with a daily store of N records; `--tee-koti N muu`
+// writes the same store in another writer's order.
 
 #include <QApplication>
 #include <QEvent>
@@ -45,8 +46,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
 #include <string>
 #endif
 
@@ -246,8 +249,10 @@ bool teeTehtavat()
 // A user of ten years and more: `tietueita` days of one to three events (20 000 of them cover
 // today), reminders on half of them, 500 special days and due dates, 1 000 day pictures, 500
 // week notes, 10 000 memos, ten years of diary, 5 000 tasks, tracked moments and scheduled
-// launches; the planner and the week window open at start, daily events shown in both.
-int teeKoti(int tietueita)
+// launches; the planner and the week window open at start, daily events shown in both. With
+// `muuJarjestys` the daily store is as another writer (a sync tool, an import) leaves it: its
+// records in no order of dates and each day's events in the reverse of the program's order.
+int teeKoti(int tietueita, bool muuJarjestys)
 {
     App app;
     app.AvaaKaynnistettaessaPaivyri = true;
@@ -276,8 +281,19 @@ int teeKoti(int tietueita)
         if (i % 3 == 2) {
             tietue += u"‡16:30†Sali†%2†1†30†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i).arg(muistutus);
         }
+        if (muuJarjestys) {
+            const qsizetype tapahtumat = tietue.indexOf(u'¶', tietue.indexOf(u'¶') + 1) + 1;
+            QStringList merkinnat = tietue.mid(tapahtumat).split(u'‡');
+            std::reverse(merkinnat.begin(), merkinnat.end());
+            tietue = tietue.left(tapahtumat) + merkinnat.join(u'‡');
+        }
         tietueet << tietue;
         paiva.addDays(1);
+    }
+    if (muuJarjestys) {
+        // Every line somewhere else, the same on every run.
+        std::mt19937 sekoitin(61);
+        std::shuffle(tietueet.begin(), tietueet.end(), sekoitin);
     }
     if (!platform::textfile::write(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), tietueet.join(u'\n'))) {
         return 3;
@@ -384,7 +400,7 @@ int main(int argc, char *argv[])
         QApplication sovellus(argc, argv);
         QApplication::setApplicationName(u"Orvelia"_s);
         QApplication::setOrganizationName(u"norrvik"_s);
-        return teeKoti(QByteArray(argv[2]).toInt());
+        return teeKoti(QByteArray(argv[2]).toInt(), argc > 3 && qstrcmp(argv[3], "muu") == 0);
     }
     Sovellus sovellus(argc, argv);
     EnsimmainenPiirto piirto;
