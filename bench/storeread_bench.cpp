@@ -204,9 +204,11 @@ static void BM_StoreFirstDates(benchmark::State &state)
 }
 BENCHMARK(BM_StoreFirstDates)->ArgName("muu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Start-up with one day message of 30 M and 60 M characters: the first dates (around it) and the
-// rest, as the program reads them. The goal is about the time of BM_StoreLongLineBytes, the
-// same file's bytes: linear in the line's length.
+// Start-up with one day message of 30 M and 60 M characters: the first dates and the rest, as the
+// program reads them, with the line among the first dates (1) or after them (0). The goal: linear
+// in the line's length, and about the time of BM_StoreOfShortLinesOfTheSameSize, a store of
+// ordinary lines as large (twice that with the line among the first dates, which both reads read);
+// BM_StoreLongLineBytes is the file system's part.
 static void BM_StoreLongLine(benchmark::State &state)
 {
     const OwnHome home;
@@ -216,13 +218,16 @@ static void BM_StoreLongLine(benchmark::State &state)
     }
     for (auto _ : state) {
         store::Tapahtumavarasto varasto;
-        benchmark::DoNotOptimize(varasto.lueAluksi(19020101, 19041231, 0));
+        benchmark::DoNotOptimize(state.range(1) ? varasto.lueAluksi(19020101, 19041231, 0) : varasto.lueAluksi(19050101, 19051231, 0));
         varasto.lueLoput();
         benchmark::DoNotOptimize(varasto.tietueidenMaara());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * file.size());
 }
-BENCHMARK(BM_StoreLongLine)->Arg(30'000'000)->Arg(60'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreLongLine)
+    ->ArgNames({"merkkeja", "alussa"})
+    ->ArgsProduct({{30'000'000, 60'000'000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_StoreLongLineBytes(benchmark::State &state)
 {
@@ -238,3 +243,24 @@ static void BM_StoreLongLineBytes(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * file.size());
 }
 BENCHMARK(BM_StoreLongLineBytes)->Arg(30'000'000)->Arg(60'000'000)->Unit(benchmark::kMillisecond);
+
+// The same reads of a store of ordinary lines as large as the file of BM_StoreLongLine (about
+// 123 bytes a day): one long line reads in about the time of as many bytes of short ones.
+static void BM_StoreOfShortLinesOfTheSameSize(benchmark::State &state)
+{
+    const OwnHome home;
+    const qsizetype koko = pitkaRivi(state.range(0)).size();
+    const QByteArray file = kaytetty(int(koko / 123));
+    if (!kirjoitaVarasto(state, file)) {
+        return;
+    }
+    for (auto _ : state) {
+        store::Tapahtumavarasto varasto;
+        benchmark::DoNotOptimize(varasto.lueAluksi(19020101, 19041231, 0));
+        varasto.lueLoput();
+        benchmark::DoNotOptimize(varasto.tietueidenMaara());
+    }
+    state.counters["bytes"] = double(file.size());
+    state.SetBytesProcessed(qint64(state.iterations()) * file.size());
+}
+BENCHMARK(BM_StoreOfShortLinesOfTheSameSize)->Arg(30'000'000)->Arg(60'000'000)->Unit(benchmark::kMillisecond);
