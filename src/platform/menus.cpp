@@ -21,6 +21,45 @@ Q_LOGGING_CATEGORY(lcMenus, "orvelia.platform.menus")
 namespace platform
 {
 
+QString withMnemonic(const QString &text, QSet<QChar> &taken)
+{
+    // "&&" is a literal "&"; any other "&" marks the letter after it.
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (text.at(i + 1) != u'&') {
+                taken.insert(text.at(i + 1).toLower());
+                return text;
+            }
+            ++i;
+        }
+    }
+    const auto firstFree = [&text, &taken](bool wordStartsOnly) -> qsizetype {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'&') {
+                ++i;
+                continue;
+            }
+            const QChar c = text.at(i);
+            const bool wordStart = i == 0 || !text.at(i - 1).isLetterOrNumber();
+            if (c.isLetterOrNumber() && (wordStart || !wordStartsOnly) && !taken.contains(c.toLower())) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    qsizetype at = firstFree(true);
+    if (at < 0) {
+        at = firstFree(false);
+    }
+    if (at < 0) {
+        return text;
+    }
+    taken.insert(text.at(at).toLower());
+    QString marked = text;
+    marked.insert(at, u'&');
+    return marked;
+}
+
 void MenuHandlers::add(const QString &name, Handler handler)
 {
     if (!handler) {
@@ -99,6 +138,7 @@ QAction *MenuBar::registerAction(QAction *action, const QString &parent, Info in
     });
     connect(action, &QObject::destroyed, this, [this, action] {
         m_info.remove(action);
+        m_marked.remove(action);
     });
     return action;
 }
@@ -191,6 +231,7 @@ QMenu *MenuBar::addMenu(const QString &name, const QString &title)
     auto *menu = new QMenu(title);
     m_menus.append(menu);
     m_menuByName.insert(name, menu);
+    m_titles.insert(menu, title);
     Info info;
     info.name = name;
     info.kind = Kind::Submenu;
@@ -199,7 +240,9 @@ QMenu *MenuBar::addMenu(const QString &name, const QString &title)
     connect(menu, &QMenu::aboutToShow, this, [this] {
         enableMenuItems(activeWindow());
     });
+    watchMnemonics(menu);
     moveApplicationSection(menu);
+    assignTitleMnemonics();
     return menu;
 }
 
@@ -218,6 +261,7 @@ QMenu *MenuBar::addSubmenu(const QString &parent, const QString &name, const QSt
     info.autoEnabled = autoEnabled;
     registerAction(menu->menuAction(), parent, std::move(info));
     attach(holder, menu->menuAction());
+    watchMnemonics(menu);
     return menu;
 }
 
@@ -237,6 +281,7 @@ QAction *MenuBar::addItem(const QString &parent, const QString &name, const QStr
     } else if (!shortcut.isEmpty()) {
         qCWarning(lcMenus) << "unreadable shortcut" << shortcut << "for" << name;
     }
+    const bool altLetter = !key.isEmpty() && key[0].keyboardModifiers() == Qt::AltModifier;
     Info info;
     info.name = name;
     info.kind = kind;
@@ -253,7 +298,69 @@ QAction *MenuBar::addItem(const QString &parent, const QString &name, const QStr
     } else {
         attach(holder, action);
     }
+    if (altLetter) {
+        assignTitleMnemonics();
+    }
     return action;
+}
+
+void MenuBar::assignTitleMnemonics()
+{
+    QSet<QChar> taken;
+    for (auto it = m_info.cbegin(); it != m_info.cend(); ++it) {
+        const QKeySequence key = it.key()->shortcut();
+        if (!key.isEmpty() && key[0].keyboardModifiers() == Qt::AltModifier && key[0].key() <= 0xffff) {
+            taken.insert(QChar(char16_t(key[0].key())).toLower());
+        }
+    }
+    for (QMenu *menu : std::as_const(m_menus)) {
+        const QString title = withMnemonic(m_titles.value(menu), taken);
+        if (menu->title() != title) {
+            menu->setTitle(title);
+        }
+    }
+}
+
+void MenuBar::watchMnemonics(QMenu *menu)
+{
+    // Marked when the menu shows, after everything that its opening runs has set the texts.
+    m_mnemonicMenus.insert(menu);
+    connect(menu, &QObject::destroyed, this, [this, menu] {
+        m_mnemonicMenus.remove(menu);
+    });
+}
+
+void MenuBar::markItemMnemonics(QMenu *menu)
+{
+    QSet<QChar> taken;
+    const auto actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        const QString plain = action->text();
+        const QString shown = withMnemonic(plain, taken);
+        if (shown != plain) {
+            m_marked.insert(action, {plain, shown});
+            action->setText(shown);
+        }
+    }
+}
+
+void MenuBar::clearItemMnemonics(QMenu *menu)
+{
+    const auto actions = menu->actions();
+    for (QAction *action : actions) {
+        const auto it = m_marked.constFind(action);
+        if (it == m_marked.cend()) {
+            continue;
+        }
+        // A text the program set while the menu was open stays.
+        if (action->text() == it->shown) {
+            action->setText(it->plain);
+        }
+        m_marked.erase(it);
+    }
 }
 
 QAction *MenuBar::addArrayItem(const QString &parent, const QString &name, int index, const QString &text)
@@ -688,6 +795,9 @@ void MenuBar::setWindowsMenu(const QString &menuName)
 
 void MenuBar::refreshWindowsMenu()
 {
+    for (const QAction *entry : std::as_const(m_windowEntries)) {
+        m_marked.remove(entry);
+    }
     qDeleteAll(m_windowEntries);
     m_windowEntries.clear();
     if (!m_windowsMenu) {
@@ -811,6 +921,16 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyRelease:
         m_overrideEvent = nullptr;
+        break;
+    case QEvent::Show:
+        if (m_mnemonicMenus.contains(watched)) {
+            markItemMnemonics(static_cast<QMenu *>(watched));
+        }
+        break;
+    case QEvent::Hide:
+        if (m_mnemonicMenus.contains(watched)) {
+            clearItemMnemonics(static_cast<QMenu *>(watched));
+        }
         break;
     case QEvent::ActionChanged:
         // A bar too narrow for its menus lists the ones that do not fit anew at every change, and

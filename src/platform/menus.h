@@ -22,6 +22,11 @@ class QWidget;
 namespace platform
 {
 
+// The text with a keyboard mnemonic ("&" before a letter) that no text before it took: the first
+// free word start, else the first free letter. `taken` holds the lower-case letters in use and gets
+// the new one. A text that has a mnemonic keeps it; one without a free letter stays as it is.
+[[nodiscard]] QString withMnemonic(const QString &text, QSet<QChar> &taken);
+
 // One row of a handler table: an item's name and the member of the owner that answers it, for a
 // plain item or for the members of an item array (the member gets the chosen index).
 template<typename Owner>
@@ -240,6 +245,12 @@ private:
     QWidget *activeWindow() const;
     bool claimsKey(QKeyEvent *event);
     void relayoutLater(QMenuBar *menuBar);
+    // Menu titles keep their mnemonics; an Alt+letter shortcut of an item keeps its letter.
+    void assignTitleMnemonics();
+    // Items get theirs while their menu shows, so that their texts stay as the program set them.
+    void markItemMnemonics(QMenu *menu);
+    void clearItemMnemonics(QMenu *menu);
+    void watchMnemonics(QMenu *menu);
 
     mutable std::function<void()> m_itemBuilder;
     mutable QList<std::function<void()>> m_afterItems;
@@ -248,6 +259,15 @@ private:
     QHash<QString, QMenu *> m_menuByName;
     QHash<const QAction *, Info> m_info;
     QHash<QString, QList<QAction *>> m_children;
+    // The titles as the program gave them, and each open menu's items' texts as the program set
+    // them and as they are shown with their mnemonics.
+    QHash<const QMenu *, QString> m_titles;
+    struct Marked {
+        QString plain;
+        QString shown;
+    };
+    QHash<const QAction *, Marked> m_marked;
+    QSet<const QObject *> m_mnemonicMenus;
     QHash<QWidget *, MenuHandlers> m_windowHandlers;
     MenuHandlers m_applicationHandlers;
     QList<QPointer<QWidget>> m_windows;

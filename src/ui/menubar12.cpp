@@ -169,7 +169,8 @@ constexpr Row editRows[] = {
 
 // Sisältö menu.
 constexpr Row contentRows[] = {
-    {u"sisalto", u"SisaltoToolbar", K(u"globaalitTermit.Nayta_tyokalupalkki"), u"Cmd+Option+T"},
+    // Ctrl+Alt+T opens a terminal on the desktops.
+    {u"sisalto", u"SisaltoToolbar", K(u"globaalitTermit.Nayta_tyokalupalkki"), u"Cmd+Shift+T"},
     sub(u"sisalto", u"SisaltoTyokalupalkinnakyma", K(u"globaalitTermit.Tyokalupalkin_nakyma")),
     {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaTekstijakuva", K(u"globaalitTermit.Teksti_ja_kuva")},
     {u"SisaltoTyokalupalkinnakyma", u"TyokalupalkinnakymaVainkuva", K(u"globaalitTermit.Vain_kuva")},
@@ -279,7 +280,7 @@ constexpr Row windowRows[] = {
 
 // Help menu.
 constexpr Row helpRows[] = {
-    {u"HelpMenu", u"OhjeetOrvelianohjeet", K(u"globaalitTermit.Orvelian_ohjeet")},
+    {u"HelpMenu", u"OhjeetOrvelianohjeet", K(u"globaalitTermit.Orvelian_ohjeet"), u"F1"},
     {u"HelpMenu", u"OhjeetUutta", K(u"globaalitTermit.Mita_uutta_tassa_versios")},
     sep(u"HelpMenu", u"UntitledSeparator"),
     {u"HelpMenu", u"OhjeetwebSivulle", K(u"globaalitTermit.Sivuille_kotisivulle")},

@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -72,6 +73,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -149,10 +151,10 @@ bool katalogista(const QString &teksti)
     return false;
 }
 
-// A menu item's text as the catalog gives it: a doubled "&" shows as itself.
+// A menu item's text as the catalog gives it.
 QString kohdanTeksti(const QAction *kohta)
 {
-    return kohta->text().replace(u"&&"_s, u"&"_s);
+    return shownMenuText(kohta->text());
 }
 
 // The visible items of a menu and its submenus whose texts do not come from the catalog.
@@ -197,7 +199,7 @@ QStringList vieraatValikoissa(QWidget *ikkuna)
     QStringList vieraat;
     const auto valikot = palkki.menus();
     for (const QMenu *valikko : valikot) {
-        if (!katalogista(valikko->title())) {
+        if (!katalogista(shownMenuText(valikko->title()))) {
             vieraat << valikko->title();
         }
         vieraatKohdat(valikko, vieraat);
@@ -1072,6 +1074,90 @@ TEST_F(Ikkunarekisteri, EveryShortcutOfEveryWindowIsItsOwnPressOnAFinnishKeyboar
     QCoreApplication::processEvents();
 }
 
+// The shortcuts of a window's own controls, besides the shared bar's.
+QList<QKeyCombination> omatPikanappaimet(const QWidget *ikkuna)
+{
+    QList<QKeyCombination> nappaimet;
+    const auto lisaa = [&nappaimet](const QKeySequence &nappain) {
+        if (!nappain.isEmpty()) {
+            nappaimet << nappain[0];
+        }
+    };
+    for (const QShortcut *s : ikkuna->findChildren<QShortcut *>()) {
+        lisaa(s->key());
+    }
+    for (const QAbstractButton *b : ikkuna->findChildren<QAbstractButton *>()) {
+        lisaa(b->shortcut());
+    }
+    for (const QAction *a : ikkuna->findChildren<QAction *>()) {
+        lisaa(a->shortcut());
+    }
+    return nappaimet;
+}
+
+// F1 opens the help and Alt with a menu title's underlined letter opens that menu in every window;
+// the letters are the titles' own, and no Alt press of a title on a Finnish keyboard is also a
+// shortcut of the window.
+TEST_F(Ikkunarekisteri, EveryWindowOpensItsMenusByTheirMnemonicsAndTheHelpByF1)
+{
+    const FinnishKeys nappaimisto;
+    ASSERT_TRUE(nappaimisto.valid()) << "no keyboard maps (xkb-data)";
+    MenuBar12 &palkki = MenuBar12::shared();
+    ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    const QList<QPointer<QWidget>> ikkunat = avaaKaikkiIkkunat();
+    int arkistot = 0;
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        SCOPED_TRACE(ikkuna->metaObject()->className());
+        aktivoi(ikkuna);
+        palkki.enableMenuItems(ikkuna);
+        const QAction *ohje = palkki.itemForShortcut(QKeySequence(Qt::Key_F1));
+        ASSERT_NE(ohje, nullptr);
+        EXPECT_EQ(palkki.nameOf(ohje), u"OhjeetOrvelianohjeet"_s);
+        EXPECT_EQ(kohdanTeksti(ohje), u"Orvelian ohjeet"_s);
+
+        QList<QKeyCombination> pikanappaimet = omatPikanappaimet(ikkuna);
+        for (const QAction *kohta : naytetytPikanappaimet(palkki)) {
+            pikanappaimet << kohta->shortcut()[0];
+        }
+        QSet<QChar> kirjaimet;
+        for (const QMenu *valikko : palkki.menus()) {
+            if (!valikko->menuAction()->isVisible()) {
+                continue;
+            }
+            const QKeySequence mnemoni = QKeySequence::mnemonic(valikko->title());
+            ASSERT_FALSE(mnemoni.isEmpty()) << valikko->title().toStdString();
+            const QChar kirjain = QChar(char16_t(mnemoni[0].key())).toLower();
+            EXPECT_FALSE(kirjaimet.contains(kirjain)) << valikko->title().toStdString();
+            kirjaimet << kirjain;
+            const std::optional<FinnishKeys::Press> painallus = nappaimisto.pressFor(mnemoni[0]);
+            ASSERT_TRUE(painallus.has_value()) << valikko->title().toStdString();
+            for (const QKeyCombination luenta : nappaimisto.possibleKeys(*painallus)) {
+                EXPECT_FALSE(pikanappaimet.contains(luenta)) << painallus->text().toStdString() << " of " << valikko->title().toStdString();
+            }
+        }
+
+        QMenu *arkisto = palkki.menu(u"FileMenu"_s);
+        if (arkisto->menuAction()->isVisible() && ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            ++arkistot;
+            QTest::keyClick(ikkuna, Qt::Key_A, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([arkisto] {
+                return arkisto->isVisible();
+            }));
+            arkisto->hide();
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_GT(arkistot, 10);
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (ikkuna) {
+            ikkuna->close();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
 // Every window shows every menu of its bar at the size it opens at, none behind the bar's
 // extension button: menus that its width leaves no room for stand in a row below.
 TEST_F(Ikkunarekisteri, EveryWindowShowsEveryMenuAtItsOpeningSize)
@@ -1094,7 +1180,7 @@ TEST_F(Ikkunarekisteri, EveryWindowShowsEveryMenuAtItsOpeningSize)
         const auto valikot = palkki.menus();
         for (const QMenu *valikko : valikot) {
             if (valikko->menuAction()->isVisible()) {
-                naytettavat << valikko->title();
+                naytettavat << shownMenuText(valikko->title());
             }
         }
         EXPECT_EQ(menusInSight(valikkorivi), naytettavat);

@@ -5,6 +5,19 @@
 #include <QStringList>
 #include <QToolButton>
 
+// A menu text as the menu shows it: a doubled "&" shows as itself, a single one marks the mnemonic.
+inline QString shownMenuText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // The titles of the menus that a window's bar shows in sight, in all its rows, first row first;
 // "»" where a row hides some behind its extension button.
 inline QStringList menusInSight(QMenuBar *menuBar)
@@ -26,7 +39,7 @@ inline QStringList menusInSight(QMenuBar *menuBar)
         const auto actions = row->actions();
         for (QAction *a : actions) {
             if (a->isVisible() && row->rect().contains(row->actionGeometry(a))) {
-                titles << a->text();
+                titles << shownMenuText(a->text());
             }
         }
     }

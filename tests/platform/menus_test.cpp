@@ -103,6 +103,88 @@ TEST(MenuShortcutText, ModifiersMapToThisPlatform)
     }
 }
 
+TEST(MenuMnemonic, FirstFreeWordStartThenFirstFreeLetter)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QString taken;
+        QString expected;
+        QString takenAfter;
+    };
+    const Case cases[] = {
+        {"first letter", u"Arkisto"_s, {}, u"&Arkisto"_s, u"a"_s},
+        {"taken first letter: the next word start", u"Näytä työkalupalkki"_s, u"n"_s, u"Näytä &työkalupalkki"_s, u"nt"_s},
+        {"no free word start: the first free letter", u"Siirry"_s, u"s"_s, u"S&iirry"_s, u"si"_s},
+        {"letters are compared in lower case", u"Muoto"_s, u"m"_s, u"M&uoto"_s, u"mu"_s},
+        {"a Finnish letter", u"Ääni"_s, {}, u"&Ääni"_s, u"ä"_s},
+        {"punctuation is passed over", u"(Tyhjä)"_s, {}, u"(&Tyhjä)"_s, u"t"_s},
+        {"a literal ampersand is no mnemonic", u"A && B"_s, u"a"_s, u"A && &B"_s, u"ab"_s},
+        {"an own mnemonic stays", u"Ta&llenna"_s, {}, u"Ta&llenna"_s, u"l"_s},
+        {"no free letter", u"Aa"_s, u"a"_s, u"Aa"_s, u"a"_s},
+        {"empty", QString(), {}, QString(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSet<QChar> taken(c.taken.cbegin(), c.taken.cend());
+        EXPECT_EQ(platform::withMnemonic(c.text, taken), c.expected);
+        EXPECT_EQ(taken, QSet<QChar>(c.takenAfter.cbegin(), c.takenAfter.cend()));
+    }
+}
+
+TEST_F(Menus, TitlesHaveTheirOwnMnemonicsAndAnAltShortcutKeepsItsLetter)
+{
+    QStringList titles;
+    for (const QMenu *menu : bar->menus()) {
+        titles << menu->title();
+    }
+    EXPECT_EQ(titles, (QStringList {u"&Arkisto"_s, u"&Muokkaa"_s, u"&Näytä"_s}));
+
+    bar->addItem(u"ViewMenu"_s, u"Zoom"_s, u"Zoomaa"_s, u"Option+N");
+    EXPECT_EQ(bar->menu(u"ViewMenu"_s)->title(), u"N&äytä"_s);
+}
+
+// An open menu shows its items with mnemonics; closed, the items have the texts the program gave.
+TEST_F(Menus, OpenMenuGivesItsItemsMnemonicsAndClosedKeepsTheirTexts)
+{
+    auto w = window(u"Ikkuna"_s);
+    activate(w.get());
+    bool chosen = false;
+    bar->handlers(w.get()).add(u"NewMonth"_s, [&] {
+        chosen = true;
+        return true;
+    });
+    QMenu *file = bar->menu(u"FileMenu"_s);
+    file->popup(w->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QStringList shown;
+    for (const QAction *a : file->actions()) {
+        if (!a->isSeparator()) {
+            shown << a->text();
+        }
+    }
+    EXPECT_EQ(shown, (QStringList {u"&Uusi"_s, u"Uusi &kuukausi"_s, u"&Alivalikko"_s, u"K&äsin"_s}));
+
+    QTest::keyClick(file, Qt::Key_K);
+    EXPECT_TRUE(chosen) << "the mnemonic chooses its item";
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(bar->item(u"NewMonth"_s)->text(), u"Uusi kuukausi"_s);
+    EXPECT_EQ(bar->item(u"Sub"_s)->text(), u"Alivalikko"_s);
+}
+
+TEST_F(Menus, AltAndATitlesMnemonicOpensItsMenu)
+{
+    auto w = window(u"Ikkuna"_s);
+    activate(w.get());
+    QTest::keyClick(w.get(), Qt::Key_M, Qt::AltModifier);
+    QMenu *edit = bar->menu(u"EditMenu"_s);
+    EXPECT_TRUE(QTest::qWaitFor([edit] {
+        return edit->isVisible();
+    }));
+    EXPECT_FALSE(bar->menu(u"FileMenu"_s)->isVisible());
+    edit->hide();
+}
+
 TEST_F(Menus, ItemsAreFoundByNameAndKeepTheirBuildingOrder)
 {
     ASSERT_NE(bar->item(u"Inner"_s), nullptr);
@@ -489,8 +571,9 @@ TEST_F(Menus, WindowsMenuListsTheOpenWindows)
     menu->popup(second->mapToGlobal(QPoint(0, 0)));
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions.at(1)->text(), u"Päivyri"_s);
-    EXPECT_EQ(actions.at(2)->text(), u"Muistio && muut"_s);
+    // Open, the list shows its windows with mnemonics too.
+    EXPECT_EQ(actions.at(1)->text(), u"&Päivyri"_s);
+    EXPECT_EQ(actions.at(2)->text(), u"&Muistio && muut"_s);
     EXPECT_FALSE(actions.at(1)->isChecked());
     EXPECT_TRUE(actions.at(2)->isChecked());
     menu->hide();
@@ -693,7 +776,7 @@ TEST(MenuBuilder, ItemsAreBuiltWhenFirstNeededAndOnce)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         // The titles are there, the items not yet; the top-level menus can be shown and hidden.
         ASSERT_EQ(menuBar->actions().size(), 2);
-        EXPECT_EQ(menuBar->actions()[1]->text(), u"Muokkaa"_s);
+        EXPECT_EQ(menuBar->actions()[1]->text(), u"&Muokkaa"_s);
         bar.setVisible({u"EditMenu"_s}, true);
         EXPECT_EQ(builds, 0);
         EXPECT_TRUE(bar.menu(u"FileMenu"_s)->actions().isEmpty());

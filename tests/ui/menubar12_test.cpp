@@ -77,7 +77,8 @@ TEST(MenuBar12, EightMenusInTheirOrderWithTheirTitles)
 {
     MenuBar12 bar;
     const QStringList names = {u"FileMenu"_s, u"EditMenu"_s, u"sisalto"_s, u"TyokalutMenu"_s, u"SiirryMenu"_s, u"FormatMenu"_s, u"WindowMenu"_s, u"HelpMenu"_s};
-    const QStringList titles = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Muotoilu"_s, u"Ikkuna"_s, u"Ohje"_s};
+    // Each with its mnemonic: Alt+A opens Arkisto.
+    const QStringList titles = {u"&Arkisto"_s, u"&Muokkaa"_s, u"&Sisältö"_s, u"&Työkalut"_s, u"S&iirry"_s, u"M&uotoilu"_s, u"I&kkuna"_s, u"&Ohje"_s};
     const auto menus = bar.menus();
     ASSERT_EQ(menus.size(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -427,7 +428,7 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
         {u"IkkunatEtsiNimiPaiva"_s, u"Cmd+F"_s},
         {u"IkkunatEtsiPaivittaisTapahtuma"_s, u"Cmd+Option+F"_s},
         {u"MuokkausAsetukset"_s, u"Cmd+,"_s},
-        {u"SisaltoToolbar"_s, u"Cmd+Option+T"_s},
+        {u"SisaltoToolbar"_s, u"Cmd+Shift+T"_s},
         {u"SisaltoKokonaytto"_s, u"F11"_s},
         {u"SiirryTamaPaiva"_s, u"Cmd+D"_s},
         {u"IkkunaVaihdaPivyriViikkokalenteri"_s, u"Cmd+K"_s},
@@ -465,6 +466,7 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
         {u"EditSearch"_s, u"Cmd+Shift+F"_s},
         {u"SpellingandGrammarShowSpellingandGrammar"_s, u"Cmd+:"_s},
         {u"SpellingandGrammarCheckDocumentNow"_s, u"Cmd+;"_s},
+        {u"OhjeetOrvelianohjeet"_s, u"F1"_s},
     };
     const auto items = bar.itemsInMenuOrder();
     int withShortcut = 0;
@@ -486,6 +488,9 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
     EXPECT_EQ(bar.item(u"OhjelmanAjastusKaynnistys"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3));
     EXPECT_EQ(bar.item(u"SisaltoKokonaytto"_s)->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(bar.item(u"FindFind"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F));
+    EXPECT_EQ(bar.item(u"OhjeetOrvelianohjeet"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+    // Ctrl+Alt+T opens the desktop's terminal.
+    EXPECT_EQ(bar.item(u"SisaltoToolbar"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 }
 
 // Full screen has a key of its own: the memo and diary windows show Find beside it.
