@@ -273,6 +273,15 @@ protected:
         });
     }
 
+    // Every window, as avaaKaikkiIkkunat() opens them, over a new memo store and no diary.
+    void avaaKaikkiIkkunatTuoreinVarastoin(QList<QPointer<QWidget>> &ikkunat)
+    {
+        ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
+        ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+        QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+        ikkunat = avaaKaikkiIkkunat();
+    }
+
     // Opens every window that a menu command opens, besides the start window, the week window,
     // the day entry and the day's events, and gives every shown window with a bar of its own in
     // the order of their classes and titles.
@@ -1037,10 +1046,8 @@ TEST_F(Ikkunarekisteri, EveryShortcutOfEveryWindowIsItsOwnPressOnAFinnishKeyboar
     const FinnishKeys nappaimisto;
     ASSERT_TRUE(nappaimisto.valid()) << "no keyboard maps (xkb-data)";
     MenuBar12 &palkki = MenuBar12::shared();
-    ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
-    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
-    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
-    const QList<QPointer<QWidget>> ikkunat = avaaKaikkiIkkunat();
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
     QSet<QString> luokat;
     for (QWidget *ikkuna : std::as_const(ikkunat)) {
         const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
@@ -1103,10 +1110,8 @@ TEST_F(Ikkunarekisteri, EveryWindowOpensItsMenusByTheirMnemonicsAndTheHelpByF1)
     const FinnishKeys nappaimisto;
     ASSERT_TRUE(nappaimisto.valid()) << "no keyboard maps (xkb-data)";
     MenuBar12 &palkki = MenuBar12::shared();
-    ASSERT_TRUE(viikkoikkuna() && paivanMerkinnat() && paivanTapahtumat());
-    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
-    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
-    const QList<QPointer<QWidget>> ikkunat = avaaKaikkiIkkunat();
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
     int arkistot = 0;
     for (QWidget *ikkuna : std::as_const(ikkunat)) {
         SCOPED_TRACE(ikkuna->metaObject()->className());

@@ -1946,7 +1946,7 @@ TEST(Ohjelma, TheHelpDocumentsNameTheMenuItemsAsTheMenusShowThem)
         }
         ++polkuja;
         const auto valikko = std::ranges::find_if(valikot, [&](const QMenu *v) {
-            return v->title() == osat.first();
+            return QString(v->title()).remove(u'&') == osat.first();
         });
         const QAction *a = valikko == valikot.end() ? nullptr : kohta(*valikko, osat.at(1));
         for (qsizetype i = 2; a && a->menu() && i < osat.size(); ++i) {
