@@ -764,6 +764,8 @@ void muistioikkuna::opened()
 
 void muistioikkuna::activated()
 {
+    MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
+    MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
     avattuKokonaan = true;
     if (tiedosto().isEmpty() || onHakutulosikkuna()) {
         return;

@@ -1217,6 +1217,19 @@ TEST_F(Muistio, BarsOpenWhereTheFileKeepsThemAndAReleaseStoresTheirPlace)
     EXPECT_EQ(sql("select splitterinpaikka1 from preferenssit"), std::to_string(alku + 30) + ";");
 }
 
+TEST_F(Muistio, ActivationHidesTheToolsMenuAndShowsTheFormatMenu)
+{
+    muistioikkuna *w = avaa();
+    MenuBar12 &valikot = MenuBar12::shared();
+    // The comparison window left them the other way round.
+    valikot.setVisible({u"TyokalutMenu"_s}, true);
+    valikot.setVisible({u"FormatMenu"_s}, false);
+    QEvent aktivointi(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &aktivointi);
+    EXPECT_FALSE(valikot.item(u"TyokalutMenu"_s)->isVisible());
+    EXPECT_TRUE(valikot.item(u"FormatMenu"_s)->isVisible());
+}
+
 TEST_F(Muistio, MenusFitTheSharedBarToMemoEditingAndFollowTheWindowsState)
 {
     lisaa(u"aihe"_s, u"teksti"_s);
