@@ -1,5 +1,6 @@
 #include "menubar12.h"
 
+#include "platform/spelling.h"
 #include "platform/spellingpanel.h"
 #include "platform/textcommands.h"
 #include "platform/toolbar.h"
@@ -290,7 +291,6 @@ constexpr Row helpRows[] = {
 // Standard text-system commands of the original platform that have no equivalent here: they are
 // built with their names, texts and shortcuts and stay disabled unless a window handles them.
 constexpr QStringView absentEditCommands[] = {
-    u"SpellingandGrammarCheckSpellingWhileTyping",
     u"SpellingandGrammarCheckGrammarWithSpelling",
     u"SpellingandGrammarCorrectSpellingAutomatically",
     u"SubstitutionsShowSubstitutions",
@@ -867,6 +867,21 @@ void MenuBar12::Untitled1()
         platform::spelling::checkNext(window);
     });
     setOwnAction(u"SpellingandGrammarShowSpellingandGrammar"_s, platform::spelling::canCheck, platform::spelling::showPanel);
+    // Checking while typing is program-wide: the toggle serves every text area that is checked.
+    const QString whileTyping = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
+    // The enabling pass asks this once per menu: the check mark follows the focused area.
+    setOwnAction(
+        whileTyping,
+        [this, whileTyping](QWidget *window) {
+            const platform::textcommands::TextView view = platform::textcommands::focusedTextView(window);
+            const bool checked = platform::spelling::highlighterOf(view.rich ? static_cast<QWidget *>(view.rich) : view.plain) != nullptr;
+            setChecked(whileTyping, checked && platform::spelling::checkWhileTyping());
+            return checked;
+        },
+        [this, whileTyping](QWidget *) {
+            platform::spelling::setCheckWhileTyping(!platform::spelling::checkWhileTyping());
+            setChecked(whileTyping, platform::spelling::checkWhileTyping());
+        });
 }
 
 void MenuBar12::Untitled2()

@@ -3,6 +3,7 @@
 #include "common/finnishkeys.h"
 #include "common/printers.h"
 #include "platform/speech.h"
+#include "platform/spelling.h"
 
 #include <gtest/gtest.h>
 
@@ -863,6 +864,34 @@ TEST(MenuBar12, SpellingItemsCheckTheFocusedTextViewWithTheDictionary)
     bar.enableMenuItems(w->window.get());
     EXPECT_FALSE(bar.item(u"SpellingandGrammarShowSpellingandGrammar"_s)->isEnabled());
     EXPECT_FALSE(bar.item(u"SpellingandGrammarCheckDocumentNow"_s)->isEnabled());
+}
+
+TEST(MenuBar12, CheckingWhileTypingIsToggledFromAnyCheckedTextArea)
+{
+    MenuBar12 bar;
+    QMainWindow window;
+    auto *area = new QPlainTextEdit(&window);
+    window.setCentralWidget(area);
+    bar.createMenuBar(&window);
+    activate(&window);
+    const QString item = u"SpellingandGrammarCheckSpellingWhileTyping"_s;
+    area->setFocus();
+    bar.enableMenuItems(&window);
+    EXPECT_FALSE(bar.item(item)->isEnabled()) << "a text area that is not checked";
+
+    platform::spelling::enable(area);
+    bar.enableMenuItems(&window);
+    ASSERT_TRUE(bar.item(item)->isEnabled());
+    ASSERT_TRUE(platform::spelling::checkWhileTyping());
+    EXPECT_TRUE(bar.isChecked(item));
+    EXPECT_TRUE(bar.dispatch(item, 0, &window));
+    EXPECT_FALSE(platform::spelling::checkWhileTyping());
+    EXPECT_FALSE(bar.isChecked(item));
+    bar.enableMenuItems(&window);
+    EXPECT_FALSE(bar.isChecked(item));
+    EXPECT_TRUE(bar.dispatch(item, 0, &window));
+    EXPECT_TRUE(platform::spelling::checkWhileTyping());
+    EXPECT_TRUE(bar.isChecked(item));
 }
 
 TEST(MenuBar12, AboutAndUpdateItemsShowAtTheEndOfTheHelpMenu)
