@@ -1,5 +1,6 @@
 #include "paivanhakukalenteri.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "canvases/piirtoalusta.h"
 #include "text/catalog.h"
 
@@ -31,6 +32,7 @@ PaivanhakuKalenteriCanvas::PaivanhakuKalenteriCanvas(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    kaytaLiittymaa();
     viikonpaivat = text::list(u"globaalitTermit.Maanantai_Tiistai_Keski");
     lviikonpaivat = text::list(u"globaalitTermit.Ma_Ti_Ke_To_Pe_La_Su_3");
     kuukausinimet = text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali");
@@ -84,8 +86,19 @@ void PaivanhakuKalenteriCanvas::LaskePaivaMatriisi()
     update();
 }
 
+QString PaivanhakuKalenteriCanvas::luettavaNimi() const
+{
+    return nimi(kuukausinimet, kuukausi()) + u' ' + QString::number(vuosi());
+}
+
+QString PaivanhakuKalenteriCanvas::luettavaKuvaus() const
+{
+    return viikkokalenteri::gPalautaPitkaPaivays(klikattupaiva ? *klikattupaiva : platform::Date::now(), true, true);
+}
+
 void PaivanhakuKalenteriCanvas::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "canvases/skaalautuvakalenterimalli.h"
 #include "platform/date.h"
 
@@ -21,12 +22,18 @@ class Piirtoalusta;
 // and day numbers at the cells' top left; otherwise short names, a 14-pixel title and centred
 // day numbers. An ordinary click is released to the host through `vapautettu`; a right click
 // only remembers its cell's day in `hakupaiva` and offers no menu.
-class PaivanhakuKalenteriCanvas : public QWidget
+class PaivanhakuKalenteriCanvas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit PaivanhakuKalenteriCanvas(QWidget *parent = nullptr);
+
+    // To assistive technology: the shown month and year, and the day on the grey ground.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     SkaalautuvaKalenteriMalli malli;
     std::optional<platform::Date> klikattupaiva;

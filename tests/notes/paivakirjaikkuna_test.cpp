@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -251,6 +252,24 @@ TEST_F(PaivakirjaIkkunaTesti, GridClicksOpenTheirDay)
         EXPECT_EQ(osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s)->kuukausi(), r.tanaan.month()) << r.nimi;
         delete w;
     }
+}
+
+// Assistive technology reads the painted month by its month and the day on the grey ground:
+// today until a day is clicked.
+TEST_F(PaivakirjaIkkunaTesti, AssistiveTechnologyReadsTheMonthAndItsDay)
+{
+    TestClock kello(QDateTime(QDate(2025, 1, 15), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
+    const auto luku = [ruudukko](QAccessible::Text laji) {
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(ruudukko);
+        return liittyma ? liittyma->text(laji) : QString();
+    };
+    EXPECT_EQ(luku(QAccessible::Name), u"Tammikuu 2025"_s);
+    EXPECT_EQ(luku(QAccessible::Description), u"Keskiviikkona, 15. tammikuuta 2025"_s);
+    klikkaaRuutua(w, 5, 3);
+    EXPECT_EQ(luku(QAccessible::Description), u"Perjantaina, 10. tammikuuta 2025"_s);
+    delete w;
 }
 
 TEST_F(PaivakirjaIkkunaTesti, MonthButtonsMoveOnlyTheGrid)
