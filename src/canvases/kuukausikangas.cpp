@@ -1,9 +1,11 @@
 #include "kuukausikangas.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
+#include "text/catalog.h"
 #include "ui/pictures.h"
 
 #include <QDate>
@@ -13,10 +15,13 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 kuukausikangas::kuukausikangas(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
+    kaytaLiittymaa();
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     const QDate nyt = platform::clock::now().date();
@@ -38,8 +43,32 @@ void kuukausikangas::piirraSivu(QPainter &p)
     kuukausisivu::piirra(g, m_sivu, m_taulut, width(), height());
 }
 
+QString kuukausikangas::luettavaNimi() const
+{
+    return text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali").value(m_sivu.kysyttyKuukausi) + u' ' + QString::number(m_sivu.kysyttyvuosi);
+}
+
+QString kuukausikangas::luettavaKuvaus() const
+{
+    const int vuosi = m_sivu.kysyttyvuosi;
+    const int kuukausi = m_sivu.kysyttyKuukausi;
+    if (kuukausi < 1 || kuukausi > 12) {
+        return {};
+    }
+    const juhlapaivasaannot::VuodenPaivat paivat = m_taulutTehty && m_taulujenVuosi == vuosi ? m_taulut : kuukausisivu::taulut(vuosi);
+    QStringList rivit;
+    for (int d = 1; d <= QDate(vuosi, kuukausi, 1).daysInMonth(); ++d) {
+        const QStringList nimet = luettava::rivit(paivat.paivanNimi[std::size_t(kuukausi)][std::size_t(d)]);
+        if (!nimet.isEmpty()) {
+            rivit << viikkokalenteri::gPalautaPitkaPaivays(platform::Date(vuosi, kuukausi, d), true, true) + u": "_s + nimet.join(u"; "_s);
+        }
+    }
+    return rivit.join(u'\n');
+}
+
 void kuukausikangas::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     if (pictures::isDarkMode()) {
         p.fillRect(rect(), Qt::white);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvases/kuukausisivu.h"
+#include "canvases/luettavakangas.h"
 
 #include <QPageSize>
 #include <QWidget>
@@ -14,12 +15,19 @@ class QPrinter;
 // The month page of the wall calendar windows: one month as a printable page (kuukausisivu).
 // The windows set the page through sivu() and repaint it; every paint rebuilds the year's
 // holiday, flag-day and day-name tables, and printing draws with the tables of the last paint.
-class kuukausikangas : public QWidget
+class kuukausikangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit kuukausikangas(App &app, QWidget *parent = nullptr);
+
+    // To assistive technology: the page's month and year, and each day of it with names, a line
+    // a day.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     [[nodiscard]] kuukausisivu::Sivu &sivu()
     {

@@ -1,5 +1,8 @@
 #include "canvases/kuukausisivu.h"
 
+#include "app/app.h"
+#include "canvases/kuukausikangas.h"
+
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "canvases/kuunvaihekuva.h"
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 
@@ -511,4 +515,22 @@ TEST(Kuukausisivu, AnyYearTheFieldsAllowDraws)
             EXPECT_EQ(m.g->tekstit(u"Joulukuu  "_s + QString::number(vuosi)).size(), kuukausi == 12 ? 1u : 0u);
         }
     }
+}
+
+// Assistive technology reads the wall calendar's page by its month and the names of its days,
+// painted or not yet.
+TEST(Kuukausisivu, AssistiveTechnologyReadsThePagesMonthAndDayNames)
+{
+    listatRakennettu();
+    App app;
+    kuukausikangas kangas(app);
+    kangas.sivu().kysyttyvuosi = 2025;
+    kangas.sivu().kysyttyKuukausi = 6;
+    QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(&kangas);
+    ASSERT_TRUE(liittyma);
+    EXPECT_EQ(liittyma->text(QAccessible::Name), u"Kesäkuu 2025"_s);
+    const QStringList paivat = liittyma->text(QAccessible::Description).split(u'\n');
+    EXPECT_TRUE(paivat.contains(u"Perjantaina, 20. kesäkuuta 2025: Juhannusaatto"_s)) << paivat.join(u'|').toStdString();
+    EXPECT_TRUE(paivat.contains(u"Lauantaina, 21. kesäkuuta 2025: Juhannuspäivä, Kesäpäivän seisaus"_s));
+    EXPECT_TRUE(paivat.filter(u"19. kesäkuuta"_s).isEmpty());
 }
