@@ -13,22 +13,16 @@ class QWidget;
 namespace sivuasetus
 {
 
-// Readies a planner print: the page-setup dialog on the stored setup (text form), or when none is
-// stored on `alku` (the setup kept by a print of the same paper), else on `oletus` and
-// `kaksipuolisuus`; the confirmed setup stored back, then the print dialog. Pages are placed from
-// the paper's corner. False when the user cancelled either dialog.
-inline bool valmistele(QPrinter &tulostin,
-    QString &asetus,
-    const QPageLayout &oletus,
-    QWidget *omistaja,
-    QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexNone,
-    const QString &alku = {})
+// Readies a planner print: the page-setup dialog on the stored setup (text form), or on `oletus`
+// and `kaksipuolisuus` when none is stored, the confirmed setup stored back, then the print
+// dialog. Pages are placed from the paper's corner. False when the user cancelled either dialog.
+inline bool valmistele(
+    QPrinter &tulostin, QString &asetus, const QPageLayout &oletus, QWidget *omistaja, QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexNone)
 {
     tulostin.setFullPage(true);
     std::optional<QPageLayout> asettelu;
-    const QString &lahto = asetus.isEmpty() ? alku : asetus;
-    if (!lahto.isEmpty()) {
-        asettelu = platform::printing::layoutFromText(lahto);
+    if (!asetus.isEmpty()) {
+        asettelu = platform::printing::layoutFromText(asetus);
     } else if (kaksipuolisuus != QPrinter::DuplexNone) {
         tulostin.setDuplex(kaksipuolisuus);
     }

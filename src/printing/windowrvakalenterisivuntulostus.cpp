@@ -384,13 +384,8 @@ void WindowRVAkalenterisivuntulostus::TulostaPaivanTiedotNeljaKerrallaan(QPrinte
 void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    // Until it keeps one of its own, it starts from the picture spread's, the other landscape A4.
-    if (sivuasetus::valmistele(tulostin,
-            m_app.printteriAsetuksetRVA6,
-            sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape),
-            this,
-            QPrinter::DuplexNone,
-            m_app.printteriAsetuksetKuvaaukeama)) {
+    // Shared with the single pages: a setup chosen for either is where the other starts.
+    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
         // The corrections are typed in device units and measured on the reference squares, whose
         // labels stand apart only up to about 300 dots per inch: finer dots would make the
         // squares a couple of millimetres and run the labels together.

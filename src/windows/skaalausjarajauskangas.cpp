@@ -121,10 +121,10 @@ void SkaalausJaRajausKangas::Sivuasetukset(const platform::Date &paiva)
     // Placed from the paper's corner, so that page 1's pictures meet its ruled lines and page 2
     // on every printer.
     tulostin.setFullPage(true);
-    // The spread's own setup (the day pages print on A5); until one is kept, the six-up day pages'
-    // on the same landscape A4, else landscape A4.
-    QString &asetus = m_app.printteriAsetuksetKuvaaukeama;
-    tulostin.setPageLayout(platform::printing::layoutFromText(asetus.isEmpty() ? m_app.printteriAsetuksetRVA6 : asetus)
+    // Shared with the day pages, so a setup chosen for either is where the other starts; landscape
+    // A4 until one is kept.
+    QString &asetus = m_app.printteriAsetuksetRVA;
+    tulostin.setPageLayout(platform::printing::layoutFromText(asetus)
                                .value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter)));
     if (!platform::printing::pageSetup(tulostin)) {
         return;

@@ -426,54 +426,34 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
     }
 }
 
-// Single pages, four-up and six-up sheets each offer the page setup chosen for them last, never
-// another kind's: the six-up starts on landscape A4, whatever the single pages chose.
-TEST_F(Paivasivut, EachKindOfPrintKeepsItsOwnPageSetup)
+// The single pages and the six-up sheets share one page setup, each starting from the one last
+// chosen for the other; the four-up keeps its own. Before anything is kept each offers its paper.
+TEST_F(Paivasivut, SingleAndSixUpPagesShareAPageSetupAndTheFourUpKeepsItsOwn)
 {
     auto *w = avaa();
     ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
     struct Rivi {
         const char *nimi;
         QString painike;
-        QPageSize::PageSizeId oletus; // offered before anything is kept
-        QPageLayout::Orientation oletussuunta;
-        QPageSize::PageSizeId valittu; // then chosen in the page setup
+        QPageSize::PageSizeId tarjottu; // offered by the page setup
+        QPageLayout::Orientation tarjottuSuunta;
+        QPageSize::PageSizeId valittu; // then chosen in it
         QPageLayout::Orientation suunta;
     };
     const Rivi rivit[] = {
-        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, QPageSize::B5, QPageLayout::Portrait},
-        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
-        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::A3, QPageLayout::Landscape},
+        {"six up, nothing kept", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::A3, QPageLayout::Landscape},
+        {"four up, nothing kept", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
+        {"single pages after the six-up", u"PushButtonTulosta"_s, QPageSize::A3, QPageLayout::Landscape, QPageSize::B5, QPageLayout::Portrait},
+        {"six up after the single pages", u"PushButtonTulostaMikro"_s, QPageSize::B5, QPageLayout::Portrait, QPageSize::A4, QPageLayout::Landscape},
+        {"four up keeps its own", u"PushButtonTulosta4kerrallaan"_s, QPageSize::Letter, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
-        tulosta(w, r.painike, u"oma.pdf"_s, r.valittu, r.suunta);
-        EXPECT_EQ(tarjottu.pageSize().id(), r.oletus);
-        EXPECT_EQ(tarjottu.orientation(), r.oletussuunta);
+        tulosta(w, r.painike, u"jaettu.pdf"_s, r.valittu, r.suunta);
+        EXPECT_EQ(tarjottu.pageSize().id(), r.tarjottu);
+        EXPECT_EQ(tarjottu.orientation(), r.tarjottuSuunta);
     }
-    for (const Rivi &r : rivit) {
-        SCOPED_TRACE(r.nimi);
-        tulosta(w, r.painike, u"oma.pdf"_s, r.valittu, r.suunta);
-        EXPECT_EQ(tarjottu.pageSize().id(), r.valittu);
-        EXPECT_EQ(tarjottu.orientation(), r.suunta);
-    }
-}
-
-// Until the six-up keeps a setup of its own, it starts from the picture spread's, the other
-// print on landscape A4; then its own holds, and the spread's stays as it was.
-TEST_F(Paivasivut, SixUpStartsFromThePictureSpreadsSetup)
-{
-    const QString aukeama = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-    app.printteriAsetuksetKuvaaukeama = aukeama;
-    auto *w = avaa();
-    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
-    tulosta(w, u"PushButtonTulostaMikro"_s, u"aukeamalta.pdf"_s, QPageSize::A3, QPageLayout::Landscape);
-    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::Letter);
-    EXPECT_EQ(tarjottu.margins(QPageLayout::Millimeter).left(), 5);
-    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetRVA6)->pageSize().id(), QPageSize::A3);
-    EXPECT_EQ(app.printteriAsetuksetKuvaaukeama, aukeama);
-    tulosta(w, u"PushButtonTulostaMikro"_s, u"omalta.pdf"_s, QPageSize::A3, QPageLayout::Landscape);
-    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetRVA)->pageSize().id(), QPageSize::A4);
 }
 
 // Under LANG=C.UTF-8 (the default locale the C one) every kind of day page still heads its days

@@ -410,32 +410,10 @@ TEST_F(Etusivu, OptionsAreWrittenBackWhenTheWindowCloses)
     EXPECT_TRUE(app.PPA5KKviikkonumerotMolemmille);
 }
 
-// The spread keeps a page setup of its own: its first page setup opens on landscape A4, not on
-// the portrait A5 of the single day pages.
-TEST_F(Etusivu, ThePageSetupIsTheSpreadsOwn)
+// The spread shares the day pages' page setup: it opens on the one kept there, and the one chosen
+// for the spread is kept there, also when the print dialog is cancelled; landscape A4 before any.
+TEST_F(Etusivu, ThePageSetupIsSharedWithTheDayPages)
 {
-    const QString paivasivut = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
-    app.printteriAsetuksetRVA = paivasivut;
-    QPageLayout tarjottu;
-    platform::printing::setHandler([&tarjottu](platform::printing::Dialog d, QPrinter &p) {
-        if (d == platform::printing::Dialog::PageSetup) {
-            tarjottu = p.pageLayout();
-        }
-        return false;
-    });
-    ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
-    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(app.printteriAsetuksetRVA, paivasivut);
-}
-
-// Until the spread keeps a setup of its own, it starts from the six-up day pages', the other print
-// on landscape A4; the single day pages' portrait A5 is never its starting point.
-TEST_F(Etusivu, ThePageSetupStartsFromTheSixUpsUntilItKeepsItsOwn)
-{
-    app.printteriAsetuksetRVA = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
-    const QString kuusi = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4)));
-    app.printteriAsetuksetRVA6 = kuusi;
     QPageLayout tarjottu;
     platform::printing::setHandler([&tarjottu](platform::printing::Dialog d, QPrinter &p) {
         if (d == platform::printing::Dialog::PageSetup) {
@@ -446,12 +424,14 @@ TEST_F(Etusivu, ThePageSetupStartsFromTheSixUpsUntilItKeepsItsOwn)
         return false;
     });
     ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
-    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(tarjottu.orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetKuvaaukeama)->pageSize().id(), QPageSize::A3);
-    EXPECT_EQ(app.printteriAsetuksetRVA6, kuusi);
+    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetuksetRVA)->pageSize().id(), QPageSize::A3);
+
+    app.printteriAsetuksetRVA = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4)));
     ohjain<QToolButton>(u"BevelButtonTulosta"_s)->click();
-    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(tarjottu.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(tarjottu.margins().left(), 4);
 }
 
 TEST_F(Etusivu, TheOptionsRead)
@@ -474,7 +454,7 @@ TEST_F(Etusivu, EmptySheetPrintsRuledBackPageAndTheMonth)
     const QString tiedot = aja(u"pdfinfo"_s, {polku});
     EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << tiedot.toStdString();
     EXPECT_TRUE(tiedot.contains(QRegularExpression(u"Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts"_s))) << tiedot.toStdString();
-    EXPECT_FALSE(app.printteriAsetuksetKuvaaukeama.isEmpty());
+    EXPECT_FALSE(app.printteriAsetuksetRVA.isEmpty());
 
     const QImage eka = sivu(polku, 1);
     ASSERT_FALSE(eka.isNull());
