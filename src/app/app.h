@@ -335,11 +335,6 @@ public:
     QString printteriAsetukset;
     QString printteriAsetuksetRVA;
     QString printteriAsetuksetRVA4;
-    // The six-up day pages and the picture spread each keep their own (the single day pages of
-    // printteriAsetuksetRVA print on portrait A5); until one of them keeps one, it starts from the
-    // other's, as both print on landscape A4.
-    QString printteriAsetuksetRVA6;
-    QString printteriAsetuksetKuvaaukeama;
     QString printteriAsetuksetRVAkvka;
     QString printteriAsetuksetRVAkvka4;
     bool PPA5tulostaKuvaus = false;

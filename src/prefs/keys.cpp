@@ -437,8 +437,6 @@ const Avain taulu[] = {
     base64<&App::printteriAsetuksetRVAkvka4>(u"printteriAsetuksetRVAkvka4"),
     base64<&App::printteriAsetuksetRVAkk>(u"printteriAsetuksetRVAkk"),
     base64<&App::printteriAsetuksetRVA4>(u"printteriAsetuksetRVA4"),
-    base64<&App::printteriAsetuksetRVA6>(u"printteriAsetuksetRVA6"),
-    base64<&App::printteriAsetuksetKuvaaukeama>(u"printteriAsetuksetKuvaaukeama"),
     rajattu<&App::TehtavaListaIkkunanSplitterinPaikka, ikkunanMitta>(u"TehtavaListaIkkunanSplitterinPaikka"),
     rajattu<&App::TyopoydanTaustaKalenteri, 0, 5>(u"TyopoydanTaustaKalenteri"),
     rajattu<&App::TyopoydanTaustakalenteriTaajuus, 0, 4>(u"TyopoydanTaustakalenteriTaajuus"),

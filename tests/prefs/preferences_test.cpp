@@ -275,8 +275,6 @@ std::vector<Asetus> kaikkiAsetukset()
         kentta<&App::printteriAsetuksetRVAkvka4>(u"printteriAsetuksetRVAkvka4", u"RVAkvka4"_s),
         kentta<&App::printteriAsetuksetRVAkk>(u"printteriAsetuksetRVAkk", u"RVAkk"_s),
         kentta<&App::printteriAsetuksetRVA4>(u"printteriAsetuksetRVA4", u"RVA4"_s),
-        kentta<&App::printteriAsetuksetRVA6>(u"printteriAsetuksetRVA6", u"RVA6"_s),
-        kentta<&App::printteriAsetuksetKuvaaukeama>(u"printteriAsetuksetKuvaaukeama", u"Kuvaaukeama"_s),
         kentta<&App::TehtavaListaIkkunanSplitterinPaikka>(u"TehtavaListaIkkunanSplitterinPaikka", qint64(165)),
         kentta<&App::TyopoydanTaustaKalenteri>(u"TyopoydanTaustaKalenteri", qint64(5)),
         kentta<&App::TyopoydanTaustakalenteriTaajuus>(u"TyopoydanTaustakalenteriTaajuus", qint64(4)),
@@ -368,7 +366,7 @@ TEST(Preferences, RoundTripRestoresEveryPersistedSetting)
         taulukon.insert(asetus.avain);
     }
     const QStringList kirjoitetut = avaimet(text);
-    EXPECT_EQ(kirjoitetut.size(), 202);
+    EXPECT_EQ(kirjoitetut.size(), 200);
     EXPECT_EQ(QSet<QString>(kirjoitetut.begin(), kirjoitetut.end()), taulukon);
 
     // Through the file, as at quit and the next start.
@@ -389,16 +387,16 @@ TEST(Preferences, WrittenTextFrame)
     EXPECT_TRUE(text.startsWith(u"Orvelia7Pref,1</tqvOrveliaPref>selainleft,"_s));
     EXPECT_FALSE(text.endsWith(merkki));
     const QStringList keys = avaimet(text);
-    EXPECT_EQ(keys.size() + 1, 201);
+    EXPECT_EQ(keys.size() + 1, 199);
     EXPECT_EQ(keys.last(), u"TavoiteSeurantaArkinMaarittely"_s);
     EXPECT_FALSE(keys.contains(u"asetuksetsivu"_s));
 
     app.a_varoitusAaniTiedosto = aaniTiedosto();
     app.merkintaVarit = {merkinta(QColor(1, 2, 3), u"x"_s)};
     const QStringList both = avaimet(prefs::preferenssiteksti(app));
-    ASSERT_EQ(both.size(), 202);
-    EXPECT_EQ(both[200], u"sekAaniTsto"_s);
-    EXPECT_EQ(both[201], u"mrkintvrit"_s);
+    ASSERT_EQ(both.size(), 200);
+    EXPECT_EQ(both[198], u"sekAaniTsto"_s);
+    EXPECT_EQ(both[199], u"mrkintvrit"_s);
 }
 
 TEST(Preferences, WrittenValueForms)
