@@ -9,7 +9,9 @@
 #include "canvases/paivatapahtumaisanta.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/tuntiruudukonkomennot.h"
+#include "platform/dialogs.h"
 #include "platform/filetypes.h"
+#include "platform/folders.h"
 #include "platform/window.h"
 #include "text/catalog.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -18,7 +20,6 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -28,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -657,11 +657,13 @@ bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bo
     } else if (valinta == t.monista) {
         monista();
     } else if (valinta == t.tuoKuva) {
+        // The dialog starts in the pictures folder only where the desktop has one.
+        const QString otsikko = u"Select a Picture file"_s;
         const QString tiedosto = valitseKuvatiedosto ? valitseKuvatiedosto(this)
-                                                     : QFileDialog::getOpenFileName(this,
-                                                         u"Select a Picture file"_s,
-                                                         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                                         platform::filetypes::dialogFilter(kuvatyypit()));
+                                                     : platform::dialogs::chooseFile({.folder = platform::folders::pictures(),
+                                                                                         .title = otsikko,
+                                                                                         .filter = platform::filetypes::dialogFilter(kuvatyypit())},
+                                                         this);
         if (!tiedosto.isEmpty()) {
             tuoKuva(tiedosto);
         }

@@ -370,6 +370,10 @@ void vuosikale::saadaKoko()
             ikkuna->layout()->activate();
             ikkuna->resizeContent(*s.ikkuna);
         }
+        // A window that grew where it stood stays on its screen.
+        if (ikkuna->isVisible()) {
+            ikkuna->moveOntoScreen();
+        }
     }
     ikkuna->ScrollBar2->setMaximum(s.vaakaMaksimi);
     ikkuna->ScrollBar2->setVisible(s.vaakaNakyy);

@@ -725,6 +725,37 @@ TEST_F(PaivaTapahtumaCanvasTest, ImportKeepsTheOpenedPictureAndStoresACopy)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
+// The import dialog starts in the user's pictures folder where the desktop names one that exists,
+// else at home, never in a folder of a guessed name.
+TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogStartsInThePicturesFolderOrAtHome)
+{
+    QList<platform::dialogs::FileDialog> kyselyt;
+    platform::dialogs::setFileDialogHandler([&kyselyt](const platform::dialogs::FileDialog &d) {
+        kyselyt << d;
+        return QString();
+    });
+    const QString koti = testing_support::home();
+    QDir(koti).rmdir(u"Pictures"_s);
+    const QString hakemistot = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_s;
+    QFile::remove(hakemistot);
+    auto k = sarake(perjantai);
+    valitse(*k, 9, u"Tuo kuva"_s);
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_EQ(kyselyt[0].folder, koti);
+
+    ASSERT_TRUE(QDir(koti).mkpath(u"Kuvat"_s));
+    QFile tiedosto(hakemistot);
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write("XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n");
+    tiedosto.close();
+    valitse(*k, 9, u"Tuo kuva"_s);
+    QFile::remove(hakemistot);
+    platform::dialogs::setFileDialogHandler({});
+    ASSERT_EQ(kyselyt.size(), 2);
+    EXPECT_EQ(kyselyt[1].folder, koti + u"/Kuvat"_s);
+    EXPECT_TRUE(kuvarivit().isEmpty());
+}
+
 TEST_F(PaivaTapahtumaCanvasTest, DraggingAPlacedPictureMovesItsRow)
 {
     auto k = sarake(perjantai);

@@ -250,6 +250,20 @@ TEST_F(VuosikaleNaytolla, TheLargePapersSizeTheWindowAndScrollThePage)
     EXPECT_EQ(w->kangas()->sivu().tiivistysmaara, 0);
 }
 
+// A larger paper chosen while the window stands near the screen's bottom right moves it back
+// onto the screen.
+TEST_F(VuosikaleNaytolla, AWindowThatGrowsStaysOnTheScreen)
+{
+    naytto(QSize(1000, 800));
+    app.vuosikaleIkkunankoko = 1;
+    vuosikale *w = avaa();
+    w->move(600, 500);
+    ohjain<QComboBox>("PopupMenu3")->setCurrentIndex(2);
+    ASSERT_EQ(app.vuosikaleIkkunankoko, 2);
+    const QRect kehys = w->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1000, 800).contains(kehys)) << kehys.x() << "," << kehys.y() << " " << kehys.width() << "x" << kehys.height();
+}
+
 TEST_F(VuosikaleNaytolla, TheSmallPapersKeepTheWindowAndTheWheelMovesNothing)
 {
     naytto(QSize(1000, 800));
