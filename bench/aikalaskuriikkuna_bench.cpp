@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "state/app.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "ui/menubar12.h"
 

@@ -1,4 +1,4 @@
-#include "tools/aikaseuranta.h"
+#include "state/aikaseuranta.h"
 #include "tools/sarjaajastus.h"
 
 #include <benchmark/benchmark.h>

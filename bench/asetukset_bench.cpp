@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "canvases/varikangas.h"
 #include "settings/asetukset.h"
+#include "state/app.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 

@@ -1,5 +1,5 @@
 #include "almanac/nimipaivatiedot.h"
-#include "app/app.h"
+#include "state/app.h"
 #include "windows/etsinimipaiva.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "platform/pdf.h"
+#include "state/app.h"
 #include "windows/skaalausjarajauskangas.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
-#include "app/app.h"
 #include "notes/kenttahaku.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
+#include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "app/app.h"
-#include "tools/ajastuskaynnistysluokka.h"
+#include "state/ajastuskaynnistysluokka.h"
+#include "state/app.h"
 #include "tools/ohjelmaavaukset.h"
 #include "tools/windowohjelmienajastuskaynnistys.h"
 

@@ -1,8 +1,8 @@
-#include "app/app.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
+#include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>

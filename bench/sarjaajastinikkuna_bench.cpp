@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "state/app.h"
 #include "tools/sarjaajastinikkuna.h"
 
 #include <benchmark/benchmark.h>

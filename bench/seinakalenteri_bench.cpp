@@ -1,10 +1,10 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/kuukausisivu.h"
 #include "canvases/piirtoalusta.h"
+#include "state/app.h"
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 

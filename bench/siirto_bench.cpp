@@ -1,7 +1,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "exchange/siirto.h"
-#include "notes/tehtavalista.h"
+#include "state/tehtavalista.h"
 #include "store/lajittelu.h"
 
 #include <benchmark/benchmark.h>

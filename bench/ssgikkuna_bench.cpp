@@ -1,5 +1,5 @@
-#include "app/app.h"
-#include "windows/ssgikkuna.h"
+#include "state/app.h"
+#include "tools/ssgikkuna.h"
 
 #include <benchmark/benchmark.h>
 

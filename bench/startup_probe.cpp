@@ -20,22 +20,22 @@
 #ifdef ORVELIA_TYHJA_IKKUNA
 #include <QMainWindow>
 #else
-#include "app/app.h"
 #include "app/sovellus.h"
-#include "app/tarvolakyselyt.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjatietokanta.h"
-#include "notes/tehtavalista.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
 #include "prefs/preferences.h"
-#include "store/erityispaivat.h"
+#include "state/aikaseuranta.h"
+#include "state/app.h"
+#include "state/erityispaivat.h"
+#include "state/tarvolakyselyt.h"
+#include "state/tehtavalista.h"
 #include "store/tapahtumavarasto.h"
-#include "tools/aikaseuranta.h"
 #include "tools/ohjelmaavaukset.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

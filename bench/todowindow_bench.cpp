@@ -1,6 +1,6 @@
-#include "app/app.h"
-#include "notes/tehtavalista.h"
 #include "notes/todowindow.h"
+#include "state/app.h"
+#include "state/tehtavalista.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The spread window gathers a month's events at every keystroke in its date field: 48 day texts
 // from a large store. Goal: 2 ms with 20 000 day records.
 
-#include "app/app.h"
 #include "platform/date.h"
 #include "printing/viikkoaukeama.h"
+#include "state/app.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosisivu.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "windows/vuosikalenteri2.h"
 
 #include <benchmark/benchmark.h>

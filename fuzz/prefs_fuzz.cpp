@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "prefs/preferences.h"
+#include "state/app.h"
 
 #include <QString>
 #include <QStringList>

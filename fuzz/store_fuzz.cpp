@@ -1,10 +1,10 @@
-#include "app/app.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/folders.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "store/halytykset.h"
 #include "store/lajittelu.h"
-#include "store/nayttoteksti.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 

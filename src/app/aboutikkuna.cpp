@@ -1,8 +1,8 @@
 #include "aboutikkuna.h"
 
-#include "app/app.h"
 #include "platform/launch.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 // The automatic desktop picture: the schedule's check and the run that makes a picture from a
 // hidden new calendar window.
 
-#include "app/app.h"
 #include "app/ohjelma.h"
 #include "canvases/tekstikangas.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/wallpaper.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"

@@ -1,8 +1,8 @@
 #include "dockikonitimeri.h"
 
-#include "app/app.h"
 #include "platform/date.h"
 #include "platform/tray.h"
+#include "state/app.h"
 
 #include <QRandomGenerator>
 

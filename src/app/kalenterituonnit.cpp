@@ -1,8 +1,8 @@
 #include "app/kalenterituonnit.h"
 
-#include "app/app.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "muistutus.h"
 
-#include "app/keskitaikkuna.h"
 #include "platform/painting.h"
 #include "platform/sound.h"
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app.h"
 #include "platform/activation.h"
+#include "state/app.h"
 
 #include <QImage>
 #include <QMap>

@@ -1,10 +1,10 @@
 #include "paivitysikkuna.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "platform/launch.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,9 +2,7 @@
 
 #include "almanac/auringonnousu.h"
 #include "almanac/nimipaivatiedot.h"
-#include "app/aanityypit.h"
 #include "app/dockikoni.h"
-#include "app/filetypes.h"
 #include "app/ohjelma.h"
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
@@ -12,6 +10,8 @@
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/style.h"
+#include "state/aanityypit.h"
+#include "state/filetypes.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
 

@@ -1,10 +1,10 @@
 #include "kuukausikangas.h"
 
 #include "almanac/viikkokalenteri.h"
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/pictures.h"
 

@@ -1,11 +1,11 @@
 #include "paivakalentericanvas.h"
 
 #include "almanac/viikkokalenteri.h"
-#include "app/app.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuunvaihekuva.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/nayttoasetukset.h"
 #include "canvases/luettavakangas.h"
 #include "canvases/paivatapahtumamalli.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
+#include "state/nayttoasetukset.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "paivatapahtumamalli.h"
 
-#include "app/app.h"
 #include "canvases/paivatapahtuma_p.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/colortext.h"
 #include "platform/numbertext.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/nayttoasetukset.h"
 #include "canvases/luettavakangas.h"
 #include "canvases/skaalautuvakalenterimalli.h"
 #include "platform/date.h"
+#include "state/nayttoasetukset.h"
 
 #include <QColor>
 #include <QString>

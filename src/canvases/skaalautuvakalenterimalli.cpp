@@ -1,11 +1,11 @@
 #include "skaalautuvakalenterimalli.h"
 
+#include "almanac/globaalitermit.h"
 #include "almanac/juhlapaivatiedot.h"
 #include "platform/clock.h"
 #include "platform/numbertext.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"
-#include "text/globaalitermit.h"
 
 #include <QDate>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "syotauusiinfo.h"
 
-#include "app/app.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/varikangas.h"
 #include "platform/spelling.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QCheckBox>

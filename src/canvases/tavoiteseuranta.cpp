@@ -1,9 +1,9 @@
 #include "tavoiteseuranta.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/tavoitelomake.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <QPainter>
 #include <QPrinter>

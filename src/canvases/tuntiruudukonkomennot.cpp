@@ -1,9 +1,9 @@
 #include "tuntiruudukonkomennot.h"
 
-#include "app/app.h"
 #include "canvases/paivatapahtuma_p.h"
 #include "canvases/paivittaistapahtumatluokka.h"
 #include "platform/date.h"
+#include "state/app.h"
 #include "store/monistus.h"
 #include "store/paivatietue.h"
 

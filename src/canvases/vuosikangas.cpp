@@ -1,9 +1,9 @@
 #include "vuosikangas.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "ui/pictures.h"
 
 #include <QDateTime>

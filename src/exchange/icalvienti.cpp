@@ -1,10 +1,10 @@
 #include "icalvienti.h"
 
-#include "app/app.h"
 #include "icalkirjoitus_p.h"
 #include "platform/folders.h"
 #include "platform/numbertext.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"

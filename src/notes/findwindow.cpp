@@ -1,9 +1,9 @@
 #include "findwindow.h"
 
-#include "app/app.h"
 #include "notes/muistioikkuna.h"
 #include "notes/paivakirjaikkuna.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 

@@ -1,9 +1,9 @@
 #include "kenttahaku.h"
 
-#include "app/asciiheittomerkinmuunnos.h"
-#include "app/tarvolakyselyt.h"
 #include "notes/muistiosaannot.h"
 #include "platform/date.h"
+#include "state/asciiheittomerkinmuunnos.h"
+#include "state/tarvolakyselyt.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 // Printing the memos of a memo window.
 
-#include "app/app.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/tulostus.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QPrinter>

@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "muistioikkuna.h"
+#include "state/app.h"
 #include "ui/pictures.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "app/app.h"
-#include "app/ikkunatila.h"
 #include "muistioikkuna.h"
 #include "notes/tekstikomennot.h"
 #include "platform/printing.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 #include "windows/kalenteripalkki_p.h"
 

@@ -1,7 +1,7 @@
 #include "muistiomuodot.h"
 
-#include "app/asciiheittomerkinmuunnos.h"
 #include "platform/rtf.h"
+#include "state/asciiheittomerkinmuunnos.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>

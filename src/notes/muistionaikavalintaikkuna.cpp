@@ -1,11 +1,11 @@
 #include "muistionaikavalintaikkuna.h"
 
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "windows/viikkoikkuna.h"
 

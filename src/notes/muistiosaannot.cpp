@@ -1,7 +1,7 @@
 #include "muistiosaannot.h"
 
-#include "app/asciiheittomerkinmuunnos.h"
 #include "platform/date.h"
+#include "state/asciiheittomerkinmuunnos.h"
 
 #include <QSet>
 

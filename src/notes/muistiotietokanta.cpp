@@ -1,10 +1,10 @@
 #include "muistiotietokanta.h"
 
-#include "app/asciiheittomerkinmuunnos.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
 #include "platform/date.h"
 #include "platform/folders.h"
+#include "state/asciiheittomerkinmuunnos.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/tarvolakyselyt.h"
 #include "notes/muistiohaku.h"
 #include "notes/tietokantatiedosto.h"
+#include "state/tarvolakyselyt.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,6 @@
 #include "paivakirjaikkuna.h"
 
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "notes/findwindow.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
@@ -17,7 +15,9 @@
 #include "platform/rtf.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Finding and replacing in the diary's shown day, with the memo's find engine.
 
-#include "app/app.h"
 #include "notes/muistiohaku.h"
 #include "notes/paivakirjaikkuna.h"
+#include "state/app.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>

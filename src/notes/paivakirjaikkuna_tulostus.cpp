@@ -1,9 +1,9 @@
 // Printing the open day of the diary.
 
-#include "app/app.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/tulostus.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <QLineEdit>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 // The diary window's look in the shared menu bar and its heading's light and dark colours.
 
-#include "app/ikkunatila.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/tekstikomennot.h"
 #include "text/catalog.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

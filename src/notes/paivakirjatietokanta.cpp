@@ -1,9 +1,9 @@
 #include "paivakirjatietokanta.h"
 
-#include "app/asciiheittomerkinmuunnos.h"
 #include "notes/paivakirjasaannot.h"
 #include "platform/date.h"
 #include "platform/folders.h"
+#include "state/asciiheittomerkinmuunnos.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

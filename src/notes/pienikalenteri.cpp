@@ -1,7 +1,7 @@
 #include "notes/pienikalenteri.h"
 
 #include "almanac/juhlapaivasaannot.h"
-#include "prefs/viikkokalenterimoduuli.h"
+#include "state/viikkokalenterimoduuli.h"
 
 #include <QDate>
 

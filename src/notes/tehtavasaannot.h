@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/tehtavalista.h"
+#include "state/tehtavalista.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvolakyselyt.h"
+#include "state/tarvolakyselyt.h"
 
 #include <QString>
 #include <QVariant>

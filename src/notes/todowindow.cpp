@@ -1,8 +1,6 @@
 #include "notes/todowindow.h"
 
 #include "almanac/viikkokalenteri.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "notes/calendar.h"
 #include "notes/pienikalenteri.h"
 #include "notes/tallentamatonteksti.h"
@@ -17,7 +15,9 @@
 #include "platform/painting.h"
 #include "platform/spelling.h"
 #include "platform/textpanels.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/smartsplitter.h"

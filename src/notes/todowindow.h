@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/tehtavalista.h"
 #include "platform/window.h"
+#include "state/tehtavalista.h"
 
 #include <QList>
 #include <QSet>

@@ -1,9 +1,9 @@
 // Printing the task list and its page setup.
 
-#include "app/app.h"
 #include "notes/tehtavasaannot.h"
 #include "notes/todowindow.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "almanac/auringonnousu.h"
-#include "app/app.h"
 #include "keys_p.h"
 #include "platform/colortext.h"
-#include "prefs/codecs.h"
 #include "prefs/merkintavarit.h"
 #include "prefs/painikejarjestys.h"
 #include "prefs/recordmarker_p.h"
-#include "prefs/viikkokalenterimoduuli.h"
+#include "state/app.h"
+#include "state/codecs.h"
+#include "state/viikkokalenterimoduuli.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "merkintavarit.h"
 
-#include "app/app.h"
-#include "prefs/codecs.h"
 #include "prefs/recordmarker_p.h"
+#include "state/app.h"
+#include "state/codecs.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "app/app.h"
+#include "almanac/globaalitermit.h"
 #include "preferences.h"
 #include "prefs/keys_p.h"
-#include "text/globaalitermit.h"
+#include "state/app.h"
 
 #include <QSet>
 

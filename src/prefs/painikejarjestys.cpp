@@ -1,7 +1,7 @@
 #include "painikejarjestys.h"
 
-#include "app/app.h"
-#include "prefs/codecs.h"
+#include "state/app.h"
+#include "state/codecs.h"
 
 #include <QStringList>
 

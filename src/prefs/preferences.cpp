@@ -1,12 +1,12 @@
 #include "preferences.h"
 
-#include "app/app.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "prefs/keys_p.h"
 #include "prefs/logging_p.h"
 #include "prefs/preferenssimoduli.h"
 #include "prefs/recordmarker_p.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QDir>

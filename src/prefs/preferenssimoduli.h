@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/textfile.h"
-#include "prefs/codecs.h"
+#include "state/codecs.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/viikkonumerointi.h"
-#include "app/app.h"
 #include "canvases/kuunvaihekuva.h"
+#include "canvases/kuvaarkki.h"
 #include "platform/date.h"
 #include "platform/painting.h"
 #include "printing/viikkoaukeama.h"
+#include "state/app.h"
 #include "text/catalog.h"
-#include "windows/kuvaarkki.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

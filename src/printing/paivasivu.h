@@ -1,8 +1,8 @@
 #pragma once
 
-#include "notes/tehtavalista.h"
 #include "platform/date.h"
 #include "printing/tulostusmitat.h"
+#include "state/tehtavalista.h"
 
 #include <QColor>
 #include <QList>

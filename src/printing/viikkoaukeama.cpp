@@ -1,10 +1,10 @@
 #include "viikkoaukeama.h"
 
-#include "app/app.h"
 #include "canvases/kuukausisivu.h"
 #include "platform/date.h"
 #include "platform/painting.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "text/catalog.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "windowrvakalenterisivuntulostus.h"
 
-#include "app/app.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 

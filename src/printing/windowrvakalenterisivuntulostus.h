@@ -1,8 +1,8 @@
 #pragma once
 
-#include "notes/tehtavalista.h"
 #include "platform/window.h"
 #include "printing/paivasivu.h"
+#include "state/tehtavalista.h"
 
 #include <QList>
 #include <QString>

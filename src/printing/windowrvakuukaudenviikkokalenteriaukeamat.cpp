@@ -1,10 +1,10 @@
 #include "windowrvakuukaudenviikkokalenteriaukeamat.h"
 
-#include "app/app.h"
 #include "platform/date.h"
 #include "platform/painting.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 

@@ -1,9 +1,9 @@
 #include "windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 
-#include "app/app.h"
 #include "platform/date.h"
 #include "printing/ohjaimet_p.h"
 #include "printing/sivuasetus_p.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 

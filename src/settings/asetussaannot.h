@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefs/viikkokalenterimoduuli.h"
+#include "state/viikkokalenterimoduuli.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/merkintavaritluokka.h"
+#include "store/merkintavaritluokka.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // The stopwatch window's picture buttons, set-time arrows and name field.
 
 #include "aikalaskuriikkuna.h"
-#include "app/app.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/isotnumerotikkuna.h"
 #include "tools/numeronaytot.h"

@@ -2,9 +2,9 @@
 // window, the log, New and Close.
 
 #include "aikalaskuriikkuna.h"
-#include "app/aanityypit.h"
-#include "app/app.h"
 #include "platform/dialogs.h"
+#include "state/aanityypit.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/isotnumerotikkuna.h"
 #include "tools/lokiikkuna.h"

@@ -1,7 +1,7 @@
 #include "ajanesitysikkuna.h"
 
-#include "app/app.h"
 #include "platform/clock.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/ajanesitys.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"

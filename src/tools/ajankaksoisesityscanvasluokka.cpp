@@ -1,8 +1,8 @@
 #include "ajankaksoisesityscanvasluokka.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/ajanesitys.h"
 #include "tools/ajanesitysikkuna.h"

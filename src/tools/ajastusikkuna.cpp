@@ -1,6 +1,6 @@
 #include "ajastusikkuna.h"
 
-#include "tools/ajastuskaynnistysluokka.h"
+#include "state/ajastuskaynnistysluokka.h"
 
 #include <array>
 

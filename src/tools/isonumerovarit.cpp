@@ -1,7 +1,7 @@
 #include "isonumerovarit.h"
 
-#include "app/app.h"
 #include "platform/window.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/tekstinayttokangas.h"
 #include "tools/varikaaviot.h"

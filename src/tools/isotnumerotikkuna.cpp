@@ -1,6 +1,6 @@
 #include "isotnumerotikkuna.h"
 
-#include "app/app.h"
+#include "state/app.h"
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/isonumerovarit.h"
 #include "tools/sekuntikello.h"

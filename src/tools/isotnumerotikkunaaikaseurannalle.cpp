@@ -1,8 +1,8 @@
 #include "isotnumerotikkunaaikaseurannalle.h"
 
-#include "app/app.h"
 #include "platform/clock.h"
-#include "tools/aikaseuranta.h"
+#include "state/aikaseuranta.h"
+#include "state/app.h"
 #include "tools/isonumerovarit.h"
 #include "tools/sekuntikello.h"
 #include "tools/sekuntikellovalikot.h"

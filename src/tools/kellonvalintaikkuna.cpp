@@ -1,8 +1,8 @@
 #include "kellonvalintaikkuna.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kellopiirto.h"
 #include "tools/kellowindow.h"

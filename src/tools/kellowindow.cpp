@@ -1,12 +1,12 @@
 #include "kellowindow.h"
 
-#include "app/app.h"
-#include "app/ikkunatila.h"
 #include "app/ohjelma.h"
 #include "canvases/piirtoalusta.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
 #include "tools/windowkellonaytonsaastaja.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

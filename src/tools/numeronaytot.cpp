@@ -1,6 +1,6 @@
 #include "numeronaytot.h"
 
-#include "app/app.h"
+#include "state/app.h"
 #include "ui/pictures.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ohjelmaavaukset.h"
 
-#include "app/app.h"
+#include "state/app.h"
 
 namespace ohjelmaavaukset
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/ajastuskaynnistysluokka.h"
+#include "state/ajastuskaynnistysluokka.h"
 
 class App;
 

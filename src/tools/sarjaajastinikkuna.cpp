@@ -1,10 +1,10 @@
 #include "sarjaajastinikkuna.h"
 
-#include "app/app.h"
-#include "app/filetypes.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
+#include "state/filetypes.h"
 #include "text/catalog.h"
 #include "tools/ajanesitys.h"
 #include "tools/ajanesityscanvasluokka.h"

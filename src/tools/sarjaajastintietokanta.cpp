@@ -1,7 +1,7 @@
 #include "sarjaajastintietokanta.h"
 
-#include "app/app.h"
-#include "app/tarvolakyselyt.h"
+#include "state/app.h"
+#include "state/tarvolakyselyt.h"
 
 using namespace Qt::StringLiterals;
 

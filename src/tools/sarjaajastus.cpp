@@ -1,7 +1,7 @@
 #include "sarjaajastus.h"
 
 #include "platform/clock.h"
-#include "tools/ajastuskaynnistysluokka.h"
+#include "state/ajastuskaynnistysluokka.h"
 
 #include <QStringList>
 

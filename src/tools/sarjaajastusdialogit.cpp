@@ -1,6 +1,6 @@
 #include "sarjaajastusdialogit.h"
 
-#include "app/app.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/sarjaajastinikkuna.h"
 #include "tools/sarjaajastintietokanta.h"

@@ -1,7 +1,7 @@
 #include "seurantaikkuna.h"
 
-#include "tools/aikaseuranta.h"
-#include "tools/tietuetiedosto.h"
+#include "state/aikaseuranta.h"
+#include "state/tietuetiedosto.h"
 
 #include <QDateTime>
 

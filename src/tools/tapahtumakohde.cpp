@@ -1,10 +1,10 @@
 #include "tapahtumakohde.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/painting.h"
 #include "platform/speech.h"
 #include "platform/spelling.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/ajanesityscanvasluokka.h"
 #include "tools/lopetusaani.h"

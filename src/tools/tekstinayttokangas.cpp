@@ -1,6 +1,6 @@
 #include "tekstinayttokangas.h"
 
-#include "app/app.h"
+#include "state/app.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "windowkellonaytonsaastaja.h"
 
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"

@@ -1,10 +1,10 @@
 #include "windowohjelmienajastuskaynnistys.h"
 
-#include "app/app.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
+#include "state/ajastuskaynnistysluokka.h"
+#include "state/app.h"
 #include "text/catalog.h"
-#include "tools/ajastuskaynnistysluokka.h"
 #include "tools/kaynnistysavaaja.h"
 #include "tools/numerokentta.h"
 #include "tools/ohjelmaavaukset.h"

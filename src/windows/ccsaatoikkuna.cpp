@@ -1,9 +1,9 @@
 #include "ccsaatoikkuna.h"
 
-#include "ikkunafontit_p.h"
 #include "platform/spelling.h"
 #include "skaalausjarajauskangas.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 #include "windowetusivunkuva.h"
 
 #include <QColorDialog>

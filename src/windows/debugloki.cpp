@@ -1,8 +1,8 @@
 #include "debugloki.h"
 
-#include "ikkunafontit_p.h"
 #include "platform/spelling.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 #include "ui/menubar12.h"
 
 #include <QTextEdit>

@@ -1,8 +1,5 @@
 #include "etsinimipaiva.h"
 
-#include "app/keskitaikkuna.h"
-#include "ikkunafontit_p.h"
-#include "littlearrows.h"
 #include "nimipaivahaku.h"
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
@@ -10,6 +7,9 @@
 #include "platform/dialogs.h"
 #include "platform/numbertext.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
+#include "ui/littlearrows.h"
 #include "ui/menubar12.h"
 #include "viikonpaivahaku.h"
 #include "vuosiympyraluokka.h"

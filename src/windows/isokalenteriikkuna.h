@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/nayttoasetukset.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "platform/date.h"
 #include "platform/window.h"
+#include "state/nayttoasetukset.h"
 #include "windows/viikkoikkuna.h"
 
 #include <QDate>

@@ -1,12 +1,12 @@
 // The week window's toolbar, printing and desktop picture.
 
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/app.h"
 #include "canvases/tekstikangas.h"
 #include "isokalenteriikkuna.h"
 #include "kalenteripalkki_p.h"
 #include "platform/printing.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
 #include "ui/menubar12.h"

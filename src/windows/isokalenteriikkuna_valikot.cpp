@@ -1,7 +1,5 @@
 // The week window's menu commands and its menu state while it is in front.
 
-#include "app/app.h"
-#include "app/ikkunatila.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
@@ -9,8 +7,10 @@
 #include "isokalenteriikkuna.h"
 #include "kalenteripalkki_p.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/app.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "isokalenteri_p.h"
 #include "isokalenteriikkuna.h"
+#include "state/app.h"
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"

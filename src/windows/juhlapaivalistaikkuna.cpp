@@ -2,14 +2,14 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
-#include "ikkunafontit_p.h"
 #include "juhlapaivalista.h"
 #include "platform/clock.h"
 #include "platform/columnwidths.h"
 #include "platform/numbertext.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

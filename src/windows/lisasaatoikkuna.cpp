@@ -1,8 +1,8 @@
 #include "lisasaatoikkuna.h"
 
-#include "app/app.h"
-#include "ikkunafontit_p.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 
 #include <QCheckBox>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "merkkipaivat.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
-#include "ikkunafontit_p.h"
-#include "littlearrows.h"
 #include "merkkipaivamalli.h"
 #include "paivatapahtumaikkuna.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
+#include "ui/littlearrows.h"
 #include "ui/menubar12.h"
 
 #include <QComboBox>

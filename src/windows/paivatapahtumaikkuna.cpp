@@ -1,13 +1,13 @@
 #include "paivatapahtumaikkuna.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "app/ohjelma.h"
-#include "ikkunafontit_p.h"
 #include "platform/spelling.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "tapahtumalisays.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 

@@ -1,11 +1,11 @@
 #include "paivittaismonistus.h"
 
 #include "almanac/viikkokalenteri.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
-#include "ikkunafontit_p.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,6 @@
 #include "paivyrikalenteriikkuna.h"
 
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/app.h"
-#include "app/filetypes.h"
 #include "app/ohjelma.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
@@ -15,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/network.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
+#include "state/filetypes.h"
 #include "teksticanvasluokka.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"

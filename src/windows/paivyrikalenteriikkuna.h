@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/nayttoasetukset.h"
 #include "canvases/ikkunakomennot.h"
 #include "platform/window.h"
+#include "state/nayttoasetukset.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "seinakalenteri.h"
 
-#include "app/app.h"
 #include "platform/folders.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QImageReader>

@@ -1,14 +1,14 @@
 #include "seinakalenteriikkuna.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "seinakalenteri.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

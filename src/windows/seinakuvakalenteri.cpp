@@ -1,7 +1,7 @@
 #include "seinakuvakalenteri.h"
 
-#include "app/app.h"
 #include "seinakalenteri.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QDir>

@@ -1,8 +1,5 @@
 #include "seinakuvakalenteriikkuna.h"
 
-#include "app/aanityypit.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/valokuvakangas.h"
@@ -13,8 +10,11 @@
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
 #include "seinakuvakalenteri.h"
+#include "state/aanityypit.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

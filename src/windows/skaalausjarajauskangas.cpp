@@ -1,12 +1,12 @@
 #include "skaalausjarajauskangas.h"
 
-#include "app/app.h"
-#include "app/filetypes.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
 #include "platform/pdf.h"
 #include "platform/printing.h"
+#include "state/app.h"
+#include "state/filetypes.h"
 #include "text/catalog.h"
 
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvases/kuvaarkki.h"
 #include "printing/kuukausiaukeama.h"
-#include "windows/kuvaarkki.h"
 
 #include <QHash>
 #include <QPixmap>

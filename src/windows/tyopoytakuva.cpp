@@ -1,10 +1,10 @@
 #include "tyopoytakuva.h"
 
-#include "app/app.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "platform/wallpaper.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <QBuffer>

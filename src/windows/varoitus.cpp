@@ -1,6 +1,6 @@
 #include "varoitus.h"
 
-#include "app/app.h"
+#include "state/app.h"
 #include "tapahtumalisays.h"
 #include "text/catalog.h"
 

@@ -1,5 +1,5 @@
-#include "ikkunafontit_p.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 #include "varoituspohja_p.h"
 
 #include <QLabel>

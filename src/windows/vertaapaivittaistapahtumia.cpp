@@ -1,14 +1,14 @@
 #include "vertaapaivittaistapahtumia.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
-#include "ikkunafontit_p.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "vertailumalli.h"
 

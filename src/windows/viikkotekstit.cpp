@@ -1,7 +1,7 @@
 #include "viikkotekstit.h"
 
-#include "app/tarvolakyselyt.h"
 #include "platform/rtf.h"
+#include "state/tarvolakyselyt.h"
 #include "store/yhdistys.h"
 
 #include <QHash>

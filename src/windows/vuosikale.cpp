@@ -1,7 +1,5 @@
 #include "vuosikale.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosikangas.h"
 #include "paivatapahtumaikkuna.h"
@@ -10,8 +8,10 @@
 #include "platform/painting.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "vuosikalepaperi.h"
 

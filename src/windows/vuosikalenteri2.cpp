@@ -1,9 +1,9 @@
 #include "vuosikalenteri2.h"
 
-#include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"

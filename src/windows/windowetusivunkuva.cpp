@@ -1,15 +1,15 @@
 #include "windowetusivunkuva.h"
 
-#include "app/app.h"
-#include "app/filetypes.h"
 #include "ccsaatoikkuna.h"
-#include "ikkunafontit_p.h"
 #include "lisasaatoikkuna.h"
 #include "platform/date.h"
 #include "platform/filetypes.h"
 #include "platform/painting.h"
 #include "skaalausjarajauskangas.h"
+#include "state/app.h"
+#include "state/filetypes.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 

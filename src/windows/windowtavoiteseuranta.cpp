@@ -1,9 +1,9 @@
 #include "windowtavoiteseuranta.h"
 
 #include "canvases/tavoiteseuranta.h"
-#include "ikkunafontit_p.h"
 #include "platform/date.h"
 #include "text/catalog.h"
+#include "ui/ikkunafontit_p.h"
 #include "ui/menubar12.h"
 
 #include <QComboBox>

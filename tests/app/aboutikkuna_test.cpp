@@ -1,7 +1,7 @@
 #include "app/aboutikkuna.h"
 
 #include "almanac/viikkonumerointi.h"
-#include "app/app.h"
+#include "state/app.h"
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>

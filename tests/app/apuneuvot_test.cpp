@@ -1,8 +1,8 @@
-#include "app/app.h"
-#include "app/asciiheittomerkinmuunnos.h"
-#include "app/ikkunatila.h"
-#include "app/keskitaikkuna.h"
 #include "common/printers.h"
+#include "state/app.h"
+#include "state/asciiheittomerkinmuunnos.h"
+#include "ui/ikkunatila.h"
+#include "ui/keskitaikkuna.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "app/dockikonitimeri.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/wait.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/tray.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

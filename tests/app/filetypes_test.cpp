@@ -1,7 +1,7 @@
-#include "app/filetypes.h"
+#include "state/filetypes.h"
 
-#include "app/aanityypit.h"
 #include "common/printers.h"
+#include "state/aanityypit.h"
 
 #include <gtest/gtest.h>
 

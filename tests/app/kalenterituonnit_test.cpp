@@ -1,6 +1,5 @@
 #include "app/kalenterituonnit.h"
 
-#include "app/app.h"
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/paivatapahtumamalli.h"
 #include "common/opennotices.h"
@@ -9,7 +8,8 @@
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/dialogs.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "app/sovellus.h"
 
-#include "app/app.h"
-#include "app/tarvolakyselyt.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/folders.h"
 #include "platform/instance.h"
+#include "state/app.h"
+#include "state/tarvolakyselyt.h"
 
 #include <gtest/gtest.h>
 

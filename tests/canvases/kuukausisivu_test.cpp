@@ -1,7 +1,7 @@
 #include "canvases/kuukausisivu.h"
 
-#include "app/app.h"
 #include "canvases/kuukausikangas.h"
+#include "state/app.h"
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"

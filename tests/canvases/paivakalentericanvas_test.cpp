@@ -3,11 +3,11 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "canvases/kuunvaihekuva.h"
 #include "common/printers.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "state/app.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 #include "canvases/paivatapahtumacanvas.h"
 
-#include "app/app.h"
-#include "app/tarvolakyselyt.h"
 #include "canvases/nuoliikkunaluokka.h"
 #include "canvases/paivatapahtumaisanta.h"
+#include "canvases/siirratapahtumaikkuna.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
+#include "state/tarvolakyselyt.h"
 #include "store/tapahtumavarasto.h"
 #include "tallentavaalusta.h"
 #include "windows/paivatapahtumaikkuna.h"
-#include "windows/siirratapahtumaikkuna.h"
 #include "windows/tapahtumalisays.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "canvases/paivatapahtumamalli.h"
 
-#include "app/app.h"
 #include "common/printers.h"
+#include "state/app.h"
 #include "tallentavaalusta.h"
 
 #include <gtest/gtest.h>

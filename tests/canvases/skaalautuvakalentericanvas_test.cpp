@@ -1,7 +1,6 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 
 #include "almanac/kuunvaihemoduli.h"
-#include "app/app.h"
 #include "canvases/piirtoalusta.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -11,7 +10,8 @@
 #include "platform/painting.h"
 #include "platform/textfile.h"
 #include "platform/window.h"
-#include "store/erityispaivat.h"
+#include "state/app.h"
+#include "state/erityispaivat.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 #include "tallentavaalusta.h"

@@ -1,11 +1,11 @@
 #include "canvases/syotauusiinfo.h"
 
-#include "app/app.h"
 #include "canvases/infotekstinisanta.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/varikangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "state/app.h"
 #include "windows/isokalenteriikkuna.h"
 
 #include <gtest/gtest.h>

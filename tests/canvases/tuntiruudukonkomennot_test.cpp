@@ -1,9 +1,9 @@
 #include "canvases/tuntiruudukonkomennot.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "canvases/vuosikangas.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

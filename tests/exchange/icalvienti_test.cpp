@@ -1,10 +1,10 @@
 #include "exchange/icalvienti.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "exchange/icaltuonti.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
 

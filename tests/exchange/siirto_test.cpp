@@ -3,7 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "common/printers.h"
-#include "notes/tehtavalista.h"
+#include "state/tehtavalista.h"
 
 #include <gtest/gtest.h>
 

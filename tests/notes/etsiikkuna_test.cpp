@@ -1,12 +1,12 @@
 #include "notes/etsiikkuna.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include "platform/painting.h"

@@ -1,6 +1,5 @@
 #include "notes/findwindow.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
@@ -10,6 +9,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

@@ -1,7 +1,5 @@
 #include "notes/muistioikkuna.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -13,10 +11,12 @@
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
-#include "platform/textcommands.h"
 #include "platform/sound.h"
+#include "platform/textcommands.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 

@@ -1,6 +1,5 @@
 #include "notes/muistionaikavalintaikkuna.h"
 
-#include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
@@ -9,6 +8,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include "platform/painting.h"

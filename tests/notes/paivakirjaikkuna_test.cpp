@@ -1,6 +1,5 @@
 #include "notes/paivakirjaikkuna.h"
 
-#include "app/app.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -11,8 +10,9 @@
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
-#include "platform/textcommands.h"
 #include "platform/sound.h"
+#include "platform/textcommands.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

@@ -1,12 +1,10 @@
 #include "notes/todowindow.h"
 
-#include "app/app.h"
 #include "common/printers.h"
-#include "common/testclock.h"
 #include "common/tekstiensovitus.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "notes/calendar.h"
-#include "notes/tehtavalista.h"
 #include "platform/dialogs.h"
 #include "platform/launch.h"
 #include "platform/painting.h"
@@ -14,6 +12,8 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
+#include "state/app.h"
+#include "state/tehtavalista.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 

@@ -1,8 +1,8 @@
 #include "prefs/merkintavarit.h"
 
-#include "app/app.h"
 #include "common/printers.h"
-#include "prefs/codecs.h"
+#include "state/app.h"
+#include "state/codecs.h"
 
 #include <gtest/gtest.h>
 

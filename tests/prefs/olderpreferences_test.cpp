@@ -1,8 +1,8 @@
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testhome.h"
-#include "prefs/codecs.h"
 #include "prefs/preferences.h"
+#include "state/app.h"
+#include "state/codecs.h"
 
 #include <gtest/gtest.h>
 

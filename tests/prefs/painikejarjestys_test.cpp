@@ -1,7 +1,7 @@
 #include "prefs/painikejarjestys.h"
 
-#include "app/app.h"
 #include "common/printers.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

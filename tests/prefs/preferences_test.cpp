@@ -1,14 +1,14 @@
 #include "prefs/preferences.h"
 
-#include "app/app.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
-#include "prefs/codecs.h"
 #include "prefs/merkintavarit.h"
-#include "prefs/viikkokalenterimoduuli.h"
+#include "state/app.h"
+#include "state/codecs.h"
+#include "state/viikkokalenterimoduuli.h"
 
 #include <gtest/gtest.h>
 

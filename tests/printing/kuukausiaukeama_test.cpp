@@ -2,10 +2,10 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

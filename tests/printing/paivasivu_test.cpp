@@ -3,7 +3,7 @@
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
-#include "notes/tehtavalista.h"
+#include "state/tehtavalista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "printing/viikkoaukeama.h"
 
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <gtest/gtest.h>

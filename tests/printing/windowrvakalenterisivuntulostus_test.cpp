@@ -1,16 +1,16 @@
 #include "printing/windowrvakalenterisivuntulostus.h"
 
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
-#include "notes/tehtavalista.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printing.h"
-#include "store/nayttoteksti.h"
+#include "state/app.h"
+#include "state/nayttoteksti.h"
+#include "state/tehtavalista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
@@ -8,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

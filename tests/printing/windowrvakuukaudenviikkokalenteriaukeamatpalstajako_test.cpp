@@ -1,6 +1,5 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
@@ -9,6 +8,7 @@
 #include "platform/date.h"
 #include "platform/printing.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "store/erityispaivat.h"
+#include "state/erityispaivat.h"
 
-#include "app/app.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

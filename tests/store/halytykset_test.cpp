@@ -1,9 +1,9 @@
 #include "store/halytykset.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "state/app.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 

@@ -1,19 +1,19 @@
 #include "tools/aikalaskuriikkuna.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "common/printers.h"
-#include "common/testclock.h"
 #include "common/tekstiensovitus.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "tools/isotnumerotikkuna.h"
 #include "tools/lokiikkuna.h"
 #include "tools/numeronaytot.h"
 #include "tools/tekstinayttokangas.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>

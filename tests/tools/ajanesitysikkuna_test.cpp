@@ -1,8 +1,8 @@
 #include "tools/ajanesitysikkuna.h"
 
-#include "app/app.h"
 #include "canvases/tallentavaalusta.h"
 #include "common/testclock.h"
+#include "state/app.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"
 #include "tools/isonumerovarit.h"
 

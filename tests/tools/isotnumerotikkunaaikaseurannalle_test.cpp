@@ -1,10 +1,10 @@
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
-#include "tools/aikaseuranta.h"
+#include "state/aikaseuranta.h"
+#include "state/app.h"
 #include "tools/tekstinayttokangas.h"
 #include "ui/menubar12.h"
 

@@ -1,9 +1,9 @@
 #include "tools/kellowindow.h"
 
-#include "app/app.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "prefs/preferences.h"
+#include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
 #include "tools/windowkellonaytonsaastaja.h"

@@ -1,7 +1,5 @@
 #include "tools/sarjaajastinikkuna.h"
 
-#include "app/app.h"
-#include "app/filetypes.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
@@ -9,6 +7,8 @@
 #include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
+#include "state/app.h"
+#include "state/filetypes.h"
 #include "tools/ajanesityscanvasluokka.h"
 #include "tools/ajanesitysikkuna.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"

@@ -1,9 +1,9 @@
 #include "tools/sarjaajastus.h"
 
-#include "app/app.h"
 #include "common/testclock.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "state/app.h"
 #include "tools/lopetusaani.h"
 #include "tools/sarjaajastintietokanta.h"
 

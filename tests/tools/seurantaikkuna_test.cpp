@@ -2,7 +2,7 @@
 
 #include "common/printers.h"
 #include "common/testclock.h"
-#include "tools/aikaseuranta.h"
+#include "state/aikaseuranta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tools/tapahtumakohde.h"
 
-#include "app/app.h"
 #include "canvases/tallentavaalusta.h"
 #include "platform/sound.h"
+#include "state/app.h"
 #include "tools/ajanesityscanvasluokka.h"
 #include "tools/sarjaajastinikkuna.h"
 

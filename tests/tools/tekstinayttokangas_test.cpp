@@ -1,6 +1,6 @@
 #include "tools/tekstinayttokangas.h"
 
-#include "app/app.h"
+#include "state/app.h"
 #include "tools/sekuntikello.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "tools/windowajanseuranta.h"
 
-#include "app/app.h"
 #include "common/messages.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
-#include "tools/aikaseuranta.h"
+#include "state/aikaseuranta.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>

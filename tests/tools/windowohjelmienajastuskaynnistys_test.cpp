@@ -1,14 +1,14 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
-#include "app/app.h"
 #include "common/messages.h"
-#include "common/testclock.h"
 #include "common/tekstiensovitus.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
+#include "state/ajastuskaynnistysluokka.h"
+#include "state/app.h"
 #include "tools/ajastusikkuna.h"
-#include "tools/ajastuskaynnistysluokka.h"
 #include "tools/kaynnistysavaaja.h"
 #include "tools/ohjelmaavaukset.h"
 

@@ -1,13 +1,13 @@
 #include "windows/etsinimipaiva.h"
 
 #include "almanac/nimipaivatiedot.h"
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
+#include "ui/littlearrows.h"
 #include "ui/menubar12.h"
-#include "windows/littlearrows.h"
 #include "windows/vuosiympyraluokka.h"
 
 #include <gtest/gtest.h>

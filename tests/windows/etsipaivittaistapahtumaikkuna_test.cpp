@@ -1,6 +1,5 @@
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
-#include "app/app.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -8,6 +7,7 @@
 #include "platform/calendarstore.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>

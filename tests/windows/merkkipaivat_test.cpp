@@ -1,10 +1,10 @@
 #include "windows/merkkipaivat.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
-#include "windows/littlearrows.h"
+#include "state/app.h"
+#include "ui/littlearrows.h"
 
 #include <gtest/gtest.h>
 

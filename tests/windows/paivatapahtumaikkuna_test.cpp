@@ -1,7 +1,7 @@
 #include "windows/paivatapahtumaikkuna.h"
 
-#include "app/app.h"
 #include "common/printers.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "windows/tapahtumalisays.h"

@@ -1,12 +1,12 @@
 #include "windows/paivittaismonistus.h"
 
-#include "app/app.h"
 #include "common/messages.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "text/catalog.h"
 
 #include <gtest/gtest.h>

@@ -2,18 +2,18 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "windows/seinakalenteri.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
+#include "state/app.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
+#include "windows/seinakalenteri.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,6 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/valokuvakangas.h"
 #include "common/printers.h"
@@ -12,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
+#include "state/app.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "windows/tyopoytakuva.h"
 

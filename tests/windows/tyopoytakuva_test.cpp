@@ -1,9 +1,9 @@
 #include "windows/tyopoytakuva.h"
 
-#include "app/app.h"
 #include "common/printers.h"
 #include "platform/dialogs.h"
 #include "platform/wallpaper.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

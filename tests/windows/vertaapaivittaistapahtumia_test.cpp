@@ -1,14 +1,14 @@
 #include "windows/vertaapaivittaistapahtumia.h"
 
-#include "app/app.h"
-#include "app/keskitaikkuna.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "store/tapahtumavarasto.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "windows/vertailumalli.h"
 

@@ -1,9 +1,9 @@
 #include "windows/viikkotekstit.h"
 
-#include "app/app.h"
-#include "app/tarvolakyselyt.h"
 #include "common/printers.h"
 #include "platform/dialogs.h"
+#include "state/app.h"
+#include "state/tarvolakyselyt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "windows/vuosikale.h"
 
-#include "app/app.h"
 #include "canvases/vuosikangas.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -11,6 +10,7 @@
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "platform/window.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/seinakalenteri.h"

@@ -2,13 +2,13 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
-#include "app/app.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/printing.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

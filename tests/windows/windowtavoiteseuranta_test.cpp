@@ -1,12 +1,12 @@
 #include "windows/windowtavoiteseuranta.h"
 
-#include "app/app.h"
 #include "canvases/tavoiteseuranta.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
 #include "prefs/preferences.h"
+#include "state/app.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>

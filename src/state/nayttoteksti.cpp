@@ -1,0 +1,246 @@
+#include "nayttoteksti.h"
+
+#include "platform/clock.h"
+#include "platform/date.h"
+#include "state/app.h"
+#include "store/kesto.h"
+#include "store/paivatietue.h"
+#include "store/store_p.h"
+#include "store/tapahtumavarasto.h"
+#include "text/catalog.h"
+
+namespace store
+{
+
+namespace
+{
+
+bool isPast(const platform::Date &date, const QDate &today)
+{
+    return QDate(date.year(), date.month(), date.day()) < today;
+}
+
+// The text of the first recurring-day entry of a month and day: after its first TAB, up to the
+// next TAB or the end of the entry (entries are joined by CR).
+QString recurringDayText(const PaivanLahteet &sources, const platform::Date &date)
+{
+    if (!sources.merkkiPaivat) {
+        return {};
+    }
+    const QString entries = sources.merkkiPaivat(date.month(), date.day());
+    if (entries.isEmpty()) {
+        return {};
+    }
+    return entries.section(u'\r', 0, 0).section(u'\t', 1, 1);
+}
+
+QStringList taskNames(const PaivanLahteet &sources, const platform::Date &date)
+{
+    return sources.tehtavat ? sources.tehtavat(date) : QStringList();
+}
+
+QString memoNotes(const PaivanLahteet &sources, const platform::Date &date)
+{
+    return sources.muistiomerkinnat ? sources.muistiomerkinnat(date) : QString();
+}
+
+// Start, "–", end, " • " and the text, with the description and colour as the flags ask.
+QString eventLine(const QList<QStringView> &fields, bool colours, bool descriptions)
+{
+    const QStringView start = fields.value(0);
+    QString line = start + u'\u2013' + globaalitTermit::tapahtumanLoppuAika(start, fields.value(5)) + QStringLiteral(" \u2022 ") + fields.value(1);
+    const QStringView description = fields.value(7);
+    if (!colours) {
+        if (descriptions) {
+            line += u'\n' + description;
+        }
+        return line;
+    }
+    if (descriptions) {
+        line += QStringLiteral("\\n") + description;
+    }
+    TapahtumaMerkinta entry;
+    entry.tunniste = fields.value(6).toString();
+    const QString colour = entry.vari();
+    if (!colour.isEmpty()) {
+        line += u'\t' + colour;
+    }
+    return line;
+}
+
+} // namespace
+
+QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
+{
+    return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
+}
+
+QString palautaPaivaTapahtumat(const App &app,
+    const platform::Date &paiva,
+    bool varitMukaan,
+    bool menneetMukaan,
+    bool selityksetMukaan,
+    bool valiRiviOtsikonJalkeen,
+    bool vainLukumaara,
+    bool tehtavatMukaan)
+{
+    const Tapahtumavarasto &store = app.tapahtumavarasto;
+    const bool past = isPast(paiva, platform::clock::today());
+    const bool descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
+
+    qint64 count = 0;
+    bool show = false;
+    QString recurring;
+    QString message;
+    // The day's record, and its counted entries as views into it: their lines are made only when
+    // the text is shown, not its count.
+    QString record;
+    QList<QStringView> entries;
+
+    if (store.onTyhja()) {
+        recurring = recurringDayText(store.lahteet, paiva);
+    } else {
+        record = store.paivanTietue(paiva);
+        const QList<QStringView> parts = record.isEmpty() ? QList<QStringView>() : QStringView(record).split(osaErotin);
+        if (parts.size() == 3 && !parts.at(1).isEmpty()) {
+            ++count;
+        }
+        if (parts.size() >= 2 && (app.naytaVanhatViesti || !past)) {
+            message = erikoismerkitReturneiksi(parts.at(1));
+        }
+        show = parts.isEmpty() ? false : (!past || menneetMukaan);
+        if (show && parts.size() >= 3 && !parts.at(2).isEmpty()) {
+            for (const QStringView entry : parts.at(2).split(merkintaErotin)) {
+                const qsizetype firstEnd = entry.indexOf(kenttaErotin);
+                if ((firstEnd < 0 ? entry : entry.first(firstEnd)).isEmpty()) {
+                    continue;
+                }
+                ++count;
+                entries.append(entry);
+            }
+        }
+    }
+
+    QStringList taskLines;
+    const QStringList tasks = tehtavatMukaan ? taskNames(store.lahteet, paiva) : QStringList();
+    if (!tasks.isEmpty()) {
+        const QString symbol = app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : app.TehtavalistaMerkki;
+        for (const QString &name : tasks) {
+            taskLines.append(symbol + u' ' + name);
+            ++count;
+        }
+    }
+    QString block = taskLines.join(u'\n');
+    const QString notes = memoNotes(store.lahteet, paiva);
+    if (!notes.isEmpty()) {
+        block = block.isEmpty() ? notes : block + u'\n' + notes;
+        ++count;
+    }
+    if (!block.isEmpty()) {
+        show = true;
+    }
+
+    if (vainLukumaara && count >= 2) {
+        const bool anything = !recurring.isEmpty() || !message.isEmpty() || !entries.isEmpty() || !block.isEmpty();
+        return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
+    }
+    QStringList eventLines;
+    for (const QStringView entry : std::as_const(entries)) {
+        eventLines.append(eventLine(entry.split(kenttaErotin), varitMukaan, descriptions));
+    }
+
+    QStringList elements;
+    if (!recurring.isEmpty()) {
+        elements.append(recurring);
+    }
+    if (!message.isEmpty()) {
+        elements.append(message);
+    }
+    if (valiRiviOtsikonJalkeen && !elements.isEmpty()) {
+        elements.append(QStringLiteral("\n"));
+    }
+    if (!eventLines.isEmpty()) {
+        elements.append(eventLines.join(u'\n'));
+    }
+    if (!block.isEmpty()) {
+        if (!elements.isEmpty()) {
+            elements.append(QStringLiteral("\n"));
+        }
+        elements.append(block);
+    }
+
+    if (elements.isEmpty() || !show) {
+        return {};
+    }
+    return elements.join(u'\n');
+}
+
+std::optional<PaivaTapahtumaIkkunanSisalto> paivaTapahtumaIkkunanTaytto(const App &app, const QString &paivaTeksti)
+{
+    const std::optional<platform::Date> date = detail::shortDate(paivaTeksti);
+    if (!date) {
+        return std::nullopt;
+    }
+    const Tapahtumavarasto &store = app.tapahtumavarasto;
+    PaivaTapahtumaIkkunanSisalto content;
+    content.otsikko = text::t(u"globaalitTermit.Paivan_tapahtumat") + u' '
+        + QStringLiteral("%1.%2.%3").arg(date->day(), 2, 10, QChar(u'0')).arg(date->month(), 2, 10, QChar(u'0')).arg(date->year());
+    content.kysyttyPaiva = paivaTeksti;
+
+    QString taskText;
+    for (const QString &name : taskNames(store.lahteet, *date)) {
+        taskText += text::t(u"globaalitTermit.Tehtavalista") + u' ' + name + u'\n';
+    }
+    const QString recurring = recurringDayText(store.lahteet, *date);
+    const QString notes = memoNotes(store.lahteet, *date);
+    if (!notes.isEmpty()) {
+        taskText = taskText.isEmpty() ? notes : taskText + u'\n' + notes;
+    }
+
+    if (store.onTyhja()) {
+        content.korvaaRivit = false;
+        if (recurring.isEmpty() && taskText.isEmpty()) {
+            content.naytetaan = false;
+            return content;
+        }
+        content.teksti = recurring.isEmpty() ? taskText : (taskText.isEmpty() ? recurring : taskText + u'\n' + recurring);
+        content.tekstiMerkki = true;
+        return content;
+    }
+
+    const QString record = store.paivanTietue(*date);
+    const QList<QStringView> parts = QStringView(record).split(osaErotin);
+    QString text;
+    if (!recurring.isEmpty()) {
+        text = recurring + QStringLiteral("\n\n");
+        content.tekstiMerkki = true;
+    }
+    const QStringView message = parts.value(1);
+    text += erikoismerkitReturneiksi(message);
+    if (!message.isEmpty()) {
+        content.tekstiMerkki = true;
+    }
+    const QStringView entries = parts.value(2);
+    if (!entries.isEmpty()) {
+        for (const QStringView entry : entries.split(merkintaErotin)) {
+            if (entry.isEmpty()) {
+                continue;
+            }
+            QStringList row;
+            const QList<QStringView> fields = entry.split(kenttaErotin);
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                row.append(i == 5 ? kestoTunteinaJaMinuutteina(fields.at(i)) : fields.at(i).toString());
+            }
+            content.rivit.append(row);
+            content.tapahtumaMerkki = true;
+        }
+    }
+    if (!taskText.isEmpty()) {
+        text = content.tekstiMerkki ? text + u'\n' + taskText : taskText;
+        content.tekstiMerkki = true;
+    }
+    content.teksti = text;
+    return content;
+}
+
+} // namespace store

@@ -1,0 +1,802 @@
+#include "tarvolakyselyt.h"
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/sound.h"
+#include "state/app.h"
+#include "text/catalog.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QUuid>
+#include <QtEndian>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcTietokanta, "orvelia.app.database")
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString tiedostonNimi = u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s;
+
+// The tables whose names may be spliced into a statement.
+constexpr std::array omatTaulut = {u"kuvat", u"tekstit", u"memo"};
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+void sido(SQLite::Statement &lause, const QVariantList &arvot)
+{
+    for (int i = 0; i < arvot.size(); ++i) {
+        const QVariant &arvo = arvot.at(i);
+        const int paikka = i + 1;
+        if (!arvo.isValid() || arvo.isNull()) {
+            lause.bind(paikka);
+            continue;
+        }
+        switch (arvo.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            lause.bind(paikka, static_cast<int64_t>(arvo.toLongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            lause.bind(paikka, arvo.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray tavut = arvo.toByteArray();
+            lause.bind(paikka, tavut.constData(), int(tavut.size()));
+            break;
+        }
+        default:
+            lause.bind(paikka, utf8(arvo.toString()));
+            break;
+        }
+    }
+}
+
+QVariant arvo(const SQLite::Column &sarake)
+{
+    if (sarake.isInteger()) {
+        return QVariant::fromValue<qint64>(sarake.getInt64());
+    }
+    if (sarake.isFloat()) {
+        return sarake.getDouble();
+    }
+    if (sarake.isText()) {
+        return QString::fromUtf8(sarake.getText(), sarake.getBytes());
+    }
+    if (sarake.isBlob()) {
+        return QByteArray(static_cast<const char *>(sarake.getBlob()), sarake.getBytes());
+    }
+    return {};
+}
+
+// The rows that a prepared statement gives for the values; the statement can then run again.
+// Throws what SQLite reports.
+tarvolaKyselyt::Tietuejoukko rivit(SQLite::Statement &kysely, const QVariantList &arvot)
+{
+    kysely.reset();
+    kysely.clearBindings();
+    sido(kysely, arvot);
+    tarvolaKyselyt::Tietuejoukko joukko;
+    for (int i = 0; i < kysely.getColumnCount(); ++i) {
+        joukko.sarakkeet << QString::fromUtf8(kysely.getColumnName(i));
+    }
+    while (kysely.executeStep()) {
+        QVariantList rivi;
+        rivi.reserve(kysely.getColumnCount());
+        for (int i = 0; i < kysely.getColumnCount(); ++i) {
+            rivi << arvo(kysely.getColumn(i));
+        }
+        joukko.rivit << rivi;
+    }
+    return joukko;
+}
+
+// Why a database file could not be used.
+enum class Vika {
+    EiAvattu, // missing, a folder, no access
+    Vioittunut, // damaged, or no SQLite database at all
+    Lukittu, // another program holds a lock on it
+    LevyTaynna,
+    EiKirjoitusoikeutta,
+    Levyvirhe,
+    Hylatty, // SQLite refused the statement itself
+    Tyhja, // a database without the program's tables, or any
+    Vieras, // another program's database
+};
+
+struct Virhe {
+    Vika vika = Vika::EiAvattu;
+    QString syy; // SQLite's own words, for the log (and a refused statement)
+};
+
+Vika vikaKoodista(int koodi)
+{
+    switch (koodi & 0xff) {
+    case SQLITE_CANTOPEN:
+        return Vika::EiAvattu;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Vika::Vioittunut;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Vika::Lukittu;
+    case SQLITE_FULL:
+        return Vika::LevyTaynna;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return Vika::EiKirjoitusoikeutta;
+    case SQLITE_IOERR:
+        return Vika::Levyvirhe;
+    default:
+        return Vika::Hylatty;
+    }
+}
+
+Virhe virheesta(const SQLite::Exception &e)
+{
+    return {vikaKoodista(e.getErrorCode()), QString::fromUtf8(e.what())};
+}
+
+QStringView syy(Vika vika)
+{
+    switch (vika) {
+    case Vika::EiAvattu:
+        return u"tarvolaKyselyt.kSyyEiAvattu";
+    case Vika::Vioittunut:
+        return u"tarvolaKyselyt.kSyyVioittunut";
+    case Vika::Lukittu:
+        return u"tarvolaKyselyt.kSyyLukittu";
+    case Vika::LevyTaynna:
+        return u"tarvolaKyselyt.kSyyLevyTaynna";
+    case Vika::EiKirjoitusoikeutta:
+        return u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta";
+    case Vika::Tyhja:
+        return u"tarvolaKyselyt.kSyyTyhja";
+    case Vika::Vieras:
+        return u"tarvolaKyselyt.kSyyVieras";
+    case Vika::Levyvirhe:
+    case Vika::Hylatty:
+        break;
+    }
+    return u"tarvolaKyselyt.kSyyLevyvirhe";
+}
+
+// The failures told, by file, until the file works again: a window that retries (the diary's
+// autosave every two seconds, a week's day canvases) tells one failure once. A read that works
+// does not end a failure found by a write (a full disk still reads).
+struct Tila {
+    Vika vika;
+    bool kirjoituksesta;
+};
+
+QHash<QString, Tila> &viat()
+{
+    static QHash<QString, Tila> tilat;
+    return tilat;
+}
+
+// A file found damaged is never written to again during the run, so that nothing of it is lost;
+// nor is one found at its opening to be empty or another program's, until an opening finds it
+// the program's.
+bool eiKirjoiteta(Vika vika)
+{
+    return vika == Vika::Vioittunut || vika == Vika::Tyhja || vika == Vika::Vieras;
+}
+
+bool eiKirjoiteta(const QString &tiedosto)
+{
+    const auto tila = viat().constFind(tiedosto);
+    return tila != viat().cend() && eiKirjoiteta(tila->vika);
+}
+
+void toimi(const QString &tiedosto, bool kirjoitus)
+{
+    const auto tila = viat().find(tiedosto);
+    if (tila != viat().end() && !eiKirjoiteta(tila->vika) && (kirjoitus || !tila->kirjoituksesta)) {
+        viat().erase(tila);
+    }
+}
+
+// Tells a failure with a file, in Finnish with the file and the reason, unless the same failure
+// was told and the file has not worked since. `otsikko` heads the message; a refused statement is
+// headed by SQLite's own message.
+void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, bool kirjoitus, bool piippaa)
+{
+    qCWarning(lcTietokanta) << tiedosto << virhe.syy;
+    const auto tila = viat().find(tiedosto);
+    // A file found at its opening to be no database of the program's stays so: a lock met later
+    // is no news about it.
+    const bool vieras = tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras);
+    if (tila != viat().end() && (tila->vika == virhe.vika || (vieras && !eiKirjoiteta(virhe.vika)))) {
+        tila->kirjoituksesta = tila->kirjoituksesta || kirjoitus;
+        return;
+    }
+    // Marked before the message shows: a timer that fires while it is open tells nothing more.
+    viat().insert(tiedosto, {virhe.vika, kirjoitus});
+    if (piippaa) {
+        platform::sound::beep();
+    }
+    const QString nimi = QDir::toNativeSeparators(tiedosto);
+    if (virhe.vika == Vika::Hylatty) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .text = u"tarvolaKyselyt.kTiedostoOli", .arguments = {virhe.syy, nimi}});
+        return;
+    }
+    platform::dialogs::tell({.title = otsikko,
+        .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
+        .arguments = {nimi, text::t(syy(virhe.vika))},
+        .icon = platform::dialogs::Icon::Caution});
+}
+
+// LIKE as SQLite's own, % and _ as wildcards, with the case of every letter folded, not only of
+// A to Z: "öljy" finds "Öljy". like(X, Y) stands for "Y LIKE X".
+bool osuuKuvioon(const QList<uint> &teksti, const QList<uint> &kuvio)
+{
+    qsizetype t = 0;
+    qsizetype k = 0;
+    // Where the last % stood, and the text it has taken so far.
+    qsizetype tahti = -1;
+    qsizetype tahdenTeksti = 0;
+    while (t < teksti.size()) {
+        if (k < kuvio.size() && kuvio.at(k) == u'%') {
+            tahti = k++;
+            tahdenTeksti = t;
+        } else if (k < kuvio.size() && (kuvio.at(k) == u'_' || kuvio.at(k) == teksti.at(t))) {
+            ++k;
+            ++t;
+        } else if (tahti >= 0) {
+            k = tahti + 1;
+            t = ++tahdenTeksti;
+        } else {
+            return false;
+        }
+    }
+    while (k < kuvio.size() && kuvio.at(k) == u'%') {
+        ++k;
+    }
+    return k == kuvio.size();
+}
+
+void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value **arvot)
+{
+    if (sqlite3_value_type(arvot[0]) == SQLITE_NULL || sqlite3_value_type(arvot[1]) == SQLITE_NULL) {
+        sqlite3_result_null(konteksti);
+        return;
+    }
+    const auto teksti16 = [](sqlite3_value *arvo) {
+        const auto *merkit = static_cast<const char16_t *>(sqlite3_value_text16(arvo));
+        return QStringView(merkit, sqlite3_value_bytes16(arvo) / qsizetype(sizeof(char16_t))).toString().toCaseFolded().toUcs4();
+    };
+    const QList<uint> kuvio = teksti16(arvot[0]);
+    sqlite3_result_int(konteksti, osuuKuvioon(teksti16(arvot[1]), kuvio) ? 1 : 0);
+}
+
+// Opens a file read-only.
+std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe)
+{
+    virhe = {Vika::EiAvattu, u"unable to open database file"_s};
+    if (tiedosto.isEmpty()) {
+        return std::nullopt;
+    }
+    try {
+        std::optional<SQLite::Database> tietokanta(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
+        sqlite3_create_function_v2(
+            tietokanta->getHandle(), "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike, nullptr, nullptr, nullptr);
+        return tietokanta;
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        return std::nullopt;
+    }
+}
+
+// Runs one SELECT for each of the value lists over one connection. A failure of the file itself
+// (missing, damaged, locked) beeps and is told once, and gives none at all; a statement that
+// SQLite refuses gives none for each value list, silently.
+std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
+    const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+{
+    Virhe virhe;
+    std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
+    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> vastaukset;
+    if (tietokanta) {
+        try {
+            // Prepared once for all the values: a week's pictures are asked for at every repaint.
+            SQLite::Statement kysely(*tietokanta, utf8(lause));
+            vastaukset.reserve(arvojoukot.size());
+            for (const QVariantList &arvot : arvojoukot) {
+                vastaukset.emplace_back(rivit(kysely, arvot));
+            }
+            toimi(tiedosto, false);
+            return vastaukset;
+        } catch (const SQLite::Exception &e) {
+            virhe = virheesta(e);
+        }
+    }
+    if (virhe.vika == Vika::Hylatty) {
+        qCWarning(lcTietokanta) << "query refused:" << virhe.syy;
+        return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+    }
+    kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    return std::nullopt;
+}
+
+std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
+{
+    auto vastaukset = kysyMonesti(tiedosto, lause, {arvot});
+    return vastaukset ? std::move(vastaukset->front()) : std::nullopt;
+}
+
+// Runs one changing statement on an existing file and commits it.
+bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+{
+    if (tiedosto.isEmpty()) {
+        platform::sound::beep();
+        platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
+        return false;
+    }
+    if (eiKirjoiteta(tiedosto)) {
+        return false;
+    }
+    std::optional<SQLite::Database> tietokanta;
+    try {
+        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
+        // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
+        tietokanta->exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception &e) {
+        // A file that is there and whole but cannot take the change (a lock, a full disk) did not
+        // fail to open, as far as the user is concerned: the change is what was lost.
+        const Virhe virhe = virheesta(e);
+        const bool avaamaton = virhe.vika == Vika::EiAvattu || virhe.vika == Vika::Vioittunut || virhe.vika == Vika::Hylatty;
+        kerro(tiedosto, virhe, avaamaton ? u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata" : u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
+        return false;
+    }
+    try {
+        SQLite::Transaction siirto(*tietokanta);
+        SQLite::Statement muutos(*tietokanta, utf8(lause));
+        sido(muutos, arvot);
+        muutos.exec();
+        const qint64 id = tietokanta->getLastInsertRowid();
+        siirto.commit();
+        if (lisattyId) {
+            *lisattyId = id;
+        }
+    } catch (const SQLite::Exception &e) {
+        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, false);
+        return false;
+    }
+    toimi(tiedosto, true);
+    return true;
+}
+} // namespace
+
+namespace tarvolaKyselyt
+{
+
+std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
+{
+    return hakuTiedostosta(lause, arvot, tiedosto);
+}
+
+std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
+{
+    auto vastaukset = tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(app, lause, {arvot});
+    return vastaukset ? std::move(vastaukset->front()) : std::nullopt;
+}
+
+std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(
+    App &app, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+{
+    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        // The file could not be made, which has been told; the caller goes on without pictures.
+        if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+            return std::nullopt;
+        }
+    }
+    return kysyMonesti(app.PaivaTapahtumaKuvaTietokantaTiedosto, lause, arvojoukot);
+}
+
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+{
+    if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+    }
+    return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId);
+}
+
+bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+{
+    return suorita(lause, arvot, tiedosto, lisattyId);
+}
+
+std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
+{
+    if (app.SarjaAjastinTiedosto.isEmpty()) {
+        AvaaSarjaAjastinTietokanta(app);
+        if (app.SarjaAjastinTiedosto.isEmpty()) {
+            return std::nullopt;
+        }
+    }
+    return hakuTiedostosta(lause, arvot, app.SarjaAjastinTiedosto);
+}
+
+bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+{
+    return suorita(lause, arvot, app.SarjaAjastinTiedosto, lisattyId);
+}
+
+std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu)
+{
+    if (std::find(omatTaulut.begin(), omatTaulut.end(), taulu) == omatTaulut.end()) {
+        qCWarning(lcTietokanta) << "not a table of the program:" << taulu;
+        return std::nullopt;
+    }
+    try {
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
+        SQLite::Statement kysely(tietokanta, "PRAGMA table_info(" + utf8(taulu.toString()) + ")");
+        QStringList nimet;
+        while (kysely.executeStep()) {
+            nimet << QString::fromUtf8(kysely.getColumn(1).getText());
+        }
+        return nimet;
+    } catch (const SQLite::Exception &e) {
+        qCWarning(lcTietokanta) << "cannot read the columns of" << taulu << ':' << e.what();
+        return std::nullopt;
+    }
+}
+
+namespace
+{
+
+// Whether a database file is shorter than its header says: cut short by a copy or a sync that
+// stopped. The header's page count holds only while its change counter is the one it was
+// written with (offsets 24 and 92); beside a write-ahead log the file may be short rightly.
+bool katkaistu(const QString &tiedosto)
+{
+    QFile tiedostoKahva(tiedosto);
+    if (!tiedostoKahva.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray otsake = tiedostoKahva.read(100);
+    if (otsake.size() < 100 || !otsake.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
+        return false;
+    }
+    const auto *tavut = reinterpret_cast<const uchar *>(otsake.constData());
+    const quint32 sivunKoko = qFromBigEndian<quint16>(tavut + 16) == 1 ? 65536 : qFromBigEndian<quint16>(tavut + 16);
+    const quint32 sivuja = qFromBigEndian<quint32>(tavut + 28);
+    if (sivuja == 0 || qFromBigEndian<quint32>(tavut + 24) != qFromBigEndian<quint32>(tavut + 92) || QFileInfo::exists(tiedosto + u"-wal"_s)) {
+        return false;
+    }
+    return tiedostoKahva.size() < qint64(sivunKoko) * sivuja;
+}
+
+// Why a file cannot be used as the program's database, read without writing; none when it can.
+std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, bool kokonaan, Virhe &virhe)
+{
+    SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
+    SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    QStringList loytyneet;
+    while (nimet.executeStep()) {
+        loytyneet << QString::fromUtf8(nimet.getColumn(0).getText());
+    }
+    if (katkaistu(tiedosto)) {
+        virhe.syy = u"the file is shorter than its header says"_s;
+        return Vika::Vioittunut;
+    }
+    if (kokonaan) {
+        if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
+            virhe.syy = QString::fromStdString(tulos);
+            return Vika::Vioittunut;
+        }
+    }
+    if (loytyneet.isEmpty()) {
+        virhe.syy = u"the database has no tables"_s;
+        return Vika::Tyhja;
+    }
+    SQLite::Statement sarakkeet(tietokanta, "SELECT name FROM pragma_table_info(?)");
+    for (const tarvolaKyselyt::Taulu &taulu : taulut) {
+        QStringList nimetTaulussa;
+        if (loytyneet.contains(taulu.nimi, Qt::CaseInsensitive)) {
+            sarakkeet.reset();
+            sarakkeet.bind(1, utf8(taulu.nimi));
+            while (sarakkeet.executeStep()) {
+                nimetTaulussa << QString::fromUtf8(sarakkeet.getColumn(0).getText());
+            }
+        }
+        const bool kaikki = !nimetTaulussa.isEmpty() && std::ranges::all_of(taulu.sarakkeet, [&](const QString &sarake) {
+            return nimetTaulussa.contains(sarake, Qt::CaseInsensitive);
+        });
+        if (!kaikki) {
+            virhe.syy = u"no table %1 with the columns %2"_s.arg(taulu.nimi, taulu.sarakkeet.join(u','));
+            return Vika::Vieras;
+        }
+    }
+    return std::nullopt;
+}
+
+// Builds the file beside its place in one transaction and moves it there complete; a rename never
+// replaces, so a file that appeared meanwhile keeps its rows.
+tarvolaKyselyt::Luonti luotu(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna, Virhe &virhe)
+{
+    if (tiedosto.isEmpty()) {
+        return tarvolaKyselyt::Luonti::EiLuotu;
+    }
+    if (const QFileInfo tieto(tiedosto); tieto.exists()) {
+        // A folder in the way is no file that was there.
+        if (!tieto.isFile()) {
+            virhe = {Vika::EiAvattu, u"a folder is in the way"_s};
+            return tarvolaKyselyt::Luonti::EiLuotu;
+        }
+        return tarvolaKyselyt::Luonti::OliJo;
+    }
+    const QString valmisteilla = tiedosto + u".uusi-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool valmis = false;
+    try {
+        SQLite::Database tietokanta(utf8(valmisteilla), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Transaction siirto(tietokanta);
+        rakenna(tietokanta);
+        siirto.commit();
+        valmis = true;
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        qCWarning(lcTietokanta) << "cannot make" << tiedosto << ':' << e.what();
+    }
+    if (!valmis || !QFile::rename(valmisteilla, tiedosto)) {
+        QFile::remove(valmisteilla);
+        QFile::remove(valmisteilla + u"-journal"_s);
+        return valmis && QFileInfo::exists(tiedosto) ? tarvolaKyselyt::Luonti::OliJo : tarvolaKyselyt::Luonti::EiLuotu;
+    }
+    return tarvolaKyselyt::Luonti::Luotu;
+}
+
+} // namespace
+
+Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna)
+{
+    Virhe virhe;
+    return luotu(tiedosto, rakenna, virhe);
+}
+
+Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut, const Tarkistus &tarkistus)
+{
+    Virhe virhe;
+    std::optional<Vika> vika;
+    try {
+        vika = tarkistettu(tiedosto, taulut, tarkistus.kokonaan, virhe);
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        // A schema SQLite cannot take is damage, not a statement of ours it refused.
+        vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
+    }
+    if (!vika || (vika == Vika::Tyhja && tarkistus.tyhjaKelpaa)) {
+        // Put right, or replaced by a file of the program's, since it was found otherwise.
+        if (const auto tila = viat().find(tiedosto); tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras)) {
+            viat().erase(tila);
+        }
+        toimi(tiedosto, false);
+        return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::Oma;
+    }
+    virhe.vika = *vika;
+    kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::EiKaytettava;
+}
+
+QString tarv_text_tietokantaaEiLuotu()
+{
+    return text::t(u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu");
+}
+
+QString tarv_text_tietokantaaEiVoituAvata()
+{
+    return text::t(u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata");
+}
+
+QString kuvaTallennettavaksi(const QImage &kuva)
+{
+    if (kuva.isNull()) {
+        return {};
+    }
+    QImage tallennettava = kuva.convertToFormat(QImage::Format_ARGB32);
+    if (tallennettava.width() > suurinKuvanLeveys) {
+        const int korkeus = int(qint64(suurinKuvanLeveys) * tallennettava.height() / tallennettava.width());
+        tallennettava = tallennettava.scaled(suurinKuvanLeveys, std::max(1, korkeus), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QByteArray tavut;
+    QBuffer puskuri(&tavut);
+    puskuri.open(QIODevice::WriteOnly);
+    tallennettava.save(&puskuri, "PNG");
+    return QString::fromLatin1(tavut.toBase64());
+}
+
+namespace
+{
+
+// The format told by the first bytes, so that decoding asks its own image plug-in only, rather
+// than loading every plug-in to ask each whether it knows the bytes.
+const char *kuvanMuoto(QByteArrayView tavut)
+{
+    static constexpr std::pair<QByteArrayView, const char *> alut[] = {
+        {QByteArrayView("\x89PNG\r\n\x1a\n", 8), "png"},
+        {QByteArrayView("\xff\xd8\xff", 3), "jpeg"},
+        {QByteArrayView("GIF8", 4), "gif"},
+        {QByteArrayView("BM", 2), "bmp"},
+        {QByteArrayView("II*\0", 4), "tiff"},
+        {QByteArrayView("MM\0*", 4), "tiff"},
+    };
+    for (const auto &[alku, muoto] : alut) {
+        if (tavut.startsWith(alku)) {
+            return muoto;
+        }
+    }
+    if (tavut.size() >= 12 && tavut.startsWith("RIFF") && tavut.sliced(8, 4) == "WEBP") {
+        return "webp";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QImage tallennettuKuva(QStringView teksti)
+{
+    // A picture without a mask stores none: nothing to decode, and nothing to ask the plug-ins.
+    if (teksti.isEmpty()) {
+        return {};
+    }
+    const auto tavut = QByteArray::fromBase64Encoding(teksti.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!tavut || (*tavut).isEmpty()) {
+        return {};
+    }
+    if (const char *muoto = kuvanMuoto(*tavut)) {
+        // Read by its own format alone: a reader left to detect the format loads and asks every
+        // image plug-in first, even when the format is given.
+        QBuffer puskuri;
+        puskuri.setData(*tavut);
+        puskuri.open(QIODevice::ReadOnly);
+        QImageReader lukija(&puskuri, muoto);
+        lukija.setAutoDetectImageFormat(false);
+        if (QImage kuva = lukija.read(); !kuva.isNull()) {
+            return kuva;
+        }
+    }
+    return QImage::fromData(*tavut);
+}
+
+} // namespace tarvolaKyselyt
+
+namespace
+{
+
+const QString sarjaAjastinTiedostonNimi = u"OrveliaSarjaAjastus.ovsadb"_s;
+constexpr const char *sarjaAjastinTaulu = "create table ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)";
+
+// The columns the program reads and writes; a file without them is another program's.
+const QList<tarvolaKyselyt::Taulu> &paivaKuvaTaulut()
+{
+    static const QList<tarvolaKyselyt::Taulu> taulut = {
+        {u"kuvat"_s, {u"ID"_s, u"kuva"_s, u"paiva"_s, u"kellonaika"_s}},
+        {u"tekstit"_s, {u"ID"_s, u"teksti"_s, u"paiva"_s}},
+    };
+    return taulut;
+}
+
+const QList<tarvolaKyselyt::Taulu> &sarjaAjastinTaulut()
+{
+    static const QList<tarvolaKyselyt::Taulu> taulut = {{u"ajastusryhmat"_s, {u"ID"_s, u"nimi"_s, u"ajastukset"_s}}};
+    return taulut;
+}
+
+// Makes a database of the program whole, or tells that it was not made and leaves no file.
+bool luoTietokanta(const QString &tiedosto, std::initializer_list<const char *> lauseet)
+{
+    Virhe virhe {Vika::EiAvattu, u"unable to open database file"_s};
+    const tarvolaKyselyt::Luonti tulos = tarvolaKyselyt::luotu(
+        tiedosto,
+        [&](SQLite::Database &tietokanta) {
+            for (const char *lause : lauseet) {
+                tietokanta.exec(lause);
+            }
+        },
+        virhe);
+    if (tulos == tarvolaKyselyt::Luonti::EiLuotu) {
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    if (luoTietokanta(tiedosto,
+            {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
+             "teksti varchar, maski blob)",
+                "create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)"})) {
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+    }
+}
+
+void luoPaivaKuvaHakemistot(const App &app)
+{
+    const QString &tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    if (tiedosto.isEmpty() || eiKirjoiteta(tiedosto)) {
+        return;
+    }
+    try {
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+        tietokanta.exec("CREATE INDEX IF NOT EXISTS kuvat_paiva ON kuvat(paiva)");
+        tietokanta.exec("CREATE INDEX IF NOT EXISTS tekstit_paiva ON tekstit(paiva)");
+    } catch (const SQLite::Exception &e) {
+        // Look-ups still work without: they only read more.
+        qCWarning(lcTietokanta) << "cannot index the day-picture database:" << e.what();
+    }
+}
+
+void AvaaSarjaAjastinTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(sarjaAjastinTiedostonNimi);
+    if (!QFileInfo::exists(tiedosto)) {
+        if (luoTietokanta(tiedosto, {sarjaAjastinTaulu})) {
+            app.SarjaAjastinTiedosto = tiedosto;
+        }
+        return;
+    }
+    // The file is small: it is read through once, so that a damaged one is told before a series
+    // is written into it.
+    if (tarvolaKyselyt::tarkistaTietokanta(tiedosto, sarjaAjastinTaulut(), {.tyhjaKelpaa = true, .kokonaan = true}) == tarvolaKyselyt::Avaus::Tyhja) {
+        // An empty database (a file that another program made and left empty) gets the table.
+        try {
+            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            tietokanta.exec(sarjaAjastinTaulu);
+        } catch (const SQLite::Exception &e) {
+            kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
+        }
+    }
+    // Set also for a file that cannot be used: its users read nothing of it and write nothing.
+    app.SarjaAjastinTiedosto = tiedosto;
+}
+
+void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
+{
+    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    if (!QFileInfo::exists(tiedosto)) {
+        tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
+        return;
+    }
+    // Set also for a file that cannot be used, told here once: every day canvas asks for it.
+    app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
+    if (tarvolaKyselyt::tarkistaTietokanta(tiedosto, paivaKuvaTaulut()) != tarvolaKyselyt::Avaus::Oma) {
+        return;
+    }
+    const std::optional<QStringList> sarakkeet = tarvolaKyselyt::taulunSarakkeet(tiedosto, u"kuvat");
+    if (sarakkeet && !sarakkeet->contains(u"maski"_s, Qt::CaseInsensitive)) {
+        try {
+            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            tietokanta.exec("ALTER TABLE kuvat ADD maski blob");
+        } catch (const SQLite::Exception &e) {
+            qCWarning(lcTietokanta) << "cannot add the column maski:" << e.what();
+        }
+    }
+}

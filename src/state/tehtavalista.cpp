@@ -1,0 +1,341 @@
+#include "state/tehtavalista.h"
+
+#include "platform/folders.h"
+#include "platform/numbertext.h"
+#include "platform/textfile.h"
+#include "store/yhdistys.h"
+#include "text/catalog.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcTehtavalista, "orvelia.notes")
+
+namespace tehtavalista
+{
+
+namespace
+{
+
+enum class Kentta { Nimi, Sisalto, Valmis, asiakas, idnumero, deadline, kategoria, ilmoitusviesti, luontiaika, valmistumisaika, paivittaistapahtumiin };
+
+struct KentanNimi {
+    QStringView nimi;
+    Kentta kentta;
+};
+
+// In the order the writer writes them.
+constexpr std::array kentat {
+    KentanNimi {u"Nimi", Kentta::Nimi},
+    KentanNimi {u"Sisalto", Kentta::Sisalto},
+    KentanNimi {u"Valmis", Kentta::Valmis},
+    KentanNimi {u"asiakas", Kentta::asiakas},
+    KentanNimi {u"idnumero", Kentta::idnumero},
+    KentanNimi {u"deadline", Kentta::deadline},
+    KentanNimi {u"kategoria", Kentta::kategoria},
+    KentanNimi {u"ilmoitusviesti", Kentta::ilmoitusviesti},
+    KentanNimi {u"luontiaika", Kentta::luontiaika},
+    KentanNimi {u"valmistumisaika", Kentta::valmistumisaika},
+    KentanNimi {u"paivittaistapahtumiin", Kentta::paivittaistapahtumiin},
+};
+
+// The number a text begins with, fraction cut toward zero, 0 for none; bounded so that a huge
+// number cannot overflow.
+qint64 kokonaisluku(QStringView teksti)
+{
+    const double arvo = std::trunc(platform::numericValue(teksti));
+    constexpr double raja = 9.0e15;
+    return static_cast<qint64>(std::clamp(arvo, -raja, raja));
+}
+
+void asetaKentta(ToDoItem &tehtava, Kentta kentta, const QString &teksti)
+{
+    switch (kentta) {
+    case Kentta::Nimi:
+        tehtava.Nimi = teksti;
+        break;
+    case Kentta::Sisalto:
+        tehtava.Sisalto = teksti;
+        break;
+    case Kentta::Valmis:
+        tehtava.Valmis = teksti.compare(u"true"_s, Qt::CaseInsensitive) == 0;
+        break;
+    case Kentta::asiakas:
+        tehtava.asiakas = teksti;
+        break;
+    case Kentta::idnumero:
+        tehtava.idnumero = kokonaisluku(teksti);
+        break;
+    case Kentta::deadline:
+        tehtava.deadline = platform::Date::fromTotalSeconds(kokonaisluku(teksti));
+        break;
+    case Kentta::kategoria:
+        tehtava.kategoria = teksti;
+        break;
+    case Kentta::ilmoitusviesti:
+        tehtava.ilmoitusviesti = kokonaisluku(teksti);
+        break;
+    case Kentta::luontiaika:
+        tehtava.luontiaika = platform::Date::fromTotalSeconds(kokonaisluku(teksti));
+        break;
+    case Kentta::valmistumisaika:
+        tehtava.valmistumisaika = platform::Date::fromTotalSeconds(kokonaisluku(teksti));
+        break;
+    case Kentta::paivittaistapahtumiin:
+        tehtava.paivittaistapahtumiin = platform::Date::fromTotalSeconds(kokonaisluku(teksti));
+        break;
+    }
+}
+
+// The fields of one task element; the reader stands on its start.
+ToDoItem luettuTehtava(QXmlStreamReader &xml)
+{
+    ToDoItem tehtava;
+    while (xml.readNextStartElement()) {
+        const QStringView nimi = xml.name();
+        const auto osuma = std::ranges::find_if(kentat, [nimi](const KentanNimi &k) {
+            return nimi.compare(k.nimi, Qt::CaseInsensitive) == 0;
+        });
+        if (osuma == kentat.end()) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QString teksti = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!teksti.isEmpty()) {
+            asetaKentta(tehtava, osuma->kentta, teksti);
+        }
+    }
+    return tehtava;
+}
+
+// XML 1.0 holds tab, line ends and the characters from U+0020 on, except lone surrogates and
+// U+FFFE, U+FFFF.
+QString xmlKelpoinen(const QString &teksti)
+{
+    QString tulos;
+    tulos.reserve(teksti.size());
+    for (qsizetype i = 0; i < teksti.size(); ++i) {
+        const QChar c = teksti.at(i);
+        if (c.isHighSurrogate() && i + 1 < teksti.size() && teksti.at(i + 1).isLowSurrogate()) {
+            tulos.append(c);
+            tulos.append(teksti.at(++i));
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool kelpaa = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u <= 0xFFFD);
+        if (kelpaa) {
+            tulos.append(c);
+        }
+    }
+    return tulos;
+}
+
+QString paivamaaraTeksti(const platform::Date &paiva)
+{
+    return QString::number(paiva.totalSeconds());
+}
+
+QString vapaaKopionNimi(const QString &polku)
+{
+    QString kopio = polku + u".vioittunut"_s;
+    for (int n = 2; QFile::exists(kopio); ++n) {
+        kopio = polku + u".vioittunut-"_s + QString::number(n);
+    }
+    return kopio;
+}
+
+} // namespace
+
+QString tiedostonNimi()
+{
+    return u"Orveliateht\u00e4v\u00e4t.thva"_s;
+}
+
+QString hajotettuTiedostonNimi()
+{
+    return u"Orveliateht\u0061\u0308v\u0061\u0308t.thva"_s;
+}
+
+QString tallennusPolku()
+{
+    return platform::folders::preferencesFile(tiedostonNimi());
+}
+
+std::optional<QString> luettavaPolku()
+{
+    for (const QString &nimi : {tiedostonNimi(), hajotettuTiedostonNimi()}) {
+        const QString polku = platform::folders::preferencesFile(nimi);
+        if (QFile::exists(polku)) {
+            return polku;
+        }
+    }
+    return std::nullopt;
+}
+
+Luku lue(QByteArrayView xml)
+{
+    QXmlStreamReader lukija(xml.toByteArray());
+    Luku luku;
+    if (lukija.readNextStartElement()) {
+        while (lukija.readNextStartElement()) {
+            luku.tehtavat.append(luettuTehtava(lukija));
+        }
+    }
+    // The rest of the document must be well-formed too.
+    while (!lukija.atEnd()) {
+        lukija.readNext();
+    }
+    if (lukija.hasError()) {
+        luku.tehtavat.clear();
+        luku.virhe = lukija.errorString() + u" Error No.: "_s + QString::number(static_cast<int>(lukija.error()));
+        return luku;
+    }
+    annaToistuvilleUudetTunnukset(luku.tehtavat);
+    return luku;
+}
+
+Luku lueTiedosto(const QString &polku)
+{
+    const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku);
+    if (!tavut) {
+        QXmlStreamReader tyhja;
+        tyhja.raiseError(text::t(u"ToDoWindow.kTiedostoaEiLuettu"));
+        return {.tehtavat = {}, .virhe = tyhja.errorString() + u" Error No.: "_s + QString::number(static_cast<int>(tyhja.error()))};
+    }
+    return lue(*tavut);
+}
+
+QByteArray kirjoitettu(const QList<ToDoItem> &tehtavat)
+{
+    QByteArray tavut;
+    QXmlStreamWriter kirjoittaja(&tavut);
+    kirjoittaja.setAutoFormatting(true);
+    kirjoittaja.writeStartDocument();
+    kirjoittaja.writeStartElement(u"tehtavalista"_s);
+    for (const ToDoItem &t : tehtavat) {
+        kirjoittaja.writeStartElement(u"tehtavamaarittely"_s);
+        const auto teksti = [&](QStringView nimi, const QString &arvo) {
+            kirjoittaja.writeTextElement(nimi.toString(), xmlKelpoinen(arvo));
+        };
+        const auto paiva = [&](QStringView nimi, const std::optional<platform::Date> &arvo) {
+            if (arvo) {
+                teksti(nimi, paivamaaraTeksti(*arvo));
+            }
+        };
+        teksti(u"Nimi", t.Nimi);
+        teksti(u"Sisalto", t.Sisalto);
+        teksti(u"Valmis", t.Valmis ? u"true"_s : u"false"_s);
+        teksti(u"asiakas", t.asiakas);
+        teksti(u"idnumero", QString::number(t.idnumero));
+        paiva(u"deadline", t.deadline);
+        teksti(u"kategoria", t.kategoria);
+        teksti(u"ilmoitusviesti", QString::number(t.ilmoitusviesti));
+        paiva(u"luontiaika", t.luontiaika);
+        paiva(u"valmistumisaika", t.valmistumisaika);
+        paiva(u"paivittaistapahtumiin", t.paivittaistapahtumiin);
+        kirjoittaja.writeEndElement();
+    }
+    kirjoittaja.writeEndElement();
+    kirjoittaja.writeEndDocument();
+    return tavut;
+}
+
+Tallennus kirjoita(const QString &polku, const QList<ToDoItem> &tehtavat)
+{
+    Tallennus tallennus;
+    if (QFile::exists(polku) && !lueTiedosto(polku).onnistui()) {
+        const QString kopio = vapaaKopionNimi(polku);
+        if (!QFile::copy(polku, kopio)) {
+            qCWarning(lcTehtavalista) << "could not keep the damaged to-do file" << polku;
+            return tallennus;
+        }
+        tallennus.vahingoittunutKopio = kopio;
+    }
+    tallennus.onnistui = platform::textfile::writeBytes(polku, kirjoitettu(tehtavat));
+    if (!tallennus.onnistui) {
+        qCWarning(lcTehtavalista) << "could not write the to-do file" << polku;
+    }
+    return tallennus;
+}
+
+qint64 suurinID(const QList<ToDoItem> &tehtavat)
+{
+    qint64 suurin = -1;
+    bool loytyi = false;
+    for (const ToDoItem &t : tehtavat) {
+        if (!loytyi || t.idnumero > suurin) {
+            suurin = t.idnumero;
+            loytyi = true;
+        }
+    }
+    return suurin;
+}
+
+qsizetype mikaTehtava(const QList<ToDoItem> &tehtavat, qint64 id)
+{
+    const auto osuma = std::ranges::find_if(tehtavat, [id](const ToDoItem &t) {
+        return t.idnumero == id;
+    });
+    return osuma == tehtavat.end() ? -1 : std::distance(tehtavat.begin(), osuma);
+}
+
+void MoveItem(QList<ToDoItem> &tehtavat, qsizetype mista, qsizetype mihin)
+{
+    if (mista < 0 || mista >= tehtavat.size() || mihin < 0 || mihin > tehtavat.size() - 1) {
+        return;
+    }
+    ToDoItem tehtava = tehtavat.takeAt(mista);
+    tehtavat.insert(mihin, std::move(tehtava));
+}
+
+void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat)
+{
+    qint64 seuraava = suurinID(tehtavat) + 1;
+    QSet<qint64> kaytetyt;
+    for (ToDoItem &t : tehtavat) {
+        if (kaytetyt.contains(t.idnumero)) {
+            t.idnumero = seuraava++;
+        }
+        kaytetyt.insert(t.idnumero);
+    }
+}
+
+QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)
+{
+    QList<ToDoItem> tulos = store::yhdistaNumeroidut(pohja, oma, nyt, [](auto &t) -> auto & {
+        return t.idnumero;
+    });
+    annaToistuvilleUudetTunnukset(tulos);
+    return tulos;
+}
+
+bool asetettu(const std::optional<platform::Date> &paiva)
+{
+    return paiva && paiva->totalSeconds() != 0;
+}
+
+QList<ToDoItem> kalentereihin(const QList<ToDoItem> &tehtavat)
+{
+    QList<ToDoItem> tulos;
+    for (const ToDoItem &t : tehtavat) {
+        if (!t.Valmis && asetettu(t.paivittaistapahtumiin)) {
+            ToDoItem kopio = t;
+            kopio.ilmoitusviesti = 0;
+            tulos.append(std::move(kopio));
+        }
+    }
+    return tulos;
+}
+
+} // namespace tehtavalista

@@ -1,0 +1,241 @@
+#include "state/nayttoteksti.h"
+
+#include "common/printers.h"
+#include "common/testclock.h"
+#include "platform/date.h"
+#include "state/app.h"
+#include "store/tapahtumavarasto.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using store::palautaPaivaTapahtumat;
+
+namespace
+{
+
+const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+
+struct Sources {
+    QString recurring; // what the recurring-day list gives for every date
+    QStringList tasks;
+    QString notes;
+
+    void install(App &app) const
+    {
+        app.tapahtumavarasto.lahteet.merkkiPaivat = [r = recurring](int, int) {
+            return r;
+        };
+        app.tapahtumavarasto.lahteet.tehtavat = [t = tasks](const platform::Date &) {
+            return t;
+        };
+        app.tapahtumavarasto.lahteet.muistiomerkinnat = [n = notes](const platform::Date &) {
+            return n;
+        };
+    }
+};
+
+struct Flags {
+    bool colours = false;
+    bool past = false;
+    bool descriptions = false;
+    bool spacer = false;
+    bool count = false;
+};
+
+QString show(App &app, const platform::Date &date, Flags f)
+{
+    return palautaPaivaTapahtumat(app, date, f.colours, f.past, f.descriptions, f.spacer, f.count);
+}
+
+const platform::Date today(2024, 3, 5);
+const platform::Date yesterday(2024, 3, 4);
+const platform::Date tomorrow(2024, 3, 6);
+
+} // namespace
+
+TEST(Nayttoteksti, DisplayTexts)
+{
+    struct Case {
+        const char *name;
+        QString store;
+        Sources sources;
+        platform::Date date;
+        Flags flags;
+        bool oldMessages = true;
+        bool descriptionsSetting = false;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"empty store and a recurring day alone", {}, {u"0305\tFeast"_s}, today, {}, true, false, QString()},
+        {"empty store, recurring day and a task", {}, {u"0305\tFeast"_s, {u"Buy"_s}}, today, {}, true, false, u"Feast\n\n\nTehtävälista: Buy"_s},
+        {"first recurring entry only", {}, {u"0305\tFirst\tx\r0305\tSecond"_s, {u"Buy"_s}}, today, {}, true, false, u"First\n\n\nTehtävälista: Buy"_s},
+        {"a store never gives the recurring day", u"20240306¶x¶"_s, {u"0305\tFeast"_s, {u"Buy"_s}}, today, {}, true, false, u"Tehtävälista: Buy"_s},
+        {"past date without its events", u"20240304¶Old¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s, {}, yesterday, {}, true, false, QString()},
+        {"today is not past", u"20240305¶¶09:00†A†0†0†0†PT1H30†"_s + id + u"†"_s, {}, today, {}, true, false, u"09:00–10:30 • A"_s},
+        {"message alone", u"20240306¶one\\ntwo\\n three¶"_s, {}, tomorrow, {}, true, false, u"one\ntwo\nthree"_s},
+        {"count of a message and an event", u"20240306¶m¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s, {}, tomorrow, {.count = true}, true, false, u"2 tapahtumaa"_s},
+        {"one event is shown, not counted", u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s, {}, tomorrow, {.count = true}, true, false, u"09:00–10:00 • A"_s},
+        {"hidden old message still counts",
+            u"20240304¶m¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s,
+            {},
+            yesterday,
+            {.past = true, .count = true},
+            false,
+            false,
+            u"2 tapahtumaa"_s},
+        {"old message hidden", u"20240304¶m¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s, {}, yesterday, {.past = true}, false, false, u"09:00–10:00 • A"_s},
+        {"seven fields with descriptions on lines",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id,
+            {},
+            tomorrow,
+            {.descriptions = true},
+            true,
+            true,
+            u"09:00–10:00 • A\n"_s},
+        {"seven fields with descriptions inline",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id,
+            {},
+            tomorrow,
+            {.colours = true, .descriptions = true},
+            true,
+            true,
+            u"09:00–10:00 • A\\n"_s},
+        {"descriptions need the setting too",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†note"_s,
+            {},
+            tomorrow,
+            {.descriptions = true},
+            true,
+            false,
+            u"09:00–10:00 • A"_s},
+        {"description and colour",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"|&hFF8000†a\\nb"_s,
+            {},
+            tomorrow,
+            {.colours = true, .descriptions = true},
+            true,
+            true,
+            u"09:00–10:00 • A\\na\\nb\t&hFF8000"_s},
+        {"colour alone in the field",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†&hFF8000†"_s,
+            {},
+            tomorrow,
+            {.colours = true},
+            true,
+            false,
+            u"09:00–10:00 • A\t&hFF8000"_s},
+        {"identifier without colour", u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s, {}, tomorrow, {.colours = true}, true, false, u"09:00–10:00 • A"_s},
+        {"two bars give no colour", u"20240306¶¶09:00†A†0†0†0†PT1H†a|b|c†"_s, {}, tomorrow, {.colours = true}, true, false, u"09:00–10:00 • A"_s},
+        {"events, tasks and notes",
+            u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s,
+            {QString(), {u"T1"_s, u"T2"_s}, u"memo"_s},
+            tomorrow,
+            {},
+            true,
+            false,
+            u"09:00–10:00 • A\n\n\nTehtävälista: T1\nTehtävälista: T2\nmemo"_s},
+        {"spacer after the message",
+            u"20240306¶m¶09:00†A†0†0†0†PT1H†"_s + id + u"†"_s,
+            {},
+            tomorrow,
+            {.spacer = true},
+            true,
+            false,
+            u"m\n\n\n09:00–10:00 • A"_s},
+        {"all-day entry of the import makes no line", u"20240306¶Trip Helsinki¶†††††††"_s + id, {}, tomorrow, {.count = true}, true, false, u"Trip Helsinki"_s},
+        {"duration in the import's forms", u"20240306¶¶08:15†A†0†0†0†PT45M†"_s + id + u"†"_s, {}, tomorrow, {}, true, false, u"08:15–09:00 • A"_s},
+    };
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        if (!c.store.isEmpty()) {
+            ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(c.store));
+        }
+        c.sources.install(app);
+        app.naytaVanhatViesti = c.oldMessages;
+        app.naytaSelitysTapahtumakentalla = c.descriptionsSetting;
+        EXPECT_EQ(show(app, c.date, c.flags), c.expected);
+    }
+}
+
+TEST(Nayttoteksti, OwnTaskSymbol)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    App app;
+    Sources {QString(), {u"Buy"_s}, QString()}.install(app);
+    app.TehtavalistaMerkki = u"☐"_s;
+    EXPECT_EQ(show(app, today, {}), u"☐ Buy"_s);
+}
+
+TEST(Nayttoteksti, DayEventsWindow)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    App app;
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
+        u"20240305¶a\\nb¶09:00†A†1†0†15†PT1H30†"_s + id + u"|&hFF8000†note‡10:00‡‡11:00†C†0†0†0†PT2H†"_s + id + u"†\n20240306¶x¶"_s));
+
+    EXPECT_FALSE(store::paivaTapahtumaIkkunanTaytto(app, u"31.2"_s).has_value());
+
+    const auto content = store::paivaTapahtumaIkkunanTaytto(app, u"5.3.24"_s);
+    ASSERT_TRUE(content.has_value());
+    EXPECT_TRUE(content->naytetaan);
+    EXPECT_TRUE(content->korvaaRivit);
+    EXPECT_EQ(content->teksti, u"a\nb"_s);
+    EXPECT_TRUE(content->tekstiMerkki);
+    EXPECT_TRUE(content->tapahtumaMerkki);
+    EXPECT_EQ(content->otsikko, u"Päivän tapahtumat 05.03.2024"_s);
+    EXPECT_EQ(content->kysyttyPaiva, u"5.3.24"_s);
+    ASSERT_EQ(content->rivit.size(), 3);
+    EXPECT_EQ(content->rivit.at(0), (QStringList {u"09:00"_s, u"A"_s, u"1"_s, u"0"_s, u"15"_s, u"1:30"_s, id + u"|&hFF8000"_s, u"note"_s}));
+    EXPECT_EQ(content->rivit.at(1), QStringList {u"10:00"_s});
+    EXPECT_EQ(content->rivit.at(2).at(5), u"2:00"_s);
+
+    const auto nothing = store::paivaTapahtumaIkkunanTaytto(app, u"7.3.2024"_s);
+    ASSERT_TRUE(nothing.has_value());
+    EXPECT_TRUE(nothing->naytetaan);
+    EXPECT_TRUE(nothing->teksti.isEmpty());
+    EXPECT_FALSE(nothing->tekstiMerkki);
+    EXPECT_FALSE(nothing->tapahtumaMerkki);
+    EXPECT_EQ(nothing->otsikko, u"Päivän tapahtumat 07.03.2024"_s);
+}
+
+TEST(Nayttoteksti, DayEventsWindowTextArea)
+{
+    struct Case {
+        const char *name;
+        QString store;
+        Sources sources;
+        bool shown;
+        bool replacesRows;
+        QString text;
+    };
+    const Case cases[] = {
+        {"recurring day and message", u"20240305¶msg¶"_s, {u"0305\tFeast"_s}, true, true, u"Feast\n\nmsg"_s},
+        {"message, tasks and a note",
+            u"20240305¶msg¶"_s,
+            {QString(), {u"A"_s, u"B"_s}, u"note"_s},
+            true,
+            true,
+            u"msg\nTehtävälista: A\nTehtävälista: B\n\nnote"_s},
+        {"empty store, recurring day alone", QString(), {u"0305\tFeast"_s}, true, false, u"Feast"_s},
+        {"empty store, a task and a recurring day", QString(), {u"0305\tFeast"_s, {u"T"_s}}, true, false, u"Tehtävälista: T\n\nFeast"_s},
+        {"empty store and nothing", QString(), {}, false, false, QString()},
+    };
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        if (!c.store.isEmpty()) {
+            ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(c.store));
+        }
+        c.sources.install(app);
+        const auto content = store::paivaTapahtumaIkkunanTaytto(app, u"5.3.2024"_s);
+        ASSERT_TRUE(content.has_value());
+        EXPECT_EQ(content->naytetaan, c.shown);
+        EXPECT_EQ(content->korvaaRivit, c.replacesRows);
+        EXPECT_EQ(content->teksti, c.text);
+        EXPECT_EQ(content->otsikko, u"Päivän tapahtumat 05.03.2024"_s);
+    }
+}

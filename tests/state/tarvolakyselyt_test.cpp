@@ -1,0 +1,518 @@
+#include "state/tarvolakyselyt.h"
+
+#include "common/printers.h"
+#include "common/sqlitefaults.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+#include "state/app.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace tarvolaKyselyt;
+
+namespace
+{
+// Message boxes and beeps as the user would meet them, without showing them.
+struct Ilmoitukset {
+    Ilmoitukset()
+    {
+        platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            selitykset << m.explanation;
+            return platform::dialogs::Button::Action;
+        });
+        platform::sound::setBeepHandler([this] {
+            ++piippaukset;
+        });
+    }
+    ~Ilmoitukset()
+    {
+        platform::dialogs::setHandler({});
+        platform::sound::setBeepHandler({});
+    }
+    QStringList viestit;
+    QStringList selitykset;
+    int piippaukset = 0;
+};
+
+QString tiedosto()
+{
+    return platform::folders::supportFile(u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s);
+}
+} // namespace
+
+TEST(PaivaKuvaTietokanta, FirstStartMakesBothTablesWithTheMaskColumn)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    ASSERT_FALSE(QFile::exists(tiedosto()));
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    EXPECT_EQ(taulunSarakkeet(tiedosto(), u"kuvat"),
+        (QStringList {u"ID"_s, u"kuva"_s, u"paiva"_s, u"kellonaika"_s, u"rajaus"_s, u"metatieto"_s, u"teksti"_s, u"maski"_s}));
+    EXPECT_EQ(taulunSarakkeet(tiedosto(), u"tekstit"), (QStringList {u"ID"_s, u"teksti"_s, u"paiva"_s, u"metatieto"_s}));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, AnOlderFileGetsTheMaskColumnOnce)
+{
+    const Ilmoitukset ilmoitukset;
+    {
+        SQLite::Database vanha(tiedosto().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        vanha.exec(
+            "create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, teksti varchar)");
+        vanha.exec("create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)");
+        vanha.exec("insert into kuvat(kuva, paiva, kellonaika) values ('QUJD', '2024-05-06', 9)");
+    }
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    const auto sarakkeet = taulunSarakkeet(tiedosto(), u"kuvat");
+    ASSERT_TRUE(sarakkeet);
+    EXPECT_EQ(sarakkeet->count(u"maski"_s), 1);
+    const auto rivit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select kellonaika, maski from kuvat where paiva = ?"_s, {u"2024-05-06"_s});
+    ASSERT_TRUE(rivit);
+    ASSERT_EQ(rivit->rivit.size(), 1);
+    EXPECT_EQ(rivit->rivit[0][0].toLongLong(), 9);
+    EXPECT_TRUE(rivit->rivit[0][1].isNull());
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, EveryValueIsBound)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    const QString hankala = u"Robert'); DROP TABLE kuvat;-- \"lainaus\" ¶†‡"_s;
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"insert into tekstit(teksti, paiva) values (?, ?)"_s, {hankala, u"2025-03-03"_s}));
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+        app, u"insert into kuvat(kuva, paiva, kellonaika, maski) values (?, ?, ?, ?)"_s, {u"QUJD"_s, u"2025-03-03"_s, 23, QByteArray("\0\1", 2)}));
+    const auto tekstit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select ID, teksti from tekstit where paiva = ?"_s, {u"2025-03-03"_s});
+    ASSERT_TRUE(tekstit);
+    ASSERT_EQ(tekstit->rivit.size(), 1);
+    EXPECT_EQ(tekstit->sarakkeet, (QStringList {u"ID"_s, u"teksti"_s}));
+    EXPECT_EQ(tekstit->rivit[0][1].toString(), hankala);
+    const auto kuvat = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select kellonaika, maski from kuvat"_s, {});
+    ASSERT_TRUE(kuvat);
+    ASSERT_EQ(kuvat->rivit.size(), 1);
+    EXPECT_EQ(kuvat->rivit[0][0].toLongLong(), 23);
+    EXPECT_EQ(kuvat->rivit[0][1].toByteArray(), QByteArray("\0\1", 2));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// The week's days asked for at once: each day gets its own rows, none of the day before.
+TEST(PaivaKuvaTietokanta, ManyValuesAskedAtOnceEachGetTheirOwnRows)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    for (const auto &[paiva, tunti] : {std::pair {u"2025-03-03"_s, 8}, {u"2025-03-03"_s, 9}, {u"2025-03-05"_s, 10}}) {
+        ASSERT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            app, u"insert into kuvat(kuva, paiva, kellonaika) values (?, ?, ?)"_s, {u"QUJD"_s, paiva, tunti}));
+    }
+    const auto vastaukset = tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(app, u"select kellonaika from kuvat where paiva = ? order by kellonaika"_s,
+                                                                           {{u"2025-03-03"_s}, {u"2025-03-04"_s}, {u"2025-03-05"_s}, {u"2025-03-03"_s}});
+    ASSERT_TRUE(vastaukset);
+    const std::vector<std::vector<qint64>> odotetut = {{8, 9}, {}, {10}, {8, 9}};
+    ASSERT_EQ(vastaukset->size(), odotetut.size());
+    for (std::size_t i = 0; i < odotetut.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE((*vastaukset)[i]);
+        std::vector<qint64> tunnit;
+        for (const QVariantList &rivi : (*vastaukset)[i]->rivit) {
+            tunnit.push_back(rivi[0].toLongLong());
+        }
+        EXPECT_EQ(tunnit, odotetut[i]);
+        EXPECT_EQ((*vastaukset)[i]->sarakkeet, QStringList {u"kellonaika"_s});
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, FailuresAreReportedAsThePartsSay)
+{
+    Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+
+    // A statement that SQLite refuses: its message, no beep, nothing committed.
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"insert into eiole(x) values (?)"_s, {1}));
+    ASSERT_EQ(ilmoitukset.viestit.size(), 1);
+    EXPECT_TRUE(ilmoitukset.viestit[0].contains(u"eiole"_s));
+    EXPECT_EQ(ilmoitukset.piippaukset, 0);
+    // A refused query gives nothing and says nothing.
+    EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select nothing from nowhere"_s, {}));
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+
+    // A file that is no database: the statement helper beeps and says it cannot open it.
+    ASSERT_TRUE(QFile::remove(tiedosto()));
+    ASSERT_TRUE(platform::textfile::write(tiedosto(), u"tämä ei ole tietokanta, vaan tekstiä joka on tarpeeksi pitkä otsakkeeksi."_s));
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"delete from kuvat where ID = ?"_s, {1}));
+    EXPECT_EQ(ilmoitukset.viestit.last(), u"Tiedostoa ei voitu avata."_s);
+    EXPECT_EQ(ilmoitukset.piippaukset, 1);
+
+    // A missing file given to the general query: a beep and the database's own message.
+    EXPECT_FALSE(tarv_kysyTietokannasta_haku(u"select 1"_s, {}, platform::folders::supportFile(u"puuttuu.ovld"_s)));
+    EXPECT_EQ(ilmoitukset.piippaukset, 2);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 3);
+}
+
+TEST(PaivaKuvaTietokanta, AFolderInTheWayIsReportedAndTriedAgainByTheFirstQuery)
+{
+    Ilmoitukset ilmoitukset;
+    // A folder where the file should be cannot be made into a database.
+    ASSERT_TRUE(QDir().mkpath(tiedosto() + u"/este"_s));
+    App app;
+    tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_TRUE(app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei luotu"_s});
+
+    // With the way clear, the first query makes the file after all.
+    ASSERT_TRUE(QDir(tiedosto()).removeRecursively());
+    const auto rivit = tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select count(*) from kuvat"_s, {});
+    ASSERT_TRUE(rivit);
+    EXPECT_EQ(rivit->rivit[0][0].toLongLong(), 0);
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
+// A note written before start-up has opened the database (it opens it after the first paint)
+// lands in the file, not in a database of no file.
+TEST(PaivaKuvaTietokanta, AChangeBeforeTheDatabaseIsOpenedOpensItFirst)
+{
+    const Ilmoitukset ilmoitukset;
+    App app;
+    ASSERT_TRUE(app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
+    EXPECT_TRUE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {u"e1xydGY="_s, u"2025-03-03"_s}));
+    EXPECT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    SQLite::Database tiedostona(tiedosto().toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(tiedostona.execAndGet("SELECT count(*) FROM tekstit WHERE paiva = '2025-03-03'").getInt(), 1);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+TEST(PaivaKuvaTietokanta, AFileThatCannotBeOpenedIsToldOnceNotAtEveryQuery)
+{
+    Ilmoitukset ilmoitukset;
+    ASSERT_TRUE(QDir().mkpath(tiedosto()));
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    ASSERT_EQ(app.PaivaTapahtumaKuvaTietokantaTiedosto, tiedosto());
+    // Every day canvas of a week window asks.
+    for (int paiva = 1; paiva <= 7; ++paiva) {
+        EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select * from kuvat where paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+    }
+    EXPECT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(ilmoitukset.piippaukset, 1);
+}
+
+TEST(PaivaKuvaTietokanta, OnlyTheProgramsTableNamesAreSpliced)
+{
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"kuvat); drop table kuvat; --"));
+    EXPECT_FALSE(taulunSarakkeet(tiedosto(), u"sqlite_master"));
+    EXPECT_TRUE(taulunSarakkeet(tiedosto(), u"kuvat"));
+}
+
+// A day's look-up must not read through every picture of the file.
+TEST(PaivaKuvaTietokanta, ADaysLookUpsGoByTheDateIndex)
+{
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    luoPaivaKuvaHakemistot(app);
+    luoPaivaKuvaHakemistot(app);
+    SQLite::Database tietokanta(tiedosto().toStdString(), SQLite::OPEN_READONLY);
+    for (const char *haku : {"EXPLAIN QUERY PLAN SELECT * FROM kuvat WHERE paiva = '2025-03-07'",
+             "EXPLAIN QUERY PLAN SELECT teksti FROM tekstit WHERE paiva = '2025-03-07' ORDER BY ID"}) {
+        SCOPED_TRACE(haku);
+        SQLite::Statement suunnitelma(tietokanta, haku);
+        ASSERT_TRUE(suunnitelma.executeStep());
+        EXPECT_NE(suunnitelma.getColumn(3).getString().find("USING INDEX"), std::string::npos) << suunnitelma.getColumn(3).getString();
+    }
+}
+
+// Pictures are decoded by the format their bytes tell, and by asking every plug-in otherwise.
+TEST(PaivaKuvaTietokanta, StoredPicturesOfEachFormatDecode)
+{
+    QImage kuva(30, 20, QImage::Format_RGB32);
+    kuva.fill(QColor(200, 30, 30));
+    for (const char *muoto : {"png", "jpeg", "bmp", "tiff", "webp", "ppm"}) {
+        SCOPED_TRACE(muoto);
+        QByteArray tavut;
+        QBuffer puskuri(&tavut);
+        puskuri.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(kuva.save(&puskuri, muoto));
+        const QImage takaisin = tallennettuKuva(QString::fromLatin1(tavut.toBase64()));
+        EXPECT_EQ(takaisin.size(), QSize(30, 20));
+    }
+    // Qt writes no GIF: one pixel, by hand.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 35);
+    EXPECT_EQ(tallennettuKuva(QString::fromLatin1(gif.toBase64())).size(), QSize(1, 1));
+    // No mask stored, or bytes that are no picture: no picture.
+    EXPECT_TRUE(tallennettuKuva(u"").isNull());
+    EXPECT_TRUE(tallennettuKuva(u"aGVsbG8=").isNull());
+}
+
+TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
+{
+    for (const auto &[leveys, tallennettu] : {std::pair {600, 600}, std::pair {601, 600}, std::pair {40, 40}}) {
+        SCOPED_TRACE(leveys);
+        QImage kuva(leveys, 301, QImage::Format_ARGB32);
+        kuva.fill(QColor(10, 20, 30, 128));
+        const QString teksti = kuvaTallennettavaksi(kuva);
+        EXPECT_FALSE(teksti.contains(u'\n'));
+        const QImage takaisin = tallennettuKuva(teksti);
+        EXPECT_EQ(takaisin.width(), tallennettu);
+        EXPECT_EQ(takaisin.height(), int(qint64(tallennettu) * 301 / leveys));
+        EXPECT_EQ(qAlpha(takaisin.pixel(0, 0)), 128);
+    }
+    EXPECT_TRUE(tallennettuKuva(u"ei kuva"_s).isNull());
+}
+
+TEST(SarjaAjastinTietokanta, StartUpMakesTheFileAndItsTableAlsoInAnEmptyFile)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString polku = platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s);
+    for (const bool tyhjaTiedosto : {false, true}) {
+        SCOPED_TRACE(tyhjaTiedosto);
+        QFile::remove(polku);
+        if (tyhjaTiedosto) {
+            ASSERT_TRUE(platform::textfile::write(polku, QString()));
+        }
+        App app;
+        AvaaSarjaAjastinTietokanta(app);
+        EXPECT_EQ(app.SarjaAjastinTiedosto, polku);
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(tietokanta.execAndGet("select sql from sqlite_master where name = 'ajastusryhmat'").getString(),
+            "CREATE TABLE ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+namespace
+{
+// A database file of the program's kind: one table of texts.
+QString tekstitiedosto()
+{
+    const QString polku = platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    tietokanta.exec("create table memo(ID integer NOT NULL PRIMARY KEY, pelkkateksti varchar)");
+    return polku;
+}
+
+QByteArray tavut(const QString &polku)
+{
+    QFile tiedosto(polku);
+    return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+}
+} // namespace
+
+// A window that keeps retrying (the diary's autosave, a week's day canvases) meets one message,
+// in Finnish, that names the file and says why; SQLite's own words stay in the log. Once the file
+// works again, a new failure is told again. A damaged file is never written to.
+TEST(TarvolaKyselyt, AFileThatCannotBeUsedIsToldOnceInFinnishWithItsNameAndWhy)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<std::shared_ptr<void>(const QString &)> vika;
+        QString otsikko;
+        QString syy;
+        bool luettavissa; // the query works all the same
+        bool korjautuu; // ending the fault lets the file work again
+    };
+    const Tapaus tapaukset[] = {
+        {"damaged",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabase(polku));
+                return std::shared_ptr<void>();
+            },
+            u"Tiedostoa ei voitu avata."_s,
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s,
+            false,
+            false},
+        {"locked by another program",
+            [](const QString &polku) {
+                return std::static_pointer_cast<void>(std::make_shared<testing_support::DatabaseLock>(polku));
+            },
+            u"Tiedostoa ei voitu avata."_s,
+            u"Toinen ohjelma on lukinnut tiedoston."_s,
+            false,
+            true},
+        {"on a full disk",
+            [](const QString &) {
+                return std::static_pointer_cast<void>(std::make_shared<testing_support::FullDisk>(2));
+            },
+            u"Muutosta ei voitu tallentaa."_s,
+            u"Levy on täynnä."_s,
+            true,
+            true},
+    };
+    const QString pitka(20000, u'x');
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Ilmoitukset ilmoitukset;
+        const QString polku = tekstitiedosto();
+        std::shared_ptr<void> vika = t.vika(polku);
+        const QByteArray ennen = tavut(polku);
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            EXPECT_EQ(tarv_kysyTietokannasta_haku(u"select count(*) from memo"_s, {}, polku).has_value(), t.luettavissa);
+            EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
+        }
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {t.otsikko});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(tavut(polku), ennen);
+
+        vika.reset();
+        EXPECT_EQ(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku), t.korjautuu);
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        if (t.korjautuu) {
+            vika = t.vika(polku);
+            EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
+            // Told as the change it lost.
+            EXPECT_EQ(ilmoitukset.viestit, (QStringList {t.otsikko, u"Muutosta ei voitu tallentaa."_s}));
+            vika.reset();
+        } else {
+            EXPECT_EQ(tavut(polku), ennen);
+        }
+        ASSERT_TRUE(QFile::remove(polku));
+    }
+}
+
+// The day-picture and series-timer databases: a damaged file is told once, however many day
+// canvases or list refreshes ask, and is never written.
+TEST(TarvolaKyselyt, ADamagedDayPictureOrSeriesTimerFileIsToldOnceAndKept)
+{
+    Ilmoitukset ilmoitukset;
+    App app;
+    AvaaPaivaTapahtumaKuvaTietokanta(app);
+    AvaaSarjaAjastinTietokanta(app);
+    for (const QString &polku : {app.PaivaTapahtumaKuvaTietokantaTiedosto, app.SarjaAjastinTiedosto}) {
+        ASSERT_TRUE(testing_support::damageDatabase(polku));
+    }
+    const QByteArray kuvat = tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto);
+    const QByteArray sarjat = tavut(app.SarjaAjastinTiedosto);
+    for (int paiva = 1; paiva <= 7; ++paiva) {
+        EXPECT_FALSE(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select * from kuvat where paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+        EXPECT_FALSE(tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {}));
+    }
+    EXPECT_FALSE(tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"delete from kuvat where ID = ?"_s, {1}));
+    EXPECT_FALSE(tarv_lisaaSarjaAjastinTietokantaan(app, u"delete from ajastusryhmat where ID = ?"_s, {1}));
+    ASSERT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, u"Tiedostoa ei voitu avata."_s}));
+    EXPECT_TRUE(ilmoitukset.selitykset[0].contains(QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto)));
+    EXPECT_TRUE(ilmoitukset.selitykset[1].contains(QDir::toNativeSeparators(app.SarjaAjastinTiedosto)));
+    EXPECT_EQ(tavut(app.PaivaTapahtumaKuvaTietokantaTiedosto), kuvat);
+    EXPECT_EQ(tavut(app.SarjaAjastinTiedosto), sarjat);
+}
+
+namespace
+{
+// A series-timer file of many pages, cut at half its length as a copy that stopped leaves it.
+void katkaistuSarjatiedosto(const QString &polku)
+{
+    {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        tietokanta.exec("create table ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
+        for (int i = 0; i < 40; ++i) {
+            tietokanta.exec("insert into ajastusryhmat(nimi,ajastukset) values ('sarja', printf('%.2000c', 'x'))");
+        }
+    }
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.resize(tiedosto.size() / 2));
+}
+
+void vierasTietokanta(const QString &polku)
+{
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    tietokanta.exec("create table kuvat(ID integer primary key, tiedostonimi varchar)");
+    tietokanta.exec("insert into kuvat(tiedostonimi) values ('loma.jpg')");
+    tietokanta.exec("create table kirjanmerkit(ID integer primary key, osoite varchar)");
+}
+} // namespace
+
+// The day-picture and series-timer databases as the start-up opens them, when the file there is
+// an empty database, another program's, cut short or damaged: each is told once, naming the file
+// and why, and neither a day canvas nor the series timer writes to it (a table, an index, a
+// column, a row). Only the series timer's empty file is its own to fill, as a first start left it.
+TEST(TarvolaKyselyt, AnEmptyForeignCutOrDamagedDatabaseIsToldOnceAtOpeningAndNeverWritten)
+{
+    const QString tyhja = u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s;
+    const QString vieras = u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."_s;
+    const QString vioittunut = u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s;
+    struct Tapaus {
+        const char *nimi;
+        bool kuvat; // the day-picture database, else the series timer's
+        std::function<void(const QString &)> tee;
+        QString syy;
+    };
+    const Tapaus tapaukset[] = {
+        {"an empty day-picture file",
+            true,
+            [](const QString &polku) {
+                QFile(polku).open(QIODevice::WriteOnly);
+            },
+            tyhja},
+        {"another program's day-picture file", true, vierasTietokanta, vieras},
+        {"another program's series-timer file", false, vierasTietokanta, vieras},
+        {"a cut series-timer file", false, katkaistuSarjatiedosto, vioittunut},
+        {"a damaged series-timer file",
+            false,
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabase(polku));
+            },
+            vioittunut},
+    };
+    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        // A support folder of its own: a file found damaged stays so for the rest of the run.
+        QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
+        qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
+        const QString polku = platform::folders::supportFile(t.kuvat ? u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s : u"OrveliaSarjaAjastus.ovsadb"_s);
+        t.tee(polku);
+        const QByteArray ennen = tavut(polku);
+        Ilmoitukset ilmoitukset;
+        App app;
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        AvaaSarjaAjastinTietokanta(app);
+        luoPaivaKuvaHakemistot(app);
+        for (int paiva = 1; paiva <= 3; ++paiva) {
+            static_cast<void>(tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {u"2025-03-0%1"_s.arg(paiva)}));
+            static_cast<void>(tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {}));
+        }
+        const bool kuvaTallentui
+            = tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO kuvat (kuva, paiva, kellonaika) VALUES (?, ?, ?)"_s, {u"x"_s, u"2025-03-01"_s, 9});
+        const bool sarjaTallentui = tarv_lisaaSarjaAjastinTietokantaan(app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,?)"_s, {u"uusi"_s, u"1"_s});
+        EXPECT_FALSE(t.kuvat ? kuvaTallentui : sarjaTallentui);
+        // Opened again, as a later window asks: not told again.
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        AvaaSarjaAjastinTietokanta(app);
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(tavut(polku), ennen);
+        EXPECT_FALSE(QFile::exists(polku + u"-journal"_s));
+    }
+    qputenv("XDG_DATA_HOME", tuki);
+}
+
+// A change that meets another program's lock is told as a change not stored, with the reason.
+TEST(TarvolaKyselyt, AChangeThatMeetsALockIsToldAsNotStored)
+{
+    Ilmoitukset ilmoitukset;
+    const QString polku = tekstitiedosto();
+    testing_support::DatabaseLock lukko(polku);
+    EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {u"teksti"_s}, polku));
+    EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {u"teksti"_s}, polku));
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
+    EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Toinen ohjelma on lukinnut tiedoston."_s);
+}

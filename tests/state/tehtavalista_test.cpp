@@ -1,0 +1,324 @@
+#include "state/tehtavalista.h"
+
+#include "common/printers.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using platform::Date;
+
+namespace
+{
+
+QByteArray asiakirja(const char *tehtavat)
+{
+    return QByteArray("<?xml version=\"1.0\"?><tehtavalista>") + tehtavat + "</tehtavalista>";
+}
+
+ToDoItem tayttunyt()
+{
+    ToDoItem t;
+    t.Valmis = true;
+    t.Nimi = u"Lasku <Acme> & \"muut\""_s;
+    t.Sisalto = u"rivi 1\nrivi 2\n  sisennys  "_s;
+    t.deadline = Date(2027, 3, 15, 14, 7, 9);
+    t.kategoria = u"Työ"_s;
+    t.idnumero = -3;
+    t.luontiaika = Date(1903, 12, 31, 23, 59, 59);
+    t.valmistumisaika = Date(2024, 3, 5, 0, 0, 0);
+    t.asiakas = u"Äänekoski Oy"_s;
+    t.paivittaistapahtumiin = Date(2024, 12, 24, 9, 0, 0);
+    t.ilmoitusviesti = 1;
+    return t;
+}
+
+ToDoItem nimetty(const QString &nimi, qint64 id)
+{
+    ToDoItem t;
+    t.Nimi = nimi;
+    t.idnumero = id;
+    return t;
+}
+
+} // namespace
+
+TEST(ToDoFile, WrittenTasksReadBackFieldByFieldThroughARealFile)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    struct Tapaus {
+        const char *nimi;
+        QList<ToDoItem> tehtavat;
+    };
+    const Tapaus tapaukset[] = {
+        {"no tasks", {}},
+        {"every field set, escapes, a moment before 1904", {tayttunyt()}},
+        {"a new record: no dates, empty texts", {ToDoItem {}}},
+        {"two tasks keep their order", {nimetty(u"B"_s, 1), nimetty(u"A"_s, 0)}},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        ASSERT_TRUE(tehtavalista::kirjoita(polku, c.tehtavat).onnistui);
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+        EXPECT_TRUE(luku.onnistui()) << luku.virhe.toStdString();
+        EXPECT_EQ(luku.tehtavat, c.tehtavat);
+    }
+}
+
+TEST(ToDoFile, UnsetDatesAreNotWrittenAndDatesAreCountsFrom1904)
+{
+    ToDoItem t;
+    t.deadline = Date(1904, 1, 2, 0, 0, 1);
+    const QByteArray xml = tehtavalista::kirjoitettu({t});
+    EXPECT_TRUE(xml.contains("<deadline>86401</deadline>"));
+    for (const char *puuttuva : {"luontiaika", "valmistumisaika", "paivittaistapahtumiin"}) {
+        SCOPED_TRACE(puuttuva);
+        EXPECT_FALSE(xml.contains(puuttuva));
+    }
+    EXPECT_TRUE(xml.contains("<Valmis>false</Valmis>"));
+    EXPECT_TRUE(xml.contains("<ilmoitusviesti>0</ilmoitusviesti>"));
+}
+
+TEST(ToDoFile, FieldTextsReadByTheRules)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *tehtava;
+        ToDoItem odotettu;
+    };
+    const auto kanssa = [](auto muuta) {
+        ToDoItem t;
+        muuta(t);
+        return t;
+    };
+    const Tapaus tapaukset[] = {
+        {"TRUE is done", "<t><Valmis>TRUE</Valmis></t>", kanssa([](ToDoItem &t) {
+             t.Valmis = true;
+         })},
+        {"True is done", "<t><valmis>True</valmis></t>", kanssa([](ToDoItem &t) {
+             t.Valmis = true;
+         })},
+        {"1 is not done", "<t><Valmis>1</Valmis></t>", ToDoItem {}},
+        {"yes is not done", "<t><Valmis>yes</Valmis></t>", ToDoItem {}},
+        {"12.9 is 12", "<t><idnumero>12.9</idnumero></t>", kanssa([](ToDoItem &t) {
+             t.idnumero = 12;
+         })},
+        {"-3.5 is -3", "<t><IDNUMERO>-3.5</IDNUMERO></t>", kanssa([](ToDoItem &t) {
+             t.idnumero = -3;
+         })},
+        {"abc is 0", "<t><idnumero>abc</idnumero><ilmoitusviesti>abc</ilmoitusviesti></t>", ToDoItem {}},
+        {"a date that is no number is the count 0", "<t><deadline>abc</deadline></t>", kanssa([](ToDoItem &t) {
+             t.deadline = Date::fromTotalSeconds(0);
+         })},
+        {"empty elements keep the defaults", "<t><Nimi/><Valmis></Valmis><idnumero/><deadline/><luontiaika></luontiaika></t>", ToDoItem {}},
+        {"unknown elements are skipped", "<t><Muu>x<Nimi>ei</Nimi></Muu><Nimi>A</Nimi></t>", kanssa([](ToDoItem &t) {
+             t.Nimi = u"A"_s;
+         })},
+        {"the later of two wins", "<t><Nimi>A</Nimi><Nimi>B</Nimi></t>", kanssa([](ToDoItem &t) {
+             t.Nimi = u"B"_s;
+         })},
+        {"other order, other names", "<x><paivittaistapahtumiin>86400</paivittaistapahtumiin><ASIAKAS>Acme</ASIAKAS></x>", kanssa([](ToDoItem &t) {
+             t.paivittaistapahtumiin = Date(1904, 1, 2);
+             t.asiakas = u"Acme"_s;
+         })},
+        {"spaces of a text stay", "<t><Nimi>  A </Nimi></t>", kanssa([](ToDoItem &t) {
+             t.Nimi = u"  A "_s;
+         })},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        const tehtavalista::Luku luku = tehtavalista::lue(QByteArray(QByteArray("<juuri>") + c.tehtava + "</juuri>"));
+        ASSERT_TRUE(luku.onnistui()) << luku.virhe.toStdString();
+        ASSERT_EQ(luku.tehtavat.size(), 1);
+        EXPECT_EQ(luku.tehtavat.at(0), c.odotettu);
+    }
+}
+
+TEST(ToDoFile, DamagedDocumentsGiveOneMessageAndNoTasks)
+{
+    const char *tapaukset[] = {"", "<tehtavalista><t><Nimi>A</Nimi></t>", "<a><t><Nimi>A</Nimi></t></a><b/>", "not xml"};
+    for (const char *xml : tapaukset) {
+        SCOPED_TRACE(xml);
+        const tehtavalista::Luku luku = tehtavalista::lue(QByteArray(xml));
+        EXPECT_FALSE(luku.onnistui());
+        EXPECT_TRUE(luku.tehtavat.isEmpty());
+        EXPECT_TRUE(luku.virhe.contains(u" Error No.: "_s)) << luku.virhe.toStdString();
+        EXPECT_TRUE(luku.virhe.back().isDigit());
+    }
+}
+
+// Bytes that are not UTF-8 make the document damaged: its tasks are not read into the program,
+// where they would turn into U+FFFD, and the next save keeps the file beside the new one.
+TEST(ToDoFile, BytesThatAreNotUtf8MakeTheDocumentDamaged)
+{
+    const tehtavalista::Luku luku = tehtavalista::lue(asiakirja("<t><Nimi>P\xE4iv\xE4</Nimi></t>"));
+    EXPECT_FALSE(luku.onnistui());
+    EXPECT_TRUE(luku.tehtavat.isEmpty());
+}
+
+TEST(ToDoFile, RepeatedIdsGetTheNextFreeIds)
+{
+    const tehtavalista::Luku luku = tehtavalista::lue(asiakirja("<t><Nimi>A</Nimi></t><t><Nimi>B</Nimi></t>"
+                                                                "<t><idnumero>5</idnumero></t><t><idnumero>0</idnumero></t>"));
+    QList<qint64> idt;
+    for (const ToDoItem &t : luku.tehtavat) {
+        idt << t.idnumero;
+    }
+    EXPECT_EQ(idt, (QList<qint64> {0, 6, 5, 7}));
+}
+
+TEST(ToDoFile, CharactersXmlCannotHoldAreDroppedSoTheFileReadsBack)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    ToDoItem t;
+    t.Nimi = u"a\u0001b\u001Fc\uFFFEd"_s + QChar(0xD800) + u"e\U0001F600"_s;
+    ASSERT_TRUE(tehtavalista::kirjoita(polku, {t}).onnistui);
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+    ASSERT_TRUE(luku.onnistui()) << luku.virhe.toStdString();
+    ASSERT_EQ(luku.tehtavat.size(), 1);
+    EXPECT_EQ(luku.tehtavat.at(0).Nimi, u"abcde\U0001F600"_s);
+}
+
+TEST(ToDoFile, NameIsWrittenComposedAndTheDecomposedOneIsRead)
+{
+    EXPECT_EQ(tehtavalista::tiedostonNimi().toUtf8(), QByteArray("Orveliateht\xC3\xA4v\xC3\xA4t.thva"));
+    EXPECT_EQ(tehtavalista::hajotettuTiedostonNimi().toUtf8(), QByteArray("Orveliatehta\xCC\x88va\xCC\x88t.thva"));
+    EXPECT_EQ(tehtavalista::hajotettuTiedostonNimi().toUtf8().size(), 24);
+    EXPECT_EQ(tehtavalista::luettavaPolku(), std::nullopt);
+
+    const QString hajotettu = platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi());
+    ASSERT_TRUE(platform::textfile::writeBytes(hajotettu, asiakirja("<t/>")));
+    EXPECT_EQ(tehtavalista::luettavaPolku(), hajotettu);
+    ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), {}).onnistui);
+    EXPECT_EQ(tehtavalista::luettavaPolku(), tehtavalista::tallennusPolku());
+    EXPECT_TRUE(QFile::exists(QDir(platform::folders::preferences()).filePath(QString::fromUtf8("Orveliateht\xC3\xA4v\xC3\xA4t.thva"))));
+    QFile::remove(hajotettu);
+    QFile::remove(tehtavalista::tallennusPolku());
+}
+
+TEST(ToDoFile, SavingOverADamagedFileKeepsACopyBesideIt)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    const QByteArray vaurioitunut = asiakirja("<t><Nimi>A</Nimi></t>").chopped(5);
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, vaurioitunut));
+
+    const tehtavalista::Tallennus ensimmainen = tehtavalista::kirjoita(polku, {nimetty(u"B"_s, 0)});
+    ASSERT_TRUE(ensimmainen.onnistui);
+    EXPECT_EQ(ensimmainen.vahingoittunutKopio, polku + u".vioittunut"_s);
+    EXPECT_EQ(platform::textfile::readBytes(ensimmainen.vahingoittunutKopio), vaurioitunut);
+    EXPECT_EQ(tehtavalista::lueTiedosto(polku).tehtavat, QList<ToDoItem> {nimetty(u"B"_s, 0)});
+
+    // The file now reads, so the next save keeps no copy.
+    EXPECT_EQ(tehtavalista::kirjoita(polku, {}).vahingoittunutKopio, QString());
+    QFile::remove(polku);
+    QFile::remove(ensimmainen.vahingoittunutKopio);
+}
+
+TEST(ToDoFile, AFailedWriteSaysSo)
+{
+    // A folder where the file should be cannot be replaced by it.
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QDir().mkpath(polku));
+    EXPECT_FALSE(tehtavalista::kirjoita(polku, {nimetty(u"B"_s, 0)}).onnistui);
+    EXPECT_TRUE(QFileInfo(polku).isDir());
+    QDir(polku).removeRecursively();
+}
+
+TEST(ToDoList, IdsAndMoves)
+{
+    EXPECT_EQ(tehtavalista::suurinID({}), -1);
+    EXPECT_EQ(tehtavalista::mikaTehtava({}, 0), -1);
+    const QList<ToDoItem> tehtavat {nimetty(u"A"_s, 0), nimetty(u"B"_s, 5), nimetty(u"C"_s, 3)};
+    EXPECT_EQ(tehtavalista::suurinID(tehtavat), 5);
+    EXPECT_EQ(tehtavalista::mikaTehtava(tehtavat, 3), 2);
+    EXPECT_EQ(tehtavalista::mikaTehtava(tehtavat, 4), -1);
+    EXPECT_EQ(tehtavalista::suurinID({nimetty(u"A"_s, -7), nimetty(u"B"_s, -2)}), -2);
+
+    struct Siirto {
+        const char *nimi;
+        qsizetype mista, mihin;
+        QString tulos;
+    };
+    const Siirto siirrot[] = {
+        {"last to first", 2, 0, u"CAB"_s},
+        {"first to last", 0, 2, u"BCA"_s},
+        {"to its own place", 1, 1, u"ABC"_s},
+        {"out of range does nothing", 3, 0, u"ABC"_s},
+        {"nor beyond the end", 0, 3, u"ABC"_s},
+    };
+    for (const Siirto &s : siirrot) {
+        SCOPED_TRACE(s.nimi);
+        QList<ToDoItem> lista = tehtavat;
+        tehtavalista::MoveItem(lista, s.mista, s.mihin);
+        QString nimet;
+        for (const ToDoItem &t : lista) {
+            nimet += t.Nimi;
+        }
+        EXPECT_EQ(nimet, s.tulos);
+    }
+}
+
+TEST(ToDoList, CalendarsGetCopiesOfOpenDatedTasksWithoutNotification)
+{
+    ToDoItem avoin = tayttunyt();
+    avoin.Valmis = false;
+    ToDoItem valmis = tayttunyt();
+    ToDoItem paivaton = avoin;
+    paivaton.paivittaistapahtumiin.reset();
+    ToDoItem toinen = avoin;
+    toinen.Nimi = u"toinen"_s;
+    toinen.deadline.reset();
+
+    const QList<ToDoItem> listatut = tehtavalista::kalentereihin({avoin, valmis, paivaton, toinen});
+    ASSERT_EQ(listatut.size(), 2);
+    EXPECT_EQ(listatut.at(0).Nimi, avoin.Nimi);
+    EXPECT_EQ(listatut.at(1).Nimi, u"toinen"_s);
+    EXPECT_EQ(listatut.at(1).deadline, std::nullopt);
+    for (const ToDoItem &t : listatut) {
+        EXPECT_EQ(t.ilmoitusviesti, 0);
+    }
+}
+
+// What a to-do window writes when another window saved the file while it was open.
+TEST(ToDoList, AWindowsChangesMergeWithTheFileAsItIsNow)
+{
+    // Tasks "name:id", space-separated.
+    const auto tehtavat = [](const QString &teksti) {
+        QList<ToDoItem> lista;
+        for (const QString &osa : teksti.split(u' ', Qt::SkipEmptyParts)) {
+            lista.append(nimetty(osa.section(u':', 0, 0), osa.section(u':', 1, 1).toLongLong()));
+        }
+        return lista;
+    };
+    const auto kuvaus = [](const QList<ToDoItem> &lista) {
+        QStringList osat;
+        for (const ToDoItem &t : lista) {
+            osat << t.Nimi + u':' + QString::number(t.idnumero);
+        }
+        return osat.join(u' ');
+    };
+    struct Case {
+        const char *name;
+        QString pohja;
+        QString oma;
+        QString nyt;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"a task added elsewhere joins the window's edit", u"A:0 B:1"_s, u"A:0 B2:1"_s, u"A:0 B:1 C:2"_s, u"A:0 B2:1 C:2"_s},
+        {"a task edited elsewhere that the window left", u"A:0 B:1"_s, u"A:0 B:1"_s, u"A2:0 B:1"_s, u"A2:0 B:1"_s},
+        {"a task the window deleted stays deleted", u"A:0 B:1"_s, u"B:1"_s, u"A2:0 B:1"_s, u"B:1"_s},
+        {"a task deleted elsewhere stays deleted unless the window changed it", u"A:0 B:1"_s, u"A:0 B2:1"_s, QString(), u"B2:1"_s},
+        {"two new tasks of one id: the file's keeps it", u"A:0"_s, u"A:0 Oma:1"_s, u"A:0 Muualta:1"_s, u"A:0 Muualta:1 Oma:2"_s},
+        {"the window's order", u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s, u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kuvaus(tehtavalista::yhdistaMuutokset(tehtavat(c.pohja), tehtavat(c.oma), tehtavat(c.nyt))), c.odotettu);
+    }
+}

@@ -1,0 +1,174 @@
+#include "tools/ssgikkuna.h"
+
+#include "common/printers.h"
+#include "common/testhome.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "prefs/preferences.h"
+#include "state/app.h"
+#include "tools/salasanatehdas.h"
+#include "ui/menubar12.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class Salasanageneraattori : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ikkunat.clear();
+        salasanatehdas::asetukset() = {};
+    }
+
+    SSGikkuna &avaa()
+    {
+        auto w = std::make_unique<SSGikkuna>(app);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        ikkunat.push_back(std::move(w));
+        return *ikkunat.back();
+    }
+
+    template<class T>
+    static T *ohjain(SSGikkuna &w, const QString &nimi)
+    {
+        return w.findChild<T *>(nimi);
+    }
+    static QStringList rivit(SSGikkuna &w)
+    {
+        return ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    App app;
+    std::vector<std::unique_ptr<SSGikkuna>> ikkunat;
+};
+
+int luokasta(const QString &s, QStringView luokka)
+{
+    return int(std::count_if(s.cbegin(), s.cend(), [luokka](QChar c) {
+        return luokka.contains(c);
+    }));
+}
+
+} // namespace
+
+TEST_F(Salasanageneraattori, FirstUseShowsTheDefaultsAndMakesOnePassword)
+{
+    SSGikkuna &w = avaa();
+    EXPECT_TRUE(ohjain<QCheckBox>(w, u"CBmerkit0"_s)->isChecked());
+    EXPECT_TRUE(ohjain<QCheckBox>(w, u"CBmerkit1"_s)->isChecked());
+    EXPECT_TRUE(ohjain<QRadioButton>(w, u"RBerikoismerkit0"_s)->isChecked());
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"merkkimaara"_s)->text(), u"16"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->text(), u"1"_s);
+    EXPECT_EQ(app.SSG_merkkimaara, 16);
+    EXPECT_TRUE(app.SSG_CBmerkit0 && app.SSG_CBmerkit1);
+    EXPECT_EQ(app.SSG_RBerikoismerkit, 0);
+
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    const QStringList salasanat = rivit(w);
+    ASSERT_EQ(salasanat.size(), 1);
+    EXPECT_EQ(salasanat[0].size(), 16);
+    EXPECT_GE(luokasta(salasanat[0], salasanatehdas::isotKirjaimet), 1);
+    EXPECT_GE(luokasta(salasanat[0], salasanatehdas::pienetKirjaimet), 1);
+    EXPECT_GE(luokasta(salasanat[0], salasanatehdas::erikoismerkitJaNumerot), 1);
+
+    // More clicks append below; nothing is removed.
+    ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->setText(u"5"_s);
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    EXPECT_EQ(rivit(w).size(), 6);
+    EXPECT_EQ(rivit(w)[0], salasanat[0]);
+    w.grab().save(testing_support::outputDir() + u"/salasanageneraattori.png"_s);
+}
+
+TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLeft)
+{
+    SSGikkuna &w = avaa();
+    QLineEdit *pituus = ohjain<QLineEdit>(w, u"merkkimaara"_s);
+    pituus->setFocus(Qt::MouseFocusReason);
+    pituus->selectAll();
+    QTest::keyClicks(pituus, u"2"_s);
+    EXPECT_EQ(pituus->text(), u"2"_s);
+    EXPECT_EQ(salasanatehdas::asetukset().ssg_SalasananPituus, 3);
+    EXPECT_EQ(salasanatehdas::gss_luoSalasana().size(), 3);
+    ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pituus->text(), u"3"_s);
+}
+
+TEST_F(Salasanageneraattori, AnEmptyCountMakesOnePassword)
+{
+    SSGikkuna &w = avaa();
+    QLineEdit *maara = ohjain<QLineEdit>(w, u"sanojenaMaara"_s);
+    maara->setFocus(Qt::MouseFocusReason);
+    maara->clear();
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    EXPECT_EQ(maara->text(), u"1"_s);
+    EXPECT_EQ(rivit(w).size(), 1);
+}
+
+TEST_F(Salasanageneraattori, DigitsOnlyWithBothLetterClassesOff)
+{
+    SSGikkuna &w = avaa();
+    ohjain<QCheckBox>(w, u"CBmerkit0"_s)->setChecked(false);
+    ohjain<QCheckBox>(w, u"CBmerkit1"_s)->setChecked(false);
+    ohjain<QRadioButton>(w, u"RBerikoismerkit1"_s)->setChecked(true);
+    ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->setText(u"20"_s);
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    for (const QString &s : rivit(w)) {
+        EXPECT_EQ(luokasta(s, salasanatehdas::numerot), 16) << s.toStdString();
+    }
+    EXPECT_FALSE(app.SSG_CBmerkit0 || app.SSG_CBmerkit1);
+    EXPECT_EQ(app.SSG_RBerikoismerkit, 1);
+}
+
+TEST_F(Salasanageneraattori, OptionsReachThePreferencesFileAndTheNextWindow)
+{
+    SSGikkuna &w = avaa();
+    ohjain<QCheckBox>(w, u"CBmerkit1"_s)->setChecked(false);
+    ohjain<QRadioButton>(w, u"RBerikoismerkit2"_s)->setChecked(true);
+    ohjain<QLineEdit>(w, u"merkkimaara"_s)->setText(u"24"_s);
+    ASSERT_TRUE(prefs::talletapreferenssit(app));
+
+    App uusi;
+    ASSERT_EQ(prefs::luePreferenssit(uusi).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(uusi.SSG_merkkimaara, 24);
+    EXPECT_TRUE(uusi.SSG_CBmerkit0);
+    EXPECT_FALSE(uusi.SSG_CBmerkit1);
+    EXPECT_EQ(uusi.SSG_RBerikoismerkit, 2);
+
+    SSGikkuna &toinen = avaa();
+    EXPECT_FALSE(ohjain<QCheckBox>(toinen, u"CBmerkit1"_s)->isChecked());
+    EXPECT_TRUE(ohjain<QRadioButton>(toinen, u"RBerikoismerkit2"_s)->isChecked());
+    EXPECT_EQ(ohjain<QLineEdit>(toinen, u"merkkimaara"_s)->text(), u"24"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(toinen, u"sanojenaMaara"_s)->text(), u"1"_s);
+    EXPECT_EQ(toinen.pos() - w.pos(), QPoint(20, 20));
+}
+
+TEST_F(Salasanageneraattori, ThePasswordAreaTakesNoPredictionAndTheNewItemNamesTheWindow)
+{
+    SSGikkuna &w = avaa();
+    const Qt::InputMethodHints vihjeet = ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->inputMethodHints();
+    EXPECT_TRUE(vihjeet.testFlag(Qt::ImhSensitiveData));
+    EXPECT_TRUE(vihjeet.testFlag(Qt::ImhNoPredictiveText));
+
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(&w);
+    EXPECT_EQ(valikot.item(u"ArkistoUusi"_s)->text(), u"Uusi Salasanageneraattori"_s);
+    EXPECT_FALSE(valikot.item(u"ShowWeekCalendarTextField"_s)->isVisible());
+}
