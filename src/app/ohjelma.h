@@ -2,6 +2,8 @@
 
 #include "platform/activation.h"
 #include "state/app.h"
+#include "ui/ikkunalaji.h"
+#include "ui/ikkunatila.h"
 
 #include <QImage>
 #include <QMap>
@@ -57,47 +59,6 @@ class Checker;
 struct Result;
 } // namespace update
 } // namespace platform
-
-// The window classes that the program opens, finds and brings forward by kind, named as the
-// classes are. Many of them are not part of the program yet: their commands stay disabled until a
-// maker is registered (Ohjelma::asetaIkkunatehdas). The class names live in the window registry.
-enum class Ikkunalaji {
-    PaivyriKalenteriIkkuna,
-    IsoKalenteriIkkuna,
-    Vuosikalenteri2,
-    vuosikale,
-    ToDoWindow,
-    muistioikkuna,
-    etsiIkkuna,
-    FindWindow,
-    FindWindowPaivakirja,
-    MuistionAikaValintaIkkuna,
-    KelloWindow,
-    PaivakirjaIkkuna,
-    WindowAjanSeuranta,
-    EtsiNimiPaiva,
-    EtsiPaivittaisTapahtumaIkkuna,
-    juhlapaivalistaikkuna,
-    PaivastaPaivaanIkkuna,
-    vertaaPaivittaisTapahtumia,
-    asetukset,
-    merkkipaivat,
-    aikalaskuriikkuna,
-    SarjaAjastinIkkuna,
-    seinakalenteriIkkuna,
-    seinakuvakalenteriIkkuna,
-    SSGikkuna,
-    WindowOhjelmienAjastusKaynnistys,
-    WindowTavoiteSeuranta,
-    WindowRVAkalenterisivuntulostus,
-    WindowEtusivunKuva,
-    WindowRVAKuukaudenViikkokalenteriAukeamat,
-    WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako,
-};
-
-// Whether the object is a window of the kind: of its class or of one derived from it, by class
-// name (namespaces aside), so that a class that joins the program later is found without a change here.
-[[nodiscard]] bool onLajia(const QObject *olio, Ikkunalaji laji);
 
 // The running program: it owns the one App state object and adds what the program-wide state
 // needs around it — the start-up and shut-down, the answers to the application's events, the
@@ -207,9 +168,8 @@ public:
     // which runs at once unless the one before it is still writing.
     EtsiPaivittaisTapahtumaIkkuna *avaaSiirto(const QString &kysymys, qint64 kuukaudet, bool automaattinen);
     void SiirratapahtumatiCalohjelmaanAutomaattisesti();
-    // The modifier that makes the planner and week commands close every window first. Holding
-    // Alt would be the menus' own key here, so the command asks for Shift instead.
-    static constexpr Qt::KeyboardModifier kaikkiKiinniNappain = Qt::ShiftModifier;
+    // The modifier that makes the planner and week commands close every window first.
+    static constexpr Qt::KeyboardModifier kaikkiKiinniNappain = ::kaikkiKiinniNappain;
     // The keyboard's modifiers as the commands read them; tests set their own.
     std::function<Qt::KeyboardModifiers()> nappaimet;
 

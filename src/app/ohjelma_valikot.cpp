@@ -8,6 +8,7 @@
 #include "platform/launch.h"
 #include "platform/window.h"
 #include "text/catalog.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
@@ -111,14 +112,7 @@ void suljeKaikkiIkkunat()
 
 void Ohjelma::nayta(QWidget *ikkuna)
 {
-    if (!ikkuna) {
-        return;
-    }
-    // A minimised window comes back as it was before.
-    ikkuna->setWindowState(ikkuna->windowState() & ~Qt::WindowMinimized);
-    ikkuna->show();
-    ikkuna->raise();
-    ikkuna->activateWindow();
+    tuoEteen(ikkuna);
 }
 
 bool Ohjelma::naytaAvoimet(Ikkunalaji laji)

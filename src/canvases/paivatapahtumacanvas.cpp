@@ -6,6 +6,7 @@
 #include "canvases/paivatapahtumaisanta.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "canvases/tapahtumaikkunat.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
@@ -15,8 +16,6 @@
 #include "state/filetypes.h"
 #include "state/tarvolakyselyt.h"
 #include "text/catalog.h"
-#include "windows/paivatapahtumaikkuna.h"
-#include "windows/tapahtumalisays.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -552,7 +551,10 @@ void PaivaTapahtumaCanvas::Event_Deactivate()
 
 bool PaivaTapahtumaCanvas::paivaTapahtumaIkkunaOnAuki()
 {
-    return !platform::Window::openWindowsOf<paivatapahtumaikkuna>().isEmpty();
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    return std::ranges::any_of(ikkunat, [](const platform::Window *ikkuna) {
+        return dynamic_cast<const PaivanTapahtumatNakyma *>(ikkuna) != nullptr;
+    });
 }
 
 void PaivaTapahtumaCanvas::naytaValikko(const QPoint &paikka, const QPoint &globaali)
@@ -692,34 +694,12 @@ tuntiruudukonKomennot::Osoitettu PaivaTapahtumaCanvas::osoitettu(qint64 tunti) c
 void PaivaTapahtumaCanvas::avaaAikataulu(const QString &paivaTeksti)
 {
     Q_EMIT paivaTapahtumanLisaysPyydetty(paivaTeksti, 1);
-    tapahtumalisays *ikkuna = tapahtumalisays::avoin();
-    if (!ikkuna) {
+    TapahtumanSyotto *syotto = TapahtumanSyotto::avoin();
+    if (!syotto) {
         return;
     }
     const qint64 tunti = mikaTunti(klikattuX, klikattuY);
-    const std::optional<QStringList> alut = PalautaTapahtumanAlkuJaTietoHetkelta(tunti);
-    const auto kirjoitaTunti = [ikkuna, tunti] {
-        if (tunti >= 0) {
-            ikkuna->klotunnitkentta[0]->setText(QString::number(tunti));
-        }
-    };
-    if (alut && alut->size() == 2) {
-        QTreeWidget *lista = ikkuna->LBtapahtumat;
-        if (lista->topLevelItemCount() > 0) {
-            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-                QTreeWidgetItem *rivi = lista->topLevelItem(i);
-                if (rivi->text(0) == alut->at(0) && rivi->text(1) == alut->at(1)) {
-                    lista->setCurrentItem(rivi);
-                    break;
-                }
-            }
-        } else {
-            kirjoitaTunti();
-        }
-    } else {
-        // A new event may be typed at the clicked hour.
-        kirjoitaTunti();
-    }
+    syotto->osoitaTunti(tunti, PalautaTapahtumanAlkuJaTietoHetkelta(tunti));
 }
 
 void PaivaTapahtumaCanvas::poistaTapahtuma()

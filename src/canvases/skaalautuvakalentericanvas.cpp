@@ -5,6 +5,7 @@
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuunvaihekuva.h"
 #include "canvases/piirtoalusta.h"
+#include "canvases/tapahtumaikkunat.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
 #include "state/app.h"
@@ -12,7 +13,6 @@
 #include "state/nayttoteksti.h"
 #include "text/catalog.h"
 #include "text/tavutus.h"
-#include "windows/paivatapahtumaikkuna.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -790,7 +790,10 @@ void SkaalautuvaKalenteriCanvas::Event_MouseUp(int x, int y)
 
 bool SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaOnAuki()
 {
-    return !platform::Window::openWindowsOf<paivatapahtumaikkuna>().isEmpty();
+    const QList<platform::Window *> ikkunat = platform::Window::openWindows();
+    return std::ranges::any_of(ikkunat, [](const platform::Window *ikkuna) {
+        return dynamic_cast<const PaivanTapahtumatNakyma *>(ikkuna) != nullptr;
+    });
 }
 
 void SkaalautuvaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)

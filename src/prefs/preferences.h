@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/textfile.h"
+#include "state/preferenssienpohja.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -23,16 +23,6 @@ struct Lukutulos {
     };
     Tila tila = Tila::Luettu;
     QString tiedosto; // the file that was read, when one exists
-};
-
-// The preferences file as start-up read it (App::preferenssienPohja), for the quit: its records
-// as their bytes, in file order (none for a file in the older form or one that held no
-// preferences), its stamp (the empty stamp for no file), and the record each setting wrote right
-// after reading, by key (none for a setting that wrote none).
-struct Pohja {
-    QList<QByteArray> tietueet;
-    platform::textfile::Stamp leima;
-    QHash<QString, QString> omat;
 };
 
 // Start-up: reads the preferences file into the settings of `app`, which hold their start values.

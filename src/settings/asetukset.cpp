@@ -1,7 +1,6 @@
 #include "settings/asetukset.h"
 
 #include "almanac/auringonnousu.h"
-#include "app/ohjelma.h"
 #include "canvases/kuunvaihekuva.h"
 #include "canvases/varikangas.h"
 #include "platform/date.h"

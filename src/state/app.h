@@ -1,8 +1,8 @@
 #pragma once
 
-#include "prefs/preferences.h"
 #include "state/aikaseuranta.h"
 #include "state/ajastuskaynnistysluokka.h"
+#include "state/preferenssienpohja.h"
 #include "state/tehtavalista.h"
 #include "state/viikkokalenterimoduuli.h"
 #include "store/halytykset.h"

@@ -1,10 +1,10 @@
 #include "viikkokalenterimoduuli.h"
 
 #include "platform/colortext.h"
-#include "prefs/logging_p.h"
 #include "state/codecs.h"
 #include "text/catalog.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +14,9 @@ namespace prefs
 
 namespace
 {
+
+// The preferences' own category, as the other readers of the settings log under it.
+Q_LOGGING_CATEGORY(lcPrefs, "orvelia.prefs")
 
 using Vari = QColor ViikkokalenteriModuuli::*;
 

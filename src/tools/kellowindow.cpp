@@ -1,6 +1,5 @@
 #include "kellowindow.h"
 
-#include "app/ohjelma.h"
 #include "canvases/piirtoalusta.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -25,7 +24,7 @@ namespace
 
 // Resizing with the modifier that the program's commands already use, since window managers take
 // Alt-drag for moving windows.
-constexpr Qt::KeyboardModifier kokoNappain = Ohjelma::kaikkiKiinniNappain;
+constexpr Qt::KeyboardModifier kokoNappain = kaikkiKiinniNappain;
 
 template<std::size_t N>
 QImage kuvaTaulusta(const std::array<QImage, N> &kuvat, qint64 valinta)

@@ -40,3 +40,15 @@ void SetCollectionBehavior(QWidget *window, int behaviour)
 }
 
 } // namespace modOSXLion
+
+void tuoEteen(QWidget *ikkuna)
+{
+    if (!ikkuna) {
+        return;
+    }
+    // A minimised window comes back as it was before.
+    ikkuna->setWindowState(ikkuna->windowState() & ~Qt::WindowMinimized);
+    ikkuna->show();
+    ikkuna->raise();
+    ikkuna->activateWindow();
+}

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
+
+// Shows a window: visible, in front and active, a minimised one as it was before.
+void tuoEteen(QWidget *ikkuna);
+
+// The modifier that makes the planner and week commands close every window first. Holding Alt
+// would be the menus' own key here, so the command asks for Shift instead.
+inline constexpr Qt::KeyboardModifier kaikkiKiinniNappain = Qt::ShiftModifier;
 
 // Full-screen windows.
 namespace WindowManager

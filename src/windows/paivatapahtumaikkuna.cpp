@@ -1,12 +1,12 @@
 #include "paivatapahtumaikkuna.h"
 
-#include "app/ohjelma.h"
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
 #include "tapahtumalisays.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
+#include "ui/ikkunalaji.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"

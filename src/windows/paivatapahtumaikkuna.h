@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/tapahtumaikkunat.h"
 #include "platform/window.h"
 
 #include <QString>
@@ -22,9 +23,9 @@ class SmartSplitter;
 // change of the store. While a settings, day-entry, name-day search, recurring-days or year-calendar window is
 // open, the window steps off the screen (tarkistaIkkunaTilanne).
 //
-// The class name is what the calendars look for when they decide whether a click moves an open
-// window.
-class paivatapahtumaikkuna : public platform::Window
+// Its role (PaivanTapahtumatNakyma) is what the calendars look for when they decide whether a
+// click moves an open window.
+class paivatapahtumaikkuna : public platform::Window, public PaivanTapahtumatNakyma
 {
     Q_OBJECT
 

@@ -1,7 +1,6 @@
 #include "paivyrikalenteriikkuna.h"
 
 #include "almanac/viikkokalenteri_ui.h"
-#include "app/ohjelma.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "debugloki.h"
@@ -18,6 +17,7 @@
 #include "teksticanvasluokka.h"
 #include "text/catalog.h"
 #include "tyopoytakuva.h"
+#include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
@@ -1195,7 +1195,7 @@ bool PaivyriKalenteriIkkuna::_ArkistoUusi_Action()
     }
     auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, m_tyopoytakuva);
     ikkuna->nappaimet = nappaimet;
-    Ohjelma::nayta(ikkuna);
+    tuoEteen(ikkuna);
     return true;
 }
 

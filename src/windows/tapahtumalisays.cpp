@@ -224,11 +224,38 @@ tapahtumalisays *tapahtumalisays::avoin()
     return nykyinen();
 }
 
+void tapahtumalisays::osoitaTunti(qint64 tunti, const std::optional<QStringList> &alku)
+{
+    const auto kirjoitaTunti = [this, tunti] {
+        if (tunti >= 0) {
+            klotunnitkentta[0]->setText(QString::number(tunti));
+        }
+    };
+    if (alku && alku->size() == 2) {
+        QTreeWidget *lista = LBtapahtumat;
+        if (lista->topLevelItemCount() > 0) {
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *rivi = lista->topLevelItem(i);
+                if (rivi->text(0) == alku->at(0) && rivi->text(1) == alku->at(1)) {
+                    lista->setCurrentItem(rivi);
+                    break;
+                }
+            }
+        } else {
+            kirjoitaTunti();
+        }
+    } else {
+        // A new event may be typed at the clicked hour.
+        kirjoitaTunti();
+    }
+}
+
 tapahtumalisays *tapahtumalisays::instanssi(App &app)
 {
     QPointer<tapahtumalisays> &olemassa = nykyinen();
     if (!olemassa) {
         olemassa = new tapahtumalisays(app);
+        asetaAvoin(olemassa);
     }
     return olemassa;
 }
@@ -771,6 +798,7 @@ void tapahtumalisays::closed()
     // A closed window is on its way out: the next opener builds a new one.
     if (nykyinen() == this) {
         nykyinen() = nullptr;
+        asetaAvoin(nullptr);
     }
     m_app.tapahtumalisayksenPaikka[0] = normalPos().y();
     m_app.tapahtumalisayksenPaikka[1] = normalPos().x();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/tapahtumaikkunat.h"
 #include "platform/date.h"
 #include "platform/window.h"
 #include "windows/tapahtumarivit.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class App;
 class LittleArrows;
@@ -50,7 +52,7 @@ class Varikangas;
 // holds it then, so that what another part wrote meanwhile (an iCalendar file opened, the compare
 // window) stays, and the window shows it. An event deleted or changed in the window never comes
 // back from an earlier store.
-class tapahtumalisays : public platform::Window
+class tapahtumalisays : public platform::Window, public TapahtumanSyotto
 {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ public:
 
     // The open day-entry window, or null.
     [[nodiscard]] static tapahtumalisays *avoin();
+    void osoitaTunti(qint64 tunti, const std::optional<QStringList> &alku) override;
     // The open day-entry window, or a new one (built, not yet shown).
     static tapahtumalisays *instanssi(App &app);
 
