@@ -335,7 +335,7 @@ QString SkaalautuvaKalenteriCanvas::luettavaKuvaus() const
             }
         }
         if (!osat.isEmpty()) {
-            rivit << viikkokalenteri::gPalautaPitkaPaivays(platform::Date(vuosi, kuukausi, d), true, true) + u": "_s + osat.join(u"; "_s);
+            rivit << luettava::paivanRivi(vuosi, kuukausi, d, osat);
         }
     }
     return rivit.join(u'\n');
@@ -377,6 +377,12 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     const bool kapea = int(g.stringWidth(nimi(viikonpaivat, 3))) > cw;
     kalenteriotsikkofontinkoko = kapea ? 14 : 30;
 
+    // The whole area's fill goes under the title, which it would otherwise cover.
+    if (naytaKokoPohjanVari) {
+        g.asetaVari(kokoPohjanVari);
+        g.fillRect(0, 0, k.leveys, k.korkeus);
+    }
+
     // Title, centred over columns 1 to 7.
     g.asetaVari(arkivari);
     g.asetaFontti(kalenteriotsikkofontti);
@@ -395,8 +401,7 @@ void SkaalautuvaKalenteriCanvas::PiirraGridi(Piirtoalusta &g)
     piirraViikkorivit(g, kapea, paivanKoko);
 }
 
-// The backgrounds of the whole area, the week numbers, the weekday names and the days, and the
-// grid lines around rows 1 to 7 of columns 1 to 7.
+// The backgrounds of the week numbers, the weekday names and the days, and the grid lines around rows 1 to 7 of columns 1 to 7.
 void SkaalautuvaKalenteriCanvas::piirraTaustat(Piirtoalusta &g, bool kapea)
 {
     const KuukausiGeometria &k = m_geometria;
@@ -405,10 +410,6 @@ void SkaalautuvaKalenteriCanvas::piirraTaustat(Piirtoalusta &g, bool kapea)
     const double cw = k.cw;
     const double ch = k.ch;
     // Backgrounds.
-    if (naytaKokoPohjanVari) {
-        g.asetaVari(kokoPohjanVari);
-        g.fillRect(0, 0, k.leveys, k.korkeus);
-    }
     if (naytaViikkonumeroidenPohjaVari) {
         g.asetaVari(viikkonumeroidenPohjaVari);
         g.fillRect(0, ch + 1, cw + 1, 7 * ch + 1);

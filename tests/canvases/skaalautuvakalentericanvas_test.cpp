@@ -184,6 +184,27 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, TitleIsCentredOverTheDays)
     EXPECT_DOUBLE_EQ(otsikko[0].x, 100.125 - tw / 2.0);
 }
 
+// The whole area's fill lies under the title, not over it.
+TEST_F(SkaalautuvaKalenteriCanvasTest, TheWholeAreasFillLeavesTheTitleShowing)
+{
+    auto k = kangas(QSize(802, 602), 2021, 2);
+    k->naytaKokoPohjanVari = true;
+    k->kokoPohjanVari = QColor(200, 220, 240);
+    k->LaskePaivaMatriisi();
+    Tallenne t(*k);
+    const auto &p = t.alusta.piirrot;
+    const auto taytto = std::find_if(p.begin(), p.end(), [](const Piirto &d) {
+        return d.laji == Piirto::Suorakulmio && d.x == 0 && d.y == 0 && d.leveys == 802 && d.korkeus == 602;
+    });
+    const auto otsikko = std::find_if(p.begin(), p.end(), [](const Piirto &d) {
+        return d.teksti == u"Helmikuu  2021"_s;
+    });
+    ASSERT_NE(taytto, p.end());
+    ASSERT_NE(otsikko, p.end());
+    EXPECT_LT(taytto, otsikko);
+    EXPECT_EQ(taytto->vari, QColor(200, 220, 240));
+}
+
 TEST_F(SkaalautuvaKalenteriCanvasTest, NarrowCellsShowMarksOnlyWithDailyEvents)
 {
     auto k = kangas(QSize(180, 120), 2021, 2);
