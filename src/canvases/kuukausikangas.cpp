@@ -60,7 +60,7 @@ QString kuukausikangas::luettavaKuvaus() const
     for (int d = 1; d <= QDate(vuosi, kuukausi, 1).daysInMonth(); ++d) {
         const QStringList nimet = luettava::rivit(paivat.paivanNimi[std::size_t(kuukausi)][std::size_t(d)]);
         if (!nimet.isEmpty()) {
-            rivit << viikkokalenteri::gPalautaPitkaPaivays(platform::Date(vuosi, kuukausi, d), true, true) + u": "_s + nimet.join(u"; "_s);
+            rivit << luettava::paivanRivi(vuosi, kuukausi, d, nimet);
         }
     }
     return rivit.join(u'\n');

@@ -1,5 +1,8 @@
 #include "luettavakangas.h"
 
+#include "almanac/viikkokalenteri.h"
+#include "platform/date.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QStringList>
@@ -79,6 +82,11 @@ QStringList rivit(const QString &teksti)
         }
     }
     return tulos;
+}
+
+QString paivanRivi(int vuosi, int kuukausi, int paiva, const QStringList &osat)
+{
+    return viikkokalenteri::gPalautaPitkaPaivays(platform::Date(vuosi, kuukausi, paiva), true, true) + QStringLiteral(": ") + osat.join(QStringLiteral("; "));
 }
 
 } // namespace luettava

@@ -31,4 +31,6 @@ namespace luettava
 {
 // Lines of a shown text as one reads them: every line end kind, no blank lines, no edge blanks.
 [[nodiscard]] QStringList rivit(const QString &teksti);
+// One day as a canvas reads it: the long date, then what the day shows.
+[[nodiscard]] QString paivanRivi(int vuosi, int kuukausi, int paiva, const QStringList &osat);
 } // namespace luettava

@@ -4,6 +4,7 @@
 #include "canvases/tavoitelomake.h"
 #include "platform/printing.h"
 #include "state/app.h"
+#include "text/catalog.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -32,6 +33,26 @@ TavoiteSeuranta::TavoiteSeuranta(App &app, QWidget *parent)
 {
     // Transparent: the sheet shows on the window's background.
     setAutoFillBackground(false);
+    kaytaLiittymaa();
+}
+
+QString TavoiteSeuranta::luettavaNimi() const
+{
+    return KuukausienNimet.value(Paivays.month()) + u' ' + QString::number(Paivays.year());
+}
+
+QString TavoiteSeuranta::luettavaKuvaus() const
+{
+    const tavoitelomake::Kuukausi k = tavoitelomake::kuukaudenPaivat(Paivays);
+    QStringList viikot;
+    for (const int v : k.viikot) {
+        viikot << QString::number(v);
+    }
+    return QStringList {text::t(u"TavoiteSeuranta.kTavoiteSeuranta"),
+        text::t(u"TavoiteSeuranta.kKuukausitavoitteet"),
+        text::t(u"TavoiteSeuranta.kViikottaistavoitteet") + QStringLiteral(": ") + viikot.join(QStringLiteral(", ")),
+        text::t(u"TavoiteSeuranta.kPaivittaistavoitteet") + QStringLiteral(": 1\u2013") + QString::number(k.paivia)}
+        .join(u'\n');
 }
 
 TavoiteSeuranta::~TavoiteSeuranta() = default;
@@ -59,6 +80,7 @@ void TavoiteSeuranta::paintEvent(QPaintEvent *event)
     QPainter p(this);
     Piirtoalusta alusta(p);
     piirra(alusta);
+    ilmoitaMuutoksesta(this);
 }
 
 void TavoiteSeuranta::Tulosta()

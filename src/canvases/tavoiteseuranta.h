@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "platform/date.h"
 
 #include <QColor>
@@ -11,13 +12,19 @@ class Piirtoalusta;
 
 // The goal sheet canvas: the month of its date drawn by tavoitelomake on the window's own
 // background, and printed on one page with the page setup kept in App::ts_sivunasetukset.
-class TavoiteSeuranta : public QWidget
+class TavoiteSeuranta
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit TavoiteSeuranta(App &app, QWidget *parent = nullptr);
     ~TavoiteSeuranta() override;
+
+    // Read by the sheet's month and its headings, with the weeks and days the columns stand for.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     void asetaPaivays(const platform::Date &paivays);
     [[nodiscard]] const platform::Date &paivays() const

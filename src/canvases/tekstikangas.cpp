@@ -28,6 +28,17 @@ QFont bannerinFontti(const QString &fontti, qint64 koko)
 tekstikangas::tekstikangas(QWidget *parent)
     : QWidget(parent)
 {
+    kaytaLiittymaa();
+}
+
+QString tekstikangas::luettavaNimi() const
+{
+    return m_tekstisisalto;
+}
+
+QString tekstikangas::luettavaKuvaus() const
+{
+    return {};
 }
 
 tekstikangas::~tekstikangas() = default;
@@ -107,6 +118,7 @@ QPointF tekstikangas::tekstinPaikka(double leveys, double korkeus, qint64 koko, 
 void tekstikangas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.fillRect(rect(), m_pohjavari);
     const QFont fontti = bannerinFontti(m_tekstifontti, m_tekstikoko);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -9,13 +11,19 @@
 // host moves (scrolling), centred, or at the left edge. It has no timer: the week window scrolls
 // it by moving the offset and repainting. Nothing here repaints; callers update() after their
 // changes. Until set up it paints a black rectangle (empty text, size 0, both colours black).
-class tekstikangas : public QWidget
+class tekstikangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit tekstikangas(QWidget *parent = nullptr);
     ~tekstikangas() override;
+
+    // Read by its one line; there is nothing more to tell.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     void Text(const QString &teksti);
     void Textfont(const QString &fontti); // empty: the drawing layer's default family

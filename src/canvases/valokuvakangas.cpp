@@ -21,6 +21,20 @@ constexpr double suurinKerroin = 0.24;
 valokuvakangas::valokuvakangas(QWidget *parent)
     : QWidget(parent)
 {
+    kaytaLiittymaa();
+}
+
+QString valokuvakangas::luettavaNimi() const
+{
+    return m_alkuperainenKuva.isNull() ? text::t(u"globaalitTermit.Raahaa_kuva_tahan") : QFileInfo(m_tiedosto).fileName();
+}
+
+QString valokuvakangas::luettavaKuvaus() const
+{
+    if (m_alkuperainenKuva.isNull()) {
+        return text::t(u"globaalitTermit.Jos_kuvia_on_useita_–_er") + u' ' + text::t(u"globaalitTermit.uusi_kalenteri_ikkuna_va");
+    }
+    return m_ilmoitus ? QFileInfo(m_tiedosto).fileName() + text::t(u"globaalitTermit.tiedostoa_ei_voida_nayt") : m_tiedosto;
 }
 
 void valokuvakangas::avaaKuva(const QString &tiedosto)
@@ -34,11 +48,14 @@ void valokuvakangas::avaaKuva(const QString &tiedosto)
     if (!luettu.isNull()) {
         m_kuva = luettu;
         m_alkuperainenKuva = luettu;
+        m_ilmoitus = false;
         kerroin = std::min({double(width()) / luettu.width(), double(height()) / luettu.height(), suurinKerroin});
     } else {
         // The last photo stays in kuva: the window's press test keeps using its size.
         m_alkuperainenKuva = ilmoituskuva(tiedosto);
+        m_ilmoitus = true;
     }
+    m_tiedosto = tiedosto;
     update();
 }
 
@@ -151,4 +168,5 @@ void valokuvakangas::paintEvent(QPaintEvent *)
     QPainter p(this);
     Piirtoalusta g(p);
     piirra(g, QGuiApplication::queryKeyboardModifiers());
+    ilmoitaMuutoksesta(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -9,12 +11,18 @@ class Piirtoalusta;
 // scale of the chosen print resolution and moved by the window's drags. For printing, the part
 // of the photo inside the canvas is cut out (rajaaKuva) and drawn on the page (tulostaKuva).
 // Without a photo the canvas asks for one to be dragged onto it.
-class valokuvakangas : public QWidget
+class valokuvakangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit valokuvakangas(QWidget *parent = nullptr);
+
+    // Read by the file shown (the notice of one that is no picture), and without one by the hint.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     // Drag offsets, written by the window: the photo is drawn at the anchor minus these, and
     // centred while both are 0.
@@ -78,6 +86,8 @@ private:
     [[nodiscard]] QImage ilmoituskuva(const QString &tiedosto) const;
 
     QImage m_alkuperainenKuva;
+    QString m_tiedosto; // the file of m_alkuperainenKuva, photo or notice
+    bool m_ilmoitus = false;
     QImage m_kuva;
     QImage m_rajattuKuva;
     int m_kuvaX = 0;

@@ -1,10 +1,14 @@
 #include "vuosikangas.h"
 
+#include "canvases/kuukausisivu.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
 #include "state/app.h"
+#include "text/catalog.h"
 #include "ui/pictures.h"
+
+#include <QDate>
 
 #include <QDateTime>
 #include <QPainter>
@@ -18,6 +22,31 @@ vuosikangas::vuosikangas(App &app, QWidget *parent)
     setAutoFillBackground(false);
     m_sivu.kysyttyvuosi = platform::clock::now().date().year();
     sivuasetukset = app.printteriAsetukset;
+    kaytaLiittymaa();
+}
+
+QString vuosikangas::luettavaNimi() const
+{
+    return text::t(u"globaalitTermit.Vuosikalenteri") + u' ' + QString::number(m_sivu.kysyttyvuosi);
+}
+
+QString vuosikangas::luettavaKuvaus() const
+{
+    const int vuosi = int(m_sivu.kysyttyvuosi);
+    if (!QDate::isValid(vuosi, 1, 1)) {
+        return {};
+    }
+    const vuosisivu::Arkipyhat pyhat = vuosisivu::arkipyhapaivat(vuosi);
+    const juhlapaivasaannot::VuodenPaivat paivat = kuukausisivu::taulut(vuosi);
+    QStringList rivit;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= QDate(vuosi, m, 1).daysInMonth(); ++d) {
+            if (pyhat[std::size_t(m)][std::size_t(d)]) {
+                rivit << luettava::paivanRivi(vuosi, m, d, luettava::rivit(paivat.paivanNimi[std::size_t(m)][std::size_t(d)]));
+            }
+        }
+    }
+    return rivit.join(u'\n');
 }
 
 void vuosikangas::nollaaarkipyhapaivat()
@@ -43,6 +72,7 @@ void vuosikangas::paintEvent(QPaintEvent *)
     Piirtoalusta g(p);
     m_sivu.tumma = pictures::isDarkMode();
     m_mitat = vuosisivu::piirra(g, m_sivu, m_arkipyhapaivat, 0, 1);
+    ilmoitaMuutoksesta(this);
 }
 
 void vuosikangas::pagesetuppi()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "canvases/vuosisivu.h"
 
 #include <QWidget>
@@ -11,12 +12,18 @@ class QPrinter;
 // The canvas of the one-page year calendar: the year page (vuosisivu) at its design size on the
 // screen, and the same page scaled to the paper on one printed page. Every paint rebuilds the
 // year's holiday table; printing draws with the table of the last paint.
-class vuosikangas : public QWidget
+class vuosikangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit vuosikangas(App &app, QWidget *parent = nullptr);
+
+    // Read by the year and the holidays off Sundays that the page paints red, with their names.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     [[nodiscard]] vuosisivu::Sivu &sivu()
     {

@@ -18,6 +18,26 @@ tekstiCanvasLuokka::tekstiCanvasLuokka(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    kaytaLiittymaa();
+}
+
+QString tekstiCanvasLuokka::luettavaNimi() const
+{
+    if (tasaus != 0 && tasaus != 1) {
+        return {};
+    }
+    QStringList osat;
+    for (const QString &rivi : rivit) {
+        if (const QString r = rivi.trimmed(); !r.isEmpty()) {
+            osat << r;
+        }
+    }
+    return osat.join(u' ');
+}
+
+QString tekstiCanvasLuokka::luettavaKuvaus() const
+{
+    return {};
 }
 
 tekstiCanvasLuokka::~tekstiCanvasLuokka() = default;
@@ -87,6 +107,7 @@ void tekstiCanvasLuokka::saadaKoko()
 
 void tekstiCanvasLuokka::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     if (tasaus != 0 && tasaus != 1) {
         return;
     }

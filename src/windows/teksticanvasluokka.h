@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -20,13 +22,19 @@ class QMenu;
 // width of that moment, and repaints nothing: the host asks for a repaint. Inside the wrap every
 // line feed of the text is the marker word "<\r>", which starts a new line wherever it stands
 // as a word (also when typed into the text itself).
-class tekstiCanvasLuokka : public QWidget
+class tekstiCanvasLuokka
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit tekstiCanvasLuokka(QWidget *parent = nullptr);
     ~tekstiCanvasLuokka() override;
+
+    // Read by its drawn lines as one text; with no alignment drawn, by nothing.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     // The line-break marker of the wrap.
     static constexpr QStringView rivinvaihtoMerkki = u"<\\r>";

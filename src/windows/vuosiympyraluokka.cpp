@@ -16,6 +16,7 @@ VuosiympyraLuokka::VuosiympyraLuokka(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    kaytaLiittymaa();
 }
 
 VuosiympyraLuokka::~VuosiympyraLuokka() = default;
@@ -43,8 +44,21 @@ QStringList VuosiympyraLuokka::rivit() const
         vuosiympyra::paivanumerostaPaivaykseksi(m_vali.alkupaiva) + u" \u2014 "_s + vuosiympyra::paivanumerostaPaivaykseksi(m_vali.loppupaiva)};
 }
 
+QString VuosiympyraLuokka::luettavaNimi() const
+{
+    return KysyttyNimi;
+}
+
+QString VuosiympyraLuokka::luettavaKuvaus() const
+{
+    // The heading and the interval below it read as one sentence.
+    const QStringList r = rivit();
+    return r[1] + u'\n' + r[2] + r[3];
+}
+
 void VuosiympyraLuokka::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal d = qMin(width(), height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
 #include "vuosiympyra.h"
 
 #include <QWidget>
@@ -7,7 +8,9 @@
 // The year circle of the name-day search: a year dial with a green arc on its rim over the
 // birthdays that belong to the chosen Orthodox name day, and the name and the interval in the
 // middle (vuosiympyra.h computes them).
-class VuosiympyraLuokka : public QWidget
+class VuosiympyraLuokka
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
@@ -19,6 +22,10 @@ public:
     [[nodiscard]] const vuosiympyra::Ympyra &ympyra() const;
     // The four lines of the middle: the name, the name day, the heading and the interval.
     [[nodiscard]] QStringList rivit() const;
+
+    // Read by the name, then the name day and the birthdays it belongs to.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -307,6 +308,23 @@ TEST_F(EtsiNimiPaivaIkkuna, TheYearCircleShowsTheBirthdaysOfAnOrthodoxNameDay)
 
 // The hit list's menu hands the chosen day, in this year, to the recurring days; after a search
 // by a star it also sorts the rows by name.
+// Assistive technology reads the circle by the name and the birthdays it belongs to, and follows
+// the next choice.
+TEST_F(EtsiNimiPaivaIkkuna, AssistiveTechnologyReadsTheYearCircle)
+{
+    const auto taulut = ortodoksinen();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    hae(w, u"Johannes"_s);
+    auto *ympyra = osa<VuosiympyraLuokka>(w, "VuosiympyraLuokka1");
+    QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(ympyra);
+    ASSERT_TRUE(liittyma);
+    osa<QTreeWidget>(w, "ListBox1")->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s));
+    EXPECT_EQ(liittyma->text(QAccessible::Name), u"Johannes"_s);
+    EXPECT_EQ(liittyma->text(QAccessible::Description), u"nimipäivä on 24.6.\nkun syntymäpäivä on 1.4. — 27.7."_s);
+    osa<QTreeWidget>(w, "ListBox1")->setCurrentItem(rivi(w, u"07.01."_s, u"Ortodoksiset nimet"_s));
+    EXPECT_EQ(liittyma->text(QAccessible::Description), u"nimipäivä on 7.1.\nkun syntymäpäivä on 3.11. — 1.4."_s);
+}
+
 TEST_F(EtsiNimiPaivaIkkuna, TheHitListsMenuOpensTheRecurringDaysAtTheDayAndSortsByName)
 {
     const auto taulut = ortodoksinen();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 
 #include <cmath>
@@ -146,4 +147,18 @@ TEST(TekstiCanvasLuokka, DrawsLeftOrCentredAndNothingForOtherAlignments)
     }
     c.tasaus = 2;
     EXPECT_FALSE(piirtaa(c));
+}
+
+// Assistive technology reads the lines drawn as one text, and nothing where nothing is drawn.
+TEST(TekstiCanvasLuokka, AssistiveTechnologyReadsTheDrawnLines)
+{
+    tekstiCanvasLuokka c;
+    c.resize(200, 40);
+    c.kankaanTeksti(u"ip 192.168.1.20\nlähiverkko"_s, true);
+    ASSERT_EQ(c.rivit.size(), 2);
+    QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(&c);
+    ASSERT_TRUE(liittyma);
+    EXPECT_EQ(liittyma->text(QAccessible::Name), u"ip 192.168.1.20 lähiverkko"_s) << c.rivit.join(u'|').toStdString();
+    c.tasaus = 2;
+    EXPECT_EQ(liittyma->text(QAccessible::Name), QString());
 }
