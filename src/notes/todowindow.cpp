@@ -392,7 +392,8 @@ void ToDoWindow::rakennaAlakentat()
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
         otsikko->setFont(platform::painting::smallSystemFont());
-        otsikko->setAlignment(Qt::AlignRight);
+        // Centred in its box like the other captions of the row, so that all read on one line.
+        otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(otsikko, mahtuvaOtsikko(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
         otsikko->setBuddy(aika);
         otsikkoteksti[8 + i] = otsikko;

@@ -263,6 +263,23 @@ TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
     }
 }
 
+// The captions above the row of fields, the hour and minute ones right-aligned, read on one line.
+TEST_F(Tehtavaikkuna, TheCaptionsOfTheRowOfFieldsStandOnOneLine)
+{
+    avaa();
+    const auto *tehtava = ohjain<QLabel>(u"otsikkoteksti1"_s);
+    for (const int i : {2, 3, 5, 8, 9}) {
+        const auto *otsikko = ohjain<QLabel>(u"otsikkoteksti%1"_s.arg(i));
+        SCOPED_TRACE(otsikko->objectName().toStdString());
+        EXPECT_EQ(otsikko->geometry().top(), tehtava->geometry().top());
+        EXPECT_EQ(otsikko->height(), tehtava->height());
+        EXPECT_EQ(otsikko->alignment() & Qt::AlignVertical_Mask, tehtava->alignment() & Qt::AlignVertical_Mask);
+    }
+    for (const int i : {8, 9}) {
+        EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti%1"_s.arg(i))->alignment() & Qt::AlignRight);
+    }
+}
+
 // Assistive technology names each field by the caption above or beside it, and reads the month
 // picker.
 TEST_F(Tehtavaikkuna, AssistiveTechnologyNamesEachFieldByItsCaption)
