@@ -706,9 +706,8 @@ void ToDoWindow::activated()
 {
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
     if (!avattukokonaan) {
-        if (QWidget *fokus = focusWidget()) {
-            fokus->clearFocus();
-        }
+        // The window keeps the focus itself: with none, the activation would hand it to the table.
+        setFocus(Qt::ActiveWindowFocusReason);
     }
     avattukokonaan = true;
     SmartSplitter1->behave();

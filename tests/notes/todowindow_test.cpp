@@ -263,6 +263,20 @@ TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
     }
 }
 
+// A window first shown has no control with the keyboard: neither a field nor the table.
+TEST_F(Tehtavaikkuna, NoControlHasTheFocusWhenTheWindowIsFirstShown)
+{
+    avaa();
+    ikkuna->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+    QCoreApplication::processEvents();
+    const QWidget *fokus = QApplication::focusWidget();
+    EXPECT_TRUE(fokus == nullptr || fokus == ikkuna) << fokus->objectName().toStdString();
+    // Tab then starts at the table.
+    QTest::keyClick(ikkuna, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), taulukko());
+}
+
 // The captions above the row of fields, the hour and minute ones right-aligned, read on one line.
 TEST_F(Tehtavaikkuna, TheCaptionsOfTheRowOfFieldsStandOnOneLine)
 {
