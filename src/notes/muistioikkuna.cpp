@@ -19,6 +19,7 @@
 #include "state/asciiheittomerkinmuunnos.h"
 #include "state/tarvolakyselyt.h"
 #include "text/catalog.h"
+#include "ui/ikkunatila.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -170,10 +171,42 @@ void muistioikkuna::avaaHakuosuma(QTreeWidgetItem *item)
     if (onMuutoksia()) {
         tallennaTietue();
     }
+    const QString id = item->data(0, idRooli).toString();
+    // A memo window titled after the hit's file that lists the record shows it; the name loses
+    // only its first ".ovxd".
+    QString nimi = item->text(5);
+    if (const qsizetype kohta = nimi.indexOf(u".ovxd"_s); kohta >= 0) {
+        nimi.remove(kohta, 5);
+    }
+    bool naytetty = false;
+    const QList<muistioikkuna *> avoimet = openWindowsOf<muistioikkuna>();
+    for (muistioikkuna *muistio : avoimet) {
+        if (muistio != this && muistio->windowTitle() == nimi && muistio->valitseTietue(id)) {
+            tuoEteen(muistio);
+            naytetty = true;
+        }
+    }
+    if (naytetty) {
+        return;
+    }
     const QString tiedosto = haku_dbTiedostot.value(item->data(0, tiedostoRooli).toInt());
     if (!tiedosto.isEmpty()) {
-        Q_EMIT tietueenAvausPyydetty(tiedosto, item->data(0, idRooli).toString());
+        Q_EMIT tietueenAvausPyydetty(tiedosto, id);
     }
+}
+
+bool muistioikkuna::valitseTietue(const QString &id)
+{
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *rivi = Listbox1->topLevelItem(i);
+        if (rivi->data(0, idRooli).toString() == id) {
+            Listbox1->clearSelection();
+            Listbox1->setCurrentItem(rivi);
+            rivi->setSelected(true);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool muistioikkuna::onNykyinenRivi(const QTreeWidgetItem *item) const

@@ -1819,3 +1819,44 @@ TEST_F(Muistio, TheRecordFieldsAndHeadingsAreInTheSmallSystemFont)
         EXPECT_TRUE(otsikko->font().bold());
     }
 }
+
+// A double-clicked hit shows in the open memo window titled after the hit's file, that row alone
+// selected; only where no such window lists it is a window of its own asked for.
+TEST_F(Muistio, ADoubleClickedHitShowsInTheWindowTitledAfterItsFile)
+{
+    for (const QString &otsikko : {u"yksi"_s, u"kaksi"_s, u"kolme"_s}) {
+        lisaa(otsikko, otsikko + u" teksti"_s);
+    }
+    const QString kauppa = QFileInfo(tiedosto).path() + u"/Kauppa.ovxd"_s;
+    ASSERT_TRUE(QFile::copy(tiedosto, kauppa));
+    muistioikkuna *muistio = avaa();
+    auto *toinen = new muistioikkuna(app);
+    ikkunat << toinen;
+    toinen->asetaTiedosto(kauppa);
+    toinen->setWindowTitle(u"Kauppa"_s);
+    toinen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toinen));
+    lista(toinen)->topLevelItem(0)->setSelected(true);
+    lista(toinen)->topLevelItem(2)->setSelected(true);
+
+    auto *haku = new muistioikkuna(app);
+    ikkunat << haku;
+    haku->naytaHakutulokset({tiedosto, kauppa},
+        {{.id = u"2"_s, .otsikko = u"kaksi"_s, .tiedosto = 0}, {.id = u"2"_s, .otsikko = u"kaksi"_s, .tiedosto = 1}});
+    haku->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(haku));
+    QSignalSpy avaukset(haku, &muistioikkuna::tietueenAvausPyydetty);
+
+    Q_EMIT lista(haku)->itemDoubleClicked(lista(haku)->topLevelItem(1), 1);
+    EXPECT_TRUE(avaukset.isEmpty());
+    ASSERT_EQ(lista(toinen)->selectedItems().size(), 1);
+    EXPECT_EQ(lista(toinen)->selectedItems().first(), lista(toinen)->topLevelItem(1));
+    EXPECT_EQ(kentta(toinen, 0)->text(), u"kaksi"_s);
+
+    // The default file's name is not the title "Muistio": that window is left as it is.
+    Q_EMIT lista(haku)->itemDoubleClicked(lista(haku)->topLevelItem(0), 1);
+    ASSERT_EQ(avaukset.size(), 1);
+    EXPECT_EQ(avaukset[0][0].toString(), tiedosto);
+    EXPECT_EQ(avaukset[0][1].toString(), u"2"_s);
+    EXPECT_EQ(kentta(muistio, 0)->text(), u"yksi"_s);
+}
