@@ -61,6 +61,8 @@ FindWindow::FindWindow(App &app, Kohde kohde)
 {
     setObjectName(kohde == Kohde::Paivakirjat ? u"FindWindowPaivakirja"_s : u"FindWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Of fixed size: no maximise button that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setDesignSize(QSize(520, 186));
     // The content's size, below the menu bar.
     content()->setFixedSize(520, 186);

@@ -439,6 +439,10 @@ TEST_F(Etsintaikkuna, TheContentIsItsFixedSizeBelowTheMenuBar)
     QCoreApplication::processEvents();
     EXPECT_EQ(w->content()->size(), QSize(520, 186));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // Close and minimise only: a maximise button would do nothing.
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const auto *paneeli = w->findChild<QWidget *>(u"TabPanel1"_s);
     ASSERT_NE(paneeli, nullptr);
     EXPECT_EQ(paneeli->geometry(), QRect(20, 14, 480, 152));
