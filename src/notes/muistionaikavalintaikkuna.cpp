@@ -116,6 +116,8 @@ void MuistionAikaValintaIkkuna::rakennaKentat()
     Nakyvyystieto = new QLabel(content());
     Nakyvyystieto->setObjectName(u"Nakyvyystieto"_s);
     Nakyvyystieto->setFont(platform::painting::smallSystemFont());
+    // The stored note is the user's text: shown as it is, never as markup.
+    Nakyvyystieto->setTextFormat(Qt::PlainText);
     Nakyvyystieto->setWordWrap(true);
     place(Nakyvyystieto, QRect(248, 231, 305, 28));
 

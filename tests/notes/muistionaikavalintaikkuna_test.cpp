@@ -264,3 +264,12 @@ TEST_F(Paivavalinta, ButtonsAndTheNoteAreInTheSmallSystemFont)
     EXPECT_EQ(w->findChild<QLabel *>(u"Nakyvyystieto"_s)->font().pixelSize(), pieni);
     EXPECT_EQ(testing_support::leikatutTekstit(w), QStringList());
 }
+
+// A stored note that looks like markup reads as typed.
+TEST_F(Paivavalinta, TheStoredNoteShowsAsItsOwnText)
+{
+    MuistionAikaValintaIkkuna *w = dialogi(u"2.1.2025\t<b>tärkeä</b> & <muista>"_s);
+    const auto *tieto = w->findChild<QLabel *>(u"Nakyvyystieto"_s);
+    EXPECT_EQ(tieto->text(), u"Kalenterissa 2.1.2025 näkyy merkintä: <b>tärkeä</b> & <muista>"_s);
+    EXPECT_EQ(tieto->textFormat(), Qt::PlainText);
+}
