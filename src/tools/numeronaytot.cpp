@@ -74,6 +74,23 @@ kaksoisnumerokangasPieni::kaksoisnumerokangasPieni(const App &app, QWidget *pare
 {
     valmistele(this);
     lataaNumerot();
+    kaytaLiittymaa();
+}
+
+QString kaksoisnumerokangasPieni::luettavaNimi() const
+{
+    QString teksti;
+    for (const qint64 n : valittunumero) {
+        if (n >= 0 && n <= 9) {
+            teksti += QChar(u'0' + int(n));
+        }
+    }
+    return teksti;
+}
+
+QString kaksoisnumerokangasPieni::luettavaKuvaus() const
+{
+    return {};
 }
 
 void kaksoisnumerokangasPieni::asetaNumero(qint64 kymmenet, qint64 ykkoset)
@@ -100,6 +117,7 @@ void kaksoisnumerokangasPieni::lataaNumerot()
 
 void kaksoisnumerokangasPieni::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.drawPixmap(0, 0, m_app.zivoziroKeltaMustaNumerot ? pictures::pieniMustaTausta() : pictures::pienitausta());
     for (size_t i = 0; i < 2; ++i) {
@@ -113,6 +131,17 @@ moninumerokangasIso::moninumerokangasIso(const App &app, QWidget *parent)
 {
     valmistele(this);
     lataanumerot();
+    kaytaLiittymaa();
+}
+
+QString moninumerokangasIso::luettavaNimi() const
+{
+    return onTyhja() ? QString() : kerronumero();
+}
+
+QString moninumerokangasIso::luettavaKuvaus() const
+{
+    return {};
 }
 
 void moninumerokangasIso::asetaNumero(qint64 a, qint64 b, qint64 c, qint64 d, qint64 e, qint64 f)
@@ -159,6 +188,7 @@ void moninumerokangasIso::lataanumerot()
 
 void moninumerokangasIso::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.drawPixmap(0, 0, m_app.zivoziroKeltaMustaNumerot ? pictures::isoMustaTausta() : pictures::isotausta());
     const QPixmap &kaksoispiste = kaksoispisteet[kaksoispisteValaistu ? 1 : 0];

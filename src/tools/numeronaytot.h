@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -14,11 +16,17 @@ class App;
 // lataaNumerot/lataanumerot and repaints.
 
 // Two digits (the egg timer's hours, minutes or seconds to set); a digit outside 0 to 9 is blank.
-class kaksoisnumerokangasPieni : public QWidget
+class kaksoisnumerokangasPieni
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     explicit kaksoisnumerokangasPieni(const App &app, QWidget *parent = nullptr);
+
+    // Read by the digits shown, a blank one left out.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     // Stores both digits and repaints.
     void asetaNumero(qint64 kymmenet, qint64 ykkoset);
@@ -38,11 +46,17 @@ private:
 
 // Six digits HH:MM:SS with lit colons, or all blank: one digit outside 0 to 9 blanks the whole
 // display. A new display is blank.
-class moninumerokangasIso : public QWidget
+class moninumerokangasIso
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     explicit moninumerokangasIso(const App &app, QWidget *parent = nullptr);
+
+    // Read by the time shown; a blank display by nothing.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     // Stores the six digits, hours tens first, and repaints.
     void asetaNumero(qint64 a, qint64 b, qint64 c, qint64 d, qint64 e, qint64 f);

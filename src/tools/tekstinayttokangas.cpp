@@ -19,6 +19,17 @@ tekstiNayttoKangas::tekstiNayttoKangas(const App &app, QWidget *parent)
         BackColor = Qt::white;
     }
     setFocusPolicy(Qt::NoFocus);
+    kaytaLiittymaa();
+}
+
+QString tekstiNayttoKangas::luettavaNimi() const
+{
+    return Text;
+}
+
+QString tekstiNayttoKangas::luettavaKuvaus() const
+{
+    return {};
 }
 
 QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko, double alapituus)
@@ -29,6 +40,7 @@ QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, Q
 
 void tekstiNayttoKangas::paintEvent(QPaintEvent *)
 {
+    ilmoitaMuutoksesta(this);
     QFont kirjasin = TextFont.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(TextFont);
     qint64 koko = TextSize >= 1 ? TextSize : 13;
     kirjasin.setPixelSize(int(koko));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -10,12 +12,18 @@ class App;
 // centred; a wider one starts at Paikka, so that a host can run it past as a ticker, or, for a
 // host that shrinks it, is drawn at the largest size that fits. Each paint measures the text into
 // TekstinPituus. Setting a property repaints nothing: the host calls update() or repaint().
-class tekstiNayttoKangas : public QWidget
+class tekstiNayttoKangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     // Starts in the big-number colours of the settings, or black on white when they are equal.
     explicit tekstiNayttoKangas(const App &app, QWidget *parent = nullptr);
+
+    // Read by its text.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     qint64 TextSize = 0; // pixels; below 1 the default 13
     QColor TextColor;

@@ -1,11 +1,16 @@
 #include "tools/tekstinayttokangas.h"
 
 #include "state/app.h"
+#include "tools/numeronaytot.h"
 #include "tools/sekuntikello.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -64,4 +69,52 @@ TEST(TekstiNayttoKangas, TheBaselineRisesOnlyForTheDescent)
     EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(100, 0, QSize(700, 200), 144, 20), QPointF(300, 171));
     EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(100, 0, QSize(700, 200), 144, 34), QPointF(300, 166));
     EXPECT_EQ(tekstiNayttoKangas::tekstinPaikka(900, -40, QSize(700, 200), 144, 0), QPointF(-40, 171));
+}
+
+// Assistive technology reads the big-number and picture-digit displays by what they show, and a
+// blank display by nothing.
+TEST(TekstiNayttoKangas, AssistiveTechnologyReadsTheDisplaysAsTheyShow)
+{
+    App app;
+    struct Tapaus {
+        const char *nimi;
+        std::function<std::unique_ptr<QWidget>()> tee;
+        QString luettava;
+    };
+    const Tapaus tapaukset[] = {
+        {"the big-number text",
+            [&app] {
+                auto k = std::make_unique<tekstiNayttoKangas>(app);
+                k->Text = u"1.02,5"_s;
+                return k;
+            },
+            u"1.02,5"_s},
+        {"six digits", [&app] {
+             auto k = std::make_unique<moninumerokangasIso>(app);
+             k->asetaNumero(0, 1, 2, 3, 5, 9);
+             return k;
+         },
+            u"01:23:59"_s},
+        {"six blank digits", [&app] { return std::make_unique<moninumerokangasIso>(app); }, QString()},
+        {"two digits", [&app] {
+             auto k = std::make_unique<kaksoisnumerokangasPieni>(app);
+             k->asetaNumero(4, 7);
+             return k;
+         },
+            u"47"_s},
+        {"two digits, one blank", [&app] {
+             auto k = std::make_unique<kaksoisnumerokangasPieni>(app);
+             k->asetaNumero(10, 7);
+             return k;
+         },
+            u"7"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::unique_ptr<QWidget> kangas = t.tee();
+        QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(kangas.get());
+        ASSERT_TRUE(liittyma);
+        EXPECT_EQ(liittyma->text(QAccessible::Name), t.luettava);
+        EXPECT_EQ(liittyma->text(QAccessible::Description), QString());
+    }
 }
