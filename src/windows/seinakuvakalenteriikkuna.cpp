@@ -493,6 +493,14 @@ void seinakuvakalenteriIkkuna::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void seinakuvakalenteriIkkuna::resized()
+{
+    // A window cut to a screen lower than the short form still scrolls to the page's bottom.
+    if (ScrollBar1 && content()->height() < taysiKoko.height()) {
+        ScrollBar1->setMaximum(taysiKoko.height() - content()->height());
+    }
+}
+
 void seinakuvakalenteriIkkuna::wheelEvent(QWheelEvent *event)
 {
     if (ScrollBar1->isVisible()) {

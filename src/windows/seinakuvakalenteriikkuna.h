@@ -89,6 +89,7 @@ Q_SIGNALS:
 protected:
     void activated() override;
     void closed() override;
+    void resized() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

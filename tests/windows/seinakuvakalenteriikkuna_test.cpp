@@ -490,3 +490,19 @@ TEST_F(SeinakuvakalenteriIkkuna, FormatCommandsChangeThePageAndTheSharedSettings
     EXPECT_EQ(s.fontinkoko, 12);
     EXPECT_EQ(app.kuukausikalenterinFontinKoko, 12);
 }
+
+// A screen lower than even the short form: the window is cut to the screen and the scroll bar
+// reaches the whole page.
+TEST_F(SeinakuvakalenteriIkkuna, AScreenLowerThanTheShortFormCutsTheWindowAndScrollsTheWholePage)
+{
+    naytonKorkeus = 600;
+    seinakuvakalenteriIkkuna w(app);
+    w.show();
+    QCoreApplication::processEvents();
+    const QRect alue(0, 0, 1920, 600);
+    EXPECT_TRUE(alue.contains(w.frameGeometry())) << w.frameGeometry().height();
+    auto *palkki = w.findChild<QScrollBar *>(u"ScrollBar1"_s);
+    EXPECT_EQ(palkki->maximum(), 796 - w.content()->height());
+    palkki->setValue(palkki->maximum());
+    EXPECT_LE(w.kalenterikangas()->geometry().bottom() + 1, w.content()->height());
+}
