@@ -2618,6 +2618,11 @@ TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
     EXPECT_TRUE(app.muistiomerkinnat.isEmpty());
     auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
     ASSERT_NE(paivyri, nullptr);
+    // The planner's further height pass waits past this test: whether it runs before a picture
+    // depends on the machine's speed, not on what was read, and it moves the day block a pixel.
+    auto *korkeussaato = paivyri->findChild<QTimer *>(u"KorkeussaatoTimeri"_s);
+    ASSERT_NE(korkeussaato, nullptr);
+    korkeussaato->setInterval(std::chrono::hours(1));
     const QImage ensimmainen = paivyri->grab().toImage();
 
     ASSERT_TRUE(waitFor([&] {
