@@ -14,23 +14,39 @@ namespace platform
 
 namespace
 {
-constexpr QChar space = u'\u00B7';
-constexpr QChar tab = u'\u2192';
-constexpr QChar noBreakSpace = u'\u00B0';
-constexpr QChar lineBreak = u'\u21B5';
 constexpr QChar paragraphEnd = u'\u00B6';
 
+// The mark of each invisible character; a line feed's is the paragraph end.
 QChar glyphFor(QChar c)
 {
     switch (c.unicode()) {
     case u' ':
-        return space;
+        return u'\u2B2B';
     case u'\t':
-        return tab;
+        return u'\u2192';
     case 0x00A0:
-        return noBreakSpace;
+        return u'\u22EE';
+    case 0x2003:
+        return u'\u23D4';
+    case 0x2002:
+        return u'\u23D2';
+    case 0x2009:
+        return u'\u2982';
+    case 0x200A:
+        return u'\u00A6';
+    case 0x2004:
+        return u'\u00B3';
+    case 0x2005:
+        return u'\u2074';
+    case 0x2006:
+        return u'\u2076';
+    case 0x2007:
+        return u'#';
+    case 0x2008:
+        return u'\u00A1';
+    // A line break within a paragraph.
     case 0x2028:
-        return lineBreak;
+        return u'\u21B5';
     default:
         return {};
     }
@@ -117,6 +133,15 @@ void InvisibleCharacters::setColor(const QColor &color)
     update();
 }
 
+QFont InvisibleCharacters::markFont()
+{
+    // The marks keep their own face and size, whatever the text's.
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Grande"), QStringLiteral("PT Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(15);
+    return font;
+}
+
 bool InvisibleCharacters::eventFilter(QObject *watched, QEvent *event)
 {
     // The viewport is the parent; the text area may be half destroyed when its events come.
@@ -132,8 +157,7 @@ void InvisibleCharacters::paintEvent(QPaintEvent *)
     const QRectF visible = QRectF(rect()).translated(scrolled);
     QPainter painter(this);
     painter.setPen(m_color);
-    QFont font = m_textArea->font();
-    painter.setFont(font);
+    painter.setFont(markFont());
     const QList<Mark> all = marks(*m_textArea->document(), visible);
     for (const Mark &mark : all) {
         const QRectF at = mark.rect.translated(-scrolled);

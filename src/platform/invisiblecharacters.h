@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QWidget>
@@ -11,10 +12,10 @@ class QTextEdit;
 namespace platform
 {
 
-// Shows a styled text area's invisible characters: a dot for a space, an arrow for a tab, a
-// degree sign for a no-break space, a return arrow for a line break within a paragraph and a
-// pilcrow at each paragraph's end. It lies over the text area's viewport and lets every mouse
-// event through, so that the text stays as it is and the marks follow scrolling and editing.
+// Shows a styled text area's invisible characters, each by a mark of its own: the spaces of every
+// width, the tab, the carriage return, the line break within a paragraph and a pilcrow at each
+// paragraph's end. It lies over the text area's viewport and lets every mouse event through, so
+// that the text stays as it is and the marks follow scrolling and editing.
 class InvisibleCharacters : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
         return m_shown;
     }
     void setColor(const QColor &color);
+    // The face and size the marks are drawn in.
+    [[nodiscard]] static QFont markFont();
     [[nodiscard]] QColor color() const
     {
         return m_color;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -26,9 +27,9 @@ TEST(InvisibleCharacters, MarksEachSpaceTabBreakAndParagraphEnd)
         got.append({m.position, m.glyph});
     }
     const QList<std::pair<int, QChar>> expected = {
-        {1, u'\u00B7'},
+        {1, u'\u2B2B'},
         {3, u'\u2192'},
-        {5, u'\u00B0'},
+        {5, u'\u22EE'},
         {7, u'\u21B5'},
         {9, u'\u00B6'},
         {11, u'\u00B6'},
@@ -37,6 +38,37 @@ TEST(InvisibleCharacters, MarksEachSpaceTabBreakAndParagraphEnd)
     // The tab's mark spans the tab; the second paragraph's end lies below the first.
     EXPECT_GT(marks[1].rect.width(), marks[0].rect.width());
     EXPECT_GT(marks[5].rect.top(), marks[4].rect.top());
+}
+
+// Each space of its own width has a mark of its own; other characters have none.
+TEST(InvisibleCharacters, EverySpaceWidthHasItsOwnMark)
+{
+    const std::pair<QChar, QChar> table[] = {
+        {u'\u2003', u'\u23D4'},
+        {u'\u2002', u'\u23D2'},
+        {u'\u2009', u'\u2982'},
+        {u'\u200A', u'\u00A6'},
+        {u'\u2004', u'\u00B3'},
+        {u'\u2005', u'\u2074'},
+        {u'\u2006', u'\u2076'},
+        {u'\u2007', u'#'},
+        {u'\u2008', u'\u00A1'},
+        {u'x', QChar()},
+        {u'\u200B', QChar()},
+    };
+    for (const auto &[merkki, merkinta] : table) {
+        QTextDocument document;
+        QTextCursor(&document).insertText(u"a"_s + merkki + u"b"_s);
+        document.setTextWidth(400);
+        const QList<InvisibleCharacters::Mark> marks = InvisibleCharacters::marks(document);
+        // The paragraph's end is marked last.
+        ASSERT_EQ(marks.size(), merkinta.isNull() ? 1 : 2) << int(merkki.unicode());
+        if (!merkinta.isNull()) {
+            EXPECT_EQ(marks[0].position, 1) << int(merkki.unicode());
+            EXPECT_EQ(marks[0].glyph, merkinta) << int(merkki.unicode());
+        }
+    }
+    EXPECT_EQ(InvisibleCharacters::markFont().pixelSize(), 15);
 }
 
 TEST(InvisibleCharacters, AnAreaGivesTheMarksOfTheBlocksCrossingIt)
