@@ -127,10 +127,11 @@ QStringList termilista(const QStringList &termit, QStringView lisattavat)
     std::ranges::stable_sort(lista, [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    const auto toistot = std::ranges::unique(lista, [](const QString &a, const QString &b) {
+    // The iterator form: clang's ranges cannot take the subrange that the ranges form returns.
+    const auto toistot = std::unique(lista.begin(), lista.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) == 0;
     });
-    lista.erase(toistot.begin(), toistot.end());
+    lista.erase(toistot, lista.end());
     return lista;
 }
 
