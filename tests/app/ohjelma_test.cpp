@@ -2618,11 +2618,13 @@ TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
     EXPECT_TRUE(app.muistiomerkinnat.isEmpty());
     auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
     ASSERT_NE(paivyri, nullptr);
-    // The planner's further height pass waits past this test: whether it runs before a picture
-    // depends on the machine's speed, not on what was read, and it moves the day block a pixel.
-    auto *korkeussaato = paivyri->findChild<QTimer *>(u"KorkeussaatoTimeri"_s);
-    ASSERT_NE(korkeussaato, nullptr);
-    korkeussaato->setInterval(std::chrono::hours(1));
+    // The planner's timed height passes wait past this test: whether one runs before a picture
+    // depends on the machine's speed, not on what was read, and each moves the day block a pixel.
+    for (const QString &ajastin : {u"KorkeussaatoTimeri"_s, u"TimerAlkukorkeudensaato"_s}) {
+        auto *korkeussaato = paivyri->findChild<QTimer *>(ajastin);
+        ASSERT_NE(korkeussaato, nullptr) << ajastin.toStdString();
+        korkeussaato->setInterval(std::chrono::hours(1));
+    }
     const QImage ensimmainen = paivyri->grab().toImage();
 
     ASSERT_TRUE(waitFor([&] {
