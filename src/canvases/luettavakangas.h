@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // A painted canvas as assistive technology reads it: one object with a name and a text of what
@@ -25,6 +27,25 @@ protected:
 private:
     QString m_ilmoitettuNimi;
     QString m_ilmoitettuKuvaus;
+};
+
+// A canvas whose host answers for it: what it is called and what it shows are asked of the
+// host, for small strips and swatches the host alone knows the meaning of.
+class KerrottuKangas : public LuettavaKangas
+{
+public:
+    std::function<QString()> nimi;
+    std::function<QString()> kuvaus;
+
+    [[nodiscard]] QString luettavaNimi() const override
+    {
+        return nimi ? nimi() : QString();
+    }
+    [[nodiscard]] QString luettavaKuvaus() const override
+    {
+        return kuvaus ? kuvaus() : QString();
+    }
+    using LuettavaKangas::ilmoitaMuutoksesta;
 };
 
 namespace luettava

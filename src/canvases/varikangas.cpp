@@ -1,6 +1,7 @@
 #include "varikangas.h"
 
 #include "platform/numbertext.h"
+#include "text/catalog.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -33,6 +34,17 @@ varikangas::varikangas(int indeksi, QWidget *parent)
     , m_indeksi(indeksi)
 {
     setAcceptDrops(true);
+    kaytaLiittymaa();
+}
+
+QString varikangas::luettavaNimi() const
+{
+    return text::t(u"globaalitTermit.Vari") + u' ' + QString::number(m_indeksi + 1);
+}
+
+QString varikangas::luettavaKuvaus() const
+{
+    return variTekstina(nykyinenVari());
 }
 
 varikangas::~varikangas() = default;
@@ -61,6 +73,7 @@ void varikangas::paintEvent(QPaintEvent *event)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, width() - 1, height() - 1);
+    ilmoitaMuutoksesta(this);
 }
 
 void varikangas::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QWidget>
@@ -9,13 +11,19 @@
 // A colour swatch: shows a colour with a black frame, gives it away as colour text when dragged,
 // takes colour text dropped on it and reports a click. The window that owns the swatch keeps
 // the colour (through `vari`) and decides what a click or a drop does.
-class varikangas : public QWidget
+class varikangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
 public:
     explicit varikangas(int indeksi, QWidget *parent = nullptr);
     ~varikangas() override;
+
+    // Named by its place in the row; read by its colour text.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     // Which swatch of the window's row of swatches this is.
     [[nodiscard]] int indeksi() const

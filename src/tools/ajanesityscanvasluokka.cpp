@@ -18,6 +18,24 @@ AjanEsitysCanvasLuokka::AjanEsitysCanvasLuokka(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    kaytaLiittymaa();
+}
+
+QString AjanEsitysCanvasLuokka::luettavaNimi() const
+{
+    const QString nimi = text::t(u"globaalitTermit.Sarja_ajastin");
+    return Jarjestysnumero > 0 ? nimi + u' ' + QString::number(Jarjestysnumero) : nimi;
+}
+
+QString AjanEsitysCanvasLuokka::luettavaKuvaus() const
+{
+    if (Tyhjenna) {
+        return {};
+    }
+    if (Piirretaanko) {
+        return ajanesitys::aikaTeksti(MaksimiSekunnit - KuluvatSekunnit);
+    }
+    return OnkoPiirretty ? text::t(u"globaalitTermit.Valmis") : QString();
 }
 
 void AjanEsitysCanvasLuokka::paintEvent(QPaintEvent *)
@@ -26,6 +44,7 @@ void AjanEsitysCanvasLuokka::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     Piirtoalusta g(painter);
     piirra(g, width(), height());
+    ilmoitaMuutoksesta(this);
 }
 
 void AjanEsitysCanvasLuokka::piirra(Piirtoalusta &g, int w, int h)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -9,11 +11,17 @@ class Piirtoalusta;
 // clockwise from twelve with the time left in its middle and a dot changing sides each second
 // while it counts, and the number with "Valmis" once it has ended. It keeps no time itself: the
 // series window writes the numbers and asks for a repaint.
-class AjanEsitysCanvasLuokka : public QWidget
+class AjanEsitysCanvasLuokka
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     explicit AjanEsitysCanvasLuokka(QWidget *parent = nullptr);
+
+    // Named by its step; read by the time left, or "Valmis" once done.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     bool Piirretaanko = false; // the step counts: paint the ring
     qint64 MaksimiSekunnit = 0; // the step's length

@@ -31,6 +31,33 @@ AjanKaksoisEsitysCanvasLuokka::AjanKaksoisEsitysCanvasLuokka(App &app, QWidget *
 {
     setObjectName(u"AjanKaksoisEsitysCanvasLuokka1"_s);
     setFocusPolicy(Qt::NoFocus);
+    kaytaLiittymaa();
+}
+
+QString AjanKaksoisEsitysCanvasLuokka::luettavaNimi() const
+{
+    return text::t(u"globaalitTermit.Ajan_kulku");
+}
+
+QString AjanKaksoisEsitysCanvasLuokka::luettavaKuvaus() const
+{
+    if (m_valmis) {
+        return text::t(u"globaalitTermit.Valmis") + u'\n' + ajanesitys::aikaTeksti(ValmisSekunnit);
+    }
+    // The same lines the paint draws, under the same conditions.
+    QStringList rivit;
+    if (ajanesitys::kulma(KuluvatSekunnit, MaksimiSekunnit) > 0) {
+        rivit << ajanesitys::aikaTeksti(MaksimiSekunnit - KuluvatSekunnit);
+    }
+    if (ajanesitys::kulma(KuluvatSekunnitSisa, MaksimiSekunnitSisa) > 0) {
+        if (MaksimiSekunnitSisa - KuluvatSekunnitSisa > 0) {
+            rivit << ajanesitys::aikaTeksti(MaksimiSekunnitSisa - KuluvatSekunnitSisa);
+        }
+        if (m_jarjestysnumero > 0) {
+            rivit << QString::number(m_jarjestysnumero) + u'/' + QString::number(AjastusTapahtumienKokonaisMaara);
+        }
+    }
+    return rivit.join(u'\n');
 }
 
 void AjanKaksoisEsitysCanvasLuokka::OnkoPiirretty(bool valmis)
@@ -94,6 +121,7 @@ void AjanKaksoisEsitysCanvasLuokka::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     Piirtoalusta g(painter);
     piirra(g, width(), height());
+    ilmoitaMuutoksesta(this);
 }
 
 void AjanKaksoisEsitysCanvasLuokka::piirra(Piirtoalusta &g, int w, int h) const

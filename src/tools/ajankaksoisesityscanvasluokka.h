@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -13,11 +15,18 @@ class Piirtoalusta;
 // once the series has run out, "Valmis" with the time since. The colours come from the
 // big-number settings; its context menu offers the colour schemes and stores the choice there.
 // The numbers are written by the series window and the display window's timers.
-class AjanKaksoisEsitysCanvasLuokka : public QWidget
+class AjanKaksoisEsitysCanvasLuokka
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     AjanKaksoisEsitysCanvasLuokka(App &app, QWidget *parent = nullptr);
+
+    // Read as painted: the series' and the step's time to go and the step's number, or
+    // "Valmis" with the time since.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
     qint64 MaksimiSekunnit = 0; // the whole series
     qint64 KuluvatSekunnit = 0;

@@ -1,5 +1,6 @@
 #include "kellowindow.h"
 
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -40,7 +41,11 @@ QString k(QStringView avain)
 
 // The clock's canvas: it draws the whole clock at every paint and takes no mouse presses, so that
 // presses and drags reach the window.
-class KelloKangas : public QWidget
+// Read on demand: it repaints every second, and a change notice that often would drown the
+// screen reader, so its paint sends none.
+class KelloKangas
+    : public QWidget
+    , public LuettavaKangas
 {
 public:
     explicit KelloKangas(KelloWindow &ikkuna)
@@ -50,6 +55,17 @@ public:
         setObjectName(u"Canvas1"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        kaytaLiittymaa();
+    }
+
+    [[nodiscard]] QString luettavaNimi() const override
+    {
+        return text::t(u"globaalitTermit.IkkunaMenuClock_kello");
+    }
+    [[nodiscard]] QString luettavaKuvaus() const override
+    {
+        const platform::Date nyt = platform::Date::now();
+        return QString::asprintf("klo %d.%02d.%02d", nyt.hour(), nyt.minute(), nyt.second());
     }
 
 protected:

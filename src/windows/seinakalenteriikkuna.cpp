@@ -1,6 +1,7 @@
 #include "seinakalenteriikkuna.h"
 
 #include "canvases/kuukausikangas.h"
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -36,10 +37,16 @@ namespace
 {
 
 // The top bar: white, or dark grey in dark mode.
-class Ylapalkki : public QWidget
+class Ylapalkki
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
-    using QWidget::QWidget;
+    explicit Ylapalkki(QWidget *parent)
+        : QWidget(parent)
+    {
+        kaytaLiittymaa();
+    }
     // Drawn over the strip, such as the warning.
     std::function<void(QPainter &p)> lisa;
 
@@ -51,6 +58,7 @@ protected:
         if (lisa) {
             lisa(p);
         }
+        ilmoitaMuutoksesta(this);
     }
 };
 
@@ -198,6 +206,13 @@ void seinakalenteriIkkuna::rakennaYlapalkki()
         if (VaroitusNakyy) {
             PiirraVaroitusTeksti(p, palkki->width(), palkki->height());
         }
+    };
+    // The title names the month and year shown.
+    palkki->nimi = [this] {
+        return windowTitle();
+    };
+    palkki->kuvaus = [this] {
+        return VaroitusNakyy ? text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo") : QString();
     };
     Canvas2 = palkki;
     Canvas2->setObjectName(u"Canvas2"_s);

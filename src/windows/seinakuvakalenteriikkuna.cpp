@@ -1,6 +1,7 @@
 #include "seinakuvakalenteriikkuna.h"
 
 #include "canvases/kuukausikangas.h"
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/valokuvakangas.h"
 #include "platform/clock.h"
@@ -48,16 +49,23 @@ namespace
 {
 
 // The tool strip: white, or dark grey in dark mode.
-class Tyokaluraita : public QWidget
+class Tyokaluraita
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
-    using QWidget::QWidget;
+    explicit Tyokaluraita(QWidget *parent)
+        : QWidget(parent)
+    {
+        kaytaLiittymaa();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), pictures::isDarkMode() ? QColor(0x31, 0x32, 0x32) : QColor(Qt::white));
+        ilmoitaMuutoksesta(this);
     }
 };
 
@@ -146,7 +154,12 @@ void seinakuvakalenteriIkkuna::rakennaSivu()
 
 void seinakuvakalenteriIkkuna::rakennaYlapalkki()
 {
-    Canvas2 = new Tyokaluraita(content());
+    auto *raita = new Tyokaluraita(content());
+    // The title names the month and year shown; the strip paints nothing more than its colour.
+    raita->nimi = [this] {
+        return windowTitle();
+    };
+    Canvas2 = raita;
     Canvas2->setObjectName(u"Canvas2"_s);
     place(Canvas2, QRect(0, -2, 600, 34));
 

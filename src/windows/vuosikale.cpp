@@ -1,5 +1,6 @@
 #include "vuosikale.h"
 
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosikangas.h"
 #include "paivatapahtumaikkuna.h"
@@ -43,10 +44,16 @@ constexpr QRect sivunPaikka(0, 61, 698, 480);
 constexpr QRect otsikonPaikka(1, 1, 714, 58);
 
 // The header strip: transparent, so the window's backdrop shows through; draws only the warning.
-class Otsikkokaista : public QWidget
+class Otsikkokaista
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
-    using QWidget::QWidget;
+    explicit Otsikkokaista(QWidget *parent)
+        : QWidget(parent)
+    {
+        kaytaLiittymaa();
+    }
     std::function<void(QPainter &p)> piirra;
 
 protected:
@@ -56,6 +63,7 @@ protected:
             QPainter p(this);
             piirra(p);
         }
+        ilmoitaMuutoksesta(this);
     }
 };
 
@@ -114,6 +122,13 @@ void vuosikale::rakennaOtsikko()
         if (VaroitusNakyy) {
             PiirraVaroitusTeksti(p, kaista->width(), kaista->height());
         }
+    };
+    // The title names the year shown.
+    kaista->nimi = [this] {
+        return windowTitle();
+    };
+    kaista->kuvaus = [this] {
+        return VaroitusNakyy ? text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo") : QString();
     };
     Canvas2 = kaista;
     Canvas2->setObjectName(u"Canvas2"_s);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -337,12 +338,17 @@ TEST_F(SeinakalenteriIkkuna, ABackgroundPictureWarnsOnceAndMovesWithOptionAndThe
     EXPECT_EQ(w.taustakuva.size(), QSize(400, 300));
     EXPECT_TRUE(w.VaroitusNakyy);
     EXPECT_TRUE(viestit.isEmpty());
+    // Assistive technology reads the warning on the strip while it shows, and then no longer.
+    QAccessibleInterface *palkki = QAccessible::queryAccessibleInterface(w.findChild<QWidget *>(u"Canvas2"_s));
+    ASSERT_TRUE(palkki);
+    EXPECT_EQ(palkki->text(QAccessible::Description), text::t(u"globaalitTermit.Pohjakuva_ei_siirry_tulo"));
     nyt = nyt.addSecs(29);
     Q_EMIT w.TimerVaroitusteksti->timeout({});
     EXPECT_TRUE(w.VaroitusNakyy);
     nyt = nyt.addSecs(2);
     Q_EMIT w.TimerVaroitusteksti->timeout({});
     EXPECT_FALSE(w.VaroitusNakyy);
+    EXPECT_EQ(palkki->text(QAccessible::Description), QString());
     EXPECT_FALSE(w.TimerVaroitusteksti->isActive());
 
     // The picture shows in the desktop picture's band: green at its left edge.

@@ -14,10 +14,13 @@
 #include "ui/menubar12.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/seinakalenteri.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +40,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -567,4 +571,42 @@ TEST_F(VuosikaleNaytolla, ItsOwnDesktopPictureCommandWritesThePageBelowTheHeader
     EXPECT_TRUE(viestit.first().startsWith(u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi "_s)) << viestit.first().toStdString();
     platform::wallpaper::setRunner({});
     platform::dialogs::setHandler({});
+}
+
+// Assistive technology finds the header strip of each calendar window by the month or year it
+// shows, and follows the title as the window steps.
+TEST(Vuosikale, EachHeaderStripIsReadByTheWindowsTitle)
+{
+    TestClock kello(QDateTime(QDate(2025, 5, 15), QTime(12, 0)));
+    App app;
+    const struct {
+        const char *nimi;
+        std::function<std::unique_ptr<QWidget>()> tee;
+        QString askel;
+        QString ennen;
+        QString jalkeen;
+    } tapaukset[] = {
+        {"the year window", [&app] { return std::make_unique<vuosikale>(app); }, u"SiirrySeuraavavuosi"_s, u"2025"_s, u"2026"_s},
+        {"the wall calendar", [&app] { return std::make_unique<seinakalenteriIkkuna>(app); }, u"SiirrySeuraavakuukausi"_s, u"2025"_s,
+            u"2025"_s},
+        {"the picture calendar", [&app] { return std::make_unique<seinakuvakalenteriIkkuna>(app); }, u"SiirrySeuraavavuosi"_s, u"2025"_s,
+            u"2026"_s},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::unique_ptr<QWidget> w = t.tee();
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+        w->show();
+        QAccessibleInterface *kaista = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(u"Canvas2"_s));
+        ASSERT_TRUE(kaista);
+        const QString ennen = kaista->text(QAccessible::Name);
+        EXPECT_EQ(ennen, w->windowTitle());
+        EXPECT_TRUE(ennen.contains(t.ennen)) << ennen.toStdString();
+        EXPECT_EQ(kaista->text(QAccessible::Description), QString());
+        ASSERT_TRUE(MenuBar12::shared().dispatch(t.askel, 0, w.get()));
+        const QString jalkeen = kaista->text(QAccessible::Name);
+        EXPECT_NE(jalkeen, ennen);
+        EXPECT_EQ(jalkeen, w->windowTitle());
+        EXPECT_TRUE(jalkeen.contains(t.jalkeen)) << jalkeen.toStdString();
+    }
 }
