@@ -1,6 +1,7 @@
 #include "canvases/tavoiteseuranta.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "canvases/varikangas.h"
 #include "canvases/vuosikangas.h"
 #include "kalenteritestit.h"
 #include "state/app.h"
@@ -98,6 +99,17 @@ TEST_F(LuettavaKangasTesti, EachCanvasKindReadsItsNameAndWhatItShows)
             u"muistio.txt"_s,
             {u"muistio.txt-tiedostoa ei voida näyttää kuvana."_s},
             {u"kesa.png"_s}},
+        {"a colour swatch: its place in the row and its colour",
+            [] {
+                auto k = std::make_unique<varikangas>(1);
+                k->vari = [] {
+                    return QColor(12, 34, 56);
+                };
+                return k;
+            },
+            u"Väri 2"_s,
+            {u"12,34,56"_s},
+            {}},
         {"the info banner: its line",
             [] {
                 auto k = std::make_unique<tekstikangas>();

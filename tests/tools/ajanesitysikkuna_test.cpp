@@ -3,16 +3,21 @@
 #include "canvases/tallentavaalusta.h"
 #include "common/testclock.h"
 #include "state/app.h"
+#include "tools/ajanesityscanvasluokka.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"
 #include "tools/isonumerovarit.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -98,4 +103,66 @@ TEST(AjanEsitysIkkunaTest, ColourSchemesAreStoredForTheBigNumbers)
     EXPECT_EQ(app.isoNumeroKangasTaustaVari, QColor(0xFF, 0xDE, 0x03));
     EXPECT_EQ(app.isoNumeroKangasTekstiVari, QColor(0xA3, 0x00, 0x01));
     naytto->close();
+}
+
+// Assistive technology reads a step's ring and the large display by what they paint: nothing or
+// the number while idle, the time to go while counting, "Valmis" once done.
+TEST(AjanEsitysIkkunaTest, TheRingsReadWhatTheyShow)
+{
+    App app;
+    const struct {
+        const char *nimi;
+        std::function<std::unique_ptr<QWidget>()> tee;
+        QString luettavaNimi;
+        QString kuvaus;
+    } tapaukset[] = {
+        {"an idle step", [] {
+             auto k = std::make_unique<AjanEsitysCanvasLuokka>();
+             k->Jarjestysnumero = 2;
+             return k;
+         },
+            u"Sarja-ajastin 2"_s, QString()},
+        {"a counting step", [] {
+             auto k = std::make_unique<AjanEsitysCanvasLuokka>();
+             k->Jarjestysnumero = 1;
+             k->Piirretaanko = true;
+             k->MaksimiSekunnit = 90;
+             k->KuluvatSekunnit = 15;
+             return k;
+         },
+            u"Sarja-ajastin 1"_s, u"1:15"_s},
+        {"a step that ended", [] {
+             auto k = std::make_unique<AjanEsitysCanvasLuokka>();
+             k->Jarjestysnumero = 3;
+             k->OnkoPiirretty = true;
+             return k;
+         },
+            u"Sarja-ajastin 3"_s, u"Valmis"_s},
+        {"the display counting the second of three steps", [&app] {
+             auto k = std::make_unique<AjanKaksoisEsitysCanvasLuokka>(app);
+             k->MaksimiSekunnit = 3700;
+             k->KuluvatSekunnit = 100;
+             k->MaksimiSekunnitSisa = 60;
+             k->KuluvatSekunnitSisa = 20;
+             k->AjastusTapahtumienKokonaisMaara = 3;
+             k->Jarjestysnumero(2);
+             return k;
+         },
+            u"Ajan kulku"_s, u"1:00:00\n40\n2/3"_s},
+        {"the display before a series", [&app] { return std::make_unique<AjanKaksoisEsitysCanvasLuokka>(app); }, u"Ajan kulku"_s, QString()},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::unique_ptr<QWidget> kangas = t.tee();
+        kangas->resize(120, 120);
+        for (const bool maalattu : {false, true}) {
+            if (maalattu) {
+                kangas->grab();
+            }
+            QAccessibleInterface *liittyma = QAccessible::queryAccessibleInterface(kangas.get());
+            ASSERT_TRUE(liittyma);
+            EXPECT_EQ(liittyma->text(QAccessible::Name), t.luettavaNimi);
+            EXPECT_EQ(liittyma->text(QAccessible::Description), t.kuvaus);
+        }
+    }
 }

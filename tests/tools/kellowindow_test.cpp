@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -483,4 +484,17 @@ TEST_F(KelloTest, SettingsSheetIsTitledInFinnish)
     KelloWindow kello(app);
     KellonValintaIkkuna arkki(app, &kello);
     EXPECT_EQ(arkki.windowTitle(), u"Kellon asetukset"_s);
+}
+
+// The face is read on demand by the time it shows, which moves with the clock without a paint.
+TEST_F(KelloTest, AssistiveTechnologyReadsTheTimeOnTheFace)
+{
+    TestClock nyt(QDateTime(QDate(2025, 3, 4), QTime(9, 5, 7)));
+    KelloWindow kello(app);
+    QAccessibleInterface *taulu = QAccessible::queryAccessibleInterface(kello.findChild<QWidget *>(u"Canvas1"_s));
+    ASSERT_TRUE(taulu);
+    EXPECT_EQ(taulu->text(QAccessible::Name), u"Kello"_s);
+    EXPECT_EQ(taulu->text(QAccessible::Description), u"klo 9.05.07"_s);
+    nyt.set(QDateTime(QDate(2025, 3, 4), QTime(23, 59, 59)));
+    EXPECT_EQ(taulu->text(QAccessible::Description), u"klo 23.59.59"_s);
 }
