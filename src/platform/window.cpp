@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
 
@@ -201,9 +202,14 @@ void Window::resizeContent(const QSize &size)
     if (layout()) {
         layout()->activate();
     }
+    if (m_scroll) {
+        m_content->resize(size);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     QSize chrome(0, 0);
     if (isVisible() || testAttribute(Qt::WA_WState_Created)) {
-        chrome = this->size() - m_content->size();
+        chrome = this->size() - centralArea()->size();
     } else if (const QWidget *bar = menuWidget(); bar && !bar->isHidden()) {
         // Not made yet, the window knows its menu bar's height from the bar itself: the content
         // keeps its size below the bar from the start, so that nothing laid out as the window
@@ -213,6 +219,79 @@ void Window::resizeContent(const QSize &size)
     }
     resize(size + chrome.expandedTo(QSize(0, 0)));
     layoutControls();
+    if (m_scroll) {
+        if (isVisible()) {
+            fitScrolledToScreen();
+        } else {
+            setFixedSize(this->size());
+        }
+    }
+}
+
+namespace
+{
+
+// Scrolls by the wheel and to the focused control, and leaves the keys to the window and its
+// controls, which give the arrows their own meanings.
+class ContentScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        event->ignore();
+    }
+};
+
+} // namespace
+
+void Window::scrollContentWhenCut()
+{
+    if (m_scroll) {
+        return;
+    }
+    const QSize size = m_content->size();
+    m_scroll = new ContentScroll(this);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setObjectName(QStringLiteral("contentScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    takeCentralWidget();
+    m_scroll->setWidget(m_content);
+    setCentralWidget(m_scroll);
+    m_content->resize(size);
+}
+
+QWidget *Window::centralArea() const
+{
+    return m_scroll ? static_cast<QWidget *>(m_scroll) : m_content;
+}
+
+void Window::fitScrolledToScreen()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (layout()) {
+        layout()->activate();
+    }
+    const QSize chrome = size() - m_scroll->size();
+    const QSize full = m_content->size();
+    QSize view = full;
+    const QRect area = screenAreaFor(framed(), screenAreas());
+    if (!area.isEmpty()) {
+        const QSize room = area.size() - (framed().size() - m_scroll->size());
+        // A scroll bar on one side takes its width from the other.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+        const bool low = full.height() > room.height();
+        const bool narrow = full.width() + (low ? bar : 0) > room.width();
+        const bool tall = low || full.height() + (narrow ? bar : 0) > room.height();
+        view = QSize(std::min(room.width(), full.width() + (tall ? bar : 0)), std::min(room.height(), full.height() + (narrow ? bar : 0)));
+    }
+    resize(view + chrome);
+    setFixedSize(size());
+    moveOntoScreen();
 }
 
 void Window::setContentBackground(const QColor &color)
@@ -429,6 +508,10 @@ void Window::keepTopOnScreen()
 void Window::fitToScreen()
 {
     if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    if (m_scroll) {
+        fitScrolledToScreen();
         return;
     }
     const QList<QRect> areas = screenAreas();

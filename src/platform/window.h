@@ -15,6 +15,7 @@
 #include <utility>
 
 class QPushButton;
+class QScrollArea;
 
 namespace platform
 {
@@ -124,6 +125,10 @@ public:
     void fitToScreen();
     // The same without changing the size: a frame larger than the area stands at its top left.
     void moveOntoScreen();
+    // Makes a window of a fixed content size scroll its content where the screen's free area is
+    // smaller than the window: resizeContent() and fitToScreen() then fix the window at the
+    // content's size, or at what of it fits, with scroll bars for the rest.
+    void scrollContentWhenCut();
 
     // Whether the window manager sizes the window now: maximised or in full screen.
     [[nodiscard]] bool isZoomed() const;
@@ -216,8 +221,12 @@ private:
     [[nodiscard]] QRect framed() const;
     void layoutControls();
     void bringToFront();
+    // The widget the window's layout sizes: the content, or the scroll area that holds it.
+    [[nodiscard]] QWidget *centralArea() const;
+    void fitScrolledToScreen();
 
     QWidget *m_content = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QSize m_designSize;
     QList<Placement> m_placements;
     bool m_opened = false;

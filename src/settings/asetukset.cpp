@@ -189,6 +189,8 @@ asetukset::asetukset(App &app, QWidget *parent)
         EnableMenuItems();
     });
     setDesignSize(asetusasettelu::asetteluKoko);
+    // The tallest pages are higher than a low screen.
+    scrollContentWhenCut();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
@@ -587,10 +589,7 @@ void asetukset::naytaSivu(int sivuarvo)
     }
     PagePanel1->setCurrentIndex(sivuarvo);
     m_app.asetuksetSivu = sivuarvo;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resizeContent(koko);
-    setFixedSize(size());
     for (int i = 0; i < asetusasettelu::sivujenMaara; ++i) {
         if (QWidget *p = ohjain(u"PainikeKangas", i)) {
             p->update();

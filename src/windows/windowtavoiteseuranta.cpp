@@ -52,6 +52,8 @@ WindowTavoiteSeuranta::WindowTavoiteSeuranta(App &app, QWidget *parent)
     MenuBar12::shared().createMenuBar(this);
     setDesignSize(QSize(656, 930));
     content()->setFixedSize(656, 930);
+    // Taller than many screens.
+    scrollContentWhenCut();
     TavoiteSeuranta1 = new TavoiteSeuranta(app, content());
     TavoiteSeuranta1->setObjectName(u"TavoiteSeuranta1"_s);
     place(TavoiteSeuranta1, QRect(0, 30, 656, 900), platform::anchorAll);

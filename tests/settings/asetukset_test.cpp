@@ -10,6 +10,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/varikangas.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -575,6 +576,42 @@ TEST_F(Asetukset, OpensCentredAtItsLaidOutSizeWithoutATop)
         app.asetuksetSivu = 3;
         app.asetuksetIkkunanPaikka = paikka;
         EXPECT_EQ(avaa().pos(), keskella);
+        ikkuna.reset();
+    }
+}
+
+// On a screen lower than the tall pages the window stays within the free area, keeps each page's
+// content size and scrolls to its lowest controls; on a large screen it is the page's own size.
+TEST_F(Asetukset, OnALowScreenThePagesScrollAndOnALargeOneTheWindowKeepsItsSize)
+{
+    struct Naytto
+    {
+        QRect alue;
+        bool matala;
+    };
+    for (const Naytto n : {Naytto {QRect(0, 27, 1280, 693), true}, Naytto {QRect(0, 0, 1920, 1200), false}}) {
+        SCOPED_TRACE(n.alue.height());
+        const testing_support::ScreenAreas naytto({n.alue});
+        app.asetuksetSivu = 0;
+        asetukset &w = avaa();
+        auto *vieritys = w.findChild<QScrollArea *>(u"contentScroll"_s);
+        ASSERT_TRUE(vieritys);
+        for (int sivu = 0; sivu < asetusasettelu::sivujenMaara; ++sivu) {
+            SCOPED_TRACE(sivu);
+            QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+            QCoreApplication::processEvents();
+            const QSize koko = asetusasettelu::sivunKoko(sivu);
+            EXPECT_EQ(w.content()->size(), koko);
+            EXPECT_TRUE(n.alue.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << w.frameGeometry().height();
+            EXPECT_EQ(w.minimumSize(), w.maximumSize());
+            EXPECT_FALSE(vieritys->horizontalScrollBar()->isVisible());
+            const bool vierittyy = koko.height() + w.height() - vieritys->height() + w.titleBarHeight() > n.alue.height();
+            EXPECT_EQ(vieritys->verticalScrollBar()->isVisible(), vierittyy);
+            if (!n.matala) {
+                EXPECT_EQ(vieritys->viewport()->size(), koko);
+            }
+            EXPECT_TRUE(testing_support::farCornerReachable(vieritys));
+        }
         ikkuna.reset();
     }
 }

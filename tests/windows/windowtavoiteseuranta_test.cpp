@@ -2,6 +2,7 @@
 
 #include "canvases/tavoiteseuranta.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfDocument>
@@ -19,6 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -83,6 +87,32 @@ TEST_F(Tavoiteseuranta, OpensOnTheCurrentMonthInWhite)
     EXPECT_EQ(kangas()->pohjavari(), QColor(Qt::white));
     EXPECT_EQ(ikkuna->content()->size(), QSize(656, 930));
     EXPECT_EQ(ikkuna->windowTitle(), u"Tavoiteseuranta"_s);
+}
+
+// The 930-pixel content is taller than many screens: there the window fits the free area and
+// scrolls down to the chart's bottom; on a large screen it is the content's own size.
+TEST_F(Tavoiteseuranta, OnALowScreenTheChartScrollsAndOnALargeOneTheWindowKeepsItsSize)
+{
+    for (const QRect alue : {QRect(0, 27, 1280, 693), QRect(0, 0, 1920, 1200)}) {
+        SCOPED_TRACE(alue.height());
+        const testing_support::ScreenAreas naytto({alue});
+        WindowTavoiteSeuranta &w = avaa();
+        QCoreApplication::processEvents();
+        auto *vieritys = w.findChild<QScrollArea *>(u"contentScroll"_s);
+        ASSERT_TRUE(vieritys);
+        EXPECT_EQ(w.content()->size(), QSize(656, 930));
+        EXPECT_TRUE(alue.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << w.frameGeometry().height();
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_FALSE(vieritys->horizontalScrollBar()->isVisible());
+        const bool matala = alue.height() < 1000;
+        EXPECT_EQ(vieritys->verticalScrollBar()->isVisible(), matala);
+        if (!matala) {
+            EXPECT_EQ(vieritys->viewport()->size(), QSize(656, 930));
+        }
+        EXPECT_TRUE(testing_support::farCornerReachable(vieritys));
+        EXPECT_EQ(kangas()->geometry(), QRect(0, 30, 656, 900));
+        ikkuna.reset();
+    }
 }
 
 TEST_F(Tavoiteseuranta, CyanColoursTheFieldAndTheBands)
