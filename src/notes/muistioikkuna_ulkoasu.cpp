@@ -1,4 +1,5 @@
 #include "muistioikkuna.h"
+#include "canvases/luettavakangas.h"
 #include "state/app.h"
 #include "ui/pictures.h"
 
@@ -8,6 +9,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -15,7 +18,9 @@ namespace
 
 // A heading strip: filled with the settings' heading colour, in the light and the dark
 // appearance alike.
-class Otsakekangas : public QWidget
+class Otsakekangas
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
     Otsakekangas(const App &app, QWidget *parent)
@@ -24,12 +29,14 @@ public:
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        kaytaLiittymaa();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter(this).fillRect(rect(), m_app.pohjavari);
+        ilmoitaMuutoksesta(this);
     }
 
 private:
@@ -42,7 +49,25 @@ void muistioikkuna::rakennaOtsakkeet()
 {
     const std::array<QRect, 2> paikat {QRect(19, 8, 658, 20), QRect(19, 61, 658, 20)};
     for (int i = 0; i < 2; ++i) {
-        kangas[i] = new Otsakekangas(m_app, content());
+        auto *otsake = new Otsakekangas(m_app, content());
+        // Named by the headings that stand on it, left to right.
+        otsake->nimi = [this, otsake] {
+            QList<const QLabel *> paalla;
+            for (const QLabel *otsikko : Otsikko) {
+                if (otsikko && otsikko->geometry().intersects(otsake->geometry())) {
+                    paalla << otsikko;
+                }
+            }
+            std::ranges::sort(paalla, {}, [](const QLabel *l) {
+                return l->x();
+            });
+            QStringList nimet;
+            for (const QLabel *l : paalla) {
+                nimet << l->text();
+            }
+            return nimet.join(u", "_s);
+        };
+        kangas[i] = otsake;
         kangas[i]->setObjectName(u"kangas_"_s + QString::number(i));
         place(kangas[i], paikat[i], platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
     }

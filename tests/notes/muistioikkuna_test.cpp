@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -1859,4 +1860,21 @@ TEST_F(Muistio, ADoubleClickedHitShowsInTheWindowTitledAfterItsFile)
     EXPECT_EQ(avaukset[0][0].toString(), tiedosto);
     EXPECT_EQ(avaukset[0][1].toString(), u"2"_s);
     EXPECT_EQ(kentta(muistio, 0)->text(), u"yksi"_s);
+}
+
+// Assistive technology reads each heading strip by the headings standing on it, left to right.
+TEST_F(Muistio, EachHeadingStripIsReadByItsHeadings)
+{
+    muistioikkuna *w = avaa();
+    const struct {
+        const char *kangas;
+        QString nimi;
+    } tapaukset[] = {{"kangas_0", u"Aihe, Päivä"_s}, {"kangas_1", u"Listaus, Teksti"_s}};
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.kangas);
+        QAccessibleInterface *otsake = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(QString::fromLatin1(t.kangas)));
+        ASSERT_TRUE(otsake);
+        EXPECT_EQ(otsake->text(QAccessible::Name), t.nimi);
+        EXPECT_EQ(otsake->text(QAccessible::Description), QString());
+    }
 }
