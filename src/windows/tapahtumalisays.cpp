@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "canvases/varikangas.h"
 #include "platform/clearbutton.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
@@ -188,18 +189,34 @@ Varikangas::Varikangas(tapahtumalisays *ikkuna, QWidget *parent)
     , m_ikkuna(ikkuna)
 {
     setFocusPolicy(Qt::NoFocus);
+    kaytaLiittymaa();
 }
 
 Varikangas::~Varikangas() = default;
 
+QString Varikangas::luettavaNimi() const
+{
+    return text::t(u"globaalitTermit.Vari");
+}
+
+QString Varikangas::luettavaKuvaus() const
+{
+    return varikangas::variTekstina(vari());
+}
+
+QColor Varikangas::vari() const
+{
+    const QString teksti = m_ikkuna->variTekstina();
+    return teksti.isEmpty() ? QColor(255, 255, 255) : platform::colorFromText(teksti).value_or(QColor(255, 255, 255));
+}
+
 void Varikangas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QString teksti = m_ikkuna->variTekstina();
-    const QColor vari = teksti.isEmpty() ? QColor(255, 255, 255) : platform::colorFromText(teksti).value_or(QColor(255, 255, 255));
-    p.fillRect(rect(), vari);
+    p.fillRect(rect(), vari());
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    ilmoitaMuutoksesta(this);
 }
 
 void Varikangas::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "canvases/luettavakangas.h"
+
+#include <QColor>
 #include <QWidget>
 
 class tapahtumalisays;
@@ -33,12 +36,18 @@ private:
 };
 
 // The swatch of the marking colour in the event fields; a click inside it opens the colour picker.
-class Varikangas : public QWidget
+class Varikangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 public:
     Varikangas(tapahtumalisays *ikkuna, QWidget *parent);
     ~Varikangas() override;
+
+    // Named as a colour; read by the marking colour's text, white when none is set.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,6 +55,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    [[nodiscard]] QColor vari() const;
+
     tapahtumalisays *m_ikkuna;
 };
 

@@ -1,5 +1,6 @@
 #include "vuosikalenteri2.h"
 
+#include "canvases/luettavakangas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
@@ -25,7 +26,9 @@ namespace
 {
 
 // The header strip: the window paints it and takes its presses.
-class Otsikkokentta : public QWidget
+class Otsikkokentta
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
     Otsikkokentta(Vuosikalenteri2 *ikkuna, QWidget *parent)
@@ -34,6 +37,7 @@ public:
     {
         setAttribute(Qt::WA_TranslucentBackground);
         setFocusPolicy(Qt::NoFocus);
+        kaytaLiittymaa();
     }
 
 protected:
@@ -41,6 +45,7 @@ protected:
     {
         QPainter p(this);
         m_ikkuna->piirraOtsikko(p, size());
+        ilmoitaMuutoksesta(this);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -102,7 +107,12 @@ void Vuosikalenteri2::rakennaOhjaimet()
         ikkunakomennot::valitaPyynnot(kuukausi, this);
         m_kuukaudet.at(std::size_t(i)) = kuukausi;
     }
-    Canvas1 = new Otsikkokentta(this, content());
+    auto *otsikko = new Otsikkokentta(this, content());
+    // Read as the year heading it paints.
+    otsikko->nimi = [this] {
+        return vuosikalenteri::otsikko(m_kalenterinVuosi);
+    };
+    Canvas1 = otsikko;
     Canvas1->setObjectName(u"Canvas1"_s);
     place(Canvas1, QRect(20, 12, 1244, 49), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
 

@@ -22,6 +22,7 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -928,8 +929,14 @@ TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
     w->Varikangas_MouseUp(0, 5);
     EXPECT_TRUE(w->variTekstina().isEmpty());
 
+    QAccessibleInterface *luettava = QAccessible::queryAccessibleInterface(control(w, u"Varikangas"));
+    ASSERT_TRUE(luettava);
+    EXPECT_EQ(luettava->text(QAccessible::Name), u"Väri"_s);
+    EXPECT_EQ(luettava->text(QAccessible::Description), u"255,255,255"_s) << "no colour reads as the white it shows";
+
     QTest::mouseClick(control(w, u"Varikangas"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w->variTekstina(), u"&h3366CC"_s);
+    EXPECT_EQ(luettava->text(QAccessible::Description), u"51,102,204"_s);
     EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"&h3366CC"_s);
     ASSERT_EQ(app.merkintaVarit.size(), 1);
     ASSERT_EQ(comboBox(w, u"VariPoppari")->count(), 1);

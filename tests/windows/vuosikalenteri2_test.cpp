@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -162,6 +163,16 @@ TEST_F(Vuosikalenteri2Ikkuna, YearsDownToBelowZeroDraw)
         EXPECT_FALSE(kuva.isNull());
     }
     EXPECT_EQ(w->kalenterinVuosi(), -2);
+}
+
+// Assistive technology reads the heading strip as the year it paints, also after a step.
+TEST_F(Vuosikalenteri2Ikkuna, TheHeadingReadsAsTheYearShown)
+{
+    QAccessibleInterface *luettava = QAccessible::queryAccessibleInterface(otsikko());
+    EXPECT_EQ(luettava->role(), QAccessible::StaticText);
+    EXPECT_EQ(luettava->text(QAccessible::Name), u"2025"_s);
+    w->asetaVuosi(7);
+    EXPECT_EQ(luettava->text(QAccessible::Name), u"0007"_s);
 }
 
 TEST_F(Vuosikalenteri2Ikkuna, PrintsOneLandscapePageInItsOwnProportions)
