@@ -1,5 +1,6 @@
 #include "luettavakangas.h"
 
+#include "almanac/globaalitermit.h"
 #include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
 
@@ -73,10 +74,8 @@ namespace luettava
 
 QStringList rivit(const QString &teksti)
 {
-    QString t = teksti;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList tulos;
-    for (const QString &rivi : t.split(u'\n')) {
+    for (const QString &rivi : globaalitTermit::KorjaaEndofline(teksti).split(u'\n')) {
         if (const QString r = rivi.trimmed(); !r.isEmpty()) {
             tulos << r;
         }
