@@ -248,4 +248,9 @@ QPoint naytonsaastajanPaikka(QSize alue, double satunnainenX, double satunnainen
     return QPoint(akseli(alue.width(), satunnainenX), akseli(alue.height(), satunnainenY));
 }
 
+QString luettavaAika(const platform::Date &aika)
+{
+    return QString::asprintf("klo %d.%02d.%02d", aika.hour(), aika.minute(), aika.second());
+}
+
 } // namespace kellopiirto

@@ -74,4 +74,7 @@ inline constexpr int pieninSivu = 200;
 [[nodiscard]] QPoint naytonsaastajanAlku(QSize alue);
 [[nodiscard]] QPoint naytonsaastajanPaikka(QSize alue, double satunnainenX, double satunnainenY);
 
+// The time a clock shows, as assistive technology reads it: "klo 9.05.07".
+[[nodiscard]] QString luettavaAika(const platform::Date &aika);
+
 } // namespace kellopiirto

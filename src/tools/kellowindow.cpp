@@ -64,8 +64,7 @@ public:
     }
     [[nodiscard]] QString luettavaKuvaus() const override
     {
-        const platform::Date nyt = platform::Date::now();
-        return QString::asprintf("klo %d.%02d.%02d", nyt.hour(), nyt.minute(), nyt.second());
+        return kellopiirto::luettavaAika(platform::Date::now());
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "windowkellonaytonsaastaja.h"
 
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -24,7 +25,10 @@ QSize paanaytonAlue()
     return alueet.isEmpty() ? QSize(1024, 768) : alueet.first().size();
 }
 
-class NaytonsaastajanKangas : public QWidget
+// Read on demand, as the clock window's canvas: it repaints every second.
+class NaytonsaastajanKangas
+    : public QWidget
+    , public LuettavaKangas
 {
 public:
     explicit NaytonsaastajanKangas(WindowKelloNaytonSaastaja &ikkuna)
@@ -34,6 +38,16 @@ public:
         setObjectName(u"Canvas1"_s);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        kaytaLiittymaa();
+    }
+
+    [[nodiscard]] QString luettavaNimi() const override
+    {
+        return text::t(u"globaalitTermit.IkkunaMenuClock_kello");
+    }
+    [[nodiscard]] QString luettavaKuvaus() const override
+    {
+        return kellopiirto::luettavaAika(platform::Date::now());
     }
 
 protected:

@@ -85,14 +85,31 @@ Lippukangas::Lippukangas(IsoKalenteriIkkuna *ikkuna, int index, QWidget *parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    kaytaLiittymaa();
 }
 
 Lippukangas::~Lippukangas() = default;
 
-void Lippukangas::paintEvent(QPaintEvent *)
+bool Lippukangas::nakyy() const
 {
     const PaivaKalenteriCanvas *otsake = m_ikkuna->Nimipaivatiedot[std::size_t(m_index)];
-    if (m_index < 1 || !otsake || !otsake->liputuspaiva || m_ikkuna->PagePanel1->currentIndex() != 0) {
+    return m_index >= 1 && otsake && otsake->liputuspaiva && m_ikkuna->PagePanel1->currentIndex() == 0;
+}
+
+QString Lippukangas::luettavaNimi() const
+{
+    return nakyy() ? text::t(u"globaalitTermit.Liputus") : QString();
+}
+
+QString Lippukangas::luettavaKuvaus() const
+{
+    return nakyy() ? m_ikkuna->Nimipaivatiedot[std::size_t(m_index)]->pyhapaivanNimi : QString();
+}
+
+void Lippukangas::paintEvent(QPaintEvent *)
+{
+    ilmoitaMuutoksesta(this);
+    if (!nakyy()) {
         return;
     }
     const auto &liput = Lipunnosto::liput();
@@ -215,6 +232,7 @@ PaivaKalenteriCanvas *IsoKalenteriIkkuna::uusiOtsake(int i, QWidget *vanhempi)
     otsake->installEventFilter(this);
     Nimipaivatiedot[std::size_t(i)] = otsake;
     auto *lippu = new isokalenteri_p::Lippukangas(this, i, otsake);
+    lippu->setObjectName(u"Lippukangas%1"_s.arg(i));
     lippu->setGeometry(1, 1, 17, 15);
     Lippukangas[std::size_t(i)] = lippu;
     return otsake;

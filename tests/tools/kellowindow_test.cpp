@@ -497,4 +497,10 @@ TEST_F(KelloTest, AssistiveTechnologyReadsTheTimeOnTheFace)
     EXPECT_EQ(taulu->text(QAccessible::Description), u"klo 9.05.07"_s);
     nyt.set(QDateTime(QDate(2025, 3, 4), QTime(23, 59, 59)));
     EXPECT_EQ(taulu->text(QAccessible::Description), u"klo 23.59.59"_s);
+    // The full-screen clock reads as the same clock.
+    WindowKelloNaytonSaastaja kokoNaytto(app);
+    QAccessibleInterface *koko = QAccessible::queryAccessibleInterface(kokoNaytto.findChild<QWidget *>(u"Canvas1"_s));
+    ASSERT_TRUE(koko);
+    EXPECT_EQ(koko->text(QAccessible::Name), u"Kello"_s);
+    EXPECT_EQ(koko->text(QAccessible::Description), u"klo 23.59.59"_s);
 }

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -800,6 +801,24 @@ TEST_F(IsoKalenteri, FlagsWaveInStepOnFlagDaysOnly)
     }
     w->LiputusTimeri_Action();
     EXPECT_EQ(w->mikalippu, 1);
+}
+
+// The flag in a header's corner is read as the flag day it marks, and as nothing where none shows.
+TEST_F(IsoKalenteri, AssistiveTechnologyReadsTheFlagOnlyWhereItShows)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    const auto luku = [w](int i, QAccessible::Text laji) {
+        QAccessibleInterface *lippu = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(u"Lippukangas%1"_s.arg(i)));
+        return lippu ? lippu->text(laji) : u"(ei lippua)"_s;
+    };
+    ASSERT_TRUE(otsakkeet(w)[2]->liputuspaiva); // 4 June
+    EXPECT_EQ(luku(2, QAccessible::Name), u"Liputus"_s);
+    EXPECT_EQ(luku(2, QAccessible::Description), u"Puol. voim. lippuj. p."_s); // as the header shows it
+    EXPECT_EQ(luku(3, QAccessible::Name), QString());
+    EXPECT_EQ(luku(3, QAccessible::Description), QString());
+    // The notes page hides the flags.
+    sivut(w)->setCurrentIndex(1);
+    EXPECT_EQ(luku(2, QAccessible::Name), QString());
 }
 
 TEST_F(IsoKalenteri, TheBannerScrollsAndItsMenuSwitches)
