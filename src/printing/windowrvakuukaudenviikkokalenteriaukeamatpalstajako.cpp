@@ -87,7 +87,8 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaYlaosa()
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaValilehdet()
 {
     QWidget *c = content();
-    TabPanel1 = ohjain<QTabWidget>(c, u"TabPanel1"_s, jarjestelma(13));
+    // Only the date field and the buttons take the system font; the tabs the small one.
+    TabPanel1 = ohjain<QTabWidget>(c, u"TabPanel1"_s, jarjestelma(11));
     for (const QStringView nimi : {u"TulostaSivunErissa", u"kViikko_A4_aukeamalla", u"kKuukauden_viikot"}) {
         TabPanel1->addTab(new QWidget, teksti(nimi));
     }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 using namespace Qt::StringLiterals;
 using viikkopalstat::Lohko;
 using viikkopalstat::Palsta;
@@ -198,4 +201,78 @@ TEST(Asettelu, HeadingsNameTheWeekMonthAndYear)
     EXPECT_EQ(viikkopalstat::otsikkoteksti(platform::Date(2024, 1, 29)), u"Viikko 5   Tammikuu 2024"_s);
     EXPECT_EQ(viikkopalstat::otsikkoteksti(platform::Date(2024, 2, 1)), u"Viikko 5   Helmikuu 2024"_s);
     EXPECT_EQ(viikkopalstat::otsikkoteksti(platform::Date(2024, 12, 30)), u"Viikko 1   Joulukuu 2024"_s);
+}
+
+// A day column drawn at two device units a point (144 dots per inch): its frames in the chosen
+// colour, their top 15 device units (not points) below 84.6 points, and its black heading centred
+// 2 points above its first box.
+TEST(PaivanPalsta, FramesAndHeadingStandWhereTheColumnFormPutsThem)
+{
+    struct Case {
+        const char *name;
+        platform::Date paiva;
+        bool yhdistetty;
+        double leveys; // device units
+        QList<int> vaakaviivat; // rows of the frames' horizontal edges
+        double pohja; // the heading's baseline
+    };
+    const Case cases[] = {
+        {"Saturday in its own column", platform::Date(2025, 1, 4), false, 173.2, {184, 494, 804, 1114}, 165.2},
+        {"Saturday in the upper half", platform::Date(2025, 1, 4), true, 225.6, {184, 649}, 165.2},
+        {"Sunday in the lower half", platform::Date(2025, 1, 5), true, 225.6, {649, 1114}, 630.5},
+        {"Monday beside a shared weekend", platform::Date(2025, 1, 6), true, 225.6, {184, 494, 804, 1114}, 165.2},
+    };
+    constexpr double vasen = 20;
+    const viikkopalstat::Sisalto sisalto {nullptr, false, 4};
+    const auto vihrea = [](QRgb p) {
+        return (p & 0xFFFFFF) == 0x00FF00;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage kuva(300, 1200, QImage::Format_RGB32);
+        kuva.fill(Qt::white);
+        QPainter g(&kuva);
+        g.setRenderHint(QPainter::TextAntialiasing, false);
+        viikkopalstat::PJ_TulostaYksiPaiva(g, {2, 2, 0, 0}, sisalto, c.paiva, vasen, c.yhdistetty);
+        EXPECT_EQ(g.pen().color(), QColor(Qt::black));
+        g.end();
+
+        const int keski = int(vasen + c.leveys / 2);
+        QList<int> rivit;
+        for (int y = 0; y < kuva.height(); ++y) {
+            if (vihrea(kuva.pixel(keski, y)) && (rivit.isEmpty() || rivit.constLast() < y - 1)) {
+                rivit.append(y);
+            }
+        }
+        ASSERT_EQ(rivit.size(), c.vaakaviivat.size());
+        for (qsizetype i = 0; i < rivit.size(); ++i) {
+            EXPECT_NEAR(rivit.at(i), c.vaakaviivat.at(i), 1);
+        }
+        QList<int> reunat;
+        const int y = (c.vaakaviivat.at(0) + c.vaakaviivat.at(1)) / 2;
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (vihrea(kuva.pixel(x, y)) && (reunat.isEmpty() || reunat.constLast() < x - 1)) {
+                reunat.append(x);
+            }
+        }
+        ASSERT_EQ(reunat.size(), 2);
+        EXPECT_NEAR(reunat.at(0), vasen, 1);
+        EXPECT_NEAR(reunat.at(1), vasen + c.leveys, 1);
+
+        int alin = -1;
+        int oikein = -1;
+        int vasemmin = kuva.width();
+        for (int yy = 0; yy < c.vaakaviivat.at(0); ++yy) {
+            for (int x = 0; x < kuva.width(); ++x) {
+                if (qGray(kuva.pixel(x, yy)) < 80) {
+                    alin = yy;
+                    vasemmin = std::min(vasemmin, x);
+                    oikein = std::max(oikein, x);
+                }
+            }
+        }
+        // No descenders in the day's digits and name: the lowest dark row sits on the baseline.
+        EXPECT_NEAR(alin, c.pohja - 1, 2);
+        EXPECT_NEAR((vasemmin + oikein) / 2.0, vasen + c.leveys / 2, 3);
+    }
 }

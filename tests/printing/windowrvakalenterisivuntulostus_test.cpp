@@ -2,6 +2,7 @@
 
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -215,6 +216,29 @@ TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
         EXPECT_EQ(w->content()->height(), k.korkeus);
         EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonSulje"_s)->isVisible(), k.sivu == 0);
         EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->isVisible(), k.sivu == 2);
+        // The buttons follow the lower edge, 40 points above it.
+        for (const char16_t *nimi : {u"PushButtonSulje", u"PushButtonSulje1", u"PushButtonSulje2", u"PushButtonTulosta", u"PushButtonTulostaMikro"}) {
+            EXPECT_EQ(ohjain<QPushButton>(w, QString::fromUtf16(nimi))->geometry().bottom() + 1, k.korkeus - 40) << k.sivu;
+        }
+    }
+}
+
+TEST_F(Paivasivut, TabGoesThroughTheUpperFieldsThenTheShownPagesControls)
+{
+    const QStringList ylaosa = {u"TextFieldMontaPaivaa"_s, u"CheckBoxTulostaMyosKuvaus"_s, u"CheckBoxNaytaAjat"_s, u"PopupMenuVariValinta"_s, u"TabPanel1"_s};
+    const struct {
+        int sivu;
+        QStringList sivulla;
+    } sivut[] = {
+        {0, {u"PushButtonTulosta"_s, u"PushButtonSulje"_s}},
+        {1, {u"PushButtonTulosta4kerrallaan"_s, u"PushButtonSulje1"_s}},
+        {2, {u"PopupMenuPienenna"_s, u"PushButtonSulje2"_s, u"PushButtonTulostaMikro"_s, u"TextFieldYlakorjaus"_s, u"TextFieldVasenkorjaus"_s}},
+    };
+    auto *w = avaa();
+    for (const auto &s : sivut) {
+        ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(s.sivu);
+        const QStringList odotettu = ylaosa + s.sivulla + QStringList {u"TextFieldAlkupaiva"_s};
+        EXPECT_EQ(testing_support::tabRoute(w, ohjain<QLineEdit>(w, u"TextFieldAlkupaiva"_s), int(odotettu.size())).join(u", "), odotettu.join(u", ")) << s.sivu;
     }
 }
 

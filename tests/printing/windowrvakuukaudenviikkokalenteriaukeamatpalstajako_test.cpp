@@ -2,6 +2,7 @@
 
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -142,6 +143,27 @@ TEST_F(Palstajako, OpensWithTwoColumnsAndTheTabSetsTheHeight)
     ohjain<QRadioButton>(w, u"RadioButton1palsta"_s)->setChecked(true);
     w->close();
     EXPECT_TRUE(ohjain<QRadioButton>(avaa(), u"RadioButton2palstaa"_s)->isChecked());
+}
+
+TEST_F(Palstajako, TabGoesThroughTheDateTheTabsAndTheShownPageThenTheChoices)
+{
+    const struct {
+        int sivu;
+        QStringList sivulla;
+        QStringList viikonloppu;
+    } sivut[] = {
+        {0, {u"PushButtonTulosta"_s, u"PushButtonSulje"_s}, {u"RadioButton2palstaa"_s}},
+        {1, {u"PushButtonTulosta1"_s, u"PushButtonSulje1"_s}, {u"RadioButton2palstaa"_s}},
+        // The month's weeks hide the weekend choice.
+        {2, {u"PushButtonSulje3"_s, u"PushButtonTulosta4kerrallaan1"_s}, {}},
+    };
+    auto *w = avaa();
+    for (const auto &s : sivut) {
+        ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(s.sivu);
+        const QStringList odotettu = QStringList {u"CheckBoxTulostaTapahtumat"_s, u"TabPanel1"_s} + s.sivulla + QStringList {u"PopupMenuVariValinta"_s}
+            + s.viikonloppu + QStringList {u"TextField1"_s};
+        EXPECT_EQ(testing_support::tabRoute(w, ohjain<QLineEdit>(w, u"TextField1"_s), int(odotettu.size())).join(u", "), odotettu.join(u", ")) << s.sivu;
+    }
 }
 
 TEST_F(Palstajako, SettingsAreSharedWithTheSpreadWindow)
