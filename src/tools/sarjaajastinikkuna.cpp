@@ -1,5 +1,6 @@
 #include "sarjaajastinikkuna.h"
 
+#include "canvases/luettavakangas.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
@@ -60,9 +61,29 @@ bool onVientitiedosto(const QString &tiedosto)
     return teksti && sarjaajastus::lueVienti(*teksti);
 }
 
+// One line a step: its number, its length as the ring counts it, and the text it speaks.
+QString luettavatAskeleet(const QList<sarjaajastus::Askel> &askeleet)
+{
+    QStringList rivit;
+    for (qsizetype i = 0; i < askeleet.size(); ++i) {
+        QStringList osat {QString::number(i + 1) + u'.'};
+        if (const qint64 sekunnit = askeleet[i].sekunnit(); sekunnit > 0) {
+            osat << ajanesitys::aikaTeksti(sekunnit);
+        }
+        if (const QStringList puhe = luettava::rivit(askeleet[i].puhe); !puhe.isEmpty()) {
+            osat << puhe.join(u' ');
+        }
+        rivit << osat.join(u' ');
+    }
+    return rivit.join(u'\n');
+}
+
 // The base canvas the steps stand on: its mouse drives the dragging of steps in the window. A
 // press on a step's background reaches it, since the steps take no mouse events themselves.
-class Pohjakangas : public QWidget
+// Assistive technology reads it as the window's title and one line per step.
+class Pohjakangas
+    : public QWidget
+    , public KerrottuKangas
 {
 public:
     Pohjakangas(SarjaAjastinIkkuna *ikkuna, QWidget *parent)
@@ -71,9 +92,25 @@ public:
     {
         setObjectName(u"PohjaKangas"_s);
         setFocusPolicy(Qt::NoFocus);
+        nimi = [ikkuna] {
+            return ikkuna->windowTitle();
+        };
+        kuvaus = [ikkuna] {
+            return luettavatAskeleet(ikkuna->sarja());
+        };
+        kaytaLiittymaa();
+    }
+
+    void kerroMuutoksesta()
+    {
+        ilmoitaMuutoksesta(this);
     }
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ilmoitaMuutoksesta(this);
+    }
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {
@@ -103,6 +140,13 @@ protected:
 private:
     SarjaAjastinIkkuna *m_ikkuna;
 };
+
+void kerroPohjasta(QWidget *pohja)
+{
+    if (auto *kangas = dynamic_cast<Pohjakangas *>(pohja)) {
+        kangas->kerroMuutoksesta();
+    }
+}
 
 } // namespace
 
@@ -209,6 +253,7 @@ void SarjaAjastinIkkuna::asetaTallennettu(qint64 id, const QString &nimi)
     m_id = id;
     m_nimi = nimi;
     setWindowTitle(sarjaajastus::otsikko(nimi));
+    kerroPohjasta(PohjaKangas);
 }
 
 TapahtumaKohde *SarjaAjastinIkkuna::uusiAskel()
@@ -261,6 +306,7 @@ void SarjaAjastinIkkuna::asetaKorkeus()
     m_rullausMaksimi = kangas - m_korkeus;
     m_rullaus->setMaximum(std::max(0, m_rullausMaksimi));
     m_rullaus->setVisible(m_korkeus < kangas);
+    kerroPohjasta(PohjaKangas);
 }
 
 // The main screen's free height less the window's title, menu bar and toolbar: the room of the list.
@@ -344,6 +390,7 @@ void SarjaAjastinIkkuna::askelMuuttui(TapahtumaKohde *askel)
     if (m_naytto) {
         m_naytto->kangas()->MaksimiSekunnit = MaksimiaikaYhteensa();
     }
+    kerroPohjasta(PohjaKangas);
 }
 
 void SarjaAjastinIkkuna::SeuraavaTapahtumaKohde(TapahtumaKohde *askel, bool taakse)
@@ -386,6 +433,7 @@ void SarjaAjastinIkkuna::PoistaJaTyhjenna()
     m_askeleet.first()->TyhjennaKentat();
     JarjestaListaUudelleen();
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
+    kerroPohjasta(PohjaKangas);
 }
 
 void SarjaAjastinIkkuna::SijoitaAvattuSarjaAjastusRyhma(const QList<sarjaajastus::Askel> &askeleet)

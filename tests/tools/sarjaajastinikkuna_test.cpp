@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -623,4 +624,42 @@ TEST_F(SarjaAjastin, APressOnAStepsBackgroundDragsTheStep)
     QTest::mouseMove(kangas, QPoint(52, 130));
     QTest::mouseRelease(kangas, Qt::LeftButton, {}, QPoint(52, 130));
     EXPECT_EQ(pituudet(w), QStringList({u"2"_s, u"3"_s, u"1"_s}));
+}
+
+// The step list is found as a screen reader finds it, down the window's tree, and reads its
+// steps as the window holds them: after a series is placed, a step is removed and one is named.
+TEST_F(SarjaAjastin, TheStepListReadsTheStepsItShows)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"3725"_s, u"Venyttely\nselkä suoraan"_s), askel({}), askel(u"45"_s, u"Lepo"_s)});
+    const std::function<QAccessibleInterface *(QAccessibleInterface *)> etsi = [&etsi](QAccessibleInterface *solmu) -> QAccessibleInterface * {
+        if (solmu->object() && solmu->object()->objectName() == u"PohjaKangas"_s) {
+            return solmu;
+        }
+        for (int i = 0; i < solmu->childCount(); ++i) {
+            if (QAccessibleInterface *loydetty = etsi(solmu->child(i))) {
+                return loydetty;
+            }
+        }
+        return nullptr;
+    };
+    QAccessibleInterface *lista = etsi(QAccessible::queryAccessibleInterface(w));
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->role(), QAccessible::StaticText);
+    const struct {
+        const char *nimi;
+        std::function<void()> muuta;
+        QString otsikko;
+        QString askeleet;
+    } tapaukset[] = {
+        {"as placed", [] {}, u"Sarja-ajastin"_s, u"1. 1:02:05 Venyttely selkä suoraan\n2.\n3. 45 Lepo"_s},
+        {"the empty step removed", [w] { w->poistaAskel(w->IkkunaLista()[1]); }, u"Sarja-ajastin"_s, u"1. 1:02:05 Venyttely selkä suoraan\n2. 45 Lepo"_s},
+        {"named", [w] { w->asetaTallennettu(4, u"Aamu"_s); }, u"Sarja-ajastin: Aamu"_s, u"1. 1:02:05 Venyttely selkä suoraan\n2. 45 Lepo"_s},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        t.muuta();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lista->text(QAccessible::Name), t.otsikko);
+        EXPECT_EQ(lista->text(QAccessible::Description), t.askeleet);
+    }
 }
