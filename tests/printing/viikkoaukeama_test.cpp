@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTranslator>
@@ -491,5 +492,123 @@ TEST(Viikonpaivat, NamesStandInsideTheirDayNumberBoxes)
             }
         }
         EXPECT_GT(loytyi, 20);
+    }
+}
+
+namespace
+{
+
+// The baseline of a 9-point word from its box (PT Sans Narrow's descent: 0.276 of the size).
+double pohja9(const Sana &s)
+{
+    return s.yMax - 0.276 * 9;
+}
+
+const Sana *sana(const QList<Sana> &kaikki, const QString &alku)
+{
+    for (const Sana &s : kaikki) {
+        if (s.teksti.startsWith(alku)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A block at (100, 100) on a page of points: rows 18.5172 apart, the first two at the block's x
+// and the rest 55 points left of it, a "+" below and left of row 6 for an eighth line; with
+// achievement rows the text rows narrow and the unit words stand 258 points in.
+TEST(Tapahtumalohko, RowsStandWhereTheBlockPutsThem)
+{
+    constexpr double rivi = 18.5172;
+    viikkoaukeama::Tapahtumataulu taulu;
+    QStringList rivit;
+    for (int i = 1; i <= 8; ++i) {
+        rivit << u"Rivi%1"_s.arg(i);
+    }
+    taulu[3][9] = rivit.join(u'\n');
+    taulu[3][10] = u"Pitkä rivi, joka ei mahdu kapeaan riviin vaan päättyy kolmeen pisteeseen ennen reunaa"_s;
+    const QString polku = testing_support::outputDir() + u"/tapahtumalohko.pdf"_s;
+    QFile::remove(polku);
+    {
+        QPdfWriter kirjoittaja(polku);
+        kirjoittaja.setPageSize(QPageSize(QPageSize::A4));
+        kirjoittaja.setPageOrientation(QPageLayout::Landscape);
+        kirjoittaja.setPageMargins(QMarginsF());
+        kirjoittaja.setResolution(72);
+        QPainter g(&kirjoittaja);
+        viikkoaukeama::TulostaTapahtuma(g, {&taulu, true, {}, {}, 0}, 3, 9, 100, 100, 1, 1);
+        kirjoittaja.newPage();
+        const viikkoaukeama::Sisalto saavutuksin {&taulu, true, {}, {{u"\u2615"_s, u"kuppia"_s}, {u"\u2693"_s, u"km"_s}}, 0};
+        viikkoaukeama::TulostaTapahtuma(g, saavutuksin, 3, 10, 100, 100, 1, 1);
+    }
+    const QList<Sana> s1 = sanat(polku, 1);
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        const Sana *r = sana(s1, u"Rivi%1"_s.arg(i));
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->xMin, i <= 2 ? 100 : 45, 1);
+        EXPECT_NEAR(pohja9(*r), 100 + (i - 1) * rivi, 0.6);
+    }
+    EXPECT_EQ(sana(s1, u"Rivi8"_s), nullptr);
+    const Sana *plus = sana(s1, u"+"_s);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_NEAR(plus->xMin, 38, 1);
+    EXPECT_NEAR(pohja9(*plus), 100 + 6 * rivi + 7, 0.6);
+
+    const QList<Sana> s2 = sanat(polku, 2);
+    const Sana *kuppia = sana(s2, u"kuppia"_s);
+    const Sana *km = sana(s2, u"km"_s);
+    ASSERT_TRUE(kuppia && km);
+    EXPECT_NEAR(kuppia->xMin, 358, 1);
+    EXPECT_NEAR(pohja9(*kuppia), 104, 0.6);
+    EXPECT_NEAR(pohja9(*km), 104 + rivi, 0.6);
+    // The long first line is cut to the narrowed row, 155 points, and ends with an ellipsis.
+    double oikein = 0;
+    QString viimeinen;
+    for (const Sana &s : s2) {
+        if (s.yMax < 104 && s.xMin >= 99 && s.xMax < 300) {
+            oikein = std::max(oikein, s.xMax);
+            viimeinen = s.teksti;
+        }
+    }
+    EXPECT_TRUE(viimeinen.endsWith(u'\u2026')) << viimeinen.toStdString();
+    EXPECT_LE(oikein, 255.5);
+}
+
+// What the block leaves for the next one: the 9-point text size whenever it set it, nothing when
+// it drew nothing; the painter's font and pen as they were.
+TEST(Tapahtumalohko, LeavesTheTextSizeOnlyWhenItPrinted)
+{
+    viikkoaukeama::Tapahtumataulu taulu;
+    taulu[5][2] = u"09:00–10:00 • Kokous"_s;
+    const QList<viikkoaukeama::Saavutus> kaksi = {{u"\u2615"_s, u"kuppia"_s}, {u"\u2693"_s, u"km"_s}};
+    struct Case {
+        const char *name;
+        viikkoaukeama::Sisalto sisalto;
+        int paiva;
+        std::optional<double> koko;
+    };
+    const Case cases[] = {
+        {"nothing to print", {&taulu, false, {}, {}, 0}, 2, std::nullopt},
+        {"achievement rows only", {&taulu, false, {}, kaksi, 0}, 2, 9},
+        {"events on, an empty day", {&taulu, true, {}, {}, 0}, 3, 9},
+        {"events on, a day with a line", {&taulu, true, {}, {}, 0}, 2, 9},
+        {"field texts", {&taulu, false, {u"Kirjoita"_s}, {}, 0}, 2, 9},
+    };
+    constexpr double s = 300.0 / 72;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage kuva(600, 600, QImage::Format_RGB32);
+        QPainter g(&kuva);
+        QFont fontti = g.font();
+        fontti.setPixelSize(31);
+        g.setFont(fontti);
+        g.setPen(QPen(Qt::red, 3));
+        EXPECT_EQ(viikkoaukeama::TulostaTapahtuma(g, c.sisalto, 5, c.paiva, 300, 100, s, s), c.koko);
+        EXPECT_EQ(g.font().pixelSize(), 31);
+        EXPECT_EQ(g.pen().color(), QColor(Qt::red));
+        EXPECT_EQ(g.pen().widthF(), 3);
     }
 }

@@ -46,6 +46,8 @@ TEST(RivitaTeksti, BreaksWhereThePrintedLineEnds)
         {"http address unchanged when it fits", u"http://x.fi/abc"_s, 1000, {u"http://x.fi/abc"_s}},
         {"http address breaks after a slash, closed up", u"http://x.fi/abc"_s, 80, {u"http:/"_s, u"/x.fi/"_s, u"abc"_s}},
         {"https address is one word", u"https://x.fi/abc"_s, 80, {u"https://x.fi/abc"_s}},
+        {"hyphenated http address whole when it fits", u"http://a-b.fi/x"_s, 1000, {u"http://a-b.fi/x"_s}},
+        {"after its hyphen an http address is an ordinary word", u"http://a-b.fi/x"_s, 80, {u"http:/"_s, u"/a-"_s, u"b.fi/x"_s}},
         {"exact fit, trailing blank counted, stays one line", u"ab cd"_s, 60, {u"ab cd"_s}},
         {"one unit short breaks", u"ab cd"_s, 59, {u"ab"_s, u"cd"_s}},
     };
