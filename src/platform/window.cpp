@@ -252,6 +252,10 @@ void Window::scrollContentWhenCut()
     if (m_scroll) {
         return;
     }
+    // Of fixed size from now on: no maximise button that would do nothing.
+    setWindowFlags((windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
     const QSize size = m_content->size();
     m_scroll = new ContentScroll(this);
     m_scroll->setFocusPolicy(Qt::NoFocus);

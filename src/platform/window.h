@@ -125,9 +125,9 @@ public:
     void fitToScreen();
     // The same without changing the size: a frame larger than the area stands at its top left.
     void moveOntoScreen();
-    // Makes a window of a fixed content size scroll its content where the screen's free area is
-    // smaller than the window: resizeContent() and fitToScreen() then fix the window at the
-    // content's size, or at what of it fits, with scroll bars for the rest.
+    // Makes a window of a fixed content size, with no maximise button, scroll its content where
+    // the screen's free area is smaller than the window: resizeContent() and fitToScreen() then
+    // fix the window at the content's size, or at what of it fits, with scroll bars for the rest.
     void scrollContentWhenCut();
 
     // Whether the window manager sizes the window now: maximised or in full screen.

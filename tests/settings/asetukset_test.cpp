@@ -604,6 +604,7 @@ TEST_F(Asetukset, OnALowScreenThePagesScrollAndOnALargeOneTheWindowKeepsItsSize)
             EXPECT_EQ(w.content()->size(), koko);
             EXPECT_TRUE(n.alue.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << w.frameGeometry().height();
             EXPECT_EQ(w.minimumSize(), w.maximumSize());
+            EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             EXPECT_FALSE(vieritys->horizontalScrollBar()->isVisible());
             const bool vierittyy = koko.height() + w.height() - vieritys->height() + w.titleBarHeight() > n.alue.height();
             EXPECT_EQ(vieritys->verticalScrollBar()->isVisible(), vierittyy);

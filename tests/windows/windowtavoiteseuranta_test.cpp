@@ -103,6 +103,9 @@ TEST_F(Tavoiteseuranta, OnALowScreenTheChartScrollsAndOnALargeOneTheWindowKeepsI
         EXPECT_EQ(w.content()->size(), QSize(656, 930));
         EXPECT_TRUE(alue.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << w.frameGeometry().height();
         EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        // A maximise button would do nothing.
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(vieritys->horizontalScrollBar()->isVisible());
         const bool matala = alue.height() < 1000;
         EXPECT_EQ(vieritys->verticalScrollBar()->isVisible(), matala);
