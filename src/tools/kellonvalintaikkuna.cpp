@@ -1,6 +1,8 @@
 #include "kellonvalintaikkuna.h"
 
+#include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
+#include "canvases/varikangas.h"
 #include "platform/painting.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -48,9 +50,42 @@ QImage perheenKuva(Perhe perhe, int jasen)
     return {};
 }
 
+QString perheenNimi(Perhe perhe)
+{
+    switch (perhe) {
+    case Perhe::Taulu:
+        return u"Kellotaulu"_s;
+    case Perhe::Viisarit:
+        return u"Viisarit"_s;
+    case Perhe::SekuntiViisari:
+        return u"Sekuntiviisari"_s;
+    case Perhe::Pohjakuva:
+        return u"Tausta"_s;
+    }
+    return {};
+}
+
+// What one member of a family shows, as its preview pictures it.
+QString jasenenKuvaus(Perhe perhe, int jasen)
+{
+    switch (perhe) {
+    case Perhe::Taulu:
+        return u"malli %1/5"_s.arg(jasen + 1);
+    case Perhe::Viisarit:
+        return jasen == 0 ? u"mustat"_s : u"harmaat"_s;
+    case Perhe::SekuntiViisari:
+        return jasen == 0 ? u"sininen"_s : u"punainen"_s;
+    case Perhe::Pohjakuva:
+        return jasen == 0 ? u"kuva"_s : u"kellon väri"_s;
+    }
+    return {};
+}
+
 // One preview of a family: its picture in a rounded frame, green when it is the current choice.
 // A release after a press on it chooses it, wherever the pointer then is.
-class ValintaKangas : public QWidget
+class ValintaKangas
+    : public QWidget
+    , public LuettavaKangas
 {
 public:
     ValintaKangas(KellonValintaIkkuna &ikkuna, Perhe perhe, int jasen, QWidget *parent)
@@ -60,6 +95,21 @@ public:
         , m_jasen(jasen)
     {
         setFocusPolicy(Qt::NoFocus);
+        kaytaLiittymaa();
+    }
+
+    [[nodiscard]] QString luettavaNimi() const override
+    {
+        return perheenNimi(m_perhe);
+    }
+    // The member shown, and whether it is the current choice (the green frame).
+    [[nodiscard]] QString luettavaKuvaus() const override
+    {
+        QString kuvaus = jasenenKuvaus(m_perhe, m_jasen);
+        if (m_perhe == Perhe::Pohjakuva && m_jasen == 1) {
+            kuvaus += u' ' + varikangas::variTekstina(m_ikkuna.app().KellonPohjaVari);
+        }
+        return m_ikkuna.onValittu(m_perhe, m_jasen) ? kuvaus + u", valittu"_s : kuvaus;
     }
 
 protected:
@@ -97,6 +147,7 @@ protected:
             g.asetaVari(QColor(0x00, 0xFF, 0x00));
             g.drawRoundRect(1, 1, w - 2, h - 2, 30, 30);
         }
+        ilmoitaMuutoksesta(this);
     }
 
     void mousePressEvent(QMouseEvent *event) override

@@ -504,3 +504,45 @@ TEST_F(KelloTest, AssistiveTechnologyReadsTheTimeOnTheFace)
     EXPECT_EQ(koko->text(QAccessible::Name), u"Kello"_s);
     EXPECT_EQ(koko->text(QAccessible::Description), u"klo 23.59.59"_s);
 }
+
+// Each preview reads as its family and the member it pictures, the current choice marked, and
+// follows a new choice and a new clock colour without a paint.
+TEST_F(KelloTest, AssistiveTechnologyReadsEachPreviewByItsFamily)
+{
+    app.KellotauluValinta = 7;
+    app.KelloviisariValinta = 0;
+    app.KelloSekViisariValinta = 1;
+    app.KellonPohjaTauluValinta = 1;
+    KelloWindow kello(app);
+    KellonValintaIkkuna arkki(app, &kello);
+    const auto luettava = [&](const char *nimi) {
+        return QAccessible::queryAccessibleInterface(arkki.findChild<QWidget *>(QString::fromLatin1(nimi)));
+    };
+    struct Tapaus {
+        const char *kangas;
+        const char16_t *nimi;
+        const char16_t *kuvaus;
+    };
+    const Tapaus tapaukset[] = {
+        {"ValintaKangasTaulu0", u"Kellotaulu", u"malli 1/5"},
+        {"ValintaKangasTaulu2", u"Kellotaulu", u"malli 3/5, valittu"},
+        {"ValintaKangasViisarit0", u"Viisarit", u"mustat, valittu"},
+        {"ValintaKangasViisarit1", u"Viisarit", u"harmaat"},
+        {"ValintaKangasSekuntiViisari1", u"Sekuntiviisari", u"punainen, valittu"},
+        {"ValintaKangasPohjakuva0", u"Tausta", u"kuva"},
+        {"ValintaKangasPohjakuva1", u"Tausta", u"kellon väri 164,0,0, valittu"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.kangas);
+        QAccessibleInterface *kangas = luettava(t.kangas);
+        ASSERT_TRUE(kangas);
+        EXPECT_EQ(kangas->role(), QAccessible::StaticText);
+        EXPECT_EQ(kangas->text(QAccessible::Name), QString::fromUtf16(t.nimi));
+        EXPECT_EQ(kangas->text(QAccessible::Description), QString::fromUtf16(t.kuvaus));
+    }
+
+    arkki.valitse(KellonValintaIkkuna::Perhe::Pohjakuva, 0);
+    EXPECT_EQ(luettava("ValintaKangasPohjakuva0")->text(QAccessible::Description), u"kuva, valittu"_s);
+    arkki.findChild<QSlider *>(u"SliderPuna"_s)->setValue(255);
+    EXPECT_EQ(luettava("ValintaKangasPohjakuva1")->text(QAccessible::Description), u"kellon väri 255,0,0"_s);
+}
