@@ -208,6 +208,8 @@ KellonValintaIkkuna::KellonValintaIkkuna(App &app, KelloWindow *kohdeIkkuna)
 {
     setObjectName(u"KellonValintaIkkuna"_s);
     setWindowTitle(text::t(u"KellonValintaIkkuna.kOtsikko"));
+    // A sheet of fixed size: nothing to minimise or maximise; closing is "OK"'s.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setFixedSize(790, 448);

@@ -486,6 +486,19 @@ TEST_F(KelloTest, SettingsSheetIsTitledInFinnish)
     EXPECT_EQ(arkki.windowTitle(), u"Kellon asetukset"_s);
 }
 
+// The fixed-size sheet offers no minimise or maximise button that would do nothing useful.
+TEST_F(KelloTest, SettingsSheetOffersOnlyClosingInItsTitleBar)
+{
+    KelloWindow kello(app);
+    KellonValintaIkkuna arkki(app, &kello);
+    const Qt::WindowFlags liput = arkki.windowFlags();
+    EXPECT_TRUE(liput.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(liput.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(liput.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(arkki.parentWidget(), &kello) << "still the clock's own sheet";
+    EXPECT_EQ(arkki.size(), QSize(790, 448));
+}
+
 // The face is read on demand by the time it shows, which moves with the clock without a paint.
 TEST_F(KelloTest, AssistiveTechnologyReadsTheTimeOnTheFace)
 {
