@@ -178,6 +178,8 @@ void WindowOhjelmienAjastusKaynnistys::rakennaPalkki()
     connect(PushButtonAvaaLoki, &QPushButton::clicked, this, [this] {
         auto *loki = new Debugloki;
         loki->setWindowTitle(u"Lokitietoja"_s);
+        // Unlike the planner's log, the launch log can be zoomed.
+        loki->setWindowFlag(Qt::WindowMaximizeButtonHint);
         loki->setAttribute(Qt::WA_DeleteOnClose);
         loki->naytaRivit(m_app.debugLokiTeksti);
         loki->show();
@@ -524,7 +526,13 @@ void WindowOhjelmienAjastusKaynnistys::naytaKohde(qsizetype i)
     // The stored paths, also of a missing target, so that an update keeps them.
     TextFieldOhjelmanNimi->setText(kohde.OhjelmanPolku);
     TextFieldTiedostonNimi->setText(kohde.NettiOsoite.isEmpty() ? kohde.TiedostonPolku : kohde.NettiOsoite);
-    const QStringList osat = kohde.AvataanSeuraavaksi.split(u' ');
+    TaytaPaivaysKentat(kohde.AvataanSeuraavaksi, kohde.PerusKellonAika);
+    asetaAvaustyyppi(QString::number(kohde.Avaustyyppi));
+}
+
+void WindowOhjelmienAjastusKaynnistys::TaytaPaivaysKentat(const QString &seuraavaksi, const QString &perusAika)
+{
+    const QStringList osat = seuraavaksi.split(u' ');
     if (osat.size() == 2) {
         const QStringList paiva = osat[0].split(u'-');
         if (paiva.size() == 3) {
@@ -533,13 +541,12 @@ void WindowOhjelmienAjastusKaynnistys::naytaKohde(qsizetype i)
             TextFieldPV->setText(paiva[2]);
         }
     }
-    const QStringList aika = kohde.PerusKellonAika.split(u':');
+    const QStringList aika = perusAika.split(u':');
     if (aika.size() == 3) {
         TextFieldTunti->setText(aika[0]);
         TextFieldMinuutti->setText(aika[1]);
         TextFieldSekunti->setText(aika[2]);
     }
-    asetaAvaustyyppi(QString::number(kohde.Avaustyyppi));
 }
 
 void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)

@@ -35,6 +35,9 @@ public:
     void LisaaUusiKohde();
     // Shows item `id` in the fields; updates it from the fields and writes the file.
     void TuoKohdeKentille(qint64 id);
+    // The date of the next opening (SQL date-time) and the base time of day into the six fields;
+    // a text of another form leaves its fields as they are.
+    void TaytaPaivaysKentat(const QString &seuraavaksi, const QString &perusAika);
     void PaivitaSeuranta(qint64 id);
     void NollaaKentat();
     void NollaCBt();

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -538,5 +539,62 @@ TEST_F(AjastusTest, OpeningThroughTheDesktop)
         k.LisaaKohde(platform::Date(2025, 1, 1), AjastusKaynnistysLuokka::kuoriMuoto(c.ohjelma), dokumentti, 0);
         k.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja());
         EXPECT_EQ(pyynnot, c.pyynto.isEmpty() ? QStringList() : QStringList {c.pyynto});
+    }
+}
+
+// Each press of the (hidden) log button opens one more log window, which shows the log's entries
+// one a line and can be zoomed.
+TEST_F(AjastusTest, EachLogButtonPressOpensAnotherLogWindow)
+{
+    app.debugLokiTeksti = {u"eka"_s, u"toka"_s};
+    auto *w = new WindowOhjelmienAjastusKaynnistys(app);
+    w->show();
+    QPushButton *nappi = osa<QPushButton>(*w, "PushButtonAvaaLoki");
+    EXPECT_FALSE(nappi->isVisible());
+    nappi->click();
+    nappi->click();
+    QList<platform::Window *> lokit;
+    for (platform::Window *ikkuna : platform::Window::openWindows()) {
+        if (ikkuna->windowTitle() == u"Lokitietoja"_s) {
+            lokit << ikkuna;
+        }
+    }
+    ASSERT_EQ(lokit.size(), 2);
+    for (platform::Window *loki : std::as_const(lokit)) {
+        EXPECT_TRUE(loki->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(loki->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        auto *alue = loki->findChild<QTextEdit *>(u"TextArea1"_s);
+        ASSERT_NE(alue, nullptr);
+        EXPECT_EQ(alue->toPlainText(), u"eka\ntoka"_s);
+    }
+}
+
+// Only a date and a time joined by one blank fill the date fields, only three parts the time
+// fields; anything else leaves them as a reset left them.
+TEST_F(AjastusTest, OnlyWellFormedMomentsFillTheDateAndTimeFields)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    struct Case {
+        const char *name;
+        QString seuraavaksi, perusAika;
+        QStringList odotettu; // year, month, day, hour, minute, second
+    };
+    const Case cases[] = {
+        {"both well formed", u"2025-03-07 08:00:00"_s, u"07:05:09"_s, {u"2025"_s, u"03"_s, u"07"_s, u"07"_s, u"05"_s, u"09"_s}},
+        {"a date without a time", u"2025-03-07"_s, u"07:05:09"_s, {{}, {}, {}, u"07"_s, u"05"_s, u"09"_s}},
+        {"two blanks", u"2025-03-07  08:00:00"_s, u"07:05:09"_s, {{}, {}, {}, u"07"_s, u"05"_s, u"09"_s}},
+        {"a date of two parts", u"2025-03 08:00:00"_s, u"9:5:0"_s, {{}, {}, {}, u"9"_s, u"5"_s, u"0"_s}},
+        {"a base time of two parts", u"2025-03-07 08:00:00"_s, u"09:05"_s, {u"2025"_s, u"03"_s, u"07"_s, u"00"_s, u"00"_s, u"00"_s}},
+    };
+    const char *kentat[] = {"TextFieldVVVV", "TextFieldKK", "TextFieldPV", "TextFieldTunti", "TextFieldMinuutti", "TextFieldSekunti"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.NollaaKentat();
+        w.TaytaPaivaysKentat(c.seuraavaksi, c.perusAika);
+        QStringList nakyy;
+        for (const char *kentta : kentat) {
+            nakyy << teksti(w, kentta);
+        }
+        EXPECT_EQ(nakyy, c.odotettu);
     }
 }
