@@ -52,17 +52,9 @@ QImage perheenKuva(Perhe perhe, int jasen)
 
 QString perheenNimi(Perhe perhe)
 {
-    switch (perhe) {
-    case Perhe::Taulu:
-        return u"Kellotaulu"_s;
-    case Perhe::Viisarit:
-        return u"Viisarit"_s;
-    case Perhe::SekuntiViisari:
-        return u"Sekuntiviisari"_s;
-    case Perhe::Pohjakuva:
-        return u"Tausta"_s;
-    }
-    return {};
+    // In the order of Perhe.
+    static constexpr std::array<QStringView, 4> nimet = {u"Kellotaulu", u"Viisarit", u"Sekuntiviisari", u"Tausta"};
+    return nimet[std::size_t(perhe)].toString();
 }
 
 // What one member of a family shows, as its preview pictures it.
