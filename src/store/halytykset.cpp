@@ -40,7 +40,7 @@ std::optional<qint64> aikaisinKunMikaanEiErapaivana(QStringView line, qint64 end
         }
         const QStringView merkinta = merkinnat.sliced(start, end - start);
         start = end + 1;
-        if (merkinta.isEmpty() || detail::wholeNumber(field(merkinta, kenttaErotin, 2), 1) <= 0) {
+        if (merkinta.isEmpty() || !(platform::numericValue(field(merkinta, kenttaErotin, 2)) > 0)) {
             continue;
         }
         const QStringView etukateen = field(merkinta, kenttaErotin, 4);

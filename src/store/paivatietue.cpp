@@ -188,12 +188,13 @@ TapahtumaMerkinta TapahtumaMerkinta::purettu(QStringView merkinta)
 
 bool TapahtumaMerkinta::muistutusPaalla() const
 {
-    return detail::wholeNumber(muistutus, 1) > 0;
+    // Any value above zero is on, "0.5" too: the flag is not counted.
+    return platform::numericValue(muistutus) > 0;
 }
 
 bool TapahtumaMerkinta::aaniPaalla() const
 {
-    return detail::wholeNumber(aani, 1) > 0;
+    return platform::numericValue(aani) > 0;
 }
 
 QString TapahtumaMerkinta::vari() const

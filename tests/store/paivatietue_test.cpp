@@ -150,6 +150,8 @@ TEST(PaivaTietue, FlagsAndColour)
         {"identifier alone", u"0"_s, id1, false, QString()},
         {"two bars", u""_s, u"a|b|c"_s, false, QString()},
         {"flag with text after the number", u"1x"_s, QString(), true, QString()},
+        {"flag of a fraction above zero", u"0.5"_s, QString(), true, QString()},
+        {"negative flag", u"-1"_s, QString(), false, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
