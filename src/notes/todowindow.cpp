@@ -1237,6 +1237,7 @@ void ToDoWindow::naytaValittu()
     Painike[1]->setEnabled(true);
     if (i < 0) {
         tyhjennaKentat();
+        asetaLisays(false);
         naytaKalenterissa(platform::Date::now());
         return;
     }
@@ -1264,7 +1265,8 @@ void ToDoWindow::naytaValittu()
     kuvaus->setPlainText(t.Sisalto);
     tehtavakentta[Paivittain]->setText(solut[14]);
     CheckBoxIlmoitusviesti->setChecked(valittuRivi()->data(0, ilmoitusRooli).toString() == u"1"_s);
-    asetaLisays(false);
+    // The shown task's fields can be added again as a new task.
+    asetaLisays(!t.Nimi.isEmpty());
     m_naytetaan = false;
 }
 
@@ -1321,9 +1323,11 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     if (m_naytetaan) {
         return;
     }
+    if (kentta == Nimi) {
+        asetaLisays(!tehtavakentta[Nimi]->text().isEmpty());
+    }
     const qsizetype i = rivinTehtava(valittuRivi());
     if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        asetaLisays(!tehtavakentta[Nimi]->text().isEmpty());
         return;
     }
     ToDoItem &t = mItems[i];
