@@ -1676,13 +1676,14 @@ void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
     valikko.addSeparator();
     valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea"));
     valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay"));
+    // The open menu holds the focus until it has closed, so the table's is noted before.
+    const bool taulukossa = TehtavaLista->hasFocus();
     const QAction *valinta = valikko.exec(Canvas1->mapToGlobal(kohta));
-    Canvas1_ContextualMenuAction(valinta ? valinta->text() : QString());
+    Canvas1_ContextualMenuAction(valinta ? valinta->text() : QString(), taulukossa);
 }
 
-bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta)
+bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta, bool taulukossa)
 {
-    const bool taulukossa = TehtavaLista->hasFocus();
     if (valinta.isEmpty()) {
         return true;
     }

@@ -169,7 +169,8 @@ private:
     void taytaViikkonumerot(int vuosi, int kuukausi);
     void Canvas1_DateChoosen(const platform::Date &paiva);
     void Canvas1_ConstructContextualMenu(const QPoint &kohta);
-    bool Canvas1_ContextualMenuAction(const QString &valinta);
+    // `taulukossa`: the table had the keys when the menu was asked for; it gets them back.
+    bool Canvas1_ContextualMenuAction(const QString &valinta, bool taulukossa);
     void fokusMuuttui(QWidget *uusi);
 
     void LBToDoList_DoubleClick();

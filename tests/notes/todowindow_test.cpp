@@ -1553,3 +1553,92 @@ TEST_F(Tehtavaikkuna, TheGuideNamesTheFiltersTheWindowHas)
     EXPECT_TRUE(osio.contains(u"rajata asiakkaan ja kategorian mukaan"_s)) << osio.toStdString();
     EXPECT_FALSE(osio.contains(u"tekstin mukaan"_s)) << "the list has no text filter";
 }
+
+// The add buttons follow the name field: a selected task's name lets its fields be added again
+// as a new task, an emptied name or cleared fields turn both off.
+TEST_F(Tehtavaikkuna, TheAddButtonsFollowTheNameFieldWithOrWithoutASelection)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+    avaa();
+    auto *lisaa = ohjain<QToolButton>(u"BtnAddItem"_s);
+    auto *piilotettu = ikkuna->findChild<QPushButton *>(u"Painike0"_s);
+    ASSERT_NE(piilotettu, nullptr);
+    const auto kumpikin = [&](bool kaytossa) {
+        EXPECT_EQ(lisaa->isEnabled(), kaytossa);
+        EXPECT_EQ(piilotettu->isEnabled(), kaytossa);
+    };
+    kumpikin(false);
+    valitse(u"A"_s);
+    kumpikin(true);
+    QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta1"_s), Qt::Key_Backspace);
+    kumpikin(false);
+    QTest::keyClicks(ohjain<QLineEdit>(u"tehtavakentta1"_s), u"A2"_s);
+    kumpikin(true);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).Nimi, u"A2"_s);
+
+    lisaa->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).Nimi, u"A2"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).idnumero, 2);
+    EXPECT_EQ(taulukko()->topLevelItem(2)->text(0), u"2"_s) << "the new row goes last";
+
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    kumpikin(false);
+    // A name typed with no row selected, then the fields cleared: nothing is left to add.
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"C"_s);
+    kumpikin(true);
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), QString());
+    kumpikin(false);
+}
+
+// With done tasks shown, a ticked row stays, ticked, and its hidden completion cell and field get
+// the moment; unticking empties both again.
+TEST_F(Tehtavaikkuna, ATaskTickedDoneWhileDoneTasksShowStaysWithItsCompletionTime)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+    app.naytaTehtavalistanVanhat = true;
+    avaa();
+    valitse(u"B"_s);
+    rivi(u"A"_s)->setCheckState(0, Qt::Checked);
+    ASSERT_NE(rivi(u"A"_s), nullptr);
+    EXPECT_EQ(rivi(u"A"_s)->checkState(0), Qt::Checked);
+    EXPECT_EQ(taulukko()->selectedItems(), QList<QTreeWidgetItem *> {rivi(u"A"_s)}) << "the click selects its row";
+    EXPECT_EQ(rivi(u"A"_s)->text(6), u"2024-03-05 12:00:00"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta6"_s)->text(), u"2024-03-05 12:00:00"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).valmistumisaika, Date(2024, 3, 5, 12, 0, 0));
+    EXPECT_TRUE(ikkuna->isWindowModified());
+
+    rivi(u"A"_s)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(rivi(u"A"_s)->text(6), QString());
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta6"_s)->text(), QString());
+    EXPECT_EQ(ikkuna->tehtavat().at(0).valmistumisaika, std::nullopt);
+}
+
+// A picker menu entry chosen while the table has the keys fills both date fields, applies both
+// dates to the selected task and gives the keys back to the table.
+TEST_F(Tehtavaikkuna, APickerMenuEntryChosenFromTheTableAppliesBothDatesAndLeavesTheKeysThere)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 20, 10, 0, 0))});
+    avaa();
+    valitse(u"A"_s);
+    taulukko()->setFocus();
+    auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
+    QTimer::singleShot(0, [] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        valikko->setActiveAction(valikko->actions().at(0));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    // 15 March: the grid starts on Monday 26 February.
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, paivasolu(18));
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, paivasolu(18), kalenteri->mapToGlobal(paivasolu(18)));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, paivasolu(18));
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"15.3.2024"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), u"15.3.2024"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 15, 10, 0, 0));
+    ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), u"15.3.2024"_s);
+    EXPECT_EQ(ikkuna->focusWidget(), taulukko());
+}
