@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -226,6 +227,44 @@ TEST_F(PaivastaPaivaan, RowsAreAddedToTheFirstDateInOrder)
     // Leaving the second field while the rows are open puts the sum back.
     kirjoita(1, u"1.1.2030"_s);
     EXPECT_EQ(paiva(1)->text(), u"4.3.2026"_s);
+}
+
+// An amount counts once it is given: a unit changed on an empty amount and typing alone compute
+// nothing, Return does and stays out of the field. Removing rows and closing the triangle keep the
+// last sum; opening again starts with one empty row at the top.
+TEST_F(PaivastaPaivaan, AnAmountCountsOnceGivenAndRemovingRowsKeepsTheLastSum)
+{
+    ikkuna->asetaEnsimmainenPaiva(u"1.12.2026"_s);
+    klikkaa(*ikkuna, u"DisclosureTriangle1"_s);
+    QLineEdit *kentta = rivinMaara(*ikkuna, 0);
+    kentta->setFocus(Qt::MouseFocusReason);
+    // Leaving the date field added the rows as they stand: nothing yet.
+    ASSERT_EQ(paiva(1)->text(), u"1.12.2026"_s);
+    paiva(1)->setText(u"16.12.2026"_s);
+    rivinYksikko(*ikkuna, 0)->setCurrentIndex(1);
+    EXPECT_EQ(paiva(1)->text(), u"16.12.2026"_s) << "a unit on an empty amount";
+    QTest::keyClicks(kentta, u"2"_s);
+    EXPECT_EQ(paiva(1)->text(), u"16.12.2026"_s) << "typing alone";
+    QTest::keyClick(kentta, Qt::Key_Return);
+    EXPECT_EQ(paiva(1)->text(), u"15.12.2026"_s);
+    QTest::keyClick(kentta, Qt::Key_Enter);
+    EXPECT_EQ(kentta->text(), u"2"_s);
+
+    klikkaa(*ikkuna, u"BBlisaa"_s);
+    maara(*ikkuna, 1, u"5"_s, 0);
+    EXPECT_EQ(paiva(1)->text(), u"20.12.2026"_s);
+    klikkaa(*ikkuna, u"BBpoista"_s);
+    EXPECT_EQ(paiva(1)->text(), u"20.12.2026"_s) << "a removed row";
+    klikkaa(*ikkuna, u"DisclosureTriangle1"_s);
+    EXPECT_EQ(paiva(1)->text(), u"20.12.2026"_s) << "the triangle closed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    klikkaa(*ikkuna, u"DisclosureTriangle1"_s);
+    const QList<QWidget *> rivit = ikkuna->findChildren<QWidget *>(QRegularExpression(u"^saatoVivut"_s));
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.first()->y(), 100);
+    EXPECT_EQ(rivinMaara(*ikkuna, 0)->text(), QString());
+    EXPECT_EQ(rivinYksikko(*ikkuna, 0)->currentIndex(), 0);
 }
 
 TEST_F(PaivastaPaivaan, ARowAsksItsOwnWindowNotTheFrontmost)
