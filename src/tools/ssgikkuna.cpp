@@ -1,6 +1,7 @@
 #include "ssgikkuna.h"
 
 #include "platform/numbertext.h"
+#include "platform/spelling.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/salasanatehdas.h"
@@ -132,8 +133,9 @@ void SSGikkuna::rakennaKentat()
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // No spell checking, no prediction, nothing remembered by an input method.
+    // Checked for spelling like every text area, but no input method predicts or remembers the passwords.
     TextArea1->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    platform::spelling::enable(TextArea1);
     place(TextArea1, QRect(20, 203, 402, 100), platform::anchorAll);
 
     PushButton1 = new QPushButton(text::t(u"SSGikkuna.kSSGLuosalasanat"), content());

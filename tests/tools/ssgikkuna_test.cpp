@@ -3,6 +3,7 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
+#include "platform/spelling.h"
 #include "platform/textfile.h"
 #include "prefs/preferences.h"
 #include "state/app.h"
@@ -163,6 +164,7 @@ TEST_F(Salasanageneraattori, OptionsReachThePreferencesFileAndTheNextWindow)
 TEST_F(Salasanageneraattori, ThePasswordAreaTakesNoPredictionAndTheNewItemNamesTheWindow)
 {
     SSGikkuna &w = avaa();
+    EXPECT_NE(platform::spelling::highlighterOf(ohjain<QPlainTextEdit>(w, u"TextArea1"_s)), nullptr) << "spelling is checked";
     const Qt::InputMethodHints vihjeet = ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->inputMethodHints();
     EXPECT_TRUE(vihjeet.testFlag(Qt::ImhSensitiveData));
     EXPECT_TRUE(vihjeet.testFlag(Qt::ImhNoPredictiveText));
