@@ -133,6 +133,15 @@ struct Tehtavaikkuna : ::testing::Test {
         k->selectAll();
         QTest::keyClicks(k, teksti);
     }
+    // Both date fields show the day and the first task has it as its deadline and daily-events day.
+    void molemmatPaivat(const QString &paivays, const Date &deadline)
+    {
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), paivays);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), paivays);
+        EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, deadline);
+        ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
+        EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), paivays);
+    }
     // Task A renamed B in the window, and a folder in the file's place, which the file cannot
     // replace: the window holds a change it cannot write. Gives the file's path.
     QString muutosJotaEiVoiKirjoittaa()
@@ -163,6 +172,22 @@ QColor vari(QTreeWidgetItem *r)
 QPoint paivasolu(int i)
 {
     return {(i % 7) * 15 + 7, (i / 7 + 2) * 15 + 7};
+}
+
+// A contextual click at `kohta` of the picker, choosing entry `valinta` of the menu it opens.
+void valitsePoimijanValikosta(Calendar *kalenteri, QPoint kohta, int valinta)
+{
+    QTimer::singleShot(0, [valinta] {
+        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(valikko, nullptr);
+        ASSERT_EQ(valikko->actions().size(), 4);
+        valikko->setActiveAction(valikko->actions().at(valinta));
+        QTest::keyClick(valikko, Qt::Key_Return);
+    });
+    QTest::mousePress(kalenteri, Qt::RightButton, {}, kohta);
+    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, kohta, kalenteri->mapToGlobal(kohta));
+    QApplication::sendEvent(kalenteri, &konteksti);
+    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, kohta);
 }
 
 } // namespace
@@ -649,22 +674,8 @@ TEST_F(Tehtavaikkuna, TheMonthPickerMovesByMonthAndFillsTheFocusedDateField)
 
     // The context menu's first entry fills both date fields with the clicked day.
     ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
-    QTimer::singleShot(0, [] {
-        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(valikko, nullptr);
-        ASSERT_EQ(valikko->actions().size(), 4);
-        valikko->setActiveAction(valikko->actions().at(0));
-        QTest::keyClick(valikko, Qt::Key_Return);
-    });
-    QTest::mousePress(kalenteri, Qt::RightButton, {}, paivasolu(13));
-    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, paivasolu(13), kalenteri->mapToGlobal(paivasolu(13)));
-    QApplication::sendEvent(kalenteri, &konteksti);
-    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, paivasolu(13));
-    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"14.4.2024"_s);
-    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), u"14.4.2024"_s);
-    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 4, 14, 9, 30, 0));
-    ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
-    EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), u"14.4.2024"_s);
+    valitsePoimijanValikosta(kalenteri, paivasolu(13), 0);
+    molemmatPaivat(u"14.4.2024"_s, Date(2024, 4, 14, 9, 30, 0));
     EXPECT_EQ(ikkuna->focusWidget(), ohjain<QLineEdit>(u"tehtavakentta8"_s));
 
     // The clear button leaves no row selected and the picker on today.
@@ -1116,17 +1127,8 @@ TEST_F(Tehtavaikkuna, APickerMenuEntryWithoutAChosenDaySaysSoAndFillsNothing)
     auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
     ASSERT_FALSE(kalenteri->ChoosenDate) << "nothing is chosen before a click or a selection";
     ohjain<QLineEdit>(u"tehtavakentta5"_s)->setFocus();
-    QTimer::singleShot(0, [] {
-        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(valikko, nullptr);
-        valikko->setActiveAction(valikko->actions().at(2));
-        QTest::keyClick(valikko, Qt::Key_Return);
-    });
     // A contextual click on the title row chooses no day.
-    const QPoint otsikko(50, 5);
-    QTest::mousePress(kalenteri, Qt::RightButton, {}, otsikko);
-    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, otsikko, kalenteri->mapToGlobal(otsikko));
-    QApplication::sendEvent(kalenteri, &konteksti);
+    valitsePoimijanValikosta(kalenteri, QPoint(50, 5), 2);
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit.at(0).startsWith(u"Päivämäärä ei ennättänyt tallentua."_s));
     EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), QString());
@@ -1624,21 +1626,8 @@ TEST_F(Tehtavaikkuna, APickerMenuEntryChosenFromTheTableAppliesBothDatesAndLeave
     valitse(u"A"_s);
     taulukko()->setFocus();
     auto *kalenteri = ohjain<Calendar>(u"Canvas1"_s);
-    QTimer::singleShot(0, [] {
-        auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(valikko, nullptr);
-        valikko->setActiveAction(valikko->actions().at(0));
-        QTest::keyClick(valikko, Qt::Key_Return);
-    });
     // 15 March: the grid starts on Monday 26 February.
-    QTest::mousePress(kalenteri, Qt::RightButton, {}, paivasolu(18));
-    QContextMenuEvent konteksti(QContextMenuEvent::Mouse, paivasolu(18), kalenteri->mapToGlobal(paivasolu(18)));
-    QApplication::sendEvent(kalenteri, &konteksti);
-    QTest::mouseRelease(kalenteri, Qt::RightButton, {}, paivasolu(18));
-    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"15.3.2024"_s);
-    EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta8"_s)->text(), u"15.3.2024"_s);
-    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 15, 10, 0, 0));
-    ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
-    EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), u"15.3.2024"_s);
+    valitsePoimijanValikosta(kalenteri, paivasolu(18), 0);
+    molemmatPaivat(u"15.3.2024"_s, Date(2024, 3, 15, 10, 0, 0));
     EXPECT_EQ(ikkuna->focusWidget(), taulukko());
 }
