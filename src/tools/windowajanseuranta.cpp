@@ -223,6 +223,7 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
     ListboxTapahtumat->setSelectionMode(QAbstractItemView::SingleSelection);
     ListboxTapahtumat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListboxTapahtumat->header()->setSectionsMovable(false);
+    ListboxTapahtumat->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListboxTapahtumat->header()->setStretchLastSection(true);
     ListboxTapahtumat->setContextMenuPolicy(Qt::CustomContextMenu);
     place(ListboxTapahtumat, R(368, 83, 300, 238), vasenYlaOikea);

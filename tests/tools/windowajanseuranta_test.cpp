@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -450,6 +451,37 @@ TEST_F(AjanSeuranta, TheListAndTheTextAreaGrowWithTheWindow)
     EXPECT_EQ(kentta(w, "TextFieldPV")->geometry(), kentta0);
     w->resizeContent(QSize(300, 100));
     EXPECT_GE(w->content()->width(), 688);
+}
+
+// Tab goes through the fields, then the unit boxes in code order (not as they stand), the list,
+// the text area and the banner box, and last the buttons on the bar.
+TEST_F(AjanSeuranta, TabFollowsTheFieldsThenTheUnitBoxesInCodeOrder)
+{
+    WindowAjanSeuranta *w = uusi();
+    QStringList odotettu {u"TextFieldPV"_s,
+        u"TextFieldKK"_s,
+        u"TextFieldVVVV"_s,
+        u"TextFieldTunti"_s,
+        u"TextFieldMinuutti"_s,
+        u"TextFieldSekunti"_s,
+        u"TextFieldTapahtumanNimi"_s};
+    for (const char *yksikko : yksikot) {
+        odotettu << QString::fromLatin1(yksikko);
+    }
+    odotettu << u"ListboxTapahtumat"_s << u"TextArea1"_s << u"CheckBoxInfoTekstissä"_s << u"PushButtonLisaa"_s << u"PushButtonTyhjennaKentat"_s;
+    QStringList ketju;
+    QWidget *alku = kentta(w, "TextFieldPV");
+    QWidget *k = alku;
+    do {
+        if ((k->focusPolicy() & Qt::TabFocus) && k->isVisibleTo(w) && !k->objectName().isEmpty()) {
+            ketju << k->objectName();
+        }
+        k = k->nextInFocusChain();
+    } while (k != alku && ketju.size() <= odotettu.size());
+    EXPECT_EQ(ketju, odotettu);
+    // The list's one column fills it and is not the user's to resize.
+    EXPECT_EQ(lista(w)->header()->sectionResizeMode(1), QHeaderView::Fixed);
+    EXPECT_EQ(lista(w)->header()->sectionSize(1), lista(w)->viewport()->width());
 }
 
 TEST_F(AjanSeuranta, Picture)
