@@ -69,9 +69,46 @@ SkaalausJaRajausKangas::SkaalausJaRajausKangas(App &app, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
     setMouseTracking(true);
+    kaytaLiittymaa();
 }
 
 SkaalausJaRajausKangas::~SkaalausJaRajausKangas() = default;
+
+QString SkaalausJaRajausKangas::luettavaNimi() const
+{
+    return text::t(u"SkaalausJaRajausKangas.SJR_Takasivu") + u", "_s + text::t(u"SkaalausJaRajausKangas.SJR_Etusivu");
+}
+
+QString SkaalausJaRajausKangas::luettavaKuvaus() const
+{
+    if (m_arkki.KVJ.isEmpty() && m_arkki.Laatikot.isEmpty()) {
+        return text::t(u"WindowEtusivunKuva.Raahaajapudotakuva");
+    }
+    QStringList taka;
+    QStringList etu;
+    for (const Kuva &kuva : std::as_const(m_arkki.KVJ)) {
+        const QImage &nakyva = kuva->naytettava();
+        if (nakyva.isNull()) {
+            continue;
+        }
+        const QString osa = u"kuva %1 × %2"_s.arg(qRound(kuva->Skaalausmaara * nakyva.width())).arg(qRound(kuva->Skaalausmaara * nakyva.height()));
+        (kuva->AloituskulmaKankaassaX < Kuvaarkki::vasenPuolisko ? taka : etu) << osa;
+    }
+    for (int i = 0; i < m_arkki.Laatikot.size() && i < m_arkki.Tekstilaatikot.size(); ++i) {
+        const QString osa = luettava::rivit(m_arkki.Tekstilaatikot.at(i).Teksti).join(u' ');
+        if (!osa.isEmpty()) {
+            (m_arkki.Laatikot.at(i).left() < Kuvaarkki::vasenPuolisko ? taka : etu) << osa;
+        }
+    }
+    QStringList rivit;
+    if (!taka.isEmpty()) {
+        rivit << text::t(u"SkaalausJaRajausKangas.SJR_Takasivu") + u": "_s + taka.join(u", "_s);
+    }
+    if (!etu.isEmpty()) {
+        rivit << text::t(u"SkaalausJaRajausKangas.SJR_Etusivu") + u": "_s + etu.join(u", "_s);
+    }
+    return rivit.join(u'\n');
+}
 
 bool SkaalausJaRajausKangas::AvaaKuva(const QString &polku)
 {
@@ -170,6 +207,7 @@ void SkaalausJaRajausKangas::paintEvent(QPaintEvent *)
         kuukausiaukeama::PiirraVasemmanSivunViivat(g, {});
     }
     Q_EMIT piirretty(g);
+    ilmoitaMuutoksesta(this);
 }
 
 const QPixmap &SkaalausJaRajausKangas::skaalattu(const QImage &kuva, const QSize &koko)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvases/kuvaarkki.h"
+#include "canvases/luettavakangas.h"
 #include "printing/kuukausiaukeama.h"
 
 #include <QHash>
@@ -19,7 +20,9 @@ class Date;
 // paints the placed pictures, the crop frame of a picture being cropped, the text boxes and the
 // back page's writing lines, lets the mouse move pictures, crop handles and text boxes, and prints
 // the spread. The model is a Kuvaarkki that the window and tests reach through arkki().
-class SkaalausJaRajausKangas : public QWidget
+class SkaalausJaRajausKangas
+    : public QWidget
+    , public LuettavaKangas
 {
     Q_OBJECT
 
@@ -51,6 +54,11 @@ public:
     void Sivuasetukset(const platform::Date &paiva);
     // Prints the two pages on a printer that is ready to print.
     void TulostaKuva(QPrinter &tulostin);
+    // Named by its two pages; read page by page, back page first: each picture by its size on the
+    // sheet and each text box by its text.
+    [[nodiscard]] QString luettavaNimi() const override;
+    [[nodiscard]] QString luettavaKuvaus() const override;
+
     // Printer units per point of the last print.
     double xScaleFactor = 1;
     double yScaleFactor = 1;

@@ -5,6 +5,7 @@
 #include "canvases/vuosikangas.h"
 #include "kalenteritestit.h"
 #include "state/app.h"
+#include "windows/skaalausjarajauskangas.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST_F(LuettavaKangasTesti, EachCanvasKindReadsItsNameAndWhatItShows)
             u"Väri 2"_s,
             {u"12,34,56"_s},
             {}},
+        {"the spread's empty sheet: the drop hint",
+            [&app] {
+                return std::make_unique<SkaalausJaRajausKangas>(app);
+            },
+            u"Takasivu, Etusivu"_s,
+            {u"Raahaa ja pudota kuva"_s},
+            {u"Etusivu:"_s, u"Takasivu:"_s}},
+        {"the spread's sheet: pictures by their size on the sheet and boxes by their text, each on its page",
+            [&app] {
+                auto k = std::make_unique<SkaalausJaRajausKangas>(app);
+                QImage kuva(400, 300, QImage::Format_RGB32);
+                kuva.fill(Qt::blue);
+                const Kuva etu = k->arkki().lisaaKuva(kuva, u"A"_s);
+                etu->Skaalausmaara = 0.5;
+                etu->AloituskulmaKankaassaX = 500;
+                k->arkki().lisaaKuva(kuva, u"B"_s)->AloituskulmaKankaassaX = 419;
+                k->arkki().lisaaLaatikko();
+                k->arkki().Tekstilaatikot.last().Teksti = u"Hyvää\njoulua"_s;
+                return k;
+            },
+            u"Takasivu, Etusivu"_s,
+            {u"Takasivu: kuva 200 × 150, Hyvää joulua"_s, u"Etusivu: kuva 200 × 150"_s},
+            {u"Raahaa"_s}},
         {"the info banner: its line",
             [] {
                 auto k = std::make_unique<tekstikangas>();
