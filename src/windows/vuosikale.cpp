@@ -100,6 +100,8 @@ vuosikale::vuosikale(App &app)
     setMaximumSize(32000, 32000);
     // The paper sizes the content before the window is first shown.
     create();
+    asetaKoko(designSize());
+    keskitaEtuikkunanNaytolle();
     rakennaOtsikko();
     rakennaSivu();
     rakennaValinnat();
@@ -377,13 +379,13 @@ void vuosikale::saadaKoko()
     const bool taysi = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     const vuosikalepaperi::Sovitus s = vuosikalepaperi::sovita(paperi, vapaa, taysi);
     if (s.ikkuna) {
-        ikkuna->resizeContent(*s.ikkuna);
+        ikkuna->asetaKoko(*s.ikkuna);
         // A window not shown on the screen lays out its content only when asked, and the
         // desktop picture needs the new size at once.
         if (!ikkuna->isVisible() && ikkuna->layout()) {
             ikkuna->layout()->invalidate();
             ikkuna->layout()->activate();
-            ikkuna->resizeContent(*s.ikkuna);
+            ikkuna->asetaKoko(*s.ikkuna);
         }
         // A window that grew where it stood stays on its screen.
         if (ikkuna->isVisible()) {
@@ -425,6 +427,35 @@ void vuosikale::vierita()
 
 // Lifecycle ------------------------------------------------------------------------------------
 
+// The user cannot resize the window: the paper gives its size.
+void vuosikale::asetaKoko(const QSize &koko)
+{
+    content()->setFixedSize(koko);
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    resizeContent(koko);
+}
+
+// Where the window stands until a stored place applies: centred on the frontmost window's screen.
+void vuosikale::keskitaEtuikkunanNaytolle()
+{
+    const QScreen *naytto = QGuiApplication::primaryScreen();
+    const QList<platform::Window *> ikkunat = openWindows();
+    for (const platform::Window *w : ikkunat) {
+        if (w != this && w->isVisible() && w->screen()) {
+            naytto = w->screen();
+            break;
+        }
+    }
+    if (!naytto) {
+        return;
+    }
+    QRect paikka(QPoint(), frameGeometry().size());
+    paikka.moveCenter(naytto->availableGeometry().center());
+    move(paikka.topLeft());
+}
+
 QRect vuosikale::kuvanAlue() const
 {
     const int yla = Separator1->y() + Separator1->height();
@@ -434,7 +465,7 @@ QRect vuosikale::kuvanAlue() const
 void vuosikale::opened()
 {
     // The window is shown now: its menu bar is known, so the content gets its size of creation.
-    resizeContent(designSize());
+    asetaKoko(designSize());
     // The floating day-events window hides while a year calendar is open.
     tarkistaIkkunaTilanne(m_app);
     // Shown is active: a window made only for the desktop picture is never activated otherwise.

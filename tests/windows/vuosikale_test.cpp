@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +283,34 @@ TEST_F(VuosikaleNaytolla, TheSmallPapersKeepTheWindowAndTheWheelMovesNothing)
         QApplication::sendEvent(w, &rulla);
         EXPECT_EQ(w->kangas()->pos(), QPoint(0, 61));
     }
+}
+
+// The paper sizes the window and the user cannot: each size is fixed, the small ones and a large one.
+TEST_F(VuosikaleNaytolla, ThePaperFixesTheWindowsSize)
+{
+    naytto(QSize(1600, 1000));
+    app.vuosikaleIkkunankoko = 1;
+    vuosikale *w = avaa();
+    EXPECT_EQ(w->content()->size(), QSize(715, 557));
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    ohjain<QComboBox>("PopupMenu3")->setCurrentIndex(2);
+    EXPECT_GT(w->content()->width(), 715);
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+}
+
+// A stored left applies at once; a top of 14 or less does not, and the window keeps the top of
+// its placement centred on the screen.
+TEST_F(VuosikaleNaytolla, WithoutAStoredTopTheWindowStandsCentredDown)
+{
+    naytto(QSize(1600, 1000));
+    app.vkalleft = 300;
+    app.vkaltop = 14;
+    vuosikale *w = avaa();
+    const QRect alue = w->screen()->availableGeometry();
+    EXPECT_EQ(w->frameGeometry().left(), alue.left() + 300);
+    EXPECT_NEAR(w->frameGeometry().center().y(), alue.center().y(), 1);
 }
 
 TEST_F(VuosikaleNaytolla, TheStoredOptionsReachThePageThroughTheParkedControls)
