@@ -154,8 +154,11 @@ void vuosikale::rakennaOtsikko()
     PopupMenu4->setObjectName(u"PopupMenu4"_s);
     PopupMenu4->setFocusPolicy(Qt::NoFocus);
     PopupMenu4->addItems(text::t(u"globaalitTermit.Ei_reunalinjoja_Kuukausi").split(u'\r'));
+    PopupMenu4->setFont(platform::painting::smallSystemFont());
     PopupMenu4->setCurrentIndex(3);
-    place(PopupMenu4, QRect(237, 16, 276, 20), vasenYla);
+    // Wide enough for its longest row, around the middle of its 276 points at 237.
+    const int reunatLeveys = std::max(276, PopupMenu4->sizeHint().width());
+    place(PopupMenu4, QRect(237 + 138 - reunatLeveys / 2, 16, reunatLeveys, 20), vasenYla);
     nuoli(u"PopupArrow1"_s, Qt::RightArrow, QRect(688, 21, 10, 10), platform::Anchors(platform::Anchor::Right) | platform::Anchor::Top, true);
     Separator1 = new QFrame(content());
     Separator1->setObjectName(u"Separator1"_s);

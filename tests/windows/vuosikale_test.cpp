@@ -3,6 +3,7 @@
 #include "canvases/vuosikangas.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
@@ -298,6 +299,19 @@ TEST_F(VuosikaleNaytolla, ThePaperFixesTheWindowsSize)
     EXPECT_GT(w->content()->width(), 715);
     EXPECT_EQ(w->minimumSize(), w->size());
     EXPECT_EQ(w->maximumSize(), w->size());
+}
+
+// The border choice shows its longest row whole between the year arrows, in the small font.
+TEST_F(VuosikaleNaytolla, TheBorderChoiceShowsEachRowWhole)
+{
+    naytto(QSize(1600, 1000));
+    vuosikale *w = avaa();
+    auto *reunat = ohjain<QComboBox>("PopupMenu4");
+    EXPECT_EQ(reunat->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
+    EXPECT_GE(reunat->width(), reunat->sizeHint().width());
+    EXPECT_GT(reunat->x(), ohjain<QWidget>("PopupArrow2")->geometry().right());
+    EXPECT_LT(reunat->geometry().right(), ohjain<QWidget>("PopupArrow1")->x());
+    EXPECT_EQ(testing_support::ikkunanUlkopuolella(w->content()), QStringList());
 }
 
 // A stored left applies at once; a top of 14 or less does not, and the window keeps the top of
