@@ -110,6 +110,7 @@ void vuosikangas::tulostakalenteri(QPainter &p, QPrinter &tulostin)
     p.scale(yksikko, yksikko);
     Piirtoalusta g(p);
     vuosisivu::Sivu paperille = m_sivu;
+    // Paper is never dark: the light-grey names and year would not show on white.
     paperille.tumma = false;
     vuosisivu::piirraTuloste(g, paperille, m_arkipyhapaivat, m_vasmar / s, s);
     p.restore();

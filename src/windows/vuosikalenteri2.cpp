@@ -78,6 +78,8 @@ Vuosikalenteri2::Vuosikalenteri2(App &app)
             {u"FileSulje", &Vuosikalenteri2::sulje},
         });
     setDesignSize(vuosikalenteri::suunniteltuKoko);
+    // The months never grow smaller than designed.
+    content()->setMinimumSize(vuosikalenteri::suunniteltuKoko);
     setMaximumSize(32000, 32000);
     rakennaOhjaimet();
     m_kalenterinVuosi = platform::clock::now().date().year();

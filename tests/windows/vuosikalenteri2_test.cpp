@@ -124,6 +124,17 @@ TEST_F(Vuosikalenteri2Ikkuna, OpensOnTheCurrentYearOneMonthACanvas)
     }
 }
 
+// The window cannot be dragged smaller than its design: the months keep at least 302 × 170.
+TEST_F(Vuosikalenteri2Ikkuna, TheWindowKeepsAtLeastItsDesignSize)
+{
+    const QSize kehys = w->size() - w->content()->size();
+    EXPECT_GE(w->minimumSize().width(), 1284 + kehys.width());
+    EXPECT_GE(w->minimumSize().height(), 652 + kehys.height());
+    w->resize(900, 500);
+    EXPECT_EQ(w->content()->size(), QSize(1284, 652));
+    EXPECT_EQ(w->Kuukausi(11)->geometry(), QRect(962, 461, 302, 170));
+}
+
 TEST_F(Vuosikalenteri2Ikkuna, ArrowsStepAndTheFieldTakesFourDigits)
 {
     QWidget *strip = otsikko();
