@@ -173,8 +173,9 @@ void piirraKuva(QPainter &g, const KuvaVarastoLuokka &kuva, double sx, double sy
 // left edge with the first baseline 3 plus the text size below its top, in sheet units times sx, sy.
 void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QRect &laatikko, double sx, double sy);
 
-// The text-box editors stand in rows of 51 above the sheet, which moves down with them.
-inline constexpr int editorinLeveys = 436;
+// The text-box editors stand in rows of 51 above the sheet, which moves down with them. An editor
+// is wide enough for its delete button, 37 wide at 401.
+inline constexpr int editorinLeveys = 438;
 inline constexpr int editorinKorkeus = 51;
 [[nodiscard]] constexpr int uudenEditorinYla(int indeksi)
 {

@@ -70,7 +70,7 @@ CCSaatoIkkuna::CCSaatoIkkuna(WindowEtusivunKuva *isanta, int jarjestysNumero, QW
     , JarjestysNumero(jarjestysNumero)
 {
     setObjectName(u"CCSaatoIkkuna"_s);
-    resize(436, 51);
+    resize(kuvaarkki::editorinLeveys, kuvaarkki::editorinKorkeus);
     rakenna();
     TaytaFonttiPerheValikko();
 }

@@ -257,6 +257,20 @@ TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
     EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
 }
 
+// A text box's editor holds each of its controls whole, its delete button too.
+TEST_F(Etusivu, EachEditorHoldsItsControlsWhole)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    const CCSaatoIkkuna *editori = w->SaatoIkkunat().at(0);
+    const auto ohjaimet = editori->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(ohjaimet.isEmpty());
+    for (const QWidget *o : ohjaimet) {
+        EXPECT_TRUE(editori->rect().contains(o->geometry())) << o->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->content()->rect().contains(editori->geometry()));
+}
+
 TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
 {
     w->LisaaTeksti();
