@@ -17,6 +17,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/tyopoytakuva.h"
 
@@ -780,6 +781,8 @@ void asetukset::lataaTyopoyta()
 
 void asetukset::opened()
 {
+    // The day's events window steps off the screen while the settings are open.
+    tarkistaIkkunaTilanne(m_app);
     // A window manager may activate the window late; loading is done by now.
     avattukokonaan = true;
     // The menu bar takes its room only once the window is shown: the page's size again.
@@ -1390,6 +1393,8 @@ void asetukset::closeEvent(QCloseEvent *event)
 {
     ohjaintenSulkeminen();
     Event_Close();
+    // Still in the window list here; the check passes over this window.
+    tarkistaIkkunaTilanne(m_app, this);
     platform::Window::closeEvent(event);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/seinakuvakalenteriikkuna.h"
@@ -503,6 +504,22 @@ TEST_F(Asetukset, SwatchesRecolourTheOpenPlannerAndWeekCalendarAtOnce)
     EXPECT_EQ(v.pixelColor(1, 1), QColor(10, 200, 10));
     paivyri.close();
     viikko.close();
+}
+
+// The day's events window steps off the screen while the settings are open and comes back after.
+TEST_F(Asetukset, TheDayEventsWindowHidesWhileTheSettingsAreOpen)
+{
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
+    ASSERT_TRUE(paiva->isVisible());
+    avaa();
+    EXPECT_FALSE(paiva->isVisible());
+    EXPECT_TRUE(app.avaaPaivaTapahtumaIkkuna);
+    ikkuna->close();
+    EXPECT_TRUE(paiva->isVisible());
+    EXPECT_FALSE(app.avaaPaivaTapahtumaIkkuna);
+    EXPECT_EQ(paivatapahtumaikkuna::avoin(), paiva);
+    delete paiva;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Asetukset, HourFieldsApplyTheNewHoursToTheOpenWeekCalendars)
