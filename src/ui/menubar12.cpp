@@ -509,6 +509,17 @@ bool hasWindow(QWidget *window)
     return window != nullptr;
 }
 
+// A window that chose its title-bar buttons and left out the maximise button is not zoomed from
+// the menu either.
+bool canZoom(QWidget *window)
+{
+    if (!window) {
+        return false;
+    }
+    const Qt::WindowFlags flags = window->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 } // namespace
 
 MenuBar12::MenuBar12(QObject *parent)
@@ -932,8 +943,8 @@ void MenuBar12::Untitled6()
             window->showMinimized();
         }
     });
-    setOwnAction(u"kMenuIkkunaMenuItemZoomLocalizedText"_s, hasWindow, [](QWidget *window) {
-        if (window) {
+    setOwnAction(u"kMenuIkkunaMenuItemZoomLocalizedText"_s, canZoom, [](QWidget *window) {
+        if (canZoom(window)) {
             window->isMaximized() ? window->showNormal() : window->showMaximized();
         }
     });

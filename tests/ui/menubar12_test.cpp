@@ -702,6 +702,30 @@ TEST(MenuBar12, ItemsThatNobodyHandlesStayDisabled)
     EXPECT_TRUE(bar.item(u"MuokkausSiirra_iCaliin"_s)->isEnabled()) << "a submenu with an enabled item";
 }
 
+// Zoom follows the title bar: a window without a maximise button is not zoomed from the menu.
+TEST(MenuBar12, ZoomIsOfferedOnlyToWindowsThatHaveAMaximiseButton)
+{
+    MenuBar12 bar;
+    auto w = makeWindow(bar, {});
+    activate(w->window.get());
+    QWidget *active = w->window.get();
+    bar.enableMenuItems(active);
+    EXPECT_TRUE(bar.item(u"kMenuIkkunaMenuItemZoomLocalizedText"_s)->isEnabled()) << "the platform's own buttons";
+
+    w->window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    activate(active);
+    bar.enableMenuItems(active);
+    EXPECT_FALSE(bar.item(u"kMenuIkkunaMenuItemZoomLocalizedText"_s)->isEnabled());
+    EXPECT_TRUE(bar.item(u"kMenuIkkunaMenuItemMinimizeLocalizedText"_s)->isEnabled());
+    bar.item(u"kMenuIkkunaMenuItemZoomLocalizedText"_s)->trigger();
+    EXPECT_FALSE(w->window->isMaximized());
+
+    w->window->setWindowFlags(w->window->windowFlags() | Qt::WindowMaximizeButtonHint);
+    activate(active);
+    bar.enableMenuItems(active);
+    EXPECT_TRUE(bar.item(u"kMenuIkkunaMenuItemZoomLocalizedText"_s)->isEnabled());
+}
+
 TEST(MenuBar12, EditCommandsActOnTheFocusedField)
 {
     MenuBar12 bar;
