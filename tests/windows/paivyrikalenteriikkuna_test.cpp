@@ -34,6 +34,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -954,6 +955,17 @@ TEST_F(Paivyri, TheAddressLineShowsTheChosenInterface)
     EXPECT_TRUE(app.ipnumeroNakyy);
     EXPECT_TRUE(ipRivi(w)->ConstructContextualMenu(menu, 0, 0));
     EXPECT_EQ(menu.actions().size(), 2);
+
+    // The hot spot is reached by the mouse in the content's top-right corner, also when wider.
+    for (int leveys : {330, 500}) {
+        w->setWidth(leveys);
+        QWidget *kulma = w->content()->childAt(w->Width() - 5, 5);
+        ASSERT_TRUE(kulma) << leveys;
+        const bool nakyi = !ipRivi(w)->isHidden();
+        QTest::mouseClick(kulma, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(ipRivi(w)->isHidden(), nakyi) << leveys;
+        EXPECT_EQ(app.ipnumeroNakyy, !nakyi) << leveys;
+    }
 }
 
 TEST_F(Paivyri, WithoutANetworkInterfaceTheLineStaysHidden)
