@@ -554,6 +554,20 @@ TEST_F(KelloTest, AssistiveTechnologyReadsEachPreviewByItsFamily)
         EXPECT_EQ(kangas->text(QAccessible::Description), QString::fromUtf16(t.kuvaus));
     }
 
+    // Walked from the sheet down, as a screen reader meets them: the eleven previews by family.
+    QAccessibleInterface *ikkuna = QAccessible::queryAccessibleInterface(&arkki);
+    ASSERT_TRUE(ikkuna);
+    QStringList perheet;
+    for (int i = 0; i < ikkuna->childCount(); ++i) {
+        if (QAccessibleInterface *lapsi = ikkuna->child(i); lapsi && lapsi->role() == QAccessible::StaticText && !lapsi->text(QAccessible::Description).isEmpty()) {
+            perheet << lapsi->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(perheet.count(u"Kellotaulu"_s), 5);
+    EXPECT_EQ(perheet.count(u"Viisarit"_s), 2);
+    EXPECT_EQ(perheet.count(u"Sekuntiviisari"_s), 2);
+    EXPECT_EQ(perheet.count(u"Tausta"_s), 2);
+
     arkki.valitse(KellonValintaIkkuna::Perhe::Pohjakuva, 0);
     EXPECT_EQ(luettava("ValintaKangasPohjakuva0")->text(QAccessible::Description), u"kuva, valittu"_s);
     arkki.findChild<QSlider *>(u"SliderPuna"_s)->setValue(255);
