@@ -1254,12 +1254,23 @@ TEST_F(Tehtavaikkuna, TheReminderBoxSticksOnATaskWithoutADailyEventsDate)
     EXPECT_FALSE(muistutus->isChecked());
     valitse(u"Ilman päivää"_s);
     EXPECT_TRUE(muistutus->isChecked());
+
+    // A new task takes the box as it was ticked before "+", without a daily-events date too.
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+    QTest::mouseClick(muistutus, Qt::LeftButton, {}, QPoint(8, muistutus->height() / 2));
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).ilmoitusviesti, 1);
+    valitse(u"Uusi"_s);
+    EXPECT_TRUE(muistutus->isChecked());
     ikkuna->close();
     const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
     ASSERT_TRUE(luku.onnistui());
-    ASSERT_EQ(luku.tehtavat.size(), 2);
+    ASSERT_EQ(luku.tehtavat.size(), 3);
     EXPECT_EQ(luku.tehtavat.at(0).ilmoitusviesti, 1);
     EXPECT_EQ(luku.tehtavat.at(1).ilmoitusviesti, 0);
+    EXPECT_EQ(luku.tehtavat.at(2).ilmoitusviesti, 1);
 }
 
 // Ctrl and a click on an address in the description selects it and opens it, completed with its
