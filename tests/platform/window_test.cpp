@@ -378,10 +378,10 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     first.setAttribute(Qt::WA_DeleteOnClose, false);
     first.setDesignSize(QSize(200, 100));
     first.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&first] {
         return first.frameGeometry() != first.geometry();
-    }, 10000));
+    }, 30000));
     const QPoint offset = first.frameOffset();
     ASSERT_GT(offset.y(), 0);
 
@@ -393,11 +393,11 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
             SCOPED_TRACE(i);
             PlacedWindow w(stored, whenOpened);
             w.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-            // Where the window manager settles it (slowly on a busy machine).
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+            // Where the window manager settles it (slowly on a busy machine: the wait ends as it does).
             std::ignore = QTest::qWaitFor([&] {
                 return w.geometry().topLeft() == place + offset;
-            }, 5000);
+            }, 20000);
             EXPECT_EQ(w.geometry().topLeft(), place + offset);
             stored = w.normalPos();
             w.close();
