@@ -257,6 +257,30 @@ TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
     EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
 }
 
+// A number beyond the boxes removes nothing but lays the editors out again, 3 above their first
+// place; removing the last box brings the sheet and the window back to their first size.
+TEST_F(Etusivu, RemovingABoxBeyondTheListsOrTheLastOne)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    w->LisaaTeksti();
+    w->PoistaSaatoIkkuna(2);
+    ASSERT_EQ(w->SaatoIkkunat().size(), 2);
+    EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
+    EXPECT_EQ(w->SaatoIkkunat().at(0)->y(), 45);
+    EXPECT_EQ(w->SaatoIkkunat().at(1)->y(), 96);
+    EXPECT_EQ(kangas()->y(), 163);
+    EXPECT_EQ(w->content()->height(), 763);
+
+    w->SaatoIkkunat().at(1)->findChild<QPushButton *>(u"BevelButton1"_s)->click();
+    w->SaatoIkkunat().at(0)->findChild<QPushButton *>(u"BevelButton1"_s)->click();
+    EXPECT_TRUE(w->SaatoIkkunat().isEmpty());
+    EXPECT_TRUE(kangas()->arkki().Laatikot.isEmpty());
+    EXPECT_TRUE(kangas()->arkki().Tekstilaatikot.isEmpty());
+    EXPECT_EQ(kangas()->y(), 112);
+    EXPECT_EQ(w->content()->height(), 712);
+}
+
 // A text box's editor holds each of its controls whole, its delete button too.
 TEST_F(Etusivu, EachEditorHoldsItsControlsWhole)
 {
