@@ -240,6 +240,7 @@ void vuosikale::rakennaValinnat()
         KankaanKohdevalikkoAction(text::t(u"globaalitTermit.Hae_vuosikalenteri_ikkun"));
     });
     PopupMenu3 = valikko(u"PopupMenu3"_s, text::t(u"globaalitTermit.Vaaka_A5_Vaaka_A4_Vaaka").split(u'\r'), QRect(-147, 11, 115, 20));
+    PopupMenu3->setFont(platform::painting::smallSystemFont());
     PopupMenu3->setCurrentIndex(1);
 }
 
