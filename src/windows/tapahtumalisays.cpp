@@ -7,6 +7,7 @@
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
 #include "platform/spelling.h"
+#include "platform/unfocusedselection.h"
 #include "state/app.h"
 #include "state/viikkokalenterimoduuli.h"
 #include "store/merkintavarit.h"
@@ -378,6 +379,7 @@ void tapahtumalisays::rakennaSivut()
 
     viestikentta = new QPlainTextEdit;
     platform::spelling::enable(viestikentta);
+    platform::hideSelectionWhileUnfocused(viestikentta);
     viestikentta->setFont(ikkunafontit::jarjestelma(12));
     viestikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viestikentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -482,6 +484,7 @@ void tapahtumalisays::rakennaKestoJaKuvaus()
 
     tapahtumakuvauskentta = new QPlainTextEdit;
     platform::spelling::enable(tapahtumakuvauskentta);
+    platform::hideSelectionWhileUnfocused(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setFont(ikkunafontit::jarjestelma());
     tapahtumakuvauskentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,6 +4,7 @@
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
 #include "common/printers.h"
+#include "common/shownselection.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/clock.h"
@@ -1172,4 +1173,36 @@ TEST_F(Tapahtumalisays, FocusGoesToThePageText)
     QTest::keyClicks(lineEdit(w, u"tapahtumakentta"), u"Palaveri"_s);
     EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Palaveri"_s);
     EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+}
+
+// The day's message and the event's description show their selection only while they have the
+// focus: typing a date into the search field leaves no text highlighted as if it were picked.
+TEST_F(Tapahtumalisays, ATextAreasSelectionHidesWhileAnotherControlHasTheFocus)
+{
+    addStored(u"20261216"_s + P + u"Hammaslääkäri iltapäivällä"_s + P
+        + entry({u"08:30"_s, u"Aamupalaveri"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"0f8fad5b-d9cb-469f-a165-70867728950e"_s, u"Neuvotteluhuone"_s}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *name;
+        int page;
+        QStringView area;
+    };
+    const Case cases[] = {{"message", 0, u"viestikentta"}, {"description", 1, u"tapahtumakuvauskentta"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pressToolbar(w, c.page);
+        if (c.page == 1) {
+            clickRow(w->LBtapahtumat, 0);
+        }
+        QPlainTextEdit *area = textEdit(w, c.area);
+        area->setFocus();
+        area->selectAll();
+        QApplication::processEvents();
+        EXPECT_GT(testing_support::highlightedPixels(*area), 0);
+        lineEdit(w, u"NSSearchFieldControlMBS1")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(testing_support::highlightedPixels(*area), 0);
+        EXPECT_TRUE(area->textCursor().hasSelection());
+    }
 }
