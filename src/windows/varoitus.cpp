@@ -4,6 +4,7 @@
 #include "tapahtumalisays.h"
 #include "text/catalog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,6 +76,15 @@ void varoitus::painike_Action(int index)
     default:
         break;
     }
+}
+
+void varoitus::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    VaroitusPohja::keyPressEvent(event);
 }
 
 void varoitus::paivitaPikkukalenteri()

@@ -30,6 +30,10 @@ Q_SIGNALS:
     // The calendar windows re-read the store; the day-entry window asks it as its own.
     void kalenteritPaivitettava();
 
+protected:
+    // Neither Return nor Escape answers: each of the three ways on is a choice to make.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     varoitus(tapahtumalisays *ikkuna, App &app);
 

@@ -1206,3 +1206,24 @@ TEST_F(Tapahtumalisays, ATextAreasSelectionHidesWhileAnotherControlHasTheFocus)
         EXPECT_TRUE(area->textCursor().hasSelection());
     }
 }
+
+// The unsaved-change warning has no default and no cancel button: Return and Escape leave it
+// open, and only a button (or its close box) answers it.
+TEST_F(Tapahtumalisays, TheUnsavedChangeWarningAnswersNeitherReturnNorEscape)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    pushButton(w, u"PushButton5")->click();
+    varoitus *warning = varoitus::avoin();
+    ASSERT_NE(warning, nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        // Given to the first button, as the keyboard focus in the warning is there.
+        QTest::keyClick(warning->painike[0], key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(varoitus::avoin(), warning);
+        EXPECT_TRUE(warning->isVisible());
+    }
+    EXPECT_EQ(tapahtumalisays::avoin(), w);
+    EXPECT_TRUE(messages.isEmpty());
+}
