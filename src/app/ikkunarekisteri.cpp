@@ -487,6 +487,14 @@ void Ohjelma::naytaPaivaTapahtumat(const QString &paivaTeksti)
 // picture follows when it is set to.
 void Ohjelma::paivitaKalenteriIkkunat()
 {
+    paivitaKalenteriNakymat();
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
+}
+
+void Ohjelma::paivitaKalenteriNakymat()
+{
     for (IsoKalenteriIkkuna *ikkuna : platform::Window::openWindowsOf<IsoKalenteriIkkuna>()) {
         ikkuna->paivitaKalenterit();
     }
@@ -495,9 +503,6 @@ void Ohjelma::paivitaKalenteriIkkunat()
     }
     if (paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::avoin()) {
         ikkuna->paivita();
-    }
-    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista && m_app.TeeTyopoydanTaustakuvaAutomaattisesti) {
-        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
     }
 }
 
@@ -666,7 +671,7 @@ void Ohjelma::yhdista(tapahtumalisays *ikkuna)
     connect(ikkuna, &tapahtumalisays::sulkeutui, this, [this, ikkuna] {
         tarkistaIkkunaTilanne(m_app, ikkuna);
     });
-    connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriIkkunat);
+    connect(ikkuna, &tapahtumalisays::kalenteritPaivitettava, this, &Ohjelma::paivitaKalenteriNakymat);
     connect(ikkuna, &tapahtumalisays::monistusPyydetty, this, &Ohjelma::monista, Qt::UniqueConnection);
 }
 

@@ -331,6 +331,9 @@ private:
     void korjaaPaivaTapahtuma(const QString &paivaTeksti);
     void naytaPaivaTapahtumat(const QString &paivaTeksti);
     void paivitaKalenteriIkkunat();
+    // The same without remaking the desktop picture: the day-entry window asks for that only
+    // when it closes, not at every store of a day.
+    void paivitaKalenteriNakymat();
     // The planner and week windows draw the to-do list's tasks and the memo notes anew; the
     // day-events window and the desktop picture are left alone.
     void paivitaTehtavienKalenterit();

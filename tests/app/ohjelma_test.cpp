@@ -2660,3 +2660,34 @@ TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
     EXPECT_EQ(kuvaus(halytykset).size(), 2);
     qDeleteAll(platform::Window::openWindows());
 }
+
+// With the desktop picture remade from the week calendar, the day-entry window asks for a new
+// picture when it closes, not at every store of a day.
+TEST(Ohjelma, TheDayEntryAsksForANewDesktopPictureWhenItCloses)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    App &a = ohjelma.app();
+    a.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = true;
+    a.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+    ASSERT_NE(paivyri, nullptr);
+    auto *kuukausi = paivyri->findChild<SkaalautuvaKalenteriCanvas *>(u"Kuukausikalenteri"_s);
+    ASSERT_NE(kuukausi, nullptr);
+    kuukausi->hakupaiva = platform::Date(2025, 3, 24);
+    kuukausi->Event_ContextualMenuAction(viikkokalenteri::gk_kontekstuaalimenu_avaapaivittaimerkinnat(), false);
+    ASSERT_EQ(montako<::tapahtumalisays>(), 1);
+    auto *merkinnat = platform::Window::openWindowsOf<::tapahtumalisays>().first();
+    a.PaivitaTyopoydanTaustakalenteriHeti = false;
+
+    merkinnat->findChild<QPushButton *>(u"PushButton9"_s)->click();
+    ASSERT_TRUE(a.tapahtumavarasto.mikaTapahtumavarastonKohta(u"24.3.2025"_s) > 0);
+    EXPECT_TRUE(merkinnat->PaivitaTyopoytakalenteriHeti);
+    EXPECT_FALSE(a.PaivitaTyopoydanTaustakalenteriHeti);
+
+    merkinnat->close();
+    EXPECT_TRUE(a.PaivitaTyopoydanTaustakalenteriHeti);
+    qDeleteAll(platform::Window::openWindows());
+}
