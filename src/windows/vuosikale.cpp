@@ -422,6 +422,9 @@ void vuosikale::vierita()
         moveControl(Canvas1, QRect(QPoint(sivu.x(), 60 - ScrollBar1->value()), sivu.size()));
         const QRect kaista = Canvas2->geometry();
         moveControl(Canvas2, QRect(QPoint(kaista.x(), -ScrollBar1->value()), kaista.size()));
+        // The header's lower edge goes with the header.
+        const QRect viiva = Separator1->geometry();
+        moveControl(Separator1, QRect(QPoint(viiva.x(), 51 - ScrollBar1->value()), viiva.size()));
     }
     if (ScrollBar2->isVisible()) {
         const QRect sivu = Canvas1->geometry();

@@ -238,6 +238,7 @@ TEST_F(VuosikaleNaytolla, TheLargePapersSizeTheWindowAndScrollThePage)
     pysty->setValue(40);
     EXPECT_EQ(w->kangas()->y(), 20);
     EXPECT_EQ(ohjain<QWidget>("Canvas2")->y(), -40);
+    EXPECT_EQ(ohjain<QWidget>("Separator1")->y(), 11);
     vaaka->setValue(40);
     EXPECT_EQ(w->kangas()->x(), -40);
     EXPECT_EQ(ohjain<QWidget>("Canvas2")->x(), 1);
