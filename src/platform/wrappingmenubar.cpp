@@ -66,6 +66,11 @@ QList<QList<QAction *>> WrappingMenuBar::rowsFor(int width) const
         }
         rows.last().append(menu);
     }
+    if (width == m_arrangedWidth && window() && !window()->isActiveWindow()) {
+        while (rows.size() < m_arrangedRows) {
+            rows.append(QList<QAction *>());
+        }
+    }
     return rows;
 }
 
@@ -147,6 +152,8 @@ void WrappingMenuBar::arrange()
             updateGeometry();
         }
     }
+    m_arrangedWidth = width();
+    m_arrangedRows = rows.size();
     const int first = QMenuBar::heightForWidth(width());
     const int height = rowHeight();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
@@ -175,7 +182,8 @@ void WrappingMenuBar::arrangeLater()
 
 bool WrappingMenuBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::ActionChanged && !m_arranging) {
+    // In front again, the bar sheds the rows that it kept only for the background.
+    if ((event->type() == QEvent::ActionChanged && !m_arranging) || event->type() == QEvent::WindowActivate) {
         arrangeLater();
     }
     return QMenuBar::event(event);

@@ -27,7 +27,9 @@ public:
 
     // The menus of each row at a width, the first row's first; menus hidden now go with the row
     // of the menu before them. A bar not laid out yet (no width) keeps them in one row; one out
-    // of sight keeps the rows it had.
+    // of sight keeps the rows it had. A bar of a window in the background keeps, at its width,
+    // at least as many rows as it had (the rest empty): menus that another window hides for
+    // itself would otherwise move this window's content up and back as the focus goes between.
     [[nodiscard]] QList<QList<QAction *>> rowsFor(int width) const;
 
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -50,6 +52,8 @@ private:
     std::function<void(QMenuBar *)> m_rowMade;
     bool m_arranging = false;
     bool m_arrangePending = false;
+    int m_arrangedWidth = -1;
+    qsizetype m_arrangedRows = 1;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -716,6 +717,56 @@ TEST(MenuBarWidth, NarrowWindowsBarsFollowTheMenusShownForAnother)
     // The wide window shows them all in one row.
     QCoreApplication::processEvents();
     EXPECT_TRUE(wide.menuBar()->findChildren<QMenuBar *>().isEmpty());
+}
+
+// A menu that the window in front hides for itself leaves a narrow window in the background
+// with its rows, so that its content stays where it stands; in front again, the window's bar
+// is as high as its own menus need.
+TEST(MenuBarWidth, AWindowInTheBackgroundKeepsItsRowsWhenTheOneInFrontHidesAMenu)
+{
+    MenuBar bar;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = u"Menu"_s + QString::number(i);
+        bar.addMenu(name, u"Valikko numero "_s + QString::number(i));
+        bar.addItem(name, name + u"Item"_s, u"Kohta"_s);
+    }
+    QMainWindow narrow;
+    QMenuBar *narrowBar = bar.createMenuBar(&narrow);
+    auto *content = new QWidget(&narrow);
+    narrow.setCentralWidget(content);
+    QMainWindow other;
+    bar.createMenuBar(&other);
+    other.resize(800, 200);
+    // As wide as three of the menus: the fourth wraps, and hiding one leaves room for it.
+    QFontMetrics metrics(narrowBar->font());
+    narrow.resize(3 * metrics.horizontalAdvance(u"Valikko numero 0"_s) + 60, 200);
+    narrow.show();
+    other.show();
+    narrow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&narrow));
+    QCoreApplication::processEvents();
+    const int rows = int(narrowBar->findChildren<QMenuBar *>().size()) + 1;
+    ASSERT_EQ(rows, 2);
+    const int top = content->geometry().top();
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    bar.setVisible({u"Menu1"_s}, false);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->geometry().top(), top);
+
+    // In front, with the menu still hidden, the bar needs one row only.
+    narrow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&narrow));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_LT(content->geometry().top(), top);
+    // Shown again, the menu wraps as before.
+    bar.setVisible({u"Menu1"_s}, true);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->geometry().top(), top);
 }
 
 // Items left to a builder: the menus show their titles at once; whatever needs the items (a key,
