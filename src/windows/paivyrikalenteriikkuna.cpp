@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <chrono>
@@ -116,6 +117,13 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
 
 // Enabled while the planner is in front, as far as something answers them.
 const QStringList kaytettavat = QStringList {u"ArkistoUusi"_s, u"SisaltoNaytatapahtumamerkinnat"_s} + MenuBar12::ikkunaKomennot();
+
+// The window manager has put the window on the screen: the places it passes through while the
+// manager frames and places it are the manager's steps, not the window's place.
+bool sijoitettu(const QWidget *ikkuna)
+{
+    return ikkuna->windowHandle() && ikkuna->windowHandle()->isExposed();
+}
 
 // The main screen's top-left corner, from which Top and Left are measured.
 QPoint nayttoAlku()
@@ -603,7 +611,7 @@ void PaivyriKalenteriIkkuna::resized()
         setWidth(330);
     }
     // The height follows the width: a window that grew below the screen's bottom moves up.
-    if (avattuKokonaan) {
+    if (avattuKokonaan && sijoitettu(this)) {
         fitToScreen();
     }
 }
@@ -611,6 +619,11 @@ void PaivyriKalenteriIkkuna::resized()
 void PaivyriKalenteriIkkuna::moveEvent(QMoveEvent *event)
 {
     platform::Window::moveEvent(event);
+    // The window manager's steps while it frames the window would move it, or be remembered, at
+    // the screen's corner instead of where the window opens.
+    if (!sijoitettu(this)) {
+        return;
+    }
     const int pienin = otsakepalkinminimipudotus();
     if (Top() < pienin) {
         setTop(pienin);

@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -535,6 +536,7 @@ TEST_F(Paivyri, MovesAreKeptBelowThePanelAndRememberedOnTheScreen)
 {
     paneeli = 40;
     PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->setTop(300);
     w->setLeft(200);
     EXPECT_EQ(app.yksitop, 300);
@@ -549,9 +551,31 @@ TEST_F(Paivyri, MovesAreKeptBelowThePanelAndRememberedOnTheScreen)
     EXPECT_EQ(app.yksitop, ylin);
 }
 
+// While the window manager frames a new window it passes through the screen's corner. A move
+// answered there with one of the window's own was carried out after the manager had placed the
+// window, and the planner opened at the screen's left edge.
+TEST_F(Paivyri, TheWindowManagersStepsBeforeItPlacesTheWindowAreLeftToIt)
+{
+    paneeli = 40;
+    PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_FALSE(w->windowHandle()->isExposed());
+    const qint64 ylin = app.yksitop;
+    const qint64 vasen = app.yksileft;
+    w->setGeometry(QRect(QPoint(0, 0), w->geometry().size()));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 0)) << "no move of the window's own";
+    EXPECT_EQ(app.yksitop, ylin);
+    EXPECT_EQ(app.yksileft, vasen);
+
+    // Once placed, a move above the panel is put back below it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->setTop(5);
+    EXPECT_EQ(w->frameGeometry().top(), 40);
+}
+
 TEST_F(Paivyri, GrowingNearTheBottomMovesTheWindowUpOntoTheScreen)
 {
     PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->setTop(600);
     const int ennen = w->Height();
     w->setWidth(520);
