@@ -222,6 +222,8 @@ void Window::resizeContent(const QSize &size)
     if (m_scroll) {
         if (isVisible()) {
             fitScrolledToScreen();
+        } else if (m_scrollResizable) {
+            setMinimumSize(this->size());
         } else {
             setFixedSize(this->size());
         }
@@ -247,15 +249,18 @@ protected:
 
 } // namespace
 
-void Window::scrollContentWhenCut()
+void Window::scrollContentWhenCut(bool resizable)
 {
     if (m_scroll) {
         return;
     }
+    m_scrollResizable = resizable;
     // Of fixed size from now on: no maximise button that would do nothing.
-    setWindowFlags((windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    if (!resizable) {
+        setWindowFlags((windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+            & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    }
     const QSize size = m_content->size();
     m_scroll = new ContentScroll(this);
     m_scroll->setFocusPolicy(Qt::NoFocus);
@@ -294,7 +299,11 @@ void Window::fitScrolledToScreen()
         view = QSize(std::min(room.width(), full.width() + (tall ? bar : 0)), std::min(room.height(), full.height() + (narrow ? bar : 0)));
     }
     resize(view + chrome);
-    setFixedSize(size());
+    if (m_scrollResizable) {
+        setMinimumSize(size());
+    } else {
+        setFixedSize(size());
+    }
     moveOntoScreen();
 }
 

@@ -128,7 +128,9 @@ public:
     // Makes a window of a fixed content size, with no maximise button, scroll its content where
     // the screen's free area is smaller than the window: resizeContent() and fitToScreen() then
     // fix the window at the content's size, or at what of it fits, with scroll bars for the rest.
-    void scrollContentWhenCut();
+    // A resizable one keeps its maximise button and can be made larger (the rest stands empty);
+    // the content's size, or what of it fits, is then its smallest size.
+    void scrollContentWhenCut(bool resizable = false);
 
     // Whether the window manager sizes the window now: maximised or in full screen.
     [[nodiscard]] bool isZoomed() const;
@@ -227,6 +229,7 @@ private:
 
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
+    bool m_scrollResizable = false;
     QSize m_designSize;
     QList<Placement> m_placements;
     bool m_opened = false;

@@ -76,6 +76,8 @@ WindowEtusivunKuva::WindowEtusivunKuva(App &app, QWidget *parent)
         close();
         return true;
     });
+    // Higher than a laptop's free screen area once text editors stand above the sheet.
+    scrollContentWhenCut(true);
     setDesignSize(QSize(852, 712));
     content()->setMinimumSize(852, 712);
     setMaximumSize(32000, 32000);

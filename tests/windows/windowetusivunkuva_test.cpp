@@ -4,6 +4,7 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -31,6 +32,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,6 +258,38 @@ TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
     kolmas->findChild<QPlainTextEdit *>(u"TextArea1"_s)->setPlainText(u"yhä kolmas"_s);
     EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(1).Teksti, u"yhä kolmas"_s);
     EXPECT_EQ(kangas()->arkki().Laatikot.size(), 2);
+}
+
+// On a laptop's low screen the window stays on it and its sheet scrolls, the editors' rows too;
+// on a large one the whole sheet shows. Either way the window can be made larger.
+TEST_F(Etusivu, OnALowScreenTheSheetScrollsAndTheWindowStaysResizable)
+{
+    for (const QRect alue : {QRect(0, 27, 1366, 711), QRect(0, 0, 1920, 1200)}) {
+        SCOPED_TRACE(alue.height());
+        const testing_support::ScreenAreas naytto({alue});
+        WindowEtusivunKuva ikkuna(app);
+        ikkuna.show();
+        ikkuna.findChild<QToolButton *>(u"BevelButtonTeksti"_s)->click();
+        for (int i = 0; i < 3; ++i) {
+            ikkuna.LisaaTeksti();
+        }
+        QCoreApplication::processEvents();
+        auto *vieritys = ikkuna.findChild<QScrollArea *>(u"contentScroll"_s);
+        ASSERT_TRUE(vieritys);
+        EXPECT_EQ(ikkuna.content()->size(), QSize(852, 814));
+        EXPECT_TRUE(alue.contains(ikkuna.frameGeometry())) << ikkuna.frameGeometry().y() << " " << ikkuna.frameGeometry().height();
+        const bool matala = alue.height() < 900;
+        EXPECT_EQ(vieritys->verticalScrollBar()->isVisible(), matala);
+        EXPECT_FALSE(vieritys->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(testing_support::farCornerReachable(vieritys));
+        if (!matala) {
+            EXPECT_EQ(vieritys->viewport()->size(), QSize(852, 814));
+        }
+        EXPECT_GT(ikkuna.maximumHeight(), ikkuna.height());
+        EXPECT_GT(ikkuna.maximumWidth(), ikkuna.width());
+        EXPECT_TRUE(ikkuna.windowFlags().testFlag(Qt::WindowMaximizeButtonHint) || !ikkuna.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        ikkuna.close();
+    }
 }
 
 // A number beyond the boxes removes nothing but lays the editors out again, 3 above their first
