@@ -5,6 +5,7 @@
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "text/catalog.h"
+#include "ui/keskitaikkuna.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -180,6 +181,8 @@ syotaUusiInfo *syotaUusiInfo::naytaArkkina(App &app, QWidget *viikkoIkkuna)
 {
     auto *editori = new syotaUusiInfo(app, viikkoIkkuna);
     editori->setWindowModality(Qt::WindowModal);
+    // A sheet belongs to its window and stands over it.
+    keskitaIkkunanPaalle(editori, viikkoIkkuna);
     editori->show();
     return editori;
 }

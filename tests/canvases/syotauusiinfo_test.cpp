@@ -518,3 +518,18 @@ TEST(SyotaUusiInfo, Renders)
     EXPECT_TRUE(e->grab().save(testing_support::outputDir() + u"/syotauusiinfo.png"_s));
     e->close();
 }
+
+// An editor opened as a sheet of a week window stands over that window, not at a corner of the
+// screen away from it.
+TEST(SyotaUusiInfo, ASheetStandsOverItsWeekWindow)
+{
+    Ymparisto y;
+    y.eka->ikkuna->move(400, 300);
+    syotaUusiInfo *arkki = syotaUusiInfo::naytaArkkina(y.app, y.eka->ikkuna.get());
+    ASSERT_NE(arkki, nullptr);
+    const QRect viikko = y.eka->ikkuna->frameGeometry();
+    EXPECT_TRUE(viikko.contains(arkki->frameGeometry().center()));
+    EXPECT_EQ(arkki->windowModality(), Qt::WindowModal);
+    arkki->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
