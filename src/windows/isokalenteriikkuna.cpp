@@ -1080,7 +1080,7 @@ bool IsoKalenteriIkkuna::infotekstikentta_ContextualMenuAction(const QString &te
 {
     tekstikangas *banneri = m_infotekstikentta;
     if (teksti == text::t(u"globaalitTermit.Muokkaa_infotekstia")) {
-        _Muokkausinfoteksti_Action();
+        muokkaaInfotekstiaJaetulla();
     } else if (teksti == text::t(u"globaalitTermit.Rullaus_paalle_pois")) {
         if (m_InfoTekstiTimer->isActive()) {
             m_InfoTekstiTimer->stop();

@@ -31,6 +31,7 @@ class QTextEdit;
 class QTimer;
 class SkaalautuvaKalenteriCanvas;
 class SmartSplitter;
+class syotaUusiInfo;
 class TaustaVariCanvas;
 class tekstikangas;
 class vuorokaudenVaihteenTimeri;
@@ -159,6 +160,8 @@ public:
     bool _MuotoNaytaruudukko_Action();
     bool _FontFontName_Action(int index);
     bool _Muokkausinfoteksti_Action();
+    // The banner's own menu edits it in the one editor the week windows share, modal.
+    void muokkaaInfotekstiaJaetulla();
     bool _FontSize_Action(int index);
     bool _TyokalupalkinnakymaTekstijakuva_Action();
     bool _TyokalupalkinnakymaVainteksti_Action();
@@ -284,6 +287,7 @@ private:
     void avaaIsoKuukausi();
     void avaaPaivasarakkeet();
     void avaaInfoKentta();
+    void pyydaTyopoytakuvaEditorilta(syotaUusiInfo *editori);
     // The banner's text, style and colours from App's settings.
     void lueInfotekstinAsetukset();
     // App::settingsChanged: colours and banner, and the day headers' name days as the settings now

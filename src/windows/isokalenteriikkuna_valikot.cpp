@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -182,12 +183,24 @@ bool IsoKalenteriIkkuna::_FontFontName_Action(int index)
 
 bool IsoKalenteriIkkuna::_Muokkausinfoteksti_Action()
 {
-    syotaUusiInfo *editori = syotaUusiInfo::naytaArkkina(m_app, this);
-    // Closing the editor remakes the automatic desktop picture that shows the banner.
-    editori->palvelut.tarkistaAutomaattinenTyopoytaKalenteri = [this](bool heti) {
-        Q_EMIT tyopoytakuvaPyydetty(heti);
-    };
+    pyydaTyopoytakuvaEditorilta(syotaUusiInfo::naytaArkkina(m_app, this));
     return true;
+}
+
+void IsoKalenteriIkkuna::muokkaaInfotekstiaJaetulla()
+{
+    pyydaTyopoytakuvaEditorilta(syotaUusiInfo::naytaJaettu(m_app));
+}
+
+void IsoKalenteriIkkuna::pyydaTyopoytakuvaEditorilta(syotaUusiInfo *editori)
+{
+    // Closing the editor remakes the automatic desktop picture that shows the banner; the shared
+    // editor asks the week window that opened it last, while that window is open.
+    editori->palvelut.tarkistaAutomaattinenTyopoytaKalenteri = [ikkuna = QPointer<IsoKalenteriIkkuna>(this)](bool heti) {
+        if (ikkuna) {
+            Q_EMIT ikkuna->tyopoytakuvaPyydetty(heti);
+        }
+    };
 }
 
 bool IsoKalenteriIkkuna::_FontSize_Action(int index)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -531,5 +532,35 @@ TEST(SyotaUusiInfo, ASheetStandsOverItsWeekWindow)
     EXPECT_TRUE(viikko.contains(arkki->frameGeometry().center()));
     EXPECT_EQ(arkki->windowModality(), Qt::WindowModal);
     arkki->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The banner's own menu opens the one editor the week windows share, modal to the program; the
+// Edit menu's item opens a sheet of its own window each time.
+TEST(SyotaUusiInfo, TheBannersMenuOpensTheSharedEditor)
+{
+    Ymparisto y;
+    const auto editorit = [] {
+        QList<syotaUusiInfo *> auki;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *e = qobject_cast<syotaUusiInfo *>(w); e && e->isVisible()) {
+                auki.append(e);
+            }
+        }
+        return auki;
+    };
+    const QString kohta = u"Muokkaa infotekstiä..."_s;
+    y.eka->ikkuna->infotekstikentta_ContextualMenuAction(kohta);
+    y.toka->ikkuna->infotekstikentta_ContextualMenuAction(kohta);
+    ASSERT_EQ(editorit().size(), 1);
+    syotaUusiInfo *jaettu = editorit().first();
+    EXPECT_EQ(jaettu->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(jaettu->parentWidget(), nullptr);
+
+    y.eka->ikkuna->_Muokkausinfoteksti_Action();
+    ASSERT_EQ(editorit().size(), 2);
+    for (syotaUusiInfo *e : editorit()) {
+        e->close();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
