@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QWidget>
 
 namespace platform
 {
@@ -15,7 +15,7 @@ namespace
 class ValintaPiiloon : public QObject
 {
 public:
-    explicit ValintaPiiloon(QPlainTextEdit *field)
+    explicit ValintaPiiloon(QWidget *field)
         : QObject(field)
         , m_field(field)
     {
@@ -50,12 +50,12 @@ private:
         m_field->setPalette(paletti);
     }
 
-    QPlainTextEdit *m_field;
+    QWidget *m_field;
 };
 
 } // namespace
 
-void hideSelectionWhileUnfocused(QPlainTextEdit *field)
+void hideSelectionWhileUnfocused(QWidget *field)
 {
     if (field) {
         new ValintaPiiloon(field);

@@ -5,13 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 
 namespace testing_support
 {
 
 // The pixels of the area's text that show the style's selection highlight.
-inline int highlightedPixels(QPlainTextEdit &area)
+inline int highlightedPixels(QAbstractScrollArea &area)
 {
     const QRgb highlight = area.palette().color(QPalette::Active, QPalette::Highlight).rgb();
     const QImage picture = area.viewport()->grab().toImage();
