@@ -32,15 +32,27 @@ QString pdfTeksti(const QString &pdf, int sivu)
     return testing_support::aja(u"pdftotext"_s, {u"-f"_s, QString::number(sivu), u"-l"_s, QString::number(sivu), u"-layout"_s, pdf, u"-"_s});
 }
 
-// A whole spread run on A5 PDF pages at 72 units per inch.
-QString tulostaKuukausi(const QString &nimi, const platform::Date &paiva, const viikkoaukeama::Sisalto &sisalto)
+// A fresh PDF in the test output folder, of pages of that size without margins at 72 units per inch.
+QString uusiPdf(const QString &nimi)
 {
     const QString polku = testing_support::outputDir() + u'/' + nimi;
     QFile::remove(polku);
-    QPdfWriter kirjoittaja(polku);
-    kirjoittaja.setPageSize(QPageSize(QPageSize::A5));
+    return polku;
+}
+void sivut(QPdfWriter &kirjoittaja, QPageSize::PageSizeId koko, QPageLayout::Orientation suunta = QPageLayout::Portrait)
+{
+    kirjoittaja.setPageSize(QPageSize(koko));
+    kirjoittaja.setPageOrientation(suunta);
     kirjoittaja.setPageMargins(QMarginsF());
     kirjoittaja.setResolution(72);
+}
+
+// A whole spread run on A5 PDF pages at 72 units per inch.
+QString tulostaKuukausi(const QString &nimi, const platform::Date &paiva, const viikkoaukeama::Sisalto &sisalto)
+{
+    const QString polku = uusiPdf(nimi);
+    QPdfWriter kirjoittaja(polku);
+    sivut(kirjoittaja, QPageSize::A5);
     QPainter g(&kirjoittaja);
     viikkoaukeama::ValitseOikeaSivupohja(g, {1, 1, 0, 0}, paiva, sisalto, [&kirjoittaja] {
         kirjoittaja.newPage();
@@ -383,13 +395,9 @@ QString tulostaA4(const QString &nimi, const platform::Date &paiva, qint64 vari 
             taulu[m][d] = u"T%1x%2"_s.arg(m).arg(d);
         }
     }
-    const QString polku = testing_support::outputDir() + u'/' + nimi;
-    QFile::remove(polku);
+    const QString polku = uusiPdf(nimi);
     QPdfWriter kirjoittaja(polku);
-    kirjoittaja.setPageSize(QPageSize(QPageSize::A4));
-    kirjoittaja.setPageOrientation(QPageLayout::Landscape);
-    kirjoittaja.setPageMargins(QMarginsF());
-    kirjoittaja.setResolution(72);
+    sivut(kirjoittaja, QPageSize::A4, QPageLayout::Landscape);
     QPainter g(&kirjoittaja);
     viikkoaukeama::Printtaa4sivuaA4arkille(g, {1, 1, 0, 0}, paiva, {&taulu, true, {}, {}, vari}, [&kirjoittaja] {
         kirjoittaja.newPage();
@@ -529,14 +537,10 @@ TEST(Tapahtumalohko, RowsStandWhereTheBlockPutsThem)
     }
     taulu[3][9] = rivit.join(u'\n');
     taulu[3][10] = u"Pitkä rivi, joka ei mahdu kapeaan riviin vaan päättyy kolmeen pisteeseen ennen reunaa"_s;
-    const QString polku = testing_support::outputDir() + u"/tapahtumalohko.pdf"_s;
-    QFile::remove(polku);
+    const QString polku = uusiPdf(u"tapahtumalohko.pdf"_s);
     {
         QPdfWriter kirjoittaja(polku);
-        kirjoittaja.setPageSize(QPageSize(QPageSize::A4));
-        kirjoittaja.setPageOrientation(QPageLayout::Landscape);
-        kirjoittaja.setPageMargins(QMarginsF());
-        kirjoittaja.setResolution(72);
+        sivut(kirjoittaja, QPageSize::A4, QPageLayout::Landscape);
         QPainter g(&kirjoittaja);
         viikkoaukeama::TulostaTapahtuma(g, {&taulu, true, {}, {}, 0}, 3, 9, 100, 100, 1, 1);
         kirjoittaja.newPage();
