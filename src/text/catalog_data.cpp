@@ -956,7 +956,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.Sininen–oranssi", u"Sininen–oranssi"},
     CatalogEntry{u"globaalitTermit.Sinipohjaiset_numerot", u"Sinipohjaiset numerot"},
     CatalogEntry{u"globaalitTermit.Siniset", u"Siniset"},
-    CatalogEntry{u"globaalitTermit.Sivuille_kotisivulle", u"Sivuille orvelia.example"},
+    CatalogEntry{u"globaalitTermit.Sivuille_kotisivulle", u"Sivuille orvelia.norrvik.example"},
     CatalogEntry{u"globaalitTermit.Sivukoko", u"Sivukoko:"},
     CatalogEntry{u"globaalitTermit.Soitin", u"Soitin"},
     CatalogEntry{u"globaalitTermit.Su", u"Su"},

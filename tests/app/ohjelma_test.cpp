@@ -38,6 +38,7 @@
 #include "state/tarvolakyselyt.h"
 #include "state/tehtavalista.h"
 #include "store/halytykset.h"
+#include "text/catalog.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/ohjelmaavaukset.h"
 #include "tools/tekstinayttokangas.h"
@@ -1865,6 +1866,8 @@ TEST(Ohjelma, HelpFilesAndLinks)
     EXPECT_TRUE(ohjelma.OhjeetwebSivulle_Action());
     EXPECT_TRUE(ohjelma.OhjeetPalautetta_Action());
     EXPECT_EQ(ymparisto.avatut[1], ohjelma.app().ohjelmanKotisivu);
+    // The item names the site it opens.
+    EXPECT_EQ(text::t(u"globaalitTermit.Sivuille_kotisivulle"), u"Sivuille "_s + ohjelma.app().ohjelmanKotisivu.host());
     EXPECT_EQ(ymparisto.avatut[2].scheme(), u"mailto"_s);
 }
 
