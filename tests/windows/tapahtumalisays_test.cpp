@@ -1227,3 +1227,23 @@ TEST_F(Tapahtumalisays, TheUnsavedChangeWarningAnswersNeitherReturnNorEscape)
     EXPECT_EQ(tapahtumalisays::avoin(), w);
     EXPECT_TRUE(messages.isEmpty());
 }
+
+// A day step shows its button framed green while the mouse button is held on it, and runs when
+// the button is let go, wherever the pointer has gone by then.
+TEST_F(Tapahtumalisays, ADayStepRunsOnTheReleaseEvenOutsideItsButton)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    QWidget *next = toolButton(w, 5);
+    const auto framedGreen = [next] {
+        return next->grab().toImage().pixelColor(1, next->height() / 2) == QColor(0x00, 0xFF, 0x00);
+    };
+    EXPECT_FALSE(framedGreen());
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(19, 19));
+    EXPECT_EQ(w->PainikekangasMouseDown, 5);
+    EXPECT_TRUE(framedGreen());
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(-40, 90));
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"17.12.2026"_s);
+    EXPECT_EQ(w->PainikekangasMouseDown, -1);
+    EXPECT_FALSE(framedGreen());
+}
