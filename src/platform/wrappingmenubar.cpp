@@ -109,8 +109,10 @@ void WrappingMenuBar::arrange()
         return;
     }
     const QList<QList<QAction *>> rows = rowsFor(width());
+    // Two empty lists are the same without comparing them: Qt compares their null data.
     const auto holds = [](const QMenuBar *bar, const QList<QAction *> &menus) {
-        return bar->actions() == menus;
+        const QList<QAction *> held = bar->actions();
+        return held.size() == menus.size() && (menus.isEmpty() || held == menus);
     };
     bool same = rows.size() == m_rows.size() + 1 && holds(this, rows.first());
     for (qsizetype i = 1; same && i < rows.size(); ++i) {
