@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
+#include "platform/unfocusedselection.h"
 #include "state/app.h"
 #include "state/asciiheittomerkinmuunnos.h"
 #include "state/tarvolakyselyt.h"
@@ -537,6 +538,7 @@ void muistioikkuna::rakennaTeksti()
     tekstikentta = new QTextEdit(content());
     tekstikentta->setObjectName(u"tekstikentta"_s);
     tekstikentta->setTabChangesFocus(false);
+    platform::hideSelectionWhileUnfocused(tekstikentta);
     tekstikentta->installEventFilter(this);
     m_tekstinAlusta = tekstikentta->viewport();
     m_tekstinAlusta->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
+#include "platform/unfocusedselection.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -244,6 +245,7 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
 
     TextArea1 = new QTextEdit(content());
     TextArea1->setObjectName(u"TextArea1"_s);
+    platform::hideSelectionWhileUnfocused(TextArea1);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::spelling::enable(TextArea1);

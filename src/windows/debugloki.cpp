@@ -1,6 +1,7 @@
 #include "debugloki.h"
 
 #include "platform/spelling.h"
+#include "platform/unfocusedselection.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
 #include "ui/menubar12.h"
@@ -33,6 +34,7 @@ Debugloki::Debugloki(QWidget *parent)
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setTabChangesFocus(true);
+    platform::hideSelectionWhileUnfocused(TextArea1);
     QPalette paletti = TextArea1->palette();
     paletti.setColor(QPalette::Base, Qt::white);
     paletti.setColor(QPalette::Text, Qt::black);

@@ -15,6 +15,7 @@
 #include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
+#include "platform/unfocusedselection.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "store/paivatietue.h"
@@ -321,6 +322,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
     ViikkoTekstiKentta->setAcceptRichText(true);
     ViikkoTekstiKentta->setTabChangesFocus(true);
+    platform::hideSelectionWhileUnfocused(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ViikkoTekstiKentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {

@@ -39,6 +39,7 @@
 #include "tools/ajanesitysikkuna.h"
 #include "tools/paivastapaivaanikkuna.h"
 #include "tools/sarjaajastinikkuna.h"
+#include "tools/windowajanseuranta.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
@@ -1247,6 +1248,39 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
         }
         EXPECT_EQ(merkityt, (QList<std::pair<int, int>> {{6, 6}}));
         dokumentti->setPlainText(ennen);
+    }
+}
+
+// A text area shows its selection only while it has the focus: elsewhere the selection is
+// painted in the area's own colours, as the desktop's palette gives them then.
+TEST_F(Ikkunarekisteri, TextAreasHideTheirSelectionWhileAnotherControlHasTheFocus)
+{
+    auto loki = std::make_unique<Debugloki>();
+    auto seuranta = std::make_unique<WindowAjanSeuranta>(app());
+    ohjelma->AvaaMuistioIkkuna();
+    struct Tapaus {
+        const char *nimi;
+        QWidget *ikkuna;
+        QString alue;
+    };
+    const Tapaus tapaukset[] = {
+        {"memo text", platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s},
+        {"log", loki.get(), u"TextArea1"_s},
+        {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
+        {"day entry message", paivanMerkinnat(), u"viestikentta"_s},
+        {"time tracking text", seuranta.get(), u"TextArea1"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NE(t.ikkuna, nullptr);
+        auto *alue = t.ikkuna->findChild<QWidget *>(t.alue);
+        ASSERT_NE(alue, nullptr);
+        QFocusEvent pois(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(alue, &pois);
+        const QPalette paletti = alue->palette();
+        EXPECT_EQ(paletti.color(QPalette::Inactive, QPalette::Highlight), paletti.color(QPalette::Inactive, QPalette::Base));
+        EXPECT_EQ(paletti.color(QPalette::Inactive, QPalette::HighlightedText), paletti.color(QPalette::Inactive, QPalette::Text));
+        EXPECT_NE(paletti.color(QPalette::Active, QPalette::Highlight), paletti.color(QPalette::Active, QPalette::Base));
     }
 }
 
