@@ -311,8 +311,13 @@ TEST_F(Etsintaikkuna, DiaryButtonsActOnEveryDiaryWindow)
     EXPECT_EQ(ohjain<QTextEdit>(eka, "tekstikentta")->textCursor().selectionStart(), 9);
 
     // Replace All stores each shown day at once, as no text area has the focus, and closes.
+    // Pressed in the find window as the user does, with it in front: on a busy machine a diary
+    // window's late activation could otherwise still be on its way.
     w->naytaSivu(1);
     ohjain<QLineEdit>(w, "ReplaceText")->setText(u"kissat"_s);
+    QCoreApplication::processEvents();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ohjain<QPushButton>(w, "ReplaAll")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(paivanTeksti(u"2024-03-05"_s), "kissat ja kissat");
