@@ -1202,6 +1202,22 @@ TEST_F(Ikkunarekisteri, EveryWindowShowsEveryMenuAtItsOpeningSize)
     QCoreApplication::processEvents();
 }
 
+namespace
+{
+
+// A text area of a window, found by its name there; none where the window is missing.
+struct TekstialueTapaus {
+    const char *nimi;
+    QWidget *ikkuna;
+    QString alue;
+};
+QWidget *tekstialue(const TekstialueTapaus &t)
+{
+    return t.ikkuna ? t.ikkuna->findChild<QWidget *>(t.alue) : nullptr;
+}
+
+} // namespace
+
 TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
 {
     // The marking starts after the first paint.
@@ -1213,12 +1229,7 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
     auto *aukeama = platform::Window::frontmostOf<WindowEtusivunKuva>();
     ASSERT_NE(aukeama, nullptr);
     aukeama->LisaaTeksti();
-    struct Tapaus {
-        const char *nimi;
-        QWidget *ikkuna;
-        QString alue;
-    };
-    const Tapaus tapaukset[] = {
+    const TekstialueTapaus tapaukset[] = {
         {"memo text", platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s},
         {"info banner", infoteksti.get(), u"EditField1"_s},
         {"day's events text", paivanTapahtumat(), u"EditField1"_s},
@@ -1229,10 +1240,9 @@ TEST_F(Ikkunarekisteri, TextAreasCheckFinnishSpelling)
         {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
         {"a text box of the picture spread", aukeama, u"TextArea1"_s},
     };
-    for (const Tapaus &t : tapaukset) {
+    for (const TekstialueTapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        ASSERT_NE(t.ikkuna, nullptr);
-        auto *alue = t.ikkuna->findChild<QWidget *>(t.alue);
+        QWidget *alue = tekstialue(t);
         ASSERT_NE(alue, nullptr);
         platform::spelling::Highlighter *korostin = platform::spelling::highlighterOf(alue);
         ASSERT_NE(korostin, nullptr);
@@ -1258,22 +1268,16 @@ TEST_F(Ikkunarekisteri, TextAreasHideTheirSelectionWhileAnotherControlHasTheFocu
     auto loki = std::make_unique<Debugloki>();
     auto seuranta = std::make_unique<WindowAjanSeuranta>(app());
     ohjelma->AvaaMuistioIkkuna();
-    struct Tapaus {
-        const char *nimi;
-        QWidget *ikkuna;
-        QString alue;
-    };
-    const Tapaus tapaukset[] = {
+    const TekstialueTapaus tapaukset[] = {
         {"memo text", platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s},
         {"log", loki.get(), u"TextArea1"_s},
         {"week notes", viikkoikkuna(), u"ViikkoTekstiKentta"_s},
         {"day entry message", paivanMerkinnat(), u"viestikentta"_s},
         {"time tracking text", seuranta.get(), u"TextArea1"_s},
     };
-    for (const Tapaus &t : tapaukset) {
+    for (const TekstialueTapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        ASSERT_NE(t.ikkuna, nullptr);
-        auto *alue = t.ikkuna->findChild<QWidget *>(t.alue);
+        QWidget *alue = tekstialue(t);
         ASSERT_NE(alue, nullptr);
         QFocusEvent pois(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(alue, &pois);
