@@ -45,6 +45,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -576,7 +577,9 @@ void PaivyriKalenteriIkkuna::activated()
 {
     IkkunaOnAktiivinen = true;
     setWindowOpacity(1.0);
-    if (Top() < otsakepalkinminimipudotus()) {
+    // A window activated before the manager has reported where it placed it would be moved from
+    // the manager's step, at the screen's corner; the report to come is checked as a move.
+    if (!std::exchange(m_hallitsijanAskel, false) && Top() < otsakepalkinminimipudotus()) {
         setTop(otsakepalkinminimipudotus());
     }
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
@@ -622,8 +625,10 @@ void PaivyriKalenteriIkkuna::moveEvent(QMoveEvent *event)
     // The window manager's steps while it frames the window would move it, or be remembered, at
     // the screen's corner instead of where the window opens.
     if (!sijoitettu(this)) {
+        m_hallitsijanAskel = event->spontaneous();
         return;
     }
+    m_hallitsijanAskel = false;
     const int pienin = otsakepalkinminimipudotus();
     if (Top() < pienin) {
         setTop(pienin);

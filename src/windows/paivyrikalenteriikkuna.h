@@ -239,6 +239,7 @@ private:
     Tyopoytakuva m_tyopoytakuva;
     int m_avausYla = 0;
     int m_avausVasen = 0;
+    bool m_hallitsijanAskel = false; // the last place reported is the window manager's step while framing
     Nayttoasetukset m_naytto; // what the calendars last showed
     bool m_sovitetaan = false; // a fit is running; resizes it causes start none
     int m_kierrokset = 0; // fits in a row that changed the width

@@ -32,7 +32,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -570,6 +572,34 @@ TEST_F(Paivyri, TheWindowManagersStepsBeforeItPlacesTheWindowAreLeftToIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->setTop(5);
     EXPECT_EQ(w->frameGeometry().top(), 40);
+}
+
+// The manager can activate a new window before it reports where it placed it. The planner's
+// activation then moved it below the panel from the manager's last step, at the screen's corner,
+// and it opened at the screen's left edge after all.
+TEST_F(Paivyri, AnActivationBeforeTheWindowManagerReportsItsPlaceLeavesTheStepToIt)
+{
+    paneeli = 40;
+    PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_FALSE(w->windowHandle()->isExposed());
+    // The manager's step at the corner, reported by the window system as its moves are.
+    const QPoint oma = w->geometry().topLeft();
+    w->setGeometry(QRect(QPoint(0, 0), w->geometry().size()));
+    QMoveEvent askel(QPoint(0, 0), oma);
+    QSpontaneKeyEvent::setSpontaneous(&askel);
+    // Sent as the window system delivers it: sendEvent() would make it the program's own.
+    static_cast<QObject *>(w)->event(&askel);
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_TRUE(w->IkkunaOnAktiivinen);
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 0)) << "no move of the window's own";
+
+    // Once placed, activations keep the window below the panel again.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->setTop(50);
+    paneeli = 80;
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_EQ(w->frameGeometry().top(), 80);
 }
 
 TEST_F(Paivyri, GrowingNearTheBottomMovesTheWindowUpOntoTheScreen)
