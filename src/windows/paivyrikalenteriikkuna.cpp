@@ -45,7 +45,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -565,6 +564,11 @@ void PaivyriKalenteriIkkuna::asetuksetMuuttuivat()
     SaadaNimipaivakentanKorkeus();
 }
 
+bool PaivyriKalenteriIkkuna::paikallaan() const
+{
+    return sijoitettu(this) && !m_hallitsijanAskel;
+}
+
 int PaivyriKalenteriIkkuna::otsakepalkinminimipudotus() const
 {
     // The title bar on the screen's free area; the menu bar and toolbar are inside the window.
@@ -579,7 +583,7 @@ void PaivyriKalenteriIkkuna::activated()
     setWindowOpacity(1.0);
     // A window activated before the manager has reported where it placed it would be moved from
     // the manager's step, at the screen's corner; the report to come is checked as a move.
-    if (!std::exchange(m_hallitsijanAskel, false) && Top() < otsakepalkinminimipudotus()) {
+    if (paikallaan() && Top() < otsakepalkinminimipudotus()) {
         setTop(otsakepalkinminimipudotus());
     }
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
@@ -588,6 +592,8 @@ void PaivyriKalenteriIkkuna::activated()
         SaadaNimipaivakentanKorkeus_vanha();
         virkistettyAvaamisenJalkeen = true;
     }
+    // Without the report, the place Qt has is all there is to go by.
+    m_hallitsijanAskel = false;
 }
 
 void PaivyriKalenteriIkkuna::deactivated()
@@ -614,7 +620,7 @@ void PaivyriKalenteriIkkuna::resized()
         setWidth(330);
     }
     // The height follows the width: a window that grew below the screen's bottom moves up.
-    if (avattuKokonaan && sijoitettu(this)) {
+    if (avattuKokonaan && paikallaan()) {
         fitToScreen();
     }
 }

@@ -214,6 +214,8 @@ private:
     [[nodiscard]] int vaadittavaKorkeusNyt();
     void viritaKorkeussaato();
     [[nodiscard]] bool saaMuuttaaLeveytta();
+    // Placed by the window manager, and not at one of the steps it reported while framing.
+    [[nodiscard]] bool paikallaan() const;
     void kuukausiAskel(int maara, int yksikko);
     void paivaAskel(int maara);
     [[nodiscard]] bool sovelluksenKomento(const QString &nimi) const;

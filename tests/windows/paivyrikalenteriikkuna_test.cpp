@@ -575,8 +575,8 @@ TEST_F(Paivyri, TheWindowManagersStepsBeforeItPlacesTheWindowAreLeftToIt)
 }
 
 // The manager can activate a new window before it reports where it placed it. The planner's
-// activation then moved it below the panel from the manager's last step, at the screen's corner,
-// and it opened at the screen's left edge after all.
+// activation then moved it, below the panel or onto the screen as its height was fitted, from the
+// manager's last step at the screen's corner, and it opened at the screen's left edge after all.
 TEST_F(Paivyri, AnActivationBeforeTheWindowManagerReportsItsPlaceLeavesTheStepToIt)
 {
     paneeli = 40;
@@ -589,13 +589,18 @@ TEST_F(Paivyri, AnActivationBeforeTheWindowManagerReportsItsPlaceLeavesTheStepTo
     QSpontaneKeyEvent::setSpontaneous(&askel);
     // Sent as the window system delivers it: sendEvent() would make it the program's own.
     static_cast<QObject *>(w)->event(&askel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QPoint ennen = w->geometry().topLeft();
+    ASSERT_LT(w->frameGeometry().top(), 40) << "still at the manager's step";
+    // The first activation fits the height, as a resize does.
+    w->setWidth(w->Width() + 20);
+    EXPECT_EQ(w->geometry().topLeft(), ennen) << "no fit onto the screen from the step";
     QEvent paalle(QEvent::WindowActivate);
     QApplication::sendEvent(w, &paalle);
     EXPECT_TRUE(w->IkkunaOnAktiivinen);
-    EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 0)) << "no move of the window's own";
+    EXPECT_EQ(w->geometry().topLeft(), ennen) << "no move of the window's own";
 
     // Once placed, activations keep the window below the panel again.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->setTop(50);
     paneeli = 80;
     QApplication::sendEvent(w, &paalle);
