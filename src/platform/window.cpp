@@ -609,6 +609,11 @@ bool Window::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+void Window::holdFocusInWindow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
 void Window::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -132,6 +132,12 @@ public:
     // the content's size, or what of it fits, is then its smallest size.
     void scrollContentWhenCut(bool resizable = false);
 
+    // Leaves no control with the keyboard focus: the window holds it itself. Clearing a control's
+    // focus is not enough, since Qt gives a window shown or activated without a focus widget the
+    // first control of its tab order, which then takes what the user types next. Works before the
+    // window is shown too: the window is what its activation gives the focus back to.
+    void holdFocusInWindow();
+
     // Whether the window manager sizes the window now: maximised or in full screen.
     [[nodiscard]] bool isZoomed() const;
     // Where the window stands and how large it is when neither maximised nor in full screen, which

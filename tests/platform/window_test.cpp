@@ -147,6 +147,36 @@ TEST(Window, ParkedControlsNeverTakeFocus)
     EXPECT_EQ(parked->focusPolicy(), Qt::NoFocus);
 }
 
+TEST(Window, AWindowHoldingTheFocusItselfLeavesItToNoControl)
+{
+    // Held before the window is shown, and taken from a field that had it in an active window.
+    for (const bool beforeShowing : {true, false}) {
+        SCOPED_TRACE(beforeShowing ? "before showing" : "while active");
+        TestWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.setDesignSize(QSize(300, 200));
+        auto *first = new QLineEdit(w.content());
+        auto *second = new QLineEdit(w.content());
+        w.place(first, QRect(10, 10, 100, 20));
+        w.place(second, QRect(10, 40, 100, 20));
+        if (beforeShowing) {
+            w.holdFocusInWindow();
+        }
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        if (!beforeShowing) {
+            second->setFocus();
+            ASSERT_TRUE(second->hasFocus());
+            w.holdFocusInWindow();
+        }
+        QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+        EXPECT_EQ(QApplication::focusWidget(), &w);
+        EXPECT_EQ(first->text(), QString());
+        EXPECT_EQ(second->text(), QString());
+    }
+}
+
 TEST(Window, OpenWindowsAreListedFrontToBackAndCloseHooksRun)
 {
     auto *a = new TestWindow;
