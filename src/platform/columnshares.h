@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTreeView;
+
+namespace platform
+{
+
+// Keeps a list's columns at the widths of a width text (columnwidths.h) for the width the list
+// has now: each time its inner width changes they are worked out again, so that "3*" stays three
+// shares of what the fixed widths leave at every width, not the pixels of the first one. A
+// column the user resizes by its heading keeps the pixels the user gave it, and the shared
+// columns share what is left. A column the text gives 0 at any width is hidden; a shared column
+// that nothing is left for keeps the heading's least width, so that it stays within reach.
+class ColumnShares : public QObject
+{
+    Q_OBJECT
+public:
+    // The widths of the columns in a list `width` pixels wide inside, one per column.
+    using Widths = std::function<QList<int>(int width)>;
+
+    // Sets the widths at once and owns itself through the list.
+    ColumnShares(QTreeView *list, const QString &text);
+    ColumnShares(QTreeView *list, Widths widths);
+
+    void setText(const QString &text);
+    // Works the widths out again, after something they depend on has changed.
+    void apply();
+
+    // The widths the user gave by the heading, by column.
+    [[nodiscard]] const QHash<int, int> &userWidths() const;
+    // The width text with the user's columns as their pixels, so that a text's shares are
+    // reckoned with what the user's columns take.
+    [[nodiscard]] QString withUserWidths(const QString &text) const;
+
+Q_SIGNALS:
+    void userResized(int column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTreeView *m_list;
+    Widths m_widths;
+    QHash<int, int> m_user;
+    int m_width = -1;
+    bool m_applying = false;
+};
+
+} // namespace platform
