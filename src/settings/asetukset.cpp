@@ -128,7 +128,7 @@ private:
     std::function<bool()> m_valittu;
 };
 
-// The stopwatch page's digit samples: a blue or a black square with a "2".
+// The stopwatch page's digit samples, one of each digit style.
 class Numeronayte : public QWidget
 {
 public:
@@ -139,15 +139,16 @@ public:
     }
 
 protected:
+    // The small digit 2 of each style on its background, as the stopwatch's small displays draw it.
     void paintEvent(QPaintEvent *) override
     {
+        if (m_indeksi != 0 && m_indeksi != 1) {
+            return;
+        }
         QPainter p(this);
-        p.fillRect(rect(), m_indeksi == 0 ? QColor(40, 70, 160) : QColor(Qt::black));
-        QFont f = font();
-        f.setPixelSize(height() - 4);
-        p.setFont(f);
-        p.setPen(m_indeksi == 0 ? QColor(Qt::white) : QColor(250, 210, 0));
-        p.drawText(rect(), Qt::AlignCenter, u"2"_s);
+        const bool mustat = m_indeksi == 1;
+        p.drawPixmap(0, 0, mustat ? pictures::pieniMustaTausta() : pictures::pienitausta());
+        p.drawPixmap(2, 2, mustat ? pictures::digi2pieniK2x() : pictures::digi2pieni2x());
     }
 
 private:
@@ -300,9 +301,14 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
         w = nappi;
         break;
     }
-    case Laji::Tekstikentta:
-        w = new QLineEdit(teksti, isa);
+    case Laji::Tekstikentta: {
+        auto *e = new QLineEdit(teksti, isa);
+        if (o.liput & asetusasettelu::Oikealle) {
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        w = e;
         break;
+    }
     case Laji::Teksti: {
         auto *l = new QLabel(teksti, isa);
         l->setWordWrap(o.liput & asetusasettelu::Monirivinen);

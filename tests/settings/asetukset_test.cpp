@@ -23,6 +23,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/aikalaskuriikkuna.h"
+#include "tools/numeronaytot.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -1232,6 +1233,71 @@ TEST_F(Asetukset, TheLineUnderThePageButtonsWidensWithItsPage)
         QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
         EXPECT_EQ(viiva->geometry().left(), -4);
         EXPECT_EQ(viiva->geometry().right(), w.content()->width() + 2);
+    }
+}
+
+// The number fields of the memo heading colour and the deadline lead are right-aligned, as the
+// numbers of the week calendar's hours are not.
+TEST_F(Asetukset, NumberFieldsLaidOutRightAlignedShowTheirNumbersAtTheRight)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString kentta;
+        int indeksi;
+        int sivu;
+        bool oikealle;
+    };
+    const Tapaus tapaukset[] = {
+        {"red byte", u"varikentta"_s, 0, 5, true},
+        {"green byte", u"varikentta"_s, 1, 5, true},
+        {"blue byte", u"varikentta"_s, 2, 5, true},
+        {"deadline days", u"deadlineennakkokentta"_s, -1, 4, true},
+        {"hours at once", u"ViikkoKaleTuntijako"_s, 0, 1, false},
+        {"sound seconds", u"aanenKestoKentta"_s, -1, 3, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.asetuksetSivu = t.sivu;
+        avaa();
+        auto *e = ohjain<QLineEdit>(t.kentta, t.indeksi);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(bool(e->alignment() & Qt::AlignRight), t.oikealle);
+        ikkuna.reset();
+    }
+}
+
+namespace
+{
+// What a widget paints itself, on nothing.
+QImage omaPiirros(QWidget *w, QSize koko)
+{
+    QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    w->render(&kuva, QPoint(), QRegion(QRect(QPoint(0, 0), koko)), QWidget::DrawChildren);
+    return kuva;
+}
+} // namespace
+
+// Each digit sample beside its radio button is the stopwatch's own small digit 2 of that style on
+// its background, as a small display of the stopwatch shows it.
+TEST_F(Asetukset, TheDigitSamplesShowTheStopwatchsSmallTwoOfEachStyle)
+{
+    app.asetuksetSivu = 3;
+    avaa();
+    for (const bool mustat : {false, true}) {
+        SCOPED_TRACE(mustat ? "black-based" : "blue-based");
+        auto *nayte = ohjain<QWidget>(u"numerovalintakangas", mustat ? 1 : 0);
+        ASSERT_TRUE(nayte);
+        app.zivoziroKeltaMustaNumerot = mustat;
+        kaksoisnumerokangasPieni naytto(app);
+        naytto.resize(27, 23);
+        naytto.asetaNumero(2, 2);
+        const QImage odotettu = omaPiirros(&naytto, nayte->size());
+        // Painted alike whichever style the stopwatch uses.
+        for (const bool kaytossa : {false, true}) {
+            app.zivoziroKeltaMustaNumerot = kaytossa;
+            EXPECT_TRUE(omaPiirros(nayte, nayte->size()) == odotettu);
+        }
     }
 }
 
