@@ -2,6 +2,7 @@
 
 #include "merkkipaivamalli.h"
 #include "paivatapahtumaikkuna.h"
+#include "platform/listrows.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
@@ -254,7 +255,8 @@ void merkkipaivat::PButton_Action(int indeksi)
             // Removed already by another part: it stays removed, and nothing else goes.
             varasto.mpPoistaMerkkiPaiva(rivi->data(Kuukausi, tietueRooli).toString());
         }
-        qDeleteAll(valitut);
+        // The fields keep the deleted entry, and no neighbour is chosen in its place.
+        platform::removeRowsLeavingNoSelection(ListBox1, valitut);
     }
     tallennaMuutokset();
 }

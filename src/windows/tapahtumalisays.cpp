@@ -6,6 +6,7 @@
 #include "platform/clearbutton.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
+#include "platform/listrows.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
 #include "state/app.h"
@@ -22,7 +23,6 @@
 #include "varoitus.h"
 #include "varoitus2.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -117,13 +117,6 @@ QFrame *erotin(bool vaaka, QWidget *parent)
     viiva->setFrameShape(vaaka ? QFrame::HLine : QFrame::VLine);
     viiva->setFrameShadow(QFrame::Sunken);
     return viiva;
-}
-
-void pudotaFokus()
-{
-    if (QWidget *fokus = QApplication::focusWidget()) {
-        fokus->clearFocus();
-    }
 }
 
 } // namespace
@@ -1181,7 +1174,8 @@ void tapahtumalisays::PushButton4_Action()
     if (valittu < 0) {
         return;
     }
-    delete LBtapahtumat->takeTopLevelItem(valittu);
+    platform::removeRowsLeavingNoSelection(LBtapahtumat, {LBtapahtumat->topLevelItem(valittu)});
+    LBtapahtumat_Change();
     tapahtumaaOnMuutettu = true;
     paivitaTiedot();
     TyhjennaKentat();
@@ -1269,8 +1263,8 @@ bool tapahtumalisays::eventFilter(QObject *watched, QEvent *event)
         if (watched == VarinNImiKentta) {
             const int nappain = static_cast<QKeyEvent *>(event)->key();
             if (nappain == Qt::Key_Return || nappain == Qt::Key_Enter) {
-                // The name is taken when the field loses the focus.
-                VarinNImiKentta->clearFocus();
+                // The name is taken when the field loses the focus, which no control keeps.
+                holdFocusInWindow();
             }
         }
         break;
@@ -1544,7 +1538,8 @@ void tapahtumalisays::siirtoValmis(QTreeWidgetItem *siirrettava, const Rivi &r)
     m_siirto = nullptr;
     if (ikkuna && ikkuna->siirretaan && LBtapahtumat->indexOfTopLevelItem(siirrettava) >= 0) {
         const store::PaivaTietue kohde = siirrettyTietue(r, ikkuna->saatupaiva);
-        delete LBtapahtumat->takeTopLevelItem(LBtapahtumat->indexOfTopLevelItem(siirrettava));
+        platform::removeRowsLeavingNoSelection(LBtapahtumat, {siirrettava});
+        LBtapahtumat_Change();
         tapahtumaaOnMuutettu = true;
         paivitaTiedot();
         m_app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(kohde);
@@ -1641,13 +1636,13 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
 {
     const QString teksti = NSSearchFieldControlMBS1->text();
     if (teksti.isEmpty()) {
-        pudotaFokus();
+        holdFocusInWindow();
         return;
     }
     platform::Date paiva;
     // A day and month alone go to the year the window shows.
     if (!viikkokalenteri::gOmaParsiPaiva(viikkokalenteri::paivahakuVuodella(teksti, NaytettavaPaiva.year()), paiva)) {
-        pudotaFokus();
+        holdFocusInWindow();
         return;
     }
     if (paiva.year() >= viikkokalenteri::vuosiraja) {
@@ -1659,7 +1654,7 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
         SiirryPaivaan(paiva.shortDate());
         LabelVaroitus->setText(text::t(u"globaalitTermit.Orvelia_ei_nayta_vuosia"));
     }
-    pudotaFokus();
+    holdFocusInWindow();
 }
 
 void tapahtumalisays::SiirryPaivaan(const QString &paivaTeksti)

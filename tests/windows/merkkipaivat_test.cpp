@@ -131,6 +131,45 @@ TEST_F(MerkkipaivaIkkuna, DeletingSavesAndAnEmptyListDeletesTheFile)
     EXPECT_EQ(paivityksia, 3);
 }
 
+// In single selection the list would pick a neighbour of the deleted row, fill the fields with it
+// and let a second press delete it too. The list is left without a row instead; the fields keep
+// the deleted entry, so that an add restores it.
+TEST_F(MerkkipaivaIkkuna, ADeleteLeavesNoRowChosenAndTheFieldsOnTheDeletedEntry)
+{
+    struct Case {
+        const char *name;
+        int row;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"first row", 0, {u"02|10|B"_s, u"03|15|C"_s}},
+        {"middle row", 1, {u"01|05|A"_s, u"03|15|C"_s}},
+        {"last row", 2, {u"01|05|A"_s, u"02|10|B"_s}},
+    };
+    const QStringList kaikki {u"01|05|A"_s, u"02|10|B"_s, u"03|15|C"_s};
+    app.merkkipaivat.mpSijoitaMerkkiPaivat(u"0105\tA\r0210\tB\r0315\tC"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        merkkipaivat *w = avaa();
+        ASSERT_EQ(rivit(w), kaikki);
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(c.row));
+        const QStringList poistettava = kaikki[c.row].split(u'|');
+        painike(w, 1)->click();
+        EXPECT_EQ(rivit(w), c.left);
+        EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+        EXPECT_EQ(lista(w)->currentItem(), nullptr);
+        EXPECT_EQ(kuukausi(w)->currentIndex() + 1, poistettava[0].toInt());
+        EXPECT_EQ(paiva(w)->text(), poistettava[1]);
+        EXPECT_EQ(teksti(w)->text(), poistettava[2]);
+
+        painike(w, 1)->click(); // nothing chosen: nothing more goes
+        EXPECT_EQ(rivit(w), c.left);
+        painike(w, 0)->click();
+        EXPECT_EQ(tiedosto(), QByteArray("0105\tA\r0210\tB\r0315\tC"));
+        delete w;
+    }
+}
+
 // While the window is open another part adds a day and removes one. The user's add and delete
 // change only their own records: the outside day stays, the day removed outside stays removed, and
 // the records nobody touched keep their bytes and fields.

@@ -584,6 +584,66 @@ TEST_F(Tapahtumalisays, ADeletedEventNeverComesBack)
     EXPECT_FALSE(storeFile().contains(u"Ensimmäinen"_s));
 }
 
+// A deleted or moved row leaves the list without a chosen row and the fields empty. In single
+// selection the list would choose the next row instead, fill the fields with it, and a new event
+// typed there would then change that row.
+TEST_F(Tapahtumalisays, ARowTakenOutLeavesNoRowChosen)
+{
+    struct Case {
+        const char *name;
+        QString date;
+        std::function<void(tapahtumalisays *)> takeOut;
+    };
+    const Case cases[] = {
+        {"Poista", u"16.12.2026"_s,
+            [](tapahtumalisays *w) {
+                QTest::mouseClick(pushButton(w, u"PushButton4"), Qt::LeftButton);
+            }},
+        {"Siirrä päivään", u"18.12.2026"_s,
+            [](tapahtumalisays *w) {
+                QTest::mouseClick(pushButton(w, u"PushButton11"), Qt::LeftButton);
+                SiirraTapahtumaIkkuna *dialog = w->siirtoIkkuna();
+                ASSERT_NE(dialog, nullptr);
+                dialog->findChild<QLineEdit *>(u"kentta2"_s)->setText(u"20"_s);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(u"Painike0"_s), Qt::LeftButton);
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = c.date.mid(6, 4) + c.date.mid(3, 2) + c.date.left(2);
+        addStored(key + P + P + entry({u"08:00"_s, u"Aamu"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-a"_s, QString()}) + M
+            + entry({u"10:00"_s, u"Keskipäivä"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-b"_s, QString()}) + M
+            + entry({u"12:00"_s, u"Ilta"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-c"_s, QString()}));
+        tapahtumalisays *w = open(c.date, 1);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 3);
+        clickRow(w->LBtapahtumat, 1);
+        ASSERT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Keskipäivä"_s);
+
+        c.takeOut(w);
+        ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 2);
+        EXPECT_EQ(w->valittuRivi(), -1);
+        EXPECT_EQ(w->LBtapahtumat->currentItem(), nullptr);
+        EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), QString());
+        EXPECT_EQ(w->klotunnitkentta[0]->text(), QString());
+        for (const QStringView button : {u"PushButton1", u"PushButton4", u"PushButton10", u"PushButton11"}) {
+            EXPECT_FALSE(pushButton(w, button)->isEnabled()) << button.toString().toStdString();
+        }
+
+        // A new event typed now is a new row; the rows left keep what they were.
+        typeInto(w->klotunnitkentta[0], u"14"_s);
+        typeInto(lineEdit(w, u"tapahtumakentta"), u"Uusi"_s);
+        QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+        QStringList texts;
+        for (const Rivi &r : w->rivit()) {
+            texts << r[AikaSarake] + u' ' + r[TekstiSarake];
+        }
+        EXPECT_EQ(texts, (QStringList {u"08:00 Aamu"_s, u"12:00 Ilta"_s, u"14:00 Uusi"_s}));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // "Poista" stores the day at once and empties the fields, so nothing is left unsaved: the title
 // loses its modified mark, in the title bar and in the Window menu.
 TEST_F(Tapahtumalisays, ADeleteStoredAtOnceClearsTheModifiedMark)
@@ -820,6 +880,40 @@ TEST_F(Tapahtumalisays, DateSearch)
         EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.field);
         EXPECT_EQ(label(w, u"LabelVaroitus")->text(), c.warning);
         EXPECT_FALSE(lineEdit(w, u"NSSearchFieldControlMBS1")->hasFocus());
+    }
+}
+
+// The date search and Return in the colour name take the focus from every control: the window
+// holds it, also when it is activated again, so that what the user types next goes into no field.
+TEST_F(Tapahtumalisays, AStepThatDropsTheFocusLeavesItToNoControlAfterAnActivation)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *name;
+        QStringView field;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"empty date search", u"NSSearchFieldControlMBS1", QString()},
+        {"date search", u"NSSearchFieldControlMBS1", u"17.12.2026"_s},
+        {"colour name", u"VarinNImiKentta", u"Punainen"_s},
+    };
+    QWidget other;
+    other.resize(100, 100);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(lineEdit(w, c.field), c.typed);
+        QTest::keyClick(lineEdit(w, c.field), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        other.hide();
     }
 }
 
