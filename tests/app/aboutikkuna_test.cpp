@@ -81,6 +81,6 @@ TEST(AboutIkkuna, HintsAtTheDateFormatOnceADateTextCouldNotBeRead)
     }
     (void)viikkonumerointi::mikaViikkoNumero(u"abc");
     aboutikkuna w(app, pictures::named(u"AboutKuva").toImage());
-    EXPECT_EQ(w.findChild<QLabel *>(u"StaticText2"_s)->text(), u"Aseta Järjestelmäsäädöt > Maakohtaiset > Muodot Alue-valikosta suomalainen, suomenkielinen päiväys!"_s);
+    EXPECT_EQ(w.findChild<QLabel *>(u"StaticText2"_s)->text(), u"Aseta työpöydän asetuksista Alue ja kieli > Muodot -kohdasta suomalainen, suomenkielinen päiväys!"_s);
     viikkonumerointi::gOmaParsiPaivaEpaonnistui(false);
 }

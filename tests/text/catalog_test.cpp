@@ -109,7 +109,7 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Virhe_moduulissa_”Palaut_3", u"Virhe moduulissa ”PalautaPäiväTapahtumat”:"},
         {u"globaalitTermit.Zozarid", u"Zozarid"},
         // Settings window, first half.
-        {u"globaalitTermit.Aseta_Jarjestelmasaadot", u"Aseta Järjestelmäsäädöt > Maakohtaiset > Muodot Alue-valikosta suomalainen, suomenkielinen päiväys!"},
+        {u"globaalitTermit.Aseta_Jarjestelmasaadot", u"Aseta työpöydän asetuksista Alue ja kieli > Muodot -kohdasta suomalainen, suomenkielinen päiväys!"},
         {u"globaalitTermit.Viikkokalenterissa_nakyy", u"Viikkokalenterissa näkyy kerralla tunteja (1–24)"},
         {u"globaalitTermit.Viikkokalenterin_paiva_a", u"Viikkokalenterin päivä alkaa klo (00–23)"},
         {u"globaalitTermit.Nouseva_lajittelu_suunta", u"Nouseva (0,1,2... | A-Ö)"},
@@ -119,7 +119,7 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Tyokalupaletti", u"Työkalupaletti"},
         // Settings window, second half.
         {u"globaalitTermit.Paras_lopputulos_syntyy",
-            u"Paras lopputulos syntyy kun varmistaa että \nJärjestelmäasetukset > Työpöytä ja näytönsäästö -säätimestä \non valittu vaihtoehto Keskitä."},
+            u"Paras lopputulos syntyy kun varmistaa että \ntyöpöydän taustakuva-asetuksista \non valittu sijoitus Keskitetty."},
         {u"globaalitTermit.Kerran_viikossa_Kerran_k", u"Kerran viikossa\rKerran kuukaudessa\rJoka kolmas kuukausi"},
         {u"globaalitTermit.Ikkunan_opasiteetti_vahi", u"Ikkunan opasiteetti vähintään 75 % kursorin alla"},
         {u"globaalitTermit.Tekijanoikeudellisista_s", u"Tekijänoikeudellisista syistä siirretään kuluvan päivän lisäksi vain 13 seuraavan päivän nimet."},
@@ -235,6 +235,19 @@ TEST(Catalog, TextsNameTheTrayNotTheDock)
     }
     EXPECT_EQ(text::t(u"globaalitTermit.Dock_ikoni"), u"Ilmoitusalueen kuvake"_s);
     EXPECT_EQ(text::t(u"globaalitTermit.Nayta_Dockikonissa_kuuka"), u"Näytä kuvakkeessa kuukausi ja päivämäärä"_s);
+}
+
+// The other platform's settings program and its panes are the desktop's settings here: the date
+// format note and the desktop picture's placing name the panes a Linux desktop has.
+TEST(Catalog, TextsNameTheDesktopsSettingsNotTheOtherPlatforms)
+{
+    for (const text::CatalogEntry &e : text::catalogEntries()) {
+        SCOPED_TRACE(e.key.toString().toStdString());
+        for (const QStringView pane : {u"Järjestelmäsäädöt", u"Maakohtaiset", u"näytönsäästö"}) {
+            EXPECT_FALSE(e.finnish.contains(pane, Qt::CaseInsensitive)) << pane.toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(text::t(u"globaalitTermit.Aseta_Jarjestelmasaadot").contains(u"Alue ja kieli > Muodot"_s));
 }
 
 TEST(Catalog, WebSiteItemNamesTheSite)
