@@ -6,6 +6,7 @@
 #include "notes/tallentamatonteksti.h"
 #include "notes/tehtavasaannot.h"
 #include "platform/clock.h"
+#include "platform/columnshares.h"
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -36,9 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
@@ -238,7 +237,8 @@ void ToDoWindow::rakennaTaulukko()
     TehtavaLista->setRootIsDecorated(false);
     TehtavaLista->setSortingEnabled(false);
     TehtavaLista->setSelectionMode(QAbstractItemView::SingleSelection);
-    TehtavaLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the columns the user widened past the table's width scroll.
+    TehtavaLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TehtavaLista->setHeaderLabels({u"\u221A"_s,
         text::t(u"globaalitTermit.Tehtava"),
         text::t(u"globaalitTermit.Asiakas"),
@@ -257,26 +257,13 @@ void ToDoWindow::rakennaTaulukko()
     TehtavaLista->setItemDelegateForColumn(0, new ValmisRuutu(TehtavaLista));
     TehtavaLista->header()->setSectionsClickable(true);
     TehtavaLista->header()->setSortIndicatorShown(false);
-    for (int sarake : {4, 5, 6, 7, 14}) {
-        TehtavaLista->setColumnHidden(sarake, true);
-    }
     place(TehtavaLista, QRect(14, 49, 620, 139), platform::anchorTopLeft | platform::Anchor::Right);
     connect(TehtavaLista, &QTreeWidget::itemSelectionChanged, this, &ToDoWindow::naytaValittu);
     connect(TehtavaLista, &QTreeWidget::itemChanged, this, &ToDoWindow::valmisMuuttui);
     connect(TehtavaLista->header(), &QHeaderView::sectionClicked, this, &ToDoWindow::otsikkoaNapautettu);
-    connect(TehtavaLista->header(), &QHeaderView::sectionResized, this, [this](int sarake) {
-        if (m_asetetaanLeveyksia) {
-            return;
-        }
-        // The last shown column also follows the table's width; only the others are the user's.
-        const QHeaderView *otsikot = TehtavaLista->header();
-        int viimeinen = otsikot->count() - 1;
-        while (viimeinen > 0 && otsikot->isSectionHidden(otsikot->logicalIndex(viimeinen))) {
-            --viimeinen;
-        }
-        if (!otsikot->stretchLastSection() || otsikot->logicalIndex(viimeinen) != sarake) {
-            m_kayttajanLeveydet.insert(sarake);
-        }
+    // The shares follow the table's width; a column the user resized keeps its pixels.
+    m_osuudet = new platform::ColumnShares(TehtavaLista, [this](int leveys) {
+        return sarakeleveydet(leveys);
     });
 }
 
@@ -619,7 +606,7 @@ void ToDoWindow::asetaPaikka()
     if (koko[0] < minimumWidth()) {
         // Without a stored width the window opens as wide as its columns need to read whole in the
         // font they have here, within the screen, and is placed at that width.
-        const int ruutu = screen() ? screen()->availableGeometry().width() : width();
+        const int ruutu = screenArea().isEmpty() ? width() : screenArea().width();
         resize(std::max(width(), std::min(oletusleveys(), ruutu)), height());
     }
     if (paikka[1] > 50) {
@@ -631,10 +618,6 @@ void ToDoWindow::asetaPaikka()
     QSize uusi = size();
     if (koko[0] >= minimumWidth()) {
         uusi.setWidth(static_cast<int>(std::min<qint64>(koko[0], maximumWidth())));
-        // A stored width too narrow for the columns' shares with their dates and times whole
-        // grows to what they need, as far as the screen has room.
-        const int ruutu = screen() ? screen()->availableGeometry().width() : uusi.width();
-        uusi.setWidth(std::max(uusi.width(), std::min(oletusleveys() - width() + uusi.width(), ruutu)));
     }
     if (koko[1] >= minimumHeight()) {
         uusi.setHeight(static_cast<int>(std::min<qint64>(koko[1], maximumHeight())));
@@ -1074,7 +1057,7 @@ QList<int> ToDoWindow::naytettavienVahimmat(bool ajat) const
     const QList<int> naytetyt = platform::columnWidths(sarakeleveysteksti(), sarakkeita, 1 << 16);
     QList<int> vahimmat = vahimmatSarakeleveydet(ajat);
     for (int s = 0; s < sarakkeita; ++s) {
-        if (naytetyt.value(s) == 0) {
+        if (naytetyt.value(s) == 0 || kayttajanSarake(s)) {
             vahimmat[s] = 0;
         }
     }
@@ -1106,24 +1089,44 @@ int ToDoWindow::jaettuTarve(bool ajat) const
 QList<int> ToDoWindow::sarakeleveydet(int leveys) const
 {
     const QList<int> pikselit = platform::columnWidths(sarakeleveysteksti(), sarakkeita, leveys);
+    // A column the user resized gives nothing and takes nothing.
+    QList<int> jaetut;
+    QList<int> tekstit;
+    for (const int s : {1, 2, 3, 9, 11, 13}) {
+        if (!kayttajanSarake(s)) {
+            jaetut << s;
+            if (s <= 3) {
+                tekstit << s;
+            }
+        }
+    }
     // Where the table has room, the shared columns keep their shares (the task's three to the
     // deadline's two) with every column read whole: the dates with their times, or else alone.
     for (const bool ajat : {true, false}) {
         if (jaettuTarve(ajat) <= leveys) {
-            return platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), {1, 2, 3, 9, 11, 13});
+            return platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), jaetut);
         }
     }
-    // Narrower, the dates still read whole and the text columns give what they need.
-    const QList<int> kokonaan = naytettavienVahimmat(true);
-    if (std::accumulate(kokonaan.cbegin(), kokonaan.cend(), 0) <= leveys) {
-        return platform::withLeastWidths(pikselit, kokonaan, {1, 2, 3});
+    // Narrower, the dates still read whole where the text columns can give what they need
+    // within the table; else every column keeps its share, and its texts end in "…".
+    for (const bool ajat : {true, false}) {
+        const QList<int> leveydet = platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), tekstit);
+        if (std::accumulate(leveydet.cbegin(), leveydet.cend(), 0) <= leveys) {
+            return leveydet;
+        }
     }
-    return platform::withLeastWidths(pikselit, naytettavienVahimmat(false), {1, 2, 3});
+    return pikselit;
+}
+
+bool ToDoWindow::kayttajanSarake(int sarake) const
+{
+    return m_osuudet && m_osuudet->userWidths().contains(sarake);
 }
 
 QString ToDoWindow::sarakeleveysteksti() const
 {
-    return tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, m_app.naytaTehtavaListanKohteet) + u",0"_s;
+    const QString teksti = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, m_app.naytaTehtavaListanKohteet) + u",0"_s;
+    return m_osuudet ? m_osuudet->withUserWidths(teksti) : teksti;
 }
 
 int ToDoWindow::oletusleveys() const
@@ -1141,17 +1144,7 @@ void ToDoWindow::piilotaKentat()
             w->setVisible(nayta[i]);
         }
     }
-    const QList<int> pikselit = sarakeleveydet(TehtavaLista->viewport()->width());
-    // The view itself follows the header's signals, so they are not blocked; only the widths the
-    // program sets are kept from the user's.
-    const QScopedValueRollback ohjelmanLeveydet(m_asetetaanLeveyksia, true);
-    for (int s = 0; s < sarakkeita; ++s) {
-        const bool piilossa = pikselit.value(s) == 0 || (s >= 4 && s <= 7) || s == 14;
-        TehtavaLista->setColumnHidden(s, piilossa);
-        if (!piilossa) {
-            TehtavaLista->setColumnWidth(s, pikselit.value(s));
-        }
-    }
+    m_osuudet->apply();
     asetteleValinnaisetKentat();
 }
 
@@ -1162,7 +1155,7 @@ void ToDoWindow::tallennaSarakeleveydet()
     QStringList &leveydet = m_app.tehtavalistansarakeleveydet;
     const std::array<std::pair<int, bool>, 6> sarakkeet {{{1, true}, {2, nayta[0]}, {3, nayta[1]}, {9, true}, {11, nayta[2]}, {13, nayta[3]}}};
     for (const auto &[sarake, tallennetaan] : sarakkeet) {
-        if (tallennetaan && m_kayttajanLeveydet.contains(sarake) && sarake < leveydet.size()) {
+        if (tallennetaan && kayttajanSarake(sarake) && sarake < leveydet.size()) {
             leveydet[sarake] = QString::number(TehtavaLista->columnWidth(sarake));
         }
     }

@@ -4,7 +4,6 @@
 #include "state/tehtavalista.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <array>
@@ -27,6 +26,7 @@ class SmartSplitter;
 
 namespace platform
 {
+class ColumnShares;
 class Date;
 }
 
@@ -73,9 +73,10 @@ public:
     // The narrowest table in which every shown column reads (with `ajat` the dates with their
     // times) and the shared columns keep their shares of what the fixed ones leave.
     [[nodiscard]] int jaettuTarve(bool ajat) const;
-    // The columns' widths in a table `leveys` pixels wide: the stored widths and shares, with the
-    // short columns' dates and times whole, or their dates alone; in a table too narrow to keep
-    // the shares, the dates whole at the text columns' cost.
+    // The columns' widths in a table `leveys` pixels wide, together no wider: the stored widths
+    // and shares, with the short columns' dates and times whole, or their dates alone; in a table
+    // too narrow to keep the shares, the dates whole at the text columns' cost where they can
+    // be, else the shares alone.
     [[nodiscard]] QList<int> sarakeleveydet(int leveys) const;
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
@@ -117,8 +118,10 @@ private:
     [[nodiscard]] int oletusleveys() const;
     // vahimmatSarakeleveydet, 0 for the columns the settings hide.
     [[nodiscard]] QList<int> naytettavienVahimmat(bool ajat) const;
-    // The table's width texts, one per column, joined by commas.
+    // The table's width texts, one per column, joined by commas; the user's columns in pixels.
     [[nodiscard]] QString sarakeleveysteksti() const;
+    // The user resized the column by its heading.
+    [[nodiscard]] bool kayttajanSarake(int sarake) const;
     void paivitaValikot();
 
     void LoadToDoList();
@@ -218,10 +221,7 @@ private:
     QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
     QMetaObject::Connection m_fokusYhteys;
-    // The columns whose width the user has changed.
-    QSet<int> m_kayttajanLeveydet;
-    // True while piilotaKentat sets the columns' widths.
-    bool m_asetetaanLeveyksia = false;
+    platform::ColumnShares *m_osuudet = nullptr;
 
     QTreeWidget *TehtavaLista = nullptr;
     QToolButton *BtnAddItem = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
+#include "platform/window.h"
 #include "state/app.h"
 #include "state/tehtavalista.h"
 #include "ui/menubar12.h"
@@ -984,6 +985,64 @@ TEST_F(Tehtavaikkuna, OpensAtItsStoredPlaceAndSizeAndRemembersMoves)
         QApplication::processEvents();
         EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {ikkuna->geometry().left(), 70}));
         delete ikkuna.data();
+    }
+}
+
+// The window reopens as wide as it was left, with its left edge where it was.
+TEST_F(Tehtavaikkuna, ReopensAtTheWidthItWasLeft)
+{
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 1600, 1000)};
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::setScreenAreasSource({});
+    });
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 20, 9, 30, 0))});
+    app.naytaTehtavaListanKohteet = {true, true, true, true};
+    // A task column the user widened earlier: the columns want more than a window 800 wide has.
+    app.tehtavalistansarakeleveydet[1] = u"500"_s;
+    for (const int leveys : {800, 900, 1200, 1300}) {
+        SCOPED_TRACE(leveys);
+        app.tehtavaIkkunaLeTo = {100, 60};
+        app.tehtavaIkkunaWiHe = {leveys, 506};
+        avaa();
+        EXPECT_EQ(ikkuna->width(), leveys);
+        EXPECT_EQ(ikkuna->geometry().left(), 100);
+        delete ikkuna.data();
+    }
+}
+
+// "3*" and "2*" are shares of what the fixed columns leave at every width the window takes: the
+// shown columns fill the table, each within it, and the task column widens with the window.
+TEST_F(Tehtavaikkuna, TheColumnSharesFollowTheWindowsWidth)
+{
+    ToDoItem t = tehtava(u"Palauta kirjastokirjat"_s, 0, Date(2024, 3, 20, 9, 30, 0));
+    t.luontiaika = Date(2024, 3, 1, 9, 0, 0);
+    t.valmistumisaika = Date(2024, 3, 2, 9, 0, 0);
+    kirjoita({t});
+    app.naytaTehtavaListanKohteet = {true, true, true, true};
+    app.naytaTehtavalistanVanhat = true;
+    app.tehtavaIkkunaWiHe = {800, 506};
+    avaa();
+    QTreeWidget *lista = taulukko();
+    int edellinen = 0;
+    for (const int leveys : {800, 950, 1300, 800}) {
+        SCOPED_TRACE(leveys);
+        ikkuna->resize(leveys, ikkuna->height());
+        QCoreApplication::processEvents();
+        int yhteensa = 0;
+        for (const int s : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13}) {
+            SCOPED_TRACE(s);
+            ASSERT_FALSE(lista->isColumnHidden(s));
+            EXPECT_GT(lista->columnWidth(s), 0);
+            EXPECT_LE(lista->header()->sectionPosition(s) + lista->columnWidth(s), lista->viewport()->width()) << "within reach";
+            yhteensa += lista->columnWidth(s);
+        }
+        EXPECT_EQ(yhteensa, lista->viewport()->width()) << "the columns fill the table";
+        if (leveys > 800) {
+            EXPECT_GT(lista->columnWidth(1), edellinen) << "the task column widens with the window";
+        }
+        edellinen = lista->columnWidth(1);
     }
 }
 
