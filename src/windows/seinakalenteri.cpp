@@ -29,7 +29,7 @@ Paperi paperi(int rivi)
     return {QSize(r[0], r[1]), QSize(r[2], r[3]), r[4], koot[i]};
 }
 
-Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)
+Sovitus sovita(int rivi, const QSize &vapaa, bool taysi, const QSize &kehys)
 {
     const Paperi p = paperi(rivi);
     Sovitus s {p.ikkuna};
@@ -48,6 +48,12 @@ Sovitus sovita(int rivi, const QSize &vapaa, bool taysi)
         s.vaakaMaksimi = p.ikkuna.width() - vapaa.width();
         s.vaakaNakyy = true;
     }
+    const int korkeusYli = s.pystyNakyy ? std::max(0, s.ikkuna.height() + kehys.height() - vapaa.height()) : 0;
+    s.ikkuna.rheight() -= korkeusYli;
+    s.pystyMaksimi += korkeusYli;
+    const int leveysYli = s.vaakaNakyy ? std::max(0, s.ikkuna.width() + kehys.width() - vapaa.width()) : 0;
+    s.ikkuna.rwidth() -= leveysYli;
+    s.vaakaMaksimi += leveysYli;
     return s;
 }
 
@@ -147,6 +153,14 @@ Kuukausi seuraava(Kuukausi k)
 Kuukausi edellinen(Kuukausi k)
 {
     return k.kuukausi < 2 ? Kuukausi {12, k.vuosi - 1} : Kuukausi {k.kuukausi - 1, k.vuosi};
+}
+
+NuolenAskel nuolenAskel(Kuukausi sivu, int kentanVuosi, int suunta)
+{
+    if (suunta < 0) {
+        return sivu.kuukausi < 2 ? NuolenAskel {{12, kentanVuosi - 1}, true} : NuolenAskel {{sivu.kuukausi - 1, sivu.vuosi}, false};
+    }
+    return sivu.kuukausi > 11 ? NuolenAskel {{1, kentanVuosi + 1}, true} : NuolenAskel {{sivu.kuukausi + 1, sivu.vuosi}, false};
 }
 
 } // namespace seinakalenteri

@@ -32,7 +32,9 @@ struct Sovitus {
     int vaakaMaksimi = 0;
 };
 // Only A2 and A3 shrink to the screen; `taysi` gives them their full size whatever the screen.
-[[nodiscard]] Sovitus sovita(int rivi, const QSize &vapaa, bool taysi);
+// Where a scroll bar shows, the window also leaves room on the screen for its frame and menu bar
+// (`kehys`), and the bar scrolls that much further.
+[[nodiscard]] Sovitus sovita(int rivi, const QSize &vapaa, bool taysi, const QSize &kehys = {});
 
 // The background picture fitted to the window: a portrait picture takes the window's width, a
 // landscape or square one its height; a side larger than the window is centred on it.
@@ -66,5 +68,16 @@ struct Kuukausi {
 };
 [[nodiscard]] Kuukausi seuraava(Kuukausi k);
 [[nodiscard]] Kuukausi edellinen(Kuukausi k);
+
+// A month step of the arrow keys in the year field, back (suunta < 0) or on: over the year's
+// end it starts from the year typed into the field (kentanVuosi), taken or not, and the field
+// is then rewritten with the new year; within the year it keeps the page's year and leaves the
+// field as it is.
+struct NuolenAskel {
+    Kuukausi kuukausi;
+    bool yliVuoden;
+    bool operator==(const NuolenAskel &) const = default;
+};
+[[nodiscard]] NuolenAskel nuolenAskel(Kuukausi sivu, int kentanVuosi, int suunta);
 
 } // namespace seinakalenteri

@@ -3,6 +3,7 @@
 #include "canvases/kuukausikangas.h"
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
+#include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "seinakalenteri.h"
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -309,6 +309,8 @@ void seinakalenteriIkkuna::avaa()
         keskitaIkkuna(this);
     }
     naytaKuukausi(s.kysyttyKuukausi, s.kysyttyvuosi);
+    // Typed keys reach the window, not the year field, until the user clicks into the field.
+    holdFocusInWindow();
 }
 
 void seinakalenteriIkkuna::naytaKuukausi(int kuukausi, int vuosi)
@@ -372,7 +374,7 @@ void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
     const QList<QRect> alueet = platform::screenAreas();
     const QSize vapaa = alueet.isEmpty() ? QSize(32000, 32000) : alueet.first().size();
     const bool taysi = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    const seinakalenteri::Sovitus s = seinakalenteri::sovita(rivi, vapaa, taysi);
+    const seinakalenteri::Sovitus s = seinakalenteri::sovita(rivi, vapaa, taysi, kiinteakoko::kehys(*this));
     muutaKokoa(s.ikkuna);
     ScrollBar1->setMaximum(s.pystyMaksimi);
     ScrollBar1->setVisible(s.pystyNakyy);
@@ -396,14 +398,9 @@ void seinakalenteriIkkuna::pienennaIkkunaa(int rivi)
 
 void seinakalenteriIkkuna::muutaKokoa(const QSize &koko)
 {
-    resizeContent(koko);
-    // A window not shown yet lays out its content only when asked, and the opening, the menu
-    // commands and the hidden desktop-picture window all need the new size at once.
-    if (!isVisible() && layout()) {
-        layout()->invalidate();
-        layout()->activate();
-        resizeContent(koko);
-    }
+    // The opening, the menu commands and the hidden desktop-picture window all need the new size
+    // at once.
+    kiinteakoko::aseta(*this, koko);
 }
 
 QRect seinakalenteriIkkuna::kuvanAlue() const
@@ -455,14 +452,26 @@ void seinakalenteriIkkuna::KaytaNuoliNappaimia(int nappain, bool optio)
         otaVuosi(vuosi + 1, true);
         break;
     case Qt::Key_Up:
-        edellinenKuukausi();
+        askellaKuukausi(Canvas1->sivu(), TextField1, PopupMenu4, -1);
         break;
     case Qt::Key_Down:
-        seuraavaKuukausi();
+        askellaKuukausi(Canvas1->sivu(), TextField1, PopupMenu4, 1);
         break;
     default:
         break;
     }
+}
+
+void seinakalenteriIkkuna::askellaKuukausi(kuukausisivu::Sivu &s, QLineEdit *vuosikentta, QComboBox *kuukaudet, int suunta)
+{
+    const seinakalenteri::NuolenAskel a
+        = seinakalenteri::nuolenAskel({s.kysyttyKuukausi, s.kysyttyvuosi}, seinakalenteri::kentanVuosi(vuosikentta->text()), suunta);
+    // The year goes in first, so that the title the list renews names it.
+    if (a.yliVuoden) {
+        s.kysyttyvuosi = a.kuukausi.vuosi;
+        vuosikentta->setText(QString::number(a.kuukausi.vuosi));
+    }
+    kuukaudet->setCurrentIndex(a.kuukausi.kuukausi - 1);
 }
 
 void seinakalenteriIkkuna::AsetaKuvaUudelleen()
@@ -572,9 +581,8 @@ void seinakalenteriIkkuna::activated()
 {
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
     MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
-    if (QWidget *f = focusWidget()) {
-        f->clearFocus();
-    }
+    // Typed keys reach the window, not the year field, until the user clicks into the field.
+    holdFocusInWindow();
 }
 
 void seinakalenteriIkkuna::closed()
@@ -659,19 +667,17 @@ bool seinakalenteriIkkuna::kuluvaKuukausi()
     return true;
 }
 
+// The title follows the year, as at every other step: one left behind would name a year the
+// page does not show.
 bool seinakalenteriIkkuna::edellinenVuosi()
 {
-    Canvas1->sivu().kysyttyvuosi -= 1;
-    TextField1->setText(QString::number(Canvas1->sivu().kysyttyvuosi));
-    piirraUudelleen();
+    otaVuosi(Canvas1->sivu().kysyttyvuosi - 1, true);
     return true;
 }
 
 bool seinakalenteriIkkuna::seuraavaVuosi()
 {
-    Canvas1->sivu().kysyttyvuosi += 1;
-    TextField1->setText(QString::number(Canvas1->sivu().kysyttyvuosi));
-    piirraUudelleen();
+    otaVuosi(Canvas1->sivu().kysyttyvuosi + 1, true);
     return true;
 }
 

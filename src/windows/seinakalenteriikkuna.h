@@ -45,6 +45,9 @@ public:
     static void valmisteleValikot(const kuukausisivu::Sivu &s);
     enum class Muotoilu { Viivat, Varit, Lauantait, Keskitys, FontinKoko, Fontti };
     static void muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi = 0);
+    // The month step of the arrow keys in the year field (seinakalenteri::nuolenAskel): the
+    // month list's change handling then shows the month and renews the title.
+    static void askellaKuukausi(kuukausisivu::Sivu &s, QLineEdit *vuosikentta, QComboBox *kuukaudet, int suunta);
 
     void piirraUudelleen();
     void pienennaIkkunaa(int rivi);

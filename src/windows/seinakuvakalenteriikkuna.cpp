@@ -4,6 +4,7 @@
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/valokuvakangas.h"
+#include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -27,7 +28,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -35,10 +35,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +73,8 @@ protected:
 
 constexpr QSize taysiKoko(600, 796);
 constexpr QSize lyhytKoko(616, 700);
+// The least distance of the window's top (below its title bar) from the screen's top.
+constexpr int ylareunanVali = 50;
 
 } // namespace
 
@@ -269,6 +273,9 @@ void seinakuvakalenteriIkkuna::avaa()
     setAcceptDrops(true);
     const QList<QRect> alueet = platform::screenAreas();
     pienennaIkkunaa(!alueet.isEmpty() && alueet.first().height() < taysiKoko.height());
+    // Keys reach the window, which steps the month and year with the arrows, until the user
+    // clicks into a field.
+    holdFocusInWindow();
 }
 
 void seinakuvakalenteriIkkuna::naytaKuukausi(int kuukausi, int vuosi)
@@ -299,16 +306,39 @@ void seinakuvakalenteriIkkuna::asetaOtsikko()
 
 void seinakuvakalenteriIkkuna::pienennaIkkunaa(bool lyhyt)
 {
-    const QSize koko = lyhyt ? lyhytKoko : taysiKoko;
-    resizeContent(koko);
-    // A window not shown yet lays out its content only when asked; the size is needed at once.
-    if (!isVisible() && layout()) {
-        layout()->invalidate();
-        layout()->activate();
-        resizeContent(koko);
+    QSize koko = lyhyt ? lyhytKoko : taysiKoko;
+    kiinteakoko::aseta(*this, koko);
+    // A screen lower than even the short form cuts the window to it; the scroll bar still
+    // reaches the page's bottom.
+    if (lyhyt) {
+        const QRect alue = screenArea();
+        const int kehys = kiinteakoko::kehys(*this).height();
+        if (!alue.isEmpty() && alue.height() - kehys < koko.height()) {
+            koko.setHeight(std::max(64, alue.height() - kehys));
+            kiinteakoko::aseta(*this, koko);
+        }
     }
+    ScrollBar1->setMaximum(std::max(0, taysiKoko.height() - koko.height()));
     ScrollBar1->setVisible(lyhyt);
     ScrollBar1->raise();
+    pidaYlareunaAlhaalla();
+}
+
+void seinakuvakalenteriIkkuna::pidaYlareunaAlhaalla()
+{
+    // Where the window manager places the window, it is known once the manager reports it.
+    if (!isVisible() && !testAttribute(Qt::WA_Moved)) {
+        m_ylareunaOdottaa = true;
+        return;
+    }
+    const QScreen *naytto = screen();
+    if (!naytto) {
+        return;
+    }
+    const int yla = naytto->geometry().top() + ylareunanVali;
+    if (geometry().top() < yla) {
+        move(QPoint(geometry().left(), yla) - frameOffset());
+    }
 }
 
 void seinakuvakalenteriIkkuna::muunnaResoTekstinVari(int r)
@@ -418,7 +448,8 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
             if (watched == TextField1) {
                 otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()));
             } else {
-                resonmaara->clearFocus();
+                // Committed as the focus leaves it, and no control takes the focus after it.
+                holdFocusInWindow();
             }
             return false;
         }
@@ -467,10 +498,10 @@ void seinakuvakalenteriIkkuna::KaytaNuoliNappaimia(int nappain)
 {
     switch (nappain) {
     case Qt::Key_Up:
-        edellinenKuukausi();
+        seinakalenteriIkkuna::askellaKuukausi(m_kalenterikangas->sivu(), TextField1, PopupMenu4, -1);
         break;
     case Qt::Key_Down:
-        seuraavaKuukausi();
+        seinakalenteriIkkuna::askellaKuukausi(m_kalenterikangas->sivu(), TextField1, PopupMenu4, 1);
         break;
     case Qt::Key_Left:
         otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) - 1);
@@ -506,11 +537,13 @@ void seinakuvakalenteriIkkuna::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void seinakuvakalenteriIkkuna::resized()
+void seinakuvakalenteriIkkuna::moveEvent(QMoveEvent *event)
 {
-    // A window cut to a screen lower than the short form still scrolls to the page's bottom.
-    if (ScrollBar1 && content()->height() < taysiKoko.height()) {
-        ScrollBar1->setMaximum(taysiKoko.height() - content()->height());
+    platform::Window::moveEvent(event);
+    // The window manager's steps while it frames the window come before the window is exposed.
+    if (m_ylareunaOdottaa && windowHandle() && windowHandle()->isExposed()) {
+        m_ylareunaOdottaa = false;
+        pidaYlareunaAlhaalla();
     }
 }
 

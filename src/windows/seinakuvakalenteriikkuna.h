@@ -89,7 +89,7 @@ Q_SIGNALS:
 protected:
     void activated() override;
     void closed() override;
-    void resized() override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -105,6 +105,9 @@ private:
     // The year shown and the title; the field is rewritten with it unless the year came from the
     // field losing the focus, which keeps what was typed.
     void otaVuosi(int vuosi, bool kenttaan = true);
+    // Moves a window whose top lies within 50 of the screen's top down to 50; a window that the
+    // window manager places is checked once the manager has placed it.
+    void pidaYlareunaAlhaalla();
     void asetaOtsikko();
     void asetaResoluutio(int r);
     void resoluutioKentasta();
@@ -114,6 +117,7 @@ private:
 
     App &m_app;
     bool m_slideriaSaadetaan = false;
+    bool m_ylareunaOdottaa = false; // the top is checked when the window manager reports the place
     QWidget *Canvas2 = nullptr;
     QToolButton *PopupArrow1 = nullptr;
     QLineEdit *TextField1 = nullptr;

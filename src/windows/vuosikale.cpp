@@ -3,6 +3,7 @@
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosikangas.h"
+#include "kiinteakoko_p.h"
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -23,7 +24,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -100,7 +100,7 @@ vuosikale::vuosikale(App &app)
     setMaximumSize(32000, 32000);
     // The paper sizes the content before the window is first shown.
     create();
-    asetaKoko(designSize());
+    kiinteakoko::aseta(*this, designSize());
     keskitaEtuikkunanNaytolle();
     rakennaOtsikko();
     rakennaSivu();
@@ -383,14 +383,8 @@ void vuosikale::saadaKoko()
     const bool taysi = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     const vuosikalepaperi::Sovitus s = vuosikalepaperi::sovita(paperi, vapaa, taysi);
     if (s.ikkuna) {
-        ikkuna->asetaKoko(*s.ikkuna);
-        // A window not shown on the screen lays out its content only when asked, and the
-        // desktop picture needs the new size at once.
-        if (!ikkuna->isVisible() && ikkuna->layout()) {
-            ikkuna->layout()->invalidate();
-            ikkuna->layout()->activate();
-            ikkuna->asetaKoko(*s.ikkuna);
-        }
+        // The desktop picture needs the new size at once, also of a window not shown.
+        kiinteakoko::aseta(*ikkuna, *s.ikkuna);
         // A window that grew where it stood stays on its screen.
         if (ikkuna->isVisible()) {
             ikkuna->moveOntoScreen();
@@ -434,16 +428,6 @@ void vuosikale::vierita()
 
 // Lifecycle ------------------------------------------------------------------------------------
 
-// The user cannot resize the window: the paper gives its size.
-void vuosikale::asetaKoko(const QSize &koko)
-{
-    content()->setFixedSize(koko);
-    if (layout()) {
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    }
-    resizeContent(koko);
-}
-
 // Where the window stands until a stored place applies: centred on the frontmost window's screen.
 void vuosikale::keskitaEtuikkunanNaytolle()
 {
@@ -472,7 +456,7 @@ QRect vuosikale::kuvanAlue() const
 void vuosikale::opened()
 {
     // The window is shown now: its menu bar is known, so the content gets its size of creation.
-    asetaKoko(designSize());
+    kiinteakoko::aseta(*this, designSize());
     // The floating day-events window hides while a year calendar is open.
     tarkistaIkkunaTilanne(m_app);
     // Shown is active: a window made only for the desktop picture is never activated otherwise.

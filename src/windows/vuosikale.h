@@ -102,7 +102,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void asetaKoko(const QSize &koko);
     void keskitaEtuikkunanNaytolle();
     void rakennaOtsikko();
     void rakennaSivu();

@@ -198,10 +198,15 @@ TEST_F(SeinakalenteriIkkuna, YearFieldArrowsAndMonthCommands)
     EXPECT_EQ(w.findChild<QComboBox *>(u"PopupMenu4"_s)->currentIndex(), 0);
     komento(&w, u"SiirryEdellinenkuukausi"_s);
     EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
-    // The year items keep the month and the title.
+    // The year items keep the month, and the title names the new year, as at every other step.
     komento(&w, u"SiirryEdellinenvuosi"_s);
     EXPECT_EQ(w.sivu()->sivu().kysyttyvuosi, 2024);
-    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2025"_s);
+    EXPECT_EQ(vuosi->text(), u"2024"_s);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2024"_s);
+    komento(&w, u"SiirrySeuraavavuosi"_s);
+    komento(&w, u"SiirrySeuraavavuosi"_s);
+    EXPECT_EQ(w.sivu()->sivu().kysyttyKuukausi, 12);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Joulukuu 2026"_s);
 }
 
 // Typed into the year field with a modifier held: Shift, Ctrl or Meta with up and down step the
@@ -250,6 +255,89 @@ TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMove
         EXPECT_EQ(w.windowTitle(), t.otsikko);
         EXPECT_EQ(vuosi->text(), t.kentta);
         EXPECT_EQ(QPoint(w.leveyssiirto, w.korkeussiirto), t.siirto);
+    }
+}
+
+// A month step over the year's end by the arrow keys starts from the year typed into the field,
+// taken or not; a step within the year keeps the page's year and leaves the field as typed.
+TEST_F(SeinakalenteriIkkuna, AnArrowStepOverTheYearsEndTakesTheTypedYear)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    struct Tapaus {
+        const char *nimi;
+        int kuukausi;
+        Qt::Key nappain;
+        QString otsikko;
+        QString kentta;
+    };
+    const Tapaus tapaukset[] = {
+        {"Shift+Up from January", 1, Qt::Key_Up, u"Kuukausikalenteri Joulukuu 2029"_s, u"2029"_s},
+        {"Shift+Down from December", 12, Qt::Key_Down, u"Kuukausikalenteri Tammikuu 2031"_s, u"2031"_s},
+        {"Shift+Up within the year", 5, Qt::Key_Up, u"Kuukausikalenteri Huhtikuu 2025"_s, u"2030"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        seinakalenteriIkkuna w(app);
+        w.naytaKuukausi(t.kuukausi, 2025);
+        auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+        vuosi->setText(u"2030"_s);
+        QTest::keyClick(vuosi, t.nappain, Qt::ShiftModifier);
+        EXPECT_EQ(w.windowTitle(), t.otsikko);
+        EXPECT_EQ(vuosi->text(), t.kentta);
+        EXPECT_EQ(w.findChild<QComboBox *>(u"PopupMenu4"_s)->currentIndex() + 1, w.sivu()->sivu().kysyttyKuukausi);
+    }
+}
+
+// After opening and after every activation no control holds the keyboard focus: what the user
+// types reaches the window, not the year field, until the user clicks into the field.
+TEST_F(SeinakalenteriIkkuna, NoControlHoldsTheFocusAfterOpeningOrActivation)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    seinakalenteriIkkuna w(app);
+    auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+    const auto kirjoita = [] {
+        QWidget *kohde = QApplication::focusWidget();
+        EXPECT_NE(kohde, nullptr);
+        if (kohde) {
+            QTest::keyClick(kohde, Qt::Key_Backspace);
+        }
+        return kohde;
+    };
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(kirjoita(), &w);
+    EXPECT_EQ(vuosi->text(), u"2025"_s);
+
+    // The field the user clicked into gives the focus up when the window is activated again.
+    vuosi->setFocus();
+    ASSERT_TRUE(vuosi->hasFocus());
+    seinakalenteriIkkuna toinen(app);
+    toinen.show();
+    toinen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(kirjoita(), &w);
+    EXPECT_EQ(vuosi->text(), u"2025"_s);
+    EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 2025"_s);
+}
+
+// Only the paper sizes the window: at each the user can neither resize nor maximise it.
+TEST_F(SeinakalenteriIkkuna, ThePaperFixesTheWindowsSize)
+{
+    app.kuukausikalenterinIkkunanKoko = 3;
+    seinakalenteriIkkuna w(app);
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (const int rivi : {2, 0, 3, 1}) {
+        SCOPED_TRACE(rivi);
+        w.findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(rivi);
+        if (rivi == 3) {
+            w.show();
+        }
+        EXPECT_EQ(w.minimumSize(), w.size());
+        EXPECT_EQ(w.maximumSize(), w.size());
+        EXPECT_EQ(w.content()->size(), seinakalenteri::sovita(rivi, QSize(1920, 1200), false).ikkuna);
     }
 }
 

@@ -147,21 +147,25 @@ TEST_F(SeinakuvakalenteriIkkuna, OpensOnTheCurrentMonthAndFitsALowScreen)
 }
 
 // The first window is centred on the main screen, one opened while it is open is not; with all
-// of them closed, the next one is centred again.
+// of them closed, the next one is centred again. A centred top within 50 of the screen's top
+// (as on this low test screen) goes down to 50.
 TEST_F(SeinakuvakalenteriIkkuna, OnlyAWindowOpenedAloneIsCentred)
 {
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     auto ensimmainen = std::make_unique<seinakuvakalenteriIkkuna>(app);
     const QPoint keskella = alue.topLeft() + keskitettyPaikka(ensimmainen->size(), alue.size());
     ASSERT_NE(keskella, QPoint(0, 0));
-    EXPECT_EQ(ensimmainen->pos(), keskella);
+    ASSERT_LT(keskella.y(), 50);
+    EXPECT_EQ(ensimmainen->pos().x(), keskella.x());
+    EXPECT_EQ(ensimmainen->geometry().top(), 50);
+    const QPoint paikka = ensimmainen->pos();
     {
         seinakuvakalenteriIkkuna toinen(app);
-        EXPECT_NE(toinen.pos(), keskella);
+        EXPECT_NE(toinen.pos(), paikka);
     }
     ensimmainen.reset();
     seinakuvakalenteriIkkuna kolmas(app);
-    EXPECT_EQ(kolmas.pos(), keskella);
+    EXPECT_EQ(kolmas.pos(), paikka);
 }
 
 // The resolution's label keeps its whole Finnish text; the slider starts after it.
@@ -438,6 +442,93 @@ TEST_F(SeinakuvakalenteriIkkuna, MonthAndYearStepsOverTheYearsEnd)
         EXPECT_EQ(otsikko(), t.odotettu);
         EXPECT_EQ(w.findChild<QLineEdit *>(u"TextField1"_s)->text(), t.odotettu.right(4));
     }
+}
+
+// A month step over the year's end by the arrow keys in the year field starts from the year
+// typed there, taken or not; a step within the year keeps the page's year.
+TEST_F(SeinakuvakalenteriIkkuna, AnArrowStepOverTheYearsEndTakesTheTypedYear)
+{
+    struct Tapaus {
+        const char *nimi;
+        int kuukausi;
+        Qt::Key nappain;
+        QString otsikko;
+        QString kentta;
+    };
+    const Tapaus tapaukset[] = {
+        {"Shift+Up from January", 1, Qt::Key_Up, u"Kuvallinen kuukausikalenteri Joulukuu 2029"_s, u"2029"_s},
+        {"Shift+Down from December", 12, Qt::Key_Down, u"Kuvallinen kuukausikalenteri Tammikuu 2031"_s, u"2031"_s},
+        {"Shift+Up within the year", 5, Qt::Key_Up, u"Kuvallinen kuukausikalenteri Huhtikuu 2025"_s, u"2030"_s},
+    };
+    seinakuvakalenteriIkkuna w(app);
+    auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        w.naytaKuukausi(t.kuukausi, 2025);
+        vuosi->setText(u"2030"_s);
+        QTest::keyClick(vuosi, t.nappain, Qt::ShiftModifier);
+        EXPECT_EQ(w.windowTitle(), t.otsikko);
+        EXPECT_EQ(vuosi->text(), t.kentta);
+    }
+}
+
+// No control holds the focus when the window opens, so the arrows step the month and the year;
+// Return in the resolution field takes the value and leaves the focus to no control either.
+TEST_F(SeinakuvakalenteriIkkuna, TheArrowsStepTheMonthWhileNoFieldHoldsTheFocus)
+{
+    seinakuvakalenteriIkkuna w(app);
+    const auto paina = [](Qt::Key nappain) {
+        QWidget *kohde = QApplication::focusWidget();
+        EXPECT_NE(kohde, nullptr);
+        if (kohde) {
+            QTest::keyClick(kohde, nappain);
+        }
+        return kohde;
+    };
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(paina(Qt::Key_Right), &w);
+    EXPECT_EQ(w.windowTitle(), u"Kuvallinen kuukausikalenteri Kesäkuu 2025"_s);
+    auto *reso = w.findChild<QLineEdit *>(u"resonmaara"_s);
+    reso->setFocus();
+    reso->setText(u"150"_s);
+    QTest::keyClick(reso, Qt::Key_Return);
+    EXPECT_EQ(w.findChild<QSlider *>(u"Slider1"_s)->value(), 150);
+    EXPECT_EQ(paina(Qt::Key_Left), &w);
+    EXPECT_EQ(w.windowTitle(), u"Kuvallinen kuukausikalenteri Toukokuu 2025"_s);
+    EXPECT_EQ(reso->text(), u"150"_s);
+}
+
+// The window's form fixes its size, which the user can neither change nor maximise; a window
+// whose top lies within 50 of the screen's top goes down to 50, whether the program placed it
+// there or the window manager did.
+TEST_F(SeinakuvakalenteriIkkuna, TheFormFixesTheSizeAndTheTopStaysAtLeast50Down)
+{
+    for (const int korkeus : {1200, 795}) {
+        SCOPED_TRACE(korkeus);
+        naytonKorkeus = korkeus;
+        seinakuvakalenteriIkkuna w(app);
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w.minimumSize(), w.size());
+        EXPECT_EQ(w.maximumSize(), w.size());
+        EXPECT_EQ(w.content()->size(), korkeus == 1200 ? QSize(600, 796) : QSize(616, 700));
+    }
+    naytonKorkeus = 1200;
+    const int nayttoYla = QGuiApplication::primaryScreen()->geometry().top();
+    auto ensimmainen = std::make_unique<seinakuvakalenteriIkkuna>(app);
+    ensimmainen->move(200, nayttoYla + 10);
+    ensimmainen->pienennaIkkunaa(false);
+    EXPECT_EQ(ensimmainen->geometry().top(), nayttoYla + 50);
+    EXPECT_EQ(ensimmainen->geometry().left() - ensimmainen->frameOffset().x(), 200);
+    // Not centred, the second is placed by the window manager, and moved once it has been.
+    seinakuvakalenteriIkkuna toinen(app);
+    toinen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toinen));
+    toinen.move(300, nayttoYla + 5);
+    EXPECT_EQ(toinen.geometry().top(), nayttoYla + 50);
+    toinen.move(300, nayttoYla + 5);
+    EXPECT_LT(toinen.geometry().top(), nayttoYla + 50);
 }
 
 // Return takes the year and rewrites the field; leaving the field takes it and keeps what was
