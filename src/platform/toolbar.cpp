@@ -179,8 +179,8 @@ void Toolbar::setArrangement(const QStringList &identifiers)
     // Only allowed items that exist; a saved arrangement may name an item a later version dropped.
     QStringList arrangement;
     for (const QString &id : identifiers) {
-        if (id == spaceItem) {
-            arrangement.append(id);
+        if (isSpace(id)) {
+            arrangement.append(offeredSpace(id));
         } else if (m_items.contains(id) && (m_allowedItems.isEmpty() || m_allowedItems.contains(id)) && !arrangement.contains(id)) {
             arrangement.append(id);
         }
@@ -190,14 +190,32 @@ void Toolbar::setArrangement(const QStringList &identifiers)
     save();
 }
 
+bool Toolbar::isSpace(QStringView identifier)
+{
+    return identifier == spaceItem || identifier == flexibleSpaceItem;
+}
+
+QString Toolbar::offeredSpace(const QString &space) const
+{
+    const QString other = (space == spaceItem ? flexibleSpaceItem : spaceItem).toString();
+    return m_allowedItems.contains(space) || !m_allowedItems.contains(other) ? space : other;
+}
+
 void Toolbar::rebuild()
 {
     clear();
     m_actions.clear();
     for (const QString &id : std::as_const(m_arrangement)) {
-        if (id == spaceItem) {
+        if (isSpace(id)) {
             auto *space = new QWidget(this);
-            space->setFixedWidth(16);
+            space->setObjectName(id);
+            if (id == flexibleSpaceItem) {
+                // The bar's layout shares its free width among the expanding items.
+                space->setMinimumWidth(spaceWidth);
+                space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            } else {
+                space->setFixedWidth(spaceWidth);
+            }
             addWidget(space);
             continue;
         }
@@ -338,10 +356,11 @@ void Toolbar::customize()
     layout->addWidget(list);
 
     const auto addEntry = [this, list](const QString &id, bool shown) {
-        const bool space = id == spaceItem;
+        const bool space = isSpace(id);
         const Item item = m_items.value(id);
+        const QString spaceLabel = text::t(id == flexibleSpaceItem ? u"Toolbar.kJoustavaVali" : u"Toolbar.kVali");
         auto *entry = new QListWidgetItem(
-            space ? QIcon() : item.image, space ? text::t(u"Toolbar.kVali") : (item.paletteLabel.isEmpty() ? item.label : item.paletteLabel), list);
+            space ? QIcon() : item.image, space ? spaceLabel : (item.paletteLabel.isEmpty() ? item.label : item.paletteLabel), list);
         entry->setData(Qt::UserRole, id);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
         entry->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
@@ -353,12 +372,14 @@ void Toolbar::customize()
         }
         const QStringList allowed = m_allowedItems.isEmpty() ? m_itemOrder : m_allowedItems;
         for (const QString &id : allowed) {
-            if (id != spaceItem && !arrangement.contains(id) && m_items.contains(id)) {
+            if (!isSpace(id) && !arrangement.contains(id) && m_items.contains(id)) {
                 addEntry(id, false);
             }
         }
-        if (allowed.contains(spaceItem)) {
-            addEntry(spaceItem.toString(), false);
+        for (const QStringView space : {spaceItem, flexibleSpaceItem}) {
+            if (allowed.contains(space)) {
+                addEntry(space.toString(), false);
+            }
         }
     };
     fill(m_arrangement);

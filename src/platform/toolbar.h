@@ -34,8 +34,11 @@ public:
     // label), 1 icon and label, 2 icon only, 3 label only. Other values count as the default.
     static constexpr int regularIconSize = 32;
     static constexpr int smallIconSize = 24;
-    // The standard space item, which may stand any number of times in an arrangement.
+    // The standard space items, which may stand any number of times in an arrangement: a fixed
+    // gap, and a flexible one that takes its share of the bar's free width.
     static constexpr QStringView spaceItem = u"NSToolbarSpaceItem";
+    static constexpr QStringView flexibleSpaceItem = u"NSToolbarFlexibleSpaceItem";
+    static constexpr int spaceWidth = 16;
 
     explicit Toolbar(const QString &identifier, QWidget *parent = nullptr);
     ~Toolbar() override;
@@ -101,6 +104,10 @@ private:
         bool enabled = true;
     };
 
+    [[nodiscard]] static bool isSpace(QStringView identifier);
+    // The space kind that the bar offers in place of one it does not: a saved arrangement may
+    // hold the other kind.
+    [[nodiscard]] QString offeredSpace(const QString &space) const;
     void rebuild();
     void showOverflowMenu();
     void applyModes();

@@ -254,6 +254,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"ToDoWindow.kSuljetaankoSilti", u"Jos suljet ikkunan nyt, muutokset katoavat. Jos jätät ikkunan auki, ne säilyvät siinä."},
     CatalogEntry{u"ToDoWindow.kTiedostoaEiLuettu", u"Tiedostoa ei voitu lukea."},
     CatalogEntry{u"ToDoWindow.kVahingoittunutSailytetty", u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."},
+    CatalogEntry{u"Toolbar.kJoustavaVali", u"Joustava väli"},
     CatalogEntry{u"Toolbar.kKuvaJaTeksti", u"Kuva ja teksti"},
     CatalogEntry{u"Toolbar.kMuokkausOtsikko", u"Muokkaa työkalupalkkia"},
     CatalogEntry{u"Toolbar.kNayta", u"Näytä:"},

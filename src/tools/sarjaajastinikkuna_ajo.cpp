@@ -55,7 +55,8 @@ void SarjaAjastinIkkuna::TeeToolbar()
     palkki->setActionHandler([this](const QString &tunnus) {
         ToolbarAction(tunnus);
     });
-    const QString vali = platform::Toolbar::spaceItem.toString();
+    // Start and pause stand in the middle, clearing and the display at the right.
+    const QString vali = platform::Toolbar::flexibleSpaceItem.toString();
     const QStringList kohdat {u"SAavaa"_s, u"SAtallenna"_s, vali, u"SAaloita"_s, u"SAkeskeyta"_s, vali, u"SAtyhjenna"_s, u"SAajannaytto"_s};
     palkki->setDefaultItems(kohdat);
     palkki->setAllowedItems(kohdat);

@@ -120,6 +120,60 @@ TEST(Toolbar, ARebuildReplacesTheToolbarAndKeepsDimmedButtonsDimmed)
     EXPECT_EQ(Toolbar::of(&ikkuna), uusi);
 }
 
+// Flexible spaces share the bar's free width, so that what stands after the last one sits at the
+// bar's right end; a fixed space stays a narrow gap.
+TEST(Toolbar, FlexibleSpacesShareTheFreeWidthAndFixedSpacesStayNarrow)
+{
+    QMainWindow ikkuna;
+    ikkuna.setCentralWidget(new QWidget(&ikkuna));
+    Toolbar *p = palkki(ikkuna);
+    const QString joustava = Toolbar::flexibleSpaceItem.toString();
+    const QString kiintea = Toolbar::spaceItem.toString();
+    p->setAllowedItems({u"yksi"_s, u"kaksi"_s, u"kolme"_s, kiintea, joustava});
+    p->setArrangement({u"yksi"_s, joustava, u"kaksi"_s, kiintea, joustava, u"kolme"_s});
+    EXPECT_EQ(p->arrangement(), (QStringList {u"yksi"_s, joustava, u"kaksi"_s, kiintea, joustava, u"kolme"_s}));
+    ikkuna.resize(900, 200);
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    const QList<QWidget *> joustavat = p->findChildren<QWidget *>(joustava);
+    const QList<QWidget *> kiinteat = p->findChildren<QWidget *>(kiintea);
+    ASSERT_EQ(joustavat.size(), 2);
+    ASSERT_EQ(kiinteat.size(), 1);
+    EXPECT_GT(joustavat[0]->width(), 200);
+    EXPECT_NEAR(joustavat[0]->width(), joustavat[1]->width(), 1);
+    EXPECT_EQ(kiinteat[0]->width(), Toolbar::spaceWidth);
+    const QWidget *viimeinen = p->widgetForAction(p->itemAction(u"kolme"_s));
+    EXPECT_GE(viimeinen->geometry().right(), p->contentsRect().right() - 12);
+}
+
+// A saved arrangement holds the space kind the bar offered then; a bar that offers only the other
+// kind now shows that one in its place.
+TEST(Toolbar, ASpaceTheBarNoLongerOffersStandsAsTheOneItOffers)
+{
+    QMainWindow ikkuna;
+    Toolbar *p = palkki(ikkuna);
+    const QString joustava = Toolbar::flexibleSpaceItem.toString();
+    const QString kiintea = Toolbar::spaceItem.toString();
+    struct Tapaus {
+        const char *nimi;
+        QStringList sallitut;
+        QString tallennettu;
+        QString naytetty;
+    };
+    const QStringList napit {u"yksi"_s, u"kaksi"_s};
+    const Tapaus tapaukset[] = {
+        {"fixed offered", napit + QStringList {kiintea}, joustava, kiintea},
+        {"flexible offered", napit + QStringList {joustava}, kiintea, joustava},
+        {"both offered", napit + QStringList {kiintea, joustava}, kiintea, kiintea},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        p->setAllowedItems(t.sallitut);
+        p->setArrangement({u"yksi"_s, t.tallennettu, u"kaksi"_s});
+        EXPECT_EQ(p->arrangement(), (QStringList {u"yksi"_s, t.naytetty, u"kaksi"_s}));
+    }
+}
+
 // A bar too narrow for its buttons shows "››", which opens a menu of the buttons that do not fit:
 // the bar keeps its height and covers nothing of the window, and a menu entry does what its
 // button does. Once every button fits, "››" goes.

@@ -353,6 +353,26 @@ TEST_F(SarjaAjastin, TheCountingStepKeepsCountingWhenTheListChangesUnderIt)
     EXPECT_EQ(puhutut.last(), u"b"_s);
 }
 
+// Open and save at the left, start and pause in the middle, clearing and the display at the
+// right: the two spaces share the bar's free width.
+TEST_F(SarjaAjastin, TheToolbarsSpacesPutStartAndPauseInTheMiddleAndTheRestAtTheRight)
+{
+    SarjaAjastinIkkuna *w = ikkuna();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    platform::Toolbar *palkki = w->tv();
+    const QString vali = platform::Toolbar::flexibleSpaceItem.toString();
+    EXPECT_EQ(palkki->arrangement(),
+        (QStringList {u"SAavaa"_s, u"SAtallenna"_s, vali, u"SAaloita"_s, u"SAkeskeyta"_s, vali, u"SAtyhjenna"_s, u"SAajannaytto"_s}));
+    const auto alue = [palkki](const char *tunnus) {
+        return palkki->widgetForAction(palkki->itemAction(QString::fromLatin1(tunnus)))->geometry();
+    };
+    const int keski = (alue("SAaloita").left() + alue("SAkeskeyta").right()) / 2;
+    const int vasen = alue("SAtallenna").right();
+    const int oikea = alue("SAtyhjenna").left();
+    EXPECT_NEAR(keski - vasen, oikea - keski, 2 * platform::Toolbar::spaceWidth);
+    EXPECT_GE(alue("SAajannaytto").right(), palkki->contentsRect().right() - 12);
+}
+
 TEST_F(SarjaAjastin, TheToolbarShowsTheRunWhateverHappened)
 {
     SarjaAjastinIkkuna *w = ikkuna({askel(u"10"_s), askel(u"10"_s)});
