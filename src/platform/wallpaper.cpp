@@ -4,6 +4,7 @@
 #include "text/catalog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonArray>
@@ -260,6 +261,10 @@ QString mainScreenName()
 
 Result setDesktopPicture(const QString &file, const QColor &fill)
 {
+    // A desktop told to show a missing file shows none, in place of the user's picture.
+    if (!QFileInfo(file).isFile()) {
+        return {false, text::t(u"wallpaper.kAsettaminenEiOnnistunut", {QDir::toNativeSeparators(file)})};
+    }
     return setDesktopPicture(currentDesktop(), file, fill, mainScreenName());
 }
 

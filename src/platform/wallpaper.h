@@ -50,7 +50,8 @@ struct Result {
 // The main screen's output name as the desktops name it ("eDP-1"); empty without a screen.
 [[nodiscard]] QString mainScreenName();
 
-// Sets the file as the desktop picture of the running desktop's main screen.
+// Sets the file as the desktop picture of the running desktop's main screen. A file that is not
+// there is never set: the desktop keeps the user's own picture, and the result says it failed.
 Result setDesktopPicture(const QString &file, const QColor &fill);
 // The same for a given desktop and main screen (Xfce finds the main monitor's backdrops by its
 // name; Plasma keeps the main screen as its screen 0).

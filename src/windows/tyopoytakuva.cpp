@@ -123,6 +123,11 @@ platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app)
 
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
 {
+    // No picture made yet (the automatic picture is off, or a capture failed): the desktop keeps
+    // the user's own picture, and nothing is said.
+    if (!QFileInfo(tiedosto()).isFile()) {
+        return;
+    }
     // A desktop told again the path that it shows may keep the old content of the rewritten
     // file (Xfce does not even hear of an unchanged setting): it shows grey first.
     const std::optional<QString> naytetty = platform::wallpaper::currentDesktopPicture();

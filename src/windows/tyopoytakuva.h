@@ -50,7 +50,8 @@ platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app);
 
 // Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari,
 // after the grey picture when the desktop shows the file already, so that it reads it anew.
-// A desktop that cannot be told, or a failure, is explained to the user in a message box.
+// A desktop that cannot be told, or a failure, is explained to the user in a message box. Without
+// the file nothing is set and nothing is said.
 void TaustakuvanYmparistonSaato(const App &app, QWidget *parent = nullptr);
 
 } // namespace tyopoytakuva

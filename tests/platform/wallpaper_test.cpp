@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -223,4 +224,37 @@ TEST_F(Wallpaper, UnknownDesktopSaysWhereThePictureIs)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(u"/tmp/k.jpg"_s));
     EXPECT_TRUE(commands.isEmpty());
+}
+
+// The running desktop is told only of a picture that is there: a missing one would leave it
+// showing nothing in place of the user's own picture.
+TEST_F(Wallpaper, AMissingPictureIsNeverSetOnTheRunningDesktop)
+{
+    const QByteArray ennen = qgetenv("XDG_CURRENT_DESKTOP");
+    const auto palauta = qScopeGuard([&ennen] {
+        qputenv("XDG_CURRENT_DESKTOP", ennen);
+    });
+    const QString kuva = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + u"/olemassa.jpg"_s;
+    QFile olemassa(kuva);
+    ASSERT_TRUE(olemassa.open(QIODevice::WriteOnly));
+    olemassa.write("jpeg");
+    olemassa.close();
+    const QString puuttuva = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + u"/puuttuva.jpg"_s;
+    struct Case {
+        const char *desktop;
+        bool toldOfAPicture; // a picture that is there reaches the desktop's settings
+    };
+    const Case cases[] = {{"GNOME", true}, {"KDE", true}, {"XFCE", true}, {"SomethingElse", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.desktop);
+        qputenv("XDG_CURRENT_DESKTOP", c.desktop);
+        commands.clear();
+        const auto missing = platform::wallpaper::setDesktopPicture(puuttuva, fill);
+        EXPECT_FALSE(missing.ok);
+        EXPECT_TRUE(missing.message.contains(u"puuttuva.jpg"_s));
+        EXPECT_TRUE(commands.isEmpty());
+        platform::wallpaper::setDesktopPicture(kuva, fill);
+        EXPECT_EQ(!commands.isEmpty(), c.toldOfAPicture);
+    }
+    QFile::remove(kuva);
 }

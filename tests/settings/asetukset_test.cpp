@@ -17,6 +17,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "platform/wallpaper.h"
 #include "prefs/preferences.h"
 #include "settings/asetusasettelu.h"
 #include "state/aanityypit.h"
@@ -33,6 +34,7 @@
 #include "windows/paivyrikalenteriikkuna.h"
 #include "windows/seinakalenteriikkuna.h"
 #include "windows/seinakuvakalenteriikkuna.h"
+#include "windows/tyopoytakuva.h"
 #include "windows/vuosikale.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -386,6 +389,43 @@ TEST_F(Asetukset, OnlyAPickedColourAsksForANewDesktopPicture)
     });
     QTest::mouseClick(ohjain<::varikangas>(u"varikangas", 3), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(w.PaivitaTyopoytakalenteriHeti);
+}
+
+// The desktop colour swatch sets the program's picture again on the new colour, also with the
+// automatic picture off, but only a picture that has been made: without one the desktop keeps the
+// user's own picture.
+TEST_F(Asetukset, TheDesktopColourSetsOnlyAPictureThatWasMade)
+{
+    const QByteArray ennen = qgetenv("XDG_CURRENT_DESKTOP");
+    const auto palauta = qScopeGuard([&ennen] {
+        qputenv("XDG_CURRENT_DESKTOP", ennen);
+        platform::wallpaper::setRunner({});
+    });
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    QStringList asetetut;
+    platform::wallpaper::setRunner([&asetetut](const platform::wallpaper::Command &c) {
+        if (c.arguments.value(0) == u"set"_s && c.arguments.value(2) == u"picture-uri"_s) {
+            asetetut << QUrl(c.arguments.value(3).mid(1).chopped(1)).fileName();
+        }
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    platform::dialogs::setColorDialogHandler([](const QColor &) {
+        return QColor(10, 20, 30);
+    });
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = false;
+    app.asetuksetSivu = 7;
+    avaa();
+    auto *vari = ohjain<QWidget>(u"Canvas1");
+    ASSERT_TRUE(vari);
+    QTest::mouseClick(vari, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(app.TaustakuvanTaustaVari, QColor(10, 20, 30));
+    EXPECT_EQ(asetetut, QStringList());
+
+    QWidget kalenteri;
+    kalenteri.resize(40, 30);
+    ASSERT_EQ(tyopoytakuva::TyopoydanTaustakuva(&kalenteri, 1.0), tyopoytakuva::Tehty);
+    QTest::mouseClick(vari, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(asetetut, QStringList {u"kalenteritausta.jpg"_s});
 }
 
 TEST_F(Asetukset, SoundPreviewEndsItsNotesOnAnotherChoiceAndOnClosing)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QUrl>
 #include <QWidget>
 
 #include <csignal>
@@ -50,6 +51,9 @@ TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
         return platform::wallpaper::ProcessResult {0, {}};
     });
     App app;
+    QWidget alue;
+    alue.resize(40, 30);
+    ASSERT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0), tyopoytakuva::Tehty);
     tyopoytakuva::TaustakuvanYmparistonSaato(app);
     EXPECT_TRUE(komennot.isEmpty());
     ASSERT_EQ(viestit.size(), 1);
@@ -61,6 +65,44 @@ TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
     tyopoytakuva::TaustakuvanYmparistonSaato(app);
     EXPECT_TRUE(viestit.isEmpty());
     EXPECT_FALSE(komennot.isEmpty());
+    platform::wallpaper::setRunner({});
+    platform::dialogs::setHandler({});
+}
+
+// Without a picture of the program's (the automatic picture off, as it is at first), setting the
+// program's picture again leaves the user's own desktop picture as it is and says nothing, on
+// every desktop, also one that still names the program's file from an earlier picture.
+TEST(Tyopoytakuva, WithoutAPictureTheDesktopKeepsItsOwn)
+{
+    const QByteArray ennen = qgetenv("XDG_CURRENT_DESKTOP");
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
+    QStringList asetetut;
+    platform::wallpaper::setRunner([&asetetut](const platform::wallpaper::Command &c) {
+        // The desktop shows the program's file, as after an earlier picture.
+        if (c.arguments.value(0) == u"get"_s) {
+            return platform::wallpaper::ProcessResult {0, QUrl::fromLocalFile(tyopoytakuva::tiedosto()).toString().toUtf8()};
+        }
+        if (c.arguments.contains(u"picture-uri"_s) || c.program != u"gsettings"_s) {
+            asetetut << c.arguments.join(u' ');
+        }
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    QFile::remove(tyopoytakuva::tiedosto());
+    App app;
+    for (const char *tyopoyta : {"GNOME", "KDE", "XFCE", "SomethingElse"}) {
+        SCOPED_TRACE(tyopoyta);
+        qputenv("XDG_CURRENT_DESKTOP", tyopoyta);
+        tyopoytakuva::TaustakuvanYmparistonSaato(app);
+        EXPECT_EQ(asetetut, QStringList());
+        EXPECT_EQ(viestit, QStringList());
+        EXPECT_FALSE(tyopoytakuva::TeeTaustakuva(app).ok);
+        EXPECT_EQ(asetetut, QStringList());
+    }
+    qputenv("XDG_CURRENT_DESKTOP", ennen);
     platform::wallpaper::setRunner({});
     platform::dialogs::setHandler({});
 }
