@@ -118,3 +118,44 @@ static void BM_FindOverAllMemos(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FindOverAllMemos)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A memo file of about 50 MB: 12 500 memos of 2 KB text twice (rich and plain), as years of daily
+// notes make it.
+QString suuriMuistiotiedosto()
+{
+    const QString polku = QFileInfo(Muistiotietokanta::oletusTiedosto()).path() + u"/Suuri.ovld"_s;
+    QFile::remove(polku);
+    (void)Muistiotietokanta::luo(polku);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction siirto(tietokanta);
+    SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values (?,?,?,'2026-12-01 10:00:00')");
+    const std::string teksti = QString(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s.repeated(16)).toStdString();
+    for (int i = 1; i <= 12500; ++i) {
+        lisays.bind(1, u"Muistio %1"_s.arg(i).toStdString());
+        lisays.bind(2, teksti);
+        lisays.bind(3, teksti);
+        lisays.exec();
+        lisays.reset();
+    }
+    siirto.commit();
+    return polku;
+}
+} // namespace
+
+// The check a memo file gets as a window opens it, which reads every page (so that damage is
+// told before anything is written into the file), on a 50 MB file. The goal: within 200 ms.
+static void BM_CheckLargeMemoFileAtOpening(benchmark::State &state)
+{
+    const QString polku = suuriMuistiotiedosto();
+    const Muistiotietokanta kanta(polku);
+    for (auto _ : state) {
+        if (!kanta.avattavissa()) {
+            state.SkipWithError("the file was not found whole");
+            break;
+        }
+    }
+    state.counters["MB"] = double(QFileInfo(polku).size()) / 1e6;
+}
+BENCHMARK(BM_CheckLargeMemoFileAtOpening)->Unit(benchmark::kMillisecond);

@@ -492,7 +492,7 @@ bool katkaistu(const QString &tiedosto)
 }
 
 // Why a file cannot be used as the program's database, read without writing; none when it can.
-std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, bool kokonaan, Virhe &virhe)
+std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, Virhe &virhe)
 {
     SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
     SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
@@ -504,11 +504,9 @@ std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyse
         virhe.syy = u"the file is shorter than its header says"_s;
         return Vika::Vioittunut;
     }
-    if (kokonaan) {
-        if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
-            virhe.syy = QString::fromStdString(tulos);
-            return Vika::Vioittunut;
-        }
+    if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
+        virhe.syy = QString::fromStdString(tulos);
+        return Vika::Vioittunut;
     }
     if (loytyneet.isEmpty()) {
         virhe.syy = u"the database has no tables"_s;
@@ -578,24 +576,24 @@ Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Dat
     return luotu(tiedosto, rakenna, virhe);
 }
 
-Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut, const Tarkistus &tarkistus)
+Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut)
 {
     Virhe virhe;
     std::optional<Vika> vika;
     try {
-        vika = tarkistettu(tiedosto, taulut, tarkistus.kokonaan, virhe);
+        vika = tarkistettu(tiedosto, taulut, virhe);
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
         // A schema SQLite cannot take is damage, not a statement of ours it refused.
         vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
     }
-    if (!vika || (vika == Vika::Tyhja && tarkistus.tyhjaKelpaa)) {
+    if (!vika) {
         // Put right, or replaced by a file of the program's, since it was found otherwise.
         if (const auto tila = viat().find(tiedosto); tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras)) {
             viat().erase(tila);
         }
         toimi(tiedosto, false);
-        return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::Oma;
+        return Avaus::Oma;
     }
     virhe.vika = *vika;
     kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
@@ -763,17 +761,9 @@ void AvaaSarjaAjastinTietokanta(App &app)
         }
         return;
     }
-    // The file is small: it is read through once, so that a damaged one is told before a series
-    // is written into it.
-    if (tarvolaKyselyt::tarkistaTietokanta(tiedosto, sarjaAjastinTaulut(), {.tyhjaKelpaa = true, .kokonaan = true}) == tarvolaKyselyt::Avaus::Tyhja) {
-        // An empty database (a file that another program made and left empty) gets the table.
-        try {
-            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
-            tietokanta.exec(sarjaAjastinTaulu);
-        } catch (const SQLite::Exception &e) {
-            kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
-        }
-    }
+    // Read through once, so that a damaged file is told before a series is written into it; an
+    // empty one is no file of the program's either, whoever left it so.
+    static_cast<void>(tarvolaKyselyt::tarkistaTietokanta(tiedosto, sarjaAjastinTaulut()));
     // Set also for a file that cannot be used: its users read nothing of it and write nothing.
     app.SarjaAjastinTiedosto = tiedosto;
 }

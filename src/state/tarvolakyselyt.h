@@ -77,25 +77,20 @@ struct Taulu {
     QString nimi;
     QStringList sarakkeet;
 };
-struct Tarkistus {
-    // A database without any table is the caller's to fill: not told, and written.
-    bool tyhjaKelpaa = false;
-    // Every page is read (SQLite's quick check), not only the list of tables: for small files.
-    bool kokonaan = false;
-};
 enum class Avaus {
     Oma, // the program's database, whole as far as was read
     Tyhja, // a database without any table (a file of no bytes is one)
     EiKaytettava, // damaged, cut short, another program's, or not readable now (locked)
 };
 // Reads an existing database file as it is opened, without writing: it is the program's when
-// SQLite reads its list of tables, the file is not shorter than its header says and it holds
-// each of `taulut` with those columns. A file that is not is told once while it stays so (a beep,
+// SQLite reads every page of it (its quick check: damage the list of tables does not show is
+// found before anything is written into the file), the file is not shorter than its header says
+// and it holds each of `taulut` with those columns. A file that is not is told once while it stays so (a beep,
 // "Tiedostoa ei voitu avata.", the file and why), and nothing here writes to it during the run
 // (the diary's and memo windows' reads then give nothing, their writes false); a later opening
 // that finds the file the program's again, not damaged, ends that. An empty database is told and
-// kept so too, unless `tarkistus.tyhjaKelpaa`.
-[[nodiscard]] Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut, const Tarkistus &tarkistus = {});
+// kept so too.
+[[nodiscard]] Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut);
 
 enum class Luonti { Luotu, EiLuotu, OliJo };
 // Makes a database file all or nothing: `rakenna` runs on a new file beside the target in one

@@ -25,6 +25,32 @@ inline bool damageDatabase(const QString &path, const QByteArray &bytes = QByteA
     return file.write(bytes) == bytes.size();
 }
 
+// Overwrites one page of a database with bytes that are no page (page 1 holds the header and the
+// list of tables), as a bad sector or a stray write leaves it: SQLite still opens the file and
+// lists its tables, and meets the damage only where it reads that page.
+inline bool damageDatabasePage(const QString &path, int page)
+{
+    QFile file(path);
+    if (page < 2 || !file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    const QByteArray header = file.read(100);
+    if (header.size() < 100) {
+        return false;
+    }
+    const int size = (uchar(header[16]) << 8 | uchar(header[17])) == 1 ? 65536 : (uchar(header[16]) << 8 | uchar(header[17]));
+    return file.seek(qint64(page - 1) * size) && file.write(QByteArray(size, '\xa5')) == size;
+}
+
+// The page where a table's rows begin.
+inline int tableRootPage(const QString &path, const char *table)
+{
+    SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(database, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
+    query.bind(1, table);
+    return query.executeStep() ? query.getColumn(0).getInt() : 0;
+}
+
 // Another program's connection holding an exclusive lock (BEGIN EXCLUSIVE), until released.
 class DatabaseLock
 {

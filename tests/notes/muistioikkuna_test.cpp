@@ -522,6 +522,13 @@ TEST_F(Muistio, ADamagedEmptyOrAnotherProgramsFileIsToldOnceAndNeverWritten)
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             },
             u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s},
+        {"whole but for the page of its memos",
+            [this] {
+                ASSERT_TRUE(QFile::remove(tiedosto));
+                ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
+                ASSERT_TRUE(testing_support::damageDatabasePage(tiedosto, testing_support::tableRootPage(tiedosto, "memo")));
+            },
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
         {"another program's database",
             [this] {
                 ASSERT_TRUE(QFile::remove(tiedosto));

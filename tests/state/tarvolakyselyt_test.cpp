@@ -280,23 +280,16 @@ TEST(PaivaKuvaTietokanta, PicturesAreStoredAtMost600Wide)
     EXPECT_TRUE(tallennettuKuva(u"ei kuva"_s).isNull());
 }
 
-TEST(SarjaAjastinTietokanta, StartUpMakesTheFileAndItsTableAlsoInAnEmptyFile)
+TEST(SarjaAjastinTietokanta, StartUpMakesTheFileAndItsTable)
 {
     const Ilmoitukset ilmoitukset;
     const QString polku = platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s);
-    for (const bool tyhjaTiedosto : {false, true}) {
-        SCOPED_TRACE(tyhjaTiedosto);
-        QFile::remove(polku);
-        if (tyhjaTiedosto) {
-            ASSERT_TRUE(platform::textfile::write(polku, QString()));
-        }
-        App app;
-        AvaaSarjaAjastinTietokanta(app);
-        EXPECT_EQ(app.SarjaAjastinTiedosto, polku);
-        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
-        EXPECT_EQ(tietokanta.execAndGet("select sql from sqlite_master where name = 'ajastusryhmat'").getString(),
-            "CREATE TABLE ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
-    }
+    App app;
+    AvaaSarjaAjastinTietokanta(app);
+    EXPECT_EQ(app.SarjaAjastinTiedosto, polku);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(tietokanta.execAndGet("select sql from sqlite_master where name = 'ajastusryhmat'").getString(),
+        "CREATE TABLE ajastusryhmat(ID integer NOT NULL PRIMARY KEY,nimi varchar,ajastukset varchar)");
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
@@ -441,9 +434,9 @@ void vierasTietokanta(const QString &polku)
 } // namespace
 
 // The day-picture and series-timer databases as the start-up opens them, when the file there is
-// an empty database, another program's, cut short or damaged: each is told once, naming the file
-// and why, and neither a day canvas nor the series timer writes to it (a table, an index, a
-// column, a row). Only the series timer's empty file is its own to fill, as a first start left it.
+// an empty database, another program's, cut short or damaged (also on a page that the list of
+// tables does not show): each is told once, naming the file and why, and neither a day canvas nor
+// the series timer writes to it (a table, an index, a column, a row).
 TEST(TarvolaKyselyt, AnEmptyForeignCutOrDamagedDatabaseIsToldOnceAtOpeningAndNeverWritten)
 {
     const QString tyhja = u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s;
@@ -462,7 +455,21 @@ TEST(TarvolaKyselyt, AnEmptyForeignCutOrDamagedDatabaseIsToldOnceAtOpeningAndNev
                 QFile(polku).open(QIODevice::WriteOnly);
             },
             tyhja},
+        {"an empty series-timer file",
+            false,
+            [](const QString &polku) {
+                QFile(polku).open(QIODevice::WriteOnly);
+            },
+            tyhja},
         {"another program's day-picture file", true, vierasTietokanta, vieras},
+        {"a day-picture file whose pictures' page is damaged",
+            true,
+            [](const QString &polku) {
+                App luoja;
+                AvaaPaivaTapahtumaKuvaTietokanta(luoja);
+                EXPECT_TRUE(testing_support::damageDatabasePage(polku, testing_support::tableRootPage(polku, "kuvat")));
+            },
+            vioittunut},
         {"another program's series-timer file", false, vierasTietokanta, vieras},
         {"a cut series-timer file", false, katkaistuSarjatiedosto, vioittunut},
         {"a damaged series-timer file",
