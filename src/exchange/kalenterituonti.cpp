@@ -54,13 +54,7 @@ Kalenterituonti::~Kalenterituonti() = default;
 
 QString Kalenterituonti::apuohjelma()
 {
-    const QStringList paikat = platform::installedOrBuilt(ORVELIA_ICALTUONTI_HELPER);
-    for (const QString &paikka : paikat) {
-        if (QFileInfo(paikka).isExecutable()) {
-            return paikka;
-        }
-    }
-    return paikat.constLast();
+    return platform::partFile(ORVELIA_ICALTUONTI_HELPER);
 }
 
 void Kalenterituonti::asetaRajat(const platform::HelperProcess::Limits &rajat)

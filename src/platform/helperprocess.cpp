@@ -1,6 +1,7 @@
 #include "platform/helperprocess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -22,10 +23,21 @@ constexpr qsizetype longestErrorLine = 1024;
 
 } // namespace
 
-QStringList installedOrBuilt(const char *builtFile)
+QString partFile(const QString &builtFile, const QString &programDir, const QString &buildDir)
 {
-    const QString built = QString::fromUtf8(builtFile);
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/orvelia/") + QFileInfo(built).fileName(), built};
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../lib/orvelia"));
+    const QString program = QFileInfo(programDir).canonicalFilePath();
+    const QString tree = QFileInfo(buildDir).canonicalFilePath();
+    const bool inTree = !tree.isEmpty() && (program == tree || program.startsWith(tree + QLatin1Char('/')));
+    if (inTree && !QFileInfo(installed).isDir()) {
+        return builtFile;
+    }
+    return installed + QLatin1Char('/') + QFileInfo(builtFile).fileName();
+}
+
+QString partFile(const char *builtFile)
+{
+    return partFile(QString::fromUtf8(builtFile), QCoreApplication::applicationDirPath(), QStringLiteral(ORVELIA_BUILD_DIR));
 }
 
 HelperProcess::HelperProcess(QObject *parent)

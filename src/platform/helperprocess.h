@@ -13,9 +13,16 @@ class QTimer;
 namespace platform
 {
 
-// Where a file built with the program is found: the copy installed in the program's own
-// lib/orvelia folder first, then the build's, for a test build or one run from the build tree.
-[[nodiscard]] QStringList installedOrBuilt(const char *builtFile);
+// The file of one of the program's own parts (a module, a helper program) that the build made at
+// `builtFile`: that file while the program runs from its build tree, else the copy in the
+// lib/orvelia folder of the prefix the program is installed in, and never the other. A build
+// folder may be shared or writable by others: an installed program runs nothing from it, and one
+// whose part is missing says so (the part's own message) rather than taking the build's.
+[[nodiscard]] QString partFile(const char *builtFile);
+// The same for a given program folder and build tree. The program runs from the build tree when
+// its folder lies in that tree and has no installed lib/orvelia beside it (a copy installed into
+// a folder inside the build tree is an installed copy).
+[[nodiscard]] QString partFile(const QString &builtFile, const QString &programDir, const QString &buildDir);
 
 // A helper program run for one piece of work that must not hold the program: outside input
 // that a library might read without end or without bound of memory. The helper runs under

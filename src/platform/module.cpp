@@ -23,22 +23,16 @@ QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &pro
     if (known == found.end()) {
         QFunctionPointer function = nullptr;
         QString error;
-        // Tried in turn: a copy that would not load gives way to the next.
-        for (const QString &file : installedOrBuilt(builtFile)) {
-            if (!QFileInfo::exists(file)) {
-                continue;
-            }
+        const QString file = partFile(builtFile);
+        if (QFileInfo::exists(file)) {
             QLibrary library(file);
             library.setLoadHints(QLibrary::PreventUnloadHint);
             function = library.resolve(symbol);
-            if (function) {
-                error.clear();
-                break;
+            if (!function) {
+                error = library.errorString();
             }
-            error = library.errorString();
-        }
-        if (!function && error.isEmpty()) {
-            error = QStringLiteral("The module %1 is missing").arg(installedOrBuilt(builtFile).constLast());
+        } else {
+            error = QStringLiteral("The module %1 is missing").arg(file);
         }
         known = found.emplace(key, std::make_pair(function, error)).first;
     }

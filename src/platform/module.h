@@ -10,8 +10,8 @@
 namespace platform::module
 {
 
-// Resolves `symbol` in the module built at `builtFile`: the copy installed beside the program's
-// libraries is tried first, then the build's. The module stays loaded for the run. Null, with
+// Resolves `symbol` in the module built at `builtFile`, in the copy that platform::partFile names
+// (the installed one for an installed program). The module stays loaded for the run. Null, with
 // `problem` saying why, when no copy loads or none has the symbol; the answer is kept, so a
 // missing module is looked for once.
 [[nodiscard]] QFunctionPointer resolve(const char *builtFile, const char *symbol, QString &problem);

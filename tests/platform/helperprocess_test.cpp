@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -97,4 +99,34 @@ TEST(HelperProcess, ASecondStartGivesUpTheFirst)
     apuri.start(sh(), {u"-c"_s, u"printf toinen"_s}, {});
     silmukka.exec();
     EXPECT_EQ(tulokset, QList<QByteArray> {"toinen"});
+}
+
+// An installed program takes its modules and helpers from its own prefix only, even where one is
+// missing there; only a program run from the build tree takes the build's.
+TEST(PartFile, AnInstalledProgramUsesOnlyItsOwnPrefix)
+{
+    QTemporaryDir juuri;
+    const QString puu = juuri.filePath(u"build"_s);
+    const QString rakennettu = puu + u"/src/platform/liborvelia_network.so"_s;
+    for (const char *kansio : {"build/src", "build/tests/platform", "build/test-output/prefix/bin", "build/test-output/prefix/lib/orvelia", "build2/src",
+             "usr/bin", "usr/lib/orvelia"}) {
+        ASSERT_TRUE(QDir(juuri.path()).mkpath(QString::fromLatin1(kansio)));
+    }
+    struct Tapaus {
+        const char *nimi;
+        QString ohjelmanKansio;
+        QString odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"the program in its build tree", puu + u"/src"_s, rakennettu},
+        {"a test in the build tree", puu + u"/tests/platform"_s, rakennettu},
+        {"an installed program, whose module is missing", juuri.filePath(u"usr/bin"_s), juuri.filePath(u"usr/lib/orvelia/liborvelia_network.so"_s)},
+        {"a copy installed inside the build tree", puu + u"/test-output/prefix/bin"_s, puu + u"/test-output/prefix/lib/orvelia/liborvelia_network.so"_s},
+        {"a folder beside the build tree with a name that begins as its does", juuri.filePath(u"build2/src"_s),
+            juuri.filePath(u"build2/lib/orvelia/liborvelia_network.so"_s)},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(platform::partFile(rakennettu, t.ohjelmanKansio, puu), t.odotettu);
+    }
 }
