@@ -22,7 +22,8 @@ bool vastaaValitsimeen(int argc, char *argv[])
                        "Jos Orvelia on jo käynnissä, se tuodaan esiin ja tiedostot annetaan sille.\n"
                        "\n"
                        "  -h, --help     tulostaa tämän ohjeen ja lopettaa\n"
-                       "      --version  tulostaa version ja lopettaa\n",
+                       "      --version  tulostaa version ja lopettaa\n"
+                       "  --             kaikki sen jälkeen ovat tiedostoja, myös viivalla alkavat\n",
                 stdout);
             return true;
         }

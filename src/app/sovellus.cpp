@@ -3,6 +3,7 @@
 #include "almanac/auringonnousu.h"
 #include "almanac/nimipaivatiedot.h"
 #include "app/dockikoni.h"
+#include "app/komentorivi.h"
 #include "app/ohjelma.h"
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
@@ -22,6 +23,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -111,6 +113,10 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
+    // As given, once Qt has taken its own options: a file name's bytes need not be text.
+    for (int i = 1; i < argc; ++i) {
+        m_argumentit << QByteArray(argv[i]);
+    }
     // Helvetica, which the calendars draw with, is on few desktops under that name; the menus'
     // face is usually a name that fontconfig gives another face for.
     platform::preload::applicationReady({u"Helvetica"_s, QGuiApplication::font().family()});
@@ -140,10 +146,13 @@ int Sovellus::aja()
     FileTypes::Initialize();
     Aanityypit::Initialize();
 
-    QStringList tiedostot = arguments().mid(1);
-    tiedostot.removeIf([](const QString &argumentti) {
-        return argumentti.startsWith(u'-');
-    });
+    const komentorivi::Luettu komennot = komentorivi::lue(m_argumentit);
+    if (!komennot.tuntemattomat.isEmpty()) {
+        const QByteArray kerrottava = komentorivi::tuntemattomistaKerrottava(komennot.tuntemattomat).toLocal8Bit();
+        std::fwrite(kerrottava.constData(), 1, size_t(kerrottava.size()), stderr);
+        return 2;
+    }
+    const QStringList &tiedostot = komennot.tiedostot;
     auto *instanssi = new platform::Instance(this);
     if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QTimer>
 
 #include <exception>
@@ -46,6 +47,7 @@ private:
     QTimer m_lopetus;
     bool m_silmukassa = false;
     bool m_lopetetaan = false;
+    QByteArrayList m_argumentit;
     bool m_lopetusJonossa = false;
     bool m_tallennettu = false;
     bool m_karannut = false;

@@ -265,6 +265,23 @@ TEST(Sovellus, ASecondStartNeverRunsOnTheFilesOfOneThatDoesNotAnswer)
     }
 }
 
+// An option the program does not know is told on standard error, as command-line programs do,
+// and nothing starts: no window, no lock, no document dropped without a word.
+TEST(Sovellus, AnUnknownOptionIsToldAndNothingStarts)
+{
+    QProcess ohjelma;
+    QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
+    ymparisto.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    ohjelma.setProcessEnvironment(ymparisto);
+    ohjelma.start(QStringLiteral(ORVELIA_TESTIKAYNNISTYS), {u"-platform"_s, u"offscreen"_s, u"-viiva.ics"_s});
+    ASSERT_TRUE(ohjelma.waitForFinished(aloitusMs));
+    EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ohjelma.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(ohjelma.readAllStandardError()).contains(u"orvelia: tuntematon valitsin ”-viiva.ics”\n"_s));
+    EXPECT_TRUE(ohjelma.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(QFile::exists(lukko()));
+}
+
 TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)
 {
     Vayla vayla;
