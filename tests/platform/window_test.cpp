@@ -408,7 +408,9 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     first.setAttribute(Qt::WA_DeleteOnClose, false);
     first.setDesignSize(QSize(200, 100));
     first.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first, 30000));
+    // Shown is what the X server says; whether and when the window manager then gives it the
+    // focus is its own affair, of nothing this test is about.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, 30000));
     // A precondition, as the window manager itself is: on a machine too busy for it to frame a
     // window within the time, there is nothing to test.
     if (!QTest::qWaitFor([&first] {
