@@ -26,8 +26,6 @@
 #include "ui/taustavaricanvas.h"
 #include "vuorokaudenvaihteentimeri.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -623,7 +621,7 @@ void IsoKalenteriIkkuna::opened()
     // Toolbar and notes; no control keeps the focus.
     TeeToolbar();
     NaytaKatkeViikkoTekstiKentta(m_app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    pudotaFokus();
+    holdFocusInWindow();
 
     // The desktop-picture timer's mode, once per run.
     Q_EMIT tyopoytakuvaAjastinAsetettava();
@@ -1359,13 +1357,6 @@ bool IsoKalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return tulos;
-}
-
-void IsoKalenteriIkkuna::pudotaFokus()
-{
-    if (QWidget *fokus = QApplication::focusWidget(); fokus && fokus->window() == this) {
-        fokus->clearFocus();
-    }
 }
 
 void IsoKalenteriIkkuna::varoitaVuosirajasta()

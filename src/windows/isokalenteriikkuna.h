@@ -323,7 +323,6 @@ private:
     void suljeRuudukoidenPonnahdukset();
     void pienetKalenteritTanaan();
     void nayttoonMahtuvat(int ensimmainen, bool muistiinpanotKoskevat);
-    void pudotaFokus();
     void varoitaVuosirajasta();
 
     // Controls, in the order of the window's design; those the tests find are named after their members.

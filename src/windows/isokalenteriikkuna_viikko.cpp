@@ -330,7 +330,7 @@ bool IsoKalenteriIkkuna::haePaivaKentta_KeyDown(const QString &nappain)
             this);
         haePaivaKentta->selectAll();
     }
-    pudotaFokus();
+    holdFocusInWindow();
     return true;
 }
 
@@ -344,6 +344,9 @@ void IsoKalenteriIkkuna::poistoteksti_MouseUp()
 void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin)
 {
     Q_UNUSED(paivays);
+    // Whatever the load finds, no control keeps the focus, so that what is typed next does not
+    // land in the note or the search field unasked.
+    holdFocusInWindow();
     if (tyhjennaEnsin || ViikkoTekstiKentta->isHidden()) {
         ViikkoTekstiKentta->clear();
     }
@@ -375,12 +378,12 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
         // What cannot be read as RTF leaves the field empty.
         platform::rtf::read(*rtf, *ViikkoTekstiKentta->document());
     }
-    pudotaFokus();
     ViikkoTekstiKenttaaMuutettu = false;
 }
 
 bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)
 {
+    holdFocusInWindow();
     QByteArray tallennettava = rtf;
     // Another program may have changed the stored note since the window read it: the user's note
     // left as read leaves it so, and an edited one takes in the lines the other added.
@@ -413,7 +416,6 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
     }
     muistiinpanojenPohjat.insert(paivays, ViikkoTekstiKentta->toPlainText().isEmpty() ? QByteArray() : tallennettava);
     ViikkoTekstiKenttaaMuutettu = false;
-    pudotaFokus();
     return true;
 }
 

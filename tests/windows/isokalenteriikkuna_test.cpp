@@ -885,6 +885,63 @@ TEST_F(IsoKalenteri, NotesFollowTheWeek)
     EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Toinen viikko, muutettu"_s);
 }
 
+// What the user types next reaches no field: after the window opens (with or without its notes),
+// after a week step or a search that loads the notes, and after the window is activated again.
+TEST_F(IsoKalenteri, NoControlKeepsTheFocusForWhatIsTypedNext)
+{
+    struct Case {
+        const char *name;
+        bool muistiinpanot;
+        std::function<void(IsoKalenteriIkkuna *)> tee;
+    };
+    const Case cases[] = {
+        {"opened", false, [](IsoKalenteriIkkuna *) {}},
+        {"opened with the notes", true, [](IsoKalenteriIkkuna *) {}},
+        {"a week step from the notes", true,
+            [](IsoKalenteriIkkuna *w) {
+                muistiinpanot(w)->setFocus();
+                w->SiirrySeuraavaanViikkoon();
+            }},
+        {"a search from the search field", false,
+            [](IsoKalenteriIkkuna *w) {
+                auto *haku = w->findChild<QLineEdit *>(u"NSSearchField1"_s);
+                haku->setFocus();
+                QTest::keyClicks(haku, u"5.3.2024"_s);
+                QTest::keyClick(haku, Qt::Key_Return);
+            }},
+        {"activated again", true,
+            [](IsoKalenteriIkkuna *w) {
+                muistiinpanot(w)->setFocus();
+                QWidget muu;
+                muu.show();
+                muu.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&muu));
+                muu.close();
+                w->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = c.muistiinpanot;
+        IsoKalenteriIkkuna *w = avaa();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        c.tee(w);
+        auto *haku = w->findChild<QLineEdit *>(u"NSSearchField1"_s);
+        const QString haettu = haku->text();
+        QTest::keyClicks(QApplication::focusWidget(), u"12Q"_s);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        EXPECT_EQ(haku->text(), haettu);
+        EXPECT_EQ(muistiinpanot(w)->toPlainText(), QString());
+        const QString avain = w->viikkoAvain();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viikkotekstit::hae(app, avain).value_or(QByteArray()), QByteArray());
+        viikkotekstit::tallenna(app, {}, avain, true);
+    }
+}
+
 TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
 {
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
