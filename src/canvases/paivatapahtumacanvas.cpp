@@ -88,11 +88,12 @@ QImage maskilla(const QImage &kuva, const QImage &maski)
     return tulos;
 }
 
-// The picture file types the grid takes: TIFF, JPEG and PNG, names joined by ";".
+// The picture file types the grid takes: JPEG, PNG and TIFF, in this order (the import
+// dialog's), names joined by ";".
 QString kuvatyypit()
 {
     QStringList nimet;
-    for (const platform::FileType *tyyppi : {FileTypes::ImageTiff(), FileTypes::ImageJpeg(), FileTypes::ImagePng()}) {
+    for (const platform::FileType *tyyppi : {FileTypes::ImageJpeg(), FileTypes::ImagePng(), FileTypes::ImageTiff()}) {
         if (tyyppi) {
             nimet.append(tyyppi->Name);
         }

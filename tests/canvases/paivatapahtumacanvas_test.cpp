@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "state/app.h"
+#include "state/filetypes.h"
 #include "state/tarvolakyselyt.h"
 #include "store/tapahtumavarasto.h"
 #include "tallentavaalusta.h"
@@ -754,6 +755,27 @@ TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogStartsInThePicturesFolderOrAtHom
     ASSERT_EQ(kyselyt.size(), 2);
     EXPECT_EQ(kyselyt[1].folder, koti + u"/Kuvat"_s);
     EXPECT_TRUE(kuvarivit().isEmpty());
+}
+
+// The import dialog offers JPEG, PNG and TIFF pictures, in this order, first as one choice.
+TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogOffersJpegPngAndTiffInThisOrder)
+{
+    QList<platform::dialogs::FileDialog> kyselyt;
+    platform::dialogs::setFileDialogHandler([&kyselyt](const platform::dialogs::FileDialog &d) {
+        kyselyt << d;
+        return QString();
+    });
+    FileTypes::Initialize();
+    auto k = sarake(perjantai);
+    valitse(*k, 9, u"Tuo kuva"_s);
+    platform::dialogs::setFileDialogHandler({});
+    ASSERT_EQ(kyselyt.size(), 1);
+    EXPECT_EQ(kyselyt[0].title, u"Select a Picture file"_s);
+    EXPECT_EQ(kyselyt[0].filter.split(u";;"_s),
+        (QStringList {u"JPEG-kuva, PNG-kuva, TIFF-kuva (*.jfif *.jpe *.jpeg *.jpg *.png *.jfx *.tif *.tiff)"_s,
+            u"JPEG-kuva (*.jfif *.jpe *.jpeg *.jpg)"_s,
+            u"PNG-kuva (*.png)"_s,
+            u"TIFF-kuva (*.jfx *.tif *.tiff)"_s}));
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, DraggingAPlacedPictureMovesItsRow)
