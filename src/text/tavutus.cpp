@@ -78,32 +78,13 @@ qsizetype mahtuvatMerkit(const QString &sana, double leveys, const std::function
     return kohta;
 }
 
-} // namespace
-
-QList<qsizetype> katkaisukohdat(QStringView sana)
+// One line of the text, without line ends, wrapped onto `rivit`.
+void rivitaRivi(QStringList &rivit, QStringView teksti, double leveys, const std::function<double(const QString &)> &mittaa, Tapa tapa)
 {
-    QList<qsizetype> kohdat;
-    bool vokaaliEdella = false;
-    for (qsizetype i = 1; i + 1 < sana.size(); ++i) {
-        vokaaliEdella = vokaaliEdella || vokaali(sana[i - 1]);
-        if (!vokaaliEdella || i < 2) {
-            continue;
-        }
-        const bool ennenTavua = konsonantti(sana[i]) && vokaali(sana[i + 1]);
-        const bool tavuviivanJalkeen = sana[i - 1] == u'-' && sana[i].isLetter();
-        if (ennenTavua || tavuviivanJalkeen) {
-            kohdat.append(i);
-        }
-    }
-    return kohdat;
-}
-
-QStringList rivita(const QString &teksti, double leveys, const std::function<double(const QString &)> &mittaa, Tapa tapa)
-{
-    QStringList rivit;
     QString rivi;
-    const QStringList sanat = teksti.split(u' ', Qt::SkipEmptyParts);
-    for (QString sana : sanat) {
+    const QList<QStringView> sanat = teksti.split(u' ', Qt::SkipEmptyParts);
+    for (QStringView sanaNakyma : sanat) {
+        QString sana = sanaNakyma.toString();
         while (!sana.isEmpty()) {
             const QString alku = rivi.isEmpty() ? QString() : rivi + u' ';
             if (mittaa(alku + sana) <= leveys) {
@@ -136,6 +117,38 @@ QStringList rivita(const QString &teksti, double leveys, const std::function<dou
     }
     if (!rivi.isEmpty()) {
         rivit.append(rivi);
+    }
+}
+
+} // namespace
+
+QList<qsizetype> katkaisukohdat(QStringView sana)
+{
+    QList<qsizetype> kohdat;
+    bool vokaaliEdella = false;
+    for (qsizetype i = 1; i + 1 < sana.size(); ++i) {
+        vokaaliEdella = vokaaliEdella || vokaali(sana[i - 1]);
+        if (!vokaaliEdella || i < 2) {
+            continue;
+        }
+        const bool ennenTavua = konsonantti(sana[i]) && vokaali(sana[i + 1]);
+        const bool tavuviivanJalkeen = sana[i - 1] == u'-' && sana[i].isLetter();
+        if (ennenTavua || tavuviivanJalkeen) {
+            kohdat.append(i);
+        }
+    }
+    return kohdat;
+}
+
+QStringList rivita(const QString &teksti, double leveys, const std::function<double(const QString &)> &mittaa, Tapa tapa)
+{
+    // A line end is kept: two names on lines of their own are never glued into one word.
+    QString yhtenainen = teksti;
+    yhtenainen.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    QStringList rivit;
+    const QList<QStringView> osat = QStringView(yhtenainen).split(u'\n', Qt::SkipEmptyParts);
+    for (QStringView osa : osat) {
+        rivitaRivi(rivit, osa, leveys, mittaa, tapa);
     }
     return rivit;
 }

@@ -28,7 +28,8 @@ enum class Tapa { PitkatSanat, Taytto };
 // `tapa` says at the last hyphenation point that fits (with a hyphen added, none where the word's
 // own hyphen ends the piece), preferring one that leaves three letters or more for the next
 // line. A word that no point lets fit even a line of its own is cut after as many letters as
-// fit, at least one, without a hyphen. Runs of blanks count as one; an empty text gives no lines.
+// fit, at least one, without a hyphen. A line end (LF, CR or CRLF) ends a line. Runs of blanks
+// count as one, and so do runs of line ends; an empty text gives no lines.
 [[nodiscard]] QStringList rivita(const QString &teksti,
     double leveys,
     const std::function<double(const QString &)> &mittaa,

@@ -382,6 +382,30 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, NormalCellStacksNameAndEventLines)
     EXPECT_DOUBLE_EQ(ilman.alusta.tekstit(u"12:00–13:00 • Lounas"_s)[0].y, 282);
 }
 
+// A day with two names on lines of their own, Easter Sunday and the start of summer time in
+// 2024, shows each on a line of its own, not glued into one word.
+TEST_F(SkaalautuvaKalenteriCanvasTest, TwoNamesOfADayKeepTheirLineBreak)
+{
+    // Cells of 200 by 100 pixels; 31 March 2024 is the Sunday of row 6.
+    auto k = kangas(QSize(1602, 802), 2024, 3);
+    k->Aseta_marginaali(2);
+    k->Aseta_viikonpaivanfontinkoko(20);
+    k->LaskePaivaMatriisi();
+    ASSERT_EQ(k->paivanNimi[3][31], u"Pääsiäinen\nKesäaika alkaa"_s);
+    Tallenne t(*k);
+    std::vector<Piirto> nimet;
+    for (const Piirto &p : t.alusta.lajia(Piirto::TiivisTeksti)) {
+        if (p.x == 1402 && p.y > 622 && p.y < 700) {
+            nimet.push_back(p);
+        }
+    }
+    ASSERT_EQ(nimet.size(), 2u);
+    EXPECT_EQ(nimet[0].teksti, u"Pääsiäinen"_s);
+    EXPECT_DOUBLE_EQ(nimet[0].y, 642);
+    EXPECT_EQ(nimet[1].teksti, u"Kesäaika alkaa"_s);
+    EXPECT_DOUBLE_EQ(nimet[1].y, 662);
+}
+
 // A holiday name wider than its cell wraps at a hyphenation point onto the next line, as the
 // week headers wrap theirs, instead of ending in an ellipsis; the events follow its last line.
 TEST_F(SkaalautuvaKalenteriCanvasTest, ALongNameWrapsOntoASecondLine)

@@ -104,6 +104,12 @@ TEST(Tavutus, WrapsAtBlanksAndHyphenatesAsAsked)
         {"or fills the line", u"aa Uudenvuodenpäivä"_s, 72, Tapa::Taytto, {u"aa Uudenvuo-"_s, u"denpäivä"_s}},
         {"a point leaving three letters is preferred", u"Itsenäisyyspäivä"_s, 90, Tapa::PitkatSanat, {u"Itsenäisyys-"_s, u"päivä"_s}},
         {"runs of blanks count as one", u"aa  bb"_s, 100, Tapa::PitkatSanat, {u"aa bb"_s}},
+        {"a line end ends a line", u"Pääsiäinen\nKesäaika alkaa"_s, 100, Tapa::PitkatSanat, {u"Pääsiäinen"_s, u"Kesäaika alkaa"_s}},
+        {"and is never glued into a word when filling", u"Pääsiäinen\nKesäaika alkaa"_s, 84, Tapa::Taytto,
+            {u"Pääsiäinen"_s, u"Kesäaika alkaa"_s}},
+        {"each line wraps on its own", u"Pääsiäinen\nKesäaika alkaa"_s, 60, Tapa::Taytto, {u"Pääsiäinen"_s, u"Kesäaika"_s, u"alkaa"_s}},
+        {"CR and CRLF, and runs of line ends count as one", u"aa\r\nbb\rcc\n\ndd"_s, 100, Tapa::PitkatSanat,
+            {u"aa"_s, u"bb"_s, u"cc"_s, u"dd"_s}},
         {"empty", QString(), 100, Tapa::Taytto, {}},
     };
     for (const Case &c : cases) {
