@@ -70,6 +70,12 @@ QRect pienenKalenterinPaikka(int n)
     return {2, 5 + 125 * n, 180, 120};
 }
 
+// The small system font of the notes, the date field and its labels.
+QFont pieniFontti()
+{
+    return platform::painting::pixelFont(QString(), 11);
+}
+
 } // namespace
 
 // Flag canvas ------------------------------------------------------------------------------------
@@ -318,6 +324,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     ViikkoTekstiKentta = new QTextEdit(taustaKangas);
     platform::spelling::enable(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
+    ViikkoTekstiKentta->setFont(pieniFontti());
     ViikkoTekstiKentta->setAcceptRichText(true);
     ViikkoTekstiKentta->setTabChangesFocus(true);
     platform::hideSelectionWhileUnfocused(ViikkoTekstiKentta);
@@ -462,7 +469,7 @@ void IsoKalenteriIkkuna::rakennaPysakoidyt()
 {
     QWidget *ikkuna = content();
 
-    const QFont pieni = platform::painting::pixelFont(QString(), 11);
+    const QFont pieni = pieniFontti();
     BevelButton1 = new QPushButton(text::t(u"globaalitTermit.Infon_tila"), ikkuna);
     BevelButton1->setFont(pieni);
     BevelButton1->setFocusPolicy(Qt::NoFocus);

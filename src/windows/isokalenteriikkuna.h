@@ -312,6 +312,8 @@ private:
 
     [[nodiscard]] viikkoikkuna::Napit napit() const;
     [[nodiscard]] int sisaKorkeus() const;
+    // Empties the notes field; what is typed next takes the field's font.
+    void tyhjennaMuistiinpanot();
     // Stores the notes of the week being left when they are shown and were edited.
     void tallennaMuutetutMuistiinpanot();
     // Dates the seven columns from the Monday: grid and header, reloaded; `heti` repaints each

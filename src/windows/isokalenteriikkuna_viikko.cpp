@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -341,6 +342,13 @@ void IsoKalenteriIkkuna::poistoteksti_MouseUp()
 
 // Week notes -------------------------------------------------------------------------------------
 
+void IsoKalenteriIkkuna::tyhjennaMuistiinpanot()
+{
+    ViikkoTekstiKentta->clear();
+    // The next text is typed in the field's own font, not in the last one of the note cleared.
+    ViikkoTekstiKentta->setCurrentCharFormat(QTextCharFormat());
+}
+
 void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin)
 {
     Q_UNUSED(paivays);
@@ -348,7 +356,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
     // land in the note or the search field unasked.
     holdFocusInWindow();
     if (tyhjennaEnsin || ViikkoTekstiKentta->isHidden()) {
-        ViikkoTekstiKentta->clear();
+        tyhjennaMuistiinpanot();
     }
     // A hidden field is filled when it is shown; until then the database is left alone.
     if (ViikkoTekstiKentta->isHidden()) {
@@ -373,7 +381,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
     }
     muistiinpanojenPohjat.insert(viikkoAvain(), *rtf);
     if (rtf->isEmpty()) {
-        ViikkoTekstiKentta->clear();
+        tyhjennaMuistiinpanot();
     } else {
         // What cannot be read as RTF leaves the field empty.
         platform::rtf::read(*rtf, *ViikkoTekstiKentta->document());

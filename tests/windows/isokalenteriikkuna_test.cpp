@@ -942,6 +942,30 @@ TEST_F(IsoKalenteri, NoControlKeepsTheFocusForWhatIsTypedNext)
     }
 }
 
+// The notes are written in the small system font of the window's other small controls, also
+// after a stored note is shown.
+TEST_F(IsoKalenteri, NotesTakeTheSmallFontOfTheOtherSmallControls)
+{
+    QTextDocument muistiinpano;
+    muistiinpano.setPlainText(u"Viikon tavoite"_s);
+    viikkotekstit::tallenna(app, platform::rtf::write(muistiinpano), u"2024-06-03"_s, false);
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    IsoKalenteriIkkuna *w = avaa();
+    const QString pieni = hakukentta(w)->font().toString();
+    EXPECT_EQ(hakukentta(w)->font().pixelSize(), 11);
+    EXPECT_EQ(w->findChild<QLabel *>(u"poistoteksti"_s)->font().toString(), pieni);
+    EXPECT_EQ(muistiinpanot(w)->font().toString(), pieni);
+    EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Viikon tavoite"_s);
+    EXPECT_EQ(muistiinpanot(w)->document()->defaultFont().toString(), pieni);
+
+    // A new note of another week is stored in that size, not in the size of the note shown before.
+    w->SiirrySeuraavaanViikkoon();
+    QTest::keyClicks(muistiinpanot(w), u"Sauna"_s);
+    w->SiirryEdelliseenViikkoon();
+    const QByteArray tallennettu = viikkotekstit::hae(app, u"2024-06-10"_s).value_or(QByteArray());
+    EXPECT_TRUE(tallennettu.contains("\\fs22 Sauna")) << tallennettu.toStdString();
+}
+
 TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
 {
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
