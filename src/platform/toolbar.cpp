@@ -121,6 +121,28 @@ void Toolbar::setItemEnabled(const QString &identifier, bool enabled)
     }
 }
 
+void Toolbar::setSelectableItems(const QStringList &identifiers)
+{
+    m_selectable = identifiers;
+    if (!m_selectable.contains(m_selected)) {
+        m_selected.clear();
+    }
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        it.value()->setCheckable(m_selectable.contains(it.key()));
+        it.value()->setChecked(it.key() == m_selected);
+    }
+}
+
+void Toolbar::setSelectedItem(const QString &identifier)
+{
+    m_selected = m_selectable.contains(identifier) ? identifier : QString();
+    for (const QString &id : std::as_const(m_selectable)) {
+        if (QAction *action = m_actions.value(id)) {
+            action->setChecked(id == m_selected);
+        }
+    }
+}
+
 void Toolbar::attachTo(QMainWindow *window)
 {
     if (!window) {
@@ -224,7 +246,12 @@ void Toolbar::rebuild()
         action->setToolTip(item.toolTip);
         action->setObjectName(id);
         action->setEnabled(item.enabled);
+        action->setCheckable(m_selectable.contains(id));
+        action->setChecked(id == m_selected);
         connect(action, &QAction::triggered, this, [this, id] {
+            if (m_selectable.contains(id)) {
+                setSelectedItem(id);
+            }
             if (m_handler) {
                 m_handler(id);
             }

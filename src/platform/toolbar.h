@@ -59,6 +59,15 @@ public:
     void setItemLook(const QString &identifier, const QIcon &image, const QString &label);
     // A button that cannot be used now shows dimmed; kept through rearrangements.
     void setItemEnabled(const QString &identifier, bool enabled);
+    // Buttons of which one at a time shows as selected, as a choice between views: a click on
+    // one selects it (a click on the selected one keeps it so); kept through rearrangements.
+    void setSelectableItems(const QStringList &identifiers);
+    // Selects one of the selectable buttons; an empty or other identifier selects none.
+    void setSelectedItem(const QString &identifier);
+    [[nodiscard]] QString selectedItem() const
+    {
+        return m_selected;
+    }
     // Puts the toolbar on the window, in place of a toolbar that the window shows already, and
     // applies what is saved under the identifier (or the default set).
     void attachTo(QMainWindow *window);
@@ -122,6 +131,8 @@ private:
     QHash<QString, Item> m_items;
     QStringList m_itemOrder;
     QStringList m_arrangement;
+    QStringList m_selectable;
+    QString m_selected;
     QHash<QString, QAction *> m_actions;
     QToolButton *m_extension = nullptr;
     QPointer<QMenu> m_overflowMenu;

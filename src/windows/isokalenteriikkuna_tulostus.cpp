@@ -60,12 +60,10 @@ void IsoKalenteriIkkuna::TeeToolbar()
     palkki->setItemEnabled(u"tehtavalista"_s, sovellus.handles(u"IkkunaTehtavalista"_s));
     palkki->setItemEnabled(u"zidoziv"_s, sovellus.handles(u"IkkunaKello"_s));
     palkki->setItemEnabled(u"MuistionToolbar"_s, sovellus.handles(u"IkkunatOVmemo"_s));
+    palkki->setSelectableItems({u"isoViikko"_s, u"isoKuukausi"_s});
     palkki->attachTo(this);
     // The week view is the selected item after every build, whichever page shows.
-    if (QAction *viikko = palkki->itemAction(u"isoViikko"_s)) {
-        viikko->setCheckable(true);
-        viikko->setChecked(true);
-    }
+    palkki->setSelectedItem(u"isoViikko"_s);
     if (tv && tv != palkki) {
         tv->deleteLater();
     }

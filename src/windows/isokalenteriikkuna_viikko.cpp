@@ -195,6 +195,7 @@ void IsoKalenteriIkkuna::PagePanel1_Change()
             tv->setItemEnabled(u"isoKuukausiEteen"_s, false);
             tv->setItemEnabled(u"isoViikkoTaakse"_s, true);
             tv->setItemEnabled(u"isoViikkoEteen"_s, true);
+            tv->setSelectedItem(u"isoViikko"_s);
         }
     } else {
         KatkeViikkoTekstiKentta(false);
@@ -203,6 +204,7 @@ void IsoKalenteriIkkuna::PagePanel1_Change()
             tv->setItemEnabled(u"isoKuukausiEteen"_s, true);
             tv->setItemEnabled(u"isoViikkoTaakse"_s, false);
             tv->setItemEnabled(u"isoViikkoEteen"_s, false);
+            tv->setSelectedItem(u"isoKuukausi"_s);
         }
     }
     IkkunanOtsikko();

@@ -174,6 +174,52 @@ TEST(Toolbar, ASpaceTheBarNoLongerOffersStandsAsTheOneItOffers)
     }
 }
 
+// Of the selectable buttons one at a time is selected: a click selects the one clicked, also
+// when it is selected already, and the choice stays through a rearrangement; the others are
+// plain buttons.
+TEST(Toolbar, OneSelectableButtonAtATimeIsSelected)
+{
+    QMainWindow ikkuna;
+    QStringList painetut;
+    Toolbar *p = palkki(ikkuna, &painetut);
+    p->setSelectableItems({u"yksi"_s, u"kaksi"_s});
+    p->setSelectedItem(u"yksi"_s);
+    const auto valitut = [p] {
+        QStringList tulos;
+        for (const QString &id : {u"yksi"_s, u"kaksi"_s, u"kolme"_s}) {
+            if (p->itemAction(id)->isChecked()) {
+                tulos << id;
+            }
+        }
+        return tulos;
+    };
+    EXPECT_EQ(valitut(), QStringList {u"yksi"_s});
+    EXPECT_FALSE(p->itemAction(u"kolme"_s)->isCheckable());
+    struct Case {
+        const char *name;
+        QString painettu;
+        QString valittu;
+    };
+    const Case cases[] = {
+        {"another selectable button", u"kaksi"_s, u"kaksi"_s},
+        {"the selected one again", u"kaksi"_s, u"kaksi"_s},
+        {"a plain button", u"kolme"_s, u"kaksi"_s},
+        {"back to the first", u"yksi"_s, u"yksi"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        p->itemAction(c.painettu)->trigger();
+        EXPECT_EQ(painetut.last(), c.painettu);
+        EXPECT_EQ(p->selectedItem(), c.valittu);
+        EXPECT_EQ(valitut(), QStringList {c.valittu});
+    }
+    p->setArrangement({u"kolme"_s, u"kaksi"_s, u"yksi"_s});
+    EXPECT_EQ(valitut(), QStringList {u"yksi"_s});
+    p->setSelectedItem(u"kolme"_s);
+    EXPECT_EQ(p->selectedItem(), QString());
+    EXPECT_EQ(valitut(), QStringList());
+}
+
 // A bar too narrow for its buttons shows "››", which opens a menu of the buttons that do not fit:
 // the bar keeps its height and covers nothing of the window, and a menu entry does what its
 // button does. Once every button fits, "››" goes.

@@ -720,6 +720,46 @@ TEST_F(IsoKalenteri, ToolbarModesAndTheLowestTop)
     EXPECT_EQ(app.Viikkokalenteri_tyokalupalkkiNakyy, nakyi);
 }
 
+// The week and month views are the toolbar's two selectable buttons: the selected one follows the
+// page, whoever changes it, a click on the selected one keeps it selected, and every build of the
+// toolbar selects the week view.
+TEST_F(IsoKalenteri, TheToolbarSelectsTheViewOfThePageShown)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    const auto valitut = [w] {
+        QStringList tulos;
+        for (QAction *a : platform::Toolbar::of(w)->actions()) {
+            if (a->isChecked()) {
+                tulos << a->objectName();
+            }
+        }
+        return tulos;
+    };
+    EXPECT_EQ(valitut(), QStringList {u"isoViikko"_s});
+    struct Case {
+        const char *name;
+        std::function<void()> tee;
+        QString valittu;
+    };
+    const Case cases[] = {
+        {"the month view clicked", [w] { platform::Toolbar::of(w)->itemAction(u"isoKuukausi"_s)->trigger(); }, u"isoKuukausi"_s},
+        {"clicked again", [w] { platform::Toolbar::of(w)->itemAction(u"isoKuukausi"_s)->trigger(); }, u"isoKuukausi"_s},
+        {"the week view clicked", [w] { platform::Toolbar::of(w)->itemAction(u"isoViikko"_s)->trigger(); }, u"isoViikko"_s},
+        {"clicked again", [w] { platform::Toolbar::of(w)->itemAction(u"isoViikko"_s)->trigger(); }, u"isoViikko"_s},
+        {"a small calendar's title shows the month", [w] { w->naytaIsoKuukausi(2024, 9); }, u"isoKuukausi"_s},
+        {"a date search shows the week", [w] { w->EtsiPaiva(5, 3, 2024); }, u"isoViikko"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.tee();
+        EXPECT_EQ(valitut(), QStringList {c.valittu});
+        EXPECT_EQ(sivut(w)->currentIndex(), c.valittu == u"isoViikko"_s ? 0 : 1);
+    }
+    sivut(w)->setCurrentIndex(1);
+    w->modePaivitys();
+    EXPECT_EQ(valitut(), QStringList {u"isoViikko"_s});
+}
+
 TEST_F(IsoKalenteri, HourRangeAndScrolling)
 {
     IsoKalenteriIkkuna *w = avaa();
