@@ -1,5 +1,7 @@
 #include "icalkirjoitus_p.h"
 
+#include "text/catalog.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
@@ -64,8 +66,12 @@ icalcomponent *uusiTapahtuma(const QDateTime &leima, const QString &tunniste, co
     icalcomponent *tapahtuma = icalcomponent_new_vevent();
     icalcomponent_add_property(tapahtuma, icalproperty_new_dtstamp(utcAikana(leima)));
     icalcomponent_add_property(tapahtuma, icalproperty_new_uid(tunniste.toUtf8().constData()));
-    icalcomponent_add_property(tapahtuma, icalproperty_new_summary(otsikko.toUtf8().constData()));
-    if (!kuvaus.isEmpty()) {
+    // A property without a value is no iCalendar: libical reads "SUMMARY:", and "SUMMARY: " whose
+    // blank it drops, as an error.
+    if (!otsikko.trimmed().isEmpty()) {
+        icalcomponent_add_property(tapahtuma, icalproperty_new_summary(otsikko.toUtf8().constData()));
+    }
+    if (!kuvaus.trimmed().isEmpty()) {
         icalcomponent_add_property(tapahtuma, icalproperty_new_description(kuvaus.toUtf8().constData()));
     }
     return tapahtuma;
@@ -75,7 +81,9 @@ void lisaaHalytys(icalcomponent *tapahtuma, icalproperty_action toiminto, const 
 {
     icalcomponent *halytys = icalcomponent_new_valarm();
     icalcomponent_add_property(halytys, icalproperty_new_action(toiminto));
-    icalcomponent_add_property(halytys, icalproperty_new_description(kuvaus.toUtf8().constData()));
+    // A display alarm must have a text to show.
+    const QString teksti = kuvaus.trimmed().isEmpty() ? text::t(u"globaalitTermit.Muistutus") : kuvaus;
+    icalcomponent_add_property(halytys, icalproperty_new_description(teksti.toUtf8().constData()));
     icaltriggertype laukaisu {};
     laukaisu.time = icaltime_null_time();
     laukaisu.duration = icaldurationtype_from_int(sekunnit);

@@ -39,7 +39,7 @@ using Komponentti = std::unique_ptr<icalcomponent, Vapautus>;
 // The property with a TZID parameter of the zone's IANA name.
 icalproperty *vyohykkeella(icalproperty *p, const QByteArray &vyohyke);
 
-// A VEVENT with DTSTAMP, UID, SUMMARY and, when there is one, DESCRIPTION.
+// A VEVENT with DTSTAMP, UID and the SUMMARY and DESCRIPTION that are more than blanks.
 [[nodiscard]] icalcomponent *uusiTapahtuma(const QDateTime &leima, const QString &tunniste, const QString &otsikko, const QString &kuvaus);
 // A VALARM of the action whose TRIGGER is `sekunnit` from the start (negative before it).
 void lisaaHalytys(icalcomponent *tapahtuma, icalproperty_action toiminto, const QString &kuvaus, int sekunnit);

@@ -111,6 +111,10 @@ std::optional<Siirtokohde> tapahtumaKohde(const platform::Date &paiva, QStringVi
     if (kentat.size() != 8) {
         return std::nullopt;
     }
+    // The entry of an imported all-day event's identifier: its day message is the item.
+    if (!store::onTapahtuma(kentat[0], kentat[1], kentat[2])) {
+        return std::nullopt;
+    }
     const QString alkuaika = kentat[0].toString();
     const QString teksti = kentat[1].toString();
     // A stored line break (backslash and n, in either case) is a line break of the notes.
@@ -374,6 +378,13 @@ QList<QByteArray> tapahtumat(const Siirtolistat &listat, const Kirjoitus &kirjoi
         tulos.append(icalkirjoitus::tekstina(tapahtuma.get()));
     }
     return tulos;
+}
+
+QString otsikko(const QByteArray &tapahtuma)
+{
+    const icalkirjoitus::Komponentti c(icalcomponent_new_from_string(tapahtuma.constData()));
+    const char *summary = c && icalcomponent_isa(c.get()) == ICAL_VEVENT_COMPONENT ? icalcomponent_get_summary(c.get()) : nullptr;
+    return summary ? QString::fromUtf8(summary) : QString();
 }
 
 QByteArray yksiTapahtuma(const QString &otsikko,

@@ -96,6 +96,9 @@ struct Kirjoitus {
 // UID repeated within the lists is made distinct.
 [[nodiscard]] QList<QByteArray> tapahtumat(const Siirtolistat &listat, const Kirjoitus &kirjoitus);
 
+// The SUMMARY of a VEVENT text; empty when it has none or is no VEVENT.
+[[nodiscard]] QString otsikko(const QByteArray &tapahtuma);
+
 // The VEVENT of one event entered on its own: start and end as the items' texts, an audio alarm
 // for a reminder flag of 2 or more, a display alarm for 1, `minuutit` from the start; a new UID.
 // Empty when the start cannot be read.

@@ -18,10 +18,13 @@ enum class Failure {
     None,
     // No session bus, no registry or no calendar factory answered.
     NoService,
-    // No enabled calendar source with the title, and none was made: there was nothing to write,
-    // or a calendar of the title is switched off.
+    // No calendar source with the title, and none was made, as there was nothing to write.
     NoCalendar,
-    // The calendar was found, but opening it or writing an item failed.
+    // The calendar of the title is there but switched off: it is neither written nor made again.
+    Disabled,
+    // An item is not a whole VEVENT (`item` says which); nothing was written or made.
+    InvalidEvent,
+    // The calendar was found, but making or opening it or writing an item failed.
     StoreError,
 };
 
@@ -32,6 +35,8 @@ struct Result {
     // Items added and items replaced (same UID already in the calendar).
     int created = 0;
     int modified = 0;
+    // The index in `events` of the item that is no whole VEVENT; -1 for none.
+    int item = -1;
 };
 
 // Writes `events` (each the text of one VEVENT component, "BEGIN:VEVENT" … "END:VEVENT", with
@@ -41,9 +46,9 @@ struct Result {
 // computer (a local one) is made with it for the events. Items whose UID the calendar already holds are
 // modified, the rest created, in batches; a later text of a UID given twice wins. Times with a
 // TZID of an IANA zone name are written with that zone's definition. Nothing else in the store
-// is touched. A text that is not a whole VEVENT fails the write (StoreError) before anything is
-// written; a store error ends it, and the counts cover the batches written before. An empty
-// list only checks that the calendar is there, and makes none.
+// is touched. A text that is not a whole VEVENT fails the write (InvalidEvent) before anything is
+// written or made; a store error ends it, and the counts cover the batches written before. An
+// empty list only checks that the calendar is there, and makes none.
 // `done` runs once, on `context`'s thread, unless `context` is destroyed first.
 void write(const QString &title, QList<QByteArray> events, QObject *context, std::function<void(const Result &)> done);
 

@@ -128,14 +128,14 @@ struct Item {
 };
 
 // The texts as components, one per UID (a later text of the same UID replaces an earlier one).
-// An error text names the first text that is not a whole VEVENT.
-QString parse(const QList<QByteArray> &events, std::vector<Item> &items)
+// The index of the first text that is not a whole VEVENT, or -1.
+int parse(const QList<QByteArray> &events, std::vector<Item> &items)
 {
     QHash<QByteArray, size_t> byUid;
     for (qsizetype i = 0; i < events.size(); ++i) {
         Ref<ICalComponent> component(i_cal_component_new_from_string(events[i].constData()));
         if (!component || i_cal_component_isa(component.get()) != I_CAL_VEVENT_COMPONENT || i_cal_component_count_errors(component.get()) > 0) {
-            return QStringLiteral("Item %1 is not a valid VEVENT").arg(i + 1);
+            return int(i);
         }
         const QByteArray uid(i_cal_component_get_uid(component.get()));
         if (const auto earlier = byUid.constFind(uid); !uid.isEmpty() && earlier != byUid.cend()) {
@@ -147,7 +147,7 @@ QString parse(const QList<QByteArray> &events, std::vector<Item> &items)
         }
         items.push_back({std::move(component), uid});
     }
-    return {};
+    return -1;
 }
 
 void collectZone(ICalParameter *parameter, gpointer zones)
@@ -278,22 +278,25 @@ Result writeEvents(const QString &title, const QList<QByteArray> &events)
     }
     threadContext.watch(registry.get());
     std::vector<Item> items;
-    const QString unreadable = parse(events, items);
+    if (const int unreadable = parse(events, items); unreadable >= 0) {
+        Result result = failed(Failure::InvalidEvent, QStringLiteral("Item %1 is not a valid VEVENT").arg(unreadable + 1));
+        result.item = unreadable;
+        return result;
+    }
     Ref<ESource> calendar = findCalendar(registry.get(), title);
-    // Made when the desktop has none of the title, not even one switched off, and there is
-    // something to write into it.
-    if (!calendar && unreadable.isEmpty() && !items.empty() && !findCalendar(registry.get(), title, false)) {
+    if (!calendar) {
+        if (findCalendar(registry.get(), title, false)) {
+            return failed(Failure::Disabled, {});
+        }
+        // Made when the desktop has none of the title and there is something to write into it.
+        if (items.empty()) {
+            return failed(Failure::NoCalendar, {});
+        }
         QString detail;
         calendar = createCalendar(registry.get(), threadContext, title, detail);
         if (!calendar) {
             return failed(Failure::StoreError, detail);
         }
-    }
-    if (!calendar) {
-        return failed(Failure::NoCalendar, {});
-    }
-    if (!unreadable.isEmpty()) {
-        return failed(Failure::StoreError, unreadable);
     }
     if (items.empty()) {
         return {};

@@ -186,6 +186,11 @@ TapahtumaMerkinta TapahtumaMerkinta::purettu(QStringView merkinta)
     return m;
 }
 
+bool onTapahtuma(QStringView alkuaika, QStringView teksti, QStringView muistutus)
+{
+    return !alkuaika.isEmpty() || !teksti.isEmpty() || !muistutus.isEmpty();
+}
+
 bool TapahtumaMerkinta::muistutusPaalla() const
 {
     // Any value above zero is on, "0.5" too: the flag is not counted.

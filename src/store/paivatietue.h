@@ -41,6 +41,11 @@ inline constexpr QChar variErotin = u'|'; // between an event's identifier and i
 // else none (the line is not a day record).
 [[nodiscard]] std::optional<quint32> rivinAvain(QStringView rivi);
 
+// Whether an entry with these first three fields (start, text, reminder flag) is an event of its
+// day: one with none of them is the entry in which the calendar import keeps an all-day event's
+// identifier (in its description), no event the user wrote or sees.
+[[nodiscard]] bool onTapahtuma(QStringView alkuaika, QStringView teksti, QStringView muistutus);
+
 // One timed event. Fields hold plain text: the description with real line breaks (LF).
 struct TapahtumaMerkinta {
     QString alkuaika; // 1: HH:MM; empty in the all-day entries of the calendar import

@@ -101,17 +101,23 @@ private:
     paivittaishaku::Osuma m_osuma;
 };
 
-// What the user reads of a failed write: never success.
-QString siirtoVirhe(const platform::calendarstore::Result &tulos)
+// What the user reads of a failed write of `tapahtumat`: never success, and each failure by its
+// own reason.
+QString siirtoVirhe(const platform::calendarstore::Result &tulos, const QList<QByteArray> &tapahtumat)
 {
+    using platform::calendarstore::Failure;
     const QString kalenteri = text::t(u"globaalitTermit.Orvelia_kalenteri");
     switch (tulos.failure) {
-    case platform::calendarstore::Failure::NoCalendar:
+    case Failure::NoCalendar:
         return text::t(u"globaalitTermit.Kalenteria_ei_loytynyt", {kalenteri});
-    case platform::calendarstore::Failure::NoService:
+    case Failure::Disabled:
+        return text::t(u"globaalitTermit.Kalenteri_poistettu_kaytosta", {kalenteri});
+    case Failure::NoService:
         return text::t(u"globaalitTermit.Kalenteripalveluun_ei_yhteytta");
-    case platform::calendarstore::Failure::StoreError:
-    case platform::calendarstore::Failure::None:
+    case Failure::InvalidEvent:
+        return text::t(u"globaalitTermit.Tapahtuma_ei_kelpaa_kalenteriin", {kalenteri, siirto::otsikko(tapahtumat.value(tulos.item))});
+    case Failure::StoreError:
+    case Failure::None:
         break;
     }
     return text::t(u"globaalitTermit.Kalenteriin_siirto_epaonnistui", {kalenteri, tulos.detail});
@@ -734,16 +740,16 @@ void EtsiPaivittaisTapahtumaIkkuna::ThreadSiirto_iCaliin_Run(const siirto::Siirt
     }
     const QList<QByteArray> tapahtumat = siirto::tapahtumat(siirtolistat, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
     m_kirjoittaa = true;
-    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this](const platform::calendarstore::Result &tulos) {
-        kirjoitettu(tulos);
+    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this, tapahtumat](const platform::calendarstore::Result &tulos) {
+        kirjoitettu(tulos, tapahtumat);
     });
 }
 
-void EtsiPaivittaisTapahtumaIkkuna::kirjoitettu(const platform::calendarstore::Result &tulos)
+void EtsiPaivittaisTapahtumaIkkuna::kirjoitettu(const platform::calendarstore::Result &tulos, const QList<QByteArray> &tapahtumat)
 {
     m_kirjoittaa = false;
     if (tulos.failure != platform::calendarstore::Failure::None) {
-        kerroVirhe(siirtoVirhe(tulos));
+        kerroVirhe(siirtoVirhe(tulos, tapahtumat));
     }
     close();
 }
@@ -765,9 +771,9 @@ void EtsiPaivittaisTapahtumaIkkuna::kalenteriTapahtumanSyottoASMBS(
     if (tapahtuma.isEmpty()) {
         return;
     }
-    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), {tapahtuma}, this, [this](const platform::calendarstore::Result &tulos) {
+    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), {tapahtuma}, this, [this, tapahtuma](const platform::calendarstore::Result &tulos) {
         if (tulos.failure != platform::calendarstore::Failure::None) {
-            kerroVirhe(siirtoVirhe(tulos));
+            kerroVirhe(siirtoVirhe(tulos, {tapahtuma}));
         }
     });
 }

@@ -103,7 +103,7 @@ private:
     void PainikeSiirra_Action(int indeksi);
     void naytaEdistyminen(const QString &teksti);
     void ThreadSiirto_iCaliin_Run(const siirto::Siirtolistat &siirtolistat);
-    void kirjoitettu(const platform::calendarstore::Result &tulos);
+    void kirjoitettu(const platform::calendarstore::Result &tulos, const QList<QByteArray> &tapahtumat);
     void kerroVirhe(const QString &viesti);
 
     App &m_app;

@@ -1153,7 +1153,7 @@ TEST(Ohjelma, AnAutomaticTransferThatFailsIsSaidByANotificationOrElseAMessage)
     Ymparisto ymparisto;
     ymparisto.kello(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
     platform::calendarstore::setHandler([](const QString &, const QList<QByteArray> &) {
-        return platform::calendarstore::Result {.failure = platform::calendarstore::Failure::NoCalendar};
+        return platform::calendarstore::Result {.failure = platform::calendarstore::Failure::Disabled};
     });
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();

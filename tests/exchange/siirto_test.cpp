@@ -3,12 +3,18 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "common/printers.h"
+#include "exchange/icaltuonti.h"
 #include "state/tehtavalista.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QTimeZone>
+
+extern "C" {
+#include <libical/ical.h>
+}
 
 using namespace Qt::StringLiterals;
 
@@ -529,6 +535,39 @@ TEST(SiirtoKirjoitus, AnUnreadableStartGivesNothingAndARepeatedIdentifierIsMadeD
     EXPECT_EQ(uid(v[0]), u"sama-tunniste-1"_s);
     EXPECT_NE(uid(v[1]), uid(v[0]));
     EXPECT_EQ(siirto::tapahtumat({a, huono, a}, kirjoitus), v);
+}
+
+// The calendar store takes no VEVENT that libical reads with an error, and refuses the whole
+// transfer for one: an imported calendar's records, a title left empty and a reminder of an
+// event without one all give whole VEVENTs, and the entry that keeps an imported all-day event's
+// identifier is no item of its own.
+TEST(SiirtoKirjoitus, EveryItemOfAnImportedCalendarIsAWholeVevent)
+{
+    QFile perhe(QStringLiteral(ORVELIA_TEST_DATA_DIR "/perhe.ics"));
+    ASSERT_TRUE(perhe.open(QIODevice::ReadOnly));
+    icaltuonti::Asetukset asetukset = icaltuonti::oletukset(QDate(2026, 12, 28));
+    asetukset.vyohyke = QTimeZone("Europe/Helsinki");
+    const QString tuotu = icaltuonti::iCal_tiedot_sisaiseksi(perhe.readAll(), asetukset).value_or(QString());
+    ASSERT_TRUE(tuotu.contains(u"¶Hiihtoloma¶†††††††hiihtoloma-2027@perhe.example"_s)) << tuotu.toStdString();
+    const QString omat = u"20261229¶¶10:00††1†0†15†PT1H†tyhja-otsikko-1†\n20261230¶¶11:00† †0†0†0†PT1H†vali-otsikko-1†"_s;
+    Siirtolistat l;
+    siirto::keraa_ical_tapahtuma_tiedot(l, {tuotu + u'\n' + omat, eiTehtavia, tyhjatNimet, eiJuhlia}, platform::Date(2026, 12, 28, 10, 0), 3);
+    const QStringList o = otsikot(l);
+    EXPECT_EQ(o.count(u"Uinti, Itäkeskuksen uimahalli"_s), 10);
+    EXPECT_EQ(o.count(u"Hiihtoloma"_s), 1);
+    EXPECT_EQ(o.count(u"Vanhempainilta "_s), 1);
+    EXPECT_EQ(o.count(QString()), 1) << "the event without a title alone";
+    EXPECT_EQ(o.count(u" "_s), 1);
+    EXPECT_EQ(l.size(), 14);
+    const QList<QByteArray> v = siirto::tapahtumat(l, kirjoitus);
+    ASSERT_EQ(v.size(), l.size());
+    for (const QByteArray &t : v) {
+        SCOPED_TRACE(t.toStdString());
+        icalcomponent *c = icalcomponent_new_from_string(t.constData());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(icalcomponent_count_errors(c), 0);
+        icalcomponent_free(c);
+    }
 }
 
 TEST(SiirtoKirjoitus, OneEventWithTheAlarmOfItsReminderFlag)

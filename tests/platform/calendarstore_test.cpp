@@ -297,7 +297,7 @@ TEST_F(CalendarStore, ASwitchedOffCalendarOfTheTitleIsNeitherWrittenNorMadeAgain
     const QStringList before = bus->calendars();
     const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, transfer);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->failure, calendarstore::Failure::NoCalendar);
+    EXPECT_EQ(result->failure, calendarstore::Failure::Disabled);
     EXPECT_EQ(bus->calendars(), before);
     EXPECT_TRUE(bus->items(off).isEmpty());
 }
@@ -332,10 +332,10 @@ TEST_F(CalendarStore, TitleIgnoresCaseAndOfSeveralTheFirstBySourceUidWins)
     }
 }
 
+// Whether or not the calendar is there: an item that is not a whole VEVENT is named, and nothing is
+// written or made.
 TEST_F(CalendarStore, TextThatIsNotAnEventFailsTheWriteBeforeAnythingIsWritten)
 {
-    const QString target = bus->createCalendar(kalenteri);
-    ASSERT_FALSE(target.isEmpty()) << bus->error().toStdString();
     struct Case {
         const char *name;
         QByteArray text;
@@ -345,16 +345,27 @@ TEST_F(CalendarStore, TextThatIsNotAnEventFailsTheWriteBeforeAnythingIsWritten)
         {"a task", "BEGIN:VTODO\r\nUID:tehtava-1\r\nSUMMARY:Tehtävä\r\nEND:VTODO\r\n"},
         {"a start that is no time", "BEGIN:VEVENT\r\nUID:rikki-1\r\nSUMMARY:Rikki\r\nDTSTART:20261216T25\r\nEND:VEVENT\r\n"},
         {"cut short", "BEGIN:VEVENT\r\nUID:rikki-2\r\nSUMMARY:Rikki\r\n"},
+        {"a title without a value", "BEGIN:VEVENT\r\nUID:rikki-3\r\nSUMMARY:\r\nDTSTART;VALUE=DATE:20261216\r\nEND:VEVENT\r\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, transfer + QList<QByteArray> {c.text});
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->failure, calendarstore::Failure::StoreError);
-        EXPECT_TRUE(result->detail.contains(QStringLiteral("5"))) << result->detail.toStdString();
-        EXPECT_EQ(result->created + result->modified, 0);
+    const QStringList before = bus->calendars();
+    for (const bool calendarThere : {false, true}) {
+        const QString target = calendarThere ? bus->createCalendar(kalenteri) : QString();
+        ASSERT_EQ(target.isEmpty(), !calendarThere) << bus->error().toStdString();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(calendarThere ? "into the calendar" : "without the calendar");
+            const std::optional<calendarstore::Result> result = writeAndWait(kalenteri, transfer + QList<QByteArray> {c.text});
+            ASSERT_TRUE(result.has_value());
+            EXPECT_EQ(result->failure, calendarstore::Failure::InvalidEvent);
+            EXPECT_EQ(result->item, 4);
+            EXPECT_EQ(result->created + result->modified, 0);
+        }
+        if (calendarThere) {
+            EXPECT_TRUE(bus->items(target).isEmpty());
+        } else {
+            EXPECT_EQ(bus->calendars(), before) << "no calendar is made for a write that fails";
+        }
     }
-    EXPECT_TRUE(bus->items(target).isEmpty());
 }
 
 TEST_F(CalendarStore, AnswerForADestroyedContextIsDropped)

@@ -473,7 +473,9 @@ struct Kalenteri {
         ++kirjoituksia;
         otsikko = nimi;
         viimeiset = tapahtumat;
-        kalenteri::Result tulos {.failure = virhe, .detail = virhe == kalenteri::Failure::StoreError ? u"Disk full"_s : QString()};
+        kalenteri::Result tulos {.failure = virhe,
+            .detail = virhe == kalenteri::Failure::StoreError ? u"Disk full"_s : QString(),
+            .item = virhe == kalenteri::Failure::InvalidEvent ? int(tapahtumat.size()) - 1 : -1};
         if (virhe != kalenteri::Failure::None) {
             return tulos;
         }
@@ -585,9 +587,15 @@ TEST_F(EtsiPaivittaisSiirto, AFailedWriteIsToldInFinnishNeverAsSuccess)
         QString viesti;
     };
     const Case cases[] = {
-        {"no calendar of the title",
-            kalenteri::Failure::NoCalendar,
+        {"the calendar of the title switched off",
+            kalenteri::Failure::Disabled,
             u"Tapahtumia ei siirretty: kalenteri ”Orvelia kalenteri” on poistettu käytöstä. Ota se käyttöön Kalenteri-ohjelmassa ja kokeile uudelleen."_s},
+        {"no calendar of the title and nothing to make one for",
+            kalenteri::Failure::NoCalendar,
+            u"Tapahtumia ei siirretty: kalenteria ”Orvelia kalenteri” ei löytynyt, eikä siirrettäviä tapahtumia ollut."_s},
+        {"an item the calendar does not take, named by its title",
+            kalenteri::Failure::InvalidEvent,
+            u"Tapahtumia ei siirretty: tapahtuma ”Viikko 1” ei kelpaa kalenteriin ”Orvelia kalenteri”."_s},
         {"no service", kalenteri::Failure::NoService, u"Tapahtumia ei siirretty: työpöydän kalenteripalveluun ei saatu yhteyttä."_s},
         {"a store error", kalenteri::Failure::StoreError, u"Tapahtumien siirto kalenteriin ”Orvelia kalenteri” epäonnistui. Disk full"_s},
     };
