@@ -1077,6 +1077,11 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
             if (ulos && kenttaaMuutettu[i]) {
                 tallennaTietue();
             }
+            if (ulos && i == 1) {
+                // The date is the store's: what was typed there is never written and goes as the field is left.
+                kenttaaMuutettu[1] = false;
+                naytaPaiva(m_tallennettuPaiva);
+            }
         }
     }
     return platform::Window::eventFilter(watched, event);
@@ -1145,8 +1150,7 @@ void muistioikkuna::tallennaTietue()
             item->setText(4, rivi.prioriteetti);
         }
     }
-    const QSignalBlocker esto(kentta[1]);
-    kentta[1]->setText(rivi.paiva);
+    naytaPaiva(rivi.paiva);
 }
 
 bool muistioikkuna::lisaaUusi(const platform::Date &aika)
@@ -1187,8 +1191,7 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
         Listbox1->clearSelection();
         Listbox1->setCurrentItem(item);
     }
-    const QSignalBlocker esto(kentta[1]);
-    kentta[1]->setText(rivi.paiva);
+    naytaPaiva(rivi.paiva);
     nollaaMuutostiedot();
     paivitaLukema();
     return true;
@@ -1305,12 +1308,19 @@ void muistioikkuna::taytaKentat(qint64 id)
     m_taytetaan = true;
     m_nykyinen = id;
     kentta[0]->setText(tietue ? tietue->otsikko : QString());
-    kentta[1]->setText(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
+    naytaPaiva(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
     kentta[2]->setText(tietue ? tietue->kategoria : QString());
     kentta[3]->setText(tietue ? tietue->prioriteetti : QString());
     muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
     m_taytetaan = false;
     paivitaTilarivi();
+}
+
+void muistioikkuna::naytaPaiva(const QString &paiva)
+{
+    m_tallennettuPaiva = paiva;
+    const QSignalBlocker esto(kentta[1]);
+    kentta[1]->setText(paiva);
 }
 
 void muistioikkuna::tyhjennaKentat()
@@ -1320,6 +1330,7 @@ void muistioikkuna::tyhjennaKentat()
     for (QLineEdit *k : kentta) {
         k->clear();
     }
+    m_tallennettuPaiva.clear();
     Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     m_taytetaan = false;
     paivitaTilarivi();

@@ -210,6 +210,8 @@ private:
     void Listbox1_Change();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();
+    // The date field shows a record's stored date; typing there is undone as the field is left.
+    void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
     [[nodiscard]] bool onMuutoksia() const;
     void muutettu();
@@ -265,6 +267,8 @@ private:
     qint64 splitteri2 = 0;
     // The record the editor was loaded from; none for a new memo.
     std::optional<qint64> m_nykyinen;
+    // The date the record has in the store, as the date field shows it.
+    QString m_tallennettuPaiva;
     // A store failed; nothing is tried again until the user changes something.
     bool m_tallennusEpaonnistui = false;
     // Code fills the controls: their change signals mark nothing.

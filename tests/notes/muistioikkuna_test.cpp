@@ -352,6 +352,49 @@ TEST_F(Muistio, FocusLossAndAutosave)
     }
 }
 
+// What is typed into the date field is never stored: leaving the field, however it is left,
+// shows the stored date again, and the empty one of a memo not stored yet.
+TEST_F(Muistio, TheDateFieldStoresNothingAndShowsTheStoredDateWhenLeft)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool tietueella; // a record is loaded first
+        std::function<void(muistioikkuna *)> jata;
+        QString paiva; // the date field once left
+    };
+    const Tapaus tapaukset[] = {
+        {"to the subject", true, [](muistioikkuna *w) { kentta(w, 0)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
+        {"to the text", true, [](muistioikkuna *w) { teksti(w)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
+        {"to the list", true, [](muistioikkuna *w) { lista(w)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
+        {"to another window",
+            true,
+            [](muistioikkuna *w) {
+                QFocusEvent pois(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                QCoreApplication::sendEvent(kentta(w, 1), &pois);
+            },
+            u"5.3.2024"_s},
+        {"of a memo not stored yet", false, [](muistioikkuna *w) { kentta(w, 0)->setFocus(Qt::TabFocusReason); }, QString()},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita("delete from memo");
+        suorita("update preferenssit set jarjestyssarja=''");
+        if (t.tietueella) {
+            lisaa(u"vanha"_s, u"teksti"_s);
+        }
+        muistioikkuna *w = avaa();
+        if (!t.tietueella) {
+            lista(w)->clearSelection();
+        }
+        const std::string ennen = sql("select * from memo");
+        kirjoita(kentta(w, 1), u"roskaa"_s);
+        t.jata(w);
+        EXPECT_EQ(kentta(w, 1)->text(), t.paiva);
+        EXPECT_EQ(sql("select * from memo"), ennen);
+        delete w;
+    }
+}
+
 TEST_F(Muistio, EditsGoToTheirOwnRecordWhenCodeSelectsAnother)
 {
     lisaa(u"eka"_s, u"yksi"_s);
