@@ -146,7 +146,7 @@ SkaalautuvaKalenteriMalli::SkaalautuvaKalenteriMalli()
 {
 }
 
-void SkaalautuvaKalenteriMalli::LaskePaivaMatriisi()
+void SkaalautuvaKalenteriMalli::taytaPaivaMatriisi()
 {
     const int vuosi = kalenterinPaivays.year();
     const int kuukausi = kalenterinPaivays.month();
@@ -166,7 +166,12 @@ void SkaalautuvaKalenteriMalli::LaskePaivaMatriisi()
     }
     // The date stays on the month's last day, with its time of day.
     kalenterinPaivays.set(vuosi, kuukausi, paiviaKuussa(vuosi, kuukausi), kalenterinPaivays.hour(), kalenterinPaivays.minute(), kalenterinPaivays.second());
+}
 
+void SkaalautuvaKalenteriMalli::LaskePaivaMatriisi()
+{
+    const int vuosi = kalenterinPaivays.year();
+    taytaPaivaMatriisi();
     merkitseVuodenPaivat(vuosi, naytaLiputusPaivat, naytaJuhlapaivienNimet);
     if (naytaPaivittaisTapahtumat) {
         merkitsePaivittaistapahtumat();

@@ -107,10 +107,12 @@ public:
     KuukausiMerkintaLahteet lahteet;
 
     // Fills the day matrix and week numbers of the shown month (42 days from the Monday on or
-    // before the 1st), leaves the date on the month's last day, then runs the passes: flag days
-    // (when naytaLiputusPaivat), public holidays (always), day names (when
-    // naytaJuhlapaivienNimet), and events, due dates and special days (when
-    // naytaPaivittaisTapahtumat). A pass that does not run keeps its table.
+    // before the 1st) and leaves the date on the month's last day; marks nothing, so every table
+    // keeps what it holds.
+    void taytaPaivaMatriisi();
+    // taytaPaivaMatriisi, then the passes: flag days (when naytaLiputusPaivat), public holidays
+    // (always), day names (when naytaJuhlapaivienNimet), and events, due dates and special days
+    // (when naytaPaivittaisTapahtumat). A pass that does not run keeps its table.
     void LaskePaivaMatriisi();
 
     // Sets the date as one whole date (out-of-range months and days carry: month 0 is December

@@ -82,7 +82,8 @@ int PaivanhakuKalenteriCanvas::kuukausi() const
 
 void PaivanhakuKalenteriCanvas::LaskePaivaMatriisi()
 {
-    malli.LaskePaivaMatriisi();
+    // The diary's grid marks no days: only the Saturday and Sunday columns are coloured.
+    malli.taytaPaivaMatriisi();
     update();
 }
 
@@ -196,7 +197,7 @@ void PaivanhakuKalenteriCanvas::piirraViikkorivi(Piirtoalusta &g, int r, bool ka
     const double H = k.gh;
     for (int c = 1; c <= 7; ++c) {
         const int v = malli.solunPaiva(c, r);
-        // Sundays and public holidays, as the month canvases mark them.
+        // Sundays, and a day a caller marked a holiday itself.
         const bool pyha = c == 7 || malli.onArkipyha(c, r);
         const QColor vari = malli.solunLaji(c, r) != KuukausiSolu::KuluvaKuukausi ? (pyha ? toisenkuunsunvari
                                     : c == 6                                              ? toisenkuunlauvari

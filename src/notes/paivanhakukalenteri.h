@@ -15,8 +15,9 @@ class Piirtoalusta;
 
 // The diary's month grid: 8 × 8 cells (column 0 week numbers, row 0 the month and year, row 1
 // the weekday names, rows 2 to 7 the weeks), with the picked day, or today while none is
-// picked, on a grey ground. The day matrix and week numbers are the month canvas's model; the
-// picker computes and repaints only when its host asks.
+// picked, on a grey ground. The day matrix and week numbers are the month canvas's model, but the
+// picker marks no days of its own (no holidays): the Saturday and Sunday columns alone take their
+// colours. It computes and repaints only when its host asks.
 //
 // Its look is two layouts: when Wednesday's long name fits a cell, long names, a 30-pixel title
 // and day numbers at the cells' top left; otherwise short names, a 14-pixel title and centred

@@ -130,32 +130,36 @@ TEST(PaivanhakuKalenteri, TheDiarysSizeDrawsTheShortLayout)
     EXPECT_NE(kuva.pixelColor(72 + 23, 95).rgb(), harmaa.rgb());
 }
 
-// Public holidays show in the Sunday colour of their kind, as in the month canvases: Christmas and
-// Boxing Day, and New Year's Day and Epiphany among the next month's days; Christmas Eve and the
-// other weekdays stay black or grey.
-TEST(PaivanhakuKalenteri, HolidaysAreDrawnInTheSundayColour)
+// The diary's grid marks no holidays: only the Sunday column is red and the Saturday column blue,
+// so Christmas Day and New Year's Day on a Friday and Epiphany on a Wednesday stay black or grey.
+// A day a caller marks itself keeps its mark through the computing and is red.
+TEST(PaivanhakuKalenteri, OnlyTheSundayColumnAndACallersMarksAreRed)
 {
     PaivanhakuKalenteriCanvas picker;
     picker.resize(187, 187);
     picker.klikattupaiva = platform::Date(2026, 12, 2);
     picker.malli.Aseta_kalenteriPaivays(1, 12, 2026);
+    picker.malli.arkipyhapaivat[12][24] = true;
     picker.LaskePaivaMatriisi();
+    EXPECT_TRUE(picker.malli.arkipyhapaivat[12][24]);
+    EXPECT_FALSE(picker.malli.arkipyhapaivat[12][25]);
+    EXPECT_FALSE(picker.malli.arkipyhapaivat[1][1]);
     const QImage kuva = picker.grab().toImage();
     // December 2026 begins on a Tuesday: 21 to 27 December stand in row 5, 28 December to
     // 3 January in row 6 and 4 to 10 January in row 7.
     struct Solu {
         const char *nimi;
         int sarake, rivi;
-        bool pyha;
+        bool punainen;
     };
     const Solu solut[] = {
-        {"Christmas Eve, a Thursday", 4, 5, false},
-        {"Christmas Day, a Friday", 5, 5, true},
-        {"Boxing Day, a Saturday", 6, 5, true},
-        {"31 December, a Thursday", 4, 6, false},
-        {"New Year's Day, a Friday of January", 5, 6, true},
-        {"5 January, a Tuesday", 2, 7, false},
-        {"Epiphany, a Wednesday of January", 3, 7, true},
+        {"Christmas Eve, marked by the caller", 4, 5, true},
+        {"Christmas Day, a Friday", 5, 5, false},
+        {"Boxing Day, a Saturday", 6, 5, false},
+        {"27 December, a Sunday", 7, 5, true},
+        {"New Year's Day, a Friday of January", 5, 6, false},
+        {"3 January, a Sunday of January", 7, 6, true},
+        {"Epiphany, a Wednesday of January", 3, 7, false},
     };
     const double leveys = 185.0 / 8;
     for (const Solu &s : solut) {
@@ -168,12 +172,12 @@ TEST(PaivanhakuKalenteri, HolidaysAreDrawnInTheSundayColour)
                 const QColor c = kuva.pixelColor(x, y);
                 if (c.red() - c.green() > 30 && c.red() - c.blue() > 30) {
                     ++punaisia;
-                } else if (c.red() < 200 && std::abs(c.red() - c.green()) < 10) {
+                } else if (c.alpha() > 0 && c.red() < 200 && std::abs(c.red() - c.green()) < 10) {
                     ++musteita;
                 }
             }
         }
-        if (s.pyha) {
+        if (s.punainen) {
             EXPECT_GT(punaisia, 10);
         } else {
             EXPECT_EQ(punaisia, 0);
