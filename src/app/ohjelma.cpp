@@ -845,6 +845,14 @@ void Ohjelma::jonoonAloitusikkunat()
             return avaaUusi(laji) != nullptr;
         };
     };
+    // The memo window and the diary open on their files, as their menu items open them.
+    const auto avaaTiedostolla = [this](void (Ohjelma::*avaaja)()) {
+        return [this, avaaja] {
+            const qsizetype ennen = platform::Window::openWindows().size();
+            (this->*avaaja)();
+            return platform::Window::openWindows().size() > ennen;
+        };
+    };
     const auto avaaKalenteri = [this, kalenteri](Ikkunalaji laji) {
         return [this, kalenteri, laji] {
             const bool avattu = avaaUusi(laji) != nullptr;
@@ -867,17 +875,13 @@ void Ohjelma::jonoonAloitusikkunat()
         };
     }
     if (a.AvaaKaynnistettaessaMuistio) {
-        jono << avaa(Ikkunalaji::muistioikkuna);
+        jono << avaaTiedostolla(&Ohjelma::AvaaMuistioIkkuna);
     }
     if (a.AvaaKaynnistettaessaKello) {
         jono << avaa(Ikkunalaji::KelloWindow);
     }
     if (a.AvaaKaynnistettaessaPaivakirja) {
-        jono << [this] {
-            const qsizetype ennen = platform::Window::openWindows().size();
-            AvaaPaivakirjaIkkuna();
-            return platform::Window::openWindows().size() > ennen;
-        };
+        jono << avaaTiedostolla(&Ohjelma::AvaaPaivakirjaIkkuna);
     }
     if (a.AvaaKaynnistettaessaKuluvanajanseuranta) {
         jono << avaa(Ikkunalaji::WindowAjanSeuranta);

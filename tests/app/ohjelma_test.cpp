@@ -20,6 +20,7 @@
 #include "common/wait.h"
 #include "common/writegate.h"
 #include "notes/muistiotietokanta.h"
+#include "notes/paivakirjatietokanta.h"
 #include "platform/calendarstore.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -1003,6 +1004,113 @@ TEST(Ohjelma, StartWindowsAndThePlannerFallback)
         EXPECT_EQ(montako<testi::KelloWindow>(), c.kelloja);
         EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 0);
     }
+}
+
+// What a window shows as it opens: its class, title and size, its lists' rows and its fields'
+// and labels' texts.
+QStringList ikkunanSisalto(const platform::Window *ikkuna)
+{
+    QStringList sisalto {QString::fromLatin1(ikkuna->metaObject()->className()), ikkuna->windowTitle(),
+        QString::number(ikkuna->width()) + u'x' + QString::number(ikkuna->height())};
+    const auto listat = ikkuna->findChildren<QTreeWidget *>();
+    for (const QTreeWidget *lista : listat) {
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            sisalto << lista->objectName() + u": "_s + lista->topLevelItem(i)->text(1);
+        }
+    }
+    const auto kentat = ikkuna->findChildren<QLineEdit *>();
+    for (const QLineEdit *kentta : kentat) {
+        sisalto << kentta->objectName() + u" = "_s + kentta->text();
+    }
+    const auto nimikkeet = ikkuna->findChildren<QLabel *>();
+    for (const QLabel *nimike : nimikkeet) {
+        sisalto << nimike->objectName() + u": "_s + nimike->text();
+    }
+    return sisalto;
+}
+
+// Each window of the start-up list is the window its menu item opens, on the same files: the
+// memo window lists the memo file's memos at the size that file keeps, the diary shows its file.
+TEST(Ohjelma, EachStartWindowIsTheWindowItsMenuOpens)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    const QString muistiot = Muistiotietokanta::oletusTiedosto();
+    QDir().mkpath(QFileInfo(muistiot).path());
+    ASSERT_EQ(Muistiotietokanta::luo(muistiot), Muistiotietokanta::Luonti::Luotu);
+    for (const QString &otsikko : {u"Ensimmäinen"_s, u"Toinen"_s}) {
+        ASSERT_TRUE(Muistiotietokanta(muistiot).lisaa({.otsikko = otsikko}, platform::Date(2026, 12, 1)));
+    }
+    ASSERT_TRUE(Muistiotietokanta(muistiot).sovitaJarjestys());
+    ASSERT_EQ(Paivakirjatietokanta::luo(Paivakirjatietokanta::oletusTiedosto()), Paivakirjatietokanta::Luonti::Luotu);
+
+    struct Case {
+        const char *name;
+        bool App::*asetus;
+        QString kohta;
+        const char *luokka;
+    };
+    const Case cases[] = {
+        {"planner", &App::AvaaKaynnistettaessaPaivyri, u"IkkunatYksi"_s, "PaivyriKalenteriIkkuna"},
+        {"week", &App::avaaKaynnistettaessaViikkokalenteri, u"IkkunatViikko"_s, "IsoKalenteriIkkuna"},
+        {"year", &App::AvaaKaynnistettaessaVuosikalenteri, u"Ikkunatvuosi"_s, "Vuosikalenteri2"},
+        {"to-do", &App::AvaaKaynnistettaessaTehtavalista, u"IkkunaTehtavalista"_s, "ToDoWindow"},
+        {"memo", &App::AvaaKaynnistettaessaMuistio, u"IkkunatOVmemo"_s, "muistioikkuna"},
+        {"clock", &App::AvaaKaynnistettaessaKello, u"IkkunatMenuClock"_s, "KelloWindow"},
+        {"diary", &App::AvaaKaynnistettaessaPaivakirja, u"SiirryPaivakirja"_s, "PaivakirjaIkkuna"},
+        {"time tracking", &App::AvaaKaynnistettaessaKuluvanajanseuranta, u"SiirryKuluvanAjanSeuranta"_s, "WindowAjanSeuranta"},
+    };
+    // The program started with only this start window chosen, and everything read.
+    const auto kaynnista = [](Ohjelma &ohjelma, bool App::*asetus) {
+        App &app = ohjelma.app();
+        app.AvaaKaynnistettaessaPaivyri = false;
+        if (asetus) {
+            app.*asetus = true;
+        }
+        EXPECT_TRUE(prefs::talletapreferenssit(app));
+        ohjelma.Event_Open();
+        EXPECT_TRUE(waitFor([&ohjelma] {
+            return ohjelma.kaynnistysvaiheet().size() == kaikkiVaiheet.size();
+        }));
+    };
+    const auto ikkunaa = [](const char *luokka) -> platform::Window * {
+        const auto ikkunat = platform::Window::openWindows();
+        for (platform::Window *ikkuna : ikkunat) {
+            if (qstrcmp(ikkuna->metaObject()->className(), luokka) == 0) {
+                return ikkuna;
+            }
+        }
+        return nullptr;
+    };
+    const auto suljeKaikki = [] {
+        const auto ikkunat = platform::Window::openWindows();
+        for (platform::Window *ikkuna : ikkunat) {
+            ikkuna->close();
+        }
+        qDeleteAll(platform::Window::openWindows());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList alussa;
+        {
+            Ohjelma ohjelma(testipalvelut());
+            kaynnista(ohjelma, c.asetus);
+            const platform::Window *ikkuna = ikkunaa(c.luokka);
+            ASSERT_NE(ikkuna, nullptr);
+            alussa = ikkunanSisalto(ikkuna);
+            suljeKaikki();
+        }
+        Ohjelma ohjelma(testipalvelut());
+        kaynnista(ohjelma, nullptr);
+        suljeKaikki();
+        MenuBar12::shared().dispatch(c.kohta, 0, nullptr);
+        const platform::Window *ikkuna = ikkunaa(c.luokka);
+        ASSERT_NE(ikkuna, nullptr);
+        EXPECT_EQ(alussa, ikkunanSisalto(ikkuna));
+        suljeKaikki();
+    }
+    EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u'\n').toStdString();
 }
 
 TEST(Ohjelma, TheFirstStartWindowOpensAloneAndTheOthersAfterItsFirstPaint)
