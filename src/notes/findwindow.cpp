@@ -133,10 +133,15 @@ void FindWindow::rakennaEtsinta(QWidget *sivu)
         etsi(FindText->text(), CheckBox1->isChecked());
     });
     connect(peru, &QPushButton::clicked, this, &QWidget::close);
-    // Repeats the last search with the stored texts, as the memo window's Find Next does.
+    // Repeats the last search with the stored texts, as the memo window's Find Next does. The
+    // diary's days were searched by Find and listed: Find Next goes on in the day the user opened
+    // from that list, from its start while no hit is selected, rather than searching the days
+    // again and emptying it.
     connect(seuraava, &QPushButton::clicked, this, [this] {
-        jokaiseen([this](auto &m) {
-            return m.FindNext(m_app.etsiTata, m_app.korvaaTahan, m_app.EtsiKokoDokumentti, m.valinnanLoppu(), false);
+        const bool paivakirjat = m_kohde == Kohde::Paivakirjat;
+        jokaiseen([this, paivakirjat](auto &m) {
+            const int alku = paivakirjat && m.valinnanPituus() == 0 ? 0 : m.valinnanLoppu();
+            return m.FindNext(m_app.etsiTata, m_app.korvaaTahan, !paivakirjat && m_app.EtsiKokoDokumentti, alku, false);
         });
     });
 }

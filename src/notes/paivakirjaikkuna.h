@@ -80,7 +80,7 @@ public:
     // Finding in the shown day's text, letter case ignored; with `kaikista` a search over all
     // days. Each stores its texts in App::etsiTata and App::korvaaTahan and marks the entry
     // changed when it selects or replaces. FindNext finds from an offset (the menu's Find Next
-    // from the end of the selection); Find_korvaajaEtsiUusi replaces the selection and selects
+    // from the end of the selection), and over all days changes nothing; Find_korvaajaEtsiUusi replaces the selection and selects
     // the next hit; Find_korvaaKaikki replaces every hit and always ends. Each answers whether it
     // found (or replaced) anything; over all days, whether any day holds the text.
     bool Find(const QString &haettava, const QString &korvaava, bool kaikista, bool korvaa);

@@ -103,9 +103,9 @@ bool PaivakirjaIkkuna::FindNext(const QString &haettava, const QString &korvaava
 {
     m_app.etsiTata = haettava;
     m_app.korvaaTahan = korvaava;
+    // The days are searched by Find alone: a next hit over all days changes nothing shown.
     if (kaikista) {
-        FindKaikistaTietueista(haettava);
-        return !haetutTekstit.isEmpty();
+        return false;
     }
     if (const auto kohta = muistiohaku::etsi(tekstikentta->toPlainText(), haettava, alku)) {
         naytaOsuma(*kohta, haettava, korvaava, korvaa);

@@ -353,6 +353,45 @@ TEST_F(Etsintaikkuna, TheDiaryKeepsASearchListWhileItsFindWindowIsOpen)
     // Only the diary's own find window holds the list: the memo's does not.
     EXPECT_EQ(sivut->currentIndex(), 0);
 }
+// The search over all days lists the days and empties the entry; a listed day opens without a
+// selection, and Find Next then goes on in it, hit by hit, keeping the list of days.
+TEST_F(Etsintaikkuna, TheDiarysFindNextGoesOnInADayOpenedFromTheHits)
+{
+    PaivakirjaIkkuna *w = paivakirja({2024, 3, 5}, u"kissa ja kissa"_s);
+    w->tallennaTietue();
+    w->AvaaTietue({2024, 3, 6});
+    ohjain<QTextEdit>(w, "tekstikentta")->setPlainText(u"koira ja kissa"_s);
+    w->tallennaTietue();
+    FindWindow *etsinta = nayta(new FindWindowPaivakirja(app));
+    ohjain<QCheckBox>(etsinta, "CheckBox1")->setChecked(true);
+    QTest::keyClicks(ohjain<QLineEdit>(etsinta, "FindText"), u"kissa"_s);
+    ohjain<QPushButton>(etsinta, "FindButton")->click();
+    auto *lista = ohjain<QTreeWidget>(w, "Listbox1");
+    auto *teksti = ohjain<QTextEdit>(w, "tekstikentta");
+    auto *otsikko = ohjain<QLineEdit>(w, "kentta_0");
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_TRUE(teksti->toPlainText().isEmpty());
+    EXPECT_TRUE(otsikko->text().isEmpty());
+
+    lista->setCurrentItem(lista->topLevelItem(0));
+    EXPECT_EQ(teksti->toPlainText(), u"kissa ja kissa"_s);
+    EXPECT_FALSE(teksti->textCursor().hasSelection());
+    const QString paiva = otsikko->text();
+    EXPECT_FALSE(paiva.isEmpty());
+
+    auto *seuraava = ohjain<QPushButton>(etsinta, "PB_etsiSeuraava");
+    for (const int alku : {0, 9}) {
+        SCOPED_TRACE(alku);
+        seuraava->click();
+        EXPECT_EQ(teksti->toPlainText(), u"kissa ja kissa"_s);
+        EXPECT_EQ(otsikko->text(), paiva);
+        EXPECT_EQ(teksti->textCursor().selectionStart(), alku);
+        EXPECT_EQ(teksti->textCursor().selectedText(), u"kissa"_s);
+        EXPECT_EQ(lista->topLevelItemCount(), 2);
+        EXPECT_EQ(ohjain<QStackedWidget>(w, "PagePanel1")->currentIndex(), 1);
+    }
+}
+
 TEST_F(Etsintaikkuna, TheHiddenBoxFollowsTheChoiceAndTheHiddenButtonReplacesOnce)
 {
     PaivakirjaIkkuna *paivakirja = this->paivakirja({2024, 3, 5}, u"kissa ja kissa"_s);

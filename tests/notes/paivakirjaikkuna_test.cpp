@@ -568,6 +568,14 @@ TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
             },
             u"kissa ja kissa"_s,
             u"kissa"_s},
+        {"find next over all days changes nothing shown",
+            u"kissa ja kissa"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find(u"kissa"_s, QString(), false, false);
+                w->FindNext(u"kissa"_s, QString(), true, teksti(w)->textCursor().selectionEnd(), false);
+            },
+            u"kissa ja kissa"_s,
+            u"kissa"_s},
         {"replace all that holds its own text ends",
             u"cat and cat"_s,
             [](PaivakirjaIkkuna *w) {
