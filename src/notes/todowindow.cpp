@@ -1138,12 +1138,6 @@ int ToDoWindow::oletusleveys() const
 
 void ToDoWindow::piilotaKentat()
 {
-    const auto &nayta = m_app.naytaTehtavaListanKohteet;
-    for (int i = 0; i < 2; ++i) {
-        for (QWidget *w : std::initializer_list<QWidget *> {otsikkoteksti[Asiakas + i], tehtavakentta[Asiakas + i], valintapop[i], syottoPop[i]}) {
-            w->setVisible(nayta[i]);
-        }
-    }
     m_osuudet->apply();
     asetteleValinnaisetKentat();
 }
@@ -1169,23 +1163,39 @@ void ToDoWindow::asetteleValinnaisetKentat()
     const auto siirra = [this](QWidget *ohjain, int x, int y) {
         moveControl(ohjain, QRect(QPoint(x, y), ohjain->size()));
     };
-    // A group switched on joins the splitter in line with the name's row; one switched off leaves it.
+    const auto ryhma = [this](int i) {
+        return std::array<QWidget *, 3> {otsikkoteksti[std::size_t(Asiakas + i)], syottoPop[std::size_t(i)], tehtavakentta[std::size_t(Asiakas + i)]};
+    };
+    // A group switched off leaves the splitter before it lays out the others, which would show
+    // every control attached to it again.
     for (int i = 0; i < 2; ++i) {
-        const std::array<QWidget *, 3> ryhma {otsikkoteksti[std::size_t(Asiakas + i)], syottoPop[std::size_t(i)], tehtavakentta[std::size_t(Asiakas + i)]};
-        for (QWidget *ohjain : ryhma) {
-            const bool liitetty = SmartSplitter1->OnkoAttached(ohjain);
-            if (nayta[std::size_t(i)] && !liitetty) {
-                SmartSplitter1->attach(ohjain);
-            } else if (!nayta[std::size_t(i)] && liitetty) {
+        for (QWidget *ohjain : ryhma(i)) {
+            if (!nayta[std::size_t(i)] && SmartSplitter1->OnkoAttached(ohjain)) {
                 SmartSplitter1->unAttach(ohjain, false);
             }
         }
-        if (nayta[std::size_t(i)]) {
-            siirra(ryhma[0], ryhma[0]->x(), otsikkoteksti[Nimi]->y());
-            siirra(ryhma[1], ryhma[1]->x(), otsikkoteksti[Nimi]->y());
-            siirra(ryhma[2], ryhma[2]->x(), tehtavakentta[Nimi]->y());
-            SmartSplitter1->behave();
+        for (QWidget *w : std::initializer_list<QWidget *> {otsikkoteksti[Asiakas + i], tehtavakentta[Asiakas + i], valintapop[i], syottoPop[i]}) {
+            w->setVisible(nayta[std::size_t(i)]);
         }
+    }
+    // One switched on joins it in line with the name's row: put there first, so that the splitter
+    // takes it for a control below the bar, one that moves with it.
+    for (int i = 0; i < 2; ++i) {
+        if (!nayta[std::size_t(i)]) {
+            continue;
+        }
+        const std::array<QWidget *, 3> ohjaimet = ryhma(i);
+        siirra(ohjaimet[0], ohjaimet[0]->x(), otsikkoteksti[Nimi]->y());
+        siirra(ohjaimet[1], ohjaimet[1]->x(), otsikkoteksti[Nimi]->y());
+        siirra(ohjaimet[2], ohjaimet[2]->x(), tehtavakentta[Nimi]->y());
+        for (QWidget *ohjain : ohjaimet) {
+            if (!SmartSplitter1->OnkoAttached(ohjain)) {
+                SmartSplitter1->attach(ohjain);
+            }
+        }
+    }
+    if (asiakas || kategoria) {
+        SmartSplitter1->behave();
     }
     // Alone, the customer group takes the category group's place; together it stands 163 to its left.
     const int siirto = asiakas && !kategoria ? 0 : 163;

@@ -1108,6 +1108,65 @@ TEST_F(Tehtavaikkuna, HiddenOptionalGroupsLeaveNoGapInTheRowOfFields)
     }
 }
 
+// Switching the customer or the category group in the settings changes an open window as a
+// window opened in the new state has it: captions, fields, choice buttons, filters and columns.
+TEST_F(Tehtavaikkuna, AGroupSwitchedWhileTheWindowIsOpenLooksAsAtOpening)
+{
+    const QStringList ohjaimet {u"otsikkoteksti1"_s,
+        u"otsikkoteksti2"_s,
+        u"otsikkoteksti3"_s,
+        u"otsikkoteksti5"_s,
+        u"tehtavakentta1"_s,
+        u"tehtavakentta2"_s,
+        u"tehtavakentta3"_s,
+        u"syottoPop0"_s,
+        u"syottoPop1"_s,
+        u"valintapop0"_s,
+        u"valintapop1"_s};
+    // What shows where, and which columns.
+    const auto tila = [&] {
+        QStringList tulos;
+        for (const QString &nimi : ohjaimet) {
+            const QWidget *w = ohjain<QWidget>(nimi);
+            const QRect r = w->geometry();
+            tulos << nimi + (w->isVisibleTo(ikkuna) ? u" %1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) : u" hidden"_s);
+        }
+        for (const int s : {2, 3}) {
+            tulos << u"column %1 %2"_s.arg(s).arg(taulukko()->isColumnHidden(s) ? u"hidden"_s : u"shown"_s);
+        }
+        return tulos;
+    };
+    struct Tapaus {
+        const char *nimi;
+        std::array<bool, 4> alussa, lopuksi;
+    };
+    const Tapaus tapaukset[] = {
+        {"category switched off", {true, true, true, true}, {true, false, true, true}},
+        {"category switched on", {true, false, true, true}, {true, true, true, true}},
+        {"customer switched off", {true, true, true, true}, {false, true, true, true}},
+        {"customer switched on", {false, true, true, true}, {true, true, true, true}},
+        {"both switched on", {false, false, true, true}, {true, true, true, true}},
+        {"both switched off", {true, true, true, true}, {false, false, true, true}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.TehtavaListaIkkunanSplitterinPaikka = 0;
+        app.naytaTehtavaListanKohteet = t.lopuksi;
+        avaa();
+        const QStringList avattuna = tila();
+        delete ikkuna.data();
+
+        app.TehtavaListaIkkunanSplitterinPaikka = 0;
+        app.naytaTehtavaListanKohteet = t.alussa;
+        avaa();
+        app.naytaTehtavaListanKohteet = t.lopuksi;
+        ikkuna->piilotaKentat();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tila(), avattuna);
+        delete ikkuna.data();
+    }
+}
+
 TEST_F(Tehtavaikkuna, PicturesOfTheWindowInTheLightAndTheDarkAppearance)
 {
     ToDoItem a = tehtava(u"Kokous asiakkaan kanssa"_s, 0, Date(2024, 3, 5, 18, 0, 0));
