@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/launch.h"
+#include "platform/listrows.h"
 #include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
@@ -1508,8 +1509,10 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     m_taytetaan = false;
     tehtavakentta[Valmiina]->setText(rivi->text(6));
     if (valmis && !m_app.naytaTehtavalistanVanhat) {
-        // The item is still in its own change notice: out of the table now, deleted later.
-        m_poistettuRivi.reset(TehtavaLista->takeTopLevelItem(TehtavaLista->indexOfTopLevelItem(rivi)));
+        // The item is still in its own change notice: out of the table now, deleted later. The
+        // fields keep the task, and no neighbour is chosen in its place.
+        m_poistettuRivi.reset(platform::takeRowLeavingNoSelection(TehtavaLista, rivi));
+        BtnRemoveItem->setEnabled(false);
     }
     asetaMuutettu();
     if (valmis) {
@@ -1571,7 +1574,10 @@ void ToDoWindow::poista()
         return;
     }
     mItems.removeAt(i);
-    delete rivi;
+    // No neighbour takes the row's place: the fields keep the deleted task, and "-" deletes
+    // nothing more until the user chooses a row.
+    platform::removeRowsLeavingNoSelection(TehtavaLista, {rivi});
+    BtnRemoveItem->setEnabled(false);
     rakennaPopUpit();
     teekiirelista();
     asetaMuutettu();

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 #include <QAccessible>
@@ -233,8 +234,9 @@ TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
     EXPECT_TRUE(ikkuna->tehtavat().at(0).Valmis);
     EXPECT_EQ(vari(rivi(u"Kiire"_s)), QColor(163, 0, 0));
 
-    // "+" stores the fields as a new task, "-" removes the selected one.
-    taulukko()->clearSelection();
+    // "+" stores the fields as a new task, "-" removes the selected one. The fields still show
+    // the task ticked away; "∅" empties them.
+    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
     kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
     ohjain<QToolButton>(u"BtnAddItem"_s)->click();
     ASSERT_EQ(ikkuna->tehtavat().size(), 4);
@@ -1523,6 +1525,49 @@ TEST_F(Tehtavaikkuna, TheDoneBoxShowsItsTickAndAClickOnItSelectsTheRow)
     for (const Kentta &k : kentat) {
         SCOPED_TRACE(k.nimi);
         EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(k.nimi))->text(), k.teksti);
+    }
+}
+
+// A row that leaves the table, by "-" or by a done tick while done tasks are hidden, leaves no
+// row chosen: the list would choose its neighbour, fill the fields with it, and a second "-"
+// would delete a task the user never chose. The fields keep the task that left.
+TEST_F(Tehtavaikkuna, ARowThatLeavesTheTableLeavesNoRowChosen)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(ToDoWindow *)> poista;
+        QStringList tehtavat; // left in the array
+    };
+    const auto rastita = [](ToDoWindow *w) {
+        QTreeWidget *t = w->findChild<QTreeWidget *>(u"TehtavaLista"_s);
+        t->findItems(u"B"_s, Qt::MatchExactly, 1).first()->setCheckState(0, Qt::Checked);
+    };
+    const Tapaus tapaukset[] = {
+        {"the - button", [](ToDoWindow *w) { w->findChild<QToolButton *>(u"BtnRemoveItem"_s)->click(); }, {u"A"_s, u"C"_s}},
+        {"the hidden - button", [](ToDoWindow *w) { w->findChild<QPushButton *>(u"Painike1"_s)->click(); }, {u"A"_s, u"C"_s}},
+        {"a done tick", rastita, {u"A"_s, u"B"_s, u"C"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1), tehtava(u"C"_s, 2)});
+        app.naytaTehtavalistanVanhat = false;
+        avaa();
+        valitse(u"B"_s);
+        t.poista(ikkuna);
+        EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"C"_s}));
+        EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+        EXPECT_EQ(taulukko()->currentItem(), nullptr);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"B"_s) << "the fields keep the task that left";
+        EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled());
+        // A second press deletes nothing.
+        ohjain<QPushButton>(u"Painike1"_s)->click();
+        QStringList jaljella;
+        for (const ToDoItem &tehtava : ikkuna->tehtavat()) {
+            jaljella << tehtava.Nimi;
+        }
+        EXPECT_EQ(jaljella, t.tehtavat);
+        EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"C"_s}));
+        delete ikkuna.data();
     }
 }
 
