@@ -279,8 +279,12 @@ private:
         icalcomponent *komponentti;
         // Neither a summary nor a location that is more than blanks and separators.
         bool nimeton = false;
-        // An all-day event of more than one day, which the store keeps on its first day.
+        // An all-day event of more than one day by its DTEND, which the store keeps on its first
+        // day as that day's message.
         bool monipaivainen = false;
+        // An all-day event's DURATION other than one day, as libical writes it ("P2D"): the event
+        // is an entry without a start that keeps it.
+        QString kokoPaivanKesto;
         // A text was cut at `pisinTeksti`.
         bool katkaistu = false;
         QString teksti;
@@ -526,7 +530,11 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
     const Hetki loppu = ominaisuudesta(o.loppu);
     t.alku = ominaisuudesta(o.alku);
     if (t.alku.paiva.isValid() && !t.alku.aika) {
-        t.monipaivainen = (loppu.paiva.isValid() && loppu.paiva > t.alku.paiva.addDays(1)) || t.kestoSekunteina > 86400;
+        if (o.kesto) {
+            const QString kesto = alusta(icalproperty_get_value_as_string(o.kesto), 24);
+            t.kokoPaivanKesto = kesto == u"P1D"_s ? QString() : kesto;
+        }
+        t.monipaivainen = t.kokoPaivanKesto.isEmpty() && loppu.paiva.isValid() && loppu.paiva > t.alku.paiva.addDays(1);
     }
     if (loppu.aika && t.alku.aika) {
         t.pituus = std::max<qint64>(0, loppu.aika->utc - t.alku.aika->utc);
@@ -570,7 +578,7 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
     tietue.avain = avain;
     store::TapahtumaMerkinta m;
     m.tunniste = tunnisteTeksti.isEmpty() ? tunniste(tapahtuma.uid, avain, alkuaika) : tunnisteTeksti;
-    if (!alku.aika) {
+    if (!alku.aika && tapahtuma.kokoPaivanKesto.isEmpty()) {
         // An all-day event is the message of its day; one of several days is kept on its first,
         // where every calendar view shows it, and its records follow all the others.
         tietue.viesti = tapahtuma.viesti;
@@ -583,8 +591,9 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
         m_tulos.alkupaivalle += tapahtuma.monipaivainen ? 1 : 0;
         return;
     }
-    const qint64 pituus = tapahtuma.pituus;
-    m.kesto = tapahtuma.pituusTekstina;
+    // A timed event, or an all-day one with a length of its own: an entry without a start.
+    const qint64 pituus = alku.aika ? tapahtuma.pituus : tapahtuma.kestoSekunteina;
+    m.kesto = alku.aika ? tapahtuma.pituusTekstina : tapahtuma.kokoPaivanKesto;
     m.alkuaika = alkuaika;
     m.teksti = tapahtuma.teksti == u" "_s ? QString() : tapahtuma.teksti;
     m.muistutus = u"0"_s;
@@ -601,8 +610,10 @@ void Tuonti::kirjoita(const Tapahtuma &tapahtuma, const Hetki &alku, const QStri
         const icaltriggertype &tr = *halytys.laukaisu;
         qint64 ennen = 0;
         if (!icaltime_is_null_time(tr.time)) {
+            // Before an all-day event is before its day's first moment.
+            const std::optional<Aika> viite = alku.aika ? alku.aika : hetkena(QDateTime(alku.paiva, QTime(0, 0), m_asetukset.vyohyke)).aika;
             const Hetki h = hetki(tr.time, nullptr, tapahtuma.komponentti);
-            ennen = h.aika && alku.aika ? (alku.aika->utc - h.aika->utc) / 60 : 0;
+            ennen = h.aika && viite ? (viite->utc - h.aika->utc) / 60 : 0;
         } else {
             qint64 sekunnit = icaldurationtype_as_int(tr.duration);
             if (halytys.loppuun) {

@@ -48,7 +48,8 @@ struct Asetukset {
 // The day records of a document, each ending in LF, one per event occurrence (the store joins
 // those of one date). A timed event gives an entry at its local start with its length from
 // DTEND, else DURATION, else one hour; an all-day event gives the day message of its first day
-// (its description on the lines after the title), also when it lasts several days. The title is
+// (its description on the lines after the title), also when its DTEND is days later, and one
+// whose DURATION is other than a day an entry without a start that keeps it ("P2D"). The title is
 // the summary, and ", " and the location when there is one; the location alone without a
 // summary. An event with neither, or without a start that exists (hour 24, minute 60,
 // 30 February), gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
@@ -64,7 +65,8 @@ struct Tuotu {
     qint64 hylattyja = 0;
     // The document had more entries than `enintaanMerkintoja`; only the first ones are here.
     bool liikaa = false;
-    // The last this many of the records are all-day events of several days, each on its first day.
+    // The last this many of the records are all-day events of several days by their DTEND, each
+    // its first day's message.
     qint64 alkupaivalle = 0;
 };
 [[nodiscard]] std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset);

@@ -82,6 +82,8 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
                 u"20240115¶¶09:00†Viikkopalaveri †0†0†0†PT00H45†<uuid>†"_s,
                 u"20240205¶¶09:00†Viikkopalaveri †0†0†0†PT00H45†<uuid>†"_s,
                 u"20240130¶¶10:00†Viikkopalaveri siirretty †0†0†0†PT00H45†<uuid>†"_s,
+                // One by its DURATION keeps it in an entry without a start.
+                u"20240301¶¶†Seminaari †0†0†0†P2D†kaksipaivainen-seminaari†"_s,
                 u"20240305¶¶08:00†Vuorokausi †0†0†0†P1DT00H00†vuorokauden-tapahtuma†"_s,
                 u"20190412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20200412¶Syntymäpäivä¶†††††††<uuid>"_s,
@@ -93,10 +95,9 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
                 u"20260412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20270412¶Syntymäpäivä¶†††††††<uuid>"_s,
                 u"20280412¶Syntymäpäivä¶†††††††<uuid>"_s,
-                // All-day events of several days, by DTEND and by DURATION, are their first days'
-                // messages, after all the others.
+                // An all-day event of several days by its DTEND is its first day's message, after
+                // all the others.
                 u"20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu-1"_s,
-                u"20240301¶Seminaari¶†††††††kaksipaivainen-seminaari"_s,
             }},
         {"repeated, short, colour-like and empty UIDs; no start gives nothing",
             "tunnisteet.ics",
@@ -271,19 +272,25 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
             "UID:hiihtoloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240219\r\nDTEND;VALUE=DATE:20240220\r\nSUMMARY:Hiihtoloma\r\n"
             "DESCRIPTION:Koulut kiinni\\nMuista sukset\r\n",
             {u"20240219¶Hiihtoloma\\nKoulut kiinni\\nMuista sukset¶†††††††hiihtoloma-2024@esimerkki.fi"_s}},
-        {"an all-day event of three days by its DURATION is its first day's message",
+        {"an all-day event of three days by its DURATION is an entry without a start that keeps it",
             "UID:leiri-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240610\r\nDURATION:P3D\r\nSUMMARY:Leiri\r\nDESCRIPTION:Makuupussi\r\n",
-            {u"20240610¶Leiri\\nMakuupussi¶†††††††leiri-2024@esimerkki.fi"_s},
-            0,
-            1},
+            {u"20240610¶¶†Leiri †0†0†0†P3D†leiri-2024@esimerkki.fi†Makuupussi"_s}},
+        {"so is one of two days with its alarms, the day before and at 18 the evening before",
+            "UID:retki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240612\r\nDURATION:P2D\r\nSUMMARY:Retki\r\nLOCATION:Nuuksio\r\n"
+            "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"
+            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Retki\r\nTRIGGER;VALUE=DATE-TIME:20240611T150000Z\r\nEND:VALARM\r\n",
+            {u"20240612¶¶†Retki, Nuuksio†1†1†360†P2D†retki-2024@esimerkki.fi†"_s}},
+        {"one of a day by its DURATION is its day's message",
+            "UID:paiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240613\r\nDURATION:P1D\r\nSUMMARY:Päivä\r\n",
+            {u"20240613¶Päivä¶†††††††paiva-2024@esimerkki.fi"_s}},
         {"so is one of days by its DTEND",
             "UID:kesaloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240729\r\nSUMMARY:Kesäloma\r\n",
             {u"20240701¶Kesäloma¶†††††††kesaloma-2024@esimerkki.fi"_s},
             0,
             1},
-        {"one shorter than a day is a day's message of one day",
+        {"one shorter than a day keeps its length too",
             "UID:puolipaiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240611\r\nDURATION:PT12H\r\nSUMMARY:Puolipäivä\r\n",
-            {u"20240611¶Puolipäivä¶†††††††puolipaiva-2024@esimerkki.fi"_s}},
+            {u"20240611¶¶†Puolipäivä †0†0†0†PT12H†puolipaiva-2024@esimerkki.fi†"_s}},
         {"the location follows the title after a comma",
             "UID:uinti-2024@esimerkki.fi\r\nDTSTART:20240220T150000Z\r\nDTEND:20240220T160000Z\r\nSUMMARY:Uinti \r\n"
             "LOCATION:Itäkeskuksen uimahalli\\, Helsinki\r\n",

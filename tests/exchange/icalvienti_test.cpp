@@ -132,11 +132,9 @@ TEST(IcalVienti, ImportGivesTheEventsBack)
         l.sort();
         return l;
     };
+    // The all-day entry of two days comes back as itself, by the length its DURATION keeps.
     QStringList odotettu = kuvaa(varasto);
-    // The all-day entry of two days comes back as its first day's message, as every all-day event.
-    ASSERT_EQ(odotettu.removeAll(u"20240701//Loma/0/0/0/2880/loma-heinakuu-2024-abc/"_s), 1);
-    odotettu << u"20240701 viesti Loma"_s;
-    odotettu.sort();
+    ASSERT_TRUE(odotettu.contains(u"20240701//Loma/0/0/0/2880/loma-heinakuu-2024-abc/"_s));
     QStringList saatu = kuvaa(*takaisin);
     // The export makes identifiers for entries without one.
     for (QString &r : saatu) {
