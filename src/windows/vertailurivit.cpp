@@ -206,6 +206,8 @@ void lueTietue(QStringView tietue, QList<Rivi> &rivit)
     if (kenttia < 3 || kentat[2].isEmpty()) {
         return;
     }
+    const qsizetype ensimmainen = rivit.size() - (kentat[1].isEmpty() ? 0 : 1);
+    QString mukana;
     for (const QStringView merkinta : palat(kentat[2], u'‡')) {
         std::array<QStringView, 8> osat;
         qsizetype i = 0;
@@ -218,8 +220,25 @@ void lueTietue(QStringView tietue, QList<Rivi> &rivit)
         if (std::ranges::all_of(osat, &QStringView::isEmpty)) {
             continue;
         }
+        if (!store::onTapahtuma(osat[0], osat[1], osat[2])) {
+            mukana += (mukana.isEmpty() ? QString() : QString(u'‡')) + merkinta;
+            continue;
+        }
         std::copy(osat.begin(), osat.end(), solut.begin() + Alku);
         rivit.append(Rivi(solut));
+    }
+    if (!mukana.isEmpty() && rivit.size() > ensimmainen) {
+        rivit[ensimmainen].mukana = std::move(mukana);
+    }
+}
+
+// The entries a row carries.
+void lisaaMukana(const Rivi &rivi, store::PaivaTietue &tietue)
+{
+    for (const QStringView merkinta : palat(rivi.mukana, u'‡')) {
+        if (!merkinta.isEmpty()) {
+            tietue.tapahtumat.append(store::TapahtumaMerkinta::purettu(merkinta));
+        }
     }
 }
 
@@ -356,6 +375,7 @@ QString muotoile(const QList<Rivi> &rivit, bool merkitty)
         } else {
             continue;
         }
+        lisaaMukana(r, tietue);
         tietueet.append(tietue.koodattu());
     }
     return store::lajitteleRivit(tietueet);
@@ -381,10 +401,19 @@ QList<store::PaivaTietue> varastonMuutokset(const QString &pohja, const QString 
         }
         // The store's record read as the list reads records, so that it compares with the others.
         const QStringView nykyinen = nyt(avain);
-        const QString nytListana = muotoile(lueTeksti(nykyinen), false);
+        const QList<Rivi> nytRiveina = lueTeksti(nykyinen);
+        const QString nytListana = muotoile(nytRiveina, false);
         store::PaivaTietue tietue
             = store::yhdistaTietue(store::PaivaTietue::purettu(pohjanTietue), store::PaivaTietue::purettu(omaTietue), store::PaivaTietue::purettu(nytListana));
         tietue.avain = QString::number(avain);
+        // No row carried them, so the user never saw them to change.
+        if (nytRiveina.isEmpty()) {
+            for (const store::TapahtumaMerkinta &m : store::PaivaTietue::purettu(nykyinen).tapahtumat) {
+                if (!tietue.tapahtumat.contains(m)) {
+                    tietue.tapahtumat.append(m);
+                }
+            }
+        }
         if (store::lajitteleReturnEroteltuJoukko(tietue.koodattu()) != nykyinen) {
             muutokset.append(std::move(tietue));
         }

@@ -39,6 +39,10 @@ struct Rivi {
 
     bool merkitty = false;
     bool kursiivi = false; // cells 1-4 and 10 drawn italic: the row repeats the next one
+    // The entries of the row's record that give no row (those with no start, text or reminder
+    // flag: the import's entries that keep an all-day event's identifier), joined by "‡" as
+    // stored. The record's first row carries them, so that they are saved with it.
+    QString mukana;
     friend bool operator==(const Rivi &, const Rivi &) = default;
 
 private:
@@ -56,8 +60,8 @@ namespace vertailurivit
 {
 
 // The rows of a file's text (lines end in CR LF, LF or CR): a message row for each non-empty
-// message, an event row for each entry with any field set (the all-day entry that carries an
-// imported message's identifier in its description among them). Marks are cleared.
+// message, an event row for each entry with a start, a text or a reminder flag (store::onTapahtuma);
+// the other entries of a record ride on its first row (Rivi::mukana). Marks are cleared.
 [[nodiscard]] QList<Rivi> lueTeksti(QStringView teksti);
 
 // Date order: rows ascending by cells 1 to 10, one after another, compared case-sensitively (for
@@ -73,8 +77,8 @@ void lajittele(QList<Rivi> &rivit);
 void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 
 // The store text of the rows whose mark equals `merkitty`: a message row (message set, start
-// empty) gives a day message, any other row with an entry field set an event entry, so that the
-// rows of a store text give that text back. Cells pass through the store codec, so no separator
+// empty) gives a day message, any other row with an entry field set an event entry, each with the
+// entries it carries, so that the rows of a store text give that text back. Cells pass through the store codec, so no separator
 // or line break in a cell forges or splits a record, and a row whose key is not a date gives
 // nothing. Records merged and sorted as the store keeps them.
 [[nodiscard]] QString muotoile(const QList<Rivi> &rivit, bool merkitty);
@@ -83,7 +87,8 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // text of the rows saved (both as muotoile gives them) and `nyt` the store's record of a date now.
 // A date whose records the rows left as they were is not touched; on any other the user's changes
 // are merged with the store's record (store::yhdistaTietue), and the record is given when it
-// differs from the store's. An empty record with its key removes the date.
+// differs from the store's; the entries of a store record that gives no row at all stay in it.
+// An empty record with its key removes the date.
 [[nodiscard]] QList<store::PaivaTietue> varastonMuutokset(const QString &pohja, const QString &oma, const std::function<QStringView(quint32 avain)> &nyt);
 
 // The field editor's display of a row's cells.

@@ -589,7 +589,8 @@ TEST_F(Vertailuikkuna, ASaveOfUnchangedRowsIsByteIdentical)
                              "20241224¶Jouluaatto\\n Kuusi¶†††††††6f9619ff-8b86-d011-b42d-00c04fc964ff‡†††††††uid-kuusi";
     const QByteArray varastossa = "ei tietue\n20240305¶p\xE4iv\xE4¶\n" + tuotu;
     auto *w = avaa(varastossa);
-    ASSERT_EQ(malli(w)->rivit().size(), 6);
+    // The entries of the identifiers give no rows of their own: they go with their messages.
+    ASSERT_EQ(malli(w)->rivit().size(), 4);
     int muutoksia = 0;
     QObject::connect(&app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, w, [&] {
         ++muutoksia;

@@ -56,16 +56,44 @@ TEST(Vertailurivit, ReadsTheSameRowsWhateverTheLineEnds)
     }
 }
 
-// An entry without start, text and reminder is still an entry: the all-day entry that carries an
-// imported message's identifier has only its description. Empty entries and lines give no row.
-TEST(Vertailurivit, EveryEntryWithAFieldGivesARow)
+// An entry gives a row when its start, text or reminder flag holds anything; one with later
+// fields alone (the import's entry that keeps an all-day event's identifier in its description)
+// gives none, but rides on its record's first row so that a save keeps it. Empty entries and
+// lines give nothing.
+TEST(Vertailurivit, AnEntryWithoutStartTextAndReminderGivesNoRow)
 {
-    const auto rivit = vertailurivit::lueTeksti(u"20240101¶¶10:00†A†0†0†0†PT1H†x†‡‡\n20240102¶¶†††0†45†PT1H†y†\n\n20240103\n20240104¶Juhla¶†††††††uid-1"_s);
-    EXPECT_EQ(kuvaus(rivit), (QStringList {u"20240101||10:00|A"_s, u"20240102|||"_s, u"20240104|Juhla||"_s, u"20240104|||"_s}));
-    ASSERT_EQ(rivit.size(), 4);
-    EXPECT_EQ(rivit[1].solu(vertailurivit::Ennen), u"45"_s);
-    EXPECT_EQ(rivit[1].solu(vertailurivit::Tunniste), u"y"_s);
-    EXPECT_EQ(rivit[3].solu(vertailurivit::Selitys), u"uid-1"_s);
+    struct Case {
+        const char *name;
+        QString tietue;
+        QStringList rivit;
+        QStringList mukana;
+    };
+    const Case cases[] = {
+        {"a start", u"20240101¶¶10:00†††††††"_s, {u"20240101||10:00|"_s}, {QString()}},
+        {"a text", u"20240101¶¶†Loma††††P2D††"_s, {u"20240101|||Loma"_s}, {QString()}},
+        {"a reminder flag", u"20240101¶¶††0†0†0†PT1H†id†"_s, {u"20240101|||"_s}, {QString()}},
+        {"minutes, a duration and an identifier alone", u"20240102¶¶†††0†45†PT1H†y†"_s, {}, {}},
+        {"a description alone", u"20240102¶¶†††††††vain kuvaus"_s, {}, {}},
+        {"an imported message's identifier rides on the message",
+            u"20240104¶Juhla¶†††††††uid-1‡09:00†Aamu†0†0†0†PT1H†a†"_s,
+            {u"20240104|Juhla||"_s, u"20240104||09:00|Aamu"_s},
+            {u"†††††††uid-1"_s, QString()}},
+        {"without a message, on the first entry's row",
+            u"20240105¶¶†††††††uid-2‡09:00†Aamu†0†0†0†PT1H†a†‡†††††††uid-3‡10:00†Toinen†0†0†0†PT1H†b†"_s,
+            {u"20240105||09:00|Aamu"_s, u"20240105||10:00|Toinen"_s},
+            {u"†††††††uid-2‡†††††††uid-3"_s, QString()}},
+        {"empty entries and lines", u"20240106¶¶10:00†A†0†0†0†PT1H†x†‡‡\n\n20240103"_s, {u"20240106||10:00|A"_s}, {QString()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<Rivi> rivit = vertailurivit::lueTeksti(c.tietue);
+        EXPECT_EQ(kuvaus(rivit), c.rivit);
+        QStringList mukana;
+        for (const Rivi &r : rivit) {
+            mukana << r.mukana;
+        }
+        EXPECT_EQ(mukana, c.mukana);
+    }
 }
 
 TEST(Vertailurivit, ReadingTwiceGivesPairsTheFirstUnmarkedAndItalic)
@@ -261,7 +289,9 @@ TEST(Vertailurivit, LoadingAndSavingEveryRowGivesTheSameStore)
         {"two all-day events of one day", u"20241224¶Jouluaatto\\n Kuusi¶†††††††uid-aatto‡†††††††uid-kuusi"_s},
         {"an all-day event of several days", u"20240701¶¶†Loma†0†0†0†P14D†uid-loma†"_s},
         {"an event without text", u"20240702¶¶10:00††0†0†0†PT1H†uid-tyhja†"_s},
-        {"an entry of a reminder lead alone", u"20240703¶¶†††0†45†PT1H†y†"_s},
+        {"an entry of a reminder lead alone beside an event", u"20240703¶¶10:00†Uinti†0†0†0†PT1H†u-1†‡†††0†45†PT1H†y†"_s},
+        {"the identifiers of two imported messages beside an event",
+            u"20241225¶Joulu\\n Tapaninpäivän aatto¶08:00†Kirkko†0†0†0†PT1H†k-1†‡†††††††uid-aatto‡†††††††uid-joulu"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,6 +333,10 @@ TEST(Vertailurivit, AStoreSaveChangesOnlyWhatTheRowsChanged)
             {{20240305, aamu}},
             {u"20231201¶¶12:00†Lounas ulkona†0†1†5†PT30M†id3†"_s}},
         {"a day of a second file is added", pohja + u"\n20240401¶Toisesta¶"_s, {{20231201, lounas}, {20240305, aamu}}, {u"20240401¶Toisesta¶"_s}},
+        {"the entries of a store record that gives no row stay beside the rows added to its date",
+            pohja + u"\n20240402¶Toisesta¶"_s,
+            {{20231201, lounas}, {20240305, aamu}, {20240402, u"20240402¶¶†††0†45†PT1H†y†‡†††††††uid-2"_s}},
+            {u"20240402¶Toisesta¶†††0†45†PT1H†y†‡†††††††uid-2"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
