@@ -1,5 +1,6 @@
 #include "vertaapaivittaistapahtumia.h"
 
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/spelling.h"
@@ -142,16 +143,10 @@ void vertaaPaivittaisTapahtumia::rakennaLista()
 
     QHeaderView *otsikko = ListBox1->header();
     otsikko->setSectionsClickable(false);
-    otsikko->setStretchLastSection(false);
     otsikko->setMinimumSectionSize(0);
-    otsikko->resizeSection(0, 30);
-    // The shown cells share what the check box column leaves; the hidden ones hold data only.
-    const int osuus = (688 - 30) / 5;
-    for (int sarake = 1; sarake < vertailurivit::Soluja; ++sarake) {
-        const bool naytetty = sarake <= vertailurivit::Teksti || sarake == vertailurivit::Selitys;
-        otsikko->resizeSection(sarake, naytetty ? osuus : 0);
-        ListBox1->setColumnHidden(sarake, !naytetty);
-    }
+    // The shown cells share what the check box column leaves at every width of the list; the
+    // hidden ones hold data only.
+    new platform::ColumnShares(ListBox1, u"30,*,*,*,*,0,0,0,0,0,*"_s);
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         naytaTietoKentilla(valittuRivi());
     });

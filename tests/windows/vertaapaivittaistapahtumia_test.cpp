@@ -187,6 +187,42 @@ TEST_F(Vertailuikkuna, OpensWithTheStoreFileInDateOrderCentred)
     }
 }
 
+// Columns 1 to 4 and 10 share what the check box column leaves of the list at every size of the
+// window, so that no empty band opens right of the last of them; 5 to 9 stay hidden.
+TEST_F(Vertailuikkuna, TheShownColumnsShareTheListsWidthAtEverySize)
+{
+    auto *w = avaa();
+    auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+    struct Case {
+        const char *name;
+        QSize koko;
+    };
+    const Case cases[] = {
+        {"as made", QSize(734, 457)},
+        {"wider and higher", QSize(1100, 600)},
+        {"narrower", QSize(520, 400)},
+        {"back to its first size", QSize(734, 457)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resizeContent(c.koko);
+        QCoreApplication::processEvents();
+        const int leveys = lista->viewport()->width();
+        ASSERT_EQ(lista->width(), c.koko.width() - 46);
+        EXPECT_EQ(lista->columnWidth(0), 30);
+        // Equal shares; the last takes the pixels that rounding leaves.
+        const int osuus = (leveys - 30) / 5;
+        for (int sarake : {1, 2, 3, 4, 10}) {
+            SCOPED_TRACE(sarake);
+            EXPECT_FALSE(lista->isColumnHidden(sarake));
+            EXPECT_EQ(lista->columnWidth(sarake), sarake == 10 ? leveys - 30 - 4 * osuus : osuus);
+        }
+        for (int sarake = 5; sarake <= 9; ++sarake) {
+            EXPECT_TRUE(lista->isColumnHidden(sarake)) << sarake;
+        }
+    }
+}
+
 TEST_F(Vertailuikkuna, ReadingTheStoreAgainGivesPairsTheFirstDarkRedItalicAndUnmarked)
 {
     struct Case {
@@ -379,6 +415,51 @@ TEST_F(Vertailuikkuna, MarkingWeedingAndClearingFromTheToolsMenu)
     ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
     EXPECT_EQ(malli(w)->rowCount(), 0);
     EXPECT_TRUE(malli(w)->liput().isEmpty());
+}
+
+// Whatever takes the selected row away or moves it (weeding, a file read, sorting, clearing), no
+// row is selected or current afterwards, the fields are empty, and typing there writes nothing.
+TEST_F(Vertailuikkuna, RowsTakenOrMovedLeaveNoRowSelected)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QWidget *)> teko;
+    };
+    const Case cases[] = {
+        {"weeding the unmarked rows",
+            [](QWidget *w) {
+                malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+                ASSERT_TRUE(komento(w, u"TyokalutPoistaMerkitsemattomat"_s));
+            }},
+        {"reading a file", [this](QWidget *w) {
+             valinta = varastotiedosto();
+             ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+         }},
+        {"sorting", [](QWidget *w) {
+             w->findChild<QPushButton *>(u"PushButton2"_s)->click();
+         }},
+        {"clearing the list", [](QWidget *w) {
+             ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+        ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+        lista->setCurrentIndex(malli(w)->index(2, 1));
+        ASSERT_EQ(kentat(w)[1], u"Herätys"_s);
+        const QList<Rivi> ennen = malli(w)->rivit();
+        c.teko(w);
+        EXPECT_TRUE(lista->selectionModel()->selectedRows().isEmpty());
+        EXPECT_FALSE(lista->currentIndex().isValid());
+        EXPECT_EQ(kentat(w), QStringList(5, QString()));
+        const QList<Rivi> jalkeen = malli(w)->rivit();
+        kentta(w, 1)->setPlainText(u"Kirjoitettu"_s);
+        EXPECT_EQ(malli(w)->rivit(), jalkeen);
+        ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+        delete w;
+    }
 }
 
 TEST_F(Vertailuikkuna, MenusWhileInFront)
