@@ -420,13 +420,11 @@ void EtsiPaivittaisTapahtumaIkkuna::Painike_Action(int indeksi)
         }
         break;
     case 3:
-        // The field being edited is completed first, as its focus leaves it.
+        // The field being edited is completed first, as its focus leaves it; no control keeps it.
         if (auto *kentta = qobject_cast<QLineEdit *>(focusWidget())) {
             taydennaKentta(kentta);
         }
-        if (QWidget *kohde = focusWidget()) {
-            kohde->clearFocus();
-        }
+        holdFocusInWindow();
         etsiTapahtumaPaivista();
         break;
     default:

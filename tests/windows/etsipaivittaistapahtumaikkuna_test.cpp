@@ -154,6 +154,54 @@ TEST_F(EtsiPaivittaisIkkuna, DateFieldsCompleteWhenLeft)
     EXPECT_EQ(paiva->text(), u"05"_s);
 }
 
+// "Etsi" of the date page takes the focus from every control: the field being edited is
+// completed, and what is typed next goes to no field.
+TEST_F(EtsiPaivittaisIkkuna, DateSearchLeavesTheFocusToNoControl)
+{
+    auto *w = avaa();
+    QApplication::setActiveWindow(w);
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(1);
+    auto *paiva = ohjain<QLineEdit>(w, u"pv0"_s);
+    paiva->setFocus();
+    paiva->setText(u"1"_s);
+    for (const char *painallus : {"Return", "click"}) {
+        SCOPED_TRACE(painallus);
+        if (QByteArray(painallus) == "Return") {
+            QTest::keyClick(paiva, Qt::Key_Return);
+        } else {
+            auto *etsi = ohjain<QPushButton>(w, u"Painike3"_s);
+            etsi->setFocus();
+            QTest::mouseClick(etsi, Qt::LeftButton);
+        }
+        EXPECT_EQ(paiva->text(), u"01"_s);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+        EXPECT_EQ(paiva->text(), u"01"_s);
+        EXPECT_EQ(ohjain<QLineEdit>(w, u"kk0"_s)->text().size(), 2);
+        paiva->setFocus();
+        paiva->setText(u"1"_s);
+    }
+}
+
+// A new search takes the earlier rows away: no hit stays selected, "Hae päivä" is off again and
+// the count is the new one.
+TEST_F(EtsiPaivittaisIkkuna, ANewSearchLeavesNoHitSelected)
+{
+    auto *w = avaa();
+    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
+    auto *hae = ohjain<QPushButton>(w, u"Painike2"_s);
+    etsi(w, u"kokous"_s);
+    ASSERT_GE(lista->topLevelItemCount(), 2);
+    lista->setCurrentItem(lista->topLevelItem(1));
+    ASSERT_TRUE(hae->isEnabled());
+    etsi(w, u"Lounas"_s);
+    EXPECT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(lista->currentItem(), nullptr);
+    EXPECT_FALSE(hae->isEnabled());
+    EXPECT_EQ(ohjain<QLabel>(w, u"maara0"_s)->text(), u"1"_s);
+}
+
 TEST_F(EtsiPaivittaisIkkuna, TextSearchFillsTheListAndGrows)
 {
     struct Case {
