@@ -188,8 +188,9 @@ TEST_F(KalenterituonnitTest, ALongImportShowsItsProgress)
 
 // A calendar file through the real import into the alarm check and a day's column: a reminder two
 // hours after the start, and one 15 minutes before the end (RELATED=END), ring at those moments
-// and not at the start; an all-day event of three days shows on its first day, as every all-day
-// event does, and the notice says it was placed there.
+// and not at the start; an all-day event of three days by its DTEND shows on its first day, as
+// every all-day event does, and the notice says it was placed there. One whose DURATION gives its
+// length keeps it in an entry without a start.
 TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOnTheirFirstDay)
 {
     const QString tiedosto = testing_support::fileInHome(u"Messut.ics"_s,
@@ -198,14 +199,17 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT2H\r\nEND:VALARM\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nUID:ennen-loppua-2024\r\nDTSTART:20240305T090000Z\r\nDTEND:20240305T110000Z\r\nSUMMARY:Kokous\r\n"
         "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;RELATED=END:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
-        "BEGIN:VEVENT\r\nUID:messut-2024\r\nDTSTART;VALUE=DATE:20240304\r\nDURATION:P3D\r\nSUMMARY:Messut\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:messut-2024\r\nDTSTART;VALUE=DATE:20240304\r\nDTEND;VALUE=DATE:20240307\r\nSUMMARY:Messut\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:leiri-2024\r\nDTSTART;VALUE=DATE:20240305\r\nDURATION:P2D\r\nSUMMARY:Leiri\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n");
     ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(QString()));
     tuonnit.tuo(tiedosto);
     odota();
     EXPECT_EQ(viestit,
-        QStringList {u"Kalenteritiedostosta ”%1” tuotiin 3 tapahtumaa päiville 4.3.2024–5.3.2024. | Yksi usean päivän tapahtuma merkittiin alkupäivälleen."_s.arg(
+        QStringList {u"Kalenteritiedostosta ”%1” tuotiin 4 tapahtumaa päiville 4.3.2024–5.3.2024. | Yksi usean päivän tapahtuma merkittiin alkupäivälleen."_s.arg(
             tiedosto)});
+    EXPECT_TRUE(app.tapahtumavarasto.paivanTietue(platform::Date(2024, 3, 5)).contains(u"‡†Leiri †0†0†0†P2D†leiri-2024†"_s))
+        << app.tapahtumavarasto.paivanTietue(platform::Date(2024, 3, 5)).toStdString();
 
     QStringList soineet;
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 59)));
