@@ -9,6 +9,7 @@
 #include "platform/columnwidths.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/listrows.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
@@ -737,9 +738,7 @@ void muistioikkuna::TeeToolbar()
 // Leaving the focused control stores its edits; clearing the selection empties the fields.
 void muistioikkuna::poistaFokusJaValinta()
 {
-    if (QWidget *fokus = focusWidget()) {
-        fokus->clearFocus();
-    }
+    holdFocusInWindow();
     Listbox1->setCurrentItem(nullptr);
     Listbox1->clearSelection();
 }
@@ -791,7 +790,7 @@ void muistioikkuna::opened()
     }
     varitaOtsikot();
     // No control has the keyboard focus until the user gives it one.
-    content()->setFocus(Qt::OtherFocusReason);
+    holdFocusInWindow();
     sijoita();
     paivitaLukema();
     SplitteriTimeri->start();
@@ -1349,12 +1348,12 @@ void muistioikkuna::poistatietueKokonaan()
     if (!m_kanta.poista(id)) {
         return;
     }
-    if (m_nykyinen == id) {
-        // The record is gone: its unsaved edits go with it.
-        nollaaMuutostiedot();
-        m_nykyinen.reset();
-    }
-    delete poistettava;
+    // The record is gone and its unsaved edits with it; no other row takes its place in the
+    // editor, so the next edit starts a new memo.
+    platform::removeRowsLeavingNoSelection(Listbox1, {poistettava});
+    tyhjennaKentat();
+    nollaaMuutostiedot();
+    m_tallennusEpaonnistui = false;
     tallennaJarjestys();
     Q_EMIT muistiomerkinnatMuuttuivat();
     paivitaLukema();

@@ -189,7 +189,12 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
         place(segmentti, QRect(9 + i * 101, 573, 101, 24), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     }
     SegmentedControl1->button(0)->setChecked(true);
-    connect(SegmentedControl1, &QButtonGroup::idClicked, this, &PaivakirjaIkkuna::naytaSivu);
+    // A switch of the view leaves the focus to no control, its own segments neither; the text
+    // area's focus loss stores a changed entry.
+    connect(SegmentedControl1, &QButtonGroup::idClicked, this, [this](int sivu) {
+        naytaSivu(sivu);
+        holdFocusInWindow();
+    });
 
     lukema = new QLabel(content());
     lukema->setObjectName(u"lukema_1"_s);

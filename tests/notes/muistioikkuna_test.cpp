@@ -651,6 +651,53 @@ TEST_F(Muistio, DeletingRemovesTheRowOnlyWhenTheRecordWent)
     EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "2;");
 }
 
+// A deleted row takes its record out of the editor and leaves no row chosen: the fields are empty,
+// the counter shows the rows left and nothing is marked changed, so that a second delete deletes
+// nothing and what is typed next starts a new memo.
+TEST_F(Muistio, DeletingLeavesNoRowChosenAndEmptyFields)
+{
+    struct Tapaus {
+        const char *nimi;
+        QList<int> valitut; // the rows chosen, the first clicked first
+        std::string jaljella;
+    };
+    const Tapaus tapaukset[] = {
+        {"the middle row", {1}, "a|1;c|3;"},
+        {"the last row", {2}, "a|1;b|2;"},
+        {"two rows, the lower clicked first", {2, 0}, "b|2;c|3;"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita("delete from memo");
+        suorita("update preferenssit set jarjestyssarja=''");
+        lisaa(u"a"_s, u"1"_s);
+        lisaa(u"b"_s, u"2"_s);
+        lisaa(u"c"_s, u"3"_s);
+        muistioikkuna *w = avaa();
+        lista(w)->clearSelection();
+        for (const int rivi : t.valitut) {
+            QTreeWidgetItem *item = lista(w)->topLevelItem(rivi);
+            QTest::mouseClick(lista(w)->viewport(), Qt::LeftButton, rivi == t.valitut.first() ? Qt::NoModifier : Qt::ControlModifier,
+                lista(w)->visualItemRect(item).center());
+        }
+        ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditClear"_s, 0, w));
+        EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+        EXPECT_EQ(lista(w)->currentItem(), nullptr);
+        EXPECT_EQ(kentta(w, 0)->text(), QString());
+        EXPECT_EQ(kentta(w, 1)->text(), QString());
+        EXPECT_EQ(teksti(w)->toPlainText(), QString());
+        EXPECT_EQ(w->findChild<QLabel *>(u"lukema_0"_s)->text(), u"2"_s);
+        EXPECT_EQ(sql("select otsikko,pelkkateksti from memo order by ID"), t.jaljella);
+
+        ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditClear"_s, 0, w));
+        EXPECT_EQ(lista(w)->topLevelItemCount(), 2);
+        kirjoita(kentta(w, 0), u"uusi"_s);
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(sql("select count(*) from memo"), "3;");
+        delete w;
+    }
+}
+
 // With several rows selected, the editor and the counter under the list show the topmost of them,
 // whichever was clicked first.
 TEST_F(Muistio, SeveralSelectedRowsShowTheTopmostInTheEditorAndTheCounter)
@@ -1710,6 +1757,48 @@ TEST_F(Muistio, NoControlHasTheFocusWhenTheWindowOpens)
     muistioikkuna *w = avaa();
     const QWidget *fokus = QApplication::focusWidget();
     EXPECT_TRUE(fokus != kentta(w, 0) && fokus != kentta(w, 1) && fokus != teksti(w) && fokus != lista(w));
+}
+
+// No control holds the keyboard focus after the window opens or its fields are cleared, also once
+// another window has been in front and the memo window is active again.
+TEST_F(Muistio, NoControlHoldsTheFocusAfterOpeningOrClearingAlsoWhenActiveAgain)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(muistioikkuna *)> toimi;
+    };
+    const Tapaus tapaukset[] = {
+        {"opened", [](muistioikkuna *) {}},
+        {"the fields cleared from the text",
+            [](muistioikkuna *w) {
+                kirjoita(teksti(w), u"!"_s);
+                ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditTyhjennaKentat"_s, 0, w));
+            }},
+        {"the fields cleared from the subject",
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 0), u"!"_s);
+                ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditTyhjennaKentat"_s, 0, w));
+            }},
+    };
+    lisaa(u"aihe"_s, u"teksti"_s);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        muistioikkuna *w = avaa();
+        t.toimi(w);
+        const auto ohjaimella = [w] {
+            const QWidget *fokus = QApplication::focusWidget();
+            return fokus == kentta(w, 0) || fokus == kentta(w, 1) || fokus == teksti(w) || fokus == lista(w);
+        };
+        EXPECT_FALSE(ohjaimella());
+        QWidget toinen;
+        toinen.show();
+        toinen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
+        delete w;
+    }
 }
 
 // The text area follows the appearance: light grey in the dark one, white in the light one, with

@@ -754,6 +754,32 @@ TEST_F(PaivakirjaIkkunaTesti, MenuBarShowsTheDiarysItems)
     EXPECT_FALSE(w->isFullScreen());
 }
 
+// The view switch takes the keyboard focus from every control, its own segments too: the entry
+// left is stored, and no control takes what is typed next, also once the window is active again.
+TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchLeavesNoControlWithTheFocus)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    const auto ohjaimella = [w] {
+        const QWidget *fokus = QApplication::focusWidget();
+        return fokus && fokus != w && w->isAncestorOf(fokus) && fokus != w->content();
+    };
+    for (const char *segmentti : {"SegmentedControl1_1", "SegmentedControl1_0"}) {
+        SCOPED_TRACE(segmentti);
+        kirjoita(w, u"x"_s);
+        QTest::mouseClick(osa<QAbstractButton>(w, QString::fromLatin1(segmentti)), Qt::LeftButton);
+        EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
+        QWidget toinen;
+        toinen.show();
+        toinen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "xx;");
+}
+
 TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
 {
     struct Rivi {
