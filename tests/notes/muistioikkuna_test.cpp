@@ -1,5 +1,6 @@
 #include "notes/muistioikkuna.h"
 
+#include "common/activation.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -182,6 +183,26 @@ struct Muistio : ::testing::Test {
         ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
     }
 
+    // The file without memos, its stored order too.
+    void tyhjenna() const
+    {
+        suorita("delete from memo");
+        suorita("update preferenssit set jarjestyssarja=''");
+    }
+    // The window on the emptied file: with the memo "vanha" loaded, or with no row chosen.
+    muistioikkuna *avaaAlusta(bool tietueella)
+    {
+        tyhjenna();
+        if (tietueella) {
+            lisaa(u"vanha"_s, u"teksti"_s);
+        }
+        muistioikkuna *w = avaa();
+        if (!tietueella) {
+            lista(w)->clearSelection();
+        }
+        return w;
+    }
+
     App app;
     Ilmoitukset ilmoitukset;
     const QString tiedosto = Muistiotietokanta::oletusTiedosto();
@@ -337,15 +358,7 @@ TEST_F(Muistio, FocusLossAndAutosave)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        suorita("delete from memo");
-        suorita("update preferenssit set jarjestyssarja=''");
-        if (t.tietueella) {
-            lisaa(u"vanha"_s, u"teksti"_s);
-        }
-        muistioikkuna *w = avaa();
-        if (!t.tietueella) {
-            lista(w)->clearSelection();
-        }
+        muistioikkuna *w = avaaAlusta(t.tietueella);
         t.toimi(w);
         EXPECT_EQ(sql("select otsikko,pelkkateksti,muutospv is not null from memo"), t.memo);
         delete w;
@@ -377,15 +390,7 @@ TEST_F(Muistio, TheDateFieldStoresNothingAndShowsTheStoredDateWhenLeft)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        suorita("delete from memo");
-        suorita("update preferenssit set jarjestyssarja=''");
-        if (t.tietueella) {
-            lisaa(u"vanha"_s, u"teksti"_s);
-        }
-        muistioikkuna *w = avaa();
-        if (!t.tietueella) {
-            lista(w)->clearSelection();
-        }
+        muistioikkuna *w = avaaAlusta(t.tietueella);
         const std::string ennen = sql("select * from memo");
         kirjoita(kentta(w, 1), u"roskaa"_s);
         t.jata(w);
@@ -668,8 +673,7 @@ TEST_F(Muistio, DeletingLeavesNoRowChosenAndEmptyFields)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        suorita("delete from memo");
-        suorita("update preferenssit set jarjestyssarja=''");
+        tyhjenna();
         lisaa(u"a"_s, u"1"_s);
         lisaa(u"b"_s, u"2"_s);
         lisaa(u"c"_s, u"3"_s);
@@ -1160,8 +1164,7 @@ TEST_F(Muistio, AnEmptyFileDroppedOnTheTextTakesTheDragsTextOrChangesNothing)
     tiedostoon.close();
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        suorita("delete from memo");
-        suorita("update preferenssit set jarjestyssarja=''");
+        tyhjenna();
         lisaa(u"aihe"_s, u"vanha"_s);
         muistioikkuna *w = avaa();
         lista(w)->setFocus(Qt::MouseFocusReason);
@@ -1790,12 +1793,7 @@ TEST_F(Muistio, NoControlHoldsTheFocusAfterOpeningOrClearingAlsoWhenActiveAgain)
             return fokus == kentta(w, 0) || fokus == kentta(w, 1) || fokus == teksti(w) || fokus == lista(w);
         };
         EXPECT_FALSE(ohjaimella());
-        QWidget toinen;
-        toinen.show();
-        toinen.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(testing_support::activateAgain(w));
         EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
         delete w;
     }

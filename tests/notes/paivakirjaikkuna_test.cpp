@@ -1,5 +1,6 @@
 #include "notes/paivakirjaikkuna.h"
 
+#include "common/activation.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -769,12 +770,7 @@ TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchLeavesNoControlWithTheFocus)
         kirjoita(w, u"x"_s);
         QTest::mouseClick(osa<QAbstractButton>(w, QString::fromLatin1(segmentti)), Qt::LeftButton);
         EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
-        QWidget toinen;
-        toinen.show();
-        toinen.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(testing_support::activateAgain(w));
         EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
     }
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "xx;");
