@@ -52,8 +52,27 @@ Paivakirjatietokanta::Luonti Paivakirjatietokanta::luo(const QString &tiedosto)
     });
 }
 
+bool Paivakirjatietokanta::ehja() const
+{
+    if (asetettuTiedosto().isEmpty() || m_ehja == asetettuTiedosto()) {
+        return !asetettuTiedosto().isEmpty();
+    }
+    static const QList<tarvolaKyselyt::Taulu> taulut = {
+        {u"paivakirja"_s, {u"ID"_s, u"tekstisisalto"_s, u"pelkkateksti"_s, u"pkpaiva"_s, u"sqlpaiva"_s}},
+        {u"preferenssit"_s, {u"ID"_s}},
+    };
+    if (tarvolaKyselyt::tarkistaTietokanta(asetettuTiedosto(), taulut) != tarvolaKyselyt::Avaus::Oma) {
+        return false;
+    }
+    m_ehja = asetettuTiedosto();
+    return true;
+}
+
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const
 {
+    if (!ehja()) {
+        return std::nullopt;
+    }
     const QString sqlpaiva = paiva.sqlDate();
     const QString haku = u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva from paivakirja WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
     auto joukko = kysy(haku, {sqlpaiva});

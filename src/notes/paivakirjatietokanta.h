@@ -48,7 +48,10 @@ public:
     [[nodiscard]] static Luonti luo(const QString &tiedosto);
 
     // The day's row, made first (with `luotu` as its creation time) when it has none; none when the
-    // file cannot be read or written.
+    // file cannot be read or written, or is not found whole: until a check of every page finds the
+    // file the program's (tarvolaKyselyt::tarkistaTietokanta), no day of it opens, so that nothing
+    // is written into a damaged file; what is wrong is told once, and a lock that goes lets a later
+    // check pass.
     [[nodiscard]] std::optional<PaivakirjaTietue> paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const;
     // Writes a day's texts. An empty `tekstisisalto` keeps the stored styles.
     bool tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const;
@@ -63,4 +66,10 @@ public:
     // The stored window size; none without a row.
     [[nodiscard]] std::optional<QSize> ikkunanKoko() const;
     bool tallennaIkkunanKoko(QSize koko) const;
+
+private:
+    [[nodiscard]] bool ehja() const;
+
+    // The file last found whole.
+    mutable QString m_ehja;
 };

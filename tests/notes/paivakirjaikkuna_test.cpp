@@ -926,6 +926,13 @@ TEST_F(PaivakirjaIkkunaTesti, ADayThatCannotBeReadTakesNoTypingAndIsToldOnce)
             },
             u"Toinen ohjelma on lukinnut tiedoston."_s,
             true},
+        {"damaged on a page that the day does not read",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabasePage(polku, testing_support::tableRootPage(polku, "versionumero")));
+                return std::shared_ptr<void>();
+            },
+            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s,
+            false},
     };
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     for (const Tapaus &t : tapaukset) {
