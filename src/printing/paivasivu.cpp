@@ -4,7 +4,9 @@
 #include "platform/painting.h"
 #include "text/catalog.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,99 @@ RVAtapahtumaluokka tietue(const QString &teksti, const QVariant &vari, bool nayt
         r.TapahtumaTeksti = etuliite + u"\u2022 "_s + loput.section(u"\\n"_s, 0, 0);
     }
     return r;
+}
+
+// The notes area: the first line's baseline, the bottom rule below the last, the width of its
+// lines and the sizes its text may take, in points.
+constexpr double muistiinpanojenYla = 500;
+constexpr double alaviiva = 561;
+constexpr double muistiinpanojenLeveys = 364;
+constexpr double muistiinpanojenKoko = 9;
+constexpr double pieninMuistiinpanojenKoko = 5.5;
+
+struct Rivi {
+    QString teksti;
+    double korkeus; // the step to the next line's baseline
+};
+
+// The lines the texts take in the font, wrapped at the width as drawWrappedText wraps them, each
+// text and each of its line breaks starting a new line.
+QList<Rivi> rivita(const QStringList &tekstit, const QFont &fontti, QPaintDevice *laite, double leveys)
+{
+    const QFontMetricsF mitat(fontti, laite);
+    QTextOption asetus;
+    asetus.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QList<Rivi> rivit;
+    for (QString teksti : tekstit) {
+        teksti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+        const QStringList kappaleet = teksti.split(u'\n');
+        for (const QString &kappale : kappaleet) {
+            if (kappale.isEmpty()) {
+                rivit.append({QString(), mitat.lineSpacing()});
+                continue;
+            }
+            QTextLayout asettelu(kappale, fontti, laite);
+            asettelu.setTextOption(asetus);
+            asettelu.beginLayout();
+            for (QTextLine rivi = asettelu.createLine(); rivi.isValid(); rivi = asettelu.createLine()) {
+                rivi.setLineWidth(leveys);
+                rivit.append({kappale.mid(rivi.textStart(), rivi.textLength()), rivi.height()});
+            }
+            asettelu.endLayout();
+        }
+    }
+    return rivit;
+}
+
+// The untimed lines one after another from the notes area's first baseline, all above the bottom
+// rule: at 9 points while they fit, smaller, down to 5.5 points, where more are given, and where
+// even those do not fit, as many as fit, the last of them ending in an ellipsis.
+void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit)
+{
+    if (tekstit.isEmpty()) {
+        return;
+    }
+    const double leveys = muistiinpanojenLeveys * m.sy;
+    const double yla = m.y(muistiinpanojenYla);
+    // A little room above the rule, so that no descender touches it.
+    const double raja = m.y(alaviiva - 1);
+    QFont fontti;
+    QList<Rivi> rivit;
+    double laskeuma = 0;
+    const auto mahtuvat = [&] {
+        qsizetype maara = 0;
+        double perusviiva = yla;
+        for (const Rivi &r : std::as_const(rivit)) {
+            if (perusviiva + laskeuma > raja) {
+                break;
+            }
+            ++maara;
+            perusviiva += r.korkeus;
+        }
+        return maara;
+    };
+    // Fonts come in whole pixels of the device.
+    const int suurin = std::max(1, int(std::lround(muistiinpanojenKoko * m.sy)));
+    const int pienin = std::max(1, int(std::floor(pieninMuistiinpanojenKoko * m.sy)));
+    for (int koko = suurin; koko >= pienin; --koko) {
+        fontti = platform::painting::namedFont(u"PT Sans Narrow Regular"_s, koko);
+        rivit = rivita(tekstit, fontti, g.device(), leveys);
+        laskeuma = QFontMetricsF(fontti, g.device()).descent();
+        if (mahtuvat() == rivit.size()) {
+            break;
+        }
+    }
+    const qsizetype maara = mahtuvat();
+    g.setFont(fontti);
+    double perusviiva = yla;
+    for (qsizetype i = 0; i < maara; ++i) {
+        QString teksti = rivit.at(i).teksti;
+        if (maara < rivit.size() && i == maara - 1) {
+            teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', leveys);
+        }
+        platform::painting::drawText(g, teksti, m.x(36), perusviiva);
+        perusviiva += rivit.at(i).korkeus;
+    }
 }
 
 } // namespace
@@ -266,7 +361,7 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     drawText(g, text::t(u"globaalitTermit.kMuistiinpanot").toUpper(), m.x(36), m.y(484));
     g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
     drawWrappedText(g, sisalto.tehtavat, m.x(36), m.y(78), 224 * m.sy);
-    double muistiinpano = m.y(500);
+    QStringList muistiinpanot;
     for (const RVAtapahtumaluokka &t : sisalto.tapahtumat) {
         if (t.KellotettuTapahtuma) {
             g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 7 * m.sy));
@@ -275,10 +370,10 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
             g.fillRect(QRectF(m.x(285), m.y(y - 7), 130 * m.sx, rivi * m.sy), Qt::white);
             drawWrappedText(g, t.TapahtumaTeksti, m.x(285), m.y(y), 130 * m.sy);
         } else {
-            g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
-            muistiinpano = drawWrappedText(g, t.TapahtumaTeksti, m.x(36), muistiinpano, 364 * m.sy);
+            muistiinpanot.append(t.TapahtumaTeksti);
         }
     }
+    piirraMuistiinpanot(g, m, muistiinpanot);
     g.restore();
 }
 

@@ -104,8 +104,10 @@ struct Sisalto {
 
 // Draws one day page. `m` places the page's points (origin and scale, reduction included);
 // `kynaMitta` is the unreduced scale, so that lines keep their thickness on a reduced page.
-// Untimed lines follow each other down the notes area; a timed event stands at its start on the
-// schedule's scale, also one outside the hours shown, which is drawn above or below them unclipped.
+// Untimed lines follow each other down the notes area and stay above its bottom rule, smaller
+// where many are given and, past the smallest size, cut with an ellipsis; a timed event stands at
+// its start on the schedule's scale, also one outside the hours shown, which is drawn above or
+// below them unclipped.
 void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset);
 
 // The three squares of 100, 50 and 10 device units, with their labels, by which the six-up's

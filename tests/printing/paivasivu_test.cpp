@@ -34,8 +34,9 @@ const Sana *loyda(const QList<Sana> &kaikki, const QString &teksti, double xMin 
     return nullptr;
 }
 
-// One day page at 72 units per inch on an A5 PDF page, the page's points being the PDF's.
-QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const paivasivu::Asetukset &asetukset)
+// One day page at 72 units per inch on an A5 PDF page, the page's points being the PDF's (reduced
+// by `mittakaava`, as six-up pages are).
+QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const paivasivu::Asetukset &asetukset, double mittakaava = 1)
 {
     const QString polku = testing_support::outputDir() + u'/' + nimi;
     QFile::remove(polku);
@@ -44,7 +45,7 @@ QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const 
     kirjoittaja.setPageMargins(QMarginsF());
     kirjoittaja.setResolution(72);
     QPainter g(&kirjoittaja);
-    paivasivu::piirra(g, {1, 1, 0, 0}, 1, sisalto, asetukset);
+    paivasivu::piirra(g, {mittakaava, mittakaava, 0, 0}, 1, sisalto, asetukset);
     g.end();
     return polku;
 }
@@ -250,6 +251,52 @@ TEST(Paivasivu, NotesFollowEachOther)
     ASSERT_TRUE(eka && toka);
     EXPECT_NEAR(pohja(*eka, 9), 500, 0.3);
     EXPECT_GT(toka->yMin, eka->yMax - 0.5);
+}
+
+// However many untimed lines a day has, they stay above the notes area's bottom rule: smaller
+// while that makes them fit, and past the smallest size cut, the last line shown ending in "…".
+TEST(Paivasivu, NotesStayAboveTheBottomRule)
+{
+    struct Case {
+        const char *name;
+        int rivit;
+        double mittakaava;
+        bool kaikki; // every line is shown
+    };
+    const Case cases[] = {
+        {"nine lines on a full page", 9, 1, true},
+        {"nine lines on a six-up page reduced for 76 mm", 9, 1 / 2.0792, true},
+        {"forty lines are cut with a mark", 40, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList rivit;
+        for (int i = 1; i <= c.rivit; ++i) {
+            rivit << u"Muistiinpano%1"_s.arg(i);
+        }
+        paivasivu::Sisalto sisalto {u"OTSIKKO"_s, {}, paivasivu::tapahtumat(rivit.join(u'\n'), false, false)};
+        const QList<Sana> kaikki = sanat(piirraPdf(u"muistiinpanoja.pdf"_s, sisalto, {Qt::black, 8, 8, false}, c.mittakaava));
+        int naytetyt = 0;
+        bool merkki = false;
+        for (const Sana &sana : kaikki) {
+            if (!sana.teksti.startsWith(u"Muistiinpano"_s)) {
+                continue;
+            }
+            SCOPED_TRACE(sana.teksti.toStdString());
+            ++naytetyt;
+            merkki = merkki || sana.teksti.endsWith(u'\u2026');
+            EXPECT_LE(sana.yMax, 561 * c.mittakaava);
+            EXPECT_GE(sana.yMin, 484 * c.mittakaava);
+        }
+        if (c.kaikki) {
+            EXPECT_EQ(naytetyt, c.rivit);
+            EXPECT_FALSE(merkki);
+        } else {
+            EXPECT_GT(naytetyt, 5);
+            EXPECT_LT(naytetyt, c.rivit);
+            EXPECT_TRUE(merkki);
+        }
+    }
 }
 
 // A timed event stands at its start on the schedule's scale, 78 + (start − first hour) × 380 /
