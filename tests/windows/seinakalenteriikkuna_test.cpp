@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "canvases/kuukausikangas.h"
+#include "common/activation.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -312,12 +313,7 @@ TEST_F(SeinakalenteriIkkuna, NoControlHoldsTheFocusAfterOpeningOrActivation)
     // The field the user clicked into gives the focus up when the window is activated again.
     vuosi->setFocus();
     ASSERT_TRUE(vuosi->hasFocus());
-    seinakalenteriIkkuna toinen(app);
-    toinen.show();
-    toinen.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&toinen));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(testing_support::activateAgain(&w));
     EXPECT_EQ(kirjoita(), &w);
     EXPECT_EQ(vuosi->text(), u"2025"_s);
     EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 2025"_s);
