@@ -141,18 +141,11 @@ QString nimipaivaTeksti(const std::array<QString, 3> &nimet, const Erottimet &er
     return f + s + o;
 }
 
-QString merkkipaivaTekstit(const QString &merkinnat)
+QString merkkipaivaTekstit(const QString &tekstit)
 {
-    QStringList tekstit;
-    const QList<QStringView> osat = QStringView(merkinnat).split(u'\r', Qt::SkipEmptyParts);
-    for (const QStringView merkinta : osat) {
-        const qsizetype sarkain = merkinta.indexOf(u'\t');
-        if (sarkain >= 0) {
-            // A recurring day's text is one line; a line feed inside it would break the block's lines.
-            tekstit.append(merkinta.sliced(sarkain + 1).toString().replace(rivinvaihto, u' '));
-        }
-    }
-    return tekstit.join(rivinvaihto);
+    // A recurring day's text is one line; a line feed inside it would break the block's lines.
+    QString rivit = tekstit;
+    return rivit.replace(rivinvaihto, u' ').replace(u'\r', rivinvaihto);
 }
 
 QString kokoaTeksti(const Tekstiosat &osat)
@@ -487,9 +480,7 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
         osat.auringonnousu = auringonnousu::an_nousuJaLaskuStringina(paiva, m_app.pre_an_rivi);
     }
     osat.pyhapaivanNimi = pyhapaivanNimi;
-    if (m_app.tapahtumavarasto.lahteet.merkkiPaivat) {
-        osat.merkkipaivat = merkkipaivaTekstit(m_app.tapahtumavarasto.lahteet.merkkiPaivat(paiva.month(), paiva.day()));
-    }
+    osat.merkkipaivat = merkkipaivaTekstit(m_app.merkkipaivat.mpMerkkiPaivat(paiva.month(), paiva.day(), true));
     if (naytaPaivittaistapahtumat && m_app.paivittaisetPaivyriin) {
         QString tapahtumat = paivanTapahtumat(paiva, true);
         if (tapahtumat.size() > tapahtumienPisinPituus) {

@@ -51,9 +51,9 @@ struct Erottimet {
 // an empty calendar is left out with its separator.
 [[nodiscard]] QString nimipaivaTeksti(const std::array<QString, 3> &nimet, const Erottimet &erottimet);
 
-// The texts of a day's recurring-day entries ("MMDD", TAB, text; entries joined by CR): each
-// entry's text after its first TAB, entries without one skipped, joined by line feeds.
-[[nodiscard]] QString merkkipaivaTekstit(const QString &merkinnat);
+// The texts of a day's recurring days as the store gives them (joined by CR) as the block's lines:
+// one line each, a line feed inside a text made a space.
+[[nodiscard]] QString merkkipaivaTekstit(const QString &tekstit);
 
 // Everything the block's text is made of, in its order.
 struct Tekstiosat {

@@ -226,9 +226,7 @@ TEST(PaivaKalenteriCanvas, Renders)
     app.paivittaisetPaivyriin = true;
     app.pre_an_nayta = {true, true};
     app.naytaSelitysTapahtumakentalla = true;
-    app.tapahtumavarasto.lahteet.merkkiPaivat = [](int kk, int pv) {
-        return kk == 12 && pv == 16 ? u"1216\tAnnan syntymäpäivä"_s : QString();
-    };
+    app.merkkipaivat.mpSijoitaMerkkiPaivat(u"1216\tAnnan syntymäpäivä\r1217\tHuomenna"_s);
     ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
         u"20251216¶Muista ostaa maitoa ja leipää kotimatkalla\\nSoita äidille¶09:00†Hammaslääkäri†0†0†0†PT1H†"_s + id
         + u"†Keskustan hammasklinikka, 3. kerros‡13:30†Projektipalaveri†0†0†0†PT1H30†"_s + id + u"†"_s));

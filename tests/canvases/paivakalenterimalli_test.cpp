@@ -161,8 +161,8 @@ TEST(PaivaKalenteriTeksti, PiecesInTheirOrder)
 
 TEST(PaivaKalenteriTeksti, RecurringDayTexts)
 {
-    EXPECT_EQ(merkkipaivaTekstit(u"0216\tAnnan synttärit\r0216\tHääpäivä\r0216 ilman sarkainta"_s), u"Annan synttärit\nHääpäivä"_s);
-    EXPECT_EQ(merkkipaivaTekstit(u"0216\tKaksi\tsarkainta"_s), u"Kaksi\tsarkainta"_s);
+    EXPECT_EQ(merkkipaivaTekstit(u"Annan synttärit\rHääpäivä\r"_s), u"Annan synttärit\nHääpäivä\n"_s);
+    EXPECT_EQ(merkkipaivaTekstit(u"Kaksi\nriviä"_s), u"Kaksi riviä"_s);
     EXPECT_EQ(merkkipaivaTekstit(QString()), QString());
 }
 
@@ -597,9 +597,7 @@ TEST(PaivaKalenteriMalli, PlannerDayWithEventsAndThreeCalendars)
 
     lohko.app.paivittaisetPaivyriin = true;
     lohko.app.pre_an_nayta[0] = true;
-    lohko.app.tapahtumavarasto.lahteet.merkkiPaivat = [](int kk, int pv) {
-        return kk == 12 && pv == 16 ? u"1216\tAnnan syntymäpäivä"_s : QString();
-    };
+    lohko.app.merkkipaivat.mpSijoitaMerkkiPaivat(u"1216\tAnnan syntymäpäivä\r1217\tHuomenna"_s);
     ASSERT_TRUE(
         lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶Muista maito\\nja leipä¶09:00†Hammaslääkäri†0†0†0†PT1H†"_s + id + u"†"_s));
 
@@ -632,6 +630,39 @@ TEST(PaivaKalenteriMalli, PlannerDayWithEventsAndThreeCalendars)
     EXPECT_EQ(vasemmalla, (QStringList {QString(), u"Annan syntymäpäivä"_s, QString(), u"Muista maito"_s, u"ja leipä"_s, u"09:00–10:00 • Hammaslääkäri"_s}));
     EXPECT_EQ(a.rivit.size(), 11);
     EXPECT_EQ(a.rivit[0].x, (400 - 6.0 * 26) / 2);
+}
+
+// The block shows the store's texts of the day's recurring days, one per line: the part after a
+// record's first TAB up to a second one.
+TEST(PaivaKalenteriMalli, RecurringDaysAreTheStoresTextsOfTheDay)
+{
+    struct Case {
+        const char *name;
+        QString records;
+        QString shown; // empty: the block adds nothing
+    };
+    const Case cases[] = {
+        {"a second TAB ends the text", u"0105\tA\tB"_s, u"A"_s},
+        {"two entries of the day, in the list's order", u"0105\tSynttärit\r0104\tEilen\r0105\tHääpäivä"_s, u"Synttärit\nHääpäivä"_s},
+        {"an entry without TAB adds nothing", u"0105"_s, QString()},
+        {"an entry without text adds an empty line", u"0105\tA\r0105\t"_s, u"A\n"_s},
+        {"another day's entry", u"01050\tA"_s, QString()},
+    };
+    Lohko lohko;
+    lohko.paiva(5, 1, 2025);
+    const QString ilman = lohko->kokoaTeksti();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        lohko.app.merkkipaivat.mpTyhjennaMerkkiPaivaLista();
+        lohko.app.merkkipaivat.mpSijoitaMerkkiPaivat(QStringView(c.records));
+        lohko.paiva(5, 1, 2025);
+        EXPECT_EQ(lohko->kokoaTeksti(), c.shown.isEmpty() ? ilman : ilman + u"\n\n"_s + c.shown);
+    }
+    // A line feed typed into a text keeps it on its line.
+    lohko.app.merkkipaivat.mpTyhjennaMerkkiPaivaLista();
+    lohko.app.merkkipaivat.mpLisaaMerkkiPaiva(1, 5, u"Kaksi\nriviä"_s);
+    lohko.paiva(5, 1, 2025);
+    EXPECT_EQ(lohko->kokoaTeksti(), ilman + u"\n\nKaksi riviä"_s);
 }
 
 TEST(PaivaKalenteriMalli, LongEventTextsLoseTheirDescriptions)
