@@ -1,6 +1,8 @@
 #include "wrappingmenubar_p.h"
 
 #include <QActionEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
@@ -164,6 +166,72 @@ void WrappingMenuBar::arrange()
     }
 }
 
+bool WrappingMenuBar::crossRows(QMenuBar *row, const QKeyEvent *key)
+{
+    const bool left = key->key() == Qt::Key_Left;
+    if ((!left && key->key() != Qt::Key_Right) || (key->modifiers() & ~Qt::KeypadModifier) || m_rows.isEmpty()) {
+        return false;
+    }
+    QAction *current = row->activeAction();
+    if (!current) {
+        return false;
+    }
+    // The menus the keys reach, as a bar counts them: those in sight, disabled ones where the
+    // style lets them be active.
+    const bool disabledToo = style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, this);
+    QList<QPair<QMenuBar *, QAction *>> reachable;
+    QList<QMenuBar *> bars {this};
+    bars += m_rows;
+    for (QMenuBar *bar : std::as_const(bars)) {
+        const auto held = bar->actions();
+        for (QAction *menu : held) {
+            if (menu->isVisible() && !menu->isSeparator() && (disabledToo || menu->isEnabled())) {
+                reachable.append({bar, menu});
+            }
+        }
+    }
+    const auto at = std::find_if(reachable.cbegin(), reachable.cend(), [current](const auto &item) {
+        return item.second == current;
+    });
+    if (at == reachable.cend()) {
+        return false;
+    }
+    const qsizetype count = reachable.size();
+    const bool forward = left == row->isRightToLeft();
+    const auto &[target, next] = reachable.at(((at - reachable.cbegin()) + (forward ? 1 : count - 1)) % count);
+    if (target == row) {
+        return false;
+    }
+    QMenu *menu = next->menu();
+    if (current->menu() && current->menu()->isVisible()) {
+        // An open menu opens the next one, with its first item chosen (a submenu left closed),
+        // as the keys do in a bar.
+        current->menu()->hide();
+        target->setActiveAction(next);
+        if (menu && menu->isVisible() && !menu->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
+        }
+        return true;
+    }
+    // Only chosen on the bar: this row leaves its keyboard mode, and the target takes it up on
+    // the next menu. A bar enters that mode, with the menu chosen, where the menu opened from it
+    // is closed with Escape: the menu opens for that while out of sight.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(row, &escape);
+    if (!menu) {
+        return true;
+    }
+    const bool hidden = menu->testAttribute(Qt::WA_DontShowOnScreen);
+    menu->setAttribute(Qt::WA_DontShowOnScreen, true);
+    target->setActiveAction(next);
+    if (menu->isVisible()) {
+        QCoreApplication::sendEvent(menu, &escape);
+    }
+    menu->setAttribute(Qt::WA_DontShowOnScreen, hidden);
+    return true;
+}
+
 void WrappingMenuBar::arrangeLater()
 {
     if (m_arrangePending) {
@@ -193,10 +261,22 @@ bool WrappingMenuBar::event(QEvent *event)
 
 bool WrappingMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && m_rows.contains(watched) && crossRows(static_cast<QMenuBar *>(watched), static_cast<QKeyEvent *>(event))) {
+        return true;
+    }
     if (event->type() == QEvent::ActionChanged && !m_arranging && m_rows.contains(watched)) {
         arrangeLater();
     }
     return QMenuBar::eventFilter(watched, event);
+}
+
+void WrappingMenuBar::keyPressEvent(QKeyEvent *event)
+{
+    if (crossRows(this, event)) {
+        event->accept();
+        return;
+    }
+    QMenuBar::keyPressEvent(event);
 }
 
 void WrappingMenuBar::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QMenu;
 
 namespace platform
@@ -13,7 +14,8 @@ namespace platform
 // A window's menu bar that wraps: the menus that its width leaves no room for stand in rows
 // below the first, each row a menu bar of its own, so that every menu is in sight at any width
 // instead of behind the extension button. The bar itself is the first row and reports the
-// height of all rows, which the window's layout asks for.
+// height of all rows, which the window's layout asks for. Left and Right, in an open menu and on
+// the bar, go through the menus of all rows in order and wrap at the ends, as in one bar.
 class WrappingMenuBar : public QMenuBar
 {
 public:
@@ -37,6 +39,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -45,6 +48,9 @@ private:
     [[nodiscard]] int rowHeight() const;
     // Puts the menus into the rows that the width calls for.
     void arrange();
+    // Moves from the menu of `row` that the keys are on to the next or previous one of all rows
+    // where that lies in another row; false where the row's own handling goes there.
+    bool crossRows(QMenuBar *row, const QKeyEvent *key);
     void arrangeLater();
 
     QList<QAction *> m_menus;

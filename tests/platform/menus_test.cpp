@@ -769,6 +769,84 @@ TEST(MenuBarWidth, AWindowInTheBackgroundKeepsItsRowsWhenTheOneInFrontHidesAMenu
     EXPECT_EQ(content->geometry().top(), top);
 }
 
+// Left and Right go through the menus of all the rows in order and wrap at the ends, in an open
+// menu and on the bar, as they do in a bar of one row.
+TEST(MenuBarWidth, TheArrowKeysGoThroughTheMenusOfAllRows)
+{
+    MenuBar bar;
+    QStringList titles;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = u"Menu"_s + QString::number(i);
+        titles << u"Valikko numero "_s + QString::number(i);
+        bar.addMenu(name, titles.last());
+        bar.addItem(name, name + u"First"_s, u"Ensimmäinen"_s);
+        bar.addItem(name, name + u"Second"_s, u"Toinen"_s);
+    }
+    QMainWindow narrow;
+    QMenuBar *firstRow = bar.createMenuBar(&narrow);
+    narrow.setCentralWidget(new QLineEdit(&narrow));
+    QFontMetrics metrics(firstRow->font());
+    narrow.resize(2 * metrics.horizontalAdvance(titles.first()) + 50, 200);
+    narrow.show();
+    narrow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&narrow));
+    ASSERT_EQ(menusInSight(firstRow), titles);
+    QList<QMenuBar *> rows {firstRow};
+    rows << firstRow->findChildren<QMenuBar *>();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.at(0)->actions().size(), 2);
+    const auto menu = [&](int i) {
+        const QMenuBar *row = rows.at(i / 2);
+        return row->actions().at(i % 2);
+    };
+
+    struct Case {
+        const char *name;
+        int from;
+        Qt::Key key;
+        int to;
+        bool open;
+    };
+    const Case cases[] = {
+        {"open: within a row", 0, Qt::Key_Right, 1, true},
+        {"open: right from a row's last menu", 1, Qt::Key_Right, 2, true},
+        {"open: left from a row's first menu", 2, Qt::Key_Left, 1, true},
+        {"open: right from the last menu to the first", 3, Qt::Key_Right, 0, true},
+        {"open: left from the first menu to the last", 0, Qt::Key_Left, 3, true},
+        {"on the bar: right from a row's last menu", 1, Qt::Key_Right, 2, false},
+        {"on the bar: left from a row's first menu", 2, Qt::Key_Left, 1, false},
+        {"on the bar: left from the first menu to the last", 0, Qt::Key_Left, 3, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction *from = menu(c.from);
+        QMenuBar *fromRow = rows.at(c.from / 2);
+        fromRow->setActiveAction(from);
+        ASSERT_TRUE(from->menu()->isVisible());
+        if (!c.open) {
+            // Escape closes the menu and leaves its title chosen on the bar.
+            QTest::keyClick(from->menu(), Qt::Key_Escape);
+            ASSERT_FALSE(from->menu()->isVisible());
+            ASSERT_EQ(fromRow->activeAction(), from);
+        }
+        QTest::keyClick(c.open ? static_cast<QWidget *>(from->menu()) : fromRow, c.key);
+
+        QAction *to = menu(c.to);
+        QMenuBar *toRow = rows.at(c.to / 2);
+        for (QMenuBar *row : std::as_const(rows)) {
+            EXPECT_EQ(row->activeAction(), row == toRow ? to : nullptr);
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(menu(i)->menu()->isVisible(), c.open && i == c.to) << i;
+        }
+        if (!c.open) {
+            EXPECT_TRUE(toRow->hasFocus());
+        }
+        to->menu()->hide();
+        QTest::keyClick(toRow, Qt::Key_Escape);
+    }
+}
+
 // Items left to a builder: the menus show their titles at once; whatever needs the items (a key,
 // a look-up, a menu opening) builds them first, once, in their order, and what waited for them
 // runs after.
