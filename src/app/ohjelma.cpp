@@ -691,6 +691,9 @@ QString Ohjelma::vaiheIlmoituskeskus()
 {
     if (viikkokalenteri::onkoVuoriLeijona()) {
         NSUncm = new platform::Notifier(m_palvelut.ilmoituspalvelu, this);
+        // The reminders come from the installed program's entry, with its own icon.
+        const QString nimi = dockikoni::kuvakkeenNimi.toString();
+        NSUncm->setSender({.desktopEntry = nimi, .iconName = nimi, .icon = dockikoni::kuvake(64)});
     }
     return {};
 }

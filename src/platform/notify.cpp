@@ -1,9 +1,12 @@
 #include "notify.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMetaType>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QVariantMap>
 
@@ -20,6 +23,27 @@ const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
 const QString notificationsInterface = u"org.freedesktop.Notifications"_s;
 // A server that has not answered by then is taken as absent.
 constexpr int replyTimeoutMs = 5000;
+
+// A picture as the hint "image-data" carries it: (iiibiiay), rows of 8-bit RGBA.
+struct ImageData {
+    QImage rgba;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const ImageData &image)
+{
+    const QImage &rgba = image.rgba;
+    argument.beginStructure();
+    argument << rgba.width() << rgba.height() << int(rgba.bytesPerLine()) << true << 8 << 4
+             << QByteArray(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes());
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, ImageData &)
+{
+    // Only ever sent.
+    return argument;
+}
 } // namespace
 
 QString Notifier::defaultService()
@@ -39,6 +63,11 @@ Notifier::Notifier(const QString &service, QObject *parent)
 }
 
 Notifier::~Notifier() = default;
+
+void Notifier::setSender(const NotificationSender &sender)
+{
+    m_sender = sender;
+}
 
 QString Notifier::body(const Notification &notification, bool markup)
 {
@@ -97,9 +126,16 @@ void Notifier::send(const Notification &notification, const std::function<void()
         actions << key << caption;
     }
     QVariantMap hints;
-    hints.insert(u"desktop-entry"_s, u"orvelia"_s);
+    if (!m_sender.desktopEntry.isEmpty()) {
+        hints.insert(u"desktop-entry"_s, m_sender.desktopEntry);
+    }
+    if (!m_sender.icon.isNull() && (m_sender.iconName.isEmpty() || !QIcon::hasThemeIcon(m_sender.iconName))) {
+        static const QMetaType registered = qDBusRegisterMetaType<ImageData>();
+        Q_UNUSED(registered)
+        hints.insert(u"image-data"_s, QVariant::fromValue(ImageData {m_sender.icon.convertToFormat(QImage::Format_RGBA8888)}));
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(m_service, notificationsPath, notificationsInterface, u"Notify"_s);
-    call << u"Orvelia"_s << uint(0) << QString() << notification.title << body(notification, markup) << actions << hints << int(-1);
+    call << u"Orvelia"_s << uint(0) << m_sender.iconName << notification.title << body(notification, markup) << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, replyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fallback, onDelivered](QDBusPendingCallWatcher *w) {
         w->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -24,6 +25,15 @@ struct Notification {
     QList<std::pair<QString, QString>> actions;
 };
 
+// The program that notifications come from, as the server shows it: the name of its desktop
+// entry (without ".desktop"), the name of its icon in the icon theme, and the icon as a picture,
+// sent where the theme has no icon of that name (a program run where it is not installed).
+struct NotificationSender {
+    QString desktopEntry;
+    QString iconName;
+    QImage icon;
+};
+
 // Sends notifications to the desktop's notification server (org.freedesktop.Notifications on the
 // session bus). Nothing here blocks: a notification goes out asynchronously, and when no server
 // answers (no session bus, no server, an error or no reply within a few seconds) the caller's
@@ -42,6 +52,9 @@ public:
     // A server under another bus name, for tests.
     explicit Notifier(const QString &service, QObject *parent = nullptr);
     ~Notifier() override;
+
+    // Who the notifications are from; none until set.
+    void setSender(const NotificationSender &sender);
 
     // Sends the notification. `fallback` runs (at most once, on the main thread) when no server
     // takes it; otherwise `onDelivered` runs and delivered() follows, with the server's number of
@@ -67,6 +80,7 @@ private:
     void send(const Notification &notification, const std::function<void()> &fallback, const std::function<void(uint)> &onDelivered);
 
     QString m_service;
+    NotificationSender m_sender;
     std::optional<QStringList> m_capabilities;
     QSet<uint> m_sent;
     bool m_connected = false;

@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "app/aboutikkuna.h"
+#include "app/dockikoni.h"
 #include "app/dockikonitimeri.h"
 #include "app/kalenterituonnit.h"
 #include "app/muistutus.h"
@@ -66,6 +67,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1448,17 +1450,21 @@ public:
     QStringList otsikot;
     QString runko;
     QStringList napit;
+    QString kuvake;
+    QVariantMap vihjeet;
 
 public Q_SLOTS:
     QStringList GetCapabilities()
     {
         return {u"actions"_s, u"body"_s};
     }
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body, const QStringList &actions, const QVariantMap &, int)
+    uint Notify(const QString &, uint, const QString &appIcon, const QString &summary, const QString &body, const QStringList &actions, const QVariantMap &hints, int)
     {
         otsikot << summary;
         runko = body;
         napit = actions;
+        kuvake = appIcon;
+        vihjeet = hints;
         return uint(otsikot.size());
     }
 
@@ -1581,6 +1587,30 @@ TEST(Ohjelma, AReminderGoesToTheNotificationServerWithItsTextsButtonsAndBeep)
     EXPECT_EQ(palvelin.runko, u"Muista\nkortti\n10:00"_s);
     EXPECT_EQ(palvelin.napit, (QStringList {u"ok"_s, u"Ok"_s, u"kumoa"_s, u"Kumoa"_s}));
     EXPECT_EQ(ikkunoita, 0);
+    // From the program's desktop entry, with its icon: by name, and as a picture here, where no
+    // icon theme holds it.
+    const QString entry = palvelin.vihjeet.value(u"desktop-entry"_s).toString();
+    EXPECT_EQ(entry, u"fi.norrvik.Orvelia"_s);
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET) + u"/../"_s + entry + u".desktop"_s));
+    EXPECT_EQ(palvelin.kuvake, entry);
+    ASSERT_TRUE(palvelin.vihjeet.contains(u"image-data"_s));
+    int leveys = 0;
+    int korkeus = 0;
+    int rivi = 0;
+    bool alfa = false;
+    int bitit = 0;
+    int kanavat = 0;
+    QByteArray pikselit;
+    const QDBusArgument kuva = palvelin.vihjeet.value(u"image-data"_s).value<QDBusArgument>();
+    kuva.beginStructure();
+    kuva >> leveys >> korkeus >> rivi >> alfa >> bitit >> kanavat >> pikselit;
+    kuva.endStructure();
+    EXPECT_EQ(QSize(leveys, korkeus), QSize(64, 64));
+    EXPECT_TRUE(alfa);
+    EXPECT_EQ(bitit, 8);
+    EXPECT_EQ(kanavat, 4);
+    EXPECT_EQ(pikselit.size(), qsizetype(rivi) * korkeus);
+    EXPECT_EQ(QImage(reinterpret_cast<const uchar *>(pikselit.constData()), leveys, korkeus, rivi, QImage::Format_RGBA8888), dockikoni::kuvake(64).convertToFormat(QImage::Format_RGBA8888));
 }
 
 // Without a tray (here, as on a stock GNOME desktop) the program stays running for its reminders

@@ -6,7 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QColor>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 using namespace platform;
@@ -43,6 +51,7 @@ public:
     QString body;
     QStringList actions;
     QVariantMap hints;
+    QString icon;
     int calls = 0;
 
 public Q_SLOTS:
@@ -61,7 +70,7 @@ public Q_SLOTS:
     {
         Q_UNUSED(appName)
         Q_UNUSED(replacesId)
-        Q_UNUSED(appIcon)
+        icon = appIcon;
         Q_UNUSED(expireTimeout)
         summary = summaryText;
         body = bodyText;
@@ -123,7 +132,83 @@ TEST(Notifier, SendsTitleBodyAndButtons)
     EXPECT_EQ(server.summary, u"Hammaslääkäri <klo>"_s);
     EXPECT_EQ(server.body, u"Muista kortti & lasku\n14:30"_s);
     EXPECT_EQ(server.actions, (QStringList {u"ok"_s, u"Ok"_s, u"kumoa"_s, u"Kumoa"_s}));
-    EXPECT_EQ(server.hints.value(u"desktop-entry"_s).toString(), u"orvelia"_s);
+    EXPECT_FALSE(server.hints.contains(u"desktop-entry"_s)) << "no sender set";
+}
+
+// The sender's desktop entry and icon name go with every notification; the icon's picture goes
+// only where the icon theme has no icon of that name, as for a program that is not installed.
+TEST(Notifier, SendsTheSendersEntryAndIconAndThePictureWhereTheThemeLacksIt)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QDir theme(themes.filePath(u"hicolor"_s));
+    ASSERT_TRUE(theme.mkpath(u"48x48/apps"_s));
+    QFile index(theme.filePath(u"index.theme"_s));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\n");
+    index.close();
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 40, 128));
+    ASSERT_TRUE(picture.save(theme.filePath(u"48x48/apps/fi.norrvik.OrveliaTest.Installed.png"_s)));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(u"hicolor"_s);
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+    });
+
+    struct Case {
+        const char *name;
+        QString iconName;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"installed", u"fi.norrvik.OrveliaTest.Installed"_s, false},
+        {"not installed", u"fi.norrvik.OrveliaTest.Elsewhere"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server({u"actions"_s, u"body"_s});
+        Notifier notifier(server.service);
+        notifier.setSender({.desktopEntry = u"fi.norrvik.OrveliaTest"_s, .iconName = c.iconName, .icon = picture});
+        bool delivered = false;
+        QObject::connect(&notifier, &Notifier::delivered, &notifier, [&] {
+            delivered = true;
+        });
+        notifier.notify(reminder(), {});
+        ASSERT_TRUE(waitFor([&] {
+            return delivered;
+        }));
+        EXPECT_EQ(server.hints.value(u"desktop-entry"_s).toString(), u"fi.norrvik.OrveliaTest"_s);
+        EXPECT_EQ(server.icon, c.iconName);
+        ASSERT_EQ(server.hints.contains(u"image-data"_s), c.picture);
+        if (c.picture) {
+            int width = 0;
+            int height = 0;
+            int stride = 0;
+            bool alpha = false;
+            int bits = 0;
+            int channels = 0;
+            QByteArray pixels;
+            const QDBusArgument image = server.hints.value(u"image-data"_s).value<QDBusArgument>();
+            image.beginStructure();
+            image >> width >> height >> stride >> alpha >> bits >> channels >> pixels;
+            image.endStructure();
+            EXPECT_EQ(QSize(width, height), QSize(48, 48));
+            EXPECT_EQ(stride, 48 * 4);
+            EXPECT_TRUE(alpha);
+            EXPECT_EQ(bits, 8);
+            EXPECT_EQ(channels, 4);
+            ASSERT_EQ(pixels.size(), 48 * 48 * 4);
+            // Straight (not premultiplied) RGBA, as the hint is read.
+            EXPECT_EQ(pixels.left(4), QByteArray("\xc8\x28\x28\x80", 4));
+        }
+    }
 }
 
 TEST(Notifier, EscapesTheBodyForAServerThatReadsMarkup)
