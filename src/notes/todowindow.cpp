@@ -1294,17 +1294,16 @@ namespace
 {
 
 // The deadline of the fields: the typed date at the typed hour and minute (0 is midnight),
-// seconds 0; an empty time field keeps the time of now.
+// seconds 0. A time field left empty beside a filled one is 0 ("9" alone is 9:00); with both
+// empty the deadline keeps the time of now.
 std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti)
 {
     platform::Date paiva = platform::Date::now();
     if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
         return std::nullopt;
     }
-    if (!tunti.isEmpty()) {
+    if (!tunti.isEmpty() || !minuutti.isEmpty()) {
         paiva.setHour(static_cast<int>(std::trunc(platform::numericValue(tunti))));
-    }
-    if (!minuutti.isEmpty()) {
         paiva.setMinute(static_cast<int>(std::trunc(platform::numericValue(minuutti))));
     }
     paiva.setSecond(0);

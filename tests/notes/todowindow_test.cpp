@@ -1351,6 +1351,48 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
     }
 }
 
+// A deadline's time comes from the two time fields: a typed hour or minute makes the other one
+// 0 when its field is empty ("9" alone is 9:00); with both empty the deadline keeps the time of
+// the moment. Leaving the date field and adding a task read them alike.
+TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
+{
+    kello.set(QDateTime(QDate(2024, 3, 5), QTime(12, 2, 0)));
+    struct Tapaus {
+        const char *nimi;
+        QString tunti, minuutti;
+        Date deadline;
+    };
+    const Tapaus tapaukset[] = {
+        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 0)},
+        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 0)},
+        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 0)},
+        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 0)},
+    };
+    for (const bool lisays : {false, true}) {
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(t.nimi);
+            SCOPED_TRACE(lisays ? "added with +" : "the selected task's date field left");
+            kirjoita({tehtava(u"A"_s, 0, Date(2024, 1, 10, 8, 15, 0))});
+            avaa();
+            if (lisays) {
+                kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+            } else {
+                valitse(u"A"_s);
+            }
+            ohjain<QLineEdit>(u"klokentta0"_s)->setText(t.tunti);
+            ohjain<QLineEdit>(u"klokentta1"_s)->setText(t.minuutti);
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+            if (lisays) {
+                ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            } else {
+                ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+            }
+            EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, t.deadline);
+            delete ikkuna.data();
+        }
+    }
+}
+
 // The reminder box sets the selected task's reminder whether or not the task is in the daily
 // events, and the box shows it again when the task is selected again and after saving.
 TEST_F(Tehtavaikkuna, TheReminderBoxSticksOnATaskWithoutADailyEventsDate)
