@@ -571,6 +571,8 @@ void ToDoWindow::liitaValikot()
             {u"FilekMemoMenuPrintSetUp", &ToDoWindow::_FilekMemoMenuPrintSetUp_Action},
             {u"FileMemoMenuPrint", &ToDoWindow::_FileMemoMenuPrint_Action},
             {u"EditClear", &ToDoWindow::_EditClear_Action},
+            {u"FindFind", &ToDoWindow::_FindFind_Action},
+            {u"FindFindAgain", &ToDoWindow::_FindFindAgain_Action},
         });
 }
 
@@ -896,6 +898,21 @@ bool ToDoWindow::FileSulje()
 bool ToDoWindow::_EditClear_Action()
 {
     tyhjennaValinta();
+    return true;
+}
+
+bool ToDoWindow::_FindFind_Action()
+{
+    platform::textpanels::findBar(kuvaus)->open();
+    return true;
+}
+
+bool ToDoWindow::_FindFindAgain_Action()
+{
+    // With nothing to find yet, or nothing found, the bar shows what it looks for.
+    if (platform::FindBar *haku = platform::textpanels::findBar(kuvaus); !haku->findNext()) {
+        haku->open();
+    }
     return true;
 }
 

@@ -195,6 +195,9 @@ private:
     bool _FilekMemoMenuPrintSetUp_Action();
     bool _FileMemoMenuPrint_Action();
     bool _EditClear_Action();
+    // The description's find bar: Muokkaa › Etsi.
+    bool _FindFind_Action();
+    bool _FindFindAgain_Action();
 
     // Prints the rows of the table as they stand, filtered and sorted, one block of lines each.
     void tulosta();

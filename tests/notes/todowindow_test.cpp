@@ -278,6 +278,33 @@ TEST_F(Tehtavaikkuna, TheDescriptionFindsInItsText)
     EXPECT_EQ(kuvaus->textCursor().selectedText(), u"Omena"_s);
 }
 
+// The description's find bar is reached from the menu too: Muokkaa › Etsi › Etsi… opens it,
+// "Etsi seuraava" goes to the next hit.
+TEST_F(Tehtavaikkuna, TheDescriptionsFindBarOpensFromTheEditMenu)
+{
+    avaa();
+    auto *kuvaus = ikkuna->findChild<QTextEdit *>(u"tehtavakentta7"_s);
+    ASSERT_NE(kuvaus, nullptr);
+    kuvaus->setPlainText(u"omena ja päärynä, Omena"_s);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(ikkuna);
+    for (const QString &nimi : {u"EditFind"_s, u"FindFind"_s, u"FindFindAgain"_s}) {
+        SCOPED_TRACE(nimi.toStdString());
+        EXPECT_TRUE(valikot.item(nimi)->isVisible());
+        EXPECT_TRUE(valikot.item(nimi)->isEnabled());
+    }
+    platform::FindBar *haku = platform::textpanels::findBar(kuvaus);
+    ASSERT_NE(haku, nullptr);
+    EXPECT_TRUE(valikot.dispatch(u"FindFind"_s, 0, ikkuna));
+    EXPECT_TRUE(haku->isVisibleTo(ikkuna));
+    auto *kentta = haku->findChild<QLineEdit *>();
+    ASSERT_NE(kentta, nullptr);
+    kentta->setText(u"omena"_s);
+    EXPECT_TRUE(valikot.dispatch(u"FindFindAgain"_s, 0, ikkuna));
+    EXPECT_TRUE(valikot.dispatch(u"FindFindAgain"_s, 0, ikkuna));
+    EXPECT_EQ(kuvaus->textCursor().selectedText(), u"Omena"_s);
+}
+
 // Every caption in view shows its whole text in this system's font.
 TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
 {
@@ -1770,6 +1797,7 @@ TEST_F(Tehtavaikkuna, TheGuideNamesTheFiltersTheWindowHas)
     EXPECT_EQ(ikkuna->findChildren<QComboBox *>(QRegularExpression(u"^valintapop"_s)).size(), 2);
     EXPECT_TRUE(osio.contains(u"rajata asiakkaan ja kategorian mukaan"_s)) << osio.toStdString();
     EXPECT_FALSE(osio.contains(u"tekstin mukaan"_s)) << "the list has no text filter";
+    EXPECT_TRUE(osio.contains(u"**Muokkaa › Etsi › Etsi…**"_s)) << "the description's find bar";
 }
 
 // The add buttons follow the name field: a selected task's name lets its fields be added again
