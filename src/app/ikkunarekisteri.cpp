@@ -542,9 +542,6 @@ void Ohjelma::avaaPaivanIkkuna(ikkunakomennot::Ikkuna ikkuna, const QString &pai
 void Ohjelma::yhdista(ToDoWindow *ikkuna)
 {
     connect(ikkuna, &ToDoWindow::kalenteritPaivitettava, this, &Ohjelma::paivitaTehtavienKalenterit);
-    connect(ikkuna, &ToDoWindow::tyopoytakuvaPyydetty, this, [this] {
-        TarkistaAutomaattinenTyopoytaKalenteri(false);
-    });
 }
 
 void Ohjelma::paivitaTehtavienKalenterit()

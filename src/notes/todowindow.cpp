@@ -738,8 +738,11 @@ bool ToDoWindow::tallennaSuljettaessa()
     if (!isWindowModified()) {
         return true;
     }
+    // The desktop picture shows the tasks as they now stand from its timer's next tick on.
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
     if (kirjoitaTiedostoon()) {
-        Q_EMIT tyopoytakuvaPyydetty();
         return true;
     }
     // The changes live in this window alone: they go only when the user says so.

@@ -84,8 +84,6 @@ public:
 Q_SIGNALS:
     // The open planner and week windows draw the tasks anew; nothing else is refreshed.
     void kalenteritPaivitettava();
-    // A changed list was closed: the automatic desktop picture may show its tasks.
-    void tyopoytakuvaPyydetty();
 
 protected:
     void opened() override;

@@ -606,6 +606,35 @@ TEST_F(Tehtavaikkuna, AHeadingClickSortsTheViewAndLeavesTheSavedSort)
     EXPECT_EQ(nimet(), (QStringList {u"Beta"_s, u"Alfa"_s, u"Gamma"_s}));
 }
 
+// Closing a changed list with "Tee työpöytäkuva tietojen muuttuessa" on has the desktop picture
+// made again at its timer's next tick; an unchanged list, or the setting off, leaves it alone.
+TEST_F(Tehtavaikkuna, ClosingAChangedListRenewsTheDesktopPictureWhenSetTo)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool asetus, muutettu, uusitaan;
+    };
+    const Tapaus tapaukset[] = {
+        {"changed, the setting on", true, true, true},
+        {"unchanged", true, false, false},
+        {"the setting off", false, true, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoita({tehtava(u"A"_s, 0)});
+        app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista = t.asetus;
+        app.PaivitaTyopoydanTaustakalenteriHeti = false;
+        avaa();
+        if (t.muutettu) {
+            valitse(u"A"_s);
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+        }
+        ikkuna->close();
+        EXPECT_EQ(app.PaivitaTyopoydanTaustakalenteriHeti, t.uusitaan);
+        delete ikkuna.data();
+    }
+}
+
 TEST_F(Tehtavaikkuna, AFailedSaveSaysSoAndKeepsTheChangedMark)
 {
     const QString polku = muutosJotaEiVoiKirjoittaa();
