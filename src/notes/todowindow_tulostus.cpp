@@ -93,7 +93,7 @@ private:
 
 bool ToDoWindow::_FilekMemoMenuPrintSetUp_Action()
 {
-    if (const std::optional<QString> asetukset = platform::printing::askPageSetup(sivuasetukset)) {
+    if (const std::optional<QString> asetukset = platform::printing::askPageSetup(sivuasetukset, nullptr, platform::printing::StartPage::PrintersDefault)) {
         sivuasetukset = *asetukset;
         m_app.printteriAsetukset = *asetukset;
     }

@@ -189,12 +189,12 @@ void limitResolution(QPrinter &printer, int maxDpi)
     }
 }
 
-std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent)
+std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent, StartPage whenNone)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (const auto layout = layoutFromText(storedSetup)) {
         printer.setPageLayout(*layout);
-    } else {
+    } else if (whenNone == StartPage::Landscape) {
         printer.setPageOrientation(QPageLayout::Landscape);
     }
     if (!pageSetup(printer, parent)) {

@@ -41,9 +41,11 @@ void setHandler(Handler handler);
 // Caps the printer's resolution (dots per inch) at `maxDpi`, as far as the printer allows.
 void limitResolution(QPrinter &printer, int maxDpi);
 
-// The page-setup dialog on a window's stored setup (text form; landscape when none): the new text
-// form, none when the user cancelled.
-[[nodiscard]] std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent = nullptr);
+// What the page-setup dialog starts from when no setup is stored.
+enum class StartPage { Landscape, PrintersDefault };
+// The page-setup dialog on a window's stored setup (text form; when none, landscape or the
+// printer's own default page): the new text form, none when the user cancelled.
+[[nodiscard]] std::optional<QString> askPageSetup(const QString &storedSetup, QWidget *parent = nullptr, StartPage whenNone = StartPage::Landscape);
 // Readies the printer to print a window's page: its stored setup (text form), or landscape and the
 // page-setup dialog first when none is stored (the choice then stored in `storedSetup`), then the
 // print dialog; the resolution capped at `maxDpi` before and after the dialogs, which may choose

@@ -909,6 +909,32 @@ TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
 }
 
 // Every row of the simple list has its check box in column 0; giving it one edits nothing.
+// With no page setup stored, the page setup starts from the printer's default page; a confirmed
+// one is where the next one starts.
+TEST_F(Tehtavaikkuna, ThePageSetupStartsFromThePrintersDefaultPage)
+{
+    QList<QPageLayout> alut;
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        EXPECT_EQ(dialogi, platform::printing::Dialog::PageSetup);
+        alut << tulostin.pageLayout();
+        tulostin.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::printing::setHandler({});
+    });
+    app.printteriAsetukset.clear();
+    avaa();
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FilekMemoMenuPrintSetUp"_s, 0, ikkuna));
+    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FilekMemoMenuPrintSetUp"_s, 0, ikkuna));
+    ASSERT_EQ(alut.size(), 2);
+    const QPageLayout oletus = QPrinter(QPrinter::HighResolution).pageLayout();
+    EXPECT_EQ(alut[0].orientation(), oletus.orientation());
+    EXPECT_TRUE(alut[0].pageSize().isEquivalentTo(oletus.pageSize()));
+    EXPECT_EQ(alut[1].orientation(), QPageLayout::Landscape) << "the confirmed setup";
+    EXPECT_EQ(platform::printing::layoutFromText(app.printteriAsetukset)->orientation(), QPageLayout::Landscape);
+}
+
 TEST_F(Tehtavaikkuna, TheSimpleListsFirstColumnIsOfCheckBoxes)
 {
     kirjoita({tehtava(u"A"_s, 0)});
