@@ -131,10 +131,6 @@ void Calendar::sub_ShowBackMonth(Piirtoalusta &g, int vuosi, int kuukausi)
         ArrayNumbers[std::size_t(i)] = s.numero;
         ArrayTextColor[std::size_t(i)] = static_cast<int>(s.vari);
         ArrayBack[std::size_t(i)] = static_cast<int>(s.tausta);
-        // The weekend columns have their ground already; a holiday on a weekday gets it here.
-        if (s.tausta == pienikalenteri::Tausta::Viikonloppu && i % 7 < 5) {
-            taytaSolu(g, i, ArrayBack[std::size_t(i)]);
-        }
         numero(g, i);
     }
 }

@@ -1,6 +1,5 @@
 #include "notes/pienikalenteri.h"
 
-#include "almanac/juhlapaivasaannot.h"
 #include "state/viikkokalenterimoduuli.h"
 
 #include <QDate>
@@ -44,8 +43,7 @@ std::array<Paivasolu, paivasoluja> kuukausi(int vuosi, int kk, const platform::D
         if (paiva.year() == tanaan.year() && paiva.month() == tanaan.month() && paiva.day() == tanaan.day()) {
             s.vari = Numerovari::Tanaan;
         }
-        // A public holiday on a weekday takes the weekend's ground too.
-        const bool viikonloppu = paiva.dayOfWeek() == 1 || paiva.dayOfWeek() == 7 || juhlapaivasaannot::onkoArkipyha(paiva);
+        const bool viikonloppu = paiva.dayOfWeek() == 1 || paiva.dayOfWeek() == 7;
         if (viikonloppu && !lapinakyvyys.viikonloppu) {
             s.tausta = Tausta::Viikonloppu;
         } else {

@@ -49,8 +49,8 @@ struct Lapinakyvyys {
     bool viikonloppu = false; // BackWETransparant
 };
 // The 42 day cells of a month: from the Monday of the week of its first day, six weeks. Today's
-// number has its own colour also in a cell of the month before or after. Saturdays, Sundays and
-// public holidays have the weekend's ground.
+// number has its own colour also in a cell of the month before or after. Saturdays and Sundays
+// have the weekend's ground, as the weekend columns do; a holiday on a weekday does not.
 [[nodiscard]] std::array<Paivasolu, paivasoluja> kuukausi(int vuosi, int kuukausi, const platform::Date &tanaan, Lapinakyvyys lapinakyvyys = {});
 
 // The day cell under a point of the control, or none for the title rows and the lines at the

@@ -77,9 +77,9 @@ TEST_F(Pikkukalenteri, ADateOfAnyTimeIsMarkedOnItsDay)
     EXPECT_EQ(kalenteri.ArrayDates[0], u"26.2.2024"_s);
 }
 
-// Public holidays on weekdays have the weekend's ground, as Saturdays and Sundays do: Christmas
-// and Boxing Day, New Year's Day and Epiphany among January's days; Christmas Eve does not.
-TEST_F(Pikkukalenteri, HolidaysHaveTheWeekendsGround)
+// Only Saturdays and Sundays have the weekend's ground: a public holiday on a weekday keeps a
+// weekday's ground.
+TEST_F(Pikkukalenteri, OnlySaturdaysAndSundaysHaveTheWeekendsGround)
 {
     kalenteri.ChoosenDate = Date(2026, 12, 2);
     const QImage kuva = kalenteri.grab().toImage();
@@ -89,22 +89,22 @@ TEST_F(Pikkukalenteri, HolidaysHaveTheWeekendsGround)
     struct Tapaus {
         const char *nimi;
         int solu;
-        bool pyha;
+        bool viikonloppu;
     };
     const Tapaus tapaukset[] = {
         {"Christmas Eve, a Thursday", 24, false},
-        {"Christmas Day, a Friday", 25, true},
+        {"Christmas Day, a Friday", 25, false},
         {"Boxing Day, a Saturday", 26, true},
+        {"27 December, a Sunday", 27, true},
         {"30 December, a Wednesday", 30, false},
-        {"New Year's Day, a Friday", 32, true},
-        {"5 January, a Tuesday", 36, false},
-        {"Epiphany, a Wednesday", 37, true},
+        {"New Year's Day, a Friday", 32, false},
+        {"Epiphany, a Wednesday", 37, false},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         // The cell's top left corner inside its lines, clear of the centred number.
         const QPoint kulma((t.solu % 7) * 15 + 2, (t.solu / 7 + 2) * 15 + 2);
-        EXPECT_EQ(kuva.pixelColor(kulma) == viikonloppu, t.pyha) << kuva.pixelColor(kulma).name().toStdString();
-        EXPECT_EQ(kalenteri.ArrayBack[std::size_t(t.solu)] == 2, t.pyha);
+        EXPECT_EQ(kuva.pixelColor(kulma) == viikonloppu, t.viikonloppu) << kuva.pixelColor(kulma).name().toStdString();
+        EXPECT_EQ(kalenteri.ArrayBack[std::size_t(t.solu)] == 2, t.viikonloppu);
     }
 }
