@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
+#include "almanac/viikkokalenteri_ui.h"
 #include "paivittaishaku.h"
 #include "platform/calendarstore.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -707,6 +709,11 @@ void EtsiPaivittaisTapahtumaIkkuna::AloitaSiirto_iCaliin()
     ProgressBar1->setVisible(PagePanel1->currentIndex() == 2);
     naytaEdistyminen(text::t(u"globaalitTermit.Haetaan_tietoja"));
     const siirto::Valinnat valinnat = siirto::valinnat(m_app);
+    if (valinnat.viikkonumerot) {
+        // The week numbers' check of the desktop's short date, which says "Ops" for one that is not
+        // the program's D.M.YYYY; the transfer goes on either way.
+        viikkokalenteri::Uvkokalenteriviikko(QLocale().toString(QDate(platform::Date::now().year(), 12, 31), QLocale::ShortFormat), this);
+    }
     const siirto::Lahteet lahteet {.varasto = m_app.tapahtumavarasto.teksti(),
         .tehtavat = m_app.naytaToDoItems,
         .nimipaivat = nimipaivatiedot::nimipaivat(),

@@ -670,6 +670,41 @@ TEST_F(EtsiPaivittaisSiirto, AFailedWriteIsToldInFinnishNeverAsSuccess)
     }
 }
 
+// Each transfer of week numbers checks the desktop's short date once, before it numbers the
+// weeks: "Ops" when it is not the program's D.M.YYYY, and the transfer goes on.
+TEST_F(EtsiPaivittaisSiirto, AWeekTransferSaysOpsOnceForAShortDateOfAnotherForm)
+{
+    struct Case {
+        const char *name;
+        QLocale kieli;
+        bool viikot;
+        QStringList viestit;
+    };
+    const Case cases[] = {
+        {"a Finnish desktop", QLocale(QLocale::Finnish, QLocale::Finland), true, {}},
+        {"an American desktop", QLocale(QLocale::English, QLocale::UnitedStates), true, {u"Ops"_s}},
+        {"no week numbers chosen", QLocale(QLocale::English, QLocale::UnitedStates), false, {}},
+    };
+    const QLocale ennen;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.kieli);
+        app.iCal_siirra_viikkonumerot = c.viikot;
+        app.iCal_siirra_juhlapaivat = true;
+        viestit.clear();
+        const int kirjoituksia = store.kirjoituksia;
+        siirtoikkuna()->AloitaSiirto_iCaliin();
+        odota();
+        QLocale::setDefault(ennen);
+        QStringList nahdyt;
+        for (const platform::dialogs::Message &m : std::as_const(viestit)) {
+            nahdyt << m.text;
+        }
+        EXPECT_EQ(nahdyt, c.viestit);
+        EXPECT_EQ(store.kirjoituksia, kirjoituksia + 1);
+    }
+}
+
 TEST_F(EtsiPaivittaisSiirto, NothingChosenOffersTheSettingsAndWritesNothing)
 {
     for (const auto answer : {platform::dialogs::Button::Action, platform::dialogs::Button::Cancel}) {
