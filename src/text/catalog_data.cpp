@@ -1214,6 +1214,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.merkitse_samat", u"merkitse samat"},
     CatalogEntry{u"globaalitTermit.min", u"[min]"},
     CatalogEntry{u"globaalitTermit.min_ennen", u"min ennen"},
+    CatalogEntry{u"globaalitTermit.min_jalkeen", u"min jälkeen"},
     CatalogEntry{u"globaalitTermit.minuutin_kuluttua_siita", u"minuutin kuluttua siitä kun ikkuna on jäänyt taustalle."},
     CatalogEntry{u"globaalitTermit.minuutti", u"minuutti"},
     CatalogEntry{u"globaalitTermit.na", u"na,"},

@@ -414,7 +414,8 @@ void tapahtumalisays::rakennaAikaJaMuistutus()
     muistukentta->setEnabled(false);
     sivulle(muistukentta, 1, QRect(109, 163, 35, 21), L | T);
     StaticText2 = nimio(text::t(u"globaalitTermit.min_ennen"), ikkunafontit::jarjestelma(12), nullptr);
-    sivulle(StaticText2, 1, QRect(147, 164, 68, 20), L | T);
+    // Wide enough for the lead after the start too, short of the description field.
+    sivulle(StaticText2, 1, QRect(147, 164, 78, 20), L | T);
 
     Separator1 = erotin(true, nullptr);
     sivulle(Separator1, 1, QRect(23, 238, 513, 4), L | R | B);
@@ -628,9 +629,11 @@ void tapahtumalisays::nimeaOhjaimet()
         {viestikentta, u"viestikentta"},
         {tapahtumakentta, u"tapahtumakentta"},
         {PushButton1, u"PushButton1"},
+        {PushButton2, u"PushButton2"},
         {CBmuistutus, u"CBmuistutus"},
         {CBaani, u"CBaani"},
         {muistukentta, u"muistukentta"},
+        {StaticText2, u"StaticText2"},
         {PushButton4, u"PushButton4"},
         {UIDnumero, u"UIDnumero"},
         {PushButton9, u"PushButton9"},
@@ -1033,7 +1036,7 @@ void tapahtumalisays::listalle(int rivi)
     item->setText(TekstiSarake, tapahtumakentta->text());
     item->setText(MuistutusSarake, arvoNumeroksi(CBmuistutus->isChecked()));
     item->setText(AaniSarake, arvoNumeroksi(CBaani->isChecked()));
-    item->setText(EtukateenSarake, muistukentta->text());
+    item->setText(EtukateenSarake, etukateenSoluksi({.minuutit = muistukentta->text(), .alunJalkeen = m_alunJalkeen}));
     item->setText(KestoSarake, kestoSolu(klotunnitkentta[1]->text(), klominuutitkentta[1]->text()));
     // The identifier of the row last shown in the fields; a new one when there is none, or when
     // another row already bears it, so that no two events share one.
@@ -1065,7 +1068,7 @@ void tapahtumalisays::listaltaKentille()
     // The reminder box first: its switch enables or resets the two controls that follow.
     CBmuistutus->setChecked(arvoTotuusarvoksi(r[MuistutusSarake]));
     CBaani->setChecked(arvoTotuusarvoksi(r[AaniSarake]));
-    muistukentta->setText(r[EtukateenSarake]);
+    naytaEtukateen(r[EtukateenSarake]);
     UIDnumero->setText(r[TunnisteSarake]);
     tapahtumakuvauskentta->setPlainText(erikoismerkitReturneiksi(r[KuvausSarake]));
     if (!r[VariSarake].isEmpty()) {
@@ -1094,7 +1097,7 @@ void tapahtumalisays::TyhjennaKentat()
     CBaani->setEnabled(false);
     CBaani->setChecked(false);
     muistukentta->setEnabled(false);
-    muistukentta->setText(u"0"_s);
+    naytaEtukateen(u"0"_s);
     VariPoppari->setCurrentIndex(-1);
     VarinNImiKentta->clear();
     varikankaanVari = QString();
@@ -1312,8 +1315,16 @@ void tapahtumalisays::CBmuistutus_Action()
         CBaani->setEnabled(false);
         CBaani->setChecked(false);
         muistukentta->setEnabled(false);
-        muistukentta->setText(u"0"_s);
+        naytaEtukateen(u"0"_s);
     }
+}
+
+void tapahtumalisays::naytaEtukateen(const QString &solu)
+{
+    const Etukateen etukateen = etukateenKentalle(solu);
+    m_alunJalkeen = etukateen.alunJalkeen;
+    muistukentta->setText(etukateen.minuutit);
+    StaticText2->setText(text::t(m_alunJalkeen ? u"globaalitTermit.min_jalkeen" : u"globaalitTermit.min_ennen"));
 }
 
 QString tapahtumalisays::AnnaLoppuAika(

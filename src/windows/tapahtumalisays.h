@@ -114,6 +114,8 @@ public:
     void LittleArrows1_Step(int index, bool ylos);
     void LittleArrows2_Step(int index, bool ylos, Qt::KeyboardModifiers nappaimet);
     void CBmuistutus_Action();
+    // Shows a stored lead in `muistukentta`, its label saying before or after the start.
+    void naytaEtukateen(const QString &solu);
     [[nodiscard]] QString AnnaLoppuAika(
         const QString &paiva, const QString &alkuTunnit, const QString &alkuMinuutit, const QString &kestoTunnit, const QString &kestoMinuutit) const;
 
@@ -156,6 +158,8 @@ public:
     bool tapahtumakenfocus = false;
     bool tapahtumakuvausfocus = false;
     bool muistufocus = false;
+    // The lead in `muistukentta` is minutes after the start (a calendar file's alarm).
+    bool m_alunJalkeen = false;
     QVariant varikankaanVari; // QColor, a colour text, or empty for none
     int PainikekangasMouseDown = 0;
 

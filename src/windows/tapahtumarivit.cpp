@@ -318,4 +318,18 @@ QString seuraavaVarinNimi(QStringView nimi)
     return nimi.toString() + u"-1";
 }
 
+Etukateen etukateenKentalle(QStringView solu)
+{
+    const QStringView luku = solu.trimmed();
+    if (luku.startsWith(u'-') && platform::numericValue(luku) < 0) {
+        return {.minuutit = luku.sliced(1).toString(), .alunJalkeen = true};
+    }
+    return {.minuutit = solu.toString()};
+}
+
+QString etukateenSoluksi(const Etukateen &kentta)
+{
+    return kentta.alunJalkeen && platform::numericValue(kentta.minuutit) > 0 ? u'-' + kentta.minuutit : kentta.minuutit;
+}
+
 } // namespace tapahtumarivit

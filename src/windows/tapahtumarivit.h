@@ -120,6 +120,18 @@ struct Kentat {
 // One step of the minute arrows by 1 or 5, round the hour without carrying into it, two digits.
 [[nodiscard]] QString minuuttiAskel(QStringView teksti, bool ylos, int askel);
 
+// The reminder's lead cell in its field: minutes before the start as stored; a negative lead (a
+// calendar file's alarm after the start, "-60") as its minutes without the sign, said after the
+// start. And the cell the field gives back, the sign restored for a lead above 0 after the start.
+struct Etukateen {
+    QString minuutit;
+    bool alunJalkeen = false;
+
+    friend bool operator==(const Etukateen &, const Etukateen &) = default;
+};
+[[nodiscard]] Etukateen etukateenKentalle(QStringView solu);
+[[nodiscard]] QString etukateenSoluksi(const Etukateen &kentta);
+
 // The end moment of an event: date D.M.YYYY (three "."-separated parts, else the empty text),
 // start hour and minute, duration hours and minutes; the sum carries into days, months and years.
 // The short date, a blank and HH:MM ("17.12.2026 01:15").

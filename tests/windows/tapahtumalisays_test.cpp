@@ -1012,6 +1012,57 @@ TEST_F(Tapahtumalisays, ReminderSwitch)
     EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"0"_s);
 }
 
+// A calendar file's reminder an hour after the start is stored as a lead of -60 minutes: the
+// fields say it as 60 minutes after ("min jälkeen", as "min ennen" says before), and keep it so
+// when the row is updated.
+TEST_F(Tapahtumalisays, AReminderAfterTheStartIsSaidAfterTheStart)
+{
+    addStored(u"20261216"_s + P + P + entry({u"18:00"_s, u"Vanhempainilta"_s, u"1"_s, u"0"_s, u"-60"_s, u"PT1H30"_s, u"ilta-2027-abcdef"_s, QString()}) + M
+        + entry({u"19:00"_s, u"Kuoro"_s, u"1"_s, u"0"_s, u"15"_s, u"PT1H"_s, u"kuoro-2027-abcdef"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    QLineEdit *minuutit = lineEdit(w, u"muistukentta");
+    QLabel *selite = label(w, u"StaticText2");
+    EXPECT_EQ(selite->text(), u"min ennen"_s);
+
+    clickRow(w->LBtapahtumat, 0);
+    EXPECT_EQ(minuutit->text(), u"60"_s);
+    EXPECT_EQ(selite->text(), u"min jälkeen"_s);
+    EXPECT_GE(selite->width(), selite->sizeHint().width()) << "the label is not cut";
+    EXPECT_LE(selite->geometry().right(), textEdit(w, u"tapahtumakuvauskentta")->geometry().left()) << "nor over the description";
+    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
+    EXPECT_EQ(w->rivi(0)[EtukateenSarake], u"-60"_s);
+
+    clickRow(w->LBtapahtumat, 0);
+    typeInto(minuutit, u"30"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
+    EXPECT_EQ(w->rivi(0)[EtukateenSarake], u"-30"_s);
+
+    struct Case {
+        const char *name;
+        std::function<void()> teko;
+        QString minuutit;
+        QString selite;
+    };
+    const Case cases[] = {
+        {"a reminder before the start", [&] { clickRow(w->LBtapahtumat, 1); }, u"15"_s, u"min ennen"_s},
+        {"the reminder switched off", [&] {
+             clickRow(w->LBtapahtumat, 0);
+             checkBox(w, u"CBmuistutus")->setChecked(false);
+         }, u"0"_s, u"min ennen"_s},
+        {"the fields cleared", [&] {
+             clickRow(w->LBtapahtumat, 0);
+             QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
+         }, u"0"_s, u"min ennen"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.teko();
+        EXPECT_EQ(minuutit->text(), c.minuutit);
+        EXPECT_EQ(selite->text(), c.selite);
+    }
+}
+
 TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);

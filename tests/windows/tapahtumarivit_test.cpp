@@ -491,3 +491,29 @@ TEST(Tapahtumarivit, NextColourName)
         EXPECT_EQ(seuraavaVarinNimi(c.name), c.next);
     }
 }
+
+TEST(Tapahtumarivit, ALeadAfterTheStartIsShownWithoutItsSign)
+{
+    struct Case {
+        const char *name;
+        QString solu;
+        Etukateen kentta;
+        QString takaisin;
+    };
+    const Case cases[] = {
+        {"before the start", u"15"_s, {u"15"_s, false}, u"15"_s},
+        {"at the start", u"0"_s, {u"0"_s, false}, u"0"_s},
+        {"an hour after the start", u"-60"_s, {u"60"_s, true}, u"-60"_s},
+        {"no lead", QString(), {QString(), false}, QString()},
+        {"a minus without a number", u"-"_s, {u"-"_s, false}, u"-"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(etukateenKentalle(c.solu), c.kentta);
+        EXPECT_EQ(etukateenSoluksi(c.kentta), c.takaisin);
+    }
+    // Typed after the start: a number keeps the sign, nothing or 0 is no lead after the start.
+    EXPECT_EQ(etukateenSoluksi({u"30"_s, true}), u"-30"_s);
+    EXPECT_EQ(etukateenSoluksi({u"0"_s, true}), u"0"_s);
+    EXPECT_EQ(etukateenSoluksi({QString(), true}), QString());
+}
