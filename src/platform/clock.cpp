@@ -1,7 +1,5 @@
 #include "clock.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <ctime>
 
@@ -61,12 +59,10 @@ qint64 elapsedMs()
     if (const auto &fn = elapsedSource()) {
         return fn();
     }
-    static const QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
+    // QElapsedTimer counts on CLOCK_MONOTONIC, which stands still while the computer sleeps.
+    timespec hetki {};
+    ::clock_gettime(CLOCK_BOOTTIME, &hetki);
+    return qint64(hetki.tv_sec) * 1000 + hetki.tv_nsec / 1'000'000;
 }
 
 void setElapsed(std::function<qint64()> fn)

@@ -31,8 +31,10 @@ struct LocalTime {
 // Replaces the clock; an empty function restores the system clock.
 void setNow(std::function<QDateTime()> source);
 
-// Milliseconds on a steady clock from an arbitrary start: only differences mean anything. It does
-// not move when the wall clock is set or daylight saving time changes, so it times running watches.
+// Milliseconds on a steady clock since the computer started, the time it slept in suspend
+// included (CLOCK_BOOTTIME): only differences mean anything. It does not move when the wall clock
+// is set or daylight saving time changes, and it runs on while the lid is closed, so it times
+// running watches and countdowns: a step running when the computer sleeps ends at its time.
 [[nodiscard]] qint64 elapsedMs();
 
 // Replaces the steady clock; an empty function restores the system's.

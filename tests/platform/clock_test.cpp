@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <ctime>
+
 using namespace platform;
 
 TEST(Clock, SteadyClockGoesOnWithoutTheWallClock)
@@ -13,6 +15,25 @@ TEST(Clock, SteadyClockGoesOnWithoutTheWallClock)
     const qint64 before = clock::elapsedMs();
     QThread::msleep(20);
     EXPECT_GE(clock::elapsedMs() - before, 15);
+}
+
+// The steady clock is the one that runs on while the computer sleeps, as a countdown started
+// before the lid was closed needs it: its reading lies between two readings of that clock.
+TEST(Clock, SteadyClockRunsOnThroughSuspend)
+{
+    const auto kaynnistyksesta = [] {
+        timespec hetki {};
+        ::clock_gettime(CLOCK_BOOTTIME, &hetki);
+        return qint64(hetki.tv_sec) * 1000 + hetki.tv_nsec / 1'000'000;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const qint64 ennen = kaynnistyksesta();
+        const qint64 lukema = clock::elapsedMs();
+        const qint64 jalkeen = kaynnistyksesta();
+        EXPECT_GE(lukema, ennen);
+        EXPECT_LE(lukema, jalkeen);
+        QThread::msleep(5);
+    }
 }
 
 // A test clock lets time pass on both clocks, while setting the wall clock leaves the steady one.
