@@ -72,7 +72,7 @@ protected:
     {
         QPainter p(this);
         Piirtoalusta g(p);
-        kellopiirto::piirraKello(g, width(), height(), m_ikkuna.kuvat(), m_ikkuna.ulkoasu(), platform::Date::now());
+        kellopiirto::piirraKello(g, width(), height(), m_ikkuna.kuvat(), m_ikkuna.ulkoasu(), m_ikkuna.piirtohetki());
     }
 
 private:
@@ -87,6 +87,9 @@ KelloWindow::KelloWindow(App &app, QWidget *parent)
 {
     nappaimet = [] {
         return QGuiApplication::queryKeyboardModifiers();
+    };
+    leikataanMuotoon = [] {
+        return QGuiApplication::platformName() == u"xcb"_s;
     };
     setObjectName(u"KelloWindow"_s);
     setWindowTitle(u"Orvelian kello"_s);
@@ -124,7 +127,7 @@ KelloWindow::KelloWindow(App &app, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, Canvas1, qOverload<>(&QWidget::update));
+    connect(Timer1, &QTimer::timeout, this, &KelloWindow::Timer1_Action);
     Timer1->start();
 }
 
@@ -149,10 +152,7 @@ void KelloWindow::PaivitaSaadot()
     m_kuvat.minuutti = kuvaTaulusta(m_app.KelloMinViisari, m_app.KelloviisariValinta);
     m_kuvat.tunti = kuvaTaulusta(m_app.KelloTunViisari, m_app.KelloviisariValinta);
     m_kuvat.nuppi = m_app.KelloviisariValinta == 0 ? QColor(0x19, 0x19, 0x19) : QColor(0x6E, 0x6F, 0x6E);
-    paivitaMaski();
-    if (Canvas1) {
-        Canvas1->update();
-    }
+    piirraUudelleen();
 }
 
 void KelloWindow::SaadaKoko(int koko)
@@ -181,7 +181,7 @@ void KelloWindow::asetaNelio(const QRect &rect)
 void KelloWindow::resized()
 {
     if (m_asetetaan || isFullScreen()) {
-        paivitaMaski();
+        piirraUudelleen();
         return;
     }
     const QRect nyt = geometry();
@@ -189,28 +189,37 @@ void KelloWindow::resized()
     if (sallittu != nyt) {
         asetaNelio(sallittu);
     }
-    paivitaMaski();
+    piirraUudelleen();
 }
 
-void KelloWindow::paivitaMaski()
+void KelloWindow::Timer1_Action()
 {
-    // Without a compositor an X11 window cannot be see-through: it is cut to what the clock draws.
-    if (QGuiApplication::platformName() != u"xcb"_s || width() <= 0 || height() <= 0) {
-        return;
+    piirraUudelleen();
+}
+
+void KelloWindow::piirraUudelleen()
+{
+    // The shape follows every paint: the moving hands and, after midnight, the new date line lie
+    // partly outside the shape of the time before.
+    m_piirtohetki = platform::Date::now();
+    if (leikataanMuotoon && leikataanMuotoon() && width() > 0 && height() > 0) {
+        QImage kuva(size(), QImage::Format_ARGB32_Premultiplied);
+        kuva.fill(Qt::transparent);
+        {
+            QPainter p(&kuva);
+            Piirtoalusta g(p);
+            kellopiirto::piirraKello(g, width(), height(), m_kuvat, ulkoasu(), m_piirtohetki);
+        }
+        setMask(QBitmap::fromImage(kuva.createAlphaMask()));
     }
-    QImage kuva(size(), QImage::Format_ARGB32_Premultiplied);
-    kuva.fill(Qt::transparent);
-    {
-        QPainter p(&kuva);
-        Piirtoalusta g(p);
-        kellopiirto::piirraKello(g, width(), height(), m_kuvat, ulkoasu(), platform::Date::now());
+    if (Canvas1) {
+        Canvas1->update();
     }
-    setMask(QBitmap::fromImage(kuva.createAlphaMask()));
 }
 
 void KelloWindow::opened()
 {
-    paivitaMaski();
+    piirraUudelleen();
 }
 
 void KelloWindow::activated()
@@ -313,7 +322,7 @@ void KelloWindow::valikkoValittu(const QString &teksti)
     } else if (teksti == k(u"KelloWindow.kkKellonSaatoIkkuna")) {
         auto *arkki = new KellonValintaIkkuna(m_app, this);
         arkki->SaadaVariSlideritAlkuasentoon();
-        connect(arkki, &QDialog::finished, Canvas1, qOverload<>(&QWidget::update));
+        connect(arkki, &QDialog::finished, this, &KelloWindow::piirraUudelleen);
         arkki->open();
     } else if (teksti == k(u"KelloWindow.kkKellonkokoMaksimi")) {
         SaadaKoko(3);
@@ -325,8 +334,7 @@ void KelloWindow::valikkoValittu(const QString &teksti)
         close();
         return;
     }
-    paivitaMaski();
-    Canvas1->update();
+    piirraUudelleen();
 }
 
 void KelloWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -52,8 +52,20 @@ public:
     }
     [[nodiscard]] kellopiirto::Ulkoasu ulkoasu() const;
 
+    // The moment the clock is drawn for: the time at the last tick or change, the same for the
+    // paint and for the window's shape.
+    [[nodiscard]] const platform::Date &piirtohetki() const
+    {
+        return m_piirtohetki;
+    }
+    // The tick: the clock drawn anew for the time now, its shape with it.
+    void Timer1_Action();
+
     // The keyboard's modifiers as a drag reads them; tests set their own.
     std::function<Qt::KeyboardModifiers()> nappaimet;
+    // Whether the window is cut to the shape of what the clock draws: on X11, where a window
+    // cannot be see-through without a compositor. Tests set their own.
+    std::function<bool()> leikataanMuotoon;
 
 protected:
     void opened() override;
@@ -69,7 +81,8 @@ private:
     [[nodiscard]] bool muutetaanKokoa() const;
     [[nodiscard]] QRect alue() const;
     void asetaNelio(const QRect &rect);
-    void paivitaMaski();
+    // Reads the time once, cuts the window to what the clock then draws and redraws it.
+    void piirraUudelleen();
 
     App &m_app;
     QWidget *Canvas1 = nullptr;
@@ -78,6 +91,7 @@ private:
     bool NaytaKellonPaivays = true;
     bool OlenAktiivinen = false;
     kellopiirto::Kuvat m_kuvat;
+    platform::Date m_piirtohetki;
     QPoint m_viimeksi; // lastx, lasty: global pointer position of the last move step
     QPoint m_koko; // kokoX, kokoY: pointer position in the window at the last resize step
     bool m_asetetaan = false;

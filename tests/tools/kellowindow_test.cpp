@@ -6,6 +6,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
+#include "tools/kellopiirto.h"
 #include "tools/windowkellonaytonsaastaja.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
@@ -14,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBitmap>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -438,6 +440,45 @@ TEST_F(KelloTest, EachHandRunsOutFromTheHub)
         SCOPED_TRACE(testing::Message() << c.name << " of the full-screen clock");
         EXPECT_GE(ulottuma(kuva, QPointF(kokoNaytto.paikka()) + QPointF(200, 200), c.kulma, kuva.pixel(0, 0)), c.osuus * 100);
     }
+}
+
+// Where the window is cut to the clock's shape, the shape is made anew with every paint: after
+// midnight the new date line and the moved hands lie partly outside the shape of the second
+// before, and would be cut there, with the old second hand left standing.
+TEST_F(KelloTest, TheShapeFollowsEveryTickAlsoOverMidnight)
+{
+    viisarit();
+    app.KellonPohjaTauluValinta = 2;
+    app.NaytaNumerotKelloWindowssa = false;
+    app.NaytaPaivaysKelloWindowssa = true;
+    TestClock kello(at(2026, 3, 1, 23, 59, 59));
+    KelloWindow ikkuna(app);
+    ikkuna.leikataanMuotoon = [] {
+        return true;
+    };
+    ikkuna.resize(400, 400);
+    auto *kangas = ikkuna.findChild<QWidget *>(u"Canvas1"_s);
+    ASSERT_TRUE(kangas);
+    // What the clock paints now, as a shape.
+    const auto piirretty = [kangas] {
+        QImage kuva(kangas->size(), QImage::Format_ARGB32_Premultiplied);
+        kuva.fill(Qt::transparent);
+        kangas->render(&kuva, QPoint(), QRegion(), QWidget::DrawChildren);
+        return QRegion(QBitmap::fromImage(kuva.createAlphaMask()));
+    };
+    ikkuna.PaivitaSaadot();
+    EXPECT_EQ(kellopiirto::paivaysRivi(ikkuna.piirtohetki()).left(2), u"Su"_s);
+    const QRegion sunnuntai = ikkuna.mask();
+    EXPECT_TRUE(sunnuntai == piirretty()) << "the shape of Sunday's last second";
+
+    kello.addSecs(1);
+    ikkuna.Timer1_Action();
+    EXPECT_EQ(kellopiirto::paivaysRivi(ikkuna.piirtohetki()).left(2), u"Ma"_s);
+    EXPECT_FALSE(ikkuna.mask() == sunnuntai);
+    EXPECT_TRUE(ikkuna.mask() == piirretty()) << "the shape of what the clock paints now";
+    kello.addSecs(1);
+    ikkuna.Timer1_Action();
+    EXPECT_TRUE(ikkuna.mask() == piirretty()) << "the shape of what the clock paints now";
 }
 
 // Black is the content's: the menu bar above it keeps the desktop's colours, and the clock is
