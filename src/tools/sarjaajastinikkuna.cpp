@@ -122,13 +122,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         if (event->buttons() & Qt::LeftButton) {
-            m_ikkuna->PohjaKangas_MouseDrag(int(event->position().y()), event->modifiers().testFlag(Qt::AltModifier));
+            m_ikkuna->PohjaKangas_MouseDrag(int(event->position().y()), m_ikkuna->nappaimet().testFlag(SarjaAjastinIkkuna::kopioNappain));
         }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {
-            m_ikkuna->PohjaKangas_MouseUp(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+            m_ikkuna->PohjaKangas_MouseUp(m_ikkuna->nappaimet().testFlag(SarjaAjastinIkkuna::kopioNappain));
         }
     }
     void wheelEvent(QWheelEvent *event) override
@@ -165,6 +165,9 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
                   sarjaPaattyi();
               }})
 {
+    nappaimet = [] {
+        return QGuiApplication::queryKeyboardModifiers();
+    };
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setDesignSize(QSize(leveys, ajanesitys::riviKorkeus));

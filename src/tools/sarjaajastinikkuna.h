@@ -120,11 +120,15 @@ public:
     void naytonSulku();
 
     // The base canvas's mouse, in its coordinates: a press, the drag that follows it (a copy
-    // while Alt is held) and its release, which moves or copies the pressed step.
+    // while the copy key is held) and its release, which moves or copies the pressed step.
     void PohjaKangas_MouseDown(int y);
     void PohjaKangas_MouseDrag(int y, bool kopio);
     void PohjaKangas_MouseUp(bool kopio);
     void PohjaKangas_MouseWheel(int deltaY);
+    // The desktop's copy key for a drag, Ctrl: window managers take Alt-drag for moving windows.
+    static constexpr Qt::KeyboardModifier kopioNappain = Qt::ControlModifier;
+    // The keyboard's modifiers as the drag and its release read them; tests set their own.
+    std::function<Qt::KeyboardModifiers()> nappaimet;
 
 Q_SIGNALS:
     // File > New: another window.

@@ -646,6 +646,38 @@ TEST_F(SarjaAjastin, APressOnAStepsBackgroundDragsTheStep)
     EXPECT_EQ(pituudet(w), QStringList({u"2"_s, u"3"_s, u"1"_s}));
 }
 
+// A step is copied by dragging it with the desktop's copy key, Ctrl, held; with Alt, which window
+// managers take for moving the window, or with no key, it is moved.
+TEST_F(SarjaAjastin, ADragWithCtrlCopiesTheStepAndOtherwiseMovesIt)
+{
+    struct Tapaus {
+        const char *nimi;
+        Qt::KeyboardModifiers nappaimet;
+        QStringList tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"Ctrl copies", Qt::ControlModifier, {u"1"_s, u"2"_s, u"3"_s, u"1"_s}},
+        {"Alt moves", Qt::AltModifier, {u"2"_s, u"3"_s, u"1"_s}},
+        {"no key moves", Qt::NoModifier, {u"2"_s, u"3"_s, u"1"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s)});
+        w->nappaimet = [&t] {
+            return t.nappaimet;
+        };
+        QWidget *kangas = w->findChild<QWidget *>(u"PohjaKangas"_s);
+        ASSERT_TRUE(kangas);
+        QTest::mousePress(w->IkkunaLista().first(), Qt::LeftButton, {}, QPoint(52, 25));
+        QTest::mouseMove(kangas, QPoint(52, 110));
+        QTest::mouseMove(kangas, QPoint(52, 130));
+        EXPECT_EQ(w->IkkunaLista()[2]->LisaysMerkkiPaalla, t.nappaimet == Qt::ControlModifier);
+        QTest::mouseRelease(kangas, Qt::LeftButton, {}, QPoint(52, 130));
+        EXPECT_EQ(pituudet(w), t.tulos);
+        w->close();
+    }
+}
+
 // The step list is found as a screen reader finds it, down the window's tree, and reads its
 // steps as the window holds them: after a series is placed, a step is removed and one is named.
 TEST_F(SarjaAjastin, TheStepListReadsTheStepsItShows)
