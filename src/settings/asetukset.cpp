@@ -800,6 +800,8 @@ void asetukset::activated()
     avattukokonaan = true;
     // They stay hidden until another window shows them.
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+    // The arrow keys turn the pages while no control holds the focus.
+    holdFocusInWindow();
 }
 
 void asetukset::EnableMenuItems()

@@ -14,7 +14,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -620,9 +620,7 @@ QPixmap aikalaskuriikkuna::kasvot(Tila tila) const
 // The hidden command buttons, which only code presses.
 void aikalaskuriikkuna::painike_Action(int i)
 {
-    if (QWidget *kohde = QApplication::focusWidget()) {
-        kohde->clearFocus();
-    }
+    holdFocusInWindow();
     const qint64 nyt = platform::clock::elapsedMs();
     switch (i) {
     case 0:
@@ -658,9 +656,7 @@ void aikalaskuriikkuna::painike_Action(int i)
 // setting says; the picture buttons' mode switch does the rest itself.
 void aikalaskuriikkuna::kellotyyppi_Action(bool munakello)
 {
-    if (QWidget *kohde = QApplication::focusWidget()) {
-        kohde->clearFocus();
-    }
+    holdFocusInWindow();
     kellotyyppi = munakello;
     kellotyyppiTeksti = text::t(munakello ? u"globaalitTermit.Munakello" : u"globaalitTermit.Ajanotto");
     asetaKorkeus(munakello ? korkeaMuoto : matalaMuoto);

@@ -9,7 +9,6 @@
 #include "tools/numeronaytot.h"
 #include "ui/pictures.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,10 +102,8 @@ void aikalaskuriikkuna::painikekangas_MouseDown(int i)
 
 void aikalaskuriikkuna::painikekangas_MouseUp(int i)
 {
-    // A name or set time being edited finishes first.
-    if (QWidget *kohde = QApplication::focusWidget()) {
-        kohde->clearFocus();
-    }
+    // A name or set time being edited finishes first, and no field takes the focus back.
+    holdFocusInWindow();
     switch (i) {
     case 0:
         nollaa();

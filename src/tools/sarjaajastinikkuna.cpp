@@ -368,6 +368,10 @@ void SarjaAjastinIkkuna::poistaAskel(TapahtumaKohde *askel)
     }
     m_rullaus->setValue(0);
     askel->OllaanSulkemassa = true;
+    // A field of the step that goes would hand the focus on to the next step's field.
+    if (QWidget *fokus = QApplication::focusWidget(); fokus && askel->isAncestorOf(fokus)) {
+        holdFocusInWindow();
+    }
     askel->hide();
     m_askeleet.removeAt(i);
     askel->deleteLater();
@@ -569,9 +573,7 @@ void SarjaAjastinIkkuna::dropEvent(QDropEvent *event)
 
 void SarjaAjastinIkkuna::mousePressEvent(QMouseEvent *event)
 {
-    if (QWidget *fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus)) {
-        fokus->clearFocus();
-    }
+    holdFocusInWindow();
     platform::Window::mousePressEvent(event);
 }
 

@@ -14,7 +14,6 @@
 #include "tools/tapahtumakohde.h"
 #include "ui/pictures.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -128,9 +127,7 @@ void SarjaAjastinIkkuna::synkronoiAjo()
 
 void SarjaAjastinIkkuna::kaynnistaSarja(int alkaen)
 {
-    if (QWidget *fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus)) {
-        fokus->clearFocus();
-    }
+    holdFocusInWindow();
     if (m_ajo.kaynnissa()) {
         return;
     }
@@ -186,6 +183,8 @@ void SarjaAjastinIkkuna::alkoi(int i)
     if (!askel) {
         return;
     }
+    // Each step starts with no field holding the focus, so that an edit in a duration ends.
+    holdFocusInWindow();
     AjanEsitysCanvasLuokka *n = askel->naytto();
     n->KuluvatSekunnit = 0;
     n->Piirretaanko = true;

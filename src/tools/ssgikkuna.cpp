@@ -266,10 +266,8 @@ bool SSGikkuna::eventFilter(QObject *watched, QEvent *event)
 
 void SSGikkuna::PushButton1_Action()
 {
-    // A field still being edited is corrected first.
-    if (QWidget *kohdistus = focusWidget()) {
-        kohdistus->clearFocus();
-    }
+    // A field still being edited is corrected first, and no field takes the focus back.
+    holdFocusInWindow();
     const qint64 n = std::max<qint64>(1, luku(sanojenaMaara));
     QString lisays;
     for (qint64 i = 0; i < n; ++i) {

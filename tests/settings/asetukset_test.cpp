@@ -9,6 +9,7 @@
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/varikangas.h"
+#include "common/activation.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
@@ -264,6 +265,24 @@ TEST_F(Asetukset, ArrowKeysStepThroughThePagesAndTheRightArrowStopsAtTheTransfer
     nappain(Qt::Key_Down);
     EXPECT_EQ(w.sivu(), 0);
     EXPECT_EQ(app.asetuksetSivu, 0);
+}
+
+// The window takes the keyboard focus itself at every activation, also from a field typed in
+// before the user went elsewhere, so that the arrow keys turn the pages.
+TEST_F(Asetukset, EachActivationLeavesTheFocusToNoControlSoThatTheArrowsTurnThePages)
+{
+    app.asetuksetSivu = 3;
+    asetukset &w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    auto *kesto = ohjain<QLineEdit>(u"aanenKestoKentta");
+    kesto->setFocus();
+    ASSERT_TRUE(kesto->hasFocus());
+    QTest::keyClicks(kesto, u"5"_s);
+    ASSERT_TRUE(testing_support::activateAgain(&w));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(w.sivu(), 4);
 }
 
 TEST_F(Asetukset, StoredValuesThatNameNoControlSelectNothingAndTheWindowOpens)

@@ -1,5 +1,6 @@
 #include "tools/sarjaajastinikkuna.h"
 
+#include "common/activation.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
@@ -674,6 +675,51 @@ TEST_F(SarjaAjastin, ADragWithCtrlCopiesTheStepAndOtherwiseMovesIt)
         EXPECT_EQ(w->IkkunaLista()[2]->LisaysMerkkiPaalla, t.nappaimet == Qt::ControlModifier);
         QTest::mouseRelease(kangas, Qt::LeftButton, {}, QPoint(52, 130));
         EXPECT_EQ(pituudet(w), t.tulos);
+        w->close();
+    }
+}
+
+// A start, each next step, a press beside the steps and the removal of the step being edited end
+// the edit and leave the focus to no step's field, also once the window is in front again: what
+// is typed next goes into no duration.
+TEST_F(SarjaAjastin, NoStepFieldKeepsTheFocusAfterAStartAPressOrARemoval)
+{
+    struct Tapaus {
+        const char *nimi;
+        int muokattava; // the step whose seconds are being typed
+        std::function<void(SarjaAjastinIkkuna *)> tee;
+    };
+    const Tapaus tapaukset[] = {
+        {"start", 1, [](SarjaAjastinIkkuna *w) { w->ToolbarAction(u"SAaloita"_s); }},
+        {"the next step starts", 2,
+            [this](SarjaAjastinIkkuna *w) {
+                w->ToolbarAction(u"SAaloita"_s);
+                w->Timer1_Action();
+                QWidget *kentta = w->IkkunaLista()[2]->findChild<QLineEdit *>(u"Sekunnit"_s);
+                kentta->setFocus();
+                ASSERT_TRUE(kentta->hasFocus());
+                kulu(w, 2);
+                ASSERT_EQ(w->SeuraavaAika(), 2);
+            }},
+        {"a press beside the steps", 1, [](SarjaAjastinIkkuna *w) { QTest::mousePress(w->content(), Qt::LeftButton, {}, QPoint(670, 5)); }},
+        {"the edited step removed", 1,
+            [](SarjaAjastinIkkuna *w) { w->IkkunaLista()[1]->findChild<QPushButton *>(u"BBpoista"_s)->click(); }},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        SarjaAjastinIkkuna *w = ikkuna({askel(u"1"_s), askel(u"5"_s), askel(u"7"_s)});
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto *kentta = w->IkkunaLista()[t.muokattava]->findChild<QLineEdit *>(u"Sekunnit"_s);
+        kentta->setFocus();
+        ASSERT_TRUE(kentta->hasFocus());
+        t.tee(w);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        ASSERT_TRUE(testing_support::activateAgain(w));
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        const QStringList ennen = pituudet(w);
+        QTest::keyClicks(QApplication::focusWidget(), u"9"_s);
+        EXPECT_EQ(pituudet(w), ennen);
         w->close();
     }
 }

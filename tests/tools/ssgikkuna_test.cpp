@@ -1,5 +1,6 @@
 #include "tools/ssgikkuna.h"
 
+#include "common/activation.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
@@ -96,6 +97,28 @@ TEST_F(Salasanageneraattori, FirstUseShowsTheDefaultsAndMakesOnePassword)
     EXPECT_EQ(rivit(w).size(), 6);
     EXPECT_EQ(rivit(w)[0], salasanat[0]);
     w.grab().save(testing_support::outputDir() + u"/salasanageneraattori.png"_s);
+}
+
+// The button ends the edit of a field and leaves the focus to no control, also once the window is
+// in front again: what is typed next lands in no field and not among the passwords.
+TEST_F(Salasanageneraattori, MakingPasswordsLeavesNoControlWithTheFocus)
+{
+    SSGikkuna &w = avaa();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto *maara = ohjain<QLineEdit>(w, u"sanojenaMaara"_s);
+    maara->setFocus();
+    maara->selectAll();
+    QTest::keyClicks(maara, u"0"_s);
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    EXPECT_EQ(maara->text(), u"1"_s) << "the field is corrected as it is left";
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    ASSERT_TRUE(testing_support::activateAgain(&w));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    const QString salasanat = ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->toPlainText();
+    QTest::keyClicks(QApplication::focusWidget(), u"x"_s);
+    EXPECT_EQ(ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->toPlainText(), salasanat);
+    EXPECT_EQ(maara->text(), u"1"_s);
 }
 
 TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLeft)
