@@ -93,6 +93,15 @@ protected:
         return ikkuna->findChild<T *>(asetukset::ohjaimenNimi(nimi, indeksi));
     }
 
+    // Opens the window on a page (0 to 7) and finds a control of it.
+    template<class T>
+    T *ohjainSivulla(int sivu, QStringView nimi, int indeksi = -1)
+    {
+        app.asetuksetSivu = sivu;
+        avaa();
+        return ohjain<T>(nimi, indeksi);
+    }
+
     // Types into a field as a user does, then moves the focus away.
     void kirjoita(QStringView nimi, int indeksi, const QString &teksti)
     {
@@ -1316,9 +1325,7 @@ TEST_F(Asetukset, NumberFieldsLaidOutRightAlignedShowTheirNumbersAtTheRight)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        app.asetuksetSivu = t.sivu;
-        avaa();
-        auto *e = ohjain<QLineEdit>(t.kentta, t.indeksi);
+        auto *e = ohjainSivulla<QLineEdit>(t.sivu, t.kentta, t.indeksi);
         ASSERT_TRUE(e);
         EXPECT_EQ(bool(e->alignment() & Qt::AlignRight), t.oikealle);
         ikkuna.reset();
@@ -1383,9 +1390,7 @@ TEST_F(Asetukset, SlidersStepByTheirOwnAmountsOnTheKeys)
     app.pohjavari = QColor(100, 100, 100);
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        app.asetuksetSivu = t.sivu;
-        avaa();
-        auto *liuku = ohjain<QSlider>(t.liuku, t.indeksi);
+        auto *liuku = ohjainSivulla<QSlider>(t.sivu, t.liuku, t.indeksi);
         ASSERT_TRUE(liuku);
         const int ennen = liuku->value();
         liuku->setFocus();
@@ -1421,9 +1426,7 @@ TEST_F(Asetukset, EachFieldTakesItsOwnNumberOfDigits)
     app.selainNykypaivaanEpaAktiivisena = true;
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        app.asetuksetSivu = t.sivu;
-        avaa();
-        auto *e = ohjain<QLineEdit>(t.kentta, t.indeksi);
+        auto *e = ohjainSivulla<QLineEdit>(t.sivu, t.kentta, t.indeksi);
         ASSERT_TRUE(e);
         e->setFocus();
         e->selectAll();
