@@ -92,6 +92,20 @@ void DockIkoniTimeri::nollaaDockIkoni()
     }
 }
 
+void DockIkoniTimeri::piirraAluksi()
+{
+    if (m_app.naytaPaivaysDockIkonissa) {
+        const platform::Date nyt = platform::Date::now();
+        piirraDockIkoni(nyt.day(), nyt.month(), nyt.dayOfWeek());
+        return;
+    }
+    m_silmaTapahtumia = tapahtumiaTanaan(platform::Date::now());
+    m_silmaKuva = dockikoni::uusiKuva();
+    m_vaiheet = {{0, dockikoni::Silmat::Auki, true}};
+    m_tiksut.start();
+    seuraavaVaihe();
+}
+
 void DockIkoniTimeri::piirraDockIkoniSilmat(int tapa)
 {
     using dockikoni::Silmat;

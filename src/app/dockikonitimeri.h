@@ -51,6 +51,10 @@ public:
     void piirraDockIkoni(int paiva, int kuukausi, int viikonpaiva);
     // Gives the tile the program's own icon and at once draws what the settings now ask for.
     void nollaaDockIkoni();
+    // The tile's first picture, drawn at once: the date page, or the eyes open as the active look
+    // leaves them. The program's own icon, a July day's page, would otherwise stand for today
+    // until the first tick or activation draws.
+    void piirraAluksi();
     // Plays the eyes: 0 the active look (they blink and end open), 1 the inactive look (they
     // close and end half open). Returns at once; the frames follow within a quarter of a second.
     // A new animation replaces one that is still running.

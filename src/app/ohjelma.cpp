@@ -670,8 +670,10 @@ QString Ohjelma::vaiheDockajastin()
     };
     DockIkoniAjastin = new DockIkoniTimeri(a, *m_tarjotin, std::move(lahteet), this);
     DockIkoniAjastin->start();
-    // The program's icon until the first picture is drawn, in the tray and on the windows.
+    // The program's icon where no picture can be drawn; the first picture comes before the tray
+    // shows, so that the icon's July page never stands for today.
     m_tarjotin->setOwnIcon(dockikoni::ohjelmanKuvake());
+    DockIkoniAjastin->piirraAluksi();
     m_tarjotin->show();
     return {};
 }

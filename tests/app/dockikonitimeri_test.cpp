@@ -75,6 +75,35 @@ TEST(DockIkoniTimeri, ActiveEyesBlinkAndEndOpen)
     EXPECT_EQ(keskella(tile), qRgb(0, 200, 0));
 }
 
+// The first picture comes at once and still: the date page a tick draws, or the eyes open as the
+// active look leaves them, without a blink.
+TEST(DockIkoniTimeri, TheFirstPictureIsDrawnAtOnce)
+{
+    const Kiinnitys kiinnitys(QDateTime(QDate(2027, 1, 5), QTime(12, 0)));
+    struct Case {
+        const char *name;
+        bool paivays;
+    };
+    const Case cases[] = {{"date page", true}, {"eyes", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        app.naytaPaivaysDockIkonissa = c.paivays;
+        platform::Tray tile;
+        DockIkoniTimeri timeri(app, tile, {.kuva = tasainen});
+        timeri.piirraAluksi();
+        ASSERT_FALSE(tile.picture().isNull());
+        EXPECT_FALSE(timeri.silmatLiikkuvat());
+        const QImage alussa = tile.picture();
+        if (c.paivays) {
+            timeri.Event_Action();
+            EXPECT_EQ(tile.picture(), alussa);
+        } else {
+            EXPECT_EQ(keskella(tile), qRgb(0, 200, 0));
+        }
+    }
+}
+
 TEST(DockIkoniTimeri, InactiveEyesCloseAndEndHalfOpen)
 {
     App app;

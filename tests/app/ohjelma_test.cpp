@@ -1308,6 +1308,22 @@ TEST(Ohjelma, ActivationFollowsTheProgramAndDrawsTheEyes)
     EXPECT_FALSE(ohjelma.DockIkoniAjastin->silmatLiikkuvat());
 }
 
+// From the start the tray shows today's date page, not the program's own icon with its July day.
+TEST(Ohjelma, TheTrayShowsTodaysPageFromTheStart)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2027, 1, 5), QTime(10, 0)));
+    kirjoita(platform::folders::preferencesFile(u"Orvelia7Pref"_s), u"Orvelia7Pref,1</tqvOrveliaPref>paivaDockIkonissa,1"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    ASSERT_TRUE(ohjelma.app().naytaPaivaysDockIkonissa);
+    const QImage alussa = ohjelma.tarjotin().picture();
+    ASSERT_FALSE(alussa.isNull());
+    ohjelma.DockIkoniAjastin->Event_Action();
+    EXPECT_EQ(ohjelma.tarjotin().picture(), alussa);
+}
+
 TEST(Ohjelma, TrayShowsTheDatePageWithTheFixedHolidays)
 {
     Ymparisto ymparisto;
