@@ -636,6 +636,23 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
     EXPECT_EQ(paiva.count(), 2);
 }
 
+// A day whose only entry is a recurring day brings the day-events window up too, which shows it;
+// a day with nothing still opens none.
+TEST_F(SkaalautuvaKalenteriCanvasTest, ADayWithOnlyARecurringDayBringsUpTheDayEventsWindow)
+{
+    auto k = kangas(QSize(800, 400), 2026, 4);
+    paivyrina(*k);
+    k->lahteet.merkkiPaivat = [](int kk, int pv) {
+        return kk == 4 && pv == 10 ? u"0410\tVillen synttärit"_s : QString();
+    };
+    k->LaskePaivaMatriisi();
+    QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty);
+    k->Event_MouseUp(450, 3 * 50 + 10); // Thursday 9 April: nothing
+    k->Event_MouseUp(550, 3 * 50 + 10); // Friday 10 April: the recurring day
+    ASSERT_EQ(paiva.count(), 1);
+    EXPECT_EQ(paiva[0][0].toString(), u"10.4.2026"_s);
+}
+
 TEST_F(SkaalautuvaKalenteriCanvasTest, WeekNumberClicksAcrossYearEnds)
 {
     struct Case {
