@@ -10,6 +10,11 @@
 //   in 2000; later additions and moves from the almanac's published revisions where known.
 // The official list is maintained by the University of Helsinki Almanac Office, which claims
 //   rights in it.
+// The 2025 additions, 27 names (14 girls' and 13 boys'; none removed or moved): University of
+//   Helsinki, news "Nya namn i almanackan 2025" (helsinki.fi/sv/nyheter/kultur/nya-namn-i-almanackan-2025),
+//   and the name list of the revision in Språkbruk, "År 2025 bjuder på nya namnsdagar från vardag
+//   och saga" (sprakbruk.fi). Every one of them is here with 2025; in February these are Caspian
+//   (4th, with Mio, My and Ronja, as the news says) and Matteo (24th).
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
