@@ -692,8 +692,8 @@ void ToDoWindow::activated()
 {
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
     if (!avattukokonaan) {
-        // The window keeps the focus itself: with none, the activation would hand it to the table.
-        setFocus(Qt::ActiveWindowFocusReason);
+        // With none, the activation would hand the focus to the table.
+        holdFocusInWindow();
     }
     avattukokonaan = true;
     SmartSplitter1->behave();

@@ -1,6 +1,8 @@
 #include "notes/todowindow.h"
 
+#include "common/activation.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -12,7 +14,6 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
-#include "platform/window.h"
 #include "state/app.h"
 #include "state/tehtavalista.h"
 #include "ui/menubar12.h"
@@ -330,6 +331,38 @@ TEST_F(Tehtavaikkuna, NoControlHasTheFocusWhenTheWindowIsFirstShown)
     // Tab then starts at the table.
     QTest::keyClick(ikkuna, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), taulukko());
+}
+
+// Nor does one take it later while the user has chosen none: when the window is active again,
+// after the buttons above the table, or after the list is read again.
+TEST_F(Tehtavaikkuna, NoControlTakesTheFocusLaterWhileTheUserChoseNone)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    ikkuna->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+    struct Vaihe {
+        const char *nimi;
+        std::function<void()> tee;
+    };
+    const Vaihe vaiheet[] = {
+        {"active again", [this] { ASSERT_TRUE(testing_support::activateAgain(ikkuna)); }},
+        {"the done toggle", [this] { ohjain<QToolButton>(u"BtnEiValmiita"_s)->click(); }},
+        {"clear", [this] { ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click(); }},
+        {"revert", [this] { ikkuna->palaaTallennettuun(); }},
+        {"the groups switched", [this] {
+             app.naytaTehtavaListanKohteet = {false, false, true, true};
+             ikkuna->piilotaKentat();
+         }},
+        {"active again at the end", [this] { ASSERT_TRUE(testing_support::activateAgain(ikkuna)); }},
+    };
+    for (const Vaihe &v : vaiheet) {
+        SCOPED_TRACE(v.nimi);
+        v.tee();
+        QCoreApplication::processEvents();
+        const QWidget *fokus = QApplication::focusWidget();
+        EXPECT_TRUE(fokus == nullptr || fokus == ikkuna) << fokus->objectName().toStdString();
+    }
 }
 
 // The captions above the row of fields, the hour and minute ones right-aligned, read on one line.
@@ -1075,12 +1108,7 @@ TEST_F(Tehtavaikkuna, OpensAtItsStoredPlaceAndSizeAndRemembersMoves)
 // The window reopens as wide as it was left, with its left edge where it was.
 TEST_F(Tehtavaikkuna, ReopensAtTheWidthItWasLeft)
 {
-    platform::setScreenAreasSource([] {
-        return QList<QRect> {QRect(0, 0, 1600, 1000)};
-    });
-    const auto palauta = qScopeGuard([] {
-        platform::setScreenAreasSource({});
-    });
+    const testing_support::ScreenAreas ruutu({QRect(0, 0, 1600, 1000)});
     kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 20, 9, 30, 0))});
     app.naytaTehtavaListanKohteet = {true, true, true, true};
     // A task column the user widened earlier: the columns want more than a window 800 wide has.
