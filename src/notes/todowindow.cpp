@@ -790,8 +790,7 @@ bool ToDoWindow::kirjoitaTiedostoon()
     if (mToDoFile == platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi())) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
-    yhdistaTiedostonMuutokset();
-    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
+    const tehtavalista::Tallennus tallennus = kirjoitaYhdistaen();
     if (!tallennus.onnistui) {
         return false;
     }
@@ -823,19 +822,13 @@ void ToDoWindow::palaaTallennettuun()
     setWindowModified(false);
 }
 
-void ToDoWindow::yhdistaTiedostonMuutokset()
+tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
 {
-    // A file gone or damaged since tells nothing of other writers: the window's list stands.
-    if (!QFileInfo::exists(mToDoFile)) {
-        return;
-    }
-    const tehtavalista::Luku nyt = tehtavalista::lueTiedosto(mToDoFile);
-    if (!nyt.onnistui()) {
-        return;
-    }
-    QList<ToDoItem> yhdistetty = tehtavalista::yhdistaMuutokset(m_pohja, mItems, nyt.tehtavat);
+    // What another program wrote into the file since the window read or wrote it is merged in.
+    QList<ToDoItem> yhdistetty = mItems;
+    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(mToDoFile, yhdistetty, m_pohja);
     if (yhdistetty == mItems) {
-        return;
+        return tallennus;
     }
     const QTreeWidgetItem *valittu = valittuRivi();
     const QString valitunId = valittu ? valittu->text(0) : QString();
@@ -847,6 +840,7 @@ void ToDoWindow::yhdistaTiedostonMuutokset()
             TehtavaLista->setCurrentItem(osumat.first());
         }
     }
+    return tallennus;
 }
 
 void ToDoWindow::viePaivittaistapahtumiinTehtavalistalta()
@@ -881,8 +875,7 @@ bool ToDoWindow::FileSave()
     if (mToDoFile.isEmpty()) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
-    yhdistaTiedostonMuutokset();
-    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoita(mToDoFile, mItems);
+    const tehtavalista::Tallennus tallennus = kirjoitaYhdistaen();
     if (!tallennus.onnistui) {
         platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
         return true;

@@ -124,8 +124,8 @@ private:
 
     void LoadToDoList();
     void tyhjennaJaTayta();
-    // Takes into mItems what was written into the file since the list read it, before a save.
-    void yhdistaTiedostonMuutokset();
+    // Writes the file, taking into mItems what was written into it since the list read it.
+    tehtavalista::Tallennus kirjoitaYhdistaen();
     void lajitteleTallennettuun();
     void rakennaPopUpit();
     void teekiirelista();

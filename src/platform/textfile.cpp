@@ -78,19 +78,49 @@ Stamp stampOf(const struct stat &info)
     };
 }
 
-bool writeNow(const QString &path, const QByteArray &bytes, Stamp *written = nullptr)
+std::mutex beforeLastLookLock;
+std::function<void(const QString &)> beforeLastLook;
+
+// Whether the file at the path is still the one of `over`, looked at right before it is replaced.
+bool stillAsSeen(const QString &path, const std::optional<Stamp> &over)
+{
+    if (!over) {
+        return true;
+    }
+    {
+        const std::lock_guard held(beforeLastLookLock);
+        if (beforeLastLook) {
+            beforeLastLook(path);
+        }
+    }
+    return stamp(path) == *over;
+}
+
+Outcome writeNow(const QString &path, const QByteArray &bytes, Stamp *written = nullptr, const std::optional<Stamp> &over = std::nullopt)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcTextFile) << "cannot open for writing:" << path << file.errorString();
-        return false;
+        return Outcome::Failed;
     }
     // Flushed first: Qt 6.4's commit() misses a failure of the bytes its write buffer still
     // holds and puts the short file in the old one's place.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcTextFile) << "write failed:" << path << file.errorString();
         file.cancelWriting();
-        return false;
+        return Outcome::Failed;
+    }
+    // Synced before the last look, so that the rename commit() makes right after it is all that
+    // stands between the look and the new file: a large file takes its time on the disk.
+    if (over && ::fsync(file.handle()) != 0) {
+        qCWarning(lcTextFile) << "sync failed:" << path << std::strerror(errno);
+        file.cancelWriting();
+        return Outcome::Failed;
+    }
+    if (!stillAsSeen(path, over)) {
+        qCInfo(lcTextFile) << "changed by another program while it was written; left as it is:" << path;
+        file.cancelWriting();
+        return Outcome::Skipped;
     }
     // Taken from the new file before it takes the old one's place: a rename keeps its inode,
     // size and time, and no other program's write can come between.
@@ -99,12 +129,30 @@ bool writeNow(const QString &path, const QByteArray &bytes, Stamp *written = nul
     const bool stamped = written && ::fstat(file.handle(), &info) == 0;
     if (!file.commit()) {
         qCWarning(lcTextFile) << "commit failed:" << path << file.errorString();
-        return false;
+        return Outcome::Failed;
     }
     if (written) {
         *written = stamped ? stampOf(info) : stamp(path);
     }
-    return true;
+    return Outcome::Written;
+}
+
+Outcome replaceNow(const QString &path, const Replacement &replacement, Stamp *written)
+{
+    if (!replacement.remove) {
+        return writeNow(path, replacement.bytes, written, replacement.over);
+    }
+    if (!stillAsSeen(path, replacement.over)) {
+        return Outcome::Skipped;
+    }
+    if (written) {
+        *written = Stamp();
+    }
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        qCWarning(lcTextFile) << "cannot remove:" << path << std::strerror(errno);
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
 }
 
 // The one thread that writes files in the background, started by the first such write. It
@@ -124,11 +172,11 @@ public:
         }
     }
 
-    void add(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &)> done)
+    void add(const QString &path, std::function<std::optional<Replacement>()> replacement, std::function<void(Outcome, const Stamp &)> done)
     {
         {
             const std::lock_guard held(m_lock);
-            Job job {path, std::move(bytes), {}};
+            Job job {path, std::move(replacement), {}};
             const auto earlier = std::find_if(m_line.begin(), m_line.end(), [&path](const Job &j) {
                 return j.path == path;
             });
@@ -171,7 +219,7 @@ public:
 private:
     struct Job {
         QString path;
-        std::function<std::optional<QByteArray>()> bytes;
+        std::function<std::optional<Replacement>()> replacement;
         // Those of the writes it took the place of first.
         std::vector<std::function<void(Outcome, const Stamp &)>> done;
     };
@@ -192,8 +240,8 @@ private:
             held.unlock();
             Stamp written;
             Outcome outcome = Outcome::Skipped;
-            if (const std::optional<QByteArray> bytes = job.bytes()) {
-                outcome = writeNow(job.path, *bytes, &written) ? Outcome::Written : Outcome::Failed;
+            if (const std::optional<Replacement> replacement = job.replacement()) {
+                outcome = replaceNow(job.path, *replacement, &written);
             }
             for (const auto &done : job.done) {
                 done(outcome, written);
@@ -231,12 +279,17 @@ void writeBytesInBackground(const QString &path, std::function<QByteArray()> byt
             done(o == Outcome::Written);
         };
     }
-    backgroundWriter().add(path, std::move(bytes), std::move(outcome));
+    backgroundWriter().add(
+        path,
+        [bytes = std::move(bytes)] {
+            return std::optional(Replacement {.bytes = bytes()});
+        },
+        std::move(outcome));
 }
 
-void replaceInBackground(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &written)> done)
+void replaceInBackground(const QString &path, std::function<std::optional<Replacement>()> replacement, std::function<void(Outcome, const Stamp &written)> done)
 {
-    backgroundWriter().add(path, std::move(bytes), std::move(done));
+    backgroundWriter().add(path, std::move(replacement), std::move(done));
 }
 
 void waitForBackgroundWrites()
@@ -384,7 +437,35 @@ std::optional<QString> read(const QString &path)
 bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written)
 {
     backgroundWriter().waitFor(path);
-    return writeNow(path, bytes, written);
+    return writeNow(path, bytes, written) == Outcome::Written;
+}
+
+Outcome replace(const QString &path, const Replacement &replacement, Stamp *written)
+{
+    backgroundWriter().waitFor(path);
+    return replaceNow(path, replacement, written);
+}
+
+Outcome replaceMerging(const QString &path, const std::function<std::optional<Replacement>()> &merged, Stamp *written)
+{
+    for (int tries = 0; tries < replaceTries; ++tries) {
+        const std::optional<Replacement> replacement = merged();
+        if (!replacement) {
+            return Outcome::Failed;
+        }
+        const Outcome outcome = replace(path, *replacement, written);
+        if (outcome != Outcome::Skipped) {
+            return outcome;
+        }
+    }
+    qCWarning(lcTextFile) << "changed by another program at every try; not written:" << path;
+    return Outcome::Skipped;
+}
+
+void setBeforeLastLook(std::function<void(const QString &path)> hook)
+{
+    const std::lock_guard held(beforeLastLookLock);
+    beforeLastLook = std::move(hook);
 }
 
 bool write(const QString &path, const QString &text)

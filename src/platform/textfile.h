@@ -45,6 +45,43 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 [[nodiscard]] bool write(const QString &path, const QString &text);
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written = nullptr);
 
+// How a replace of a file went: written; failed, the old file left as it was; or skipped, the
+// file being no longer the one the writer last read or wrote, and left as the other program made it.
+enum class Outcome { Written, Failed, Skipped };
+
+// What a writer puts in a file's place: its bytes, or with `remove` no file at all (a missing file
+// is then no failure), and the stamp the file must still have when the new one takes its place
+// (none: whatever stands there is replaced).
+struct Replacement {
+    QByteArray bytes;
+    std::optional<Stamp> over;
+    bool remove = false;
+};
+
+// Replaces the file as writeBytes does, or removes it, unless its stamp is no longer
+// `replacement.over`: the stamp is looked at last right before the new file takes the old one's
+// place, once the new bytes are written and synced, so that no change another program made
+// before that moment is written over (Skipped). With `written`, the stamp of the file made (the
+// empty stamp for one removed).
+[[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
+
+// How many times a writer that merges reads the file again, merges and writes again when the last
+// look finds it changed, before it gives up and tells that the change could not be written.
+inline constexpr int replaceTries = 4;
+
+// A writer that merges another program's changes into its own writes a file through this:
+// `merged` reads the file again when its stamp is no longer the one last read or written, merges
+// it into the writer's own state, and gives what to write with the stamp of the file it holds the
+// changes of; none when the file cannot be read, and then nothing is written (Failed). It is
+// called again each time the last look finds the file changed, up to replaceTries times; Skipped
+// when the file was still changing after that, and left as the other made it.
+[[nodiscard]] Outcome replaceMerging(const QString &path, const std::function<std::optional<Replacement>()> &merged, Stamp *written = nullptr);
+
+// For tests: called on the writing thread with the path of every replace that has an `over`
+// stamp, after its new bytes are synced and right before the last look at the stamp, where
+// another program's write can come. None by default; set only while no write runs.
+void setBeforeLastLook(std::function<void(const QString &path)> hook);
+
 // Writes as writeBytes does, on a thread of its own, so that the caller need not wait for the
 // disk. Writes run one at a time in the order asked; a write asked while an earlier one of the
 // same file still waits to start takes its place at the end of the line, so the file never gets
@@ -54,11 +91,10 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 //
 // read(), readBytes(), write() and writeBytes() of a path first wait for its writes asked here.
 void writeBytesInBackground(const QString &path, std::function<QByteArray()> bytes, std::function<void(bool written)> done = {});
-// The same, and `bytes` may give none: nothing is then written (Skipped), so that a writer that
-// finds the file changed by another program right before it is written can leave it as it is.
-// `done` gets the stamp of the file made.
-enum class Outcome { Written, Failed, Skipped };
-void replaceInBackground(const QString &path, std::function<std::optional<QByteArray>()> bytes, std::function<void(Outcome, const Stamp &written)> done);
+// The same as replace() does it: `replacement` makes what to write on the writing thread, and may
+// give none, so that a writer that finds the file changed by another program before it builds the
+// bytes leaves it as it is (Skipped). `done` gets the stamp of the file made.
+void replaceInBackground(const QString &path, std::function<std::optional<Replacement>()> replacement, std::function<void(Outcome, const Stamp &written)> done);
 // Waits until every write asked so far (from any thread) has ended; or only those of a path.
 void waitForBackgroundWrites();
 void waitForBackgroundWrites(const QString &path);

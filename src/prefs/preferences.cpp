@@ -314,32 +314,41 @@ bool talletapreferenssit(App &app)
         return true;
     }
     const QString polku = platform::folders::preferencesFile(preferenssimoduli::tiedostonNimi.toString());
-    // Another program's file since start-up: read again, so that nothing it wrote is lost.
-    std::optional<QList<QByteArray>> nyt;
-    if (app.preferenssienPohja) {
-        const platform::textfile::Stamp leima = platform::textfile::stamp(polku);
-        if (leima != app.preferenssienPohja->leima && leima.exists()) {
-            const std::optional<QByteArray> bytes = platform::textfile::readBytes(polku);
-            if (!bytes) {
-                qCWarning(lcPrefs) << "the preferences were changed by another program and cannot be read; not overwriting" << polku;
-                return false;
-            }
-            const QString text = QString::fromUtf8(*bytes);
-            // Only the current form has records to merge; any other is written over as at start-up.
-            if (text.startsWith(versioMerkki, Qt::CaseInsensitive) || text.contains(tietueMerkki)) {
-                qCInfo(lcPrefs) << "took in the changes another program made to the preferences";
-                nyt = tietueet(*bytes);
-            }
-        }
-    }
-    const QByteArray bytes = preferenssitavut(app, nyt);
+    QByteArray tavut;
     platform::textfile::Stamp kirjoitettu;
-    if (!preferenssimoduli::keraaPrefTiedot(bytes, &kirjoitettu)) {
+    // Another program's file since start-up is read again, so that nothing it wrote is lost, up to
+    // the moment the new file takes the old one's place.
+    const platform::textfile::Outcome tulos = preferenssimoduli::keraaPrefTiedot(
+        [&]() -> std::optional<platform::textfile::Replacement> {
+            if (!app.preferenssienPohja) {
+                tavut = preferenssitavut(app, std::nullopt);
+                return platform::textfile::Replacement {.bytes = tavut};
+            }
+            std::optional<QList<QByteArray>> nyt;
+            platform::textfile::Stamp leima = platform::textfile::stamp(polku);
+            if (leima != app.preferenssienPohja->leima && leima.exists()) {
+                const std::optional<QByteArray> bytes = platform::textfile::readBytes(polku, &leima);
+                if (!bytes) {
+                    qCWarning(lcPrefs) << "the preferences were changed by another program and cannot be read; not overwriting" << polku;
+                    return std::nullopt;
+                }
+                const QString text = QString::fromUtf8(*bytes);
+                // Only the current form has records to merge; any other is written over as at start-up.
+                if (text.startsWith(versioMerkki, Qt::CaseInsensitive) || text.contains(tietueMerkki)) {
+                    qCInfo(lcPrefs) << "took in the changes another program made to the preferences";
+                    nyt = tietueet(*bytes);
+                }
+            }
+            tavut = preferenssitavut(app, nyt);
+            return platform::textfile::Replacement {.bytes = tavut, .over = leima};
+        },
+        &kirjoitettu);
+    if (tulos != platform::textfile::Outcome::Written) {
         qCWarning(lcPrefs) << "cannot write the preferences";
         return false;
     }
     if (app.preferenssienPohja) {
-        app.preferenssienPohja = Pohja {.tietueet = tietueet(bytes), .leima = kirjoitettu, .omat = omatTietueet(app)};
+        app.preferenssienPohja = Pohja {.tietueet = tietueet(tavut), .leima = kirjoitettu, .omat = omatTietueet(app)};
     }
     return true;
 }

@@ -48,9 +48,9 @@ bool keraaPrefTiedot(const QString &text)
     return pref_tallenna_mac_preferenssit(text);
 }
 
-bool keraaPrefTiedot(const QByteArray &bytes, platform::textfile::Stamp *leima)
+platform::textfile::Outcome keraaPrefTiedot(const std::function<std::optional<platform::textfile::Replacement>()> &yhdistetty, platform::textfile::Stamp *leima)
 {
-    return platform::textfile::writeBytes(platform::folders::preferencesFile(tiedostonNimi.toString()), bytes, leima);
+    return platform::textfile::replaceMerging(platform::folders::preferencesFile(tiedostonNimi.toString()), yhdistetty, leima);
 }
 
 } // namespace preferenssimoduli

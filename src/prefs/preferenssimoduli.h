@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The preferences file on disk: "Orvelia7Pref" in the preferences folder, or the older
@@ -25,10 +26,13 @@ inline constexpr QStringView vanhaTiedostonNimi = u"OrveliaPref";
 [[nodiscard]] std::optional<QString> sijoitaPrefTiedot();
 
 // Replaces "Orvelia7Pref" with the text, atomically: on failure the old file stays. False on failure.
-// The bytes are written as they are; with `leima`, the stamp of the file made.
 [[nodiscard]] bool pref_tallenna_mac_preferenssit(const QString &text);
 [[nodiscard]] bool keraaPrefTiedot(const QString &text);
-[[nodiscard]] bool keraaPrefTiedot(const QByteArray &bytes, platform::textfile::Stamp *leima = nullptr);
+// The same with what `yhdistetty` makes of the file as it stands, merged with another program's
+// change up to the moment the new file takes its place (platform::textfile::replaceMerging); with
+// `leima`, the stamp of the file made.
+[[nodiscard]] platform::textfile::Outcome keraaPrefTiedot(
+    const std::function<std::optional<platform::textfile::Replacement>()> &yhdistetty, platform::textfile::Stamp *leima = nullptr);
 
 // The Boolean form that other stores share with the preferences: "1" and "0".
 using prefs::totuusarvo;

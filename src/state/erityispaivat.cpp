@@ -101,39 +101,54 @@ void haeErityisPaivat(App &app)
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista)
 {
     app.erityisPaivat = lisaaTaiPoistaErityispaivaListasta(app.erityisPaivat, paiva, poista);
-    // A file that is there but was not read at start-up is never replaced by this run's list; nor
-    // is one that is not UTF-8, whose other bytes the list does not hold as they are.
-    const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
-    if (QFile::exists(path)) {
-        if (!app.erityisPaivaTiedostoOnOlemassa) {
-            qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
-            afterListChange(app);
-            return false;
-        }
-        platform::textfile::Stamp leima;
-        const std::optional<QByteArray> bytes = platform::textfile::readBytes(path, &leima);
-        if (!bytes || !platform::textfile::decodedUtf8(*bytes).valid) {
-            qCWarning(lcStore) << "the special-day file is not UTF-8 text; not overwriting it";
-            afterListChange(app);
-            return false;
-        }
-        if (app.erityisPaivienLeima && leima != *app.erityisPaivienLeima) {
-            qCInfo(lcStore) << "took in the changes another program made to the special days";
-            app.erityisPaivat = yhdistaTeksti(app.erityisPaivienPohja, app.erityisPaivat, QString::fromUtf8(*bytes));
-        }
-    }
+    const bool kirjoitettu = tallennaErityisPaivat(app);
     afterListChange(app);
-    return tallennaErityisPaivat(app);
+    return kirjoitettu;
 }
 
 bool tallennaErityisPaivat(App &app)
 {
-    platform::textfile::Stamp leima;
-    if (!platform::textfile::writeBytes(platform::folders::preferencesFile(erityisPaivienTiedosto()), app.erityisPaivat.toUtf8(), &leima)) {
+    // A file that is there but was not read at start-up is never replaced by this run's list; nor
+    // is one that is not UTF-8, whose other bytes the list does not hold as they are.
+    const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
+    if (QFile::exists(path) && !app.erityisPaivaTiedostoOnOlemassa) {
+        qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
+        return false;
+    }
+    // What another program wrote, up to the moment the new file takes the old one's place, is
+    // merged in first.
+    platform::textfile::Stamp kirjoitettu;
+    const platform::textfile::Outcome tulos = platform::textfile::replaceMerging(
+        path,
+        [&app, &path]() -> std::optional<platform::textfile::Replacement> {
+            platform::textfile::Stamp leima;
+            const std::optional<QByteArray> bytes = platform::textfile::readBytes(path, &leima);
+            if (!bytes && QFile::exists(path)) {
+                qCWarning(lcStore) << "the special-day file cannot be read; not overwriting it";
+                return std::nullopt;
+            }
+            if (bytes && !platform::textfile::decodedUtf8(*bytes).valid) {
+                qCWarning(lcStore) << "the special-day file is not UTF-8 text; not overwriting it";
+                return std::nullopt;
+            }
+            if (app.erityisPaivienLeima && leima != *app.erityisPaivienLeima) {
+                // Gone meanwhile, it tells nothing of other writers.
+                if (bytes) {
+                    qCInfo(lcStore) << "took in the changes another program made to the special days";
+                    const QString nyt = QString::fromUtf8(*bytes);
+                    app.erityisPaivat = yhdistaTeksti(app.erityisPaivienPohja, app.erityisPaivat, nyt);
+                    app.erityisPaivienPohja = nyt;
+                }
+                app.erityisPaivienLeima = leima;
+            }
+            return platform::textfile::Replacement {.bytes = app.erityisPaivat.toUtf8(), .over = app.erityisPaivienLeima};
+        },
+        &kirjoitettu);
+    if (tulos != platform::textfile::Outcome::Written) {
         return false;
     }
     app.erityisPaivienPohja = app.erityisPaivat;
-    app.erityisPaivienLeima = leima;
+    app.erityisPaivienLeima = kirjoitettu;
     return true;
 }
 

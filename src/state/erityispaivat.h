@@ -42,7 +42,8 @@ void haeErityisPaivat(App &app);
 // (yhdistaTeksti: base as last read or written, the list's now, the file's now).
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista);
 
-// Writes App::erityisPaivat as the whole special-day file, atomically.
+// Writes App::erityisPaivat as the whole special-day file, atomically, merged as
+// LisaaTaiPoistaErityispaiva says. False when the file could not be written.
 bool tallennaErityisPaivat(App &app);
 
 } // namespace store

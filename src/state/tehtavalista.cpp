@@ -253,16 +253,36 @@ QByteArray kirjoitettu(const QList<ToDoItem> &tehtavat)
 
 Tallennus kirjoita(const QString &polku, const QList<ToDoItem> &tehtavat)
 {
+    QList<ToDoItem> omat = tehtavat;
+    return kirjoitaYhdistaen(polku, omat, std::nullopt);
+}
+
+Tallennus kirjoitaYhdistaen(const QString &polku, QList<ToDoItem> &tehtavat, std::optional<QList<ToDoItem>> pohja)
+{
     Tallennus tallennus;
-    if (QFile::exists(polku) && !lueTiedosto(polku).onnistui()) {
-        const QString kopio = vapaaKopionNimi(polku);
-        if (!QFile::copy(polku, kopio)) {
-            qCWarning(lcTehtavalista) << "could not keep the damaged to-do file" << polku;
-            return tallennus;
-        }
-        tallennus.vahingoittunutKopio = kopio;
-    }
-    tallennus.onnistui = platform::textfile::writeBytes(polku, kirjoitettu(tehtavat));
+    const platform::textfile::Outcome tulos = platform::textfile::replaceMerging(
+        polku,
+        [&]() -> std::optional<platform::textfile::Replacement> {
+            platform::textfile::Stamp leima;
+            const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku, &leima);
+            const Luku nyt = tavut ? lue(*tavut) : Luku {.tehtavat = {}, .virhe = u"-"_s};
+            if (nyt.onnistui()) {
+                if (pohja) {
+                    tehtavat = yhdistaMuutokset(*pohja, tehtavat, nyt.tehtavat);
+                    pohja = nyt.tehtavat;
+                }
+            } else if (QFile::exists(polku) && tallennus.vahingoittunutKopio.isEmpty()) {
+                // A file gone or damaged tells nothing of other writers: the tasks stand.
+                const QString kopio = vapaaKopionNimi(polku);
+                if (!QFile::copy(polku, kopio)) {
+                    qCWarning(lcTehtavalista) << "could not keep the damaged to-do file" << polku;
+                    return std::nullopt;
+                }
+                tallennus.vahingoittunutKopio = kopio;
+            }
+            return platform::textfile::Replacement {.bytes = kirjoitettu(tehtavat), .over = leima};
+        });
+    tallennus.onnistui = tulos == platform::textfile::Outcome::Written;
     if (!tallennus.onnistui) {
         qCWarning(lcTehtavalista) << "could not write the to-do file" << polku;
     }

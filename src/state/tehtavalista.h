@@ -77,6 +77,11 @@ struct Tallennus {
 // Writes the file atomically: a failed write keeps the old file. A file there that does not read
 // as a to-do document is first copied beside it, so that nothing the user had is lost unseen.
 [[nodiscard]] Tallennus kirjoita(const QString &polku, const QList<ToDoItem> &tehtavat);
+// Writes as kirjoita does a window's tasks, never over another program's change: with `pohja`,
+// the tasks as the window read or last wrote the file, what another wrote since is merged into
+// `tehtavat` first (yhdistaMuutokset), up to the moment the new file takes the old one's place
+// (platform::textfile::replaceMerging). A file missing or damaged tells nothing of other writers.
+[[nodiscard]] Tallennus kirjoitaYhdistaen(const QString &polku, QList<ToDoItem> &tehtavat, std::optional<QList<ToDoItem>> pohja);
 
 // The largest id, or -1 for no tasks.
 [[nodiscard]] qint64 suurinID(const QList<ToDoItem> &tehtavat);

@@ -112,16 +112,15 @@ bool kirjoita(const QString &polku, const QStringList &tietueet)
     return kirjoitaTavut(polku, tavut);
 }
 
+platform::textfile::Replacement korvaava(const QList<QByteArray> &tietueet)
+{
+    static const QByteArray erotin = tietueErotin.toUtf8();
+    return {.bytes = tietueet.join(erotin), .remove = tietueet.isEmpty()};
+}
+
 bool kirjoitaTavut(const QString &polku, const QList<QByteArray> &tietueet, platform::textfile::Stamp *leima)
 {
-    if (tietueet.isEmpty()) {
-        if (leima) {
-            *leima = platform::textfile::Stamp();
-        }
-        return !QFileInfo::exists(polku) || QFile::remove(polku);
-    }
-    static const QByteArray erotin = tietueErotin.toUtf8();
-    return platform::textfile::writeBytes(polku, tietueet.join(erotin), leima);
+    return platform::textfile::replace(polku, korvaava(tietueet), leima) == platform::textfile::Outcome::Written;
 }
 
 QByteArray tavut(const QString &tietue, const Luettu &luettu)

@@ -97,9 +97,9 @@ template<class Kohde>
     return luku;
 }
 
-// Writes the items and after them the records kept aside, or removes the file when there are none.
+// The records of the items and after them the records kept aside, as they go into the file.
 template<class Kohde>
-[[nodiscard]] bool kirjoitaKohteet(const QString &polku, const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa, platform::textfile::Stamp *leima = nullptr)
+[[nodiscard]] QList<QByteArray> tietueTavut(const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa)
 {
     QList<QByteArray> tietueet;
     tietueet.reserve(kohteet.size() + sivussa.size());
@@ -107,32 +107,56 @@ template<class Kohde>
         tietueet.append(tavut(kohde.PalautaTiedotTallennustaVarten(), kohde.luettu));
     }
     tietueet.append(sivussa);
-    return kirjoitaTavut(polku, tietueet, leima);
+    return tietueet;
+}
+
+// What stands in the file for the records: them joined by the record marker, or no file for none.
+[[nodiscard]] platform::textfile::Replacement korvaava(const QList<QByteArray> &tietueet);
+
+// Writes the items and after them the records kept aside, or removes the file when there are none.
+template<class Kohde>
+[[nodiscard]] bool kirjoitaKohteet(const QString &polku, const QList<Kohde> &kohteet, const QList<QByteArray> &sivussa, platform::textfile::Stamp *leima = nullptr)
+{
+    return kirjoitaTavut(polku, tietueTavut(kohteet, sivussa), leima);
 }
 
 // Writes as kirjoitaKohteet does, never over another program's change: when the file's stamp is no
 // longer that of `pohja` (the file as last read or written; none before the first read), the file
-// is read again first, and its items and kept records are merged into `kohteet` and `sivussa`
+// is read again first, its items and kept records are merged into `kohteet` and `sivussa`
 // (store::yhdistaNumeroidut by ID and store::yhdistaTavut: base `pohja`, the program's, the
-// file's now). A file gone meanwhile tells nothing of other writers. False, writing nothing, when
-// the file changed and cannot be read, or when the write failed; `pohja` then stays.
+// file's now), and what was read becomes `pohja`. The stamp is looked at once more right before
+// the new file takes the old one's place, and a change found then is merged in the same way
+// (platform::textfile::replaceMerging). A file gone meanwhile tells nothing of other writers.
+// False, writing nothing, when the file changed and cannot be read, kept changing, or when the
+// write failed.
 template<class Kohde>
 [[nodiscard]] bool tallennaYhdistaen(const QString &polku, QList<Kohde> &kohteet, QList<QByteArray> &sivussa, std::optional<Kohteet<Kohde>> &pohja)
 {
-    if (pohja && platform::textfile::stamp(polku) != pohja->leima) {
-        Kohteet<Kohde> nyt = lueKohteet<Kohde>(polku);
-        if (!nyt.onnistui) {
-            return false;
-        }
-        if (nyt.leima.exists()) {
-            kohteet = store::yhdistaNumeroidut(pohja->kohteet, kohteet, nyt.kohteet, [](auto &kohde) -> auto & {
-                return kohde.ID;
-            });
-            sivussa = store::yhdistaTavut(pohja->sivussa, sivussa, nyt.sivussa);
-        }
-    }
     platform::textfile::Stamp leima;
-    if (!kirjoitaKohteet(polku, kohteet, sivussa, &leima)) {
+    const platform::textfile::Outcome tulos = platform::textfile::replaceMerging(
+        polku,
+        [&]() -> std::optional<platform::textfile::Replacement> {
+            if (pohja && platform::textfile::stamp(polku) != pohja->leima) {
+                Kohteet<Kohde> nyt = lueKohteet<Kohde>(polku);
+                if (!nyt.onnistui) {
+                    return std::nullopt;
+                }
+                if (nyt.leima.exists()) {
+                    kohteet = store::yhdistaNumeroidut(pohja->kohteet, kohteet, nyt.kohteet, [](auto &kohde) -> auto & {
+                        return kohde.ID;
+                    });
+                    sivussa = store::yhdistaTavut(pohja->sivussa, sivussa, nyt.sivussa);
+                }
+                pohja = std::move(nyt);
+            }
+            platform::textfile::Replacement korvaus = korvaava(tietueTavut(kohteet, sivussa));
+            if (pohja) {
+                korvaus.over = pohja->leima;
+            }
+            return korvaus;
+        },
+        &leima);
+    if (tulos != platform::textfile::Outcome::Written) {
         return false;
     }
     pohja = Kohteet<Kohde> {.kohteet = kohteet, .sivussa = sivussa, .leima = leima};

@@ -188,13 +188,19 @@ bool Merkkipaivamoduli::kirjoita()
         qCWarning(lcStore) << "the recurring days were not read; not overwriting" << polku;
         return false;
     }
-    if (!yhdistaTiedostoon().has_value()) {
-        m_kirjoittamatta = true;
-        return false;
-    }
     platform::textfile::Stamp leima;
-    const bool onnistui
-        = m_lista.isEmpty() ? !QFile::exists(polku) || QFile::remove(polku) : platform::textfile::writeBytes(polku, m_tavut.join(char(erotin.unicode())), &leima);
+    // What another program wrote, up to the moment the new file takes the old one's place, is
+    // merged in first.
+    const platform::textfile::Outcome tulos = platform::textfile::replaceMerging(
+        polku,
+        [this]() -> std::optional<platform::textfile::Replacement> {
+            if (!yhdistaTiedostoon().has_value()) {
+                return std::nullopt;
+            }
+            return platform::textfile::Replacement {.bytes = m_tavut.join(char(erotin.unicode())), .over = m_leima, .remove = m_lista.isEmpty()};
+        },
+        &leima);
+    const bool onnistui = tulos == platform::textfile::Outcome::Written;
     m_kirjoittamatta = !onnistui;
     if (!onnistui) {
         qCWarning(lcStore) << "the recurring days could not be written to" << polku;

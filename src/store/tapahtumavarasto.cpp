@@ -1061,6 +1061,12 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
 
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
+    m_ohitettujaPerakkain = 0;
+    return kirjoitaTiedosto();
+}
+
+bool Tapahtumavarasto::kirjoitaTiedosto()
+{
     // Never the first records alone in place of the file.
     ennenMuutosta();
     const QString path = platform::folders::preferencesFile(tiedostonNimi());
@@ -1108,17 +1114,20 @@ bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
     };
     const quint64 numero = ++m_viimeisinKirjoitus;
     t.kirjoitettavat[numero] = Luku {.teksti = m_teksti, .sivuun = m_sivuun, .tavut = m_tavut};
-    const auto jollei = [this, path, numero, tavut = std::move(tavut)]() -> std::optional<QByteArray> {
+    const auto jollei = [this, path, numero, tavut = std::move(tavut)]() -> std::optional<platform::textfile::Replacement> {
         Tiedostossa &t = *m_tiedostossa;
+        std::optional<platform::textfile::Stamp> leima;
         {
-            // Another program's change made since the store last looked is not written over.
+            // Another program's change made since the store last looked is not written over: not
+            // before the bytes are made, nor while they go to the disk.
             const std::lock_guard lukko(t.lukko);
             if (t.leima && platform::textfile::stamp(path) != *t.leima) {
                 return std::nullopt;
             }
+            leima = t.leima;
             t.kirjoitetaan = numero;
         }
-        return tavut();
+        return platform::textfile::Replacement {.bytes = tavut(), .over = leima};
     };
     platform::textfile::replaceInBackground(path, jollei, [this, path, numero](platform::textfile::Outcome tulos, const platform::textfile::Stamp &leima) {
         using platform::textfile::Outcome;
@@ -1352,42 +1361,57 @@ bool Tapahtumavarasto::otaTiedostonMuutokset()
     return !*kirjoitettavaa || talletaPaivittaisTapahtumat();
 }
 
-void Tapahtumavarasto::kirjoitaOhitetut()
+bool Tapahtumavarasto::kirjoitaOhitetut()
 {
     Tiedostossa &t = *m_tiedostossa;
     {
         const std::lock_guard lukko(t.lukko);
         if (!t.ohitettu || t.valmis != m_viimeisinKirjoitus.load()) {
-            return;
+            return false;
         }
+        // A file that another program keeps changing is left to it after a few tries, and the
+        // change told as one that could not be written.
+        if (++m_ohitettujaPerakkain >= platform::textfile::replaceTries) {
+            t.ohitettu = false;
+        }
+    }
+    const QString path = platform::folders::preferencesFile(tiedostonNimi());
+    if (m_ohitettujaPerakkain >= platform::textfile::replaceTries) {
+        qCWarning(lcStore) << "the daily event store file kept changing while it was written; not written:" << path;
+        m_kirjoittamatta = true;
+        kirjaaEpaonnistunut(path);
+        return false;
     }
     if (!yhdistaTiedostoon(true).has_value()) {
         m_kirjoittamatta = true;
-        kirjaaEpaonnistunut(platform::folders::preferencesFile(tiedostonNimi()));
-        return;
+        kirjaaEpaonnistunut(path);
+        return false;
     }
-    talletaPaivittaisTapahtumat();
+    kirjoitaTiedosto();
+    return true;
+}
+
+void Tapahtumavarasto::odotaOhitetut()
+{
+    // Each round is a write that found the file changed, merged and made again, as the event loop
+    // would make it; kirjoitaOhitetut() gives up after a few.
+    do {
+        platform::textfile::waitForBackgroundWrites();
+    } while (kirjoitaOhitetut());
 }
 
 bool Tapahtumavarasto::odotaTallennus()
 {
-    // A write that found the file changed is merged and made again, as the event loop would.
-    for (int kerta = 0; kerta < 3; ++kerta) {
-        platform::textfile::waitForBackgroundWrites();
-        kirjoitaOhitetut();
-    }
-    platform::textfile::waitForBackgroundWrites();
+    odotaOhitetut();
     return !ilmoitaEpaonnistuneet();
 }
 
 bool Tapahtumavarasto::tallennaLopuksi()
 {
-    platform::textfile::waitForBackgroundWrites();
-    kirjoitaOhitetut();
-    platform::textfile::waitForBackgroundWrites();
+    odotaOhitetut();
     if (m_kirjoittamatta) {
         talletaPaivittaisTapahtumat();
-        platform::textfile::waitForBackgroundWrites();
+        odotaOhitetut();
     }
     {
         const std::lock_guard lukko(m_epaonnistuneetLukko);

@@ -57,9 +57,11 @@ struct PaivanLahteet {
 // appending a day). The store never writes over such a change: a file whose stamp is no longer
 // the one the store last read or wrote is read again, and its records are merged with the store's
 // own changes, date by date (yhdistaTietue: base as the store last read or wrote the file, the
-// store's now, the file's now), before the store is written; the writing thread checks the stamp
-// once more right before it writes and leaves a file changed in between as it is, for the store to
-// merge and write again. The file watch of the program (otaTiedostonMuutokset) takes a change in
+// store's now, the file's now), before the store is written; the writing thread looks at the
+// stamp again before it makes the bytes and once more right before the new file takes the old
+// one's place, once its bytes are on the disk, and leaves a file changed until then as it is, for
+// the store to merge and write again (platform::textfile::replaceTries times in a row, and then
+// it is told as a write that failed). The file watch of the program (otaTiedostonMuutokset) takes a change in
 // as soon as it is made, so that the windows show it. A file gone meanwhile tells nothing of
 // other writers: the store is written as it is. A file that cannot be read then is not written.
 //
@@ -220,8 +222,14 @@ private:
     [[nodiscard]] static Luku yhdistetty(const Luku &pohja, const Luku &oma, const Luku &nyt);
     // The base as the writes done so far left it.
     void paivitaPohja();
-    // After waiting for the writes: a write that found the file changed is merged and asked again.
-    void kirjoitaOhitetut();
+    // After waiting for the writes: a write that found the file changed is merged and asked again,
+    // up to platform::textfile::replaceTries times in a row, and then told as failed. Whether it
+    // was asked again.
+    bool kirjoitaOhitetut();
+    // Waits for the writes, and for those that found the file changed and were asked again.
+    void odotaOhitetut();
+    // Has the file written, as talletaPaivittaisTapahtumat does, as one more try of the same change.
+    bool kirjoitaTiedosto();
     // Puts the whole file's records in place of the first ones. `kerroHeti`: from the event loop,
     // which hears of it at once; else in its next turn, and views of the first text stay valid
     // until then. True when what the first records showed may have changed.
@@ -278,6 +286,8 @@ private:
     std::atomic<quint64> m_viimeisinKirjoitus = 0;
     // The latest write failed or was left for a merge: the file does not hold the store.
     std::atomic<bool> m_kirjoittamatta = false;
+    // The writes of one change that found the file changed, one after another (the store's thread).
+    int m_ohitettujaPerakkain = 0;
     std::unique_ptr<Tiedostossa> m_tiedostossa;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/writegate.h"
@@ -78,6 +79,117 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
 TEST(TextFile, WriteIntoMissingFolderFails)
 {
     EXPECT_FALSE(textfile::write(testing_support::home() + QStringLiteral("/no/such/folder/file"), QStringLiteral("x")));
+}
+
+// Another program's write that comes while the new file is being written, synced and put in place
+// is never written over: the file is looked at once more right before the rename, and one no
+// longer as the writer saw it is left as the other made it, with no temporary file left behind.
+TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> other; // right before the last look; none: no write
+        bool seen = true; // the replace keeps to the stamp of the file as first written
+        bool remove = false;
+        textfile::Outcome outcome;
+        QByteArray expected; // "<missing>" for no file
+    };
+    const auto appends = [](const QString &p) {
+        testing_support::appendedTo(p, "\nlisätty");
+    };
+    const Case cases[] = {
+        {.name = "left as it was", .other = {}, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "appended to", .other = appends, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+        {.name = "renamed over",
+            .other =
+                [](const QString &p) {
+                    testing_support::renamedOver(p, "toisen");
+                },
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "toisen"},
+        {.name = "removed",
+            .other =
+                [](const QString &p) {
+                    ASSERT_TRUE(QFile::remove(p));
+                },
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "<missing>"},
+        {.name = "appended to, with no stamp kept", .other = appends, .seen = false, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "removed as asked", .other = {}, .remove = true, .outcome = textfile::Outcome::Written, .expected = "<missing>"},
+        {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        textfile::Stamp first;
+        ASSERT_TRUE(textfile::writeBytes(path, "vanha", &first));
+        textfile::Stamp written;
+        textfile::Outcome outcome = textfile::Outcome::Failed;
+        {
+            testing_support::WriteBeforeLastLook other(c.other ? c.other : [](const QString &) {});
+            outcome = textfile::replace(path, {.bytes = "uusi", .over = c.seen ? std::optional(first) : std::nullopt, .remove = c.remove}, &written);
+            EXPECT_EQ(other.looks(), c.seen ? 1 : 0);
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(textfile::readBytes(path).value_or("<missing>"), c.expected);
+        if (outcome == textfile::Outcome::Written) {
+            EXPECT_EQ(written, textfile::stamp(path));
+        }
+        const QStringList left = QDir(folders::preferences()).entryList(QDir::Files);
+        EXPECT_TRUE(left.isEmpty() || left == QStringList {QStringLiteral("store.txt")}) << left.join(u' ').toStdString();
+        QFile::remove(path);
+    }
+}
+
+// A writer that merges reads the file again and merges each time the last look finds it changed,
+// and gives up after a few tries against a file that keeps changing, leaving it as the other made
+// it; a file it cannot read is never written.
+TEST(TextFile, AMergingReplaceReadsAgainUntilTheFileStaysAsItSawIt)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct Case {
+        const char *name;
+        int changes; // the other program's appends, one before each of the first last looks
+        bool readable = true;
+        textfile::Outcome outcome;
+        int merges;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {.name = "never changed", .changes = 0, .outcome = textfile::Outcome::Written, .merges = 1, .expected = "a\noma"},
+        {.name = "changed once", .changes = 1, .outcome = textfile::Outcome::Written, .merges = 2, .expected = "a\n1\noma"},
+        {.name = "changed at every try but the last",
+            .changes = textfile::replaceTries - 1,
+            .outcome = textfile::Outcome::Written,
+            .merges = textfile::replaceTries,
+            .expected = "a\n1\n2\n3\noma"},
+        {.name = "changing at every try", .changes = 100, .outcome = textfile::Outcome::Skipped, .merges = textfile::replaceTries, .expected = "a\n1\n2\n3\n4"},
+        {.name = "unreadable", .changes = 0, .readable = false, .outcome = textfile::Outcome::Failed, .merges = 1, .expected = "a"},
+    };
+    static_assert(textfile::replaceTries == 4, "the expected files count the tries");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(textfile::writeBytes(path, "a"));
+        int merges = 0;
+        int appended = 0;
+        testing_support::WriteBeforeLastLook other(
+            [&appended](const QString &p) {
+                testing_support::appendedTo(p, "\n" + QByteArray::number(++appended));
+            },
+            c.changes);
+        const auto merged = [&]() -> std::optional<textfile::Replacement> {
+            ++merges;
+            textfile::Stamp read;
+            const std::optional<QByteArray> bytes = textfile::readBytes(path, &read);
+            if (!bytes || !c.readable) {
+                return std::nullopt;
+            }
+            return textfile::Replacement {.bytes = *bytes + "\noma", .over = read};
+        };
+        EXPECT_EQ(textfile::replaceMerging(path, merged), c.outcome);
+        EXPECT_EQ(merges, c.merges);
+        EXPECT_EQ(textfile::readBytes(path), c.expected);
+    }
 }
 
 // A quick series of writes: one at a time in the order asked, and of a file only the latest.

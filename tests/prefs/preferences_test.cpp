@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -1122,22 +1123,39 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
 {
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QByteArray M = merkki.toUtf8();
-    ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s, u"halyp,1"_s, u"Poistuva,x"_s}).toUtf8()));
-    App app;
-    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
-    app.halytysOnPaalla = false;
+    const auto other = [&current] {
+        testing_support::renamedOver(current, tiedosto({u"vkalfko,13"_s, u"halyp,1"_s, u"Uusi,\u00E4"_s}).toUtf8());
+    };
+    // Made before the quit, or while its file is put in place: synced, about to be renamed.
+    for (const bool lastMoment : {false, true}) {
+        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the quit");
+        ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s, u"halyp,1"_s, u"Poistuva,x"_s}).toUtf8()));
+        App app;
+        ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+        app.halytysOnPaalla = false;
 
-    testing_support::renamedOver(current, tiedosto({u"vkalfko,13"_s, u"halyp,1"_s, u"Uusi,\u00E4"_s}).toUtf8());
-    ASSERT_TRUE(prefs::talletapreferenssit(app));
-    const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
-    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfko,13" + M))) << "the other's change";
-    EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "halyp,0" + M))) << "this run's change";
-    EXPECT_TRUE(kirjoitettu.endsWith(QByteArray(M + u"Uusi,\u00E4"_s.toUtf8())));
-    EXPECT_FALSE(kirjoitettu.contains("Poistuva"));
+        std::optional<testing_support::WriteBeforeLastLook> myohaan;
+        if (lastMoment) {
+            myohaan.emplace([&other](const QString &) {
+                other();
+            });
+        } else {
+            other();
+        }
+        ASSERT_TRUE(prefs::talletapreferenssit(app));
+        myohaan.reset();
+        const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
+        EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfko,13" + M))) << "the other's change";
+        EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "halyp,0" + M))) << "this run's change";
+        EXPECT_TRUE(kirjoitettu.endsWith(QByteArray(M + u"Uusi,\u00E4"_s.toUtf8())));
+        EXPECT_FALSE(kirjoitettu.contains("Poistuva"));
+        App luettu;
+        ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+        EXPECT_EQ(luettu.vuosikaleFonttiKoko, 13);
+        EXPECT_FALSE(luettu.halytysOnPaalla);
+    }
     App luettu;
     ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
-    EXPECT_EQ(luettu.vuosikaleFonttiKoko, 13);
-    EXPECT_FALSE(luettu.halytysOnPaalla);
 
     // A file changed so that it cannot be read is not written over.
     ASSERT_TRUE(QFile::remove(current));

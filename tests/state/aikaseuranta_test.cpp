@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -219,18 +221,34 @@ TEST(AikaSeurantaTiedosto, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
     const QByteArray kaksi = seuranta(2, u"b"_s, u"2025-02-01 00:00:00"_s, 2, false).PalautaTiedotTallennustaVarten().toUtf8();
     const QByteArray toisen = seuranta(3, u"toisen"_s, u"2025-03-01 00:00:00"_s, 3, false).PalautaTiedotTallennustaVarten().toUtf8();
     const QByteArray R = "</tietueerotin>";
-    ASSERT_TRUE(platform::textfile::writeBytes(polku, yksi + R + kaksi));
-    App app;
-    ASSERT_TRUE(aikaseuranta::haeAikaseurannat(app));
-    app.Seurannat << seuranta(3, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
-    testing_support::appendedTo(polku, R + toisen + R + "7<kenttaErotin>outo \xE5");
-
-    ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
     const QByteArray oma = seuranta(4, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true).PalautaTiedotTallennustaVarten().toUtf8();
-    EXPECT_EQ(platform::textfile::readBytes(polku), yksi + R + kaksi + R + toisen + R + oma + R + "7<kenttaErotin>outo \xE5");
-    ASSERT_EQ(app.Seurannat.size(), 4);
-    EXPECT_EQ(app.Seurannat[2].Nimi, u"toisen"_s);
-    odota(app.Seurannat[3], 4, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
+    const auto other = [&] {
+        testing_support::appendedTo(polku, R + toisen + R + "7<kenttaErotin>outo \xE5");
+    };
+    App app;
+    // Made before the save, or while its file is put in place: synced, about to be renamed.
+    for (const bool lastMoment : {false, true}) {
+        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+        ASSERT_TRUE(platform::textfile::writeBytes(polku, yksi + R + kaksi));
+        app.Seurannat.clear();
+        app.SeurantaTietueetSivussa.clear();
+        ASSERT_TRUE(aikaseuranta::haeAikaseurannat(app));
+        app.Seurannat << seuranta(3, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
+        std::optional<testing_support::WriteBeforeLastLook> myohaan;
+        if (lastMoment) {
+            myohaan.emplace([&other](const QString &) {
+                other();
+            });
+        } else {
+            other();
+        }
+        ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+        myohaan.reset();
+        EXPECT_EQ(platform::textfile::readBytes(polku), yksi + R + kaksi + R + toisen + R + oma + R + "7<kenttaErotin>outo \xE5");
+        ASSERT_EQ(app.Seurannat.size(), 4);
+        EXPECT_EQ(app.Seurannat[2].Nimi, u"toisen"_s);
+        odota(app.Seurannat[3], 4, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
+    }
 
     // The program's own write is no other's change; a moment the other removed stays removed.
     ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));

@@ -1,5 +1,6 @@
 #include "state/tehtavalista.h"
 
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using platform::Date;
@@ -217,6 +220,39 @@ TEST(ToDoFile, SavingOverADamagedFileKeepsACopyBesideIt)
     EXPECT_EQ(tehtavalista::kirjoita(polku, {}).vahingoittunutKopio, QString());
     QFile::remove(polku);
     QFile::remove(ensimmainen.vahingoittunutKopio);
+}
+
+// A window's save takes in what another window or program wrote into the file since the window
+// read it, also when that comes while the new file is synced and about to take the old one's place.
+TEST(ToDoFile, AMergingSaveKeepsWhatAnotherWroteUpToTheLastMoment)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    const QList<ToDoItem> luettu {nimetty(u"A"_s, 0), nimetty(u"B"_s, 1)};
+    const QList<ToDoItem> toisen {nimetty(u"A"_s, 0), nimetty(u"B"_s, 1), nimetty(u"C"_s, 2)};
+    const QList<ToDoItem> odotettu {nimetty(u"A"_s, 0), nimetty(u"B2"_s, 1), nimetty(u"C"_s, 2)};
+    const auto other = [&polku, &toisen] {
+        testing_support::renamedOver(polku, tehtavalista::kirjoitettu(toisen));
+    };
+    for (const bool lastMoment : {false, true}) {
+        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+        ASSERT_TRUE(tehtavalista::kirjoita(polku, luettu).onnistui);
+        QList<ToDoItem> oma {nimetty(u"A"_s, 0), nimetty(u"B2"_s, 1)};
+        std::optional<testing_support::WriteBeforeLastLook> myohaan;
+        if (lastMoment) {
+            myohaan.emplace([&other](const QString &) {
+                other();
+            });
+        } else {
+            other();
+        }
+        const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(polku, oma, luettu);
+        myohaan.reset();
+        EXPECT_TRUE(tallennus.onnistui);
+        EXPECT_EQ(tallennus.vahingoittunutKopio, QString());
+        EXPECT_EQ(oma, odotettu);
+        EXPECT_EQ(tehtavalista::lueTiedosto(polku).tehtavat, odotettu);
+    }
+    QFile::remove(polku);
 }
 
 TEST(ToDoFile, AFailedWriteSaysSo)

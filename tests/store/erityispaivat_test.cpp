@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -136,14 +137,26 @@ TEST(Erityispaivat, AToggleKeepsWhatAnotherProgramWroteMeanwhile)
         {"renamed over with one date removed", [] { testing_support::renamedOver(specialPath(), "6.3.2024\r\n8.8.2024"); }, "6.3.2024\r\n8.8.2024\n5.3.2024"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), "1.1.2024\n6.3.2024"));
-        App app;
-        store::haeErityisPaivat(app);
-        c.other();
-        ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
-        EXPECT_EQ(platform::textfile::readBytes(specialPath()), c.expected);
-        EXPECT_EQ(app.erityisPaivat, QString::fromUtf8(c.expected));
+        // Made before the toggle, or while its file is put in place: synced, about to be renamed.
+        for (const bool lastMoment : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the toggle");
+            ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), "1.1.2024\n6.3.2024"));
+            App app;
+            store::haeErityisPaivat(app);
+            std::optional<testing_support::WriteBeforeLastLook> other;
+            if (lastMoment) {
+                other.emplace([&c](const QString &) {
+                    c.other();
+                });
+            } else {
+                c.other();
+            }
+            ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+            other.reset();
+            EXPECT_EQ(platform::textfile::readBytes(specialPath()), c.expected);
+            EXPECT_EQ(app.erityisPaivat, QString::fromUtf8(c.expected));
+        }
     }
     // The program's own write is no other's change.
     App app;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using store::Merkkipaivamoduli;
@@ -351,21 +352,33 @@ TEST(Merkkipaivamoduli, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
             "0105\tA\r1224\tB\r0704\tT\xF6isen\r0601\tOma"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(platform::textfile::writeBytes(path(), "0105\tA\r1224\tB"));
-        Merkkipaivamoduli m;
-        ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
-        int told = 0;
-        QObject::connect(&m, &Merkkipaivamoduli::muuttui, &m, [&told] {
-            ++told;
-        });
-        c.other();
-        m.mpLisaaMerkkiPaiva(6, 1, u"Oma"_s);
-        ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
-        EXPECT_EQ(fileBytes(), c.expected);
-        EXPECT_EQ(m.mpMerkkiPaivat(), QString::fromUtf8(c.expected));
-        EXPECT_EQ(told, 1);
-        EXPECT_FALSE(m.mpMerkkiPaivat(6, 1, true).isEmpty());
+        // Made before the save, or while its file is put in place: synced, about to be renamed.
+        for (const bool lastMoment : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+            ASSERT_TRUE(platform::textfile::writeBytes(path(), "0105\tA\r1224\tB"));
+            Merkkipaivamoduli m;
+            ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
+            int told = 0;
+            QObject::connect(&m, &Merkkipaivamoduli::muuttui, &m, [&told] {
+                ++told;
+            });
+            std::optional<testing_support::WriteBeforeLastLook> other;
+            if (lastMoment) {
+                other.emplace([&c](const QString &) {
+                    c.other();
+                });
+            } else {
+                c.other();
+            }
+            m.mpLisaaMerkkiPaiva(6, 1, u"Oma"_s);
+            ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
+            other.reset();
+            EXPECT_EQ(fileBytes(), c.expected);
+            EXPECT_EQ(m.mpMerkkiPaivat(), QString::fromUtf8(c.expected));
+            EXPECT_EQ(told, 1);
+            EXPECT_FALSE(m.mpMerkkiPaivat(6, 1, true).isEmpty());
+        }
     }
 }
 

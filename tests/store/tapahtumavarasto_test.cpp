@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using store::PaivaTietue;
@@ -1110,17 +1111,90 @@ TEST(Tapahtumavarasto, AChangeKeepsWhatAnotherProgramWroteMeanwhile)
             u"20240301¶a¶09:00†Aamu†0†0†0†PT1H†id-1†\n20240305¶e¶\n20240309¶oma¶"_s},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        writeBytes(currentPath(), base);
-        Tapahtumavarasto s;
-        ASSERT_TRUE(s.luePaivittaisetTiedot());
-        c.other();
-        EXPECT_TRUE(c.own(s));
-        ASSERT_TRUE(s.odotaTallennus());
-        EXPECT_EQ(fileBytes(currentPath()), c.expected.toUtf8());
-        EXPECT_EQ(s.teksti(), c.expected);
-        EXPECT_EQ(s.tietue(20240305), u"20240305¶e¶"_s);
+        // Made before the change, or while its file is put in place: synced, about to be renamed.
+        for (const bool lastMoment : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the change");
+            writeBytes(currentPath(), base);
+            Tapahtumavarasto s;
+            ASSERT_TRUE(s.luePaivittaisetTiedot());
+            std::optional<testing_support::WriteBeforeLastLook> other;
+            if (lastMoment) {
+                other.emplace([&c](const QString &) {
+                    c.other();
+                });
+            } else {
+                c.other();
+            }
+            EXPECT_TRUE(c.own(s));
+            ASSERT_TRUE(s.odotaTallennus());
+            if (other) {
+                EXPECT_GE(other->looks(), 2) << "the merge was written again";
+            }
+            other.reset();
+            EXPECT_EQ(fileBytes(currentPath()), c.expected.toUtf8());
+            EXPECT_EQ(s.teksti(), c.expected);
+            EXPECT_EQ(s.tietue(20240305), u"20240305¶e¶"_s);
+        }
     }
+}
+
+// An append another program makes while the store's new file is synced and about to take the
+// old one's place is merged in and written, as a change made earlier is.
+TEST(Tapahtumavarasto, AnAppendWhileTheFileIsPutInPlaceIsKept)
+{
+    writeBytes(currentPath(), u"20261201¶Alkuperäinen¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    std::optional<std::vector<quint32>> told;
+    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&s, &told] {
+        told = s.muuttuneetAvaimet();
+    });
+    {
+        testing_support::WriteBeforeLastLook other([](const QString &path) {
+            appendedTo(path, u"\n20270115¶Ulkoinen¶"_s.toUtf8());
+        });
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20261229"_s, u"Viesti"_s)));
+        EXPECT_TRUE(s.odotaTallennus());
+    }
+    const QString expected = u"20261201¶Alkuperäinen¶\n20261229¶Viesti¶\n20270115¶Ulkoinen¶"_s;
+    EXPECT_EQ(fileBytes(currentPath()), expected.toUtf8());
+    EXPECT_EQ(s.teksti(), expected);
+    EXPECT_EQ(told, std::vector<quint32> {20270115});
+    EXPECT_TRUE(s.tallennaLopuksi());
+}
+
+// A file another program changes at every write is left to it after a few tries; the change is
+// told as unwritten once, and the quit tries it again and names it while the other goes on.
+TEST(Tapahtumavarasto, AFileThatKeepsChangingAsItIsWrittenIsLeftToTheOtherAndTold)
+{
+    writeBytes(currentPath(), u"20260101¶a¶"_s.toUtf8());
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.luePaivittaisetTiedot());
+    QStringList told;
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&told](const QString &polku) {
+        told << polku;
+    });
+    QByteArray others;
+    {
+        int day = 0;
+        testing_support::WriteBeforeLastLook other(
+            [&day, &others](const QString &path) {
+                const QByteArray line = u"\n202602%1¶toisen¶"_s.arg(QString::number(++day).rightJustified(2, u'0')).toUtf8();
+                others += line;
+                appendedTo(path, line);
+            },
+            1000);
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20260301"_s, u"oma"_s)));
+        EXPECT_FALSE(s.odotaTallennus());
+        EXPECT_EQ(other.looks(), platform::textfile::replaceTries);
+        EXPECT_EQ(told, QStringList {currentPath()});
+        EXPECT_EQ(fileBytes(currentPath()), u"20260101¶a¶"_s.toUtf8() + others);
+        EXPECT_FALSE(s.tallennaLopuksi());
+        EXPECT_EQ(told.size(), 1) << "the quit tells it itself";
+    }
+    EXPECT_TRUE(s.tallennaLopuksi());
+    EXPECT_EQ(fileBytes(currentPath()), u"20260101¶a¶"_s.toUtf8() + others + u"\n20260301¶oma¶"_s.toUtf8());
 }
 
 // A file changed while the program's own write waited for the disk is left as it is by that
