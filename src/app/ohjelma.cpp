@@ -999,6 +999,10 @@ bool Ohjelma::Event_Close()
         epaonnistuneet << text::t(
             u"Ohjelma.kTallentamattaMerkkipaivat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))});
     }
+    if (m_app.erityisPaivatKirjoittamatta && !store::tallennaErityisPaivat(m_app)) {
+        epaonnistuneet << text::t(
+            u"Ohjelma.kTallentamattaErityispaivat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::erityisPaivienTiedosto()))});
+    }
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAikaseurannat", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
     }

@@ -57,6 +57,7 @@ public:
     // before the start-up read): the base of the merge with another program's changes.
     QString erityisPaivienPohja;
     std::optional<platform::textfile::Stamp> erityisPaivienLeima;
+    bool erityisPaivatKirjoittamatta = false; // the last write of the list failed: the file lacks it
     QString erapaivat; // the due dates of the bookkeeping program, one date per line
     QString muistiomerkinnat; // the memo entries of all dates, one per line
     QList<merkintaVaritLuokka> merkintaVarit; // the named marking colours offered for events

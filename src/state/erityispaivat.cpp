@@ -113,6 +113,7 @@ bool tallennaErityisPaivat(App &app)
     const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
     if (QFile::exists(path) && !app.erityisPaivaTiedostoOnOlemassa) {
         qCWarning(lcStore) << "the special-day file was not read at start-up; not overwriting it";
+        app.erityisPaivatKirjoittamatta = true;
         return false;
     }
     // What another program wrote, up to the moment the new file takes the old one's place, is
@@ -144,7 +145,8 @@ bool tallennaErityisPaivat(App &app)
             return platform::textfile::Replacement {.bytes = app.erityisPaivat.toUtf8(), .over = app.erityisPaivienLeima};
         },
         &kirjoitettu);
-    if (tulos != platform::textfile::Outcome::Written) {
+    app.erityisPaivatKirjoittamatta = tulos != platform::textfile::Outcome::Written;
+    if (app.erityisPaivatKirjoittamatta) {
         return false;
     }
     app.erityisPaivienPohja = app.erityisPaivat;

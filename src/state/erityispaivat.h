@@ -43,7 +43,8 @@ void haeErityisPaivat(App &app);
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista);
 
 // Writes App::erityisPaivat as the whole special-day file, atomically, merged as
-// LisaaTaiPoistaErityispaiva says. False when the file could not be written.
+// LisaaTaiPoistaErityispaiva says; App::erityisPaivatKirjoittamatta tells whether the file then
+// lacks the list. False when it does.
 bool tallennaErityisPaivat(App &app);
 
 } // namespace store

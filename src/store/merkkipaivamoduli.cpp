@@ -186,6 +186,7 @@ bool Merkkipaivamoduli::kirjoita()
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());
     if (m_lukuEpaonnistui) {
         qCWarning(lcStore) << "the recurring days were not read; not overwriting" << polku;
+        m_kirjoittamatta = true;
         return false;
     }
     platform::textfile::Stamp leima;

@@ -1072,6 +1072,8 @@ bool Tapahtumavarasto::kirjoitaTiedosto()
     const QString path = platform::folders::preferencesFile(tiedostonNimi());
     if (m_lukuEpaonnistui) {
         qCWarning(lcStore) << "the daily event store was not read; not overwriting its file";
+        // Held in memory only: the quit names it.
+        m_kirjoittamatta = true;
         Q_EMIT tallennusEpaonnistui(path);
         return false;
     }
@@ -1409,7 +1411,8 @@ bool Tapahtumavarasto::odotaTallennus()
 bool Tapahtumavarasto::tallennaLopuksi()
 {
     odotaOhitetut();
-    if (m_kirjoittamatta) {
+    // A store whose file could not be read writes nothing, and says so to the quit alone.
+    if (m_kirjoittamatta && !m_lukuEpaonnistui) {
         talletaPaivittaisTapahtumat();
         odotaOhitetut();
     }

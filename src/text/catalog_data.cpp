@@ -181,6 +181,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kTallentamattaAikaseurannat", u"aikaseurannat (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaAjastukset", u"ajastetut käynnistykset (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaAsetukset", u"asetukset (%1)"},
+    CatalogEntry{u"Ohjelma.kTallentamattaErityispaivat", u"erityispäivät (%1)"},
     CatalogEntry{u"Ohjelma.kTallentamattaJai", u"Tallentamatta jäi: %1."},
     CatalogEntry{u"Ohjelma.kTallentamattaKalenteritiedosto", u"kalenteritiedoston tapahtumat (%1), joiden tuonti oli kesken"},
     CatalogEntry{u"Ohjelma.kTallentamattaKalenteritiedostot", u"kalenteritiedostojen tapahtumat (%1), joiden tuonti oli kesken"},

@@ -88,6 +88,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -592,6 +593,58 @@ TEST(Ohjelma, QuittingWritesTheStoresAWriteFailedFor)
     EXPECT_EQ(platform::textfile::readBytes(tapahtumat), u"20250307¶Palaveri¶"_s.toUtf8());
     EXPECT_TRUE(platform::textfile::readBytes(merkkipaivat)->contains(u"0308\tNaistenpäivä"_s.toUtf8()));
     qDeleteAll(platform::Window::openWindows());
+}
+
+// A change that a store would not write over a file it could not read at start-up lives only in
+// memory: the quit names the store, and leaves its file as it stands.
+TEST(Ohjelma, QuittingNamesAStoreThatCouldNotTakeAChange)
+{
+    struct Case {
+        const char *name;
+        QString tiedosto;
+        std::function<void(App &)> muutos;
+        QString nimetty;
+    };
+    const Case cases[] = {
+        {"the daily events",
+            platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
+            [](App &app) {
+                EXPECT_FALSE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250307¶Palaveri¶"_s));
+            },
+            u"päivittäiset tapahtumat"_s},
+        {"the recurring days",
+            platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()),
+            [](App &app) {
+                app.merkkipaivat.mpLisaaMerkkiPaiva(3, 8, u"Naistenpäivä"_s);
+                EXPECT_FALSE(app.merkkipaivat.mpTallennaMerkkiPaivat());
+            },
+            u"toistuvat merkkipäivät"_s},
+        {"the special days",
+            platform::folders::preferencesFile(store::erityisPaivienTiedosto()),
+            [](App &app) {
+                EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2025, 3, 7), false));
+            },
+            u"erityispäivät"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ymparisto ymparisto;
+        ASSERT_TRUE(QDir().mkpath(c.tiedosto));
+        {
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ohjelma.ajaLykatytVaiheet();
+            c.muutos(ohjelma.app());
+            ymparisto.viestit.clear();
+            ymparisto.selitykset.clear();
+            EXPECT_FALSE(ohjelma.Event_Close());
+            ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+            EXPECT_TRUE(ymparisto.selitykset[0].contains(c.nimetty + u" ("_s + QDir::toNativeSeparators(c.tiedosto) + u')')) << ymparisto.selitykset[0].toStdString();
+            qDeleteAll(platform::Window::openWindows());
+        }
+        EXPECT_TRUE(QFileInfo(c.tiedosto).isDir());
+        ASSERT_TRUE(QDir(c.tiedosto).removeRecursively());
+    }
 }
 
 // A quit while a calendar file is being imported, and others wait their turn, ends those imports:

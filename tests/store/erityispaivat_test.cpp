@@ -107,6 +107,25 @@ TEST(Erityispaivat, UnreadableFileIsNotOverwritten)
     EXPECT_FALSE(app.erityisPaivaTiedostoOnOlemassa);
     EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
     EXPECT_TRUE(QFileInfo(specialPath()).isDir());
+    EXPECT_TRUE(app.erityisPaivatKirjoittamatta) << "the quit names it";
+}
+
+// A toggle whose write failed leaves the list unwritten for the quit, which writes it once the
+// file takes it.
+TEST(Erityispaivat, AToggleWhoseWriteFailedIsWrittenWhenTheFileTakesIt)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), "1.1.2024"));
+    App app;
+    store::haeErityisPaivat(app);
+    ASSERT_TRUE(QFile::remove(specialPath()));
+    ASSERT_TRUE(QDir().mkpath(specialPath() + u"/x"_s));
+    EXPECT_FALSE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
+    EXPECT_TRUE(app.erityisPaivatKirjoittamatta);
+    EXPECT_FALSE(store::tallennaErityisPaivat(app));
+    ASSERT_TRUE(QDir(specialPath()).removeRecursively());
+    EXPECT_TRUE(store::tallennaErityisPaivat(app));
+    EXPECT_FALSE(app.erityisPaivatKirjoittamatta);
+    EXPECT_EQ(platform::textfile::readBytes(specialPath()), QByteArray("1.1.2024\n5.3.2024"));
 }
 
 // A special-day file with bytes that are not UTF-8 is not written over: the list would write them
@@ -156,6 +175,7 @@ TEST(Erityispaivat, AToggleKeepsWhatAnotherProgramWroteMeanwhile)
             other.reset();
             EXPECT_EQ(platform::textfile::readBytes(specialPath()), c.expected);
             EXPECT_EQ(app.erityisPaivat, QString::fromUtf8(c.expected));
+            EXPECT_FALSE(app.erityisPaivatKirjoittamatta);
         }
     }
     // The program's own write is no other's change.

@@ -313,10 +313,14 @@ TEST(Merkkipaivamoduli, AFileThatCouldNotBeReadIsNeverWrittenOver)
     });
     EXPECT_FALSE(m.mpLueMerkkiPaivaTiedosto());
     EXPECT_FALSE(fifo.finish()) << "the read waited on the FIFO";
+    EXPECT_TRUE(m.tallennaLopuksi()) << "nothing changed";
     m.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
     EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
     m.mpTyhjennaMerkkiPaivaLista();
     EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(failed, 2);
+    // The quit finds the change unwritten, and leaves the telling to its caller.
+    EXPECT_FALSE(m.tallennaLopuksi());
     EXPECT_EQ(failed, 2);
     struct stat tila {
     };

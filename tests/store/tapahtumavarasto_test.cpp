@@ -455,6 +455,52 @@ TEST(Tapahtumavarasto, FifoIsNotWaitedOnNorReplaced)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// A change the store would not write over a file it could not read is told once as it is made,
+// and the quit finds it unwritten, tells nothing itself and leaves the file as it stands.
+TEST(Tapahtumavarasto, AChangeAnUnreadFileCouldNotTakeIsUnwrittenAtQuit)
+{
+    struct Case {
+        const char *name;
+        bool fifo;
+    };
+    const Case cases[] = {{"a folder at the path", false}, {"a FIFO at the path", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FifoGuard> fifo;
+        if (c.fifo) {
+            fifo.emplace(currentPath());
+            ASSERT_TRUE(fifo->made());
+        } else {
+            ASSERT_TRUE(QDir().mkpath(currentPath()));
+        }
+        {
+            Tapahtumavarasto s;
+            int told = 0;
+            QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&told] {
+                ++told;
+            });
+            EXPECT_FALSE(s.luePaivittaisetTiedot());
+            EXPECT_TRUE(s.tallennaLopuksi()) << "nothing changed";
+            EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240301"_s, u"a"_s)));
+            EXPECT_EQ(told, 1);
+            EXPECT_FALSE(s.tallennaLopuksi());
+            EXPECT_EQ(told, 1) << "the quit names it itself";
+            EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
+        }
+        struct stat info {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(currentPath()).constData(), &info), 0);
+        EXPECT_TRUE(c.fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+        if (fifo) {
+            EXPECT_FALSE(fifo->finish()) << "the store waited on the FIFO";
+            fifo.reset();
+            ASSERT_TRUE(QFile::remove(currentPath()));
+        } else {
+            ASSERT_TRUE(QDir(currentPath()).removeRecursively());
+        }
+    }
+}
+
 TEST(Tapahtumavarasto, FailedWriteKeepsTheChangeInMemory)
 {
     Tapahtumavarasto s;
