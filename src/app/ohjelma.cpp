@@ -1009,8 +1009,13 @@ bool Ohjelma::Event_Close()
     if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAjastukset", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
     }
-    if (!prefs::talletapreferenssit(m_app)) {
+    // Another program's text found in place of the settings is kept beside them, and told.
+    QString asetusilmoitus;
+    if (!prefs::talletapreferenssit(m_app, &asetusilmoitus)) {
         epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
+    }
+    if (!asetusilmoitus.isEmpty()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {asetusilmoitus}, .icon = platform::dialogs::Icon::Caution});
     }
     if (!tuomatta.isEmpty()) {
         for (QString &tiedosto : tuomatta) {

@@ -29,6 +29,13 @@ QString varmuuskopio(const QString &tiedosto)
     return tiedosto + u".bak"_s;
 }
 
+// Copies a file that holds no preferences to "<file>.bak", in place of an older copy.
+bool sailytaKopio(const QString &tiedosto)
+{
+    const QString kopio = varmuuskopio(tiedosto);
+    return (!QFileInfo::exists(kopio) || QFile::remove(kopio)) && QFile::copy(tiedosto, kopio);
+}
+
 void lueNykyinenMuoto(App &app, QStringView text)
 {
     for (const QStringView record : text.split(tietueMerkki, Qt::SkipEmptyParts)) {
@@ -244,7 +251,7 @@ Lukutulos luePreferenssit(App &app)
     if (text) {
         // Quitting writes the settings over a file that held none: its bytes are kept first.
         const QString kopio = varmuuskopio(tulos.tiedosto);
-        if ((!QFileInfo::exists(kopio) || QFile::remove(kopio)) && QFile::copy(tulos.tiedosto, kopio)) {
+        if (sailytaKopio(tulos.tiedosto)) {
             qCWarning(lcPrefs) << "no preferences in" << tulos.tiedosto << "- kept as" << kopio;
             tulos.tila = Lukutulos::Tila::Varmuuskopioitu;
             pohja.omat = omatTietueet(app);
@@ -308,12 +315,13 @@ QString preferenssiteksti(const App &app)
     return text;
 }
 
-bool talletapreferenssit(App &app)
+bool talletapreferenssit(App &app, QString *ilmoitus)
 {
     if (app.preferenssejaEiTallenneta) {
         return true;
     }
     const QString polku = platform::folders::preferencesFile(preferenssimoduli::tiedostonNimi.toString());
+    QString kopio;
     QByteArray tavut;
     platform::textfile::Stamp kirjoitettu;
     // Another program's file since start-up is read again, so that nothing it wrote is lost, up to
@@ -333,16 +341,26 @@ bool talletapreferenssit(App &app)
                     return std::nullopt;
                 }
                 const QString text = QString::fromUtf8(*bytes);
-                // Only the current form has records to merge; any other is written over as at start-up.
                 if (text.startsWith(versioMerkki, Qt::CaseInsensitive) || text.contains(tietueMerkki)) {
                     qCInfo(lcPrefs) << "took in the changes another program made to the preferences";
                     nyt = tietueet(*bytes);
+                } else if (!sailytaKopio(polku)) {
+                    // Only the current form has records to merge; any other is kept beside the new
+                    // file, as at start-up, or not written over at all.
+                    qCWarning(lcPrefs) << "cannot keep a copy of" << polku << "as" << varmuuskopio(polku);
+                    return std::nullopt;
+                } else {
+                    qCWarning(lcPrefs) << "no preferences in" << polku << "- another program's file kept as" << varmuuskopio(polku);
+                    kopio = varmuuskopio(polku);
                 }
             }
             tavut = preferenssitavut(app, nyt);
             return platform::textfile::Replacement {.bytes = tavut, .over = leima};
         },
         &kirjoitettu);
+    if (!kopio.isEmpty() && ilmoitus) {
+        *ilmoitus = text::t(u"preferenssimoduli.asetustiedostoKorvattu", {QDir::toNativeSeparators(polku), QDir::toNativeSeparators(kopio)});
+    }
     if (tulos != platform::textfile::Outcome::Written) {
         qCWarning(lcPrefs) << "cannot write the preferences";
         return false;

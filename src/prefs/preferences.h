@@ -61,9 +61,11 @@ bool luePreferenssit_ov6(App &app, QStringView text);
 // A file that another program changed since start-up is read again first: a setting it changed
 // and this run did not is written as the other wrote it, a record it added under a key this
 // version does not know is kept, and one it removed stays removed. A file changed so that it
-// can no longer be read is not written over (false). The file's stamp is looked at once more
-// right before the new file takes its place, and a change found then is read and merged in the
-// same way.
-bool talletapreferenssit(App &app);
+// can no longer be read is not written over (false); one changed into anything but the current
+// form (an older version's file, another program's text) is kept as "<file>.bak" first, as at
+// start-up, and `ilmoitus` then gets the message that tells so; when that copy fails, it is not
+// written over (false). The file's stamp is looked at once more right before the new file takes
+// its place, and a change found then is read and merged in the same way.
+bool talletapreferenssit(App &app, QString *ilmoitus = nullptr);
 
 } // namespace prefs

@@ -1261,6 +1261,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"muistioikkuna.kmemoOtsakePrioriteetti", u"Tärkeys"},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeTeksti", u"Teksti"},
     CatalogEntry{u"paivitysikkuna.kOtsikko", u"Orvelian päivitys"},
+    CatalogEntry{u"preferenssimoduli.asetustiedostoKorvattu", u"Asetustiedostossa %1 oli toisen ohjelman kirjoittamaa tekstiä, joka ei ole asetuksia. Ohjelma tallensi asetuksensa sen tilalle, ja tiedoston aiempi sisältö on tallessa nimellä %2."},
     CatalogEntry{u"preferenssimoduli.asetustiedostoLukematon", u"Asetustiedostoa ei voitu lukea. Ohjelma käyttää oletusasetuksia eikä kirjoita asetustiedoston %1 päälle."},
     CatalogEntry{u"preferenssimoduli.asetustiedostoVarmuuskopioitu", u"Asetustiedostosta %1 ei voitu lukea asetuksia. Ohjelma käyttää oletusasetuksia, ja alkuperäinen tiedosto on tallessa nimellä %2."},
     CatalogEntry{u"syotaUusiInfo.kOtsikko", u"Infoteksti"},

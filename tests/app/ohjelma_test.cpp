@@ -14,6 +14,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "common/otherprogram.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -544,6 +545,30 @@ TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReported
         EXPECT_TRUE(teksti->startsWith(u"Orvelia7Pref,"_s));
         QFile::remove(asetukset + u".bak"_s);
     }
+}
+
+// Another program moves its own text over the settings while the program runs: the quit keeps it
+// beside them as at start-up, and says so once.
+TEST(Ohjelma, QuittingKeepsAndTellsOtherTextPutInPlaceOfTheSettings)
+{
+    Ymparisto ymparisto;
+    const QString asetukset = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray toisen = u"Toisen ohjelman muistiinpanot: tärkeää tietoa"_s.toUtf8();
+    {
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        ohjelma.ajaLykatytVaiheet();
+        ASSERT_TRUE(prefs::talletapreferenssit(ohjelma.app()));
+        ymparisto.viestit.clear();
+        testing_support::renamedOver(asetukset, toisen);
+        EXPECT_TRUE(ohjelma.Event_Close());
+        qDeleteAll(platform::Window::openWindows());
+    }
+    ASSERT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_TRUE(ymparisto.viestit[0].contains(QDir::toNativeSeparators(asetukset + u".bak"_s))) << ymparisto.viestit[0].toStdString();
+    EXPECT_EQ(platform::textfile::readBytes(asetukset + u".bak"_s), toisen);
+    EXPECT_TRUE(platform::textfile::read(asetukset).value_or(QString()).startsWith(u"Orvelia7Pref,1"_s));
+    QFile::remove(asetukset + u".bak"_s);
 }
 
 TEST(Ohjelma, QuittingReportsASaveThatFailed)

@@ -1142,8 +1142,10 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
         } else {
             other();
         }
-        ASSERT_TRUE(prefs::talletapreferenssit(app));
+        QString ilmoitus;
+        ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
         myohaan.reset();
+        EXPECT_EQ(ilmoitus, QString()) << "settings merged need no word";
         const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
         EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfko,13" + M))) << "the other's change";
         EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "halyp,0" + M))) << "this run's change";
@@ -1162,6 +1164,73 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
     ASSERT_TRUE(QDir().mkpath(current));
     EXPECT_FALSE(prefs::talletapreferenssit(luettu));
     EXPECT_TRUE(QFileInfo(current).isDir());
+}
+
+// Another program puts a file that holds no settings in their place while the program runs: the
+// quit keeps it as "Orvelia7Pref.bak", as the start-up keeps such a file, says so, and writes the
+// settings; also when it comes while the settings are synced and about to take the file's place.
+TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABackupAndSaysSo)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QByteArray earlierBackup; // a .bak already there, or none
+    };
+    const Case cases[] = {
+        {"another program's notes", QByteArray("Toisen ohjelman muistiinpanot: t\xC3\xA4rke\xC3\xA4\xC3\xA4 tietoa"), QByteArray()},
+        {"an older version's file", QByteArray("vkalfko,13\nhalyp,0\n"), QByteArray()},
+        {"an earlier copy is replaced", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
+    };
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QString backup = current + u".bak"_s;
+    for (const Case &c : cases) {
+        for (const bool lastMoment : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the quit");
+            QFile::remove(backup);
+            ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s}).toUtf8()));
+            App app;
+            ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+            QString ilmoitus;
+            ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
+            EXPECT_EQ(ilmoitus, QString()) << "nothing to tell";
+            EXPECT_FALSE(QFileInfo::exists(backup));
+            if (!c.earlierBackup.isNull()) {
+                ASSERT_TRUE(platform::textfile::writeBytes(backup, c.earlierBackup));
+            }
+            app.vuosikaleFonttiKoko = 15;
+
+            const auto other = [&c, &current] {
+                testing_support::renamedOver(current, c.bytes);
+            };
+            std::optional<testing_support::WriteBeforeLastLook> myohaan;
+            if (lastMoment) {
+                myohaan.emplace([&other](const QString &) {
+                    other();
+                });
+            } else {
+                other();
+            }
+            ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
+            myohaan.reset();
+            EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
+            EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
+            EXPECT_TRUE(ilmoitus.contains(QDir::toNativeSeparators(current))) << ilmoitus.toStdString();
+            EXPECT_TRUE(ilmoitus.contains(QDir::toNativeSeparators(backup))) << ilmoitus.toStdString();
+        }
+    }
+
+    // A copy that cannot be made leaves the other's file as it is, and the settings unwritten.
+    ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s}).toUtf8()));
+    QFile::remove(backup);
+    ASSERT_TRUE(QDir().mkpath(backup + u"/sisalla"_s));
+    App app;
+    ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+    testing_support::renamedOver(current, cases[0].bytes);
+    QString ilmoitus;
+    EXPECT_FALSE(prefs::talletapreferenssit(app, &ilmoitus));
+    EXPECT_EQ(platform::textfile::readBytes(current), cases[0].bytes);
+    EXPECT_EQ(ilmoitus, QString());
 }
 
 // A value held in Base64 whose bytes are not UTF-8 (a font name or a banner text that another
