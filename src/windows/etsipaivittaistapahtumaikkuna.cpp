@@ -745,9 +745,10 @@ void EtsiPaivittaisTapahtumaIkkuna::ThreadSiirto_iCaliin_Run(const siirto::Siirt
     }
     const QList<QByteArray> tapahtumat = siirto::tapahtumat(siirtolistat, {.nyt = platform::clock::now(), .vyohyke = QTimeZone::systemTimeZoneId()});
     m_kirjoittaa = true;
-    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this, tapahtumat](const platform::calendarstore::Result &tulos) {
-        kirjoitettu(tulos, tapahtumat);
-    });
+    platform::calendarstore::write(
+        text::t(u"globaalitTermit.Orvelia_kalenteri"), tapahtumat, this, [this, tapahtumat](const platform::calendarstore::Result &tulos) {
+            kirjoitettu(tulos, tapahtumat);
+        });
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::kirjoitettu(const platform::calendarstore::Result &tulos, const QList<QByteArray> &tapahtumat)
@@ -776,11 +777,12 @@ void EtsiPaivittaisTapahtumaIkkuna::kalenteriTapahtumanSyottoASMBS(
     if (tapahtuma.isEmpty()) {
         return;
     }
-    platform::calendarstore::write(text::t(u"globaalitTermit.Orvelia_kalenteri"), {tapahtuma}, this, [this, tapahtuma](const platform::calendarstore::Result &tulos) {
-        if (tulos.failure != platform::calendarstore::Failure::None) {
-            kerroVirhe(siirtoVirhe(tulos, {tapahtuma}));
-        }
-    });
+    platform::calendarstore::write(
+        text::t(u"globaalitTermit.Orvelia_kalenteri"), {tapahtuma}, this, [this, tapahtuma](const platform::calendarstore::Result &tulos) {
+            if (tulos.failure != platform::calendarstore::Failure::None) {
+                kerroVirhe(siirtoVirhe(tulos, {tapahtuma}));
+            }
+        });
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::EnableMenuItems()

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;

@@ -1045,15 +1045,26 @@ TEST_F(Tapahtumalisays, AReminderAfterTheStartIsSaidAfterTheStart)
         QString selite;
     };
     const Case cases[] = {
-        {"a reminder before the start", [&] { clickRow(w->LBtapahtumat, 1); }, u"15"_s, u"min ennen"_s},
-        {"the reminder switched off", [&] {
-             clickRow(w->LBtapahtumat, 0);
-             checkBox(w, u"CBmuistutus")->setChecked(false);
-         }, u"0"_s, u"min ennen"_s},
-        {"the fields cleared", [&] {
-             clickRow(w->LBtapahtumat, 0);
-             QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
-         }, u"0"_s, u"min ennen"_s},
+        {"a reminder before the start",
+            [&] {
+                clickRow(w->LBtapahtumat, 1);
+            },
+            u"15"_s,
+            u"min ennen"_s},
+        {"the reminder switched off",
+            [&] {
+                clickRow(w->LBtapahtumat, 0);
+                checkBox(w, u"CBmuistutus")->setChecked(false);
+            },
+            u"0"_s,
+            u"min ennen"_s},
+        {"the fields cleared",
+            [&] {
+                clickRow(w->LBtapahtumat, 0);
+                QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
+            },
+            u"0"_s,
+            u"min ennen"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

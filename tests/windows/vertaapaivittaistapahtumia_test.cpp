@@ -431,16 +431,19 @@ TEST_F(Vertailuikkuna, RowsTakenOrMovedLeaveNoRowSelected)
                 malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
                 ASSERT_TRUE(komento(w, u"TyokalutPoistaMerkitsemattomat"_s));
             }},
-        {"reading a file", [this](QWidget *w) {
-             valinta = varastotiedosto();
-             ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
-         }},
-        {"sorting", [](QWidget *w) {
-             w->findChild<QPushButton *>(u"PushButton2"_s)->click();
-         }},
-        {"clearing the list", [](QWidget *w) {
-             ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
-         }},
+        {"reading a file",
+            [this](QWidget *w) {
+                valinta = varastotiedosto();
+                ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+            }},
+        {"sorting",
+            [](QWidget *w) {
+                w->findChild<QPushButton *>(u"PushButton2"_s)->click();
+            }},
+        {"clearing the list",
+            [](QWidget *w) {
+                ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
