@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -97,6 +98,80 @@ QFont namedFont(const QString &name, qreal pixelSize)
 
 namespace
 {
+
+// Characters drawn as pictures (Unicode's Extended_Pictographic, in the blocks where it lies).
+bool picture(char32_t c)
+{
+    static constexpr std::array<std::pair<char32_t, char32_t>, 27> ranges = {{
+        {0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x203C, 0x203C}, {0x2049, 0x2049}, {0x2122, 0x2122}, {0x2139, 0x2139}, {0x2194, 0x2199},
+        {0x21A9, 0x21AA}, {0x231A, 0x231B}, {0x2328, 0x2328}, {0x23CF, 0x23CF}, {0x23E9, 0x23FA}, {0x24C2, 0x24C2}, {0x25AA, 0x25AB},
+        {0x25B6, 0x25B6}, {0x25C0, 0x25C0}, {0x25FB, 0x25FE}, {0x2600, 0x27BF}, {0x2934, 0x2935}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C},
+        {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x3030, 0x3030}, {0x303D, 0x303D}, {0x3297, 0x3299}, {0x1F000, 0x1FAFF},
+    }};
+    return std::ranges::any_of(ranges, [c](const auto &range) {
+        return c >= range.first && c <= range.second;
+    });
+}
+
+bool skinTone(char32_t c)
+{
+    return c >= 0x1F3FB && c <= 0x1F3FF;
+}
+
+bool regionalIndicator(char32_t c)
+{
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+bool keycapBase(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || c == U'#' || c == U'*';
+}
+
+constexpr char32_t textSelector = 0xFE0E;
+constexpr char32_t emojiSelector = 0xFE0F;
+constexpr char32_t joiner = 0x200D;
+constexpr char32_t keycap = 0x20E3;
+
+struct CodePoint {
+    char32_t c;
+    qsizetype at;
+    qsizetype size;
+};
+
+QList<CodePoint> codePoints(QStringView text)
+{
+    QList<CodePoint> points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            points.append({QChar::surrogateToUcs4(c, text.at(i + 1)), i, 2});
+            ++i;
+        } else {
+            points.append({c.unicode(), i, 1});
+        }
+    }
+    return points;
+}
+
+// The emoji ranges of a text as formats that give them the emoji font first.
+QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font)
+{
+    QList<QTextLayout::FormatRange> formats;
+    const QString family = emojiFamily();
+    if (family.isEmpty()) {
+        return formats;
+    }
+    const QList<std::pair<qsizetype, qsizetype>> sequences = emojiSequences(text);
+    for (const auto &[start, length] : sequences) {
+        QTextLayout::FormatRange range;
+        range.start = int(start);
+        range.length = int(length);
+        range.format.setFontFamilies(emojiFont(font).families());
+        formats.append(range);
+    }
+    return formats;
+}
 
 // Whether the painter's device shows the glyphs of a colour bitmap font (the emoji): a raster
 // picture does, a PDF does not, as it embeds fonts by their outlines and a bitmap glyph has none.
@@ -198,13 +273,108 @@ void drawGlyphRuns(QPainter &painter, const QList<QGlyphRun> &runs, const QPoint
 
 } // namespace
 
+QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text)
+{
+    QList<std::pair<qsizetype, qsizetype>> sequences;
+    // Most texts have nothing of an emoji: letters, with Finnish ones, lie below U+2000.
+    if (std::ranges::none_of(text, [](QChar c) {
+            return c.unicode() >= 0x2000 || c.unicode() == 0xA9 || c.unicode() == 0xAE;
+        })) {
+        return sequences;
+    }
+    const QList<CodePoint> points = codePoints(text);
+    const qsizetype n = points.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char32_t first = points.at(i).c;
+        if (keycapBase(first)) {
+            qsizetype j = i + 1;
+            if (j < n && points.at(j).c == emojiSelector) {
+                ++j;
+            }
+            if (j < n && points.at(j).c == keycap) {
+                sequences.append({points.at(i).at, points.at(j).at + points.at(j).size - points.at(i).at});
+                i = j + 1;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (!picture(first)) {
+            ++i;
+            continue;
+        }
+        bool asEmoji = false;
+        bool asText = false;
+        // One picture with what follows it; gives the index after it.
+        const auto element = [&](qsizetype k) {
+            const char32_t base = points.at(k).c;
+            asEmoji = asEmoji || base >= 0x1F000;
+            ++k;
+            if (regionalIndicator(base) && k < n && regionalIndicator(points.at(k).c)) {
+                ++k;
+            }
+            for (; k < n; ++k) {
+                const char32_t c = points.at(k).c;
+                if (c == emojiSelector || skinTone(c) || c == keycap || (c >= 0xE0020 && c <= 0xE007F)) {
+                    asEmoji = true;
+                } else if (c == textSelector) {
+                    asText = true;
+                } else {
+                    break;
+                }
+            }
+            return k;
+        };
+        qsizetype j = element(i);
+        while (j + 1 < n && points.at(j).c == joiner && picture(points.at(j + 1).c)) {
+            asEmoji = true;
+            j = element(j + 1);
+        }
+        if (asEmoji && !asText) {
+            const CodePoint &last = points.at(j - 1);
+            sequences.append({points.at(i).at, last.at + last.size - points.at(i).at});
+        }
+        i = j;
+    }
+    return sequences;
+}
+
+QString emojiFamily()
+{
+    static const QString family = [] {
+        const QString noto = QStringLiteral("Noto Color Emoji");
+        return QFontDatabase::hasFamily(noto) ? noto : QString();
+    }();
+    return family;
+}
+
+QFont emojiFont(const QFont &font)
+{
+    const QString family = emojiFamily();
+    if (family.isEmpty()) {
+        return font;
+    }
+    QStringList families = font.families();
+    if (families.isEmpty()) {
+        families.append(font.family());
+    }
+    families.removeAll(family);
+    families.prepend(family);
+    QFont emoji = font;
+    emoji.setFamilies(families);
+    return emoji;
+}
+
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 {
-    if (showsBitmapGlyphs(painter) || inPaintersFont(painter, text)) {
+    const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, painter.font());
+    if (emoji.isEmpty() && (showsBitmapGlyphs(painter) || inPaintersFont(painter, text))) {
         painter.drawText(QPointF(x, baselineY), text);
         return;
     }
     QTextLayout layout(text, painter.font(), painter.device());
+    layout.setFormats(emoji);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (!line.isValid()) {
@@ -213,7 +383,12 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
     }
     line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
     layout.endLayout();
-    drawGlyphRuns(painter, layout.glyphRuns(), QPointF(x, baselineY - line.ascent()));
+    const QPointF origin(x, baselineY - line.ascent());
+    if (showsBitmapGlyphs(painter)) {
+        layout.draw(&painter, origin);
+    } else {
+        drawGlyphRuns(painter, layout.glyphRuns(), origin);
+    }
 }
 
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width)
@@ -232,6 +407,8 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
         }
         QTextLayout layout(paragraph.toString(), painter.font(), painter.device());
         layout.setTextOption(option);
+        const QList<QTextLayout::FormatRange> emoji = emojiFormats(paragraph, painter.font());
+        layout.setFormats(emoji);
         layout.beginLayout();
         qreal height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -241,7 +418,7 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
             height += line.height();
         }
         layout.endLayout();
-        if (showsBitmapGlyphs(painter) || inPaintersFont(painter, paragraph)) {
+        if (showsBitmapGlyphs(painter) || (emoji.isEmpty() && inPaintersFont(painter, paragraph))) {
             layout.draw(&painter, QPointF(x, top));
         } else {
             drawGlyphRuns(painter, layout.glyphRuns(), QPointF(x, top));
@@ -300,7 +477,21 @@ int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int larges
 
 qreal textWidth(const QFont &font, const QString &text)
 {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, font);
+    if (emoji.isEmpty()) {
+        return QFontMetricsF(font).horizontalAdvance(text);
+    }
+    QTextLayout layout(text, font);
+    layout.setFormats(emoji);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return 0;
+    }
+    line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    layout.endLayout();
+    return line.horizontalAdvance();
 }
 
 qreal textHeight(const QFont &font)

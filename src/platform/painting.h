@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QPainter;
 
@@ -26,7 +29,23 @@ namespace platform::painting
 // is the family "PT Sans Narrow" in bold); any other name is a family.
 [[nodiscard]] QFont namedFont(const QString &name, qreal pixelSize);
 
-// Draws text with its baseline at y, as the layouts measure it. On a device that keeps no bitmap
+// The emoji sequences of a text that the colour emoji font draws whole, each as (start, length)
+// in UTF-16 units, in order: a picture character with what makes it an emoji picture (a skin tone,
+// the emoji variation selector U+FE0F, a keycap, tags), pictures joined by U+200D, a pair of
+// regional indicators (a flag), and a picture character beyond the basic plane. Left to the text's
+// own font: a picture character of the basic plane alone (✍, ♂), and one with the text variation
+// selector U+FE0E. The text's font often has those characters too, and drawn from it a sequence
+// would fall apart (a hand and a separate skin-tone square, a swimmer and a separate ♂).
+[[nodiscard]] QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text);
+// The colour emoji font's family; empty where it is not installed.
+[[nodiscard]] QString emojiFamily();
+// The font with the colour emoji font before its own families, for a control that shows emoji
+// alone (a picker of pictures), so that each sequence shows as one picture.
+[[nodiscard]] QFont emojiFont(const QFont &font);
+
+// Draws text with its baseline at y, as the layouts measure it. Emoji sequences are drawn whole,
+// as one picture each, by the colour emoji font; so are they by the functions below and measured
+// so by textWidth. On a device that keeps no bitmap
 // glyphs (a printer, a PDF) the glyphs of a colour bitmap font, the emoji, go as pictures, so that
 // they reach the page; so do the functions below.
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);

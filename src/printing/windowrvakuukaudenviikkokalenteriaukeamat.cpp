@@ -180,6 +180,8 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaSaavutukset()
         o->setGeometry(paikka.translated(-kulma));
     };
     PopupMenuKuvanValinta = ohjain<QComboBox>(GroupBoxPaivittaiset, u"PopupMenuKuvanValinta"_s, jarjestelma(13));
+    // Pictures alone: each shows whole, as one picture.
+    PopupMenuKuvanValinta->setFont(platform::painting::emojiFont(PopupMenuKuvanValinta->font()));
     PopupMenuKuvanValinta->addItems(kuvat());
     PopupMenuKuvanValinta->setCurrentIndex(-1);
     aseta(PopupMenuKuvanValinta, QRect(400, 14, 50, 22));

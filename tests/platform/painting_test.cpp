@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -198,4 +199,113 @@ TEST(Painting, ColourGlyphsReachAPrintedPage)
         }
     }
     EXPECT_GT(kahvinVarit, 20);
+}
+
+TEST(Painting, EmojiSequencesAreFoundWhole)
+{
+    using Sequences = QList<std::pair<qsizetype, qsizetype>>;
+    struct Case {
+        const char *name;
+        QString text;
+        Sequences expected;
+    };
+    const Case cases[] = {
+        {"a skin tone", u"\u270D\U0001F3FC"_s, {{0, 3}}},
+        {"joined with the emoji selector", u"\U0001F3CA\u200D\u2642\uFE0F"_s, {{0, 5}}},
+        {"skin tone and joiner", u"\U0001F3CA\U0001F3FB\u200D\u2642\uFE0F"_s, {{0, 7}}},
+        {"the emoji selector", u"\u2615\uFE0F"_s, {{0, 2}}},
+        {"beyond the basic plane", u"\U0001F37A"_s, {{0, 2}}},
+        {"a flag", u"\U0001F1EB\U0001F1EE"_s, {{0, 4}}},
+        {"a keycap", u"1\uFE0F\u20E3"_s, {{0, 3}}},
+        {"among words", u"kahvi \u270D\U0001F3FC ja \U0001F37A"_s, {{6, 3}, {13, 2}}},
+        {"a basic-plane picture alone stays text", u"\u270D \u2642"_s, {}},
+        {"the text selector keeps it text", u"\u2615\uFE0E"_s, {}},
+        {"a digit without keycap", u"12 \u00E4\u00F6"_s, {}},
+        {"a joiner after no picture", u"a\u200D\u2642"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::painting::emojiSequences(c.text), c.expected);
+    }
+}
+
+// An emoji sequence is one picture on the screen and on a printed page: no skin-tone square or
+// ♂ of the text's font beside it, which on a printed week page lay over the box that follows.
+TEST(Painting, AnEmojiSequenceIsDrawnAsOnePicture)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    const QFont font = platform::painting::namedFont(u"DejaVu Sans"_s, 40);
+    // The colour emoji font's one picture, its advance the widest a sequence may stand.
+    const qreal one = QFontMetricsF(platform::painting::emojiFont(font)).horizontalAdvance(u"\U0001F3CA"_s);
+    ASSERT_GT(one, 20);
+    struct Text {
+        const char *name;
+        QString text;
+    };
+    const Text texts[] = {{"a skin tone", u"\u270D\U0001F3FC"_s}, {"joined", u"\U0001F3CA\u200D\u2642\uFE0F"_s}};
+    // The coloured or dark pixels' right end, in pixels from the text's start at 10.
+    const auto inkEnd = [](const QImage &image) {
+        int end = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 235) {
+                    end = std::max(end, x - 10);
+                }
+            }
+        }
+        return end;
+    };
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.name);
+        EXPECT_LT(platform::painting::textWidth(font, t.text), one * 1.2);
+        {
+            SCOPED_TRACE("screen");
+            QImage image(300, 80, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter g(&image);
+            g.setFont(font);
+            platform::painting::drawText(g, t.text, 10, 55);
+            g.end();
+            EXPECT_GT(inkEnd(image), 10);
+            EXPECT_LT(inkEnd(image), one * 1.2);
+        }
+        {
+            SCOPED_TRACE("printed");
+            QTemporaryDir kansio;
+            const QString pdf = kansio.filePath(u"emoji.pdf"_s);
+            {
+                QPdfWriter kirjoittaja(pdf);
+                kirjoittaja.setResolution(72);
+                kirjoittaja.setPageSize(QPageSize(QSizeF(300, 80), QPageSize::Point));
+                kirjoittaja.setPageMargins(QMarginsF());
+                QPainter g(&kirjoittaja);
+                g.setFont(font);
+                platform::painting::drawText(g, t.text, 10, 55);
+            }
+            QProcess ajo;
+            ajo.start(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-singlefile"_s, u"-png"_s, pdf, kansio.filePath(u"emoji"_s)});
+            ASSERT_TRUE(ajo.waitForFinished(30000));
+            const QImage image(kansio.filePath(u"emoji.png"_s));
+            ASSERT_FALSE(image.isNull());
+            EXPECT_GT(inkEnd(image), 10);
+            EXPECT_LT(inkEnd(image), one * 1.2);
+        }
+    }
+}
+
+// A picker of pictures alone takes the emoji font first: each of its sequences is one picture.
+TEST(Painting, AnEmojiFontShapesASequenceAsOnePicture)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    const QFont font = platform::painting::namedFont(u"DejaVu Sans"_s, 40);
+    const QFont emoji = platform::painting::emojiFont(font);
+    EXPECT_EQ(emoji.families().first(), platform::painting::emojiFamily());
+    EXPECT_EQ(emoji.pixelSize(), 40);
+    const QFontMetricsF metrics(emoji);
+    EXPECT_LT(metrics.horizontalAdvance(u"\U0001F3CA\U0001F3FB\u200D\u2642\uFE0F"_s), metrics.horizontalAdvance(u"\U0001F3CA"_s) * 1.2);
+    EXPECT_LT(metrics.horizontalAdvance(u"\u270D\U0001F3FC"_s), metrics.horizontalAdvance(u"\U0001F3CA"_s) * 1.2);
 }
