@@ -16,6 +16,7 @@
 #include "canvases/valokuvakangas.h"
 #include "common/otherprogram.h"
 #include "common/pdftext.h"
+#include "common/notificationimage.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -68,7 +69,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1688,23 +1688,7 @@ TEST(Ohjelma, AReminderGoesToTheNotificationServerWithItsTextsButtonsAndBeep)
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET) + u"/../"_s + entry + u".desktop"_s));
     EXPECT_EQ(palvelin.kuvake, entry);
     ASSERT_TRUE(palvelin.vihjeet.contains(u"image-data"_s));
-    int leveys = 0;
-    int korkeus = 0;
-    int rivi = 0;
-    bool alfa = false;
-    int bitit = 0;
-    int kanavat = 0;
-    QByteArray pikselit;
-    const QDBusArgument kuva = palvelin.vihjeet.value(u"image-data"_s).value<QDBusArgument>();
-    kuva.beginStructure();
-    kuva >> leveys >> korkeus >> rivi >> alfa >> bitit >> kanavat >> pikselit;
-    kuva.endStructure();
-    EXPECT_EQ(QSize(leveys, korkeus), QSize(64, 64));
-    EXPECT_TRUE(alfa);
-    EXPECT_EQ(bitit, 8);
-    EXPECT_EQ(kanavat, 4);
-    EXPECT_EQ(pikselit.size(), qsizetype(rivi) * korkeus);
-    EXPECT_EQ(QImage(reinterpret_cast<const uchar *>(pikselit.constData()), leveys, korkeus, rivi, QImage::Format_RGBA8888), dockikoni::kuvake(64).convertToFormat(QImage::Format_RGBA8888));
+    EXPECT_EQ(notificationImage(palvelin.vihjeet.value(u"image-data"_s)), dockikoni::kuvake(64).convertToFormat(QImage::Format_RGBA8888));
 }
 
 // Without a tray (here, as on a stock GNOME desktop) the program stays running for its reminders

@@ -1,5 +1,6 @@
 #include "platform/notify.h"
 
+#include "common/notificationimage.h"
 #include "common/printers.h"
 #include "common/wait.h"
 
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QColor>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -188,25 +188,10 @@ TEST(Notifier, SendsTheSendersEntryAndIconAndThePictureWhereTheThemeLacksIt)
         EXPECT_EQ(server.icon, c.iconName);
         ASSERT_EQ(server.hints.contains(u"image-data"_s), c.picture);
         if (c.picture) {
-            int width = 0;
-            int height = 0;
-            int stride = 0;
-            bool alpha = false;
-            int bits = 0;
-            int channels = 0;
-            QByteArray pixels;
-            const QDBusArgument image = server.hints.value(u"image-data"_s).value<QDBusArgument>();
-            image.beginStructure();
-            image >> width >> height >> stride >> alpha >> bits >> channels >> pixels;
-            image.endStructure();
-            EXPECT_EQ(QSize(width, height), QSize(48, 48));
-            EXPECT_EQ(stride, 48 * 4);
-            EXPECT_TRUE(alpha);
-            EXPECT_EQ(bits, 8);
-            EXPECT_EQ(channels, 4);
-            ASSERT_EQ(pixels.size(), 48 * 48 * 4);
+            const QImage image = notificationImage(server.hints.value(u"image-data"_s));
+            ASSERT_EQ(image.size(), QSize(48, 48));
             // Straight (not premultiplied) RGBA, as the hint is read.
-            EXPECT_EQ(pixels.left(4), QByteArray("\xc8\x28\x28\x80", 4));
+            EXPECT_EQ(image.pixelColor(0, 0), QColor(200, 40, 40, 128));
         }
     }
 }
