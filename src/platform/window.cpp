@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -24,6 +25,9 @@ namespace platform
 
 namespace
 {
+// How long after a window is shown the window manager's framing and placing of it may go on.
+constexpr int framingTime = 3000;
+
 QList<Window *> &windowList()
 {
     static QList<Window *> list;
@@ -444,12 +448,7 @@ QRect Window::screenArea() const
 
 QRect Window::framed() const
 {
-    const QRect content = geometry();
-    const QRect frame = frameGeometry();
-    const QPoint topLeft = content.topLeft() - frameOffset();
-    // The sides and bottom as Qt reports them, where they are known.
-    const QPoint bottomRight(std::max(frame.right(), content.right()), std::max(frame.bottom(), content.bottom()));
-    return QRect(topLeft, bottomRight);
+    return geometry().marginsAdded(frameMargins());
 }
 
 bool isWholeFrame(const QMargins &m)
@@ -460,21 +459,33 @@ bool isWholeFrame(const QMargins &m)
         && m.bottom() < largest;
 }
 
-QPoint frameOffsetFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar)
+QMargins frameMarginsFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar)
 {
     if (isWholeFrame(own)) {
-        return {own.left(), own.top()};
+        return own;
     }
     if (lastWhole) {
-        return {lastWhole->left(), lastWhole->top()};
+        return *lastWhole;
     }
-    return {0, styleTitleBar};
+    return {0, styleTitleBar, 0, 0};
+}
+
+QPoint frameOffsetFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar)
+{
+    const QMargins m = frameMarginsFor(own, lastWhole, styleTitleBar);
+    return {m.left(), m.top()};
 }
 
 QPoint Window::frameOffset() const
 {
+    const QMargins m = frameMargins();
+    return {m.left(), m.top()};
+}
+
+QMargins Window::frameMargins() const
+{
     if (isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        return {0, 0};
+        return {};
     }
     const QMargins own = frameMarginsOf(this);
     if (!isWholeFrame(own)) {
@@ -488,7 +499,30 @@ QPoint Window::frameOffset() const
     } else {
         lastWholeFrame() = own;
     }
-    return frameOffsetFor(own, lastWholeFrame(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    return frameMarginsFor(own, lastWholeFrame(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+}
+
+void Window::fitOnceFramed()
+{
+    // Only while the manager places the new window: later the user may put it where they like.
+    if (m_fittedFramed || !m_shownAt || m_framingEnds.hasExpired() || !isVisible() || !windowHandle() || !windowHandle()->isExposed()) {
+        return;
+    }
+    if (!isWholeFrame(frameMarginsOf(this)) || isZoomed()) {
+        return;
+    }
+    // A frame whose corner lies off the free area is at a step the manager takes while it frames
+    // the window (its corner above a panel), and a fit from there would keep the step.
+    const QRect frame = framed();
+    const QRect area = screenAreaFor(frame, screenAreas());
+    if (area.isEmpty() || !area.contains(frame.topLeft())) {
+        return;
+    }
+    if (area.contains(frame)) {
+        return;
+    }
+    m_fittedFramed = true;
+    fitToScreen();
 }
 
 int Window::titleBarHeight() const
@@ -598,7 +632,12 @@ bool Window::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowActivate:
         bringToFront();
+        fitOnceFramed();
         activated();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOnceFramed();
         break;
     case QEvent::WindowDeactivate:
         deactivated();
@@ -624,6 +663,15 @@ void Window::showEvent(QShowEvent *event)
         // Wherever the window placed itself (a stored place may be on a screen no longer there),
         // it opens on a screen.
         fitToScreen();
+        // A window manager frames and places the window afterwards, when it comes to it and with
+        // no event of its own: looked for a while. Elsewhere the frame is known from the start.
+        if (QGuiApplication::platformName() == u"xcb"_s) {
+            m_shownAt = geometry().topLeft();
+            m_framingEnds.setRemainingTime(framingTime);
+            for (int ms = 50; ms <= framingTime; ms += ms < 500 ? 50 : 250) {
+                QTimer::singleShot(ms, this, &Window::fitOnceFramed);
+            }
+        }
         preload::backingStore(this);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -50,6 +51,9 @@ void setScreenAreasSource(std::function<QList<QRect>()> source);
 // whole on one (`lastWhole`: one window manager frames them alike); else by the style's title
 // bar alone.
 [[nodiscard]] QPoint frameOffsetFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar);
+// The whole frame around the content by the same choice: its own, the last whole one, or the
+// style's title bar alone with no border.
+[[nodiscard]] QMargins frameMarginsFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar);
 // Whether margins that Qt reports are a frame that the window manager has finished.
 [[nodiscard]] bool isWholeFrame(const QMargins &margins);
 
@@ -107,6 +111,9 @@ public:
     // window without a frame.
     [[nodiscard]] QPoint frameOffset() const;
     [[nodiscard]] int titleBarHeight() const;
+    // The window manager's frame around the content on every side, chosen as frameOffset()
+    // chooses it; none in full screen and for a window without a frame.
+    [[nodiscard]] QMargins frameMargins() const;
     // Moves the window so that its frame's top left lands on the point, as normalPos() tells it,
     // with the content frameOffset() below it: a place stored from normalPos() brings the window
     // back where it was. Hides QWidget::move, which until the window manager has framed the
@@ -225,8 +232,11 @@ private:
     // How much wider and taller the content is than its design size; none before there is one.
     [[nodiscard]] std::pair<int, int> growth() const;
     [[nodiscard]] QRect anchored(const Placement &p) const;
-    // The frame, with the title bar that titleBarHeight expects where the frame is not known yet.
+    // The frame: the content with frameMargins() around it.
     [[nodiscard]] QRect framed() const;
+    // Once the window manager has framed the shown window, its whole frame is fitted onto the
+    // screen: before, the frame's borders were not known.
+    void fitOnceFramed();
     void layoutControls();
     void bringToFront();
     // The widget the window's layout sizes: the content, or the scroll area that holds it.
@@ -239,6 +249,9 @@ private:
     QSize m_designSize;
     QList<Placement> m_placements;
     bool m_opened = false;
+    bool m_fittedFramed = false;
+    std::optional<QPoint> m_shownAt; // the content's place when first shown
+    QDeadlineTimer m_framingEnds;
     std::optional<QPoint> m_normalPos; // the frame's top left when last neither maximised nor full screen
 };
 

@@ -764,6 +764,7 @@ void IsoKalenteriIkkuna::avaaSijoitus()
     s.naytto = platform::screenAreas().value(0, QRect(QPoint(0, 0), size()));
     s.minimipudotus = otsakepalkinminimipudotus();
     s.minimikorkeus = minimumSizeHint().height();
+    s.alaReuna = frameMargins().bottom();
     s.tallennettu = m_app.versionumeroPreferensseista[0] >= 5;
     s.left = vasenreunaalussa;
     s.top = ylareunaalussa;

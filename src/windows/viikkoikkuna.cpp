@@ -246,12 +246,13 @@ QRect avausSijoitus(const Sijoitus &s)
         r.moveLeft(alue.left() + int(alue.width() / 2.0 - r.width() / 2.0));
     }
 
-    // Never taller than the screen leaves below the window's top.
-    if (r.bottom() > alue.bottom()) {
-        const int korkeus = std::max(alue.bottom() - r.top() + 1, std::min(s.minimikorkeus, alue.height()));
+    // Never taller than the screen leaves below the window's top, its frame's bottom edge included.
+    const int alin = alue.bottom() - std::max(0, s.alaReuna);
+    if (r.bottom() > alin) {
+        const int korkeus = std::max(alin - r.top() + 1, std::min(s.minimikorkeus, alue.height()));
         r.setHeight(korkeus);
-        if (r.bottom() > alue.bottom()) {
-            r.moveBottom(alue.bottom());
+        if (r.bottom() > alin) {
+            r.moveBottom(alin);
         }
     }
     return r;

@@ -106,6 +106,7 @@ struct Sijoitus {
     QRect naytto; // the main screen's available area
     int minimipudotus = 0; // otsakepalkinminimipudotus
     int minimikorkeus = 0; // the window's minimum height
+    int alaReuna = 0; // the height of the window manager's frame below the window
     bool tallennettu = false; // the stored settings are of version 5 or later
     qint64 left = 0; // App::selainleft, selaintop, selaimenLeveys, selaimenKorkeus
     qint64 top = 0;
@@ -117,7 +118,8 @@ struct Sijoitus {
 // the lowest top moved down to it, a left of 0 or less centred with its top at a third of the
 // free height, at least 45); else 105 from the top, centred across, shrunk to the screen.
 // The window never opens taller than the available area: the height is cut to what is left
-// below the top, and the top moves up only where the minimum height would not fit.
+// below the top above the frame's bottom edge, and the top moves up only where the minimum
+// height would not fit.
 [[nodiscard]] QRect avausSijoitus(const Sijoitus &s);
 
 } // namespace viikkoikkuna

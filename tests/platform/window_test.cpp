@@ -442,6 +442,49 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     }
 }
 
+// A window that opens with its content reaching the screen's bottom or right edge ends with its
+// whole frame on the screen once the window manager has framed it: its borders too, which are
+// not known before.
+TEST(UnderAWindowManager, AWindowOpenedAtTheScreensEdgeEndsWithItsWholeFrameOnIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "runs under a window manager (the platform_wm test)";
+    }
+    const QRect area = screenAreas().value(0);
+    ASSERT_FALSE(area.isEmpty());
+    struct Case {
+        const char *name;
+        QPoint contentBottomRight;
+    };
+    const Case cases[] = {
+        {"the bottom edge", QPoint(area.left() + 600, area.bottom())},
+        {"the right edge", QPoint(area.right(), area.top() + 500)},
+        {"the bottom right corner", area.bottomRight()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.setDesignSize(QSize(300, 200));
+        QRect content(QPoint(0, 0), w.size());
+        content.moveBottomRight(c.contentBottomRight);
+        w.setGeometry(content);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+        if (!QTest::qWaitFor([&w] {
+                return w.frameGeometry() != w.geometry();
+            }, 30000)) {
+            GTEST_SKIP() << "the window manager framed no window in time";
+        }
+        std::ignore = QTest::qWaitFor([&] {
+            return area.contains(w.frameGeometry());
+        }, 20000);
+        EXPECT_TRUE(area.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry()) << " on " << testing::PrintToString(area);
+        EXPECT_EQ(w.size(), content.size());
+        w.close();
+    }
+}
+
 // Return and Enter press a window's default button as they do a dialog's, from a field that
 // leaves them; a text area keeps its Return for the new line.
 TEST(Window, ReturnPressesTheDefaultButton)

@@ -294,6 +294,7 @@ TEST(Viikkoikkuna, FirstPlacement)
         qint64 korkeus;
         QRect naytto;
         QRect expected;
+        int alaReuna = 0;
     };
     const Case cases[] = {
         {"first run: 105 down, centred", false, 300, 300, 0, 0, QRect(0, 0, 1920, 1080), QRect(454, 105, 1011, 700)},
@@ -303,6 +304,8 @@ TEST(Viikkoikkuna, FirstPlacement)
         {"first run on a small screen: never taller", false, 0, 0, 0, 0, QRect(0, 0, 1024, 600), QRect(6, 105, 1011, 495)},
         {"stored height taller than the screen is cut", true, 40, 200, 0, 2000, QRect(0, 0, 1920, 1080), QRect(40, 200, 1011, 880)},
         {"minimum height moves the top up", true, 40, 900, 0, 700, QRect(0, 0, 1920, 1080), QRect(40, 700, 1011, 380)},
+        {"the frame's bottom edge stays on the screen", false, 0, 0, 0, 0, QRect(0, 20, 1366, 748), QRect(177, 125, 1011, 638), 5},
+        {"also where the minimum height moves the top up", true, 40, 900, 0, 700, QRect(0, 0, 1920, 1080), QRect(40, 695, 1011, 380), 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +315,9 @@ TEST(Viikkoikkuna, FirstPlacement)
         s.leveys = c.leveys;
         s.korkeus = c.korkeus;
         s.naytto = c.naytto;
+        s.alaReuna = c.alaReuna;
         const QRect r = viikkoikkuna::avausSijoitus(s);
         EXPECT_EQ(r, c.expected);
-        EXPECT_LE(r.bottom(), c.naytto.bottom());
+        EXPECT_LE(r.bottom() + c.alaReuna, c.naytto.bottom());
     }
 }
