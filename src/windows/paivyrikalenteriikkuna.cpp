@@ -639,12 +639,17 @@ void PaivyriKalenteriIkkuna::moveEvent(QMoveEvent *event)
     if (Top() < pienin) {
         setTop(pienin);
     }
+    muistaPaikka();
+}
+
+void PaivyriKalenteriIkkuna::muistaPaikka()
+{
     if (!avattuKokonaan) {
         return;
     }
     // A place off the main screen is not remembered; the last good one stays.
     const QSize naytto = kaytettavissa();
-    if (Top() >= pienin && Top() < naytto.height()) {
+    if (Top() >= otsakepalkinminimipudotus() && Top() < naytto.height()) {
         m_app.yksitop = Top();
     }
     if (Left() >= 0 && Left() < naytto.width()) {
@@ -654,6 +659,11 @@ void PaivyriKalenteriIkkuna::moveEvent(QMoveEvent *event)
 
 void PaivyriKalenteriIkkuna::closed()
 {
+    // A window never moved after the manager placed it keeps that place for the next start too:
+    // the moves that placed it were taken for the manager's steps and not stored.
+    if (sijoitettu(this)) {
+        muistaPaikka();
+    }
     m_app.paivyri_tyokalupalkkiNakyy = tp && tp->isShown();
     int koko = 0;
     int muoto = 0;

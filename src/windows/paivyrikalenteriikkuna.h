@@ -216,6 +216,9 @@ private:
     [[nodiscard]] bool saaMuuttaaLeveytta();
     // Placed by the window manager, and not at one of the steps it reported while framing.
     [[nodiscard]] bool paikallaan() const;
+    // The place the window stands at is the one the next planner opens at (the moved event's
+    // store), where it lies on the main screen below the menu bar.
+    void muistaPaikka();
     void kuukausiAskel(int maara, int yksikko);
     void paivaAskel(int maara);
     [[nodiscard]] bool sovelluksenKomento(const QString &nimi) const;

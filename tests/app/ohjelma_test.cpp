@@ -2783,8 +2783,9 @@ TEST(Ohjelma, TheSettingsWindowChangesOnlyTheKeysOfItsControls)
     auto loppu = asetustietueet();
     EXPECT_EQ(loppu.value(u"naynipa0"_s), u"0"_s);
     EXPECT_NE(loppu.value(u"halyp"_s, u"x"_s), alku.value(u"halyp"_s, u"x"_s));
-    // The planner that replaced the old one records its own toolbar when the program quits.
-    const QStringList paivyrinOmat {u"paivyri_tyokalupalkinKoko"_s, u"paivyri_tyokalupalkinMuoto"_s};
+    // The planner that replaced the old one records its own toolbar when the program quits, and
+    // the old one the place it stood at when it closed.
+    const QStringList paivyrinOmat {u"paivyri_tyokalupalkinKoko"_s, u"paivyri_tyokalupalkinMuoto"_s, u"yksileft"_s, u"yksitop"_s};
     QStringList muuttuneet;
     for (auto it = loppu.cbegin(); it != loppu.cend(); ++it) {
         if (alku.value(it.key()) != it.value() && !paivyrinOmat.contains(it.key())) {

@@ -553,6 +553,28 @@ TEST_F(Paivyri, MovesAreKeptBelowThePanelAndRememberedOnTheScreen)
     EXPECT_EQ(app.yksitop, ylin);
 }
 
+// A planner never moved after it opened keeps its place for the next start: the moves that
+// placed it were taken for the window manager's and not stored, and the next planner opened at
+// the screen's corner.
+TEST_F(Paivyri, ANeverMovedWindowOpensWhereItWasAtTheNextStart)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const int yla = w->Top();
+    const int vasen = w->Left();
+    ASSERT_GT(vasen, 0) << "opened centred";
+    w->close();
+    EXPECT_EQ(app.yksitop, yla);
+    EXPECT_EQ(app.yksileft, vasen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    app.versionumeroPreferensseista[0] = 7;
+    PaivyriKalenteriIkkuna *seuraava = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seuraava));
+    EXPECT_EQ(seuraava->Top(), yla);
+    EXPECT_EQ(seuraava->Left(), vasen);
+}
+
 // While the window manager frames a new window it passes through the screen's corner. A move
 // answered there with one of the window's own was carried out after the manager had placed the
 // window, and the planner opened at the screen's left edge.
