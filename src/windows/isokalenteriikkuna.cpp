@@ -774,7 +774,20 @@ void IsoKalenteriIkkuna::avaaSijoitus()
         s.leveys = m_app.selaimenLeveys;
         s.korkeus = m_app.selaimenKorkeus;
     }
-    setGeometry(viikkoikkuna::avausSijoitus(s));
+    QRect paikka = viikkoikkuna::avausSijoitus(s);
+    // A further week window would open exactly over the last one moved, and the user would not
+    // see it open: it steps down and right by the title bar, as desktops place their windows.
+    QList<QPoint> varatut;
+    const auto muut = platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+    for (const IsoKalenteriIkkuna *muu : muut) {
+        if (muu != this && muu->m_avattu) {
+            varatut << muu->geometry().topLeft();
+        }
+    }
+    const QMargins kehys = frameMargins();
+    const QRect alue = s.naytto.marginsRemoved(kehys);
+    paikka.moveTopLeft(viikkoikkuna::vapaaPaikka(paikka, varatut, kehys.top() > 0 ? kehys.top() : titleBarHeight(), alue));
+    setGeometry(paikka);
 }
 
 // Layout -----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 
+#include <QList>
 #include <QRect>
 #include <QSizeF>
 #include <QString>
@@ -121,5 +122,11 @@ struct Sijoitus {
 // below the top above the frame's bottom edge, and the top moves up only where the minimum
 // height would not fit.
 [[nodiscard]] QRect avausSijoitus(const Sijoitus &s);
+
+// Where a window placed at `paikka` opens when other windows of its kind stand at the corners
+// `varatut`: at its place when none stands there, else at the first free step of `askel` down and
+// right, else up and left, that keeps it whole on the area `naytto` (any area when it is empty);
+// at its place when there is none.
+[[nodiscard]] QPoint vapaaPaikka(const QRect &paikka, const QList<QPoint> &varatut, int askel, const QRect &naytto);
 
 } // namespace viikkoikkuna

@@ -1409,6 +1409,33 @@ TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
     EXPECT_EQ(platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size(), 3);
 }
 
+// A second week window, as a week-number click of the planner opens, does not open exactly over
+// the first: it stands a title bar lower and further right, and the next one again.
+TEST_F(IsoKalenteri, AFurtherWindowOpensSteppedOffTheOneAtItsPlace)
+{
+    app.versionumeroPreferensseista[0] = 7;
+    app.selainleft = 60;
+    app.selaintop = 80;
+    app.selaimenLeveys = 700;
+    app.selaimenKorkeus = 500;
+    IsoKalenteriIkkuna *eka = avaa();
+    const QPoint paikka = eka->geometry().topLeft();
+    IsoKalenteriIkkuna *toka = avaa();
+    const int askel = toka->titleBarHeight();
+    ASSERT_GT(askel, 0);
+    EXPECT_EQ(toka->geometry().topLeft(), paikka + QPoint(askel, askel));
+    IsoKalenteriIkkuna *kolmas = avaa();
+    EXPECT_NE(kolmas->geometry().topLeft(), paikka);
+    EXPECT_NE(kolmas->geometry().topLeft(), toka->geometry().topLeft());
+    // The one closed last leaves its place for the next, which then opens there.
+    const QPoint kolmannen = kolmas->geometry().topLeft();
+    kolmas->close();
+    toka->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QPoint(int(app.selainleft), int(app.selaintop)), paikka + QPoint(askel, askel));
+    EXPECT_NE(kolmannen, QPoint());
+}
+
 TEST_F(IsoKalenteri, ChangedSettingsColourTheOpenWindow)
 {
     IsoKalenteriIkkuna *w = avaa();
