@@ -61,9 +61,23 @@ void sortIgnoringCase(QStringList &list)
     std::sort(list.begin(), list.end(), lessIgnoringCase);
 }
 
+// What tells one event entry from another: its text before the last "†" (empty for an entry
+// without one). Entries alike in it, letter case ignored, are one event whatever their
+// descriptions say.
+QStringView tapahtumanTunnus(QStringView entry)
+{
+    const qsizetype last = entry.lastIndexOf(kenttaErotin);
+    return last < 0 ? QStringView() : entry.first(last);
+}
+
+bool samaTapahtuma(QStringView a, QStringView b)
+{
+    return compareIgnoringCase(tapahtumanTunnus(a), tapahtumanTunnus(b)) == 0;
+}
+
 // How a lone line of its date stands against a merged record: three parts (or two, wanting the
-// closing "¶"), a message not opening with an encoded line break, entries sorted and without
-// repeats.
+// closing "¶"), a message not opening with an encoded line break, entries sorted and no two of
+// them one event.
 enum class Muoto { EiYhdistetty, Yhdistetty, VailleLoppua };
 
 // The first "¶" or "‡" of a line from `i` on, or its end; eight units at a time where it can.
@@ -122,7 +136,7 @@ Muoto yhdistettyMuoto(QStringView line)
         const QStringView entry = line.sliced(from, end - from);
         if (!firstEntry) {
             const int c = compareIgnoringCase(previous, entry);
-            if (c > 0 || (c == 0 && !(previous < entry))) {
+            if (c > 0 || (c == 0 && !(previous < entry)) || samaTapahtuma(previous, entry)) {
                 return Muoto::EiYhdistetty;
             }
         }
@@ -199,8 +213,9 @@ struct Group {
                 messages.removeAt(i);
             }
         }
+        // Of the entries of one event the first in order stays.
         sortIgnoringCase(entries);
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end(), samaTapahtuma), entries.end());
         // The day message does not begin with an encoded line break or a message joint (so an
         // empty first message leaves no trace), however many there are.
         QString message = messages.join(QStringLiteral("\\n "));

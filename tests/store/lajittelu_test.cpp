@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 using store::lajitteleReturnEroteltuJoukko;
 using store::lisaaPaivatkaikkienTapahtumienalkuun;
 
-// The worked example, entries shortened to three fields. The two Walk entries at 10:00 differ in
-// their last field, so both stay: no entry that differs in any field is merged away.
+// The worked example, entries shortened to three fields. The two Walk entries at 10:00 differ only
+// in their last field, the description: they are one event, and the one that sorts first stays.
 TEST(Lajittelu, SortAndMergeExample)
 {
     const QString input = u"20240305¶Call mum¶10:00†Walk†x\n"
@@ -20,9 +20,8 @@ TEST(Lajittelu, SortAndMergeExample)
                           u"\n"
                           u"20240301¶¶09:00†Gym†a"_s;
     const QString merged = lajitteleReturnEroteltuJoukko(input);
-    EXPECT_EQ(merged, u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y‡10:00†Walk†x‡10:00†Walk†z"_s);
-    EXPECT_EQ(lisaaPaivatkaikkienTapahtumienalkuun(merged),
-        u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y\n20240305¶¶10:00†Walk†x\n20240305¶¶10:00†Walk†z"_s);
+    EXPECT_EQ(merged, u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y‡10:00†Walk†x"_s);
+    EXPECT_EQ(lisaaPaivatkaikkienTapahtumienalkuun(merged), u"20240301¶¶09:00†Gym†a\n20240305¶Call mum¶08:00†Run†y\n20240305¶¶10:00†Walk†x"_s);
 }
 
 TEST(Lajittelu, SortAndMergeCases)
@@ -37,7 +36,13 @@ TEST(Lajittelu, SortAndMergeCases)
         {"only line feeds", u"\n\n\n"_s, QString()},
         {"descending comes back ascending", u"20240302¶b¶\n20240301¶a¶\n"_s, u"20240301¶a¶\n20240302¶b¶"_s},
         {"identical lines give one", u"20240301¶a¶x\n20240301¶a¶x"_s, u"20240301¶a¶x"_s},
-        {"entries that differ in letter case both stay", u"20240301¶¶09:00†Gym\n20240301¶¶09:00†gym"_s, u"20240301¶¶09:00†Gym‡09:00†gym"_s},
+        {"entries that differ only in letter case are one event",
+            u"20240301¶¶09:00†gym†0†0†0†PT1H†id†\n20240301¶¶09:00†Gym†0†0†0†PT1H†id†"_s,
+            u"20240301¶¶09:00†Gym†0†0†0†PT1H†id†"_s},
+        {"entries apart in any field before the description both stay",
+            u"20240301¶¶09:00†Gym†0†0†0†PT1H†id-1†\n20240301¶¶09:00†Gym†0†0†0†PT1H†id-2†"_s,
+            u"20240301¶¶09:00†Gym†0†0†0†PT1H†id-1†‡09:00†Gym†0†0†0†PT1H†id-2†"_s},
+        {"entries without a field separator are one event", u"20240301¶¶B‡A"_s, u"20240301¶¶A"_s},
         {"messages joined in sorted order", u"20240301¶bb¶\n20240301¶aa¶"_s, u"20240301¶aa\\n bb¶"_s},
         {"a one-character message beside an empty one stays", u"20240301¶!¶\n20240301¶¶09:00†A"_s, u"20240301¶!¶09:00†A"_s},
         {"messages equal but for case give one", u"20240301¶Call¶\n20240301¶call¶"_s, u"20240301¶Call¶"_s},
@@ -55,12 +60,14 @@ TEST(Lajittelu, SortAndMergeCases)
         {"a line without a key stays apart", u"20240301¶a¶x\n¶orphan¶"_s, u"20240301¶a¶x\n¶orphan¶"_s},
         {"CRs ending merged entries go", u"20240301¶¶09:00†A\r\n20240301¶¶10:00†B\r"_s, u"20240301¶¶09:00†A‡10:00†B"_s},
         {"seven-character keys never merge", u"2024031¶a¶\n2024031¶b¶"_s, u"2024031¶a¶\n2024031¶b¶"_s},
-        {"all-day entries of the import all stay",
+        // The import keeps an all-day event's identifier as the description of an otherwise empty
+        // entry: of two such entries of one date the first stays, beside both day messages.
+        {"all-day events of the import keep both messages and the first identifier entry",
             u"20240301¶Trip¶†††††††id-1\n20240301¶Party¶†††††††id-2"_s,
-            u"20240301¶Party\\n Trip¶†††††††id-1‡†††††††id-2"_s},
-        {"entries that differ only in the description both stay",
+            u"20240301¶Party\\n Trip¶†††††††id-1"_s},
+        {"entries that differ only in the description leave the one that sorts first",
             u"20240301¶¶09:00†A†1†0†5†PT1H†id†old\n20240301¶¶09:00†A†1†0†5†PT1H†id†new"_s,
-            u"20240301¶¶09:00†A†1†0†5†PT1H†id†new‡09:00†A†1†0†5†PT1H†id†old"_s},
+            u"20240301¶¶09:00†A†1†0†5†PT1H†id†new"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +99,8 @@ TEST(Lajittelu, NormalFormIsRecognised)
         {"message without the closing pilcrow", u"20240301¶m"_s, false},
         {"entries unsorted", u"20240301¶¶10:00†B‡08:00†A"_s, false},
         {"an entry repeated", u"20240301¶¶08:00†A‡08:00†A"_s, false},
+        {"one event twice with two descriptions", u"20240301¶¶08:00†A†id†new‡08:00†A†id†old"_s, false},
+        {"one event twice in two letter cases", u"20240301¶¶08:00†A†id†‡08:00†a†id†"_s, false},
         {"CR LF line ends", u"20240301¶a¶\r\n20240302¶b¶"_s, false},
         {"a blank line", u"20240301¶a¶\n\n20240302¶b¶"_s, false},
         {"a line that is no record", u"20240301¶a¶\nroskaa"_s, false},

@@ -321,6 +321,25 @@ TEST(Tapahtumavarasto, AddingKeepsOneSortedLinePerDate)
     EXPECT_FALSE(fileBytes(currentPath()).endsWith('\n'));
 }
 
+// One event (the same start, text, reminder, length and identifier) added again with another
+// description, as a calendar file imported twice gives it, stays one entry, shown and exported once.
+TEST(Tapahtumavarasto, AnEventAddedAgainWithAnotherDescriptionStaysOneEntry)
+{
+    const auto event = [](const QString &description) {
+        PaivaTietue t {u"20240305"_s, QString(), {}};
+        t.tapahtumat.append({u"09:00"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"15"_s, u"PT1H"_s, u"uid-1"_s, description});
+        return t;
+    };
+    Tapahtumavarasto s;
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(event(u"vanha kuvaus"_s)));
+    ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(event(u"Kortti mukaan"_s)));
+    const QList<store::TapahtumaMerkinta> entries = s.purettuTietue(platform::Date(2024, 3, 5)).tapahtumat;
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].kuvaus, u"Kortti mukaan"_s) << "the one that sorts first";
+    ASSERT_TRUE(s.odotaTallennus());
+    EXPECT_EQ(fileBytes(currentPath()), u"20240305¶¶09:00†Hammaslääkäri†1†0†15†PT1H†uid-1†Kortti mukaan"_s.toUtf8());
+}
+
 TEST(Tapahtumavarasto, ReplacingFindsTheRecordByItsDate)
 {
     Tapahtumavarasto s;

@@ -670,7 +670,7 @@ TEST_F(Vertailuikkuna, ASaveOfUnchangedRowsIsByteIdentical)
 {
     const QByteArray tuotu = "20240701¶¶†Loma†0†0†0†P14D†uid-loma†\n"
                              "20240702¶¶10:00††0†0†0†PT1H†uid-tyhja†\n"
-                             "20241224¶Jouluaatto\\n Kuusi¶†††††††6f9619ff-8b86-d011-b42d-00c04fc964ff‡†††††††uid-kuusi";
+                             "20241224¶Jouluaatto\\n Kuusi¶†††††††6f9619ff-8b86-d011-b42d-00c04fc964ff";
     const QByteArray varastossa = "ei tietue\n20240305¶p\xE4iv\xE4¶\n" + tuotu;
     auto *w = avaa(varastossa);
     // The entries of the identifiers give no rows of their own: they go with their messages.
