@@ -140,6 +140,95 @@ QStringList Tapahtumavarasto::sivuunJatetyt() const
 namespace
 {
 
+// Whether a day record opens the text at `i`: eight digits and "¶".
+template<typename View>
+bool tietueAlkaa(View text, qsizetype i)
+{
+    if constexpr (std::is_same_v<View, QStringView>) {
+        if (text.size() - i < 9 || text[i + 8] != osaErotin) {
+            return false;
+        }
+    } else {
+        if (text.size() - i < 10 || text[i + 8] != '\xC2' || text[i + 9] != '\xB6') {
+            return false;
+        }
+    }
+    for (qsizetype k = i; k < i + 8; ++k) {
+        if (text[k] < u'0' || text[k] > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lines of a store's text. A line ends at LF, and at a CR that an LF, a day record or the end
+// of the text follows (past further CRs): a file another program wrote with CR LF, CR or LF CR
+// line ends reads as it was meant, since no field holds "¶". Any other CR is the text's own and
+// stays where it stands, in a day message or an entry.
+template<typename View>
+QList<View> varastonRivit(View text)
+{
+    const auto find = [&text](char16_t c, qsizetype from) {
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return text.indexOf(QChar(c), from);
+        } else {
+            return text.indexOf(char(c), from);
+        }
+    };
+    const qsizetype n = text.size();
+    const auto paattaaRivin = [&text, n](qsizetype cr) {
+        qsizetype i = cr;
+        while (i < n && text[i] == u'\r') {
+            ++i;
+        }
+        return i == n || text[i] == u'\n' || tietueAlkaa(text, i);
+    };
+    QList<View> rivit;
+    qsizetype alku = 0;
+    // Each search starts again only once the line end it found has been passed.
+    qsizetype lf = find(u'\n', 0);
+    qsizetype cr = find(u'\r', 0);
+    while (true) {
+        while (cr >= 0 && (lf < 0 || cr < lf) && !paattaaRivin(cr)) {
+            cr = find(u'\r', cr + 1);
+        }
+        const qsizetype loppu = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
+        if (loppu < 0) {
+            rivit.append(text.sliced(alku));
+            return rivit;
+        }
+        rivit.append(text.sliced(alku, loppu - alku));
+        alku = loppu + 1;
+        if (loppu == cr && alku < n && text[alku] == u'\n') {
+            ++alku;
+        }
+        if (lf >= 0 && lf < alku) {
+            lf = find(u'\n', alku);
+        }
+        if (cr >= 0 && cr < alku) {
+            cr = find(u'\r', alku);
+        }
+    }
+}
+
+// A file's bytes as the store reads them: a byte-order mark and the CRs that open the text go,
+// and the older file's line ends of any system become LF (in KorjaaEndofline's order).
+QByteArrayView ilmanAlunMerkkeja(QByteArrayView tavut)
+{
+    if (tavut.startsWith(byteOrderMark)) {
+        tavut = tavut.sliced(byteOrderMark.size());
+    }
+    while (tavut.startsWith('\r')) {
+        tavut = tavut.sliced(1);
+    }
+    return tavut;
+}
+
+QByteArray vanhanRivinvaihdot(QByteArray tavut)
+{
+    return tavut.replace("\n\r", "\n").replace("\r\n", "\n").replace('\r', '\n');
+}
+
 // The date key a line's bytes open with, as rivinAvain reads it from the text: eight digits and "¶".
 std::optional<quint32> tavujenAvain(QByteArrayView rivi)
 {
@@ -269,10 +358,11 @@ bool Tapahtumavarasto::Luku::lisaaLajiteltuna(QByteArrayView rivi)
     return true;
 }
 
-void Tapahtumavarasto::lueKokoTeksti(Luku &luku, QByteArray content)
+void Tapahtumavarasto::lueKokoTeksti(Luku &luku, QByteArray content, bool vanha)
 {
-    if (content.startsWith(byteOrderMark)) {
-        content.remove(0, byteOrderMark.size());
+    content = ilmanAlunMerkkeja(content).toByteArray();
+    if (vanha) {
+        content = vanhanRivinvaihdot(std::move(content));
     }
     luku.teksti = lajitteleRivit(tietueRivit(content, luku.sivuun, luku.tavut));
     hakemisto(luku.teksti, luku.rivit, luku.avaimet);
@@ -317,7 +407,7 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
             luku.luettu = false;
             return luku;
         }
-        lueKokoTeksti(luku, std::move(*bytes));
+        lueKokoTeksti(luku, std::move(*bytes), !nykyinen);
     } else {
         luku.leima = tiedosto.stamp();
     }
@@ -338,7 +428,7 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValilta(quint32 alku,
     if (std::optional<Luku> luku = lueValiltaPuolittaen(tiedosto, alku, loppu)) {
         return luku;
     }
-    return lueValiltaKaikista(tiedosto, alku, loppu);
+    return lueValiltaKaikista(tiedosto, alku, loppu, polku != platform::folders::preferencesFile(tiedostonNimi()));
 }
 
 std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu)
@@ -410,23 +500,23 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
     return luku;
 }
 
-std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu)
+std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu, bool vanha)
 {
     QByteArray sisalto;
     if (!tiedosto.read(0, tiedosto.size(), sisalto)) {
         return std::nullopt;
     }
-    QByteArrayView tavut(sisalto);
-    if (tavut.startsWith(byteOrderMark)) {
-        tavut = tavut.sliced(byteOrderMark.size());
+    if (vanha) {
+        sisalto = vanhanRivinvaihdot(std::move(sisalto));
     }
+    const QByteArrayView tavut = ilmanAlunMerkkeja(sisalto);
     // The lines of the dates, and with each the entry lines written after it, which the whole
     // read joins to it: what the whole file gives of those dates, without the rest's sorting.
     const QByteArray merkinta = QString(merkintaErotin).toUtf8();
     QByteArray valitut;
     bool mukana = false;
     bool tietueita = false;
-    const QList<QByteArrayView> rivit = platform::textfile::lines(tavut);
+    const QList<QByteArrayView> rivit = varastonRivit(tavut);
     for (QByteArrayView rivi : rivit) {
         if (rivi.isEmpty()) {
             continue;
@@ -648,13 +738,18 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
     // An entry written on a line of its own joins the line before it before lines are judged.
     // Nearly always none does, and the text is split once.
     QByteArray text = raaka;
-    QList<QByteArrayView> lines = platform::textfile::lines(text);
+    QList<QByteArrayView> lines = varastonRivit(QByteArrayView(text));
     const QByteArray merkinta = QString(merkintaErotin).toUtf8();
-    if (std::any_of(lines.cbegin() + 1, lines.cend(), [&merkinta](QByteArrayView rivi) {
-            return rivi.startsWith(merkinta);
-        })) {
+    // So does one after a CR of the text's own, which the merge drops before "‡".
+    const QByteArray crJaMerkinta = '\r' + merkinta;
+    bool irrallisia = false;
+    for (qsizetype i = 0; i < lines.size() && !irrallisia; ++i) {
+        const QByteArrayView rivi = lines.at(i);
+        irrallisia = (i > 0 && rivi.startsWith(merkinta)) || (rivi.contains('\r') && rivi.contains(crJaMerkinta));
+    }
+    if (irrallisia) {
         text = detail::joinDetachedEntries(raaka);
-        lines = platform::textfile::lines(text);
+        lines = varastonRivit(QByteArrayView(text));
     }
 
     struct Luettu {
@@ -668,7 +763,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
     // A file that is UTF-8 throughout (nearly always) is decoded in one go; each line then
     // reads as it would on its own, a byte-order mark at its start dropped.
     const platform::textfile::Utf8Text kokonaan = platform::textfile::decodedUtf8(text);
-    const QList<QStringView> tekstirivit = kokonaan.valid ? platform::textfile::lines(QStringView(kokonaan.text)) : QList<QStringView>();
+    const QList<QStringView> tekstirivit = kokonaan.valid ? varastonRivit(QStringView(kokonaan.text)) : QList<QStringView>();
     const bool yhdessa = kokonaan.valid && tekstirivit.size() == lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Luettu l;

@@ -50,8 +50,10 @@ struct PaivanLahteet {
 // waits for its writes, and reading the file through platform::textfile waits for them too. A
 // line that is not a day
 // record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
-// logged, and is written back before the records so that nothing in the file is lost. Lines may
-// end in CR LF, LF or CR; the file is written with LF.
+// logged, and is written back before the records so that nothing in the file is lost. A line ends
+// at LF, and at a CR that an LF, a record or the end of the text follows; the file is written with
+// LF. Any other CR is the text's own and stays, but for the CRs that open the file, which go. The
+// older file's line ends of any system are LF when it is read.
 //
 // Another program may change the file meanwhile (a sync tool renaming its copy over it, a script
 // appending a day). The store never writes over such a change: a file whose stamp is no longer
@@ -208,9 +210,10 @@ private:
     // the lines of those dates.
     [[nodiscard]] static std::optional<Luku> lueValilta(quint32 alku, quint32 loppu, qint64 kokonaanAlle);
     [[nodiscard]] static std::optional<Luku> lueValiltaPuolittaen(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu);
-    [[nodiscard]] static std::optional<Luku> lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu);
-    // The file as any text: sorted, merged and with its stray lines set aside.
-    static void lueKokoTeksti(Luku &luku, QByteArray content);
+    [[nodiscard]] static std::optional<Luku> lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu, bool vanha);
+    // The file as any text: sorted, merged and with its stray lines set aside. `vanha`: the older
+    // file, whose lines may also end in CR or LF CR.
+    static void lueKokoTeksti(Luku &luku, QByteArray content, bool vanha);
     void otaLuku(Luku &&luku);
     // What the writes and reads of the file left, for the merge with another program's changes.
     struct Tiedostossa;

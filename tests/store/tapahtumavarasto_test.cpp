@@ -173,7 +173,8 @@ TEST(Tapahtumavarasto, ReadingDropsLeadingLineEndsAndByteOrderMark)
     }
 }
 
-// A line ends at CR LF, LF or CR in the current file as in the older one; no CR is left in a
+// A line ends at CR LF, LF, CR or LF CR in the current file as in the older one: a CR before a
+// record, an LF or the end of the text ends a line, since no field holds "¶". No CR is left in a
 // record, where it would read as an empty event.
 TEST(Tapahtumavarasto, LineEndsReadAlike)
 {
@@ -208,6 +209,51 @@ TEST(Tapahtumavarasto, LineEndsReadAlike)
 
 // Bytes that are not UTF-8, here Latin-1 letters and a stray byte, are written back as they were:
 // a save after an edit changes the edited record alone.
+// In the current file a CR that ends no line is the text's own: it stays in the day message or
+// the entry it stands in, whether the file is read whole or its first dates alone, and is written
+// back; only the CRs that open the file go. In the older file every CR ends a line.
+TEST(Tapahtumavarasto, ACrInsideATextStaysInTheCurrentFile)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        bool legacy;
+        QString record; // of 2.5.2026
+        QStringList aside;
+    };
+    const Case cases[] = {
+        {"in a day message", u"\r\r20260502¶Eka\rToka¶"_s.toUtf8(), false, u"20260502¶Eka\rToka¶"_s, {}},
+        {"in an entry's description",
+            u"20260502¶¶09:00†A†0†0†0†PT1H†id†rivi\ryksi\n20260503¶b¶"_s.toUtf8(),
+            false,
+            u"20260502¶¶09:00†A†0†0†0†PT1H†id†rivi\ryksi"_s,
+            {}},
+        {"before a date that is no record", u"20260502¶Soita\r2026¶"_s.toUtf8(), false, u"20260502¶Soita\r2026¶"_s, {}},
+        {"in the older file it ends a line", u"\r\r20260502¶Eka\rToka¶"_s.toUtf8(), true, u"20260502¶Eka¶"_s, {u"Toka¶"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(currentPath());
+        QFile::remove(legacyPath());
+        writeBytes(c.legacy ? legacyPath() : currentPath(), c.file);
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.luePaivittaisetTiedot());
+        EXPECT_EQ(s.tietue(20260502), c.record);
+        EXPECT_EQ(s.sivuunJatetyt(), c.aside);
+        Tapahtumavarasto first;
+        ASSERT_TRUE(first.lueAluksi(20260502, 20260502, 0));
+        EXPECT_EQ(first.tietue(20260502), c.record) << "the first dates alone";
+
+        ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20260504"_s, u"d"_s)));
+        ASSERT_TRUE(s.odotaTallennus());
+        EXPECT_TRUE(fileBytes(currentPath()).contains(QByteArray(c.record.toUtf8() + '\n')));
+        Tapahtumavarasto again;
+        ASSERT_TRUE(again.luePaivittaisetTiedot());
+        EXPECT_EQ(again.tietue(20260502), c.record);
+    }
+    QFile::remove(legacyPath());
+}
+
 TEST(Tapahtumavarasto, BytesThatAreNotUtf8AreKept)
 {
     const QByteArray header = "sekalaista \xFF\n";
@@ -433,13 +479,14 @@ TEST(Tapahtumavarasto, MalformedLinesAreSetAsideAndKept)
     Tapahtumavarasto s;
     ASSERT_TRUE(s.luePaivittaisetTiedot());
     EXPECT_EQ(s.teksti(), u"20240301¶a¶"_s);
-    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"‡09:00†stray†0†0†0††id-x†"_s, u"garbage line"_s, u"2024031¶short key¶"_s, u"20240302 no pilcrow"_s}));
+    // Its CRs are its own, as in any line of the current file: they end no line.
+    EXPECT_EQ(s.sivuunJatetyt(), (QStringList {u"‡09:00†stray†0†0†0††id-x†"_s, u"\r\rgarbage line"_s, u"2024031¶short key¶"_s, u"20240302 no pilcrow"_s}));
 
     ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(u"bad added line\n20240303¶c¶"_s));
     EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240303¶c¶"_s);
     // Written before the records, so that reading the file again attaches nothing to them.
     EXPECT_EQ(fileBytes(currentPath()),
-        u"‡09:00†stray†0†0†0††id-x†\ngarbage line\n2024031¶short key¶\n20240302 no pilcrow\nbad added line\n20240301¶a¶\n20240303¶c¶"_s.toUtf8());
+        u"‡09:00†stray†0†0†0††id-x†\n\r\rgarbage line\n2024031¶short key¶\n20240302 no pilcrow\nbad added line\n20240301¶a¶\n20240303¶c¶"_s.toUtf8());
 
     Tapahtumavarasto again;
     ASSERT_TRUE(again.luePaivittaisetTiedot());
