@@ -519,9 +519,15 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
         if (!tausta.isValid()) {
             tausta = valkoinen;
         }
-        // An event without a duration fills its start hour's row, so that it can be seen.
+        // An event without a duration fills its start hour's row, so that it can be seen; a short
+        // one's box is never lower than a line of its text (its own height would leave a
+        // five-minute event no box at all, and one under twenty minutes no text).
         const bool kestoton = a.kesto == 0;
-        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kestoton ? 1 : a.kesto, sisennys(a.alku));
+        double kesto = kestoton ? 1 : a.kesto;
+        if (const double rivi = rivinKorkeus(); kesto > 0 && rivi > 0) {
+            kesto = std::max(kesto, (std::trunc(g.koko()) + 10) / rivi);
+        }
+        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kesto, sisennys(a.alku));
         // An event past midnight has a negative duration: no box.
         if (laatikko.laatikko.height() <= 0) {
             continue;

@@ -464,6 +464,30 @@ TEST(PaivaTapahtumaMalli, NoBoxForAnEventPastMidnight)
     EXPECT_TRUE(m.siirtokolmioAlas);
 }
 
+// A short event is seen and read by its time and text: its box is at least a line of text high.
+TEST(PaivaTapahtumaMalli, AShortEventsBoxHoldsALineOfItsText)
+{
+    const App app;
+    for (const QString &rivi : {u"10:05–10:10 • Soitto"_s, u"10:05–10:20 • Soitto"_s}) {
+        SCOPED_TRACE(rivi.toStdString());
+        PaivaTapahtumaMalli m = malli(rivi);
+        Tallenne t(m, app);
+        const auto laatikot = t.alusta.lajia(Piirto::PyoreaTaytto);
+        ASSERT_EQ(laatikot.size(), 1u);
+        // The text size 13 and the text area's 10 pixels, less the box's own 6.
+        EXPECT_GE(laatikot[0].korkeus, 13 + 10 - 6 - 1e-9);
+        const auto tekstit = t.alusta.lajia(Piirto::Teksti);
+        ASSERT_FALSE(tekstit.empty());
+        EXPECT_TRUE(tekstit[0].teksti.startsWith(u"10:05–"_s));
+        // The baseline lies inside the box.
+        EXPECT_LE(tekstit[0].y, laatikot[0].y + laatikot[0].korkeus);
+    }
+    // A longer event keeps its own height: 09:30–11:00 is 44 high.
+    PaivaTapahtumaMalli m = malli(u"09:30–11:00 • Palaveri"_s);
+    Tallenne t(m, app);
+    EXPECT_NEAR(t.alusta.lajia(Piirto::PyoreaTaytto).at(0).korkeus, 44, 1e-9);
+}
+
 TEST(PaivaTapahtumaMalli, NestedBoxesIndentByTheCount)
 {
     const App app;
