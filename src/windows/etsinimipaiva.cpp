@@ -3,7 +3,7 @@
 #include "nimipaivahaku.h"
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
-#include "platform/columnwidths.h"
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/numbertext.h"
 #include "text/catalog.h"
@@ -230,10 +230,8 @@ void EtsiNimiPaiva::rakennaLista()
     ListBox1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->header()->setSortIndicatorShown(false);
     place(ListBox1, QRect(20, 177, 320, 217), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
-    const QList<int> leveydet = platform::columnWidths(u"*,2*,2*", 3, 318);
-    for (int i = 0; i < 3; ++i) {
-        ListBox1->setColumnWidth(i, leveydet[i]);
-    }
+    // The shares are of the inner width the list has, which the scroll bar narrows while it shows.
+    new platform::ColumnShares(ListBox1, u"*,2*,2*"_s);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &EtsiNimiPaiva::ListBox1_Change);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, &EtsiNimiPaiva::ListBox1_ContextMenu);
 

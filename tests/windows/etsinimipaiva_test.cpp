@@ -1,9 +1,11 @@
 #include "windows/etsinimipaiva.h"
 
 #include "almanac/nimipaivatiedot.h"
+#include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/wait.h"
 #include "platform/dialogs.h"
 #include "state/app.h"
 #include "ui/littlearrows.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -461,6 +464,35 @@ TEST_F(EtsiNimiPaivaIkkuna, TheWindowTakesTheSizeOfEachStateAndNoOther)
     osa<QLineEdit>(w, "EditField1")->clear();
     EXPECT_EQ(w->content()->size(), QSize(359, 174));
     EXPECT_TRUE(kiintea());
+}
+
+// The three columns share the list's inner width 1 : 2 : 2 in every state the window takes, with
+// the scroll bar and without it, so that no column runs on under the bar or out of reach.
+TEST_F(EtsiNimiPaivaIkkuna, TheColumnsShareTheListsWidthWithAndWithoutTheScrollBar)
+{
+    const auto taulut = ympyranNimet();
+    EtsiNimiPaiva *w = avaa(*taulut);
+    auto *lista = osa<QTreeWidget>(w, "ListBox1");
+    struct Case {
+        const char *name;
+        std::function<void()> step;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"more hits than the list shows", [&] { hae(w, u"*"_s, 3); }, true},
+        {"four hits", [&] { hae(w, u"Johannes"_s); }, false},
+        {"beside the year circle", [&] { lista->setCurrentItem(rivi(w, u"24.06."_s, u"Ortodoksiset nimet"_s)); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        testing_support::spin(50);
+        ASSERT_EQ(lista->verticalScrollBar()->isVisible(), c.scrollBar);
+        EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
+        const int leveys = lista->viewport()->width();
+        EXPECT_EQ(lista->columnWidth(0), leveys / 5);
+        EXPECT_EQ(lista->columnWidth(1), leveys * 2 / 5);
+    }
 }
 
 // Where a search has emptied the day and the month, no weekday is named.
