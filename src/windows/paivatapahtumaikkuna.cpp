@@ -1,5 +1,6 @@
 #include "paivatapahtumaikkuna.h"
 
+#include "platform/columnshares.h"
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
@@ -46,9 +47,6 @@ bool estava(const QWidget *ikkuna)
         return onLajia(ikkuna, laji);
     });
 }
-
-// Column shares of the list's inner width: time, event, three hidden cells, duration.
-constexpr std::array<int, 6> sarakeOsuudet = {1, 4, 0, 0, 0, 1};
 
 void tarkista(App &app, const QWidget *sulkeutuva, bool vainNakyvat)
 {
@@ -195,7 +193,6 @@ void paivatapahtumaikkuna::rakennaOhjaimet()
     rakennaLista();
     rakennaKentat();
     liitaValikot();
-    asetaSarakkeet();
 }
 
 // The list of the day's timed events: time, event and duration shown, three columns hidden.
@@ -214,13 +211,11 @@ void paivatapahtumaikkuna::rakennaLista()
     ListBox1->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->header()->setStretchLastSection(false);
     ListBox1->header()->setSectionsMovable(false);
-    for (int sarake : {2, 3, 4}) {
-        ListBox1->setColumnHidden(sarake, true);
-    }
     ListBox1->setFont(ikkunafontit::jarjestelma(10));
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListBox1->viewport()->installEventFilter(this);
     place(ListBox1, QRect(10, 102, 279, 80), platform::anchorTopLeft);
+    // Time, event and duration share the inner width the bar beside and the scroll bar leave.
+    new platform::ColumnShares(ListBox1, u"1*,4*,0,0,0,1*"_s);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &paivatapahtumaikkuna::ListBox1_Change);
 }
 
@@ -286,18 +281,6 @@ void paivatapahtumaikkuna::liitaValikot()
     valikko(EditField1, 0);
 }
 
-void paivatapahtumaikkuna::asetaSarakkeet()
-{
-    const int leveys = ListBox1->viewport()->width();
-    int osia = 0;
-    for (int osuus : sarakeOsuudet) {
-        osia += osuus;
-    }
-    for (int i = 0; i < int(sarakeOsuudet.size()); ++i) {
-        ListBox1->setColumnWidth(i, leveys * sarakeOsuudet[std::size_t(i)] / osia);
-    }
-}
-
 // Events ----------------------------------------------------------------------------------------
 
 void paivatapahtumaikkuna::opened()
@@ -326,7 +309,6 @@ void paivatapahtumaikkuna::resized()
     if (Jakaja && !Jakaja->isHidden()) {
         Jakaja->behave();
     }
-    asetaSarakkeet();
 }
 
 void paivatapahtumaikkuna::closed()
@@ -347,15 +329,6 @@ void paivatapahtumaikkuna::moveEvent(QMoveEvent *event)
     }
     m_app.tapaikkutop = normalGeometry().top();
     m_app.tapaikkuleft = normalGeometry().left();
-}
-
-bool paivatapahtumaikkuna::eventFilter(QObject *watched, QEvent *event)
-{
-    // The list's columns keep their shares of its inner width.
-    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::Resize) {
-        asetaSarakkeet();
-    }
-    return platform::Window::eventFilter(watched, event);
 }
 
 void paivatapahtumaikkuna::EnableMenuItems()
@@ -418,7 +391,6 @@ void paivatapahtumaikkuna::asetaKoot(bool tekstia, bool tapahtumia)
             setWindowTitle(text::t(u"globaalitTermit.Ei_tapahtumia"));
         }
     }
-    asetaSarakkeet();
     update();
 }
 

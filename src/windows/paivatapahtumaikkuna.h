@@ -69,7 +69,6 @@ protected:
     void resized() override;
     void closed() override;
     void moveEvent(QMoveEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit paivatapahtumaikkuna(App &app);
@@ -83,7 +82,6 @@ private:
     void ListBox1_Change();
     void muokkaa(const QString &valinta, int sivu);
     void asetaSisaltoKorkeus(int korkeus);
-    void asetaSarakkeet();
 
     // The list's cells beyond its columns, kept as item data: the identifier (6) and the
     // description (7).

@@ -1,6 +1,9 @@
 #include "windows/paivatapahtumaikkuna.h"
 
+#include "common/listcolumns.h"
 #include "common/printers.h"
+#include "common/wait.h"
+#include "platform/columnwidths.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
@@ -13,6 +16,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -220,6 +224,46 @@ TEST_F(PaivaTapahtumaIkkuna, ListShowsTimeEventAndDurationOneFourOne)
     EXPECT_GT(yksi, 0);
     EXPECT_NEAR(lista->columnWidth(1), 4 * yksi, 4);
     EXPECT_NEAR(lista->columnWidth(5), yksi, 1);
+}
+
+// Time, event and duration share the list's inner width 1 : 4 : 1 to the last pixel, whatever
+// gives the list its width: the window, the bar beside it, or the scroll bar of a long day.
+TEST_F(PaivaTapahtumaIkkuna, TheColumnsShareTheListsInnerWidthAtEverySize)
+{
+    QStringList merkinnat;
+    for (int tunti = 8; tunti < 18; ++tunti) {
+        merkinnat << merkinta(u"%1:00"_s.arg(tunti, 2, 10, QChar(u'0')), u"Tapaaminen"_s, u"PT1H"_s, QString());
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250305\u00B6\u00B6"_s + merkinnat.mid(0, 2).join(M)));
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250306\u00B6\u00B6"_s + merkinnat.join(M)));
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    QTreeWidget *l = lista(w);
+    struct Case {
+        const char *name;
+        std::function<void()> step;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"as opened", [] {}, false},
+        {"a wider window", [w] { w->resizeContent(w->content()->size() + QSize(150, 0)); }, false},
+        {"the bar dragged right", [w] { jakaja(w)->setPosition(jakaja(w)->position() + 61); }, false},
+        {"a day longer than the list", [this] { paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s); }, true},
+        {"the bar dragged back", [w] { jakaja(w)->setPosition(jakaja(w)->position() - 40); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        // The scroll bar comes and goes when the list lays its rows out again.
+        testing_support::spin(30);
+        ASSERT_EQ(l->verticalScrollBar()->isVisible(), c.scrollBar) << l->topLevelItemCount() << " " << l->height();
+        EXPECT_EQ(testing_support::columnFitFault(*l), QString());
+        const QList<int> osuudet = platform::columnWidths(u"1*,4*,0,0,0,1*", 6, l->viewport()->width());
+        for (const int sarake : {0, 1, 5}) {
+            EXPECT_EQ(l->columnWidth(sarake), osuudet[sarake]) << sarake;
+        }
+    }
 }
 
 TEST_F(PaivaTapahtumaIkkuna, OpensWhereItWasMovedTo)
