@@ -1,6 +1,7 @@
 #include "paivittaismonistus.h"
 
 #include "almanac/viikkokalenteri.h"
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -339,13 +340,9 @@ void paivittaisMonistus::rakennaKonfliktialue()
     otsakkeet->setSortIndicatorShown(false);
     otsakkeet->setSectionsClickable(false);
     otsakkeet->setSectionsMovable(false);
-    konfliktilista->setColumnHidden(0, true);
-    // Shares 3, 2, 7, 2 and 7 of the width inside the frame and the scroll bar.
-    constexpr std::array<int, 6> osuudet = {0, 3, 2, 7, 2, 7};
-    const int kaytettava = 510 - 2 * konfliktilista->frameWidth() - 16;
-    for (int c = 1; c < 6; ++c) {
-        konfliktilista->setColumnWidth(c, kaytettava * osuudet[c] / 21);
-    }
+    // The copy's number is hidden; the rest share the inner width the scroll bar leaves, and a
+    // column the user resizes keeps its width.
+    new platform::ColumnShares(konfliktilista, u"0,3*,2*,7*,2*,7*"_s);
     connect(konfliktilista, &QTreeWidget::itemSelectionChanged, this, [this] {
         KonfliktinRatkaisupainike[1]->setEnabled(!konfliktilista->selectedItems().isEmpty());
     });

@@ -1,9 +1,12 @@
 #include "windows/paivittaismonistus.h"
 
+#include "common/listcolumns.h"
 #include "common/messages.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "common/wait.h"
 #include "platform/clock.h"
+#include "platform/columnwidths.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "state/app.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -291,6 +295,53 @@ TEST_F(PaivittaisMonistus, ConflictHeights)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(storeFile().split(u'\n').size(), 2) << "nothing written while the conflicts are shown";
+}
+
+// The five shown columns share the list's inner width 3 : 2 : 7 : 2 : 7 with the scroll bar and
+// without it; a column the user widens keeps its width, and the others share what it leaves.
+TEST_F(PaivittaisMonistus, TheConflictColumnsShareTheListsInnerWidth)
+{
+    QStringList viikot;
+    for (QDate paiva(2026, 12, 21); paiva < QDate(2027, 3, 1); paiva = paiva.addDays(7)) {
+        viikot << paiva.toString(u"yyyyMMdd"_s) + P + P + entry(u"10:30"_s, u"Viikkopalaveri"_s, u"PT1H"_s);
+    }
+    struct Case {
+        const char *name;
+        QString store;
+        QString copies;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"three conflicts", conflictStore, u"4"_s, false},
+        {"a conflict every week", viikot.join(u'\n'), u"10"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(c.store);
+        open();
+        choosePage(1);
+        times(1, c.copies);
+        duplicate();
+        ASSERT_FALSE(w.isNull());
+        QTreeWidget *l = list();
+        testing_support::waitFor([&] {
+            return l->verticalScrollBar()->isVisible() == c.scrollBar;
+        });
+        ASSERT_EQ(l->verticalScrollBar()->isVisible(), c.scrollBar);
+        EXPECT_EQ(testing_support::columnFitFault(*l), QString());
+        EXPECT_EQ(l->columnWidth(1) + l->columnWidth(2) + l->columnWidth(3) + l->columnWidth(4) + l->columnWidth(5), l->viewport()->width());
+        const QList<int> osuudet = platform::columnWidths(u"0,3*,2*,7*,2*,7*", 6, l->viewport()->width());
+        for (int sarake = 1; sarake < 6; ++sarake) {
+            EXPECT_EQ(l->columnWidth(sarake), osuudet[sarake]) << sarake;
+        }
+
+        l->header()->resizeSection(3, 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(l->columnWidth(3), 200);
+        EXPECT_EQ(testing_support::columnFitFault(*l), QString()) << "after the user widened the event";
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PaivittaisMonistus, SavingAllButTheSelectedLeavesOutThatCopyOnly)
