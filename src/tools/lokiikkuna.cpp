@@ -1,5 +1,6 @@
 #include "lokiikkuna.h"
 
+#include "platform/columnshares.h"
 #include "platform/columnwidths.h"
 #include "text/catalog.h"
 #include "tools/lokitallennus.h"
@@ -34,7 +35,7 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     asettelu->setMenuBar(MenuBar12::shared().createMenuBar(this));
     ListBox1 = new QTreeWidget(this);
     ListBox1->setObjectName(u"ListBox1"_s);
-    ListBox1->setColumnCount(4);
+    ListBox1->setColumnCount(sarakkeita);
     ListBox1->setHeaderLabels(
         {text::t(u"globaalitTermit.Aika"), text::t(u"globaalitTermit.Tapahtuma"), text::t(u"globaalitTermit.Naytto"), text::t(u"globaalitTermit.Saato")});
     ListBox1->setRootIsDecorated(false);
@@ -47,16 +48,17 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     for (const sekuntikello::Lokimerkinta &m : merkinnat) {
         ListBox1->addTopLevelItem(new QTreeWidgetItem({m.merkintahetki, m.selite, m.mittarilukema, m.saadettyAika}));
     }
-    // Relative widths 2:1:1:1, each column at least as wide as its heading and its widest entry;
-    // the window widens for what the columns need beyond its width.
+    // Shares 2:1:1:1 of the list's inner width at every width, each column at least as wide as its
+    // heading and its widest entry where the width holds them all; the window opens wide enough
+    // for that. Narrower, the shares alone keep every column within reach.
     QList<int> vahimmat;
     for (int i = 0; i < 4; ++i) {
         vahimmat << std::max(ListBox1->header()->sectionSizeHint(i), static_cast<const QAbstractItemView *>(ListBox1)->sizeHintForColumn(i));
     }
+    m_osuudet = new platform::ColumnShares(ListBox1, [this, vahimmat](int leveys) {
+        return sarakeleveydet(vahimmat, leveys);
+    });
     const QList<int> leveydet = platform::withLeastWidths({140, 70, 70, 70}, vahimmat, {});
-    for (int i = 0; i < 4; ++i) {
-        ListBox1->setColumnWidth(i, leveydet.at(i));
-    }
     const int sarakkeet = std::accumulate(leveydet.cbegin(), leveydet.cend(), 0);
     const int reunat = 2 * ListBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     asettelu->addWidget(ListBox1);
@@ -79,6 +81,26 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
 }
 
 lokiikkuna::~lokiikkuna() = default;
+
+QList<int> lokiikkuna::sarakeleveydet(const QList<int> &vahimmat, int leveys) const
+{
+    // A column the user resized keeps its pixels, needs no least width and gives none.
+    const QString osuudet = u"2*,*,*,*"_s;
+    const QList<int> pikselit = platform::columnWidths(m_osuudet ? m_osuudet->withUserWidths(osuudet) : osuudet, sarakkeita, leveys);
+    QList<int> tarpeet = vahimmat;
+    QList<int> jaetut;
+    int tarve = 0;
+    for (int s = 0; s < sarakkeita; ++s) {
+        if (m_osuudet && m_osuudet->userWidths().contains(s)) {
+            tarpeet[s] = 0;
+            tarve += pikselit[s];
+        } else {
+            jaetut << s;
+            tarve += tarpeet.value(s);
+        }
+    }
+    return tarve <= leveys ? platform::withLeastWidths(pikselit, tarpeet, jaetut) : pikselit;
+}
 
 QList<sekuntikello::Lokimerkinta> lokiikkuna::rivit() const
 {

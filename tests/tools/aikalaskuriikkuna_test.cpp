@@ -1,9 +1,11 @@
 #include "tools/aikalaskuriikkuna.h"
 
+#include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -545,6 +548,56 @@ TEST_F(Aikalaskuri, TheLogWindowsColumnsHoldTheirEntries)
     // The list in the system font at 10, its button at 13.
     EXPECT_EQ(lista->font().pixelSize(), 10);
     EXPECT_EQ(loki->findChild<QPushButton *>(u"PushButton1"_s)->font().pixelSize(), 13);
+    loki->close();
+}
+
+// The log's columns follow its window: they fill the list at every width, 2 : 1 : 1 : 1 where it
+// has room, each within reach where it has not, and a column the user resized keeps its width.
+TEST_F(Aikalaskuri, TheLogWindowsColumnsFollowItsWidth)
+{
+    aikalaskuriikkuna *w = uusi();
+    w->painikekangas_MouseUp(1);
+    kuluu(w, 5000);
+    w->painikekangas_MouseUp(3);
+    MenuBar12::shared().dispatch(u"FileShowLog"_s, 0, w);
+    auto *loki = w->findChild<lokiikkuna *>();
+    ASSERT_TRUE(loki);
+    auto *lista = loki->findChild<QTreeWidget *>(u"ListBox1"_s);
+    loki->show();
+    const int avattu = loki->width();
+    struct Case {
+        const char *name;
+        int width;
+        bool shares;
+    };
+    const Case cases[] = {
+        {"wide", 1000, true},
+        {"narrower than the entries", 220, false},
+        {"as opened", avattu, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        loki->resize(c.width, loki->height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_GT(lista->columnWidth(s), 0) << s;
+        }
+        if (c.shares) {
+            const QList<int> osuudet = platform::columnWidths(u"2*,*,*,*", 4, lista->viewport()->width());
+            EXPECT_EQ((QList<int> {lista->columnWidth(0), lista->columnWidth(1), lista->columnWidth(2), lista->columnWidth(3)}), osuudet);
+        }
+    }
+    EXPECT_TRUE(testing_support::kapeatSarakkeet(lista, {0, 1, 2, 3}).isEmpty()) << "as opened, every entry reads whole";
+
+    lista->header()->resizeSection(1, 300);
+    for (const int leveys : {1000, 700}) {
+        SCOPED_TRACE(leveys);
+        loki->resize(leveys, loki->height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lista->columnWidth(1), 300);
+        EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
+    }
     loki->close();
 }
 
