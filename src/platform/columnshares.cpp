@@ -27,11 +27,12 @@ ColumnShares::ColumnShares(QTreeView *list, const QString &text)
 ColumnShares::ColumnShares(QTreeView *list, Widths widths)
     : QObject(list)
     , m_list(list)
+    , m_viewport(list->viewport())
     , m_widths(std::move(widths))
 {
     // The widths fill the list themselves; a stretched last column would count as the user's.
     m_list->header()->setStretchLastSection(false);
-    m_list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(m_list->header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (m_applying || size <= 0) {
             return;
@@ -104,7 +105,8 @@ void ColumnShares::apply()
 
 bool ColumnShares::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize && m_list->viewport()->width() != m_width) {
+    // The list is not asked: its viewport's events go on while the list is being destroyed.
+    if (event->type() == QEvent::Resize && watched == m_viewport && m_viewport->width() != m_width) {
         apply();
     }
     return QObject::eventFilter(watched, event);

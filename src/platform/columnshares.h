@@ -8,6 +8,7 @@
 #include <functional>
 
 class QTreeView;
+class QWidget;
 
 namespace platform
 {
@@ -47,6 +48,7 @@ protected:
 
 private:
     QTreeView *m_list;
+    QWidget *m_viewport;
     Widths m_widths;
     QHash<int, int> m_user;
     int m_width = -1;
