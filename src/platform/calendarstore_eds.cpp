@@ -2,6 +2,7 @@
 // Every call here is synchronous; calendarstore.cpp runs it on a thread of its own.
 
 #include "platform/calendarstore_p.h"
+#include "platform/edsclient_p.h"
 #include "platform/glibobjects_p.h"
 
 #include <QHash>
@@ -301,7 +302,7 @@ Result writeEvents(const QString &title, const QList<QByteArray> &events)
     if (items.empty()) {
         return {};
     }
-    const Ref<EClient> client(e_cal_client_connect_sync(calendar.get(), E_CAL_CLIENT_SOURCE_TYPE_EVENTS, connectWait(calendar.get()), nullptr, error.out()));
+    const Ref<EClient> client = eds::connectCalendar(calendar.get(), connectWait(calendar.get()), threadContext, error.out());
     if (!client) {
         return failed(Failure::StoreError, error.message());
     }

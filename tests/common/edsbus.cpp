@@ -1,5 +1,6 @@
 #include "edsbus.h"
 
+#include "platform/edsclient_p.h"
 #include "platform/glibobjects_p.h"
 
 #include <QDeadlineTimer>
@@ -374,7 +375,7 @@ Ref<EClient> connect(ThreadContext &context, const QString &calendarUid, QString
         return nullptr;
     }
     GError *failure = nullptr;
-    Ref<EClient> client(e_cal_client_connect_sync(source.get(), E_CAL_CLIENT_SOURCE_TYPE_EVENTS, guint32(-1), nullptr, &failure));
+    Ref<EClient> client = platform::eds::connectCalendar(source.get(), guint32(-1), context, &failure);
     if (!client) {
         error = taken(failure);
     }
