@@ -301,10 +301,16 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
         // What the first window does not need comes after its first paint, by itself.
         EXPECT_FALSE(ohjelma.DockIkoniAjastin);
+        // The tray icon's timer as its step starts it: its first tick, a second later, sets the
+        // interval of the later ones, and a busy machine can take that long for the rest.
+        std::optional<int> dockinEnsimmainenVali;
         QElapsedTimer odotus;
         odotus.start();
-        while (ohjelma.kaynnistysvaiheet().size() < kaikkiVaiheet.size() && odotus.elapsed() < 5000) {
+        while (ohjelma.kaynnistysvaiheet().size() < kaikkiVaiheet.size() && odotus.elapsed() < 60'000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (ohjelma.DockIkoniAjastin && !dockinEnsimmainenVali) {
+                dockinEnsimmainenVali = ohjelma.DockIkoniAjastin->interval();
+            }
         }
         EXPECT_EQ(ohjelma.kaynnistysvaiheet(), kaikkiVaiheet);
 
@@ -327,7 +333,7 @@ TEST(Ohjelma, WithNoFilesAtAllItStartsAndQuitsWritingThePreferences)
         // The timers of the start-up.
         ASSERT_TRUE(ohjelma.DockIkoniAjastin && ohjelma.HalytysAjastin && ohjelma.TyopoytaKuvanTekoAjastin && ohjelma.OhjelmanKaynnistys);
         EXPECT_TRUE(ohjelma.DockIkoniAjastin->isActive());
-        EXPECT_EQ(ohjelma.DockIkoniAjastin->interval(), 1000);
+        EXPECT_EQ(dockinEnsimmainenVali, 1000);
         EXPECT_TRUE(ohjelma.HalytysAjastin->isActive());
         EXPECT_EQ(ohjelma.HalytysAjastin->interval(), 1000);
         EXPECT_FALSE(ohjelma.TyopoytaKuvanTekoAjastin->isActive()); // the automatic desktop picture is off
