@@ -9,9 +9,10 @@
 namespace testing_support
 {
 
-// True when `condition` became true before the timeout.
+// True when `condition` became true before the timeout. The wait ends as soon as it holds; the
+// bound is for a busy machine (the whole suite at once, under the sanitizers), not a speed goal.
 template<class Condition>
-bool waitFor(Condition condition, int timeoutMs = 5000)
+bool waitFor(Condition condition, int timeoutMs = 60'000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
