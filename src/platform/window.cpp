@@ -55,10 +55,26 @@ qint64 distance2(const QRect &a, const QRect &b)
     return dx * dx + dy * dy;
 }
 
-// The frame's margins as the window manager states them on X11 (_NET_FRAME_EXTENTS); none on
-// another platform and before the window manager has framed the window. Qt reads the frame
-// itself, at the window's moves and resizes, and keeps what it read: a read while the window
-// manager was still building the frame can stay a one-pixel frame until the window next moves.
+QMargins frameMarginsOf(const QWidget *w)
+{
+    if (const auto stated = statedFrame(w)) {
+        return *stated;
+    }
+    const QRect content = w->geometry();
+    const QRect frame = w->frameGeometry();
+    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(), frame.bottom() - content.bottom()};
+}
+
+void disableFocus(QWidget *w)
+{
+    w->setFocusPolicy(Qt::NoFocus);
+    const auto children = w->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        child->setFocusPolicy(Qt::NoFocus);
+    }
+}
+} // namespace
+
 std::optional<QMargins> statedFrame(const QWidget *w)
 {
     // The offscreen platform answers for X11 too, without a connection.
@@ -87,26 +103,6 @@ std::optional<QMargins> statedFrame(const QWidget *w)
     std::free(reply);
     return margins;
 }
-
-QMargins frameMarginsOf(const QWidget *w)
-{
-    if (const auto stated = statedFrame(w)) {
-        return *stated;
-    }
-    const QRect content = w->geometry();
-    const QRect frame = w->frameGeometry();
-    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(), frame.bottom() - content.bottom()};
-}
-
-void disableFocus(QWidget *w)
-{
-    w->setFocusPolicy(Qt::NoFocus);
-    const auto children = w->findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        child->setFocusPolicy(Qt::NoFocus);
-    }
-}
-} // namespace
 
 QList<QRect> screenAreas()
 {

@@ -56,6 +56,12 @@ void setScreenAreasSource(std::function<QList<QRect>()> source);
 [[nodiscard]] QMargins frameMarginsFor(const QMargins &own, const std::optional<QMargins> &lastWhole, int styleTitleBar);
 // Whether margins that Qt reports are a frame that the window manager has finished.
 [[nodiscard]] bool isWholeFrame(const QMargins &margins);
+// The frame's margins as the window manager states them now (_NET_FRAME_EXTENTS on X11); none on
+// another platform and before the window manager has framed the window. Qt reads the frame
+// itself, at the window's moves and resizes, and keeps what it read: frameGeometry() read while
+// the window manager was still building the frame can stay a one-pixel frame, or none, until the
+// window next moves.
+[[nodiscard]] std::optional<QMargins> statedFrame(const QWidget *window);
 
 // The base of every window of the program. Controls sit at pixel rectangles of the content area
 // and keep their distance to the anchored edges when the window is resized. The windows know

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
 #include <tuple>
 
 using namespace platform;
@@ -412,13 +413,20 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     // focus is its own affair, of nothing this test is about.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, 30000));
     // A precondition, as the window manager itself is: on a machine too busy for it to frame a
-    // window within the time, there is nothing to test.
-    if (!QTest::qWaitFor([&first] {
-            return first.frameGeometry() != first.geometry();
+    // window within the time, there is nothing to test. The frame is the one the window manager
+    // states: Qt's frameGeometry() can keep a frame that it read half built, or none, until the
+    // window next moves.
+    const auto framed = [](const QWidget &w) {
+        const std::optional<QMargins> stated = statedFrame(&w);
+        return stated && isWholeFrame(*stated);
+    };
+    if (!QTest::qWaitFor([&] {
+            return framed(first);
         }, 30000)) {
         GTEST_SKIP() << "the window manager framed no window in time";
     }
     const QPoint offset = first.frameOffset();
+    ASSERT_EQ(offset, QPoint(statedFrame(&first)->left(), statedFrame(&first)->top()));
     ASSERT_GT(offset.y(), 0);
 
     const QPoint place(300, 180);
@@ -430,10 +438,15 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
             PlacedWindow w(stored, whenOpened);
             w.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
-            // Where the window manager settles it (slowly on a busy machine: the wait ends as it does).
+            // Where the window manager settles it in the frame it states (slowly on a busy machine:
+            // the wait ends as it does).
             std::ignore = QTest::qWaitFor([&] {
-                return w.geometry().topLeft() == place + offset;
-            }, 20000);
+                return framed(w) && w.geometry().topLeft() == place + offset;
+            }, 30000);
+            if (!framed(w)) {
+                GTEST_SKIP() << "the window manager did not frame the reopened window in time";
+            }
+            EXPECT_EQ(w.frameOffset(), offset);
             EXPECT_EQ(w.geometry().topLeft(), place + offset);
             stored = w.normalPos();
             w.close();
