@@ -10,6 +10,7 @@
 #include "notes/tekstikomennot.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
@@ -310,14 +311,16 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     Listbox1->setColumnCount(3);
     Listbox1->setHeaderLabels(
         {text::t(u"PaivakirjaIkkuna.kPaivakirjaSQLpaivays"), text::t(u"PaivakirjaIkkuna.kPaivakirjaPaiva"), text::t(u"PaivakirjaIkkuna.kPaivakirjaMerkit")});
-    Listbox1->setColumnHidden(0, true);
-    Listbox1->setColumnWidth(1, 120);
     Listbox1->setRootIsDecorated(false);
     Listbox1->setFont(kasialafontti(15, true));
     Listbox1->header()->setDefaultAlignment(Qt::AlignCenter);
-    // The rows stay in date order: the header sorts nothing.
+    // The rows stay in date order: the header sorts nothing, and its columns are not dragged.
     Listbox1->header()->setSectionsClickable(false);
     Listbox1->header()->setSectionsMovable(false);
+    Listbox1->header()->setSectionResizeMode(QHeaderView::Fixed);
+    // The SQL date is hidden; the day and its count take 60 and 40 per cent of the inner width
+    // the scroll bar leaves.
+    new platform::ColumnShares(Listbox1, u"0,3*,2*"_s);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &PaivakirjaIkkuna::Listbox1_Change);

@@ -1,6 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "common/activation.h"
+#include "common/listcolumns.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -8,6 +9,7 @@
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
+#include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
@@ -30,6 +32,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -412,6 +416,45 @@ TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
         ASSERT_TRUE(lista->currentItem());
         EXPECT_EQ(lista->currentItem()->text(0), u"2024-01-02"_s);
         EXPECT_EQ(app.PaivakirjanPagePanelArvo, 1);
+    }
+}
+
+// The day and its count share the list's inner width 60 : 40 with the scroll bar of a long list
+// and without it, and the user cannot drag them apart.
+TEST_F(PaivakirjaIkkunaTesti, TheListsColumnsShareItsInnerWidth)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Koti"_s);
+    for (int i = 0; i < 40; ++i) {
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    }
+    paina(w, u"SegmentedControl1_1"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    struct Case {
+        const char *name;
+        QString search;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"every opened day", QString(), true},
+        {"one hit", u"koti"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.search.isEmpty()) {
+            osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(c.search);
+        }
+        testing_support::waitFor([&] {
+            return lista->verticalScrollBar()->isVisible() == c.scrollBar;
+        });
+        ASSERT_EQ(lista->verticalScrollBar()->isVisible(), c.scrollBar);
+        EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
+        const QList<int> osuudet = platform::columnWidths(u"0,3*,2*", 3, lista->viewport()->width());
+        EXPECT_EQ(lista->columnWidth(1), osuudet[1]);
+        EXPECT_EQ(lista->columnWidth(2), osuudet[2]);
+        EXPECT_TRUE(lista->isColumnHidden(0));
+        EXPECT_EQ(lista->header()->sectionResizeMode(1), QHeaderView::Fixed);
     }
 }
 
