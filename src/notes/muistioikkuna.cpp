@@ -6,7 +6,7 @@
 #include "notes/tallentamatonteksti.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
-#include "platform/columnwidths.h"
+#include "platform/columnshares.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/listrows.h"
@@ -436,15 +436,9 @@ void muistioikkuna::muodonMuutos(bool listana)
 void muistioikkuna::sovitaSarakkeet()
 {
     const bool listana = m_hakutulokset || !SmartSplitter2->isHidden();
-    const int sarakkeita = m_hakutulokset ? hakutulosSarakkeita : listana ? 5 : 2;
     // The hit's file index (column 6) is the window's to read, not the user's: it takes no width.
-    const QStringView leveydet = m_hakutulokset ? u"0,3*,100,110,90,*,0" : listana ? u"0,*,100,110,90" : u"0,4*";
-    const QList<int> pikselit = platform::columnWidths(leveydet, sarakkeita, Listbox1->viewport()->width());
-    for (int i = 0; i < Listbox1->columnCount(); ++i) {
-        const int leveys = i < sarakkeita ? pikselit[i] : 0;
-        Listbox1->setColumnHidden(i, leveys == 0);
-        Listbox1->setColumnWidth(i, leveys);
-    }
+    // The record view shows the subject alone, of the five columns the list keeps.
+    m_sarakkeet->setText(m_hakutulokset ? u"0,3*,100,110,90,*,0"_s : listana ? u"0,*,100,110,90"_s : u"0,4*,0,0,0"_s);
 }
 
 void muistioikkuna::vaihdaNakymaa()
@@ -525,6 +519,8 @@ void muistioikkuna::rakennaLista()
     m_listanAlusta->installEventFilter(this);
     m_listanAlusta->setAcceptDrops(true);
     place(Listbox1, QRect(20, 85, 200, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    // The shares follow the list's inner width as the window, the bars and the scroll bar change it.
+    m_sarakkeet = new platform::ColumnShares(Listbox1, u"0,4*,0,0,0"_s);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &muistioikkuna::Listbox1_Change);
     // A drag within the list takes its rows out and puts them back in.
     connect(Listbox1->model(), &QAbstractItemModel::rowsInserted, this, [this] {
@@ -1044,9 +1040,6 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_listanAlusta || watched == m_tekstinAlusta) && raahausTapahtuma(watched, event)) {
         return true;
-    }
-    if (watched == m_listanAlusta && event->type() == QEvent::Resize) {
-        sovitaSarakkeet();
     }
     const bool sisaan = event->type() == QEvent::FocusIn;
     const bool ulos = event->type() == QEvent::FocusOut;

@@ -27,6 +27,7 @@ class Tekstikomennot;
 
 namespace platform
 {
+class ColumnShares;
 class Toolbar;
 }
 
@@ -275,6 +276,7 @@ private:
     bool m_taytetaan = false;
 
     QTreeWidget *Listbox1 = nullptr;
+    platform::ColumnShares *m_sarakkeet = nullptr;
     std::array<QLineEdit *, 4> kentta {};
     QTextEdit *tekstikentta = nullptr;
     std::array<QLabel *, 2> lukema {};

@@ -1,6 +1,7 @@
 #include "notes/muistioikkuna.h"
 
 #include "common/activation.h"
+#include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -44,6 +45,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -1862,6 +1864,43 @@ TEST_F(Muistio, ANewMemoAfterClearingStartsInTheAreasOwnFont)
     EXPECT_NE(kursori.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(kursori.charFormat().foreground().style(), Qt::NoBrush);
     EXPECT_FALSE(kursori.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
+
+// The subject takes what the fixed columns leave of the list's inner width at every size: in the
+// record view as the bar moves, in the list view as the window does, with the scroll bar of a
+// long file; the date, category and priority keep 100, 110 and 90 pixels.
+TEST_F(Muistio, TheListsColumnsFillItsWidthInBothViewsAtEverySize)
+{
+    for (int i = 0; i < 40; ++i) {
+        lisaa(u"Aihe %1"_s.arg(i), u"teksti"_s);
+    }
+    muistioikkuna *w = avaa();
+    odotaNakymaa();
+    auto *palkki = w->findChild<SmartSplitter *>(u"SmartSplitter1"_s);
+    struct Case {
+        const char *name;
+        std::function<void()> step;
+        QList<int> fixed;
+    };
+    const Case cases[] = {
+        {"the record view", [] {}, {}},
+        {"the bar moved right", [palkki] { palkki->setPosition(palkki->position() + 90); }, {}},
+        {"the list view", [w] { w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->trigger(); }, {100, 110, 90}},
+        {"a wider window", [w] { w->resize(w->width() + 250, w->height()); }, {100, 110, 90}},
+        {"the narrowest window", [w] { w->resize(w->minimumWidth(), w->height()); }, {100, 110, 90}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        odotaNakymaa();
+        ASSERT_TRUE(lista(w)->verticalScrollBar()->isVisible());
+        EXPECT_EQ(testing_support::columnFitFault(*lista(w)), QString());
+        EXPECT_TRUE(lista(w)->isColumnHidden(0));
+        EXPECT_GT(lista(w)->columnWidth(1), 0);
+        for (int i = 0; i < c.fixed.size(); ++i) {
+            EXPECT_EQ(lista(w)->columnWidth(i + 2), c.fixed[i]) << i + 2;
+        }
+    }
 }
 
 // The search-results list has no header and shows no column of file numbers, and the window
