@@ -4,7 +4,7 @@
 #include "almanac/vaalimoduli.h"
 #include "juhlapaivalista.h"
 #include "platform/clock.h"
-#include "platform/columnwidths.h"
+#include "platform/columnshares.h"
 #include "platform/numbertext.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -122,19 +122,12 @@ void juhlapaivalistaikkuna::rakennaLista()
     ListBox1->header()->setStretchLastSection(false);
     ListBox1->setItemDelegate(new RivinVari(ListBox1));
     place(ListBox1, QRect(19, 56, 490, 324), platform::anchorAll);
-    ListBox1->viewport()->installEventFilter(this);
+    // The columns share the list's inner width, which the scroll bar narrows as it comes: a long
+    // name then ends in an ellipsis instead of running on under the bar.
+    new platform::ColumnShares(ListBox1, u"30,0,35,*,3*,0,0"_s);
     connect(ListBox1, &QTreeWidget::itemDoubleClicked, this, &juhlapaivalistaikkuna::ListBox1_DoubleClick);
     setTabOrder(EditField1, ListBox1);
     setTabOrder(ListBox1, PopupMenu1);
-}
-
-void juhlapaivalistaikkuna::asetaSarakkeet()
-{
-    const QList<int> leveydet = platform::columnWidths(u"30,0,35,*,3*,0,0", sarakkeita, ListBox1->viewport()->width());
-    for (int i = 0; i < sarakkeita; ++i) {
-        ListBox1->setColumnHidden(i, leveydet[i] == 0);
-        ListBox1->setColumnWidth(i, leveydet[i]);
-    }
 }
 
 void juhlapaivalistaikkuna::haeJuhlapaivat(int laji)
@@ -239,7 +232,6 @@ void juhlapaivalistaikkuna::opened()
     m_paikallaan = true;
     tallennaPaikka();
     haeJuhlapaivat(kelvollinenLaji(m_app.juhlapaivaHakuavain));
-    asetaSarakkeet();
 }
 
 void juhlapaivalistaikkuna::activated()
@@ -251,16 +243,6 @@ void juhlapaivalistaikkuna::activated()
 void juhlapaivalistaikkuna::resized()
 {
     tallennaPaikka();
-}
-
-bool juhlapaivalistaikkuna::eventFilter(QObject *watched, QEvent *event)
-{
-    // The columns share the list's inner width, which the scroll bar narrows as it comes: a long
-    // name then ends in an ellipsis instead of running on under the bar.
-    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::Resize) {
-        asetaSarakkeet();
-    }
-    return platform::Window::eventFilter(watched, event);
 }
 
 void juhlapaivalistaikkuna::moveEvent(QMoveEvent *event)

@@ -37,7 +37,6 @@ protected:
     void activated() override;
     void resized() override;
     void moveEvent(QMoveEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rakennaKentat();
@@ -46,7 +45,6 @@ private:
     void EditField1_TextChange();
     void PopupMenu1_Change(int laji);
     void ListBox1_DoubleClick();
-    void asetaSarakkeet();
     void tallennaPaikka();
     void EnableMenuItems();
 

@@ -2,9 +2,11 @@
 
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
+#include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
+#include "platform/columnwidths.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
 
@@ -286,6 +288,38 @@ TEST_F(JuhlapaivalistaIkkuna, MenusWhileInFront)
         const QAction *kohta = valikot.item(nimi);
         ASSERT_NE(kohta, nullptr) << nimi.toStdString();
         EXPECT_FALSE(kohta->isVisible()) << nimi.toStdString();
+    }
+}
+
+// The day and the name share 1 : 3 what the mark and the weekday leave of the list's inner width
+// at every size of the window, and the key, flag and holy-day cells stay hidden.
+TEST_F(JuhlapaivalistaIkkuna, TheColumnsShareTheListsWidthAtEverySize)
+{
+    juhlapaivalistaikkuna *w = avaa();
+    QTreeWidget *l = lista(w);
+    struct Case {
+        const char *name;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"as opened", w->content()->size()},
+        {"wider and higher", QSize(950, 700)},
+        {"the smallest", QSize(529, 243)},
+        {"back", w->content()->size()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resizeContent(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing_support::columnFitFault(*l), QString());
+        const QList<int> leveydet = platform::columnWidths(u"30,0,35,*,3*,0,0", 7, l->viewport()->width());
+        for (int sarake = 0; sarake < 7; ++sarake) {
+            SCOPED_TRACE(sarake);
+            EXPECT_EQ(l->isColumnHidden(sarake), leveydet[sarake] == 0);
+            if (leveydet[sarake] > 0) {
+                EXPECT_EQ(l->columnWidth(sarake), leveydet[sarake]);
+            }
+        }
     }
 }
 
