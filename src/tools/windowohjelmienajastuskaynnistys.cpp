@@ -1,5 +1,6 @@
 #include "windowohjelmienajastuskaynnistys.h"
 
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "state/ajastuskaynnistysluokka.h"
@@ -323,9 +324,6 @@ void WindowOhjelmienAjastusKaynnistys::rakennaLista()
     otsikot[5] = k(u"kTapahtuma");
     otsikot[6] = k(u"kTiedostonNimi");
     ListboxTapahtumat->setHeaderLabels(otsikot);
-    for (int sarake : {1, 2, 3, 4, 7, 8, 9, 10}) {
-        ListboxTapahtumat->setColumnHidden(sarake, true);
-    }
     ListboxTapahtumat->setContextMenuPolicy(Qt::CustomContextMenu);
     place(ListboxTapahtumat, R(20, 272, 700, 205), platform::anchorAll);
     connect(ListboxTapahtumat, &QTreeWidget::itemSelectionChanged, this, &WindowOhjelmienAjastusKaynnistys::valintaMuuttui);
@@ -335,21 +333,8 @@ void WindowOhjelmienAjastusKaynnistys::rakennaLista()
             valikko->popup(ListboxTapahtumat->viewport()->mapToGlobal(kohta));
         }
     });
-    ListboxTapahtumat->viewport()->installEventFilter(this);
-    sarakeleveydet();
-}
-
-void WindowOhjelmienAjastusKaynnistys::sarakeleveydet()
-{
-    const int leveys = ListboxTapahtumat->viewport()->width();
-    ListboxTapahtumat->setColumnWidth(0, leveys * 10 / 100);
-    ListboxTapahtumat->setColumnWidth(5, leveys * 35 / 100);
-    ListboxTapahtumat->setColumnWidth(6, leveys - leveys * 10 / 100 - leveys * 35 / 100);
-}
-
-void WindowOhjelmienAjastusKaynnistys::resized()
-{
-    sarakeleveydet();
+    // The number, the program and the document take 10, 35 and 55 per cent of the inner width.
+    new platform::ColumnShares(ListboxTapahtumat, u"10*,0,0,0,0,35*,55*,0,0,0,0"_s);
 }
 
 void WindowOhjelmienAjastusKaynnistys::PaivitaLista()
@@ -633,9 +618,6 @@ void WindowOhjelmienAjastusKaynnistys::naytaLukko()
 
 bool WindowOhjelmienAjastusKaynnistys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ListboxTapahtumat && watched == ListboxTapahtumat->viewport() && event->type() == QEvent::Resize) {
-        sarakeleveydet();
-    }
     auto *kentta = qobject_cast<QLineEdit *>(watched);
     if (event->type() == QEvent::KeyPress && kentta && (kentta == TextFieldOhjelmanNimi || kentta == TextFieldTiedostonNimi) && kentta->isReadOnly()
         && !static_cast<QKeyEvent *>(event)->text().trimmed().isEmpty()) {

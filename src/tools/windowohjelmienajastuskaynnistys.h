@@ -54,10 +54,7 @@ protected:
     void closed() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Also: the list's columns share its width whenever its viewport gets another size, as the
-    // window lays itself out when it first shows too.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resized() override;
 
 private:
     void rakennaPalkki();
@@ -85,7 +82,6 @@ private:
     [[nodiscard]] bool kohdeAnnettu();
     void naytaLukko();
     void paivitaKaikki();
-    void sarakeleveydet();
 
     App &m_app;
     QWidget *Canvas1 = nullptr;

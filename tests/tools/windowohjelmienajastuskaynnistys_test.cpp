@@ -1,9 +1,11 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
+#include "common/listcolumns.h"
 #include "common/messages.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/columnwidths.h"
 #include "platform/launch.h"
 #include "platform/textfile.h"
 #include "state/ajastuskaynnistysluokka.h"
@@ -206,6 +208,27 @@ TEST_F(AjastusTest, TheListsColumnsShareItsWidthOnceShown)
     EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
     EXPECT_EQ(l->columnWidth(0) + l->columnWidth(5) + l->columnWidth(6), l->viewport()->width());
     EXPECT_GT(l->columnWidth(6), l->columnWidth(5));
+}
+
+// Widening and narrowing the window widen and narrow the number, the program and the document
+// 10 : 35 : 55, and they fill the list at every size.
+TEST_F(AjastusTest, TheListsColumnsFollowTheWindowsWidth)
+{
+    WindowOhjelmienAjastusKaynnistys w(app);
+    w.show();
+    QCoreApplication::processEvents();
+    QTreeWidget *l = lista(w);
+    const QSize avattu = w.content()->size();
+    for (const QSize koko : {QSize(1200, 600), QSize(688, 341), avattu}) {
+        SCOPED_TRACE(koko.width());
+        w.resizeContent(koko);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing_support::columnFitFault(*l), QString());
+        const QList<int> osuudet = platform::columnWidths(u"10*,0,0,0,0,35*,55*,0,0,0,0", 11, l->viewport()->width());
+        for (const int sarake : {0, 5, 6}) {
+            EXPECT_EQ(l->columnWidth(sarake), osuudet[sarake]) << sarake;
+        }
+    }
 }
 
 // The button bar stands below the menu bar with a gap, and the list keeps 20 points to the bottom.
