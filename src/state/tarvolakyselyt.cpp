@@ -348,7 +348,7 @@ std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause
 }
 
 // Runs one changing statement on an existing file and commits it.
-bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja = nullptr)
 {
     if (tiedosto.isEmpty()) {
         platform::sound::beep();
@@ -375,11 +375,14 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         SQLite::Transaction siirto(*tietokanta);
         SQLite::Statement muutos(*tietokanta, utf8(lause));
         sido(muutos, arvot);
-        muutos.exec();
+        const int muutetut = muutos.exec();
         const qint64 id = tietokanta->getLastInsertRowid();
         siirto.commit();
         if (lisattyId) {
             *lisattyId = id;
+        }
+        if (muutettuja) {
+            *muutettuja = muutetut;
         }
     } catch (const SQLite::Exception &e) {
         kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, false);
@@ -417,12 +420,12 @@ std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyPaivaTapahtumaK
     return kysyMonesti(app.PaivaTapahtumaKuvaTietokantaTiedosto, lause, arvojoukot);
 }
 
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId, int *muutettuja)
 {
     if (app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty()) {
         AvaaPaivaTapahtumaKuvaTietokanta(app);
     }
-    return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId);
+    return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId, muutettuja);
 }
 
 bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)

@@ -57,8 +57,9 @@ struct Tietuejoukko {
 // avata."; a change that cannot be written (a full disk, another program's lock) shows "Muutosta ei
 // voitu tallentaa.", each with the file and the reason; a statement that SQLite rejects shows its
 // message. Either way nothing is committed. True when done;
-// `lisattyId`, when given, then receives the row ID of the last row inserted on the connection.
-bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
+// `lisattyId`, when given, then receives the row ID of the last row inserted on the connection,
+// and `muutettuja` the number of rows the statement changed.
+bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
 
 // The same on any existing database file (the memo and diary files).
 bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr);

@@ -395,17 +395,21 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
 {
     holdFocusInWindow();
     QByteArray tallennettava = rtf;
-    // Another program may have changed the stored note since the window read it: the user's note
-    // left as read leaves it so, and an edited one takes in the lines the other added.
-    if (const auto pohja = muistiinpanojenPohjat.constFind(paivays); pohja != muistiinpanojenPohjat.cend()) {
-        const std::optional<QByteArray> nyt = viikkotekstit::hae(m_app, paivays);
-        if (nyt && *nyt != *pohja) {
+    // Another program may have changed the stored note since the window read it, up to the moment
+    // the database takes the window's: the user's note left as read leaves it so, and an edited one
+    // takes in the lines the other added.
+    const auto luettu = muistiinpanojenPohjat.constFind(paivays);
+    std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
+    bool jatettiin = false;
+    const auto yhdista = [&](const QByteArray &nyt) -> std::optional<viikkotekstit::Tallennettava> {
+        if (pohja && nyt != *pohja) {
             if (!ViikkoTekstiKenttaaMuutettu) {
-                muistiinpanojenPohjat.insert(paivays, *nyt);
-                return true;
+                pohja = nyt;
+                jatettiin = true;
+                return std::nullopt;
             }
             const QStringList lisatyt = viikkotekstit::toisenLisaamat(
-                viikkotekstit::tekstina(*pohja), ViikkoTekstiKentta->toPlainText(), viikkotekstit::tekstina(*nyt));
+                viikkotekstit::tekstina(*pohja), ViikkoTekstiKentta->toPlainText(), viikkotekstit::tekstina(nyt));
             if (!lisatyt.isEmpty() && paivays == viikkoAvain()) {
                 QTextCursor loppuun(ViikkoTekstiKentta->document());
                 loppuun.movePosition(QTextCursor::End);
@@ -417,10 +421,16 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
                 }
                 tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
             }
+            pohja = nyt;
         }
-    }
+        return viikkotekstit::Tallennettava {.rtf = tallennettava, .tyhja = ViikkoTekstiKentta->toPlainText().isEmpty()};
+    };
     // A note that could not be stored stays marked as changed, so it is not read over.
-    muistiinpanotEpaonnistuivat = !viikkotekstit::tallenna(m_app, tallennettava, paivays, ViikkoTekstiKentta->toPlainText().isEmpty());
+    muistiinpanotEpaonnistuivat = !viikkotekstit::tallennaYhdistaen(m_app, paivays, yhdista);
+    if (jatettiin) {
+        muistiinpanojenPohjat.insert(paivays, *pohja);
+        return true;
+    }
     if (muistiinpanotEpaonnistuivat) {
         return false;
     }

@@ -1,6 +1,8 @@
 #include "viikkotekstit.h"
 
+#include "platform/dialogs.h"
 #include "platform/rtf.h"
+#include "platform/textfile.h"
 #include "state/tarvolakyselyt.h"
 #include "store/yhdistys.h"
 
@@ -12,6 +14,18 @@ using namespace Qt::StringLiterals;
 namespace viikkotekstit
 {
 
+namespace
+{
+
+// The RTF of a stored note, held as Base64 text (or bytes).
+QByteArray rtfArvosta(const QVariant &teksti)
+{
+    const QByteArray base64 = teksti.typeId() == QMetaType::QByteArray ? teksti.toByteArray() : teksti.toString().toLatin1();
+    return QByteArray::fromBase64(base64);
+}
+
+} // namespace
+
 std::optional<QByteArray> hae(App &app, const QString &avain)
 {
     const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT teksti FROM tekstit WHERE paiva = ? ORDER BY ID"_s, {avain});
@@ -21,31 +35,69 @@ std::optional<QByteArray> hae(App &app, const QString &avain)
     if (rivit->rivit.isEmpty() || rivit->rivit.first().isEmpty()) {
         return QByteArray();
     }
-    const QVariant &teksti = rivit->rivit.first().first();
-    const QByteArray base64 = teksti.typeId() == QMetaType::QByteArray ? teksti.toByteArray() : teksti.toString().toLatin1();
-    return QByteArray::fromBase64(base64);
+    return rtfArvosta(rivit->rivit.first().first());
 }
 
 bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja)
 {
-    const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit WHERE paiva = ? ORDER BY ID"_s, {avain});
-    if (!rivit) {
-        return false;
+    return tallennaYhdistaen(app, avain, [&rtf, tyhja](const QByteArray &) {
+        return std::optional(Tallennettava {.rtf = rtf, .tyhja = tyhja});
+    });
+}
+
+bool tallennaYhdistaen(App &app, const QString &avain, const std::function<std::optional<Tallennettava>(const QByteArray &nyt)> &yhdista)
+{
+    for (int kerta = 0; kerta < platform::textfile::replaceTries; ++kerta) {
+        const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID, teksti FROM tekstit WHERE paiva = ? ORDER BY ID"_s, {avain});
+        if (!rivit) {
+            return false;
+        }
+        qint64 id = 0;
+        // The stored value as SQLite gave it, so that the change compares it as it stands.
+        QVariant luettu;
+        if (!rivit->rivit.isEmpty() && rivit->rivit.first().size() >= 2) {
+            id = rivit->rivit.first().first().toLongLong();
+            luettu = rivit->rivit.first().at(1);
+        }
+        const std::optional<Tallennettava> tallennettava = yhdista(id > 0 ? rtfArvosta(luettu) : QByteArray());
+        if (!tallennettava) {
+            return true;
+        }
+        const QString base64 = QString::fromLatin1(tallennettava->rtf.toBase64());
+        int muutettuja = 0;
+        bool tehty = false;
+        if (id <= 0) {
+            // A week without a note gets one only when there is text to keep, and only while no
+            // other program gave it one.
+            if (tallennettava->tyhja) {
+                return true;
+            }
+            tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app,
+                u"INSERT INTO tekstit (teksti, paiva) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM tekstit WHERE paiva = ?)"_s,
+                {base64, avain, avain},
+                nullptr,
+                &muutettuja);
+        } else if (tallennettava->tyhja) {
+            // Every row of the week goes, so that no older copy shows up in its place.
+            tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app,
+                u"DELETE FROM tekstit WHERE paiva = ? AND EXISTS (SELECT 1 FROM tekstit WHERE ID = ? AND teksti IS ?)"_s,
+                {avain, id, luettu},
+                nullptr,
+                &muutettuja);
+        } else {
+            tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+                app, u"UPDATE tekstit SET teksti = ? WHERE ID = ? AND teksti IS ?"_s, {base64, id, luettu}, nullptr, &muutettuja);
+        }
+        if (!tehty) {
+            return false;
+        }
+        if (muutettuja > 0) {
+            return true;
+        }
     }
-    qint64 id = 0;
-    if (!rivit->rivit.isEmpty() && !rivit->rivit.first().isEmpty()) {
-        id = rivit->rivit.first().first().toLongLong();
-    }
-    const QString base64 = QString::fromLatin1(rtf.toBase64());
-    if (id <= 0) {
-        // A week without a note gets one only when there is text to keep.
-        return tyhja || tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {base64, avain});
-    }
-    if (tyhja) {
-        // Every row of the week goes, so that no older copy shows up in its place.
-        return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit WHERE paiva = ?"_s, {avain});
-    }
-    return tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"UPDATE tekstit SET teksti = ? WHERE ID = ?"_s, {base64, id});
+    // Another program kept changing the note: the window keeps it, still to be stored.
+    platform::dialogs::tell({.title = u"tarvolaKyselyt.kMuutostaEiTallennettu", .icon = platform::dialogs::Icon::Caution});
+    return false;
 }
 
 QString tekstina(const QByteArray &rtf)

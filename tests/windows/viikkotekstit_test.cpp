@@ -1,11 +1,14 @@
 #include "windows/viikkotekstit.h"
 
 #include "common/printers.h"
+#include "platform/textfile.h"
 #include "platform/dialogs.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +89,80 @@ TEST_F(Viikkotekstit, KeysAreBoundValues)
     viikkotekstit::tallenna(app, "{\\rtf1 X}", key, true);
     EXPECT_EQ(rows(u"2026-03-16"_s).size(), 1);
     EXPECT_TRUE(viikkotekstit::hae(app, key) == QByteArray());
+}
+
+// Another program stores the week's note between the read and the write of the window's store:
+// the database takes the window's change only while the note is still the one read, and the
+// window's merge is asked again with the other's note, a few times at most.
+TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
+{
+    const QString week = u"2026-03-16"_s;
+    struct Case {
+        const char *name;
+        QByteArray stored; // before; empty for none
+        std::function<void(App &)> other; // between the read and the write
+        int changes; // how many of the reads the other follows
+        bool tyhja; // the window's note is empty
+        bool done;
+        int asked;
+        QByteArray expected; // empty for no row
+    };
+    int others = 0;
+    const auto stores = [&week](const QByteArray &note) {
+        return [&week, note](App &a) {
+            ASSERT_TRUE(viikkotekstit::tallenna(a, note, week, false));
+        };
+    };
+    const Case cases[] = {
+        {"replaced meanwhile", "A", stores("B"), 1, false, true, 2, "B+oma"},
+        {"given a note meanwhile", QByteArray(), stores("B"), 1, false, true, 2, "B+oma"},
+        {"deleted meanwhile",
+            "A",
+            [&week](App &a) {
+                ASSERT_TRUE(viikkotekstit::tallenna(a, "{}", week, true));
+            },
+            1,
+            false,
+            true,
+            2,
+            "+oma"},
+        {"emptied by the window, replaced meanwhile", "A", stores("B"), 1, true, true, 2, QByteArray()},
+        {"left alone", "A", {}, 0, false, true, 1, "A+oma"},
+        {"changing at every store",
+            "A",
+            [&week, &others](App &a) {
+                ASSERT_TRUE(viikkotekstit::tallenna(a, "B" + QByteArray::number(++others), week, false));
+            },
+            1000,
+            false,
+            false,
+            platform::textfile::replaceTries,
+            "B" + QByteArray::number(platform::textfile::replaceTries)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(viikkotekstit::tallenna(app, "{}", week, true));
+        if (!c.stored.isEmpty()) {
+            ASSERT_TRUE(viikkotekstit::tallenna(app, c.stored, week, false));
+        }
+        messages.clear();
+        int asked = 0;
+        QList<QByteArray> seen;
+        const bool done = viikkotekstit::tallennaYhdistaen(app, week, [&](const QByteArray &nyt) {
+            seen << nyt;
+            if (asked++ < c.changes && c.other) {
+                c.other(app);
+            }
+            return std::optional(viikkotekstit::Tallennettava {.rtf = nyt + "+oma", .tyhja = c.tyhja});
+        });
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(seen.first(), c.stored);
+        const auto r = rows(week);
+        EXPECT_EQ(viikkotekstit::hae(app, week), c.expected);
+        EXPECT_EQ(r.size(), c.expected.isEmpty() ? 0 : 1);
+        EXPECT_EQ(messages.size(), c.done ? 0 : 1) << "told when it gives up";
+    }
 }
 
 TEST_F(Viikkotekstit, TheLinesAnotherProgramAdded)
