@@ -30,7 +30,7 @@ namespace
 {
 
 template<typename View>
-QList<View> splitLines(View text)
+QList<View> splitLines(View text, const std::function<bool(qsizetype)> *crEndsLine = nullptr)
 {
     // Line ends are found with the views' own searches, which go many bytes at a time; each
     // search starts again only once the line end it found has been passed, so CR-only files
@@ -53,6 +53,9 @@ QList<View> splitLines(View text)
         }
         if (cr >= 0 && cr < start) {
             cr = find(u'\r', start);
+        }
+        while (crEndsLine && cr >= 0 && (lf < 0 || cr < lf) && !(cr + 1 < n && text[cr + 1] == u'\n') && !(*crEndsLine)(cr)) {
+            cr = find(u'\r', cr + 1);
         }
         const qsizetype end = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
         if (end < 0) {
@@ -563,6 +566,16 @@ QList<QByteArrayView> lines(QByteArrayView text)
 QList<QStringView> lines(QStringView text)
 {
     return splitLines(text);
+}
+
+QList<QByteArrayView> lines(QByteArrayView text, const std::function<bool(qsizetype cr)> &crEndsLine)
+{
+    return splitLines(text, &crEndsLine);
+}
+
+QList<QStringView> lines(QStringView text, const std::function<bool(qsizetype cr)> &crEndsLine)
+{
+    return splitLines(text, &crEndsLine);
 }
 
 QStringView field(QStringView record, QChar separator, int n)

@@ -145,6 +145,10 @@ private:
 // line, and an empty text is one empty line. The views point into the text.
 [[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text);
 [[nodiscard]] QList<QStringView> lines(QStringView text);
+// The same, where a CR that no LF follows ends a line only when `crEndsLine` says so of its
+// position; any other such CR stays in its line. A CR and the LF after it are one line end.
+[[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text, const std::function<bool(qsizetype cr)> &crEndsLine);
+[[nodiscard]] QList<QStringView> lines(QStringView text, const std::function<bool(qsizetype cr)> &crEndsLine);
 
 // Field `n` (from 0) of a record whose fields `separator` divides, as split(separator).value(n)
 // gives it without splitting: a field the record lacks is empty. The view points into the record.

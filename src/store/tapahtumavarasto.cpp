@@ -168,47 +168,14 @@ bool tietueAlkaa(View text, qsizetype i)
 template<typename View>
 QList<View> varastonRivit(View text)
 {
-    const auto find = [&text](char16_t c, qsizetype from) {
-        if constexpr (std::is_same_v<View, QStringView>) {
-            return text.indexOf(QChar(c), from);
-        } else {
-            return text.indexOf(char(c), from);
-        }
-    };
     const qsizetype n = text.size();
-    const auto paattaaRivin = [&text, n](qsizetype cr) {
+    return platform::textfile::lines(text, [&text, n](qsizetype cr) {
         qsizetype i = cr;
         while (i < n && text[i] == u'\r') {
             ++i;
         }
         return i == n || text[i] == u'\n' || tietueAlkaa(text, i);
-    };
-    QList<View> rivit;
-    qsizetype alku = 0;
-    // Each search starts again only once the line end it found has been passed.
-    qsizetype lf = find(u'\n', 0);
-    qsizetype cr = find(u'\r', 0);
-    while (true) {
-        while (cr >= 0 && (lf < 0 || cr < lf) && !paattaaRivin(cr)) {
-            cr = find(u'\r', cr + 1);
-        }
-        const qsizetype loppu = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
-        if (loppu < 0) {
-            rivit.append(text.sliced(alku));
-            return rivit;
-        }
-        rivit.append(text.sliced(alku, loppu - alku));
-        alku = loppu + 1;
-        if (loppu == cr && alku < n && text[alku] == u'\n') {
-            ++alku;
-        }
-        if (lf >= 0 && lf < alku) {
-            lf = find(u'\n', alku);
-        }
-        if (cr >= 0 && cr < alku) {
-            cr = find(u'\r', alku);
-        }
-    }
+    });
 }
 
 // A file's bytes as the store reads them: a byte-order mark and the CRs that open the text go,

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace testing_support
@@ -71,6 +72,41 @@ private:
     std::function<void(const QString &)> m_write;
     int m_times;
     std::atomic<int> m_calls = 0;
+};
+
+// Another program's write, made at once or (`atLastLook`) at the program's next last look at a
+// file it replaces, as WriteBeforeLastLook makes it, until stop().
+class OtherWrite
+{
+public:
+    OtherWrite(const std::function<void()> &write, bool atLastLook)
+    {
+        if (atLastLook) {
+            m_atLastLook.emplace([write](const QString &) {
+                write();
+            });
+        } else {
+            write();
+        }
+    }
+
+    void stop()
+    {
+        m_atLastLook.reset();
+    }
+    // How many last looks came while it waited for one.
+    [[nodiscard]] int looks() const
+    {
+        return m_atLastLook ? m_atLastLook->looks() : 0;
+    }
+    // The moment, for a test's trace.
+    [[nodiscard]] static const char *moment(bool atLastLook)
+    {
+        return atLastLook ? "while the file is put in place" : "before the write";
+    }
+
+private:
+    std::optional<WriteBeforeLastLook> m_atLastLook;
 };
 
 } // namespace testing_support

@@ -441,6 +441,42 @@ TEST(TextFile, AppendsUtf8AsItDecodes)
     }
 }
 
+// A caller can keep the CRs it knows to be text: one before "x" here ends a line, any other stays.
+TEST(TextFile, ACrEndsALineOnlyWhereTheCallerSays)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a CR that ends a line", QStringLiteral("a\rxb"), {QStringLiteral("a"), QStringLiteral("xb")}},
+        {"a CR that stays", QStringLiteral("a\rb\nc"), {QStringLiteral("a\rb"), QStringLiteral("c")}},
+        {"CR LF is one line end", QStringLiteral("a\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a CR that stays before one that ends", QStringLiteral("a\rb\rxc"), {QStringLiteral("a\rb"), QStringLiteral("xc")}},
+        {"a CR that stays at the end", QStringLiteral("a\r"), {QStringLiteral("a\r")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringView text(c.text);
+        QStringList fromText;
+        for (const QStringView line : textfile::lines(text, [text](qsizetype cr) {
+                 return cr + 1 < text.size() && text[cr + 1] == u'x';
+             })) {
+            fromText.append(line.toString());
+        }
+        EXPECT_EQ(fromText, c.lines);
+        const QByteArray bytes = c.text.toUtf8();
+        QStringList fromBytes;
+        for (const QByteArrayView line : textfile::lines(QByteArrayView(bytes), [&bytes](qsizetype cr) {
+                 return cr + 1 < bytes.size() && bytes[cr + 1] == 'x';
+             })) {
+            fromBytes.append(QString::fromUtf8(line));
+        }
+        EXPECT_EQ(fromBytes, c.lines);
+    }
+}
+
 TEST(TextFile, LinesEndAtCrLfLfOrCr)
 {
     struct Case {

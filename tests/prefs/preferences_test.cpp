@@ -18,7 +18,6 @@
 #include <QSet>
 
 #include <functional>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +25,13 @@ namespace
 {
 
 const QString merkki = u"</tqvOrveliaPref>"_s;
+
+// A file that holds no preferences, with the copy of an earlier one already beside it, or none.
+struct EiAsetuksia {
+    const char *name;
+    QByteArray bytes;
+    QByteArray earlierBackup;
+};
 
 // One persisted setting: its key, a value that differs from the start value, and a comparison.
 struct Asetus {
@@ -988,12 +994,7 @@ TEST(PreferencesFile, HostileValuesLoadBounded)
 // writes, and the reading says so once.
 TEST(PreferencesFile, AFileWithoutPreferencesIsKeptAsABackupBeforeQuittingReplacesIt)
 {
-    struct Case {
-        const char *name;
-        QByteArray bytes;
-        QByteArray earlierBackup; // a .bak already there, or none
-    };
-    const Case cases[] = {
+    const EiAsetuksia cases[] = {
         {"empty", QByteArray(), QByteArray()},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe,\x01\n", 21), QByteArray()},
         {"blank lines", QByteArray("\n\n  \r\n"), QByteArray()},
@@ -1003,7 +1004,7 @@ TEST(PreferencesFile, AFileWithoutPreferencesIsKeptAsABackupBeforeQuittingReplac
     };
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QString backup = current + u".bak"_s;
-    for (const Case &c : cases) {
+    for (const EiAsetuksia &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(backup);
         ASSERT_TRUE(platform::textfile::writeBytes(current, c.bytes));
@@ -1128,23 +1129,16 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
     };
     // Made before the quit, or while its file is put in place: synced, about to be renamed.
     for (const bool lastMoment : {false, true}) {
-        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the quit");
+        SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
         ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s, u"halyp,1"_s, u"Poistuva,x"_s}).toUtf8()));
         App app;
         ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
         app.halytysOnPaalla = false;
 
-        std::optional<testing_support::WriteBeforeLastLook> myohaan;
-        if (lastMoment) {
-            myohaan.emplace([&other](const QString &) {
-                other();
-            });
-        } else {
-            other();
-        }
+        testing_support::OtherWrite myohaan(other, lastMoment);
         QString ilmoitus;
         ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
-        myohaan.reset();
+        myohaan.stop();
         EXPECT_EQ(ilmoitus, QString()) << "settings merged need no word";
         const QByteArray kirjoitettu = *platform::textfile::readBytes(current);
         EXPECT_TRUE(kirjoitettu.contains(QByteArray(M + "vkalfko,13" + M))) << "the other's change";
@@ -1171,22 +1165,17 @@ TEST(PreferencesFile, QuittingKeepsWhatAnotherProgramWroteMeanwhile)
 // settings; also when it comes while the settings are synced and about to take the file's place.
 TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABackupAndSaysSo)
 {
-    struct Case {
-        const char *name;
-        QByteArray bytes;
-        QByteArray earlierBackup; // a .bak already there, or none
-    };
-    const Case cases[] = {
+    const EiAsetuksia cases[] = {
         {"another program's notes", QByteArray("Toisen ohjelman muistiinpanot: t\xC3\xA4rke\xC3\xA4\xC3\xA4 tietoa"), QByteArray()},
         {"an older version's file", QByteArray("vkalfko,13\nhalyp,0\n"), QByteArray()},
         {"an earlier copy is replaced", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
     };
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QString backup = current + u".bak"_s;
-    for (const Case &c : cases) {
+    for (const EiAsetuksia &c : cases) {
         for (const bool lastMoment : {false, true}) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the quit");
+            SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
             QFile::remove(backup);
             ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s}).toUtf8()));
             App app;
@@ -1203,16 +1192,9 @@ TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABac
             const auto other = [&c, &current] {
                 testing_support::renamedOver(current, c.bytes);
             };
-            std::optional<testing_support::WriteBeforeLastLook> myohaan;
-            if (lastMoment) {
-                myohaan.emplace([&other](const QString &) {
-                    other();
-                });
-            } else {
-                other();
-            }
+            testing_support::OtherWrite myohaan(other, lastMoment);
             ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
-            myohaan.reset();
+            myohaan.stop();
             EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
             EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
             EXPECT_TRUE(ilmoitus.contains(QDir::toNativeSeparators(current))) << ilmoitus.toStdString();

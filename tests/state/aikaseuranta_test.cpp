@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace
@@ -228,22 +226,15 @@ TEST(AikaSeurantaTiedosto, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
     App app;
     // Made before the save, or while its file is put in place: synced, about to be renamed.
     for (const bool lastMoment : {false, true}) {
-        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+        SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
         ASSERT_TRUE(platform::textfile::writeBytes(polku, yksi + R + kaksi));
         app.Seurannat.clear();
         app.SeurantaTietueetSivussa.clear();
         ASSERT_TRUE(aikaseuranta::haeAikaseurannat(app));
         app.Seurannat << seuranta(3, u"oma"_s, u"2025-04-01 00:00:00"_s, 4, true);
-        std::optional<testing_support::WriteBeforeLastLook> myohaan;
-        if (lastMoment) {
-            myohaan.emplace([&other](const QString &) {
-                other();
-            });
-        } else {
-            other();
-        }
+        testing_support::OtherWrite myohaan(other, lastMoment);
         ASSERT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
-        myohaan.reset();
+        myohaan.stop();
         EXPECT_EQ(platform::textfile::readBytes(polku), yksi + R + kaksi + R + toisen + R + oma + R + "7<kenttaErotin>outo \xE5");
         ASSERT_EQ(app.Seurannat.size(), 4);
         EXPECT_EQ(app.Seurannat[2].Nimi, u"toisen"_s);

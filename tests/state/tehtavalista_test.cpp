@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 using platform::Date;
 
@@ -234,19 +232,12 @@ TEST(ToDoFile, AMergingSaveKeepsWhatAnotherWroteUpToTheLastMoment)
         testing_support::renamedOver(polku, tehtavalista::kirjoitettu(toisen));
     };
     for (const bool lastMoment : {false, true}) {
-        SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+        SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
         ASSERT_TRUE(tehtavalista::kirjoita(polku, luettu).onnistui);
         QList<ToDoItem> oma {nimetty(u"A"_s, 0), nimetty(u"B2"_s, 1)};
-        std::optional<testing_support::WriteBeforeLastLook> myohaan;
-        if (lastMoment) {
-            myohaan.emplace([&other](const QString &) {
-                other();
-            });
-        } else {
-            other();
-        }
+        testing_support::OtherWrite myohaan(other, lastMoment);
         const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(polku, oma, luettu);
-        myohaan.reset();
+        myohaan.stop();
         EXPECT_TRUE(tallennus.onnistui);
         EXPECT_EQ(tallennus.vahingoittunutKopio, QString());
         EXPECT_EQ(oma, odotettu);

@@ -13,7 +13,6 @@
 #include <QDir>
 
 #include <functional>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -159,20 +158,13 @@ TEST(Erityispaivat, AToggleKeepsWhatAnotherProgramWroteMeanwhile)
         // Made before the toggle, or while its file is put in place: synced, about to be renamed.
         for (const bool lastMoment : {false, true}) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the toggle");
+            SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
             ASSERT_TRUE(platform::textfile::writeBytes(specialPath(), "1.1.2024\n6.3.2024"));
             App app;
             store::haeErityisPaivat(app);
-            std::optional<testing_support::WriteBeforeLastLook> other;
-            if (lastMoment) {
-                other.emplace([&c](const QString &) {
-                    c.other();
-                });
-            } else {
-                c.other();
-            }
+            testing_support::OtherWrite other(c.other, lastMoment);
             ASSERT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2024, 3, 5), false));
-            other.reset();
+            other.stop();
             EXPECT_EQ(platform::textfile::readBytes(specialPath()), c.expected);
             EXPECT_EQ(app.erityisPaivat, QString::fromUtf8(c.expected));
             EXPECT_FALSE(app.erityisPaivatKirjoittamatta);

@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using store::Merkkipaivamoduli;
@@ -359,7 +358,7 @@ TEST(Merkkipaivamoduli, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
         // Made before the save, or while its file is put in place: synced, about to be renamed.
         for (const bool lastMoment : {false, true}) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the save");
+            SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
             ASSERT_TRUE(platform::textfile::writeBytes(path(), "0105\tA\r1224\tB"));
             Merkkipaivamoduli m;
             ASSERT_TRUE(m.mpLueMerkkiPaivaTiedosto());
@@ -367,17 +366,10 @@ TEST(Merkkipaivamoduli, ASaveKeepsWhatAnotherProgramWroteMeanwhile)
             QObject::connect(&m, &Merkkipaivamoduli::muuttui, &m, [&told] {
                 ++told;
             });
-            std::optional<testing_support::WriteBeforeLastLook> other;
-            if (lastMoment) {
-                other.emplace([&c](const QString &) {
-                    c.other();
-                });
-            } else {
-                c.other();
-            }
+            testing_support::OtherWrite other(c.other, lastMoment);
             m.mpLisaaMerkkiPaiva(6, 1, u"Oma"_s);
             ASSERT_TRUE(m.mpTallennaMerkkiPaivat());
-            other.reset();
+            other.stop();
             EXPECT_EQ(fileBytes(), c.expected);
             EXPECT_EQ(m.mpMerkkiPaivat(), QString::fromUtf8(c.expected));
             EXPECT_EQ(told, 1);

@@ -1226,24 +1226,17 @@ TEST(Tapahtumavarasto, AChangeKeepsWhatAnotherProgramWroteMeanwhile)
         // Made before the change, or while its file is put in place: synced, about to be renamed.
         for (const bool lastMoment : {false, true}) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(lastMoment ? "while the file is put in place" : "before the change");
+            SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
             writeBytes(currentPath(), base);
             Tapahtumavarasto s;
             ASSERT_TRUE(s.luePaivittaisetTiedot());
-            std::optional<testing_support::WriteBeforeLastLook> other;
-            if (lastMoment) {
-                other.emplace([&c](const QString &) {
-                    c.other();
-                });
-            } else {
-                c.other();
-            }
+            testing_support::OtherWrite other(c.other, lastMoment);
             EXPECT_TRUE(c.own(s));
             ASSERT_TRUE(s.odotaTallennus());
-            if (other) {
-                EXPECT_GE(other->looks(), 2) << "the merge was written again";
+            if (lastMoment) {
+                EXPECT_GE(other.looks(), 2) << "the merge was written again";
             }
-            other.reset();
+            other.stop();
             EXPECT_EQ(fileBytes(currentPath()), c.expected.toUtf8());
             EXPECT_EQ(s.teksti(), c.expected);
             EXPECT_EQ(s.tietue(20240305), u"20240305¶e¶"_s);
