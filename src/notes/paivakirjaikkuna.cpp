@@ -603,6 +603,9 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
     if (m_lukematta) {
         asetaLukematta(std::nullopt);
     }
+    // A day read ends the start-up opening too: a day chosen before its first tick stays open,
+    // instead of today opening over it and taking the day's text for today's.
+    TimerAvaus->stop();
     {
         const QScopedValueRollback esto(m_taytetaan, true);
         const std::optional<platform::Date> pk = platform::Date::fromSql(tietue->pkpaiva);

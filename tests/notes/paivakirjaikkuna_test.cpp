@@ -259,6 +259,35 @@ TEST_F(PaivakirjaIkkunaTesti, GridClicksOpenTheirDay)
     }
 }
 
+// A day chosen before the start-up timer's first tick (at once, or on a machine too busy for the
+// tick to come in its second) stays open when the tick comes: today does not open over it, which
+// kept the chosen day's text in the area and stored it as today's entry.
+TEST_F(PaivakirjaIkkunaTesti, ADayChosenBeforeTheStartUpTickStaysOpen)
+{
+    TestClock kello(QDateTime(QDate(2025, 1, 15), QTime(9, 0)));
+    auto *w = new PaivakirjaIkkuna(app);
+    ikkunat << w;
+    w->asetaTiedosto(tiedosto);
+    // The tick held back until the day is chosen, then given at once.
+    auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
+    avaus->setInterval(3'600'000);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    klikkaaRuutua(w, 1, 2);
+    ASSERT_EQ(w->avattuPaiva(), u"2024-12-30"_s);
+    kirjoita(w, u"valittu"_s);
+    if (avaus->isActive()) {
+        avaus->setInterval(1);
+        testing_support::spin(30);
+    }
+    EXPECT_FALSE(avaus->isActive());
+    EXPECT_EQ(w->avattuPaiva(), u"2024-12-30"_s);
+    EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Maanantai 30. Joulukuuta 2024"_s);
+    pois(w);
+    EXPECT_EQ(sql("select sqlpaiva, pelkkateksti from paivakirja where pelkkateksti <> ''"), "2024-12-30|valittu;");
+}
+
 // Assistive technology reads the painted month by its month and the day on the grey ground:
 // today until a day is clicked.
 TEST_F(PaivakirjaIkkunaTesti, AssistiveTechnologyReadsTheMonthAndItsDay)
