@@ -307,7 +307,8 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
 
     Listbox1 = new QTreeWidget(sivu);
     Listbox1->setObjectName(u"Listbox1"_s);
-    Listbox1->setGeometry(8, 110, 203, 469);
+    // Its bottom follows the window's, ending above the view switch, which stands higher here.
+    place(Listbox1, QRect(8, 110, 203, 461), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
     Listbox1->setColumnCount(3);
     Listbox1->setHeaderLabels(
         {text::t(u"PaivakirjaIkkuna.kPaivakirjaSQLpaivays"), text::t(u"PaivakirjaIkkuna.kPaivakirjaPaiva"), text::t(u"PaivakirjaIkkuna.kPaivakirjaMerkit")});

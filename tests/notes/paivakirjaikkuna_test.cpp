@@ -53,6 +53,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -1223,6 +1224,29 @@ TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchStandsWithinTheWindow)
             const QWidget *segmentti = osa<QWidget>(w, QString::fromLatin1(nimi));
             EXPECT_LE(segmentti->geometry().bottom(), w->content()->height() - 1) << nimi;
             EXPECT_GE(segmentti->height(), segmentti->sizeHint().height()) << nimi;
+        }
+    }
+}
+
+// The day list keeps its distance to the window's bottom as the window is resized, so that its
+// last rows never lie under the view switch, the smallest window too.
+TEST_F(PaivakirjaIkkunaTesti, TheDayListEndsAboveTheViewSwitchAtEverySize)
+{
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"SegmentedControl1_1"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    std::optional<int> alle;
+    for (const QSize koko : {QSize(691, 599), QSize(540, 507), QSize(800, 760)}) {
+        SCOPED_TRACE(koko.height());
+        w->resizeContent(koko);
+        QCoreApplication::processEvents();
+        const QRect alue(lista->mapTo(w->content(), QPoint(0, 0)), lista->size());
+        EXPECT_EQ(alue.top(), 110);
+        const int vali = w->content()->height() - alue.bottom();
+        EXPECT_EQ(vali, alle.value_or(vali)) << "the list follows the window's bottom";
+        alle = vali;
+        for (const char *nimi : {"SegmentedControl1_0", "SegmentedControl1_1"}) {
+            EXPECT_LT(alue.bottom(), osa<QWidget>(w, QString::fromLatin1(nimi))->geometry().top()) << nimi;
         }
     }
 }
