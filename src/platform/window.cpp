@@ -25,8 +25,10 @@ namespace platform
 
 namespace
 {
-// How long after a window is shown the window manager's framing and placing of it may go on.
+// How long the window manager's placing of a window may go on after it framed it, and how long a
+// busy manager may take to frame it at all.
 constexpr int framingTime = 3000;
+constexpr int unframedTime = 30000;
 
 QList<Window *> &windowList()
 {
@@ -121,6 +123,11 @@ QList<QRect> screenAreas()
         }
     }
     return areas;
+}
+
+void forgetWholeFrames()
+{
+    lastWholeFrame().reset();
 }
 
 void setScreenAreasSource(std::function<QList<QRect>()> source)
@@ -507,6 +514,12 @@ void Window::fitOnceFramed()
     if (!isWholeFrame(frameMarginsOf(this)) || isZoomed()) {
         return;
     }
+    // The manager's placing ends a while after it framed the window, not after it was shown: a
+    // busy one frames it seconds late.
+    if (!m_frameSeen) {
+        m_frameSeen = true;
+        m_framingEnds.setRemainingTime(framingTime);
+    }
     // A frame whose corner lies off the free area is at a step the manager takes while it frames
     // the window (its corner above a panel), and a fit from there would keep the step.
     const QRect frame = framed();
@@ -663,10 +676,17 @@ void Window::showEvent(QShowEvent *event)
         // no event of its own: looked for a while. Elsewhere the frame is known from the start.
         if (QGuiApplication::platformName() == u"xcb"_s) {
             m_shownAt = geometry().topLeft();
-            m_framingEnds.setRemainingTime(framingTime);
-            for (int ms = 50; ms <= framingTime; ms += ms < 500 ? 50 : 250) {
-                QTimer::singleShot(ms, this, &Window::fitOnceFramed);
-            }
+            m_framingEnds.setRemainingTime(unframedTime);
+            auto *ticks = new QTimer(this);
+            ticks->setInterval(100);
+            connect(ticks, &QTimer::timeout, this, [this, ticks] {
+                fitOnceFramed();
+                if (m_fittedFramed || m_framingEnds.hasExpired()) {
+                    ticks->stop();
+                    ticks->deleteLater();
+                }
+            });
+            ticks->start();
         }
         preload::backingStore(this);
     }

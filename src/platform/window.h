@@ -33,6 +33,8 @@ inline constexpr Anchors anchorAll = Anchors(Anchor::Left) | Anchor::Top | Ancho
 [[nodiscard]] QList<QRect> screenAreas();
 // Gives screenAreas() other areas, for tests; an empty function gives the real ones back.
 void setScreenAreasSource(std::function<QList<QRect>()> source);
+// For tests: no window's frame is known any more, as at the program's start.
+void forgetWholeFrames();
 // The area that holds the largest part of a window frame, or the one nearest to it when the frame
 // lies on none; an empty rectangle when there are no areas.
 [[nodiscard]] QRect screenAreaFor(const QRect &frame, const QList<QRect> &areas);
@@ -256,6 +258,7 @@ private:
     QList<Placement> m_placements;
     bool m_opened = false;
     bool m_fittedFramed = false;
+    bool m_frameSeen = false; // the window manager's whole frame was seen
     std::optional<QPoint> m_shownAt; // the content's place when first shown
     QDeadlineTimer m_framingEnds;
     std::optional<QPoint> m_normalPos; // the frame's top left when last neither maximised nor full screen
