@@ -469,6 +469,15 @@ TEST(UnderAWindowManager, AWindowOpenedAtTheScreensEdgeEndsWithItsWholeFrameOnIt
     }
     const QRect area = screenAreas().value(0);
     ASSERT_FALSE(area.isEmpty());
+    // The frame the window manager states around the content: Qt's frameGeometry() can keep a
+    // frame it read half built until the window next moves.
+    const auto framed = [](const QWidget &w) -> std::optional<QRect> {
+        const std::optional<QMargins> stated = statedFrame(&w);
+        if (!stated || !isWholeFrame(*stated)) {
+            return std::nullopt;
+        }
+        return w.geometry().marginsAdded(*stated);
+    };
     struct Case {
         const char *name;
         QPoint contentBottomRight;
@@ -501,15 +510,16 @@ TEST(UnderAWindowManager, AWindowOpenedAtTheScreensEdgeEndsWithItsWholeFrameOnIt
         if (!QTest::qWaitForWindowExposed(&w, 30000)) {
             GTEST_SKIP() << "the window manager showed no window in time";
         }
-        if (!QTest::qWaitFor([&w] {
-                return w.frameGeometry() != w.geometry();
+        if (!QTest::qWaitFor([&] {
+                return framed(w).has_value();
             }, 30000)) {
             GTEST_SKIP() << "the window manager framed no window in time";
         }
         std::ignore = QTest::qWaitFor([&] {
-            return area.contains(w.frameGeometry());
+            return area.contains(framed(w).value_or(QRect()));
         }, 20000);
-        EXPECT_TRUE(area.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry()) << " on " << testing::PrintToString(area);
+        const QRect frame = framed(w).value_or(QRect());
+        EXPECT_TRUE(area.contains(frame)) << testing::PrintToString(frame) << " on " << testing::PrintToString(area);
         EXPECT_EQ(w.size(), content.size());
         w.close();
     }
