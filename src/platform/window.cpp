@@ -508,7 +508,7 @@ QMargins Window::frameMargins() const
 void Window::fitOnceFramed()
 {
     // Only while the manager places the new window: later the user may put it where they like.
-    if (m_fittedFramed || !m_shownAt || m_framingEnds.hasExpired() || !isVisible() || !windowHandle() || !windowHandle()->isExposed()) {
+    if (m_fittedFramed || m_framingEnds.hasExpired() || !isVisible() || !windowHandle() || !windowHandle()->isExposed()) {
         return;
     }
     if (!isWholeFrame(frameMarginsOf(this)) || isZoomed()) {
@@ -675,7 +675,6 @@ void Window::showEvent(QShowEvent *event)
         // A window manager frames and places the window afterwards, when it comes to it and with
         // no event of its own: looked for a while. Elsewhere the frame is known from the start.
         if (QGuiApplication::platformName() == u"xcb"_s) {
-            m_shownAt = geometry().topLeft();
             m_framingEnds.setRemainingTime(unframedTime);
             auto *ticks = new QTimer(this);
             ticks->setInterval(100);

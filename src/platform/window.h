@@ -259,8 +259,7 @@ private:
     bool m_opened = false;
     bool m_fittedFramed = false;
     bool m_frameSeen = false; // the window manager's whole frame was seen
-    std::optional<QPoint> m_shownAt; // the content's place when first shown
-    QDeadlineTimer m_framingEnds;
+    QDeadlineTimer m_framingEnds; // runs while the window manager may be placing the shown window; expired before
     std::optional<QPoint> m_normalPos; // the frame's top left when last neither maximised nor full screen
 };
 
