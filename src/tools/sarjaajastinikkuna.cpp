@@ -122,13 +122,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         if (event->buttons() & Qt::LeftButton) {
-            m_ikkuna->PohjaKangas_MouseDrag(int(event->position().y()), m_ikkuna->nappaimet().testFlag(SarjaAjastinIkkuna::kopioNappain));
+            m_ikkuna->PohjaKangas_MouseDrag(int(event->position().y()), kopio(event->modifiers()));
         }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {
-            m_ikkuna->PohjaKangas_MouseUp(m_ikkuna->nappaimet().testFlag(SarjaAjastinIkkuna::kopioNappain));
+            m_ikkuna->PohjaKangas_MouseUp(kopio(QGuiApplication::queryKeyboardModifiers()));
         }
     }
     void wheelEvent(QWheelEvent *event) override
@@ -138,6 +138,12 @@ protected:
     }
 
 private:
+    // The copy key held, as the test's modifiers or else the keyboard's say.
+    bool kopio(Qt::KeyboardModifiers nappaimisto) const
+    {
+        return (m_ikkuna->nappaimet ? m_ikkuna->nappaimet() : nappaimisto).testFlag(SarjaAjastinIkkuna::kopioNappain);
+    }
+
     SarjaAjastinIkkuna *m_ikkuna;
 };
 
@@ -165,9 +171,6 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
                   sarjaPaattyi();
               }})
 {
-    nappaimet = [] {
-        return QGuiApplication::queryKeyboardModifiers();
-    };
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setDesignSize(QSize(leveys, ajanesitys::riviKorkeus));

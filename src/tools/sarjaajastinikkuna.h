@@ -127,7 +127,8 @@ public:
     void PohjaKangas_MouseWheel(int deltaY);
     // The desktop's copy key for a drag, Ctrl: window managers take Alt-drag for moving windows.
     static constexpr Qt::KeyboardModifier kopioNappain = Qt::ControlModifier;
-    // The keyboard's modifiers as the drag and its release read them; tests set their own.
+    // The keyboard's modifiers as the drag and its release read them, for tests; unset, the
+    // drag reads its events' and the release asks the keyboard.
     std::function<Qt::KeyboardModifiers()> nappaimet;
 
 Q_SIGNALS:
