@@ -71,6 +71,11 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        // Where the window is cut to the clock's shape, the clock was drawn for it already.
+        if (const QImage &kuva = m_ikkuna.muodonKuva(); !kuva.isNull() && kuva.deviceIndependentSize() == QSizeF(size())) {
+            p.drawImage(QPoint(0, 0), kuva);
+            return;
+        }
         Piirtoalusta g(p);
         kellopiirto::piirraKello(g, width(), height(), m_ikkuna.kuvat(), m_ikkuna.ulkoasu(), m_ikkuna.piirtohetki());
     }
@@ -202,15 +207,21 @@ void KelloWindow::piirraUudelleen()
     // The shape follows every paint: the moving hands and, after midnight, the new date line lie
     // partly outside the shape of the time before.
     m_piirtohetki = platform::Date::now();
+    m_muodonKuva = QImage();
     if (leikataanMuotoon && leikataanMuotoon() && width() > 0 && height() > 0) {
-        QImage kuva(size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal suhde = devicePixelRatioF();
+        QImage kuva(size() * suhde, QImage::Format_ARGB32_Premultiplied);
+        kuva.setDevicePixelRatio(suhde);
         kuva.fill(Qt::transparent);
         {
             QPainter p(&kuva);
             Piirtoalusta g(p);
             kellopiirto::piirraKello(g, width(), height(), m_kuvat, ulkoasu(), m_piirtohetki);
         }
-        setMask(QBitmap::fromImage(kuva.createAlphaMask()));
+        // The shape is in the window's own pixels.
+        const QImage muoto = suhde == 1.0 ? kuva : kuva.scaled(size());
+        setMask(QBitmap::fromImage(muoto.createAlphaMask()));
+        m_muodonKuva = kuva;
     }
     if (Canvas1) {
         Canvas1->update();

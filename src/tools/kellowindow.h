@@ -60,6 +60,11 @@ public:
     }
     // The tick: the clock drawn anew for the time now, its shape with it.
     void Timer1_Action();
+    // What the shape was made from, which the paint then shows; none where the window is not cut.
+    [[nodiscard]] const QImage &muodonKuva() const
+    {
+        return m_muodonKuva;
+    }
 
     // The keyboard's modifiers as a drag reads them; tests set their own.
     std::function<Qt::KeyboardModifiers()> nappaimet;
@@ -92,6 +97,7 @@ private:
     bool OlenAktiivinen = false;
     kellopiirto::Kuvat m_kuvat;
     platform::Date m_piirtohetki;
+    QImage m_muodonKuva;
     QPoint m_viimeksi; // lastx, lasty: global pointer position of the last move step
     QPoint m_koko; // kokoX, kokoY: pointer position in the window at the last resize step
     bool m_asetetaan = false;
