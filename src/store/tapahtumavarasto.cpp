@@ -140,25 +140,31 @@ QStringList Tapahtumavarasto::sivuunJatetyt() const
 namespace
 {
 
-// Whether a day record opens the text at `i`: eight digits and "¶".
-template<typename View>
-bool tietueAlkaa(View text, qsizetype i)
+// The date key a line's bytes open with, as rivinAvain reads it from the text: eight digits and "¶".
+std::optional<quint32> tavujenAvain(QByteArrayView rivi)
 {
-    if constexpr (std::is_same_v<View, QStringView>) {
-        if (text.size() - i < 9 || text[i + 8] != osaErotin) {
-            return false;
-        }
-    } else {
-        if (text.size() - i < 10 || text[i + 8] != '\xC2' || text[i + 9] != '\xB6') {
-            return false;
-        }
+    if (rivi.size() < 10 || rivi[8] != '\xC2' || rivi[9] != '\xB6') {
+        return std::nullopt;
     }
-    for (qsizetype k = i; k < i + 8; ++k) {
-        if (text[k] < u'0' || text[k] > u'9') {
-            return false;
+    quint32 avain = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        if (rivi[i] < '0' || rivi[i] > '9') {
+            return std::nullopt;
         }
+        avain = avain * 10 + quint32(rivi[i] - '0');
     }
-    return true;
+    return avain;
+}
+
+// Whether a day record opens the text at `i`.
+bool tietueAlkaa(QByteArrayView text, qsizetype i)
+{
+    return tavujenAvain(text.sliced(i)).has_value();
+}
+
+bool tietueAlkaa(QStringView text, qsizetype i)
+{
+    return rivinAvain(text.sliced(i)).has_value();
 }
 
 // The lines of a store's text. A line ends at LF, and at a CR that an LF, a day record or the end
@@ -169,12 +175,19 @@ template<typename View>
 QList<View> varastonRivit(View text)
 {
     const qsizetype n = text.size();
-    return platform::textfile::lines(text, [&text, n](qsizetype cr) {
-        qsizetype i = cr;
-        while (i < n && text[i] == u'\r') {
-            ++i;
+    // Every CR of a run has the same answer: a run is looked past once, not once for each CR.
+    qsizetype runEnd = -1;
+    bool ends = false;
+    return platform::textfile::lines(text, [&text, n, &runEnd, &ends](qsizetype cr) {
+        if (cr >= runEnd) {
+            qsizetype i = cr;
+            while (i < n && text[i] == u'\r') {
+                ++i;
+            }
+            runEnd = i;
+            ends = i == n || text[i] == u'\n' || tietueAlkaa(text, i);
         }
-        return i == n || text[i] == u'\n' || tietueAlkaa(text, i);
+        return ends;
     });
 }
 
@@ -194,22 +207,6 @@ QByteArrayView ilmanAlunMerkkeja(QByteArrayView tavut)
 QByteArray vanhanRivinvaihdot(QByteArray tavut)
 {
     return tavut.replace("\n\r", "\n").replace("\r\n", "\n").replace('\r', '\n');
-}
-
-// The date key a line's bytes open with, as rivinAvain reads it from the text: eight digits and "¶".
-std::optional<quint32> tavujenAvain(QByteArrayView rivi)
-{
-    if (rivi.size() < 10 || rivi[8] != '\xC2' || rivi[9] != '\xB6') {
-        return std::nullopt;
-    }
-    quint32 avain = 0;
-    for (qsizetype i = 0; i < 8; ++i) {
-        if (rivi[i] < '0' || rivi[i] > '9') {
-            return std::nullopt;
-        }
-        avain = avain * 10 + quint32(rivi[i] - '0');
-    }
-    return avain;
 }
 
 // Lines of a file read in pieces from an offset on; each next() is the line up to its LF.
