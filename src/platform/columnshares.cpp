@@ -39,7 +39,6 @@ ColumnShares::ColumnShares(QTreeView *list, Widths widths)
         }
         m_user.insert(column, size);
         apply();
-        Q_EMIT userResized(column);
     });
     apply();
 }
@@ -63,6 +62,10 @@ QString ColumnShares::withUserWidths(const QString &text) const
     for (auto i = m_user.cbegin(); i != m_user.cend(); ++i) {
         while (fields.size() <= i.key()) {
             fields.append(QStringLiteral("*"));
+        }
+        // A column the text hides stays hidden, however wide the user once made it.
+        if (fields[i.key()].trimmed() == u"0") {
+            continue;
         }
         fields[i.key()] = QString::number(i.value());
     }

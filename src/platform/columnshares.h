@@ -40,9 +40,6 @@ public:
     // reckoned with what the user's columns take.
     [[nodiscard]] QString withUserWidths(const QString &text) const;
 
-Q_SIGNALS:
-    void userResized(int column);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -87,6 +87,14 @@ TEST(ColumnShares, AColumnTheUserResizedKeepsItsWidth)
         EXPECT_FALSE(l.puu.isColumnHidden(s)) << s;
     }
     EXPECT_GT(l.puu.horizontalScrollBar()->maximum(), 0) << "the user's column scrolls";
+
+    // A text that hides the user's column hides it, and one that shows it again gives it back
+    // the user's pixels.
+    osuudet->setText(u"20,0,2*,0,2*"_s);
+    EXPECT_TRUE(l.puu.isColumnHidden(1));
+    osuudet->setText(teksti.toString());
+    EXPECT_FALSE(l.puu.isColumnHidden(1));
+    EXPECT_EQ(l.puu.columnWidth(1), 3000);
 }
 
 // A width function of the list's own, and a change of what it depends on applied at once.
