@@ -786,7 +786,7 @@ void IsoKalenteriIkkuna::avaaSijoitus()
     }
     const QMargins kehys = frameMargins();
     const QRect alue = s.naytto.marginsRemoved(kehys);
-    paikka.moveTopLeft(viikkoikkuna::vapaaPaikka(paikka, varatut, kehys.top() > 0 ? kehys.top() : titleBarHeight(), alue));
+    paikka.moveTopLeft(viikkoikkuna::vapaaPaikka(paikka, varatut, kehys.top(), alue));
     setGeometry(paikka);
 }
 

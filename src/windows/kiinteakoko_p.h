@@ -4,8 +4,6 @@
 
 #include <QLayout>
 
-#include <algorithm>
-
 namespace kiinteakoko
 {
 
@@ -31,11 +29,8 @@ inline void aseta(platform::Window &ikkuna, const QSize &koko)
 // they are known now, and the menu bar.
 inline QSize kehys(const platform::Window &ikkuna)
 {
-    const QRect sisalto = ikkuna.geometry();
-    const QRect reunat = ikkuna.frameGeometry();
-    const int sivut = std::max(0, sisalto.left() - reunat.left()) + std::max(0, reunat.right() - sisalto.right());
-    const int ala = std::max(0, reunat.bottom() - sisalto.bottom());
-    return QSize(ikkuna.width() - ikkuna.content()->width() + sivut, ikkuna.frameOffset().y() + ikkuna.height() - ikkuna.content()->height() + ala);
+    const QMargins m = ikkuna.frameMargins();
+    return QSize(ikkuna.width() - ikkuna.content()->width() + m.left() + m.right(), ikkuna.height() - ikkuna.content()->height() + m.top() + m.bottom());
 }
 
 } // namespace kiinteakoko
