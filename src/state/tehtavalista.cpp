@@ -271,8 +271,9 @@ Tallennus kirjoitaYhdistaen(const QString &polku, QList<ToDoItem> &tehtavat, std
                     tehtavat = yhdistaMuutokset(*pohja, tehtavat, nyt.tehtavat);
                     pohja = nyt.tehtavat;
                 }
-            } else if (QFile::exists(polku) && tallennus.vahingoittunutKopio.isEmpty()) {
-                // A file gone or damaged tells nothing of other writers: the tasks stand.
+            } else if (QFile::exists(polku)) {
+                // A file gone or damaged tells nothing of other writers: the tasks stand. Each
+                // damaged file read is kept: a later try reads one another program put there since.
                 const QString kopio = vapaaKopionNimi(polku);
                 if (!QFile::copy(polku, kopio)) {
                     qCWarning(lcTehtavalista) << "could not keep the damaged to-do file" << polku;

@@ -216,8 +216,28 @@ TEST(ToDoFile, SavingOverADamagedFileKeepsACopyBesideIt)
 
     // The file now reads, so the next save keeps no copy.
     EXPECT_EQ(tehtavalista::kirjoita(polku, {}).vahingoittunutKopio, QString());
-    QFile::remove(polku);
     QFile::remove(ensimmainen.vahingoittunutKopio);
+
+    // Another damaged file put in place while the save is written is kept too, beside the first.
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, vaurioitunut));
+    const QByteArray toinen = asiakirja("<t><Nimi>C</Nimi></t>").chopped(3);
+    std::optional<tehtavalista::Tallennus> toinenTallennus;
+    {
+        testing_support::OtherWrite myohaan(
+            [&polku, &toinen] {
+                testing_support::renamedOver(polku, toinen);
+            },
+            true);
+        toinenTallennus = tehtavalista::kirjoita(polku, {nimetty(u"D"_s, 0)});
+        myohaan.stop();
+    }
+    ASSERT_TRUE(toinenTallennus->onnistui);
+    EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), vaurioitunut);
+    EXPECT_EQ(toinenTallennus->vahingoittunutKopio, polku + u".vioittunut-2"_s);
+    EXPECT_EQ(platform::textfile::readBytes(toinenTallennus->vahingoittunutKopio), toinen);
+    QFile::remove(polku);
+    QFile::remove(polku + u".vioittunut"_s);
+    QFile::remove(polku + u".vioittunut-2"_s);
 }
 
 // A window's save takes in what another window or program wrote into the file since the window
