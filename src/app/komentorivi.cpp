@@ -55,7 +55,15 @@ QString avattavaNimi(const QByteArray &tavut)
     if (QFile::encodeName(teksti) == tavut) {
         return teksti;
     }
-    const QByteArray polku = tavut.startsWith('/') ? tavut : nykyinenKansio() + '/' + tavut;
+    QByteArray polku = tavut;
+    if (!polku.startsWith('/')) {
+        // Without the current folder the name would be taken from the root.
+        const QByteArray kansio = nykyinenKansio();
+        if (kansio.isEmpty()) {
+            return teksti;
+        }
+        polku = kansio + '/' + tavut;
+    }
     const QString ajonaikainen = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (::access(polku.constData(), F_OK) != 0 || ajonaikainen.isEmpty()) {
         return teksti;
