@@ -600,7 +600,7 @@ Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut)
     }
     virhe.vika = *vika;
     kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
-    return vika == Vika::Tyhja ? Avaus::Tyhja : Avaus::EiKaytettava;
+    return Avaus::EiKaytettava;
 }
 
 QString tarv_text_tietokantaaEiLuotu()

@@ -80,8 +80,7 @@ struct Taulu {
 };
 enum class Avaus {
     Oma, // the program's database, whole as far as was read
-    Tyhja, // a database without any table (a file of no bytes is one)
-    EiKaytettava, // damaged, cut short, another program's, or not readable now (locked)
+    EiKaytettava, // empty, damaged, cut short, another program's, or not readable now (locked)
 };
 // Reads an existing database file as it is opened, without writing: it is the program's when
 // SQLite reads every page of it (its quick check: damage the list of tables does not show is
