@@ -276,9 +276,11 @@ void drawGlyphRuns(QPainter &painter, const QList<QGlyphRun> &runs, const QPoint
 QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text)
 {
     QList<std::pair<qsizetype, qsizetype>> sequences;
-    // Most texts have nothing of an emoji: letters, with Finnish ones, lie below U+2000.
+    // Every sequence holds a picture character or a keycap, and below U+2122 only these four are
+    // pictures: most texts, with their letters, dashes, "…" and "€", hold neither.
     if (std::ranges::none_of(text, [](QChar c) {
-            return c.unicode() >= 0x2000 || c.unicode() == 0xA9 || c.unicode() == 0xAE;
+            const char16_t u = c.unicode();
+            return u >= 0x2122 || u == 0xA9 || u == 0xAE || u == 0x203C || u == 0x2049 || u == keycap;
         })) {
         return sequences;
     }

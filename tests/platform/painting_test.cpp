@@ -222,6 +222,13 @@ TEST(Painting, EmojiSequencesAreFoundWhole)
         {"the text selector keeps it text", u"\u2615\uFE0E"_s, {}},
         {"a digit without keycap", u"12 \u00E4\u00F6"_s, {}},
         {"a joiner after no picture", u"a\u200D\u2642"_s, {}},
+        {"dashes, an ellipsis and the euro", u"1\u20132 \u2014 kello 12\u2026 5 \u20AC"_s, {}},
+        {"a double exclamation mark", u"no\u203C\uFE0F"_s, {{2, 2}}},
+        {"an exclamation question mark", u"\u2049\uFE0F"_s, {{0, 2}}},
+        {"the copyright sign", u"\u00A9\uFE0F 2026"_s, {{0, 2}}},
+        {"the registered sign", u"\u00AE\uFE0F"_s, {{0, 2}}},
+        {"the trade mark sign", u"\u2122\uFE0F"_s, {{0, 2}}},
+        {"a keycap without the emoji selector", u"#\u20E3"_s, {{0, 2}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
