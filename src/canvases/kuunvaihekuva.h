@@ -18,9 +18,6 @@ namespace kuunvaihekuva
 // the colour given; any other code draws nothing.
 void piirra(QPainter &painter, int vaihe, double x, double y, double koko, const QColor &vari);
 
-// The family the colour emoji are drawn and measured in.
-inline const QString emojiFontti = QStringLiteral("Noto Color Emoji");
-
 // The colour emoji of a phase code, the calendars' other look: "🌚", "🌛", "🌝" or "🌜"; any
 // other code gives the empty text.
 [[nodiscard]] QString emoji(int vaihe);

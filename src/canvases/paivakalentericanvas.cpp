@@ -92,7 +92,7 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
             // The glyph stands on the baseline of the grey sign, as high as a digit of the text.
             kuunvaihekuva::piirra(p, a.kuunVaihe, a.kuuX, a.kuuY, kuunvaihekuva::koko(a.kuunKoko), harmaaKuu);
         } else {
-            p.setFont(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, a.kuunKoko));
+            p.setFont(platform::painting::pixelFont(platform::painting::colourEmojiFamily, a.kuunKoko));
             platform::painting::drawText(p, kuunvaihekuva::emoji(a.kuunVaihe), a.kuuX, a.kuuY);
         }
     }

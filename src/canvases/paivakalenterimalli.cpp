@@ -630,7 +630,7 @@ void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double
     constexpr double otsikostaKuuhun = 2;
     const bool harmaa = m_app.HarmaaKuuntila;
     double koko = harmaa ? z : 2 * z;
-    const double leveysKoolla = harmaa || !mittari ? koko : mittari(kuunvaihekuva::emoji(vaihe), kuunvaihekuva::emojiFontti, koko, false);
+    const double leveysKoolla = harmaa || !mittari ? koko : mittari(kuunvaihekuva::emoji(vaihe), platform::painting::colourEmojiFamily, koko, false);
     double merkinLeveys = leveysKoolla;
     if (a.otsikko && merkinLeveys > 0) {
         const double tilaa = leveys - reunaan - (a.otsikkoX + a.otsikonLeveys + otsikostaKuuhun);

@@ -105,7 +105,8 @@ QStringList kuukausienNimet()
 QString fontti()
 {
     for (const QString &perhe : {u"Wallington"_s, u"wallington"_s, u"Wallington Pro"_s}) {
-        if (QFontDatabase::hasFamily(perhe)) {
+        // Not hasFamily(), which answers yes for a name that fontconfig gives another family for.
+        if (QFontDatabase::families().contains(perhe, Qt::CaseInsensitive)) {
             return perhe;
         }
     }

@@ -163,11 +163,15 @@ QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font
         return formats;
     }
     const QList<std::pair<qsizetype, qsizetype>> sequences = emojiSequences(text);
+    if (sequences.isEmpty()) {
+        return formats;
+    }
+    const QStringList families = emojiFont(font).families();
     for (const auto &[start, length] : sequences) {
         QTextLayout::FormatRange range;
         range.start = int(start);
         range.length = int(length);
-        range.format.setFontFamilies(emojiFont(font).families());
+        range.format.setFontFamilies(families);
         formats.append(range);
     }
     return formats;
@@ -345,8 +349,8 @@ QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text)
 QString emojiFamily()
 {
     static const QString family = [] {
-        const QString noto = QStringLiteral("Noto Color Emoji");
-        return QFontDatabase::hasFamily(noto) ? noto : QString();
+        // As in standInFamily: hasFamily() answers yes for a name fontconfig gives another family for.
+        return QFontDatabase::families().contains(colourEmojiFamily, Qt::CaseInsensitive) ? colourEmojiFamily : QString();
     }();
     return family;
 }

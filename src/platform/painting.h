@@ -37,6 +37,8 @@ namespace platform::painting
 // selector U+FE0E. The text's font often has those characters too, and drawn from it a sequence
 // would fall apart (a hand and a separate skin-tone square, a swimmer and a separate ♂).
 [[nodiscard]] QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text);
+// The colour emoji font's family by name, installed or not.
+inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 // The colour emoji font's family; empty where it is not installed.
 [[nodiscard]] QString emojiFamily();
 // The font with the colour emoji font before its own families, for a control that shows emoji

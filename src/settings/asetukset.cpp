@@ -1547,7 +1547,7 @@ void asetukset::lataaKankaat()
             // smaller where the emoji font's wider faces would run past the canvas.
             const auto askel = [](double koko) {
                 const double vali = platform::painting::textWidth(platform::painting::pixelFont(QGuiApplication::font().family(), koko), u"  "_s);
-                return platform::painting::textWidth(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, koko), kuunvaihekuva::emoji(1)) + vali;
+                return platform::painting::textWidth(platform::painting::pixelFont(platform::painting::colourEmojiFamily, koko), kuunvaihekuva::emoji(1)) + vali;
             };
             double koko = 2 * kuunNaytteenKoko;
             // Four emoji and the three gaps between them; the last gap is about as wide as the
@@ -1556,7 +1556,7 @@ void asetukset::lataaKankaat()
             if (tarve > r.width() - 2) {
                 koko *= (r.width() - 2) / tarve;
             }
-            p.setFont(platform::painting::pixelFont(kuunvaihekuva::emojiFontti, koko));
+            p.setFont(platform::painting::pixelFont(platform::painting::colourEmojiFamily, koko));
             for (int vaihe = 1; vaihe <= 4; ++vaihe) {
                 platform::painting::drawText(p, kuunvaihekuva::emoji(vaihe), 2 + (vaihe - 1) * askel(koko), 24);
             }

@@ -842,7 +842,7 @@ TEST(PaivaKalenteriAsettelu, MoonSign)
     // The emoji at twice the size ends 3 from the edge, as wide as its font measures it.
     lohko.app.HarmaaKuuntila = false;
     const auto emojinLeveys = [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
-        return fontti == kuunvaihekuva::emojiFontti ? 1.25 * koko : merkkileveys(teksti, fontti, koko, lihavoitu);
+        return fontti == platform::painting::colourEmojiFamily ? 1.25 * koko : merkkileveys(teksti, fontti, koko, lihavoitu);
     };
     a = lohko->laskeAsettelu(200, 200, emojinLeveys);
     EXPECT_FALSE(a.harmaaKuu);
