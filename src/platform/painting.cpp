@@ -177,6 +177,32 @@ QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font
     return formats;
 }
 
+// Lays the layout's text out in one line, however long; the line is not valid where there is no
+// text.
+QTextLine layOutOneLine(QTextLayout &layout, const QList<QTextLayout::FormatRange> &formats)
+{
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    }
+    layout.endLayout();
+    return line;
+}
+
+// The width drawText gives the text in the font on the device (none: the screen).
+qreal advance(const QFont &font, const QPaintDevice *device, const QString &text)
+{
+    const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, font);
+    if (emoji.isEmpty()) {
+        return (device ? QFontMetricsF(font, device) : QFontMetricsF(font)).horizontalAdvance(text);
+    }
+    QTextLayout layout(text, font, device);
+    const QTextLine line = layOutOneLine(layout, emoji);
+    return line.isValid() ? line.horizontalAdvance() : 0;
+}
+
 // Whether the painter's device shows the glyphs of a colour bitmap font (the emoji): a raster
 // picture does, a PDF does not, as it embeds fonts by their outlines and a bitmap glyph has none.
 bool showsBitmapGlyphs(const QPainter &painter)
@@ -380,15 +406,10 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
         return;
     }
     QTextLayout layout(text, painter.font(), painter.device());
-    layout.setFormats(emoji);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    const QTextLine line = layOutOneLine(layout, emoji);
     if (!line.isValid()) {
-        layout.endLayout();
         return;
     }
-    line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
-    layout.endLayout();
     const QPointF origin(x, baselineY - line.ascent());
     if (showsBitmapGlyphs(painter)) {
         layout.draw(&painter, origin);
@@ -436,11 +457,11 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
 
 void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 {
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal width = advance(painter.font(), painter.device(), text);
     painter.save();
     painter.translate(x, y);
     painter.rotate(-90);
-    drawText(painter, text, -metrics.horizontalAdvance(text), 0);
+    drawText(painter, text, -width, 0);
     painter.restore();
 }
 
@@ -483,21 +504,7 @@ int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int larges
 
 qreal textWidth(const QFont &font, const QString &text)
 {
-    const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, font);
-    if (emoji.isEmpty()) {
-        return QFontMetricsF(font).horizontalAdvance(text);
-    }
-    QTextLayout layout(text, font);
-    layout.setFormats(emoji);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return 0;
-    }
-    line.setLineWidth(std::numeric_limits<int>::max() / 4.0);
-    layout.endLayout();
-    return line.horizontalAdvance();
+    return advance(font, nullptr, text);
 }
 
 qreal textHeight(const QFont &font)

@@ -90,6 +90,33 @@ TEST(Painting, UpwardTextEndsAtItsPointWithItsLettersLeftOfIt)
     EXPECT_NEAR(muste.bottom(), 20 + platform::painting::textWidth(fontti, u"MAANANTAI"_s), 3);
 }
 
+// Upward text with emoji is placed by the width it is drawn at: it too ends at its point.
+TEST(Painting, UpwardTextWithEmojiEndsAtItsPoint)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    QImage kuva(100, 200, QImage::Format_ARGB32);
+    kuva.fill(Qt::white);
+    QPainter g(&kuva);
+    const QFont fontti = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 14);
+    g.setFont(fontti);
+    const QString teksti = u"MA \u2600\uFE0F\u2600\uFE0F\u2600\uFE0F"_s;
+    platform::painting::drawUpwardText(g, teksti, 50, 20);
+    g.end();
+    QRect muste;
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (kuva.pixelColor(x, y).lightness() < 235) {
+                muste |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_GE(muste.top(), 19);
+    EXPECT_LE(muste.top(), 22);
+    EXPECT_NEAR(muste.bottom(), 20 + platform::painting::textWidth(fontti, teksti), 3);
+}
+
 TEST(Painting, FittingSizeIsTheLargestThatFits)
 {
     const QFont fontti = platform::painting::pixelFont(u"DejaVu Sans"_s, 10);
