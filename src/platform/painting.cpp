@@ -203,6 +203,40 @@ qreal advance(const QFont &font, const QPaintDevice *device, const QString &text
     return line.isValid() ? line.horizontalAdvance() : 0;
 }
 
+// Lays out each paragraph of a text (each line break starts one) in lines one below another from
+// 0, wrapped at the width (not at all without one), and hands it to `use` with whether it has
+// emoji and its height. An empty paragraph comes without a layout, one line spacing high.
+template<typename Use>
+void layOutParagraphs(const QString &text, const QFont &font, const QPaintDevice *device, qreal width, Use use)
+{
+    const QFontMetricsF metrics(font, device);
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QTextOption option;
+    option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    const auto paragraphs = QStringView(lines).split(u'\n');
+    for (const QStringView paragraph : paragraphs) {
+        if (paragraph.isEmpty()) {
+            use(paragraph, static_cast<const QTextLayout *>(nullptr), false, metrics.lineSpacing());
+            continue;
+        }
+        QTextLayout layout(paragraph.toString(), font, device);
+        layout.setTextOption(option);
+        const QList<QTextLayout::FormatRange> emoji = emojiFormats(paragraph, font);
+        layout.setFormats(emoji);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            // A line is laid out only once it has a width: without wrapping, any width holds it.
+            line.setLineWidth(width > 0 ? width : std::numeric_limits<int>::max() / 4.0);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        use(paragraph, static_cast<const QTextLayout *>(&layout), !emoji.isEmpty(), height);
+    }
+}
+
 // Whether the painter's device shows the glyphs of a colour bitmap font (the emoji): a raster
 // picture does, a PDF does not, as it embeds fonts by their outlines and a bitmap glyph has none.
 bool showsBitmapGlyphs(const QPainter &painter)
@@ -418,40 +452,36 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
     }
 }
 
+QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
+{
+    QList<WrappedLine> lines;
+    layOutParagraphs(text, font, device, width, [&lines](QStringView paragraph, const QTextLayout *layout, bool, qreal height) {
+        if (!layout) {
+            lines.append({QString(), height});
+            return;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.append({paragraph.sliced(line.textStart(), line.textLength()).toString(), line.height()});
+        }
+    });
+    return lines;
+}
+
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QTextOption option;
-    option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     qreal top = baselineY - metrics.ascent();
-    const auto paragraphs = QStringView(lines).split(u'\n');
-    for (const QStringView paragraph : paragraphs) {
-        if (paragraph.isEmpty()) {
-            top += metrics.lineSpacing();
-            continue;
-        }
-        QTextLayout layout(paragraph.toString(), painter.font(), painter.device());
-        layout.setTextOption(option);
-        const QList<QTextLayout::FormatRange> emoji = emojiFormats(paragraph, painter.font());
-        layout.setFormats(emoji);
-        layout.beginLayout();
-        qreal height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            // A line is laid out only once it has a width: without wrapping, any width holds it.
-            line.setLineWidth(width > 0 ? width : std::numeric_limits<int>::max() / 4.0);
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-        }
-        layout.endLayout();
-        if (showsBitmapGlyphs(painter) || (emoji.isEmpty() && inPaintersFont(painter, paragraph))) {
-            layout.draw(&painter, QPointF(x, top));
-        } else {
-            drawGlyphRuns(painter, layout.glyphRuns(), QPointF(x, top));
+    layOutParagraphs(text, painter.font(), painter.device(), width, [&](QStringView paragraph, const QTextLayout *layout, bool emoji, qreal height) {
+        if (layout) {
+            if (showsBitmapGlyphs(painter) || (!emoji && inPaintersFont(painter, paragraph))) {
+                layout->draw(&painter, QPointF(x, top));
+            } else {
+                drawGlyphRuns(painter, layout->glyphRuns(), QPointF(x, top));
+            }
         }
         top += height;
-    }
+    });
     return top + metrics.ascent();
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 class QPainter;
+class QPaintDevice;
 
 namespace platform::painting
 {
@@ -55,6 +56,13 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY);
 // width above 0 the lines also wrap at that width (at word boundaries, inside a word only when it
 // alone is wider). Gives the baseline the next line would stand at.
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width);
+// A line of wrapped text: its text and the step from its baseline to the next line's.
+struct WrappedLine {
+    QString text;
+    qreal height;
+};
+// The lines drawWrappedText draws a text in with the font on the device (none: the screen).
+[[nodiscard]] QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width);
 // Draws text turned a quarter turn counter-clockwise, so that it reads upwards, with its baseline
 // on the vertical line through x and its end at y: the text runs down from y, its letters left of x.
 void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y);

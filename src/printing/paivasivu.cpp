@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -92,36 +91,15 @@ constexpr double muistiinpanojenLeveys = 364;
 constexpr double muistiinpanojenKoko = 9;
 constexpr double pieninMuistiinpanojenKoko = 5.5;
 
-struct Rivi {
-    QString teksti;
-    double korkeus; // the step to the next line's baseline
-};
+using Rivi = platform::painting::WrappedLine;
 
 // The lines the texts take in the font, wrapped at the width as drawWrappedText wraps them, each
 // text and each of its line breaks starting a new line.
-QList<Rivi> rivita(const QStringList &tekstit, const QFont &fontti, QPaintDevice *laite, double leveys)
+QList<Rivi> rivita(const QStringList &tekstit, const QFont &fontti, const QPaintDevice *laite, double leveys)
 {
-    const QFontMetricsF mitat(fontti, laite);
-    QTextOption asetus;
-    asetus.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QList<Rivi> rivit;
-    for (QString teksti : tekstit) {
-        teksti.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-        const QStringList kappaleet = teksti.split(u'\n');
-        for (const QString &kappale : kappaleet) {
-            if (kappale.isEmpty()) {
-                rivit.append({QString(), mitat.lineSpacing()});
-                continue;
-            }
-            QTextLayout asettelu(kappale, fontti, laite);
-            asettelu.setTextOption(asetus);
-            asettelu.beginLayout();
-            for (QTextLine rivi = asettelu.createLine(); rivi.isValid(); rivi = asettelu.createLine()) {
-                rivi.setLineWidth(leveys);
-                rivit.append({kappale.mid(rivi.textStart(), rivi.textLength()), rivi.height()});
-            }
-            asettelu.endLayout();
-        }
+    for (const QString &teksti : tekstit) {
+        rivit.append(platform::painting::wrappedLines(teksti, fontti, laite, leveys));
     }
     return rivit;
 }
@@ -149,7 +127,7 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
                 break;
             }
             ++maara;
-            perusviiva += r.korkeus;
+            perusviiva += r.height;
         }
         return maara;
     };
@@ -168,12 +146,12 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
     g.setFont(fontti);
     double perusviiva = yla;
     for (qsizetype i = 0; i < maara; ++i) {
-        QString teksti = rivit.at(i).teksti;
+        QString teksti = rivit.at(i).text;
         if (maara < rivit.size() && i == maara - 1) {
             teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', leveys);
         }
         platform::painting::drawText(g, teksti, m.x(36), perusviiva);
-        perusviiva += rivit.at(i).korkeus;
+        perusviiva += rivit.at(i).height;
     }
 }
 

@@ -90,6 +90,49 @@ TEST(Painting, UpwardTextEndsAtItsPointWithItsLettersLeftOfIt)
     EXPECT_NEAR(muste.bottom(), 20 + platform::painting::textWidth(fontti, u"MAANANTAI"_s), 3);
 }
 
+// The lines wrapped text is drawn in, each with its text and the step to the next: together as
+// far down as drawWrappedText goes, and a line of emoji no wider than the width once drawn.
+TEST(Painting, WrappedLinesAreTheLinesDrawn)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        qreal width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"line breaks of every kind", u"Eka\r\nToka\rKolmas\n\nViides"_s, 0, {u"Eka"_s, u"Toka"_s, u"Kolmas"_s, QString(), u"Viides"_s}},
+        {"wrapped at the width", u"sana sana sana sana"_s, 60, {}},
+        {"emoji wrapped at the width", u"\u2600\uFE0F\u2600\uFE0F \u2600\uFE0F\u2600\uFE0F \u2600\uFE0F\u2600\uFE0F \u2600\uFE0F\u2600\uFE0F"_s, 60, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage kuva(300, 300, QImage::Format_RGB32);
+        QPainter g(&kuva);
+        const QFont fontti = platform::painting::namedFont(u"PT Sans Narrow"_s, 12);
+        g.setFont(fontti);
+        const QList<platform::painting::WrappedLine> rivit = platform::painting::wrappedLines(c.text, fontti, &kuva, c.width);
+        const qreal loppu = platform::painting::drawWrappedText(g, c.text, 10, 20, c.width);
+        g.end();
+        qreal korkeus = 0;
+        QStringList tekstit;
+        for (const platform::painting::WrappedLine &rivi : rivit) {
+            korkeus += rivi.height;
+            tekstit << rivi.text;
+            if (c.width > 0) {
+                EXPECT_LE(platform::painting::textWidth(fontti, rivi.text.trimmed()), c.width) << rivi.text.toStdString();
+            }
+        }
+        EXPECT_NEAR(20 + korkeus, loppu, 0.01);
+        if (c.lines.isEmpty()) {
+            EXPECT_GT(rivit.size(), 1);
+            EXPECT_EQ(tekstit.join(QString()), c.text);
+        } else {
+            EXPECT_EQ(tekstit, c.lines);
+        }
+    }
+}
+
 // Upward text with emoji is placed by the width it is drawn at: it too ends at its point.
 TEST(Painting, UpwardTextWithEmojiEndsAtItsPoint)
 {

@@ -253,6 +253,27 @@ TEST(Paivasivu, NotesFollowEachOther)
     EXPECT_GT(toka->yMin, eka->yMax - 0.5);
 }
 
+// A note with emoji wraps as it is drawn, the emoji in the colour emoji font (wider than the
+// text font's stand-ins for them): no word after them runs past the notes area's right end.
+TEST(Paivasivu, NotesWithEmojiWrapAtTheirWidth)
+{
+    QStringList rivit;
+    for (int i = 1; i <= 3; ++i) {
+        rivit << u"\u2600\uFE0F"_s.repeated(38 + 2 * i) + u" sana%1"_s.arg(i);
+    }
+    paivasivu::Sisalto sisalto {u"OTSIKKO"_s, {}, paivasivu::tapahtumat(rivit.join(u'\n'), false, false)};
+    const QList<Sana> kaikki = sanat(piirraPdf(u"muistiinpanot-emoji.pdf"_s, sisalto, {Qt::black, 8, 8, false}));
+    int naytetyt = 0;
+    for (const Sana &sana : kaikki) {
+        if (sana.teksti.startsWith(u"sana"_s)) {
+            SCOPED_TRACE(sana.teksti.toStdString());
+            ++naytetyt;
+            EXPECT_LE(sana.xMax, 36 + 364);
+        }
+    }
+    EXPECT_EQ(naytetyt, 3);
+}
+
 // However many untimed lines a day has, they stay above the notes area's bottom rule: smaller
 // while that makes them fit, and past the smallest size cut, the last line shown ending in "…".
 TEST(Paivasivu, NotesStayAboveTheBottomRule)
