@@ -242,6 +242,21 @@ void lisaaMukana(const Rivi &rivi, store::PaivaTietue &tietue)
     }
 }
 
+// The entries `mista` carries moved onto `mihin` of the same date, those it carries already once.
+void siirraMukana(Rivi &mista, Rivi &mihin)
+{
+    for (const QStringView merkinta : palat(mista.mukana, u'‡')) {
+        bool jo = false;
+        for (const QStringView oma : palat(mihin.mukana, u'‡')) {
+            jo = jo || oma == merkinta;
+        }
+        if (!jo && !merkinta.isEmpty()) {
+            mihin.mukana += (mihin.mukana.isEmpty() ? QString() : QString(u'‡')) + merkinta;
+        }
+    }
+    mista.mukana.clear();
+}
+
 // The records of a store text by their date keys.
 QHash<quint32, QStringView> avaimittain(QStringView teksti)
 {
@@ -336,6 +351,8 @@ QList<bool> merkitseDuplikaatit(QList<Rivi> &rivit)
         rivit[i].merkitty = !kaksoiskappale;
         if (kaksoiskappale) {
             rivit[i].kursiivi = true;
+            // The twin that stays when this one is weeded takes the entries along.
+            siirraMukana(rivit[i], rivit[i + 1]);
         }
     }
     return liput;

@@ -41,7 +41,8 @@ struct Rivi {
     bool kursiivi = false; // cells 1-4 and 10 drawn italic: the row repeats the next one
     // The entries of the row's record that give no row (those with no start, text or reminder
     // flag: the import's entries that keep an all-day event's identifier), joined by "‡" as
-    // stored. The record's first row carries them, so that they are saved with it.
+    // stored. The record's first row carries them, so that they are saved with it; a row marked
+    // as the twin of the next hands them on to that row.
     QString mukana;
     friend bool operator==(const Rivi &, const Rivi &) = default;
 
@@ -69,8 +70,9 @@ namespace vertailurivit
 // duplicate test uses. Every row comes back unmarked and plain.
 void lajittele(QList<Rivi> &rivit);
 
-// Flags each row whose cells 1-4 and 10 equal the next row's: unmarked and italic; the others
-// are marked. Returns the flags, one per row.
+// Flags each row whose cells 1-4 and 10 equal the next row's: unmarked and italic, its carried
+// entries moved onto the next row, so that weeding it loses none; the others are marked. Returns
+// the flags, one per row.
 [[nodiscard]] QList<bool> merkitseDuplikaatit(QList<Rivi> &rivit);
 
 // Removes the unmarked rows; the flags become all false, one per remaining row.

@@ -692,6 +692,49 @@ TEST_F(Vertailuikkuna, ASaveOfUnchangedRowsIsByteIdentical)
     EXPECT_EQ(luettu(valinta), tuotu);
 }
 
+// The store holds entries that give no row (an all-day event's identifier, a reminder lead
+// alone); a second file holds the same days without them. Its rows sort after the store's, so
+// the store's rows, which carry those entries, are the unmarked twins. Weeding them or saving
+// the marked rows alone keeps the entries: they go with the twin that stays. Entries the twin
+// carries itself are kept beside them.
+TEST_F(Vertailuikkuna, TheEntriesOfAWeededTwinStayInTheStore)
+{
+    const QByteArray varastossa = "20240705¶¶09:00†Kokous†0†0†0†PT1H†k-1†‡†††0†45†PT1H†y†\n"
+                                  "20241224¶Jouluaatto¶†††††††uid-aatto";
+    struct Case {
+        const char *name;
+        QByteArray toinen;
+        bool karsitaan;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"weeded, then every row saved", "20240705¶¶09:00†Kokous†0†0†0†PT1H†k-1†\n20241224¶Jouluaatto¶", true, QString::fromUtf8(varastossa)},
+        {"the marked rows saved", "20240705¶¶09:00†Kokous†0†0†0†PT1H†k-1†\n20241224¶Jouluaatto¶", false, QString::fromUtf8(varastossa)},
+        {"the twin carries an entry of its own",
+            "20240705¶¶09:00†Kokous†0†0†0†PT1H†k-1†‡†††0†30†PT1H†z†\n20241224¶Jouluaatto¶",
+            true,
+            u"20240705¶¶09:00†Kokous†0†0†0†PT1H†k-1†‡†††0†30†PT1H†z†‡†††0†45†PT1H†y†\n20241224¶Jouluaatto¶†††††††uid-aatto"_s},
+    };
+    QDir koti(testing_support::home());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa(varastossa);
+        ASSERT_EQ(app.tapahtumavarasto.teksti(), QString::fromUtf8(varastossa)) << "the store keeps its text in this form";
+        valinta = koti.filePath(u"toinen"_s);
+        kirjoita(valinta, c.toinen);
+        ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+        ASSERT_EQ(avaimet(w),
+            QStringList({u"20240705||09:00|Kokous|-"_s, u"20240705||09:00|Kokous|x"_s, u"20241224|Jouluaatto|||-"_s, u"20241224|Jouluaatto|||x"_s}));
+        if (c.karsitaan) {
+            ASSERT_TRUE(komento(w, u"TyokalutPoistaMerkitsemattomat"_s));
+        }
+        ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+        EXPECT_EQ(app.tapahtumavarasto.teksti(), c.odotettu);
+        EXPECT_EQ(luettu(varastotiedosto()), c.odotettu.toUtf8());
+        delete w;
+    }
+}
+
 // While the window is open, another part changes the store: it adds a meeting to a day of the
 // list and a day of its own, removes the alarm clock and changes the meeting's description and
 // the lunch's time. The store save keeps the user's weeding and edits and all of that: the lunch
