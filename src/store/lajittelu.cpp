@@ -3,6 +3,7 @@
 #include "paivatietue.h"
 #include "store_p.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,6 +76,74 @@ bool samaTapahtuma(QStringView a, QStringView b)
     return compareIgnoringCase(tapahtumanTunnus(a), tapahtumanTunnus(b)) == 0;
 }
 
+// An event's identity as compareIgnoringCase sees it, for a set.
+QString tapahtumanAvain(QStringView tunnus)
+{
+    QString avain(tunnus.size(), Qt::Uninitialized);
+    std::transform(tunnus.utf16(), tunnus.utf16() + tunnus.size(), reinterpret_cast<char16_t *>(avain.data()), folded);
+    return avain;
+}
+
+// Sorted, the entries of one event stand within the run of entries that open with its identity
+// and a "†", so they stand apart only where another event of that run comes between them:
+// "09:00†A†x†y" between "09:00†A†x" and "09:00†A†z". Whether `entry`, after `previous` (of the
+// identity `tunnus`), is of such a run.
+bool avaaTunnuksella(QStringView previous, QStringView tunnus, QStringView entry)
+{
+    const qsizetype alku = tunnus.size() + 1;
+    return !tunnus.isEmpty() && entry.size() >= alku && compareIgnoringCase(entry.first(alku), previous.first(alku)) == 0;
+}
+
+// Of each event the entry that sorts first stays; comparing neighbours nearly always finds them
+// all. Entries of an empty identity (nothing before the last field) merge with an alike neighbour
+// alone, as ever, so that "10:00" stays beside an empty entry.
+void yksiKustakinTapahtumasta(QStringList &entries)
+{
+    entries.erase(std::unique(entries.begin(), entries.end(), samaTapahtuma), entries.end());
+    bool erillaan = false;
+    for (qsizetype i = 1; i < entries.size() && !erillaan; ++i) {
+        erillaan = avaaTunnuksella(entries.at(i - 1), tapahtumanTunnus(entries.at(i - 1)), entries.at(i));
+    }
+    if (!erillaan) {
+        return;
+    }
+    QSet<QString> nahdyt;
+    nahdyt.reserve(entries.size());
+    qsizetype jaljella = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QStringView tunnus = tapahtumanTunnus(entries.at(i));
+        const qsizetype ennen = nahdyt.size();
+        if (!tunnus.isEmpty()) {
+            nahdyt.insert(tapahtumanAvain(tunnus));
+        }
+        if (tunnus.isEmpty() || nahdyt.size() != ennen) {
+            if (jaljella != i) {
+                entries[jaljella] = std::move(entries[i]);
+            }
+            ++jaljella;
+        }
+    }
+    entries.resize(jaljella);
+}
+
+// Whether no two of the "‡"-joined entries are one event of a nonempty identity.
+bool eriTapahtumia(QStringView entries)
+{
+    QSet<QString> nahdyt;
+    for (const QStringView entry : entries.tokenize(merkintaErotin)) {
+        const QStringView tunnus = tapahtumanTunnus(entry);
+        if (tunnus.isEmpty()) {
+            continue;
+        }
+        const qsizetype ennen = nahdyt.size();
+        nahdyt.insert(tapahtumanAvain(tunnus));
+        if (nahdyt.size() == ennen) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // How a lone line of its date stands against a merged record: three parts (or two, wanting the
 // closing "¶"), a message not opening with an encoded line break, entries sorted and no two of
 // them one event.
@@ -127,22 +196,27 @@ Muoto yhdistettyMuoto(QStringView line)
     if (from == n) {
         return Muoto::Yhdistetty;
     }
+    bool erillaan = false;
     QStringView previous;
+    QStringView previousTunnus;
     for (bool firstEntry = true;; firstEntry = false) {
         const qsizetype end = seuraavaErotin(p, from, n);
         if (end < n && p[end] == osaErotin) {
             return Muoto::EiYhdistetty;
         }
         const QStringView entry = line.sliced(from, end - from);
+        const QStringView tunnus = tapahtumanTunnus(entry);
         if (!firstEntry) {
             const int c = compareIgnoringCase(previous, entry);
-            if (c > 0 || (c == 0 && !(previous < entry)) || samaTapahtuma(previous, entry)) {
+            if (c > 0 || (c == 0 && !(previous < entry)) || compareIgnoringCase(previousTunnus, tunnus) == 0) {
                 return Muoto::EiYhdistetty;
             }
+            erillaan = erillaan || avaaTunnuksella(previous, previousTunnus, entry);
         }
         previous = entry;
+        previousTunnus = tunnus;
         if (end == n) {
-            return Muoto::Yhdistetty;
+            return !erillaan || eriTapahtumia(line.sliced(second + 1)) ? Muoto::Yhdistetty : Muoto::EiYhdistetty;
         }
         from = end + 1;
     }
@@ -213,9 +287,8 @@ struct Group {
                 messages.removeAt(i);
             }
         }
-        // Of the entries of one event the first in order stays.
         sortIgnoringCase(entries);
-        entries.erase(std::unique(entries.begin(), entries.end(), samaTapahtuma), entries.end());
+        yksiKustakinTapahtumasta(entries);
         // The day message does not begin with an encoded line break or a message joint (so an
         // empty first message leaves no trace), however many there are.
         QString message = messages.join(QStringLiteral("\\n "));

@@ -12,8 +12,9 @@ namespace store
 // line and no LF after the last; the day messages of one date joined by the message joint
 // ("\\n "), sorted, without repeats (letter case ignored), without empty messages beside others
 // and without a one-character message that another sorts before; the event entries of one date sorted (letter case first ignored, then
-// respected), with exact repeats removed. Entries that differ in any field, all-day entries of
-// the calendar import among them, all stay. An entry written on a line of its own after its
+// respected), and of entries alike before their last "†" (letter case ignored: one event) the
+// one that sorts first alone, wherever the others stand; entries with nothing before it merge
+// with an alike neighbour alone. An entry written on a line of its own after its
 // record (any CR and LF before its "‡") joins that record; one at the very start, with no record
 // before it, is dropped. A line without "¶" adds nothing; a line whose key is not 8 characters
 // stays a record of its own.

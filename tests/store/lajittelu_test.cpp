@@ -68,6 +68,17 @@ TEST(Lajittelu, SortAndMergeCases)
         {"entries that differ only in the description leave the one that sorts first",
             u"20240301¶¶09:00†A†1†0†5†PT1H†id†old\n20240301¶¶09:00†A†1†0†5†PT1H†id†new"_s,
             u"20240301¶¶09:00†A†1†0†5†PT1H†id†new"_s},
+        // Entries of more fields sort between two entries of one event; the event stays one.
+        {"one event apart from itself by an entry of more fields",
+            u"20240301¶¶09:00†A†x\n20240301¶¶09:00†A†x†y\n20240301¶¶09:00†A†z"_s,
+            u"20240301¶¶09:00†A†x‡09:00†A†x†y"_s},
+        {"one event in two letter cases apart from itself", u"20240301¶¶09:00†a†x‡09:00†A†X†y‡09:00†A†z"_s, u"20240301¶¶09:00†a†x‡09:00†A†X†y"_s},
+        {"a description with a field separator between two of one event",
+            u"20240301¶¶09:00†Kokous†0†0†0†PT1H†id†toinen‡09:00†Kokous†0†0†0†PT1H†id†muistio†lisä\n20240301¶¶09:00†Kokous†0†0†0†PT1H†id†muistio"_s,
+            u"20240301¶¶09:00†Kokous†0†0†0†PT1H†id†muistio‡09:00†Kokous†0†0†0†PT1H†id†muistio†lisä"_s},
+        {"entries without a field separator apart stay beside a merged event",
+            u"20240301¶¶10:00‡09:00†A†x‡09:00†A†x†y‡09:00†A†z‡08:00"_s,
+            u"20240301¶¶08:00‡09:00†A†x‡09:00†A†x†y‡10:00"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +112,9 @@ TEST(Lajittelu, NormalFormIsRecognised)
         {"an entry repeated", u"20240301¶¶08:00†A‡08:00†A"_s, false},
         {"one event twice with two descriptions", u"20240301¶¶08:00†A†id†new‡08:00†A†id†old"_s, false},
         {"one event twice in two letter cases", u"20240301¶¶08:00†A†id†‡08:00†a†id†"_s, false},
+        {"one event twice around an entry of more fields", u"20240301¶¶08:00†A†x‡08:00†A†x†y‡08:00†A†z"_s, false},
+        {"an entry of more fields after its event", u"20240301¶¶08:00†A†x‡08:00†A†x†y‡08:00†B†z"_s, true},
+        {"entries without a field separator apart", u"20240301¶¶08:00‡09:00†A†x‡09:00†A†x†y‡10:00"_s, true},
         {"CR LF line ends", u"20240301¶a¶\r\n20240302¶b¶"_s, false},
         {"a blank line", u"20240301¶a¶\n\n20240302¶b¶"_s, false},
         {"a line that is no record", u"20240301¶a¶\nroskaa"_s, false},
