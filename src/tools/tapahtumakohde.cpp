@@ -8,7 +8,7 @@
 #include "text/catalog.h"
 #include "tools/ajanesityscanvasluokka.h"
 #include "tools/lopetusaani.h"
-#include "tools/numerokentta.h"
+#include "platform/numberfield.h"
 #include "tools/sarjaajastinikkuna.h"
 
 #include <QCheckBox>
@@ -66,7 +66,7 @@ QLineEdit *kestokentta(QWidget *parent, const QString &nimi, int numeroita)
     kentta->setFont(pieniFontti());
     kentta->setAlignment(Qt::AlignRight);
     kentta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), kentta));
-    numerokentta::ota(kentta, numeroita);
+    platform::numberfield::take(kentta, numeroita);
     valkoinenPohja(kentta);
     return kentta;
 }

@@ -9,7 +9,7 @@
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "text/catalog.h"
-#include "tools/numerokentta.h"
+#include "platform/numberfield.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 
@@ -139,7 +139,7 @@ QLineEdit *WindowAjanSeuranta::paivaysKentta(Kentta laji, const QString &nimi, c
     const int merkkeja = laji == Kentta::Vuosi ? 4 : 2;
     kentta->setMaxLength(merkkeja);
     kentta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,%1}"_s.arg(merkkeja)), kentta));
-    numerokentta::ota(kentta, merkkeja);
+    platform::numberfield::take(kentta, merkkeja);
     kentta->setContextMenuPolicy(Qt::CustomContextMenu);
     place(kentta, rect);
     connect(kentta, &QLineEdit::textChanged, this, [this, kentta, laji] {

@@ -7,7 +7,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kaynnistysavaaja.h"
-#include "tools/numerokentta.h"
+#include "platform/numberfield.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
@@ -195,7 +195,7 @@ QLineEdit *WindowOhjelmienAjastusKaynnistys::paivaysKentta(Kentta kentta, const 
     const int merkkeja = kentta == Kentta::Vuosi ? 4 : 2;
     kentta_->setMaxLength(merkkeja);
     kentta_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,%1}"_s.arg(merkkeja)), kentta_));
-    numerokentta::ota(kentta_, merkkeja);
+    platform::numberfield::take(kentta_, merkkeja);
     kentta_->setContextMenuPolicy(Qt::CustomContextMenu);
     place(kentta_, rect);
     connect(kentta_, &QLineEdit::textChanged, this, [this, kentta] {
