@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -159,3 +160,47 @@ static void BM_CheckLargeMemoFileAtOpening(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(polku).size()) / 1e6;
 }
 BENCHMARK(BM_CheckLargeMemoFileAtOpening)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A text of about the given length in paragraphs of 12 sentences, each paragraph led by a bold
+// run; every sentence holds ten letters ä.
+void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja)
+{
+    dokumentti.clear();
+    QTextCursor kursori(&dokumentti);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    const QString lauseet = u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s.repeated(12);
+    kursori.beginEditBlock();
+    for (int kappale = 1; dokumentti.characterCount() < merkkeja; ++kappale) {
+        kursori.insertText(u"Kappale %1: "_s.arg(kappale), lihava);
+        kursori.insertText(lauseet, QTextCharFormat());
+        kursori.insertBlock();
+    }
+    kursori.endEditBlock();
+}
+} // namespace
+
+// Replace All in the memo window's text of 35 000 and of 350 000 characters, every "ä" with "a"
+// (6 700 and 67 000 hits), with the spelling, the status line and the paint that follow: the
+// time grows with the length, ten times the text taking about ten times as long. The goal:
+// within 1 s at 350 000 characters.
+static void BM_ReplaceAllInALongMemo(benchmark::State &state)
+{
+    muistioikkuna ikkuna(sovellus());
+    ikkuna.show();
+    QApplication::processEvents();
+    auto *alue = ikkuna.findChild<QTextEdit *>(u"tekstikentta"_s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        taytaPitkaTeksti(*alue->document(), int(state.range(0)));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        ikkuna.Find_korvaaKaikki(u"ä"_s, u"a"_s, false, true);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(ikkuna.grab());
+    }
+    state.counters["characters"] = double(alue->document()->characterCount());
+}
+BENCHMARK(BM_ReplaceAllInALongMemo)->Arg(35000)->Arg(350000)->Unit(benchmark::kMillisecond);

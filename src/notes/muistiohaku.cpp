@@ -36,19 +36,27 @@ int korvaaKaikki(QTextDocument &dokumentti, const QString &haettava, const QStri
     if (haettava.isEmpty()) {
         return 0;
     }
-    int maara = 0;
+    // The text after a replacement is the text after its hit as it was, so one copy is searched,
+    // each hit after the one before, and the document is read once, however many hits it holds.
+    const QString teksti = dokumentti.toPlainText();
+    QList<qsizetype> kohdat;
+    for (std::optional<qsizetype> kohta = etsi(teksti, haettava, 0); kohta; kohta = etsi(teksti, haettava, *kohta + haettava.size())) {
+        kohdat << *kohta;
+    }
+    if (kohdat.isEmpty()) {
+        return 0;
+    }
+    // From the last hit back, so that each hit still stands where the copy has it. Every
+    // replacement takes the style of its hit's last character, as it would replaced from the front.
     QTextCursor kursori(&dokumentti);
     kursori.beginEditBlock();
-    qsizetype alku = 0;
-    while (const auto kohta = etsi(dokumentti.toPlainText(), haettava, alku)) {
+    for (auto kohta = kohdat.crbegin(); kohta != kohdat.crend(); ++kohta) {
         kursori.setPosition(int(*kohta));
         kursori.setPosition(int(*kohta + haettava.size()), QTextCursor::KeepAnchor);
         kursori.insertText(korvaava);
-        alku = *kohta + korvaava.size();
-        ++maara;
     }
     kursori.endEditBlock();
-    return maara;
+    return int(kohdat.size());
 }
 
 bool korvaaJaEtsiSeuraava(QTextCursor &kursori, const QString &haettava, const QString &korvaava, int ennen)

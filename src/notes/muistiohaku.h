@@ -32,7 +32,9 @@ namespace muistiohaku
 
 // Replaces every hit in the document and gives their number. Each search goes on after the text
 // just put in, so a replacement that holds the search text (in any case) is not found again and
-// the operation always ends. An empty search text replaces nothing.
+// the operation always ends. An empty search text replaces nothing. The work grows with the
+// text's length, not with hits times length; the replacements are one step to undo, and the
+// text around them keeps its styles.
 int korvaaKaikki(QTextDocument &dokumentti, const QString &haettava, const QString &korvaava);
 
 // Replaces the cursor's selection, whatever it holds, and selects the next hit from the start of

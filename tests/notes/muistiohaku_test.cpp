@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -78,6 +79,7 @@ TEST(MuistioHaku, ReplaceAllEndsAlsoWhenTheReplacementHoldsTheSearchText)
         {"the same text in another case", u"kissa ja Kissa"_s, u"kissa"_s, u"KISSA"_s, u"KISSA ja KISSA"_s, 2},
         {"the replacement holds the search text", u"aaa"_s, u"a"_s, u"aa"_s, u"aaaaaa"_s, 3},
         {"across paragraphs", u"a\na"_s, u"a"_s, u""_s, u"\n"_s, 2},
+        {"each hit after the one before, from the left", u"aaa"_s, u"aa"_s, u"b"_s, u"ba"_s, 1},
         {"empty search text", u"abc"_s, QString(), u"x"_s, u"abc"_s, 0},
     };
     for (const Tapaus &t : tapaukset) {
@@ -123,4 +125,41 @@ TEST(MuistioHaku, ReplaceTheSelectionAndFindTheNext)
     kursori.setPosition(1, QTextCursor::KeepAnchor);
     korvaaJaEtsiSeuraava(kursori, u"a"_s, u"aa"_s);
     EXPECT_EQ(kursori.selectionStart(), 0) << "a hit inside the replacement counts";
+}
+
+// Replace All changes only the hits: the text around them keeps its styles, each replacement
+// takes the style of its hit's last letter, and one undo gives the text back as it was.
+TEST(MuistioHaku, ReplaceAllKeepsTheStylesAroundTheHitsAndIsOneUndo)
+{
+    QTextDocument dokumentti;
+    QTextCursor kursori(&dokumentti);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    QTextCharFormat kursiivi;
+    kursiivi.setFontItalic(true);
+    kursori.insertText(u"kissa"_s, lihava);
+    kursori.insertText(u" ja "_s, QTextCharFormat());
+    kursori.insertText(u"koira"_s, kursiivi);
+    kursori.insertBlock();
+    kursori.insertText(u"Kissa"_s, kursiivi);
+    kursori.insertText(u" ki"_s, QTextCharFormat());
+    kursori.insertText(u"ssa"_s, lihava);
+    const auto ajot = [&dokumentti] {
+        QStringList tulos;
+        for (QTextBlock kappale = dokumentti.begin(); kappale.isValid(); kappale = kappale.next()) {
+            for (auto osa = kappale.begin(); !osa.atEnd(); ++osa) {
+                const QTextCharFormat muoto = osa.fragment().charFormat();
+                tulos << osa.fragment().text() + (muoto.fontWeight() == QFont::Bold ? u" bold"_s : QString())
+                        + (muoto.fontItalic() ? u" italic"_s : QString());
+            }
+        }
+        return tulos;
+    };
+    const QStringList ennen = ajot();
+
+    EXPECT_EQ(korvaaKaikki(dokumentti, u"kissa"_s, u"mirri"_s), 3);
+    EXPECT_EQ(ajot(), (QStringList {u"mirri bold"_s, u" ja "_s, u"koira italic"_s, u"mirri italic"_s, u" "_s, u"mirri bold"_s}));
+    dokumentti.undo();
+    EXPECT_EQ(dokumentti.toPlainText(), u"kissa ja koira\nKissa kissa"_s);
+    EXPECT_EQ(ajot(), ennen);
 }
