@@ -1371,15 +1371,27 @@ QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, 
         + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r')));
 }
 
-void muistioikkuna::paivitaTilarivi()
+QString muistioikkuna::tilarivi(const QTextEdit &alue)
 {
-    const QTextCursor kursori = tekstikentta->textCursor();
-    const QTextDocument *dokumentti = tekstikentta->document();
-    const QString teksti = dokumentti->toPlainText();
+    // While the area is being filled its cursor can be a null one, without a document.
+    const QTextDocument *dokumentti = alue.document();
+    const QTextCursor kursori = alue.textCursor();
+    // The text's characters one for one, line breaks as LF; unlike toPlainText() a no-break
+    // space stays one, since it separates no words.
+    QString teksti = dokumentti->toRawText();
+    for (QChar &merkki : teksti) {
+        if (merkki == QChar::ParagraphSeparator || merkki == QChar::LineSeparator || merkki == QChar(0xfdd0) || merkki == QChar(0xfdd1)) {
+            merkki = u'\n';
+        }
+    }
     const int alku = kursori.selectionStart();
     const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
-    const int riveja = dokumentti->blockCount();
-    lukema[1]->setText(tilarivi(alku, rivi, riveja, kursori.selectionEnd() - alku, teksti));
+    return tilarivi(alku, rivi, dokumentti->blockCount(), kursori.selectionEnd() - alku, teksti);
+}
+
+void muistioikkuna::paivitaTilarivi()
+{
+    lukema[1]->setText(tilarivi(*tekstikentta));
 }
 
 void muistioikkuna::paivitaLukema()

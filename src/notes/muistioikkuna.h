@@ -133,6 +133,8 @@ public:
 
     // The status line's text for a caret position, selection length and text.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
+    // The same for a text area and its cursor, shared with the diary.
+    [[nodiscard]] static QString tilarivi(const QTextEdit &alue);
 
 Q_SIGNALS:
     // A record's calendar note may have changed or gone: the calendars read the notes again.

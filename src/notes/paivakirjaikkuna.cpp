@@ -841,12 +841,7 @@ void PaivakirjaIkkuna::TimerAvaus_Action()
 
 void PaivakirjaIkkuna::paivitaTilarivi()
 {
-    const QTextCursor kursori = tekstikentta->textCursor();
-    const QTextDocument *dokumentti = tekstikentta->document();
-    const QString teksti = dokumentti->toPlainText();
-    const int alku = kursori.selectionStart();
-    const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
-    lukema->setText(muistioikkuna::tilarivi(alku, rivi, dokumentti->blockCount(), kursori.selectionEnd() - alku, teksti));
+    lukema->setText(muistioikkuna::tilarivi(*tekstikentta));
 }
 
 bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)

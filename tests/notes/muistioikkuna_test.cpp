@@ -778,6 +778,29 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
 }
 
+// Only spaces and line breaks separate words: a no-break space or a tab joins the two words.
+TEST_F(Muistio, OnlySpacesAndLineBreaksSeparateWords)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        int sanoja;
+    };
+    const Tapaus tapaukset[] = {
+        {"a space", u"a b"_s, 2},
+        {"a line break", u"a\nb"_s, 2},
+        {"a no-break space", u"a\u00a0b"_s, 1},
+        {"a tab", u"a\tb"_s, 1},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextEdit alue;
+        alue.setPlainText(t.teksti);
+        alue.moveCursor(QTextCursor::End);
+        EXPECT_EQ(muistioikkuna::tilarivi(alue), u"Merkki: 3 / 3   |   Rivi: %1 / %1   |   Valittuna: 0   |   Sanoja: %2"_s.arg(t.teksti.contains(u'\n') ? 2 : 1).arg(t.sanoja));
+    }
+}
+
 TEST_F(Muistio, FindStepsThroughTheRecordsThatHoldTheText)
 {
     lisaa(u"eka"_s, u"Kissa ja kissa"_s);

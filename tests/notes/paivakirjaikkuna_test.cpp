@@ -1256,3 +1256,12 @@ TEST_F(PaivakirjaIkkunaTesti, TheStatusLineIsInTheSmallSystemFont)
     PaivakirjaIkkuna *w = avaa();
     EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
 }
+
+// A no-break space joins the two words of the entry it stands between.
+TEST_F(PaivakirjaIkkunaTesti, ANoBreakSpaceSeparatesNoWords)
+{
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setPlainText(u"a\u00a0b c"_s);
+    teksti(w)->moveCursor(QTextCursor::End);
+    EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->text(), u"Merkki: 5 / 5   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
+}
