@@ -355,8 +355,8 @@ void PaivakirjaIkkuna::ovxd_luoUusiTietokanta()
         close();
         return;
     }
-    // The window keeps its title "Päiväkirja": the file's name "Journalfile" is no word for the user.
     asetaTiedosto(polku);
+    setWindowTitle(QFileInfo(polku).fileName().section(u'.', 0, 0));
 }
 
 void PaivakirjaIkkuna::opened()

@@ -1304,8 +1304,8 @@ TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
     ohjelma->AvaaPaivakirjaIkkuna();
     ASSERT_EQ(paivakirjat().size(), 1);
     EXPECT_TRUE(QFileInfo::exists(tiedosto));
-    // The window keeps its own title; the file keeps its name.
-    EXPECT_EQ(paivakirjat().first()->windowTitle(), u"Päiväkirja"_s);
+    // The window that made the file is titled with its name up to the first point.
+    EXPECT_EQ(paivakirjat().first()->windowTitle(), u"Journalfile"_s);
     EXPECT_EQ(QFileInfo(tiedosto).fileName(), u"Journalfile.ovpkdb"_s);
     EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
     EXPECT_TRUE(app().paivakirjatiedosto.isEmpty());

@@ -1143,18 +1143,20 @@ TEST_F(PaivakirjaIkkunaTesti, AStyledEntryComesBackRunByRunAsShown)
     EXPECT_EQ(testing_support::shownRuns(*teksti(toinen)->document()), ennen);
 }
 
-// A window that makes the diary file on the first use keeps the title it shows on every later
-// start: the file's own name stays a file name.
-TEST_F(PaivakirjaIkkunaTesti, AWindowThatMakesTheFileKeepsItsTitle)
+// A window that makes the diary file on the first use is titled with the file's name up to its
+// first point; a window on the file made earlier keeps the diary's own title.
+TEST_F(PaivakirjaIkkunaTesti, AWindowThatMakesTheFileIsTitledAfterIt)
 {
+    EXPECT_EQ(avaa()->windowTitle(), u"Päiväkirja"_s);
     ASSERT_TRUE(QFile::remove(tiedosto));
     auto *w = new PaivakirjaIkkuna(app);
     ikkunat << w;
     w->show();
+    EXPECT_EQ(w->windowTitle(), u"Päiväkirja"_s);
     w->ovxd_luoUusiTietokanta();
     EXPECT_TRUE(QFileInfo::exists(tiedosto));
     EXPECT_EQ(w->tiedosto(), tiedosto);
-    EXPECT_EQ(w->windowTitle(), u"Päiväkirja"_s);
+    EXPECT_EQ(w->windowTitle(), u"Journalfile"_s);
 }
 
 // Arkisto › Sulje is enabled in the diary and closes it, also by Ctrl+W from the text.
