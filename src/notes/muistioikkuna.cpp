@@ -436,9 +436,9 @@ void muistioikkuna::muodonMuutos(bool listana)
 void muistioikkuna::sovitaSarakkeet()
 {
     const bool listana = m_hakutulokset || !SmartSplitter2->isHidden();
-    // The hit's file index (column 6) is the window's to read, not the user's: it takes no width.
-    // The record view shows the subject alone, of the five columns the list keeps.
-    m_sarakkeet->setText(m_hakutulokset ? u"0,3*,100,110,90,*,0"_s : listana ? u"0,*,100,110,90"_s : u"0,4*,0,0,0"_s);
+    // A search results row ends with its file's index, 20 wide. The record view shows the subject
+    // alone, of the five columns the list keeps.
+    m_sarakkeet->setText(m_hakutulokset ? u"0,3*,100,110,90,*,20"_s : listana ? u"0,*,100,110,90"_s : u"0,4*,0,0,0"_s);
 }
 
 void muistioikkuna::vaihdaNakymaa()

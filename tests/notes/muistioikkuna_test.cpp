@@ -1569,8 +1569,8 @@ TEST_F(Muistio, ASearchResultsWindowKeepsTheListViewWithItsHitsColumns)
     const Nakyma n = nakyma(w);
     EXPECT_TRUE(n.palkki2Nakyy);
     EXPECT_FALSE(n.palkki1Nakyy);
-    // Subject, date, category, priority and file; the ID and the file's index stay hidden.
-    EXPECT_EQ(n.sarakkeet.size(), 5);
+    // Subject, date, category, priority, file and the file's index; the ID stays hidden.
+    EXPECT_EQ(n.sarakkeet.size(), 6);
     EXPECT_FALSE(w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->isEnabled());
     // The ruler setting of the program shows the ruler over the text.
     EXPECT_TRUE(platform::textpanels::rulerShown(teksti(w)));
@@ -1926,23 +1926,29 @@ TEST_F(Muistio, TheListsColumnsFillItsWidthInBothViewsAtEverySize)
     }
 }
 
-// The search-results list has no header and shows no column of file numbers, and the window
-// stands aside from the memo window rather than exactly over it.
-TEST_F(Muistio, TheSearchResultsListShowsTheHitsAloneBesideTheMemoWindow)
+// The search-results list has no header, ends each hit with its file's index in a column 20
+// wide, and the window stands aside from the memo window rather than exactly over it.
+TEST_F(Muistio, TheSearchResultsListShowsTheHitsAndTheirFileIndexBesideTheMemoWindow)
 {
     lisaa(u"Kauppa"_s, u"maitoa"_s);
+    const QString toinen = QFileInfo(tiedosto).path() + u"/Toinen.ovld"_s;
+    ASSERT_EQ(Muistiotietokanta::luo(toinen), Muistiotietokanta::Luonti::Luotu);
+    ASSERT_TRUE(Muistiotietokanta(toinen).lisaa({.otsikko = u"Kauppalista"_s}, platform::Date(2024, 3, 6)));
     muistioikkuna *muistio = avaa();
     auto *w = new muistioikkuna(app);
     ikkunat << w;
-    w->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {u"Kauppa"_s}));
+    w->naytaHakutulokset({tiedosto, toinen}, kenttahaku::hae({tiedosto, toinen}, {u"Kauppa"_s}));
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
     EXPECT_TRUE(lista(w)->isHeaderHidden());
-    for (const int sarake : {0, 6}) {
-        EXPECT_TRUE(lista(w)->isColumnHidden(sarake)) << sarake;
-    }
+    EXPECT_TRUE(lista(w)->isColumnHidden(0));
     EXPECT_FALSE(lista(w)->isColumnHidden(1));
+    EXPECT_FALSE(lista(w)->isColumnHidden(6));
+    EXPECT_EQ(lista(w)->columnWidth(6), 20);
+    EXPECT_EQ(lista(w)->topLevelItem(0)->text(6), u"0"_s);
+    EXPECT_EQ(lista(w)->topLevelItem(1)->text(6), u"1"_s);
+    EXPECT_EQ(testing_support::columnFitFault(*lista(w)), QString());
     EXPECT_NE(w->pos(), muistio->pos());
 }
 
