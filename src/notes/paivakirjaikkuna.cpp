@@ -372,6 +372,8 @@ void PaivakirjaIkkuna::opened()
         move(m_app.PaivakirjanLeft > 0 ? int(m_app.PaivakirjanLeft) : x(), m_app.PaivakirjanTop > 0 ? int(m_app.PaivakirjanTop) : y());
     }
     SaadaPaikatLevennyksenJalkeen();
+    // No control has the keyboard focus until the user gives it one.
+    holdFocusInWindow();
 }
 
 void PaivakirjaIkkuna::lueTiedostoPreferenssit()

@@ -133,6 +133,12 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
             QCoreApplication::sendEvent(teksti(w), &painallus);
         }
     }
+    // A control of the window has the keyboard focus, not the window itself.
+    static bool ohjaimellaFokus(PaivakirjaIkkuna *w)
+    {
+        const QWidget *fokus = QApplication::focusWidget();
+        return fokus && fokus != w && w->isAncestorOf(fokus) && fokus != w->content();
+    }
     // The focus leaves the text area for another control of the window.
     static void pois(QWidget *w)
     {
@@ -834,19 +840,28 @@ TEST_F(PaivakirjaIkkunaTesti, TheViewSwitchLeavesNoControlWithTheFocus)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     PaivakirjaIkkuna *w = avaa();
-    const auto ohjaimella = [w] {
-        const QWidget *fokus = QApplication::focusWidget();
-        return fokus && fokus != w && w->isAncestorOf(fokus) && fokus != w->content();
-    };
     for (const char *segmentti : {"SegmentedControl1_1", "SegmentedControl1_0"}) {
         SCOPED_TRACE(segmentti);
         kirjoita(w, u"x"_s);
         QTest::mouseClick(osa<QAbstractButton>(w, QString::fromLatin1(segmentti)), Qt::LeftButton);
-        EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_FALSE(ohjaimellaFokus(w)) << QApplication::focusWidget()->objectName().toStdString();
         ASSERT_TRUE(testing_support::activateAgain(w));
-        EXPECT_FALSE(ohjaimella()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_FALSE(ohjaimellaFokus(w)) << QApplication::focusWidget()->objectName().toStdString();
     }
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "xx;");
+}
+
+// The diary opens with no control holding the keyboard focus, also once another window has been
+// in front: nothing typed before the user chooses a control goes anywhere.
+TEST_F(PaivakirjaIkkunaTesti, NoControlHasTheFocusWhenTheWindowOpens)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    EXPECT_FALSE(ohjaimellaFokus(w)) << QApplication::focusWidget()->objectName().toStdString();
+    ASSERT_TRUE(testing_support::activateAgain(w));
+    EXPECT_FALSE(ohjaimellaFokus(w)) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"x"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), QString());
 }
 
 TEST_F(PaivakirjaIkkunaTesti, ActivationRestoresTheStoredPage)
@@ -1267,3 +1282,4 @@ TEST_F(PaivakirjaIkkunaTesti, ANoBreakSpaceSeparatesNoWords)
     teksti(w)->moveCursor(QTextCursor::End);
     EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->text(), u"Merkki: 5 / 5   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
 }
+
