@@ -1787,6 +1787,32 @@ TEST_F(Muistio, NoControlHasTheFocusWhenTheWindowOpens)
     EXPECT_TRUE(fokus != kentta(w, 0) && fokus != kentta(w, 1) && fokus != teksti(w) && fokus != lista(w));
 }
 
+// The keyboard goes through the visible controls in their order, subject, text, date and list,
+// in both views and never to a control out of sight: Shift+Tab walks the whole ring back from the
+// text, where Tab types a tab.
+TEST_F(Muistio, TheKeyboardGoesThroughTheVisibleControlsInTheirOrder)
+{
+    lisaa(u"aihe"_s, u"teksti"_s);
+    muistioikkuna *w = avaa();
+    odotaNakymaa();
+    for (const bool listana : {false, true}) {
+        SCOPED_TRACE(listana ? "the list view" : "the record view");
+        if (listana) {
+            w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s)->trigger();
+            odotaNakymaa();
+        }
+        kentta(w, 0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kentta(w, 0), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), teksti(w));
+        QStringList taakse;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            taakse << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(taakse, (QStringList {u"kentta_0"_s, u"Listbox1"_s, u"kentta_1"_s, u"tekstikentta"_s}));
+    }
+}
+
 // No control holds the keyboard focus after the window opens or its fields are cleared, also once
 // another window has been in front and the memo window is active again.
 TEST_F(Muistio, NoControlHoldsTheFocusAfterOpeningOrClearingAlsoWhenActiveAgain)
