@@ -220,8 +220,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"SSGikkuna.kSSGSalasanankoostumus", u"Salasanan koostumus"},
     CatalogEntry{u"SSGikkuna.kSSGSalasananmerkkimaara", u"Salasanan merkkimäärä"},
     CatalogEntry{u"SSGikkuna.kSSGSalasanojenyhteismaara", u"Salasanojen yhteismäärä"},
-    CatalogEntry{u"SarjaAjastinIkkuna.kEiKestoa", u"Sarjaa ei aloitettu: yhdelläkään ajastuksella ei ole kestoaikaa."},
-    CatalogEntry{u"SarjaAjastinIkkuna.kEiKestoaSelitys", u"Kirjoita ajastuksen kestoaika tunteina, minuutteina ja sekunteina Kestoaika-kenttiin."},
     CatalogEntry{u"SarjaAjastinIkkuna.kVientiEpaonnistui", u"Ajastussarjaa ei voitu viedä tiedostoon %1."},
     CatalogEntry{u"SarjaAjastinIkkuna.kVientitiedosto", u"Orvelian ajastussarja"},
     CatalogEntry{u"SkaalausJaRajausKangas.Kieliversio", u"Suomi"},

@@ -2,7 +2,6 @@
 // steady clock, and the large display kept in step.
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/toolbar.h"
 #include "sarjaajastinikkuna.h"
 #include "text/catalog.h"
@@ -149,13 +148,8 @@ void SarjaAjastinIkkuna::kaynnistaSarja(int alkaen)
         m_naytto->kangas()->OnkoPiirretty(false);
     }
     synkronoiAjo();
-    const bool eiKestoa = !sarjaajastus::jokinKestaa(m_ajo.askeleet, alkaen);
     m_ajo.aloita(alkaen);
     paivitaPainikkeet();
-    // A start that started nothing says why instead of ending without a word.
-    if (eiKestoa) {
-        platform::dialogs::tell({.title = u"SarjaAjastinIkkuna.kEiKestoa", .text = u"SarjaAjastinIkkuna.kEiKestoaSelitys"}, this);
-    }
     if (m_ajo.kaynnissa()) {
         m_tikitys->start();
         if (m_naytto) {

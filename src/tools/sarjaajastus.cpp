@@ -54,13 +54,6 @@ Kesto laskeAika(QStringView tunnit, QStringView minuutit, QStringView sekunnit)
         .sekunnit = kaksiNumeroa(pituus % 60)};
 }
 
-bool jokinKestaa(const QList<Askel> &askeleet, int alkaen)
-{
-    return std::any_of(askeleet.begin() + std::clamp<qsizetype>(alkaen, 0, askeleet.size()), askeleet.end(), [](const Askel &askel) {
-        return askel.sekunnit() > 0;
-    });
-}
-
 qint64 Askel::sekunnit() const
 {
     return std::max<qint64>(0, ohjelmaavaukset::kokonaisluku(pituus));

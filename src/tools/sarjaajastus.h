@@ -39,9 +39,6 @@ struct Askel {
     friend bool operator==(const Askel &, const Askel &) = default;
 };
 
-// Whether any step from `alkaen` on has a length, that is whether a run from there starts a step.
-[[nodiscard]] bool jokinKestaa(const QList<Askel> &askeleet, int alkaen);
-
 [[nodiscard]] QString tietue(const Askel &askel);
 // Fills the step from a record of four fields; any other record changes nothing and gives false.
 bool lueTietue(QStringView tietue, Askel &askel);

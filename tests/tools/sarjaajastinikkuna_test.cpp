@@ -194,22 +194,27 @@ TEST_F(SarjaAjastin, ARunSkipsEmptyStepsAndSpeaksEachStepAsItStarts)
     EXPECT_FALSE(w->IkkunaLista()[1]->naytto()->OnkoPiirretty);
 }
 
-// A start that starts nothing ends at once, as before, and says why.
-TEST_F(SarjaAjastin, AStartWithoutALengthIsTold)
+// A start that starts nothing ends at once without a word: the start item reads Aloita again
+// and the large display marks the series finished.
+TEST_F(SarjaAjastin, AStartWithoutALengthEndsAtOnceWithoutAMessage)
 {
     SarjaAjastinIkkuna *w = ikkuna({askel({}, u"yksi"_s), askel(u"0"_s)});
     w->ToolbarAction(u"SAajannaytto"_s);
     w->ToolbarAction(u"SAaloita"_s);
-    EXPECT_EQ(viestit,
-        QStringList {u"Sarjaa ei aloitettu: yhdelläkään ajastuksella ei ole kestoaikaa. "
-                     u"Kirjoita ajastuksen kestoaika tunteina, minuutteina ja sekunteina Kestoaika-kenttiin."_s});
+    EXPECT_TRUE(viestit.isEmpty());
     EXPECT_EQ(w->SeuraavaAika(), 0);
     EXPECT_TRUE(puhutut.isEmpty());
+    EXPECT_TRUE(nuotit.isEmpty());
     EXPECT_EQ(kuvateksti(w, u"SAaloita"_s), u"Aloita"_s);
     EXPECT_TRUE(w->KohdeAjanEsitysIkkuna()->kangas()->onkoPiirretty());
 
-    // A series with a length somewhere starts without a word, skipping the steps without one.
-    viestit.clear();
+    // A fresh window's blank step too.
+    SarjaAjastinIkkuna *tyhja = ikkuna({});
+    tyhja->ToolbarAction(u"SAaloita"_s);
+    EXPECT_TRUE(viestit.isEmpty());
+    EXPECT_EQ(tyhja->SeuraavaAika(), 0);
+
+    // A series with a length somewhere starts, skipping the steps without one.
     SarjaAjastinIkkuna *toinen = ikkuna({askel({}), askel(u"5"_s, u"kaksi"_s)});
     toinen->ToolbarAction(u"SAaloita"_s);
     EXPECT_TRUE(viestit.isEmpty());

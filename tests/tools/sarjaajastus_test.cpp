@@ -81,15 +81,6 @@ TEST(SarjaAjastus, LengthNormalisesTheThreeFields)
     }
 }
 
-TEST(SarjaAjastus, AnyStepFromTheStartHasALength)
-{
-    const QList<Askel> askeleet = {askel(u"5"_s), askel({}), askel(u"0"_s)};
-    EXPECT_TRUE(sarjaajastus::jokinKestaa(askeleet, 0));
-    EXPECT_FALSE(sarjaajastus::jokinKestaa(askeleet, 1));
-    EXPECT_FALSE(sarjaajastus::jokinKestaa(askeleet, 9));
-    EXPECT_FALSE(sarjaajastus::jokinKestaa({}, 0));
-}
-
 TEST(SarjaAjastus, StepRecordsRoundTrip)
 {
     EXPECT_EQ(sarjaajastus::tietue(askel(u"90"_s, {}, true, 5)), u"90"_s + T + T + u"1"_s + T + u"5"_s);
