@@ -301,8 +301,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"WindowKelloNaytonSaastaja.KW_suljeKelloikkuna", u"Sulje kelloikkuna"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kAvaaLukko", u"Avaa ohjelman ja tiedoston kentät kirjoittamista varten"},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kAvataanIlmanTiedostoa", u"Avataan ilman tiedostoa"},
-    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiKohdetta", u"Ajastukselta puuttuu avattava kohde."},
-    CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiKohdettaSelitys", u"Raahaa ohjelma tai tiedosto ikkunan päälle, tai avaa kenttien lukko ja kirjoita ohjelma, tiedosto tai verkko-osoite."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiTallennettu", u"Ajastuksia ei voitu tallentaa tiedostoon %1. Aiempi tiedosto säilyi ennallaan, ja ajastukset ovat yhä ohjelmassa."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kEiVoiTallentaa", u"Ajastusta ei voi tallentaa: tiedostoa %1 ei voitu lukea ohjelman käynnistyessä, eikä sitä kirjoiteta päälle. Ajastukset ovat käytössä, kunnes ohjelma suljetaan."},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.kIkkunanOtsikko", u"Ajastuksella käynnistettävät ohjelmat"},

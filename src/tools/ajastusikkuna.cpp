@@ -138,11 +138,6 @@ QString rivinNimi(const QString &ohjelma, const QString &dokumentti, const QStri
     return ohjelma;
 }
 
-bool onKohde(const QString &ohjelma, const QString &dokumentti)
-{
-    return !ohjelma.trimmed().isEmpty() || !dokumentti.trimmed().isEmpty();
-}
-
 qint64 avaustyyppi(bool paivittain, bool viikoittain, bool kuukausittain, bool arkisin)
 {
     if (paivittain) {

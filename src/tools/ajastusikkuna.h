@@ -44,9 +44,6 @@ enum class Kentta { Paiva, Kuukausi, Vuosi, Tunti, Minuutti, Sekunti };
 // placeholders that stand for an empty cell.
 [[nodiscard]] QString rivinNimi(const QString &ohjelma, const QString &dokumentti, const QString &eiOhjelmaa, const QString &eiDokumenttia);
 
-// Whether the program and document fields name anything to open: one of them holds more than blanks.
-[[nodiscard]] bool onKohde(const QString &ohjelma, const QString &dokumentti);
-
 // The launch type of the repeat boxes: the first ticked of daily, weekly, monthly, working days.
 [[nodiscard]] qint64 avaustyyppi(bool paivittain, bool viikoittain, bool kuukausittain, bool arkisin);
 

@@ -399,23 +399,8 @@ void WindowOhjelmienAjastusKaynnistys::tallenna()
         this);
 }
 
-bool WindowOhjelmienAjastusKaynnistys::kohdeAnnettu()
-{
-    if (ajastusikkuna::onKohde(TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text())) {
-        return true;
-    }
-    platform::dialogs::tell({.title = u"WindowOhjelmienAjastusKaynnistys.kEiKohdetta",
-                                .text = u"WindowOhjelmienAjastusKaynnistys.kEiKohdettaSelitys",
-                                .icon = platform::dialogs::Icon::Caution},
-        this);
-    return false;
-}
-
 void WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde()
 {
-    if (!kohdeAnnettu()) {
-        return;
-    }
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -543,9 +528,6 @@ void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)
 
 void WindowOhjelmienAjastusKaynnistys::paivitaKohde(qsizetype i)
 {
-    if (!kohdeAnnettu()) {
-        return;
-    }
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -680,9 +662,6 @@ QMenu *WindowOhjelmienAjastusKaynnistys::rakennaListanValikko(QWidget *parent)
 
 void WindowOhjelmienAjastusKaynnistys::kaynnista()
 {
-    if (!kohdeAnnettu()) {
-        return;
-    }
     AjastusKaynnistysLuokka kertakaytto;
     kertakaytto.LisaaKohde(platform::Date::now(), TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
     if (kertakaytto.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja()) == AjastusKaynnistysLuokka::Avaustulos::Epaonnistui) {

@@ -18,8 +18,9 @@ class QTreeWidget;
 // The launch window: lists the scheduled launches of App, takes the moment, program and document
 // or web address of an item from its fields (or from a drop), adds, shows, updates, starts and
 // removes items, and writes the launch file after every change to the list and when it closes.
-// Several may be open; each refills the others after an add or a removal. An item needs a program,
-// a document or a web address; a change that cannot be saved and a start that fails are told.
+// Several may be open; each refills the others after an add or a removal. Whatever the fields hold
+// becomes an item, also nothing to open; a change that cannot be saved and a start that fails are
+// told.
 class WindowOhjelmienAjastusKaynnistys : public platform::Window
 {
     Q_OBJECT
@@ -78,8 +79,6 @@ private:
     void paivitaKohde(qsizetype i);
     // Writes the file after a change the user made; what cannot be saved is told.
     void tallenna();
-    // Whether the fields name something to open; when they do not, says so.
-    [[nodiscard]] bool kohdeAnnettu();
     void naytaLukko();
     void paivitaKaikki();
 

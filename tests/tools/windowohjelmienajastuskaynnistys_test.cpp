@@ -125,39 +125,48 @@ TEST_F(AjastusTest, AddingNumbersSavesAndShowsPlaceholders)
     EXPECT_TRUE(viestit.texts.isEmpty());
 }
 
-// An entry needs something to open: adding, updating or starting one with neither a program nor
-// a document (nor a web address) is refused with a message, and the list, the file and the
-// fields stay as they were.
-TEST_F(AjastusTest, AnEntryWithNothingToOpenIsRefused)
+// No field is tested: adding with both name fields empty adds an entry shown by its two
+// placeholders in italics, updating with them empty clears the entry's target, and the start
+// command with them empty opens nothing; none of it shows a message.
+TEST_F(AjastusTest, AnEntryWithNothingToOpenIsTakenWithoutAMessage)
 {
-    lisaa(1, {}, u"https://example.org/"_s);
-    ASSERT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
-    const QByteArray tiedostossa = *platform::textfile::readBytes(ohjelmaavaukset::tiedostonPolku());
     QStringList avatut;
     platform::launch::setHandler([&avatut](const platform::launch::Request &r) {
         avatut << r.url.toString();
         return true;
     });
     WindowOhjelmienAjastusKaynnistys w(app);
-    osa<QPushButton>(w, "PushButtonLukitsekentat")->click();
     osa<QLineEdit>(w, "TextFieldTunti")->setText(u"12"_s);
-    osa<QLineEdit>(w, "TextFieldTiedostonNimi")->setText(u"   "_s);
     QTest::mouseClick(osa<QPushButton>(w, "PushButtonLisaa"), Qt::LeftButton);
-    EXPECT_EQ(app.OhjelmaAjastukset.size(), 1);
-    EXPECT_EQ(teksti(w, "TextFieldTunti"), u"12"_s) << "the fields keep what was typed";
+    ASSERT_EQ(app.OhjelmaAjastukset.size(), 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].ID, 1);
+    EXPECT_EQ(app.OhjelmaAjastukset[0].PerusKellonAika, u"12:00:00"_s);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    const QTreeWidgetItem *rivi = lista(w)->topLevelItem(0);
+    EXPECT_EQ(rivi->text(5), u"[Oletusohjelma]"_s);
+    EXPECT_EQ(rivi->text(6), u"[Avataan ilman tiedostoa]"_s);
+    EXPECT_TRUE(rivi->font(5).italic());
+    EXPECT_TRUE(rivi->font(6).italic());
+    ASSERT_TRUE(QFileInfo::exists(ohjelmaavaukset::tiedostonPolku()));
 
-    lista(w)->topLevelItem(0)->setSelected(true);
+    lisaa(2, {}, u"https://example.org/"_s);
+    w.PaivitaLista();
+    lista(w)->topLevelItem(1)->setSelected(true);
+    ASSERT_EQ(teksti(w, "TextFieldTiedostonNimi"), u"https://example.org/"_s);
+    osa<QPushButton>(w, "PushButtonLukitsekentat")->click();
     osa<QLineEdit>(w, "TextFieldTiedostonNimi")->clear();
     QTest::mouseClick(osa<QPushButton>(w, "PushButtonPaivita"), Qt::LeftButton);
-    EXPECT_EQ(app.OhjelmaAjastukset[0].NettiOsoite, u"https://example.org/"_s);
+    EXPECT_TRUE(app.OhjelmaAjastukset[1].NettiOsoite.isEmpty());
+    EXPECT_TRUE(app.OhjelmaAjastukset[1].TiedostonPolku.isEmpty());
+    ohjelmaavaukset::Luku tiedostossa = ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku());
+    ASSERT_EQ(tiedostossa.kohteet.size(), 2);
+    EXPECT_TRUE(tiedostossa.kohteet[1].TiedostonPolku.isEmpty()) << "the update is saved";
 
     std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
     ASSERT_NE(valikko, nullptr);
     valikko->actions()[0]->trigger();
     EXPECT_TRUE(avatut.isEmpty());
-
-    EXPECT_EQ(viestit.texts, QStringList(3, u"Ajastukselta puuttuu avattava kohde."_s));
-    EXPECT_EQ(platform::textfile::readBytes(ohjelmaavaukset::tiedostonPolku()), tiedostossa);
+    EXPECT_TRUE(viestit.texts.isEmpty()) << viestit.texts.join(u'\n').toStdString();
 }
 
 // After the file could not be read, an added launch is kept for the run and said to be unsaved;
