@@ -180,6 +180,10 @@ QStringList AjastusKaynnistysLuokka::listanKentat() const
 AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja)
 {
     const platform::Date nyt = platform::Date::now();
+    // A file on a disk that was away when the item was filled opens once the disk is back.
+    if (OhjelmaKadonnut || DokumenttiKadonnut) {
+        selvitaUudelleen();
+    }
     const bool ohjelma = !OhjelmaTiedosto.isEmpty();
     const bool dokumentti = !DokumenttiTiedosto.isEmpty();
     const bool osoite = !NettiOsoite.isEmpty();
@@ -196,8 +200,8 @@ AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaOhjelmaTaiTiedo
         avattu = avaaja.ohjelmalla && avaaja.ohjelmalla(OhjelmaTiedosto, DokumenttiTiedosto);
     } else if (osoite) {
         avattu = avaa(avaaja.osoite, NettiOsoite);
-    } else if (!OhjelmaKadonnut && !DokumenttiKadonnut) {
-        return Avaustulos::EiKohdetta;
+    } else {
+        return OhjelmaKadonnut || DokumenttiKadonnut ? Avaustulos::Kadonnut : Avaustulos::EiKohdetta;
     }
     AvattuViimeksi = nyt.sqlDateTime();
     return avattu ? Avaustulos::Avattu : Avaustulos::Epaonnistui;
@@ -210,6 +214,7 @@ AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaJosTaytyy(const
 
 AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt)
 {
+    const QString ennen = AvattuViimeksi;
     switch (erapaiva(nyt)) {
     case Avaus::Ei:
         return Avaustulos::EiKohdetta;
@@ -220,7 +225,12 @@ AjastusKaynnistysLuokka::Avaustulos AjastusKaynnistysLuokka::AvaaJosTaytyy(const
     case Avaus::Toisto:
         break;
     }
-    return AvaaOhjelmaTaiTiedosto(avaaja);
+    const Avaustulos tulos = AvaaOhjelmaTaiTiedosto(avaaja);
+    // Nothing ran: the item waits for its target instead of being done.
+    if (tulos == Avaustulos::Kadonnut) {
+        AvattuViimeksi = ennen;
+    }
+    return tulos;
 }
 
 AjastusKaynnistysLuokka::Avaus AjastusKaynnistysLuokka::erapaiva(const platform::Date &nyt) const
@@ -299,6 +309,11 @@ void AjastusKaynnistysLuokka::PaivitaKohde(qint64 id, const platform::Date &hetk
     OhjelmanPolku = ohjelma;
     TiedostonPolku = dokumentti;
     Avaustyyppi = tyyppi;
+    selvitaUudelleen();
+}
+
+void AjastusKaynnistysLuokka::selvitaUudelleen()
+{
     OhjelmaTiedosto.clear();
     DokumenttiTiedosto.clear();
     OhjelmanNimi.clear();

@@ -59,14 +59,17 @@ public:
     [[nodiscard]] QStringList listanKentat() const;
     [[nodiscard]] static QString BooleanArvo(bool arvo);
 
-    // What an opening came to: nothing to open, handed to the system, or not opened (the system
-    // took none of it, or the program and document it named were missing when it was filled).
-    enum class Avaustulos { EiKohdetta, Avattu, Epaonnistui };
-    // Opens the target now and records the moment, also of an opening that failed, so that a due
-    // item is tried once; an item with nothing to open does nothing.
+    // What an opening came to: nothing named to open, handed to the system, not opened (the system
+    // took none of it), or nothing opened because what it names is missing.
+    enum class Avaustulos { EiKohdetta, Avattu, Epaonnistui, Kadonnut };
+    // Opens the target now and records the moment, also of an opening the system refused, so that a
+    // due item is tried once. An item with nothing to open does nothing, and so does one whose
+    // program and document are missing: it opens once they are there again (a missing target is
+    // looked for afresh at each opening).
     Avaustulos AvaaOhjelmaTaiTiedosto(const Avaaja &avaaja);
     // Opens the item when it is due now (at `nyt`); EiKohdetta when it was not due. Whether it
-    // recorded an opening its AvattuViimeksi tells.
+    // recorded an opening its AvattuViimeksi tells: an item whose target is missing records none,
+    // not even its first, so that it stays due.
     Avaustulos AvaaJosTaytyy(const Avaaja &avaaja);
     Avaustulos AvaaJosTaytyy(const Avaaja &avaaja, const platform::Date &nyt);
     // Whether the item is due at `nyt`, for the first time or by its repeat rule; it changes nothing.
@@ -99,6 +102,8 @@ public:
 
 private:
     void selvitaKohteet();
+    // Resolves the paths again from scratch, as the update does.
+    void selvitaUudelleen();
 };
 
 namespace ohjelmaavaukset

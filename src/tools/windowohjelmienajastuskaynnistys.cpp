@@ -664,7 +664,9 @@ void WindowOhjelmienAjastusKaynnistys::kaynnista()
 {
     AjastusKaynnistysLuokka kertakaytto;
     kertakaytto.LisaaKohde(platform::Date::now(), TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
-    if (kertakaytto.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja()) == AjastusKaynnistysLuokka::Avaustulos::Epaonnistui) {
+    // Started by hand, a target that is missing is told as one the system refused.
+    const AjastusKaynnistysLuokka::Avaustulos tulos = kertakaytto.AvaaOhjelmaTaiTiedosto(jarjestelmanAvaaja());
+    if (tulos == AjastusKaynnistysLuokka::Avaustulos::Epaonnistui || tulos == AjastusKaynnistysLuokka::Avaustulos::Kadonnut) {
         kerroEpaonnistuneet({kertakaytto}, this);
     }
 }

@@ -419,8 +419,9 @@ TEST(AjastusKaynnistysLuokka, OpeningCases)
         {"nothing: no moment recorded", {}, {}, {}, T::EiKohdetta},
         {"the system takes no document", {}, dokumentti, u"tiedosto "_s + dokumentti, T::Epaonnistui, false},
         {"the system takes no address", ohjelma, u"https://example.org/"_s, u"osoite https://example.org/"_s, T::Epaonnistui, false},
-        {"missing document alone fails", {}, puuttuva, {}, T::Epaonnistui},
-        {"missing program and document fail", puuttuva, puuttuva, {}, T::Epaonnistui},
+        {"missing document alone: nothing", {}, puuttuva, {}, T::Kadonnut},
+        {"missing program alone: nothing", puuttuva, {}, {}, T::Kadonnut},
+        {"missing program and document: nothing", puuttuva, puuttuva, {}, T::Kadonnut},
     };
     TestClock kello(at(2025, 3, 1, 9, 30, 15));
     for (const Case &c : cases) {
@@ -431,8 +432,10 @@ TEST(AjastusKaynnistysLuokka, OpeningCases)
         kirjaaja.ottaa = c.ottaa;
         EXPECT_EQ(k.AvaaOhjelmaTaiTiedosto(kirjaaja.avaaja()), c.tulos);
         EXPECT_EQ(kirjaaja.avatut, c.avattu.isEmpty() ? QStringList() : QStringList {c.avattu});
-        // A failed opening is recorded too, so that a due item is tried, and told, once.
-        EXPECT_EQ(k.AvattuViimeksi, c.tulos == T::EiKohdetta ? QString() : u"2025-03-01 09:30:15"_s);
+        // A refused opening is recorded too, so that a due item is tried, and told, once; what
+        // opened nothing records nothing.
+        const bool kirjattu = c.tulos == T::Avattu || c.tulos == T::Epaonnistui;
+        EXPECT_EQ(k.AvattuViimeksi, kirjattu ? u"2025-03-01 09:30:15"_s : QString());
     }
 }
 
@@ -512,6 +515,45 @@ TEST(Ohjelmaavaukset, ATickHandsBackTheItemsThatFailedOnce)
     EXPECT_FALSE(seuraava.kirjattu);
     EXPECT_TRUE(seuraava.epaonnistuneet.isEmpty());
     EXPECT_EQ(kirjaaja.avatut.size(), 2);
+}
+
+// A once-only item whose document is away (a disk not plugged in) at its moment is not done: tick
+// after tick it opens nothing, records nothing and hands nothing back to be told, and the first
+// tick after the document is back opens it.
+TEST(Ohjelmaavaukset, AnItemWhoseTargetIsMissingWaitsForIt)
+{
+    const QString polku = QDir(testing_support::home()).filePath(u"levy/lista.txt"_s);
+    for (const QString &ohjelma : {QString(), QDir(testing_support::home()).filePath(u"levy/ohjelma"_s)}) {
+        SCOPED_TRACE(ohjelma.toStdString());
+        TestClock kello(at(2025, 3, 1, 9, 0, 30));
+        QList<AjastusKaynnistysLuokka> lista(1);
+        lista[0].LisaaKohde(platform::Date(2025, 3, 1, 9, 0, 0), AjastusKaynnistysLuokka::kuoriMuoto(ohjelma), AjastusKaynnistysLuokka::kuoriMuoto(polku), AjastusKaynnistysLuokka::Kerran);
+        lista[0].ID = 1;
+        ASSERT_TRUE(lista[0].DokumenttiKadonnut);
+        Kirjaaja kirjaaja;
+        for (int tikki = 0; tikki < 3; ++tikki) {
+            const ohjelmaavaukset::Ajo ajo = ohjelmaavaukset::aja(lista, kirjaaja.avaaja());
+            EXPECT_FALSE(ajo.kirjattu);
+            EXPECT_TRUE(ajo.epaonnistuneet.isEmpty());
+            kello.addSecs(60);
+        }
+        EXPECT_TRUE(kirjaaja.avatut.isEmpty());
+        EXPECT_TRUE(lista[0].AvattuViimeksi.isEmpty());
+
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(polku).path()));
+        tiedosto(u"levy/lista.txt"_s);
+        if (!ohjelma.isEmpty()) {
+            tiedosto(u"levy/ohjelma"_s);
+        }
+        EXPECT_TRUE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()).kirjattu);
+        const QString avattu = ohjelma.isEmpty() ? QString(u"tiedosto "_s + polku) : QString(u"ohjelmalla "_s + ohjelma + u' ' + polku);
+        EXPECT_EQ(kirjaaja.avatut, QStringList {avattu});
+        EXPECT_EQ(lista[0].AvattuViimeksi, u"2025-03-01 09:03:30"_s);
+        kirjaaja.avatut.clear();
+        EXPECT_FALSE(ohjelmaavaukset::aja(lista, kirjaaja.avaaja()).kirjattu) << "once only";
+        EXPECT_TRUE(kirjaaja.avatut.isEmpty());
+        QDir(QFileInfo(polku).path()).removeRecursively();
+    }
 }
 
 // An opening is in the file as soon as the tick recorded it: a program that is killed and started

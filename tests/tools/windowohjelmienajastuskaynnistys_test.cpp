@@ -190,20 +190,27 @@ TEST_F(AjastusTest, AnAddAfterAnUnreadFileSaysItCannotBeSaved)
     EXPECT_FALSE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) << "nor is it saved at quit, which tells it";
 }
 
-// A start that the system cannot open is told once, naming the entry.
+// A start that the system cannot open, or whose document is missing, is told once, naming the
+// entry.
 TEST_F(AjastusTest, AStartThatCannotOpenIsTold)
 {
     const QString dokumentti = tiedosto(u"lista.outo"_s);
+    const QString puuttuva = QDir(testing_support::home()).filePath(u"poissa.txt"_s);
     lisaa(1, {}, AjastusKaynnistysLuokka::kuoriMuoto(dokumentti));
+    lisaa(2, {}, AjastusKaynnistysLuokka::kuoriMuoto(puuttuva));
     platform::launch::setHandler([](const platform::launch::Request &) {
         return false;
     });
     WindowOhjelmienAjastusKaynnistys w(app);
-    lista(w)->topLevelItem(0)->setSelected(true);
-    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
-    ASSERT_NE(valikko, nullptr);
-    valikko->actions()[0]->trigger();
-    EXPECT_EQ(viestit.texts, QStringList {u"Ajastettua käynnistystä ”lista.outo” ei voitu avata."_s});
+    for (int rivi : {0, 1}) {
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(rivi));
+        std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+        ASSERT_NE(valikko, nullptr);
+        valikko->actions()[0]->trigger();
+    }
+    EXPECT_EQ(viestit.texts,
+        (QStringList {u"Ajastettua käynnistystä ”lista.outo” ei voitu avata."_s, u"Ajastettua käynnistystä ”"_s + puuttuva + u"” ei voitu avata."_s}));
+    EXPECT_TRUE(app.OhjelmaAjastukset[1].AvattuViimeksi.isEmpty());
 }
 
 // Shown, the list's three columns share its width, each at least as wide as its heading.
