@@ -45,7 +45,8 @@ enum class Yksikko { Vuosi, Kuukausi, Viikko, Paiva };
 [[nodiscard]] qint64 arkipaivat(const platform::Date &alku, const platform::Date &loppu);
 
 // Everything the result area shows for two dates, given in either order. Before the year floor
-// only `ika` holds text, the floor message; every other field is empty.
+// `ika` holds the floor message, the other texts are empty and the two counts with both boundary
+// days are none: those fields keep what an earlier computation wrote.
 struct Vali {
     QString sekunnit;
     QString minuutit;
@@ -56,8 +57,8 @@ struct Vali {
     QString vuodet;
     QString ikaOtsikko;
     QString ika;
-    QString paivatMukaanLukien;
-    QString arkipaivat;
+    std::optional<QString> paivatMukaanLukien;
+    std::optional<QString> arkipaivat;
 };
 [[nodiscard]] Vali vali(const platform::Date &a, const platform::Date &b);
 

@@ -376,8 +376,10 @@ void PaivastaPaivaanIkkuna::paivastaPaivaan(const Date &ensimmainen, const Date 
     }
     Otsi[7]->setText(v.ikaOtsikko);
     Vastauskentta[7]->setText(v.ika);
-    VastauskenttaToinenSarja[0]->setText(v.paivatMukaanLukien);
-    VastauskenttaToinenSarja[1]->setText(v.arkipaivat);
+    if (v.paivatMukaanLukien && v.arkipaivat) {
+        VastauskenttaToinenSarja[0]->setText(*v.paivatMukaanLukien);
+        VastauskenttaToinenSarja[1]->setText(*v.arkipaivat);
+    }
 }
 
 // Amount rows -----------------------------------------------------------------------------------

@@ -159,14 +159,17 @@ TEST(Paivalaskuri, SameDayAndLargeIntervals)
     EXPECT_EQ(paivalaskuri::ryhmitelty(0), u"0"_s);
 }
 
+// Below the floor nothing but the message is computed: the counts with both boundary days are
+// none, so that the window leaves them as they were.
 TEST(Paivalaskuri, YearFloorEmptiesEveryCountButTheMessage)
 {
     const paivalaskuri::Vali v = paivalaskuri::vali(Date(2024, 1, 1), Date(1753, 12, 31));
     EXPECT_EQ(v.ika, u"Ohjelma ei näytä vuosia ennen vuotta 1754."_s);
-    for (const QString &kentta :
-        {v.sekunnit, v.minuutit, v.tunnit, v.paivat, v.viikot, v.kuukaudet, v.vuodet, v.ikaOtsikko, v.paivatMukaanLukien, v.arkipaivat}) {
+    for (const QString &kentta : {v.sekunnit, v.minuutit, v.tunnit, v.paivat, v.viikot, v.kuukaudet, v.vuodet, v.ikaOtsikko}) {
         EXPECT_EQ(kentta, QString());
     }
+    EXPECT_EQ(v.paivatMukaanLukien, std::nullopt);
+    EXPECT_EQ(v.arkipaivat, std::nullopt);
 }
 
 TEST(Paivalaskuri, AddingAmountsCarriesFieldsOver)

@@ -159,15 +159,20 @@ TEST_F(PaivastaPaivaan, AnUnreadableDateShowsTheHintUntilTheNextChange)
     EXPECT_FALSE(ohje()->isVisible());
 }
 
-TEST_F(PaivastaPaivaan, YearFloorEmptiesTheCountsOfTheEarlierComputation)
+// Below the floor the first series is emptied for the message, and the two counts with both
+// boundary days keep the texts of the earlier computation.
+TEST_F(PaivastaPaivaan, YearFloorEmptiesTheFirstSeriesAndKeepsTheSecond)
 {
     kirjoita(0, u"1.1.2024"_s);
-    ASSERT_FALSE(toinenSarja(0).isEmpty());
+    const QString paivat = toinenSarja(0);
+    const QString arkipaivat = toinenSarja(1);
+    ASSERT_FALSE(paivat.isEmpty());
+    ASSERT_FALSE(arkipaivat.isEmpty());
     kirjoita(0, u"31.12.1753"_s);
     EXPECT_EQ(vastaus(7), u"Ohjelma ei näytä vuosia ennen vuotta 1754."_s);
     EXPECT_EQ(vastaus(0), QString());
-    EXPECT_EQ(toinenSarja(0), QString());
-    EXPECT_EQ(toinenSarja(1), QString());
+    EXPECT_EQ(toinenSarja(0), paivat);
+    EXPECT_EQ(toinenSarja(1), arkipaivat);
 }
 
 TEST_F(PaivastaPaivaan, RowsGrowAndShrinkTheWindow)
