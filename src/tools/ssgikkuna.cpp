@@ -1,7 +1,6 @@
 #include "ssgikkuna.h"
 
 #include "platform/numbertext.h"
-#include "platform/spelling.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/salasanatehdas.h"
@@ -133,9 +132,9 @@ void SSGikkuna::rakennaKentat()
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Checked for spelling like every text area, but no input method predicts or remembers the passwords.
+    // Passwords are no words: every one would be underlined as misspelt, and a suggestion taken
+    // from the check would change it. Nor does an input method predict or remember them.
     TextArea1->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    platform::spelling::enable(TextArea1);
     place(TextArea1, QRect(20, 203, 402, 100), platform::anchorAll);
 
     PushButton1 = new QPushButton(text::t(u"SSGikkuna.kSSGLuosalasanat"), content());

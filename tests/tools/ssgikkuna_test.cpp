@@ -184,10 +184,12 @@ TEST_F(Salasanageneraattori, OptionsReachThePreferencesFileAndTheNextWindow)
     EXPECT_EQ(toinen.pos() - w.pos(), QPoint(20, 20));
 }
 
-TEST_F(Salasanageneraattori, ThePasswordAreaTakesNoPredictionAndTheNewItemNamesTheWindow)
+// Passwords are no words: no spelling check underlines them or offers to change them, and input
+// methods neither predict nor remember them.
+TEST_F(Salasanageneraattori, ThePasswordAreaIsNeitherSpellCheckedNorPredictedAndTheNewItemNamesTheWindow)
 {
     SSGikkuna &w = avaa();
-    EXPECT_NE(platform::spelling::highlighterOf(ohjain<QPlainTextEdit>(w, u"TextArea1"_s)), nullptr) << "spelling is checked";
+    EXPECT_EQ(platform::spelling::highlighterOf(ohjain<QPlainTextEdit>(w, u"TextArea1"_s)), nullptr) << "no spelling check";
     const Qt::InputMethodHints vihjeet = ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->inputMethodHints();
     EXPECT_TRUE(vihjeet.testFlag(Qt::ImhSensitiveData));
     EXPECT_TRUE(vihjeet.testFlag(Qt::ImhNoPredictiveText));
