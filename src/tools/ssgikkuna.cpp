@@ -1,5 +1,6 @@
 #include "ssgikkuna.h"
 
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -116,6 +117,7 @@ void SSGikkuna::rakennaValinnat()
     merkkimaara = new QLineEdit(GroupBox1);
     merkkimaara->setObjectName(u"merkkimaara"_s);
     merkkimaara->setInputMask(u"99"_s);
+    platform::numberfield::take(merkkimaara, 2);
     merkkimaara->setGeometry(QRect(193, 116, 49, 22).translated(-kulma));
     merkkimaara->installEventFilter(this);
     connect(merkkimaara, &QLineEdit::textChanged, this, &SSGikkuna::merkkimaara_TextChange);
@@ -152,6 +154,7 @@ void SSGikkuna::rakennaKentat()
     sanojenaMaara->setObjectName(u"sanojenaMaara"_s);
     sanojenaMaara->setFont(ikkunafontit::pieniJarjestelma());
     sanojenaMaara->setInputMask(u"99999"_s);
+    platform::numberfield::take(sanojenaMaara, 5);
     sanojenaMaara->setText(u"1"_s);
     sanojenaMaara->installEventFilter(this);
     place(sanojenaMaara, QRect(193, 169, 49, 22));

@@ -121,6 +121,33 @@ TEST_F(Salasanageneraattori, MakingPasswordsLeavesNoControlWithTheFocus)
     EXPECT_EQ(maara->text(), u"1"_s);
 }
 
+// A click into either number field selects its text, as Tab does, so that the digits typed next
+// replace it.
+TEST_F(Salasanageneraattori, AClickIntoANumberFieldSelectsIt)
+{
+    SSGikkuna &w = avaa();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Kentta {
+        QString nimi;
+        QString teksti;
+        QString kirjoitettu;
+    };
+    const Kentta kentat[] = {{u"merkkimaara"_s, u"16"_s, u"24"_s}, {u"sanojenaMaara"_s, u"1"_s, u"12"_s}};
+    for (const Kentta &k : kentat) {
+        SCOPED_TRACE(k.nimi.toStdString());
+        ohjain<QPlainTextEdit>(w, u"TextArea1"_s)->setFocus();
+        auto *kentta = ohjain<QLineEdit>(w, k.nimi);
+        ASSERT_EQ(kentta->text(), k.teksti);
+        QTest::mouseClick(kentta, Qt::LeftButton, {}, QPoint(kentta->width() - 4, kentta->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(kentta->hasFocus());
+        EXPECT_EQ(kentta->selectedText().trimmed(), k.teksti) << "the mask's blanks aside";
+        QTest::keyClicks(kentta, k.kirjoitettu);
+        EXPECT_EQ(kentta->text(), k.kirjoitettu);
+    }
+}
+
 TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLeft)
 {
     SSGikkuna &w = avaa();
