@@ -478,6 +478,29 @@ TEST_F(SarjaAjastin, SeriesAreSavedOpenedAndDeletedThroughTheSheets)
     EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Äiti's"_s);
 }
 
+// Return presses each sheet's default button: Tallenna from the name field, Avaa from the list.
+TEST_F(SarjaAjastin, ReturnPressesTheSheetsDefaultButtons)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s, u"yksi"_s)});
+    auto *tallennus = new SarjaAjastusTallennusIkkuna(w);
+    tallennus->open();
+    auto *nimi = tallennus->findChild<QLineEdit *>(u"TextField1"_s);
+    nimi->setFocus();
+    QTest::keyClicks(nimi, u"Aamu"_s);
+    QTest::keyClick(nimi, Qt::Key_Return);
+    ASSERT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
+    EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin: Aamu"_s);
+
+    SarjaAjastinIkkuna *toinen = ikkuna();
+    auto *avaus = new SarjaAjastuAvausIkkuna(toinen);
+    avaus->open();
+    auto *lista = avaus->findChild<QTreeWidget *>(u"Listbox1"_s);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(toinen->sarja(), w->sarja());
+}
+
 TEST_F(SarjaAjastin, TheLargeDisplayOpensNearlyAsHighAsTheScreen)
 {
     SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s), askel(u"30"_s)});

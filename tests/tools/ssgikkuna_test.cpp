@@ -148,6 +148,20 @@ TEST_F(Salasanageneraattori, AClickIntoANumberFieldSelectsIt)
     }
 }
 
+// The button is no default button: Return in a field makes no passwords.
+TEST_F(Salasanageneraattori, ReturnMakesNoPasswords)
+{
+    SSGikkuna &w = avaa();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const QString &nimi : {u"sanojenaMaara"_s, u"merkkimaara"_s}) {
+        auto *kentta = ohjain<QLineEdit>(w, nimi);
+        kentta->setFocus();
+        QTest::keyClick(kentta, Qt::Key_Return);
+    }
+    EXPECT_TRUE(rivit(w).isEmpty());
+}
+
 TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLeft)
 {
     SSGikkuna &w = avaa();
