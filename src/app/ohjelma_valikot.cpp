@@ -353,9 +353,10 @@ void Ohjelma::Event_EnableMenuItems()
         }
     }
 
-    // Upper-case digits for the memo window, with Shift, Control and Option held (Shift, Meta, Alt here).
+    // Upper-case digits for the memo window, with Shift, Control and Option held: Ctrl, Shift and
+    // Alt here, as the menus' Control chords, since the desktop takes the Super key for itself.
     const Qt::KeyboardModifiers nappain = nykyisetNappaimet();
-    const bool kaikki = nappain.testFlag(Qt::ShiftModifier) && nappain.testFlag(Qt::MetaModifier) && nappain.testFlag(Qt::AltModifier);
+    const bool kaikki = nappain.testFlag(Qt::ShiftModifier) && nappain.testFlag(Qt::ControlModifier) && nappain.testFlag(Qt::AltModifier);
     palkki.setVisible(
         {u"MenuEditTransformations_muunna_versaalinumeroksi"_s}, kaikki && !ikkunat.isEmpty() && onLajia(ikkunat.first(), Ikkunalaji::muistioikkuna));
 }

@@ -577,20 +577,24 @@ QKeySequence MenuBar::shortcutFromText(QStringView text)
 {
     struct Prefix {
         QStringView name;
-        Qt::KeyboardModifier modifier;
+        Qt::KeyboardModifiers modifiers;
     };
+    // The other platform's Control key has no counterpart here: the Super key that stands where
+    // it does belongs to the desktop, which takes its chords before any program sees them. Its
+    // chords (all with Cmd) become Ctrl+Alt+Shift ones, which desktops leave to programs and no
+    // other item takes.
     static constexpr Prefix prefixes[] = {
         {u"Cmd+", Qt::ControlModifier},
         {u"Shift+", Qt::ShiftModifier},
         {u"Option+", Qt::AltModifier},
-        {u"Control+", Qt::MetaModifier},
+        {u"Control+", Qt::AltModifier | Qt::ShiftModifier},
     };
     Qt::KeyboardModifiers modifiers;
     QStringView rest = text;
     // In the fixed order; "Cmd++" keeps its last "+" as the key.
     for (const Prefix &prefix : prefixes) {
         if (rest.size() > prefix.name.size() && rest.startsWith(prefix.name)) {
-            modifiers |= prefix.modifier;
+            modifiers |= prefix.modifiers;
             rest = rest.mid(prefix.name.size());
         }
     }

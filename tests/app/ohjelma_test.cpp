@@ -2060,6 +2060,9 @@ TEST(Ohjelma, EnablingPass)
     EXPECT_FALSE(palkki.item(kohta)->isVisible());
     nappaimet = Qt::ShiftModifier | Qt::MetaModifier | Qt::AltModifier;
     ohjelma.Event_EnableMenuItems();
+    EXPECT_FALSE(palkki.item(kohta)->isVisible()) << "the Super key is the desktop's";
+    nappaimet = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    ohjelma.Event_EnableMenuItems();
     EXPECT_TRUE(palkki.item(kohta)->isVisible());
     qDeleteAll(platform::Window::openWindows());
     ohjelma.Event_EnableMenuItems();

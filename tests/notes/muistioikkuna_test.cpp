@@ -1539,7 +1539,7 @@ TEST_F(Muistio, FindReplaceAndFullScreenKeysEachDoTheirOwn)
     alue->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
 
-    QTest::keyClick(alue, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier);
+    QTest::keyClick(alue, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_EQ(etsinnat.size(), 1);
     EXPECT_FALSE(etsinnat.at(0).at(0).toBool()) << "find";
     EXPECT_FALSE(w->isFullScreen());

@@ -81,7 +81,7 @@ TEST(MenuShortcutText, ModifiersMapToThisPlatform)
         {"letter", u"Cmd+N", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"shift", u"Cmd+Shift+O", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         {"option", u"Cmd+Option+C", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
-        {"control", u"Cmd+Control+F", QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)},
+        {"control: alt and shift, the super key is the desktop's", u"Cmd+Control+F", QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F)},
         {"three modifiers", u"Cmd+Shift+Option+3", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3)},
         {"plus as the key", u"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {"minus", u"Cmd+-", QKeySequence(Qt::CTRL | Qt::Key_Minus)},

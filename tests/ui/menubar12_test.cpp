@@ -488,7 +488,7 @@ TEST(MenuBar12, ShortcutsAsTheMenusGiveThem)
     EXPECT_EQ(withShortcut, int(shortcuts.size()));
     EXPECT_EQ(bar.item(u"OhjelmanAjastusKaynnistys"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3));
     EXPECT_EQ(bar.item(u"SisaltoKokonaytto"_s)->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_EQ(bar.item(u"FindFind"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F));
+    EXPECT_EQ(bar.item(u"FindFind"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F));
     EXPECT_EQ(bar.item(u"OhjeetOrvelianohjeet"_s)->shortcut(), QKeySequence(Qt::Key_F1));
     // Ctrl+Alt+T opens the desktop's terminal.
     EXPECT_EQ(bar.item(u"SisaltoToolbar"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
@@ -518,6 +518,25 @@ TEST(MenuBar12, FourKeysAreSharedByTwoItemsEach)
         {u"Cmd+I"_s, {u"menu_ArkistoIsonumeroikkuna"_s, u"FontsItalic"_s}},
     };
     EXPECT_EQ(shared, expected);
+}
+
+// The desktop keeps the Super key's chords for itself: no item needs it, and the chords the other
+// platform's Control key gave are keys of their own, not those of other items.
+TEST(MenuBar12, NoKeyNeedsTheSuperKeyAndNoTwoShortcutTextsMeetInOneKey)
+{
+    MenuBar12 bar;
+    std::map<QKeySequence, QString> textOfKey;
+    for (const QAction *a : bar.itemsInMenuOrder()) {
+        if (a->shortcut().isEmpty()) {
+            continue;
+        }
+        EXPECT_FALSE(a->shortcut()[0].keyboardModifiers() & Qt::MetaModifier) << bar.nameOf(a).toStdString();
+        const auto [it, added] = textOfKey.emplace(a->shortcut(), bar.shortcutText(a));
+        EXPECT_TRUE(added || it->second == bar.shortcutText(a))
+            << bar.shortcutText(a).toStdString() << " and " << it->second.toStdString() << " are one key";
+    }
+    EXPECT_EQ(bar.item(u"TextCopyRuler"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_C));
+    EXPECT_EQ(bar.item(u"TextPasteRuler"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_V));
 }
 
 // The Finnish keyboard as Qt reads it: a character typed with Shift or AltGr stands for its key
@@ -635,7 +654,7 @@ TEST(MenuBar12, ActiveWindowDecidesWhichItemASharedKeyChooses)
         {"stopwatch: save log", {u"ArkistoTallennaLoki"_s}, {}, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, u"ArkistoTallennaLoki"_s},
         {"stopwatch: big digits", {u"menu_ArkistoIsonumeroikkuna"_s}, {}, Qt::Key_I, Qt::ControlModifier, u"menu_ArkistoIsonumeroikkuna"_s},
         {"memo: italic", {u"FontsItalic"_s}, {u"menu_ArkistoIsonumeroikkuna"_s}, Qt::Key_I, Qt::ControlModifier, u"FontsItalic"_s},
-        {"memo: find", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, u"FindFind"_s},
+        {"memo: find", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, u"FindFind"_s},
         {"memo: full screen", {u"FindFind"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_F11, Qt::NoModifier, u"SisaltoKokonaytto"_s},
         {"diary: replace", {u"FindReplace"_s, u"SisaltoKokonaytto"_s}, {}, Qt::Key_H, Qt::ControlModifier, u"FindReplace"_s},
         {"week calendar: full screen", {u"SisaltoKokonaytto"_s}, {u"EditFind"_s}, Qt::Key_F11, Qt::NoModifier, u"SisaltoKokonaytto"_s},
