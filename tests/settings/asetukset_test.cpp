@@ -651,6 +651,21 @@ TEST_F(Asetukset, OpensWhereItWasLastMovedAndRecordsANewPlace)
     EXPECT_EQ(app.asetuksetIkkunanPaikka, (std::array<qint64, 2> {200, 210}));
 }
 
+// A window left at the screen's right edge on a narrow page stays whole on the screen when the
+// wide colour page widens it.
+TEST_F(Asetukset, TheWideColourPageKeepsAWindowAtTheRightEdgeOnTheScreen)
+{
+    const testing_support::ScreenAreas naytto({QRect(0, 0, 1366, 768)});
+    app.asetuksetSivu = 3;
+    app.asetuksetIkkunanPaikka = {1366 - 420, 30};
+    asetukset &w = avaa();
+    ASSERT_TRUE(QRect(0, 0, 1366, 768).contains(w.frameGeometry()));
+    QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", 2), Qt::LeftButton, {}, QPoint(19, 19));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.content()->width(), 508);
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(w.frameGeometry())) << w.frameGeometry().x() << " " << w.frameGeometry().width();
+}
+
 // Without a top of its own the window is centred at its laid-out size of 415 by 801, whatever
 // its page and whatever left was recorded.
 TEST_F(Asetukset, OpensCentredAtItsLaidOutSizeWithoutATop)
@@ -675,7 +690,8 @@ TEST_F(Asetukset, OnALowScreenThePagesScrollAndOnALargeOneTheWindowKeepsItsSize)
         QRect alue;
         bool matala;
     };
-    for (const Naytto n : {Naytto {QRect(0, 27, 1280, 693), true}, Naytto {QRect(0, 0, 1920, 1200), false}}) {
+    // 683 × 357 is a 1366 × 768 screen at twice the scale, under a panel.
+    for (const Naytto n : {Naytto {QRect(0, 27, 1280, 693), true}, Naytto {QRect(0, 27, 683, 357), true}, Naytto {QRect(0, 0, 1920, 1200), false}}) {
         SCOPED_TRACE(n.alue.height());
         const testing_support::ScreenAreas naytto({n.alue});
         app.asetuksetSivu = 0;
