@@ -14,7 +14,9 @@
 //   Helsinki, news "Nya namn i almanackan 2025" (helsinki.fi/sv/nyheter/kultur/nya-namn-i-almanackan-2025),
 //   and the name list of the revision in Språkbruk, "År 2025 bjuder på nya namnsdagar från vardag
 //   och saga" (sprakbruk.fi). Every one of them is here with 2025; in February these are Caspian
-//   (4th, with Mio, My and Ronja, as the news says) and Matteo (24th).
+//   (4th, with Mio, My and Ronja, as the news says) and Matteo (24th). The news pages name the
+//   additions without their days; each day, as Malva's on 3 June (with Viola) and Marius's on
+//   30 April (with Mia, Mira and Mirjam), is the day the Wikipedia compilation above gives.
 
 #include "kuukausiteksti_p.h"
 #include "nimipaivadata.h"
