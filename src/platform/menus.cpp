@@ -60,6 +60,55 @@ QString withMnemonic(const QString &text, QSet<QChar> &taken)
     return marked;
 }
 
+namespace
+{
+
+// Where a text marks its own mnemonic, or -1.
+qsizetype ownMnemonicAt(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (text.at(i + 1) != u'&') {
+                return i + 1;
+            }
+            ++i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+QString withMnemonicOn(const QString &text, QChar letter)
+{
+    if (ownMnemonicAt(text) >= 0) {
+        return text;
+    }
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            ++i;
+            continue;
+        }
+        if (text.at(i).toLower() != letter.toLower()) {
+            continue;
+        }
+        if (i == 0 || !text.at(i - 1).isLetterOrNumber()) {
+            first = i;
+            break;
+        }
+        if (first < 0) {
+            first = i;
+        }
+    }
+    if (first < 0) {
+        return text;
+    }
+    QString marked = text;
+    marked.insert(first, u'&');
+    return marked;
+}
+
 void MenuHandlers::add(const QString &name, Handler handler)
 {
     if (!handler) {
@@ -330,19 +379,75 @@ void MenuBar::watchMnemonics(QMenu *menu)
     });
 }
 
+void MenuBar::setMnemonic(const QString &name, QChar letter, bool yields)
+{
+    ensureItems();
+    for (QAction *action : m_byName.value(name)) {
+        Info &info = m_info[action];
+        info.mnemonic = letter.toLower();
+        info.mnemonicYields = yields;
+    }
+}
+
 void MenuBar::markItemMnemonics(QMenu *menu)
 {
-    QSet<QChar> taken;
+    QList<QAction *> shown;
     const auto actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->isSeparator() || !action->isVisible()) {
-            continue;
+        if (!action->isSeparator() && action->isVisible()) {
+            shown.append(action);
+        }
+    }
+    QSet<QChar> taken;
+    QHash<QAction *, QString> marked;
+    // An item's own letter, where it is free and in the text.
+    const auto ownLetter = [&](QAction *action, bool yielding) {
+        if (m_info.value(action).mnemonicYields != yielding) {
+            return;
         }
         const QString plain = action->text();
-        const QString shown = withMnemonic(plain, taken);
-        if (shown != plain) {
-            m_marked.insert(action, {plain, shown});
-            action->setText(shown);
+        const qsizetype own = ownMnemonicAt(plain);
+        if (own >= 0) {
+            taken.insert(plain.at(own).toLower());
+            marked.insert(action, plain);
+            return;
+        }
+        const QChar letter = m_info.value(action).mnemonic;
+        if (letter.isNull() || taken.contains(letter)) {
+            return;
+        }
+        const QString text = withMnemonicOn(plain, letter);
+        if (text != plain) {
+            taken.insert(letter);
+            marked.insert(action, text);
+        }
+    };
+    const auto firstFree = [&](QAction *action) {
+        if (!marked.contains(action)) {
+            marked.insert(action, withMnemonic(action->text(), taken));
+        }
+    };
+    // The items that can be chosen take their letters before those that cannot.
+    for (const bool enabled : {true, false}) {
+        for (const bool yielding : {false, true}) {
+            for (QAction *action : std::as_const(shown)) {
+                if (action->isEnabled() == enabled) {
+                    ownLetter(action, yielding);
+                }
+            }
+        }
+        for (QAction *action : std::as_const(shown)) {
+            if (action->isEnabled() == enabled) {
+                firstFree(action);
+            }
+        }
+    }
+    for (QAction *action : std::as_const(shown)) {
+        const QString plain = action->text();
+        const QString text = marked.value(action, plain);
+        if (text != plain) {
+            m_marked.insert(action, {plain, text});
+            action->setText(text);
         }
     }
 }

@@ -26,6 +26,9 @@ namespace platform
 // free word start, else the first free letter. `taken` holds the lower-case letters in use and gets
 // the new one. A text that has a mnemonic keeps it; one without a free letter stays as it is.
 [[nodiscard]] QString withMnemonic(const QString &text, QSet<QChar> &taken);
+// The text with its mnemonic on the given letter: at the letter's first word start, else at its
+// first place; the text as it is when the letter is not in it or the text has a mnemonic of its own.
+[[nodiscard]] QString withMnemonicOn(const QString &text, QChar letter);
 
 // One row of a handler table: an item's name and the member of the owner that answers it, for a
 // plain item or for the members of an item array (the member gets the chosen index).
@@ -181,6 +184,11 @@ public:
     void setVisible(const QStringList &names, bool visible);
     void setEnabled(const QStringList &names, bool enabled);
     void setText(const QString &name, const QString &text);
+    // The letter an item's mnemonic keeps in every window's menu, so that a command is typed alike
+    // wherever it stands; an item without one, or whose letter an enabled item before it took or
+    // its text lacks, gets the first free letter of its text when its menu opens. A letter that
+    // `yields` is taken only after the other items have taken theirs.
+    void setMnemonic(const QString &name, QChar letter, bool yields = false);
     // The check mark of an item (or of an array member).
     void setChecked(const QString &name, bool checked, int index = 0);
     [[nodiscard]] bool isChecked(const QString &name, int index = 0) const;
@@ -221,6 +229,8 @@ private:
         Kind kind = Kind::Plain;
         bool autoEnabled = true;
         bool topLevel = false;
+        QChar mnemonic;
+        bool mnemonicYields = false;
         // Has an own action of the platform, which the enabling pass asks whether it can run.
         bool standard = false;
         CanRun canRun;

@@ -84,6 +84,8 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace myohemmat
@@ -1709,4 +1711,82 @@ TEST_F(Ikkunarekisteri, ThePlannerRebuiltAfterTheSettingsKeepsItsPlace)
         EXPECT_EQ(uusi->Left(), vasen);
         EXPECT_EQ(uusi->Top(), yla);
     }
+}
+
+// Alt and the underlined letters choose every command that can be chosen, in every window: each
+// enabled item has a letter no other item of its menu has, and a command keeps its letter in every
+// window. An enabled item goes without one only where the enabled items took every letter of it.
+TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
+{
+    MenuBar12 &palkki = MenuBar12::shared();
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
+    std::map<QString, std::map<QChar, QStringList>> kirjaimetKomennoittain;
+    std::function<void(QMenu *, const QString &)> kay = [&](QMenu *valikko, const QString &ikkuna) {
+        valikko->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QSet<QChar> kaytetyt;
+        QSet<QChar> valittavienKirjaimet;
+        QStringList ilman;
+        QList<QMenu *> alavalikot;
+        for (QAction *kohta : valikko->actions()) {
+            if (kohta->isSeparator() || !kohta->isVisible()) {
+                continue;
+            }
+            if (kohta->menu()) {
+                alavalikot << kohta->menu();
+            }
+            const QString teksti = shownMenuText(kohta->text());
+            const QKeySequence mnemoni = QKeySequence::mnemonic(kohta->text());
+            if (mnemoni.isEmpty()) {
+                if (kohta->isEnabled()) {
+                    ilman << teksti;
+                }
+                continue;
+            }
+            const QChar kirjain = QChar(char16_t(mnemoni[0].key())).toLower();
+            EXPECT_FALSE(kaytetyt.contains(kirjain)) << ikkuna.toStdString() << ": " << teksti.toStdString();
+            kaytetyt << kirjain;
+            if (!kohta->isEnabled()) {
+                continue;
+            }
+            valittavienKirjaimet << kirjain;
+            const QString nimi = palkki.nameOf(kohta);
+            if (!nimi.isEmpty() && nimi != u"FontFontName" && nimi != u"FontSize") {
+                kirjaimetKomennoittain[nimi + u" "_s + teksti][kirjain] << ikkuna;
+            }
+        }
+        for (const QString &teksti : std::as_const(ilman)) {
+            for (const QChar c : teksti) {
+                EXPECT_TRUE(!c.isLetterOrNumber() || valittavienKirjaimet.contains(c.toLower()))
+                    << ikkuna.toStdString() << ": " << teksti.toStdString() << " has no letter";
+            }
+        }
+        valikko->hide();
+        QCoreApplication::processEvents();
+        for (QMenu *ala : std::as_const(alavalikot)) {
+            kay(ala, ikkuna);
+        }
+    };
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        aktivoi(ikkuna);
+        palkki.enableMenuItems(ikkuna);
+        Q_EMIT palkki.menu(u"WindowMenu"_s)->aboutToShow();
+        const QString nimi = QString::fromLatin1(ikkuna->metaObject()->className());
+        for (QMenu *valikko : palkki.menus()) {
+            if (valikko->menuAction()->isVisible()) {
+                kay(valikko, nimi);
+            }
+        }
+    }
+    for (const auto &[komento, kirjaimet] : kirjaimetKomennoittain) {
+        if (kirjaimet.size() > 1) {
+            std::string missa;
+            for (const auto &[kirjain, ikkunoissa] : kirjaimet) {
+                missa += " " + QString(kirjain).toStdString() + ": " + ikkunoissa.join(u", "_s).toStdString() + ";";
+            }
+            ADD_FAILURE() << komento.toStdString() << " has several letters:" << missa;
+        }
+    }
+    EXPECT_GT(kirjaimetKomennoittain.size(), 100u);
 }

@@ -164,13 +164,44 @@ TEST_F(Menus, OpenMenuGivesItsItemsMnemonicsAndClosedKeepsTheirTexts)
             shown << a->text();
         }
     }
-    EXPECT_EQ(shown, (QStringList {u"&Uusi"_s, u"Uusi &kuukausi"_s, u"&Alivalikko"_s, u"K&äsin"_s}));
+    // The item that can be chosen takes its letter before the one that cannot.
+    EXPECT_FALSE(bar->item(u"New"_s)->isEnabled());
+    EXPECT_EQ(shown, (QStringList {u"Uu&si"_s, u"&Uusi kuukausi"_s, u"&Alivalikko"_s, u"&Käsin"_s}));
 
-    QTest::keyClick(file, Qt::Key_K);
+    QTest::keyClick(file, Qt::Key_U);
     EXPECT_TRUE(chosen) << "the mnemonic chooses its item";
     EXPECT_FALSE(file->isVisible());
     EXPECT_EQ(bar->item(u"NewMonth"_s)->text(), u"Uusi kuukausi"_s);
     EXPECT_EQ(bar->item(u"Sub"_s)->text(), u"Alivalikko"_s);
+}
+
+// An item's own letter is its letter wherever the item is shown, also where an item before it
+// would take that letter first; a letter that yields waits until the others have theirs.
+TEST_F(Menus, AnItemKeepsItsOwnLetterAndOneThatYieldsWaitsForTheOthers)
+{
+    auto w = window(u"Ikkuna"_s);
+    activate(w.get());
+    for (const QString &name : {u"New"_s, u"NewMonth"_s}) {
+        bar->handlers(w.get()).add(name, [] {
+            return true;
+        });
+    }
+    QMenu *file = bar->menu(u"FileMenu"_s);
+    const auto shownNew = [&] {
+        file->popup(w->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(file));
+        const QStringList shown {bar->item(u"New"_s)->text(), bar->item(u"NewMonth"_s)->text()};
+        file->hide();
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    EXPECT_EQ(shownNew(), (QStringList {u"&Uusi"_s, u"Uusi &kuukausi"_s}));
+    bar->setMnemonic(u"NewMonth"_s, u'U');
+    EXPECT_EQ(shownNew(), (QStringList {u"Uu&si"_s, u"&Uusi kuukausi"_s}));
+    bar->setMnemonic(u"New"_s, u'u');
+    bar->setMnemonic(u"NewMonth"_s, u'u', true);
+    EXPECT_EQ(shownNew(), (QStringList {u"&Uusi"_s, u"Uusi &kuukausi"_s}));
+    EXPECT_EQ(bar->item(u"NewMonth"_s)->text(), u"Uusi kuukausi"_s);
 }
 
 TEST_F(Menus, AltAndATitlesMnemonicOpensItsMenu)
