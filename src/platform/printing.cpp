@@ -170,11 +170,22 @@ bool pageSetup(QPrinter &printer, QWidget *parent)
 
 bool printDialog(QPrinter &printer, QWidget *parent)
 {
+    // Qt's print dialog puts a page of its own list on the printer (Letter for a custom size): the
+    // page set up before it goes back on the printer chosen.
+    const QPageLayout page = printer.pageLayout();
+    bool confirmed = false;
     if (handler()) {
-        return handler()(Dialog::Print, printer);
+        confirmed = handler()(Dialog::Print, printer);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        confirmed = dialog.exec() == QDialog::Accepted;
     }
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    if (confirmed && !printer.setPageLayout(page)) {
+        // A printer that cannot take the margins still takes the paper.
+        printer.setPageSize(page.pageSize());
+        printer.setPageOrientation(page.orientation());
+    }
+    return confirmed;
 }
 
 void setHandler(Handler h)

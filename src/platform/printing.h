@@ -28,7 +28,8 @@ namespace platform::printing
 
 // The page-setup dialog on the printer's page layout; true when the user confirmed it.
 bool pageSetup(QPrinter &printer, QWidget *parent = nullptr);
-// The print dialog; true when the user chose to print.
+// The print dialog; true when the user chose to print, the printer then on the page it had
+// before the dialog (the page setup's), whatever printer was chosen.
 bool printDialog(QPrinter &printer, QWidget *parent = nullptr);
 
 // Tests answer the dialogs without showing them: the handler gets the kind of dialog and the

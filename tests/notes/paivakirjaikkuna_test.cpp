@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -620,6 +621,44 @@ TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
     w->tulosta();
     platform::printing::setHandler({});
     EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup}));
+}
+
+// A stored page setup is the page printed, whatever page the print dialog put on the printer.
+TEST_F(PaivakirjaIkkunaTesti, PrintsOnTheStoredPageSetupsPage)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setPlainText(u"Pieni sivu."_s);
+    struct Rivi {
+        const char *nimi;
+        QPageLayout asettelu;
+        QSizeF pisteina;
+    };
+    const Rivi rivit[] = {
+        {"custom 136 × 136 pt", QPageLayout(QPageSize(QSizeF(136, 136), QPageSize::Point), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point), {136, 136}},
+        {"A5 landscape", QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter), {595, 420}},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        app.printteriAsetukset = platform::printing::layoutToText(r.asettelu);
+        const QString pdf = QDir::home().filePath(u"sivu.pdf"_s);
+        QFile::remove(pdf);
+        platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+            EXPECT_EQ(dialogi, platform::printing::Dialog::Print);
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            // Qt's dialog sets a page of its own list.
+            tulostin.setPageSize(QPageSize(QPageSize::Letter));
+            tulostin.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        w->tulosta();
+        platform::printing::setHandler({});
+        QPdfDocument dokumentti;
+        ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+        EXPECT_NEAR(dokumentti.pagePointSize(0).width(), r.pisteina.width(), 1);
+        EXPECT_NEAR(dokumentti.pagePointSize(0).height(), r.pisteina.height(), 1);
+    }
 }
 
 TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)

@@ -103,3 +103,39 @@ TEST_F(Printing, PageInDotsAtTheCappedResolution)
     EXPECT_EQ(pdf.pageCount(), 1);
     EXPECT_NEAR(pdf.pagePointSize(0).width(), 842, 2);
 }
+
+// The page printed is the page set up before the print dialog, whatever page the dialog puts on
+// the printer from its own list (Qt's sets one of its standard sizes, Letter for a custom one).
+TEST_F(Printing, PrintDialogKeepsThePageSetUpBeforeIt)
+{
+    struct Case {
+        const char *name;
+        QPageLayout layout;
+        QSizeF points;
+    };
+    const Case cases[] = {
+        {"custom size", QPageLayout(QPageSize(QSizeF(136, 136), QPageSize::Point), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point), {136, 136}},
+        {"A5 landscape", QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter), {595, 420}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = testing_support::outputDir() + u"/printing-kept-"_s + QString::number(&c - cases) + u".pdf"_s;
+        platform::printing::setHandler([&file](Dialog, QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Point));
+            return true;
+        });
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(c.layout);
+        ASSERT_TRUE(platform::printing::printDialog(printer));
+        EXPECT_TRUE(printer.pageLayout().isEquivalentTo(c.layout)) << platform::printing::layoutToText(printer.pageLayout()).toStdString();
+        QPainter p(&printer);
+        p.drawLine(0, 0, 10, 10);
+        p.end();
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(file), QPdfDocument::Error::None);
+        EXPECT_NEAR(pdf.pagePointSize(0).width(), c.points.width(), 1);
+        EXPECT_NEAR(pdf.pagePointSize(0).height(), c.points.height(), 1);
+    }
+}
