@@ -13,20 +13,30 @@ class QWidget;
 namespace sivuasetus
 {
 
-// Readies a planner print: the page-setup dialog on the stored setup (text form), or on `oletus`
-// and `kaksipuolisuus` when none is stored, the confirmed setup stored back, then the print
-// dialog. Pages are placed from the paper's corner. False when the user cancelled either dialog.
-inline bool valmistele(
-    QPrinter &tulostin, QString &asetus, const QPageLayout &oletus, QWidget *omistaja, QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexNone)
+// The paper a planner print's page-setup dialog opens on.
+struct Alku {
+    // When no setup is stored; none leaves the platform's defaults.
+    std::optional<QPageLayout> paperi;
+    // Two-sided printing, when no setup is stored.
+    QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexNone;
+};
+
+// Readies a planner print: the page-setup dialog on the stored setup (text form), or as `alku`
+// says, the confirmed setup stored back, then the print dialog. Pages are placed from the paper's
+// corner. False when the user cancelled either dialog.
+inline bool valmistele(QPrinter &tulostin, QString &asetus, QWidget *omistaja, const Alku &alku = {})
 {
     tulostin.setFullPage(true);
-    std::optional<QPageLayout> asettelu;
-    if (!asetus.isEmpty()) {
-        asettelu = platform::printing::layoutFromText(asetus);
-    } else if (kaksipuolisuus != QPrinter::DuplexNone) {
-        tulostin.setDuplex(kaksipuolisuus);
+    std::optional<QPageLayout> asettelu = platform::printing::layoutFromText(asetus);
+    if (!asettelu && alku.kaksipuolisuus != QPrinter::DuplexNone) {
+        tulostin.setDuplex(alku.kaksipuolisuus);
     }
-    tulostin.setPageLayout(asettelu.value_or(oletus));
+    if (!asettelu) {
+        asettelu = alku.paperi;
+    }
+    if (asettelu) {
+        tulostin.setPageLayout(*asettelu);
+    }
     if (!platform::printing::pageSetup(tulostin, omistaja)) {
         return false;
     }
@@ -38,7 +48,7 @@ inline bool valmistele(
     return true;
 }
 
-// The paper of a layout's instruction text, when no setup is stored.
+// The paper of a layout's instruction text.
 inline QPageLayout paperi(QPageSize::PageSizeId koko, QPageLayout::Orientation suunta)
 {
     return QPageLayout(QPageSize(koko), suunta, QMarginsF(), QPageLayout::Millimeter);

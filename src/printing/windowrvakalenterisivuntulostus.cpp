@@ -320,7 +320,7 @@ void WindowRVAkalenterisivuntulostus::PushButtonTulostaMikro_Action()
 void WindowRVAkalenterisivuntulostus::Sivuasetukset(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, sivuasetus::paperi(QPageSize::A5, QPageLayout::Portrait), this)) {
+    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, this, {.paperi = sivuasetus::paperi(QPageSize::A5, QPageLayout::Portrait)})) {
         TulostaPaivanTiedot(tulostin, paiva);
     }
 }
@@ -355,8 +355,10 @@ void WindowRVAkalenterisivuntulostus::Sivuasetukset(const QList<platform::Date> 
 {
     QPrinter tulostin(QPrinter::HighResolution);
     // Two-sided on the short edge, as the instruction asks, when no setup is stored yet.
-    if (sivuasetus::valmistele(
-            tulostin, m_app.printteriAsetuksetRVA4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this, QPrinter::DuplexShortSide)) {
+    if (sivuasetus::valmistele(tulostin,
+            m_app.printteriAsetuksetRVA4,
+            this,
+            {.paperi = sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), .kaksipuolisuus = QPrinter::DuplexShortSide})) {
         TulostaPaivanTiedotNeljaKerrallaan(tulostin, paivat);
     }
 }
@@ -385,7 +387,7 @@ void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &
 {
     QPrinter tulostin(QPrinter::HighResolution);
     // Shared with the single pages: a setup chosen for either is where the other starts.
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this)) {
+    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, this, {.paperi = sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape)})) {
         // The corrections are typed in device units and measured on the reference squares, whose
         // labels stand apart only up to about 300 dots per inch: finer dots would make the
         // squares a couple of millimetres and run the labels together.

@@ -356,7 +356,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::PushButtonTulosta4kerrallaan_Act
 void WindowRVAKuukaudenViikkokalenteriAukeamat::Sivuasetukset(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (!sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVAkvka, sivuasetus::paperi(QPageSize::A5, QPageLayout::Portrait), this)) {
+    if (!sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVAkvka, this)) {
         return;
     }
     QPainter g;
@@ -374,8 +374,7 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::Sivuasetukset(const platform::Da
 void WindowRVAKuukaudenViikkokalenteriAukeamat::SivuasetuksetA4(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (!sivuasetus::valmistele(
-            tulostin, m_app.printteriAsetuksetRVAkvka4, sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), this, QPrinter::DuplexShortSide)) {
+    if (!sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVAkvka4, this)) {
         return;
     }
     QPainter g;

@@ -221,11 +221,9 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::PushButtonTulosta4kerr
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::tulosta(Asettelu asettelu, const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    const bool A5 = asettelu == Asettelu::KaksiA5;
-    QString &asetus = A5 ? m_app.printteriAsetuksetRVAkvka : m_app.printteriAsetuksetRVAkvka4;
-    const QPageLayout oletus = A5 ? sivuasetus::paperi(QPageSize::A5, QPageLayout::Portrait) : sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape);
-    // The A4 sheets are printed on both sides, turned over the short edge.
-    if (!sivuasetus::valmistele(tulostin, asetus, oletus, this, A5 ? QPrinter::DuplexNone : QPrinter::DuplexShortSide)) {
+    // The paper is the user's to choose, as the tab's instruction says.
+    QString &asetus = asettelu == Asettelu::KaksiA5 ? m_app.printteriAsetuksetRVAkvka : m_app.printteriAsetuksetRVAkvka4;
+    if (!sivuasetus::valmistele(tulostin, asetus, this)) {
         return;
     }
     const bool yhdistetty = RadioButton1palsta->isChecked();

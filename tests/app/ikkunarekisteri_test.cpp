@@ -884,8 +884,11 @@ TEST_F(Ikkunarekisteri, WeekPagesOpenFromTheMenuAndTheSpreadsPrintOnA4Sheets)
     EXPECT_TRUE(nelja->isEnabled());
     aukeamat.first()->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"10.2.2027"_s);
     const QString pdf = testing_support::outputDir() + u"/nelja-arkille.pdf"_s;
+    // In the page setup the user chooses the landscape A4 the tab's instruction names.
     platform::printing::setHandler([&pdf](platform::printing::Dialog d, QPrinter &p) {
-        if (d == platform::printing::Dialog::Print) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter));
+        } else {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
         }

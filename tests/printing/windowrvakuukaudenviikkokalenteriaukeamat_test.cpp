@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -65,6 +66,8 @@ protected:
         EXPECT_NE(o, nullptr) << nimi.toStdString();
         return o;
     }
+    // Prints the single pages into a PDF; in the page setup the user chooses the A5 the tab's
+    // instruction names.
     QString tulosta(QWidget *w, const QString &nimi)
     {
         const QString polku = testing_support::outputDir() + u'/' + nimi;
@@ -72,7 +75,9 @@ protected:
         dialogeja = 0;
         platform::printing::setHandler([this, polku](platform::printing::Dialog d, QPrinter &p) {
             ++dialogeja;
-            if (d == platform::printing::Dialog::Print) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                p.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+            } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(polku);
             }
@@ -145,6 +150,33 @@ TEST_F(Aukeamat, PrintsTheMonthOnA5Pages)
     EXPECT_TRUE(tiedot.contains(u"420 x 595 pts (A5)"_s));
     EXPECT_FALSE(app.printteriAsetuksetRVAkvka.isEmpty());
     EXPECT_TRUE(aja(u"pdftotext"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s}).contains(u"Helmikuu 2021"_s));
+}
+
+// With no setup remembered both page setups open on the platform's defaults: the paper and
+// two-sided printing are the user's to choose, as the instructions say.
+TEST_F(Aukeamat, FirstSetupsOpenOnThePlatformsDefaults)
+{
+    auto *w = avaa();
+    const QPrinter oletus(QPrinter::HighResolution);
+    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta4kerrallaan"_s}) {
+        SCOPED_TRACE(painike.toStdString());
+        std::optional<QPageLayout> nahty;
+        QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexAuto;
+        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                nahty = p.pageLayout();
+                kaksipuolisuus = p.duplex();
+            }
+            return false;
+        });
+        ohjain<QPushButton>(w, painike)->click();
+        ASSERT_TRUE(nahty.has_value());
+        EXPECT_EQ(nahty->pageSize().id(), oletus.pageLayout().pageSize().id());
+        EXPECT_EQ(nahty->orientation(), oletus.pageLayout().orientation());
+        EXPECT_EQ(kaksipuolisuus, oletus.duplex());
+    }
+    EXPECT_TRUE(app.printteriAsetuksetRVAkvka.isEmpty());
+    EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
 }
 
 TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)

@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using testing_support::aja;
 using testing_support::Sana;
@@ -97,7 +99,8 @@ protected:
         EXPECT_NE(o, nullptr) << nimi.toStdString();
         return o;
     }
-    // Prints through the dialogs into a PDF, with the date and the weekend choice given.
+    // Prints through the dialogs into a PDF, with the date and the weekend choice given; in the page
+    // setup the user chooses the paper the tab's instruction names.
     QString tulosta(QWidget *w, const QString &painike, const QString &paivays, bool yksiSarake, const QString &nimi)
     {
         ohjain<QLineEdit>(w, u"TextField1"_s)->setText(paivays);
@@ -105,9 +108,14 @@ protected:
         const QString polku = testing_support::outputDir() + u'/' + nimi;
         QFile::remove(polku);
         dialogeja = 0;
-        platform::printing::setHandler([this, polku](platform::printing::Dialog d, QPrinter &p) {
+        const QPageLayout paperi = painike == u"PushButtonTulosta"_s
+            ? QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)
+            : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter);
+        platform::printing::setHandler([this, polku, paperi](platform::printing::Dialog d, QPrinter &p) {
             ++dialogeja;
-            if (d == platform::printing::Dialog::Print) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                p.setPageLayout(paperi);
+            } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(polku);
             }
@@ -357,31 +365,32 @@ TEST_F(Palstajako, EventsFillTheirBlocksAndFramesTakeTheLineColour)
     EXPECT_GT(vihreita, 300);
 }
 
-// With no setup remembered the A5 week proposes A5 upright, the A4 layouts a landscape A4 sheet.
-TEST_F(Palstajako, FirstSetupsProposeThePaperOfEachLayout)
+// With no setup remembered every layout's page setup opens on the platform's defaults: the paper
+// and two-sided printing are the user's to choose, as the instructions say.
+TEST_F(Palstajako, FirstSetupsOpenOnThePlatformsDefaults)
 {
     auto *w = avaa();
-    w->show();
-    struct Nahty {
-        QPageSize::PageSizeId koko;
-        QPageLayout::Orientation suunta;
-    };
-    QList<Nahty> nahdyt;
+    const QPrinter oletus(QPrinter::HighResolution);
     ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"5.2.2025"_s);
-    platform::printing::setHandler([&nahdyt](platform::printing::Dialog d, QPrinter &p) {
-        if (d == platform::printing::Dialog::PageSetup) {
-            nahdyt.append({p.pageLayout().pageSize().id(), p.pageLayout().orientation()});
-        }
-        return false;
-    });
-    ohjain<QPushButton>(w, u"PushButtonTulosta"_s)->click();
-    ohjain<QPushButton>(w, u"PushButtonTulosta1"_s)->click();
-    ASSERT_EQ(nahdyt.size(), 2);
-    EXPECT_EQ(nahdyt[0].koko, QPageSize::A5);
-    EXPECT_EQ(nahdyt[0].suunta, QPageLayout::Portrait);
-    EXPECT_EQ(nahdyt[1].koko, QPageSize::A4);
-    EXPECT_EQ(nahdyt[1].suunta, QPageLayout::Landscape);
+    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s, u"PushButtonTulosta4kerrallaan1"_s}) {
+        SCOPED_TRACE(painike.toStdString());
+        std::optional<QPageLayout> nahty;
+        QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexAuto;
+        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                nahty = p.pageLayout();
+                kaksipuolisuus = p.duplex();
+            }
+            return false;
+        });
+        ohjain<QPushButton>(w, painike)->click();
+        ASSERT_TRUE(nahty.has_value());
+        EXPECT_EQ(nahty->pageSize().id(), oletus.pageLayout().pageSize().id());
+        EXPECT_EQ(nahty->orientation(), oletus.pageLayout().orientation());
+        EXPECT_EQ(kaksipuolisuus, oletus.duplex());
+    }
     // Cancelled, nothing is stored.
+    EXPECT_TRUE(app.printteriAsetuksetRVAkvka.isEmpty());
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
 }
 
