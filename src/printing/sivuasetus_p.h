@@ -17,6 +17,8 @@ namespace sivuasetus
 struct Alku {
     // When no setup is stored; none leaves the platform's defaults.
     std::optional<QPageLayout> paperi;
+    // The paper's size and orientation also over a stored setup, which gives the rest.
+    bool aina = false;
     // Two-sided printing, when no setup is stored.
     QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexNone;
 };
@@ -30,6 +32,10 @@ inline bool valmistele(QPrinter &tulostin, QString &asetus, QWidget *omistaja, c
     std::optional<QPageLayout> asettelu = platform::printing::layoutFromText(asetus);
     if (!asettelu && alku.kaksipuolisuus != QPrinter::DuplexNone) {
         tulostin.setDuplex(alku.kaksipuolisuus);
+    }
+    if (alku.paperi && asettelu && alku.aina) {
+        asettelu->setPageSize(alku.paperi->pageSize());
+        asettelu->setOrientation(alku.paperi->orientation());
     }
     if (!asettelu) {
         asettelu = alku.paperi;

@@ -386,8 +386,10 @@ void WindowRVAkalenterisivuntulostus::TulostaPaivanTiedotNeljaKerrallaan(QPrinte
 void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &paiva)
 {
     QPrinter tulostin(QPrinter::HighResolution);
-    // Shared with the single pages: a setup chosen for either is where the other starts.
-    if (sivuasetus::valmistele(tulostin, m_app.printteriAsetuksetRVA, this, {.paperi = sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape)})) {
+    // Shared with the single pages, which start from the setup chosen here; the six pages start
+    // from their landscape A4 sheet whatever was chosen for those: on an A5 the third day is cut off.
+    if (sivuasetus::valmistele(
+            tulostin, m_app.printteriAsetuksetRVA, this, {.paperi = sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), .aina = true})) {
         // The corrections are typed in device units and measured on the reference squares, whose
         // labels stand apart only up to about 300 dots per inch: finer dots would make the
         // squares a couple of millimetres and run the labels together.

@@ -372,6 +372,32 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 300.0, 0.1);
 }
 
+// After single pages on A5, the six-up's page setup offers its landscape A4 sheet, and a user who
+// takes it gets all three pages of each side whole.
+TEST_F(Paivasivut, SixUpAfterA5SinglePagesPrintsThreeWholePagesASide)
+{
+    auto *w = avaa();
+    tulosta(w, u"PushButtonTulosta"_s, u"a5.pdf"_s, QPageSize::A5, QPageLayout::Portrait);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    const QString pdf = testing_support::outputDir() + u"/kuusi-a5-jalkeen.pdf"_s;
+    QFile::remove(pdf);
+    platform::printing::setHandler([&pdf](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::Print) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->click();
+    EXPECT_TRUE(tiedot(pdf).contains(u"842 x 595 pts (A4)"_s)) << tiedot(pdf).toStdString();
+    EXPECT_EQ(otsikoidenPaivat(sanat(pdf, 1)), QStringList({u"6"_s, u"8"_s, u"10"_s}));
+    EXPECT_EQ(otsikoidenPaivat(sanat(pdf, 2)), QStringList({u"11"_s, u"9"_s, u"7"_s}));
+    // The rightmost page ends inside the sheet.
+    for (const Sana &sana : sanat(pdf, 1)) {
+        EXPECT_LT(sana.xMax, 842) << sana.teksti.toStdString();
+    }
+}
+
 // The reference squares keep their sizes in the six-up's dots, 300 to the inch: 100, 50 and 10
 // dots (8.5, 4.2 and 0.85 mm), their labels side by side under them, each readable. They stand
 // from the printable area's corner, the pages from the paper's.
@@ -451,7 +477,8 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
 }
 
 // The single pages and the six-up sheets share one page setup, each starting from the one last
-// chosen for the other; the four-up keeps its own. Before anything is kept each offers its paper.
+// chosen for the other, the six-up on its own landscape A4 sheet; the four-up keeps its own.
+// Before anything is kept each offers its paper.
 TEST_F(Paivasivut, SingleAndSixUpPagesShareAPageSetupAndTheFourUpKeepsItsOwn)
 {
     auto *w = avaa();
@@ -468,7 +495,8 @@ TEST_F(Paivasivut, SingleAndSixUpPagesShareAPageSetupAndTheFourUpKeepsItsOwn)
         {"six up, nothing kept", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::A3, QPageLayout::Landscape},
         {"four up, nothing kept", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
         {"single pages after the six-up", u"PushButtonTulosta"_s, QPageSize::A3, QPageLayout::Landscape, QPageSize::B5, QPageLayout::Portrait},
-        {"six up after the single pages", u"PushButtonTulostaMikro"_s, QPageSize::B5, QPageLayout::Portrait, QPageSize::A4, QPageLayout::Landscape},
+        // An A5 or B5 upright cuts the third day page off every sheet.
+        {"six up after the single pages", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, QPageSize::A4, QPageLayout::Landscape},
         {"four up keeps its own", u"PushButtonTulosta4kerrallaan"_s, QPageSize::Letter, QPageLayout::Landscape, QPageSize::Letter, QPageLayout::Landscape},
     };
     for (const Rivi &r : rivit) {
