@@ -236,8 +236,9 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaValilehdet()
     Label5 = ohjain<QLabel>(c, u"Label5"_s, jarjestelma(11, true));
     Label5->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.NelisivuisenOhjeteksti"));
     Label5->setWordWrap(true);
-    // From the tab's top down to the buttons, so that the four lines show whole.
-    place(Label5, QRect(40, 416, 601, 64), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+    // Its bottom above the buttons, raised so that the text with its closing line feed shows whole:
+    // five lines in these fonts at this width.
+    place(Label5, QRect(54, 416, 587, 66), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
     PushButtonSulje2 = painike(c, u"PushButtonSulje2"_s, text::t(u"globaalitTermit.Sulje"));
     place(PushButtonSulje2, QRect(40, 484, 109, 20), alaVasen);
     PushButtonTulosta4kerrallaan

@@ -110,11 +110,10 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::rakennaValilehdet()
     place(PushButtonSulje3, QRect(40, 330, 109, 20), alaVasen);
     PushButtonTulosta4kerrallaan1 = painike(c, u"PushButtonTulosta4kerrallaan1"_s, text::t(u"globaalitTermit.Tulosta"));
     place(PushButtonTulosta4kerrallaan1, QRect(682, 330, 136, 20), alaOikea);
-    // Each page says how its own layout goes on paper, down to the buttons.
     Label6 = nimio(c, u"Label6"_s, teksti(u"NelisivuisenOhjeteksti"));
-    place(Label6, QRect(40, 252, 778, 70), alaLeveys);
-    Label5 = nimio(c, u"Label5"_s, teksti(u"NelisivuisenOhjetekstiAukeama"));
-    place(Label5, QRect(40, 252, 778, 70), alaLeveys);
+    place(Label6, QRect(40, 265, 755, 53), alaLeveys);
+    Label5 = nimio(c, u"Label5"_s, teksti(u"NelisivuisenOhjeteksti"));
+    place(Label5, QRect(40, 265, 755, 53), alaLeveys);
     m_sivujenOhjaimet = {QList<QWidget *> {Label1, PushButtonTulosta, PushButtonSulje},
         QList<QWidget *> {Label5, PushButtonTulosta1, PushButtonSulje1},
         QList<QWidget *> {Label6, PushButtonSulje3, PushButtonTulosta4kerrallaan1}};

@@ -299,6 +299,21 @@ TEST_F(Aukeamat, FieldTextsThatReplaceTheEventsAreToldOf)
     EXPECT_FALSE(teksti.contains(u"Kokous"_s));
 }
 
+// The four-up tab gives its instruction with its closing line feed, above the buttons.
+TEST_F(Aukeamat, TheFourUpTabGivesItsInstruction)
+{
+    auto *w = avaa();
+    ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(1);
+    auto *l = ohjain<QLabel>(w, u"Label5"_s);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s);
+    EXPECT_EQ(l->geometry().left(), 54);
+    EXPECT_EQ(l->geometry().width(), 587);
+    // 62 points above the window's lower edge, 2 above the buttons.
+    EXPECT_EQ(w->content()->height() - (l->geometry().bottom() + 1), 62);
+    EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->geometry().top() - (l->geometry().bottom() + 1), 2);
+}
+
 // Every tab's texts read in full inside the window.
 TEST_F(Aukeamat, EachTabsTextsFitInsideTheWindow)
 {

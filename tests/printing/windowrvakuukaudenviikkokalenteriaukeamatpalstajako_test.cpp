@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -392,6 +393,29 @@ TEST_F(Palstajako, FirstSetupsOpenOnThePlatformsDefaults)
     // Cancelled, nothing is stored.
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka.isEmpty());
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
+}
+
+// Both A4 tabs give the four-up instruction in the same words, with its closing line feed, in the
+// lower part of the tab above the buttons.
+TEST_F(Palstajako, BothA4TabsGiveTheFourUpInstruction)
+{
+    const QString ohje = u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s;
+    auto *w = avaa();
+    const struct {
+        int sivu;
+        QString nimio;
+    } sivut[] = {{1, u"Label5"_s}, {2, u"Label6"_s}};
+    for (const auto &s : sivut) {
+        SCOPED_TRACE(s.sivu);
+        ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(s.sivu);
+        auto *l = ohjain<QLabel>(w, s.nimio);
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_EQ(l->text(), ohje);
+        // 380 points high, the labels stand at 255, 54 points in from the right edge.
+        EXPECT_EQ(l->geometry().topLeft(), QPoint(40, 255));
+        EXPECT_EQ(l->height(), 53);
+        EXPECT_EQ(w->content()->width() - (l->geometry().right() + 1), 849 - 795);
+    }
 }
 
 // Every tab's texts read in full inside the window.
