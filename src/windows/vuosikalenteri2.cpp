@@ -265,16 +265,21 @@ void Vuosikalenteri2::muutaKokoa(double x)
 
 void Vuosikalenteri2::tulostasivu()
 {
+    // The header shows the year as it will print, without its arrows, while the dialogs are open.
+    m_tulostusMenossa = true;
+    Canvas1->update();
     QPrinter tulostin(QPrinter::HighResolution);
-    if (!platform::printing::preparePrint(tulostin, sivuasetukset)) {
-        return;
+    if (platform::printing::preparePrint(tulostin, sivuasetukset)) {
+        QPainter p;
+        if (p.begin(&tulostin)) {
+            piirraTulosteeseen(p, tulostin);
+            p.end();
+        }
     }
-    QPainter p;
-    if (!p.begin(&tulostin)) {
-        return;
-    }
-    piirraTulosteeseen(p, tulostin);
-    p.end();
+    m_tulostusMenossa = false;
+    // The months follow a resize made while the dialogs were open.
+    resized();
+    Canvas1->update();
 }
 
 void Vuosikalenteri2::piirraTulosteeseen(QPainter &p, QPrinter &tulostin)

@@ -228,6 +228,61 @@ TEST_F(Vuosikalenteri2Ikkuna, PrintsOneLandscapePageInItsOwnProportions)
     EXPECT_NEAR(suhde / (314.0 / 194.0), 1, 0.01);
 }
 
+// From the page setup on, the header shows the year without its arrows, as it will print; every
+// way out of the print brings them back.
+TEST_F(Vuosikalenteri2Ikkuna, TheHeaderLosesItsArrowsWhileTheDialogsAreOpen)
+{
+    const auto nuoli = [this] {
+        QCoreApplication::sendPostedEvents();
+        return otsikko()->grab(QRect(10, 5, 40, 40)).toImage();
+    };
+    const QImage nuolineen = nuoli();
+    struct Rivi {
+        const char *nimi;
+        bool sivuasetus;
+        bool tulostus;
+    };
+    const Rivi rivit[] = {
+        {"page setup cancelled", false, false},
+        {"print dialog cancelled", true, false},
+        {"printed", true, true},
+    };
+    const QString pdf = testing_support::outputDir() + u"/vuosikalenteri2-nuolet.pdf"_s;
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        w->sivuasetukset.clear();
+        QList<platform::printing::Dialog> nahdyt;
+        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
+            nahdyt << d;
+            EXPECT_TRUE(w->tulostusMenossa());
+            EXPECT_TRUE(nuoli() != nuolineen);
+            if (d == platform::printing::Dialog::Print) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+                return r.tulostus;
+            }
+            return r.sivuasetus;
+        });
+        w->tulostasivu();
+        EXPECT_EQ(nahdyt.size(), r.sivuasetus ? 2 : 1);
+        EXPECT_FALSE(w->tulostusMenossa());
+        EXPECT_TRUE(nuoli() == nuolineen);
+    }
+}
+
+// A resize made while the print's dialogs are open is followed once they close.
+TEST_F(Vuosikalenteri2Ikkuna, AResizeWhileTheDialogsAreOpenIsFollowedAfterwards)
+{
+    const QRect ennen = w->Kuukausi(11)->geometry();
+    platform::printing::setHandler([this](platform::printing::Dialog, QPrinter &) {
+        w->resize(w->size() * 5 / 4);
+        return false;
+    });
+    w->tulostasivu();
+    EXPECT_GT(w->Kuukausi(11)->geometry().bottom(), ennen.bottom());
+    EXPECT_EQ(w->Kuukausi(11)->geometry().bottom(), w->content()->height() - (652 - ennen.bottom()));
+}
+
 // The printed page is the window enlarged: the week numbers keep the gap to the Monday dates
 // that the screen shows (week 10 and Monday 8 March 2027), not set against them.
 TEST_F(Vuosikalenteri2Ikkuna, PrintedWeekNumbersKeepTheScreensGapToTheMondays)
