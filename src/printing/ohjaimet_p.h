@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 
@@ -51,6 +52,14 @@ inline QPushButton *painike(QWidget *isanta, const QString &nimi, const QString 
     p->setText(teksti);
     p->setAutoDefault(false);
     return p;
+}
+
+// Tab goes through the controls in the order given.
+inline void sarkainjarjestys(const QList<QWidget *> &jarjestys)
+{
+    for (qsizetype i = 1; i < jarjestys.size(); ++i) {
+        QWidget::setTabOrder(jarjestys.at(i - 1), jarjestys.at(i));
+    }
 }
 
 // A popup of the catalogue texts of `avaimet`, on the stored row.

@@ -56,7 +56,7 @@ WindowRVAkalenterisivuntulostus::WindowRVAkalenterisivuntulostus(App &app, QWidg
     rakennaYlaosa();
     rakennaSivut();
     rakennaMikrosivu();
-    const QList<QWidget *> jarjestys = {TextFieldAlkupaiva,
+    sarkainjarjestys({TextFieldAlkupaiva,
         TextFieldMontaPaivaa,
         CheckBoxTulostaMyosKuvaus,
         CheckBoxNaytaAjat,
@@ -70,10 +70,7 @@ WindowRVAkalenterisivuntulostus::WindowRVAkalenterisivuntulostus(App &app, QWidg
         PushButtonSulje2,
         PushButtonTulostaMikro,
         TextFieldYlakorjaus,
-        TextFieldVasenkorjaus};
-    for (qsizetype i = 1; i < jarjestys.size(); ++i) {
-        setTabOrder(jarjestys.at(i - 1), jarjestys.at(i));
-    }
+        TextFieldVasenkorjaus});
     const qint64 sivu = m_app.PPA5TulostusValinta >= 0 && m_app.PPA5TulostusValinta < 3 ? m_app.PPA5TulostusValinta : 0;
     TabPanel1->setCurrentIndex(int(sivu));
     naytaSivu(int(sivu), sivujenKorkeudet[std::size_t(sivu)]);

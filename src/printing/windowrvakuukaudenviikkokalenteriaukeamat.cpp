@@ -114,6 +114,26 @@ WindowRVAKuukaudenViikkokalenteriAukeamat::WindowRVAKuukaudenViikkokalenteriAuke
     rakennaKenttaTekstit();
     rakennaSaavutukset();
     rakennaValilehdet();
+    // Top down: the field texts before the colour below them, the achievement field (when shown)
+    // before the tabs; a hidden page's buttons take no focus.
+    sarkainjarjestys({TextField1,
+        CheckBox1,
+        CheckBoxTulostaTapahtumat,
+        KenttaTeksti[0],
+        KenttaTeksti[1],
+        KenttaTeksti[2],
+        KenttaTeksti[3],
+        KenttaTeksti[4],
+        PopupMenuVariValinta,
+        PopupMenuKuvanValinta,
+        PopupMenuLaadunValinta,
+        BevelButtonPlus,
+        BevelButtonMiinus,
+        TabPanel1,
+        PushButtonSulje,
+        PushButtonTulosta,
+        PushButtonSulje2,
+        PushButtonTulosta4kerrallaan});
     MenuBar12::shared().handlers(this).add(u"FileSulje"_s, [this] {
         close();
         return true;

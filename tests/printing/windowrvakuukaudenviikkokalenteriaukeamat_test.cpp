@@ -2,6 +2,7 @@
 
 #include "common/pdftext.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -312,6 +313,39 @@ TEST_F(Aukeamat, TheFourUpTabGivesItsInstruction)
     // 62 points above the window's lower edge, 2 above the buttons.
     EXPECT_EQ(w->content()->height() - (l->geometry().bottom() + 1), 62);
     EXPECT_EQ(ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)->geometry().top() - (l->geometry().bottom() + 1), 2);
+}
+
+// Tab goes down the window: the date, the two choices, the five field texts, the colour, the
+// achievement field when it is shown, then the tabs and the shown page's buttons.
+TEST_F(Aukeamat, TabGoesDownTheControlsThenTheShownPagesButtons)
+{
+    const QStringList ylaosa = {u"CheckBox1"_s,
+        u"CheckBoxTulostaTapahtumat"_s,
+        u"KenttaTeksti1"_s,
+        u"KenttaTeksti2"_s,
+        u"KenttaTeksti3"_s,
+        u"KenttaTeksti4"_s,
+        u"KenttaTeksti5"_s,
+        u"PopupMenuVariValinta"_s};
+    const QStringList saavutukset = {u"PopupMenuKuvanValinta"_s, u"PopupMenuLaadunValinta"_s, u"BevelButtonPlus"_s, u"BevelButtonMiinus"_s};
+    const struct {
+        const char *nimi;
+        int sivu;
+        bool saavutuksin;
+        QStringList sivulla;
+    } rivit[] = {
+        {"single pages", 0, false, {u"PushButtonSulje"_s, u"PushButtonTulosta"_s}},
+        {"four up", 1, false, {u"PushButtonSulje2"_s, u"PushButtonTulosta4kerrallaan"_s}},
+        {"with the achievement field", 0, true, {u"PushButtonSulje"_s, u"PushButtonTulosta"_s}},
+    };
+    auto *w = avaa();
+    for (const auto &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(r.sivu);
+        ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(r.saavutuksin);
+        const QStringList odotettu = ylaosa + (r.saavutuksin ? saavutukset : QStringList()) + QStringList {u"TabPanel1"_s} + r.sivulla + QStringList {u"TextField1"_s};
+        EXPECT_EQ(testing_support::tabRoute(w, ohjain<QLineEdit>(w, u"TextField1"_s), int(odotettu.size())).join(u", "), odotettu.join(u", "));
+    }
 }
 
 // Every tab's texts read in full inside the window.
