@@ -1,5 +1,6 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 
+#include "common/pagesetupseen.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tabroute.h"
@@ -28,7 +29,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -158,24 +158,8 @@ TEST_F(Aukeamat, PrintsTheMonthOnA5Pages)
 TEST_F(Aukeamat, FirstSetupsOpenOnThePlatformsDefaults)
 {
     auto *w = avaa();
-    const QPrinter oletus(QPrinter::HighResolution);
-    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta4kerrallaan"_s}) {
-        SCOPED_TRACE(painike.toStdString());
-        std::optional<QPageLayout> nahty;
-        QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexAuto;
-        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
-            if (d == platform::printing::Dialog::PageSetup) {
-                nahty = p.pageLayout();
-                kaksipuolisuus = p.duplex();
-            }
-            return false;
-        });
-        ohjain<QPushButton>(w, painike)->click();
-        ASSERT_TRUE(nahty.has_value());
-        EXPECT_EQ(nahty->pageSize().id(), oletus.pageLayout().pageSize().id());
-        EXPECT_EQ(nahty->orientation(), oletus.pageLayout().orientation());
-        EXPECT_EQ(kaksipuolisuus, oletus.duplex());
-    }
+    testing_support::expectPageSetupsOnPlatformDefaults(
+        {ohjain<QPushButton>(w, u"PushButtonTulosta"_s), ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan"_s)});
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka.isEmpty());
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
 }
@@ -307,7 +291,8 @@ TEST_F(Aukeamat, TheFourUpTabGivesItsInstruction)
     ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(1);
     auto *l = ohjain<QLabel>(w, u"Label5"_s);
     EXPECT_TRUE(l->isVisible());
-    EXPECT_EQ(l->text(), u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s);
+    EXPECT_EQ(l->text(),
+        u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s);
     EXPECT_EQ(l->geometry().left(), 54);
     EXPECT_EQ(l->geometry().width(), 587);
     // 62 points above the window's lower edge, 2 above the buttons.
@@ -343,7 +328,8 @@ TEST_F(Aukeamat, TabGoesDownTheControlsThenTheShownPagesButtons)
         SCOPED_TRACE(r.nimi);
         ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(r.sivu);
         ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(r.saavutuksin);
-        const QStringList odotettu = ylaosa + (r.saavutuksin ? saavutukset : QStringList()) + QStringList {u"TabPanel1"_s} + r.sivulla + QStringList {u"TextField1"_s};
+        const QStringList odotettu
+            = ylaosa + (r.saavutuksin ? saavutukset : QStringList()) + QStringList {u"TabPanel1"_s} + r.sivulla + QStringList {u"TextField1"_s};
         EXPECT_EQ(testing_support::tabRoute(w, ohjain<QLineEdit>(w, u"TextField1"_s), int(odotettu.size())).join(u", "), odotettu.join(u", "));
     }
 }

@@ -1,5 +1,6 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 
+#include "common/pagesetupseen.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tabroute.h"
@@ -25,8 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -371,25 +370,10 @@ TEST_F(Palstajako, EventsFillTheirBlocksAndFramesTakeTheLineColour)
 TEST_F(Palstajako, FirstSetupsOpenOnThePlatformsDefaults)
 {
     auto *w = avaa();
-    const QPrinter oletus(QPrinter::HighResolution);
     ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"5.2.2025"_s);
-    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s, u"PushButtonTulosta4kerrallaan1"_s}) {
-        SCOPED_TRACE(painike.toStdString());
-        std::optional<QPageLayout> nahty;
-        QPrinter::DuplexMode kaksipuolisuus = QPrinter::DuplexAuto;
-        platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
-            if (d == platform::printing::Dialog::PageSetup) {
-                nahty = p.pageLayout();
-                kaksipuolisuus = p.duplex();
-            }
-            return false;
-        });
-        ohjain<QPushButton>(w, painike)->click();
-        ASSERT_TRUE(nahty.has_value());
-        EXPECT_EQ(nahty->pageSize().id(), oletus.pageLayout().pageSize().id());
-        EXPECT_EQ(nahty->orientation(), oletus.pageLayout().orientation());
-        EXPECT_EQ(kaksipuolisuus, oletus.duplex());
-    }
+    testing_support::expectPageSetupsOnPlatformDefaults({ohjain<QPushButton>(w, u"PushButtonTulosta"_s),
+        ohjain<QPushButton>(w, u"PushButtonTulosta1"_s),
+        ohjain<QPushButton>(w, u"PushButtonTulosta4kerrallaan1"_s)});
     // Cancelled, nothing is stored.
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka.isEmpty());
     EXPECT_TRUE(app.printteriAsetuksetRVAkvka4.isEmpty());
@@ -399,7 +383,8 @@ TEST_F(Palstajako, FirstSetupsOpenOnThePlatformsDefaults)
 // lower part of the tab above the buttons.
 TEST_F(Palstajako, BothA4TabsGiveTheFourUpInstruction)
 {
-    const QString ohje = u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s;
+    const QString ohje
+        = u"\"Tulosta 4 sivua kerrallaan\" tekee kaksi viikonpäivää rinnakkain vaakasuunnassa olevalle A4-sivulle ja kunkin sivun kääntöpuolelle kyseisen viikonpäivän jälkeisen päivän. Varmista siis, että 1) sivunkoko on A4, 2) tulostat vaakasuuntaiselle paperille ja 3) että kaksipuoleisuus on valittu.\n"_s;
     auto *w = avaa();
     const struct {
         int sivu;
