@@ -133,8 +133,13 @@ void piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const 
     if (vaihe.isEmpty()) {
         return;
     }
-    const QColor vari = app.HarmaaKuuntila ? QColor(34, 34, 34) : g.pen().color();
-    kuunvaihekuva::piirra(g, vaihe.toInt(), x0 + 70 * m.sy, y0, kuunvaihekuva::koko(8 * m.sy), vari);
+    // The offset is scaled with the vertical factor, as the day name's is.
+    const double x = x0 + 70 * m.sy;
+    if (app.HarmaaKuuntila) {
+        kuunvaihekuva::piirra(g, vaihe.toInt(), x, y0, kuunvaihekuva::koko(8 * m.sy), QColor(34, 34, 34));
+    } else {
+        platform::painting::drawText(g, kuunvaihekuva::emoji(vaihe.toInt()), x, y0);
+    }
 }
 
 void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, double x0, double rivinYla)

@@ -1,8 +1,10 @@
 #include "printing/kuukausiaukeama.h"
 
 #include "almanac/juhlapaivatiedot.h"
+#include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
 #include "common/pdftext.h"
+#include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "state/app.h"
@@ -10,10 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using kuukausiaukeama::Kuukausitiedot;
@@ -214,23 +217,28 @@ TEST(KuukausiaukeamaRuudukko, EventLabels)
 namespace
 {
 
+// Page 2 of the month data on a landscape A4 PDF at 600 dots per inch, the PDF's points the page's.
+QString kuukausisivu(const QString &nimi, const App &app, const Kuukausitiedot &tiedot)
+{
+    const QString polku = testing_support::outputDir() + u'/' + nimi;
+    QFile::remove(polku);
+    QPdfWriter kirjoittaja(polku);
+    kirjoittaja.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    kirjoittaja.setResolution(600);
+    QPainter g(&kirjoittaja);
+    kuukausiaukeama::piirraKuukausisivu(g, Tulostusmitat::resoluutiolla(600, 600), tiedot, app);
+    g.end();
+    return polku;
+}
+
 // Page 2 of a month, its day 10 holding the given event lines, as text read back from a PDF.
 QString kuukausisivunTeksti(const App &app, const QStringList &tapahtumat)
 {
-    QTemporaryDir kansio;
-    const QString polku = kansio.filePath(u"sivu.pdf"_s);
-    {
-        QPdfWriter kirjoittaja(polku);
-        kirjoittaja.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-        kirjoittaja.setResolution(600);
-        QPainter g(&kirjoittaja);
-        Kuukausitiedot tiedot;
-        tiedot.kysyttyKuukausi = 12;
-        tiedot.kysyttyvuosi = 2025;
-        tiedot.paivittaisTapahtumat[12][10] = tapahtumat.join(u'\n');
-        kuukausiaukeama::piirraKuukausisivu(g, Tulostusmitat::resoluutiolla(600, 600), tiedot, app);
-    }
-    return testing_support::aja(u"pdftotext"_s, {polku, u"-"_s});
+    Kuukausitiedot tiedot;
+    tiedot.kysyttyKuukausi = 12;
+    tiedot.kysyttyvuosi = 2025;
+    tiedot.paivittaisTapahtumat[12][10] = tapahtumat.join(u'\n');
+    return testing_support::aja(u"pdftotext"_s, {kuukausisivu(u"kuukausisivu.pdf"_s, app, tiedot), u"-"_s});
 }
 
 TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)
@@ -255,6 +263,38 @@ TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)
         EXPECT_EQ(teksti.contains(u'+'), c.plus);
     }
     EXPECT_TRUE(kuukausisivunTeksti(app, {}).contains(u"JOULUKUU 2025"_s));
+}
+
+// The moon phases of the month: in the moon-phase look drawn shapes in its grey, otherwise the
+// phases' colour emoji, which reach the PDF as pictures.
+TEST(KuukausiaukeamaSivu, MoonPhasesAreEmojiUnlessTheGreyLookIsChosen)
+{
+    App app;
+    app.naytaKuunVaiheKalentereissa = true;
+    Kuukausitiedot tiedot;
+    tiedot.kysyttyKuukausi = 2;
+    tiedot.kysyttyvuosi = 2027;
+    int vaiheita = 0;
+    for (int paiva = 1; paiva <= 28; ++paiva) {
+        vaiheita += !KuunVaiheModuli::PalautaKuunVaihe(Date(2027, 2, paiva)).isEmpty();
+    }
+    ASSERT_GE(vaiheita, 4);
+    // The pictures pdfimages lists, each with its mask on a line of its own.
+    const auto kuvia = [&](const QString &nimi) {
+        const QString lista = testing_support::aja(u"pdfimages"_s, {u"-list"_s, kuukausisivu(nimi, app, tiedot)});
+        return lista.count(QRegularExpression(u"^ *1 +\\d+ +image "_s, QRegularExpression::MultilineOption));
+    };
+    struct Case {
+        const char *name;
+        bool harmaa;
+        int kuvia;
+    };
+    const Case cases[] = {{"emoji", false, vaiheita}, {"grey moon-phase look", true, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.HarmaaKuuntila = c.harmaa;
+        EXPECT_EQ(kuvia(u"kuut.pdf"_s), c.kuvia);
+    }
 }
 
 } // namespace
