@@ -16,6 +16,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 using platform::Date;
 
@@ -34,6 +36,14 @@ constexpr double sarakkeenLeveys = 87;
 constexpr std::array<double, 7> sarakkeet = {109, 196, 283, 472, 559, 646, 733};
 constexpr std::array<double, 4> vasemmatPystyt = {109, 196, 283, 370};
 constexpr std::array<double, 5> oikeatPystyt = {472, 559, 646, 733, 820};
+
+// A cell's small texts: the first event line 19.2 points below the row's top (1.6 times the
+// 12-point heading size), the lines 5.5 points apart, the tenth the lowest; a point of room
+// before the moon-phase sign and the cell's right line.
+constexpr double tapahtumienYla = 19.2;
+constexpr double tapahtumavali = 5.5;
+constexpr double alinTapahtuma = tapahtumienYla + 9 * tapahtumavali;
+constexpr double vali = 1;
 
 const QColor viivanVari(0, 146, 209);
 const QColor musta(0, 0, 0);
@@ -123,7 +133,8 @@ void piirraViikkonumerot(QPainter &g, const Mitat &m, const Kuukausitiedot &tied
     }
 }
 
-void piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app, int paiva, double x0, double y0)
+// Draws the day's moon-phase sign, if it has one, and gives where the sign begins.
+std::optional<double> piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const App &app, int paiva, double x0, double y0)
 {
     const QString sql = QStringLiteral("%1-%2-%3")
                             .arg(tiedot.kysyttyvuosi, 4, 10, QLatin1Char('0'))
@@ -131,7 +142,7 @@ void piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const 
                             .arg(paiva, 2, 10, QLatin1Char('0'));
     const QString vaihe = KuunVaiheModuli::PalautaKuunVaihe(sql);
     if (vaihe.isEmpty()) {
-        return;
+        return std::nullopt;
     }
     // The offset is scaled with the vertical factor, as the day name's is.
     const double x = x0 + 70 * m.sy;
@@ -140,25 +151,60 @@ void piirraKuu(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, const 
     } else {
         platform::painting::drawText(g, kuunvaihekuva::emoji(vaihe.toInt()), x, y0);
     }
+    return x;
 }
 
-void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, double x0, double rivinYla)
+// Draws the day's name from the number's baseline down, wrapped at the width, no line below the
+// lowest baseline (the last one shown then ends in an ellipsis); gives the last line's baseline.
+double piirraNimi(QPainter &g, const QString &nimi, double x, double y0, double leveys, double alin)
+{
+    const QList<platform::painting::WrappedLine> rivit = platform::painting::wrappedLines(nimi, g.font(), g.device(), leveys);
+    double y = y0;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const bool viimeinen = i + 1 == rivit.size() || y + rivit.at(i).height > alin;
+        QString teksti = rivit.at(i).text;
+        if (viimeinen && i + 1 < rivit.size()) {
+            teksti = platform::painting::condensed(g.font(), teksti.trimmed() + u'\u2026', leveys);
+        }
+        platform::painting::drawText(g, teksti, x, y);
+        if (viimeinen) {
+            break;
+        }
+        y += rivit.at(i).height;
+    }
+    return y;
+}
+
+// Draws the day's event lines from the baseline `yla` down, each wrapped at 80 points, one line
+// a step of 5.5 points; a display line without a bullet keeps its step blank. No line goes below
+// the lowest baseline: where some do not fit, a "+" stands left of the last one shown.
+void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, double x0, double yla, double alin)
 {
     g.setPen(musta);
     if (tapahtumat.isEmpty()) {
         return;
     }
-    const QStringList rivit = tapahtumat.split(u'\n');
     asetaKoko(g, m, 6);
-    for (int j = 0; j < rivit.size() && j < 10; ++j) {
-        const double y = m.y(rivinYla + 19.2 + 5.5 * j);
-        if (j == 9 && rivit.size() > 10) {
+    QStringList rivit;
+    for (const QString &rivi : tapahtumat.split(u'\n')) {
+        const QString nimio = tapahtumanNimio(rivi);
+        if (nimio.isEmpty()) {
+            rivit.append(QString());
+            continue;
+        }
+        for (const platform::painting::WrappedLine &osa : platform::painting::wrappedLines(nimio, g.font(), g.device(), 80 * m.sx)) {
+            rivit.append(osa.text);
+        }
+    }
+    const double askel = tapahtumavali * m.sy;
+    // A hair's room for the rounding of the lowest step.
+    const qsizetype mahtuu = yla > alin ? 0 : qsizetype(std::floor((alin - yla) / askel + 1e-6)) + 1;
+    for (qsizetype j = 0; j < rivit.size() && j < mahtuu; ++j) {
+        const double y = yla + askel * double(j);
+        if (j == mahtuu - 1 && rivit.size() > mahtuu) {
             g.drawText(QPointF(x0 - 5 * m.sx, y), QStringLiteral("+"));
         }
-        const QString nimio = tapahtumanNimio(rivit.at(j));
-        if (!nimio.isEmpty()) {
-            platform::painting::drawWrappedText(g, nimio, x0, y, 80 * m.sx);
-        }
+        platform::painting::drawText(g, rivit.at(j), x0, y);
     }
 }
 
@@ -181,17 +227,27 @@ void piirraPaivat(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, con
             asetaKoko(g, m, 8);
             g.setPen(vari);
             g.drawText(QPointF(x0, y0), QString::number(paiva));
+            // The name ends before the moon-phase sign and inside the cell.
+            double nimenLoppu = m.x(sarakkeet[std::size_t(c)] + sarakkeenLeveys - vali);
             if (app.naytaKuunVaiheKalentereissa) {
-                piirraKuu(g, m, tiedot, app, paiva, x0, y0);
+                if (const auto kuu = piirraKuu(g, m, tiedot, app, paiva, x0, y0)) {
+                    nimenLoppu = std::min(nimenLoppu, *kuu - vali * m.sx);
+                }
             }
+            const double alin = m.y(rivinYla + alinTapahtuma);
+            double tapahtumienAlku = m.y(rivinYla + tapahtumienYla);
             const QString &nimi = tiedot.paivanNimi[kk][std::size_t(paiva)];
             if (!nimi.isEmpty()) {
                 asetaKoko(g, m, 6);
                 g.setPen(vari);
                 // The name's offset and width are scaled with the vertical factor.
-                platform::painting::drawWrappedText(g, nimi, x0 + 12 * m.sy, y0, 70 * m.sy);
+                const double x = x0 + 12 * m.sy;
+                const double viimeinen = piirraNimi(g, nimi, x, y0, std::min(70 * m.sy, nimenLoppu - x), alin);
+                // A name of several lines moves the events down, as far below its last line as
+                // the first event stands below a name of one.
+                tapahtumienAlku = std::max(tapahtumienAlku, viimeinen + (tapahtumienYla - 12) * m.sy);
             }
-            piirraTapahtumat(g, m, tiedot.paivittaisTapahtumat[kk][std::size_t(paiva)], x0, rivinYla);
+            piirraTapahtumat(g, m, tiedot.paivittaisTapahtumat[kk][std::size_t(paiva)], x0, tapahtumienAlku, alin);
         }
     }
 }

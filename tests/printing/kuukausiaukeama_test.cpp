@@ -21,6 +21,7 @@
 using namespace Qt::StringLiterals;
 using kuukausiaukeama::Kuukausitiedot;
 using platform::Date;
+using testing_support::Sana;
 
 namespace
 {
@@ -295,6 +296,80 @@ TEST(KuukausiaukeamaSivu, MoonPhasesAreEmojiUnlessTheGreyLookIsChosen)
         app.HarmaaKuuntila = c.harmaa;
         EXPECT_EQ(kuvia(u"kuut.pdf"_s), c.kuvia);
     }
+}
+
+// February 2027 as the spread prints it, with long day names, names beside a moon-phase sign,
+// a wrapped event and a day of more lines than its cell holds: nothing is printed over anything
+// else, and every name and event line stays inside its cell.
+TEST_F(Kuukausiaukeama, NoTextIsPrintedOverAnother)
+{
+    app.naytaKuunVaiheKalentereissa = true;
+    app.HarmaaKuuntila = false;
+    Kuukausitiedot tiedot = kuukausiaukeama::PaivitaPaivays(app, Date(2027, 2, 1));
+    ASSERT_EQ(nimi(tiedot, 2, 3), u"Alvar ja Aino Aallon sekä suomalaisen arkkitehtuurin ja muotoilun päivä"_s);
+    ASSERT_EQ(nimi(tiedot, 2, 6), u"Saamelaisten kansallispäivä"_s);
+    ASSERT_EQ(KuunVaiheModuli::PalautaKuunVaihe(Date(2027, 2, 6)), u"1"_s);
+    ASSERT_EQ(KuunVaiheModuli::PalautaKuunVaihe(Date(2027, 2, 28)), u"4"_s);
+    const QString lounas = u"12:00–13:00 • Lounas Liisan kanssa"_s;
+    tiedot.paivittaisTapahtumat[2][3] = lounas;
+    tiedot.paivittaisTapahtumat[2][6] = lounas;
+    tiedot.paivittaisTapahtumat[2][10] = u"08:00–09:00 • Vuosikokous ja sen jälkeen pitkä lounas koko osaston kanssa\n"_s + lounas;
+    QStringList monta;
+    for (int i = 0; i < 12; ++i) {
+        monta << u"08:00–09:00 • Rivi%1"_s.arg(i);
+    }
+    tiedot.paivittaisTapahtumat[2][28] = monta.join(u'\n');
+    const QList<Sana> kaikki = testing_support::sanat(kuukausisivu(u"paallekkain.pdf"_s, app, tiedot));
+
+    // The cells' left edges (Monday first) and the rows' tops, in points.
+    const double sarakkeet[] = {109, 196, 283, 472, 559, 646, 733};
+    const auto solu = [&](const Sana &s) {
+        for (int c = 6; c >= 0; --c) {
+            if (s.xMin >= sarakkeet[c]) {
+                return std::pair(c, int((s.yMin - 120) / 70));
+            }
+        }
+        return std::pair(-1, -1);
+    };
+    // PT Sans Narrow's descent is 0.276 of the size, its line 1.294.
+    const auto perusviiva = [](const Sana &s) {
+        return s.yMax - 0.276 / 1.294 * (s.yMax - s.yMin);
+    };
+    std::vector<Sana> pienet; // the names' and events' words, 6 points
+    for (const Sana &s : kaikki) {
+        if (s.yMin > 120 && s.yMax - s.yMin < 9) {
+            pienet.push_back(s);
+        }
+    }
+    ASSERT_FALSE(pienet.empty());
+    for (std::size_t i = 0; i < pienet.size(); ++i) {
+        const Sana &a = pienet[i];
+        SCOPED_TRACE(a.teksti.toStdString());
+        const auto [c, r] = solu(a);
+        EXPECT_LE(a.xMax, sarakkeet[c] + 87);
+        EXPECT_LE(perusviiva(a), 120 + 70 * r + 19.2 + 9 * 5.5 + 0.3);
+        for (std::size_t j = i + 1; j < pienet.size(); ++j) {
+            const Sana &b = pienet[j];
+            const bool rinnakkain = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin) > 0.2;
+            EXPECT_FALSE(rinnakkain && std::abs(perusviiva(a) - perusviiva(b)) < 5.4) << b.teksti.toStdString();
+        }
+    }
+    // Beside the moon-phase sign, 70 points from the day number, the name ends before it.
+    for (const Sana &s : pienet) {
+        if (s.teksti.startsWith(u"Saamelaisten"_s) || s.teksti.startsWith(u"kansallisp"_s)) {
+            EXPECT_LT(s.xMax, 646 + 6 + 70) << s.teksti.toStdString();
+        }
+    }
+    // The 28th shows as many of its twelve lines as fit under its name of two lines, and a "+".
+    const auto sana = [&](const QString &t) {
+        return std::any_of(kaikki.begin(), kaikki.end(), [&](const Sana &s) {
+            return s.teksti == t;
+        });
+    };
+    EXPECT_TRUE(sana(u"Rivi0"_s));
+    EXPECT_FALSE(sana(u"Rivi11"_s));
+    EXPECT_TRUE(sana(u"+"_s));
+    EXPECT_TRUE(sana(u"Liisan"_s));
 }
 
 } // namespace
