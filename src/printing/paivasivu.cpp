@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -368,10 +369,27 @@ void piirraViitemerkit(QPainter &g, const Mitat &m)
         const char16_t *nimi;
     };
     static constexpr std::array<Merkki, 3> merkit = {{{{10, 10, 100, 100}, u"100"}, {{170, 60, 50, 50}, u"50"}, {{270, 100, 10, 10}, u"10"}}};
+    // The squares keep their sizes in dots and the labels theirs in points, so on a fine printer
+    // a label would rise into the squares and run into the next label: the labels then stand
+    // lower, each from its square's left edge, one that would meet another a line further down.
+    const QFontMetricsF mitat(fontti, g.device());
+    const double vali = m.sx;
+    const double perusviiva = std::max(150.0, 110 + vali + mitat.ascent());
+    std::vector<double> rivienLoput;
     g.translate(m.L, m.T);
     for (const Merkki &merkki : merkit) {
         g.drawRect(merkki.ruutu);
-        platform::painting::drawText(g, QString::fromUtf16(merkki.nimi), merkki.ruutu.left(), 150);
+        const QString nimi = QString::fromUtf16(merkki.nimi);
+        const double x = merkki.ruutu.left();
+        const auto vapaa = std::find_if(rivienLoput.begin(), rivienLoput.end(), [&](double loppu) {
+            return loppu + vali <= x;
+        });
+        const std::size_t rivi = std::size_t(vapaa - rivienLoput.begin());
+        if (vapaa == rivienLoput.end()) {
+            rivienLoput.push_back(0);
+        }
+        rivienLoput[rivi] = x + mitat.horizontalAdvance(nimi);
+        platform::painting::drawText(g, nimi, x, perusviiva + double(rivi) * mitat.lineSpacing());
     }
     g.restore();
 }

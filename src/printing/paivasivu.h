@@ -112,7 +112,8 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
 
 // The three squares of 100, 50 and 10 device units, with their labels, by which the six-up's
 // corrections are measured; drawn from (m.L, m.T), the printable area's corner, in device units,
-// the pen and the labels' size by m's scale.
+// the pen and the labels' size by m's scale. The labels stand under the squares, each from its
+// square's left edge, a line lower where it would meet another.
 void piirraViitemerkit(QPainter &g, const Mitat &m);
 
 } // namespace paivasivu

@@ -38,8 +38,6 @@ constexpr std::array<const char16_t *, 4> pienennykset = {u"WindowRVAkalenterisi
     u"WindowRVAkalenterisivuntulostus.kPienenna76",
     u"WindowRVAkalenterisivuntulostus.kPienenna81",
     u"WindowRVAkalenterisivuntulostus.kPienenna91"};
-// The six-up's dots per inch at most, the unit of its corrections.
-constexpr int kuudenSivunTarkkuus = 300;
 // The content height of each tab page.
 constexpr std::array<int, 3> sivujenKorkeudet = {360, 400, 386};
 } // namespace
@@ -387,10 +385,8 @@ void WindowRVAkalenterisivuntulostus::SivuasetuksetMikro6(const platform::Date &
     // from their landscape A4 sheet whatever was chosen for those: on an A5 the third day is cut off.
     if (sivuasetus::valmistele(
             tulostin, m_app.printteriAsetuksetRVA, this, {.paperi = sivuasetus::paperi(QPageSize::A4, QPageLayout::Landscape), .aina = true})) {
-        // The corrections are typed in device units and measured on the reference squares, whose
-        // labels stand apart only up to about 300 dots per inch: finer dots would make the
-        // squares a couple of millimetres and run the labels together.
-        platform::printing::limitResolution(tulostin, kuudenSivunTarkkuus);
+        // At the printer's own dots, the unit in which the corrections are typed and which the
+        // reference squares show.
         TulostaMikro6(tulostin, paiva);
     }
 }
@@ -413,9 +409,10 @@ void WindowRVAkalenterisivuntulostus::TulostaMikro6(QPrinter &tulostin, const pl
     const double yla = kieli.toDouble(TextFieldYlakorjaus->text());
     const double vasen = kieli.toDouble(TextFieldVasenkorjaus->text());
     // The marks from the printable area's corner, where the printer sets them down whole; the
-    // pages from the paper's.
-    const QMarginsF reunat = tulostin.pageLayout().margins(QPageLayout::Point);
-    paivasivu::piirraViitemerkit(g, {xScaleFactor, yScaleFactor, reunat.left() * xScaleFactor, reunat.top() * yScaleFactor});
+    // pages from the paper's. The margins from millimetres: in points and pixels Qt gives them
+    // rounded to whole points, several dots off on a fine printer.
+    const QMarginsF reunat = tulostin.pageLayout().margins(QPageLayout::Millimeter) * (tulostin.resolution() / 25.4);
+    paivasivu::piirraViitemerkit(g, {xScaleFactor, yScaleFactor, reunat.left(), reunat.top()});
     const qint64 arkkeja = paivia / 6;
     for (qint64 s = 0; s < arkkeja; ++s) {
         const paivasivu::KuudenArkki arkki = paivasivu::kuudenArkki(paiva, s);

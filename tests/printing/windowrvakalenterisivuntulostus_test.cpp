@@ -99,12 +99,13 @@ protected:
         return o;
     }
     // Prints with the button into a PDF, the page setup choosing the paper; the dialogs answered.
-    QString tulosta(QWidget *w, const QString &painike, const QString &nimi, QPageSize::PageSizeId koko, QPageLayout::Orientation suunta)
+    // The print dialog chooses a printer of `tarkkuus` dots per inch, none: the PDF's own.
+    QString tulosta(QWidget *w, const QString &painike, const QString &nimi, QPageSize::PageSizeId koko, QPageLayout::Orientation suunta, int tarkkuus = 0)
     {
         const QString polku = testing_support::outputDir() + u'/' + nimi;
         QFile::remove(polku);
         dialogeja = 0;
-        platform::printing::setHandler([this, polku, koko, suunta](platform::printing::Dialog d, QPrinter &p) {
+        platform::printing::setHandler([this, polku, koko, suunta, tarkkuus](platform::printing::Dialog d, QPrinter &p) {
             ++dialogeja;
             if (d == platform::printing::Dialog::PageSetup) {
                 tarjottu = p.pageLayout();
@@ -112,6 +113,9 @@ protected:
             } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(polku);
+                if (tarkkuus > 0) {
+                    p.setResolution(tarkkuus);
+                }
             }
             return true;
         });
@@ -359,17 +363,21 @@ TEST_F(Paivasivut, SixUpMirrorsTheBackAndMovesItByTheCorrections)
     EXPECT_NEAR(etuOtsikko.xMin, 0.116498 * 297 * mm + 36 / 2.0792, 1);
     EXPECT_NEAR(etuOtsikko.yMin, 0.26 * 210 * mm + 26 / 2.0792 - 11 / 2.0792, 1.5);
 
-    // Corrections in device units (300 per inch, the six-up's dots) move only the back.
+    // Corrections in the printer's own dots move only the back: on a printer of 600 dots per
+    // inch, as on one of 300, 20 dots down and 10 to the left.
     ohjain<QLineEdit>(w, u"TextFieldYlakorjaus"_s)->setText(u"20"_s);
     ohjain<QLineEdit>(w, u"TextFieldVasenkorjaus"_s)->setText(u"-10"_s);
-    const QString siirretty = tulosta(w, u"PushButtonTulostaMikro"_s, u"siirretty.pdf"_s, QPageSize::A4, QPageLayout::Landscape);
-    const Sana uusiEtu = ensimmainen(sanat(siirretty, 1));
-    const Sana uusiTaka = ensimmainen(sanat(siirretty, 2));
-    const Sana vanhaTaka = ensimmainen(taka);
-    EXPECT_NEAR(uusiEtu.xMin, etuOtsikko.xMin, 0.05);
-    EXPECT_NEAR(uusiEtu.yMin, etuOtsikko.yMin, 0.05);
-    EXPECT_NEAR(uusiTaka.xMin - vanhaTaka.xMin, -10 * 72 / 300.0, 0.1);
-    EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72 / 300.0, 0.1);
+    for (const int tarkkuus : {300, 600}) {
+        SCOPED_TRACE(tarkkuus);
+        const QString siirretty = tulosta(w, u"PushButtonTulostaMikro"_s, u"siirretty.pdf"_s, QPageSize::A4, QPageLayout::Landscape, tarkkuus);
+        const Sana uusiEtu = ensimmainen(sanat(siirretty, 1));
+        const Sana uusiTaka = ensimmainen(sanat(siirretty, 2));
+        const Sana vanhaTaka = ensimmainen(taka);
+        EXPECT_NEAR(uusiEtu.xMin, etuOtsikko.xMin, 0.05);
+        EXPECT_NEAR(uusiEtu.yMin, etuOtsikko.yMin, 0.05);
+        EXPECT_NEAR(uusiTaka.xMin - vanhaTaka.xMin, -10 * 72.0 / tarkkuus, 0.05);
+        EXPECT_NEAR(uusiTaka.yMin - vanhaTaka.yMin, 20 * 72.0 / tarkkuus, 0.05);
+    }
 }
 
 // After single pages on A5, the six-up's page setup offers its landscape A4 sheet, and a user who
@@ -398,9 +406,11 @@ TEST_F(Paivasivut, SixUpAfterA5SinglePagesPrintsThreeWholePagesASide)
     }
 }
 
-// The reference squares keep their sizes in the six-up's dots, 300 to the inch: 100, 50 and 10
-// dots (8.5, 4.2 and 0.85 mm), their labels side by side under them, each readable. They stand
-// from the printable area's corner, the pages from the paper's.
+// The reference squares keep their sizes in the printer's own dots: 100, 50 and 10 dots, their
+// labels under them, each from its square's left edge and readable, 9 points high at any
+// resolution: side by side at 300 dots per inch, where they fit there, and on finer printers a
+// line apart where one would run into the next. They stand from the printable area's corner, the
+// pages from the paper's.
 TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
 {
     auto *w = avaa();
@@ -408,8 +418,15 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
     struct Rivi {
         const char *nimi;
         QMarginsF reunat; // mm
+        int tarkkuus; // dots per inch
+        bool rinnakkain; // the labels on one line, 150 dots down
     };
-    const Rivi rivit[] = {{"no margins", QMarginsF()}, {"a wide margin", QMarginsF(20, 15, 20, 15)}};
+    const Rivi rivit[] = {
+        {"no margins", QMarginsF(), 300, true},
+        {"a wide margin", QMarginsF(20, 15, 20, 15), 300, true},
+        {"600 dots per inch", QMarginsF(), 600, false},
+        {"1200 dots per inch and a margin", QMarginsF(10, 5, 10, 5), 1200, false},
+    };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
         const QString pdf = testing_support::outputDir() + u"/merkit.pdf"_s;
@@ -420,44 +437,72 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
             } else {
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(pdf);
+                p.setResolution(r.tarkkuus);
             }
             return true;
         });
         ohjain<QPushButton>(w, u"PushButtonTulostaMikro"_s)->click();
-        constexpr double piste = 72 / 300.0; // points per dot
+        const double piste = 72.0 / r.tarkkuus; // points per dot
         const double vasen = r.reunat.left() * 72 / 25.4;
         const double yla = r.reunat.top() * 72 / 25.4;
         const QList<Sana> kaikki = sanat(pdf, 1);
         const auto nimio = [&](const QString &teksti) {
             const auto loytyi = std::find_if(kaikki.begin(), kaikki.end(), [&](const Sana &s) {
-                return s.teksti == teksti && s.yMax < 150;
+                return s.teksti == teksti && s.yMax < yla + 60;
             });
             return loytyi == kaikki.end() ? std::optional<Sana>() : std::optional<Sana>(*loytyi);
         };
-        const auto sata = nimio(u"100"_s);
-        const auto viisikymmenta = nimio(u"50"_s);
-        const auto kymmenen = nimio(u"10"_s);
-        ASSERT_TRUE(sata && viisikymmenta && kymmenen);
-        // Each label begins at its square's left edge, its baseline 150 dots down, under the squares.
-        EXPECT_NEAR(sata->xMin, vasen + 10 * piste, 1);
-        EXPECT_NEAR(viisikymmenta->xMin, vasen + 170 * piste, 1);
-        EXPECT_NEAR(kymmenen->xMin, vasen + 270 * piste, 1);
-        EXPECT_LT(sata->xMax, viisikymmenta->xMin);
-        EXPECT_LT(viisikymmenta->xMax, kymmenen->xMin);
-        EXPECT_GT(sata->yMin, yla + 100 * piste);
-        EXPECT_NEAR(sata->yMax, yla + 150 * piste, 3);
-        // Readable: the labels are 9 points high, never shrunk with the dots.
-        EXPECT_GT(sata->yMax - sata->yMin, 6);
+        const std::optional<Sana> nimiot[] = {nimio(u"100"_s), nimio(u"50"_s), nimio(u"10"_s)};
+        const double vasemmat[] = {10, 170, 270};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(nimiot[i]);
+            const Sana &n = *nimiot[i];
+            EXPECT_NEAR(n.xMin, vasen + vasemmat[i] * piste, 0.5);
+            // Under the squares, which end 110 dots down; at 300 dots per inch 150 dots down.
+            EXPECT_GT(n.yMin, yla + 110 * piste);
+            if (r.rinnakkain) {
+                EXPECT_NEAR(n.yMax, yla + 150 * piste, 3);
+            }
+            // Readable: 9 points high, never shrunk with the dots.
+            EXPECT_GT(n.yMax - n.yMin, 6);
+            for (std::size_t j = i + 1; j < 3; ++j) {
+                const Sana &m = *nimiot[j];
+                const bool paallekkain = std::min(n.xMax, m.xMax) > std::max(n.xMin, m.xMin) && std::min(n.yMax, m.yMax) > std::max(n.yMin, m.yMin);
+                EXPECT_FALSE(paallekkain) << j;
+                if (r.rinnakkain) {
+                    EXPECT_NEAR(n.yMin, m.yMin, 0.1) << j;
+                }
+            }
+        }
 
-        // The squares' outlines at 300 dots per inch, where a dot is a pixel of the picture.
+        // The squares' outlines, at the printer's dots, where a dot is a pixel of the picture.
         const QString kohde = kansio.filePath(u"merkit"_s);
-        aja(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, u"-png"_s, pdf, kohde});
+        const int x0 = qRound(r.reunat.left() * r.tarkkuus / 25.4);
+        const int y0 = qRound(r.reunat.top() * r.tarkkuus / 25.4);
+        aja(u"pdftoppm"_s,
+            {u"-r"_s,
+                QString::number(r.tarkkuus),
+                u"-f"_s,
+                u"1"_s,
+                u"-l"_s,
+                u"1"_s,
+                u"-x"_s,
+                QString::number(x0),
+                u"-y"_s,
+                QString::number(y0),
+                u"-W"_s,
+                u"300"_s,
+                u"-H"_s,
+                u"120"_s,
+                u"-singlefile"_s,
+                u"-png"_s,
+                pdf,
+                kohde});
         const QImage kuva(kohde + u".png"_s);
         ASSERT_FALSE(kuva.isNull());
-        const int x0 = qRound(r.reunat.left() * 300 / 25.4);
-        const int y0 = qRound(r.reunat.top() * 300 / 25.4);
         const auto sininen = [&](int x, int y) {
-            return onVaria(kuva, QRect(x0 + x - 2, y0 + y - 2, 5, 5), 0x0092D1);
+            return onVaria(kuva, QRect(x - 2, y - 2, 5, 5), 0x0092D1);
         };
         for (const int x : {10, 110, 170, 220}) {
             SCOPED_TRACE(x);
