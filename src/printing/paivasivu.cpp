@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -197,15 +198,20 @@ bool OnkoSamaPaiva(const std::optional<platform::Date> &a, const std::optional<p
     return a && b && a->year() == b->year() && a->month() == b->month() && a->day() == b->day();
 }
 
+QList<ToDoItem> paivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva)
+{
+    QList<ToDoItem> tulos;
+    std::copy_if(tehtavat.begin(), tehtavat.end(), std::back_inserter(tulos), [&](const ToDoItem &t) {
+        return !t.Valmis && (OnkoSamaPaiva(t.deadline, paiva) || OnkoSamaPaiva(t.paivittaistapahtumiin, paiva));
+    });
+    return tulos;
+}
+
 QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva)
 {
     QStringList rivit;
-    for (const ToDoItem &t : tehtavat) {
-        const bool maarapaiva = OnkoSamaPaiva(t.deadline, paiva);
-        if (t.Valmis || !(maarapaiva || OnkoSamaPaiva(t.paivittaistapahtumiin, paiva))) {
-            continue;
-        }
-        rivit.append(u"\u2022 "_s + t.Nimi + u' ' + t.Sisalto + (maarapaiva ? u" (DL)"_s : QString()));
+    for (const ToDoItem &t : paivanTehtavat(tehtavat, paiva)) {
+        rivit.append(u"\u2022 "_s + t.Nimi + u' ' + t.Sisalto + (OnkoSamaPaiva(t.deadline, paiva) ? u" (DL)"_s : QString()));
     }
     return rivit.join(u'\n');
 }

@@ -49,8 +49,10 @@ struct RVAtapahtumaluokka {
 // Both dates given and on the same calendar day.
 [[nodiscard]] bool OnkoSamaPaiva(const std::optional<platform::Date> &a, const std::optional<platform::Date> &b);
 
+// The open tasks due or listed on a day, in list order.
+[[nodiscard]] QList<ToDoItem> paivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva);
 // The task block of a day: "• ", name, " ", content and " (DL)" when the deadline is that day,
-// for each open task due or listed on it, in list order, joined by LF.
+// for each of the day's tasks, joined by LF.
 [[nodiscard]] QString HaeTehtavalistaltaPaivanTehtavat(const QList<ToDoItem> &tehtavat, const platform::Date &paiva);
 
 // The heading of a page: the date in Finnish words in capitals, whatever the system's locale, its

@@ -249,8 +249,13 @@ void WindowRVAkalenterisivuntulostus::HaeToDoTiedot()
 
 QList<paivasivu::RVAtapahtumaluokka> WindowRVAkalenterisivuntulostus::HaeKalenteriTapahtumat(const platform::Date &paiva) const
 {
-    // The tasks print in their own block, so the day's lines leave them out.
-    const QString teksti = store::palautaPaivaTapahtumat(m_app, paiva, true, m_app.naytaVanhatPaivatapahtumat, true, false, false, false);
+    // The tasks of the task block print there, and those the calendars list but the to-do file
+    // read at opening does not (one added since), with the day's other lines.
+    QStringList lohkossa;
+    for (const ToDoItem &t : paivasivu::paivanTehtavat(mItems, paiva)) {
+        lohkossa.append(t.Nimi);
+    }
+    const QString teksti = store::paivasivunTapahtumat(m_app, paiva, lohkossa);
     return paivasivu::tapahtumat(teksti, CheckBoxNaytaAjat->isChecked(), CheckBoxTulostaMyosKuvaus->isChecked());
 }
 

@@ -68,25 +68,19 @@ QString eventLine(const QList<QStringView> &fields, bool colours, bool descripti
     return line;
 }
 
-} // namespace
-
-QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
-{
-    return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
-}
-
-QString palautaPaivaTapahtumat(const App &app,
+// The display text; `dayPageTasks` for a printed day page, the tasks its own block lists.
+QString dayText(const App &app,
     const platform::Date &paiva,
     bool varitMukaan,
     bool menneetMukaan,
     bool selityksetMukaan,
     bool valiRiviOtsikonJalkeen,
     bool vainLukumaara,
-    bool tehtavatMukaan)
+    const QStringList *dayPageTasks)
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
     const bool past = isPast(paiva, platform::clock::today());
-    const bool descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
+    const bool descriptions = selityksetMukaan && (app.naytaSelitysTapahtumakentalla || dayPageTasks);
 
     qint64 count = 0;
     bool show = false;
@@ -122,7 +116,12 @@ QString palautaPaivaTapahtumat(const App &app,
     }
 
     QStringList taskLines;
-    const QStringList tasks = tehtavatMukaan ? taskNames(store.lahteet, paiva) : QStringList();
+    QStringList tasks = taskNames(store.lahteet, paiva);
+    if (dayPageTasks) {
+        for (const QString &listed : *dayPageTasks) {
+            tasks.removeOne(listed);
+        }
+    }
     if (!tasks.isEmpty()) {
         const QString symbol = app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : app.TehtavalistaMerkki;
         for (const QString &name : tasks) {
@@ -173,6 +172,24 @@ QString palautaPaivaTapahtumat(const App &app,
         return {};
     }
     return elements.join(u'\n');
+}
+
+} // namespace
+
+QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
+{
+    return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
+}
+
+QString palautaPaivaTapahtumat(
+    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
+{
+    return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr);
+}
+
+QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa)
+{
+    return dayText(app, paiva, true, app.naytaVanhatPaivatapahtumat, true, false, false, &tehtavatLohkossa);
 }
 
 std::optional<PaivaTapahtumaIkkunanSisalto> paivaTapahtumaIkkunanTaytto(const App &app, const QString &paivaTeksti)

@@ -26,16 +26,16 @@ namespace store
 // `selityksetMukaan` and App::naytaSelitysTapahtumakentalla. A past date's events come only with
 // `menneetMukaan`; entries without a start time (the calendar import's all-day entries, whose
 // text is in the day message) make no line. With `vainLukumaara` two or more items give their
-// count and "tapahtumaa". Empty when there is nothing to show. Without `tehtavatMukaan` the task
-// lines are left out (a printed day page lists its tasks in a block of their own).
-[[nodiscard]] QString palautaPaivaTapahtumat(const App &app,
-    const platform::Date &paiva,
-    bool varitMukaan,
-    bool menneetMukaan,
-    bool selityksetMukaan,
-    bool valiRiviOtsikonJalkeen,
-    bool vainLukumaara,
-    bool tehtavatMukaan = true);
+// count and "tapahtumaa". Empty when there is nothing to show.
+[[nodiscard]] QString palautaPaivaTapahtumat(
+    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
+
+// The display text a printed day page takes its lines from: with colours and descriptions, past
+// events as App::naytaVanhatPaivatapahtumat says. The descriptions come whatever
+// App::naytaSelitysTapahtumakentalla says, since the page's own check box chooses whether they
+// print; the task lines leave out those of `tehtavatLohkossa`, which the page lists in its task
+// block, a name once for each time it is given there.
+[[nodiscard]] QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa);
 
 // The display line of one stored event entry (eight fields joined by "†") as
 // palautaPaivaTapahtumat writes it: the description when `selitykset`, the colour after a TAB

@@ -606,6 +606,68 @@ TEST_F(Paivasivut, TasksPrintInTheirBlockAndStayInTheCalendars)
     EXPECT_TRUE(store::palautaPaivaTapahtumat(app, platform::Date(2025, 1, 6), false, true, false, false, false).contains(u"Soita"_s));
 }
 
+// A task the calendars list for the day but the to-do file, read when the window opened, does
+// not (one added or changed since) prints with the day's other lines; one both list, once.
+TEST_F(Paivasivut, TasksTheFileLacksPrintWithTheDaysLinesAndNoTaskTwice)
+{
+    const platform::Date paiva(2025, 1, 6);
+    const ToDoItem soita {.Nimi = u"Soita"_s, .Sisalto = u"äidille"_s, .paivittaistapahtumiin = paiva};
+    const ToDoItem maaraaika {.Nimi = u"Soita"_s, .Sisalto = u"äidille"_s, .deadline = platform::Date(2025, 1, 6, 12, 0)};
+    const ToDoItem maito {.Nimi = u"Maitoa"_s, .paivittaistapahtumiin = paiva};
+    struct Case {
+        const char *name;
+        QList<ToDoItem> tiedostossa;
+        QList<ToDoItem> kalentereissa;
+        int soita;
+        int maitoa;
+    };
+    const Case cases[] = {
+        {"only in the calendars", {}, {soita}, 1, 0},
+        {"in both", {soita}, {soita}, 1, 0},
+        {"due that day in the file, listed that day in the calendars", {maaraaika}, {soita}, 1, 0},
+        {"one in both and one added since", {soita}, {soita, maito}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), c.tiedostossa).onnistui);
+        app.asetaNaytaToDoItems(c.kalentereissa);
+        auto *w = avaa();
+        const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"PushButtonTulosta"_s, u"tehtavat.pdf"_s, QPageSize::A5, QPageLayout::Portrait), u"-"_s});
+        EXPECT_EQ(teksti.count(u"Soita"_s), c.soita) << teksti.toStdString();
+        EXPECT_EQ(teksti.count(u"Maitoa"_s), c.maitoa) << teksti.toStdString();
+        w->close();
+    }
+}
+
+// With "Tulosta myös kuvaus Schedulessa" ticked an event's description prints under its title,
+// whether or not the calendars show descriptions; unticked, the title alone.
+TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescription)
+{
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20250106¶¶10:00†Kokous†0†0†0†PT1H††Huone 2\\nTuo muistiinpanot\n"_s));
+    struct Case {
+        const char *name;
+        bool kalentereissa; // App::naytaSelitysTapahtumakentalla
+        bool ruksi;
+        bool kuvaus;
+    };
+    const Case cases[] = {
+        {"ticked, the calendars without descriptions", false, true, true},
+        {"ticked, the calendars with descriptions", true, true, true},
+        {"unticked", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.naytaSelitysTapahtumakentalla = c.kalentereissa;
+        auto *w = avaa();
+        ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->setChecked(c.ruksi);
+        const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"PushButtonTulosta"_s, u"kuvaus.pdf"_s, QPageSize::A5, QPageLayout::Portrait), u"-"_s});
+        EXPECT_TRUE(teksti.contains(u"Kokous"_s)) << teksti.toStdString();
+        EXPECT_EQ(teksti.contains(u"Huone 2"_s), c.kuvaus) << teksti.toStdString();
+        EXPECT_EQ(teksti.contains(u"Tuo muistiinpanot"_s), c.kuvaus) << teksti.toStdString();
+        w->close();
+    }
+}
+
 TEST_F(Paivasivut, AMalformedToDoFileIsReported)
 {
     QFile tiedosto(tehtavalista::tallennusPolku());

@@ -169,6 +169,37 @@ TEST(Nayttoteksti, OwnTaskSymbol)
     EXPECT_EQ(show(app, today, {}), u"☐ Buy"_s);
 }
 
+// A printed day page's text: descriptions and colours whatever the calendars show, and the tasks
+// but those its task block lists, a name once for each time the block gives it.
+TEST(Nayttoteksti, DayPageText)
+{
+    struct Case {
+        const char *name;
+        QStringList tasks;
+        QStringList inBlock;
+        QString notes;
+        QString expected;
+    };
+    const QString event = u"09:00–10:00 • A\\nnote"_s;
+    const Case cases[] = {
+        {"no tasks in the block", {u"T1"_s, u"T2"_s}, {}, QString(), event + u"\n\n\nTehtävälista: T1\nTehtävälista: T2"_s},
+        {"one of two in the block", {u"T1"_s, u"T2"_s}, {u"T1"_s}, QString(), event + u"\n\n\nTehtävälista: T2"_s},
+        {"a name twice, once in the block", {u"T1"_s, u"T1"_s}, {u"T1"_s}, QString(), event + u"\n\n\nTehtävälista: T1"_s},
+        {"a block task the calendars lack", {u"T1"_s}, {u"T3"_s}, QString(), event + u"\n\n\nTehtävälista: T1"_s},
+        {"all in the block, memo notes stay", {u"T1"_s}, {u"T1"_s}, u"memo"_s, event + u"\n\n\nmemo"_s},
+        {"all in the block", {u"T1"_s}, {u"T1"_s}, QString(), event},
+    };
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App app;
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†note"_s));
+        Sources {QString(), c.tasks, c.notes}.install(app);
+        app.naytaSelitysTapahtumakentalla = false;
+        EXPECT_EQ(store::paivasivunTapahtumat(app, tomorrow, c.inBlock), c.expected);
+    }
+}
+
 TEST(Nayttoteksti, DayEventsWindow)
 {
     TestClock clock(at(2024, 3, 5, 12, 0));
