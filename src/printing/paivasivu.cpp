@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -107,14 +109,15 @@ QList<Rivi> rivita(const QStringList &tekstit, const QFont &fontti, const QPaint
 }
 
 // The untimed lines one after another from the notes area's first baseline, all above the bottom
-// rule: at 9 points while they fit, smaller, down to 5.5 points, where more are given, and where
-// even those do not fit, as many as fit, the last of them ending in an ellipsis.
-void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit)
+// rule, wrapped at the width in points: at 9 points while they fit, smaller, down to 5.5 points,
+// where more are given, and where even those do not fit, as many as fit, the last of them ending
+// in an ellipsis.
+void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit, double leveysPisteina)
 {
     if (tekstit.isEmpty()) {
         return;
     }
-    const double leveys = muistiinpanojenLeveys * m.sy;
+    const double leveys = leveysPisteina * m.sy;
     const double yla = m.y(muistiinpanojenYla);
     // A little room above the rule, so that no descender touches it.
     const double raja = m.y(alaviiva - 1);
@@ -155,6 +158,116 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
         platform::painting::drawText(g, teksti, m.x(36), perusviiva);
         perusviiva += rivit.at(i).height;
     }
+}
+
+// The schedule's timed events stand at x 285, 130 points wide, each over a white rectangle one
+// hour high from a text size above its baseline.
+constexpr double tapahtumienX = 285;
+constexpr double tapahtumienLeveys = 130;
+constexpr double tapahtumanKoko = 7;
+
+// The rules across the page, in points: the double rule under the heading, the double rule above
+// the notes area and the bottom rule. A white rectangle stays between the two rules around its
+// event's baseline, clear of their pens, so that it covers none of them.
+constexpr double otsikonViiva = 38;
+constexpr double aikataulunYlaviiva = 42;
+constexpr double aikataulunAlaviiva = 465;
+constexpr double muistiinpanojenYlaviiva = 469;
+constexpr double viivanVara = 0.5;
+
+std::pair<double, double> kaista(double perusviiva)
+{
+    if (perusviiva < aikataulunYlaviiva) {
+        return {-std::numeric_limits<double>::infinity(), otsikonViiva - viivanVara};
+    }
+    if (perusviiva < aikataulunAlaviiva) {
+        return {aikataulunYlaviiva + viivanVara, aikataulunAlaviiva - viivanVara};
+    }
+    return {muistiinpanojenYlaviiva + viivanVara, alaviiva - viivanVara};
+}
+
+// A timed event as the page draws it: its text, its baseline in points and, in the notes area,
+// its lines with their steps in points.
+struct Sijoitus {
+    QString teksti;
+    double perusviiva = 0;
+    bool alla = false;
+    QList<Rivi> rivit;
+};
+
+// The events that start after the schedule's last hour, which the schedule's scale puts below its
+// rule, stand in the notes area instead, each by its start but moved up so that it ends above the
+// bottom rule and above the next one, and none above the area's top; where they do not fit, the
+// lowest keep their places. `nousu` and `laskeuma` are the font's ascent and descent in points.
+void sijoitaAlle(QList<Sijoitus> &sijoitukset, double nousu, double laskeuma)
+{
+    const double ylin = muistiinpanojenYlaviiva + viivanVara + nousu;
+    double raja = alaviiva - 1 - laskeuma;
+    for (auto s = sijoitukset.rbegin(); s != sijoitukset.rend(); ++s) {
+        if (!s->alla) {
+            continue;
+        }
+        double korkeus = 0;
+        for (qsizetype j = 0; j + 1 < s->rivit.size(); ++j) {
+            korkeus += s->rivit.at(j).height;
+        }
+        s->perusviiva = std::max(std::min(s->perusviiva, raja - korkeus), ylin);
+        raja = s->perusviiva - nousu - 1 - laskeuma;
+    }
+}
+
+// The timed events, each over its white rectangle, by their start on the schedule's scale: one
+// before the first hour above the schedule, one after the last in the notes area. Gives whether
+// any stands there.
+bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokka> &tapahtumat, double ensimmainen, double rivi)
+{
+    const QFont fontti = platform::painting::namedFont(u"PT Sans Narrow Regular"_s, tapahtumanKoko * m.sy);
+    const QFontMetricsF mitat(fontti, g.device());
+    const double laskeuma = mitat.descent() / m.sy;
+    QList<Sijoitus> sijoitukset;
+    bool alla = false;
+    for (const RVAtapahtumaluokka &t : tapahtumat) {
+        if (!t.KellotettuTapahtuma) {
+            continue;
+        }
+        Sijoitus s {t.TapahtumaTeksti, aikataulunYla + (t.Alkuhetki - ensimmainen) * rivi, false, {}};
+        if (s.perusviiva >= aikataulunAlaviiva) {
+            s.alla = alla = true;
+            s.rivit = platform::painting::wrappedLines(s.teksti, fontti, g.device(), tapahtumienLeveys * m.sy);
+            for (Rivi &r : s.rivit) {
+                r.height /= m.sy;
+            }
+        }
+        sijoitukset.append(s);
+    }
+    sijoitaAlle(sijoitukset, mitat.ascent() / m.sy, laskeuma);
+
+    g.setFont(fontti);
+    const double alin = alaviiva - 1 - laskeuma;
+    for (const Sijoitus &s : std::as_const(sijoitukset)) {
+        const auto [yla, ala] = kaista(s.perusviiva);
+        const double laatikonYla = std::max(s.perusviiva - tapahtumanKoko, yla);
+        const double laatikonAla = std::min(s.perusviiva - tapahtumanKoko + rivi, ala);
+        if (laatikonAla > laatikonYla) {
+            g.fillRect(QRectF(m.x(tapahtumienX), m.y(laatikonYla), tapahtumienLeveys * m.sx, (laatikonAla - laatikonYla) * m.sy), Qt::white);
+        }
+        if (!s.alla) {
+            platform::painting::drawWrappedText(g, s.teksti, m.x(tapahtumienX), m.y(s.perusviiva), tapahtumienLeveys * m.sy);
+            continue;
+        }
+        // In the notes area the lines end above the bottom rule, the last shown with an ellipsis
+        // where more do not fit.
+        double y = s.perusviiva;
+        for (qsizetype j = 0; j < s.rivit.size() && y <= alin + 1e-6; ++j) {
+            QString teksti = s.rivit.at(j).text;
+            if (j + 1 < s.rivit.size() && y + s.rivit.at(j).height > alin + 1e-6) {
+                teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', tapahtumienLeveys * m.sy);
+            }
+            platform::painting::drawText(g, teksti, m.x(tapahtumienX), m.y(y));
+            y += s.rivit.at(j).height;
+        }
+    }
+    return alla;
 }
 
 } // namespace
@@ -324,12 +437,12 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     kyna.setCapStyle(Qt::FlatCap);
     g.setPen(kyna);
     static constexpr std::array<std::array<double, 4>, 6> viivat = {{
-        {36, 38, 384, 38},
-        {36, 42, 384, 42},
-        {262, 42, 262, 465},
-        {36, 465, 384, 465},
-        {36, 469, 384, 469},
-        {36, 561, 384, 561},
+        {36, otsikonViiva, 384, otsikonViiva},
+        {36, aikataulunYlaviiva, 384, aikataulunYlaviiva},
+        {262, aikataulunYlaviiva, 262, aikataulunAlaviiva},
+        {36, aikataulunAlaviiva, 384, aikataulunAlaviiva},
+        {36, muistiinpanojenYlaviiva, 384, muistiinpanojenYlaviiva},
+        {36, alaviiva, 384, alaviiva},
     }};
     for (const auto &v : viivat) {
         g.drawLine(m.piste(v[0], v[1]), m.piste(v[2], v[3]));
@@ -346,19 +459,16 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     drawText(g, text::t(u"globaalitTermit.kMuistiinpanot").toUpper(), m.x(36), m.y(484));
     g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
     drawWrappedText(g, sisalto.tehtavat, m.x(36), m.y(78), 224 * m.sy);
+
+    const bool alla = piirraKellotetut(g, m, sisalto.tapahtumat, double(ensimmainen), rivi);
     QStringList muistiinpanot;
     for (const RVAtapahtumaluokka &t : sisalto.tapahtumat) {
-        if (t.KellotettuTapahtuma) {
-            g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 7 * m.sy));
-            // By its start alone: one outside the shown hours stands above or below the schedule.
-            const double y = aikataulunYla + (t.Alkuhetki - double(ensimmainen)) * rivi;
-            g.fillRect(QRectF(m.x(285), m.y(y - 7), 130 * m.sx, rivi * m.sy), Qt::white);
-            drawWrappedText(g, t.TapahtumaTeksti, m.x(285), m.y(y), 130 * m.sy);
-        } else {
+        if (!t.KellotettuTapahtuma) {
             muistiinpanot.append(t.TapahtumaTeksti);
         }
     }
-    piirraMuistiinpanot(g, m, muistiinpanot);
+    // Beside events in the notes area the notes end 4 points before them.
+    piirraMuistiinpanot(g, m, muistiinpanot, alla ? tapahtumienX - 36 - 4 : muistiinpanojenLeveys);
     g.restore();
 }
 

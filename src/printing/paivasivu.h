@@ -108,8 +108,9 @@ struct Sisalto {
 // `kynaMitta` is the unreduced scale, so that lines keep their thickness on a reduced page.
 // Untimed lines follow each other down the notes area and stay above its bottom rule, smaller
 // where many are given and, past the smallest size, cut with an ellipsis; a timed event stands at
-// its start on the schedule's scale, also one outside the hours shown, which is drawn above or
-// below them unclipped.
+// its start on the schedule's scale, one before the hours shown above them, unclipped, and one
+// after them in the notes area, all of it above the bottom rule, the notes then ending before it.
+// No event's white rectangle covers a rule.
 void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset);
 
 // The three squares of 100, 50 and 10 device units, with their labels, by which the six-up's

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -48,6 +49,15 @@ QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const 
     paivasivu::piirra(g, {mittakaava, mittakaava, 0, 0}, 1, sisalto, asetukset);
     g.end();
     return polku;
+}
+
+// The page of a PDF as a picture of a pixel per point, without smoothing, so that a 0.5-point
+// rule shows as a line of pixels in its own colour.
+QImage kuvaksi(const QString &pdf)
+{
+    const QString kohde = pdf + u"-kuva"_s;
+    testing_support::aja(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-aa"_s, u"no"_s, u"-aaVector"_s, u"no"_s, u"-singlefile"_s, u"-png"_s, pdf, kohde});
+    return QImage(kohde + u".png"_s);
 }
 
 // The baseline of a word from its box: its bottom less the font's descent at that size, as the
@@ -352,4 +362,78 @@ TEST(Paivasivu, EventsStandAtTheirStartAlone)
     const QList<Sana> yksi = sanat(piirraPdf(u"nollatuntia.pdf"_s, {u"OTSIKKO"_s, {}, {}}, {Qt::black, 8, 0, false}));
     EXPECT_NE(loyda(yksi, u"8"_s), nullptr);
     EXPECT_EQ(loyda(yksi, u"9"_s), nullptr);
+}
+
+// An event after the schedule's last hour stands in the notes area: by its start, but all of it,
+// with its description lines, between the area's top rule and its bottom rule, above the next one
+// and cut with "…" where the area cannot hold it. No white rectangle of an event covers a rule,
+// and the notes beside such events end before them.
+TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
+{
+    struct Case {
+        const char *name;
+        QString tapahtumat;
+        QStringList sanat; // of the events
+        bool katkaistu;
+        double yla = 469; // the events' top
+    };
+    QStringList pitka {u"17:00\u201318:00 \u2022 Pitkä"_s};
+    for (int i = 1; i <= 12; ++i) {
+        pitka << u"rivi%1"_s.arg(i);
+    }
+    const Case cases[] = {
+        {"evening events with a description",
+            u"17:30\u201318:30 \u2022 Jooga\\nTuo matto\\nJa vesipullo\n18:00\u201319:00 \u2022 Kuoroharjoitus\nMuistiinpano joka on niin pitkä että se jatkuisi tapahtumien alle asti ellei se päättyisi ennen niitä"_s,
+            {u"Jooga"_s, u"matto"_s, u"vesipullo"_s, u"Kuoroharjoitus"_s},
+            false},
+        {"past the page's end", u"21:00\u201322:00 \u2022 Myöhäinen"_s, {u"Myöhäinen"_s}, false},
+        {"more lines than the area holds", pitka.join(u"\\n"_s), {u"Pitkä"_s, u"rivi1"_s}, true},
+        {"the schedule's last hour", u"15:30\u201316:30 \u2022 Iltapäivä"_s, {u"Iltapäivä"_s}, false, 42},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        paivasivu::Sisalto sisalto {u"OTSIKKO"_s, {}, paivasivu::tapahtumat(c.tapahtumat, false, true)};
+        const QString pdf = piirraPdf(u"illan-tapahtumat.pdf"_s, sisalto, {Qt::black, 8, 8, false});
+        const QList<Sana> kaikki = sanat(pdf);
+        std::vector<Sana> tapahtumien;
+        for (const QString &t : c.sanat) {
+            const Sana *s = loyda(kaikki, t);
+            ASSERT_NE(s, nullptr) << t.toStdString();
+        }
+        bool merkki = false;
+        for (const Sana &s : kaikki) {
+            if (s.xMin >= 284 && s.yMin > 400) {
+                tapahtumien.push_back(s);
+                merkki = merkki || s.teksti.endsWith(u'\u2026');
+                SCOPED_TRACE(s.teksti.toStdString());
+                EXPECT_LE(s.yMax, 561);
+                EXPECT_GE(s.yMin, c.yla);
+            } else if (s.yMin > 484) {
+                // A note's word, left of the events.
+                EXPECT_LT(s.xMax, 285) << s.teksti.toStdString();
+            }
+        }
+        EXPECT_EQ(merkki, c.katkaistu);
+        for (std::size_t i = 0; i < tapahtumien.size(); ++i) {
+            for (std::size_t j = i + 1; j < tapahtumien.size(); ++j) {
+                const Sana &a = tapahtumien[i];
+                const Sana &b = tapahtumien[j];
+                const bool rinnakkain = std::min(a.xMax, b.xMax) > std::max(a.xMin, b.xMin);
+                EXPECT_FALSE(rinnakkain && std::abs(pohja(a, 7) - pohja(b, 7)) < 8) << a.teksti.toStdString() << " " << b.teksti.toStdString();
+            }
+        }
+        // The rules under the schedule and the bottom rule run whole across the schedule column.
+        const QImage kuva = kuvaksi(pdf);
+        ASSERT_FALSE(kuva.isNull());
+        for (const int viiva : {465, 469, 561}) {
+            for (int x = 290; x <= 380; x += 15) {
+                SCOPED_TRACE(testing::Message() << viiva << " at " << x);
+                bool musta = false;
+                for (int y = viiva - 1; y <= viiva + 1; ++y) {
+                    musta = musta || qGray(kuva.pixel(x, y)) < 128;
+                }
+                EXPECT_TRUE(musta);
+            }
+        }
+    }
 }

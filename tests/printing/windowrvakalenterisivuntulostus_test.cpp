@@ -668,6 +668,45 @@ TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescription)
     }
 }
 
+// Evening events after the schedule's last hour print in the notes area above its bottom rule,
+// with their descriptions, on every kind of day page.
+TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
+{
+    ASSERT_TRUE(
+        app.tapahtumavarasto.korvaaKaikki(u"20250106¶¶17:30†Jooga†0†0†0†PT1H††Tuo matto\\nJa vesipullo‡18:00†Kuoroharjoitus†0†0†0†PT2H††Nuotit mukaan\n"_s));
+    auto *w = avaa();
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->setChecked(true);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    constexpr double mm = 72 / 25.4;
+    struct Rivi {
+        const char *nimi;
+        QString painike;
+        QPageSize::PageSizeId koko;
+        QPageLayout::Orientation suunta;
+        double x0, y0, mittakaava; // where the 6th's page stands on the first side
+    };
+    const Rivi rivit[] = {
+        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, 0, 0, 1 / 2.0792},
+        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, 0, 0, 1},
+        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, 0.116498 * 297 * mm, 0.26 * 210 * mm, 1 / 2.0792},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const QList<Sana> kaikki = sanat(tulosta(w, r.painike, u"ilta.pdf"_s, r.koko, r.suunta));
+        int loydetyt = 0;
+        for (const Sana &s : kaikki) {
+            if (QStringList {u"Jooga"_s, u"matto"_s, u"vesipullo"_s, u"Kuoroharjoitus"_s, u"Nuotit"_s}.contains(s.teksti)) {
+                SCOPED_TRACE(s.teksti.toStdString());
+                ++loydetyt;
+                EXPECT_GE(s.yMin, r.y0 + 469 * r.mittakaava);
+                EXPECT_LE(s.yMax, r.y0 + 561 * r.mittakaava);
+                EXPECT_GE(s.xMin, r.x0 + 284 * r.mittakaava);
+            }
+        }
+        EXPECT_EQ(loydetyt, 5);
+    }
+}
+
 TEST_F(Paivasivut, AMalformedToDoFileIsReported)
 {
     QFile tiedosto(tehtavalista::tallennusPolku());
