@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -49,15 +48,6 @@ QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const 
     paivasivu::piirra(g, {mittakaava, mittakaava, 0, 0}, 1, sisalto, asetukset);
     g.end();
     return polku;
-}
-
-// The page of a PDF as a picture of a pixel per point, without smoothing, so that a 0.5-point
-// rule shows as a line of pixels in its own colour.
-QImage kuvaksi(const QString &pdf)
-{
-    const QString kohde = pdf + u"-kuva"_s;
-    testing_support::aja(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-aa"_s, u"no"_s, u"-aaVector"_s, u"no"_s, u"-singlefile"_s, u"-png"_s, pdf, kohde});
-    return QImage(kohde + u".png"_s);
 }
 
 // The baseline of a word from its box: its bottom less the font's descent at that size, as the
@@ -423,7 +413,8 @@ TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
             }
         }
         // The rules under the schedule and the bottom rule run whole across the schedule column.
-        const QImage kuva = kuvaksi(pdf);
+        // A pixel per point, without smoothing: a 0.5-point rule shows as a line of pixels.
+        const QImage kuva = testing_support::sivunKuva(pdf, 1, 72, false);
         ASSERT_FALSE(kuva.isNull());
         for (const int viiva : {465, 469, 561}) {
             for (int x = 290; x <= 380; x += 15) {

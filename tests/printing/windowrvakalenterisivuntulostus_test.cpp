@@ -26,7 +26,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -126,25 +125,9 @@ protected:
     {
         return aja(u"pdfinfo"_s, {pdf});
     }
-    QImage kuva(const QString &pdf, int sivu) const
+    static QImage kuva(const QString &pdf, int sivu)
     {
-        const QString kohde = kansio.filePath(u"sivu%1"_s.arg(sivu));
-        aja(u"pdftoppm"_s,
-            {u"-r"_s,
-                u"72"_s,
-                u"-aa"_s,
-                u"no"_s,
-                u"-aaVector"_s,
-                u"no"_s,
-                u"-f"_s,
-                QString::number(sivu),
-                u"-l"_s,
-                QString::number(sivu),
-                u"-singlefile"_s,
-                u"-png"_s,
-                pdf,
-                kohde});
-        return QImage(kohde + u".png"_s);
+        return testing_support::sivunKuva(pdf, sivu, 72, false);
     }
     static bool onVaria(const QImage &kuva, const QRect &alue, QRgb vari)
     {
@@ -159,7 +142,6 @@ protected:
     }
 
     App app;
-    QTemporaryDir kansio;
     QStringList viestit;
     int dialogeja = 0;
     // What the page-setup dialog was opened on.
@@ -477,29 +459,9 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
         }
 
         // The squares' outlines, at the printer's dots, where a dot is a pixel of the picture.
-        const QString kohde = kansio.filePath(u"merkit"_s);
         const int x0 = qRound(r.reunat.left() * r.tarkkuus / 25.4);
         const int y0 = qRound(r.reunat.top() * r.tarkkuus / 25.4);
-        aja(u"pdftoppm"_s,
-            {u"-r"_s,
-                QString::number(r.tarkkuus),
-                u"-f"_s,
-                u"1"_s,
-                u"-l"_s,
-                u"1"_s,
-                u"-x"_s,
-                QString::number(x0),
-                u"-y"_s,
-                QString::number(y0),
-                u"-W"_s,
-                u"300"_s,
-                u"-H"_s,
-                u"120"_s,
-                u"-singlefile"_s,
-                u"-png"_s,
-                pdf,
-                kohde});
-        const QImage kuva(kohde + u".png"_s);
+        const QImage kuva = testing_support::sivunKuva(pdf, 1, r.tarkkuus, true, QRect(x0, y0, 300, 120));
         ASSERT_FALSE(kuva.isNull());
         const auto sininen = [&](int x, int y) {
             return onVaria(kuva, QRect(x - 2, y - 2, 5, 5), 0x0092D1);
