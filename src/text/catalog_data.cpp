@@ -1264,7 +1264,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tallentamatonTeksti.kJataAuki", u"Jätä ikkuna auki"},
     CatalogEntry{u"tallentamatonTeksti.kSuljeTallentamatta", u"Sulje tallentamatta"},
     CatalogEntry{u"tallentamatonTeksti.kSuljetaankoSilti", u"Jos suljet ikkunan nyt, teksti katoaa. Jos jätät ikkunan auki, teksti säilyy siinä."},
-    CatalogEntry{u"tapahtumalisays.kPoistetaankoPaivanMerkinnat", u"Poista tämän päivän merkinnät %1?"},
     CatalogEntry{u"tapahtumalisays.kPoistetaankoVari", u"Haluatko poistaa värin \"%1\" värikirjastosta?"},
     CatalogEntry{u"tarvolaKyselyt.kMuutostaEiTallennettu", u"Muutosta ei voitu tallentaa."},
     CatalogEntry{u"tarvolaKyselyt.kSyyEiAvattu", u"Tiedostoa ei löydy, tai sitä ei voi avata."},

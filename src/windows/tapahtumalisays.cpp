@@ -1479,19 +1479,6 @@ void tapahtumalisays::poistaPaivanMerkinnat()
     if (!paivitettava) {
         return;
     }
-    // A whole day's entries go only when the user says so.
-    const platform::dialogs::Button vastaus = platform::dialogs::tell(
-        {
-            .title = u"tapahtumalisays.kPoistetaankoPaivanMerkinnat",
-            .arguments = {NaytettavaPaiva.shortDate()},
-            .icon = platform::dialogs::Icon::Caution,
-            .action = u"globaalitTermit.Poista_merkinnat",
-            .cancel = u"globaalitTermit.Kumoa",
-        },
-        this);
-    if (vastaus != platform::dialogs::Button::Action) {
-        return;
-    }
     asetaViesti(QString());
     LBtapahtumat->clear();
     tapahtumaaOnMuutettu = false;

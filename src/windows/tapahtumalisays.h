@@ -222,7 +222,7 @@ private:
     // Sets the message without counting a change when the text stays the same.
     void asetaViesti(const QString &teksti);
     void asetaOtsikko(const QString &paivaTeksti);
-    // Deletes the shown day's whole record, after asking, and closes the window.
+    // Deletes the shown day's whole record without asking and closes the window.
     void poistaPaivanMerkinnat();
     void siirtoValmis(QTreeWidgetItem *siirrettava, const Rivi &rivi);
     [[nodiscard]] bool tunnisteKaytossa(const QString &tunniste, int paitsiRivi) const;

@@ -715,25 +715,37 @@ TEST_F(Tapahtumalisays, SeparatorsTypedIntoFieldsCannotSplitTheRecord)
     EXPECT_EQ(textEdit(again, u"viestikentta")->toPlainText(), u"viesti lisää"_s);
 }
 
-TEST_F(Tapahtumalisays, DeletingTheWholeDayAsksFirst)
+// The toolbar's delete button and the parked one take the shown day's whole record without a
+// question: the calendars are refreshed and the window closes, the other days stay.
+TEST_F(Tapahtumalisays, DeletingTheWholeDayAsksNothing)
 {
-    addStored(u"20261215"_s + P + u"eilinen"_s + P);
-    addStored(u"20261216"_s + P + u"tämä päivä"_s + P);
-    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
-    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *name;
+        std::function<void(tapahtumalisays *)> press;
+    };
+    const Case cases[] = {
+        {"toolbar", [](tapahtumalisays *w) { pressToolbar(w, 2); }},
+        {"button", [](tapahtumalisays *w) { pushButton(w, u"PushButton7")->click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        addStored(u"20261215"_s + P + u"eilinen"_s + P);
+        addStored(u"20261216"_s + P + u"tämä päivä"_s + P);
+        tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+        ASSERT_NE(w, nullptr);
+        int refreshes = 0;
+        QObject::connect(w, &tapahtumalisays::kalenteritPaivitettava, w, [&refreshes] {
+            ++refreshes;
+        });
 
-    answer = platform::dialogs::Button::Cancel;
-    pressToolbar(w, 2);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.first(), u"Poista tämän päivän merkinnät 16.12.2026?"_s);
-    EXPECT_EQ(tapahtumalisays::avoin(), w);
-    EXPECT_EQ(app.tapahtumavarasto.tietueidenMaara(), 2);
-
-    answer = platform::dialogs::Button::Action;
-    pushButton(w, u"PushButton7")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
-    EXPECT_EQ(storeFile(), u"20261215"_s + P + u"eilinen"_s + P);
+        c.press(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(storeFile(), u"20261215"_s + P + u"eilinen"_s + P);
+        ASSERT_TRUE(app.tapahtumavarasto.poistaVanhemmat(20270101));
+    }
 }
 
 TEST_F(Tapahtumalisays, DeletingADayWithoutARecordDoesNothing)
