@@ -87,7 +87,7 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, Date &paiva)
 
 QString paivahakuVuodella(QStringView teksti, int vuosi)
 {
-    static const QRegularExpression ilmanVuotta(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.?\s*$)"));
+    static const QRegularExpression ilmanVuotta(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.\s*$)"));
     const QRegularExpressionMatch osuma = ilmanVuotta.match(teksti.toString());
     if (!osuma.hasMatch()) {
         return teksti.toString();

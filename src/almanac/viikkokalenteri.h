@@ -37,9 +37,11 @@ bool gOmaParsiPaiva(QStringView teksti, platform::Date &paiva);
 // refused, 1000…1753 becomes 1754 and an empty year field is the current year.
 bool gOmaParsiPaivaPaivahaku(QStringView teksti, platform::Date &paiva);
 
-// A date-search text of a day and a month without a year ("22.12." or "22.12", blanks around
-// allowed) completed with `vuosi`, the year that the searching window shows: "22.12.2026". Any
-// other text comes back as it is, so a typed year (two digits too) is read by the search's rule.
+// A date text of a day, a month and an empty year field ("22.12.", blanks around allowed)
+// completed with `vuosi`, the year that the searching window shows: "22.12.2026", where the short
+// date reading would take the empty year for 2000. Any other text comes back as it is: a typed
+// year (two digits too) is read by the reader's rule, and "22.12", without its third field, stays
+// no date.
 [[nodiscard]] QString paivahakuVuodella(QStringView teksti, int vuosi);
 
 // Reads the transfer date-time text: a date (the platform's date reading, else D.M.Y fields

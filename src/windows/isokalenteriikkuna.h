@@ -191,8 +191,9 @@ public:
     void TimerSiirtaaNykyHetkeen_Action();
     void NSSearchField1_Action();
     bool haePaivaKentta_KeyDown(const QString &nappain);
-    // The year a date search without a year goes to: the shown big month's, else the shown week's
-    // (its Thursday's, so that a week over a year end counts in the year of most of its days).
+    // The year the date field's search with an empty year goes to: the shown big month's, else
+    // the shown week's (its Thursday's, so that a week over a year end counts in the year of most
+    // of its days).
     [[nodiscard]] int naytettyVuosi() const;
     void poistoteksti_MouseUp();
     void SmartSplitter1_Open();

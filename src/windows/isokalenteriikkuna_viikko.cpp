@@ -303,8 +303,8 @@ int IsoKalenteriIkkuna::naytettyVuosi() const
 void IsoKalenteriIkkuna::NSSearchField1_Action()
 {
     platform::Date paiva;
-    const QString haku = viikkokalenteri::paivahakuVuodella(NSSearchField1->text(), naytettyVuosi());
-    if (viikkokalenteri::gOmaParsiPaivaPaivahaku(haku, paiva) && paiva.year() >= viikkokalenteri::vuosiraja) {
+    // Its reader takes an empty year field for the current year itself.
+    if (viikkokalenteri::gOmaParsiPaivaPaivahaku(NSSearchField1->text(), paiva) && paiva.year() >= viikkokalenteri::vuosiraja) {
         EtsiPaiva(paiva.day(), paiva.month(), paiva.year());
     }
 }

@@ -162,8 +162,9 @@ TEST(Viikkokalenteri, ReadsTheDateSearchText)
     }
 }
 
-// A search without a year goes to the year the window shows (here 2030), not to 2000 or to today's
-// year; a typed year, two-digit or full, is the search's own.
+// A search with an empty year field goes to the year the window shows (here 2030), not to 2000 or
+// to today's year; a typed year, two-digit or full, is the search's own; without the third field
+// there is no date.
 TEST(Viikkokalenteri, DateSearchWithoutAYearTakesTheShownYear)
 {
     const FixedNow now(QDateTime(QDate(2023, 7, 9), QTime(14, 25, 36)));
@@ -174,7 +175,7 @@ TEST(Viikkokalenteri, DateSearchWithoutAYearTakesTheShownYear)
     };
     const Case cases[] = {
         {"day and month with a point", u"22.12."_s, Ymd {2030, 12, 22}},
-        {"day and month without a point", u"22.12"_s, Ymd {2030, 12, 22}},
+        {"day and month without the third field", u"22.12"_s, std::nullopt},
         {"one-digit day and month", u"1.1."_s, Ymd {2030, 1, 1}},
         {"blanks around", u" 5.3. "_s, Ymd {2030, 3, 5}},
         {"two-digit year", u"22.12.26"_s, Ymd {2026, 12, 22}},
@@ -187,7 +188,7 @@ TEST(Viikkokalenteri, DateSearchWithoutAYearTakesTheShownYear)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString completed = viikkokalenteri::paivahakuVuodella(c.text, 2030);
-        // Both date fields of the week window read the completed text.
+        // The day entry's search and the week window's date field read the completed text.
         Date field(1980, 1, 1);
         Date search(1980, 1, 1);
         const bool fieldRead = viikkokalenteri::gOmaParsiPaiva(completed, field);

@@ -465,7 +465,8 @@ TEST_F(IsoKalenteri, DateSearch)
         {"before 1754 becomes 1754 silently", u"5.3.1600"_s, Date(1754, 3, 4), 2},
         {"not a date leaves the week", u"5/3/2024"_s, Date(1754, 3, 4), 2},
         {"a three-digit year is no date", u"5.3.999"_s, Date(1754, 3, 4), 2},
-        {"day and month alone stay in the shown year", u"6.3"_s, Date(1754, 3, 4), 3},
+        {"day and month without the third field are no date", u"6.3"_s, Date(1754, 3, 4), 2},
+        {"an empty year is this year, not the shown one", u"6.3."_s, Date(2024, 3, 4), 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -505,6 +506,13 @@ TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
     EXPECT_EQ(viestit, QStringList {u"Kirjoittamasi päivämäärä ei ollut toimiva."_s});
     EXPECT_EQ(selitykset, QStringList {u"Parhaan tuloksen saa kirjoittmalla päiväyksen muotoon 5.6.2024"_s});
     EXPECT_EQ(hakukentta(w)->selectedText(), u"5/3/2024"_s);
+    EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
+
+    // A day and month without the third field are no date either.
+    viestit.clear();
+    hakukentta(w)->setText(u"5.3"_s);
+    QTest::keyClick(hakukentta(w), Qt::Key_Return);
+    EXPECT_EQ(viestit, QStringList {u"Kirjoittamasi päivämäärä ei ollut toimiva."_s});
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 3)));
 
     viestit.clear();

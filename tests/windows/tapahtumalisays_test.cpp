@@ -879,9 +879,9 @@ TEST_F(Tapahtumalisays, DateSearch)
     };
     const Case cases[] = {
         {"two-digit year", u"16.12.26"_s, u"16.12.2026"_s, QString()},
-        {"not three parts", u"16.12"_s, u"16.12.2026"_s, QString()},
         {"before the year floor", u"5.6.1700"_s, u"05.06.1754"_s, u"Orvelia ei näytä vuosia ennen vuotta 1754."_s},
         {"a later search empties the warning", u"24.12.2026"_s, u"24.12.2026"_s, QString()},
+        {"not three parts", u"16.12"_s, u"24.12.2026"_s, QString()},
         {"empty", QString(), u"24.12.2026"_s, QString()},
         {"day and month alone stay in the shown year", u"3.1."_s, u"03.01.2026"_s, QString()},
     };
