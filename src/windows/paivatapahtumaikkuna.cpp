@@ -108,13 +108,21 @@ paivatapahtumaikkuna *paivatapahtumaikkuna::avoin()
 
 void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti)
 {
+    tayta(app, paivaTeksti, true);
+}
+
+void paivatapahtumaikkuna::tayta(App &app, const QString &paivaTeksti, bool nayta)
+{
     const std::optional<store::PaivaTapahtumaIkkunanSisalto> sisalto = store::paivaTapahtumaIkkunanTaytto(app, paivaTeksti);
     if (!sisalto) {
         return;
     }
     paivatapahtumaikkuna *ikkuna = nullptr;
     if (sisalto->naytetaan) {
-        ikkuna = instanssi(app);
+        ikkuna = nayta ? instanssi(app) : avoin();
+        if (!ikkuna) {
+            return;
+        }
         if (sisalto->korvaaRivit) {
             ikkuna->ListBox1->clear();
         }
@@ -132,7 +140,9 @@ void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString 
             }
         }
         ikkuna->asetaKoot(sisalto->tekstiMerkki, sisalto->tapahtumaMerkki);
-        ikkuna->show();
+        if (nayta) {
+            ikkuna->show();
+        }
     } else {
         // Nothing in the store and nothing for the day: only an open window collapses.
         ikkuna = avoin();
@@ -148,7 +158,9 @@ void paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(App &app, const QString 
 void paivatapahtumaikkuna::paivita()
 {
     if (!kysyttyPaiva.isEmpty()) {
-        naytaPaivaTapahtumaIkkunassa(m_app, kysyttyPaiva);
+        // Off the screen while a day entry or another blocking window is open, it stays off it:
+        // shown, it would come back over the window the user works in and take its activation.
+        tayta(m_app, kysyttyPaiva, isVisible());
     }
 }
 

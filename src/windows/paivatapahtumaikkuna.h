@@ -41,7 +41,8 @@ public:
     // laid out for what the day holds, titled with the date. A text that is no date changes
     // nothing; an empty store with nothing for the day only retitles and collapses an open window.
     static void naytaPaivaTapahtumaIkkunassa(App &app, const QString &paivaTeksti);
-    // Refills the window for its date (after the first fill); every change of the store does it.
+    // Refills the window for its date (after the first fill) where it stands, a window off the
+    // screen staying off it; every change of the store does it.
     void paivita();
 
     // The date text the window was last filled for; empty before the first fill.
@@ -73,6 +74,9 @@ protected:
 private:
     explicit paivatapahtumaikkuna(App &app);
 
+    // The filler, showing the window only when `nayta` is set; without it only an open window is
+    // refilled.
+    static void tayta(App &app, const QString &paivaTeksti, bool nayta);
     void rakennaOhjaimet();
     void rakennaLista();
     void rakennaKentat();

@@ -48,6 +48,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -1133,6 +1134,12 @@ void tapahtumalisays::LBtapahtumat_Change()
 {
     listaltaKentille();
     const bool valittu = valittuRivi() >= 0;
+    // A row button dimmed while it has the focus would hand it on to the next field, whose emptying
+    // below would then count as the user's edit: the focus stays with the rows instead.
+    const std::array<QWidget *, 4> riviNapit = {PushButton1, PushButton10, PushButton11, PushButton4};
+    if (!valittu && std::ranges::find(riviNapit, focusWidget()) != riviNapit.end()) {
+        LBtapahtumat->setFocus(Qt::OtherFocusReason);
+    }
     for (QPushButton *nappi : {PushButton1, PushButton11, PushButton4}) {
         nappi->setEnabled(valittu);
     }

@@ -1,5 +1,6 @@
 #include "windows/paivatapahtumaikkuna.h"
 
+#include "canvases/siirratapahtumaikkuna.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/wait.h"
@@ -14,10 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -420,6 +424,52 @@ TEST_F(PaivaTapahtumaIkkuna, TheDayEntryWindowBlocksThroughItsOwnOpenAndClose)
     EXPECT_FALSE(paiva->isVisible());
     tapahtumalisays::avoin()->close();
     EXPECT_TRUE(paiva->isVisible());
+}
+
+// While the day entry is open, its stores refill the day's events window where it stays off the
+// screen: neither adding an event nor moving one through the move dialog brings it back over the
+// day entry, which stays the active window. Closing the day entry shows it, up to date.
+TEST_F(PaivaTapahtumaIkkuna, TheDayEntrysStoresLeaveTheWindowOffTheScreen)
+{
+    tayta();
+    tapahtumalisays *merkinnat = tapahtumalisays::instanssi(app);
+    QObject::connect(merkinnat, &tapahtumalisays::avautui, merkinnat, [this] {
+        tarkistaIkkunaTilanne(app);
+    });
+    QObject::connect(merkinnat, &tapahtumalisays::sulkeutui, merkinnat, [this, merkinnat] {
+        tarkistaIkkunaTilanne(app, merkinnat);
+    });
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
+    paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(paiva);
+    tapahtumalisays::lisaaPaivaTapahtuma(app, u"6.3.2025"_s, 1);
+    merkinnat->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(merkinnat));
+    ASSERT_FALSE(paiva->isVisible());
+
+    merkinnat->findChild<QLineEdit *>(u"tapahtumakentta"_s)->setText(u"Teatteri"_s);
+    QTest::mouseClick(merkinnat->findChild<QPushButton *>(u"PushButton9"_s), Qt::LeftButton);
+    EXPECT_EQ(lista(paiva)->topLevelItemCount(), 2) << "refilled for its day";
+    EXPECT_FALSE(paiva->isVisible());
+
+    merkinnat->LBtapahtumat->setCurrentItem(merkinnat->LBtapahtumat->topLevelItem(0));
+    QTest::mouseClick(merkinnat->findChild<QPushButton *>(u"PushButton11"_s), Qt::LeftButton);
+    SiirraTapahtumaIkkuna *siirto = merkinnat->siirtoIkkuna();
+    ASSERT_TRUE(siirto);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(siirto));
+    siirto->findChild<QLineEdit *>(u"kentta2"_s)->setText(u"7"_s);
+    QTest::mouseClick(siirto->findChild<QPushButton *>(u"Painike0"_s), Qt::LeftButton);
+    EXPECT_EQ(lista(paiva)->topLevelItemCount(), 1);
+    // The fields emptied after the move are no edit of the user's, so closing asks nothing.
+    EXPECT_FALSE(merkinnat->kenttiaMuutettuMuttaEiSiirretty);
+    EXPECT_FALSE(paiva->isVisible());
+    EXPECT_TRUE(testing_support::waitFor([merkinnat] {
+        return QApplication::activeWindow() == merkinnat;
+    }));
+
+    EXPECT_TRUE(merkinnat->close());
+    EXPECT_TRUE(paiva->isVisible());
+    EXPECT_EQ(lista(paiva)->topLevelItemCount(), 1);
 }
 
 #include "paivatapahtumaikkuna_test.moc"
