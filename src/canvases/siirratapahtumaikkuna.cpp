@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkokalenteri_ui.h"
 #include "platform/dialogs.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "state/viikkokalenterimoduuli.h"
 #include "text/catalog.h"
@@ -90,6 +91,7 @@ void SiirraTapahtumaIkkuna::rakennaKentat()
         kentta[i]->setGeometry(kenttaPaikat[i]);
         const bool vuosi = i == 4;
         kentta[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(vuosi ? u"\\d{0,4}"_s : u"\\d{0,2}"_s), kentta[i]));
+        platform::numberfield::take(kentta[i], vuosi ? 4 : 2);
         if (!vuosi) {
             kentta[i]->setAlignment(Qt::AlignRight);
         }

@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
+#include "platform/numberfield.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
@@ -63,6 +64,7 @@ QLineEdit *numerokentta(QWidget *vanhempi, const QString &nimi, int numeroita, c
     k->setObjectName(nimi);
     k->setFont(ikkunafontit::jarjestelma(fonttikoko));
     k->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), k));
+    platform::numberfield::take(k, numeroita);
     return k;
 }
 

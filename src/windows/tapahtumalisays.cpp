@@ -7,6 +7,7 @@
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
 #include "platform/listrows.h"
+#include "platform/numberfield.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
 #include "state/app.h"
@@ -90,6 +91,7 @@ QLineEdit *numerokentta(const QString &teksti, int numeroita, QWidget *parent)
     auto *kentta = new QLineEdit(teksti, parent);
     kentta->setFont(ikkunafontit::jarjestelma(12));
     kentta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_s.arg(numeroita)), kentta));
+    platform::numberfield::take(kentta, numeroita);
     return kentta;
 }
 

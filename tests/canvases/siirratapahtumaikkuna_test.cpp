@@ -196,3 +196,25 @@ TEST_F(SiirraTapahtuma, FieldsTakeDigitsOnly)
     QTest::keyClicks(kentta(4), u"20x261"_s);
     EXPECT_EQ(kentta(4)->text(), u"2026"_s);
 }
+
+// A click into a field selects its text as Tab does: the digits typed replace it, also where the
+// field was full.
+TEST_F(SiirraTapahtuma, AClickedFieldTakesTheDigitsTyped)
+{
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const QStringList typed = {u"9"_s, u"05"_s, u"3"_s, u"1"_s, u"2027"_s};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QString shown = kentta(i)->text();
+        painike(1)->setFocus(Qt::TabFocusReason);
+        // At the end of the text, where a digit into a full field finds no room.
+        QTest::mouseClick(kentta(i), Qt::LeftButton, {}, QPoint(kentta(i)->width() - 3, kentta(i)->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kentta(i)->selectedText(), shown);
+        QTest::keyClicks(kentta(i), typed[i]);
+        EXPECT_EQ(kentta(i)->text(), typed[i]);
+    }
+    QTest::mouseClick(painike(0), Qt::LeftButton);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2027, 1, 3, 9, 5));
+}

@@ -224,6 +224,41 @@ TEST_F(PaivittaisMonistus, DuplicateWritesTheCopiesAndCloses)
     EXPECT_NE(lines[1].section(u'\u2020', 6, 6), lines[2].section(u'\u2020', 6, 6)) << "each copy has its own identifier";
 }
 
+// A click into a date or count field selects its text as Tab does: the digits typed replace it,
+// also where the field was full.
+TEST_F(PaivittaisMonistus, AClickedNumberFieldTakesTheDigitsTyped)
+{
+    open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    control<QComboBox>(u"PopSaakkaKertaa3"_s)->setCurrentIndex(1);
+    struct Case {
+        const char *name;
+        int page;
+        QString field;
+        QString shown;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"day", 1, u"kenttaPV1"_s, u"16"_s, u"31"_s},
+        {"month", 1, u"kenttaKK1"_s, u"12"_s, u"3"_s},
+        {"year", 1, u"kenttaVVVV1"_s, u"2027"_s, u"2028"_s},
+        {"count", 3, u"kenttaKERTAA3"_s, u"100"_s, u"12"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        choosePage(c.page);
+        QLineEdit *field = control<QLineEdit>(c.field);
+        field->setText(c.shown);
+        // At the end of the text, where a digit into a full field finds no room.
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->selectedText(), c.shown);
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->text(), c.typed);
+    }
+}
+
 TEST_F(PaivittaisMonistus, UnreadableUntilDateOrNoStartDateCopiesNothing)
 {
     testing_support::Messages messages;

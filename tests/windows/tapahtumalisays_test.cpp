@@ -1004,6 +1004,50 @@ TEST_F(Tapahtumalisays, TimeFieldsMarkOnlyTheUsersEdits)
     EXPECT_EQ(w->klotunnitkentta[1]->text(), u"0"_s);
 }
 
+// A click into a time, reminder or duration field selects its text as Tab does, so that the digits
+// typed replace what it showed, also where it was full; an out-of-range value is never refused but
+// replaced as the field is left. The event is stored at the time typed.
+TEST_F(Tapahtumalisays, AClickedTimeFieldTakesTheDigitsTyped)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(checkBox(w, u"CBmuistutus"), Qt::LeftButton, {}, QPoint(6, checkBox(w, u"CBmuistutus")->height() / 2));
+    struct Case {
+        const char *name;
+        QStringView field;
+        QString shown;
+        QString typed;
+        QString left; // the text once the field is left
+    };
+    const Case cases[] = {
+        {"start hours out of range", u"klotunnitkentta0", u"12"_s, u"99"_s, u"0"_s},
+        {"start minutes out of range", u"klominuutitkentta0", u"00"_s, u"75"_s, u"00"_s},
+        {"start hours", u"klotunnitkentta0", u"12"_s, u"10"_s, u"10"_s},
+        {"start minutes", u"klominuutitkentta0", u"00"_s, u"45"_s, u"45"_s},
+        {"duration hours", u"klotunnitkentta1", u"1"_s, u"2"_s, u"2"_s},
+        {"duration minutes", u"klominuutitkentta1", u"00"_s, u"30"_s, u"30"_s},
+        {"minutes before", u"muistukentta", u"15"_s, u"120"_s, u"120"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *field = lineEdit(w, c.field);
+        field->setText(c.shown);
+        // At the end of the text, where a digit into a full field finds no room.
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field->selectedText(), c.shown);
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->text(), c.typed);
+        lineEdit(w, u"tapahtumakentta")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->text(), c.left);
+    }
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->rivi(0)[AikaSarake], u"10:45"_s);
+    EXPECT_EQ(w->rivi(0)[KestoSarake], u"PT2H30"_s);
+    EXPECT_EQ(w->rivi(0)[EtukateenSarake], u"120"_s);
+}
+
 TEST_F(Tapahtumalisays, ReminderSwitch)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
