@@ -1,5 +1,6 @@
 #include "listrows.h"
 
+#include <QAbstractItemModel>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -36,6 +37,19 @@ QTreeWidgetItem *takeRowLeavingNoSelection(QTreeWidget *list, QTreeWidgetItem *r
     }
     const int index = list->indexOfTopLevelItem(row);
     return index < 0 ? nullptr : list->takeTopLevelItem(index);
+}
+
+void tabStopOnlyWithRows(QAbstractItemView *list)
+{
+    const auto follow = [list] {
+        const bool rows = list->model() && list->model()->rowCount(list->rootIndex()) > 0;
+        list->setFocusPolicy(rows ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QAbstractItemModel *model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, follow);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, follow);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, follow);
+    follow();
 }
 
 } // namespace platform

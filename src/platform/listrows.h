@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QAbstractItemView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -18,5 +19,10 @@ void removeRowsLeavingNoSelection(QTreeWidget *list, const QList<QTreeWidgetItem
 // Takes one row out of a list the same way without deleting it, as a row moved elsewhere; the
 // caller owns what it returns (nullptr when the row is not in the list).
 [[nodiscard]] QTreeWidgetItem *takeRowLeavingNoSelection(QTreeWidget *list, QTreeWidgetItem *row);
+
+// Makes a list a Tab stop only while it has rows. Tab into a list marks its first row as the
+// current one, which shows; an empty list has nothing to mark, so the focus would seem lost in a
+// control that shows no sign of it. A click still gives an empty list the focus.
+void tabStopOnlyWithRows(QAbstractItemView *list);
 
 } // namespace platform

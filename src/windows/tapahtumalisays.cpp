@@ -377,6 +377,7 @@ void tapahtumalisays::rakennaSivut()
     platform::spelling::enable(viestikentta);
     platform::hideSelectionWhileUnfocused(viestikentta);
     viestikentta->setFont(ikkunafontit::jarjestelma(12));
+    viestikentta->setTabChangesFocus(true);
     viestikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viestikentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulle(viestikentta, 0, QRect(23, 69, 523, 307), L | T | R | B);
@@ -445,6 +446,7 @@ void tapahtumalisays::rakennaTapahtumalista()
     }
     sivulle(LBtapahtumat, 1, QRect(23, 262, 406, 84), L | R | B);
     connect(LBtapahtumat, &QTreeWidget::itemSelectionChanged, this, &tapahtumalisays::LBtapahtumat_Change);
+    platform::tabStopOnlyWithRows(LBtapahtumat);
     LBtapahtumat->viewport()->installEventFilter(this);
 
     PushButton4 = pieniPainike(text::t(u"globaalitTermit.Poista"), text::t(u"globaalitTermit.Poista_listalta_aktivoit"), nullptr);
@@ -483,6 +485,7 @@ void tapahtumalisays::rakennaKestoJaKuvaus()
     platform::spelling::enable(tapahtumakuvauskentta);
     platform::hideSelectionWhileUnfocused(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setFont(ikkunafontit::jarjestelma());
+    tapahtumakuvauskentta->setTabChangesFocus(true);
     tapahtumakuvauskentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulle(tapahtumakuvauskentta, 1, QRect(228, 120, 195, 80), L | T | R | B);
@@ -1137,10 +1140,15 @@ void tapahtumalisays::LBtapahtumat_Change()
     listaltaKentille();
     const bool valittu = valittuRivi() >= 0;
     // A row button dimmed while it has the focus would hand it on to the next field, whose emptying
-    // below would then count as the user's edit: the focus stays with the rows instead.
+    // below would then count as the user's edit: the focus stays with the rows instead, or with the
+    // window when no row is left to show it.
     const std::array<QWidget *, 4> riviNapit = {PushButton1, PushButton10, PushButton11, PushButton4};
     if (!valittu && std::ranges::find(riviNapit, focusWidget()) != riviNapit.end()) {
-        LBtapahtumat->setFocus(Qt::OtherFocusReason);
+        if (LBtapahtumat->topLevelItemCount() > 0) {
+            LBtapahtumat->setFocus(Qt::OtherFocusReason);
+        } else {
+            holdFocusInWindow();
+        }
     }
     for (QPushButton *nappi : {PushButton1, PushButton11, PushButton4}) {
         nappi->setEnabled(valittu);

@@ -61,3 +61,22 @@ TEST(ListRows, ARowTakenOutIsHandedBackAndLeavesNoSelection)
     QTreeWidgetItem stranger({u"x"_s});
     EXPECT_EQ(takeRowLeavingNoSelection(&l.tree, &stranger), nullptr);
 }
+
+// Rows added, taken out one by one or cleared at once: the list is a Tab stop exactly while it
+// has rows; without, a click still focuses it.
+TEST(ListRows, AListIsATabStopOnlyWithRows)
+{
+    QTreeWidget tree;
+    tabStopOnlyWithRows(&tree);
+    EXPECT_EQ(tree.focusPolicy(), Qt::ClickFocus);
+    auto *row = new QTreeWidgetItem(&tree, {u"a"_s});
+    EXPECT_EQ(tree.focusPolicy(), Qt::StrongFocus);
+    new QTreeWidgetItem(&tree, {u"b"_s});
+    removeRowsLeavingNoSelection(&tree, {row});
+    EXPECT_EQ(tree.focusPolicy(), Qt::StrongFocus);
+    tree.clear();
+    EXPECT_EQ(tree.focusPolicy(), Qt::ClickFocus);
+    new QTreeWidgetItem(&tree, {u"c"_s});
+    delete tree.takeTopLevelItem(0);
+    EXPECT_EQ(tree.focusPolicy(), Qt::ClickFocus);
+}

@@ -287,6 +287,7 @@ TEST_F(Tapahtumalisays, AddsAnEventWithAReminderMovesItAndDeletesIt)
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"Painike0"_s), Qt::LeftButton);
     EXPECT_EQ(w->siirtoIkkuna(), nullptr);
     EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty) << "the fields emptied after the move are no edit";
     EXPECT_EQ(storeFile(), u"20261217"_s + P + P + entry({u"09:00"_s, u"Hammaslääkäri"_s, u"1"_s, u"0"_s, u"30"_s, u"PT1H30"_s, id, u"Tarkastus"_s}));
     ASSERT_EQ(app.HalytysTapahtumat.tapahtumat().size(), 1);
     EXPECT_EQ(*app.HalytysTapahtumat.tapahtumat().first().HalytysAika, platform::Date(2026, 12, 17, 8, 30));
@@ -1389,6 +1390,57 @@ TEST_F(Tapahtumalisays, FocusGoesToThePageText)
 
 // The day's message and the event's description show their selection only while they have the
 // focus: typing a date into the search field leaves no text highlighted as if it were picked.
+// Tab goes through the page's controls in their order and on to the search field, and from there
+// back into the page: out of the text areas too, past dimmed and hidden controls, and past the
+// entry list while it has no row to show the focus on.
+TEST_F(Tapahtumalisays, TabGoesThroughThePageInItsOrder)
+{
+    const QStringList alku = {u"klotunnitkentta0"_s, u"klominuutitkentta0"_s, u"tapahtumakentta"_s, u"PushButton2"_s, u"CBmuistutus"_s};
+    const QStringList loppu = {u"klotunnitkentta1"_s,
+        u"klominuutitkentta1"_s,
+        u"PushButton9"_s,
+        u"tapahtumakuvauskentta"_s,
+        u"VarinNImiKentta"_s,
+        u"VariPoppari"_s,
+        u"NSSearchFieldControlMBS1"_s,
+        u"klotunnitkentta0"_s};
+    struct Case {
+        const char *name;
+        QString stored; // the day's record, empty for none
+        int page;
+        QStringList order; // from the page's first control
+    };
+    const Case cases[] = {
+        {"events of an empty day", QString(), 1, alku + loppu},
+        {"events of a day with a row",
+            u"20261216"_s + P + P + entry({u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-123456789"_s, QString()}),
+            1,
+            alku + QStringList {u"LBtapahtumat"_s} + loppu},
+        {"message", QString(), 0, {u"viestikentta"_s, u"NSSearchFieldControlMBS1"_s, u"viestikentta"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stored.isEmpty()) {
+            addStored(c.stored);
+        }
+        tapahtumalisays *w = open(u"16.12.2026"_s, c.page);
+        ASSERT_NE(w, nullptr);
+        control(w, c.order.first())->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (qsizetype i = 0; i < c.order.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            order.append(focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, c.order);
+        // Leaving the minutes fields rewrote them as the user's edit.
+        w->kenttiaMuutettuMuttaEiSiirretty = false;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Tapahtumalisays, ATextAreasSelectionHidesWhileAnotherControlHasTheFocus)
 {
     addStored(u"20261216"_s + P + u"Hammaslääkäri iltapäivällä"_s + P
