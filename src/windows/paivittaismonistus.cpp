@@ -140,6 +140,7 @@ paivittaisMonistus::paivittaisMonistus(App &app)
         // They move up over the empty lower part of the pages.
         w->raise();
     }
+    asetaJarjestys();
 
     saadaIkkunanKorkeus(0, false);
     const Date tanaan = Date::now();
@@ -152,6 +153,24 @@ paivittaisMonistus::paivittaisMonistus(App &app)
 }
 
 paivittaisMonistus::~paivittaisMonistus() = default;
+
+// The window's controls in their order, each page's between the pattern menu and the conflict
+// check; the window opens with the pattern to choose.
+void paivittaisMonistus::asetaJarjestys()
+{
+    QList<QWidget *> jarjestys = {Painike[0], Painike[1], PopupMenu1};
+    for (int p = 0; p < sivuja; ++p) {
+        jarjestys << kenttaPV[p] << kenttaKK[p] << kenttaVVVV[p] << PopSaakkaKertaa[p] << kenttaKERTAA[p] << PopSkippaus[p];
+    }
+    jarjestys << PopKuukaudenpaiva << CBtarkistaKonfliktit << konfliktilista;
+    for (QPushButton *p : KonfliktinRatkaisupainike) {
+        jarjestys << p;
+    }
+    for (qsizetype i = 1; i < jarjestys.size(); ++i) {
+        setTabOrder(jarjestys[i - 1], jarjestys[i]);
+    }
+    PopupMenu1->setFocus(Qt::OtherFocusReason);
+}
 
 void paivittaisMonistus::sijoita(QWidget *ohjain, const QRect &ikkunassa)
 {
@@ -274,11 +293,6 @@ void paivittaisMonistus::rakennaLoppuvalinnat(int p)
     connect(PopSaakkaKertaa[p], &QComboBox::currentIndexChanged, this, [this, p] {
         PopSaakkaKertaa_Change(p);
     });
-    setTabOrder(kenttaPV[p], kenttaKK[p]);
-    setTabOrder(kenttaKK[p], kenttaVVVV[p]);
-    setTabOrder(kenttaVVVV[p], PopSaakkaKertaa[p]);
-    setTabOrder(PopSaakkaKertaa[p], kenttaKERTAA[p]);
-    setTabOrder(kenttaKERTAA[p], PopSkippaus[p]);
 }
 
 void paivittaisMonistus::rakennaViikonpaivat()
@@ -310,7 +324,6 @@ void paivittaisMonistus::rakennaKuukausisivu()
     PopKuukaudenpaiva = valikko(sivu, u"PopKuukaudenpaiva"_s, u"globaalitTermit.valittuina_kuukauden_pai");
     sijoita(PopKuukaudenpaiva, QRect(40, 122, 180, 18));
     connect(PopKuukaudenpaiva, &QComboBox::currentIndexChanged, this, &paivittaisMonistus::PopKuukaudenpaiva_Change);
-    setTabOrder(PopSkippaus[4], PopKuukaudenpaiva);
     kuukaudenViikkoKangas = new QWidget(sivu);
     kuukaudenViikkoKangas->setObjectName(u"kuukaudenViikkoKangas"_s);
     sijoita(kuukaudenViikkoKangas, QRect(245, 118, 228, 31));
@@ -428,6 +441,11 @@ void paivittaisMonistus::saadaIkkunanKorkeus(int laji, bool naytaKonfliktit)
         break;
     }
     konfliktiOtsikkoTeksti->setVisible(naytaKonfliktit);
+    // Below the window while the area is off, where they would still take the focus.
+    konfliktilista->setVisible(naytaKonfliktit);
+    for (QPushButton *p : KonfliktinRatkaisupainike) {
+        p->setVisible(naytaKonfliktit);
+    }
     setFixedSize(leveys, naytaKonfliktit ? b + 160 : b);
     Painike[0]->setEnabled(!naytaKonfliktit && PagePanel1->currentIndex() != 0);
     for (QPushButton *p : KonfliktinRatkaisupainike) {

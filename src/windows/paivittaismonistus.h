@@ -70,6 +70,7 @@ private:
     void rakennaKuukausisivu();
     void rakennaAlaosa();
     void rakennaKonfliktialue();
+    void asetaJarjestys();
     // Places a control at a rectangle in window coordinates, whatever its parent.
     void sijoita(QWidget *ohjain, const QRect &ikkunassa);
 

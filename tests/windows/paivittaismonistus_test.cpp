@@ -293,6 +293,67 @@ const QString conflictStore = u"20261221"_s + P + P + entry(u"09:30"_s, u"Aamu"_
 
 } // namespace
 
+// The window opens with the pattern to choose, and Tab goes on through the shown page's fields in
+// their order, the conflict check and the two buttons; the conflict list and its buttons are
+// stops only while they show.
+TEST_F(PaivittaisMonistus, TabGoesThroughTheWindowInItsOrder)
+{
+    app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(conflictStore);
+    open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), control<QComboBox>(u"PopupMenu1"_s));
+    const QStringList sivu = {u"PopupMenu1"_s, u"kenttaPV%1"_s, u"kenttaKK%1"_s, u"kenttaVVVV%1"_s, u"PopSaakkaKertaa%1"_s, u"PopSkippaus%1"_s};
+    const QStringList napit = {u"Painike0"_s, u"Painike1"_s, u"PopupMenu1"_s};
+    struct Case {
+        const char *name;
+        int page;
+        bool conflicts; // after a run that met some
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"weekly", 1, false, sivu + QStringList {u"CBtarkistaKonfliktit"_s} + napit},
+        {"monthly schedule", 4, false, sivu + QStringList {u"PopKuukaudenpaiva"_s, u"CBtarkistaKonfliktit"_s} + napit},
+        // Three times: the count in place of the end date; the dimmed Duplicate is passed over.
+        {"conflicts shown",
+            1,
+            true,
+            {u"PopupMenu1"_s,
+                u"PopSaakkaKertaa%1"_s,
+                u"kenttaKERTAA%1"_s,
+                u"PopSkippaus%1"_s,
+                u"CBtarkistaKonfliktit"_s,
+                u"konfliktilista"_s,
+                u"KonfliktinRatkaisupainike0"_s,
+                u"KonfliktinRatkaisupainike1"_s,
+                u"KonfliktinRatkaisupainike2"_s,
+                u"Painike1"_s,
+                u"PopupMenu1"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        choosePage(c.page);
+        if (c.conflicts) {
+            times(c.page, u"3"_s);
+            duplicate();
+            ASSERT_TRUE(list()->isVisible());
+        }
+        control<QComboBox>(u"PopupMenu1"_s)->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (qsizetype i = 0; i < c.order.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            order.append(focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QStringList expected;
+        for (const QString &name : c.order) {
+            expected.append(name.contains(u'%') ? name.arg(c.page) : name);
+        }
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(PaivittaisMonistus, ConflictHeights)
 {
     struct Case {
