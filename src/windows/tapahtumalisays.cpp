@@ -69,6 +69,10 @@ constexpr Anchors B = Anchors(Anchor::Bottom);
 // The page panel starts this far down the window; page controls are given in window coordinates.
 constexpr int sivujenYla = 59;
 
+// The duration an event gets unless the user types another: an hour.
+constexpr QStringView oletusKestoTunnit = u"1";
+constexpr QStringView oletusKestoMinuutit = u"00";
+
 QPointer<tapahtumalisays> &nykyinen()
 {
     static QPointer<tapahtumalisays> ikkuna;
@@ -463,9 +467,9 @@ void tapahtumalisays::rakennaTapahtumalista()
 // The duration fields, the list's buttons and the description field.
 void tapahtumalisays::rakennaKestoJaKuvaus()
 {
-    klotunnitkentta[1] = numerokentta(u"1"_s, 2, nullptr);
+    klotunnitkentta[1] = numerokentta(oletusKestoTunnit.toString(), 2, nullptr);
     sivulle(klotunnitkentta[1], 1, QRect(96, 127, 30, 22), L | T);
-    klominuutitkentta[1] = numerokentta(u"00"_s, 2, nullptr);
+    klominuutitkentta[1] = numerokentta(oletusKestoMinuutit.toString(), 2, nullptr);
     sivulle(klominuutitkentta[1], 1, QRect(150, 127, 31, 22), L | T);
 
     UIDnumero = nimio(QString(), ikkunafontit::jarjestelma(10), nullptr);
@@ -1092,10 +1096,12 @@ void tapahtumalisays::listaltaKentille()
 
 void tapahtumalisays::TyhjennaKentat()
 {
-    for (size_t i = 0; i < 2; ++i) {
-        klotunnitkentta[i]->clear();
-        klominuutitkentta[i]->clear();
-    }
+    klotunnitkentta[0]->clear();
+    klominuutitkentta[0]->clear();
+    // Emptied, the duration would give the next event no length (PT0H) unless the user noticed
+    // the empty fields: it comes back to the hour a new window proposes.
+    klotunnitkentta[1]->setText(oletusKestoTunnit.toString());
+    klominuutitkentta[1]->setText(oletusKestoMinuutit.toString());
     UIDnumero->clear();
     tapahtumakentta->clear();
     tapahtumakuvauskentta->clear();

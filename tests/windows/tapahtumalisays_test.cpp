@@ -1049,6 +1049,36 @@ TEST_F(Tapahtumalisays, AClickedTimeFieldTakesTheDigitsTyped)
     EXPECT_EQ(w->rivi(0)[EtukateenSarake], u"120"_s);
 }
 
+// After a clear the start fields are empty and the duration is the hour a new window proposes,
+// so that the next event typed is not stored without a length.
+TEST_F(Tapahtumalisays, AClearBringsTheDurationBackToAnHour)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    const auto add = [w](const QString &hours, const QString &text) {
+        typeInto(w->klotunnitkentta[0], hours);
+        typeInto(lineEdit(w, u"tapahtumakentta"), text);
+        QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+    };
+    typeInto(w->klotunnitkentta[1], u"3"_s);
+    add(u"17"_s, u"Ensimmäinen"_s);
+    EXPECT_TRUE(w->klotunnitkentta[0]->text().isEmpty());
+    EXPECT_TRUE(lineEdit(w, u"klominuutitkentta0")->text().isEmpty());
+    EXPECT_EQ(w->klotunnitkentta[1]->text(), u"1"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"00"_s);
+    add(u"18"_s, u"Toinen"_s);
+
+    typeInto(lineEdit(w, u"klominuutitkentta1"), u"45"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"00"_s) << "Tyhjennä clears the same way";
+    add(u"19"_s, u"Kolmas"_s);
+
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 3);
+    EXPECT_EQ(w->rivi(0)[KestoSarake], u"PT3H"_s);
+    EXPECT_EQ(w->rivi(1)[KestoSarake], u"PT1H"_s);
+    EXPECT_EQ(w->rivi(2)[KestoSarake], u"PT1H"_s);
+}
+
 TEST_F(Tapahtumalisays, ReminderSwitch)
 {
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
