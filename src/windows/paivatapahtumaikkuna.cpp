@@ -1,6 +1,7 @@
 #include "paivatapahtumaikkuna.h"
 
 #include "platform/columnshares.h"
+#include "platform/listrows.h"
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
@@ -229,6 +230,7 @@ void paivatapahtumaikkuna::rakennaLista()
     // Time, event and duration share the inner width the bar beside and the scroll bar leave.
     new platform::ColumnShares(ListBox1, u"1*,4*,0,0,0,1*"_s);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, &paivatapahtumaikkuna::ListBox1_Change);
+    platform::tabStopOnlyWithRows(ListBox1);
 }
 
 // The day text field, the close button and its label, the description field and the splitter.
@@ -238,6 +240,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     platform::spelling::enable(EditField1);
     EditField1->setObjectName(u"EditField1"_s);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
+    EditField1->setTabChangesFocus(true);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
     place(EditField1, QRect(10, 10, 439, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
@@ -264,6 +267,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     platform::spelling::enable(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setObjectName(u"tapahtumakuvauskentta"_s);
     tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
+    tapahtumakuvauskentta->setTabChangesFocus(true);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(tapahtumakuvauskentta, QRect(299, 102, 150, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
 

@@ -306,6 +306,29 @@ TEST_F(PaivaTapahtumaIkkuna, MenusWhileActiveAndCloseByTheFileMenu)
     EXPECT_FALSE(paivatapahtumaikkuna::avoin());
 }
 
+// Tab goes from the day's notes to the list and the description and back, out of the text areas
+// instead of into them; the list is no stop while it has no row to show the focus on.
+TEST_F(PaivaTapahtumaIkkuna, TabGoesThroughTheFieldsAndTheList)
+{
+    tayta();
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    paivanTeksti(w)->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> order;
+    for (int i = 0; i < 4; ++i) {
+        order.append(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QList<QWidget *> {paivanTeksti(w), lista(w), kuvaus(w), paivanTeksti(w)}));
+
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"9.3.2025"_s);
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(lista(w)->focusPolicy() & Qt::TabFocus, 0);
+}
+
 TEST_F(PaivaTapahtumaIkkuna, ContextMenusOpenTheDayEntryWindowAtTheirPage)
 {
     tayta();
