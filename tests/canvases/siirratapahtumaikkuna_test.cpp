@@ -1,5 +1,6 @@
 #include "canvases/siirratapahtumaikkuna.h"
 
+#include "common/fieldclick.h"
 #include "common/printers.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -208,9 +209,7 @@ TEST_F(SiirraTapahtuma, AClickedFieldTakesTheDigitsTyped)
         SCOPED_TRACE(i);
         const QString shown = kentta(i)->text();
         painike(1)->setFocus(Qt::TabFocusReason);
-        // At the end of the text, where a digit into a full field finds no room.
-        QTest::mouseClick(kentta(i), Qt::LeftButton, {}, QPoint(kentta(i)->width() - 3, kentta(i)->height() / 2));
-        QCoreApplication::processEvents();
+        testing_support::clickAtTheEnd(kentta(i));
         EXPECT_EQ(kentta(i)->selectedText(), shown);
         QTest::keyClicks(kentta(i), typed[i]);
         EXPECT_EQ(kentta(i)->text(), typed[i]);

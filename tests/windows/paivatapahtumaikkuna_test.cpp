@@ -3,6 +3,7 @@
 #include "canvases/siirratapahtumaikkuna.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/wait.h"
 #include "platform/columnwidths.h"
 #include "state/app.h"
@@ -86,6 +87,19 @@ protected:
 
     App app;
 };
+
+// The day-entry window, its open and close reaching the check as the program connects them.
+tapahtumalisays *tarkistavaLisays(App &app)
+{
+    tapahtumalisays *merkinnat = tapahtumalisays::instanssi(app);
+    QObject::connect(merkinnat, &tapahtumalisays::avautui, merkinnat, [&app] {
+        tarkistaIkkunaTilanne(app);
+    });
+    QObject::connect(merkinnat, &tapahtumalisays::sulkeutui, merkinnat, [&app, merkinnat] {
+        tarkistaIkkunaTilanne(app, merkinnat);
+    });
+    return merkinnat;
+}
 
 int sisaltoKorkeus(const paivatapahtumaikkuna *w)
 {
@@ -314,15 +328,7 @@ TEST_F(PaivaTapahtumaIkkuna, TabGoesThroughTheFieldsAndTheList)
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
     paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    paivanTeksti(w)->setFocus(Qt::TabFocusReason);
-    QList<QWidget *> order;
-    for (int i = 0; i < 4; ++i) {
-        order.append(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(order, (QList<QWidget *> {paivanTeksti(w), lista(w), kuvaus(w), paivanTeksti(w)}));
+    EXPECT_EQ(testing_support::tabRoute(w, paivanTeksti(w), 3), QStringList({u"ListBox1"_s, u"tapahtumakuvauskentta"_s, u"EditField1"_s}));
 
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"9.3.2025"_s);
     ASSERT_EQ(lista(w)->topLevelItemCount(), 0);
@@ -434,18 +440,11 @@ TEST_F(PaivaTapahtumaIkkuna, ADayWindowClosedWhileHiddenComesBackEmptyWhenTheBlo
 TEST_F(PaivaTapahtumaIkkuna, TheDayEntryWindowBlocksThroughItsOwnOpenAndClose)
 {
     tayta();
-    // The window's open and close reach the check as the program connects them.
-    tapahtumalisays *merkinnat = tapahtumalisays::instanssi(app);
-    QObject::connect(merkinnat, &tapahtumalisays::avautui, merkinnat, [this] {
-        tarkistaIkkunaTilanne(app);
-    });
-    QObject::connect(merkinnat, &tapahtumalisays::sulkeutui, merkinnat, [this, merkinnat] {
-        tarkistaIkkunaTilanne(app, merkinnat);
-    });
+    tapahtumalisays *merkinnat = tarkistavaLisays(app);
     paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::instanssi(app);
     tapahtumalisays::lisaaPaivaTapahtuma(app, u"5.3.2025"_s, 1);
     EXPECT_FALSE(paiva->isVisible());
-    tapahtumalisays::avoin()->close();
+    merkinnat->close();
     EXPECT_TRUE(paiva->isVisible());
 }
 
@@ -455,13 +454,7 @@ TEST_F(PaivaTapahtumaIkkuna, TheDayEntryWindowBlocksThroughItsOwnOpenAndClose)
 TEST_F(PaivaTapahtumaIkkuna, TheDayEntrysStoresLeaveTheWindowOffTheScreen)
 {
     tayta();
-    tapahtumalisays *merkinnat = tapahtumalisays::instanssi(app);
-    QObject::connect(merkinnat, &tapahtumalisays::avautui, merkinnat, [this] {
-        tarkistaIkkunaTilanne(app);
-    });
-    QObject::connect(merkinnat, &tapahtumalisays::sulkeutui, merkinnat, [this, merkinnat] {
-        tarkistaIkkunaTilanne(app, merkinnat);
-    });
+    tapahtumalisays *merkinnat = tarkistavaLisays(app);
     paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"6.3.2025"_s);
     paivatapahtumaikkuna *paiva = paivatapahtumaikkuna::avoin();
     ASSERT_TRUE(paiva);

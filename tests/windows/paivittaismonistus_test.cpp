@@ -1,8 +1,10 @@
 #include "windows/paivittaismonistus.h"
 
+#include "common/fieldclick.h"
 #include "common/listcolumns.h"
 #include "common/messages.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/clock.h"
@@ -250,9 +252,7 @@ TEST_F(PaivittaisMonistus, AClickedNumberFieldTakesTheDigitsTyped)
         choosePage(c.page);
         QLineEdit *field = control<QLineEdit>(c.field);
         field->setText(c.shown);
-        // At the end of the text, where a digit into a full field finds no room.
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
-        QCoreApplication::processEvents();
+        testing_support::clickAtTheEnd(field);
         EXPECT_EQ(field->selectedText(), c.shown);
         QTest::keyClicks(field, c.typed);
         EXPECT_EQ(field->text(), c.typed);
@@ -349,19 +349,11 @@ TEST_F(PaivittaisMonistus, TabGoesThroughTheWindowInItsOrder)
             duplicate();
             ASSERT_TRUE(list()->isVisible());
         }
-        control<QComboBox>(u"PopupMenu1"_s)->setFocus(Qt::TabFocusReason);
-        QStringList order;
-        for (qsizetype i = 0; i < c.order.size(); ++i) {
-            QWidget *focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            order.append(focus->objectName());
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
         QStringList expected;
-        for (const QString &name : c.order) {
+        for (const QString &name : c.order.mid(1)) {
             expected.append(name.contains(u'%') ? name.arg(c.page) : name);
         }
-        EXPECT_EQ(order, expected);
+        EXPECT_EQ(testing_support::tabRoute(w, control<QComboBox>(u"PopupMenu1"_s), int(expected.size())), expected);
     }
 }
 

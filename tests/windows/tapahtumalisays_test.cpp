@@ -3,8 +3,10 @@
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "common/fieldclick.h"
 #include "common/printers.h"
 #include "common/shownselection.h"
+#include "common/tabroute.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/clock.h"
@@ -1033,9 +1035,7 @@ TEST_F(Tapahtumalisays, AClickedTimeFieldTakesTheDigitsTyped)
         SCOPED_TRACE(c.name);
         QLineEdit *field = lineEdit(w, c.field);
         field->setText(c.shown);
-        // At the end of the text, where a digit into a full field finds no room.
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
-        QCoreApplication::processEvents();
+        testing_support::clickAtTheEnd(field);
         EXPECT_EQ(field->selectedText(), c.shown);
         QTest::keyClicks(field, c.typed);
         EXPECT_EQ(field->text(), c.typed);
@@ -1455,15 +1455,7 @@ TEST_F(Tapahtumalisays, TabGoesThroughThePageInItsOrder)
         }
         tapahtumalisays *w = open(u"16.12.2026"_s, c.page);
         ASSERT_NE(w, nullptr);
-        control(w, c.order.first())->setFocus(Qt::TabFocusReason);
-        QStringList order;
-        for (qsizetype i = 0; i < c.order.size(); ++i) {
-            QWidget *focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            order.append(focus->objectName());
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(testing_support::tabRoute(w, control(w, c.order.first()), int(c.order.size()) - 1), c.order.mid(1));
         // Leaving the minutes fields rewrote them as the user's edit.
         w->kenttiaMuutettuMuttaEiSiirretty = false;
         w->close();
