@@ -486,10 +486,9 @@ QString Tuonti::nimetty(const QByteArray &nimi)
 Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
 {
     Tapahtuma t {.komponentti = c};
-    // An entry's text is one line: the summary, and ", " and the location when there is one (a
-    // space when there is none), with separators and line breaks as single spaces. A day message
-    // keeps its line breaks and has no blanks at its ends; the description follows it on a line
-    // of its own, for a day message has no other place for one.
+    // An entry's text is one line: the summary, a space and the location, with separators and
+    // line breaks as single spaces. A day message is the same text with its line breaks kept and
+    // no blanks at its ends.
     const auto viestina = [](QString s) {
         return yhdenValinen(s.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n'), false).trimmed();
     };
@@ -506,7 +505,7 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
         while (!otsikko.isEmpty() && tyhja(QStringView(otsikko).right(1))) {
             otsikko.chop(1);
         }
-        raaka = otsikko + u", "_s + paikka;
+        raaka = otsikko + u' ' + paikka;
     }
     t.teksti = yhdenValinen(raaka, true);
     // A title of the whole bound loses only the space after it.
@@ -515,13 +514,11 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
     }
     rajaa(t.teksti, t.katkaistu);
     t.uid = o.uid;
-    t.kuvaus = rajattu(o.kuvaus ? icalproperty_get_description(o.kuvaus) : nullptr, t.katkaistu);
+    bool kuvausKatkaistu = false;
+    t.kuvaus = rajattu(o.kuvaus ? icalproperty_get_description(o.kuvaus) : nullptr, kuvausKatkaistu);
     // Only an all-day event becomes a day message.
     if (o.alku && icalproperty_get_dtstart(o.alku).is_date) {
         t.viesti = viestina(raaka);
-        if (const QString kuvaus = viestina(t.kuvaus); !kuvaus.isEmpty()) {
-            t.viesti += u'\n' + kuvaus;
-        }
         rajaa(t.viesti, t.katkaistu);
     }
     if (icalproperty *kesto = o.kesto) {
@@ -536,6 +533,8 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
         }
         t.monipaivainen = t.kokoPaivanKesto.isEmpty() && loppu.paiva.isValid() && loppu.paiva > t.alku.paiva.addDays(1);
     }
+    // A day message keeps no description: only an entry's can have been cut.
+    t.katkaistu = t.katkaistu || (kuvausKatkaistu && (t.alku.aika || !t.kokoPaivanKesto.isEmpty()));
     if (loppu.aika && t.alku.aika) {
         t.pituus = std::max<qint64>(0, loppu.aika->utc - t.alku.aika->utc);
     } else if (t.kestoSekunteina >= 0) {

@@ -48,11 +48,10 @@ struct Asetukset {
 // The day records of a document, each ending in LF, one per event occurrence (the store joins
 // those of one date). A timed event gives an entry at its local start with its length from
 // DTEND, else DURATION, else one hour; an all-day event gives the day message of its first day
-// (its description on the lines after the title), also when its DTEND is days later, and one
-// whose DURATION is other than a day an entry without a start that keeps it ("P2D"). The title is
-// the summary, and ", " and the location when there is one; the location alone without a
-// summary. An event with neither, or without a start that exists (hour 24, minute 60,
-// 30 February), gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
+// (its title), also when its DTEND is days later, and one whose DURATION is other than a day an
+// entry without a start that keeps it ("P2D"). The title is the summary, a space and the
+// location; the location alone without a summary. An event with neither, or without a start
+// that exists (hour 24, minute 60, 30 February), gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
 // that none is shared and importing twice gives the same records. No value when the text is no
 // iCalendar document.
 struct Tuotu {

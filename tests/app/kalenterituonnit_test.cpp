@@ -92,8 +92,8 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndToldTogether)
     EXPECT_EQ(app.tapahtumavarasto.teksti(), u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†"_s);
     EXPECT_GT(odota(), 0);
     EXPECT_EQ(app.tapahtumavarasto.teksti(),
-        u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†‡18:00†Juhlat, Sali†0†0†0†PT02H00†juhlat-2024-tammikuu†\n"
-        "20240219¶Hiihtoloma\\nKoulut kiinni¶†††††††loma-2024-helmikuu"_s);
+        u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†‡18:00†Juhlat Sali†0†0†0†PT02H00†juhlat-2024-tammikuu†\n"
+        "20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu"_s);
     EXPECT_EQ(app.iCal_kalenteri_IDnumero, u"juhlien-kalenteri"_s);
     const QString lopuksi = u"Kalenteritiedostot on luettu: 2/2. | Niistä tuotiin 2 uutta tapahtumaa. Yksi tapahtuma jäi tuomatta, koska siltä puuttui "
                             "otsikko tai alkuaika tai sen aika oli virheellinen."_s;

@@ -62,7 +62,7 @@ TEST(IcalTuonti, FixturesGiveTheirRecords)
         {"folds, escapes, a colon in SUMMARY, an alarm's own UID and DESCRIPTION, separators in SUMMARY, trigger signs and days",
             "taitokset.ics",
             {
-                u"20240105¶¶10:30†Kokous: budjetti, osa 2, Sali 2†1†1†90†PT01H00†kokous-2024-0001@esimerkki.fi†Ensimmäinen rivi\\nToinen rivi jatkuu tällä taitetulla rivillä"_s,
+                u"20240105¶¶10:30†Kokous: budjetti, osa 2 Sali 2†1†1†90†PT01H00†kokous-2024-0001@esimerkki.fi†Ensimmäinen rivi\\nToinen rivi jatkuu tällä taitetulla rivillä"_s,
                 u"20240106¶¶12:00†Lounas 20240107 x y z rivi †0†0†0†PT01H00†<uuid>†"_s,
                 u"20240107¶¶09:00†Jälkeen †1†0†-5†PT00H30†muistutus-jalkeen-2024†"_s,
                 u"20240108¶¶09:00†Aiemmin †1†1†1560†PT01H00†paivaa-aiemmin-2024†"_s,
@@ -254,9 +254,9 @@ icaltuonti::Tuotu tuotu(const QByteArray &teksti)
 
 } // namespace
 
-// What a family calendar exported by a web calendar holds: the all-day event keeps its
-// description and, when it lasts several days, stands on its first day; the location follows the
-// title after a comma or names an event without a title; an event with neither, or without a
+// What a family calendar exported by a web calendar holds: the all-day event is its title alone
+// and, when it lasts several days, stands on its first day; the location follows the title after
+// a space or names an event without a title; an event with neither, or without a
 // start, gives no empty entry but is counted.
 TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
 {
@@ -268,10 +268,10 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         qint64 alkupaivalle = 0;
     };
     const Case cases[] = {
-        {"an all-day event keeps its description on the lines after its title",
+        {"an all-day event's message is its title, without its description",
             "UID:hiihtoloma-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240219\r\nDTEND;VALUE=DATE:20240220\r\nSUMMARY:Hiihtoloma\r\n"
             "DESCRIPTION:Koulut kiinni\\nMuista sukset\r\n",
-            {u"20240219¶Hiihtoloma\\nKoulut kiinni\\nMuista sukset¶†††††††hiihtoloma-2024@esimerkki.fi"_s}},
+            {u"20240219¶Hiihtoloma¶†††††††hiihtoloma-2024@esimerkki.fi"_s}},
         {"an all-day event of three days by its DURATION is an entry without a start that keeps it",
             "UID:leiri-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240610\r\nDURATION:P3D\r\nSUMMARY:Leiri\r\nDESCRIPTION:Makuupussi\r\n",
             {u"20240610¶¶†Leiri †0†0†0†P3D†leiri-2024@esimerkki.fi†Makuupussi"_s}},
@@ -279,7 +279,7 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
             "UID:retki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240612\r\nDURATION:P2D\r\nSUMMARY:Retki\r\nLOCATION:Nuuksio\r\n"
             "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"
             "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Retki\r\nTRIGGER;VALUE=DATE-TIME:20240611T150000Z\r\nEND:VALARM\r\n",
-            {u"20240612¶¶†Retki, Nuuksio†1†1†360†P2D†retki-2024@esimerkki.fi†"_s}},
+            {u"20240612¶¶†Retki Nuuksio†1†1†360†P2D†retki-2024@esimerkki.fi†"_s}},
         {"one of a day by its DURATION is its day's message",
             "UID:paiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240613\r\nDURATION:P1D\r\nSUMMARY:Päivä\r\n",
             {u"20240613¶Päivä¶†††††††paiva-2024@esimerkki.fi"_s}},
@@ -291,22 +291,22 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         {"one shorter than a day keeps its length too",
             "UID:puolipaiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240611\r\nDURATION:PT12H\r\nSUMMARY:Puolipäivä\r\n",
             {u"20240611¶¶†Puolipäivä †0†0†0†PT12H†puolipaiva-2024@esimerkki.fi†"_s}},
-        {"the location follows the title after a comma",
+        {"the location follows the title after a space",
             "UID:uinti-2024@esimerkki.fi\r\nDTSTART:20240220T150000Z\r\nDTEND:20240220T160000Z\r\nSUMMARY:Uinti \r\n"
             "LOCATION:Itäkeskuksen uimahalli\\, Helsinki\r\n",
-            {u"20240220¶¶17:00†Uinti, Itäkeskuksen uimahalli, Helsinki†0†0†0†PT01H00†uinti-2024@esimerkki.fi†"_s}},
+            {u"20240220¶¶17:00†Uinti Itäkeskuksen uimahalli, Helsinki†0†0†0†PT01H00†uinti-2024@esimerkki.fi†"_s}},
         {"so does an all-day event's, in its message",
             "UID:mokki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240706\r\nSUMMARY:Mökki\r\nLOCATION:Nuuksio\r\n",
-            {u"20240706¶Mökki, Nuuksio¶†††††††mokki-2024@esimerkki.fi"_s}},
+            {u"20240706¶Mökki Nuuksio¶†††††††mokki-2024@esimerkki.fi"_s}},
         {"a location of blanks is no location",
             "UID:kuoro-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Kuoro\r\nLOCATION: \r\n",
             {u"20240221¶¶17:00†Kuoro †0†0†0†PT01H00†kuoro-2024@esimerkki.fi†"_s}},
         {"each run of blanks, separators and line breaks in a title is one space",
             "UID:sali-2024@esimerkki.fi\r\nDTSTART:20240223T150000Z\r\nSUMMARY:Sali¶‡†  ja\\n\\nsauna\r\nLOCATION:Halli ¶ 3\r\n",
-            {u"20240223¶¶17:00†Sali ja sauna, Halli 3†0†0†0†PT01H00†sali-2024@esimerkki.fi†"_s}},
+            {u"20240223¶¶17:00†Sali ja sauna Halli 3†0†0†0†PT01H00†sali-2024@esimerkki.fi†"_s}},
         {"a day message keeps its line breaks, each run of blanks and separators in it one space",
-            "UID:retki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240224\r\nSUMMARY:Retki‡‡ metsään \\n\r\n"
-            "DESCRIPTION:Eväät¶¶kartta\\n\\nja  kompassi \r\n",
+            "UID:retki-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240224\r\nSUMMARY:Retki‡‡ metsään\\nEväät¶¶kartta\\n\\nja  kompassi \\n\r\n"
+            "DESCRIPTION:Muista kartta\r\n",
             {u"20240224¶Retki metsään\\nEväät kartta\\n\\nja kompassi¶†††††††retki-2024@esimerkki.fi"_s}},
         {"an event of only a UID gives nothing", "UID:vain-tunniste-2024@esimerkki.fi\r\n", {}, 1},
         {"an event with a location and no summary is named by the location",
@@ -383,7 +383,7 @@ TEST(IcalTuonti, PropertiesNotReadLeaveTheRecordsAsTheyWere)
     // however that is written.
     const QByteArray paikka = "LOCATION:Sali 2\r\n";
     const QString paikallaan = tuotu(kalenteri({alku + halytys + paikka})).tietueet;
-    ASSERT_TRUE(paikallaan.contains(u"Kokous ja lounas, Sali 2"_s));
+    ASSERT_TRUE(paikallaan.contains(u"Kokous ja lounas Sali 2"_s));
     for (const QByteArray &halytykset : QByteArrayList {
              "BEGIN:VALARM\r\nDESCRIPTION:Muistutus\r\nSUMMARY:Kokous\r\n alkaa\r\nRepeat:2\r\nDURATION:PT5M\r\nACTION:AUDIO\r\n"
              "ATTACH;FMTTYPE=audio/basic:ftp://esimerkki.fi/kello.wav\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n",
@@ -435,18 +435,21 @@ TEST(IcalTuonti, LongTextsAreCutAtTheirBound)
     const QByteArray rajalla = QByteArray(3999, 'b') + "\xF0\x9F\x98\x80" + "loppu";
     const icaltuonti::Tuotu t = tuotu(kalenteri({
         "UID:pitka-otsikko-2024\r\nDTSTART:20240105T100000Z\r\nSUMMARY:" + pitka + "\r\nDESCRIPTION:" + rajalla + "\r\n",
-        "UID:pitka-paiva-2024\r\nDTSTART;VALUE=DATE:20240106\r\nSUMMARY:Retki\r\nDESCRIPTION:" + pitka + "\r\n",
+        "UID:pitka-paiva-2024\r\nDTSTART;VALUE=DATE:20240106\r\nSUMMARY:" + pitka + "\r\n",
         "UID:lyhyt-2024\r\nDTSTART;VALUE=DATE:20240107\r\nSUMMARY:" + QByteArray(4000, 'c') + "\r\n",
+        // A day message keeps no description, so none of it is cut.
+        "UID:pitka-kuvaus-2024\r\nDTSTART;VALUE=DATE:20240108\r\nSUMMARY:Retki\r\nDESCRIPTION:" + pitka + "\r\n",
     }));
     const QStringList rivit = t.tietueet.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(rivit.size(), 3);
+    ASSERT_EQ(rivit.size(), 4);
     const store::PaivaTietue ajastettu = store::PaivaTietue::purettu(rivit.at(0));
     ASSERT_EQ(ajastettu.tapahtumat.size(), 1);
     EXPECT_EQ(ajastettu.tapahtumat.at(0).teksti, QString(4000, u'a'));
     EXPECT_EQ(ajastettu.tapahtumat.at(0).kuvaus, QString(3999, u'b'));
     const store::PaivaTietue koko = store::PaivaTietue::purettu(rivit.at(1));
-    EXPECT_EQ(koko.viesti, u"Retki\n"_s + QString(4000 - 6, u'a'));
+    EXPECT_EQ(koko.viesti, QString(4000, u'a'));
     EXPECT_EQ(store::PaivaTietue::purettu(rivit.at(2)).viesti, QString(4000, u'c'));
+    EXPECT_EQ(store::PaivaTietue::purettu(rivit.at(3)).viesti, u"Retki"_s);
     EXPECT_EQ(t.katkaistuja, 2);
 }
 

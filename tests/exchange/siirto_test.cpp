@@ -553,7 +553,7 @@ TEST(SiirtoKirjoitus, EveryItemOfAnImportedCalendarIsAWholeVevent)
     Siirtolistat l;
     siirto::keraa_ical_tapahtuma_tiedot(l, {tuotu + u'\n' + omat, eiTehtavia, tyhjatNimet, eiJuhlia}, platform::Date(2026, 12, 28, 10, 0), 3);
     const QStringList o = otsikot(l);
-    EXPECT_EQ(o.count(u"Uinti, Itäkeskuksen uimahalli"_s), 10);
+    EXPECT_EQ(o.count(u"Uinti Itäkeskuksen uimahalli"_s), 10);
     EXPECT_EQ(o.count(u"Hiihtoloma"_s), 1);
     EXPECT_EQ(o.count(u"Vanhempainilta "_s), 1);
     EXPECT_EQ(o.count(QString()), 1) << "the event without a title alone";

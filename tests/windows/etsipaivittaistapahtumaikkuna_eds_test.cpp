@@ -105,7 +105,7 @@ TEST_F(SiirtoKalenteriin, ThreeMonthsOfAnImportedFamilyCalendarGoIntoACalendarMa
     };
     // Every swim of the three months, the holiday week on its first day, the parents' evening
     // with its reminder an hour after the start, and the holidays around them.
-    EXPECT_EQ(otsikolla(u"Uinti, Itäkeskuksen uimahalli"_s).size(), 10);
+    EXPECT_EQ(otsikolla(u"Uinti Itäkeskuksen uimahalli"_s).size(), 10);
     const QList<EdsItem> loma = otsikolla(u"Hiihtoloma"_s);
     ASSERT_EQ(loma.size(), 1);
     EXPECT_EQ(loma[0].start, u"20270301"_s);
