@@ -7,6 +7,7 @@
 #include "state/app.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
+#include "store/tunniste.h"
 #include "text/catalog.h"
 
 #include <QDate>
@@ -24,10 +25,12 @@ namespace
 
 using namespace icalkirjoitus;
 
+// Only the flags as the program writes them, exactly "1", give an alarm and its sound.
 void lisaaHalytys(icalcomponent *tapahtuma, const store::TapahtumaMerkinta &m)
 {
-    if (m.muistutusPaalla()) {
-        icalkirjoitus::lisaaHalytys(tapahtuma, m.aaniPaalla() ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(platform::wholeNumber(m.etukateen, 10'000'000)) * 60);
+    if (m.muistutus == u"1"_s) {
+        icalkirjoitus::lisaaHalytys(
+            tapahtuma, m.aani == u"1"_s ? ICAL_ACTION_AUDIO : ICAL_ACTION_DISPLAY, m.teksti, -int(platform::wholeNumber(m.etukateen, 10'000'000)) * 60);
     }
 }
 
@@ -67,11 +70,10 @@ QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset)
     icalproperty_set_x_name(nimi, "X-WR-CALNAME");
     icalcomponent_add_property(kalenteri.get(), nimi);
     icalcomponent_add_property(kalenteri.get(), icalproperty_new_prodid("-//Norrvik //Orvelia 2.0//FI"));
-    if (!asetukset.kalenterinTunniste.isEmpty()) {
-        icalproperty *tunniste = icalproperty_new_x(asetukset.kalenterinTunniste.toUtf8().constData());
-        icalproperty_set_x_name(tunniste, "X-WR-RELCALID");
-        icalcomponent_add_property(kalenteri.get(), tunniste);
-    }
+    // Before any import the calendar has no identifier of its own: each export makes one.
+    icalproperty *tunniste = icalproperty_new_x(store::tuoIDnumero(asetukset.kalenterinTunniste, false).toUtf8().constData());
+    icalproperty_set_x_name(tunniste, "X-WR-RELCALID");
+    icalcomponent_add_property(kalenteri.get(), tunniste);
     icalcomponent_add_property(kalenteri.get(), icalproperty_new_calscale("GREGORIAN"));
     for (const QStringView rivi : QStringView(varasto).split(u'\n')) {
         if (!store::rivinAvain(rivi)) {

@@ -17,14 +17,16 @@ struct Asetukset {
     QTimeZone vyohyke = QTimeZone::systemTimeZone();
     // The moment of writing (DTSTAMP of every event).
     QDateTime nyt;
-    // The X-WR-RELCALID of the calendar; none when empty.
+    // The X-WR-RELCALID of the calendar, read as an identifier field (store::tuoIDnumero): where it
+    // holds no identifier, each export makes a new one.
     QString kalenterinTunniste;
 };
 
 // The document of a store text (day records joined by LF): every day message an all-day event
 // with an identifier made from its date and text (the same at every export), every event entry
 // with a text a timed event at its UTC start, with its duration (one hour when it has none),
-// description, identifier without colour, and an alarm before it when the reminder is on.
+// description, identifier without colour, and an alarm before it when the reminder flag is
+// exactly "1" (with sound when that flag is exactly "1").
 // Entries without a start but with a length are all-day events of that length.
 [[nodiscard]] QByteArray keraa_ical_tiedot(const QString &varasto, const Asetukset &asetukset);
 

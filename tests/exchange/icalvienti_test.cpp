@@ -45,9 +45,10 @@ TEST(IcalVienti, IsValidRfc5545)
 {
     const QByteArray teksti = icalvienti::keraa_ical_tiedot(varasto, asetukset);
     const QStringList l = rivit(teksti);
-    ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l.mid(0, 5),
-        (QStringList {u"BEGIN:VCALENDAR"_s, u"VERSION:2.0"_s, u"X-WR-CALNAME:Orvelia kalenteri"_s, u"PRODID:-//Norrvik //Orvelia 2.0//FI"_s, u"CALSCALE:GREGORIAN"_s}));
+    ASSERT_GE(l.size(), 6);
+    EXPECT_EQ(l.mid(0, 4), (QStringList {u"BEGIN:VCALENDAR"_s, u"VERSION:2.0"_s, u"X-WR-CALNAME:Orvelia kalenteri"_s, u"PRODID:-//Norrvik //Orvelia 2.0//FI"_s}));
+    EXPECT_TRUE(l.at(4).startsWith(u"X-WR-RELCALID:"_s)) << l.at(4).toStdString();
+    EXPECT_EQ(l.at(5), u"CALSCALE:GREGORIAN"_s);
     EXPECT_EQ(l.last(), u"END:VCALENDAR"_s);
     for (const QString &r : l) {
         EXPECT_LE(r.toUtf8().size(), 75) << r.toStdString();
@@ -74,8 +75,79 @@ TEST(IcalVienti, IsValidRfc5545)
     EXPECT_TRUE(auki.contains(u"TRIGGER:-PT1H30M\r\n"_s));
     EXPECT_TRUE(auki.contains(u"ACTION:AUDIO\r\n"_s));
     EXPECT_TRUE(auki.contains(u"ACTION:DISPLAY\r\n"_s));
-    // The made identifiers are the same at every export.
-    EXPECT_EQ(icalvienti::keraa_ical_tiedot(varasto, asetukset), teksti);
+    // The made identifiers of the events are the same at every export; only the calendar's,
+    // which no import gave, is new each time.
+    const auto ilmanKalenterinTunnistetta = [](const QByteArray &t) {
+        QStringList l = rivit(t);
+        l.removeAt(4);
+        return l;
+    };
+    EXPECT_EQ(ilmanKalenterinTunnistetta(icalvienti::keraa_ical_tiedot(varasto, asetukset)), ilmanKalenterinTunnistetta(teksti));
+}
+
+// The calendar's identifier line is always written: an imported identifier as it came, else a
+// new one at every export.
+TEST(IcalVienti, TheCalendarIdentifierIsAlwaysWritten)
+{
+    const QString merkinta = u"20240315¶Aamu¶"_s;
+    const auto tunniste = [&](const QString &tuotu) {
+        icalvienti::Asetukset a = asetukset;
+        a.kalenterinTunniste = tuotu;
+        return rivit(icalvienti::keraa_ical_tiedot(merkinta, a)).value(4);
+    };
+    const QRegularExpression uusi(u"^X-WR-RELCALID:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"_s);
+    struct Case {
+        const char *name;
+        QString tuotu;
+        QString odotettu; // empty: a new identifier
+    };
+    const Case cases[] = {
+        {"none imported", QString(), QString()},
+        {"an imported one", u"perheen-kalenteri-2024"_s, u"X-WR-RELCALID:perheen-kalenteri-2024"_s},
+        {"one too short to be an identifier", u"abc"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ensimmainen = tunniste(c.tuotu);
+        if (c.odotettu.isEmpty()) {
+            EXPECT_TRUE(uusi.match(ensimmainen).hasMatch()) << ensimmainen.toStdString();
+            EXPECT_NE(tunniste(c.tuotu), ensimmainen);
+        } else {
+            EXPECT_EQ(ensimmainen, c.odotettu);
+            EXPECT_EQ(tunniste(c.tuotu), ensimmainen);
+        }
+    }
+}
+
+// An alarm is written only for a reminder flag of exactly "1", and its sound only for a sound
+// flag of exactly "1": other values are not the program's own.
+TEST(IcalVienti, AlarmAndSoundOnlyForFlagsOfExactlyOne)
+{
+    struct Case {
+        QString muistutus;
+        QString aani;
+        const char *toiminto; // none: no alarm
+    };
+    const Case cases[] = {
+        {u"1"_s, u"1"_s, "ACTION:AUDIO"},
+        {u"1"_s, u"0"_s, "ACTION:DISPLAY"},
+        {u"1"_s, u"2"_s, "ACTION:DISPLAY"},
+        {u"1"_s, u"true"_s, "ACTION:DISPLAY"},
+        {u"1"_s, QString(), "ACTION:DISPLAY"},
+        {u"0"_s, u"1"_s, nullptr},
+        {QString(), u"1"_s, nullptr},
+        {u"2"_s, u"1"_s, nullptr},
+        {u"0.5"_s, u"1"_s, nullptr},
+        {u"true"_s, u"1"_s, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("reminder '" + c.muistutus.toStdString() + "', sound '" + c.aani.toStdString() + "'");
+        const QByteArray teksti = icalvienti::keraa_ical_tiedot(u"20240315¶¶18:30†Hammaslääkäri†"_s + c.muistutus + u'†' + c.aani + u"†15†PT1H00††"_s, asetukset);
+        EXPECT_EQ(teksti.contains("BEGIN:VALARM\r\n"), c.toiminto != nullptr);
+        if (c.toiminto) {
+            EXPECT_TRUE(teksti.contains(QByteArray(QByteArray(c.toiminto) + "\r\n")));
+        }
+    }
 }
 
 // The minutes before are read as the program's own alarms read them: the leading whole number.
