@@ -730,6 +730,11 @@ Tuotu Tuonti::tee()
         const QList<icaltimetype> ajat = esiintymat(c, o, ensimmainen);
         // The name of each occurrence's identifier but for its day and time.
         const QByteArray esiintymanNimi = QString(uid + u"\nesiintyma\n"_s).toUtf8();
+        // The store keeps minutes: occurrences on the start's minute are the start there, and
+        // share its identifier so that they repeat its record.
+        const QString alunAvain = store::paivaAvain(alku.paiva);
+        const QString alunKello = alku.aika ? kellonaika(*alku.aika) : QString();
+        QString alunTunniste;
         for (const icaltimetype &t : ajat) {
             // Most events have only their start, read already.
             const bool alkuna = t.year == ensimmainen.year && t.month == ensimmainen.month && t.day == ensimmainen.day && t.hour == ensimmainen.hour
@@ -745,7 +750,15 @@ Tuotu Tuonti::tee()
             const QString kello = h.aika ? kellonaika(*h.aika) : QString();
             // The first occurrence keeps the event's identifier, the others get their own (the
             // name has a line break, so it is never the document's own).
-            const QString id = sama(h, alku) ? QString() : nimetty(esiintymanNimi + avain.toLatin1() + '\n' + kello.toLatin1());
+            QString id;
+            if (avain == alunAvain && kello == alunKello) {
+                if (alunTunniste.isEmpty()) {
+                    alunTunniste = tunniste(uid, avain, kello);
+                }
+                id = alunTunniste;
+            } else {
+                id = nimetty(esiintymanNimi + avain.toLatin1() + '\n' + kello.toLatin1());
+            }
             kirjoita(yhteinen, h, avain, kello, id);
         }
     }

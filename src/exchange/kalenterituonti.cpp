@@ -191,6 +191,11 @@ QStringList lisat(const Tiedostontulos &tulos)
     } else if (tulos.jo > 1) {
         lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaOliJo", {suomi.toString(tulos.jo)});
     }
+    if (tulos.toistoja == 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumaToistui");
+    } else if (tulos.toistoja > 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaToistui", {suomi.toString(tulos.toistoja)});
+    }
     if (tulos.alkupaivalle == 1) {
         lauseet << text::t(u"Ohjelma.kKalenterinTapahtumaAlkupaivalle");
     } else if (tulos.alkupaivalle > 1) {
@@ -239,12 +244,17 @@ Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::
         const bool varastossa = !merkinta.isEmpty() && std::ranges::any_of(tallennettu.split(store::merkintaErotin), [&](QStringView m) {
             return m == merkinta;
         });
+        // A repeat is told as one, also where the store holds the entry it repeats.
         const std::pair<quint32, QStringView> tunnus {*avain, merkinta};
-        if (varastossa || tuodut.contains(tunnus)) {
-            ++t.jo;
+        if (tuodut.contains(tunnus)) {
+            ++t.toistoja;
             continue;
         }
         tuodut.insert(tunnus);
+        if (varastossa) {
+            ++t.jo;
+            continue;
+        }
         t.ensimmainen = t.uusia == 0 ? *avain : std::min(t.ensimmainen, *avain);
         t.viimeinen = t.uusia == 0 ? *avain : std::max(t.viimeinen, *avain);
         ++t.uusia;
@@ -290,6 +300,7 @@ Ilmoitus ilmoitus(const QList<Tiedostontulos> &valmiit, qint64 tiedostoja)
         }
         yhteensa.uusia += t.uusia;
         yhteensa.jo += t.jo;
+        yhteensa.toistoja += t.toistoja;
         yhteensa.alkupaivalle += t.alkupaivalle;
         yhteensa.hylattyja += t.hylattyja;
         yhteensa.katkaistuja += t.katkaistuja;

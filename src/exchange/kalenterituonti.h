@@ -67,10 +67,12 @@ namespace kalenterituonti
 struct Tiedostontulos {
     QString tiedosto;
     Kalenterituonti::Tila tila = Kalenterituonti::Tila::EiLuettu;
-    // Records new to the store, and those it held already (an import of the same file again):
-    // the store's merge drops an entry that repeats one of its date exactly.
+    // Records new to the store, those it held already (an import of the same file again), and
+    // those that repeat one the same file gave before (occurrences on one minute): the store's
+    // merge drops an entry that repeats one of its date exactly.
     qint64 uusia = 0;
     qint64 jo = 0;
+    qint64 toistoja = 0;
     // Of the new: all-day events of several days, each kept on its first day.
     qint64 alkupaivalle = 0;
     // The date keys of the first and last new record.

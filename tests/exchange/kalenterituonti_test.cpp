@@ -269,7 +269,12 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
         {"the same event twice in one file",
             tuotu(u"20240105"_s + merkinta + u"20240105"_s + merkinta),
             u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin yksi tapahtuma päivälle 5.1.2024."_s,
-            u"Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen."_s},
+            u"Yksi tapahtuma toistui tiedostossa samalla minuutilla, joten sitä ei tuotu kahdesti."_s},
+        {"imported again, an event three times: there already once, repeated twice",
+            tuotu(u"20240301"_s + merkinta + u"20240301"_s + merkinta + u"20240303"_s + toinen + u"20240301"_s + merkinta),
+            u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin yksi tapahtuma päivälle 3.3.2024."_s,
+            u"Yksi tapahtuma oli jo kalenterissa, joten sitä ei tuotu uudelleen. 2 tapahtumaa toistui tiedostossa samalla minuutilla, joten niitä ei "
+            "tuotu kahdesti."_s},
         {"imported again: every event there already",
             tuotu(u"20240301"_s + merkinta + u"20240302¶Kevät¶†††††††kevat-2024\n"_s),
             u"Kalenteritiedostosta ”/koti/Perhe.ics” ei tuotu yhtään tapahtumaa."_s,
@@ -319,6 +324,27 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
         EXPECT_EQ(ilmoitus.selitys, c.selitys);
         EXPECT_EQ(ilmoitus.varoitus, c.varoitus);
     }
+}
+
+// A rule of every second gives sixty occurrences on each minute, which the store keeps once: into
+// an empty calendar the notice tells them as repeats within the file, none as there already.
+TEST(Kalenterituonti, RepeatsWithinAFileAreNotToldAsInTheCalendar)
+{
+    const std::optional<icaltuonti::Tuotu> tuotu = icaltuonti::tuo(
+        kalenteri(tapahtuma("sekunnit-2024", "DTSTART:20240105T100000Z\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:Sekunti\r\n")), asetukset);
+    ASSERT_TRUE(tuotu.has_value());
+    const store::Tapahtumavarasto tyhja;
+    const kalenterituonti::Tiedostontulos t
+        = kalenterituonti::tiedostontulos({.tiedosto = u"/koti/Sekunnit.ics"_s, .tila = Kalenterituonti::Tila::Tuotu, .tuotu = *tuotu}, tyhja);
+    EXPECT_EQ(t.uusia, 50);
+    EXPECT_EQ(t.jo, 0);
+    EXPECT_EQ(t.toistoja, 2950);
+    const kalenterituonti::Ilmoitus ilmoitus = kalenterituonti::ilmoitus(t);
+    EXPECT_EQ(ilmoitus.otsikko, u"Kalenteritiedostosta ”/koti/Sekunnit.ics” tuotiin 50 tapahtumaa päivälle 5.1.2024."_s);
+    EXPECT_EQ(ilmoitus.selitys, u"2\u00A0950 tapahtumaa toistui tiedostossa samalla minuutilla, joten niitä ei tuotu kahdesti."_s);
+    // Files given together add their repeats up as well.
+    EXPECT_EQ(kalenterituonti::ilmoitus({t, t}, 2).selitys,
+        u"Niistä tuotiin 100 uutta tapahtumaa. 5\u00A0900 tapahtumaa toistui tiedostossa samalla minuutilla, joten niitä ei tuotu kahdesti."_s);
 }
 
 // Files given together are told in one notice: while they are read, how many of how many; then
