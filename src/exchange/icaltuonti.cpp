@@ -249,12 +249,16 @@ Hetki hetkena(const QDateTime &aika)
     return {.paiva = paiva, .aika = Aika {aika.toSecsSinceEpoch(), (paiva.toJulianDay() - epookinPaiva) * 86400 + aika.time().msecsSinceStartOfDay() / 1000}};
 }
 
+// The names of the zones each calendar defined with an offset that no zone can have.
+using MahdottomatVyohykkeet = QHash<icalcomponent *, QSet<QByteArray>>;
+
 class Tuonti
 {
 public:
-    Tuonti(icalcomponent *juuri, const Asetukset &asetukset)
+    Tuonti(icalcomponent *juuri, const Asetukset &asetukset, const MahdottomatVyohykkeet &mahdottomat)
         : m_juuri(juuri)
         , m_asetukset(asetukset)
+        , m_mahdottomat(mahdottomat)
         , m_askeleet(asetukset.askeleet)
         , m_jaksot(asetukset.vyohyke)
     {
@@ -268,6 +272,9 @@ private:
     // A moment given in UTC, in the store's zone.
     Hetki utcHetki(qint64 utc);
     icaltimezone *vyohyke(icalcomponent *tapahtuma, const char *tzid) const;
+    // Whether the event's time in the zone `tzid` is read as local time, since its calendar
+    // defined that zone with an offset that no zone can have.
+    bool mahdotonVyohyke(icalcomponent *tapahtuma, const char *tzid) const;
     Hetki ominaisuudesta(icalproperty *p);
     QList<icaltimetype> esiintymat(icalcomponent *tapahtuma, const Ominaisuudet &o, const icaltimetype &alku);
     struct Halytys {
@@ -311,6 +318,7 @@ private:
 
     icalcomponent *m_juuri;
     const Asetukset &m_asetukset;
+    const MahdottomatVyohykkeet &m_mahdottomat;
     // What is left of the document's recurrence steps.
     qint64 m_askeleet;
     qint64 m_merkintoja = 0;
@@ -330,6 +338,16 @@ icaltimezone *Tuonti::vyohyke(icalcomponent *tapahtuma, const char *tzid) const
     icalcomponent *kalenteri = tapahtuma ? icalcomponent_get_parent(tapahtuma) : nullptr;
     icaltimezone *z = kalenteri ? icalcomponent_get_timezone(kalenteri, tzid) : nullptr;
     return z || kalenteri == m_juuri ? z : icalcomponent_get_timezone(m_juuri, tzid);
+}
+
+bool Tuonti::mahdotonVyohyke(icalcomponent *tapahtuma, const char *tzid) const
+{
+    if (!tzid || m_mahdottomat.isEmpty() || vyohyke(tapahtuma, tzid)) {
+        return false;
+    }
+    const QByteArray nimi(tzid);
+    icalcomponent *kalenteri = tapahtuma ? icalcomponent_get_parent(tapahtuma) : nullptr;
+    return m_mahdottomat.value(kalenteri).contains(nimi) || m_mahdottomat.value(m_juuri).contains(nimi);
 }
 
 Hetki Tuonti::utcHetki(qint64 utc)
@@ -358,7 +376,7 @@ Hetki Tuonti::hetki(const icaltimetype &t, const char *tzid, icalcomponent *tapa
         // A zone the document defines, by the rules of the moment's own date.
         return utcHetki(qint64(icaltime_as_timet_with_zone(t, z)));
     }
-    if (tzid && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
+    if (tzid && !mahdotonVyohyke(tapahtuma, tzid) && QTimeZone::isTimeZoneIdAvailable(QByteArray(tzid))) {
         // A zone by its IANA name; any other name would read as a POSIX rule.
         return hetkena(QDateTime(paiva, kello, QTimeZone(QByteArray(tzid))).toTimeZone(m_asetukset.vyohyke));
     }
@@ -702,6 +720,11 @@ Tuotu Tuonti::tee()
         if (yhteinen.katkaistu) {
             ++m_tulos.katkaistuja;
         }
+        if (std::ranges::any_of(o.ajat, [&](icalproperty *p) {
+                return mahdotonVyohyke(c, tzidOf(p));
+            })) {
+            ++m_tulos.paikallisina;
+        }
         const QString &uid = o.uid;
         const char *tzid = tzidOf(alkuOminaisuus);
         if (icalproperty *r = o.siirto) {
@@ -825,6 +848,44 @@ std::optional<int> kiinteaSiirtyma(icalcomponent *vyohyke)
     return ensimmainen;
 }
 
+// No zone has been further from UTC than this: the farthest, the local mean times of Manila and of
+// Alaska's towns before they changed sides of the date line, were less than 16 hours off.
+constexpr int suurinSiirtyma = 18 * 3600;
+
+// Zone definitions with an offset that no zone can have: they would move their events by hours
+// or days. They are taken out, and the names of those each calendar defined are given back.
+QSet<QByteArray> poistaMahdottomatVyohykkeet(icalcomponent *kalenteri)
+{
+    QList<icalcomponent *> mahdottomat;
+    for (icalcomponent *z = icalcomponent_get_first_component(kalenteri, ICAL_VTIMEZONE_COMPONENT); z;
+         z = icalcomponent_get_next_component(kalenteri, ICAL_VTIMEZONE_COMPONENT)) {
+        bool mahdoton = false;
+        for (icalcomponent *osa = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); osa && !mahdoton;
+             osa = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
+            for (icalproperty *p = icalcomponent_get_first_property(osa, ICAL_ANY_PROPERTY); p && !mahdoton;
+                 p = icalcomponent_get_next_property(osa, ICAL_ANY_PROPERTY)) {
+                const icalproperty_kind laji = icalproperty_isa(p);
+                const int siirtyma = laji == ICAL_TZOFFSETFROM_PROPERTY ? icalproperty_get_tzoffsetfrom(p)
+                    : laji == ICAL_TZOFFSETTO_PROPERTY                  ? icalproperty_get_tzoffsetto(p)
+                                                                        : 0;
+                mahdoton = siirtyma > suurinSiirtyma || siirtyma < -suurinSiirtyma;
+            }
+        }
+        if (mahdoton) {
+            mahdottomat.append(z);
+        }
+    }
+    QSet<QByteArray> nimet;
+    for (icalcomponent *z : std::as_const(mahdottomat)) {
+        if (icalproperty *nimi = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY); nimi && icalproperty_get_tzid(nimi)) {
+            nimet.insert(QByteArray(icalproperty_get_tzid(nimi)));
+        }
+        icalcomponent_remove_component(kalenteri, z);
+        icalcomponent_free(z);
+    }
+    return nimet;
+}
+
 // Zone definitions whose rules libical would expand change by change up to each date: only
 // yearly rules of one time of day (the form real zones have) are kept, so that no document can
 // make it expand millions of changes. A zone with other rules is read by its name when it has an
@@ -875,6 +936,16 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
     }
 }
 
+// Where the name of the property on a line ends: at its value's colon, its first parameter, or
+// the line's end.
+const char *nimenPaate(const char *rivi, const char *loppu)
+{
+    while (rivi < loppu && *rivi != ':' && *rivi != ';' && *rivi != '\r' && *rivi != '\n') {
+        ++rivi;
+    }
+    return rivi;
+}
+
 // Properties that nothing in the import reads, nor libical's reading of the zones: their lines
 // (with the folded lines that continue them) are never handed to the parser, which would only
 // build and free them (stamps, sequence numbers, attendees, attachments, the vendors' own X-
@@ -883,10 +954,7 @@ void poistaRaskaatVyohykkeet(icalcomponent *kalenteri)
 // alarm's: any other component's beginning or end, however written, ends it.
 bool lukematon(const char *rivi, const char *loppu, bool &halytyksessa)
 {
-    const char *nimenLoppu = rivi;
-    while (nimenLoppu < loppu && *nimenLoppu != ':' && *nimenLoppu != ';' && *nimenLoppu != '\r' && *nimenLoppu != '\n') {
-        ++nimenLoppu;
-    }
+    const char *nimenLoppu = nimenPaate(rivi, loppu);
     const std::size_t pituus = std::size_t(nimenLoppu - rivi);
     const auto on = [&](std::string_view nimi) {
         return pituus == nimi.size() && qstrnicmp(rivi, nimi.data(), pituus) == 0;
@@ -922,6 +990,47 @@ struct Rivilahde {
     bool halytyksessa = false;
 };
 
+// A zone's offset line (TZOFFSETFROM, TZOFFSETTO) whose value is no offset: a sign and hours and
+// minutes, with or without seconds, minutes and seconds below 60, on one line. libical reads any
+// text as some offset ("+9999" as 23:39, "+0099" as 1:39), so such a line is handed over as one
+// beyond every zone, which the import then refuses with its zone. Its replacement and where the
+// line ends; none for any other line.
+struct Korvaus {
+    std::string_view rivi;
+    const char *jalkeen;
+};
+std::optional<Korvaus> mahdotonSiirtyma(const char *rivi, const char *loppu)
+{
+    if (*rivi != 'T' && *rivi != 't') {
+        return std::nullopt;
+    }
+    const char *nimenLoppu = nimenPaate(rivi, loppu);
+    const std::size_t pituus = std::size_t(nimenLoppu - rivi);
+    const bool mista = pituus == 12 && qstrnicmp(rivi, "TZOFFSETFROM", 12) == 0;
+    if (!mista && !(pituus == 10 && qstrnicmp(rivi, "TZOFFSETTO", 10) == 0)) {
+        return std::nullopt;
+    }
+    const auto *lf = static_cast<const char *>(std::memchr(nimenLoppu, '\n', std::size_t(loppu - nimenLoppu)));
+    const char *rivinLoppu = lf ? lf : loppu;
+    const char *jalkeen = lf ? lf + 1 : loppu;
+    const auto *kaksoispiste = static_cast<const char *>(std::memchr(nimenLoppu, ':', std::size_t(rivinLoppu - nimenLoppu)));
+    const char *arvonLoppu = rivinLoppu;
+    while (arvonLoppu > nimenLoppu && (arvonLoppu[-1] == '\r' || arvonLoppu[-1] == ' ' || arvonLoppu[-1] == '\t')) {
+        --arvonLoppu;
+    }
+    const std::string_view arvo = kaksoispiste && kaksoispiste < arvonLoppu ? std::string_view(kaksoispiste + 1, std::size_t(arvonLoppu - kaksoispiste - 1)) : std::string_view();
+    const bool taitettu = jalkeen < loppu && (*jalkeen == ' ' || *jalkeen == '\t');
+    const bool kelpaa = !taitettu && (arvo.size() == 5 || arvo.size() == 7) && (arvo[0] == '+' || arvo[0] == '-')
+        && std::all_of(arvo.begin() + 1, arvo.end(), [](char c) {
+               return c >= '0' && c <= '9';
+           })
+        && arvo[3] < '6' && (arvo.size() == 5 || arvo[5] < '6');
+    if (kelpaa) {
+        return std::nullopt;
+    }
+    return Korvaus {mista ? std::string_view("TZOFFSETFROM:+999999\r\n") : std::string_view("TZOFFSETTO:+999999\r\n"), jalkeen};
+}
+
 char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
 {
     auto *lahde = static_cast<Rivilahde *>(tieto);
@@ -936,6 +1045,15 @@ char *seuraavaRivi(char *puskuri, std::size_t koko, void *tieto)
     }
     if (lahde->kohta >= lahde->loppu || koko < 2) {
         return nullptr;
+    }
+    if (const std::optional<Korvaus> korvaus = lahde->rivinAlussa ? mahdotonSiirtyma(lahde->kohta, lahde->loppu) : std::nullopt;
+        korvaus && korvaus->rivi.size() < koko) {
+        std::memcpy(puskuri, korvaus->rivi.data(), korvaus->rivi.size());
+        puskuri[korvaus->rivi.size()] = '\0';
+        lahde->kohta = korvaus->jalkeen;
+        // Its folded lines, if any, go with it.
+        lahde->ohitettu = true;
+        return puskuri;
     }
     const std::size_t enintaan = std::min(koko - 1, std::size_t(lahde->loppu - lahde->kohta));
     const auto *lf = static_cast<const char *>(std::memchr(lahde->kohta, '\n', enintaan));
@@ -979,12 +1097,19 @@ std::optional<Tuotu> tuo(const QByteArray &teksti, const Asetukset &asetukset)
     if (laji != ICAL_VCALENDAR_COMPONENT && laji != ICAL_VEVENT_COMPONENT && laji != ICAL_XROOT_COMPONENT) {
         return std::nullopt;
     }
-    poistaRaskaatVyohykkeet(juuri.get());
+    MahdottomatVyohykkeet mahdottomat;
+    const auto vyohykkeet = [&mahdottomat](icalcomponent *kalenteri) {
+        if (QSet<QByteArray> nimet = poistaMahdottomatVyohykkeet(kalenteri); !nimet.isEmpty()) {
+            mahdottomat.insert(kalenteri, std::move(nimet));
+        }
+        poistaRaskaatVyohykkeet(kalenteri);
+    };
+    vyohykkeet(juuri.get());
     for (icalcomponent *c = icalcomponent_get_first_component(juuri.get(), ICAL_VCALENDAR_COMPONENT); c;
          c = icalcomponent_get_next_component(juuri.get(), ICAL_VCALENDAR_COMPONENT)) {
-        poistaRaskaatVyohykkeet(c);
+        vyohykkeet(c);
     }
-    Tuotu tuotu = Tuonti(juuri.get(), asetukset).tee();
+    Tuotu tuotu = Tuonti(juuri.get(), asetukset, mahdottomat).tee();
     // The first identifier found, on the root or in any of the calendars under it, as one line.
     const auto kalenterinTunniste = [](icalcomponent *kalenteri) -> const char * {
         for (icalproperty *p = icalcomponent_get_first_property(kalenteri, ICAL_X_PROPERTY); p;

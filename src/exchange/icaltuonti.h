@@ -62,6 +62,9 @@ struct Tuotu {
     qint64 katkaistuja = 0;
     // Events left out for want of a title or of a start that exists.
     qint64 hylattyja = 0;
+    // Events with a time in a zone defined with an offset that no zone can have (beyond 18 hours,
+    // or no offset at all, as "+9999"): the zone is not used, and the time is read as local time.
+    qint64 paikallisina = 0;
     // The document had more entries than `enintaanMerkintoja`; only the first ones are here.
     bool liikaa = false;
     // The last this many of the records are all-day events of several days by their DTEND, each

@@ -75,8 +75,9 @@ QByteArray viestina(const Tuotu &tuotu)
     const qsizetype tietueita = tuotu.tietueet.count(u'\n');
     QString teksti = otsake + u'\n';
     teksti += u"kalenteri "_s + QString(tuotu.kalenterinTunniste).replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
-    teksti += u"katkaistuja %1\nhylattyja %2\nliikaa %3\nalkupaivalle %4\ntietueita %5\n"_s.arg(tuotu.katkaistuja)
+    teksti += u"katkaistuja %1\nhylattyja %2\npaikallisina %3\nliikaa %4\nalkupaivalle %5\ntietueita %6\n"_s.arg(tuotu.katkaistuja)
                   .arg(tuotu.hylattyja)
+                  .arg(tuotu.paikallisina)
                   .arg(tuotu.liikaa ? 1 : 0)
                   .arg(tuotu.alkupaivalle)
                   .arg(tietueita);
@@ -116,15 +117,17 @@ std::optional<Tuotu> viestista(QByteArrayView viesti)
     tuotu.kalenterinTunniste = kalenteri->mid(10).toString();
     const std::optional<qint64> katkaistuja = maara(rivi().value_or(QStringView()), u"katkaistuja");
     const std::optional<qint64> hylattyja = maara(rivi().value_or(QStringView()), u"hylattyja");
+    const std::optional<qint64> paikallisina = maara(rivi().value_or(QStringView()), u"paikallisina");
     const std::optional<qint64> liikaa = maara(rivi().value_or(QStringView()), u"liikaa");
     const std::optional<qint64> alkupaivalle = maara(rivi().value_or(QStringView()), u"alkupaivalle");
     const std::optional<qint64> tietueita = maara(rivi().value_or(QStringView()), u"tietueita");
-    if (!katkaistuja || !hylattyja || !liikaa || *liikaa > 1 || !tietueita || *tietueita > enintaanMerkintoja || !alkupaivalle
+    if (!katkaistuja || !hylattyja || !paikallisina || !liikaa || *liikaa > 1 || !tietueita || *tietueita > enintaanMerkintoja || !alkupaivalle
         || *alkupaivalle > *tietueita) {
         return std::nullopt;
     }
     tuotu.katkaistuja = *katkaistuja;
     tuotu.hylattyja = *hylattyja;
+    tuotu.paikallisina = *paikallisina;
     tuotu.liikaa = *liikaa == 1;
     tuotu.alkupaivalle = *alkupaivalle;
     const qsizetype alku = kohta;

@@ -209,6 +209,11 @@ QStringList lisat(const Tiedostontulos &tulos)
     } else if (tulos.hylattyja > 1) {
         lauseet << text::t(u"Ohjelma.kKalenterinTapahtumiaHylatty", {suomi.toString(tulos.hylattyja)});
     }
+    if (tulos.paikallisina == 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinVyohykeMahdoton");
+    } else if (tulos.paikallisina > 1) {
+        lauseet << text::t(u"Ohjelma.kKalenterinVyohykkeetMahdottomat", {suomi.toString(tulos.paikallisina)});
+    }
     if (tulos.katkaistuja > 0) {
         lauseet << text::t(u"Ohjelma.kKalenterinTekstejaLyhennetty", {suomi.toString(icaltuonti::pisinTeksti)});
     }
@@ -222,6 +227,7 @@ Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::
     Tiedostontulos t {.tiedosto = tulos.tiedosto,
         .tila = tulos.tila,
         .hylattyja = tulos.tuotu.hylattyja,
+        .paikallisina = tulos.tuotu.paikallisina,
         .katkaistuja = tulos.tuotu.katkaistuja,
         .liikaa = tulos.tuotu.liikaa};
     if (tulos.tila != Kalenterituonti::Tila::Tuotu) {
@@ -303,6 +309,7 @@ Ilmoitus ilmoitus(const QList<Tiedostontulos> &valmiit, qint64 tiedostoja)
         yhteensa.toistoja += t.toistoja;
         yhteensa.alkupaivalle += t.alkupaivalle;
         yhteensa.hylattyja += t.hylattyja;
+        yhteensa.paikallisina += t.paikallisina;
         yhteensa.katkaistuja += t.katkaistuja;
         yhteensa.liikaa = yhteensa.liikaa || t.liikaa;
     }

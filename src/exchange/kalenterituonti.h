@@ -79,6 +79,7 @@ struct Tiedostontulos {
     quint32 ensimmainen = 0;
     quint32 viimeinen = 0;
     qint64 hylattyja = 0;
+    qint64 paikallisina = 0;
     qint64 katkaistuja = 0;
     bool liikaa = false;
 };

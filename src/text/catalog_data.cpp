@@ -162,6 +162,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"Ohjelma.kKalenterinTekstejaLyhennetty", u"Yli %1 merkin pituiset tekstit lyhennettiin %1 merkkiin."},
     CatalogEntry{u"Ohjelma.kKalenterinTuontiEiToimi", u"Kalenteritiedostoa ”%1” ei voitu tuoda, koska tuonnin apuohjelma ”%2” puuttuu tai ei toimi."},
     CatalogEntry{u"Ohjelma.kKalenterinTuontiKaynnissa", u"Tuodaan tapahtumia kalenteritiedostosta ”%1”…"},
+    CatalogEntry{u"Ohjelma.kKalenterinVyohykeMahdoton", u"Yhden tapahtuman aikavyöhykkeen ero UTC-aikaan oli mahdoton, joten sen aika luettiin paikallisena aikana."},
+    CatalogEntry{u"Ohjelma.kKalenterinVyohykkeetMahdottomat", u"%1 tapahtuman aikavyöhykkeen ero UTC-aikaan oli mahdoton, joten niiden ajat luettiin paikallisena aikana."},
     CatalogEntry{u"Ohjelma.kKalenterissaLiikaa", u"Tiedostossa oli yli %1 tapahtumaa, joten vain %1 ensimmäistä tuotiin."},
     CatalogEntry{u"Ohjelma.kKalenteristaEiTuotu", u"Kalenteritiedostosta ”%1” ei tuotu yhtään tapahtumaa."},
     CatalogEntry{u"Ohjelma.kKalenteristaTuotiinPaivalle", u"Kalenteritiedostosta ”%1” tuotiin %2 tapahtumaa päivälle %3."},

@@ -183,6 +183,60 @@ TEST(IcalTuonti, AZoneThatWouldExpandWithoutEndIsNotUsed)
     EXPECT_EQ(tietueet(teksti), QStringList {u"20240115¶¶02:00†Aamu †0†0†0†PT01H00†raskas-vyohyke-2024†"_s});
 }
 
+// A zone defined with an offset that no zone can have (minutes of 99, a day and more, no offset
+// at all) is not used: the event keeps its wall-clock time as local time, whatever the zone's
+// name, and is counted. An offset of the far past, as local mean times were, is a zone's own.
+TEST(IcalTuonti, AnOffsetNoZoneCanHaveIsNotUsed)
+{
+    const auto vyohykkeella = [](const QByteArray &nimi, const QByteArray &osat, int tapahtumia = 1) -> QByteArray {
+        QByteArray teksti = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:" + nimi + "\r\n" + osat + "END:VTIMEZONE\r\n";
+        for (int i = 0; i < tapahtumia; ++i) {
+            teksti += "BEGIN:VEVENT\r\nUID:vyohyke-" + QByteArray::number(i) + "-2027\r\nDTSTART;TZID=" + nimi + ":20270124T1" + QByteArray::number(i)
+                + "0000\r\nSUMMARY:Kokous\r\nEND:VEVENT\r\n";
+        }
+        return teksti + "END:VCALENDAR\r\n";
+    };
+    const auto vakio = [](const QByteArray &mista, const QByteArray &mihin) -> QByteArray {
+        return "BEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETFROM:" + mista + "\r\nTZOFFSETTO:" + mihin + "\r\nEND:STANDARD\r\n";
+    };
+    struct Case {
+        const char *name;
+        QByteArray teksti;
+        QStringList odotettu;
+        qint64 paikallisina;
+    };
+    const Case cases[] = {
+        {"four digits of nines", vyohykkeella("Mars/Olympus", vakio("+9999", "-9999")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"minutes of 99 in one offset", vyohykkeella("Mars/Olympus", vakio("+0900", "+0099")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"seconds of 60", vyohykkeella("Mars/Olympus", vakio("+090060", "+0900")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"a day", vyohykkeella("Mars/Olympus", vakio("+2400", "+2400")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"hours alone", vyohykkeella("Mars/Olympus", vakio("+09", "+09")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"no number", vyohykkeella("Mars/Olympus", vakio("itä", "itä")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"folded", vyohykkeella("Mars/Olympus", vakio("+09\r\n 00", "+0900")), {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"in lower case, each event counted",
+            vyohykkeella("Mars/Olympus", "BEGIN:STANDARD\r\nDTSTART:19700101T000000\r\ntzoffsetfrom:+9999\r\ntzoffsetto:+0900\r\nEND:STANDARD\r\n", 2),
+            {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s, u"20270124¶¶11:00†Kokous †0†0†0†PT01H00†vyohyke-1-2027†"_s},
+            2},
+        {"an IANA name is not read by its rules instead", vyohykkeella("Asia/Tokyo", vakio("+9999", "-9999")),
+            {u"20270124¶¶10:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 1},
+        {"a zone of its own moves the time", vyohykkeella("Mars/Olympus", vakio("+0900", "+0900")), {u"20270124¶¶03:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 0},
+        {"with blanks after the offset", vyohykkeella("Mars/Olympus", vakio("+0900 ", "+0900\t")), {u"20270124¶¶03:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 0},
+        {"a local mean time of more than 15 hours long ago",
+            vyohykkeella("America/Metlakatla",
+                "BEGIN:STANDARD\r\nDTSTART:18671018T000000\r\nTZOFFSETFROM:+151342\r\nTZOFFSETTO:-084618\r\nEND:STANDARD\r\n"
+                "BEGIN:STANDARD\r\nDTSTART:19000820T120000\r\nTZOFFSETFROM:-084618\r\nTZOFFSETTO:-0800\r\nEND:STANDARD\r\n"),
+            {u"20270124¶¶20:00†Kokous †0†0†0†PT01H00†vyohyke-0-2027†"_s}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<icaltuonti::Tuotu> t = icaltuonti::tuo(c.teksti, asetukset);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->tietueet.split(u'\n', Qt::SkipEmptyParts), c.odotettu);
+        EXPECT_EQ(t->paikallisina, c.paikallisina);
+        EXPECT_EQ(t->hylattyja, 0);
+    }
+}
+
 // A rule with COUNT is walked from its start: many of them in one file share one bound.
 TEST(IcalTuonti, RecurrenceStepsAreBoundForTheWholeDocument)
 {

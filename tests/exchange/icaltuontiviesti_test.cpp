@@ -14,13 +14,14 @@ const icaltuonti::Tuotu esimerkki {
     .kalenterinTunniste = u"perhe-kalenteri"_s,
     .katkaistuja = 2,
     .hylattyja = 1,
+    .paikallisina = 3,
     .liikaa = true,
     .alkupaivalle = 1,
 };
 
 QByteArray tietueilla(const QByteArray &tietueet, int maara)
 {
-    return "orvelia-icaltuonti 1\nkalenteri x\nkatkaistuja 0\nhylattyja 0\nliikaa 0\nalkupaivalle 0\ntietueita " + QByteArray::number(maara) + "\n" + tietueet + "loppu\n";
+    return "orvelia-icaltuonti 1\nkalenteri x\nkatkaistuja 0\nhylattyja 0\npaikallisina 0\nliikaa 0\nalkupaivalle 0\ntietueita " + QByteArray::number(maara) + "\n" + tietueet + "loppu\n";
 }
 
 } // namespace
@@ -33,6 +34,7 @@ TEST(IcalTuontiViesti, TheResultComesBackWhole)
     EXPECT_EQ(takaisin->kalenterinTunniste, esimerkki.kalenterinTunniste);
     EXPECT_EQ(takaisin->katkaistuja, 2);
     EXPECT_EQ(takaisin->hylattyja, 1);
+    EXPECT_EQ(takaisin->paikallisina, 3);
     EXPECT_TRUE(takaisin->liikaa);
     EXPECT_EQ(takaisin->alkupaivalle, 1);
 
@@ -72,6 +74,7 @@ TEST(IcalTuontiViesti, AnythingButTheHelpersOwnFormGivesNothing)
         {"a flag that is no flag", QByteArray(hyva).replace("liikaa 1", "liikaa 2")},
         {"more several-day records than records", QByteArray(hyva).replace("alkupaivalle 1", "alkupaivalle 3")},
         {"no count of several-day records", QByteArray(hyva).replace("alkupaivalle 1\n", "")},
+        {"no count of times read as local time", QByteArray(hyva).replace("paikallisina 3\n", "")},
         {"a carriage return in the calendar's identifier", QByteArray(hyva).replace("perhe-kalenteri", "perhe\rkalenteri")},
         {"bytes that are no UTF-8", QByteArray(hyva).replace("Hiihtoloma", "Hiihto\xFFloma")},
         {"lines in another order", QByteArray(hyva).replace("katkaistuja 2\nhylattyja 1", "hylattyja 1\nkatkaistuja 2")},
