@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/textfile.h"
 #include "state/app.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
@@ -90,6 +91,7 @@ QString dayText(const App &app,
     // the text is shown, not its count.
     QString record;
     QList<QStringView> entries;
+    QStringList untimed;
 
     if (store.onTyhja()) {
         recurring = recurringDayText(store.lahteet, paiva);
@@ -99,19 +101,37 @@ QString dayText(const App &app,
         if (parts.size() == 3 && !parts.at(1).isEmpty()) {
             ++count;
         }
-        if (parts.size() >= 2 && (app.naytaVanhatViesti || !past)) {
+        const bool messageShown = app.naytaVanhatViesti || !past;
+        if (parts.size() >= 2 && messageShown) {
             message = erikoismerkitReturneiksi(parts.at(1));
         }
         show = parts.isEmpty() ? false : (!past || menneetMukaan);
-        if (show && parts.size() >= 3 && !parts.at(2).isEmpty()) {
+        if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
             for (const QStringView entry : parts.at(2).split(merkintaErotin)) {
                 const qsizetype firstEnd = entry.indexOf(kenttaErotin);
-                if ((firstEnd < 0 ? entry : entry.first(firstEnd)).isEmpty()) {
+                if (!(firstEnd < 0 ? entry : entry.first(firstEnd)).isEmpty()) {
+                    if (show) {
+                        ++count;
+                        entries.append(entry);
+                    }
+                    continue;
+                }
+                // An entry without a start is an imported all-day event that keeps its length
+                // (one of several days by its DURATION): an untimed line after the day message,
+                // shown as the message is, as an event of several days by its DTEND is its first
+                // day's message. Without a text it only keeps a message's identifier.
+                const QStringView text = firstEnd < 0 ? QStringView() : platform::textfile::field(entry, kenttaErotin, 1);
+                if (text.trimmed().isEmpty()) {
                     continue;
                 }
                 ++count;
-                entries.append(entry);
+                if (messageShown) {
+                    untimed.append(erikoismerkitReturneiksi(text.trimmed()));
+                }
             }
+        }
+        if (!untimed.isEmpty()) {
+            message = message.isEmpty() ? untimed.join(u'\n') : message + u'\n' + untimed.join(u'\n');
         }
     }
 

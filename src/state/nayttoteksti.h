@@ -24,9 +24,11 @@ namespace store
 // " • " and the text; with `varitMukaan` the description follows "\\n" and the colour a TAB,
 // without it the description follows on its own line; descriptions only with
 // `selityksetMukaan` and App::naytaSelitysTapahtumakentalla. A past date's events come only with
-// `menneetMukaan`; entries without a start time (the calendar import's all-day entries, whose
-// text is in the day message) make no line. With `vainLukumaara` two or more items give their
-// count and "tapahtumaa". Empty when there is nothing to show.
+// `menneetMukaan`. An entry without a start time makes no event line: with a text (an imported
+// all-day event that keeps its length) it is an untimed line after the day message, shown and
+// counted as the message is; without one (the calendar import's identifier of a day message) it
+// is nothing. With `vainLukumaara` two or more items give their count and "tapahtumaa". Empty
+// when there is nothing to show.
 [[nodiscard]] QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
 

@@ -234,6 +234,13 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
     };
     EXPECT_EQ(sarakkeessa(4), 1);
     EXPECT_EQ(sarakkeessa(5), 0);
+    // The one that keeps its length is an untimed line of its first day, no timed box.
+    {
+        PaivaTapahtumaMalli sarake;
+        sarake.kalenterinPaivays = platform::Date(2024, 3, 5);
+        sarake.merkitseTapahtumat(app);
+        EXPECT_TRUE(sarake.paivittaistapahtumat.contains(u"Leiri"_s)) << sarake.paivittaistapahtumat.join(u'|').toStdString();
+    }
 
     // So in the month calendars, the day block and the day-events window: on the first day
     // only, past days' entries shown.
@@ -259,5 +266,10 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
         EXPECT_EQ(nakymat[i](4).count(u"Messut"_s), 1) << nakymat[i](4).toStdString();
         EXPECT_EQ(nakymat[i](5).count(u"Messut"_s), 0);
         EXPECT_EQ(nakymat[i](6).count(u"Messut"_s), 0);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nakymat[i](5).count(u"Leiri"_s), 1) << nakymat[i](5).toStdString();
+        EXPECT_EQ(nakymat[i](6).count(u"Leiri"_s), 0);
     }
 }
