@@ -236,7 +236,12 @@ double PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(const QString &te
         loppu = u"23:59"_s;
     }
     const double alku = aikaTunteina(osat.at(0));
-    return kesto ? aikaTunteina(loppu) - alku : alku;
+    if (!kesto) {
+        return alku;
+    }
+    // The day column shows what of an event past midnight falls on its day: up to the day's end.
+    const double loppuTunteina = aikaTunteina(loppu);
+    return (loppuTunteina < alku ? 24 : loppuTunteina) - alku;
 }
 
 QColor PaivaTapahtumaMalli::annaVastaVari(const QColor &vari)
@@ -354,8 +359,10 @@ QList<qsizetype> PaivaTapahtumaMalli::rivitHetkella(qint64 tunti) const
             continue;
         }
         const double s = luku(alkuOsat.at(0));
-        const double e = luku(loppuOsat.at(0));
-        const double m = luku(loppuOsat.at(1));
+        // An event past midnight is in the rows up to the day's end, where its box is drawn.
+        const bool yli = luku(loppuOsat.at(0)) * 60 + luku(loppuOsat.at(1)) < s * 60 + luku(alkuOsat.at(1));
+        const double e = yli ? 24 : luku(loppuOsat.at(0));
+        const double m = yli ? 0 : luku(loppuOsat.at(1));
         const auto t = double(tunti);
         // An event without a duration is in its start hour's row, where its box is drawn.
         const bool kestoton = s == e && luku(alkuOsat.at(1)) == m;
@@ -528,7 +535,7 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
             kesto = std::max(kesto, (std::trunc(g.koko()) + 10) / rivi);
         }
         const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kesto, sisennys(a.alku));
-        // An event past midnight has a negative duration: no box.
+        // A damaged time head can still give a negative duration: no box.
         if (laatikko.laatikko.height() <= 0) {
             continue;
         }

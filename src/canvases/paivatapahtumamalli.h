@@ -92,7 +92,8 @@ public:
     void lueNayttorivit(const QString &teksti);
 
     // The start of a time head HH:MM–HH:MM in hours (9.5 for 09:30), or its duration in hours
-    // when `kesto`; an end of 00:00 is 23:59. 0 without an en dash; a time without ":" counts 0.
+    // when `kesto`; an end of 00:00 is 23:59, and an end before the start (an event that runs
+    // past midnight) is the day's end. 0 without an en dash; a time without ":" counts 0.
     [[nodiscard]] static double Anna_alkamisTaiKestoAikaJatkumosta(const QString &teksti, bool kesto);
     // Black for a colour whose red + 2 × green + blue is 400 or more, else white.
     [[nodiscard]] static QColor annaVastaVari(const QColor &vari);

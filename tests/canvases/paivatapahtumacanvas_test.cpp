@@ -387,13 +387,13 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteCommands)
 
 TEST_F(PaivaTapahtumaCanvasTest, DeleteTakesThePointedEventNotOneWhoseTextItContains)
 {
-    // "A" (running past midnight, shown in no row) comes first in the record and its text stands
+    // "A" (before ten, shown in another row) comes first in the record and its text stands
     // inside "Bravo A", the event the user pointed at.
-    varasto({u"20240105¶¶10:00†A†0†0†0†PT23H†x1†‡10:00†Bravo A†0†0†0†PT1H†x2†"_s});
+    varasto({u"20240105¶¶09:00†A†0†0†0†PT30M†x1†‡10:00†Bravo A†0†0†0†PT1H†x2†"_s});
     auto k = sarake(perjantai);
     ASSERT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), u"10:00–11:00 • Bravo A"_s);
     valitse(*k, 10, u"Poista tapahtuma"_s);
-    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶¶10:00†A†0†0†0†PT23H†x1†"_s);
+    EXPECT_EQ(rivi(u"20240105"_s), u"20240105¶¶09:00†A†0†0†0†PT30M†x1†"_s);
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, SeveralEventsAtTheClickedTimeOpenTheDayEntryWindow)

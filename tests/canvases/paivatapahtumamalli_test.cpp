@@ -66,7 +66,9 @@ TEST(PaivaTapahtumaMalli, TimeHeads)
     const Case cases[] = {
         {"half past nine to eleven", u"09:30–11:00"_s, 9.5, 1.5},
         {"to midnight ends at 23:59", u"22:00–00:00"_s, 22, 1 + 59.0 / 60},
-        {"past midnight", u"23:00–01:00"_s, 23, -22},
+        {"past midnight runs to the day's end", u"23:00–01:00"_s, 23, 1},
+        {"a night train of eight hours", u"22:00–06:00"_s, 22, 2},
+        {"an end a minute before the start", u"10:00–09:59"_s, 10, 14},
         {"no colons", u"9–10"_s, 0, 0},
         {"no dash", u"09:30"_s, 0, 0},
         {"not numbers", u"aa:bb–cc:dd"_s, 0, 0},
@@ -90,7 +92,7 @@ TEST(PaivaTapahtumaMalli, HourCounts)
         {"an end at a full hour counts that hour", u"10:00–12:00 • A"_s, {10, 11, 12}},
         {"start hour plus duration", u"10:30–12:15 • A"_s, {10, 11}},
         {"no duration", u"09:00–09:00 • A"_s, {9}},
-        {"past midnight counts nothing", u"23:00–01:00 • A"_s, {}},
+        {"past midnight counts the hours to the day's end", u"20:00–02:00 • A"_s, {20, 21, 22, 23}},
         {"to midnight", u"22:00–00:00 • A"_s, {22, 23}},
         {"a message line with a bullet and no dash", u"Lista • maito"_s, {0}},
         {"untimed lines count nothing", u"Viesti\n\nTehtävä"_s, {}},
@@ -202,7 +204,9 @@ TEST(PaivaTapahtumaMalli, WhatARowShows)
         {"an end at a full hour", u"10:00–12:00 • A"_s, 12, QString()},
         {"until then", u"10:00–12:00 • A"_s, 11, u"10:00–12:00 • A"_s},
         {"to midnight", u"22:00–00:00 • A"_s, 23, u"22:00–00:00 • A"_s},
-        {"past midnight is in no row", u"23:00–01:00 • A"_s, 23, QString()},
+        {"past midnight is in the rows to the day's end", u"20:00–02:00 • A"_s, 23, u"20:00–02:00 • A"_s},
+        {"but not in the morning's", u"20:00–02:00 • A"_s, 1, QString()},
+        {"nor before its start", u"20:30–02:00 • A"_s, 19, QString()},
         {"no duration is in its start hour's row", u"09:00–09:00 • A"_s, 9, u"09:00–09:00 • A"_s},
         {"no duration is in no later row", u"09:00–09:00 • A"_s, 10, QString()},
         {"no duration at half past", u"09:30–09:30 • A"_s, 9, u"09:30–09:30 • A"_s},
@@ -455,12 +459,41 @@ TEST(PaivaTapahtumaMalli, AllDayItems)
     EXPECT_EQ(kohdat[1].y, 26);
 }
 
-TEST(PaivaTapahtumaMalli, NoBoxForAnEventPastMidnight)
+// An event past midnight is drawn from its start to the day's end, as the planner and the
+// day's-events window show it; the triangles stay those of its start.
+TEST(PaivaTapahtumaMalli, AnEventPastMidnightIsDrawnToTheDaysEnd)
 {
     const App app;
+    struct Case {
+        const char *name;
+        QString rivi;
+        double y;
+        double korkeus;
+    };
+    // The hours 16 to 23: R = 300 ÷ 9, the day ends at the bottom line.
+    const double r = 300.0 / 9;
+    const Case cases[] = {
+        {"a New Year's party", u"20:00–02:00 • Uudenvuoden juhla"_s, 5 * r + 3, 4 * r - 6},
+        {"a night train of eight hours", u"22:00–06:00 • Yöjuna"_s, 7 * r + 3, 2 * r - 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaivaTapahtumaMalli m = malli(c.rivi);
+        m.Aseta_alkuJaLoppuaika(16, 24);
+        Tallenne t(m, app);
+        const auto laatikot = t.alusta.lajia(Piirto::PyoreaTaytto);
+        ASSERT_EQ(laatikot.size(), 1u);
+        EXPECT_NEAR(laatikot[0].y, c.y, 1e-9);
+        EXPECT_NEAR(laatikot[0].korkeus, c.korkeus, 1e-9);
+        EXPECT_NEAR(laatikot[0].y + laatikot[0].korkeus, 300 - 3, 1e-9);
+        EXPECT_FALSE(m.siirtokolmioYlos);
+        EXPECT_FALSE(m.siirtokolmioAlas);
+    }
+
+    // Below the shown hours its box lies under the grid, and the downward triangle tells of it.
     PaivaTapahtumaMalli m = malli(u"23:00–01:00 • Yö"_s);
     Tallenne t(m, app);
-    EXPECT_TRUE(t.alusta.lajia(Piirto::PyoreaTaytto).empty());
+    EXPECT_EQ(t.alusta.lajia(Piirto::PyoreaTaytto).size(), 1u);
     EXPECT_TRUE(m.siirtokolmioAlas);
 }
 
