@@ -229,7 +229,10 @@ QRect avausSijoitus(const Sijoitus &s)
             r.setHeight(int(s.korkeus));
         }
         r.moveTop(s.top >= ylin ? int(s.top) : ylin);
-        if (s.left > 0) {
+        // A window left at the screen's left edge is stored with a left of 0 (or less, its frame's
+        // border beyond the edge), and comes back there; only settings that never held a place,
+        // both 0, centre it.
+        if (s.left != 0 || s.top != 0) {
             r.moveLeft(int(s.left));
         } else {
             r.moveLeft(alue.left() + int((double(alue.width()) - r.width()) / 2));
