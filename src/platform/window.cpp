@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,65 @@ QMargins frameMarginsOf(const QWidget *w)
     return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(), frame.bottom() - content.bottom()};
 }
 
+// An atom of the X server; none when it cannot be had.
+xcb_atom_t atomOf(xcb_connection_t *c, std::string_view name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The X server's connection of a made window; none on another platform (the offscreen one answers
+// for X11 too, without a connection).
+xcb_connection_t *xcbConnectionOf(const QWidget *w)
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 && QGuiApplication::platformName() == u"xcb"_s ? x11->connection() : nullptr;
+    return c && w->testAttribute(Qt::WA_WState_Created) && w->windowHandle() ? c : nullptr;
+}
+
+// Asks the window manager what frame it will give the window, before the window is mapped
+// (_NET_REQUEST_FRAME_EXTENTS), and waits a moment for its answer in _NET_FRAME_EXTENTS: the
+// first window of a run is otherwise placed by the style's guess of a title bar, and one stored
+// at the top of the screen came back lower by the difference. A manager that does not offer the
+// request is not asked.
+void requestStatedFrame(const QWidget *w)
+{
+    xcb_connection_t *c = xcbConnectionOf(w);
+    if (!c) {
+        return;
+    }
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    static const xcb_atom_t supported = atomOf(c, "_NET_SUPPORTED");
+    static const xcb_atom_t request = atomOf(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!screen || supported == XCB_ATOM_NONE || request == XCB_ATOM_NONE) {
+        return;
+    }
+    xcb_get_property_reply_t *offered = xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool offers = false;
+    if (offered && offered->type == XCB_ATOM_ATOM && offered->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(offered));
+        const auto *end = atoms + xcb_get_property_value_length(offered) / 4;
+        offers = std::find(atoms, end, request) != end;
+    }
+    std::free(offered);
+    if (!offers) {
+        return;
+    }
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(w->winId());
+    message.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    const QDeadlineTimer answered(200);
+    while (!statedFrame(w) && !answered.hasExpired()) {
+        QThread::msleep(5);
+    }
+}
+
 void disableFocus(QWidget *w)
 {
     w->setFocusPolicy(Qt::NoFocus);
@@ -79,19 +140,11 @@ void disableFocus(QWidget *w)
 
 std::optional<QMargins> statedFrame(const QWidget *w)
 {
-    // The offscreen platform answers for X11 too, without a connection.
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 && QGuiApplication::platformName() == u"xcb"_s ? x11->connection() : nullptr;
-    if (!c || !w->testAttribute(Qt::WA_WState_Created) || !w->windowHandle()) {
+    xcb_connection_t *c = xcbConnectionOf(w);
+    if (!c) {
         return std::nullopt;
     }
-    static const xcb_atom_t extents = [c] {
-        constexpr char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }();
+    static const xcb_atom_t extents = atomOf(c, "_NET_FRAME_EXTENTS");
     if (extents == XCB_ATOM_NONE) {
         return std::nullopt;
     }
@@ -668,6 +721,11 @@ void Window::showEvent(QShowEvent *event)
     if (!m_opened) {
         m_opened = true;
         bringToFront();
+        // Before the program knows any frame, the manager is asked for this window's, so that
+        // opened() places it by the frame it will have.
+        if (!lastWholeFrame() && !isWholeFrame(frameMarginsOf(this)) && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            requestStatedFrame(this);
+        }
         opened();
         // Wherever the window placed itself (a stored place may be on a screen no longer there),
         // it opens on a screen.

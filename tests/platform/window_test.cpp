@@ -459,6 +459,54 @@ TEST(UnderAWindowManager, AWindowReopenedAtItsStoredPlaceComesBackThere)
     }
 }
 
+// The program's first window is placed when opened by the frame the window manager will give it,
+// not by the style's guess of a title bar: one stored at the screen's top left corner comes back
+// there, as the week window did not.
+TEST(UnderAWindowManager, TheFirstWindowIsPlacedByTheFrameItWillHave)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "runs under a window manager (the platform_wm test)";
+    }
+    class FirstWindow : public PlacedWindow
+    {
+    public:
+        FirstWindow()
+            : PlacedWindow(QPoint(0, 0), true)
+        {
+        }
+        QPoint offsetWhenOpened;
+
+    protected:
+        void opened() override
+        {
+            offsetWhenOpened = frameOffset();
+            PlacedWindow::opened();
+        }
+    };
+    platform::forgetWholeFrames();
+    FirstWindow w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w, 30000)) {
+        GTEST_SKIP() << "the window manager showed no window in time";
+    }
+    const auto stated = [&w]() -> std::optional<QMargins> {
+        const std::optional<QMargins> m = statedFrame(&w);
+        return m && isWholeFrame(*m) ? m : std::nullopt;
+    };
+    if (!QTest::qWaitFor([&] {
+            return stated().has_value();
+        }, 30000)) {
+        GTEST_SKIP() << "the window manager framed no window in time";
+    }
+    const QPoint offset(stated()->left(), stated()->top());
+    EXPECT_EQ(w.offsetWhenOpened, offset);
+    std::ignore = QTest::qWaitFor([&] {
+        return w.geometry().topLeft() == offset;
+    }, 5000);
+    EXPECT_EQ(w.geometry().topLeft(), offset);
+    EXPECT_EQ(w.normalPos(), QPoint(0, 0));
+}
+
 // A window that opens with its content reaching the screen's bottom or right edge ends with its
 // whole frame on the screen once the window manager has framed it: its borders too, which are
 // not known before. Also when the program was too busy to look until seconds after the showing.
