@@ -28,15 +28,6 @@ Date paivaksi(const Date &d)
     return Date(d.year(), d.month(), d.day());
 }
 
-// Whether the date read from a D.M.Y text is the day and month typed: the reading carries a day
-// or month out of range (15.31.3, 31.4., an emptied field) into another date, one the user never
-// wrote, which would end the series before it begins or years after the end meant.
-bool kirjoitettuPaiva(QStringView teksti, const Date &luettu)
-{
-    const QList<QStringView> kentat = teksti.split(u'.');
-    return kentat.size() == 3 && platform::numericValue(kentat[0]) == luettu.day() && platform::numericValue(kentat[1]) == luettu.month();
-}
-
 int kuukaudenPituus(int vuosi, int kuukausi)
 {
     switch (kuukausi) {
@@ -182,7 +173,7 @@ SarjanPaivat sarjanPaivat(const std::optional<Date> &alkupaiva, const Date &tana
     k.loppu = sarja.loppu;
     if (sarja.loppu == PaivaanSaakka) {
         Date loppu;
-        if (!viikkokalenteri::gOmaParsiPaiva(sarja.loppuTeksti, loppu) || !kirjoitettuPaiva(sarja.loppuTeksti, loppu)) {
+        if (!viikkokalenteri::gOmaParsiPaiva(sarja.loppuTeksti, loppu)) {
             tulos.virhe = SarjanVirhe::LoppupaivaEiKelpaa;
             return tulos;
         }

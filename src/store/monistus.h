@@ -62,7 +62,7 @@ struct Sarja {
 enum class SarjanVirhe {
     Ei,
     EiAlkupaivaa, // the duplicated event has no readable date
-    LoppupaivaEiKelpaa, // the until text is not a date, or a day or month out of range
+    LoppupaivaEiKelpaa, // the until text is not a date
 };
 
 struct SarjanPaivat {

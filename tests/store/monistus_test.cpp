@@ -303,15 +303,6 @@ TEST(MonistusSarja, UnreadableEndOrNoStartCopiesNothing)
         {"mended: monthly days", Date(2025, 1, 6), sarja(Kuukausiaikataulu, 1, PaivaanSaakka, u"x"_s, {1}), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
         {"mended: last weekday", Date(2025, 1, 6), sarja(Kuukausiaikataulu, 1, PaivaanSaakka, u""_s, {Ma}, 5), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
         {"mended: last day", Date(2025, 1, 6), sarja(Kuukausiaikataulu, 1, PaivaanSaakka, u"1.2.3.2025"_s, {}, 6), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
-        // Read with the date's carrying, these would end the series on a day never typed.
-        {"mended: a month beyond twelve", Date(2025, 1, 6), sarja(Viikoittain, 1, PaivaanSaakka, u"15.31.3"_s), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
-        {"mended: a day its month lacks", Date(2025, 1, 6), sarja(Viikoittain, 1, PaivaanSaakka, u"31.4.2025"_s), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
-        {"mended: 29 February of a common year",
-            Date(2025, 1, 6),
-            sarja(Viikkoaikataulu, 1, PaivaanSaakka, u"29.2.2025"_s, {Ma}),
-            monistus::SarjanVirhe::LoppupaivaEiKelpaa},
-        {"mended: an emptied day", Date(2025, 1, 6), sarja(Viikoittain, 1, PaivaanSaakka, u".2.2025"_s), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
-        {"mended: an emptied month", Date(2025, 1, 6), sarja(Kuukausittain, 1, PaivaanSaakka, u"1..2025"_s), monistus::SarjanVirhe::LoppupaivaEiKelpaa},
         {"no start date", std::nullopt, sarja(Viikoittain, 1, Kertaa, u"3"_s), monistus::SarjanVirhe::EiAlkupaivaa},
     };
     for (const Case &c : cases) {

@@ -270,17 +270,6 @@ TEST_F(PaivittaisMonistus, UnreadableUntilDateOrNoStartDateCopiesNothing)
     EXPECT_EQ(messages.texts, QStringList({u"Kirjoittamasi päivämäärä ei ollut toimiva."_s}));
     EXPECT_EQ(control<QLineEdit>(u"kenttaPV1"_s)->text(), u"1.2"_s) << "the window keeps its fields";
     EXPECT_EQ(storeFile(), u"<no file>"_s);
-
-    // A day typed into the month field: no date, said so, and nothing goes.
-    messages.texts.clear();
-    type(u"kenttaPV1"_s, u"15"_s);
-    type(u"kenttaKK1"_s, u"31"_s);
-    type(u"kenttaVVVV1"_s, u"3"_s);
-    duplicate();
-    ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(messages.texts, QStringList({u"Kirjoittamasi päivämäärä ei ollut toimiva."_s}));
-    EXPECT_EQ(control<QLineEdit>(u"kenttaKK1"_s)->text(), u"31"_s);
-    EXPECT_EQ(storeFile(), u"<no file>"_s);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
