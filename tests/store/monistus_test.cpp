@@ -70,6 +70,18 @@ TEST(MonistusSarja, IntervalSeries)
             tanaan,
             sarja(Viikoittain, 2, PaivaanSaakka, u"3.2.2025"_s),
             {u"20.1.2025"_s, u"3.2.2025"_s}},
+        // The end date's day and month carry as in date arithmetic: 34.1. is 3.2., and an emptied
+        // day is the last day of the month before.
+        {"an end day its month lacks carries into the next",
+            Date(2025, 1, 6),
+            tanaan,
+            sarja(Viikoittain, 1, PaivaanSaakka, u"34.1.2025"_s),
+            {u"13.1.2025"_s, u"20.1.2025"_s, u"27.1.2025"_s, u"3.2.2025"_s}},
+        {"an emptied end day is the last day of the month before",
+            Date(2025, 1, 6),
+            tanaan,
+            sarja(Viikoittain, 1, PaivaanSaakka, u".2.2025"_s),
+            {u"13.1.2025"_s, u"20.1.2025"_s, u"27.1.2025"_s}},
         {"every week, 3 times: the event itself is the first",
             Date(2025, 1, 6),
             tanaan,
