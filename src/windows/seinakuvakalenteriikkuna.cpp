@@ -459,7 +459,9 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
             KaytaNuoliNappaimia(nappain->key());
             return true;
         }
-        return false;
+        // Without one the arrows stay in the field: up and down, which a line edit leaves, would
+        // reach the window, whose arrows step the calendar.
+        return nappain->key() == Qt::Key_Up || nappain->key() == Qt::Key_Down;
     }
     return platform::Window::eventFilter(watched, event);
 }

@@ -259,6 +259,25 @@ TEST_F(SeinakalenteriIkkuna, ArrowKeysInTheYearFieldStepTheMonthOrYearAndAltMove
     }
 }
 
+// An arrow without a modifier in the year field only moves the caret: month and year stay.
+TEST_F(SeinakalenteriIkkuna, APlainArrowInTheYearFieldOnlyMovesTheCaret)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    seinakalenteriIkkuna w(app);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+    vuosi->setFocus();
+    for (const Qt::Key nappain : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+        SCOPED_TRACE(nappain);
+        vuosi->setCursorPosition(2);
+        QTest::keyClick(vuosi, nappain);
+        EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 2025"_s);
+        EXPECT_EQ(vuosi->text(), u"2025"_s);
+        EXPECT_EQ(vuosi->cursorPosition(), nappain == Qt::Key_Left ? 1 : nappain == Qt::Key_Right ? 3 : 2);
+    }
+}
+
 // A month step over the year's end by the arrow keys starts from the year typed into the field,
 // taken or not; a step within the year keeps the page's year and leaves the field as typed.
 TEST_F(SeinakalenteriIkkuna, AnArrowStepOverTheYearsEndTakesTheTypedYear)

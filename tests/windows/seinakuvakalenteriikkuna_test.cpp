@@ -500,6 +500,43 @@ TEST_F(SeinakuvakalenteriIkkuna, TheArrowsStepTheMonthWhileNoFieldHoldsTheFocus)
     EXPECT_EQ(reso->text(), u"150"_s);
 }
 
+// An arrow without a modifier in the year or the resolution field only moves the caret: up and
+// down, which a line edit leaves, do not reach the window, whose arrows step the calendar.
+TEST_F(SeinakuvakalenteriIkkuna, APlainArrowInAFieldOnlyMovesTheCaret)
+{
+    seinakuvakalenteriIkkuna w(app);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Tapaus {
+        const char *nimi;
+        const char *kentta;
+        Qt::Key nappain;
+        int kohdistin; // where the caret stands after the key, from the end of the text
+    };
+    const Tapaus tapaukset[] = {
+        {"up in the year field", "TextField1", Qt::Key_Up, 4},
+        {"down in the year field", "TextField1", Qt::Key_Down, 4},
+        {"left in the year field", "TextField1", Qt::Key_Left, 3},
+        {"right in the year field", "TextField1", Qt::Key_Right, 4},
+        {"up in the resolution field", "resonmaara", Qt::Key_Up, 3},
+        {"down in the resolution field", "resonmaara", Qt::Key_Down, 3},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        w.naytaKuukausi(5, 2025);
+        auto *kentta = w.findChild<QLineEdit *>(QString::fromLatin1(t.kentta));
+        kentta->setFocus();
+        kentta->setCursorPosition(kentta->text().size());
+        const QString teksti = kentta->text();
+        QTest::keyClick(kentta, t.nappain);
+        EXPECT_EQ(w.windowTitle(), u"Kuvallinen kuukausikalenteri Toukokuu 2025"_s);
+        EXPECT_EQ(kentta->text(), teksti);
+        EXPECT_EQ(kentta->cursorPosition(), t.kohdistin);
+        EXPECT_EQ(QApplication::focusWidget(), kentta);
+    }
+}
+
 // The window's form fixes its size, which the user can neither change nor maximise; a window
 // whose top lies within 50 of the screen's top goes down to 50, whether the program placed it
 // there or the window manager did.
