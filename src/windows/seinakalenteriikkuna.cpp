@@ -6,6 +6,7 @@
 #include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "seinakalenteri.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -267,6 +268,9 @@ void seinakalenteriIkkuna::rakennaYlapalkki()
         otaVuosi(seinakalenteri::kentanVuosi(TextField1->text()) + 1, true);
     });
     Canvas2->lower();
+    // The year typed into the field is taken as the focus leaves it, also for a click about the page.
+    platform::clickTakesFocus(Canvas1);
+    platform::clickTakesFocus(Canvas2);
 }
 
 void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)

@@ -278,6 +278,30 @@ TEST_F(SeinakalenteriIkkuna, APlainArrowInTheYearFieldOnlyMovesTheCaret)
     }
 }
 
+// A click on the page or on the top bar beside the year field takes the year typed there, as
+// leaving the field by Tab does, and keeps the text as typed.
+TEST_F(SeinakalenteriIkkuna, AClickOnThePageOrTheBarTakesTheTypedYear)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    for (const char *kohde : {"Canvas1", "Canvas2"}) {
+        SCOPED_TRACE(kohde);
+        seinakalenteriIkkuna w(app);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto *vuosi = w.findChild<QLineEdit *>(u"TextField1"_s);
+        QTest::mouseClick(vuosi, Qt::LeftButton);
+        ASSERT_TRUE(vuosi->hasFocus());
+        vuosi->selectAll();
+        QTest::keyClicks(vuosi, u"0012"_s);
+        QTest::mouseClick(w.findChild<QWidget *>(QString::fromLatin1(kohde)), Qt::LeftButton, {}, QPoint(500, 20));
+        EXPECT_FALSE(vuosi->hasFocus());
+        EXPECT_EQ(w.sivu()->sivu().kysyttyvuosi, 12);
+        EXPECT_EQ(w.windowTitle(), u"Kuukausikalenteri Toukokuu 12"_s);
+        EXPECT_EQ(vuosi->text(), u"0012"_s);
+    }
+}
+
 // A month step over the year's end by the arrow keys starts from the year typed into the field,
 // taken or not; a step within the year keeps the page's year and leaves the field as typed.
 TEST_F(SeinakalenteriIkkuna, AnArrowStepOverTheYearsEndTakesTheTypedYear)
