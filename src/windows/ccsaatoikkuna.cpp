@@ -1,5 +1,6 @@
 #include "ccsaatoikkuna.h"
 
+#include "platform/fieldfocus.h"
 #include "platform/spelling.h"
 #include "skaalausjarajauskangas.h"
 #include "text/catalog.h"
@@ -85,6 +86,7 @@ void CCSaatoIkkuna::rakenna()
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setGeometry(7, 3, 166, 44);
     platform::spelling::enable(TextArea1);
+    platform::tabMovesFocus(TextArea1);
     const auto valikko = [this](const QString &nimi, const QRect &paikka) {
         auto *v = new QComboBox(this);
         v->setObjectName(nimi);

@@ -5,6 +5,7 @@
 #include "almanac/vaalimoduli.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
+#include "common/tabroute.h"
 #include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -328,6 +329,21 @@ TEST_F(Etusivu, EachEditorHoldsItsControlsWhole)
         EXPECT_TRUE(editori->rect().contains(o->geometry())) << o->objectName().toStdString();
     }
     EXPECT_TRUE(w->content()->rect().contains(editori->geometry()));
+}
+
+// Tab goes from the text box's text on through the editor's controls and types no tab into the
+// text, which would be printed.
+TEST_F(Etusivu, TabMovesFromATextBoxsTextThroughItsEditor)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    auto *teksti = w->SaatoIkkunat().at(0)->findChild<QPlainTextEdit *>(u"TextArea1"_s);
+    const QStringList reitti = testing_support::tabRoute(w, teksti, 4);
+    EXPECT_EQ(reitti, (QStringList {u"PopupMenuFonttiPerhe"_s, u"PopupMenuFonttiJasen"_s, u"PopupMenuFontinKoko"_s, u"BevelButton1"_s}));
+    teksti->setFocus();
+    QTest::keyClicks(teksti, u"Loma"_s);
+    QTest::keyClick(teksti, Qt::Key_Tab);
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Teksti, u"Loma"_s);
 }
 
 TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
