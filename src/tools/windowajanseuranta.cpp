@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
@@ -246,6 +247,7 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
     TextArea1 = new QTextEdit(content());
     TextArea1->setObjectName(u"TextArea1"_s);
     platform::hideSelectionWhileUnfocused(TextArea1);
+    platform::tabMovesFocus(TextArea1);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::spelling::enable(TextArea1);

@@ -1,6 +1,7 @@
 #include "paivatapahtumaikkuna.h"
 
 #include "platform/columnshares.h"
+#include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/spelling.h"
 #include "state/app.h"
@@ -240,7 +241,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     platform::spelling::enable(EditField1);
     EditField1->setObjectName(u"EditField1"_s);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
-    EditField1->setTabChangesFocus(true);
+    platform::tabMovesFocus(EditField1);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
     place(EditField1, QRect(10, 10, 439, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
@@ -267,7 +268,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     platform::spelling::enable(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setObjectName(u"tapahtumakuvauskentta"_s);
     tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
-    tapahtumakuvauskentta->setTabChangesFocus(true);
+    platform::tabMovesFocus(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     place(tapahtumakuvauskentta, QRect(299, 102, 150, 80), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Top);
 

@@ -6,6 +6,7 @@
 #include "platform/clearbutton.h"
 #include "platform/colortext.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/numberfield.h"
 #include "platform/spelling.h"
@@ -381,7 +382,7 @@ void tapahtumalisays::rakennaSivut()
     platform::spelling::enable(viestikentta);
     platform::hideSelectionWhileUnfocused(viestikentta);
     viestikentta->setFont(ikkunafontit::jarjestelma(12));
-    viestikentta->setTabChangesFocus(true);
+    platform::tabMovesFocus(viestikentta);
     viestikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viestikentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulle(viestikentta, 0, QRect(23, 69, 523, 307), L | T | R | B);
@@ -489,7 +490,7 @@ void tapahtumalisays::rakennaKestoJaKuvaus()
     platform::spelling::enable(tapahtumakuvauskentta);
     platform::hideSelectionWhileUnfocused(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setFont(ikkunafontit::jarjestelma());
-    tapahtumakuvauskentta->setTabChangesFocus(true);
+    platform::tabMovesFocus(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulle(tapahtumakuvauskentta, 1, QRect(228, 120, 195, 80), L | T | R | B);

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/printers.h"
+#include "common/tabroute.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "state/aikaseuranta.h"
@@ -482,6 +483,15 @@ TEST_F(AjanSeuranta, TabFollowsTheFieldsThenTheUnitBoxesInCodeOrder)
     // The list's one column fills it and is not the user's to resize.
     EXPECT_EQ(lista(w)->header()->sectionResizeMode(1), QHeaderView::Fixed);
     EXPECT_EQ(lista(w)->header()->sectionSize(1), lista(w)->viewport()->width());
+}
+
+// Tab in the text area goes on to the banner box, as from every other control, and types no tab.
+TEST_F(AjanSeuranta, TabLeavesTheTextAreaForTheBannerBox)
+{
+    WindowAjanSeuranta *w = uusi();
+    auto *alue = osa<QTextEdit>(w, "TextArea1");
+    EXPECT_EQ(testing_support::tabRoute(w, alue, 1), QStringList {u"CheckBoxInfoTekstissä"_s});
+    EXPECT_TRUE(alue->toPlainText().isEmpty());
 }
 
 TEST_F(AjanSeuranta, Picture)
