@@ -7,6 +7,7 @@
 #include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/folders.h"
 #include "platform/printing.h"
 #include "seinakalenteri.h"
@@ -115,6 +116,11 @@ seinakuvakalenteriIkkuna::seinakuvakalenteriIkkuna(App &app)
     rakennaSivu();
     rakennaYlapalkki();
     rakennaResoluutio();
+    // The year and the resolution typed into their fields are taken as the focus leaves them, also
+    // for a click about the page; given after the photo's own filter, which takes its presses.
+    for (QWidget *sivu : {static_cast<QWidget *>(m_kalenterikangas), static_cast<QWidget *>(Canvas1), Canvas2}) {
+        platform::clickTakesFocus(sivu);
+    }
     avaa();
 }
 

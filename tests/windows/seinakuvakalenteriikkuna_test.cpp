@@ -589,6 +589,42 @@ TEST_F(SeinakuvakalenteriIkkuna, TheYearFieldKeepsWhatWasTypedWhenLeft)
     EXPECT_TRUE(w.windowTitle().endsWith(u" 998"_s));
 }
 
+// A click on the month page, the photo or the tool strip takes what was typed into the year or the
+// resolution field, as leaving the field by Tab does.
+TEST_F(SeinakuvakalenteriIkkuna, AClickOnThePageThePhotoOrTheStripTakesTheField)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *kentta;
+        const char *kohde;
+        QPoint kohta;
+    };
+    const Tapaus tapaukset[] = {
+        {"the year, by a click on the month page", "TextField1", "kalenterikangas", {300, 200}},
+        {"the year, by a click on the photo", "TextField1", "Canvas1", {100, 100}},
+        {"the resolution, by a click on the strip", "resonmaara", "Canvas2", {225, 20}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        seinakuvakalenteriIkkuna w(app);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto *kentta = w.findChild<QLineEdit *>(QString::fromLatin1(t.kentta));
+        QTest::mouseClick(kentta, Qt::LeftButton);
+        ASSERT_TRUE(kentta->hasFocus());
+        kentta->selectAll();
+        QTest::keyClicks(kentta, u"150"_s);
+        QTest::mouseClick(w.findChild<QWidget *>(QString::fromLatin1(t.kohde)), Qt::LeftButton, {}, t.kohta);
+        EXPECT_FALSE(kentta->hasFocus());
+        if (kentta->objectName() == u"TextField1"_s) {
+            EXPECT_EQ(w.windowTitle(), u"Kuvallinen kuukausikalenteri Toukokuu 150"_s);
+        } else {
+            EXPECT_EQ(w.findChild<QSlider *>(u"Slider1"_s)->value(), 150);
+        }
+    }
+}
+
 // An empty month font setting takes the year calendar's font, and keeps it.
 TEST_F(SeinakuvakalenteriIkkuna, AnEmptyMonthFontTakesTheYearCalendarsFont)
 {
