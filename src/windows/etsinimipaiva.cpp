@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/numbertext.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
@@ -124,6 +125,8 @@ EtsiNimiPaiva::EtsiNimiPaiva(App &app, const nimipaivatiedot::Nimipaivataulut &t
     VuosiympyraLuokka1 = new VuosiympyraLuokka(content());
     VuosiympyraLuokka1->setObjectName(u"VuosiympyraLuokka1"_s);
     place(VuosiympyraLuokka1, QRect(364, 1, 400, 400));
+    // The year floor runs as the focus leaves the year field, also for a click about the page.
+    platform::clickTakesFocus(content());
 }
 
 EtsiNimiPaiva::~EtsiNimiPaiva() = default;

@@ -430,6 +430,35 @@ TEST_F(EtsiNimiPaivaIkkuna, TheYearFloorOnLeavingTheFieldAndTheWeekOfAnEmptyYear
     EXPECT_TRUE(vuosi->text().isEmpty());
 }
 
+// A click on the window's page, as on a label there, takes the focus from the year field and
+// floors a year before 1754, as leaving the field by Tab does.
+TEST_F(EtsiNimiPaivaIkkuna, AClickOnThePageFloorsTheTypedYear)
+{
+    const auto taulut = ortodoksinen();
+    for (const char *kohde : {"", "viikonpaivannimi"}) {
+        SCOPED_TRACE(kohde);
+        EtsiNimiPaiva *w = avaa(*taulut, true);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QStringList viestit;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &viesti) {
+            viestit << viesti.text;
+            return platform::dialogs::Button::Action;
+        });
+        auto *vuosi = osa<QLineEdit>(w, "vuosikentta");
+        QTest::mouseClick(vuosi, Qt::LeftButton);
+        ASSERT_TRUE(vuosi->hasFocus());
+        vuosi->selectAll();
+        QTest::keyClicks(vuosi, u"175"_s);
+        QWidget *sivu = *kohde ? static_cast<QWidget *>(osa<QLabel>(w, kohde)) : w->content();
+        QTest::mouseClick(sivu, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(vuosi->hasFocus());
+        EXPECT_EQ(vuosi->text(), u"1754"_s);
+        EXPECT_EQ(viestit, QStringList {u"Orvelia ei näytä vuosia ennen vuotta 1754."_s});
+        delete w;
+    }
+}
+
 // The window has the sizes of its states, set by the program alone: the user cannot make it
 // larger, so the year circle shows only when a name day opens it.
 TEST_F(EtsiNimiPaivaIkkuna, TheWindowTakesTheSizeOfEachStateAndNoOther)
