@@ -504,10 +504,8 @@ void EtsiNimiPaiva::teeviikonpaivannimi()
             rakennaPopUpPaiva();
         }
         viikonpaivannimi->setText(text::list(u"globaalitTermit.Sunnuntai_Maanantai_Tiis").value(tulos.viikonpaiva - 1));
-    } else if (paivakentta->text().isEmpty()) {
-        // Without a day the fields name no date.
-        viikonpaivannimi->clear();
     }
+    // Without a day the label keeps the weekday it last named.
     naytaMallit();
 }
 

@@ -524,15 +524,22 @@ TEST_F(EtsiNimiPaivaIkkuna, TheColumnsShareTheListsWidthWithAndWithoutTheScrollB
     }
 }
 
-// Where a search has emptied the day and the month, no weekday is named.
-TEST_F(EtsiNimiPaivaIkkuna, TheWeekdayGoesWithTheDateItNamed)
+// A day field emptied by a search leaves the weekday label as it was; the next date the fields
+// hold names its own weekday.
+TEST_F(EtsiNimiPaivaIkkuna, AnEmptiedDayKeepsTheWeekdayUntilTheNextDate)
 {
     const auto taulut = ympyranNimet();
-    EtsiNimiPaiva *w = avaa(*taulut);
-    EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
-    kirjoitaJaHae(w, u"Johannes"_s);
-    EXPECT_TRUE(teksti(w, "paivakentta").isEmpty());
-    EXPECT_TRUE(teksti(w, "viikonpaivannimi").isEmpty());
+    EtsiNimiPaiva *w = nullptr;
+    // Several hits, and none.
+    for (const QString &nimi : {u"Johannes"_s, u"Eikukaan"_s}) {
+        SCOPED_TRACE(nimi.toStdString());
+        delete w;
+        w = avaa(*taulut);
+        EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
+        kirjoitaJaHae(w, nimi);
+        EXPECT_TRUE(teksti(w, "paivakentta").isEmpty());
+        EXPECT_EQ(teksti(w, "viikonpaivannimi"), u"Keskiviikko"_s);
+    }
     // A single hit fills the date and names its weekday: 5 January 2025 is a Sunday.
     kirjoitaJaHae(w, u"Aino"_s);
     EXPECT_EQ(teksti(w, "paivakentta"), u"5"_s);
