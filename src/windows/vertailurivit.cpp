@@ -482,10 +482,23 @@ std::optional<QString> aloitusajaksi(const QString &teksti)
     const QStringList osat = teksti.split(u':');
     const QString tunnit = kaksiMerkkia(osat[0], true);
     const QString minuutit = kaksiMerkkia(osat.size() > 1 ? osat[1] : u"00"_s, false);
-    if (!numeroita(tunnit) || !numeroita(minuutit) || tunnit.toInt() > 23 || minuutit.toInt() > 59) {
+    if (!numeroita(tunnit) || !numeroita(minuutit)) {
         return std::nullopt;
     }
-    return tunnit + u':' + minuutit;
+    // Each part has two digits at most. Hours lose 24 and minutes 60 while they are above that,
+    // which leaves 24 and 60 themselves: those name no time of day.
+    int tunti = tunnit.toInt();
+    while (tunti > 24) {
+        tunti -= 24;
+    }
+    int minuutti = minuutit.toInt();
+    while (minuutti > 60) {
+        minuutti -= 60;
+    }
+    if (tunti > 23 || minuutti > 59) {
+        return std::nullopt;
+    }
+    return u"%1:%2"_s.arg(tunti, 2, 10, QChar(u'0')).arg(minuutti, 2, 10, QChar(u'0'));
 }
 
 KestonMuutos kestoksi(const QString &teksti)

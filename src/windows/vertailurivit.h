@@ -105,7 +105,9 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // The date key of a D.M.YYYY text (a year below 100 in this century).
 [[nodiscard]] std::optional<QString> paivaAvaimeksi(const QString &teksti);
 // The start time HH:MM, 00:00 to 23:59, so that entries keep their time order: 9 gives 09:00,
-// 9:3 09:30, 12:345 12:34 and :30 00:30; 930, 25:00 and 7:75 give none.
+// 9:3 09:30, 12:345 12:34 and :30 00:30. Hours above 24 wrap round by 24 and minutes above 60 by
+// 60: 930 (hour 93) gives 21:00, 25:00 01:00, 7:75 07:15 and 99:99 03:39. What names no time of
+// day, as 24:00, 48:00, 12:60 or letters, gives none.
 [[nodiscard]] std::optional<QString> aloitusajaksi(const QString &teksti);
 // The duration of "h", "h:m" or "h:mm" (PT2H, PT1H30, PTH30); `virheellinen` for two colons or more.
 struct KestonMuutos {

@@ -378,7 +378,9 @@ TEST(Vertailurivit, FieldsShowTheCellsOfARow)
     EXPECT_EQ(vertailurivit::returnitErikoismerkeiksi(u"a\nb\r\nc\rd"_s), u"a\\nb\\nc\\nd"_s);
 }
 
-TEST(Vertailurivit, TypedStartTimeIsAValidTimeOrNothing)
+// Hours above 24 and minutes above 60 wrap round, written with two digits each as the store's
+// entries sort by their time's text; what gives no time of day keeps the cell as it was.
+TEST(Vertailurivit, TypedStartTimeWrapsToATimeOrGivesNothing)
 {
     struct Case {
         const char *name;
@@ -392,12 +394,15 @@ TEST(Vertailurivit, TypedStartTimeIsAValidTimeOrNothing)
         {"no hours", u":30"_s, u"00:30"_s},
         {"a third part ignored", u"1:2:3"_s, u"01:20"_s},
         {"last minute of the day", u"23:59"_s, u"23:59"_s},
-        {"no colon and three digits", u"930"_s, std::nullopt},
-        {"hour 25", u"25:00"_s, std::nullopt},
-        {"hour 48", u"48:00"_s, std::nullopt},
+        {"no colon and three digits: hour 93", u"930"_s, u"21:00"_s},
+        {"hour 25", u"25:00"_s, u"01:00"_s},
+        {"hour 49", u"49:00"_s, u"01:00"_s},
+        {"minute 75", u"7:75"_s, u"07:15"_s},
+        {"minute 61", u"12:61"_s, u"12:01"_s},
+        {"all nines", u"99:99"_s, u"03:39"_s},
         {"hour 24", u"24:00"_s, std::nullopt},
-        {"minute 75", u"7:75"_s, std::nullopt},
-        {"all nines", u"99:99"_s, std::nullopt},
+        {"hour 48 wraps to 24", u"48:00"_s, std::nullopt},
+        {"minute 60", u"12:60"_s, std::nullopt},
         {"letters", u"ab"_s, std::nullopt},
         {"empty", QString(), std::nullopt},
     };
