@@ -2,6 +2,7 @@
 
 #include "canvases/infotekstinisanta.h"
 #include "canvases/varikangas.h"
+#include "platform/painting.h"
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -239,9 +239,10 @@ void syotaUusiInfo::taytaKentat()
         PopupMenu1->setCurrentIndex(-1);
     }
 
-    const QStringList perheet = QFontDatabase::families();
+    const QStringList perheet = platform::painting::fontFamilies();
     PopupMenu2->addItems(perheet);
-    const qsizetype valittu = perheet.lastIndexOf(m_app.infotekstinfontti);
+    // A name stored with its foundry is its family's.
+    const qsizetype valittu = perheet.lastIndexOf(platform::painting::plainFamily(m_app.infotekstinfontti));
     PopupMenu2->setCurrentIndex(valittu >= 0 ? int(valittu) : (perheet.isEmpty() ? -1 : 0));
 
     Checkbox2->setChecked(m_app.infotekstinkeskitys);

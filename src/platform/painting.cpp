@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QTextCharFormat>
 #include <QTextLayout>
 
@@ -20,6 +21,33 @@
 
 namespace platform::painting
 {
+
+QStringList fontFamilies()
+{
+    const QStringList all = QFontDatabase::families();
+    QStringList families;
+    families.reserve(all.size());
+    QSet<QString> seen;
+    for (const QString &family : all) {
+        const QString plain = plainFamily(family);
+        if (!seen.contains(plain)) {
+            seen.insert(plain);
+            families.append(plain);
+        }
+    }
+    return families;
+}
+
+QString plainFamily(const QString &family)
+{
+    if (family.endsWith(u']')) {
+        const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+        if (foundry > 0) {
+            return family.left(foundry);
+        }
+    }
+    return family;
+}
 
 QString standInFamily(const QString &family)
 {
@@ -36,8 +64,8 @@ QString standInFamily(const QString &family)
     }
     QString standIn = family;
     // Not hasFamily(), which answers yes for a name that fontconfig gives another family for.
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
-        const QString matched = QFontInfo(QFont(family)).family();
+    if (!fontFamilies().contains(family, Qt::CaseInsensitive)) {
+        const QString matched = plainFamily(QFontInfo(QFont(family)).family());
         if (!matched.isEmpty()) {
             standIn = matched;
         }

@@ -13,6 +13,14 @@ class QPaintDevice;
 namespace platform::painting
 {
 
+// The desktop's font families for a font list, in Qt's order, each once by its plain name. Qt
+// names a family that fontconfig has from several foundries by each ("C059 [UKWN]", "C059 [urw]",
+// which a list showed as twins); the plain name draws the family, Qt taking from its foundries the
+// one that has the face asked for.
+[[nodiscard]] QStringList fontFamilies();
+// A family's name without the foundry Qt gives it where there are several: "C059 [urw]" is
+// "C059"; any other name is itself.
+[[nodiscard]] QString plainFamily(const QString &family);
 // The family that draws a font the layouts name: the name itself where the desktop has a family
 // of that name, else the family fontconfig puts in its place ("Helvetica" is "Nimbus Sans" on
 // most desktops, "Lucida Grande" the default sans). Empty and "System" stand for the

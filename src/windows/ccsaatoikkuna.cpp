@@ -1,6 +1,7 @@
 #include "ccsaatoikkuna.h"
 
 #include "platform/fieldfocus.h"
+#include "platform/painting.h"
 #include "platform/spelling.h"
 #include "skaalausjarajauskangas.h"
 #include "text/catalog.h"
@@ -129,7 +130,7 @@ void CCSaatoIkkuna::TaytaFonttiPerheValikko()
 {
     const QSignalBlocker esto(PopupMenuFonttiPerhe);
     PopupMenuFonttiPerhe->clear();
-    PopupMenuFonttiPerhe->addItems(QFontDatabase::families());
+    PopupMenuFonttiPerhe->addItems(platform::painting::fontFamilies());
     PopupMenuFonttiPerhe->setCurrentIndex(-1);
 }
 

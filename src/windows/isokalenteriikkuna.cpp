@@ -30,7 +30,6 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -601,7 +600,7 @@ void IsoKalenteriIkkuna::opened()
     ylareunaalussa = m_app.selaintop;
 
     // The font menu, built once for the shared menu bar.
-    MenuBar12::shared().fillFontItems(QFontDatabase::families());
+    MenuBar12::shared().fillFontItems(platform::painting::fontFamilies());
 
     avaaPienetKalenterit();
     avaaIsoKuukausi();

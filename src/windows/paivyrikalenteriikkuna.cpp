@@ -11,6 +11,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/network.h"
+#include "platform/painting.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
 #include "state/filetypes.h"
@@ -27,7 +28,6 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -502,7 +502,7 @@ void PaivyriKalenteriIkkuna::avaaKankaat()
         }
     }
 
-    MenuBar12::shared().fillFontItems(QFontDatabase::families());
+    MenuBar12::shared().fillFontItems(platform::painting::fontFamilies());
 
     pv->Aseta_kalenteriPaivays(tanaan.day(), tanaan.month(), tanaan.year());
     pv->naytaPaivittaistapahtumat = m_app.paivittaisetPaivyriin;

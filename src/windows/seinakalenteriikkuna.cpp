@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/painting.h"
 #include "seinakalenteri.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -278,9 +278,10 @@ void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
     // The shared font list is built and checked once a run, by the first month calendar.
     MenuBar12 &valikot = MenuBar12::shared();
     if (!valikot.item(u"FontFontName"_s, 1)) {
-        const QStringList fontit = QFontDatabase::families();
+        const QStringList fontit = platform::painting::fontFamilies();
         valikot.fillFontItems(fontit);
-        const QString valittu = app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti;
+        // A name stored with its foundry is its family's.
+        const QString valittu = platform::painting::plainFamily(app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti);
         for (int i = 0; i < fontit.size(); ++i) {
             valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
         }

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -289,7 +288,7 @@ void vuosikale::avaaValinnat()
     }
     KaantoPoppari->setCurrentIndex(KaantoPoppari->count() - 1 - int(m_app.vuosikaleIkkunankoko));
     CheckBox1->setChecked(m_app.vuosikaleVari);
-    const QStringList fontit = QFontDatabase::families();
+    const QStringList fontit = platform::painting::fontFamilies();
     // A stored name the desktop has no family of ("Helvetica") is the family that stands in for it.
     const int valittu = int(std::max<qsizetype>(platform::painting::indexOfFamily(fontit, m_app.vuosikaleFontti), 0));
     PopupMenu1->addItems(fontit);
@@ -324,7 +323,7 @@ void vuosikale::avaa()
     PopupMenu3->setCurrentIndex(paperi >= 0 && paperi < PopupMenu3->count() ? paperi : 1);
     MenuBar12 &valikot = MenuBar12::shared();
     if (!valikot.item(u"FontFontName"_s, 1)) {
-        const QStringList fontit = QFontDatabase::families();
+        const QStringList fontit = platform::painting::fontFamilies();
         valikot.fillFontItems(fontit);
         const qsizetype valittu = platform::painting::indexOfFamily(fontit, m_app.vuosikaleFontti);
         for (int i = 0; i < fontit.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "canvases/varikangas.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "platform/painting.h"
 #include "state/app.h"
 #include "windows/isokalenteriikkuna.h"
 
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -190,7 +190,7 @@ TEST(SyotaUusiInfo, StoredSizeSelectsItsRow)
 
 TEST(SyotaUusiInfo, StoredFontSelectsItsRow)
 {
-    const QStringList perheet = QFontDatabase::families();
+    const QStringList perheet = platform::painting::fontFamilies();
     ASSERT_FALSE(perheet.isEmpty());
     Ymparisto y;
     y.app.infotekstinfontti = u"Ei tällaista kirjasinta"_s;
@@ -202,6 +202,9 @@ TEST(SyotaUusiInfo, StoredFontSelectsItsRow)
 
     y.app.infotekstinfontti = perheet.last();
     EXPECT_EQ(y.editori()->PopupMenu2->currentText(), perheet.last());
+    // A name stored with its foundry chooses its family.
+    y.app.infotekstinfontti = u"Nimbus Sans [urw]"_s;
+    EXPECT_EQ(y.editori()->PopupMenu2->currentText(), u"Nimbus Sans"_s);
 }
 
 TEST(SyotaUusiInfo, TypingGoesToEveryBannerAndShowsOrHidesTheStrips)

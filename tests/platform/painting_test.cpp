@@ -5,11 +5,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -193,14 +195,14 @@ TEST(Painting, FittingSizeIsTheLargestThatFits)
 TEST(Painting, NamesWithoutAFamilyTakeTheirStandIns)
 {
     using platform::painting::standInFamily;
-    const QStringList perheet = QFontDatabase::families();
+    const QStringList perheet = platform::painting::fontFamilies();
     ASSERT_FALSE(perheet.contains(u"Helvetica"_s, Qt::CaseInsensitive));
     const QString helvetica = standInFamily(u"Helvetica"_s);
-    // By the name the font list gives it, with its foundry where the desktop has several.
-    EXPECT_TRUE(helvetica.startsWith(u"Nimbus Sans"_s)) << helvetica.toStdString();
+    // By the name the font list gives it, without the foundry Qt adds where the desktop has several.
+    EXPECT_EQ(helvetica, u"Nimbus Sans"_s);
     EXPECT_TRUE(perheet.contains(helvetica));
     EXPECT_EQ(platform::painting::pixelFont(u"Helvetica"_s, 12).family(), helvetica);
-    EXPECT_EQ(QFontInfo(platform::painting::pixelFont(u"Helvetica"_s, 12, true, true)).family(), helvetica);
+    EXPECT_EQ(platform::painting::plainFamily(QFontInfo(platform::painting::pixelFont(u"Helvetica"_s, 12, true, true)).family()), helvetica);
     // The sans of the platform's own faces: never the first family of the list (a serif here).
     const QString lucida = standInFamily(u"Lucida Grande"_s);
     EXPECT_TRUE(perheet.contains(lucida)) << lucida.toStdString();
@@ -214,6 +216,45 @@ TEST(Painting, NamesWithoutAFamilyTakeTheirStandIns)
     EXPECT_EQ(platform::painting::indexOfFamily({u"C059"_s}, u"Helvetica"_s), -1);
     EXPECT_TRUE(platform::painting::sameFamily(u"Helvetica"_s, helvetica));
     EXPECT_FALSE(platform::painting::sameFamily(u"Helvetica"_s, u"C059"_s));
+}
+
+// A font list names each family once, by its plain name, where Qt names a family that fontconfig
+// has from several foundries by each ("C059 [UKWN]", "C059 [urw]"); the plain name still draws
+// that family, with every face of its foundries.
+TEST(Painting, FontListsNameEachFamilyOnceByItsPlainName)
+{
+    using platform::painting::plainFamily;
+    EXPECT_EQ(plainFamily(u"C059 [urw]"_s), u"C059"_s);
+    EXPECT_EQ(plainFamily(u"Standard Symbols PS [URW ]"_s), u"Standard Symbols PS"_s);
+    EXPECT_EQ(plainFamily(u"PT Sans"_s), u"PT Sans"_s);
+
+    const QStringList perheet = platform::painting::fontFamilies();
+    ASSERT_FALSE(perheet.isEmpty());
+    EXPECT_EQ(QSet<QString>(perheet.cbegin(), perheet.cend()).size(), perheet.size());
+    QHash<QString, QStringList> kaksoset; // plain name: the names Qt gives its foundries
+    const QStringList qtinPerheet = QFontDatabase::families();
+    for (const QString &perhe : qtinPerheet) {
+        EXPECT_TRUE(perheet.contains(plainFamily(perhe))) << perhe.toStdString();
+        if (plainFamily(perhe) != perhe) {
+            kaksoset[plainFamily(perhe)] << perhe;
+        }
+    }
+    ASSERT_FALSE(kaksoset.isEmpty()) << "the desktop has no family from several foundries";
+    for (auto k = kaksoset.cbegin(); k != kaksoset.cend(); ++k) {
+        SCOPED_TRACE(k.key().toStdString());
+        EXPECT_FALSE(perheet.contains(k.value().first()));
+        EXPECT_EQ(plainFamily(QFontInfo(platform::painting::pixelFont(k.key(), 12)).family()), k.key());
+        EXPECT_EQ(platform::painting::standInFamily(k.key()), k.key());
+        const QStringList tyylit = QFontDatabase::styles(k.key());
+        for (const QString &kaksonen : k.value()) {
+            for (const QString &tyyli : QFontDatabase::styles(kaksonen)) {
+                EXPECT_TRUE(tyylit.contains(tyyli)) << kaksonen.toStdString() << " " << tyyli.toStdString();
+            }
+        }
+    }
+    // A name stored with its foundry finds its family in the list.
+    const QString kaksonen = kaksoset.cbegin().value().first();
+    EXPECT_EQ(platform::painting::indexOfFamily(perheet, kaksonen), perheet.indexOf(kaksoset.cbegin().key()));
 }
 
 // The emoji are glyphs of a colour bitmap font, which a PDF cannot embed by their outlines: every

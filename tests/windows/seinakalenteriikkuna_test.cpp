@@ -8,6 +8,7 @@
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "state/app.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -276,6 +278,26 @@ TEST_F(SeinakalenteriIkkuna, APlainArrowInTheYearFieldOnlyMovesTheCaret)
         EXPECT_EQ(vuosi->text(), u"2025"_s);
         EXPECT_EQ(vuosi->cursorPosition(), nappain == Qt::Key_Left ? 1 : nappain == Qt::Key_Right ? 3 : 2);
     }
+}
+
+// Format › Kirjasin names each family once, by its plain name, also a family the desktop has from
+// several foundries; choosing it gives the page that family.
+TEST_F(SeinakalenteriIkkuna, TheFontListNamesEachFamilyOnce)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    seinakalenteriIkkuna w(app);
+    QApplication::processEvents();
+    QStringList nimet;
+    const QList<QAction *> kohdat = MenuBar12::shared().itemArray(u"FontFontName"_s);
+    for (const QAction *kohta : kohdat) {
+        nimet << kohta->text();
+    }
+    EXPECT_EQ(nimet, platform::painting::fontFamilies());
+    const qsizetype c059 = nimet.indexOf(u"C059"_s);
+    ASSERT_GE(c059, 0);
+    ASSERT_TRUE(komento(&w, u"FontFontName"_s, int(c059)));
+    EXPECT_EQ(w.sivu()->sivu().fontti, u"C059"_s);
+    EXPECT_EQ(platform::painting::plainFamily(QFontInfo(platform::painting::pixelFont(w.sivu()->sivu().fontti, 12)).family()), u"C059"_s);
 }
 
 // A click on the page or on the top bar beside the year field takes the year typed there, as

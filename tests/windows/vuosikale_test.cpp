@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPageSize>
 #include <QPainter>
@@ -162,7 +161,7 @@ TEST(Vuosikale, AStoredFontWithoutAFamilyOpensOnItsStandIn)
     EXPECT_EQ(app.vuosikaleFontti, sijainen);
     EXPECT_EQ(w->findChild<QComboBox *>(u"PopupMenu1"_s)->currentText(), sijainen);
     if (taytetaan) {
-        const QStringList perheet = QFontDatabase::families();
+        const QStringList perheet = platform::painting::fontFamilies();
         const QAction *valittu = MenuBar12::shared().item(u"FontFontName"_s, int(perheet.indexOf(sijainen)));
         ASSERT_NE(valittu, nullptr);
         EXPECT_TRUE(valittu->isChecked());
@@ -331,7 +330,7 @@ TEST_F(VuosikaleNaytolla, WithoutAStoredTopTheWindowStandsCentredDown)
 TEST_F(VuosikaleNaytolla, TheStoredOptionsReachThePageThroughTheParkedControls)
 {
     naytto(QSize(1600, 1000));
-    const QStringList fontit = QFontDatabase::families();
+    const QStringList fontit = platform::painting::fontFamilies();
     ASSERT_FALSE(fontit.isEmpty());
     app.vuosikaleFontti = fontit.last().toUpper();
     app.vuosikaleFonttiKoko = 12;

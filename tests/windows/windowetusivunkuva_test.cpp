@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -376,6 +377,33 @@ TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
 
     editori->asetaVari(Qt::red);
     EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Vari, QColor(Qt::red));
+}
+
+// The family list names each family once, also one the desktop has from several foundries, whose
+// faces are all offered and give the text box that family.
+TEST_F(Etusivu, TheFamilyListNamesEachFamilyOnce)
+{
+    w->LisaaTeksti();
+    CCSaatoIkkuna *editori = w->SaatoIkkunat().at(0);
+    auto *perhe = editori->findChild<QComboBox *>(u"PopupMenuFonttiPerhe"_s);
+    auto *jasen = editori->findChild<QComboBox *>(u"PopupMenuFonttiJasen"_s);
+    QStringList perheet;
+    for (int i = 0; i < perhe->count(); ++i) {
+        perheet << perhe->itemText(i);
+    }
+    EXPECT_EQ(perheet, platform::painting::fontFamilies());
+    hiiri(perhe, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    hiiri(perhe, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    perhe->setCurrentIndex(perhe->findText(u"Nimbus Sans"_s));
+    QStringList kasvot;
+    for (int i = 0; i < jasen->count(); ++i) {
+        kasvot << jasen->itemText(i);
+    }
+    for (const QString &kasvo : {u"Regular"_s, u"Bold"_s, u"Italic"_s, u"Bold Italic"_s}) {
+        EXPECT_TRUE(kasvot.contains(kasvo)) << kasvo.toStdString();
+    }
+    ASSERT_TRUE(kangas()->arkki().Tekstilaatikot.at(0).Fontti.has_value());
+    EXPECT_EQ(platform::painting::plainFamily(QFontInfo(*kangas()->arkki().Tekstilaatikot.at(0).Fontti).family()), u"Nimbus Sans"_s);
 }
 
 TEST_F(Etusivu, BoxWithoutAFontTakesTheDefaultNotThePreviousBoxs)
