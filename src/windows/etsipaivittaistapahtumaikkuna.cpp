@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "store/tapahtumavarasto.h"
@@ -167,6 +168,8 @@ EtsiPaivittaisTapahtumaIkkuna::EtsiPaivittaisTapahtumaIkkuna(App &app, QWidget *
     rakennaSiirtosivu();
     rakennaYlaosa();
     naytaSivu(0);
+    // A date field is completed as the focus leaves it, also for a click about the page.
+    platform::clickTakesFocus(content());
 }
 
 EtsiPaivittaisTapahtumaIkkuna::~EtsiPaivittaisTapahtumaIkkuna() = default;

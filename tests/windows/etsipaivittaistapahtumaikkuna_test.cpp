@@ -183,6 +183,27 @@ TEST_F(EtsiPaivittaisIkkuna, DateSearchLeavesTheFocusToNoControl)
     }
 }
 
+// A click on the date page beside the fields, as on the dots between them, takes the focus from
+// the field being edited and completes it.
+TEST_F(EtsiPaivittaisIkkuna, AClickOnTheDatePageCompletesTheField)
+{
+    auto *w = avaa();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(1);
+    for (const QString &kohde : {QString(), u"piste0"_s}) {
+        SCOPED_TRACE(kohde.toStdString());
+        auto *paiva = ohjain<QLineEdit>(w, u"pv0"_s);
+        QTest::mouseClick(paiva, Qt::LeftButton);
+        ASSERT_TRUE(paiva->hasFocus());
+        paiva->selectAll();
+        QTest::keyClicks(paiva, u"5"_s);
+        QTest::mouseClick(kohde.isEmpty() ? w->content() : ohjain<QWidget>(w, kohde), Qt::LeftButton, {}, QPoint(2, 10));
+        EXPECT_FALSE(paiva->hasFocus());
+        EXPECT_EQ(paiva->text(), u"05"_s);
+    }
+}
+
 // A new search takes the earlier rows away: no hit stays selected, "Hae päivä" is off again and
 // the count is the new one.
 TEST_F(EtsiPaivittaisIkkuna, ANewSearchLeavesNoHitSelected)
