@@ -1,5 +1,6 @@
 #include "paivastapaivaanikkuna.h"
 
+#include "platform/fieldfocus.h"
 #include "saatovivut.h"
 #include "text/catalog.h"
 #include "tools/paivalaskuri.h"
@@ -53,6 +54,10 @@ PaivastaPaivaanIkkuna::PaivastaPaivaanIkkuna(QWidget *parent)
     rakennaRivinohjaimet();
     rakennaTulokset();
     liitaValikot();
+    // A date is computed as the focus leaves its field, also for a click about the window.
+    for (QWidget *sivu : {content(), static_cast<QWidget *>(GroupBox1)}) {
+        platform::clickTakesFocus(sivu);
+    }
     // The second date starts from today; the first waits for the opener.
     paiva[1]->setText(Date::now().shortDate());
 }

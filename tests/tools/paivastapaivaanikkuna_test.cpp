@@ -141,6 +141,22 @@ TEST_F(PaivastaPaivaan, TypingComputesOnlyWhenTheFieldIsLeft)
     EXPECT_EQ(kentta(*ikkuna, u"Vastauskentta7"_s)->text(), u"1 vuosi 11 kuukautta 15 päivää"_s);
 }
 
+// A click on the window beside the fields, as on the results' group, takes the focus from the
+// date field and computes, as leaving it by Tab does.
+TEST_F(PaivastaPaivaan, AClickBesideTheFieldsComputes)
+{
+    ikkuna->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna.get()));
+    for (const char *kohde : {"", "GroupBox1"}) {
+        SCOPED_TRACE(kohde);
+        kirjoita(0, *kohde ? u"01.01.2025"_s : u"02.01.2025"_s, false);
+        QWidget *sivu = *kohde ? ikkuna->findChild<QWidget *>(QString::fromLatin1(kohde)) : ikkuna->content();
+        QTest::mouseClick(sivu, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(paiva(0)->hasFocus());
+        EXPECT_EQ(vastaus(3), *kohde ? u"714"_s : u"713"_s);
+    }
+}
+
 TEST_F(PaivastaPaivaan, ReturnComputesTheDatesAsTyped)
 {
     kirjoita(0, u"01.12.2026"_s, false);
