@@ -1,5 +1,6 @@
 #include "ssgikkuna.h"
 
+#include "platform/fieldfocus.h"
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "state/app.h"
@@ -52,6 +53,11 @@ SSGikkuna::SSGikkuna(App &app, QWidget *parent)
     rakennaValinnat();
     rakennaKentat();
     liitaValikot();
+    // The length and the count are corrected as the focus leaves them, also for a click about the
+    // window.
+    for (QWidget *sivu : {content(), static_cast<QWidget *>(GroupBox1)}) {
+        platform::clickTakesFocus(sivu);
+    }
 }
 
 SSGikkuna::~SSGikkuna() = default;

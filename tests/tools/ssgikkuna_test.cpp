@@ -176,6 +176,26 @@ TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLef
     EXPECT_EQ(pituus->text(), u"3"_s);
 }
 
+// A click beside the fields, as on the options' group, takes the focus from the length field and
+// corrects it, as leaving it by Tab does.
+TEST_F(Salasanageneraattori, AClickBesideTheFieldsCorrectsTheLength)
+{
+    SSGikkuna &w = avaa();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit *pituus = ohjain<QLineEdit>(w, u"merkkimaara"_s);
+    for (QWidget *sivu : {w.content(), ohjain<QWidget>(w, u"GroupBox1"_s)}) {
+        SCOPED_TRACE(sivu->objectName().toStdString());
+        QTest::mouseClick(pituus, Qt::LeftButton);
+        ASSERT_TRUE(pituus->hasFocus());
+        pituus->selectAll();
+        QTest::keyClicks(pituus, u"2"_s);
+        QTest::mouseClick(sivu, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(pituus->hasFocus());
+        EXPECT_EQ(pituus->text(), u"3"_s);
+    }
+}
+
 TEST_F(Salasanageneraattori, AnEmptyCountMakesOnePassword)
 {
     SSGikkuna &w = avaa();
