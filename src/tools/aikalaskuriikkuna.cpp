@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/fieldfocus.h"
 #include "platform/filetypes.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -158,6 +159,11 @@ aikalaskuriikkuna::aikalaskuriikkuna(App &app)
 
     rakennaOhjaimet();
     liitaValikot();
+    // The name being typed is taken as the focus leaves its field, also for a click about the
+    // window: its background, its displays and the set-time group.
+    for (QWidget *sivu : {content(), tausta, static_cast<QWidget *>(GroupBox1)}) {
+        platform::clickTakesFocus(sivu);
+    }
     avaa();
     // The settings' backdrop option, colours and number style show at once.
     connect(&m_app, &App::settingsChanged, this, [this] {

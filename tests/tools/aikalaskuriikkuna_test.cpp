@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTimer>
 
@@ -896,4 +897,24 @@ TEST_F(Aikalaskuri, RenamingFollowsTheTitle)
     EXPECT_FALSE(kentta->isVisible());
     EXPECT_EQ(nimi->text(), u"Kananmuna"_s);
     EXPECT_EQ(varjo->text(), u"Kananmuna"_s);
+}
+
+// A click on the time display or on the window's background ends the editing of the name, as
+// leaving the field by Tab does.
+TEST_F(Aikalaskuri, AClickOnTheDisplayOrTheBackgroundEndsRenaming)
+{
+    for (const char *kohde : {"KanvasIsotausta", "tausta"}) {
+        SCOPED_TRACE(kohde);
+        aikalaskuriikkuna *w = uusi();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto *kentta = w->findChild<QLineEdit *>(u"nimikentta"_s);
+        w->nimiteksti_MouseUp();
+        ASSERT_TRUE(kentta->hasFocus());
+        QTest::keyClicks(kentta, u"Kananmuna"_s);
+        QTest::mousePress(w->findChild<QWidget *>(QString::fromLatin1(kohde)), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(kentta->isVisible());
+        EXPECT_EQ(w->findChild<QLabel *>(u"nimiteksti0"_s)->text(), u"Kananmuna"_s);
+        w->close();
+    }
 }
