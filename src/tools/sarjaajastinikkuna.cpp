@@ -2,6 +2,7 @@
 
 #include "canvases/luettavakangas.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
@@ -178,6 +179,9 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
     setAcceptDrops(true);
     PohjaKangas = new Pohjakangas(this, content());
     PohjaKangas->setGeometry(0, 0, leveys, ajanesitys::riviKorkeus);
+    // A duration being typed is normalised as the focus leaves its field, also for a click on the
+    // steps' canvas, which takes its presses for dragging steps.
+    platform::clickTakesFocus(PohjaKangas);
     m_rullaus = new QScrollBar(Qt::Vertical, content());
     m_rullaus->setObjectName(u"ScrollBarPysty"_s);
     m_rullaus->setRange(0, 100);

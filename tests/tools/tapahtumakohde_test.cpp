@@ -89,6 +89,30 @@ TEST_F(Askelohjain, LeavingADurationFieldNormalisesTheLength)
     EXPECT_EQ(askel->naytto()->MaksimiSekunnit, 0);
 }
 
+// A click on a step's time display, as on its background, takes the focus from the duration field
+// being typed, which is then normalised as on leaving it by Tab.
+TEST_F(Askelohjain, AClickOnAStepsDisplayOrBackgroundNormalisesTheLength)
+{
+    for (const char *kohde : {"AjanEsitysCanvasLuokka1", ""}) {
+        SCOPED_TRACE(kohde);
+        SarjaAjastinIkkuna *w = ikkuna(1);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        TapahtumaKohde *askel = w->IkkunaLista().first();
+        auto *minuutit = osa<QLineEdit>(askel, u"minuutit"_s);
+        QTest::mouseClick(minuutit, Qt::LeftButton);
+        ASSERT_TRUE(minuutit->hasFocus());
+        minuutit->selectAll();
+        QTest::keyClicks(minuutit, u"90"_s);
+        QWidget *sivu = *kohde ? osa<QWidget>(askel, QString::fromLatin1(kohde)) : static_cast<QWidget *>(askel);
+        QTest::mouseClick(sivu, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(minuutit->hasFocus());
+        EXPECT_EQ(osa<QLineEdit>(askel, u"tunnit"_s)->text(), u"1"_s);
+        EXPECT_EQ(minuutit->text(), u"30"_s);
+        w->close();
+    }
+}
+
 // A step typed as 0, 0 and 5 by clicking into each field lasts five seconds: the fields that
 // leaving the hours filled with "00" take the digits typed into them.
 TEST_F(Askelohjain, TypedDigitsLandInFieldsThatLeavingFilled)
