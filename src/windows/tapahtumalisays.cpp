@@ -340,6 +340,8 @@ tapahtumalisays::tapahtumalisays(App &app)
     setMaximumSize(32000, 32000);
     rakennaOhjaimet();
     asetaJarjestys();
+    // The fields act as the focus leaves them, also for a click elsewhere on the page.
+    platform::clickTakesFocus(content());
 }
 
 tapahtumalisays::~tapahtumalisays() = default;

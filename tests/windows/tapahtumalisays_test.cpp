@@ -1493,6 +1493,20 @@ TEST_F(Tapahtumalisays, ATextAreasSelectionHidesWhileAnotherControlHasTheFocus)
     }
 }
 
+// A click on the page beside the time fields takes the focus from the field being typed, which is
+// then written out as on leaving it by Tab.
+TEST_F(Tapahtumalisays, AClickOnThePageCompletesTheTimeField)
+{
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    QLineEdit *minuutit = lineEdit(w, u"klominuutitkentta0");
+    typeInto(minuutit, u"7"_s);
+    ASSERT_TRUE(minuutit->hasFocus());
+    QTest::mouseClick(w->PagePanel1->currentWidget(), Qt::LeftButton, {}, QPoint(300, 5));
+    EXPECT_FALSE(minuutit->hasFocus());
+    EXPECT_EQ(minuutit->text(), u"07"_s);
+}
+
 // The unsaved-change warning has no default and no cancel button: Return and Escape leave it
 // open, and only a button (or its close box) answers it.
 TEST_F(Tapahtumalisays, TheUnsavedChangeWarningAnswersNeitherReturnNorEscape)
