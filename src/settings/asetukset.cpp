@@ -5,6 +5,7 @@
 #include "canvases/varikangas.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
@@ -272,6 +273,12 @@ void asetukset::rakennaOhjaimet()
         }
     }
     ohjain(u"PushButton2")->installEventFilter(this);
+    // A field stores what was typed as the focus leaves it, also for a click about its page: the
+    // group boxes take their presses, a page leaves its own to the window.
+    platform::clickTakesFocus(content());
+    for (QGroupBox *ryhma : content()->findChildren<QGroupBox *>()) {
+        platform::clickTakesFocus(ryhma);
+    }
     for (const asetusasettelu::Nimio &n : asetusasettelu::nimiot()) {
         qobject_cast<QLabel *>(ohjain(n.nimio, n.nimionIndeksi))->setBuddy(ohjain(n.ohjain, n.ohjaimenIndeksi));
     }

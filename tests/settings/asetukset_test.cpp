@@ -372,6 +372,33 @@ TEST_F(Asetukset, TransferNumbersBelowOneBecomeOneAndTheLastBoxOffDisablesTheAut
     EXPECT_FALSE(app.iCal_siirto_tehdaanAutomaattisesti);
 }
 
+// A click on the field's group or on the page beside it takes the focus from the field, which
+// stores what was typed as leaving it by Tab does.
+TEST_F(Asetukset, AClickBesideANumberFieldStoresIt)
+{
+    app.iCal_siirra_juhlapaivat = true;
+    app.iCal_siirto_tehdaanAutomaattisesti = true;
+    app.asetuksetSivu = 6;
+    avaa();
+    ikkuna->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna.get()));
+    auto *kentta = ohjain<QLineEdit>(u"Kentta_iCal_siirtotaajuus");
+    ASSERT_TRUE(kentta && kentta->isVisible());
+    int luku = 3;
+    for (const char *kohde : {"GroupBox18", "PagePanel1"}) {
+        SCOPED_TRACE(kohde);
+        QTest::mouseClick(kentta, Qt::LeftButton);
+        ASSERT_TRUE(kentta->hasFocus());
+        kentta->selectAll();
+        QTest::keyClicks(kentta, QString::number(++luku));
+        QWidget *sivu = ikkuna->findChild<QWidget *>(QString::fromLatin1(kohde));
+        ASSERT_TRUE(sivu);
+        QTest::mouseClick(sivu, Qt::LeftButton, {}, QPoint(5, sivu->height() - 5));
+        EXPECT_FALSE(kentta->hasFocus());
+        EXPECT_EQ(app.iCal_siirto_siirtotaajuus, luku);
+    }
+}
+
 TEST_F(Asetukset, SwatchesTakeThePickedOrDroppedColourAndACancelKeepsIt)
 {
     platform::dialogs::setColorDialogHandler([](const QColor &) {
