@@ -9,6 +9,7 @@
 #include "platform/columnshares.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
@@ -125,6 +126,9 @@ muistioikkuna::muistioikkuna(App &app)
     setMinimumSize(540, 250);
     rakennaOhjaimet();
     liitaValikot();
+    // A changed record is stored as the focus leaves its field, also for a click on the heading
+    // strips or the page about them.
+    platform::clickTakesFocus(content());
     connect(&m_app, &App::ulkoasuMuuttui, this, &muistioikkuna::ModePaivitys);
 }
 

@@ -305,6 +305,13 @@ TEST_F(Muistio, FocusLossAndAutosave)
                 teksti(w)->setFocus(Qt::TabFocusReason);
             },
             "vanha!|teksti|1;"},
+        {"typed subject, then a click on the heading strip",
+            true,
+            [](muistioikkuna *w) {
+                kirjoita(kentta(w, 0), u"!"_s);
+                QTest::mouseClick(w->findChild<QWidget *>(u"kangas_1"_s), Qt::LeftButton, {}, QPoint(600, 10));
+            },
+            "vanha!|teksti|1;"},
         {"typed date of a record",
             true,
             [](muistioikkuna *w) {
