@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
@@ -102,6 +103,8 @@ PaivakirjaIkkuna::PaivakirjaIkkuna(App &app)
     setDesignSize(QSize(691, 599));
     setMinimumSize(540, 507);
     rakennaOhjaimet();
+    // The entry is stored as the focus leaves the text, also for a click on the page about it.
+    platform::clickTakesFocus(content());
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     valikot.handlers(this).setEnableMenuItems([this] {

@@ -364,6 +364,19 @@ TEST_F(PaivakirjaIkkunaTesti, FocusLossStoresAndTheSameDayReadsAgain)
     EXPECT_EQ(teksti(w)->toPlainText(), u"It's"_s);
 }
 
+// A click on the window's page beside the text takes the focus from it, which stores the entry as
+// leaving it by Tab does.
+TEST_F(PaivakirjaIkkunaTesti, AClickOnThePageStoresTheEntry)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Sade"_s);
+    ASSERT_TRUE(teksti(w)->hasFocus());
+    QTest::mouseClick(w->content(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(teksti(w)->hasFocus());
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Sade;");
+}
+
 TEST_F(PaivakirjaIkkunaTesti, SearchEmptiesTheFieldsAndClosesTheDay)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
