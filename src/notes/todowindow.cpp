@@ -9,6 +9,7 @@
 #include "platform/columnshares.h"
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/folders.h"
 #include "platform/launch.h"
 #include "platform/listrows.h"
@@ -186,6 +187,8 @@ ToDoWindow::ToDoWindow(App &app, QWidget *parent)
     m_suunnat.fill(Qt::AscendingOrder);
     rakennaOhjaimet();
     liitaValikot();
+    // A field applies what was typed as the focus leaves it, also for a click on the page.
+    platform::clickTakesFocus(content());
 }
 
 ToDoWindow::~ToDoWindow()

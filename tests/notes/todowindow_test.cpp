@@ -1063,6 +1063,22 @@ TEST_F(Tehtavaikkuna, TimeFieldsComeIntoRangeAndApplyWhenLeft)
     EXPECT_TRUE(ikkuna->isWindowModified());
 }
 
+// A click on the window's page beside the fields takes the focus from the field being typed, which
+// applies it to the task as leaving it by Tab does.
+TEST_F(Tehtavaikkuna, AClickOnThePageAppliesTheField)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 8, 12, 30, 0))});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"klokentta1"_s, u"5"_s);
+    auto *minuutti = ohjain<QLineEdit>(u"klokentta1"_s);
+    ASSERT_TRUE(minuutti->hasFocus());
+    QTest::mouseClick(ikkuna->content(), Qt::LeftButton, {}, QPoint(5, ikkuna->content()->height() - 5));
+    EXPECT_FALSE(minuutti->hasFocus());
+    EXPECT_EQ(minuutti->text(), u"05"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 8, 12, 5, 0));
+}
+
 TEST_F(Tehtavaikkuna, AnInputChoiceFillsItsFieldAndShowsNoChoiceAfterwards)
 {
     avaa();
