@@ -2,6 +2,7 @@
 
 #include "canvases/infotekstinisanta.h"
 #include "canvases/varikangas.h"
+#include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
 #include "state/app.h"
@@ -115,7 +116,7 @@ void syotaUusiInfo::rakennaOhjaimet()
     EditField1 = new QPlainTextEdit(c);
     EditField1->setObjectName(u"EditField1"_s);
     platform::spelling::enable(EditField1);
-    EditField1->setTabChangesFocus(true);
+    platform::tabMovesFocus(EditField1);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(EditField1, QRect(20, 46, 326, 100));

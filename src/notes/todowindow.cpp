@@ -403,7 +403,7 @@ void ToDoWindow::rakennaAlakentat()
     kuvaus = new QTextEdit(content());
     kuvaus->setObjectName(u"tehtavakentta7"_s);
     kuvaus->setAcceptRichText(false);
-    kuvaus->setTabChangesFocus(true);
+    platform::tabMovesFocus(kuvaus);
     otsikko->setBuddy(kuvaus);
     platform::spelling::enable(kuvaus);
     platform::textpanels::useFindBar(kuvaus);

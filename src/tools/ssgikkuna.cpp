@@ -137,7 +137,7 @@ void SSGikkuna::rakennaKentat()
     tasavali.setPixelSize(15);
     tasavali.setStyleHint(QFont::Monospace);
     TextArea1->setFont(tasavali);
-    TextArea1->setTabChangesFocus(true);
+    platform::tabMovesFocus(TextArea1);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Passwords are no words: every one would be underlined as misspelt, and a suggestion taken

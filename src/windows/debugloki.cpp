@@ -1,5 +1,6 @@
 #include "debugloki.h"
 
+#include "platform/fieldfocus.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
 #include "text/catalog.h"
@@ -33,7 +34,7 @@ Debugloki::Debugloki(QWidget *parent)
     TextArea1->setFont(ikkunafontit::jarjestelma());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setTabChangesFocus(true);
+    platform::tabMovesFocus(TextArea1);
     platform::hideSelectionWhileUnfocused(TextArea1);
     QPalette paletti = TextArea1->palette();
     paletti.setColor(QPalette::Base, Qt::white);

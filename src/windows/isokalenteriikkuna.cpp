@@ -10,6 +10,7 @@
 #include "lipunnosto.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
+#include "platform/fieldfocus.h"
 #include "platform/filetypes.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
@@ -325,7 +326,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
     ViikkoTekstiKentta->setFont(pieniFontti());
     ViikkoTekstiKentta->setAcceptRichText(true);
-    ViikkoTekstiKentta->setTabChangesFocus(true);
+    platform::tabMovesFocus(ViikkoTekstiKentta);
     platform::hideSelectionWhileUnfocused(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ViikkoTekstiKentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
+#include "platform/fieldfocus.h"
 #include "platform/folders.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
@@ -176,7 +177,7 @@ void vertaaPaivittaisTapahtumia::rakennaKentat()
         kentta->setObjectName(u"tiedotkentta%1"_s.arg(i));
         kentta->setFont(ikkunafontit::jarjestelma());
         kentta->setReadOnly(true);
-        kentta->setTabChangesFocus(true);
+        platform::tabMovesFocus(kentta);
         if (!kentat[i].rivit) {
             kentta->setLineWrapMode(QPlainTextEdit::NoWrap);
             kentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
