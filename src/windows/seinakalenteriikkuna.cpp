@@ -280,12 +280,21 @@ void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
     if (!valikot.item(u"FontFontName"_s, 1)) {
         const QStringList fontit = platform::painting::fontFamilies();
         valikot.fillFontItems(fontit);
-        // A name stored with its foundry is its family's.
-        const QString valittu = platform::painting::plainFamily(app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti);
+        const QString valittu = fonttiListassa(fontit, app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti);
         for (int i = 0; i < fontit.size(); ++i) {
             valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
         }
     }
+}
+
+QString seinakalenteriIkkuna::fonttiListassa(const QStringList &fontit, const QString &tallennettu)
+{
+    const QString perhe = platform::painting::plainFamily(tallennettu);
+    if (fontit.contains(perhe, Qt::CaseInsensitive)) {
+        return perhe;
+    }
+    // A family the desktop lacks, as the default Helvetica, is drawn in its stand-in.
+    return platform::painting::plainFamily(QFontInfo(QFont(perhe)).family());
 }
 
 void seinakalenteriIkkuna::avaa()

@@ -293,6 +293,13 @@ TEST_F(SeinakalenteriIkkuna, TheFontListNamesEachFamilyOnce)
         nimet << kohta->text();
     }
     EXPECT_EQ(nimet, platform::painting::fontFamilies());
+    // The default Helvetica is not on the desktop: its stand-in, which draws the month, is the one
+    // ticked; a family on it is itself.
+    ASSERT_FALSE(nimet.contains(u"Helvetica"_s));
+    const QString sijainen = seinakalenteriIkkuna::fonttiListassa(nimet, u"Helvetica"_s);
+    EXPECT_TRUE(nimet.contains(sijainen)) << sijainen.toStdString();
+    EXPECT_EQ(sijainen, platform::painting::plainFamily(QFontInfo(QFont(u"Helvetica"_s)).family()));
+    EXPECT_EQ(seinakalenteriIkkuna::fonttiListassa(nimet, u"C059"_s), u"C059"_s);
     const qsizetype c059 = nimet.indexOf(u"C059"_s);
     ASSERT_GE(c059, 0);
     ASSERT_TRUE(komento(&w, u"FontFontName"_s, int(c059)));
