@@ -1418,8 +1418,6 @@ TEST_F(Tapahtumalisays, FocusGoesToThePageText)
     EXPECT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
 }
 
-// The day's message and the event's description show their selection only while they have the
-// focus: typing a date into the search field leaves no text highlighted as if it were picked.
 // Tab goes through the page's controls in their order and on to the search field, and from there
 // back into the page: out of the text areas too, past dimmed and hidden controls, and past the
 // entry list while it has no row to show the focus on.
@@ -1463,6 +1461,8 @@ TEST_F(Tapahtumalisays, TabGoesThroughThePageInItsOrder)
     }
 }
 
+// The day's message and the event's description show their selection only while they have the
+// focus: typing a date into the search field leaves no text highlighted as if it were picked.
 TEST_F(Tapahtumalisays, ATextAreasSelectionHidesWhileAnotherControlHasTheFocus)
 {
     addStored(u"20261216"_s + P + u"Hammaslääkäri iltapäivällä"_s + P
