@@ -472,11 +472,9 @@ void ToDoWindow::rakennaPaivavalitsin()
             }
         }
         fokusMuuttui(uusi);
-        // Focus gone to another window or a dialog takes a date that reads without a word; a
-        // text that is no date is told of when the field is left within the window.
         for (const int kentta : {int(Deadline), int(Paivittain)}) {
             if (vanha && vanha == tehtavakentta[std::size_t(kentta)]) {
-                paivaKenttaJatetty(kentta, uusi && uusi->window() == this);
+                paivaKenttaJatetty(kentta);
             }
         }
     });
@@ -729,8 +727,8 @@ bool ToDoWindow::cancelClose()
         if (vastaus == platform::dialogs::Button::Cancel) {
             return true;
         }
-        if (vastaus == platform::dialogs::Button::Action && TallennaUusiTietue() < 0) {
-            return true;
+        if (vastaus == platform::dialogs::Button::Action) {
+            TallennaUusiTietue();
         }
     }
     return !tallennaSuljettaessa();
@@ -1309,9 +1307,9 @@ void ToDoWindow::tyhjennaKentat()
 namespace
 {
 
-// The deadline of the fields: the typed date at the typed hour and minute (0 is midnight),
-// seconds 0. A time field left empty beside a filled one is 0 ("9" alone is 9:00); with both
-// empty the deadline keeps the time of now.
+// The deadline of the fields: the typed date at the typed hour and minute (0 is midnight), the
+// seconds those of now. A time field left empty beside a filled one is 0 ("9" alone is 9:00);
+// with both empty the deadline keeps the time of now.
 std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti)
 {
     platform::Date paiva = platform::Date::now();
@@ -1322,7 +1320,6 @@ std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QSt
         paiva.setHour(static_cast<int>(std::trunc(platform::numericValue(tunti))));
         paiva.setMinute(static_cast<int>(std::trunc(platform::numericValue(minuutti))));
     }
-    paiva.setSecond(0);
     return paiva;
 }
 
@@ -1371,35 +1368,24 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     asetaMuutettu();
 }
 
-bool ToDoWindow::paivaKenttaJatetty(int kentta, bool kerro)
+void ToDoWindow::paivaKenttaJatetty(int kentta)
 {
     const qsizetype i = rivinTehtava(valittuRivi());
     if (m_naytetaan || i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        return true;
+        return;
     }
     const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
     ToDoItem &t = mItems[i];
     std::optional<platform::Date> &paiva = kentta == Deadline ? t.deadline : t.paivittaistapahtumiin;
-    bool luettu = true;
-    // An emptied field clears the date; a text that is no date leaves it and is refused.
+    // An emptied field clears the date; a text that is no date leaves it without a word, and the
+    // field keeps what was typed while the row shows the date that stands.
     if (teksti.trimmed().isEmpty()) {
         paiva.reset();
     } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
         paiva = uusi;
-    } else {
-        luettu = false;
     }
     paivitaValitunRivi();
     asetaMuutettu();
-    if (!luettu && kerro) {
-        eiPaivamaara(teksti);
-    }
-    return luettu;
-}
-
-void ToDoWindow::eiPaivamaara(const QString &teksti)
-{
-    platform::dialogs::tell({.title = u"globaalitTermit.Kirjoittamasi_paivamaara", .text = u"ToDoWindow.kEiPaivamaara", .arguments = {teksti}, .icon = platform::dialogs::Icon::Caution}, this);
 }
 
 void ToDoWindow::CheckBoxIlmoitusviesti_Action()
@@ -1539,14 +1525,8 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
 
 qint64 ToDoWindow::TallennaUusiTietue()
 {
-    // A date typed wrong is never taken for no date: the task waits in the fields.
-    for (const int kentta : {int(Deadline), int(Paivittain)}) {
-        const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
-        if (!teksti.trimmed().isEmpty() && !kentanPaiva(teksti)) {
-            eiPaivamaara(teksti);
-            return -1;
-        }
-    }
+    // A date field whose text is no date gives the task no such date, without a word; the text
+    // stays in the field.
     ToDoItem t;
     t.Nimi = tehtavakentta[Nimi]->text();
     t.asiakas = tehtavakentta[Asiakas]->text();
@@ -1573,11 +1553,7 @@ qint64 ToDoWindow::TallennaUusiTietue()
 
 void ToDoWindow::lisaa()
 {
-    const qint64 id = TallennaUusiTietue();
-    if (id < 0) {
-        return;
-    }
-    tehtavakentta[Id]->setText(QString::number(id));
+    tehtavakentta[Id]->setText(QString::number(TallennaUusiTietue()));
     BtnAddItem->setEnabled(false);
 }
 
@@ -1622,9 +1598,8 @@ void ToDoWindow::Painike_Action(int painike)
 {
     switch (painike) {
     case 0:
-        if (TallennaUusiTietue() >= 0) {
-            asetaLisays(false);
-        }
+        TallennaUusiTietue();
+        asetaLisays(false);
         break;
     case 1:
         poista();

@@ -61,8 +61,7 @@ public:
     bool tallennaTiedosto();
     // Reads the preferences folder's to-do file again, dropping the changes; a damaged file changes nothing.
     void palaaTallennettuun();
-    // Stores the edit fields as a new task; its id. A date field whose text is no date refuses
-    // the task with a message: -1.
+    // Stores the edit fields as a new task; its id.
     qint64 TallennaUusiTietue();
     // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
     // gap a hidden group leaves in the row of fields and sets the minimum width they need.
@@ -140,10 +139,8 @@ private:
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
     // A date field was left (or given a picked day): its text becomes the selected task's date,
-    // an empty one none. A text that is no date leaves the date and, with `kerro`, is refused with
-    // a message; false then.
-    bool paivaKenttaJatetty(int kentta, bool kerro = true);
-    void eiPaivamaara(const QString &teksti);
+    // an empty one none; a text that is no date leaves the date as it is.
+    void paivaKenttaJatetty(int kentta);
     // No row selected and the fields empty, also when no row was selected.
     void tyhjennaValinta();
     // The box sets the selected task's reminder, with a daily-events date or without.

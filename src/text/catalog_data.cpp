@@ -251,7 +251,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"ToDoWindow.Tl_AlaTallenna", u"Älä tallenna"},
     CatalogEntry{u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä", u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"},
     CatalogEntry{u"ToDoWindow.Tl_tietojaEiVoiPalauttaa", u"Jos et tallenna, tehtäväkenttiin lisättyjä tietoja ei voi enää palauttaa."},
-    CatalogEntry{u"ToDoWindow.kEiPaivamaara", u"”%1” ei ole päivämäärä. Kirjoita päivä, kuukausi ja vuosi pisteillä erotettuina, esimerkiksi 5.3.2025."},
     CatalogEntry{u"ToDoWindow.kEiTallennettu", u"Tehtävälistaa ei voitu tallentaa tiedostoon %1. Aiempi tiedosto säilyi ennallaan, ja muutokset ovat yhä ikkunassa."},
     CatalogEntry{u"ToDoWindow.kEiTallennettuSuljettaessa", u"Tehtävälistaa ei voitu tallentaa tiedostoon %1."},
     CatalogEntry{u"ToDoWindow.kSuljetaankoSilti", u"Jos suljet ikkunan nyt, muutokset katoavat. Jos jätät ikkunan auki, ne säilyvät siinä."},

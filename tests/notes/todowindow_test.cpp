@@ -1446,9 +1446,12 @@ TEST_F(Tehtavaikkuna, TheTableFollowsAColumnSettingChangedWhileItIsOpen)
     EXPECT_EQ(app.tehtavalistansarakeleveydet, odotettu) << "only the column the user widened is the user's";
 }
 
+// A typed deadline is read when its field is left, with the seconds of that moment; a text that
+// is no date leaves the deadline without a word, the field keeping what was typed and the row the
+// date that stands.
 TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
 {
-    kello.set(QDateTime(QDate(2024, 1, 31), QTime(12, 0, 0)));
+    kello.set(QDateTime(QDate(2024, 1, 31), QTime(12, 0, 37)));
     kirjoita({tehtava(u"A"_s, 0, Date(2024, 1, 10, 8, 15, 0))});
     avaa();
     valitse(u"A"_s);
@@ -1458,10 +1461,14 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
         std::optional<Date> deadline;
     };
     const Tapaus tapaukset[] = {
-        {"a day of February typed on 31 January", u"15.2.2024"_s, Date(2024, 2, 15, 8, 15, 0)},
-        {"a two-digit year is this century's", u"5.3.99"_s, Date(2099, 3, 5, 8, 15, 0)},
-        {"a text that is no date leaves the deadline", u"abc"_s, Date(2099, 3, 5, 8, 15, 0)},
+        {"a day of February typed on 31 January", u"15.2.2024"_s, Date(2024, 2, 15, 8, 15, 37)},
+        {"a two-digit year is this century's", u"5.3.99"_s, Date(2099, 3, 5, 8, 15, 37)},
+        {"a word", u"huomenna"_s, Date(2099, 3, 5, 8, 15, 37)},
+        {"slashes", u"5/3/2024"_s, Date(2099, 3, 5, 8, 15, 37)},
+        {"two parts", u"5.3"_s, Date(2099, 3, 5, 8, 15, 37)},
+        {"four parts", u"1.2.3.4"_s, Date(2099, 3, 5, 8, 15, 37)},
         {"an emptied field clears it", QString(), std::nullopt},
+        {"no date on a task without one", u"abc"_s, std::nullopt},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -1473,26 +1480,30 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
         // Typing changes nothing yet; leaving the field reads it.
         ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
         EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, t.deadline);
-        EXPECT_EQ(viestit.size(), t.teksti == u"abc"_s ? 1 : 0) << "a text that is no date is refused with a message";
+        EXPECT_EQ(viestit, QStringList()) << "no message";
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), t.teksti);
+        EXPECT_EQ(rivi(u"A"_s)->text(5), t.deadline ? t.deadline->sqlDateTime() : QString());
+        EXPECT_TRUE(ikkuna->isWindowModified());
     }
 }
 
 // A deadline's time comes from the two time fields: a typed hour or minute makes the other one
 // 0 when its field is empty ("9" alone is 9:00); with both empty the deadline keeps the time of
-// the moment. Leaving the date field and adding a task read them alike.
+// the moment. The seconds are always the moment's. Leaving the date field and adding a task read
+// them alike.
 TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
 {
-    kello.set(QDateTime(QDate(2024, 3, 5), QTime(12, 2, 0)));
+    kello.set(QDateTime(QDate(2024, 3, 5), QTime(12, 2, 15)));
     struct Tapaus {
         const char *nimi;
         QString tunti, minuutti;
         Date deadline;
     };
     const Tapaus tapaukset[] = {
-        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 0)},
-        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 0)},
-        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 0)},
-        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 0)},
+        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 15)},
+        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 15)},
+        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 15)},
+        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 15)},
     };
     for (const bool lisays : {false, true}) {
         for (const Tapaus &t : tapaukset) {
@@ -1804,7 +1815,9 @@ TEST_F(Tehtavaikkuna, CaptionsAndSmallControlsAreInTheSmallSystemFont)
 
 // "∅" empties the fields also right after "+" (no row selected then), and a date field whose
 // text is no date refuses the new task with a message instead of taking it for no date.
-TEST_F(Tehtavaikkuna, ClearingEmptiesTheFieldsAndADateThatIsNoDateIsRefused)
+// Clearing empties the fields after "+" too. A date field whose text is no date gives the new
+// task no such date, without a word, and the text stays in the field.
+TEST_F(Tehtavaikkuna, ClearingEmptiesTheFieldsAndADateThatIsNoDateIsLeftOut)
 {
     avaa();
     kirjoitaKenttaan(u"tehtavakentta1"_s, u"Palauta kirjastokirjat"_s);
@@ -1827,6 +1840,7 @@ TEST_F(Tehtavaikkuna, ClearingEmptiesTheFieldsAndADateThatIsNoDateIsRefused)
         {"a deadline", "tehtavakentta5", u".12.215.1.2027"_s},
         {"a daily-events date", "tehtavakentta8", u"huomenna"_s},
     };
+    qsizetype tehtavia = ikkuna->tehtavat().size();
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         ohjain<QPushButton>(u"Painike3"_s)->click();
@@ -1834,10 +1848,12 @@ TEST_F(Tehtavaikkuna, ClearingEmptiesTheFieldsAndADateThatIsNoDateIsRefused)
         kirjoitaKenttaan(u"tehtavakentta1"_s, u"Laske verot"_s);
         kirjoitaKenttaan(QString::fromLatin1(t.kentta), t.teksti);
         ohjain<QToolButton>(u"BtnAddItem"_s)->click();
-        EXPECT_EQ(ikkuna->tehtavat().size(), 1) << "no task without its date";
-        ASSERT_EQ(viestit.size(), 1);
-        EXPECT_TRUE(viestit.first().contains(u"päivämäärä"_s)) << viestit.first().toStdString();
-        EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(t.kentta))->text(), t.teksti) << "the text stays to be mended";
+        ASSERT_EQ(ikkuna->tehtavat().size(), ++tehtavia);
+        EXPECT_EQ(ikkuna->tehtavat().constLast().Nimi, u"Laske verot"_s);
+        EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, std::nullopt);
+        EXPECT_EQ(ikkuna->tehtavat().constLast().paivittaistapahtumiin, std::nullopt);
+        EXPECT_EQ(viestit, QStringList()) << "no message";
+        EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(t.kentta))->text(), t.teksti);
     }
 }
 
