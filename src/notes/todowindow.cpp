@@ -1554,7 +1554,6 @@ qint64 ToDoWindow::TallennaUusiTietue()
 void ToDoWindow::lisaa()
 {
     tehtavakentta[Id]->setText(QString::number(TallennaUusiTietue()));
-    BtnAddItem->setEnabled(false);
 }
 
 void ToDoWindow::poista()
@@ -1599,7 +1598,6 @@ void ToDoWindow::Painike_Action(int painike)
     switch (painike) {
     case 0:
         TallennaUusiTietue();
-        asetaLisays(false);
         break;
     case 1:
         poista();

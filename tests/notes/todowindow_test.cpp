@@ -1915,8 +1915,9 @@ TEST_F(Tehtavaikkuna, TheGuideNamesTheFiltersTheWindowHas)
     EXPECT_TRUE(osio.contains(u"**Muokkaa › Etsi › Etsi…**"_s)) << "the description's find bar";
 }
 
-// The add buttons follow the name field: a selected task's name lets its fields be added again
-// as a new task, an emptied name or cleared fields turn both off.
+// The add buttons follow the name field and nothing else: a selected task's name lets its fields
+// be added again as a new task, a name still in the field after "+" keeps them on, an emptied
+// name or cleared fields turn both off.
 TEST_F(Tehtavaikkuna, TheAddButtonsFollowTheNameFieldWithOrWithoutASelection)
 {
     kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
@@ -1942,12 +1943,19 @@ TEST_F(Tehtavaikkuna, TheAddButtonsFollowTheNameFieldWithOrWithoutASelection)
     EXPECT_EQ(ikkuna->tehtavat().at(2).Nimi, u"A2"_s);
     EXPECT_EQ(ikkuna->tehtavat().at(2).idnumero, 2);
     EXPECT_EQ(taulukko()->topLevelItem(2)->text(0), u"2"_s) << "the new row goes last";
+    kumpikin(true);
 
     ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
     kumpikin(false);
-    // A name typed with no row selected, then the fields cleared: nothing is left to add.
+    // A name typed with no row selected and added by either button, then the fields cleared:
+    // nothing is left to add.
     kirjoitaKenttaan(u"tehtavakentta1"_s, u"C"_s);
     kumpikin(true);
+    lisaa->click();
+    kumpikin(true);
+    piilotettu->click();
+    kumpikin(true);
+    ASSERT_EQ(ikkuna->tehtavat().size(), 5);
     ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
     EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), QString());
     kumpikin(false);
