@@ -1536,8 +1536,8 @@ qint64 ToDoWindow::TallennaUusiTietue()
     t.luontiaika = platform::Date::now();
     t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
     t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
-    // As the box stands, with a daily-events day or without, as it is for a selected task.
-    t.ilmoitusviesti = CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
+    // The reminder is the daily events' one: without their day the box gives none.
+    t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
     mItems.append(t);
     auto *rivi = new QTreeWidgetItem;
     rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);

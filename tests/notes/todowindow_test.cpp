@@ -1531,7 +1531,8 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
 }
 
 // The reminder box sets the selected task's reminder whether or not the task is in the daily
-// events, and the box shows it again when the task is selected again and after saving.
+// events, and the box shows it again when the task is selected again and after saving. A new
+// task takes it only with a daily-events day.
 TEST_F(Tehtavaikkuna, TheReminderBoxSticksOnATaskWithoutADailyEventsDate)
 {
     kirjoita({tehtava(u"Ilman päivää"_s, 0), tehtava(u"Toinen"_s, 1)});
@@ -1554,22 +1555,40 @@ TEST_F(Tehtavaikkuna, TheReminderBoxSticksOnATaskWithoutADailyEventsDate)
     valitse(u"Ilman päivää"_s);
     EXPECT_TRUE(muistutus->isChecked());
 
-    // A new task takes the box as it was ticked before "+", without a daily-events date too.
-    ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
-    QTest::mouseClick(muistutus, Qt::LeftButton, {}, QPoint(8, muistutus->height() / 2));
-    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
-    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
-    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
-    EXPECT_EQ(ikkuna->tehtavat().at(2).ilmoitusviesti, 1);
-    valitse(u"Uusi"_s);
-    EXPECT_TRUE(muistutus->isChecked());
+    // A new task takes the box ticked before "+" only with a daily-events day that reads.
+    struct Uusi {
+        QString nimi, paiva;
+        bool rasti;
+        qint64 ilmoitusviesti;
+    };
+    const Uusi uudet[] = {
+        {u"Paivan kanssa"_s, u"6.3.2024"_s, true, 1},
+        {u"Ilman paivaa, rastilla"_s, QString(), true, 0},
+        {u"Paiva joka ei lue"_s, u"huomenna"_s, true, 0},
+        {u"Paiva ilman rastia"_s, u"6.3.2024"_s, false, 0},
+    };
+    for (const Uusi &u : uudet) {
+        SCOPED_TRACE(u.nimi.toStdString());
+        ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+        if (muistutus->isChecked() != u.rasti) {
+            QTest::mouseClick(muistutus, Qt::LeftButton, {}, QPoint(8, muistutus->height() / 2));
+        }
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u.nimi);
+        kirjoitaKenttaan(u"tehtavakentta8"_s, u.paiva);
+        ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        EXPECT_EQ(ikkuna->tehtavat().constLast().ilmoitusviesti, u.ilmoitusviesti);
+        valitse(u.nimi);
+        EXPECT_EQ(muistutus->isChecked(), u.ilmoitusviesti == 1);
+    }
     ikkuna->close();
     const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
     ASSERT_TRUE(luku.onnistui());
-    ASSERT_EQ(luku.tehtavat.size(), 3);
-    EXPECT_EQ(luku.tehtavat.at(0).ilmoitusviesti, 1);
-    EXPECT_EQ(luku.tehtavat.at(1).ilmoitusviesti, 0);
-    EXPECT_EQ(luku.tehtavat.at(2).ilmoitusviesti, 1);
+    ASSERT_EQ(luku.tehtavat.size(), 6);
+    QList<qint64> ilmoitukset;
+    for (const ToDoItem &t : luku.tehtavat) {
+        ilmoitukset << t.ilmoitusviesti;
+    }
+    EXPECT_EQ(ilmoitukset, (QList<qint64> {1, 0, 1, 0, 0, 0}));
 }
 
 // Ctrl and a click on an address in the description selects it and opens it, completed with its
