@@ -14,6 +14,7 @@
 #include "platform/launch.h"
 #include "platform/listrows.h"
 #include "platform/menus.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
@@ -375,8 +376,10 @@ void ToDoWindow::rakennaAlakentat()
         aika->setObjectName(u"klokentta%1"_s.arg(i));
         aika->setAlignment(Qt::AlignRight);
         aika->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,2}"_s), aika));
+        platform::numberfield::take(aika, 2);
         place(aika, QRect(674 + 57 * i, 223, 49, 22), ylaOikea);
-        connect(aika, &QLineEdit::textEdited, this, [this, i] {
+        // Every change, also a digit typed over another in a full field.
+        connect(aika, &QLineEdit::textChanged, this, [this, i] {
             aikaMuuttui(i);
         });
         klokentta[i] = aika;

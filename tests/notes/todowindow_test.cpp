@@ -1079,6 +1079,41 @@ TEST_F(Tehtavaikkuna, AClickOnThePageAppliesTheField)
     EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 8, 12, 5, 0));
 }
 
+// A click into a time field selects it as Tab does, and a digit typed into a full field takes
+// the place of the digit at the cursor, the range check following.
+TEST_F(Tehtavaikkuna, TimeFieldsTakeAClickAndADigitAsSmallNumberFields)
+{
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 8, 12, 30, 0))});
+    avaa();
+    valitse(u"A"_s);
+    auto *tunti = ohjain<QLineEdit>(u"klokentta0"_s);
+    auto *minuutti = ohjain<QLineEdit>(u"klokentta1"_s);
+    struct Tapaus {
+        const char *nimi;
+        QLineEdit *kentta;
+        QString ennen;
+        QChar numero;
+        QString jalkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {"the hour's first digit", tunti, u"12"_s, u'0', u"02"_s},
+        {"the minute's first digit, into range", minuutti, u"30"_s, u'7', u"10"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_EQ(t.kentta->text(), t.ennen);
+        QTest::mouseClick(t.kentta, Qt::LeftButton, {}, QPoint(4, t.kentta->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(t.kentta->hasFocus());
+        EXPECT_EQ(t.kentta->selectedText(), t.ennen) << "a click selects the field";
+        QTest::keyClick(t.kentta, Qt::Key_Home);
+        QTest::keyClicks(t.kentta, QString(t.numero));
+        EXPECT_EQ(t.kentta->text(), t.jalkeen);
+    }
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 8, 2, 10, 0));
+}
+
 TEST_F(Tehtavaikkuna, AnInputChoiceFillsItsFieldAndShowsNoChoiceAfterwards)
 {
     avaa();
