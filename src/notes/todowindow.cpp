@@ -610,12 +610,7 @@ void ToDoWindow::asetaPaikka()
 {
     const auto &paikka = m_app.tehtavaIkkunaLeTo;
     const auto &koko = m_app.tehtavaIkkunaWiHe;
-    if (koko[0] < minimumWidth()) {
-        // Without a stored width the window opens as wide as its columns need to read whole in the
-        // font they have here, within the screen, and is placed at that width.
-        const int ruutu = screenArea().isEmpty() ? width() : screenArea().width();
-        resize(std::max(width(), std::min(oletusleveys(), ruutu)), height());
-    }
+    // Centred, or placed, at the designed size: a stored size follows.
     if (paikka[1] > 50) {
         // The stored place is the content's, as geometry() gives it, not the frame's.
         setGeometry(QRect(QPoint(paikka[0] > 0 ? static_cast<int>(paikka[0]) : geometry().left(), static_cast<int>(paikka[1])), geometry().size()));
@@ -1145,13 +1140,6 @@ QString ToDoWindow::sarakeleveysteksti() const
 {
     const QString teksti = tehtavasaannot::sarakeleveydet(m_app.tehtavalistansarakeleveydet, m_app.naytaTehtavaListanKohteet) + u",0"_s;
     return m_osuudet ? m_osuudet->withUserWidths(teksti) : teksti;
-}
-
-int ToDoWindow::oletusleveys() const
-{
-    // Room for the scroll bar too, which a longer list brings.
-    const int tarve = jaettuTarve(true) + 2 * TehtavaLista->frameWidth() + TehtavaLista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TehtavaLista);
-    return std::max(width(), width() + tarve - TehtavaLista->width());
 }
 
 void ToDoWindow::piilotaKentat()

@@ -111,8 +111,6 @@ private:
     void rakennaPiilotetut();
     // The stored place and size, or the centre of the screen.
     void asetaPaikka();
-    // The window's width at which every shown column reads whole, this width at least.
-    [[nodiscard]] int oletusleveys() const;
     // vahimmatSarakeleveydet, 0 for the columns the settings hide.
     [[nodiscard]] QList<int> naytettavienVahimmat(bool ajat) const;
     // The table's width texts, one per column, joined by commas; the user's columns in pixels.

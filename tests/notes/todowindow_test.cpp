@@ -16,6 +16,7 @@
 #include "platform/textpanels.h"
 #include "state/app.h"
 #include "state/tehtavalista.h"
+#include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 
@@ -1154,6 +1155,19 @@ TEST_F(Tehtavaikkuna, OpensAtItsStoredPlaceAndSizeAndRemembersMoves)
         EXPECT_EQ(app.tehtavaIkkunaLeTo, (std::array<qint64, 2> {ikkuna->geometry().left(), 70}));
         delete ikkuna.data();
     }
+}
+
+// With no place or size stored the window opens at its designed size, however much a wider screen
+// would give its columns, centred on the main screen.
+TEST_F(Tehtavaikkuna, OpensCentredAtItsDesignedSizeWithNothingStored)
+{
+    const testing_support::ScreenAreas ruutu({QRect(0, 0, 1600, 1000)});
+    kirjoita({tehtava(u"A"_s, 0, Date(2024, 3, 20, 9, 30, 0))});
+    app.naytaTehtavaListanKohteet = {true, true, true, true};
+    avaa();
+    EXPECT_EQ(ikkuna->size(), QSize(800, 506));
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(ikkuna->pos(), alue.topLeft() + keskitettyPaikka(QSize(800, 506), alue.size()));
 }
 
 // The window reopens as wide as it was left, with its left edge where it was.
