@@ -52,7 +52,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -1032,7 +1031,7 @@ void ToDoWindow::teekiirelista()
 
 // What the columns need to be read, in the bold of a task that is due: the done box, the weekdays,
 // the dates and times whole (with `ajat` false the dates alone, a time after them ending in "…"),
-// and each heading. The text columns give the short ones what they need from their shares.
+// and each heading.
 QList<int> ToDoWindow::vahimmatSarakeleveydet(bool ajat) const
 {
     QFont lihava = TehtavaLista->font();
@@ -1077,10 +1076,23 @@ QList<int> ToDoWindow::naytettavienVahimmat(bool ajat) const
     return vahimmat;
 }
 
+QString ToDoWindow::luettavaLeveysteksti() const
+{
+    const QList<int> vahimmat = naytettavienVahimmat(false);
+    QStringList osat = sarakeleveysteksti().split(u',');
+    for (int s = 0; s < osat.size() && s < sarakkeita; ++s) {
+        const QString osa = osat.at(s).trimmed();
+        if (const int pikselit = static_cast<int>(platform::numericValue(osa)); !osa.endsWith(u'*') && pikselit > 0) {
+            osat[s] = QString::number(std::max(pikselit, vahimmat.value(s)));
+        }
+    }
+    return osat.join(u',');
+}
+
 int ToDoWindow::jaettuTarve(bool ajat) const
 {
     const QList<int> vahimmat = naytettavienVahimmat(ajat);
-    const QStringList osat = sarakeleveysteksti().split(u',');
+    const QStringList osat = luettavaLeveysteksti().split(u',');
     int kiinteat = 0;
     int osuuksia = 0;
     double osuus = 0;
@@ -1093,7 +1105,7 @@ int ToDoWindow::jaettuTarve(bool ajat) const
                 osuus = std::max(osuus, double(vahimmat.value(s)) / n);
             }
         } else if (const int pikselit = static_cast<int>(platform::numericValue(osa)); pikselit > 0) {
-            kiinteat += std::max(pikselit, vahimmat.value(s));
+            kiinteat += pikselit;
         }
     }
     return kiinteat + static_cast<int>(std::ceil(osuus * osuuksia));
@@ -1101,34 +1113,10 @@ int ToDoWindow::jaettuTarve(bool ajat) const
 
 QList<int> ToDoWindow::sarakeleveydet(int leveys) const
 {
-    const QList<int> pikselit = platform::columnWidths(sarakeleveysteksti(), sarakkeita, leveys);
-    // A column the user resized gives nothing and takes nothing.
-    QList<int> jaetut;
-    QList<int> tekstit;
-    for (const int s : {1, 2, 3, 9, 11, 13}) {
-        if (!kayttajanSarake(s)) {
-            jaetut << s;
-            if (s <= 3) {
-                tekstit << s;
-            }
-        }
-    }
-    // Where the table has room, the shared columns keep their shares (the task's three to the
-    // deadline's two) with every column read whole: the dates with their times, or else alone.
-    for (const bool ajat : {true, false}) {
-        if (jaettuTarve(ajat) <= leveys) {
-            return platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), jaetut);
-        }
-    }
-    // Narrower, the dates still read whole where the text columns can give what they need
-    // within the table; else every column keeps its share, and its texts end in "…".
-    for (const bool ajat : {true, false}) {
-        const QList<int> leveydet = platform::withLeastWidths(pikselit, naytettavienVahimmat(ajat), tekstit);
-        if (std::accumulate(leveydet.cbegin(), leveydet.cend(), 0) <= leveys) {
-            return leveydet;
-        }
-    }
-    return pikselit;
+    // The shares are of what the fixed columns leave at every width, so that the task's three
+    // shares stay wider than a date's two also where the table is too narrow for their texts,
+    // which then end in "…".
+    return platform::columnWidths(luettavaLeveysteksti(), sarakkeita, leveys);
 }
 
 bool ToDoWindow::kayttajanSarake(int sarake) const

@@ -70,12 +70,11 @@ public:
     // times (with `ajat` false the dates alone) and the headings.
     [[nodiscard]] QList<int> vahimmatSarakeleveydet(bool ajat = true) const;
     // The narrowest table in which every shown column reads (with `ajat` the dates with their
-    // times) and the shared columns keep their shares of what the fixed ones leave.
+    // times, else the dates alone) at its share of what the fixed columns leave.
     [[nodiscard]] int jaettuTarve(bool ajat) const;
-    // The columns' widths in a table `leveys` pixels wide, together no wider: the stored widths
-    // and shares, with the short columns' dates and times whole, or their dates alone; in a table
-    // too narrow to keep the shares, the dates whole at the text columns' cost where they can
-    // be, else the shares alone.
+    // The columns' widths in a table `leveys` pixels wide, filling it: the fixed columns at their
+    // stored widths, or as wide as they need to be read, the shared ones each at its shares of
+    // the rest.
     [[nodiscard]] QList<int> sarakeleveydet(int leveys) const;
     // Recolours the month picker for the present light or dark appearance and repaints it.
     void ModePaivitys();
@@ -113,6 +112,9 @@ private:
     void asetaPaikka();
     // vahimmatSarakeleveydet, 0 for the columns the settings hide.
     [[nodiscard]] QList<int> naytettavienVahimmat(bool ajat) const;
+    // sarakeleveysteksti with each fixed column (the done box, the weekdays) at least as wide as
+    // it needs to be read.
+    [[nodiscard]] QString luettavaLeveysteksti() const;
     // The table's width texts, one per column, joined by commas; the user's columns in pixels.
     [[nodiscard]] QString sarakeleveysteksti() const;
     // The user resized the column by its heading.

@@ -482,6 +482,9 @@ TEST_F(Tehtavaikkuna, TheColumnsRead)
     ASSERT_EQ(t->topLevelItemCount(), 2);
     const QStringList kapeat = testing_support::kapeatSarakkeet(t, {8, 10, 12});
     EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
+    // The dates read from the width their shares give them whole.
+    ikkuna->resize(ikkuna->width() - t->viewport()->width() + ikkuna->jaettuTarve(false), ikkuna->height());
+    QCoreApplication::processEvents();
     const QTreeWidgetItem *r = rivi(u"Kirjoita vuosiraportti"_s);
     ASSERT_NE(r, nullptr);
     for (const int s : {9, 11, 13}) {
@@ -493,9 +496,9 @@ TEST_F(Tehtavaikkuna, TheColumnsRead)
     EXPECT_GE(t->columnWidth(0), t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t));
 }
 
-// The dates of the short columns read with their times wherever the table has room for both, as
-// it has at the width the window opens with on a screen wide enough; in a narrower window the
-// dates still read whole. Every shown column stays within the table.
+// The dates of the short columns read with their times wherever the table has room for both at
+// their shares, which a window as wide as the test screen is not; a narrower one still has the
+// dates whole from the width where their shares hold them. Every shown column stays within the table.
 TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
 {
     ToDoItem myohassa = tehtava(u"Kirjoita vuosiraportti"_s, 1, Date(2024, 3, 1, 14, 30, 0));
@@ -512,13 +515,9 @@ TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
     avaa();
     QTreeWidget *lista = taulukko();
     ASSERT_EQ(lista->topLevelItemCount(), 2);
-    // The narrowest table that holds every shown column's dates and times whole.
-    int tarve = 0;
-    const QList<int> vahimmat = ikkuna->vahimmatSarakeleveydet();
-    for (int s = 0; s < lista->columnCount(); ++s) {
-        tarve += lista->isColumnHidden(s) ? 0 : vahimmat.value(s);
-    }
-    ASSERT_GT(tarve, lista->viewport()->width()) << "this test screen is narrower than the window opens on a wider one";
+    const int tarve = ikkuna->jaettuTarve(true);
+    ASSERT_GT(tarve, lista->viewport()->width()) << "the window opens narrower than the times need";
+    ASSERT_GT(tarve, ikkuna->jaettuTarve(false));
 
     struct Tapaus {
         const char *nimi;
@@ -527,7 +526,7 @@ TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
     };
     const Tapaus tapaukset[] = {
         {"room for the times", tarve, true},
-        {"the table on this screen", lista->viewport()->width(), false},
+        {"room for the dates alone", ikkuna->jaettuTarve(false), false},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -541,9 +540,7 @@ TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
             }
             EXPECT_GE(leveydet.value(s), solut) << s;
         }
-        if (t.ajat) {
-            EXPECT_LE(std::accumulate(leveydet.cbegin(), leveydet.cend(), 0), t.leveys);
-        }
+        EXPECT_EQ(std::accumulate(leveydet.cbegin(), leveydet.cend(), 0), t.leveys);
     }
 
     // Widened so far, the window gives its columns those widths.
@@ -1190,7 +1187,8 @@ TEST_F(Tehtavaikkuna, ReopensAtTheWidthItWasLeft)
 }
 
 // "3*" and "2*" are shares of what the fixed columns leave at every width the window takes: the
-// shown columns fill the table, each within it, and the task column widens with the window.
+// shown columns fill the table, each within it, the task column widens with the window and is
+// never narrower than a column of two shares, also where their texts do not read whole.
 TEST_F(Tehtavaikkuna, TheColumnSharesFollowTheWindowsWidth)
 {
     ToDoItem t = tehtava(u"Palauta kirjastokirjat"_s, 0, Date(2024, 3, 20, 9, 30, 0));
@@ -1203,10 +1201,16 @@ TEST_F(Tehtavaikkuna, TheColumnSharesFollowTheWindowsWidth)
     avaa();
     QTreeWidget *lista = taulukko();
     int edellinen = 0;
-    for (const int leveys : {800, 950, 1300, 800}) {
+    int edellinenLeveys = 0;
+    for (const int leveys : {800, 950, 1300, 716, 800}) {
         SCOPED_TRACE(leveys);
         ikkuna->resize(leveys, ikkuna->height());
         QCoreApplication::processEvents();
+        for (const int s : {2, 3, 9, 11, 13}) {
+            SCOPED_TRACE(s);
+            EXPECT_GE(lista->columnWidth(1), lista->columnWidth(s));
+            EXPECT_NEAR(2 * lista->columnWidth(1), 3 * lista->columnWidth(s), 3 * 6) << "three shares to two";
+        }
         int yhteensa = 0;
         for (const int s : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13}) {
             SCOPED_TRACE(s);
@@ -1216,9 +1220,10 @@ TEST_F(Tehtavaikkuna, TheColumnSharesFollowTheWindowsWidth)
             yhteensa += lista->columnWidth(s);
         }
         EXPECT_EQ(yhteensa, lista->viewport()->width()) << "the columns fill the table";
-        if (leveys > 800) {
+        if (leveys > edellinenLeveys) {
             EXPECT_GT(lista->columnWidth(1), edellinen) << "the task column widens with the window";
         }
+        edellinenLeveys = leveys;
         edellinen = lista->columnWidth(1);
     }
 }
