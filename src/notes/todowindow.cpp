@@ -10,7 +10,6 @@
 #include "platform/columnwidths.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
-#include "platform/folders.h"
 #include "platform/launch.h"
 #include "platform/listrows.h"
 #include "platform/menus.h"
@@ -782,10 +781,6 @@ bool ToDoWindow::tallennaTiedosto()
 bool ToDoWindow::kirjoitaTiedostoon()
 {
     if (mToDoFile.isEmpty()) {
-        mToDoFile = tehtavalista::tallennusPolku();
-    }
-    // A list read from the other platform's name is saved under the composed one.
-    if (mToDoFile == platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi())) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
     const tehtavalista::Tallennus tallennus = kirjoitaYhdistaen();

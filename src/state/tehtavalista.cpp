@@ -7,6 +7,7 @@
 #include "text/catalog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
@@ -16,7 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -159,12 +162,12 @@ QString vapaaKopionNimi(const QString &polku)
 
 QString tiedostonNimi()
 {
-    return u"Orveliateht\u00e4v\u00e4t.thva"_s;
+    return u"Orveliateht\u0061\u0308v\u0061\u0308t.thva"_s;
 }
 
-QString hajotettuTiedostonNimi()
+QString aiempiTiedostonNimi()
 {
-    return u"Orveliateht\u0061\u0308v\u0061\u0308t.thva"_s;
+    return u"Orveliateht\u00e4v\u00e4t.thva"_s;
 }
 
 QString tallennusPolku()
@@ -174,13 +177,75 @@ QString tallennusPolku()
 
 std::optional<QString> luettavaPolku()
 {
-    for (const QString &nimi : {tiedostonNimi(), hajotettuTiedostonNimi()}) {
-        const QString polku = platform::folders::preferencesFile(nimi);
-        if (QFile::exists(polku)) {
-            return polku;
-        }
+    otaAiempiKayttoon();
+    const QString polku = tallennusPolku();
+    return QFile::exists(polku) ? std::optional(polku) : std::nullopt;
+}
+
+void otaAiempiKayttoon()
+{
+    // The calendars' reader asks from a thread of its own.
+    static std::mutex lukko;
+    const std::scoped_lock lukitus(lukko);
+    const QString aiempi = platform::folders::preferencesFile(aiempiTiedostonNimi());
+    if (!QFile::exists(aiempi)) {
+        return;
     }
-    return std::nullopt;
+    const QString polku = tallennusPolku();
+    std::error_code virhe;
+    // A file system that makes names one form holds the two names as one file.
+    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(aiempi).toStdString()),
+            std::filesystem::path(QFile::encodeName(polku).toStdString()),
+            virhe)) {
+        return;
+    }
+    if (!QFile::exists(polku)) {
+        if (!QFile::rename(aiempi, polku)) {
+            qCWarning(lcTehtavalista) << "could not take over the to-do file" << aiempi;
+        }
+        return;
+    }
+    const Luku vanha = lueTiedosto(aiempi);
+    if (!vanha.onnistui()) {
+        qCWarning(lcTehtavalista) << "left the earlier to-do file, which does not read" << aiempi;
+        return;
+    }
+    const Luku nyt = lueTiedosto(polku);
+    QList<ToDoItem> tehtavat = vanha.tehtavat;
+    std::optional<QList<ToDoItem>> pohja;
+    if (nyt.onnistui()) {
+        const bool aiempiUudempi = QFileInfo(aiempi).lastModified() > QFileInfo(polku).lastModified();
+        tehtavat = aiempiUudempi ? yhdistaKopiot(vanha.tehtavat, nyt.tehtavat) : yhdistaKopiot(nyt.tehtavat, vanha.tehtavat);
+        pohja = nyt.tehtavat;
+    }
+    if (kirjoitaYhdistaen(polku, tehtavat, pohja).onnistui && !QFile::remove(aiempi)) {
+        qCWarning(lcTehtavalista) << "could not remove the earlier to-do file" << aiempi;
+    }
+}
+
+QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoItem> &vanhempi)
+{
+    QList<ToDoItem> tulos = uudempi;
+    const auto ilmanTunnusta = [](ToDoItem t) {
+        t.idnumero = 0;
+        return t;
+    };
+    qint64 seuraava = suurinID(tulos) + 1;
+    for (const ToDoItem &t : vanhempi) {
+        const bool jo = std::ranges::any_of(uudempi, [&](const ToDoItem &u) {
+            return (u.idnumero == t.idnumero && asetettu(u.luontiaika) && u.luontiaika == t.luontiaika) || ilmanTunnusta(u) == ilmanTunnusta(t);
+        });
+        if (jo) {
+            continue;
+        }
+        ToDoItem lisatty = t;
+        if (mikaTehtava(tulos, lisatty.idnumero) >= 0) {
+            lisatty.idnumero = seuraava;
+        }
+        seuraava = std::max(seuraava, lisatty.idnumero + 1);
+        tulos.append(std::move(lisatty));
+    }
+    return tulos;
 }
 
 Luku lue(QByteArrayView xml)

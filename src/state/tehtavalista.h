@@ -38,15 +38,28 @@ struct ToDoItem {
 namespace tehtavalista
 {
 
-// "Orveliatehtävät.thva" with composed letters, as the file is written.
+// "Orveliatehtävät.thva" with each "ä" decomposed (a + U+0308), 24 bytes in UTF-8: the name of
+// every copy of the list, one synced from another computer too, byte for byte.
 [[nodiscard]] QString tiedostonNimi();
-// The same name with each "ä" decomposed (a + U+0308), as the other platform writes it.
-[[nodiscard]] QString hajotettuTiedostonNimi();
-// The to-do file in the preferences folder, as written.
+// The same name with composed letters, under which earlier versions wrote the list.
+[[nodiscard]] QString aiempiTiedostonNimi();
+// The to-do file in the preferences folder.
 [[nodiscard]] QString tallennusPolku();
-// The to-do file to read: the composed name, or the decomposed one when only that exists;
-// no value when neither exists.
+// The to-do file to read, once a list left under the earlier name is taken over
+// (otaAiempiKayttoon); no value when there is none.
 [[nodiscard]] std::optional<QString> luettavaPolku();
+// Takes over a list an earlier version left under aiempiTiedostonNimi, so that one file is left:
+// alone it takes the to-do file's name; beside a to-do file the two lists become one
+// (yhdistaKopiot, the later written file's tasks first) in the to-do file, and the earlier
+// goes. An earlier file that does not read stays as it is; over a to-do file that does not read
+// its tasks are written, the damaged file kept beside as every save keeps one.
+void otaAiempiKayttoon();
+// Two copies of one list as one: `uudempi`'s tasks in their order, then those of `vanhempi` it
+// lacks. A task of the older is there already when the newer has one of its id and creation
+// time (which edits leave; a task without one is not told apart so) or one equal to it apart
+// from the id; one added whose id is taken gets the next free id. Taking the older in again
+// adds nothing.
+[[nodiscard]] QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoItem> &vanhempi);
 
 struct Luku {
     QList<ToDoItem> tehtavat;

@@ -8,6 +8,7 @@
 #include "common/testhome.h"
 #include "notes/calendar.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/launch.h"
 #include "platform/painting.h"
 #include "platform/printing.h"
@@ -549,6 +550,34 @@ TEST_F(Tehtavaikkuna, TheDatesReadWithTheirTimesWhereTheTableHasRoom)
     ikkuna->piilotaKentat();
     const QStringList kapeat = testing_support::kapeatSarakkeet(lista, {8, 9, 10, 11, 12, 13});
     EXPECT_TRUE(kapeat.isEmpty()) << testing_support::luettelo(kapeat);
+}
+
+// The list is read and saved under the name every copy of it has, the letters "ä" decomposed, so
+// that a save leaves one file; one an earlier version left under the composed name is taken over.
+TEST_F(Tehtavaikkuna, TheListIsSavedUnderItsOwnNameAndAnEarlierOneIsTakenOver)
+{
+    const QString nimi = QString::fromUtf8("Orveliatehta\xCC\x88va\xCC\x88t.thva");
+    struct Tapaus {
+        const char *nimi;
+        QString tiedosto;
+    };
+    const Tapaus tapaukset[] = {
+        {"the list's own name", nimi},
+        {"an earlier version's composed name", QString::fromUtf8("Orveliateht\xC3\xA4v\xC3\xA4t.thva")},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(t.tiedosto), tehtavalista::kirjoitettu({tehtava(u"A"_s, 0)})));
+        avaa();
+        ASSERT_EQ(nimet(), QStringList {u"A"_s});
+        valitse(u"A"_s);
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
+        ikkuna->close();
+        EXPECT_EQ(QDir(platform::folders::preferences()).entryList({u"Orvelia*.thva"_s}, QDir::Files), QStringList {nimi});
+        EXPECT_EQ(tehtavalista::lueTiedosto(platform::folders::preferencesFile(nimi)).tehtavat, QList {tehtava(u"B"_s, 0)});
+        QFile::remove(platform::folders::preferencesFile(nimi));
+        delete ikkuna.data();
+    }
 }
 
 TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)

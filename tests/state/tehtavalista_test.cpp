@@ -185,21 +185,126 @@ TEST(ToDoFile, CharactersXmlCannotHoldAreDroppedSoTheFileReadsBack)
     EXPECT_EQ(luku.tehtavat.at(0).Nimi, u"abcde\U0001F600"_s);
 }
 
-TEST(ToDoFile, NameIsWrittenComposedAndTheDecomposedOneIsRead)
+TEST(ToDoFile, TheNameIsTheDecomposedOneByteForByte)
 {
-    EXPECT_EQ(tehtavalista::tiedostonNimi().toUtf8(), QByteArray("Orveliateht\xC3\xA4v\xC3\xA4t.thva"));
-    EXPECT_EQ(tehtavalista::hajotettuTiedostonNimi().toUtf8(), QByteArray("Orveliatehta\xCC\x88va\xCC\x88t.thva"));
-    EXPECT_EQ(tehtavalista::hajotettuTiedostonNimi().toUtf8().size(), 24);
+    const QByteArray nimi("Orveliatehta\xCC\x88va\xCC\x88t.thva");
+    EXPECT_EQ(tehtavalista::tiedostonNimi().toUtf8(), nimi);
+    EXPECT_EQ(nimi.size(), 24);
+    EXPECT_EQ(tehtavalista::aiempiTiedostonNimi().toUtf8(), QByteArray("Orveliateht\xC3\xA4v\xC3\xA4t.thva"));
     EXPECT_EQ(tehtavalista::luettavaPolku(), std::nullopt);
 
-    const QString hajotettu = platform::folders::preferencesFile(tehtavalista::hajotettuTiedostonNimi());
-    ASSERT_TRUE(platform::textfile::writeBytes(hajotettu, asiakirja("<t/>")));
-    EXPECT_EQ(tehtavalista::luettavaPolku(), hajotettu);
-    ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), {}).onnistui);
+    ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), {nimetty(u"A"_s, 0)}).onnistui);
+    const QStringList tiedostot = QDir(platform::folders::preferences()).entryList(QDir::Files);
+    ASSERT_EQ(tiedostot.size(), 1) << tiedostot.join(u' ').toStdString();
+    EXPECT_EQ(QFile::encodeName(tiedostot.first()), nimi);
     EXPECT_EQ(tehtavalista::luettavaPolku(), tehtavalista::tallennusPolku());
-    EXPECT_TRUE(QFile::exists(QDir(platform::folders::preferences()).filePath(QString::fromUtf8("Orveliateht\xC3\xA4v\xC3\xA4t.thva"))));
-    QFile::remove(hajotettu);
     QFile::remove(tehtavalista::tallennusPolku());
+}
+
+// A list an earlier version wrote under the composed name is taken over once, and one file is
+// left: alone it is renamed; beside a copy under the right name the two become one, the later
+// written first; one that does not read stays where it is.
+TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
+{
+    const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
+    const QString polku = tehtavalista::tallennusPolku();
+    const QByteArray vaurioitunut = asiakirja("<t><Nimi>X</Nimi></t>").chopped(5);
+    ToDoItem muokattu = nimetty(u"A muokattu"_s, 0);
+    muokattu.luontiaika = Date(2024, 3, 1, 9, 0, 0);
+    ToDoItem alkuperainen = nimetty(u"A"_s, 0);
+    alkuperainen.luontiaika = muokattu.luontiaika;
+    struct Tapaus {
+        const char *nimi;
+        std::optional<QByteArray> aiempi, nykyinen;
+        bool aiempiUudempi;
+        std::optional<QList<ToDoItem>> tehtavat; // none: the to-do file does not read
+        bool aiempiJaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"only the earlier file", tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)}), std::nullopt, false, QList {nimetty(u"A"_s, 0)}, false},
+        {"a damaged earlier file alone", vaurioitunut, std::nullopt, false, std::nullopt, false},
+        {"the earlier edited later",
+            tehtavalista::kirjoitettu({muokattu, nimetty(u"B"_s, 1)}),
+            tehtavalista::kirjoitettu({alkuperainen, nimetty(u"C"_s, 1)}),
+            true,
+            QList {muokattu, nimetty(u"B"_s, 1), nimetty(u"C"_s, 2)},
+            false},
+        {"the synced copy written later",
+            tehtavalista::kirjoitettu({muokattu, nimetty(u"B"_s, 1)}),
+            tehtavalista::kirjoitettu({alkuperainen, nimetty(u"C"_s, 1)}),
+            false,
+            QList {alkuperainen, nimetty(u"C"_s, 1), nimetty(u"B"_s, 2)},
+            false},
+        {"a damaged earlier file beside", vaurioitunut, tehtavalista::kirjoitettu({nimetty(u"C"_s, 0)}), true, QList {nimetty(u"C"_s, 0)}, true},
+        {"beside a damaged to-do file", tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)}), vaurioitunut, false, QList {nimetty(u"A"_s, 0)}, false},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        const QDateTime aika(QDate(2024, 3, 5), QTime(12, 0, 0));
+        const auto kirjoitettuna = [](const QString &tiedosto, const QByteArray &tavut, const QDateTime &milloin) {
+            QFile f(tiedosto);
+            return platform::textfile::writeBytes(tiedosto, tavut) && f.open(QIODevice::Append)
+                && f.setFileTime(milloin, QFileDevice::FileModificationTime);
+        };
+        if (c.nykyinen) {
+            ASSERT_TRUE(kirjoitettuna(polku, *c.nykyinen, c.aiempiUudempi ? aika : aika.addSecs(60)));
+        }
+        ASSERT_TRUE(kirjoitettuna(aiempi, *c.aiempi, c.aiempiUudempi ? aika.addSecs(60) : aika));
+
+        EXPECT_EQ(tehtavalista::luettavaPolku(), polku);
+        EXPECT_EQ(QFile::exists(aiempi), c.aiempiJaa);
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+        if (c.tehtavat) {
+            EXPECT_TRUE(luku.onnistui()) << luku.virhe.toStdString();
+            EXPECT_EQ(luku.tehtavat, *c.tehtavat);
+        } else {
+            EXPECT_FALSE(luku.onnistui());
+            EXPECT_EQ(platform::textfile::readBytes(polku), vaurioitunut);
+        }
+        if (c.nykyinen == vaurioitunut) {
+            EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), vaurioitunut) << "the damaged file is kept beside";
+        }
+        // A second look finds nothing more to take over.
+        const std::optional<QByteArray> ennen = platform::textfile::readBytes(polku);
+        EXPECT_EQ(tehtavalista::luettavaPolku(), polku);
+        EXPECT_EQ(platform::textfile::readBytes(polku), ennen);
+        for (const QString &tiedosto : QDir(platform::folders::preferences()).entryList(QDir::Files)) {
+            QFile::remove(platform::folders::preferencesFile(tiedosto));
+        }
+    }
+}
+
+TEST(ToDoList, TwoCopiesOfAListBecomeOne)
+{
+    ToDoItem a = nimetty(u"A"_s, 0);
+    a.luontiaika = Date(2024, 3, 1, 9, 0, 0);
+    ToDoItem aMuokattu = a;
+    aMuokattu.Nimi = u"A muokattu"_s;
+    ToDoItem toinenA = nimetty(u"Toinen A"_s, 0);
+    toinenA.luontiaika = Date(2024, 3, 2, 9, 0, 0);
+    ToDoItem toinenAUudella = toinenA;
+    toinenAUudella.idnumero = 1;
+    ToDoItem bUudellaTunnuksella = nimetty(u"B"_s, 7);
+    struct Tapaus {
+        const char *nimi;
+        QList<ToDoItem> uudempi, vanhempi, tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"the same task edited: the newer's", {aMuokattu}, {a}, {aMuokattu}},
+        {"one id, two creation times: both", {a}, {toinenA}, {a, toinenAUudella}},
+        {"one id, neither created: both", {nimetty(u"B"_s, 0)}, {nimetty(u"C"_s, 0)}, {nimetty(u"B"_s, 0), nimetty(u"C"_s, 1)}},
+        {"equal apart from the id: once", {bUudellaTunnuksella}, {nimetty(u"B"_s, 2)}, {bUudellaTunnuksella}},
+        {"a task only the older has: after the newer's", {nimetty(u"B"_s, 3)}, {nimetty(u"C"_s, 1)}, {nimetty(u"B"_s, 3), nimetty(u"C"_s, 1)}},
+        {"ids given in turn", {nimetty(u"B"_s, 1)}, {nimetty(u"C"_s, 1), nimetty(u"D"_s, 2), nimetty(u"E"_s, 1)},
+            {nimetty(u"B"_s, 1), nimetty(u"C"_s, 2), nimetty(u"D"_s, 3), nimetty(u"E"_s, 4)}},
+        {"none newer", {}, {nimetty(u"C"_s, 1)}, {nimetty(u"C"_s, 1)}},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        const QList<ToDoItem> tulos = tehtavalista::yhdistaKopiot(c.uudempi, c.vanhempi);
+        EXPECT_EQ(tulos, c.tulos);
+        EXPECT_EQ(tehtavalista::yhdistaKopiot(tulos, c.vanhempi), tulos) << "taking the older in again adds nothing";
+    }
 }
 
 TEST(ToDoFile, SavingOverADamagedFileKeepsACopyBesideIt)
