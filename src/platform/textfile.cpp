@@ -1,12 +1,14 @@
 #include "textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -81,8 +83,24 @@ Stamp stampOf(const struct stat &info)
     };
 }
 
-std::mutex beforeLastLookLock;
+std::mutex testHooksLock;
 std::function<void(const QString &)> beforeLastLook;
+std::function<void(const QString &)> beforeRename;
+bool exchangeless = false;
+
+void callHook(const std::function<void(const QString &)> &hook, const QString &path)
+{
+    const std::lock_guard held(testHooksLock);
+    if (hook) {
+        hook(path);
+    }
+}
+
+bool canExchange()
+{
+    const std::lock_guard held(testHooksLock);
+    return !exchangeless;
+}
 
 // Whether the file at the path is still the one of `over`, looked at right before it is replaced.
 bool stillAsSeen(const QString &path, const std::optional<Stamp> &over)
@@ -90,54 +108,336 @@ bool stillAsSeen(const QString &path, const std::optional<Stamp> &over)
     if (!over) {
         return true;
     }
+    callHook(beforeLastLook, path);
+    return stamp(path) == *over;
+}
+
+// The file a write replaces: where the path is a link, the file it leads to, as QSaveFile finds
+// it, so that the link stays a link.
+QByteArray replacedPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) {
+        info.setFile(info.symLinkTarget());
+    }
+    return QFile::encodeName(info.isSymLink() ? path : info.filePath());
+}
+
+// A name beside `path` that nothing had a moment ago.
+QByteArray nameBeside(const QByteArray &path)
+{
+    return path + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// A new file beside the one it is to replace, made as QSaveFile makes it (the old one's
+// permissions, or those of a new file), and removed again unless it is kept.
+class NewFile
+{
+public:
+    NewFile(const QByteArray &beside, const struct stat *old)
     {
-        const std::lock_guard held(beforeLastLookLock);
-        if (beforeLastLook) {
-            beforeLastLook(path);
+        for (int tries = 0; tries < 16 && m_fd < 0; ++tries) {
+            m_path = nameBeside(beside);
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST) {
+                break;
+            }
+        }
+        if (m_fd >= 0 && old && ::fchmod(m_fd, old->st_mode & 07777) != 0) {
+            qCWarning(lcTextFile) << "cannot give the new file the old one's permissions:" << m_path << std::strerror(errno);
         }
     }
-    return stamp(path) == *over;
+    ~NewFile()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            if (!m_kept) {
+                ::unlink(m_path.constData());
+            }
+        }
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    [[nodiscard]] bool isOpen() const
+    {
+        return m_fd >= 0;
+    }
+    [[nodiscard]] const QByteArray &path() const
+    {
+        return m_path;
+    }
+    // The bytes written whole and on the disk, and the stamp of the file so made: a rename keeps
+    // its inode, size and time.
+    [[nodiscard]] std::optional<Stamp> write(const QByteArray &bytes)
+    {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return std::nullopt;
+            }
+            done += n;
+        }
+        struct stat info {
+        };
+        if (::fdatasync(m_fd) != 0 || ::fstat(m_fd, &info) != 0) {
+            return std::nullopt;
+        }
+        return stampOf(info);
+    }
+    // What stands at the name now stays there: the file put in place elsewhere, or one that must
+    // not be lost.
+    void keep()
+    {
+        m_kept = true;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+int renameWith(const QByteArray &from, const QByteArray &to, unsigned flags)
+{
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags);
+}
+
+// Whether a rename failed only for want of the flag in the file system (NFS, many FUSE ones).
+bool flagUnknown()
+{
+    return errno == EINVAL || errno == ENOSYS;
+}
+
+// Puts the new file in place of a path that had none when last looked at, unless one came since.
+Outcome placeWhereNone(const QString &path, NewFile &file, const QByteArray &target)
+{
+    callHook(beforeRename, path);
+    if (renameWith(file.path(), target, RENAME_NOREPLACE) == 0) {
+        file.keep();
+        return Outcome::Written;
+    }
+    if (errno == EEXIST) {
+        return Outcome::Skipped;
+    }
+    if (!flagUnknown()) {
+        return Outcome::Failed;
+    }
+    // A link is never made over a file either.
+    if (::link(file.path().constData(), target.constData()) == 0) {
+        return Outcome::Written;
+    }
+    if (errno == EEXIST) {
+        return Outcome::Skipped;
+    }
+    if (::rename(file.path().constData(), target.constData()) != 0) {
+        return Outcome::Failed;
+    }
+    file.keep();
+    return Outcome::Written;
+}
+
+std::optional<struct stat> statOf(int fd)
+{
+    struct stat info {
+    };
+    return ::fstat(fd, &info) == 0 ? std::optional(info) : std::nullopt;
+}
+
+// The bytes of an open file, up to maxSize.
+std::optional<QByteArray> bytesOf(int fd, const struct stat &info)
+{
+    if (info.st_size > maxSize) {
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Where the file system cannot exchange: the old file is held open from before the rename, and a
+// change found in it after the rename is put back in the new file's place, so that the writer
+// reads it again; where yet another write came there meanwhile, the changed file is kept beside.
+Outcome placeHoldingOld(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
+{
+    const int fd = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? Outcome::Skipped : Outcome::Failed;
+    }
+    const auto closed = [fd](Outcome outcome) {
+        ::close(fd);
+        return outcome;
+    };
+    const std::optional<struct stat> before = statOf(fd);
+    if (!before || stampOf(*before) != over) {
+        return closed(Outcome::Skipped);
+    }
+    callHook(beforeRename, path);
+    if (::rename(file.path().constData(), target.constData()) != 0) {
+        return closed(Outcome::Failed);
+    }
+    file.keep();
+    const std::optional<struct stat> after = statOf(fd);
+    if (after && stampOf(*after) == over) {
+        return closed(Outcome::Written);
+    }
+    qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
+    const std::optional<QByteArray> bytes = after ? bytesOf(fd, *after) : std::nullopt;
+    NewFile back(target, after ? &*after : nullptr);
+    if (!bytes || !back.isOpen() || !back.write(*bytes)) {
+        qCWarning(lcTextFile) << "the other program's change could not be put back:" << target;
+        return closed(Outcome::Failed);
+    }
+    if (stamp(QFile::decodeName(target)) != made || ::rename(back.path().constData(), target.constData()) != 0) {
+        back.keep();
+        qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << back.path();
+        return closed(Outcome::Failed);
+    }
+    back.keep();
+    return closed(Outcome::Skipped);
+}
+
+// Puts the new file in place of the one of `over`, and makes sure at the rename itself that it
+// was that one: the two are exchanged, and the old one, now at the new one's name, is compared
+// with `over`. Where it differs (another program's write came between the last look and the
+// exchange), they are exchanged back and the writer reads the file again (Skipped).
+Outcome placeOver(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
+{
+    if (!over.exists()) {
+        return placeWhereNone(path, file, target);
+    }
+    const bool exchange = canExchange();
+    if (exchange) {
+        callHook(beforeRename, path);
+    }
+    if (!exchange || renameWith(file.path(), target, RENAME_EXCHANGE) != 0) {
+        if (exchange && !flagUnknown()) {
+            // Gone since the last look: left so.
+            return errno == ENOENT ? Outcome::Skipped : Outcome::Failed;
+        }
+        return placeHoldingOld(path, file, target, over, made);
+    }
+    const QString aside = QFile::decodeName(file.path());
+    if (stamp(aside) == over) {
+        return Outcome::Written;
+    }
+    qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
+    if (renameWith(file.path(), target, RENAME_EXCHANGE) != 0) {
+        // The other's file stays beside, where nothing removes it.
+        qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << file.path() << std::strerror(errno);
+        file.keep();
+        return Outcome::Failed;
+    }
+    // What came back should be the new file; where yet another write took its place meanwhile,
+    // that one is the newest and goes back.
+    if (stamp(aside) != made && renameWith(file.path(), target, RENAME_EXCHANGE) != 0) {
+        file.keep();
+        return Outcome::Failed;
+    }
+    return Outcome::Skipped;
 }
 
 Outcome writeNow(const QString &path, const QByteArray &bytes, Stamp *written = nullptr, const std::optional<Stamp> &over = std::nullopt)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcTextFile) << "cannot open for writing:" << path << file.errorString();
+    const QByteArray target = replacedPath(path);
+    struct stat old {
+    };
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    // As QSaveFile refuses them.
+    if (exists && (S_ISDIR(old.st_mode) || ::access(target.constData(), W_OK) != 0)) {
+        qCWarning(lcTextFile) << "cannot be written over:" << path;
         return Outcome::Failed;
     }
-    // Flushed first: Qt 6.4's commit() misses a failure of the bytes its write buffer still
-    // holds and puts the short file in the old one's place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qCWarning(lcTextFile) << "write failed:" << path << file.errorString();
-        file.cancelWriting();
+    NewFile file(target, exists ? &old : nullptr);
+    if (!file.isOpen()) {
+        qCWarning(lcTextFile) << "cannot open for writing:" << path << std::strerror(errno);
         return Outcome::Failed;
     }
-    // Synced before the last look, so that the rename commit() makes right after it is all that
-    // stands between the look and the new file: a large file takes its time on the disk.
-    if (over && ::fsync(file.handle()) != 0) {
-        qCWarning(lcTextFile) << "sync failed:" << path << std::strerror(errno);
-        file.cancelWriting();
+    // Synced before the last look, so that the rename right after it is all that stands between
+    // the look and the new file: a large file takes its time on the disk.
+    const std::optional<Stamp> made = file.write(bytes);
+    if (!made) {
+        qCWarning(lcTextFile) << "write failed:" << path << std::strerror(errno);
         return Outcome::Failed;
     }
     if (!stillAsSeen(path, over)) {
         qCInfo(lcTextFile) << "changed by another program while it was written; left as it is:" << path;
-        file.cancelWriting();
         return Outcome::Skipped;
     }
-    // Taken from the new file before it takes the old one's place: a rename keeps its inode,
-    // size and time, and no other program's write can come between.
-    struct stat info {
-    };
-    const bool stamped = written && ::fstat(file.handle(), &info) == 0;
-    if (!file.commit()) {
-        qCWarning(lcTextFile) << "commit failed:" << path << file.errorString();
+    Outcome outcome = Outcome::Written;
+    if (over) {
+        outcome = placeOver(path, file, target, *over, *made);
+    } else if (::rename(file.path().constData(), target.constData()) == 0) {
+        file.keep();
+    } else {
+        outcome = Outcome::Failed;
+    }
+    if (outcome == Outcome::Failed) {
+        qCWarning(lcTextFile) << "cannot put the new file in place:" << path << std::strerror(errno);
+    }
+    if (outcome == Outcome::Written && written) {
+        *written = *made;
+    }
+    return outcome;
+}
+
+// Removes the file of `over`, making sure as for a replace that it was that one: it is moved
+// aside first and compared there, and put back where it was changed.
+Outcome removeNow(const QString &path, const std::optional<Stamp> &over)
+{
+    if (!stillAsSeen(path, over)) {
+        return Outcome::Skipped;
+    }
+    const QByteArray target = QFile::encodeName(path);
+    if (!over) {
+        if (::unlink(target.constData()) != 0 && errno != ENOENT) {
+            qCWarning(lcTextFile) << "cannot remove:" << path << std::strerror(errno);
+            return Outcome::Failed;
+        }
+        return Outcome::Written;
+    }
+    if (!over->exists()) {
+        return Outcome::Written;
+    }
+    const QByteArray aside = nameBeside(target);
+    callHook(beforeRename, path);
+    if (renameWith(target, aside, RENAME_NOREPLACE) != 0 && (!flagUnknown() || ::rename(target.constData(), aside.constData()) != 0)) {
+        if (errno == ENOENT) {
+            return Outcome::Skipped;
+        }
+        qCWarning(lcTextFile) << "cannot remove:" << path << std::strerror(errno);
         return Outcome::Failed;
     }
-    if (written) {
-        *written = stamped ? stampOf(info) : stamp(path);
+    if (stamp(QFile::decodeName(aside)) == *over) {
+        ::unlink(aside.constData());
+        return Outcome::Written;
     }
-    return Outcome::Written;
+    // A file made at the path meanwhile is the newest, and stays.
+    if (renameWith(aside, target, RENAME_NOREPLACE) != 0 && (!flagUnknown() || ::rename(aside.constData(), target.constData()) != 0)) {
+        if (errno != EEXIST) {
+            qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << aside;
+            return Outcome::Failed;
+        }
+        ::unlink(aside.constData());
+    }
+    return Outcome::Skipped;
 }
 
 Outcome replaceNow(const QString &path, const Replacement &replacement, Stamp *written)
@@ -145,17 +445,11 @@ Outcome replaceNow(const QString &path, const Replacement &replacement, Stamp *w
     if (!replacement.remove) {
         return writeNow(path, replacement.bytes, written, replacement.over);
     }
-    if (!stillAsSeen(path, replacement.over)) {
-        return Outcome::Skipped;
-    }
-    if (written) {
+    const Outcome outcome = removeNow(path, replacement.over);
+    if (outcome == Outcome::Written && written) {
         *written = Stamp();
     }
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
-        qCWarning(lcTextFile) << "cannot remove:" << path << std::strerror(errno);
-        return Outcome::Failed;
-    }
-    return Outcome::Written;
+    return outcome;
 }
 
 // The one thread that writes files in the background, started by the first such write. It
@@ -467,8 +761,20 @@ Outcome replaceMerging(const QString &path, const std::function<std::optional<Re
 
 void setBeforeLastLook(std::function<void(const QString &path)> hook)
 {
-    const std::lock_guard held(beforeLastLookLock);
+    const std::lock_guard held(testHooksLock);
     beforeLastLook = std::move(hook);
+}
+
+void setBeforeRename(std::function<void(const QString &path)> hook)
+{
+    const std::lock_guard held(testHooksLock);
+    beforeRename = std::move(hook);
+}
+
+void setExchangeless(bool cannotExchange)
+{
+    const std::lock_guard held(testHooksLock);
+    exchangeless = cannotExchange;
 }
 
 bool write(const QString &path, const QString &text)

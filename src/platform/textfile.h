@@ -60,9 +60,13 @@ struct Replacement {
 
 // Replaces the file as writeBytes does, or removes it, unless its stamp is no longer
 // `replacement.over`: the stamp is looked at last right before the new file takes the old one's
-// place, once the new bytes are written and synced, so that no change another program made
-// before that moment is written over (Skipped). With `written`, the stamp of the file made (the
-// empty stamp for one removed).
+// place, once the new bytes are written and synced, and the file replaced is compared with it
+// once more at the rename itself, so that no change another program made before that moment is
+// written over (Skipped, the file as the other made it). The new file and the old one are
+// exchanged, and exchanged back where the old one was changed; a file system that cannot
+// exchange (NFS, many FUSE ones) has the old file held open from before the rename and a change
+// found in it after the rename put back. With `written`, the stamp of the file made (the empty
+// stamp for one removed).
 [[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
 
 // How many times a writer that merges reads the file again, merges and writes again when the last
@@ -81,6 +85,10 @@ inline constexpr int replaceTries = 4;
 // stamp, after its new bytes are synced and right before the last look at the stamp, where
 // another program's write can come. None by default; set only while no write runs.
 void setBeforeLastLook(std::function<void(const QString &path)> hook);
+// The same, after the last look found the file as seen and right before the rename.
+void setBeforeRename(std::function<void(const QString &path)> hook);
+// For tests: a replace writes as on a file system that cannot exchange two files.
+void setExchangeless(bool cannotExchange);
 
 // Writes as writeBytes does, on a thread of its own, so that the caller need not wait for the
 // disk. Writes run one at a time in the order asked; a write asked while an earlier one of the

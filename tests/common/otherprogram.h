@@ -40,29 +40,32 @@ inline void appendedTo(const QString &path, const QByteArray &bytes)
 }
 
 // Runs `write` as another program's write of the file while it lives, the first `times` times the
-// program replaces a file it read or wrote: after its new bytes are synced, right before its last
-// look at the file (platform::textfile::setBeforeLastLook), on the thread that writes.
-class WriteBeforeLastLook
+// program replaces a file it read or wrote, at a moment `Set` names: after its new bytes are
+// synced, right before its last look at the file (platform::textfile::setBeforeLastLook), or after
+// that look found the file as it was, right before the rename (setBeforeRename); on the thread
+// that writes.
+template<void (*Set)(std::function<void(const QString &)>)>
+class WriteAt
 {
 public:
-    explicit WriteBeforeLastLook(std::function<void(const QString &path)> write, int times = 1)
+    explicit WriteAt(std::function<void(const QString &path)> write, int times = 1)
         : m_write(std::move(write))
         , m_times(times)
     {
-        platform::textfile::setBeforeLastLook([this](const QString &path) {
+        Set([this](const QString &path) {
             if (m_calls.fetch_add(1) < m_times) {
                 m_write(path);
             }
         });
     }
-    WriteBeforeLastLook(const WriteBeforeLastLook &) = delete;
-    WriteBeforeLastLook &operator=(const WriteBeforeLastLook &) = delete;
-    ~WriteBeforeLastLook()
+    WriteAt(const WriteAt &) = delete;
+    WriteAt &operator=(const WriteAt &) = delete;
+    ~WriteAt()
     {
-        platform::textfile::setBeforeLastLook({});
+        Set({});
     }
 
-    // How many last looks came so far.
+    // How many such moments came so far.
     [[nodiscard]] int looks() const
     {
         return m_calls.load();
@@ -72,6 +75,24 @@ private:
     std::function<void(const QString &)> m_write;
     int m_times;
     std::atomic<int> m_calls = 0;
+};
+using WriteBeforeLastLook = WriteAt<&platform::textfile::setBeforeLastLook>;
+using WriteBeforeRename = WriteAt<&platform::textfile::setBeforeRename>;
+
+// A file system that cannot exchange two files, while it lives (platform::textfile::setExchangeless).
+class Exchangeless
+{
+public:
+    Exchangeless()
+    {
+        platform::textfile::setExchangeless(true);
+    }
+    Exchangeless(const Exchangeless &) = delete;
+    Exchangeless &operator=(const Exchangeless &) = delete;
+    ~Exchangeless()
+    {
+        platform::textfile::setExchangeless(false);
+    }
 };
 
 // Another program's write, made at once or (`atLastLook`) at the program's next last look at a

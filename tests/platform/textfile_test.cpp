@@ -141,6 +141,100 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
     }
 }
 
+// Another program's write that comes after the last look, right before the rename, is never
+// written over either: the file replaced is compared once more at the rename itself (exchanged
+// with the new one, or held open where the file system cannot exchange), and one that changed is
+// put back as the other made it, with no temporary file left behind.
+TEST(TextFile, AReplaceLeavesAFileChangedRightBeforeItsRename)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> other; // right before the rename; none: no write
+        bool exchangeless = false; // held open, on a file system that cannot exchange
+        bool existed = true; // the replace found the file there
+        bool remove = false;
+        textfile::Outcome outcome;
+        QByteArray expected; // "<missing>" for no file
+    };
+    const auto appends = [](const QString &p) {
+        testing_support::appendedTo(p, "\nlisätty");
+    };
+    const auto renamesOver = [](const QString &p) {
+        testing_support::renamedOver(p, "toisen");
+    };
+    const Case cases[] = {
+        {.name = "left as it was", .other = {}, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "appended to", .other = appends, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+        {.name = "renamed over", .other = renamesOver, .outcome = textfile::Outcome::Skipped, .expected = "toisen"},
+        {.name = "removed",
+            .other =
+                [](const QString &p) {
+                    ASSERT_TRUE(QFile::remove(p));
+                },
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "<missing>"},
+        {.name = "made where there was none", .other = renamesOver, .existed = false, .outcome = textfile::Outcome::Skipped, .expected = "toisen"},
+        {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+        {.name = "left as it was, held open", .other = {}, .exchangeless = true, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "appended to, held open", .other = appends, .exchangeless = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        textfile::Stamp first;
+        if (c.existed) {
+            ASSERT_TRUE(textfile::writeBytes(path, "vanha", &first));
+        }
+        textfile::Stamp written;
+        textfile::Outcome outcome = textfile::Outcome::Failed;
+        {
+            std::optional<testing_support::Exchangeless> exchangeless;
+            if (c.exchangeless) {
+                exchangeless.emplace();
+            }
+            testing_support::WriteBeforeRename other(c.other ? c.other : [](const QString &) {});
+            outcome = textfile::replace(path, {.bytes = "uusi", .over = first, .remove = c.remove}, &written);
+            EXPECT_EQ(other.looks(), 1);
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(textfile::readBytes(path).value_or("<missing>"), c.expected);
+        if (outcome == textfile::Outcome::Written) {
+            EXPECT_EQ(written, textfile::stamp(path));
+        }
+        const QStringList left = QDir(folders::preferences()).entryList(QDir::Files);
+        EXPECT_TRUE(left.isEmpty() || left == QStringList {QStringLiteral("store.txt")}) << left.join(u' ').toStdString();
+        QFile::remove(path);
+    }
+}
+
+// A writer that merges takes in a change made right before its rename and writes again, as it
+// does one made before its last look.
+TEST(TextFile, AMergingReplaceTakesInAChangeMadeRightBeforeItsRename)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    for (const bool exchangeless : {false, true}) {
+        SCOPED_TRACE(exchangeless ? "held open" : "exchanged");
+        ASSERT_TRUE(textfile::writeBytes(path, "a"));
+        std::optional<testing_support::Exchangeless> noExchange;
+        if (exchangeless) {
+            noExchange.emplace();
+        }
+        int merges = 0;
+        testing_support::WriteBeforeRename other([](const QString &p) {
+            testing_support::appendedTo(p, "\nulkoinen");
+        });
+        const auto merged = [&]() -> std::optional<textfile::Replacement> {
+            ++merges;
+            textfile::Stamp read;
+            const std::optional<QByteArray> bytes = textfile::readBytes(path, &read);
+            return textfile::Replacement {.bytes = bytes.value_or(QByteArray()) + "\noma", .over = read};
+        };
+        EXPECT_EQ(textfile::replaceMerging(path, merged), textfile::Outcome::Written);
+        EXPECT_EQ(merges, 2);
+        EXPECT_EQ(textfile::readBytes(path), "a\nulkoinen\noma");
+    }
+}
+
 // A writer that merges reads the file again and merges each time the last look finds it changed,
 // and gives up after a few tries against a file that keeps changing, leaving it as the other made
 // it; a file it cannot read is never written.

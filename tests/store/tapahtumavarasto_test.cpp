@@ -1245,28 +1245,54 @@ TEST(Tapahtumavarasto, AChangeKeepsWhatAnotherProgramWroteMeanwhile)
 }
 
 // An append another program makes while the store's new file is synced and about to take the
-// old one's place is merged in and written, as a change made earlier is.
+// old one's place is merged in and written, as a change made earlier is: before the last look at
+// the file, or after it, right before the rename (on a file system that can exchange two files,
+// or one that cannot).
 TEST(Tapahtumavarasto, AnAppendWhileTheFileIsPutInPlaceIsKept)
 {
-    writeBytes(currentPath(), u"20261201¶Alkuperäinen¶"_s.toUtf8());
-    Tapahtumavarasto s;
-    ASSERT_TRUE(s.luePaivittaisetTiedot());
-    std::optional<std::vector<quint32>> told;
-    QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&s, &told] {
-        told = s.muuttuneetAvaimet();
-    });
-    {
-        testing_support::WriteBeforeLastLook other([](const QString &path) {
-            appendedTo(path, u"\n20270115¶Ulkoinen¶"_s.toUtf8());
+    struct Case {
+        const char *name;
+        bool atRename;
+        bool exchangeless = false;
+    };
+    const Case cases[] = {
+        {.name = "before the last look", .atRename = false},
+        {.name = "right before the rename", .atRename = true},
+        {.name = "right before the rename, on a file system that cannot exchange", .atRename = true, .exchangeless = true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), u"20261201¶Alkuperäinen¶"_s.toUtf8());
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.luePaivittaisetTiedot());
+        std::optional<std::vector<quint32>> told;
+        QObject::connect(&s, &Tapahtumavarasto::muuttui, &s, [&s, &told] {
+            told = s.muuttuneetAvaimet();
         });
-        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20261229"_s, u"Viesti"_s)));
-        EXPECT_TRUE(s.odotaTallennus());
+        {
+            std::optional<testing_support::Exchangeless> exchangeless;
+            if (c.exchangeless) {
+                exchangeless.emplace();
+            }
+            const auto appends = [](const QString &path) {
+                appendedTo(path, u"\n20270115¶Ulkoinen¶"_s.toUtf8());
+            };
+            std::optional<testing_support::WriteBeforeLastLook> beforeLook;
+            std::optional<testing_support::WriteBeforeRename> beforeRename;
+            if (c.atRename) {
+                beforeRename.emplace(appends);
+            } else {
+                beforeLook.emplace(appends);
+            }
+            EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20261229"_s, u"Viesti"_s)));
+            EXPECT_TRUE(s.odotaTallennus());
+        }
+        const QString expected = u"20261201¶Alkuperäinen¶\n20261229¶Viesti¶\n20270115¶Ulkoinen¶"_s;
+        EXPECT_EQ(fileBytes(currentPath()), expected.toUtf8());
+        EXPECT_EQ(s.teksti(), expected);
+        EXPECT_EQ(told, std::vector<quint32> {20270115});
+        EXPECT_TRUE(s.tallennaLopuksi());
     }
-    const QString expected = u"20261201¶Alkuperäinen¶\n20261229¶Viesti¶\n20270115¶Ulkoinen¶"_s;
-    EXPECT_EQ(fileBytes(currentPath()), expected.toUtf8());
-    EXPECT_EQ(s.teksti(), expected);
-    EXPECT_EQ(told, std::vector<quint32> {20270115});
-    EXPECT_TRUE(s.tallennaLopuksi());
 }
 
 // A file another program changes at every write is left to it after a few tries; the change is
