@@ -213,9 +213,8 @@ bool flagUnknown()
 }
 
 // Puts the new file in place of a path that had none when last looked at, unless one came since.
-Outcome placeWhereNone(const QString &path, NewFile &file, const QByteArray &target)
+Outcome placeWhereNone(NewFile &file, const QByteArray &target)
 {
-    callHook(beforeRename, path);
     if (renameWith(file.path(), target, RENAME_NOREPLACE) == 0) {
         file.keep();
         return Outcome::Written;
@@ -321,7 +320,8 @@ Outcome placeHoldingOld(const QString &path, NewFile &file, const QByteArray &ta
 Outcome placeOver(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
 {
     if (!over.exists()) {
-        return placeWhereNone(path, file, target);
+        callHook(beforeRename, path);
+        return placeWhereNone(file, target);
     }
     const bool exchange = canExchange();
     if (exchange) {
@@ -780,6 +780,40 @@ void setExchangeless(bool cannotExchange)
 bool write(const QString &path, const QString &text)
 {
     return writeBytes(path, text.toUtf8());
+}
+
+std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)
+{
+    const int fd = openForReading(path);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const std::optional<struct stat> info = statOf(fd);
+    const std::optional<QByteArray> bytes = info ? bytesOf(fd, *info) : std::nullopt;
+    ::close(fd);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    for (int n = 1; n <= maxCopiesBeside; ++n) {
+        const QString copy = path + suffix + (n == 1 ? QString() : u'-' + QString::number(n));
+        if (QFileInfo::exists(copy)) {
+            continue;
+        }
+        const QByteArray target = QFile::encodeName(copy);
+        NewFile file(target, &*info);
+        if (!file.isOpen() || !file.write(*bytes)) {
+            break;
+        }
+        const Outcome placed = placeWhereNone(file, target);
+        if (placed == Outcome::Written) {
+            return copy;
+        }
+        if (placed == Outcome::Failed) {
+            break;
+        }
+    }
+    qCWarning(lcTextFile) << "cannot keep a copy beside:" << path << std::strerror(errno);
+    return std::nullopt;
 }
 
 Utf8Text decodedUtf8(QByteArrayView bytes)

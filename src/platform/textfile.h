@@ -45,6 +45,13 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 [[nodiscard]] bool write(const QString &path, const QString &text);
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written = nullptr);
 
+// Keeps a copy of the file beside it, byte for byte, under a name nothing has: `path + suffix`,
+// or where anything stands there, `path + suffix + "-2"`, "-3" … up to maxCopiesBeside. An
+// earlier copy is never replaced, not even one made at that name a moment before. The name
+// written; none when the file cannot be read (as readBytes reads it) or the copy written.
+inline constexpr int maxCopiesBeside = 1000;
+[[nodiscard]] std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix);
+
 // How a replace of a file went: written; failed, the old file left as it was; or skipped, the
 // file being no longer the one the writer last read or wrote, and left as the other program made it.
 enum class Outcome { Written, Failed, Skipped };

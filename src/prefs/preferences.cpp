@@ -10,8 +10,6 @@
 #include "text/catalog.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 Q_LOGGING_CATEGORY(lcPrefs, "orvelia.prefs")
@@ -24,16 +22,11 @@ namespace prefs
 namespace
 {
 
-QString varmuuskopio(const QString &tiedosto)
+// Copies a file that holds no preferences to "<file>.bak", or a numbered name beside an older
+// copy, which stays as it is: the name written.
+std::optional<QString> sailytaKopio(const QString &tiedosto)
 {
-    return tiedosto + u".bak"_s;
-}
-
-// Copies a file that holds no preferences to "<file>.bak", in place of an older copy.
-bool sailytaKopio(const QString &tiedosto)
-{
-    const QString kopio = varmuuskopio(tiedosto);
-    return (!QFileInfo::exists(kopio) || QFile::remove(kopio)) && QFile::copy(tiedosto, kopio);
+    return platform::textfile::keepCopyBeside(tiedosto, u".bak");
 }
 
 void lueNykyinenMuoto(App &app, QStringView text)
@@ -250,15 +243,15 @@ Lukutulos luePreferenssit(App &app)
     }
     if (text) {
         // Quitting writes the settings over a file that held none: its bytes are kept first.
-        const QString kopio = varmuuskopio(tulos.tiedosto);
-        if (sailytaKopio(tulos.tiedosto)) {
-            qCWarning(lcPrefs) << "no preferences in" << tulos.tiedosto << "- kept as" << kopio;
+        if (const std::optional<QString> kopio = sailytaKopio(tulos.tiedosto)) {
+            qCWarning(lcPrefs) << "no preferences in" << tulos.tiedosto << "- kept as" << *kopio;
             tulos.tila = Lukutulos::Tila::Varmuuskopioitu;
+            tulos.kopio = *kopio;
             pohja.omat = omatTietueet(app);
             app.preferenssienPohja = std::move(pohja);
             return tulos;
         }
-        qCWarning(lcPrefs) << "cannot keep a copy of" << tulos.tiedosto << "as" << kopio;
+        qCWarning(lcPrefs) << "cannot keep a copy of" << tulos.tiedosto;
     } else {
         qCWarning(lcPrefs) << "cannot read the preferences" << tulos.tiedosto;
     }
@@ -275,8 +268,7 @@ QString lukuilmoitus(const Lukutulos &tulos)
     case Lukutulos::Tila::Lukematon:
         return text::t(u"preferenssimoduli.asetustiedostoLukematon", {QDir::toNativeSeparators(tulos.tiedosto)});
     case Lukutulos::Tila::Varmuuskopioitu:
-        return text::t(u"preferenssimoduli.asetustiedostoVarmuuskopioitu")
-            .arg(QDir::toNativeSeparators(tulos.tiedosto), QDir::toNativeSeparators(varmuuskopio(tulos.tiedosto)));
+        return text::t(u"preferenssimoduli.asetustiedostoVarmuuskopioitu").arg(QDir::toNativeSeparators(tulos.tiedosto), QDir::toNativeSeparators(tulos.kopio));
     }
     return QString();
 }
@@ -322,6 +314,8 @@ bool talletapreferenssit(App &app, QString *ilmoitus)
     }
     const QString polku = platform::folders::preferencesFile(preferenssimoduli::tiedostonNimi.toString());
     QString kopio;
+    // The file copied, which a later try that finds it still there does not copy again.
+    std::optional<platform::textfile::Stamp> kopioitu;
     QByteArray tavut;
     platform::textfile::Stamp kirjoitettu;
     // Another program's file since start-up is read again, so that nothing it wrote is lost, up to
@@ -344,14 +338,17 @@ bool talletapreferenssit(App &app, QString *ilmoitus)
                 if (text.startsWith(versioMerkki, Qt::CaseInsensitive) || text.contains(tietueMerkki)) {
                     qCInfo(lcPrefs) << "took in the changes another program made to the preferences";
                     nyt = tietueet(*bytes);
-                } else if (!sailytaKopio(polku)) {
+                } else if (kopioitu != leima) {
                     // Only the current form has records to merge; any other is kept beside the new
                     // file, as at start-up, or not written over at all.
-                    qCWarning(lcPrefs) << "cannot keep a copy of" << polku << "as" << varmuuskopio(polku);
-                    return std::nullopt;
-                } else {
-                    qCWarning(lcPrefs) << "no preferences in" << polku << "- another program's file kept as" << varmuuskopio(polku);
-                    kopio = varmuuskopio(polku);
+                    const std::optional<QString> uusiKopio = sailytaKopio(polku);
+                    if (!uusiKopio) {
+                        qCWarning(lcPrefs) << "cannot keep a copy of" << polku;
+                        return std::nullopt;
+                    }
+                    qCWarning(lcPrefs) << "no preferences in" << polku << "- another program's file kept as" << *uusiKopio;
+                    kopio = *uusiKopio;
+                    kopioitu = leima;
                 }
             }
             tavut = preferenssitavut(app, nyt);

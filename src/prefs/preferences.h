@@ -19,10 +19,11 @@ struct Lukutulos {
     enum class Tila {
         Luettu, // read, or there is no file yet
         Lukematon, // the file could not be read: it is kept, and quitting does not replace it
-        Varmuuskopioitu, // the file held no preferences: its copy "<file>.bak" is kept beside it
+        Varmuuskopioitu, // the file held no preferences: its copy is kept beside it
     };
     Tila tila = Tila::Luettu;
     QString tiedosto; // the file that was read, when one exists
+    QString kopio; // Varmuuskopioitu: the copy, "<file>.bak" or a numbered name beside an older one
 };
 
 // Start-up: reads the preferences file into the settings of `app`, which hold their start values.
@@ -30,7 +31,8 @@ struct Lukutulos {
 // fallback, and reading always goes on. A file that exists but cannot be read sets
 // App::preferenssejaEiTallenneta, so that quitting does not replace it. A file that reads but is
 // no preferences text (empty, binary, cut before its first record) is copied to "<file>.bak"
-// before quitting replaces it; when the copy fails, it is treated as unreadable.
+// before quitting replaces it, or beside an older copy under a numbered name ("<file>.bak-2"),
+// never over one; when the copy fails, it is treated as unreadable.
 [[nodiscard]] Lukutulos luePreferenssit(App &app);
 
 // The message that tells the user of a reading that was not plain; empty for Tila::Luettu.
@@ -62,10 +64,10 @@ bool luePreferenssit_ov6(App &app, QStringView text);
 // and this run did not is written as the other wrote it, a record it added under a key this
 // version does not know is kept, and one it removed stays removed. A file changed so that it
 // can no longer be read is not written over (false); one changed into anything but the current
-// form (an older version's file, another program's text) is kept as "<file>.bak" first, as at
-// start-up, and `ilmoitus` then gets the message that tells so; when that copy fails, it is not
-// written over (false). The file's stamp is looked at once more right before the new file takes
-// its place, and a change found then is read and merged in the same way.
+// form (an older version's file, another program's text) is kept beside it first, as at
+// start-up, and `ilmoitus` then gets the message that names the copy; when that copy fails, it
+// is not written over (false). The file's stamp is looked at once more right before the new file
+// takes its place, and a change found then is read and merged in the same way.
 bool talletapreferenssit(App &app, QString *ilmoitus = nullptr);
 
 } // namespace prefs

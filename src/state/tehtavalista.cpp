@@ -149,15 +149,6 @@ QString paivamaaraTeksti(const platform::Date &paiva)
     return QString::number(paiva.totalSeconds());
 }
 
-QString vapaaKopionNimi(const QString &polku)
-{
-    QString kopio = polku + u".vioittunut"_s;
-    for (int n = 2; QFile::exists(kopio); ++n) {
-        kopio = polku + u".vioittunut-"_s + QString::number(n);
-    }
-    return kopio;
-}
-
 } // namespace
 
 QString tiedostonNimi()
@@ -339,12 +330,12 @@ Tallennus kirjoitaYhdistaen(const QString &polku, QList<ToDoItem> &tehtavat, std
             } else if (QFile::exists(polku)) {
                 // A file gone or damaged tells nothing of other writers: the tasks stand. Each
                 // damaged file read is kept: a later try reads one another program put there since.
-                const QString kopio = vapaaKopionNimi(polku);
-                if (!QFile::copy(polku, kopio)) {
+                const std::optional<QString> kopio = platform::textfile::keepCopyBeside(polku, u".vioittunut");
+                if (!kopio) {
                     qCWarning(lcTehtavalista) << "could not keep the damaged to-do file" << polku;
                     return std::nullopt;
                 }
-                tallennus.vahingoittunutKopio = kopio;
+                tallennus.vahingoittunutKopio = *kopio;
             }
             return platform::textfile::Replacement {.bytes = kirjoitettu(tehtavat), .over = leima};
         });

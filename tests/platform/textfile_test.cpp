@@ -373,6 +373,46 @@ TEST(TextFileInBackground, AFailedWriteIsReportedFromTheWritingThread)
 
 // Only regular files are read: a folder, or a file over the size limit, reads as one that cannot
 // be read. (A FIFO is tried by the store's tests, at the store's own paths.)
+// A copy kept beside a file never replaces what stands at its name: an earlier copy, or anything
+// else there, is stepped past to the next free numbered name.
+TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct Case {
+        const char *name;
+        QStringList there; // "/" ends a folder
+        QString expected;
+    };
+    const Case cases[] = {
+        {"none there", {}, path + QStringLiteral(".bak")},
+        {"an earlier copy", {QStringLiteral(".bak")}, path + QStringLiteral(".bak-2")},
+        {"two earlier copies", {QStringLiteral(".bak"), QStringLiteral(".bak-2")}, path + QStringLiteral(".bak-3")},
+        {"a folder at the name", {QStringLiteral(".bak/")}, path + QStringLiteral(".bak-2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folders::preferences()));
+        ASSERT_TRUE(textfile::writeBytes(path, "arvokas"));
+        for (const QString &name : c.there) {
+            if (name.endsWith(u'/')) {
+                ASSERT_TRUE(QDir().mkpath(path + name));
+            } else {
+                ASSERT_TRUE(textfile::writeBytes(path + name, "aiempi " + name.toUtf8()));
+            }
+        }
+        EXPECT_EQ(textfile::keepCopyBeside(path, u".bak"), c.expected);
+        EXPECT_EQ(textfile::readBytes(c.expected), "arvokas");
+        for (const QString &name : c.there) {
+            if (!name.endsWith(u'/')) {
+                EXPECT_EQ(textfile::readBytes(path + name), "aiempi " + name.toUtf8());
+            }
+        }
+        EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), c.there.size() + 2);
+    }
+    EXPECT_EQ(textfile::keepCopyBeside(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
+}
+
 TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
 {
     const QString folder = folders::preferencesFile(QStringLiteral("kansio"));

@@ -1,5 +1,6 @@
 #include "prefs/preferences.h"
 
+#include "common/filesizelimit.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -31,6 +32,12 @@ struct EiAsetuksia {
     const char *name;
     QByteArray bytes;
     QByteArray earlierBackup;
+
+    // Where its copy goes: beside the earlier one, which stays.
+    [[nodiscard]] QString copyOf(const QString &backup) const
+    {
+        return earlierBackup.isNull() ? backup : backup + u"-2"_s;
+    }
 };
 
 // One persisted setting: its key, a value that differs from the start value, and a comparison.
@@ -1000,13 +1007,14 @@ TEST(PreferencesFile, AFileWithoutPreferencesIsKeptAsABackupBeforeQuittingReplac
         {"blank lines", QByteArray("\n\n  \r\n"), QByteArray()},
         {"cut before the version record ends", QByteArray("Orvelia7P"), QByteArray()},
         {"older form without a known key", QByteArray("tuntematon,1\nhalyp"), QByteArray()},
-        {"an earlier copy is replaced", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
+        {"an earlier copy stays", QByteArray("Toinen arvokas teksti\n"), QByteArray("Ensimmäinen arvokas teksti\n")},
     };
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QString backup = current + u".bak"_s;
     for (const EiAsetuksia &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(backup);
+        QFile::remove(c.copyOf(backup));
         ASSERT_TRUE(platform::textfile::writeBytes(current, c.bytes));
         if (!c.earlierBackup.isNull()) {
             ASSERT_TRUE(platform::textfile::writeBytes(backup, c.earlierBackup));
@@ -1016,15 +1024,19 @@ TEST(PreferencesFile, AFileWithoutPreferencesIsKeptAsABackupBeforeQuittingReplac
         const prefs::Lukutulos tulos = prefs::luePreferenssit(app);
         EXPECT_EQ(tulos.tila, prefs::Lukutulos::Tila::Varmuuskopioitu);
         EXPECT_EQ(tulos.tiedosto, current);
-        EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
-        EXPECT_TRUE(prefs::lukuilmoitus(tulos).contains(QDir::toNativeSeparators(backup)));
+        EXPECT_EQ(tulos.kopio, c.copyOf(backup));
+        EXPECT_EQ(platform::textfile::readBytes(c.copyOf(backup)), c.bytes);
+        EXPECT_TRUE(prefs::lukuilmoitus(tulos).contains(QDir::toNativeSeparators(c.copyOf(backup))));
         EXPECT_EQ(prefs::preferenssiteksti(app), prefs::preferenssiteksti(App()));
 
-        // Quitting writes the settings; the copy stays.
+        // Quitting writes the settings; the copies stay.
         EXPECT_FALSE(app.preferenssejaEiTallenneta);
         ASSERT_TRUE(prefs::talletapreferenssit(app));
         EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
-        EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
+        EXPECT_EQ(platform::textfile::readBytes(c.copyOf(backup)), c.bytes);
+        if (!c.earlierBackup.isNull()) {
+            EXPECT_EQ(platform::textfile::readBytes(backup), c.earlierBackup);
+        }
     }
 }
 
@@ -1042,15 +1054,33 @@ TEST(PreferencesFile, NoFileAndAGoodFileNeedNoBackupNorMessage)
     EXPECT_FALSE(QFileInfo::exists(current + u".bak"_s));
 }
 
-TEST(PreferencesFile, AFileWithoutPreferencesThatCannotBeCopiedIsNotReplaced)
+// Whatever stands at the copy's name, a folder too, is stepped past, and the copy goes beside it.
+TEST(PreferencesFile, AFileWithoutPreferencesIsCopiedPastAFolderAtTheCopysName)
 {
-    // A folder at the copy's name can be neither removed nor written over.
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QByteArray binary("\x00\xff\x00", 3);
     ASSERT_TRUE(platform::textfile::writeBytes(current, binary));
     ASSERT_TRUE(QDir().mkpath(current + u".bak/sisalla"_s));
     App app;
     const prefs::Lukutulos tulos = prefs::luePreferenssit(app);
+    EXPECT_EQ(tulos.tila, prefs::Lukutulos::Tila::Varmuuskopioitu);
+    EXPECT_EQ(tulos.kopio, current + u".bak-2"_s);
+    EXPECT_EQ(platform::textfile::readBytes(current + u".bak-2"_s), binary);
+    EXPECT_TRUE(QFileInfo::exists(current + u".bak/sisalla"_s));
+}
+
+TEST(PreferencesFile, AFileWithoutPreferencesThatCannotBeCopiedIsNotReplaced)
+{
+    // The copy cannot be written, as on a full disk.
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QByteArray binary("\x00\xff\x00", 3);
+    ASSERT_TRUE(platform::textfile::writeBytes(current, binary));
+    App app;
+    const prefs::Lukutulos tulos = [&app] {
+        const testing_support::FileSizeLimit full(1);
+        return prefs::luePreferenssit(app);
+    }();
+    EXPECT_TRUE(QDir(platform::folders::preferences()).entryList({u"Orvelia7Pref.*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
     EXPECT_EQ(tulos.tila, prefs::Lukutulos::Tila::Lukematon);
     EXPECT_FALSE(prefs::lukuilmoitus(tulos).isEmpty());
     EXPECT_TRUE(app.preferenssejaEiTallenneta);
@@ -1168,7 +1198,7 @@ TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABac
     const EiAsetuksia cases[] = {
         {"another program's notes", QByteArray("Toisen ohjelman muistiinpanot: t\xC3\xA4rke\xC3\xA4\xC3\xA4 tietoa"), QByteArray()},
         {"an older version's file", QByteArray("vkalfko,13\nhalyp,0\n"), QByteArray()},
-        {"an earlier copy is replaced", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
+        {"an earlier copy stays", QByteArray("\x00\x01", 2), QByteArray("vanha kopio")},
     };
     const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
     const QString backup = current + u".bak"_s;
@@ -1177,6 +1207,7 @@ TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABac
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(testing_support::OtherWrite::moment(lastMoment));
             QFile::remove(backup);
+            QFile::remove(c.copyOf(backup));
             ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s}).toUtf8()));
             App app;
             ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
@@ -1196,21 +1227,28 @@ TEST(PreferencesFile, QuittingKeepsAnotherProgramsTextInPlaceOfTheSettingsAsABac
             ASSERT_TRUE(prefs::talletapreferenssit(app, &ilmoitus));
             myohaan.stop();
             EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
-            EXPECT_EQ(platform::textfile::readBytes(backup), c.bytes);
+            EXPECT_EQ(platform::textfile::readBytes(c.copyOf(backup)), c.bytes);
+            if (!c.earlierBackup.isNull()) {
+                EXPECT_EQ(platform::textfile::readBytes(backup), c.earlierBackup);
+            }
             EXPECT_TRUE(ilmoitus.contains(QDir::toNativeSeparators(current))) << ilmoitus.toStdString();
-            EXPECT_TRUE(ilmoitus.contains(QDir::toNativeSeparators(backup))) << ilmoitus.toStdString();
+            EXPECT_TRUE(ilmoitus.endsWith(QDir::toNativeSeparators(c.copyOf(backup)) + u'.')) << ilmoitus.toStdString();
         }
     }
 
-    // A copy that cannot be made leaves the other's file as it is, and the settings unwritten.
+    // A copy that cannot be made (a full disk) leaves the other's file as it is, and the settings
+    // unwritten.
     ASSERT_TRUE(platform::textfile::writeBytes(current, tiedosto({u"vkalfko,12"_s}).toUtf8()));
     QFile::remove(backup);
-    ASSERT_TRUE(QDir().mkpath(backup + u"/sisalla"_s));
     App app;
     ASSERT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
     testing_support::renamedOver(current, cases[0].bytes);
     QString ilmoitus;
-    EXPECT_FALSE(prefs::talletapreferenssit(app, &ilmoitus));
+    {
+        const testing_support::FileSizeLimit full(1);
+        EXPECT_FALSE(prefs::talletapreferenssit(app, &ilmoitus));
+    }
+    EXPECT_FALSE(QFileInfo::exists(backup));
     EXPECT_EQ(platform::textfile::readBytes(current), cases[0].bytes);
     EXPECT_EQ(ilmoitus, QString());
 }
