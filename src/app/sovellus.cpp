@@ -17,6 +17,8 @@
 #include "ui/darkmodewatcher.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
@@ -25,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,6 +37,29 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// What stands at the lock file's path where no regular file does: the key of its name.
+QStringView lukonPaikalla(const QString &polku)
+{
+    struct stat tieto {
+    };
+    if (::stat(QFile::encodeName(polku).constData(), &tieto) != 0) {
+        return u"App.kLukonPaikallaErikoistiedosto";
+    }
+    if (S_ISDIR(tieto.st_mode)) {
+        return u"App.kLukonPaikallaKansio";
+    }
+    if (S_ISFIFO(tieto.st_mode)) {
+        return u"App.kLukonPaikallaPutki";
+    }
+    if (S_ISCHR(tieto.st_mode) || S_ISBLK(tieto.st_mode)) {
+        return u"App.kLukonPaikallaLaite";
+    }
+    if (S_ISSOCK(tieto.st_mode)) {
+        return u"App.kLukonPaikallaPistoke";
+    }
+    return u"App.kLukonPaikallaErikoistiedosto";
+}
+
 // The signal handler only writes a byte; the event loop reads it and quits. A second signal
 // ends the program in the handler itself, so that it works also when the loop is stuck, and so
 // does the alarm that the first one sets, should nothing else end it.
@@ -157,9 +183,19 @@ int Sovellus::aja()
     if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
         return 0;
     }
-    // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
-    if (!instanssi->lock()) {
+    switch (instanssi->lock()) {
+    case platform::Instance::Lock::Taken:
+        break;
+    case platform::Instance::Lock::Held:
+        // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
         platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
+        return 1;
+    case platform::Instance::Lock::NotAFile:
+        // No running program: trying again never helps until what is there is moved.
+        platform::dialogs::tell({.title = u"App.kLukkoEiTiedosto",
+            .text = u"App.kLukkoEiTiedostoSelitys",
+            .arguments = {text::t(lukonPaikalla(instanssi->lockFile())), QDir::toNativeSeparators(instanssi->lockFile())},
+            .icon = platform::dialogs::Icon::Caution});
         return 1;
     }
     if (m_lopetetaan) {

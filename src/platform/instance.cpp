@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "orvelia.platform.instance")
@@ -166,6 +167,7 @@ Instance::Instance(const QDBusConnection &bus, const QString &service, const QSt
     : QObject(parent)
     , m_bus(bus)
     , m_service(service)
+    , m_lockFile(lockFile)
     , m_lock(std::make_unique<QLockFile>(lockFile))
     , m_freeLock(std::make_unique<FreeLock>(lockFile))
 {
@@ -235,13 +237,20 @@ bool Instance::passOn(const QStringList &files) const
     return true;
 }
 
-bool Instance::lock()
+Instance::Lock Instance::lock()
 {
     if (m_lock->isLocked() || m_freeLock->held() || m_freeLock->take()) {
-        return true;
+        return Lock::Taken;
+    }
+    // QLockFile reads whatever is there, and waits for good at a FIFO without a writer.
+    struct stat there {
+    };
+    if (::stat(QFile::encodeName(m_lockFile).constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+        qCWarning(lcInstance) << "no regular file at the lock file's path:" << m_lockFile;
+        return Lock::NotAFile;
     }
     if (m_lock->tryLock(0)) {
-        return true;
+        return Lock::Taken;
     }
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
@@ -253,19 +262,19 @@ bool Instance::lock()
             if (!m_lock->getLockInfo(&pid, &host, &program)) {
                 qCWarning(lcInstance) << "a lock file without its holder is taken over";
                 m_lock->removeStaleLockFile();
-                return m_lock->tryLock(0);
+                return m_lock->tryLock(0) ? Lock::Taken : Lock::Held;
             }
         }
         if (m_lock->isLocked()) {
-            return true;
+            return Lock::Taken;
         }
         qCWarning(lcInstance) << "the files are held by" << program << pid << "on" << host;
-        return false;
+        return Lock::Held;
     }
     // A lock file that cannot be written (a read-only settings folder) guards nothing: the
     // program then runs on the bus name alone, as it must run somewhere.
     qCWarning(lcInstance) << "cannot make the lock file" << m_lock->error();
-    return true;
+    return Lock::Taken;
 }
 
 FileWatch::FileWatch(const QString &path, QObject *parent)

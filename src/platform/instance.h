@@ -56,9 +56,18 @@ public:
     {
         m_activation = token;
     }
+    // How taking the lock went: taken (also where the lock file cannot be made at all, as in a
+    // read-only settings folder, where it guards nothing); held by another running program; or
+    // not tried, something that is not a regular file (a folder, a FIFO, a device) standing at
+    // the lock file's path, which is never opened, so that nothing there can hold the start.
+    enum class Lock { Taken, Held, NotAFile };
     // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
-    // False while another running program holds it. The lock goes with this object.
-    bool lock();
+    // The lock goes with this object.
+    Lock lock();
+    [[nodiscard]] QString lockFile() const
+    {
+        return m_lockFile;
+    }
 
 Q_SIGNALS:
     void activateRequested(const platform::activation::Token &token);
@@ -70,6 +79,7 @@ private:
     QString m_service;
     bool m_claimed = false;
     activation::Token m_activation = activation::ofThisStart();
+    QString m_lockFile;
     std::unique_ptr<QLockFile> m_lock;
     class FreeLock;
     std::unique_ptr<FreeLock> m_freeLock;

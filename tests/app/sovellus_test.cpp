@@ -16,13 +16,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -280,6 +283,49 @@ TEST(Sovellus, AnUnknownOptionIsToldAndNothingStarts)
     EXPECT_TRUE(QString::fromUtf8(ohjelma.readAllStandardError()).contains(u"orvelia: tuntematon valitsin ”-viiva.ics”\n"_s));
     EXPECT_TRUE(ohjelma.readAllStandardOutput().isEmpty());
     EXPECT_FALSE(QFile::exists(lukko()));
+}
+
+// A folder or a FIFO at the lock file's path: the start says what is there and where, and ends at
+// once, without waiting at the FIFO and without telling of a running program that does not
+// answer; what is there is left as it is.
+TEST(Sovellus, AStartWhereTheLockFileIsNoFileSaysWhatIsThereAndEnds)
+{
+    struct Case {
+        const char *name;
+        std::function<bool()> tee;
+        QByteArray onPaikalla;
+    };
+    const Case cases[] = {
+        {"a folder",
+            [] {
+                return QDir().mkpath(lukko());
+            },
+            "kansio"},
+        {"a FIFO",
+            [] {
+                return ::mkfifo(QFile::encodeName(lukko()).constData(), 0600) == 0;
+            },
+            "nimetty putki (FIFO)"},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+        ASSERT_TRUE(c.tee());
+        Kaynnistys ohjelma(vayla);
+        ASSERT_TRUE(ohjelma.odotaLoppua(10000)) << "the start waits";
+        EXPECT_EQ(ohjelma.paluuarvo(), 1);
+        const QByteArray tuloste = ohjelma.tuloste();
+        EXPECT_TRUE(tuloste.contains(QByteArray("dialogi: Orveliaa ei voitu käynnistää: lukitustiedoston paikalla on " + c.onPaikalla + ".")))
+            << tuloste.toStdString();
+        EXPECT_TRUE(tuloste.contains(QByteArray("selitys: Tiedosto: " + QFile::encodeName(QDir::toNativeSeparators(lukko())) + " | ")))
+            << tuloste.toStdString();
+        EXPECT_FALSE(tuloste.contains(eiVastaa));
+        EXPECT_FALSE(QFileInfo(lukko()).isFile());
+        EXPECT_FALSE(QFile::exists(asetukset()));
+        ASSERT_TRUE(QDir(lukko()).exists() ? QDir(lukko()).removeRecursively() : QFile::remove(lukko()));
+    }
 }
 
 TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)

@@ -1,5 +1,6 @@
 #include "platform/instance.h"
 
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -200,18 +201,18 @@ TEST(Instance, TheFilesAreLockedWhileTheInstanceLivesAndALockLeftByACrashIsTaken
     ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile()).absolutePath()));
     {
         Instance first(QDBusConnection::sessionBus(), uniqueService(), lockFile());
-        ASSERT_TRUE(first.lock());
-        EXPECT_TRUE(first.lock());
+        ASSERT_EQ(first.lock(), Instance::Lock::Taken);
+        EXPECT_EQ(first.lock(), Instance::Lock::Taken);
         // Also a start that got the bus name (another bus, or none) keeps off the files.
         Instance second(secondStart(), uniqueService(), lockFile());
-        EXPECT_FALSE(second.lock());
+        EXPECT_EQ(second.lock(), Instance::Lock::Held);
     }
     EXPECT_FALSE(QFile::exists(lockFile()));
 
     // Other builds read the lock with QLockFile: it must find a live holder, this process.
     {
         Instance holder(QDBusConnection::sessionBus(), uniqueService(), lockFile());
-        ASSERT_TRUE(holder.lock());
+        ASSERT_EQ(holder.lock(), Instance::Lock::Taken);
         QLockFile reader(lockFile());
         qint64 pid = 0;
         QString host;
@@ -243,8 +244,35 @@ TEST(Instance, TheFilesAreLockedWhileTheInstanceLivesAndALockLeftByACrashIsTaken
         left.write(c.content);
         left.close();
         Instance next(secondStart(), uniqueService(), lockFile());
-        EXPECT_TRUE(next.lock());
+        EXPECT_EQ(next.lock(), Instance::Lock::Taken);
     }
+}
+
+// What stands at the lock file's path and is no regular file (a folder, a FIFO) is never opened,
+// so that a FIFO cannot hold the start, and is left as it is: the lock is not taken.
+TEST(Instance, NoLockIsTakenWhereSomethingThatIsNoFileStandsAtItsPath)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile()).absolutePath()));
+    {
+        SCOPED_TRACE("a folder");
+        ASSERT_TRUE(QDir().mkpath(lockFile() + u"/sisalla"_s));
+        Instance start(secondStart(), uniqueService(), lockFile());
+        EXPECT_EQ(start.lock(), Instance::Lock::NotAFile);
+        EXPECT_TRUE(QFileInfo(lockFile() + u"/sisalla"_s).isDir());
+        ASSERT_TRUE(QDir(lockFile()).removeRecursively());
+    }
+    {
+        SCOPED_TRACE("a FIFO");
+        FifoGuard fifo(lockFile());
+        ASSERT_TRUE(fifo.made());
+        Instance start(secondStart(), uniqueService(), lockFile());
+        EXPECT_EQ(start.lock(), Instance::Lock::NotAFile);
+        EXPECT_FALSE(fifo.finish()) << "the start waited at the FIFO";
+        EXPECT_FALSE(QFileInfo(lockFile()).isFile());
+        ASSERT_TRUE(QFile::remove(lockFile()));
+    }
+    Instance start(secondStart(), uniqueService(), lockFile());
+    EXPECT_EQ(start.lock(), Instance::Lock::Taken);
 }
 
 TEST(FileWatch, SeesTheFileComeChangeByReplacementAndGo)

@@ -1,8 +1,8 @@
 #include "state/erityispaivat.h"
 
+#include "common/fifo.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
-#include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"

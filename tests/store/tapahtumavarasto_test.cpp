@@ -1,10 +1,10 @@
 #include "store/tapahtumavarasto.h"
 
+#include "common/fifo.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/wait.h"
 #include "common/writegate.h"
-#include "fifo.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
