@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QTimer>
@@ -1064,6 +1065,9 @@ void Ohjelma::uudelleenAvaus(const platform::activation::Token &token)
 
 bool Ohjelma::viimeinenIkkunaSuljettu()
 {
+    if (m_lopetetaan) {
+        return true;
+    }
     if (m_tarjotin->inTray()) {
         return false;
     }
@@ -1075,6 +1079,12 @@ bool Ohjelma::viimeinenIkkunaSuljettu()
         NSUncm->notify({.title = text::t(u"Ohjelma.kKaynnissaMuistutuksille"), .text = text::t(u"Ohjelma.kKaynnissaMuistutuksilleSelitys")}, {});
     }
     return false;
+}
+
+void Ohjelma::lopettaen(const std::function<void()> &lopetus)
+{
+    const QScopedValueRollback lopetetaan(m_lopetetaan, true);
+    lopetus();
 }
 
 void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)

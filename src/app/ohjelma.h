@@ -136,8 +136,12 @@ public:
     void uudelleenAvaus(const platform::activation::Token &token = {});
     // The last window closed. Where the tray holds the program it stays there; where the desktop
     // has no tray it stays running for its reminders while they are on, and says so once in a
-    // notification (a new start brings the planner back). True when the program should quit.
+    // notification (a new start brings the planner back). True when the program should quit: also
+    // always while `lopettaen` runs a quit, and then nothing is told.
     bool viimeinenIkkunaSuljettu();
+    // Runs `lopetus`, which closes the windows for a quit (the Quit command, a signal), so that
+    // the last of them to close keeps nothing running and tells nothing of staying.
+    void lopettaen(const std::function<void()> &lopetus);
     // Documents given to the program.
     void Event_OpenDocument(const QStringList &tiedostot);
     // Imports the events of one iCalendar file, after the files given before it, while the
@@ -358,6 +362,8 @@ private:
     App m_app;
     bool m_tallennusVaroitusAuki = false;
     bool m_taustallaKerrottu = false;
+    // While a quit closes the windows.
+    bool m_lopetetaan = false;
     bool m_merkkipaivaVaroitusAuki = false;
     bool m_ajastetunKuvanVirheKerrottu = false;
     Palvelut m_palvelut;

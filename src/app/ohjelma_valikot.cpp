@@ -501,6 +501,6 @@ bool Ohjelma::OhjeetPalautetta_Action()
 
 bool Ohjelma::FileQuit_Action()
 {
-    // The platform's own quit command follows.
-    return false;
+    lopettaen(&MenuBar12::quit);
+    return true;
 }

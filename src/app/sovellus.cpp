@@ -308,7 +308,11 @@ void Sovellus::jatkaLopetusta()
 
 void Sovellus::lopeta()
 {
-    closeAllWindows();
+    if (m_ohjelma) {
+        m_ohjelma->lopettaen(&QApplication::closeAllWindows);
+    } else {
+        closeAllWindows();
+    }
     tallenna();
 }
 

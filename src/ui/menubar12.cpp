@@ -988,18 +988,22 @@ MenuBar12 &MenuBar12::shared()
 void MenuBar12::Untitled0()
 {
     build(*this, fileRows);
-    // Quits after the windows have closed; a window that refuses to close keeps the program running.
     setOwnAction(
         u"FileQuit"_s,
         [](QWidget *) {
             return true;
         },
         [](QWidget *) {
-            QApplication::closeAllWindows();
-            if (shownWindows().isEmpty()) {
-                QCoreApplication::quit();
-            }
+            quit();
         });
+}
+
+void MenuBar12::quit()
+{
+    QApplication::closeAllWindows();
+    if (shownWindows().isEmpty()) {
+        QCoreApplication::quit();
+    }
 }
 
 void MenuBar12::Untitled1()

@@ -43,6 +43,10 @@ public:
     // far as the application answers them.
     static const QStringList &ikkunaKomennot();
 
+    // The platform's own Quit command: quits after the windows have closed; a window that refuses
+    // to close keeps the program running.
+    static void quit();
+
     // Gives a window of its own the bar, its Close command and its enabling pass; the window adds
     // its own commands to the handlers returned.
     platform::MenuHandlers &liitaIkkuna(QWidget *ikkuna, std::function<void()> kohdat);

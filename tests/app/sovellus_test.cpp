@@ -7,12 +7,14 @@
 #include "platform/instance.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
+#include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -101,12 +103,16 @@ private:
 class Kaynnistys
 {
 public:
-    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa")
+    // With `kello`, the program's clock starts at that moment (an ISO date and time).
+    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa", const QString &kello = {})
     {
         QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
         ymparisto.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, vayla.osoite);
         ymparisto.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         ymparisto.insert(u"ORVELIA_TESTI_DIALOGIT"_s, QString::fromLatin1(dialogit));
+        if (!kello.isEmpty()) {
+            ymparisto.insert(u"ORVELIA_TESTI_KELLO"_s, kello);
+        }
         m_prosessi.setProcessEnvironment(ymparisto);
         m_prosessi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_prosessi.start(QStringLiteral(ORVELIA_TESTIKAYNNISTYS), {});
@@ -221,6 +227,59 @@ void tukikansioTiedostoksi()
     QFile este(kansio);
     ASSERT_TRUE(este.open(QIODevice::WriteOnly));
 }
+
+// The desktop's notification server on a bus of the test's own: it takes every notification and
+// keeps its title.
+class Ilmoituspalvelin : public QDBusVirtualObject
+{
+public:
+    explicit Ilmoituspalvelin(const Vayla &vayla)
+        : m_yhteys(QDBusConnection::connectToBus(vayla.osoite, u"ilmoituspalvelin"_s))
+    {
+        m_yhteys.registerVirtualObject(u"/org/freedesktop/Notifications"_s, this);
+        m_yhteys.registerService(u"org.freedesktop.Notifications"_s);
+    }
+    ~Ilmoituspalvelin() override
+    {
+        m_yhteys.unregisterService(u"org.freedesktop.Notifications"_s);
+        m_yhteys.unregisterObject(u"/org/freedesktop/Notifications"_s);
+        QDBusConnection::disconnectFromBus(u"ilmoituspalvelin"_s);
+    }
+    Ilmoituspalvelin(const Ilmoituspalvelin &) = delete;
+    Ilmoituspalvelin &operator=(const Ilmoituspalvelin &) = delete;
+
+    QString introspect(const QString &) const override
+    {
+        return {};
+    }
+    bool handleMessage(const QDBusMessage &viesti, const QDBusConnection &yhteys) override
+    {
+        if (viesti.member() == u"GetCapabilities"_s) {
+            yhteys.send(viesti.createReply(QVariant(QStringList {u"body"_s})));
+        } else if (viesti.member() == u"Notify"_s) {
+            otsikot << viesti.arguments().value(3).toString();
+            yhteys.send(viesti.createReply(QVariant::fromValue(uint(otsikot.size()))));
+        } else {
+            yhteys.send(viesti.createReply());
+        }
+        return true;
+    }
+
+    // True once the name is free on the bus, the notifications sent before it having come.
+    [[nodiscard]] bool odotaPoistumista(const QString &palvelu)
+    {
+        return waitFor(
+            [&] {
+                return !m_yhteys.interface()->isServiceRegistered(palvelu).value();
+            },
+            aloitusMs);
+    }
+
+    QStringList otsikot;
+
+private:
+    QDBusConnection m_yhteys;
+};
 
 #define VAATII_VAYLAN(vayla)                                                                                                                                   \
     if (!(vayla).kaytossa()) {                                                                                                                                 \
@@ -465,6 +524,57 @@ TEST(Sovellus, ASignalEndsAQuitWhoseSaveFails)
         EXPECT_EQ(ohjelma.paluuarvo(), 0);
         EXPECT_EQ(ohjelma.tuloste().count("dialogi: Kaikkea ei voitu tallentaa."), 1);
         odotaEnnallaanIlmanLukkoa(ennen);
+    }
+}
+
+// Quitting after a reminder has come, with the reminders on and no tray to stay in (a bus without
+// one, as on a stock GNOME desktop), ends the program without a notification that it keeps
+// running for the reminders: by the Quit command as by a signal.
+TEST(Sovellus, AQuitAfterAReminderTellsNothingOfStayingRunningForThem)
+{
+    struct Case {
+        const char *name;
+        bool ctrlQ; // else SIGTERM
+    };
+    const Case cases[] = {
+        {"Ctrl+Q", true},
+        {"SIGTERM", false},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    Ilmoituspalvelin palvelin(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
+            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
+        }
+        ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+        // At 10:10, told 15 minutes before: due as the program starts at 10:00.
+        QFile varasto(asetuskansio() + u'/' + store::Tapahtumavarasto::tiedostonNimi());
+        ASSERT_TRUE(varasto.open(QIODevice::WriteOnly));
+        varasto.write(u"20270115¶¶10:10†Hammaslääkäri†1†1†15†PT1H†id-1†"_s.toUtf8());
+        varasto.close();
+        palvelin.otsikot.clear();
+
+        Kaynnistys ohjelma(vayla, "vastaa", u"2027-01-15T10:00:00"_s);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return palvelin.otsikot.contains(u"Hammaslääkäri"_s);
+            },
+            aloitusMs));
+        if (c.ctrlQ) {
+            ohjelma.kirjoita("lopeta");
+        } else {
+            ohjelma.signaali(SIGTERM);
+        }
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        // A notification the program sent before it ended has come once its name is gone: the bus
+        // passes on what a connection sent before it closed.
+        EXPECT_TRUE(palvelin.odotaPoistumista(nimi));
+        EXPECT_EQ(palvelin.otsikot, QStringList {u"Hammaslääkäri"_s});
     }
 }
 

@@ -5,23 +5,36 @@
 // The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does; the line
 // "poikkeus" lets an exception escape the handler of that input. A message box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
+// ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
 
 #include "app/sovellus.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "ui/menubar12.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     Sovellus sovellus(argc, argv);
+    if (const QDateTime alku = QDateTime::fromString(qEnvironmentVariable("ORVELIA_TESTI_KELLO"), Qt::ISODate); alku.isValid()) {
+        platform::clock::setNow([alku, kulunut = std::make_shared<QElapsedTimer>()] {
+            if (!kulunut->isValid()) {
+                kulunut->start();
+            }
+            return alku.addMSecs(kulunut->elapsed());
+        });
+    }
     const QByteArray tapa = qgetenv("ORVELIA_TESTI_DIALOGIT");
     platform::dialogs::setHandler([tapa](const platform::dialogs::Message &viesti) {
         std::printf("dialogi: %s\n", qPrintable(viesti.text));
