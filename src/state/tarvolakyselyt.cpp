@@ -128,6 +128,9 @@ enum class Vika {
 struct Virhe {
     Vika vika = Vika::EiAvattu;
     QString syy; // SQLite's own words, for the log (and a refused statement)
+    // Found by a statement SQLite refused: another program's or an empty database put in the
+    // place of one the program had as its own during the run.
+    bool vaihdettu = false;
 };
 
 Vika vikaKoodista(int koodi)
@@ -189,6 +192,9 @@ QStringView syy(Vika vika)
 struct Tila {
     Vika vika;
     bool kirjoituksesta;
+    // Another program's or an empty database found by a statement, not at an opening: no statement
+    // of the program's writes into it, and one that works again (the program's file back) ends it.
+    bool vaihdettu = false;
 };
 
 QHash<QString, Tila> &viat()
@@ -208,15 +214,127 @@ bool eiKirjoiteta(Vika vika)
 bool eiKirjoiteta(const QString &tiedosto)
 {
     const auto tila = viat().constFind(tiedosto);
-    return tila != viat().cend() && eiKirjoiteta(tila->vika);
+    return tila != viat().cend() && eiKirjoiteta(tila->vika) && !tila->vaihdettu;
 }
 
 void toimi(const QString &tiedosto, bool kirjoitus)
 {
     const auto tila = viat().find(tiedosto);
-    if (tila != viat().end() && !eiKirjoiteta(tila->vika) && (kirjoitus || !tila->kirjoituksesta)) {
+    if (tila != viat().end() && (!eiKirjoiteta(tila->vika) || tila->vaihdettu) && (kirjoitus || !tila->kirjoituksesta)) {
         viat().erase(tila);
     }
+}
+
+// The tables of the program's statements in each file found the program's at its opening or made
+// by it, so that a statement SQLite refuses there can be told from a file put in its place since.
+QHash<QString, QList<tarvolaKyselyt::Taulu>> &ohjelmanTaulut()
+{
+    static QHash<QString, QList<tarvolaKyselyt::Taulu>> taulut;
+    return taulut;
+}
+
+// Whether a database file is shorter than its header says: cut short by a copy or a sync that
+// stopped. The header's page count holds only while its change counter is the one it was
+// written with (offsets 24 and 92); beside a write-ahead log the file may be short rightly.
+bool katkaistu(const QString &tiedosto)
+{
+    QFile tiedostoKahva(tiedosto);
+    if (!tiedostoKahva.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray otsake = tiedostoKahva.read(100);
+    if (otsake.size() < 100 || !otsake.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
+        return false;
+    }
+    const auto *tavut = reinterpret_cast<const uchar *>(otsake.constData());
+    const quint32 sivunKoko = qFromBigEndian<quint16>(tavut + 16) == 1 ? 65536 : qFromBigEndian<quint16>(tavut + 16);
+    const quint32 sivuja = qFromBigEndian<quint32>(tavut + 28);
+    if (sivuja == 0 || qFromBigEndian<quint32>(tavut + 24) != qFromBigEndian<quint32>(tavut + 92) || QFileInfo::exists(tiedosto + u"-wal"_s)) {
+        return false;
+    }
+    return tiedostoKahva.size() < qint64(sivunKoko) * sivuja;
+}
+
+// Why a file cannot be used as the program's database, read without writing; none when it can.
+std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, Virhe &virhe)
+{
+    SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
+    SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    QStringList loytyneet;
+    while (nimet.executeStep()) {
+        loytyneet << QString::fromUtf8(nimet.getColumn(0).getText());
+    }
+    if (katkaistu(tiedosto)) {
+        virhe.syy = u"the file is shorter than its header says"_s;
+        return Vika::Vioittunut;
+    }
+    if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
+        virhe.syy = QString::fromStdString(tulos);
+        return Vika::Vioittunut;
+    }
+    if (loytyneet.isEmpty()) {
+        virhe.syy = u"the database has no tables"_s;
+        return Vika::Tyhja;
+    }
+    SQLite::Statement sarakkeet(tietokanta, "SELECT name FROM pragma_table_info(?)");
+    for (const tarvolaKyselyt::Taulu &taulu : taulut) {
+        QStringList nimetTaulussa;
+        if (loytyneet.contains(taulu.nimi, Qt::CaseInsensitive)) {
+            sarakkeet.reset();
+            sarakkeet.bind(1, utf8(taulu.nimi));
+            while (sarakkeet.executeStep()) {
+                nimetTaulussa << QString::fromUtf8(sarakkeet.getColumn(0).getText());
+            }
+        }
+        const bool kaikki = !nimetTaulussa.isEmpty() && std::ranges::all_of(taulu.sarakkeet, [&](const QString &sarake) {
+            return nimetTaulussa.contains(sarake, Qt::CaseInsensitive);
+        });
+        if (!kaikki) {
+            virhe.syy = u"no table %1 with the columns %2"_s.arg(taulu.nimi, taulu.sarakkeet.join(u','));
+            return Vika::Vieras;
+        }
+    }
+    return std::nullopt;
+}
+
+// Why a file cannot be used as the program's database with the tables, as tarkistettu, also
+// where SQLite cannot read it at all.
+std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut)
+{
+    Virhe virhe;
+    std::optional<Vika> vika;
+    try {
+        vika = tarkistettu(tiedosto, taulut, virhe);
+    } catch (const SQLite::Exception &e) {
+        virhe = virheesta(e);
+        // A schema SQLite cannot take is damage, not a statement of ours it refused.
+        vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
+    }
+    if (!vika) {
+        return std::nullopt;
+    }
+    virhe.vika = *vika;
+    return virhe;
+}
+
+// A statement of the program's that SQLite refused on a file it knows as its own: the file is
+// read through again as at its opening, and one that another program put in its place during the
+// run (its own database, an empty or a damaged one) gives its reason. None when the file is still
+// the program's (the statement itself was refused) or is no file the program knew as its own.
+std::optional<Virhe> vaihdettu(const QString &tiedosto)
+{
+    if (const auto tila = viat().constFind(tiedosto); tila != viat().cend() && eiKirjoiteta(tila->vika)) {
+        return Virhe {tila->vika, u"found so before"_s, tila->vaihdettu};
+    }
+    const auto taulut = ohjelmanTaulut().constFind(tiedosto);
+    if (taulut == ohjelmanTaulut().cend()) {
+        return std::nullopt;
+    }
+    std::optional<Virhe> virhe = tarkistus(tiedosto, *taulut);
+    if (virhe) {
+        virhe->vaihdettu = virhe->vika == Vika::Vieras || virhe->vika == Vika::Tyhja;
+    }
+    return virhe;
 }
 
 // Tells a failure with a file, in Finnish with the file and the reason, unless the same failure
@@ -227,14 +345,17 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
     qCWarning(lcTietokanta) << tiedosto << virhe.syy;
     const auto tila = viat().find(tiedosto);
     // A file found at its opening to be no database of the program's stays so: a lock met later
-    // is no news about it.
-    const bool vieras = tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras);
+    // is no news about it. One found so by a statement that meets another failure is the
+    // program's again, and that failure is news.
+    const bool vieras = tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras) && !tila->vaihdettu;
     if (tila != viat().end() && (tila->vika == virhe.vika || (vieras && !eiKirjoiteta(virhe.vika)))) {
         tila->kirjoituksesta = tila->kirjoituksesta || kirjoitus;
+        // Found so at an opening too: kept so until an opening finds it the program's.
+        tila->vaihdettu = tila->vaihdettu && virhe.vaihdettu;
         return;
     }
     // Marked before the message shows: a timer that fires while it is open tells nothing more.
-    viat().insert(tiedosto, {virhe.vika, kirjoitus});
+    viat().insert(tiedosto, {virhe.vika, kirjoitus, virhe.vaihdettu});
     if (piippaa) {
         platform::sound::beep();
     }
@@ -334,8 +455,12 @@ std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMone
         }
     }
     if (virhe.vika == Vika::Hylatty) {
-        qCWarning(lcTietokanta) << "query refused:" << virhe.syy;
-        return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+        const std::optional<Virhe> toinen = vaihdettu(tiedosto);
+        if (!toinen) {
+            qCWarning(lcTietokanta) << "query refused:" << virhe.syy;
+            return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+        }
+        virhe = *toinen;
     }
     kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
     return std::nullopt;
@@ -371,6 +496,7 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         kerro(tiedosto, virhe, avaamaton ? u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata" : u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
         return false;
     }
+    std::optional<Virhe> virhe;
     try {
         SQLite::Transaction siirto(*tietokanta);
         SQLite::Statement muutos(*tietokanta, utf8(lause));
@@ -385,11 +511,22 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
             *muutettuja = muutetut;
         }
     } catch (const SQLite::Exception &e) {
-        kerro(tiedosto, virheesta(e), u"tarvolaKyselyt.kMuutostaEiTallennettu", true, false);
-        return false;
+        virhe = virheesta(e);
     }
-    toimi(tiedosto, true);
-    return true;
+    if (!virhe) {
+        toimi(tiedosto, true);
+        return true;
+    }
+    // Looked at once the connection holds nothing of the change.
+    tietokanta.reset();
+    if (virhe->vika == Vika::Hylatty) {
+        if (const std::optional<Virhe> toinen = vaihdettu(tiedosto)) {
+            kerro(tiedosto, *toinen, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", true, true);
+            return false;
+        }
+    }
+    kerro(tiedosto, *virhe, u"tarvolaKyselyt.kMuutostaEiTallennettu", true, false);
+    return false;
 }
 } // namespace
 
@@ -472,70 +609,6 @@ std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView 
 namespace
 {
 
-// Whether a database file is shorter than its header says: cut short by a copy or a sync that
-// stopped. The header's page count holds only while its change counter is the one it was
-// written with (offsets 24 and 92); beside a write-ahead log the file may be short rightly.
-bool katkaistu(const QString &tiedosto)
-{
-    QFile tiedostoKahva(tiedosto);
-    if (!tiedostoKahva.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray otsake = tiedostoKahva.read(100);
-    if (otsake.size() < 100 || !otsake.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
-        return false;
-    }
-    const auto *tavut = reinterpret_cast<const uchar *>(otsake.constData());
-    const quint32 sivunKoko = qFromBigEndian<quint16>(tavut + 16) == 1 ? 65536 : qFromBigEndian<quint16>(tavut + 16);
-    const quint32 sivuja = qFromBigEndian<quint32>(tavut + 28);
-    if (sivuja == 0 || qFromBigEndian<quint32>(tavut + 24) != qFromBigEndian<quint32>(tavut + 92) || QFileInfo::exists(tiedosto + u"-wal"_s)) {
-        return false;
-    }
-    return tiedostoKahva.size() < qint64(sivunKoko) * sivuja;
-}
-
-// Why a file cannot be used as the program's database, read without writing; none when it can.
-std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, Virhe &virhe)
-{
-    SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
-    SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    QStringList loytyneet;
-    while (nimet.executeStep()) {
-        loytyneet << QString::fromUtf8(nimet.getColumn(0).getText());
-    }
-    if (katkaistu(tiedosto)) {
-        virhe.syy = u"the file is shorter than its header says"_s;
-        return Vika::Vioittunut;
-    }
-    if (const std::string tulos = tietokanta.execAndGet("PRAGMA quick_check(1)").getString(); tulos != "ok") {
-        virhe.syy = QString::fromStdString(tulos);
-        return Vika::Vioittunut;
-    }
-    if (loytyneet.isEmpty()) {
-        virhe.syy = u"the database has no tables"_s;
-        return Vika::Tyhja;
-    }
-    SQLite::Statement sarakkeet(tietokanta, "SELECT name FROM pragma_table_info(?)");
-    for (const tarvolaKyselyt::Taulu &taulu : taulut) {
-        QStringList nimetTaulussa;
-        if (loytyneet.contains(taulu.nimi, Qt::CaseInsensitive)) {
-            sarakkeet.reset();
-            sarakkeet.bind(1, utf8(taulu.nimi));
-            while (sarakkeet.executeStep()) {
-                nimetTaulussa << QString::fromUtf8(sarakkeet.getColumn(0).getText());
-            }
-        }
-        const bool kaikki = !nimetTaulussa.isEmpty() && std::ranges::all_of(taulu.sarakkeet, [&](const QString &sarake) {
-            return nimetTaulussa.contains(sarake, Qt::CaseInsensitive);
-        });
-        if (!kaikki) {
-            virhe.syy = u"no table %1 with the columns %2"_s.arg(taulu.nimi, taulu.sarakkeet.join(u','));
-            return Vika::Vieras;
-        }
-    }
-    return std::nullopt;
-}
-
 // Builds the file beside its place in one transaction and moves it there complete; a rename never
 // replaces, so a file that appeared meanwhile keeps its rows.
 tarvolaKyselyt::Luonti luotu(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna, Virhe &virhe)
@@ -581,16 +654,9 @@ Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Dat
 
 Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut)
 {
-    Virhe virhe;
-    std::optional<Vika> vika;
-    try {
-        vika = tarkistettu(tiedosto, taulut, virhe);
-    } catch (const SQLite::Exception &e) {
-        virhe = virheesta(e);
-        // A schema SQLite cannot take is damage, not a statement of ours it refused.
-        vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
-    }
-    if (!vika) {
+    ohjelmanTaulut().insert(tiedosto, taulut);
+    const std::optional<Virhe> virhe = tarkistus(tiedosto, taulut);
+    if (!virhe) {
         // Put right, or replaced by a file of the program's, since it was found otherwise.
         if (const auto tila = viat().find(tiedosto); tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras)) {
             viat().erase(tila);
@@ -598,10 +664,10 @@ Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut)
         toimi(tiedosto, false);
         return Avaus::Oma;
     }
-    virhe.vika = *vika;
-    kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    kerro(tiedosto, *virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
     return Avaus::EiKaytettava;
 }
+
 
 QString tarv_text_tietokantaaEiLuotu()
 {
@@ -735,6 +801,7 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
             {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
              "teksti varchar, maski blob)",
                 "create table tekstit(ID integer NOT NULL PRIMARY KEY,teksti varchar, paiva date, metatieto varchar)"})) {
+        ohjelmanTaulut().insert(tiedosto, paivaKuvaTaulut());
         app.PaivaTapahtumaKuvaTietokantaTiedosto = tiedosto;
     }
 }
@@ -760,6 +827,7 @@ void AvaaSarjaAjastinTietokanta(App &app)
     const QString tiedosto = platform::folders::supportFile(sarjaAjastinTiedostonNimi);
     if (!QFileInfo::exists(tiedosto)) {
         if (luoTietokanta(tiedosto, {sarjaAjastinTaulu})) {
+            ohjelmanTaulut().insert(tiedosto, sarjaAjastinTaulut());
             app.SarjaAjastinTiedosto = tiedosto;
         }
         return;

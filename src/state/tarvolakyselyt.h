@@ -90,6 +90,11 @@ enum class Avaus {
 // (the diary's and memo windows' reads then give nothing, their writes false); a later opening
 // that finds the file the program's again, not damaged, ends that. An empty database is told and
 // kept so too.
+// A statement of the program's that SQLite refuses on a file found the program's so (or made by
+// it) has the file read through again in the same way: one another program put in its place
+// during the run (its own database, an empty or a damaged one) is told once by its reason, as at
+// an opening, instead of SQLite's words; one of them found so by a statement takes the program's
+// changes again as soon as one works (the program's file put back).
 [[nodiscard]] Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut);
 
 enum class Luonti { Luotu, EiLuotu, OliJo };

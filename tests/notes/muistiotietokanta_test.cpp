@@ -254,6 +254,25 @@ TEST_F(UusiTiedosto, ARefusedStatementIsToldOnceAndTheNextOneWorks)
     EXPECT_EQ(ilmoitukset.viestit.size(), 1);
 }
 
+// Another program's database put in the memo file's place after the window found it the program's
+// is told once by its reason, as an opening tells it, not as a refused statement in SQLite's words.
+TEST_F(UusiTiedosto, AnotherProgramsFileInItsPlaceIsToldByItsReason)
+{
+    ASSERT_TRUE(kanta.avattavissa());
+    {
+        SQLite::Database toinen(QString(tiedosto + u".toinen"_s).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        toinen.exec("create table kirjanmerkit(ID integer primary key, osoite varchar)");
+    }
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QFile::rename(tiedosto + u".toinen"_s, tiedosto));
+    EXPECT_FALSE(kanta.lisaa(tietue(u"a"_s), aika));
+    EXPECT_FALSE(kanta.jarjestys());
+    EXPECT_FALSE(kanta.poista(1));
+    EXPECT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(ilmoitukset.piippaukset, 1);
+    EXPECT_EQ(sql(tiedosto, "select name from sqlite_master"), "kirjanmerkit;");
+}
+
 TEST_F(UusiTiedosto, AFileRemovedAfterwardsIsNoLongerTheWindowsFile)
 {
     kanta.asetaTiedosto(u"/ei/ole/toinen.ovld"_s);

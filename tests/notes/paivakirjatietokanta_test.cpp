@@ -104,6 +104,25 @@ TEST_F(Paivakirja, ADayGetsOneRowWhenFirstOpened)
         "1|NULL|NULL|NULL|2024-03-05 08:30:00|2024-03-05|2024-01-01 12:00:00;");
 }
 
+// Another program's database put in the diary's place after a day was opened from it is told once
+// by its reason, as an opening tells it, not in SQLite's words, and nothing is written into it.
+TEST_F(Paivakirja, AnotherProgramsFileInItsPlaceIsToldByItsReason)
+{
+    const qint64 id = paiva(platform::Date(2024, 3, 5));
+    ASSERT_EQ(id, 1);
+    {
+        SQLite::Database toinen(QString(tiedosto + u".toinen"_s).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        toinen.exec("create table kirjanmerkit(ID integer primary key, osoite varchar)");
+    }
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QFile::rename(tiedosto + u".toinen"_s, tiedosto));
+    EXPECT_FALSE(kanta.tallenna(id, QString(), u"teksti"_s));
+    EXPECT_FALSE(kanta.paivanTietue(platform::Date(2024, 3, 6), platform::Date(2024, 3, 6)));
+    EXPECT_FALSE(kanta.paivat());
+    EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(sql("select name from sqlite_master"), "kirjanmerkit;");
+}
+
 TEST_F(Paivakirja, StyledEntryWithApostropheIsStoredInItsFormsAndReadBack)
 {
     const qint64 id = paiva(platform::Date(2024, 3, 5));

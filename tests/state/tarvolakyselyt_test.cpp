@@ -512,6 +512,85 @@ TEST(TarvolaKyselyt, AnEmptyForeignCutOrDamagedDatabaseIsToldOnceAtOpeningAndNev
     qputenv("XDG_DATA_HOME", tuki);
 }
 
+// Another program's database or an empty one put in the place of the day-picture or series-timer
+// file during the run, after it was made or found the program's: the refused statements tell it
+// once by its reason, as an opening does, never in SQLite's words, and write nothing into it; with
+// the program's file back, a change is stored again.
+TEST(TarvolaKyselyt, ADatabasePutInPlaceDuringTheRunIsToldByItsReason)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool kuvat; // the day-picture database, else the series timer's
+        bool oliJo; // found at the start, else made by it
+        std::function<void(const QString &)> tee;
+        QString syy;
+    };
+    const QString vieras = u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."_s;
+    const QString tyhja = u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."_s;
+    const auto tyhjaTiedosto = [](const QString &polku) {
+        QFile(polku).open(QIODevice::WriteOnly);
+    };
+    const Tapaus tapaukset[] = {
+        {"another program's day-picture file", true, false, vierasTietokanta, vieras},
+        {"an empty day-picture file", true, true, tyhjaTiedosto, tyhja},
+        {"another program's series-timer file", false, true, vierasTietokanta, vieras},
+        {"an empty series-timer file", false, false, tyhjaTiedosto, tyhja},
+    };
+    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
+        qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
+        if (t.oliJo) {
+            App aiempi;
+            AvaaPaivaTapahtumaKuvaTietokanta(aiempi);
+            AvaaSarjaAjastinTietokanta(aiempi);
+        }
+        Ilmoitukset ilmoitukset;
+        App app;
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        AvaaSarjaAjastinTietokanta(app);
+        const QString polku = t.kuvat ? app.PaivaTapahtumaKuvaTietokantaTiedosto : app.SarjaAjastinTiedosto;
+        const QString omaTallessa = polku + u".oma"_s;
+        ASSERT_TRUE(QFile::rename(polku, omaTallessa));
+        t.tee(polku + u".toinen"_s);
+        ASSERT_TRUE(QFile::rename(polku + u".toinen"_s, polku));
+        const QByteArray ennen = tavut(polku);
+
+        const auto kysy = [&] {
+            return t.kuvat ? tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, {u"2025-03-01"_s}).has_value()
+                           : tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {}).has_value();
+        };
+        const auto muuta = [&](const QString &teksti = u"x"_s) {
+            return t.kuvat ? tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, ?)"_s, {teksti, u"2025-03-01"_s})
+                           : tarv_lisaaSarjaAjastinTietokantaan(app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,?)"_s, {teksti, u"1"_s});
+        };
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            EXPECT_FALSE(kysy());
+            EXPECT_FALSE(muuta());
+        }
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(ilmoitukset.piippaukset, 1);
+        EXPECT_EQ(tavut(polku), ennen);
+
+        // The program's own file back: a change is stored, and one that meets a full disk is
+        // told as such.
+        ASSERT_TRUE(QFile::remove(polku));
+        ASSERT_TRUE(QFile::rename(omaTallessa, polku));
+        {
+            const testing_support::FullDisk taynna(1);
+            EXPECT_FALSE(muuta(QString(20000, u'x')));
+        }
+        ASSERT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, u"Muutosta ei voitu tallentaa."_s}));
+        EXPECT_TRUE(ilmoitukset.selitykset.last().endsWith(u"Levy on täynnä."_s)) << ilmoitukset.selitykset.last().toStdString();
+        EXPECT_TRUE(kysy());
+        EXPECT_TRUE(muuta());
+        EXPECT_EQ(ilmoitukset.viestit.size(), 2);
+    }
+    qputenv("XDG_DATA_HOME", tuki);
+}
+
 // A change that meets another program's lock is told as a change not stored, with the reason.
 TEST(TarvolaKyselyt, AChangeThatMeetsALockIsToldAsNotStored)
 {
