@@ -116,4 +116,29 @@ private:
     }
 };
 
+// A database that takes no writes, as on a disk mounted read-only: every connection opened while
+// it lives is query-only, so that a change fails with SQLITE_READONLY, "attempt to write a
+// readonly database". Also for root, whom no file permission stops.
+class ReadOnlyDisk
+{
+public:
+    ReadOnlyDisk()
+    {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&apply));
+    }
+    ReadOnlyDisk(const ReadOnlyDisk &) = delete;
+    ReadOnlyDisk &operator=(const ReadOnlyDisk &) = delete;
+    ~ReadOnlyDisk()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&apply));
+    }
+
+private:
+    static int apply(sqlite3 *database, char **, const sqlite3_api_routines *)
+    {
+        sqlite3_exec(database, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
+
 } // namespace testing_support

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace tarvolaKyselyt;
@@ -589,6 +590,53 @@ TEST(TarvolaKyselyt, ADatabasePutInPlaceDuringTheRunIsToldByItsReason)
         EXPECT_EQ(ilmoitukset.viestit.size(), 2);
     }
     qputenv("XDG_DATA_HOME", tuki);
+}
+
+// A failure of another kind that comes while an earlier failure's message is still open (a timer
+// of the diary retrying under the modal box) is told too, in a message of its own; each stays told
+// once while the file keeps failing so, and the first told again when it comes back.
+TEST(TarvolaKyselyt, AnotherFailureWhileAnEarlierOnesMessageIsOpenIsToldToo)
+{
+    const QString polku = tekstitiedosto();
+    const QString pitka(20000, u'x');
+    const auto tallenna = [&] {
+        return tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku);
+    };
+    QStringList selitykset;
+    std::optional<testing_support::FullDisk> taynna;
+    std::optional<testing_support::ReadOnlyDisk> vainLuku;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+        selitykset << m.explanation;
+        if (selitykset.size() == 1) {
+            // The disk-full message is open: the disk turns read-only, and the timer saves twice.
+            taynna.reset();
+            vainLuku.emplace();
+            EXPECT_FALSE(tallenna());
+            EXPECT_FALSE(tallenna());
+        }
+        return platform::dialogs::Button::Action;
+    });
+    platform::sound::setBeepHandler([] {});
+    taynna.emplace(2);
+    EXPECT_FALSE(tallenna());
+    EXPECT_FALSE(tallenna());
+    const QString levy = u"\nSyy: Levy on täynnä."_s;
+    const QString luku = u"\nSyy: Tiedostoon ei ole kirjoitusoikeutta."_s;
+    ASSERT_EQ(selitykset.size(), 2);
+    EXPECT_TRUE(selitykset[0].endsWith(levy)) << selitykset[0].toStdString();
+    EXPECT_TRUE(selitykset[1].endsWith(luku)) << selitykset[1].toStdString();
+
+    // Full again: told again, as a failure other than the last one told.
+    vainLuku.reset();
+    taynna.emplace(2);
+    EXPECT_FALSE(tallenna());
+    EXPECT_FALSE(tallenna());
+    ASSERT_EQ(selitykset.size(), 3);
+    EXPECT_TRUE(selitykset[2].endsWith(levy)) << selitykset[2].toStdString();
+    taynna.reset();
+    EXPECT_TRUE(tallenna());
+    platform::dialogs::setHandler({});
+    platform::sound::setBeepHandler({});
 }
 
 // A change that meets another program's lock is told as a change not stored, with the reason.
