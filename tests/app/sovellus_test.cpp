@@ -206,6 +206,15 @@ QMap<QString, QByteArray> tiedostot()
     return kaikki;
 }
 
+// Empties the program's folders, for the next case of a table.
+void tyhjennaKansiot()
+{
+    for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
+        ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
+    }
+}
+
 // The program has ended leaving every file as it was, and its lock gone.
 void odotaEnnallaanIlmanLukkoa(QMap<QString, QByteArray> ennen)
 {
@@ -425,10 +434,7 @@ TEST(Sovellus, ASignalQuitsSavingAlsoDuringAStartUpDialog)
     VAATII_VAYLAN(vayla);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
-            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
-            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
-        }
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
         if (c.dialogi) {
             tukikansioTiedostoksi();
         }
@@ -491,10 +497,7 @@ TEST(Sovellus, ASignalEndsAQuitWhoseSaveFails)
     VAATII_VAYLAN(vayla);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
-            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
-            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
-        }
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
         ASSERT_TRUE(QDir().mkpath(asetuskansio()));
         ASSERT_TRUE(QFile::link(testing_support::home() + u"/poissa/Orvelia7Pref"_s, asetukset()));
         {
@@ -545,10 +548,7 @@ TEST(Sovellus, AQuitAfterAReminderTellsNothingOfStayingRunningForThem)
     Ilmoituspalvelin palvelin(vayla);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString &kansio : {u"/config"_s, u"/data"_s}) {
-            ASSERT_TRUE(QDir(testing_support::home() + kansio).removeRecursively());
-            ASSERT_TRUE(QDir().mkpath(testing_support::home() + kansio));
-        }
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
         ASSERT_TRUE(QDir().mkpath(asetuskansio()));
         // At 10:10, told 15 minutes before: due as the program starts at 10:00.
         QFile varasto(asetuskansio() + u'/' + store::Tapahtumavarasto::tiedostonNimi());

@@ -81,78 +81,38 @@ TEST(TextFile, WriteIntoMissingFolderFails)
     EXPECT_FALSE(textfile::write(testing_support::home() + QStringLiteral("/no/such/folder/file"), QStringLiteral("x")));
 }
 
+namespace
+{
+// What a replace of the store left: its outcome, the file's bytes ("<missing>" for no file), the
+// stamp it gave of a file written, and no temporary file beside. The file is removed after.
+void expectLeft(const QString &path, textfile::Outcome outcome, const textfile::Stamp &written, textfile::Outcome expected, const QByteArray &bytes)
+{
+    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(textfile::readBytes(path).value_or("<missing>"), bytes);
+    if (outcome == textfile::Outcome::Written) {
+        EXPECT_EQ(written, textfile::stamp(path));
+    }
+    const QStringList left = QDir(folders::preferences()).entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList {QStringLiteral("store.txt")}) << left.join(u' ').toStdString();
+    QFile::remove(path);
+}
+} // namespace
+
 // Another program's write that comes while the new file is being written, synced and put in place
-// is never written over: the file is looked at once more right before the rename, and one no
-// longer as the writer saw it is left as the other made it, with no temporary file left behind.
+// is never written over: the file is looked at once more right before the rename, and compared
+// once more at the rename itself (exchanged with the new one, or held open where the file system
+// cannot exchange); one no longer as the writer saw it is left or put back as the other made it,
+// with no temporary file left behind. The other's write comes right before the last look, or
+// after it, right before the rename.
 TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
 {
     const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
     struct Case {
         const char *name;
-        std::function<void(const QString &)> other; // right before the last look; none: no write
+        std::function<void(const QString &)> other; // none: no write
         bool seen = true; // the replace keeps to the stamp of the file as first written
-        bool remove = false;
-        textfile::Outcome outcome;
-        QByteArray expected; // "<missing>" for no file
-    };
-    const auto appends = [](const QString &p) {
-        testing_support::appendedTo(p, "\nlisätty");
-    };
-    const Case cases[] = {
-        {.name = "left as it was", .other = {}, .outcome = textfile::Outcome::Written, .expected = "uusi"},
-        {.name = "appended to", .other = appends, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
-        {.name = "renamed over",
-            .other =
-                [](const QString &p) {
-                    testing_support::renamedOver(p, "toisen");
-                },
-            .outcome = textfile::Outcome::Skipped,
-            .expected = "toisen"},
-        {.name = "removed",
-            .other =
-                [](const QString &p) {
-                    ASSERT_TRUE(QFile::remove(p));
-                },
-            .outcome = textfile::Outcome::Skipped,
-            .expected = "<missing>"},
-        {.name = "appended to, with no stamp kept", .other = appends, .seen = false, .outcome = textfile::Outcome::Written, .expected = "uusi"},
-        {.name = "removed as asked", .other = {}, .remove = true, .outcome = textfile::Outcome::Written, .expected = "<missing>"},
-        {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        textfile::Stamp first;
-        ASSERT_TRUE(textfile::writeBytes(path, "vanha", &first));
-        textfile::Stamp written;
-        textfile::Outcome outcome = textfile::Outcome::Failed;
-        {
-            testing_support::WriteBeforeLastLook other(c.other ? c.other : [](const QString &) {});
-            outcome = textfile::replace(path, {.bytes = "uusi", .over = c.seen ? std::optional(first) : std::nullopt, .remove = c.remove}, &written);
-            EXPECT_EQ(other.looks(), c.seen ? 1 : 0);
-        }
-        EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(textfile::readBytes(path).value_or("<missing>"), c.expected);
-        if (outcome == textfile::Outcome::Written) {
-            EXPECT_EQ(written, textfile::stamp(path));
-        }
-        const QStringList left = QDir(folders::preferences()).entryList(QDir::Files);
-        EXPECT_TRUE(left.isEmpty() || left == QStringList {QStringLiteral("store.txt")}) << left.join(u' ').toStdString();
-        QFile::remove(path);
-    }
-}
-
-// Another program's write that comes after the last look, right before the rename, is never
-// written over either: the file replaced is compared once more at the rename itself (exchanged
-// with the new one, or held open where the file system cannot exchange), and one that changed is
-// put back as the other made it, with no temporary file left behind.
-TEST(TextFile, AReplaceLeavesAFileChangedRightBeforeItsRename)
-{
-    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
-    struct Case {
-        const char *name;
-        std::function<void(const QString &)> other; // right before the rename; none: no write
-        bool exchangeless = false; // held open, on a file system that cannot exchange
-        bool existed = true; // the replace found the file there
+        bool existed = true; // the file was there when first written, else none was
+        bool exchangeless = false; // on a file system that cannot exchange two files
         bool remove = false;
         textfile::Outcome outcome;
         QByteArray expected; // "<missing>" for no file
@@ -175,35 +135,40 @@ TEST(TextFile, AReplaceLeavesAFileChangedRightBeforeItsRename)
             .outcome = textfile::Outcome::Skipped,
             .expected = "<missing>"},
         {.name = "made where there was none", .other = renamesOver, .existed = false, .outcome = textfile::Outcome::Skipped, .expected = "toisen"},
+        {.name = "appended to, with no stamp kept", .other = appends, .seen = false, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "removed as asked", .other = {}, .remove = true, .outcome = textfile::Outcome::Written, .expected = "<missing>"},
         {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
         {.name = "left as it was, held open", .other = {}, .exchangeless = true, .outcome = textfile::Outcome::Written, .expected = "uusi"},
         {.name = "appended to, held open", .other = appends, .exchangeless = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        textfile::Stamp first;
-        if (c.existed) {
-            ASSERT_TRUE(textfile::writeBytes(path, "vanha", &first));
-        }
-        textfile::Stamp written;
-        textfile::Outcome outcome = textfile::Outcome::Failed;
-        {
-            std::optional<testing_support::Exchangeless> exchangeless;
-            if (c.exchangeless) {
-                exchangeless.emplace();
+        for (const bool atRename : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(atRename ? "right before the rename" : "right before the last look");
+            textfile::Stamp first;
+            if (c.existed) {
+                ASSERT_TRUE(textfile::writeBytes(path, "vanha", &first));
             }
-            testing_support::WriteBeforeRename other(c.other ? c.other : [](const QString &) {});
-            outcome = textfile::replace(path, {.bytes = "uusi", .over = first, .remove = c.remove}, &written);
-            EXPECT_EQ(other.looks(), 1);
+            textfile::Stamp written;
+            textfile::Outcome outcome = textfile::Outcome::Failed;
+            {
+                std::optional<testing_support::Exchangeless> exchangeless;
+                if (c.exchangeless) {
+                    exchangeless.emplace();
+                }
+                const auto other = c.other ? c.other : [](const QString &) {};
+                std::optional<testing_support::WriteBeforeLastLook> beforeLook;
+                std::optional<testing_support::WriteBeforeRename> beforeRename;
+                if (atRename) {
+                    beforeRename.emplace(other);
+                } else {
+                    beforeLook.emplace(other);
+                }
+                outcome = textfile::replace(path, {.bytes = "uusi", .over = c.seen ? std::optional(first) : std::nullopt, .remove = c.remove}, &written);
+                EXPECT_EQ(atRename ? beforeRename->looks() : beforeLook->looks(), c.seen ? 1 : 0);
+            }
+            expectLeft(path, outcome, written, c.outcome, c.expected);
         }
-        EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(textfile::readBytes(path).value_or("<missing>"), c.expected);
-        if (outcome == textfile::Outcome::Written) {
-            EXPECT_EQ(written, textfile::stamp(path));
-        }
-        const QStringList left = QDir(folders::preferences()).entryList(QDir::Files);
-        EXPECT_TRUE(left.isEmpty() || left == QStringList {QStringLiteral("store.txt")}) << left.join(u' ').toStdString();
-        QFile::remove(path);
     }
 }
 
