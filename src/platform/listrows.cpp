@@ -41,9 +41,16 @@ QTreeWidgetItem *takeRowLeavingNoSelection(QTreeWidget *list, QTreeWidgetItem *r
 
 void tabStopOnlyWithRows(QAbstractItemView *list)
 {
-    const auto follow = [list] {
-        const bool rows = list->model() && list->model()->rowCount(list->rootIndex()) > 0;
-        list->setFocusPolicy(rows ? Qt::StrongFocus : Qt::ClickFocus);
+    // The model of a QTreeWidget empties itself as the list is destroyed, when the list is no
+    // item view any more: asked of it as an object, it says so.
+    QObject *watched = list;
+    const auto follow = [watched] {
+        auto *view = qobject_cast<QAbstractItemView *>(watched);
+        if (!view) {
+            return;
+        }
+        const bool rows = view->model() && view->model()->rowCount(view->rootIndex()) > 0;
+        view->setFocusPolicy(rows ? Qt::StrongFocus : Qt::ClickFocus);
     };
     QAbstractItemModel *model = list->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, list, follow);

@@ -79,4 +79,10 @@ TEST(ListRows, AListIsATabStopOnlyWithRows)
     new QTreeWidgetItem(&tree, {u"c"_s});
     delete tree.takeTopLevelItem(0);
     EXPECT_EQ(tree.focusPolicy(), Qt::ClickFocus);
+
+    // A list destroyed with its rows empties its model when it is no list any more.
+    auto *withRows = new QTreeWidget;
+    tabStopOnlyWithRows(withRows);
+    new QTreeWidgetItem(withRows, {u"d"_s});
+    delete withRows;
 }
