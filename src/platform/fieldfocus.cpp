@@ -11,10 +11,10 @@ namespace platform
 namespace
 {
 
-class KlikkausVieFokuksen : public QObject
+class ClickTakesFocusFilter : public QObject
 {
 public:
-    explicit KlikkausVieFokuksen(QWidget *page)
+    explicit ClickTakesFocusFilter(QWidget *page)
         : QObject(page)
         , m_page(page)
     {
@@ -53,7 +53,7 @@ void tabMovesFocus(QWidget *area)
 void clickTakesFocus(QWidget *page)
 {
     if (page) {
-        new KlikkausVieFokuksen(page);
+        new ClickTakesFocusFilter(page);
     }
 }
 

@@ -290,11 +290,8 @@ void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
 QString seinakalenteriIkkuna::fonttiListassa(const QStringList &fontit, const QString &tallennettu)
 {
     const QString perhe = platform::painting::plainFamily(tallennettu);
-    if (fontit.contains(perhe, Qt::CaseInsensitive)) {
-        return perhe;
-    }
     // A family the desktop lacks, as the default Helvetica, is drawn in its stand-in.
-    return platform::painting::plainFamily(QFontInfo(QFont(perhe)).family());
+    return fontit.contains(perhe, Qt::CaseInsensitive) ? perhe : platform::painting::standInFamily(perhe);
 }
 
 void seinakalenteriIkkuna::avaa()
