@@ -4,9 +4,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::numberfield
 {
@@ -30,12 +32,30 @@ protected:
         if (watched != m_field) {
             return false;
         }
-        if (event->type() == QEvent::KeyPress) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
             return type(*static_cast<QKeyEvent *>(event));
-        }
-        // Once the click has placed the cursor, so that the click does not undo the selection.
-        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
-            QTimer::singleShot(0, m_field, &QLineEdit::selectAll);
+        case QEvent::MouseButtonPress:
+            // Also into the field that has the focus already: Qt would only move its cursor.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+                selectLater();
+            }
+            break;
+        case QEvent::Show:
+            // Its window or page opens; a restored minimised window is no opening.
+            if (!event->spontaneous()) {
+                m_opened = true;
+            }
+            break;
+        case QEvent::FocusIn:
+            // The first focus after opening selects as Tab does; Qt leaves the cursor at the end
+            // unless Tab gave it. A mouse press selects by itself.
+            if (std::exchange(m_opened, false) && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+                selectLater();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -55,8 +75,21 @@ private:
         return true;
     }
 
+    // Once the event has had its way with the cursor, so that it does not undo the selection; not
+    // where the focus has moved on meanwhile, which would leave the field showing a selection.
+    void selectLater()
+    {
+        QTimer::singleShot(0, m_field, [field = m_field] {
+            if (field->hasFocus()) {
+                field->selectAll();
+            }
+        });
+    }
+
     QLineEdit *m_field;
     int m_digits;
+    // Shown and not yet focused since.
+    bool m_opened = false;
 };
 
 } // namespace

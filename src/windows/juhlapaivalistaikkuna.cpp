@@ -5,6 +5,7 @@
 #include "juhlapaivalista.h"
 #include "platform/clock.h"
 #include "platform/columnshares.h"
+#include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -82,6 +83,7 @@ void juhlapaivalistaikkuna::rakennaKentat()
     EditField1->setObjectName(u"EditField1"_s);
     EditField1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), EditField1));
     EditField1->setMaxLength(4);
+    platform::numberfield::take(EditField1, 4);
     place(EditField1, QRect(77, 14, 80, 22));
     connect(EditField1, &QLineEdit::textChanged, this, &juhlapaivalistaikkuna::EditField1_TextChange);
 

@@ -217,3 +217,23 @@ TEST_F(SiirraTapahtuma, AClickedFieldTakesTheDigitsTyped)
     QTest::mouseClick(painike(0), Qt::LeftButton);
     EXPECT_EQ(dialog->saatupaiva, platform::Date(2027, 1, 3, 9, 5));
 }
+
+// The dialog opens with the hour field focused and its text selected, so that "10" typed over "14"
+// moves the event to 10; a click into the field, which has the focus already, selects it again.
+TEST_F(SiirraTapahtuma, OpensWithTheHourSelectedForTheDigitsTyped)
+{
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kentta(0)->hasFocus());
+    EXPECT_EQ(kentta(0)->selectedText(), u"14"_s);
+    QTest::keyClicks(kentta(0), u"10"_s);
+    EXPECT_EQ(kentta(0)->text(), u"10"_s);
+
+    QTest::mouseClick(kentta(0), Qt::LeftButton, {}, QPoint(kentta(0)->width() / 2, kentta(0)->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kentta(0)->selectedText(), u"10"_s);
+    QTest::keyClicks(kentta(0), u"09"_s);
+    QTest::mouseClick(painike(0), Qt::LeftButton);
+    EXPECT_EQ(dialog->saatupaiva, platform::Date(2026, 12, 16, 9, 30));
+}

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +141,32 @@ TEST_F(JuhlapaivalistaIkkuna, TheFourthDigitRebuildsTheList)
     }));
     EXPECT_FALSE(paivat(w).isEmpty());
     EXPECT_TRUE(w->findChild<QLabel *>(u"Varoitusteksti"_s)->isVisibleTo(w));
+}
+
+// The window opens with its year field focused and the year selected, so that another year typed
+// replaces it; a click into the field selects it again. Typed over a selection or into the full
+// field at the cursor, the fourth digit lists the year.
+TEST_F(JuhlapaivalistaIkkuna, OpensWithTheYearSelectedForTheYearTyped)
+{
+    auto *w = new juhlapaivalistaikkuna(app);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(vuosi(w)->hasFocus());
+    EXPECT_EQ(vuosi(w)->selectedText(), u"2025"_s);
+    QTest::keyClicks(vuosi(w), u"2027"_s);
+    EXPECT_EQ(vuosi(w)->text(), u"2027"_s);
+    EXPECT_TRUE(paivat(w).first().endsWith(u".2027"_s));
+
+    vuosi(w)->setCursorPosition(3);
+    QTest::keyClick(vuosi(w), Qt::Key_6);
+    EXPECT_EQ(vuosi(w)->text(), u"2026"_s);
+    EXPECT_TRUE(paivat(w).first().endsWith(u".2026"_s));
+
+    QTest::mouseClick(vuosi(w), Qt::LeftButton, {}, QPoint(vuosi(w)->width() / 2, vuosi(w)->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vuosi(w)->selectedText(), u"2026"_s);
 }
 
 TEST_F(JuhlapaivalistaIkkuna, TheKindIsStoredAndAStoredKindOutsideTheRowsOpensOnTheFirst)
