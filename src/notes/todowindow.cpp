@@ -1281,18 +1281,21 @@ void ToDoWindow::tyhjennaKentat()
 namespace
 {
 
-// The deadline of the fields: the typed date at the typed hour and minute (0 is midnight), the
-// seconds those of now. A time field left empty beside a filled one is 0 ("9" alone is 9:00);
-// with both empty the deadline keeps the time of now.
+// The deadline of the fields: the typed date at the typed hour and minute, the seconds those of
+// now. A time field without a positive number is as good as empty: leaving an empty one writes
+// "0" or "00" into it, and that must not turn "no time" into midnight. Beside a given one it is 0
+// ("9" alone is 9:00); with neither given the deadline keeps the time of now.
 std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti)
 {
     platform::Date paiva = platform::Date::now();
     if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
         return std::nullopt;
     }
-    if (!tunti.isEmpty() || !minuutti.isEmpty()) {
-        paiva.setHour(static_cast<int>(std::trunc(platform::numericValue(tunti))));
-        paiva.setMinute(static_cast<int>(std::trunc(platform::numericValue(minuutti))));
+    const int t = static_cast<int>(std::trunc(platform::numericValue(tunti)));
+    const int m = static_cast<int>(std::trunc(platform::numericValue(minuutti)));
+    if (t > 0 || m > 0) {
+        paiva.setHour(t);
+        paiva.setMinute(m);
     }
     return paiva;
 }

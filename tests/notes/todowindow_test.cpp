@@ -1572,8 +1572,9 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
 
 // A deadline's time comes from the two time fields: a typed hour or minute makes the other one
 // 0 when its field is empty ("9" alone is 9:00); with both empty the deadline keeps the time of
-// the moment. The seconds are always the moment's. Leaving the date field and adding a task read
-// them alike.
+// the moment. A field without a positive number counts as empty, so the "0" and "00" that leaving
+// the empty fields writes keep the moment's time too. The seconds are always the moment's.
+// Leaving the date field and adding a task read them alike.
 TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
 {
     kello.set(QDateTime(QDate(2024, 3, 5), QTime(12, 2, 15)));
@@ -1581,12 +1582,17 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
         const char *nimi;
         QString tunti, minuutti;
         Date deadline;
+        bool lapi = false; // the fields are tabbed through before the date is typed
     };
     const Tapaus tapaukset[] = {
         {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 15)},
         {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 15)},
         {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 15)},
         {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 15)},
+        {"0 and 00: the time of the moment", u"0"_s, u"00"_s, Date(2024, 3, 7, 12, 2, 15)},
+        {"the empty fields tabbed through", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), true},
+        {"the hour beside 00", u"9"_s, u"00"_s, Date(2024, 3, 7, 9, 0, 15)},
+        {"0 beside the minute", u"0"_s, u"30"_s, Date(2024, 3, 7, 0, 30, 15)},
     };
     for (const bool lisays : {false, true}) {
         for (const Tapaus &t : tapaukset) {
@@ -1601,7 +1607,15 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
             }
             ohjain<QLineEdit>(u"klokentta0"_s)->setText(t.tunti);
             ohjain<QLineEdit>(u"klokentta1"_s)->setText(t.minuutti);
+            if (t.lapi) {
+                ohjain<QLineEdit>(u"klokentta0"_s)->setFocus(Qt::TabFocusReason);
+                ohjain<QLineEdit>(u"klokentta1"_s)->setFocus(Qt::TabFocusReason);
+            }
             kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+            if (t.lapi) {
+                EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"0"_s);
+                EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), u"00"_s);
+            }
             if (lisays) {
                 ohjain<QToolButton>(u"BtnAddItem"_s)->click();
             } else {
