@@ -845,10 +845,7 @@ void muistioikkuna::closed()
     if (jarjestystaMuutettu) {
         tallennaJarjestys();
     }
-    if (avattuKokonaan) {
-        m_app.MuistioLeft = normalPos().x();
-        m_app.MuistioTop = normalPos().y();
-    }
+    // No place is stored here: the memo window moved last decides where the next one opens.
 }
 
 void muistioikkuna::luoUusiTietokanta()

@@ -1785,6 +1785,21 @@ TEST_F(Muistio, AMoveStoresThePlaceAndKeepsTheTitleBarOnTheScreen)
     EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(210, 220));
 }
 
+// The memo window moved last decides where the next one opens, whichever closes last.
+TEST_F(Muistio, TheWindowMovedLastDecidesWhereTheNextOneOpens)
+{
+    muistioikkuna *ensimmainen = avaa();
+    ensimmainen->move(30, 40);
+    muistioikkuna *toinen = avaa();
+    toinen->move(90, 120);
+    QCoreApplication::processEvents();
+    sulje(toinen);
+    sulje(ensimmainen);
+    EXPECT_EQ(QPoint(int(app.MuistioLeft), int(app.MuistioTop)), QPoint(90, 120));
+    muistioikkuna *seuraava = avaa();
+    EXPECT_EQ(seuraava->frameGeometry().topLeft(), QPoint(90, 120));
+}
+
 // The window opens with no control holding the keyboard focus.
 TEST_F(Muistio, NoControlHasTheFocusWhenTheWindowOpens)
 {
