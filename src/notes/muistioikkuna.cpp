@@ -804,13 +804,18 @@ void muistioikkuna::activated()
     if (tiedosto().isEmpty() || onHakutulosikkuna()) {
         return;
     }
-    // A file set after the window opened is read now, and the window placed for its size.
     if (!ensimmainenListboxtayttoTehty) {
-        taytaListbox(QString());
-        lueTiedostoPreferenssit();
-        keskitaIkkuna(this);
+        lueMyohemminAsetettu();
     }
     muutaOtsikkoTekstienKoot();
+}
+
+void muistioikkuna::lueMyohemminAsetettu()
+{
+    // A file set after the window opened is read now, and the window placed for its size.
+    taytaListbox(QString());
+    lueTiedostoPreferenssit();
+    keskitaIkkuna(this);
 }
 
 bool muistioikkuna::cancelClose()
@@ -859,7 +864,12 @@ void muistioikkuna::luoUusiTietokanta()
     }
     asetaTiedosto(polku);
     setWindowTitle(QFileInfo(polku).fileName().section(u'.', 0, 0));
-    taytaListbox(QString());
+    // The new file is read as any file set after the window opened, at the first activation or
+    // now when that has passed, so that the window takes the file's size: it opens at that size
+    // from then on, and otherwise it would show another one only this once.
+    if (avattuKokonaan) {
+        lueMyohemminAsetettu();
+    }
 }
 
 void muistioikkuna::lueTiedostoPreferenssit()

@@ -210,6 +210,7 @@ private:
     void vaihdaNakymaa();
     void sovitaSarakkeet();
     void tallennaKoko();
+    void lueMyohemminAsetettu();
     void Listbox1_Change();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();

@@ -1631,6 +1631,35 @@ TEST_F(Muistio, TheFileKeepsTheWindowsSizeAndASearchResultsWindowStoresNone)
     EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "700|480;");
 }
 
+// A window that makes the memo file on first use takes the size the new file keeps, whether it
+// makes the file before or after its first activation, and the next window on the file opens
+// at the same size.
+TEST_F(Muistio, AWindowThatMakesTheFileOpensAtTheSizeItComesBackAt)
+{
+    for (const bool aktiivisena : {true, false}) {
+        SCOPED_TRACE(aktiivisena ? "made while active" : "made before the activation");
+        ASSERT_TRUE(QFile::remove(tiedosto));
+        auto *w = new muistioikkuna(app);
+        ikkunat << w;
+        w->show();
+        if (aktiivisena) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        w->luoUusiTietokanta();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        testing_support::spin(400);
+        EXPECT_EQ(w->size(), QSize(650, 450));
+        const QSize koko = w->size();
+        sulje(w);
+        EXPECT_EQ(sql("select ikkunanleveys, ikkunankorkeus from preferenssit"), "650|450;");
+        muistioikkuna *toinen = avaa();
+        EXPECT_EQ(toinen->size(), koko);
+        sulje(toinen);
+    }
+}
+
 namespace
 {
 // How many pixels of a rectangle of the picture have the colour.
