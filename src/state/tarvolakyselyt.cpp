@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/sound.h"
+#include "platform/textfile.h"
 #include "state/app.h"
 #include "text/catalog.h"
 
@@ -131,6 +132,8 @@ struct Virhe {
     // Found by a statement SQLite refused: another program's or an empty database put in the
     // place of one the program had as its own during the run.
     bool vaihdettu = false;
+    // The file found so, as it was before it was read: a file put in its place later differs.
+    platform::textfile::Stamp leima;
 };
 
 Vika vikaKoodista(int koodi)
@@ -195,6 +198,8 @@ struct Tila {
     // Another program's or an empty database found by a statement, not at an opening: no statement
     // of the program's writes into it, and one that works again (the program's file back) ends it.
     bool vaihdettu = false;
+    // The file a refusal to write (eiKirjoiteta) was found for.
+    platform::textfile::Stamp leima;
 };
 
 QHash<QString, Tila> &viat()
@@ -203,18 +208,19 @@ QHash<QString, Tila> &viat()
     return tilat;
 }
 
-// A file found damaged is never written to again during the run, so that nothing of it is lost;
-// nor is one found at its opening to be empty or another program's, until an opening finds it
-// the program's.
+// A file found damaged is never written to, so that nothing of it is lost; nor is one found to be
+// empty or another program's. The refusal belongs to the file found so, not to its path.
 bool eiKirjoiteta(Vika vika)
 {
     return vika == Vika::Vioittunut || vika == Vika::Tyhja || vika == Vika::Vieras;
 }
 
-bool eiKirjoiteta(const QString &tiedosto)
+// Whether the file at the path is the very one a refusal was found for: no other program has put
+// another in its place or written to it since.
+bool samaKiellettyTiedosto(const QString &tiedosto)
 {
     const auto tila = viat().constFind(tiedosto);
-    return tila != viat().cend() && eiKirjoiteta(tila->vika) && !tila->vaihdettu;
+    return tila != viat().cend() && eiKirjoiteta(tila->vika) && tila->leima == platform::textfile::stamp(tiedosto);
 }
 
 void toimi(const QString &tiedosto, bool kirjoitus)
@@ -301,6 +307,7 @@ std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyse
 // where SQLite cannot read it at all.
 std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut)
 {
+    const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
     Virhe virhe;
     std::optional<Vika> vika;
     try {
@@ -314,6 +321,7 @@ std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKysel
         return std::nullopt;
     }
     virhe.vika = *vika;
+    virhe.leima = leima;
     return virhe;
 }
 
@@ -323,8 +331,9 @@ std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKysel
 // the program's (the statement itself was refused) or is no file the program knew as its own.
 std::optional<Virhe> vaihdettu(const QString &tiedosto)
 {
-    if (const auto tila = viat().constFind(tiedosto); tila != viat().cend() && eiKirjoiteta(tila->vika)) {
-        return Virhe {tila->vika, u"found so before"_s, tila->vaihdettu};
+    if (samaKiellettyTiedosto(tiedosto)) {
+        const Tila &tila = viat()[tiedosto];
+        return Virhe {tila.vika, u"found so before"_s, tila.vaihdettu, tila.leima};
     }
     const auto taulut = ohjelmanTaulut().constFind(tiedosto);
     if (taulut == ohjelmanTaulut().cend()) {
@@ -352,10 +361,14 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
         tila->kirjoituksesta = tila->kirjoituksesta || kirjoitus;
         // Found so at an opening too: kept so until an opening finds it the program's.
         tila->vaihdettu = tila->vaihdettu && virhe.vaihdettu;
+        // Another damaged file in the place of one: the refusal follows the file now there.
+        if (tila->vika == virhe.vika && eiKirjoiteta(virhe.vika)) {
+            tila->leima = virhe.leima;
+        }
         return;
     }
     // Marked before the message shows: a timer that fires while it is open tells nothing more.
-    viat().insert(tiedosto, {virhe.vika, kirjoitus, virhe.vaihdettu});
+    viat().insert(tiedosto, {virhe.vika, kirjoitus, virhe.vaihdettu, virhe.leima});
     if (piippaa) {
         platform::sound::beep();
     }
@@ -368,6 +381,32 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
         .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
         .arguments = {nimi, text::t(syy(virhe.vika))},
         .icon = platform::dialogs::Icon::Caution});
+}
+
+// Whether a change is refused, the file at the path being one found damaged, or empty or another
+// program's at its opening (one found so by a statement is left to SQLite, which refuses the
+// program's statements there). Another file put in its place since is read through first as at an
+// opening: the program's, whole, takes changes again; one unusable too is told by its reason
+// (once while it fails as the last one told); one that cannot be read now (a lock, no file) stays
+// refused and is read at the next try.
+bool eiKirjoiteta(const QString &tiedosto, bool kirjoitus)
+{
+    const auto tila = viat().constFind(tiedosto);
+    if (tila == viat().cend() || !eiKirjoiteta(tila->vika) || tila->vaihdettu) {
+        return false;
+    }
+    if (samaKiellettyTiedosto(tiedosto)) {
+        return true;
+    }
+    const std::optional<Virhe> virhe = tarkistus(tiedosto, ohjelmanTaulut().value(tiedosto));
+    if (!virhe) {
+        viat().remove(tiedosto);
+        return false;
+    }
+    if (eiKirjoiteta(virhe->vika)) {
+        kerro(tiedosto, *virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", kirjoitus, true);
+    }
+    return true;
 }
 
 // LIKE as SQLite's own, % and _ as wildcards, with the case of every letter folded, not only of
@@ -437,6 +476,7 @@ std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe
 std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
     const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot)
 {
+    const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
     Virhe virhe;
     std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
     std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> vastaukset;
@@ -454,6 +494,7 @@ std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMone
             virhe = virheesta(e);
         }
     }
+    virhe.leima = leima;
     if (virhe.vika == Vika::Hylatty) {
         const std::optional<Virhe> toinen = vaihdettu(tiedosto);
         if (!toinen) {
@@ -480,9 +521,10 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         platform::dialogs::tell({.title = u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata"});
         return false;
     }
-    if (eiKirjoiteta(tiedosto)) {
+    if (eiKirjoiteta(tiedosto, true)) {
         return false;
     }
+    const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
     std::optional<SQLite::Database> tietokanta;
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
@@ -491,7 +533,8 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
     } catch (const SQLite::Exception &e) {
         // A file that is there and whole but cannot take the change (a lock, a full disk) did not
         // fail to open, as far as the user is concerned: the change is what was lost.
-        const Virhe virhe = virheesta(e);
+        Virhe virhe = virheesta(e);
+        virhe.leima = leima;
         const bool avaamaton = virhe.vika == Vika::EiAvattu || virhe.vika == Vika::Vioittunut || virhe.vika == Vika::Hylatty;
         kerro(tiedosto, virhe, avaamaton ? u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata" : u"tarvolaKyselyt.kMuutostaEiTallennettu", true, true);
         return false;
@@ -512,6 +555,7 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         }
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
+        virhe->leima = leima;
     }
     if (!virhe) {
         toimi(tiedosto, true);
@@ -655,10 +699,14 @@ Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Dat
 Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut)
 {
     ohjelmanTaulut().insert(tiedosto, taulut);
+    // Still the file found unusable: told, and not read through again.
+    if (samaKiellettyTiedosto(tiedosto)) {
+        return Avaus::EiKaytettava;
+    }
     const std::optional<Virhe> virhe = tarkistus(tiedosto, taulut);
     if (!virhe) {
         // Put right, or replaced by a file of the program's, since it was found otherwise.
-        if (const auto tila = viat().find(tiedosto); tila != viat().end() && (tila->vika == Vika::Tyhja || tila->vika == Vika::Vieras)) {
+        if (const auto tila = viat().find(tiedosto); tila != viat().end() && eiKirjoiteta(tila->vika)) {
             viat().erase(tila);
         }
         toimi(tiedosto, false);
@@ -809,7 +857,7 @@ void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
 void luoPaivaKuvaHakemistot(const App &app)
 {
     const QString &tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
-    if (tiedosto.isEmpty() || eiKirjoiteta(tiedosto)) {
+    if (tiedosto.isEmpty() || eiKirjoiteta(tiedosto, true)) {
         return;
     }
     try {

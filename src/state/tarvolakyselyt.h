@@ -24,8 +24,11 @@ class Database;
 // itself (missing, damaged, locked by another program, a full disk, no write permission) is told
 // in Finnish with the file's name and the reason, once while the file keeps failing so: a read or
 // write that works again ends it (a read ends only a failure found by a read, since a full disk
-// still reads). A file found damaged is never written to again during the run, nor one found at
-// its opening to be empty or another program's (tarkistaTietokanta).
+// still reads). A file found damaged is never written to, nor one found at its opening to be empty
+// or another program's (tarkistaTietokanta): the refusal belongs to that file, not to its path.
+// Once another file stands there (another inode, size or time: the program's put back by rename,
+// or written over the bad one), a change has it read through first as at an opening, and a file
+// of the program's, whole, takes the change.
 namespace tarvolaKyselyt
 {
 
@@ -86,10 +89,10 @@ enum class Avaus {
 // SQLite reads every page of it (its quick check: damage the list of tables does not show is
 // found before anything is written into the file), the file is not shorter than its header says
 // and it holds each of `taulut` with those columns. A file that is not is told once while it stays so (a beep,
-// "Tiedostoa ei voitu avata.", the file and why), and nothing here writes to it during the run
-// (the diary's and memo windows' reads then give nothing, their writes false); a later opening
-// that finds the file the program's again, not damaged, ends that. An empty database is told and
-// kept so too.
+// "Tiedostoa ei voitu avata.", the file and why), and nothing here writes to it while it is there
+// (the diary's and memo windows' reads then give nothing, their writes false); the same file
+// opened again is not read again, and a later opening or change that finds another file in its
+// place, the program's and whole, ends that. An empty database is told and kept so too.
 // A statement of the program's that SQLite refuses on a file found the program's so (or made by
 // it) has the file read through again in the same way: one another program put in its place
 // during the run (its own database, an empty or a damaged one) is told once by its reason, as at

@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 
+#include <cstdio>
 #include <optional>
 
 namespace testing_support
@@ -23,6 +25,30 @@ inline bool damageDatabase(const QString &path, const QByteArray &bytes = QByteA
         return false;
     }
     return file.write(bytes) == bytes.size();
+}
+
+// Bytes that are no database, as a stray write or a broken copy leaves them; the same every run.
+// No whole number of pages long, so that no database of the program's has their size.
+inline QByteArray randomBytes(int size = 6000)
+{
+    QRandomGenerator random(82);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes) {
+        byte = char(random.bounded(256));
+    }
+    return bytes;
+}
+
+// Puts a file in a database's place as another program does: written beside it, then renamed over
+// it in one step, so that the path holds another file.
+inline bool renameInPlace(const QString &from, const QString &path)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) == 0;
+}
+inline bool putInPlace(const QString &path, const QByteArray &bytes)
+{
+    const QString beside = path + QStringLiteral(".other");
+    return damageDatabase(beside, bytes) && renameInPlace(beside, path);
 }
 
 // Overwrites one page of a database with bytes that are no page (page 1 holds the header and the

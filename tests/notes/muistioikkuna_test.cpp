@@ -444,6 +444,34 @@ TEST_F(Muistio, AFailedSaveKeepsTheEditsAndIsToldOnce)
     EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
 }
 
+// Another program puts a damaged file in the memo file's place by rename and the program's own
+// file back later: the damage is told once, the edits stay, and once the program's file is back
+// the next change stores them and the window closes without asking.
+TEST_F(Muistio, AfterADamagedFileInItsPlaceTheEditsAreStoredOnceItsFileIsBack)
+{
+    lisaa(u"eka"_s, u"yksi"_s);
+    muistioikkuna *w = avaa();
+    const QString oma = tiedosto + u".oma"_s;
+    ASSERT_TRUE(QFile::copy(tiedosto, oma));
+    ASSERT_TRUE(testing_support::putInPlace(tiedosto, testing_support::randomBytes()));
+    kirjoita(kentta(w, 0), u"!"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    tikitys(w);
+    kentta(w, 0)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(ilmoitukset.selitykset.first(),
+        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
+            + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+    EXPECT_EQ(kentta(w, 0)->text(), u"eka!"_s);
+
+    ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+    kirjoita(kentta(w, 0), u"?"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
 // Closing the window with edits that a full disk keeps from the file asks first; kept open, the
 // window still holds them and stores them at the next try.
 TEST_F(Muistio, EditsThatCannotBeStoredAreNotDroppedAtClose)

@@ -1157,6 +1157,45 @@ TEST_F(PaivakirjaIkkunaTesti, AFullDiskKeepsTheTextUntilItCanBeStored)
     EXPECT_EQ(viestit.size(), 3);
 }
 
+// Another program puts a damaged file in the diary's place by rename and the program's own file
+// back later: the damage is told once, the text stays in the window and the day stays open, and as
+// soon as the program's file is back the autosave stores what was typed meanwhile, the day can be
+// left and the window closes without asking.
+TEST_F(PaivakirjaIkkunaTesti, AfterADamagedFileInItsPlaceTheDiarySavesAgainOnceItsFileIsBack)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Aamulla satoi."_s);
+    pois(w);
+    ASSERT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi.;");
+    const QString oma = tiedosto + u".oma"_s;
+    ASSERT_TRUE(QFile::copy(tiedosto, oma));
+    const QByteArray vioittunut = testing_support::randomBytes();
+    ASSERT_TRUE(testing_support::putInPlace(tiedosto, vioittunut));
+
+    kirjoita(w, u" Illalla paistoi."_s);
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        tikitys(w);
+    }
+    ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+    EXPECT_EQ(selitykset.first(),
+        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
+            + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit.last(), u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten päivä pysyy auki."_s);
+    EXPECT_EQ(tavut(), vioittunut);
+
+    ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+    kirjoita(w, u" Yö."_s);
+    tikitys(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi. Illalla paistoi. Yö.;");
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(viestit.size(), 2);
+}
+
 // Closing without the text is the user's choice.
 TEST_F(PaivakirjaIkkunaTesti, AnEntryThatCannotBeStoredClosesOnlyWhenTheUserSaysSo)
 {

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -588,6 +589,148 @@ TEST(TarvolaKyselyt, ADatabasePutInPlaceDuringTheRunIsToldByItsReason)
         EXPECT_TRUE(kysy());
         EXPECT_TRUE(muuta());
         EXPECT_EQ(ilmoitukset.viestit.size(), 2);
+    }
+    qputenv("XDG_DATA_HOME", tuki);
+}
+
+// A damaged file in the place of a database (random bytes, found by a change during the run or at
+// the start) is told once and takes nothing while it is there. Once a file of the program's stands
+// there again, put back by rename or written over the damaged one's bytes, it is read through as
+// at an opening and takes the changes again; a damaged file after that is told again. The
+// day-picture, series-timer and memo databases go through the same statements.
+TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
+{
+    const auto muistiot = [] {
+        return platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
+    };
+    struct Kanta {
+        const char *nimi;
+        std::function<QString(App &)> avaa; // opens the database as the program does; its file
+        std::function<bool(App &, const QString &)> muuta; // stores one text
+        std::function<std::optional<Tietuejoukko>(App &)> kysy;
+        const char *luku; // every text stored
+    };
+    const Kanta kannat[] = {
+        {"day pictures",
+            [](App &app) {
+                AvaaPaivaTapahtumaKuvaTietokanta(app);
+                return app.PaivaTapahtumaKuvaTietokantaTiedosto;
+            },
+            [](App &app, const QString &teksti) {
+                return tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"INSERT INTO tekstit (teksti, paiva) VALUES (?, '2025-03-01')"_s, {teksti});
+            },
+            [](App &app) {
+                return tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"select teksti from tekstit where paiva = ?"_s, {u"2025-03-01"_s});
+            },
+            "select teksti from tekstit order by ID"},
+        {"series timer",
+            [](App &app) {
+                AvaaSarjaAjastinTietokanta(app);
+                return app.SarjaAjastinTiedosto;
+            },
+            [](App &app, const QString &teksti) {
+                return tarv_lisaaSarjaAjastinTietokantaan(app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,'1')"_s, {teksti});
+            },
+            [](App &app) {
+                return tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi from ajastusryhmat order by ID"_s, {});
+            },
+            "select nimi from ajastusryhmat order by ID"},
+        {"memos",
+            [&](App &) {
+                if (!QFileInfo::exists(muistiot())) {
+                    static_cast<void>(tekstitiedosto());
+                }
+                static_cast<void>(tarkistaTietokanta(muistiot(), {{u"memo"_s, {u"ID"_s, u"pelkkateksti"_s}}}));
+                return muistiot();
+            },
+            [&](App &, const QString &teksti) {
+                return tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {teksti}, muistiot());
+            },
+            [&](App &) {
+                return tarv_kysyTietokannasta_haku(u"select ID,pelkkateksti from memo order by ID"_s, {}, muistiot());
+            },
+            "select pelkkateksti from memo order by ID"},
+    };
+    enum class Tulo { Ajossa, Alussa };
+    enum class Paluu { Nimella, Paalle };
+    struct Tapaus {
+        const char *nimi;
+        Tulo tulo; // the damaged file put in place by rename during the run, or found at the start
+        Paluu paluu; // the program's file put back by rename, or its bytes written over the damaged file
+    };
+    const Tapaus tapaukset[] = {
+        {"renamed in during the run, the program's file renamed back", Tulo::Ajossa, Paluu::Nimella},
+        {"renamed in during the run, the program's bytes written over it", Tulo::Ajossa, Paluu::Paalle},
+        {"found at the start, the program's file renamed in", Tulo::Alussa, Paluu::Nimella},
+    };
+    const auto sql = [](const QString &polku, const char *kysely) {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement lause(tietokanta, kysely);
+        QStringList rivit;
+        while (lause.executeStep()) {
+            rivit << QString::fromStdString(lause.getColumn(0).getString());
+        }
+        return rivit;
+    };
+    const QByteArray vioittunut = testing_support::randomBytes();
+    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
+    for (const Kanta &k : kannat) {
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(std::string(k.nimi) + ": " + t.nimi);
+            QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
+            qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
+            // The program's file as an earlier run left it, with one text, and a copy kept aside.
+            QString polku;
+            {
+                App aiempi;
+                polku = k.avaa(aiempi);
+                ASSERT_TRUE(k.muuta(aiempi, u"aiempi"_s));
+            }
+            const QString oma = polku + u".oma"_s;
+            ASSERT_TRUE(QFile::copy(polku, oma));
+
+            Ilmoitukset ilmoitukset;
+            if (t.tulo == Tulo::Alussa) {
+                ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+            }
+            App app;
+            ASSERT_EQ(k.avaa(app), polku);
+            if (t.tulo == Tulo::Ajossa) {
+                ASSERT_TRUE(k.muuta(app, u"ajossa"_s));
+                ASSERT_TRUE(QFile::remove(oma));
+                ASSERT_TRUE(QFile::copy(polku, oma));
+                ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+            }
+            for (int kerta = 0; kerta < 3; ++kerta) {
+                EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
+                EXPECT_FALSE(k.kysy(app));
+            }
+            ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+            EXPECT_EQ(ilmoitukset.selitykset.first(),
+                u"Tiedosto: "_s + QDir::toNativeSeparators(polku)
+                    + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+            EXPECT_EQ(tavut(polku), vioittunut);
+
+            if (t.paluu == Paluu::Nimella) {
+                ASSERT_TRUE(testing_support::renameInPlace(oma, polku));
+            } else {
+                // The same file, its bytes written over.
+                ASSERT_TRUE(testing_support::damageDatabase(polku, tavut(oma)));
+            }
+            EXPECT_TRUE(k.muuta(app, u"tallessa"_s));
+            const QStringList odotetut
+                = t.tulo == Tulo::Ajossa ? QStringList {u"aiempi"_s, u"ajossa"_s, u"tallessa"_s} : QStringList {u"aiempi"_s, u"tallessa"_s};
+            EXPECT_EQ(sql(polku, k.luku), odotetut);
+            EXPECT_TRUE(k.kysy(app));
+            EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+
+            // Damaged again after it worked: news again, and nothing written into it.
+            ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+            EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
+            EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
+            EXPECT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, u"Tiedostoa ei voitu avata."_s}));
+            EXPECT_EQ(tavut(polku), vioittunut);
+        }
     }
     qputenv("XDG_DATA_HOME", tuki);
 }
