@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace platform::painting
 {
@@ -36,6 +37,51 @@ QStringList fontFamilies()
         }
     }
     return families;
+}
+
+QStringList fontFaces(const QString &family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    QList<Face> faces;
+    faces.reserve(styles.size());
+    for (const QString &style : styles) {
+        // Not QFontDatabase::italic(), which tells an oblique face upright.
+        faces.append({style, QFontDatabase::weight(family, style), QFontDatabase::font(family, style, 12).style()});
+    }
+    return orderedFaces(std::move(faces), QFontInfo(QFont(family)).styleName());
+}
+
+QStringList orderedFaces(QList<Face> faces, const QString &regular)
+{
+    const auto byName = [](const Face &a, const Face &b) {
+        return std::pair(a.name.size(), a.name) < std::pair(b.name.size(), b.name);
+    };
+    auto first = std::ranges::find(faces, regular, &Face::name);
+    if (first == faces.end()) {
+        first = std::ranges::min_element(faces, [&byName](const Face &a, const Face &b) {
+            const auto key = [](const Face &f) {
+                return std::pair(f.style != QFont::StyleNormal, std::abs(f.weight - int(QFont::Normal)));
+            };
+            return key(a) < key(b) || (key(a) == key(b) && byName(a, b));
+        });
+    }
+    if (first != faces.end()) {
+        std::rotate(faces.begin(), first, first + 1);
+    }
+    if (!faces.isEmpty()) {
+        std::sort(faces.begin() + 1, faces.end(), [&byName](const Face &a, const Face &b) {
+            if (a.weight != b.weight || a.style != b.style) {
+                return std::pair(a.weight, a.style) < std::pair(b.weight, b.style);
+            }
+            return byName(a, b);
+        });
+    }
+    QStringList names;
+    names.reserve(faces.size());
+    for (const Face &face : std::as_const(faces)) {
+        names.append(face.name);
+    }
+    return names;
 }
 
 QString plainFamily(const QString &family)

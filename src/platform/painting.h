@@ -18,6 +18,20 @@ namespace platform::painting
 // which a list showed as twins); the plain name draws the family, Qt taking from its foundries the
 // one that has the face asked for.
 [[nodiscard]] QStringList fontFamilies();
+// One face of a family: its style name, weight and slant.
+struct Face {
+    QString name;
+    int weight = QFont::Normal;
+    QFont::Style style = QFont::StyleNormal;
+};
+// The faces' names for a face list: the regular face first, then by weight, upright before italic
+// before oblique, a shorter name before a longer ("Bold" before "Condensed Bold"). The regular face
+// is the one named `regular`, else the upright face of the weight nearest to normal.
+[[nodiscard]] QStringList orderedFaces(QList<Face> faces, const QString &regular);
+// A family's faces in that order, the regular one being the face the family draws in when none is
+// asked for. Fontconfig gives them in the order of its files, which puts "Oblique" first in
+// DejaVu Sans, so that a list taking its first face made the text slanted.
+[[nodiscard]] QStringList fontFaces(const QString &family);
 // A family's name without the foundry Qt gives it where there are several: "C059 [urw]" is
 // "C059"; any other name is itself.
 [[nodiscard]] QString plainFamily(const QString &family);

@@ -88,6 +88,8 @@ void CCSaatoIkkuna::rakenna()
     TextArea1->setGeometry(7, 3, 166, 44);
     platform::spelling::enable(TextArea1);
     platform::tabMovesFocus(TextArea1);
+    // A new text box is typed into at once.
+    setFocusProxy(TextArea1);
     const auto valikko = [this](const QString &nimi, const QRect &paikka) {
         auto *v = new QComboBox(this);
         v->setObjectName(nimi);
@@ -140,7 +142,7 @@ void CCSaatoIkkuna::PopupMenuFonttiPerhe_Change()
     {
         const QSignalBlocker esto(PopupMenuFonttiJasen);
         PopupMenuFonttiJasen->clear();
-        const QStringList tyylit = QFontDatabase::styles(perhe);
+        const QStringList tyylit = platform::painting::fontFaces(perhe);
         for (const QString &tyyli : tyylit) {
             if (kasvonFontti(perhe, tyyli, 12)) {
                 PopupMenuFonttiJasen->addItem(tyyli, tyyli);

@@ -272,6 +272,7 @@ void WindowEtusivunKuva::LisaaTeksti()
     m_saatoIkkunat.append(editori);
     Canvas1->arkki().lisaaLaatikko();
     asetaPino(k + 1);
+    editori->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowEtusivunKuva::PoistaSaatoIkkuna(int n)

@@ -257,6 +257,67 @@ TEST(Painting, FontListsNameEachFamilyOnceByItsPlainName)
     EXPECT_EQ(platform::painting::indexOfFamily(perheet, kaksonen), perheet.indexOf(kaksoset.cbegin().key()));
 }
 
+// A face list opens on the regular face, then goes by weight and slant, whatever order the faces
+// came in. The rows are families as fontconfig lists them here.
+TEST(Painting, FaceListsBeginWithTheRegularFaceThenGoByWeightAndSlant)
+{
+    using platform::painting::Face;
+    constexpr QFont::Style upright = QFont::StyleNormal;
+    constexpr QFont::Style italic = QFont::StyleItalic;
+    constexpr QFont::Style oblique = QFont::StyleOblique;
+    struct Case {
+        const char *name;
+        QList<Face> faces;
+        QString regular;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"oblique listed first",
+            {{u"Oblique"_s, 400, oblique},
+                {u"Condensed Bold Oblique"_s, 700, oblique},
+                {u"Bold"_s, 700, upright},
+                {u"Condensed Bold"_s, 700, upright},
+                {u"ExtraLight"_s, 200, upright},
+                {u"Condensed"_s, 400, upright},
+                {u"Condensed Oblique"_s, 400, oblique},
+                {u"Bold Oblique"_s, 700, oblique},
+                {u"Book"_s, 400, upright}},
+            u"Book"_s,
+            {u"Book"_s,
+                u"ExtraLight"_s,
+                u"Condensed"_s,
+                u"Oblique"_s,
+                u"Condensed Oblique"_s,
+                u"Bold"_s,
+                u"Condensed Bold"_s,
+                u"Bold Oblique"_s,
+                u"Condensed Bold Oblique"_s}},
+        {"italic before oblique",
+            {{u"Oblique"_s, 400, oblique}, {u"Italic"_s, 400, italic}, {u"Normal"_s, 400, upright}},
+            u"Normal"_s,
+            {u"Normal"_s, u"Italic"_s, u"Oblique"_s}},
+        {"the family draws in a face it does not list",
+            {{u"Italic"_s, 400, italic}, {u"Oblique"_s, 400, oblique}, {u"Normal"_s, 400, upright}},
+            u"Book"_s,
+            {u"Normal"_s, u"Italic"_s, u"Oblique"_s}},
+        {"no face of normal weight",
+            {{u"Demi Italic"_s, 600, italic}, {u"Demi"_s, 600, upright}, {u"Light Italic"_s, 300, italic}, {u"Light"_s, 300, upright}},
+            QString(),
+            {u"Light"_s, u"Light Italic"_s, u"Demi"_s, u"Demi Italic"_s}},
+        {"only a slanted face", {{u"Medium Italic"_s, 500, italic}}, QString(), {u"Medium Italic"_s}},
+        {"no faces", {}, u"Regular"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::painting::orderedFaces(c.faces, c.regular), c.expected);
+    }
+    const QStringList dejaVu = platform::painting::fontFaces(u"DejaVu Sans"_s);
+    ASSERT_FALSE(dejaVu.isEmpty());
+    EXPECT_EQ(dejaVu.first(), u"Book"_s);
+    const QStringList tyylit = QFontDatabase::styles(u"DejaVu Sans"_s);
+    EXPECT_EQ(QSet<QString>(dejaVu.cbegin(), dejaVu.cend()), QSet<QString>(tyylit.cbegin(), tyylit.cend()));
+}
+
 // The emoji are glyphs of a colour bitmap font, which a PDF cannot embed by their outlines: every
 // text helper puts them on the page as pictures, in colour where they stand, and the rest of the
 // text stays text.

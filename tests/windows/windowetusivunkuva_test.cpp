@@ -379,6 +379,51 @@ TEST_F(Etusivu, FamilyChosenWithTheMouseAppliesItsFirstFace)
     EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Vari, QColor(Qt::red));
 }
 
+// The add-text button puts the keyboard focus into the new box's text, so that what is typed next
+// goes on the sheet.
+TEST_F(Etusivu, ANewTextBoxTakesTheTyping)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    for (const QString &teksti : {u"Loma"_s, u"Joulu"_s}) {
+        SCOPED_TRACE(teksti.toStdString());
+        QTest::mouseClick(ohjain<QToolButton>(u"BevelButtonLisaaTeksti"_s), Qt::LeftButton);
+        const qsizetype uusi = w->SaatoIkkunat().size() - 1;
+        EXPECT_EQ(QApplication::focusWidget(), w->SaatoIkkunat().at(uusi)->findChild<QPlainTextEdit *>(u"TextArea1"_s));
+        QTest::keyClicks(QApplication::focusWidget(), teksti);
+        EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(uusi).Teksti, teksti);
+    }
+}
+
+// A family chosen with the mouse gives the box its regular face, listed first, whatever order the
+// desktop keeps its faces in: DejaVu Sans lists its oblique face first.
+TEST_F(Etusivu, AFamilyChosenWithTheMouseTakesItsRegularFace)
+{
+    w->LisaaTeksti();
+    CCSaatoIkkuna *editori = w->SaatoIkkunat().at(0);
+    auto *perhe = editori->findChild<QComboBox *>(u"PopupMenuFonttiPerhe"_s);
+    auto *jasen = editori->findChild<QComboBox *>(u"PopupMenuFonttiJasen"_s);
+    struct Tapaus {
+        QString perhe;
+        QString kasvo;
+    };
+    for (const Tapaus &t : {Tapaus {u"DejaVu Sans"_s, u"Book"_s}, Tapaus {u"DejaVu Serif"_s, u"Book"_s}, Tapaus {u"PT Sans"_s, u"Regular"_s}}) {
+        SCOPED_TRACE(t.perhe.toStdString());
+        ASSERT_GE(perhe->findText(t.perhe), 0);
+        hiiri(perhe, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        hiiri(perhe, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        perhe->setCurrentIndex(perhe->findText(t.perhe));
+        EXPECT_EQ(jasen->currentIndex(), 0);
+        EXPECT_EQ(jasen->currentText(), t.kasvo);
+        const std::optional<QFont> &fontti = kangas()->arkki().Tekstilaatikot.at(0).Fontti;
+        ASSERT_TRUE(fontti.has_value());
+        const QFontInfo piirretty(*fontti);
+        EXPECT_EQ(piirretty.style(), QFont::StyleNormal);
+        EXPECT_EQ(piirretty.weight(), int(QFont::Normal));
+    }
+}
+
 // The family list names each family once, also one the desktop has from several foundries, whose
 // faces are all offered and give the text box that family.
 TEST_F(Etusivu, TheFamilyListNamesEachFamilyOnce)
