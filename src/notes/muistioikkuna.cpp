@@ -22,6 +22,7 @@
 #include "state/asciiheittomerkinmuunnos.h"
 #include "state/tarvolakyselyt.h"
 #include "text/catalog.h"
+#include "text/merkit.h"
 #include "ui/ikkunatila.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
@@ -1376,7 +1377,7 @@ void muistioikkuna::Timer_tekstitutka_Action()
 QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
 {
     const QString erotin = u"   |   "_s;
-    return text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(teksti.size()) + erotin
+    return text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(merkit::merkkeja(teksti)) + erotin
         + text::t(u"MemoPainikeModule.kMemoTekstiRivi") + QString::number(rivi) + u" / "_s + QString::number(riveja) + erotin
         + text::t(u"MemoPainikeModule.kMemoTekstiValittuna") + QString::number(valittuna) + erotin + text::t(u"MemoPainikeModule.kMemoTekstiSanat")
         + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r')));
@@ -1397,7 +1398,10 @@ QString muistioikkuna::tilarivi(const QTextEdit &alue)
     }
     const int alku = kursori.selectionStart();
     const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
-    return tilarivi(alku, rivi, dokumentti->blockCount(), kursori.selectionEnd() - alku, teksti);
+    // The cursor counts UTF-16 units; the line counts characters, as the day list does.
+    const QStringView ennen = QStringView(teksti).first(std::min<qsizetype>(alku, teksti.size()));
+    const QStringView valittu = QStringView(teksti).sliced(ennen.size(), std::min<qsizetype>(kursori.selectionEnd(), teksti.size()) - ennen.size());
+    return tilarivi(int(merkit::merkkeja(ennen)), rivi, dokumentti->blockCount(), int(merkit::merkkeja(valittu)), teksti);
 }
 
 void muistioikkuna::paivitaTilarivi()

@@ -131,7 +131,8 @@ public:
     // left of the text). The caller sets and stores the view.
     void muodonMuutos(bool listana);
 
-    // The status line's text for a caret position, selection length and text.
+    // The status line's text for a caret position, selection length and text, in characters
+    // (merkit::merkkeja: a letter beyond U+FFFF one).
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
     // The same for a text area and its cursor, shared with the diary.
     [[nodiscard]] static QString tilarivi(const QTextEdit &alue);

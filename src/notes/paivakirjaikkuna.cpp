@@ -19,6 +19,7 @@
 #include "platform/textpanels.h"
 #include "state/app.h"
 #include "text/catalog.h"
+#include "text/merkit.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 
@@ -511,7 +512,7 @@ bool PaivakirjaIkkuna::tallennaTietue()
     }
     if (PagePanel1->currentIndex() == 1) {
         // Only the open day's count changed: a list of all days that holds it keeps its rows.
-        if (!m_listallaKaikki || !naytaMerkkimaara(m_sqlpaiva, pelkka.size())) {
+        if (!m_listallaKaikki || !naytaMerkkimaara(m_sqlpaiva, merkit::merkkeja(pelkka))) {
             HaeKaikkiListalle();
         }
         TarkistaListanTilanne();
@@ -774,7 +775,7 @@ void PaivakirjaIkkuna::HaetutListalle()
     tyhjennaKentat();
     QList<QStringList> rivit;
     for (const HakuTietoLuokka &osuma : std::as_const(haetutTekstit)) {
-        if (std::optional<QStringList> rivi = paivakirjasaannot::hakuRivi(osuma.SQLpaiva, osuma.tekstivarasto.size())) {
+        if (std::optional<QStringList> rivi = paivakirjasaannot::hakuRivi(osuma.SQLpaiva, merkit::merkkeja(osuma.tekstivarasto))) {
             rivit << *rivi;
         }
     }

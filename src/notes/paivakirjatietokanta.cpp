@@ -4,6 +4,7 @@
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "state/asciiheittomerkinmuunnos.h"
+#include "text/merkit.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -106,7 +107,8 @@ bool Paivakirjatietokanta::tallenna(qint64 id, const QString &tekstisisalto, con
 
 std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
 {
-    const auto joukko = kysy(u"SELECT ID,sqlpaiva,length(pelkkateksti) FROM paivakirja"_s);
+    // The texts are counted here, as every other count of a day is: SQLite's length() stops at a NUL.
+    const auto joukko = kysy(u"SELECT ID,sqlpaiva,pelkkateksti FROM paivakirja"_s);
     if (!joukko) {
         return std::nullopt;
     }
@@ -117,7 +119,7 @@ std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
         if (!paivakirjasaannot::sqlPaivasta(sqlpaiva)) {
             continue;
         }
-        tulos << PaivakirjaPaiva {.id = rivi.value(0).toLongLong(), .sqlpaiva = sqlpaiva, .merkkeja = rivi.value(2).toLongLong()};
+        tulos << PaivakirjaPaiva {.id = rivi.value(0).toLongLong(), .sqlpaiva = sqlpaiva, .merkkeja = merkit::merkkeja(teksti(rivi, 2))};
     }
     return tulos;
 }
@@ -132,7 +134,7 @@ std::optional<qint64> Paivakirjatietokanta::merkkimaara(const QString &sqlpaiva)
     if (pelkka.isEmpty()) {
         return std::nullopt;
     }
-    return pelkka.size();
+    return merkit::merkkeja(pelkka);
 }
 
 std::optional<QList<HakuTietoLuokka>> Paivakirjatietokanta::haeKaikista(const QString &haettava) const

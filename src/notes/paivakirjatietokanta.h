@@ -24,7 +24,8 @@ struct PaivakirjaTietue {
     QString sqlpaiva;
 };
 
-// A day of the list of all days: its row, its SQL date and its stored plain text's length.
+// A day of the list of all days: its row, its SQL date and the characters of its stored plain
+// text (merkit::merkkeja).
 struct PaivakirjaPaiva {
     qint64 id = 0;
     QString sqlpaiva;
@@ -57,7 +58,7 @@ public:
     bool tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const;
     // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
-    // The length of a day's stored plain text; none without a row or text.
+    // The characters of a day's stored plain text (merkit::merkkeja); none without a row or text.
     [[nodiscard]] std::optional<qint64> merkkimaara(const QString &sqlpaiva) const;
     // The days whose plain text holds the text by LIKE (every letter in either case), the search
     // text converted as the text is stored; none when the file cannot be read.

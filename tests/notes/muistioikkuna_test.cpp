@@ -813,6 +813,18 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
 }
 
+// A letter beyond U+FFFF is one character in the caret's place, the length and the selection.
+TEST_F(Muistio, StatusLineCountsALetterBeyondUFFFFOnce)
+{
+    QTextEdit alue;
+    alue.setPlainText(u"a\U0001D11Ebc \U0001F600"_s);
+    QTextCursor kursori(alue.document());
+    kursori.setPosition(1);
+    kursori.setPosition(8, QTextCursor::KeepAnchor);
+    alue.setTextCursor(kursori);
+    EXPECT_EQ(muistioikkuna::tilarivi(alue), u"Merkki: 1 / 6   |   Rivi: 1 / 1   |   Valittuna: 5   |   Sanoja: 2"_s);
+}
+
 // Only spaces and line breaks separate words: a no-break space or a tab joins the two words.
 TEST_F(Muistio, OnlySpacesAndLineBreaksSeparateWords)
 {

@@ -469,6 +469,27 @@ TEST_F(PaivakirjaIkkunaTesti, ListShowsEveryOpenedDayWithItsCount)
     }
 }
 
+// The count column reads the characters of the day's text, a letter beyond U+FFFF one: after a
+// save, with the list filled again and among the found days alike.
+TEST_F(PaivakirjaIkkunaTesti, TheCountIsTheDaysCharactersInEveryList)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"SegmentedControl1_1"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    teksti(w)->setPlainText(u"a\U0001D11Ebc"_s);
+    ASSERT_TRUE(w->tallennaTietue());
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"4"_s) << "after the save";
+    paina(w, u"SegmentedControl1_0"_s);
+    paina(w, u"SegmentedControl1_1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"4"_s) << "the list filled again";
+    osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"bc"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), u"4"_s) << "the found days";
+}
+
 // The day and its count share the list's inner width 60 : 40 with the scroll bar of a long list
 // and without it, and the user cannot drag them apart.
 TEST_F(PaivakirjaIkkunaTesti, TheListsColumnsShareItsInnerWidth)

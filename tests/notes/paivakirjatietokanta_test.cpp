@@ -244,3 +244,32 @@ TEST_F(Paivakirja, DaysListSkipsRowsWithoutADateAndCountsCharacters)
     EXPECT_EQ(kanta.merkkimaara(u"2024-03-05"_s), 10);
     EXPECT_EQ(kanta.merkkimaara(u"2023-12-31"_s), std::nullopt);
 }
+
+// The list of all days and a day's own count read the same number: the characters of the stored
+// plain text, a letter beyond U+FFFF one, whatever comes after a NUL too.
+TEST_F(Paivakirja, EveryCountOfADayIsItsCharacters)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString pelkka;
+        qint64 merkkeja;
+    };
+    const Tapaus tapaukset[] = {
+        {"letters and a stored apostrophe", u"it\x0bs \u00e4iti"_s, 9},
+        {"a letter beyond U+FFFF", u"a\U0001D11Ebc"_s, 4},
+        {"two of them and a line break", u"\U0001F600\n\U0001F600"_s, 3},
+        {"a NUL inside", QStringView(u"a\0b", 3).toString(), 3},
+    };
+    platform::Date paivays(2024, 3, 1);
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        paivays.addDays(1);
+        ASSERT_TRUE(kanta.tallenna(paiva(paivays), QString(), t.pelkka));
+        EXPECT_EQ(kanta.merkkimaara(paivays.sqlDate()), t.merkkeja);
+        const std::optional<QList<PaivakirjaPaiva>> paivat = kanta.paivat();
+        ASSERT_TRUE(paivat);
+        const auto paivan = std::ranges::find(*paivat, paivays.sqlDate(), &PaivakirjaPaiva::sqlpaiva);
+        ASSERT_NE(paivan, paivat->end());
+        EXPECT_EQ(paivan->merkkeja, t.merkkeja);
+    }
+}
