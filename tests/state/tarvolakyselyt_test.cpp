@@ -793,3 +793,139 @@ TEST(TarvolaKyselyt, AChangeThatMeetsALockIsToldAsNotStored)
     ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
     EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Toinen ohjelma on lukinnut tiedoston."_s);
 }
+
+namespace
+{
+// A database of the program's kind whose table rivit holds the texts, ID from 1 in order; a NULL
+// text stays NULL.
+QString tekstitiedosto(const QVariantList &tekstit)
+{
+    const QString polku = platform::folders::supportFile(u"tekstit.db"_s);
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    tietokanta.exec("create table rivit(ID integer NOT NULL PRIMARY KEY, teksti varchar, kuvio varchar)");
+    SQLite::Statement lisays(tietokanta, "insert into rivit(teksti) values (?)");
+    for (const QVariant &teksti : tekstit) {
+        if (teksti.isNull()) {
+            lisays.bind(1);
+        } else {
+            lisays.bind(1, teksti.toString().toStdString());
+        }
+        lisays.exec();
+        lisays.reset();
+    }
+    return polku;
+}
+} // namespace
+
+// The searches over all records match by LIKE: the case of every letter folded, not only of A to
+// Z, a letter beyond U+FFFF one character, % any run of characters and _ any one. Each case
+// asks "text LIKE pattern" of the read queries' LIKE.
+TEST(TarvolaKyselyt, LikeFoldsTheCaseOfEveryLetterAndKeepsItsWildcards)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString tiedosto = tekstitiedosto({});
+    const QVariant osuu = qint64(1);
+    const QVariant eiOsu = qint64(0);
+    const QVariant eiKumpaakaan;
+    struct Tapaus {
+        const char *nimi;
+        QVariant teksti;
+        QVariant kuvio;
+        QVariant tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"A to Z in either case", u"Kissa istuu"_s, u"%KISSA%"_s, osuu},
+        {"small Finnish letters find capitals", u"ÄITI JA ÖLJY ÅLANDISSA"_s, u"%äiti%öljy%ålandissa"_s, osuu},
+        {"capitals find small Finnish letters", u"äiti ja öljy ålandissa"_s, u"ÄITI%ÖLJY_ÅLANDISSA"_s, osuu},
+        {"a letter without its mark is another", u"Öljy"_s, u"oljy"_s, eiOsu},
+        {"Greek, with a final sigma", u"ΣΟΦΊΑΣ"_s, u"σοφίας"_s, osuu},
+        {"Cyrillic", u"Жук"_s, u"ЖУК"_s, osuu},
+        {"the capital sharp s", u"STRAẞE"_s, u"straße"_s, osuu},
+        {"the Kelvin sign folds to k", u"\u212a"_s, u"k"_s, osuu},
+        {"a capital dotted I stays itself", u"\u0130"_s, u"i"_s, eiOsu},
+        {"beyond U+FFFF in either case", u"x\U00010400y"_s, u"%\U00010428%"_s, osuu},
+        {"a pair in the text and the pattern", u"a\U0001D11Ebc"_s, u"a\U0001D11E%"_s, osuu},
+        {"_ takes a pair as one character", u"a\U0001D11Ec"_s, u"a_c"_s, osuu},
+        {"nor as two", u"a\U0001D11Ec"_s, u"a__c"_s, eiOsu},
+        {"the stored apostrophe", u"it\x0bs"_s, u"%it\x0bs%"_s, osuu},
+        {"an apostrophe is not the stored one", u"it\x0bs"_s, u"%it's%"_s, eiOsu},
+        {"without % the whole text", u"kissa"_s, u"kiss"_s, eiOsu},
+        {"the whole text", u"Kissa"_s, u"kissa"_s, osuu},
+        {"% takes any run", u"10 kpl"_s, u"10%"_s, osuu},
+        {"% takes an empty run", u"10"_s, u"%10%"_s, osuu},
+        {"% of the search text is no percent sign", u"alennus 50 e"_s, u"%50%%"_s, osuu},
+        {"_ takes any one character", u"abc"_s, u"a_c"_s, osuu},
+        {"_ takes no empty one", u"ac"_s, u"a_c"_s, eiOsu},
+        {"_ takes no two", u"abbc"_s, u"a_c"_s, eiOsu},
+        {"a later start after a false one", u"aaab"_s, u"%ab"_s, osuu},
+        {"the last % takes what is left", u"mississippi"_s, u"%iss%ipp%"_s, osuu},
+        {"a missing piece", u"ab"_s, u"%a%b%c%"_s, eiOsu},
+        {"the end must be reached", u"kissat"_s, u"%kissa"_s, eiOsu},
+        {"an empty pattern finds only an empty text", u"a"_s, QString(u""_s), eiOsu},
+        {"an empty pattern and text", QString(u""_s), QString(u""_s), osuu},
+        {"an empty text and %", QString(u""_s), u"%"_s, osuu},
+        {"an empty text and _", QString(u""_s), u"_"_s, eiOsu},
+        {"a NUL in the text is a character", QStringView(u"a\0b", 3).toString(), u"a_b"_s, osuu},
+        {"a number as its digits", qint64(123), u"12_"_s, osuu},
+        {"stray bytes as SQLite reads them",
+            QByteArray("a\x80"
+                       "b"),
+            u"a\u0080b"_s,
+            osuu},
+        {"a stray byte after a letter is part of it", QByteArray("\xc3\xa4\x80"), u"ä%"_s, eiOsu},
+        {"which is one character", QByteArray("\xc3\xa4\x80"), u"_"_s, osuu},
+        {"a NULL text", QVariant(), u"%"_s, eiKumpaakaan},
+        {"a NULL pattern", u"a"_s, QVariant(), eiKumpaakaan},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const auto vastaus = tarv_kysyTietokannasta_haku(u"select ? like ?"_s, {t.teksti, t.kuvio}, tiedosto);
+        ASSERT_TRUE(vastaus);
+        ASSERT_EQ(vastaus->rivit.size(), 1);
+        EXPECT_EQ(vastaus->rivit[0].value(0), t.tulos);
+    }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// A query's pattern holds for every row it reads, and a pattern that changes from row to row is
+// each row's own.
+TEST(TarvolaKyselyt, LikeReadsEveryRowWithItsPattern)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString tiedosto = tekstitiedosto({u"Kissa istuu"_s, u"koira"_s, QVariant(), u"KISSAT"_s, QString(u""_s), u"Öljy"_s});
+    struct Tapaus {
+        const char *nimi;
+        QString kuvio;
+        QList<qint64> idt;
+    };
+    const Tapaus tapaukset[] = {
+        {"A to Z in either case, in ID order", u"%kissa%"_s, {1, 4}},
+        {"another letter in either case", u"%ÖLJY%"_s, {6}},
+        {"every text but NULL", u"%"_s, {1, 2, 4, 5, 6}},
+        {"none", u"%hevonen%"_s, {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const auto vastaus = tarv_kysyTietokannasta_haku(u"select ID from rivit where teksti like ? order by ID"_s, {t.kuvio}, tiedosto);
+        ASSERT_TRUE(vastaus);
+        QList<qint64> idt;
+        for (const QVariantList &rivi : vastaus->rivit) {
+            idt << rivi.value(0).toLongLong();
+        }
+        EXPECT_EQ(idt, t.idt);
+    }
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec("update rivit set kuvio = case ID when 1 then 'kissa%' when 2 then 'KISSA' when 4 then '%SAT' when 6 then 'öljy' else '%' end");
+    }
+    const auto omat = tarv_kysyTietokannasta_haku(u"select ID from rivit where teksti like kuvio order by ID"_s, {}, tiedosto);
+    ASSERT_TRUE(omat);
+    QList<qint64> idt;
+    for (const QVariantList &rivi : omat->rivit) {
+        idt << rivi.value(0).toLongLong();
+    }
+    EXPECT_EQ(idt, (QList<qint64> {1, 4, 5, 6}));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
