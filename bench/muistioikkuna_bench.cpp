@@ -1,3 +1,4 @@
+#include "kirjaintaitto.h"
 #include "notes/kenttahaku.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
@@ -19,44 +20,54 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A memo file of 1 000 memos, each about 2 KB of stored RTF with bold runs and Finnish letters.
+// A memo file of `maara` memos, each about 2 KB of stored RTF with bold runs and Finnish letters;
+// every tenth mentions a cat.
+QString teeMuistiotiedosto(const QString &polku, int maara)
+{
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    (void)Muistiotietokanta::luo(polku);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction siirto(tietokanta);
+    SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values (?,?,?,'2026-12-01 10:00:00')");
+    QStringList idt;
+    for (int i = 1; i <= maara; ++i) {
+        QTextDocument dokumentti;
+        QTextCursor kursori(&dokumentti);
+        QTextCharFormat lihava;
+        lihava.setFontWeight(QFont::Bold);
+        for (int kappale = 0; kappale < 12; ++kappale) {
+            kursori.insertText(u"Muistio %1, kappale %2: "_s.arg(i).arg(kappale), lihava);
+            kursori.insertText(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s, QTextCharFormat());
+            kursori.insertBlock();
+        }
+        if (i % 10 == 0) {
+            kursori.insertText(u"Kissa istuu ikkunalla."_s);
+        }
+        lisays.bind(1, u"Muistio %1"_s.arg(i).toStdString());
+        lisays.bind(2, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+        lisays.bind(3, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+        lisays.exec();
+        lisays.reset();
+        idt << QString::number(i);
+    }
+    SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja=? where ID=1");
+    jarjestys.bind(1, idt.join(u'\t').toStdString());
+    jarjestys.exec();
+    siirto.commit();
+    return polku;
+}
+
 const QString &muistiotiedosto()
 {
-    static const QString tiedosto = [] {
-        const QString polku = Muistiotietokanta::oletusTiedosto();
-        QDir().mkpath(QFileInfo(polku).path());
-        QFile::remove(polku);
-        (void)Muistiotietokanta::luo(polku);
-        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
-        SQLite::Transaction siirto(tietokanta);
-        SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values (?,?,?,'2026-12-01 10:00:00')");
-        QStringList idt;
-        for (int i = 1; i <= 1000; ++i) {
-            QTextDocument dokumentti;
-            QTextCursor kursori(&dokumentti);
-            QTextCharFormat lihava;
-            lihava.setFontWeight(QFont::Bold);
-            for (int kappale = 0; kappale < 12; ++kappale) {
-                kursori.insertText(u"Muistio %1, kappale %2: "_s.arg(i).arg(kappale), lihava);
-                kursori.insertText(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s, QTextCharFormat());
-                kursori.insertBlock();
-            }
-            if (i % 10 == 0) {
-                kursori.insertText(u"Kissa istuu ikkunalla."_s);
-            }
-            lisays.bind(1, u"Muistio %1"_s.arg(i).toStdString());
-            lisays.bind(2, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
-            lisays.bind(3, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
-            lisays.exec();
-            lisays.reset();
-            idt << QString::number(i);
-        }
-        SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja=? where ID=1");
-        jarjestys.bind(1, idt.join(u'\t').toStdString());
-        jarjestys.exec();
-        siirto.commit();
-        return polku;
-    }();
+    static const QString tiedosto = teeMuistiotiedosto(Muistiotietokanta::oletusTiedosto(), 1000);
+    return tiedosto;
+}
+
+// Ten times as many memos, as years of notes make them.
+const QString &kymmenenTuhattaMuistiota()
+{
+    static const QString tiedosto = teeMuistiotiedosto(QFileInfo(Muistiotietokanta::oletusTiedosto()).path() + u"/Kymmenentuhatta.ovld"_s, 10000);
     return tiedosto;
 }
 
@@ -95,6 +106,30 @@ static void BM_SearchAllMemos(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SearchAllMemos)->Unit(benchmark::kMillisecond);
+
+// The same search over 10 000 memos, and the yardstick it is held to: one pass over the same rows
+// that folds every letter. The goal: at most 1.5 times the yardstick for each search text.
+static void BM_SearchTenThousandMemos(benchmark::State &state)
+{
+    const Muistiotietokanta kanta(kymmenenTuhattaMuistiota());
+    const QString haettava = kaikistaHaettavat().at(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kanta.haeKaikista(haettava));
+    }
+    state.SetLabel(haettava.toStdString());
+    state.counters["memos"] = 10000;
+}
+BENCHMARK(BM_SearchTenThousandMemos)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+static void BM_FoldingScanTenThousandMemos(benchmark::State &state)
+{
+    const QString &tiedosto = kymmenenTuhattaMuistiota();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(taitaJokainenKirjain(tiedosto, "Select ID,pelkkateksti from memo"));
+    }
+    state.counters["memos"] = 10000;
+}
+BENCHMARK(BM_FoldingScanTenThousandMemos)->Unit(benchmark::kMillisecond);
 
 // The field search over the open files: subject and text, the goal being 50 ms for 1 000 memos.
 static void BM_FieldSearchAllMemos(benchmark::State &state)

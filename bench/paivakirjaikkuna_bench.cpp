@@ -1,3 +1,4 @@
+#include "kirjaintaitto.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjatietokanta.h"
@@ -102,6 +103,31 @@ static void BM_SearchAllDays(benchmark::State &state)
     delete ikkuna;
 }
 BENCHMARK(BM_SearchAllDays)->Unit(benchmark::kMillisecond);
+
+// The diary's own search over the 3 650 days, and the yardstick it is held to: one pass over the
+// same rows that folds every letter. The goal: at most 1.5 times the yardstick for each search
+// text.
+static void BM_SearchAllDaysInTheFile(benchmark::State &state)
+{
+    const Paivakirjatietokanta kanta(paivakirjatiedosto());
+    const QString haettava = kaikistaHaettavat().at(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kanta.haeKaikista(haettava));
+    }
+    state.SetLabel(haettava.toStdString());
+    state.counters["days"] = 3650;
+}
+BENCHMARK(BM_SearchAllDaysInTheFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+static void BM_FoldingScanAllDays(benchmark::State &state)
+{
+    const QString &tiedosto = paivakirjatiedosto();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(taitaJokainenKirjain(tiedosto, "Select ID,pelkkateksti from paivakirja"));
+    }
+    state.counters["days"] = 3650;
+}
+BENCHMARK(BM_FoldingScanAllDays)->Unit(benchmark::kMillisecond);
 
 // What an autosave tick does with a changed entry while the list is shown: the store and the
 // list refilled. The goal: within one frame, 16 ms.

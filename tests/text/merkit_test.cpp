@@ -42,7 +42,22 @@ TEST(Merkit, ALetterBeyondUFFFFIsOneCharacterAndALoneHalfOneToo)
         }
         EXPECT_EQ(merkit, t.merkit);
         EXPECT_EQ(merkit::merkkeja(t.teksti), t.merkit.size());
-        // The characters are those QString gives.
+        // The characters the program searches are those QString gives.
         EXPECT_EQ(t.teksti.toUcs4(), QList<uint>(t.merkit.cbegin(), t.merkit.cend()));
+    }
+}
+
+// One character folded reads as the whole text folded, for every character there is.
+TEST(Merkit, EachCharacterFoldsAsTheWholeTextDoes)
+{
+    for (char32_t merkki = 0; merkki <= QChar::LastValidCodePoint; ++merkki) {
+        if (QChar::isSurrogate(merkki)) {
+            continue;
+        }
+        const char16_t puolet[] = {QChar::highSurrogate(merkki), QChar::lowSurrogate(merkki)};
+        const QString teksti = QChar::requiresSurrogates(merkki) ? QStringView(puolet, 2).toString() : QString(QChar(char16_t(merkki)));
+        const QList<uint> taitettu = teksti.toCaseFolded().toUcs4();
+        ASSERT_EQ(taitettu.size(), 1) << std::hex << uint(merkki);
+        ASSERT_EQ(merkit::taitettu(merkki), taitettu.first()) << std::hex << uint(merkki);
     }
 }
