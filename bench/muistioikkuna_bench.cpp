@@ -199,8 +199,9 @@ BENCHMARK(BM_CheckLargeMemoFileAtOpening)->Unit(benchmark::kMillisecond);
 namespace
 {
 // A text of about the given length in paragraphs of 12 sentences, each paragraph led by a bold
-// run; every sentence holds ten letters ä.
-void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja)
+// run; every sentence holds ten letters ä. With `yksiKappale` the same runs follow one another in
+// one paragraph.
+void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja, bool yksiKappale = false)
 {
     dokumentti.clear();
     QTextCursor kursori(&dokumentti);
@@ -211,16 +212,20 @@ void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja)
     for (int kappale = 1; dokumentti.characterCount() < merkkeja; ++kappale) {
         kursori.insertText(u"Kappale %1: "_s.arg(kappale), lihava);
         kursori.insertText(lauseet, QTextCharFormat());
-        kursori.insertBlock();
+        if (!yksiKappale) {
+            kursori.insertBlock();
+        }
     }
     kursori.endEditBlock();
 }
 } // namespace
 
-// Replace All in the memo window's text of 35 000 and of 350 000 characters, every "ä" with "a"
-// (6 700 and 67 000 hits), with the spelling, the status line and the paint that follow: the
-// time grows with the length, ten times the text taking about ten times as long. The goal:
-// within 1 s at 350 000 characters.
+// Replace All in the memo window's text of 35 000 to 1 000 000 characters, every "ä" with "a"
+// (6 700 hits in 35 000 characters), with the spelling, the status line and the paint that
+// follow, the text in paragraphs of 700 characters or all in one paragraph: the time grows with
+// the length, ten times the text taking about ten times as long, in one paragraph too. There the
+// paint of the spelling's marks, one under every word that the replacing leaves misspelt, grows
+// faster in Qt's own drawing. The goal: within 1 s at 350 000 characters.
 static void BM_ReplaceAllInALongMemo(benchmark::State &state)
 {
     muistioikkuna ikkuna(sovellus());
@@ -229,7 +234,7 @@ static void BM_ReplaceAllInALongMemo(benchmark::State &state)
     auto *alue = ikkuna.findChild<QTextEdit *>(u"tekstikentta"_s);
     for (auto _ : state) {
         state.PauseTiming();
-        taytaPitkaTeksti(*alue->document(), int(state.range(0)));
+        taytaPitkaTeksti(*alue->document(), int(state.range(0)), state.range(1) != 0);
         QApplication::processEvents();
         state.ResumeTiming();
         ikkuna.Find_korvaaKaikki(u"ä"_s, u"a"_s, false, true);
@@ -237,5 +242,9 @@ static void BM_ReplaceAllInALongMemo(benchmark::State &state)
         benchmark::DoNotOptimize(ikkuna.grab());
     }
     state.counters["characters"] = double(alue->document()->characterCount());
+    state.counters["paragraphs"] = double(alue->document()->blockCount());
 }
-BENCHMARK(BM_ReplaceAllInALongMemo)->Arg(35000)->Arg(350000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllInALongMemo)
+    ->ArgNames({"characters", "oneParagraph"})
+    ->ArgsProduct({{35000, 100000, 350000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);

@@ -30,11 +30,13 @@ namespace muistiohaku
 // The first hit starting at or after the offset; none for an empty search text.
 [[nodiscard]] std::optional<qsizetype> etsi(QStringView teksti, QStringView haettava, qsizetype alku);
 
-// Replaces every hit in the document and gives their number. Each search goes on after the text
-// just put in, so a replacement that holds the search text (in any case) is not found again and
-// the operation always ends. An empty search text replaces nothing. The work grows with the
-// text's length, not with hits times length; the replacements are one step to undo, and the
-// text around them keeps its styles.
+// Replaces every hit in the document and gives their number, until no hit is left: a hit that a
+// replacement forms with the text beside it is replaced too, as if each pass searched the whole
+// text again from its start. A hit made of replacements' text alone is left, so that a
+// replacement that holds the search text (in any case) is not found again and the operation
+// always ends. An empty search text replaces nothing. The work grows with the text's length, also
+// in one long paragraph; the replacements are one step to undo, each takes the style of its hit's
+// last character, and the text around them keeps its styles.
 int korvaaKaikki(QTextDocument &dokumentti, const QString &haettava, const QString &korvaava);
 
 // Replaces the cursor's selection, whatever it holds, and selects the next hit from the start of

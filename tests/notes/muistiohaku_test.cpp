@@ -1,5 +1,6 @@
 #include "notes/muistiohaku.h"
 
+#include "common/paragraphruns.h"
 #include "common/printers.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace muistiohaku;
@@ -91,6 +95,44 @@ TEST(MuistioHaku, ReplaceAllEndsAlsoWhenTheReplacementHoldsTheSearchText)
     }
 }
 
+// A hit that a replacement forms with the text beside it is replaced too, as if every pass searched
+// the whole text again from its start; a hit made of replacements' text alone is not, so that a
+// replacement that holds the search text still ends, each replacement taking at least one
+// character of the text as it was.
+TEST(MuistioHaku, ReplaceAllLeavesNoHitThatItsReplacementsFormWithTheTextBeside)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        QString haettava;
+        QString korvaava;
+        QString tulos;
+        int maara;
+    };
+    const Tapaus tapaukset[] = {
+        {"the text closing up forms a hit", u"aabb"_s, u"ab"_s, QString(), QString(), 2},
+        {"nested three deep", u"xaaabbby"_s, u"ab"_s, QString(), u"xy"_s, 3},
+        {"the replacement and the character after it", u"aabb"_s, u"ab"_s, u"a"_s, u"aa"_s, 2},
+        {"the character before and the replacement", u"aab"_s, u"ab"_s, u"b"_s, u"b"_s, 2},
+        {"again and again after the replacement", u"abbbb"_s, u"ab"_s, u"a"_s, u"a"_s, 4},
+        {"in a later paragraph", u"kissa\nkikissassa"_s, u"kissa"_s, QString(), u"\n"_s, 3},
+        {"letter case as the search ignores it", u"AaBb ÄäKKö"_s, u"äk"_s, QString(), u"AaBb ö"_s, 2},
+        {"case ignored across the replacement", u"AAbB"_s, u"ab"_s, u"a"_s, u"Aa"_s, 2},
+        {"a hit inside the replacement is left", u"aabb"_s, u"ab"_s, u"AB"_s, u"aABb"_s, 1},
+        {"one inside the replacement left, one with the text beside replaced", u"abb"_s, u"ab"_s, u"aba"_s, u"ababa"_s, 2},
+        {"the replacement is the search text", u"aaa"_s, u"aa"_s, u"aa"_s, u"aaa"_s, 2},
+        {"a replacement's end and the next character", u"abba"_s, u"ab"_s, u"ba"_s, u"bbaa"_s, 2},
+        {"a hit made of two replacements alone is left", u"abab"_s, u"ab"_s, u"ba"_s, u"baba"_s, 2},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(t.teksti);
+        EXPECT_EQ(korvaaKaikki(dokumentti, t.haettava, t.korvaava), t.maara);
+        EXPECT_EQ(dokumentti.toPlainText(), t.tulos);
+    }
+}
+
 TEST(MuistioHaku, ReplaceTheSelectionAndFindTheNext)
 {
     struct Tapaus {
@@ -162,4 +204,90 @@ TEST(MuistioHaku, ReplaceAllKeepsTheStylesAroundTheHitsAndIsOneUndo)
     dokumentti.undo();
     EXPECT_EQ(dokumentti.toPlainText(), u"kissa ja koira\nKissa kissa"_s);
     EXPECT_EQ(ajot(), ennen);
+}
+
+// Each paragraph with hits is put together again: what lies between its hits keeps its formats,
+// pictures and the paragraph's alignment, and one undo gives back the text as it was.
+TEST(MuistioHaku, ReplaceAllKeepsTheFormatsBetweenItsHitsInEachParagraph)
+{
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    QTextCharFormat kursiivi;
+    kursiivi.setFontItalic(true);
+    QTextImageFormat kuva;
+    kuva.setName(u"kuva"_s);
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(QTextCursor &)> teksti;
+        QString haettava, korvaava;
+        QStringList tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"a run between two hits of a paragraph",
+            [&](QTextCursor &c) {
+                c.insertText(u"kissa"_s, QTextCharFormat());
+                c.insertText(u" ja "_s, lihava);
+                c.insertText(u"kissa"_s, kursiivi);
+            },
+            u"kissa"_s,
+            u"mirri"_s,
+            {u"«mirri» « ja » bold «mirri» italic"_s}},
+        {"a hit over two formats takes its last character's",
+            [&](QTextCursor &c) {
+                c.insertText(u"ki"_s, lihava);
+                c.insertText(u"ssa"_s, kursiivi);
+            },
+            u"kissa"_s,
+            u"mirri"_s,
+            {u"«mirri» italic"_s}},
+        {"a hit a replacement forms takes its own last character's",
+            [&](QTextCursor &c) {
+                c.insertText(u"xa"_s, QTextCharFormat());
+                c.insertText(u"b"_s, kursiivi);
+                c.insertText(u"b"_s, lihava);
+            },
+            u"ab"_s,
+            u"a"_s,
+            {u"«x» «a» bold"_s}},
+        {"the paragraphs between and the alignments",
+            [&](QTextCursor &c) {
+                QTextBlockFormat keskella;
+                keskella.setAlignment(Qt::AlignHCenter);
+                QTextBlockFormat oikealla;
+                oikealla.setAlignment(Qt::AlignRight);
+                c.setBlockFormat(keskella);
+                c.insertText(u"kissa"_s, lihava);
+                c.insertText(u" ja koira"_s, QTextCharFormat());
+                c.insertBlock(oikealla, QTextCharFormat());
+                c.insertText(u"väli"_s);
+                c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                c.insertText(u"Kissa"_s, kursiivi);
+            },
+            u"kissa"_s,
+            u"mirri"_s,
+            {u"centre: «mirri» bold « ja koira»"_s, u"right: «väli»"_s, u"«mirri» italic"_s}},
+        {"a picture between hits",
+            [&](QTextCursor &c) {
+                c.insertText(u"kissa"_s, QTextCharFormat());
+                c.insertImage(kuva);
+                c.insertText(u" kissa"_s, QTextCharFormat());
+            },
+            u"kissa"_s,
+            u"mirri"_s,
+            {u"«mirri» «"_s + QChar(QChar::ObjectReplacementCharacter) + u"» image kuva « mirri»"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        QTextCursor kirjoittaja(&dokumentti);
+        t.teksti(kirjoittaja);
+        dokumentti.clearUndoRedoStacks();
+        const QStringList ennen = testing_support::paragraphRuns(dokumentti);
+
+        korvaaKaikki(dokumentti, t.haettava, t.korvaava);
+        EXPECT_EQ(testing_support::paragraphRuns(dokumentti), t.tulos);
+        dokumentti.undo();
+        EXPECT_FALSE(dokumentti.isUndoAvailable());
+        EXPECT_EQ(testing_support::paragraphRuns(dokumentti), ennen);
+    }
 }

@@ -917,6 +917,11 @@ TEST_F(Muistio, ReplaceAllInTheShownText)
     teksti(w)->setFocus(Qt::TabFocusReason);
     kentta(w, 1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(sql("select pelkkateksti from memo"), "KISSA ja KISSA;");
+
+    // The text closing up after a replacement is searched again until no hit is left.
+    teksti(w)->setPlainText(u"aabb"_s);
+    w->Find_korvaaKaikki(u"ab"_s, QString(), false, true);
+    EXPECT_EQ(teksti(w)->toPlainText(), QString());
 }
 
 TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)

@@ -736,6 +736,13 @@ TEST_F(PaivakirjaIkkunaTesti, FindAndReplaceInTheShownDay)
             },
             u"cats and cats"_s,
             QString()},
+        {"replace all leaves no hit that a replacement forms",
+            u"aabb"_s,
+            [](PaivakirjaIkkuna *w) {
+                w->Find_korvaaKaikki(u"ab"_s, u"a"_s, false, true);
+            },
+            u"aa"_s,
+            QString()},
         {"replace and find next",
             u"a b a"_s,
             [](PaivakirjaIkkuna *w) {
