@@ -1,5 +1,7 @@
 #include "tekstimuunnokset.h"
 
+#include "platform/textchanges.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -47,20 +49,24 @@ void muunnaNumerot(QTextCursor &kursori)
     const bool valinta = kursori.hasSelection();
     const int alku = valinta ? kursori.selectionStart() : 0;
     const int loppu = valinta ? kursori.selectionEnd() : dokumentti->characterCount() - 1;
-    const int caret = kursori.selectionStart();
-    // Positions count UTF-16 units as the document does; the figures are single units.
+    // Positions count UTF-16 units as the document does; the figures are single units, and each
+    // takes its own style as a digit.
+    const QString teksti = dokumentti->toRawText();
+    QList<platform::TextChange> muutokset;
     for (int kohta = alku; kohta < loppu; ++kohta) {
-        const QChar merkki = dokumentti->characterAt(kohta);
-        if (!onVanhaNumero(merkki)) {
-            continue;
+        if (onVanhaNumero(teksti.at(kohta))) {
+            muutokset.append({kohta, kohta + 1, {{NumeroGemenaTavalliseksi(QString(teksti.at(kohta))), kohta}}});
         }
-        kursori.setPosition(kohta);
-        kursori.setPosition(kohta + 1, QTextCursor::KeepAnchor);
-        kursori.insertText(NumeroGemenaTavalliseksi(QString(merkki)));
     }
-    if (!valinta && caret > 0) {
-        kursori.setPosition(caret);
+    if (muutokset.isEmpty()) {
+        return;
     }
+    const int ankkuri = kursori.anchor();
+    const int paikka = kursori.position();
+    platform::changeTexts(*dokumentti, muutokset);
+    // The text keeps its length: the caret or the selection stays where it was.
+    kursori.setPosition(ankkuri);
+    kursori.setPosition(paikka, QTextCursor::KeepAnchor);
 }
 
 void kopioiIlmanTyylia(const QTextCursor &kursori)

@@ -14,8 +14,8 @@ namespace tekstimuunnokset
 [[nodiscard]] QString NumeroGemenaTavalliseksi(QString teksti);
 
 // Replaces each old-style figure of the selection, or of the whole text when nothing is
-// selected, one character at a time so that the other characters keep their styles. In the
-// whole-text case a caret after the start goes back where it was.
+// selected, by its digit in the figure's style, the other characters keeping theirs, as one step
+// to undo. The caret or the selection stays where it was.
 void muunnaNumerot(QTextCursor &kursori);
 
 // The selected text to the clipboard as plain text; nothing for an empty selection.

@@ -59,6 +59,41 @@ TEST(Tekstimuunnokset, ConvertingKeepsTheCaretAndTheOtherCharactersStyles)
     EXPECT_EQ(kursori.selectedText(), u"Vuosi"_s);
 }
 
+// The figures of the whole text or of the selection change as one step to undo; the caret, also at
+// the start, or the selection stays where it was.
+TEST(Tekstimuunnokset, ConvertingIsOneUndoAndKeepsTheCaretOrTheSelection)
+{
+    struct Case {
+        const char *name;
+        int anchor, position;
+        QString result;
+    };
+    const Case cases[] = {
+        {"caret at the start", 0, 0, u"2025 ja 1999"_s},
+        {"caret just before a figure", 8, 8, u"2025 ja 1999"_s},
+        {"caret at the end", 12, 12, u"2025 ja 1999"_s},
+        {"a selection", 2, 10, u"\uF645\uF73025 ja 19\uF739\uF739"_s},
+        {"a selection made backwards", 10, 2, u"\uF645\uF73025 ja 19\uF739\uF739"_s},
+    };
+    const QString vanhat = u"\uF645\uF730\uF732\uF735 ja \uF731\uF739\uF739\uF739"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument dokumentti;
+        dokumentti.setPlainText(vanhat);
+        dokumentti.clearUndoRedoStacks();
+        QTextCursor kursori(&dokumentti);
+        kursori.setPosition(c.anchor);
+        kursori.setPosition(c.position, QTextCursor::KeepAnchor);
+        tekstimuunnokset::muunnaNumerot(kursori);
+        EXPECT_EQ(dokumentti.toPlainText(), c.result);
+        EXPECT_EQ(kursori.anchor(), c.anchor);
+        EXPECT_EQ(kursori.position(), c.position);
+        dokumentti.undo();
+        EXPECT_FALSE(dokumentti.isUndoAvailable());
+        EXPECT_EQ(dokumentti.toPlainText(), vanhat);
+    }
+}
+
 TEST(Tekstimuunnokset, CopyAndPasteWithoutStyles)
 {
     QClipboard *leikepoyta = QGuiApplication::clipboard();
