@@ -7,6 +7,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 #include "ui/pictures.h"
 #include "windows/viikkoikkuna.h"
 
@@ -81,6 +82,8 @@ Vuosikalenteri2::Vuosikalenteri2(App &app)
     // The months never grow smaller than designed.
     content()->setMinimumSize(vuosikalenteri::suunniteltuKoko);
     setMaximumSize(32000, 32000);
+    // The months, the year and the arrows are black ink: on a dark desktop the page is paper.
+    paper::keepOnPaper(content());
     rakennaOhjaimet();
     m_kalenterinVuosi = platform::clock::now().date().year();
 }
@@ -127,6 +130,10 @@ void Vuosikalenteri2::rakennaOhjaimet()
         fontti.setFamily(m_app.Paivyri_fontti_kkale_ots);
     }
     TFHakuvuosi->setFont(fontti);
+    QPalette paletti = TFHakuvuosi->palette();
+    paletti.setColor(QPalette::Base, Qt::white);
+    paletti.setColor(QPalette::Text, Qt::black);
+    TFHakuvuosi->setPalette(paletti);
     TFHakuvuosi->setAlignment(Qt::AlignCenter);
     TFHakuvuosi->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,4}"_s), TFHakuvuosi));
     place(TFHakuvuosi, QRect(529, 20, 227, 44), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
@@ -182,7 +189,8 @@ void Vuosikalenteri2::piirraOtsikko(QPainter &p, const QSize &koko) const
     fontti.setPixelSize(std::max(1, int(std::lround(m_otsikkoFontinKoko))));
     fontti.setBold(true);
     p.setFont(fontti);
-    p.setPen(palette().color(QPalette::WindowText));
+    // The strip's own text colour: black on the paper of a dark desktop and on the printed page.
+    p.setPen(Canvas1->palette().color(QPalette::WindowText));
     const double W = koko.width();
     const double H = koko.height();
     const double leveys = p.fontMetrics().horizontalAdvance(teksti);
@@ -190,7 +198,7 @@ void Vuosikalenteri2::piirraOtsikko(QPainter &p, const QSize &koko) const
     if (m_tulostusMenossa) {
         return;
     }
-    // The light pictures in every appearance: they stand on the window's own background.
+    // The light pictures in every appearance: on a dark desktop the strip is paper.
     const QPixmap eteen = pictures::named(u"kketeen52x");
     const QPixmap taakse = pictures::named(u"kktaakse52x");
     p.drawPixmap(QPointF(W - eteen.deviceIndependentSize().width() - 10, 5), eteen);

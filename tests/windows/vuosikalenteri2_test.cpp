@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/vaalimoduli.h"
 #include "canvases/skaalautuvakalentericanvas.h"
+#include "common/appearance.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -174,6 +175,62 @@ TEST_F(Vuosikalenteri2Ikkuna, YearsDownToBelowZeroDraw)
         EXPECT_FALSE(kuva.isNull());
     }
     EXPECT_EQ(w->kalenterinVuosi(), -2);
+}
+
+// Every month's name, weekday heads, day numbers and week numbers, the year and both arrows
+// show in the light appearance and on a dark desktop, also when the desktop turns while the
+// window is open; the light appearance keeps the window's own background.
+TEST_F(Vuosikalenteri2Ikkuna, EveryMonthAndTheArrowsShowInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    auto *kentta = w->findChild<QLineEdit *>(u"TFHakuvuosi"_s);
+    ASSERT_NE(kentta, nullptr);
+    struct Alue {
+        std::string nimi;
+        QRect paikka; // in the content's coordinates
+    };
+    QList<Alue> alueet;
+    for (int i = 0; i < 12; ++i) {
+        const SkaalautuvaKalenteriCanvas *k = w->Kuukausi(i);
+        const KuukausiGeometria g = KuukausiGeometria::koolle(k->size());
+        const auto solu = [&](int c, int r) {
+            return g.solu(c, r).toAlignedRect().translated(k->pos());
+        };
+        const std::string kk = " of month " + std::to_string(i + 1);
+        alueet << Alue {"name" + kk, QRect(0, 0, k->width(), int(g.ch)).translated(k->pos())} << Alue {"Monday's head" + kk, solu(1, 1)}
+               << Alue {"a Monday" + kk, solu(1, 4)} << Alue {"a week number" + kk, solu(0, 4)};
+    }
+    const QRect otsake = otsikko()->geometry();
+    alueet << Alue {"the year", QRect(otsake.center().x() - 60, otsake.top(), 120, otsake.height())}
+           << Alue {"back arrow", QRect(otsake.left() + 10, otsake.top() + 5, 40, 40)}
+           << Alue {"forward arrow", QRect(otsake.right() - 50, otsake.top() + 5, 40, 40)};
+
+    struct Vaihe {
+        const char *nimi;
+        Appearance::Kind ulkoasu;
+    };
+    const Vaihe vaiheet[] = {
+        {"light", Appearance::Light},
+        {"turned dark while open", Appearance::Dark},
+        {"light again", Appearance::Light},
+    };
+    for (const Vaihe &v : vaiheet) {
+        SCOPED_TRACE(v.nimi);
+        ulkoasu.set(v.ulkoasu);
+        const QImage kuva = w->content()->grab().toImage();
+        for (const Alue &a : std::as_const(alueet)) {
+            SCOPED_TRACE(a.nimi);
+            EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
+            if (v.ulkoasu == Appearance::Light) {
+                EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaalea);
+            }
+        }
+        // The year field is black on white in every appearance.
+        EXPECT_EQ(kentta->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(kentta->palette().color(QPalette::Text), QColor(Qt::black));
+    }
 }
 
 // Assistive technology reads the heading strip as the year it paints, also after a step.

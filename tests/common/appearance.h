@@ -1,0 +1,117 @@
+#pragma once
+
+// The light and dark desktop appearances for window tests, and how well ink shows on its ground
+// in a rendered picture.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace testing_support
+{
+
+// The dark desktop as Qt reads a Breeze Dark colour scheme: dark window, light window text.
+inline QPalette darkPalette()
+{
+    QPalette p = QGuiApplication::palette();
+    p.setColor(QPalette::Window, QColor(42, 46, 50));
+    p.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    p.setColor(QPalette::Base, QColor(27, 30, 32));
+    p.setColor(QPalette::AlternateBase, QColor(35, 38, 41));
+    p.setColor(QPalette::Text, QColor(252, 252, 252));
+    p.setColor(QPalette::Button, QColor(49, 54, 59));
+    p.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    return p;
+}
+
+// Puts the application in an appearance for the life of the object, and back as it was after.
+class Appearance
+{
+public:
+    enum Kind { Light, Dark };
+    explicit Appearance(Kind kind)
+        : m_saved(QGuiApplication::palette())
+    {
+        set(kind);
+    }
+    ~Appearance()
+    {
+        QGuiApplication::setPalette(m_saved);
+        QCoreApplication::sendPostedEvents();
+    }
+    Appearance(const Appearance &) = delete;
+    Appearance &operator=(const Appearance &) = delete;
+
+    // Turns the appearance while the windows are open, as the desktop does. The windows hear of
+    // it through posted events, which are delivered here.
+    void set(Kind kind)
+    {
+        QGuiApplication::setPalette(kind == Dark ? darkPalette() : m_saved);
+        QCoreApplication::sendPostedEvents();
+    }
+
+private:
+    QPalette m_saved;
+};
+
+// The relative luminance of a colour (WCAG 2).
+inline double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+inline double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground of a region: its most frequent colour.
+inline QColor ground(const QImage &image, const QRect &region)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = region & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            ++counts[image.pixel(x, y) | 0xFF000000];
+        }
+    }
+    QRgb most = 0;
+    int n = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > n) {
+            most = it.key();
+            n = it.value();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+// How well the region's ink shows: the contrast of its strongest pixel against its ground. Text
+// of WCAG's large-text grade reaches 3, body text 4.5; ink of the ground's own shade stays near 1.
+inline double inkContrast(const QImage &image, const QRect &region)
+{
+    const QColor g = ground(image, region);
+    double best = 1;
+    const QRect r = region & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            best = std::max(best, contrast(QColor::fromRgb(image.pixel(x, y)), g));
+        }
+    }
+    return best;
+}
+
+} // namespace testing_support

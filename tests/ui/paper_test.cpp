@@ -1,0 +1,81 @@
+#include "ui/paper.h"
+
+#include "common/appearance.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using testing_support::Appearance;
+
+TEST(Paper, SpreadsOnlyInTheDarkAppearance)
+{
+    const QColor pohja(120, 60, 30);
+    struct Case {
+        const char *name;
+        Appearance::Kind appearance;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"light: the canvas's own ground", Appearance::Light, pohja},
+        {"dark: paper", Appearance::Dark, QColor(Qt::white)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Appearance appearance(c.appearance);
+        QImage kuva(20, 10, QImage::Format_RGB32);
+        kuva.fill(pohja);
+        {
+            QPainter p(&kuva);
+            paper::spreadUnder(p, QRectF(5, 0, 10, 10));
+        }
+        EXPECT_EQ(kuva.pixelColor(10, 5), c.expected);
+        EXPECT_EQ(kuva.pixelColor(2, 5), pohja) << "outside the area";
+    }
+}
+
+// A page of black ink and a label in the window text colour, its parent in the appearance's own
+// colours, turned light and dark while it is shown.
+TEST(Paper, KeepsAWidgetOnPaperAsTheAppearanceTurns)
+{
+    for (const bool omaTaytto : {false, true}) {
+        SCOPED_TRACE(omaTaytto ? "a widget that fills its background" : "a transparent widget");
+        Appearance appearance(Appearance::Light);
+        const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+        QWidget ikkuna;
+        ikkuna.resize(300, 120);
+        auto *sivu = new QWidget(&ikkuna);
+        sivu->setGeometry(10, 10, 280, 100);
+        sivu->setAutoFillBackground(omaTaytto);
+        auto *nimio = new QLabel(u"Tavoiteseuranta"_s, sivu);
+        nimio->setGeometry(10, 10, 200, 30);
+        paper::keepOnPaper(sivu);
+        ikkuna.show();
+
+        struct Step {
+            const char *name;
+            Appearance::Kind appearance;
+            QColor ground;
+            bool fills;
+        };
+        const Step steps[] = {
+            {"opened light", Appearance::Light, vaalea, omaTaytto},
+            {"turned dark", Appearance::Dark, QColor(Qt::white), true},
+            {"turned light again", Appearance::Light, vaalea, omaTaytto},
+            {"and dark again", Appearance::Dark, QColor(Qt::white), true},
+        };
+        for (const Step &s : steps) {
+            SCOPED_TRACE(s.name);
+            appearance.set(s.appearance);
+            const QImage kuva = ikkuna.grab().toImage();
+            const QRect teksti = nimio->geometry().translated(sivu->pos());
+            EXPECT_EQ(testing_support::ground(kuva, teksti), s.ground);
+            EXPECT_GE(testing_support::inkContrast(kuva, teksti), 4.5);
+            EXPECT_EQ(sivu->autoFillBackground(), s.fills);
+        }
+    }
+}
