@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "canvases/piirtoalusta.h"
 #include "text/catalog.h"
+#include "ui/paper.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -103,6 +104,8 @@ void PaivanhakuKalenteriCanvas::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // Its colours are fixed, black for the most: on a dark desktop the grid stands on paper.
+    paper::spreadUnder(p, rect());
     Piirtoalusta g(p);
     PiirraGridi(g);
 }

@@ -1,6 +1,8 @@
 #include "notes/paivanhakukalenteri.h"
 
+#include "canvases/skaalautuvakalenterimalli.h"
 #include "canvases/tallentavaalusta.h"
+#include "common/appearance.h"
 #include "common/testclock.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,47 @@ TEST(PaivanhakuKalenteri, TheDiarysSizeDrawsTheShortLayout)
     EXPECT_EQ(kuva.size(), QSize(187, 187));
     EXPECT_EQ(kuva.pixelColor(72, 95).rgb(), harmaa.rgb());
     EXPECT_NE(kuva.pixelColor(72 + 23, 95).rgb(), harmaa.rgb());
+}
+
+// The grid stands in the diary's dark left column on a dark desktop: its title, weekday heads,
+// day numbers and week numbers show there, as in the light appearance, where the column's own
+// ground stays under it; also when the desktop turns while it is shown.
+TEST(PaivanhakuKalenteri, ItsInkShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    QWidget sarake;
+    sarake.resize(230, 300);
+    auto *picker = new PaivanhakuKalenteriCanvas(&sarake);
+    picker->setGeometry(21, 110, 187, 187);
+    picker->malli.Aseta_kalenteriPaivays(1, 4, 2024);
+    picker->LaskePaivaMatriisi();
+    sarake.show();
+    const KuukausiGeometria g = KuukausiGeometria::koolle(picker->size());
+    const auto solu = [&](int c, int r) {
+        return g.solu(c, r).toAlignedRect().translated(picker->pos());
+    };
+    struct Alue {
+        const char *nimi;
+        QRect paikka;
+    };
+    const Alue alueet[] = {
+        {"title", QRect(0, 0, picker->width(), int(g.ch)).translated(picker->pos())},
+        {"Monday's head", solu(1, 1)},
+        {"a Monday", solu(1, 4)},
+        {"a week number", solu(0, 4)},
+    };
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = sarake.grab().toImage();
+        for (const Alue &a : alueet) {
+            SCOPED_TRACE(a.nimi);
+            EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
+            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? QColor(Qt::white) : vaalea);
+        }
+    }
 }
 
 // The diary's grid marks no holidays: only the Sunday column is red and the Saturday column blue,
