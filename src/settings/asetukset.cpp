@@ -16,6 +16,7 @@
 #include "text/catalog.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 #include "ui/pictures.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -1539,7 +1540,9 @@ void asetukset::lataaKankaat()
     // The moon-phase samples, whatever is chosen: the four phases as the grey glyphs and as the
     // emoji, as the calendars draw them, each look beside its button.
     if (auto *harmaa = dynamic_cast<Piirtokangas *>(ohjain(u"CanvasKuunvaiheNaytto", 0))) {
-        harmaa->piirra = [](QPainter &p, const QRect &) {
+        harmaa->piirra = [](QPainter &p, const QRect &r) {
+            // Dark grey ink, as in the calendars: on a dark desktop it stands on paper.
+            paper::spreadUnder(p, r);
             const QFont fontti = platform::painting::pixelFont(QGuiApplication::font().family(), kuunNaytteenKoko);
             // Where the glyphs of "1  2  3  4" stand, from x 2 on the baseline 15.
             const double vali = platform::painting::textWidth(fontti, u"1  "_s);

@@ -10,6 +10,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/varikangas.h"
 #include "common/activation.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
@@ -1125,6 +1126,28 @@ TEST_F(Asetukset, TheMoonSamplesShowTheGreyGlyphsAndTheEmoji)
         EXPECT_GT(keltaista(emojit, emojit->width() / 2), 50);
         EXPECT_GT(keltaista(emojit, emojit->width() * 3 / 4), 20);
         ikkuna.reset();
+    }
+}
+
+// The grey glyphs of their sample are dark ink: on a dark desktop they stand on paper, as in the
+// calendars, also when the desktop turns while the page is shown; the light page keeps its ground.
+TEST_F(Asetukset, TheGreyMoonSampleShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    app.asetuksetSivu = 0;
+    avaa();
+    auto *glyfit = ohjain<QWidget>(u"CanvasKuunvaiheNaytto", 0);
+    ASSERT_TRUE(glyfit);
+    const QRect alue = glyfit->geometry();
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = glyfit->parentWidget()->grab().toImage();
+        EXPECT_GE(testing_support::inkContrast(kuva, alue), 4.5);
+        // The light page's ground is the group's, beside the sample over its button.
+        const QColor ryhma = testing_support::ground(kuva, QRect(alue.left() - 30, alue.top(), 25, alue.height()));
+        EXPECT_EQ(testing_support::ground(kuva, alue), vaihe == Appearance::Dark ? QColor(Qt::white) : ryhma);
     }
 }
 
