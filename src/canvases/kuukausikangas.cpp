@@ -6,7 +6,7 @@
 #include "platform/printing.h"
 #include "state/app.h"
 #include "text/catalog.h"
-#include "ui/pictures.h"
+#include "ui/paper.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -70,9 +70,8 @@ void kuukausikangas::paintEvent(QPaintEvent *)
 {
     ilmoitaMuutoksesta(this);
     QPainter p(this);
-    if (pictures::isDarkMode()) {
-        p.fillRect(rect(), Qt::white);
-    }
+    // Drawn black on white in the dark appearance.
+    paper::spreadUnder(p, rect(), Qt::white);
     teeTaulut();
     piirraSivu(p);
 }

@@ -30,10 +30,10 @@ void apply(QWidget *widget, bool dark, bool ownFill)
 
 } // namespace
 
-void spreadUnder(QPainter &p, const QRectF &area)
+void spreadUnder(QPainter &p, const QRectF &area, const QColor &sheet)
 {
     if (pictures::isDarkMode()) {
-        p.fillRect(area, colour);
+        p.fillRect(area, sheet);
     }
 }
 

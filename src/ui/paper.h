@@ -7,21 +7,23 @@ class QRectF;
 class QWidget;
 
 // Paper under fixed ink. Pages, grids and samples that draw in colours of their own (black or
-// dark grey texts, lines and pictures) stand on white paper in the dark appearance, as a printed
-// page and the wall calendars do; in the light appearance they keep the window's background.
+// dark grey texts, lines and pictures) stand on paper in the dark appearance, as a printed page
+// and the wall calendars do; in the light appearance they keep the window's background.
 // The appearance is pictures::isDarkMode(), asked at every paint and at every change of the
 // application palette, so that a page follows the appearance as it turns.
 namespace paper
 {
 
-inline constexpr QColor colour {255, 255, 255};
+// The light grey of a light window, as the year canvas's panels have it: a page looks on a dark
+// desktop as it does on a light one, and what it draws in white (a goal sheet's bands) still shows.
+inline constexpr QColor colour {238, 238, 238};
 
-// Fills `area` with paper in the dark appearance; leaves it alone in the light one. A canvas
-// calls it first in its paint.
-void spreadUnder(QPainter &p, const QRectF &area);
+// Fills `area` with paper, or with a sheet of its own colour, in the dark appearance; leaves it
+// alone in the light one. A canvas calls it first in its paint.
+void spreadUnder(QPainter &p, const QRectF &area, const QColor &sheet = colour);
 
 // Puts a widget and everything on it on paper in the dark appearance: its background is filled
-// white and its window text is black, so that its children's fixed ink and the texts drawn in
+// with paper and its window text is black, so that its children's fixed ink and the texts drawn in
 // the window text colour show. In the light appearance the widget inherits its palette again and
 // fills its background only when it did before. Kept in step with every change of the appearance
 // while the widget lives. For a widget with no palette of its own.

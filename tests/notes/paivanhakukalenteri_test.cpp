@@ -4,6 +4,7 @@
 #include "canvases/tallentavaalusta.h"
 #include "common/appearance.h"
 #include "common/testclock.h"
+#include "ui/paper.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,7 @@ TEST(PaivanhakuKalenteri, ItsInkShowsInBothAppearances)
         for (const Alue &a : alueet) {
             SCOPED_TRACE(a.nimi);
             EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
-            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? QColor(Qt::white) : vaalea);
+            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : vaalea);
         }
     }
 }

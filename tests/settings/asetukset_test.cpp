@@ -29,6 +29,7 @@
 #include "tools/numeronaytot.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 #include "ui/pictures.h"
 #include "ui/taustavaricanvas.h"
 #include "windows/isokalenteriikkuna.h"
@@ -1147,7 +1148,7 @@ TEST_F(Asetukset, TheGreyMoonSampleShowsInBothAppearances)
         EXPECT_GE(testing_support::inkContrast(kuva, alue), 4.5);
         // The light page's ground is the group's, beside the sample over its button.
         const QColor ryhma = testing_support::ground(kuva, QRect(alue.left() - 30, alue.top(), 25, alue.height()));
-        EXPECT_EQ(testing_support::ground(kuva, alue), vaihe == Appearance::Dark ? QColor(Qt::white) : ryhma);
+        EXPECT_EQ(testing_support::ground(kuva, alue), vaihe == Appearance::Dark ? paper::colour : ryhma);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using testing_support::Appearance;
 
@@ -18,11 +20,14 @@ TEST(Paper, SpreadsOnlyInTheDarkAppearance)
     struct Case {
         const char *name;
         Appearance::Kind appearance;
+        std::optional<QColor> sheet;
         QColor expected;
     };
     const Case cases[] = {
-        {"light: the canvas's own ground", Appearance::Light, pohja},
-        {"dark: paper", Appearance::Dark, QColor(Qt::white)},
+        {"light: the canvas's own ground", Appearance::Light, std::nullopt, pohja},
+        {"light, a white sheet: the canvas's own ground", Appearance::Light, QColor(Qt::white), pohja},
+        {"dark: paper", Appearance::Dark, std::nullopt, paper::colour},
+        {"dark, a white sheet", Appearance::Dark, QColor(Qt::white), QColor(Qt::white)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,7 +36,11 @@ TEST(Paper, SpreadsOnlyInTheDarkAppearance)
         kuva.fill(pohja);
         {
             QPainter p(&kuva);
-            paper::spreadUnder(p, QRectF(5, 0, 10, 10));
+            if (c.sheet) {
+                paper::spreadUnder(p, QRectF(5, 0, 10, 10), *c.sheet);
+            } else {
+                paper::spreadUnder(p, QRectF(5, 0, 10, 10));
+            }
         }
         EXPECT_EQ(kuva.pixelColor(10, 5), c.expected);
         EXPECT_EQ(kuva.pixelColor(2, 5), pohja) << "outside the area";
@@ -64,9 +73,9 @@ TEST(Paper, KeepsAWidgetOnPaperAsTheAppearanceTurns)
         };
         const Step steps[] = {
             {"opened light", Appearance::Light, vaalea, omaTaytto},
-            {"turned dark", Appearance::Dark, QColor(Qt::white), true},
+            {"turned dark", Appearance::Dark, paper::colour, true},
             {"turned light again", Appearance::Light, vaalea, omaTaytto},
-            {"and dark again", Appearance::Dark, QColor(Qt::white), true},
+            {"and dark again", Appearance::Dark, paper::colour, true},
         };
         for (const Step &s : steps) {
             SCOPED_TRACE(s.name);
