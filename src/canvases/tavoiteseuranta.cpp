@@ -5,6 +5,7 @@
 #include "platform/printing.h"
 #include "state/app.h"
 #include "text/catalog.h"
+#include "ui/paper.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -31,7 +32,7 @@ TavoiteSeuranta::TavoiteSeuranta(App &app, QWidget *parent)
     , m_app(app)
     , KuukausienNimet(tavoitelomake::kuukausienNimet())
 {
-    // Transparent: the sheet shows on the window's background.
+    // Transparent: the sheet shows on the window's background, on paper on a dark desktop.
     setAutoFillBackground(false);
     kaytaLiittymaa();
 }
@@ -78,6 +79,8 @@ void TavoiteSeuranta::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     QPainter p(this);
+    // Black ink: on a dark desktop the sheet is paper, as it is printed.
+    paper::spreadUnder(p, rect());
     Piirtoalusta alusta(p);
     piirra(alusta);
     ilmoitaMuutoksesta(this);

@@ -11,7 +11,8 @@ class App;
 class Piirtoalusta;
 
 // The goal sheet canvas: the month of its date drawn by tavoitelomake on the window's own
-// background, and printed on one page with the page setup kept in App::ts_sivunasetukset.
+// background (on paper on a dark desktop), and printed on one page with the page setup kept in
+// App::ts_sivunasetukset.
 class TavoiteSeuranta
     : public QWidget
     , public LuettavaKangas

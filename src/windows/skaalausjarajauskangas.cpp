@@ -8,6 +8,7 @@
 #include "state/app.h"
 #include "state/filetypes.h"
 #include "text/catalog.h"
+#include "ui/paper.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -201,6 +202,8 @@ void SkaalausJaRajausKangas::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The sheet and what the window draws over it are black ink: on a dark desktop it is paper.
+    paper::spreadUnder(g, rect());
     piirraKuvat(g);
     piirraLaatikot(g);
     if (!m_arkki.vasenSivuKaytossa()) {

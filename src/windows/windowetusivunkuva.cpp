@@ -169,6 +169,10 @@ void WindowEtusivunKuva::rakennaKuvasivu(QWidget *sivu)
     paikka(PushButtonOk, 63, 57, 40, 36);
 
     LabelKoko = nimio(sivu, u"LabelKoko"_s, text::t(u"WindowEtusivunKuva.KokoResoluutio"), lihava(ikkunafontit::pieniJarjestelma()), Qt::AlignRight);
+    // It stands on the frame's light grey in every appearance.
+    QPalette musta = LabelKoko->palette();
+    musta.setColor(QPalette::WindowText, Qt::black);
+    LabelKoko->setPalette(musta);
     paikka(LabelKoko, 139, 57, 164, 20);
     TextFieldSkaalausmaara = new QLineEdit(sivu);
     TextFieldSkaalausmaara->setObjectName(u"TextFieldSkaalausmaara"_s);

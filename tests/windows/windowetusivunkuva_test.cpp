@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivatiedot.h"
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tabroute.h"
@@ -14,6 +15,7 @@
 #include "platform/printing.h"
 #include "state/app.h"
 #include "state/filetypes.h"
+#include "ui/paper.h"
 #include "windows/ccsaatoikkuna.h"
 #include "windows/lisasaatoikkuna.h"
 #include "windows/skaalausjarajauskangas.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -215,6 +218,44 @@ protected:
     QStringList viestit;
     WindowEtusivunKuva *w = nullptr;
 };
+
+// The sheet's labels, punch holes and page outlines are black ink: on a dark desktop the sheet is
+// paper, as in the light appearance, where the window's own ground stays under it, also when the
+// desktop turns while it is open. The size label on the tools' light grey frame stays black.
+TEST_F(Etusivu, TheSheetsInkShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    const int leveys = kangas()->width();
+    struct Alue {
+        std::string nimi;
+        QRect paikka; // in the sheet's coordinates
+    };
+    std::vector<Alue> alueet {
+        {"back page label", QRect(leveys / 4 - 30, 0, 60, 12)},
+        {"front page label", QRect(leveys / 4 * 3 - 30, 0, 60, 12)},
+        {"back page outline", QRect(4, 200, 5, 100)},
+        {"front page outline", QRect(419, 200, 5, 100)},
+    };
+    for (const int x : {374, 440}) {
+        for (const int y : {39, 93, 147, 366, 420, 474}) {
+            alueet.push_back({"punch hole at " + std::to_string(x) + ", " + std::to_string(y), QRect(x - 2, y - 2, 25, 25)});
+        }
+    }
+    auto *koko = ohjain<QLabel>(u"LabelKoko"_s);
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = kangas()->grab().toImage();
+        for (const Alue &a : alueet) {
+            SCOPED_TRACE(a.nimi);
+            EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
+            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : vaalea);
+        }
+        EXPECT_GE(testing_support::inkContrast(koko->parentWidget()->grab().toImage(), koko->geometry()), 4.5) << "the size label";
+    }
+}
 
 TEST_F(Etusivu, TitleFollowsTheDateField)
 {

@@ -1,6 +1,8 @@
 #include "windows/windowtavoiteseuranta.h"
 
+#include "canvases/tallentavaalusta.h"
 #include "canvases/tavoiteseuranta.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/testhome.h"
@@ -9,13 +11,16 @@
 #include "prefs/preferences.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QProcess>
@@ -87,6 +92,40 @@ TEST_F(Tavoiteseuranta, OpensOnTheCurrentMonthInWhite)
     EXPECT_EQ(kangas()->pohjavari(), QColor(Qt::white));
     EXPECT_EQ(ikkuna->content()->size(), QSize(656, 930));
     EXPECT_EQ(ikkuna->windowTitle(), u"Tavoiteseuranta"_s);
+}
+
+// The sheet's texts are black ink: on a dark desktop the sheet is paper, as in the light
+// appearance, where the window's own ground stays under it; also when the desktop turns while it
+// is open. Every text the sheet draws is looked at: the title, the month, the headings, the week
+// and the day numbers.
+TEST_F(Tavoiteseuranta, EveryTextOfTheSheetShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    avaa();
+    QImage tallenne(kangas()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<Piirto> tekstit;
+    {
+        QPainter p(&tallenne);
+        TallentavaAlusta alusta(p);
+        kangas()->piirra(alusta);
+        std::ranges::copy_if(alusta.piirrot, std::back_inserter(tekstit), [](const Piirto &piirto) {
+            return piirto.laji == Piirto::Teksti;
+        });
+    }
+    ASSERT_GT(tekstit.size(), 35U);
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = ikkuna->content()->grab().toImage();
+        for (const Piirto &t : tekstit) {
+            SCOPED_TRACE(t.teksti.toStdString());
+            const QRect alue = QRectF(t.x, t.y - t.koko, t.oikea - t.x, t.koko * 1.2).toAlignedRect().translated(kangas()->pos());
+            EXPECT_GE(testing_support::inkContrast(kuva, alue), 3);
+            EXPECT_EQ(testing_support::ground(kuva, alue), vaihe == Appearance::Dark ? paper::colour : vaalea);
+        }
+    }
 }
 
 // The 930-pixel content is taller than many screens: there the window fits the free area and
