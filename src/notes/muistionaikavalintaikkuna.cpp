@@ -7,6 +7,7 @@
 #include "platform/painting.h"
 #include "state/app.h"
 #include "text/catalog.h"
+#include "ui/paper.h"
 #include "windows/viikkoikkuna.h"
 
 #include <QGuiApplication>
@@ -61,6 +62,8 @@ void MuistionAikaValintaIkkuna::rakennaKalenteri()
     Kuukausikalenteri = new SkaalautuvaKalenteriCanvas(m_app, content());
     Kuukausikalenteri->setObjectName(u"Kuukausikalenteri"_s);
     place(Kuukausikalenteri, QRect(20, 56, 200, 199));
+    // The month canvas draws in its own black: on a dark desktop it stands on paper.
+    paper::keepOnPaper(Kuukausikalenteri);
     connect(Kuukausikalenteri, &SkaalautuvaKalenteriCanvas::Open, this, [this] {
         Kuukausikalenteri->MouseUpPaikallisSaato = true;
         Kuukausikalenteri->LaskePaivaMatriisi();

@@ -1,24 +1,26 @@
 #include "notes/muistionaikavalintaikkuna.h"
 
 #include "canvases/skaalautuvakalentericanvas.h"
+#include "common/appearance.h"
+#include "common/kuukausialueet.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/sound.h"
 #include "state/app.h"
+#include "ui/paper.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include "platform/painting.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -236,6 +238,29 @@ TEST_F(Paivavalinta, HolidaysShowInTheSundayColour)
     // 1 January 2027 is a Friday: the second week row runs from Monday 4 January.
     EXPECT_GT(punaisia(3, 3), 10) << "Epiphany";
     EXPECT_EQ(punaisia(2, 3), 0) << "5 January";
+}
+
+// The month is drawn in the canvas's own black: on a dark desktop it stands on paper, as in the
+// light appearance, where the dialog's ground stays under it; also when the desktop turns.
+TEST_F(Paivavalinta, TheMonthShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    MuistionAikaValintaIkkuna *w = dialogi();
+    nayttaa(w, 2024, 4);
+    const SkaalautuvaKalenteriCanvas *k = kalenteri(w);
+    const QList<testing_support::Alue> alueet = testing_support::kuukaudenAlueet(k->size(), k->pos());
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = w->content()->grab().toImage();
+        for (const testing_support::Alue &a : alueet) {
+            SCOPED_TRACE(a.nimi);
+            EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
+            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : vaalea);
+        }
+    }
 }
 
 // The heading is 14 points bold in its 482 points, a point being a pixel: it reads whole, as do

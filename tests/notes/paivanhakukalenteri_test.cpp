@@ -1,8 +1,8 @@
 #include "notes/paivanhakukalenteri.h"
 
-#include "canvases/skaalautuvakalenterimalli.h"
 #include "canvases/tallentavaalusta.h"
 #include "common/appearance.h"
+#include "common/kuukausialueet.h"
 #include "common/testclock.h"
 #include "ui/paper.h"
 
@@ -148,25 +148,12 @@ TEST(PaivanhakuKalenteri, ItsInkShowsInBothAppearances)
     picker->malli.Aseta_kalenteriPaivays(1, 4, 2024);
     picker->LaskePaivaMatriisi();
     sarake.show();
-    const KuukausiGeometria g = KuukausiGeometria::koolle(picker->size());
-    const auto solu = [&](int c, int r) {
-        return g.solu(c, r).toAlignedRect().translated(picker->pos());
-    };
-    struct Alue {
-        const char *nimi;
-        QRect paikka;
-    };
-    const Alue alueet[] = {
-        {"title", QRect(0, 0, picker->width(), int(g.ch)).translated(picker->pos())},
-        {"Monday's head", solu(1, 1)},
-        {"a Monday", solu(1, 4)},
-        {"a week number", solu(0, 4)},
-    };
+    const QList<testing_support::Alue> alueet = testing_support::kuukaudenAlueet(picker->size(), picker->pos());
     for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
         SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
         ulkoasu.set(vaihe);
         const QImage kuva = sarake.grab().toImage();
-        for (const Alue &a : alueet) {
+        for (const testing_support::Alue &a : alueet) {
             SCOPED_TRACE(a.nimi);
             EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
             EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : vaalea);

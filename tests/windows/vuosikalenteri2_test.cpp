@@ -4,6 +4,7 @@
 #include "almanac/vaalimoduli.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "common/appearance.h"
+#include "common/kuukausialueet.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -187,20 +188,11 @@ TEST_F(Vuosikalenteri2Ikkuna, EveryMonthAndTheArrowsShowInBothAppearances)
     const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
     auto *kentta = w->findChild<QLineEdit *>(u"TFHakuvuosi"_s);
     ASSERT_NE(kentta, nullptr);
-    struct Alue {
-        std::string nimi;
-        QRect paikka; // in the content's coordinates
-    };
+    using testing_support::Alue;
     QList<Alue> alueet;
     for (int i = 0; i < 12; ++i) {
         const SkaalautuvaKalenteriCanvas *k = w->Kuukausi(i);
-        const KuukausiGeometria g = KuukausiGeometria::koolle(k->size());
-        const auto solu = [&](int c, int r) {
-            return g.solu(c, r).toAlignedRect().translated(k->pos());
-        };
-        const std::string kk = " of month " + std::to_string(i + 1);
-        alueet << Alue {"name" + kk, QRect(0, 0, k->width(), int(g.ch)).translated(k->pos())} << Alue {"Monday's head" + kk, solu(1, 1)}
-               << Alue {"a Monday" + kk, solu(1, 4)} << Alue {"a week number" + kk, solu(0, 4)};
+        alueet << testing_support::kuukaudenAlueet(k->size(), k->pos(), "month " + std::to_string(i + 1));
     }
     const QRect otsake = otsikko()->geometry();
     alueet << Alue {"the year", QRect(otsake.center().x() - 60, otsake.top(), 120, otsake.height())}
