@@ -7,6 +7,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
+        // Black and grey ink: on a dark desktop the preview stands on paper.
+        paper::spreadUnder(g, rect());
         for (int i = 0; i < m_rivit.size(); ++i) {
             const viikkoaukeama::Saavutus &s = m_rivit.at(i);
             g.setFont(jarjestelma(18));

@@ -1,5 +1,6 @@
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 
+#include "common/appearance.h"
 #include "common/pagesetupseen.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -10,6 +11,7 @@
 #include "platform/date.h"
 #include "platform/printing.h"
 #include "state/app.h"
+#include "ui/paper.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,41 @@ TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)
     ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->clear();
     ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->clear();
     EXPECT_TRUE(w->kenttaTekstit().isEmpty());
+}
+
+// The achievement preview draws its units in black and its boxes in grey: on a dark desktop it
+// stands on paper, in the light appearance on the group's own ground, also when the desktop turns.
+TEST_F(Aukeamat, TheAchievementPreviewShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    auto *w = avaa();
+    ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(true);
+    auto *laatu = ohjain<QComboBox>(w, u"PopupMenuLaadunValinta"_s);
+    laatu->setCurrentIndex(2);
+    Q_EMIT laatu->activated(2);
+    auto *esikatselu = ohjain<QWidget>(w, u"CanvasNaytaSaavutetutLista"_s);
+    const QPoint kohta = esikatselu->pos();
+    struct Alue {
+        const char *nimi;
+        QRect paikka;
+        double kontrasti;
+    };
+    const Alue alueet[] = {
+        {"the unit", QRect(85, 4, 80, 15).translated(kohta), 4.5},
+        {"the box to fill in", QRect(28, 3, 55, 23).translated(kohta), 3},
+    };
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = esikatselu->parentWidget()->grab().toImage();
+        const QColor ryhma = testing_support::ground(kuva, QRect(kohta - QPoint(0, 10), QSize(esikatselu->width(), 8)));
+        for (const Alue &a : alueet) {
+            SCOPED_TRACE(a.nimi);
+            EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), a.kontrasti);
+            EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : ryhma);
+        }
+    }
 }
 
 // A daily achievement's picture character, a colour emoji, prints in colour on every week page's
