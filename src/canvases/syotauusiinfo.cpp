@@ -8,6 +8,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/keskitaikkuna.h"
+#include "ui/paper.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -31,7 +32,7 @@ constexpr int pieninKoko = 9;
 constexpr int kokoRiveja = 22;
 
 // The tick scale under the speed slider: long ticks at the ends, the quarters and the middle,
-// short ticks between them; transparent elsewhere.
+// short ticks between them; transparent elsewhere, paper on a dark desktop.
 class Asteikko : public QWidget
 {
 public:
@@ -42,6 +43,8 @@ protected:
     {
         Q_UNUSED(event);
         QPainter p(this);
+        // Black ticks: on a dark desktop the scale stands on paper.
+        paper::spreadUnder(p, rect());
         p.setPen(QPen(Qt::black, 1));
         for (const int x : {1, 33, 66, 99, 132}) {
             p.drawLine(x, 0, x, 10);

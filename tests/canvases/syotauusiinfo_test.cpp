@@ -3,10 +3,12 @@
 #include "canvases/infotekstinisanta.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/varikangas.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/painting.h"
 #include "state/app.h"
+#include "ui/paper.h"
 #include "windows/isokalenteriikkuna.h"
 
 #include <gtest/gtest.h>
@@ -520,6 +522,32 @@ TEST(SyotaUusiInfo, Renders)
     e->show();
     e->EditField1->setPlainText(y.app.infoteksti());
     EXPECT_TRUE(e->grab().save(testing_support::outputDir() + u"/syotauusiinfo.png"_s));
+    e->close();
+}
+
+// The tick scale under the speed slider is black: on a dark desktop it stands on paper, in the
+// light appearance on the group's own ground, also when the desktop turns while it is open.
+TEST(SyotaUusiInfo, TheTickScaleShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    Ymparisto y;
+    auto e = y.editori();
+    e->show();
+    const QRect asteikko = e->Canvas1->geometry();
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QImage kuva = e->Canvas1->parentWidget()->grab().toImage();
+        // The ticks stand 16 or 17 pixels apart: each of the nine shows.
+        for (const int x : {1, 17, 33, 50, 66, 83, 99, 116, 132}) {
+            SCOPED_TRACE(x);
+            const QRect tikki(asteikko.left() + x - 3, asteikko.top(), 7, asteikko.height());
+            EXPECT_GE(testing_support::inkContrast(kuva, tikki), 4.5);
+        }
+        const QColor ryhma = testing_support::ground(kuva, asteikko.translated(0, asteikko.height() + 2));
+        EXPECT_EQ(testing_support::ground(kuva, asteikko), vaihe == Appearance::Dark ? paper::colour : ryhma);
+    }
     e->close();
 }
 
