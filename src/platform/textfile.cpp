@@ -212,11 +212,11 @@ bool flagUnknown()
     return errno == EINVAL || errno == ENOSYS;
 }
 
-// Puts the new file in place of a path that had none when last looked at, unless one came since.
-Outcome placeWhereNone(NewFile &file, const QByteArray &target)
+// Moves a file from a name of the program's own to one that had none when last looked at, unless
+// one came there since (Skipped): never over another program's file.
+Outcome moveWhereNone(const QByteArray &from, const QByteArray &to)
 {
-    if (renameWith(file.path(), target, RENAME_NOREPLACE) == 0) {
-        file.keep();
+    if (renameWith(from, to, RENAME_NOREPLACE) == 0) {
         return Outcome::Written;
     }
     if (errno == EEXIST) {
@@ -226,17 +226,47 @@ Outcome placeWhereNone(NewFile &file, const QByteArray &target)
         return Outcome::Failed;
     }
     // A link is never made over a file either.
-    if (::link(file.path().constData(), target.constData()) == 0) {
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
         return Outcome::Written;
     }
     if (errno == EEXIST) {
         return Outcome::Skipped;
     }
-    if (::rename(file.path().constData(), target.constData()) != 0) {
+    return ::rename(from.constData(), to.constData()) == 0 ? Outcome::Written : Outcome::Failed;
+}
+
+// Puts the new file in place of a path that had none when last looked at, unless one came since.
+Outcome placeWhereNone(NewFile &file, const QByteArray &target)
+{
+    const Outcome placed = moveWhereNone(file.path(), target);
+    if (placed == Outcome::Written) {
+        file.keep();
+    }
+    return placed;
+}
+
+// Moves whatever stands at the path to a new name beside it, in one step: the file looked at
+// there is then the one that stood there at that moment, and no other program's file can take
+// its place unseen. False, with errno, where nothing could be moved.
+bool movedAside(const QByteArray &target, const QByteArray &aside)
+{
+    return renameWith(target, aside, RENAME_NOREPLACE) == 0 || (flagUnknown() && ::rename(target.constData(), aside.constData()) == 0);
+}
+
+// Puts a file moved aside back at its path; where a file was made there meanwhile, that one is
+// the newest and stays. Skipped, or Failed with the file left beside.
+Outcome putBack(const QByteArray &aside, const QByteArray &target)
+{
+    const Outcome back = moveWhereNone(aside, target);
+    if (back == Outcome::Failed) {
+        qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << aside << std::strerror(errno);
         return Outcome::Failed;
     }
-    file.keep();
-    return Outcome::Written;
+    if (back == Outcome::Skipped) {
+        ::unlink(aside.constData());
+    }
+    return Outcome::Skipped;
 }
 
 std::optional<struct stat> statOf(int fd)
@@ -271,46 +301,46 @@ std::optional<QByteArray> bytesOf(int fd, const struct stat &info)
     return bytes;
 }
 
-// Where the file system cannot exchange: the old file is held open from before the rename, and a
-// change found in it after the rename is put back in the new file's place, so that the writer
-// reads it again; where yet another write came there meanwhile, the changed file is kept beside.
-Outcome placeHoldingOld(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
+// Where the file system cannot exchange: the old file is moved aside first and compared there, so
+// that one another program put in place by a rename after the last look is found as surely as a
+// change made inside the file; one changed goes back, and the writer reads it again (Skipped).
+// The new file then takes the empty path unless yet another came there meanwhile, which is the
+// newest and stays. A change made in the old file after that, by a program that held it open, is
+// put back in the new file's place.
+Outcome placeMovingOld(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
 {
-    const int fd = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const QByteArray aside = nameBeside(target);
+    callHook(beforeRename, path);
+    if (!movedAside(target, aside)) {
+        // Gone since the last look: left so.
         return errno == ENOENT ? Outcome::Skipped : Outcome::Failed;
     }
-    const auto closed = [fd](Outcome outcome) {
-        ::close(fd);
-        return outcome;
-    };
-    const std::optional<struct stat> before = statOf(fd);
-    if (!before || stampOf(*before) != over) {
-        return closed(Outcome::Skipped);
+    const QString asideName = QFile::decodeName(aside);
+    if (stamp(asideName) != over) {
+        qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
+        return putBack(aside, target);
     }
-    callHook(beforeRename, path);
-    if (::rename(file.path().constData(), target.constData()) != 0) {
-        return closed(Outcome::Failed);
+    const Outcome placed = placeWhereNone(file, target);
+    if (placed == Outcome::Failed) {
+        const int failure = errno;
+        putBack(aside, target);
+        errno = failure;
+        return Outcome::Failed;
     }
-    file.keep();
-    const std::optional<struct stat> after = statOf(fd);
-    if (after && stampOf(*after) == over) {
-        return closed(Outcome::Written);
+    if (placed == Outcome::Skipped) {
+        ::unlink(aside.constData());
+        return Outcome::Skipped;
+    }
+    if (stamp(asideName) == over) {
+        ::unlink(aside.constData());
+        return Outcome::Written;
     }
     qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
-    const std::optional<QByteArray> bytes = after ? bytesOf(fd, *after) : std::nullopt;
-    NewFile back(target, after ? &*after : nullptr);
-    if (!bytes || !back.isOpen() || !back.write(*bytes)) {
-        qCWarning(lcTextFile) << "the other program's change could not be put back:" << target;
-        return closed(Outcome::Failed);
+    if (stamp(QFile::decodeName(target)) != made || ::rename(aside.constData(), target.constData()) != 0) {
+        qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << aside;
+        return Outcome::Failed;
     }
-    if (stamp(QFile::decodeName(target)) != made || ::rename(back.path().constData(), target.constData()) != 0) {
-        back.keep();
-        qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << back.path();
-        return closed(Outcome::Failed);
-    }
-    back.keep();
-    return closed(Outcome::Skipped);
+    return Outcome::Skipped;
 }
 
 // Puts the new file in place of the one of `over`, and makes sure at the rename itself that it
@@ -332,7 +362,7 @@ Outcome placeOver(const QString &path, NewFile &file, const QByteArray &target, 
             // Gone since the last look: left so.
             return errno == ENOENT ? Outcome::Skipped : Outcome::Failed;
         }
-        return placeHoldingOld(path, file, target, over, made);
+        return placeMovingOld(path, file, target, over, made);
     }
     const QString aside = QFile::decodeName(file.path());
     if (stamp(aside) == over) {
@@ -418,7 +448,7 @@ Outcome removeNow(const QString &path, const std::optional<Stamp> &over)
     }
     const QByteArray aside = nameBeside(target);
     callHook(beforeRename, path);
-    if (renameWith(target, aside, RENAME_NOREPLACE) != 0 && (!flagUnknown() || ::rename(target.constData(), aside.constData()) != 0)) {
+    if (!movedAside(target, aside)) {
         if (errno == ENOENT) {
             return Outcome::Skipped;
         }
@@ -429,15 +459,7 @@ Outcome removeNow(const QString &path, const std::optional<Stamp> &over)
         ::unlink(aside.constData());
         return Outcome::Written;
     }
-    // A file made at the path meanwhile is the newest, and stays.
-    if (renameWith(aside, target, RENAME_NOREPLACE) != 0 && (!flagUnknown() || ::rename(aside.constData(), target.constData()) != 0)) {
-        if (errno != EEXIST) {
-            qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << aside;
-            return Outcome::Failed;
-        }
-        ::unlink(aside.constData());
-    }
-    return Outcome::Skipped;
+    return putBack(aside, target);
 }
 
 Outcome replaceNow(const QString &path, const Replacement &replacement, Stamp *written)

@@ -70,10 +70,10 @@ struct Replacement {
 // place, once the new bytes are written and synced, and the file replaced is compared with it
 // once more at the rename itself, so that no change another program made before that moment is
 // written over (Skipped, the file as the other made it). The new file and the old one are
-// exchanged, and exchanged back where the old one was changed; a file system that cannot
-// exchange (NFS, many FUSE ones) has the old file held open from before the rename and a change
-// found in it after the rename put back. With `written`, the stamp of the file made (the empty
-// stamp for one removed).
+// exchanged, and exchanged back where the old one was changed; on a file system that cannot
+// exchange (NFS, many FUSE ones) the old file is first moved aside and compared there, and put
+// back where it was changed. With `written`, the stamp of the file made (the empty stamp for one
+// removed).
 [[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
 
 // How many times a writer that merges reads the file again, merges and writes again when the last

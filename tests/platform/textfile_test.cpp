@@ -100,8 +100,8 @@ void expectLeft(const QString &path, textfile::Outcome outcome, const textfile::
 
 // Another program's write that comes while the new file is being written, synced and put in place
 // is never written over: the file is looked at once more right before the rename, and compared
-// once more at the rename itself (exchanged with the new one, or held open where the file system
-// cannot exchange); one no longer as the writer saw it is left or put back as the other made it,
+// once more at the rename itself (exchanged with the new one, or moved aside first where the file
+// system cannot exchange); one no longer as the writer saw it is left or put back as the other made it,
 // with no temporary file left behind. The other's write comes right before the last look, or
 // after it, right before the rename.
 TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
@@ -138,8 +138,17 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
         {.name = "appended to, with no stamp kept", .other = appends, .seen = false, .outcome = textfile::Outcome::Written, .expected = "uusi"},
         {.name = "removed as asked", .other = {}, .remove = true, .outcome = textfile::Outcome::Written, .expected = "<missing>"},
         {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
-        {.name = "left as it was, held open", .other = {}, .exchangeless = true, .outcome = textfile::Outcome::Written, .expected = "uusi"},
-        {.name = "appended to, held open", .other = appends, .exchangeless = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+        {.name = "left as it was, with no exchange", .other = {}, .exchangeless = true, .outcome = textfile::Outcome::Written, .expected = "uusi"},
+        {.name = "appended to, with no exchange", .other = appends, .exchangeless = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
+        {.name = "renamed over, with no exchange", .other = renamesOver, .exchangeless = true, .outcome = textfile::Outcome::Skipped, .expected = "toisen"},
+        {.name = "removed, with no exchange",
+            .other =
+                [](const QString &p) {
+                    ASSERT_TRUE(QFile::remove(p));
+                },
+            .exchangeless = true,
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "<missing>"},
     };
     for (const Case &c : cases) {
         for (const bool atRename : {false, true}) {
@@ -178,7 +187,7 @@ TEST(TextFile, AMergingReplaceTakesInAChangeMadeRightBeforeItsRename)
 {
     const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
     for (const bool exchangeless : {false, true}) {
-        SCOPED_TRACE(exchangeless ? "held open" : "exchanged");
+        SCOPED_TRACE(exchangeless ? "with no exchange" : "exchanged");
         ASSERT_TRUE(textfile::writeBytes(path, "a"));
         std::optional<testing_support::Exchangeless> noExchange;
         if (exchangeless) {

@@ -1247,18 +1247,22 @@ TEST(Tapahtumavarasto, AChangeKeepsWhatAnotherProgramWroteMeanwhile)
 // An append another program makes while the store's new file is synced and about to take the
 // old one's place is merged in and written, as a change made earlier is: before the last look at
 // the file, or after it, right before the rename (on a file system that can exchange two files,
-// or one that cannot).
+// or one that cannot); so is a copy with the line added that another program renames over the
+// file, as editors and sync tools save.
 TEST(Tapahtumavarasto, AnAppendWhileTheFileIsPutInPlaceIsKept)
 {
     struct Case {
         const char *name;
         bool atRename;
         bool exchangeless = false;
+        bool renamesOver = false;
     };
     const Case cases[] = {
         {.name = "before the last look", .atRename = false},
         {.name = "right before the rename", .atRename = true},
         {.name = "right before the rename, on a file system that cannot exchange", .atRename = true, .exchangeless = true},
+        {.name = "renamed over right before the rename", .atRename = true, .renamesOver = true},
+        {.name = "renamed over right before the rename, on a file system that cannot exchange", .atRename = true, .exchangeless = true, .renamesOver = true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1274,8 +1278,16 @@ TEST(Tapahtumavarasto, AnAppendWhileTheFileIsPutInPlaceIsKept)
             if (c.exchangeless) {
                 exchangeless.emplace();
             }
-            const auto appends = [](const QString &path) {
-                appendedTo(path, u"\n20270115¶Ulkoinen¶"_s.toUtf8());
+            const auto appends = [&c](const QString &path) {
+                const QByteArray line = u"\n20270115¶Ulkoinen¶"_s.toUtf8();
+                if (!c.renamesOver) {
+                    appendedTo(path, line);
+                    return;
+                }
+                // Read past the program's helpers, which wait for the write this runs in.
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                renamedOver(path, old.readAll() + line);
             };
             std::optional<testing_support::WriteBeforeLastLook> beforeLook;
             std::optional<testing_support::WriteBeforeRename> beforeRename;
