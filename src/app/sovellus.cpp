@@ -210,6 +210,9 @@ int Sovellus::aja()
         ohjelma->uudelleenAvaus(token);
     });
     connect(instanssi, &platform::Instance::messageReceived, ohjelma, &Ohjelma::kirjanpitoViesti);
+    // Only now that the program runs: a start that asked before, while this one could still end
+    // at its lock, has been told so and went on by itself.
+    instanssi->startAnswering();
     connect(this, &QGuiApplication::applicationStateChanged, ohjelma, [ohjelma](Qt::ApplicationState tila) {
         if (tila == Qt::ApplicationActive) {
             ohjelma->Event_Activate();

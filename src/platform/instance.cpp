@@ -36,25 +36,44 @@ constexpr int lockWritingMs = 1000;
 // Rewriting a file comes as several events; wait for them to settle.
 constexpr int settleMs = 200;
 
+// Answers a request with an error, and true, while the program does not run.
+bool refused(const Instance &instance, const QDBusConnection &bus, const QDBusMessage &call)
+{
+    if (instance.isAnswering()) {
+        return false;
+    }
+    qCInfo(lcInstance) << "a request came before the program runs:" << call.member();
+    call.setDelayedReply(true);
+    bus.send(call.createErrorReply(QDBusError::Failed, u"the program does not run"_s));
+    return true;
+}
+
 class ApplicationAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    explicit ApplicationAdaptor(Instance *instance)
+    ApplicationAdaptor(Instance *instance, const QDBusConnection &bus)
         : QDBusAbstractAdaptor(instance)
         , m_instance(instance)
+        , m_bus(bus)
     {
     }
 
 public Q_SLOTS:
-    void Activate(const QVariantMap &platformData)
+    void Activate(const QVariantMap &platformData, const QDBusMessage &call)
     {
+        if (refused(*m_instance, m_bus, call)) {
+            return;
+        }
         Q_EMIT m_instance->activateRequested(activation::fromPlatformData(platformData));
     }
-    void Open(const QStringList &uris, const QVariantMap &platformData)
+    void Open(const QStringList &uris, const QVariantMap &platformData, const QDBusMessage &call)
     {
+        if (refused(*m_instance, m_bus, call)) {
+            return;
+        }
         QStringList files;
         for (const QString &uri : uris) {
             const QUrl url(uri);
@@ -68,6 +87,7 @@ public Q_SLOTS:
 
 private:
     Instance *m_instance;
+    QDBusConnection m_bus;
 };
 
 class MessageAdaptor : public QDBusAbstractAdaptor
@@ -76,20 +96,25 @@ class MessageAdaptor : public QDBusAbstractAdaptor
     Q_CLASSINFO("D-Bus Interface", "fi.norrvik.Orvelia")
 
 public:
-    explicit MessageAdaptor(Instance *instance)
+    MessageAdaptor(Instance *instance, const QDBusConnection &bus)
         : QDBusAbstractAdaptor(instance)
         , m_instance(instance)
+        , m_bus(bus)
     {
     }
 
 public Q_SLOTS:
-    void Message(const QString &text)
+    void Message(const QString &text, const QDBusMessage &call)
     {
+        if (refused(*m_instance, m_bus, call)) {
+            return;
+        }
         Q_EMIT m_instance->messageReceived(text);
     }
 
 private:
     Instance *m_instance;
+    QDBusConnection m_bus;
 };
 } // namespace
 
@@ -173,8 +198,8 @@ Instance::Instance(const QDBusConnection &bus, const QString &service, const QSt
 {
     // The program holds the lock for as long as it runs: only a dead holder makes it stale.
     m_lock->setStaleLockTime(0);
-    new ApplicationAdaptor(this);
-    new MessageAdaptor(this);
+    new ApplicationAdaptor(this, m_bus);
+    new MessageAdaptor(this, m_bus);
 }
 
 Instance::~Instance()

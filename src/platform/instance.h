@@ -46,8 +46,20 @@ public:
     ~Instance() override;
 
     // Takes the name. True when this is the first instance (or there is no bus): it then answers
-    // the requests above. False when another instance runs.
+    // the requests above, each with an error until startAnswering(). False when another instance runs.
     bool claim();
+    // The program runs and its signals below are connected: from here on the requests are taken.
+    // Until then a start that holds the name may still find that it cannot run, and end; a start
+    // that asked meanwhile is answered with an error and goes on by itself, telling its user
+    // what it finds instead of handing its request to one that ends without it.
+    void startAnswering()
+    {
+        m_answering = true;
+    }
+    [[nodiscard]] bool isAnswering() const
+    {
+        return m_answering;
+    }
     // Hands this start's request to the running instance: Open with the files when there are
     // any, else Activate, with this start's token. True when it answered.
     bool passOn(const QStringList &files) const;
@@ -78,6 +90,7 @@ private:
     QDBusConnection m_bus;
     QString m_service;
     bool m_claimed = false;
+    bool m_answering = false;
     activation::Token m_activation = activation::ofThisStart();
     QString m_lockFile;
     std::unique_ptr<QLockFile> m_lock;

@@ -103,8 +103,9 @@ private:
 class Kaynnistys
 {
 public:
-    // With `kello`, the program's clock starts at that moment (an ISO date and time).
-    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa", const QString &kello = {})
+    // With `kello`, the program's clock starts at that moment (an ISO date and time); `argumentit`
+    // are those of its command line.
+    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa", const QString &kello = {}, const QStringList &argumentit = {})
     {
         QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
         ymparisto.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, vayla.osoite);
@@ -115,7 +116,7 @@ public:
         }
         m_prosessi.setProcessEnvironment(ymparisto);
         m_prosessi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_prosessi.start(QStringLiteral(ORVELIA_TESTIKAYNNISTYS), {});
+        m_prosessi.start(QStringLiteral(ORVELIA_TESTIKAYNNISTYS), argumentit);
         m_prosessi.waitForStarted(aloitusMs);
     }
     ~Kaynnistys()
@@ -394,6 +395,33 @@ TEST(Sovellus, AStartWhereTheLockFileIsNoFileSaysWhatIsThereAndEnds)
         EXPECT_FALSE(QFile::exists(asetukset()));
         ASSERT_TRUE(QDir(lukko()).exists() ? QDir(lukko()).removeRecursively() : QFile::remove(lukko()));
     }
+}
+
+// A second start while the first shows why it cannot run (a FIFO at the lock file's path, its
+// message waiting for the user) is not handed to the first, which ends without its request: it
+// finds the same and tells it itself, with a document given or without.
+TEST(Sovellus, ASecondStartWhileTheFirstCannotRunTellsWhyItself)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lukko()).constData(), 0600), 0);
+    const QByteArray eiTiedosto = "dialogi: Orveliaa ei voitu käynnistää: lukitustiedoston paikalla on nimetty putki (FIFO).";
+    Kaynnistys ensimmainen(vayla, "odota");
+    ASSERT_TRUE(ensimmainen.odotaTulostetta(eiTiedosto));
+    for (const QStringList &argumentit : {QStringList {testing_support::home() + u"/ev.ics"_s}, QStringList {}}) {
+        SCOPED_TRACE(argumentit.isEmpty() ? "activated" : "with a document");
+        Kaynnistys toinen(vayla, "vastaa", {}, argumentit);
+        ASSERT_TRUE(toinen.odotaLoppua(10000));
+        EXPECT_EQ(toinen.paluuarvo(), 1);
+        EXPECT_TRUE(toinen.tuloste().contains(eiTiedosto)) << toinen.tuloste().toStdString();
+    }
+    ensimmainen.signaali(SIGTERM);
+    ASSERT_TRUE(ensimmainen.odotaLoppua());
+    EXPECT_EQ(ensimmainen.paluuarvo(), 1);
+    EXPECT_FALSE(QFileInfo(lukko()).isFile());
+    EXPECT_FALSE(QFile::exists(asetukset()));
+    ASSERT_TRUE(QFile::remove(lukko()));
 }
 
 TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)

@@ -74,6 +74,7 @@ TEST(Instance, ASecondStartHandsItsRequestToTheFirst)
     const QString service = uniqueService();
     Instance first(QDBusConnection::sessionBus(), service, lockFile());
     ASSERT_TRUE(first.claim());
+    first.startAnswering();
     int activations = 0;
     QStringList opened;
     QObject::connect(&first, &Instance::activateRequested, &first, [&] {
@@ -108,6 +109,7 @@ TEST(Instance, ASecondStartHandsOnItsStartupIdAndActivationToken)
     const QString service = uniqueService();
     Instance first(QDBusConnection::sessionBus(), service, lockFile());
     ASSERT_TRUE(first.claim());
+    first.startAnswering();
     QList<activation::Token> saadut;
     QObject::connect(&first, &Instance::activateRequested, &first, [&](const activation::Token &token) {
         saadut << token;
@@ -164,6 +166,50 @@ TEST(Activation, TheStartupMessageGoesInTwentyBytePiecesEndingInAZero)
     EXPECT_EQ(takaisin.activationToken, u"t"_s);
 }
 
+// A start that holds the name but does not run (one that found it cannot, and says so in a message
+// that waits for the user) answers every request with an error, so that the start that asked
+// tells its user itself instead of handing its request to one that ends without it.
+TEST(Instance, AStartThatDoesNotRunAnswersEveryRequestWithAnError)
+{
+    if (!haveSessionBus()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    const QString service = uniqueService();
+    Instance first(QDBusConnection::sessionBus(), service, lockFile());
+    ASSERT_TRUE(first.claim());
+    int requests = 0;
+    QObject::connect(&first, &Instance::activateRequested, &first, [&] {
+        ++requests;
+    });
+    QObject::connect(&first, &Instance::openRequested, &first, [&] {
+        ++requests;
+    });
+    QObject::connect(&first, &Instance::messageReceived, &first, [&] {
+        ++requests;
+    });
+    const auto message = [&service] {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, Instance::objectPath(service), u"fi.norrvik.Orvelia"_s, u"Message"_s);
+        call << u"kirjanpito"_s;
+        return secondStart().call(call, QDBus::BlockWithGui, 5000).type() != QDBusMessage::ErrorMessage;
+    };
+
+    Instance second(secondStart(), service, lockFile());
+    EXPECT_FALSE(second.claim());
+    EXPECT_FALSE(second.passOn({}));
+    EXPECT_FALSE(second.passOn({testing_support::home() + u"/ev.ics"_s}));
+    EXPECT_FALSE(message());
+    testing_support::spin(100);
+    EXPECT_EQ(requests, 0);
+
+    first.startAnswering();
+    EXPECT_TRUE(second.passOn({}));
+    EXPECT_TRUE(second.passOn({testing_support::home() + u"/ev.ics"_s}));
+    EXPECT_TRUE(message());
+    EXPECT_TRUE(waitFor([&] {
+        return requests == 3;
+    }));
+}
+
 TEST(Instance, PassingOnWithNobodyRunningFails)
 {
     if (!haveSessionBus()) {
@@ -181,6 +227,7 @@ TEST(Instance, TheCompanionsMessageArrives)
     const QString service = uniqueService();
     Instance first(QDBusConnection::sessionBus(), service, lockFile());
     ASSERT_TRUE(first.claim());
+    first.startAnswering();
     QStringList messages;
     QObject::connect(&first, &Instance::messageReceived, &first, [&](const QString &text) {
         messages << text;
