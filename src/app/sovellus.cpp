@@ -37,13 +37,20 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// What stands at the lock file's path where no regular file does: the key of its name.
-QStringView lukonPaikalla(const QString &polku)
+// What stands at the lock file's path where the lock could not be tried: the key of its name.
+QStringView lukonPaikalla(const platform::Instance &instanssi, platform::Instance::Lock lukitus)
 {
+    if (lukitus == platform::Instance::Lock::Unopenable) {
+        const int syy = instanssi.lockError();
+        return syy == EACCES || syy == EPERM ? u"App.kLukonPaikallaEiOikeutta" : u"App.kLukonPaikallaAvaamaton";
+    }
     struct stat tieto {
     };
-    if (::stat(QFile::encodeName(polku).constData(), &tieto) != 0) {
+    if (::lstat(QFile::encodeName(instanssi.lockFile()).constData(), &tieto) != 0) {
         return u"App.kLukonPaikallaErikoistiedosto";
+    }
+    if (S_ISLNK(tieto.st_mode)) {
+        return u"App.kLukonPaikallaLinkki";
     }
     if (S_ISDIR(tieto.st_mode)) {
         return u"App.kLukonPaikallaKansio";
@@ -183,7 +190,8 @@ int Sovellus::aja()
     if (!instanssi->claim() && instanssi->passOn(tiedostot)) {
         return 0;
     }
-    switch (instanssi->lock()) {
+    const platform::Instance::Lock lukitus = instanssi->lock();
+    switch (lukitus) {
     case platform::Instance::Lock::Taken:
         break;
     case platform::Instance::Lock::Held:
@@ -191,10 +199,11 @@ int Sovellus::aja()
         platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
         return 1;
     case platform::Instance::Lock::NotAFile:
+    case platform::Instance::Lock::Unopenable:
         // No running program: trying again never helps until what is there is moved.
         platform::dialogs::tell({.title = u"App.kLukkoEiTiedosto",
             .text = u"App.kLukkoEiTiedostoSelitys",
-            .arguments = {text::t(lukonPaikalla(instanssi->lockFile())), QDir::toNativeSeparators(instanssi->lockFile())},
+            .arguments = {text::t(lukonPaikalla(*instanssi, lukitus)), QDir::toNativeSeparators(instanssi->lockFile())},
             .icon = platform::dialogs::Icon::Caution});
         return 1;
     }

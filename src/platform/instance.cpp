@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -267,12 +269,26 @@ Instance::Lock Instance::lock()
     if (m_lock->isLocked() || m_freeLock->held() || m_freeLock->take()) {
         return Lock::Taken;
     }
-    // QLockFile reads whatever is there, and waits for good at a FIFO without a writer.
+    // QLockFile reads whatever is there, and waits for good at a FIFO without a writer. The
+    // program's lock is never a link, and one that leads nowhere would tell no holder.
+    const QByteArray path = QFile::encodeName(m_lockFile);
     struct stat there {
     };
-    if (::stat(QFile::encodeName(m_lockFile).constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
-        qCWarning(lcInstance) << "no regular file at the lock file's path:" << m_lockFile;
-        return Lock::NotAFile;
+    if (::lstat(path.constData(), &there) == 0) {
+        if (!S_ISREG(there.st_mode)) {
+            qCWarning(lcInstance) << "no regular file at the lock file's path:" << m_lockFile;
+            return Lock::NotAFile;
+        }
+        // A lock file that cannot be read tells no holder, and one that cannot be written cannot
+        // be taken over; on a read-only disk it guards nothing, as one that cannot be made.
+        const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+        } else if (errno != ENOENT && errno != EROFS) {
+            m_lockError = errno;
+            qCWarning(lcInstance) << "cannot open the lock file" << m_lockFile << std::strerror(errno);
+            return Lock::Unopenable;
+        }
     }
     if (m_lock->tryLock(0)) {
         return Lock::Taken;

@@ -70,15 +70,22 @@ public:
     }
     // How taking the lock went: taken (also where the lock file cannot be made at all, as in a
     // read-only settings folder, where it guards nothing); held by another running program; or
-    // not tried, something that is not a regular file (a folder, a FIFO, a device) standing at
-    // the lock file's path, which is never opened, so that nothing there can hold the start.
-    enum class Lock { Taken, Held, NotAFile };
+    // not tried: something that is not a regular file (a folder, a FIFO, a device, a symbolic
+    // link) standing at the lock file's path, which is never opened, so that nothing there can
+    // hold the start; or a lock file that cannot be opened (as for want of permission), which
+    // tells of no holder and cannot be taken over.
+    enum class Lock { Taken, Held, NotAFile, Unopenable };
     // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
     // The lock goes with this object.
     Lock lock();
     [[nodiscard]] QString lockFile() const
     {
         return m_lockFile;
+    }
+    // Why the lock file could not be opened (an errno value) where lock() found it Unopenable.
+    [[nodiscard]] int lockError() const
+    {
+        return m_lockError;
     }
 
 Q_SIGNALS:
@@ -93,6 +100,7 @@ private:
     bool m_answering = false;
     activation::Token m_activation = activation::ofThisStart();
     QString m_lockFile;
+    int m_lockError = 0;
     std::unique_ptr<QLockFile> m_lock;
     class FreeLock;
     std::unique_ptr<FreeLock> m_freeLock;

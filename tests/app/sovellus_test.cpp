@@ -375,6 +375,11 @@ TEST(Sovellus, AStartWhereTheLockFileIsNoFileSaysWhatIsThereAndEnds)
                 return ::mkfifo(QFile::encodeName(lukko()).constData(), 0600) == 0;
             },
             "nimetty putki (FIFO)"},
+        {"a symbolic link leading nowhere",
+            [] {
+                return QFile::link(testing_support::home() + u"/poissa"_s, lukko());
+            },
+            "symbolinen linkki"},
     };
     Vayla vayla;
     VAATII_VAYLAN(vayla);
@@ -395,6 +400,35 @@ TEST(Sovellus, AStartWhereTheLockFileIsNoFileSaysWhatIsThereAndEnds)
         EXPECT_FALSE(QFile::exists(asetukset()));
         ASSERT_TRUE(QDir(lukko()).exists() ? QDir(lukko()).removeRecursively() : QFile::remove(lukko()));
     }
+}
+
+// A lock file the program may not open (no holder can be read from it, nor can it be taken over):
+// the start says so and where, as of anything else at that path, and ends; it never tells of a
+// running program that does not answer, which no try again would change.
+TEST(Sovellus, AStartWhereTheLockFileCannotBeOpenedSaysSoAndEnds)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not keep root from a file";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+    {
+        QFile tiedosto(lukko());
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        tiedosto.write("12345\norvelia\n\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(lukko(), {}));
+    Kaynnistys ohjelma(vayla);
+    ASSERT_TRUE(ohjelma.odotaLoppua(10000));
+    EXPECT_EQ(ohjelma.paluuarvo(), 1);
+    const QByteArray tuloste = ohjelma.tuloste();
+    EXPECT_TRUE(tuloste.contains("dialogi: Orveliaa ei voitu käynnistää: lukitustiedoston paikalla on tiedosto, jota Orvelialla ei ole oikeutta avata."))
+        << tuloste.toStdString();
+    EXPECT_TRUE(tuloste.contains(QByteArray("selitys: Tiedosto: " + QFile::encodeName(QDir::toNativeSeparators(lukko())) + " | "))) << tuloste.toStdString();
+    EXPECT_FALSE(tuloste.contains(eiVastaa));
+    EXPECT_FALSE(QFile::exists(asetukset()));
+    ASSERT_TRUE(QFile::remove(lukko()));
 }
 
 // A second start while the first shows why it cannot run (a FIFO at the lock file's path, its

@@ -17,6 +17,7 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -318,8 +319,35 @@ TEST(Instance, NoLockIsTakenWhereSomethingThatIsNoFileStandsAtItsPath)
         EXPECT_FALSE(QFileInfo(lockFile()).isFile());
         ASSERT_TRUE(QFile::remove(lockFile()));
     }
+    {
+        // A link is never a lock the program made, and one that leads nowhere tells no holder.
+        SCOPED_TRACE("a symbolic link leading nowhere");
+        ASSERT_TRUE(QFile::link(testing_support::home() + u"/poissa"_s, lockFile()));
+        Instance start(secondStart(), uniqueService(), lockFile());
+        EXPECT_EQ(start.lock(), Instance::Lock::NotAFile);
+        EXPECT_TRUE(QFileInfo(lockFile()).isSymLink());
+        EXPECT_FALSE(QFile::exists(testing_support::home() + u"/poissa"_s));
+        ASSERT_TRUE(QFile::remove(lockFile()));
+    }
     Instance start(secondStart(), uniqueService(), lockFile());
     EXPECT_EQ(start.lock(), Instance::Lock::Taken);
+}
+
+// A lock file the program may not open tells of no holder, and cannot be taken over: it is told
+// as such, with the reason, never as a running program's, and left as it is.
+TEST(Instance, ALockFileThatCannotBeOpenedIsNoRunningProgramsLock)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not keep root from a file";
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile()).absolutePath()));
+    ASSERT_TRUE(platform::textfile::writeBytes(lockFile(), QByteArray::number(QCoreApplication::applicationPid()) + "\norvelia\n\n"));
+    ASSERT_TRUE(QFile::setPermissions(lockFile(), {}));
+    Instance start(secondStart(), uniqueService(), lockFile());
+    EXPECT_EQ(start.lock(), Instance::Lock::Unopenable);
+    EXPECT_EQ(start.lockError(), EACCES);
+    EXPECT_TRUE(QFileInfo(lockFile()).isFile());
+    ASSERT_TRUE(QFile::remove(lockFile()));
 }
 
 TEST(FileWatch, SeesTheFileComeChangeByReplacementAndGo)
