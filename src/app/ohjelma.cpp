@@ -604,6 +604,10 @@ QString Ohjelma::vaiheKalenterienTehtavat()
     m_app.luePaivittaisiinTuotavatTehtavatTaustalla([this](const App::TehtavienLuku &luku) {
         // A damaged file is told once and start-up goes on; the window's first save keeps a copy of it.
         kerroVaiheenVirhe(u"kalenterien tehtavat", luku.virhe);
+        // One that taking over an earlier version's list wrote over was kept: said as the window says it.
+        if (!luku.vahingoittunutKopio.isEmpty()) {
+            platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {luku.vahingoittunutKopio}});
+        }
         if (!m_app.naytaToDoItems.isEmpty()) {
             paivitaTehtavienKalenterit();
         }

@@ -586,7 +586,7 @@ void ToDoWindow::opened()
     // The bar sets itself up as it is shown: only once the window has its size, or the attached
     // controls would keep the places of a window not yet laid out.
     SmartSplitter1->show();
-    if (const std::optional<QString> polku = tehtavalista::luettavaPolku()) {
+    if (const std::optional<QString> polku = luettavaPolku()) {
         if (ReadToDoList(*polku)) {
             viePaivittaistapahtumiinTehtavalistalta();
         }
@@ -788,17 +788,29 @@ bool ToDoWindow::kirjoitaTiedostoon()
         return false;
     }
     m_pohja = mItems;
-    if (!tallennus.vahingoittunutKopio.isEmpty()) {
-        platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {tallennus.vahingoittunutKopio}}, this);
-    }
+    kerroVahingoittunutKopio(tallennus.vahingoittunutKopio);
     setWindowModified(false);
     viePaivittaistapahtumiinTehtavalistalta();
     return true;
 }
 
+std::optional<QString> ToDoWindow::luettavaPolku()
+{
+    const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+    kerroVahingoittunutKopio(luettava.vahingoittunutKopio);
+    return luettava.polku;
+}
+
+void ToDoWindow::kerroVahingoittunutKopio(const QString &kopio)
+{
+    if (!kopio.isEmpty()) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {kopio}}, this);
+    }
+}
+
 void ToDoWindow::palaaTallennettuun()
 {
-    const std::optional<QString> polku = tehtavalista::luettavaPolku();
+    const std::optional<QString> polku = luettavaPolku();
     if (!polku) {
         return;
     }

@@ -99,6 +99,11 @@ private:
     bool tallennaSuljettaessa();
     // Writes the list as tallennaTiedosto does, leaving a failure to the caller to tell.
     bool kirjoitaTiedostoon();
+    // The to-do file to read (tehtavalista::luettavaPolku), telling a damaged file that taking
+    // over an earlier version's list kept beside.
+    [[nodiscard]] std::optional<QString> luettavaPolku();
+    // Tells where a damaged file written over was kept, unless none was (`kopio` empty).
+    void kerroVahingoittunutKopio(const QString &kopio);
     void rakennaOhjaimet();
     void rakennaTaulukko();
     void rakennaPainikkeet();

@@ -235,11 +235,14 @@ void WindowRVAkalenterisivuntulostus::HaeToDoTiedot()
         return;
     }
     ToDoTiedotOnhaettu = true;
-    const std::optional<QString> polku = tehtavalista::luettavaPolku();
-    if (!polku) {
+    const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+    if (!luettava.vahingoittunutKopio.isEmpty()) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {luettava.vahingoittunutKopio}}, this);
+    }
+    if (!luettava.polku) {
         return;
     }
-    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*polku);
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*luettava.polku);
     if (!luku.onnistui()) {
         platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {luku.virhe}, .icon = platform::dialogs::Icon::Caution}, this);
         return;

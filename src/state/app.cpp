@@ -61,18 +61,22 @@ QStringList App::tehtavatPaivalle(const platform::Date &paiva) const
 
 App::TehtavienLuku App::luePaivittaisiinTuotavatTehtavat()
 {
-    const std::optional<QString> polku = tehtavalista::luettavaPolku();
-    if (!polku) {
-        return {};
+    const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+    if (!luettava.polku) {
+        return {.vahingoittunutKopio = luettava.vahingoittunutKopio};
     }
-    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*polku);
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*luettava.polku);
     asetaNaytaToDoItems(tehtavalista::kalentereihin(luku.tehtavat));
-    return {.luettu = luku.onnistui(), .virhe = luku.virhe};
+    return {.luettu = luku.onnistui(), .virhe = luku.virhe, .vahingoittunutKopio = luettava.vahingoittunutKopio};
 }
 
 struct App::Tehtavaluku {
-    // None when there is no file, which keeps the list.
-    std::future<std::optional<tehtavalista::Luku>> luku;
+    struct Tulos {
+        // None when there is no file, which keeps the list.
+        std::optional<tehtavalista::Luku> luku;
+        QString vahingoittunutKopio;
+    };
+    std::future<Tulos> luku;
     quint64 annettu = 0;
     std::function<void(const TehtavienLuku &)> valmis;
 };
@@ -83,13 +87,13 @@ void App::luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const Teh
     m_tehtavaluku = std::make_unique<Tehtavaluku>();
     m_tehtavaluku->annettu = m_tehtavatAnnettu;
     m_tehtavaluku->valmis = std::move(valmis);
-    m_tehtavaluku->luku = std::async(std::launch::async, [this]() -> std::optional<tehtavalista::Luku> {
-        const std::optional<QString> polku = tehtavalista::luettavaPolku();
-        std::optional<tehtavalista::Luku> luku;
-        if (polku) {
-            luku = tehtavalista::lueTiedosto(*polku);
+    m_tehtavaluku->luku = std::async(std::launch::async, [this] {
+        const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+        Tehtavaluku::Tulos tulos {.vahingoittunutKopio = luettava.vahingoittunutKopio};
+        if (luettava.polku) {
+            tulos.luku = tehtavalista::lueTiedosto(*luettava.polku);
             // Only the calendars' copies cross back.
-            luku->tehtavat = tehtavalista::kalentereihin(luku->tehtavat);
+            tulos.luku->tehtavat = tehtavalista::kalentereihin(tulos.luku->tehtavat);
         }
         // App waits for this thread before it goes.
         QMetaObject::invokeMethod(
@@ -98,7 +102,7 @@ void App::luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const Teh
                 otaTehtavat();
             },
             Qt::QueuedConnection);
-        return luku;
+        return tulos;
     });
 }
 
@@ -113,14 +117,19 @@ void App::otaTehtavat()
         return;
     }
     const std::unique_ptr<Tehtavaluku> luku = std::move(m_tehtavaluku);
-    std::optional<tehtavalista::Luku> tulos = luku->luku.get();
+    Tehtavaluku::Tulos tulos = luku->luku.get();
+    TehtavienLuku kerrottava {.vahingoittunutKopio = tulos.vahingoittunutKopio};
     if (luku->annettu != m_tehtavatAnnettu) {
+        // The tasks given meanwhile stay; a copy the read kept is told all the same.
+        if (luku->valmis && !kerrottava.vahingoittunutKopio.isEmpty()) {
+            luku->valmis(kerrottava);
+        }
         return;
     }
-    TehtavienLuku kerrottava;
-    if (tulos) {
-        asetaNaytaToDoItems(std::move(tulos->tehtavat));
-        kerrottava = {.luettu = tulos->onnistui(), .virhe = tulos->virhe};
+    if (tulos.luku) {
+        asetaNaytaToDoItems(std::move(tulos.luku->tehtavat));
+        kerrottava.luettu = tulos.luku->onnistui();
+        kerrottava.virhe = tulos.luku->virhe;
     }
     if (luku->valmis) {
         luku->valmis(kerrottava);

@@ -280,13 +280,17 @@ public:
     struct TehtavienLuku {
         bool luettu = false; // the file existed and was read to its end
         QString virhe; // the reader's message for a damaged file, to be shown once
+        // Where taking over an earlier version's list kept a damaged to-do file it wrote over
+        // (tehtavalista::luettavaPolku), to be told once; empty when none was kept.
+        QString vahingoittunutKopio;
     };
     // Reads the calendars' tasks from the to-do file in the preferences folder. A missing file keeps
     // the list; a damaged one empties it.
     TehtavienLuku luePaivittaisiinTuotavatTehtavat();
     // The same with the file read on a thread of its own: in a later turn of the event loop the
     // tasks are taken as above and `valmis` hears of it. Tasks given meanwhile
-    // (asetaNaytaToDoItems) are newer than the file read: they stay, and `valmis` is not called.
+    // (asetaNaytaToDoItems) are newer than the file read: they stay, and `valmis` hears only of
+    // a damaged copy kept, if any.
     void luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const TehtavienLuku &)> valmis);
     // Takes now what a read on a thread gives, waiting for it.
     void odotaTehtavienLukua();

@@ -166,21 +166,23 @@ QString tallennusPolku()
     return platform::folders::preferencesFile(tiedostonNimi());
 }
 
-std::optional<QString> luettavaPolku()
+Luettava luettavaPolku()
 {
-    otaAiempiKayttoon();
-    const QString polku = tallennusPolku();
-    return QFile::exists(polku) ? std::optional(polku) : std::nullopt;
+    Luettava luettava {.vahingoittunutKopio = otaAiempiKayttoon()};
+    if (const QString polku = tallennusPolku(); QFile::exists(polku)) {
+        luettava.polku = polku;
+    }
+    return luettava;
 }
 
-void otaAiempiKayttoon()
+QString otaAiempiKayttoon()
 {
     // The calendars' reader asks from a thread of its own.
     static std::mutex lukko;
     const std::scoped_lock lukitus(lukko);
     const QString aiempi = platform::folders::preferencesFile(aiempiTiedostonNimi());
     if (!QFile::exists(aiempi)) {
-        return;
+        return {};
     }
     const QString polku = tallennusPolku();
     std::error_code virhe;
@@ -188,18 +190,18 @@ void otaAiempiKayttoon()
     if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(aiempi).toStdString()),
             std::filesystem::path(QFile::encodeName(polku).toStdString()),
             virhe)) {
-        return;
+        return {};
     }
     if (!QFile::exists(polku)) {
         if (!QFile::rename(aiempi, polku)) {
             qCWarning(lcTehtavalista) << "could not take over the to-do file" << aiempi;
         }
-        return;
+        return {};
     }
     const Luku vanha = lueTiedosto(aiempi);
     if (!vanha.onnistui()) {
         qCWarning(lcTehtavalista) << "left the earlier to-do file, which does not read" << aiempi;
-        return;
+        return {};
     }
     const Luku nyt = lueTiedosto(polku);
     QList<ToDoItem> tehtavat = vanha.tehtavat;
@@ -209,9 +211,12 @@ void otaAiempiKayttoon()
         tehtavat = aiempiUudempi ? yhdistaKopiot(vanha.tehtavat, nyt.tehtavat) : yhdistaKopiot(nyt.tehtavat, vanha.tehtavat);
         pohja = nyt.tehtavat;
     }
-    if (kirjoitaYhdistaen(polku, tehtavat, pohja).onnistui && !QFile::remove(aiempi)) {
+    const Tallennus tallennus = kirjoitaYhdistaen(polku, tehtavat, pohja);
+    if (tallennus.onnistui && !QFile::remove(aiempi)) {
         qCWarning(lcTehtavalista) << "could not remove the earlier to-do file" << aiempi;
     }
+    // Where the write failed, the damaged file is still in its place.
+    return tallennus.onnistui ? tallennus.vahingoittunutKopio : QString();
 }
 
 QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoItem> &vanhempi)

@@ -45,15 +45,22 @@ namespace tehtavalista
 [[nodiscard]] QString aiempiTiedostonNimi();
 // The to-do file in the preferences folder.
 [[nodiscard]] QString tallennusPolku();
+struct Luettava {
+    std::optional<QString> polku; // none when there is no to-do file
+    // Where the takeover kept a damaged to-do file it wrote over, for the reader to tell as a
+    // save's copy is told (it is given once); empty when it kept none.
+    QString vahingoittunutKopio;
+};
 // The to-do file to read, once a list left under the earlier name is taken over
-// (otaAiempiKayttoon); no value when there is none.
-[[nodiscard]] std::optional<QString> luettavaPolku();
+// (otaAiempiKayttoon).
+[[nodiscard]] Luettava luettavaPolku();
 // Takes over a list an earlier version left under aiempiTiedostonNimi, so that one file is left:
 // alone it takes the to-do file's name; beside a to-do file the two lists become one
 // (yhdistaKopiot, the later written file's tasks first) in the to-do file, and the earlier
 // goes. An earlier file that does not read stays as it is; over a to-do file that does not read
-// its tasks are written, the damaged file kept beside as every save keeps one.
-void otaAiempiKayttoon();
+// its tasks are written, the damaged file kept beside as every save keeps one: the copy's name,
+// else empty.
+[[nodiscard]] QString otaAiempiKayttoon();
 // Two copies of one list as one: `uudempi`'s tasks in their order, then those of `vanhempi` it
 // lacks. A task of the older is there already when the newer has one of its id and creation
 // time (which edits leave; a task without one is not told apart so) or one equal to it apart

@@ -553,6 +553,31 @@ TEST(Ohjelma, APreferencesFileWithoutPreferencesIsKeptBesideTheNewOneAndReported
     }
 }
 
+// A to-do list an earlier version left under the composed name, taken over at start-up beside a
+// damaged to-do file, takes the damaged file's place; the copy of it kept beside is told once, by
+// its name, as the to-do window tells one.
+TEST(Ohjelma, AToDoTakeOverAtStartUpTellsTheDamagedFileItKept)
+{
+    Ymparisto ymparisto;
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, "<tehtavalista><t>"));
+    ToDoItem a {.Nimi = u"A"_s, .idnumero = 0};
+    ToDoItem b {.Nimi = u"B"_s, .idnumero = 1};
+    ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi()), tehtavalista::kirjoitettu({a, b})));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_TRUE(waitFor([&] {
+        return ohjelma.kaynnistysvaiheet().size() == kaikkiVaiheet.size();
+    }));
+    ohjelma.app().odotaTehtavienLukua();
+    ASSERT_EQ(ymparisto.viestit.size(), 1) << ymparisto.viestit.join(u'\n').toStdString();
+    EXPECT_EQ(ymparisto.viestit.first(), u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."_s.arg(polku + u".vioittunut"_s));
+    EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), QByteArray("<tehtavalista><t>"));
+    EXPECT_EQ(tehtavalista::lueTiedosto(polku).tehtavat, (QList {a, b}));
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
 // Another program moves its own text over the settings while the program runs: the quit keeps it
 // beside them as at start-up, and says so once.
 TEST(Ohjelma, QuittingKeepsAndTellsOtherTextPutInPlaceOfTheSettings)

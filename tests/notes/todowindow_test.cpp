@@ -607,6 +607,22 @@ TEST_F(Tehtavaikkuna, RevertReadsTheFileAgainAndADamagedOneChangesNothing)
     QFile::remove(kopio);
 }
 
+// The window that takes over a list an earlier version left under the composed name, beside a
+// damaged to-do file, shows the list and tells where the damaged file was kept, as its saves do.
+TEST_F(Tehtavaikkuna, OpeningTellsTheDamagedFileATakeOverKept)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, "<tehtavalista><t>"));
+    ASSERT_TRUE(platform::textfile::writeBytes(
+        platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi()), tehtavalista::kirjoitettu({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)})));
+    avaa();
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"B"_s}));
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit.first(), u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."_s.arg(polku + u".vioittunut"_s));
+    EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), QByteArray("<tehtavalista><t>"));
+    QFile::remove(polku + u".vioittunut"_s);
+}
+
 TEST_F(Tehtavaikkuna, DuplicateIdsFromTheFileEditTheirOwnTasks)
 {
     kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 0)});

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printing.h"
+#include "platform/textfile.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
 #include "state/tehtavalista.h"
@@ -680,4 +681,20 @@ TEST_F(Paivasivut, AMalformedToDoFileIsReported)
     EXPECT_TRUE(w->tehtavat().isEmpty());
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit.first().contains(u" Error No.: "_s));
+}
+
+// The window that takes over a list an earlier version left under the composed name, beside a
+// damaged to-do file, prints the list's tasks and tells where the damaged file was kept.
+TEST_F(Paivasivut, ATakeOverTellsTheDamagedToDoFileItKept)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, "<tehtavalista><t>"));
+    const ToDoItem tehtava {.Nimi = u"Soita"_s, .paivittaistapahtumiin = platform::Date(2025, 1, 6)};
+    ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi()), tehtavalista::kirjoitettu({tehtava})));
+    auto *w = avaa();
+    EXPECT_EQ(w->tehtavat(), QList {tehtava});
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit.first(), u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."_s.arg(polku + u".vioittunut"_s));
+    EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), QByteArray("<tehtavalista><t>"));
+    QFile::remove(polku + u".vioittunut"_s);
 }

@@ -3,6 +3,7 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/wait.h"
+#include "platform/folders.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,8 @@ TEST(App, CalendarTasksAreReadFromTheToDoFileAndListedByDate)
 }
 
 // The calendars' tasks read on a thread arrive as a read here gives them, in a later turn of the
-// event loop; tasks given meanwhile are newer than the file and stay.
+// event loop; tasks given meanwhile are newer than the file and stay. A damaged to-do file that
+// taking over an earlier version's list wrote over is told by its copy, also then.
 TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
 {
     const QString polku = tehtavalista::tallennusPolku();
@@ -161,18 +163,39 @@ TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
         std::function<void(App &)> valissa;
         QStringList nimet;
         std::optional<App::TehtavienLuku> kerrottu;
+        std::optional<QByteArray> aiempi = std::nullopt; // an earlier version's list under the composed name
+    };
+    const QString kopio = polku + u".vioittunut"_s;
+    const auto valissaAnnettu = [&annettu](App &app) {
+        app.asetaNaytaToDoItems({annettu});
     };
     const Case cases[] = {
         {"a file of tasks", tehtavat, {}, {u"A"_s, u"B"_s}, App::TehtavienLuku {.luettu = true}},
         {"no file", std::nullopt, {}, {u"vanha"_s}, App::TehtavienLuku {}},
         {"a damaged file", QByteArray("<tehtavalista><t>"), {}, {}, App::TehtavienLuku {.luettu = false, .virhe = u"x"_s}},
-        {"tasks given meanwhile", tehtavat, [&annettu](App &app) { app.asetaNaytaToDoItems({annettu}); }, {u"annettu"_s}, std::nullopt},
+        {"tasks given meanwhile", tehtavat, valissaAnnettu, {u"annettu"_s}, std::nullopt},
+        {"an earlier list taken over beside a damaged file",
+            QByteArray("<tehtavalista><t>"),
+            {},
+            {u"A"_s, u"B"_s},
+            App::TehtavienLuku {.luettu = true, .vahingoittunutKopio = kopio},
+            tehtavat},
+        {"an earlier list taken over beside a damaged file, tasks given meanwhile",
+            QByteArray("<tehtavalista><t>"),
+            valissaAnnettu,
+            {u"annettu"_s},
+            App::TehtavienLuku {.luettu = false, .vahingoittunutKopio = kopio},
+            tehtavat},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(polku);
+        QFile::remove(kopio);
         if (c.tiedosto) {
             ASSERT_TRUE(platform::textfile::writeBytes(polku, *c.tiedosto));
+        }
+        if (c.aiempi) {
+            ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi()), *c.aiempi));
         }
         App app;
         app.asetaNaytaToDoItems({ToDoItem {.Nimi = u"vanha"_s, .paivittaistapahtumiin = platform::Date(2024, 12, 24)}});
@@ -190,8 +213,10 @@ TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
         if (kerrottu) {
             EXPECT_EQ(kerrottu->luettu, c.kerrottu->luettu);
             EXPECT_EQ(kerrottu->virhe.isEmpty(), c.kerrottu->virhe.isEmpty());
+            EXPECT_EQ(kerrottu->vahingoittunutKopio, c.kerrottu->vahingoittunutKopio);
         }
     }
+    QFile::remove(kopio);
 
     // Taken at once when asked for.
     ASSERT_TRUE(platform::textfile::writeBytes(polku, tehtavat));

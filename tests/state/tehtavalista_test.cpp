@@ -191,19 +191,20 @@ TEST(ToDoFile, TheNameIsTheDecomposedOneByteForByte)
     EXPECT_EQ(tehtavalista::tiedostonNimi().toUtf8(), nimi);
     EXPECT_EQ(nimi.size(), 24);
     EXPECT_EQ(tehtavalista::aiempiTiedostonNimi().toUtf8(), QByteArray("Orveliateht\xC3\xA4v\xC3\xA4t.thva"));
-    EXPECT_EQ(tehtavalista::luettavaPolku(), std::nullopt);
+    EXPECT_EQ(tehtavalista::luettavaPolku().polku, std::nullopt);
 
     ASSERT_TRUE(tehtavalista::kirjoita(tehtavalista::tallennusPolku(), {nimetty(u"A"_s, 0)}).onnistui);
     const QStringList tiedostot = QDir(platform::folders::preferences()).entryList(QDir::Files);
     ASSERT_EQ(tiedostot.size(), 1) << tiedostot.join(u' ').toStdString();
     EXPECT_EQ(QFile::encodeName(tiedostot.first()), nimi);
-    EXPECT_EQ(tehtavalista::luettavaPolku(), tehtavalista::tallennusPolku());
+    EXPECT_EQ(tehtavalista::luettavaPolku().polku, tehtavalista::tallennusPolku());
     QFile::remove(tehtavalista::tallennusPolku());
 }
 
 // A list an earlier version wrote under the composed name is taken over once, and one file is
 // left: alone it is renamed; beside a copy under the right name the two become one, the later
-// written first; one that does not read stays where it is.
+// written first; one that does not read stays where it is. A damaged to-do file it is written
+// over is kept beside, and the reader that took it over is given the copy's name to tell.
 TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
 {
     const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
@@ -219,6 +220,7 @@ TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
         bool aiempiUudempi;
         std::optional<QList<ToDoItem>> tehtavat; // none: the to-do file does not read
         bool aiempiJaa;
+        bool kopio = false; // the damaged to-do file is kept beside
     };
     const Tapaus tapaukset[] = {
         {"only the earlier file", tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)}), std::nullopt, false, QList {nimetty(u"A"_s, 0)}, false},
@@ -236,7 +238,7 @@ TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
             QList {alkuperainen, nimetty(u"C"_s, 1), nimetty(u"B"_s, 2)},
             false},
         {"a damaged earlier file beside", vaurioitunut, tehtavalista::kirjoitettu({nimetty(u"C"_s, 0)}), true, QList {nimetty(u"C"_s, 0)}, true},
-        {"beside a damaged to-do file", tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)}), vaurioitunut, false, QList {nimetty(u"A"_s, 0)}, false},
+        {"beside a damaged to-do file", tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)}), vaurioitunut, false, QList {nimetty(u"A"_s, 0)}, false, true},
     };
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -251,7 +253,9 @@ TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
         }
         ASSERT_TRUE(kirjoitettuna(aiempi, *c.aiempi, c.aiempiUudempi ? aika.addSecs(60) : aika));
 
-        EXPECT_EQ(tehtavalista::luettavaPolku(), polku);
+        const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+        EXPECT_EQ(luettava.polku, polku);
+        EXPECT_EQ(luettava.vahingoittunutKopio, c.kopio ? polku + u".vioittunut"_s : QString());
         EXPECT_EQ(QFile::exists(aiempi), c.aiempiJaa);
         const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
         if (c.tehtavat) {
@@ -261,12 +265,14 @@ TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
             EXPECT_FALSE(luku.onnistui());
             EXPECT_EQ(platform::textfile::readBytes(polku), vaurioitunut);
         }
-        if (c.nykyinen == vaurioitunut) {
+        if (c.kopio) {
             EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), vaurioitunut) << "the damaged file is kept beside";
         }
-        // A second look finds nothing more to take over.
+        // A second look finds nothing more to take over, nor to tell.
         const std::optional<QByteArray> ennen = platform::textfile::readBytes(polku);
-        EXPECT_EQ(tehtavalista::luettavaPolku(), polku);
+        const tehtavalista::Luettava toinen = tehtavalista::luettavaPolku();
+        EXPECT_EQ(toinen.polku, polku);
+        EXPECT_TRUE(toinen.vahingoittunutKopio.isEmpty());
         EXPECT_EQ(platform::textfile::readBytes(polku), ennen);
         for (const QString &tiedosto : QDir(platform::folders::preferences()).entryList(QDir::Files)) {
             QFile::remove(platform::folders::preferencesFile(tiedosto));
