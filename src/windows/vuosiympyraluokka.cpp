@@ -2,6 +2,7 @@
 
 #include "platform/painting.h"
 #include "text/catalog.h"
+#include "ui/paper.h"
 #include "ui/pictures.h"
 
 #include <QPainter>
@@ -61,6 +62,9 @@ void VuosiympyraLuokka::paintEvent(QPaintEvent *)
     ilmoitaMuutoksesta(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // Black texts, also where no arc's white disc lies under them: on a dark desktop the circle
+    // stands on paper.
+    paper::spreadUnder(p, rect());
     const qreal d = qMin(width(), height());
     // The arc: day 0 at 12 o'clock, 365 days to a clockwise turn; only the outer ring stays green.
     const vuosiympyra::Vali vali = vuosiympyra::vali(m_ympyra);
