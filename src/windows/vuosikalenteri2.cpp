@@ -322,8 +322,12 @@ void Vuosikalenteri2::piirraTulosteeseen(QPainter &p, QPrinter &tulostin)
     // printer's), and the texts stay texts.
     QPicture piirrokset;
     {
+        // The paper a dark desktop puts under the months is the screen's; the page is the printer's.
+        const bool paperi = content()->autoFillBackground();
+        content()->setAutoFillBackground(false);
         QPainter tallennus(&piirrokset);
         content()->render(&tallennus, QPoint(), QRegion(), QWidget::DrawChildren);
+        content()->setAutoFillBackground(paperi);
     }
     p.save();
     p.scale(kohde.width() / piirros.width(), kohde.height() / piirros.height());

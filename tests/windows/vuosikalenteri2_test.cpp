@@ -108,6 +108,22 @@ protected:
     {
         return w->findChild<QWidget *>(u"Canvas1"_s);
     }
+    // Prints the window on A4 into a PDF file of the output folder, whose path it gives.
+    QString tulostaA4(const QString &nimi)
+    {
+        const QString pdf = testing_support::outputDir() + u'/' + nimi;
+        platform::printing::setHandler([pdf](platform::printing::Dialog d, QPrinter &p) {
+            if (d == platform::printing::Dialog::PageSetup) {
+                p.setPageSize(QPageSize(QPageSize::A4));
+            } else {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+            }
+            return true;
+        });
+        w->tulostasivu();
+        return pdf;
+    }
 };
 
 } // namespace
@@ -277,6 +293,35 @@ TEST_F(Vuosikalenteri2Ikkuna, PrintsOneLandscapePageInItsOwnProportions)
     EXPECT_NEAR(suhde / (314.0 / 194.0), 1, 0.01);
 }
 
+// The printed page is dark ink on white whatever the desktop: on a dark one too, the year over
+// the months and the months' names print black.
+TEST_F(Vuosikalenteri2Ikkuna, TheYearAndTheMonthsPrintBlackFromADarkDesktop)
+{
+    const testing_support::Appearance ulkoasu(testing_support::Appearance::Dark);
+    const QString pdf = tulostaA4(u"vuosikalenteri2-tumma.pdf"_s);
+    const QList<testing_support::Sana> sanat = testing_support::sanat(pdf);
+    const auto suurin = [&sanat](const QString &teksti) {
+        std::optional<testing_support::Sana> loydetty;
+        for (const testing_support::Sana &s : sanat) {
+            if (s.teksti == teksti && (!loydetty || s.yMax - s.yMin > loydetty->yMax - loydetty->yMin)) {
+                loydetty = s;
+            }
+        }
+        return loydetty;
+    };
+    // 72 pixels to the inch: a pixel is a point of the words' boxes.
+    const QImage sivu = testing_support::sivunKuva(pdf, 1, 72);
+    ASSERT_FALSE(sivu.isNull());
+    for (const QString &teksti : {u"2025"_s, u"Tammikuu"_s, u"Joulukuu"_s}) {
+        SCOPED_TRACE(teksti.toStdString());
+        const auto sana = suurin(teksti);
+        ASSERT_TRUE(sana);
+        const QRect alue = QRectF(QPointF(sana->xMin, sana->yMin), QPointF(sana->xMax, sana->yMax)).toAlignedRect();
+        EXPECT_GE(testing_support::inkContrast(sivu, alue), 4.5);
+        EXPECT_EQ(testing_support::ground(sivu, alue), QColor(Qt::white));
+    }
+}
+
 // From the page setup on, the header shows the year without its arrows, as it will print; every
 // way out of the print brings them back.
 TEST_F(Vuosikalenteri2Ikkuna, TheHeaderLosesItsArrowsWhileTheDialogsAreOpen)
@@ -351,17 +396,7 @@ TEST_F(Vuosikalenteri2Ikkuna, PrintedWeekNumbersKeepTheScreensGapToTheMondays)
     const double ruudulla = vali(*ruudunViikko, *ruudunMa, *ruudunTi);
     EXPECT_GT(ruudulla, 0.4);
 
-    const QString pdf = testing_support::outputDir() + u"/vuosikalenteri2-2027.pdf"_s;
-    platform::printing::setHandler([&](platform::printing::Dialog d, QPrinter &p) {
-        if (d == platform::printing::Dialog::PageSetup) {
-            p.setPageSize(QPageSize(QPageSize::A4));
-        } else {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-        }
-        return true;
-    });
-    w->tulostasivu();
+    const QString pdf = tulostaA4(u"vuosikalenteri2-2027.pdf"_s);
     EXPECT_EQ(maaliskuu->marginaali, 5);
     // Week 10's number and the first two words right of it on its line, 8 and 9.
     using testing_support::Sana;
