@@ -2,6 +2,7 @@
 
 #include "canvases/infotekstinisanta.h"
 #include "canvases/varikangas.h"
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
@@ -227,10 +228,7 @@ void syotaUusiInfo::taytaKentat()
     const QSignalBlocker b6(Checkbox2);
 
     EditField1->setPlainText(m_app.infoteksti());
-    QPalette paletti = EditField1->palette();
-    paletti.setColor(QPalette::Text, m_app.viikkokalenteri.gvari_teksti_infoteksti);
-    paletti.setColor(QPalette::Base, Qt::white);
-    EditField1->setPalette(paletti);
+    platform::setFieldColours(EditField1, Qt::white, m_app.viikkokalenteri.gvari_teksti_infoteksti);
 
     Checkbox1->setChecked(m_app.infotekstinrullaus);
     // A stored period beyond the slider (the default 130) shows at the slow end and stays stored.
@@ -334,9 +332,7 @@ void syotaUusiInfo::variMuuttui(int indeksi)
     const auto &v = m_app.viikkokalenteri;
     Q_EMIT m_app.settingsChanged();
     if (indeksi == 0) {
-        QPalette paletti = EditField1->palette();
-        paletti.setColor(QPalette::Text, v.gvari_teksti_infoteksti);
-        EditField1->setPalette(paletti);
+        platform::setFieldColours(EditField1, Qt::white, v.gvari_teksti_infoteksti);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/columnshares.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/painting.h"
@@ -546,10 +547,7 @@ void muistioikkuna::rakennaTeksti()
     m_tekstinAlusta->installEventFilter(this);
     place(tekstikentta, QRect(229, 85, 449, 350), platform::anchorAll);
     // Black on white; opened in the dark appearance, black on a light grey.
-    QPalette paletti = tekstikentta->palette();
-    paletti.setColor(QPalette::Base, pictures::isDarkMode() ? QColor(238, 238, 238) : QColor(Qt::white));
-    paletti.setColor(QPalette::Text, QColor(Qt::black));
-    tekstikentta->setPalette(paletti);
+    platform::setFieldColours(tekstikentta, pictures::isDarkMode() ? QColor(238, 238, 238) : QColor(Qt::white), Qt::black);
     platform::spelling::enable(tekstikentta);
     platform::textpanels::useFindBar(tekstikentta);
     platform::textpanels::setRulerShown(tekstikentta, m_app.NaytaTekstikentallaRuleri);

@@ -1,5 +1,6 @@
 #include "muistioikkuna.h"
 #include "canvases/luettavakangas.h"
+#include "platform/fieldcolours.h"
 #include "state/app.h"
 #include "ui/pictures.h"
 
@@ -99,10 +100,7 @@ void muistioikkuna::muutaOtsikkoTekstienKoot()
 
 void muistioikkuna::ModePaivitys()
 {
-    QPalette paletti = tekstikentta->palette();
-    paletti.setColor(QPalette::Base, pictures::isDarkMode() ? QColor(180, 180, 180) : QColor(Qt::white));
-    paletti.setColor(QPalette::Text, QColor(Qt::black));
-    tekstikentta->setPalette(paletti);
+    platform::setFieldColours(tekstikentta, pictures::isDarkMode() ? QColor(180, 180, 180) : QColor(Qt::white), Qt::black);
     TeeToolbar();
     tekstikentta->update();
 }

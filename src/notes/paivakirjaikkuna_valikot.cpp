@@ -2,6 +2,7 @@
 
 #include "notes/paivakirjaikkuna.h"
 #include "notes/tekstikomennot.h"
+#include "platform/fieldcolours.h"
 #include "text/catalog.h"
 #include "ui/ikkunatila.h"
 #include "ui/menubar12.h"
@@ -25,10 +26,7 @@ void PaivakirjaIkkuna::EnableMenuItems()
 void PaivakirjaIkkuna::ModePaivitys()
 {
     const bool tumma = pictures::isDarkMode();
-    QPalette paletti = otsikko->palette();
-    paletti.setColor(QPalette::Text, tumma ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    paletti.setColor(QPalette::Base, tumma ? QColor(46, 45, 45) : QColor(255, 255, 255));
-    otsikko->setPalette(paletti);
+    platform::setFieldColours(otsikko, tumma ? QColor(46, 45, 45) : QColor(255, 255, 255), tumma ? QColor(255, 255, 255) : QColor(0, 0, 0));
     otsikko->update();
 }
 

@@ -594,6 +594,38 @@ QFont smallSystemFont()
     return font;
 }
 
+namespace
+{
+// A colour channel of 0 to 1 in linear light (sRGB's transfer curve undone).
+qreal linear(qreal channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+qreal luminance(qreal r, qreal g, qreal b)
+{
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+} // namespace
+
+qreal contrast(const QColor &ink, const QColor &background)
+{
+    const QColor pohja = background.toRgb();
+    const QColor muste = ink.toRgb();
+    const qreal a = muste.alphaF();
+    const auto paalla = [a](qreal m, qreal p) {
+        return m * a + p * (1 - a);
+    };
+    const qreal l1 = luminance(paalla(muste.redF(), pohja.redF()), paalla(muste.greenF(), pohja.greenF()), paalla(muste.blueF(), pohja.blueF()));
+    const qreal l2 = luminance(pohja.redF(), pohja.greenF(), pohja.blueF());
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+bool readsOn(const QColor &ink, const QColor &background)
+{
+    return contrast(ink, background) >= 3.0;
+}
+
 int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest)
 {
     int size = largest;

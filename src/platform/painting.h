@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -104,5 +105,13 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 [[nodiscard]] bool copiesWholePixels(const QPainter &painter);
 // The small system font of captions and small buttons: the application's font at 11 pixels.
 [[nodiscard]] QFont smallSystemFont();
+
+// How far ink stands out from the background it lies on: the contrast ratio of their relative
+// luminances as WCAG 2 reckons it, from 1 (none) to 21 (black on white). The ink is laid over the
+// background by its alpha first, as it shows there; the background counts as opaque.
+[[nodiscard]] qreal contrast(const QColor &ink, const QColor &background);
+// Whether ink reads on the background: a contrast of at least 3, which WCAG asks of large text
+// and of the parts of controls.
+[[nodiscard]] bool readsOn(const QColor &ink, const QColor &background);
 
 } // namespace platform::painting

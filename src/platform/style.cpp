@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include "painting.h"
+#include "platform/fieldcolours.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -109,6 +110,12 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
         }
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void Style::polish(QPalette &palette)
+{
+    QProxyStyle::polish(palette);
+    giveReadableHints(palette);
 }
 
 void Style::setKeepsPictures(bool keeps)

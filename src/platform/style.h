@@ -13,6 +13,9 @@ namespace platform
 // pictures they are: Qt's style reads them by their contents, which loads and asks every image
 // plug-in before the first window can show.
 //
+// The palette it polishes, the application's own as the desktop gives it, gets hints that read on
+// its fields (giveReadableHints).
+//
 // Under Fusion, tool bars and scroll bars are drawn once for each look (everything their style
 // option says, the palette, the size and the pixel ratio) and then copied from the picture kept
 // in QPixmapCache: Fusion's gradients hand their fills to Qt's painting threads, which costs a
@@ -26,6 +29,8 @@ public:
     explicit Style(QStyle *base);
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget = nullptr) const override;
 

@@ -1,6 +1,7 @@
 #include "tapahtumakohde.h"
 
 #include "canvases/piirtoalusta.h"
+#include "platform/fieldcolours.h"
 #include "platform/painting.h"
 #include "platform/speech.h"
 #include "platform/spelling.h"
@@ -46,10 +47,7 @@ QFont fontti()
 // Black text on white, as the fields are in light and dark appearance alike.
 void valkoinenPohja(QWidget *kentta)
 {
-    QPalette paletti = kentta->palette();
-    paletti.setColor(QPalette::Base, Qt::white);
-    paletti.setColor(QPalette::Text, Qt::black);
-    kentta->setPalette(paletti);
+    platform::setFieldColours(kentta, Qt::white, Qt::black);
 }
 
 // The end sounds' rows, read from the catalog once.

@@ -1,5 +1,6 @@
 #include "debugloki.h"
 
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
@@ -36,10 +37,7 @@ Debugloki::Debugloki(QWidget *parent)
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::tabMovesFocus(TextArea1);
     platform::hideSelectionWhileUnfocused(TextArea1);
-    QPalette paletti = TextArea1->palette();
-    paletti.setColor(QPalette::Base, Qt::white);
-    paletti.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(paletti);
+    platform::setFieldColours(TextArea1, Qt::white, Qt::black);
     place(TextArea1, QRect(0, 0, 600, 400), platform::anchorAll);
 }
 

@@ -10,6 +10,7 @@
 #include "lipunnosto.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/filetypes.h"
 #include "platform/painting.h"
@@ -330,12 +331,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     platform::hideSelectionWhileUnfocused(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ViikkoTekstiKentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QPalette paletti = ViikkoTekstiKentta->palette();
-        paletti.setColor(QPalette::Base, Qt::white);
-        paletti.setColor(QPalette::Text, Qt::black);
-        ViikkoTekstiKentta->setPalette(paletti);
-    }
+    platform::setFieldColours(ViikkoTekstiKentta, Qt::white, Qt::black);
     place(ViikkoTekstiKentta, QRect(1, 390, 178, 242), L | T | B);
     ViikkoTekstiKentta->hide();
     connect(ViikkoTekstiKentta, &QTextEdit::textChanged, this, [this] {

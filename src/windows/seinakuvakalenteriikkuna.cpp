@@ -7,6 +7,7 @@
 #include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/folders.h"
 #include "platform/printing.h"
@@ -349,10 +350,7 @@ void seinakuvakalenteriIkkuna::pidaYlareunaAlhaalla()
 
 void seinakuvakalenteriIkkuna::muunnaResoTekstinVari(int r)
 {
-    QPalette paletti = resonmaara->palette();
-    paletti.setColor(QPalette::Text, seinakuvakalenteri::resoluutionVari(r));
-    paletti.setColor(QPalette::Base, QColor(250, 250, 240));
-    resonmaara->setPalette(paletti);
+    platform::setFieldColours(resonmaara, QColor(250, 250, 240), seinakuvakalenteri::resoluutionVari(r));
 }
 
 void seinakuvakalenteriIkkuna::saadaSliderKuvanMukaan()

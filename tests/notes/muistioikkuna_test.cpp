@@ -1,6 +1,7 @@
 #include "notes/muistioikkuna.h"
 
 #include "common/activation.h"
+#include "common/darkpalette.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
@@ -1969,6 +1970,29 @@ TEST_F(Muistio, TheTextAreaAndTheToolbarFollowTheAppearance)
     Q_EMIT app.ulkoasuMuuttui();
     QCoreApplication::processEvents();
     EXPECT_EQ(teksti(w)->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The find bar's hint in the text area reads on the text area's own light field in either
+// appearance, whatever hint colour the desktop gives its own dark fields.
+TEST_F(Muistio, TheFindBarsHintReadsOnTheTextArea)
+{
+    muistioikkuna *w = avaa();
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = testing_support::breezeDark();
+    tumma.setColor(QPalette::PlaceholderText, QColor(161, 169, 177));
+    for (const QPalette &paletti : {tumma, vaalea}) {
+        QApplication::setPalette(paletti);
+        Q_EMIT app.ulkoasuMuuttui();
+        QCoreApplication::processEvents();
+        for (muistioikkuna *ikkuna : {w, avaa()}) {
+            const auto *kentta = teksti(ikkuna)->findChild<QLineEdit *>(u"findBarField"_s);
+            ASSERT_NE(kentta, nullptr);
+            const QPalette &p = kentta->palette();
+            EXPECT_TRUE(platform::painting::readsOn(p.color(QPalette::PlaceholderText), p.color(QPalette::Base)))
+                << p.color(QPalette::PlaceholderText).name().toStdString() << " on " << p.color(QPalette::Base).name().toStdString();
+        }
+    }
+    QApplication::setPalette(vaalea);
 }
 
 // After "Tyhjennä kentät" a new memo is typed in the text area's own font and colour, not in the

@@ -188,6 +188,36 @@ TEST(Painting, FittingSizeIsTheLargestThatFits)
     }
 }
 
+// The contrast of ink as it shows on its background, against WCAG's own figures: black on white
+// is 21, the grey #767676 the lightest that gives 4.5 on white; a half-strength ink is the colour
+// between. Three is where ink starts to read.
+TEST(Painting, ContrastIsThatOfTheInkAsItShowsOnItsBackground)
+{
+    struct Case {
+        const char *name;
+        QColor ink;
+        QColor background;
+        qreal expected;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"black on white", Qt::black, Qt::white, 21.0, true},
+        {"white on black, the same", Qt::white, Qt::black, 21.0, true},
+        {"a colour on itself", QColor(61, 174, 233), QColor(61, 174, 233), 1.0, false},
+        {"#767676 on white", QColor(0x76, 0x76, 0x76), Qt::white, 4.54, true},
+        {"black at half strength on white, as #7F7F7F", QColor(0, 0, 0, 128), Qt::white, 4.00, true},
+        {"black at half strength on Breeze Dark's field", QColor(0, 0, 0, 128), QColor(27, 30, 32), 1.15, false},
+        {"Breeze Dark's text at half strength on its field", QColor(252, 252, 252, 128), QColor(27, 30, 32), 5.06, true},
+        {"Qt's arrow grey on Breeze Dark's window", QColor(53, 54, 55), QColor(42, 46, 50), 1.13, false},
+        {"an ink that does not show", QColor(255, 255, 255, 0), Qt::black, 1.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(platform::painting::contrast(c.ink, c.background), c.expected, 0.02);
+        EXPECT_EQ(platform::painting::readsOn(c.ink, c.background), c.reads);
+    }
+}
+
 } // namespace
 
 // A name the desktop has no family of draws with the family fontconfig gives for it, and the

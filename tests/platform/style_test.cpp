@@ -1,5 +1,8 @@
 #include "platform/style.h"
 
+#include "common/darkpalette.h"
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -56,6 +59,24 @@ TEST(Style, TheExtensionArrowsAreTheStylesOwn)
         }
         EXPECT_EQ(kuvat(tyyli.standardIcon(QStyle::SP_DialogOkButton)), kuvat(oma->standardIcon(QStyle::SP_DialogOkButton)));
     }
+}
+
+// The palette the application takes from the desktop gets hints that read on its fields: Breeze
+// Dark as Qt reads it, whose hint is the light appearance's grey; Fusion's light one keeps its own.
+TEST(Style, ThePolishedPalettesHintsReadOnItsFields)
+{
+    std::unique_ptr<QStyle> oma(QStyleFactory::create(u"fusion"_s));
+    Style tyyli(QStyleFactory::create(u"fusion"_s));
+    QPalette tumma = testing_support::breezeDark();
+    tyyli.polish(tumma);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_TRUE(platform::painting::readsOn(tumma.color(g, QPalette::PlaceholderText), tumma.color(g, QPalette::Base)));
+    }
+    QPalette vaalea = oma->standardPalette();
+    QPalette omaVaalea = vaalea;
+    oma->polish(omaVaalea);
+    tyyli.polish(vaalea);
+    EXPECT_EQ(vaalea, omaVaalea);
 }
 
 TEST(Style, InstallingKeepsTheApplicationsStyleUnderneath)
