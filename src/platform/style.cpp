@@ -24,17 +24,46 @@ namespace
 {
 
 // The pictures of Qt's common style, in the sizes that it gives.
-QIcon extensionIcon(QStringView nimi, std::initializer_list<int> koot)
+QList<QImage> extensionPictures(QStringView nimi, std::initializer_list<int> koot)
 {
-    QIcon ikoni;
+    QList<QImage> kuvat;
     for (int koko : koot) {
         QImageReader lukija(u":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png"_s.arg(nimi).arg(koko), "png");
         lukija.setAutoDetectImageFormat(false);
         if (const QImage kuva = lukija.read(); !kuva.isNull()) {
-            ikoni.addPixmap(QPixmap::fromImage(kuva));
+            kuvat.append(kuva);
         }
     }
-    return ikoni;
+    return kuvat;
+}
+
+// The colour a picture is drawn in: that of its most opaque pixel.
+QColor inkOf(const QImage &kuva)
+{
+    const QImage argb = kuva.convertToFormat(QImage::Format_ARGB32);
+    QRgb muste = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *rivi = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(rivi[x]) > qAlpha(muste)) {
+                muste = rivi[x];
+            }
+        }
+    }
+    return QColor::fromRgb(muste);
+}
+
+// The picture in another colour, each pixel keeping its opacity.
+QImage inColour(const QImage &kuva, const QColor &vari)
+{
+    QImage tulos = kuva.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < tulos.height(); ++y) {
+        auto *rivi = reinterpret_cast<QRgb *>(tulos.scanLine(y));
+        for (int x = 0; x < tulos.width(); ++x) {
+            rivi[x] = qRgba(vari.red(), vari.green(), vari.blue(), qAlpha(rivi[x]) * vari.alpha() / 255);
+        }
+    }
+    return tulos;
 }
 
 // The key of a look: the values in order, as bytes.
@@ -92,10 +121,24 @@ QIcon Style::standardIcon(StandardPixmap standardIcon, const QStyleOption *optio
     const QString nimi = baseStyle()->name();
     if (nimi == u"fusion"_s || nimi == u"windows"_s) {
         const bool oikealtaVasemmalle = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-        const auto kuvake = [this](const QString &kuvanNimi, std::initializer_list<int> koot) {
-            auto tunnettu = m_extensionIcons.constFind(kuvanNimi);
+        // The bar's colour is the palette's window colour, its buttons' labels in the button text.
+        const QPalette paletti = option ? option->palette : widget ? widget->palette() : QGuiApplication::palette();
+        const QColor palkki = paletti.color(QPalette::Active, QPalette::Window);
+        const QColor teksti = paletti.color(QPalette::Active, QPalette::ButtonText);
+        const auto kuvake = [&](const QString &kuvanNimi, std::initializer_list<int> koot) {
+            auto kuvat = m_extensionPictures.constFind(kuvanNimi);
+            if (kuvat == m_extensionPictures.cend()) {
+                kuvat = m_extensionPictures.insert(kuvanNimi, extensionPictures(kuvanNimi, koot));
+            }
+            const bool lukeutuu = kuvat->isEmpty() || painting::readsOn(inkOf(kuvat->constFirst()), palkki);
+            const QString avain = lukeutuu ? kuvanNimi : kuvanNimi + u' ' + teksti.name(QColor::HexArgb);
+            auto tunnettu = m_extensionIcons.constFind(avain);
             if (tunnettu == m_extensionIcons.cend()) {
-                tunnettu = m_extensionIcons.insert(kuvanNimi, extensionIcon(kuvanNimi, koot));
+                QIcon ikoni;
+                for (const QImage &kuva : *kuvat) {
+                    ikoni.addPixmap(QPixmap::fromImage(lukeutuu ? kuva : inColour(kuva, teksti)));
+                }
+                tunnettu = m_extensionIcons.insert(avain, ikoni);
             }
             return *tunnettu;
         };

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QProxyStyle>
 
 #include <functional>
@@ -11,7 +13,8 @@ namespace platform
 
 // The desktop's own style, with the menu bar's and tool bars' extension arrows read as the PNG
 // pictures they are: Qt's style reads them by their contents, which loads and asks every image
-// plug-in before the first window can show.
+// plug-in before the first window can show. The arrows are drawn in dark grey; on a bar too dark
+// for that they take the colour of the buttons' labels.
 //
 // The palette it polishes, the application's own as the desktop gives it, gets hints that read on
 // its fields (giveReadableHints).
@@ -46,7 +49,9 @@ private:
     bool drawKept(const QByteArray &key, const QStyleOption *option, QPainter *painter, const std::function<void(QPainter *)> &draw) const;
 
     bool m_keepsPictures = true;
-    // Every menu bar and tool bar asks for its arrow; the pictures are read once.
+    // Every menu bar and tool bar asks for its arrow; the pictures are read once, and the arrow of
+    // each colour made once.
+    mutable QHash<QString, QList<QImage>> m_extensionPictures;
     mutable QHash<QString, QIcon> m_extensionIcons;
 };
 

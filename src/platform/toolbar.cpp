@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -270,6 +272,14 @@ bool Toolbar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_extension) {
         switch (event->type()) {
+        case QEvent::PaletteChange: {
+            // Qt asks the style for the arrow once: it follows the appearance from here.
+            QStyleOption valinta;
+            valinta.initFrom(m_extension);
+            const auto kuva = orientation() == Qt::Horizontal ? QStyle::SP_ToolBarHorizontalExtensionButton : QStyle::SP_ToolBarVerticalExtensionButton;
+            m_extension->setIcon(m_extension->style()->standardIcon(kuva, &valinta, m_extension));
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

@@ -61,6 +61,45 @@ TEST(Style, TheExtensionArrowsAreTheStylesOwn)
     }
 }
 
+// On a bar too dark for Qt's grey arrows they take the colour of the buttons' labels, in every
+// size and in the style's own shapes, pixel for pixel.
+TEST(Style, TheExtensionArrowsReadOnADarkBar)
+{
+    std::unique_ptr<QStyle> oma(QStyleFactory::create(u"fusion"_s));
+    Style tyyli(QStyleFactory::create(u"fusion"_s));
+    QStyleOption tumma;
+    tumma.palette = testing_support::breezeDark();
+    const QColor palkki = tumma.palette.color(QPalette::Window);
+    const QColor teksti = tumma.palette.color(QPalette::ButtonText);
+    for (const auto kuvake : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(int(kuvake));
+        const QList<QImage> saadut = kuvat(tyyli.standardIcon(kuvake, &tumma));
+        const QList<QImage> omat = kuvat(oma->standardIcon(kuvake, &tumma));
+        ASSERT_EQ(saadut.size(), omat.size());
+        ASSERT_FALSE(saadut.isEmpty());
+        for (qsizetype i = 0; i < saadut.size(); ++i) {
+            const QImage &saatu = saadut[i];
+            ASSERT_EQ(saatu.size(), omat[i].size());
+            int musteella = 0;
+            for (int y = 0; y < saatu.height(); ++y) {
+                for (int x = 0; x < saatu.width(); ++x) {
+                    const QRgb p = saatu.pixel(x, y);
+                    ASSERT_EQ(qAlpha(p), qAlpha(omat[i].pixel(x, y))) << x << "," << y;
+                    // The faint edge pixels lose their colour's last bits to premultiplied alpha.
+                    if (qAlpha(p) >= 128) {
+                        ++musteella;
+                        EXPECT_NEAR(qRed(p), teksti.red(), 2);
+                        EXPECT_NEAR(qGreen(p), teksti.green(), 2);
+                        EXPECT_NEAR(qBlue(p), teksti.blue(), 2);
+                    }
+                }
+            }
+            EXPECT_GT(musteella, 0);
+            EXPECT_TRUE(platform::painting::readsOn(teksti, palkki));
+        }
+    }
+}
+
 // The palette the application takes from the desktop gets hints that read on its fields: Breeze
 // Dark as Qt reads it, whose hint is the light appearance's grey; Fusion's light one keeps its own.
 TEST(Style, ThePolishedPalettesHintsReadOnItsFields)

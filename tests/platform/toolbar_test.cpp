@@ -1,14 +1,19 @@
 #include "platform/toolbar.h"
 
+#include "common/darkpalette.h"
 #include "common/printers.h"
+#include "platform/painting.h"
+#include "platform/style.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -283,4 +288,60 @@ TEST(Toolbar, ButtonsThatDoNotFitAreInTheMenuOfTheExtensionButton)
     for (const QString &id : std::as_const(oletus)) {
         EXPECT_TRUE(p->widgetForAction(p->itemAction(id))->isVisible()) << id.toStdString();
     }
+}
+
+// The "››" arrow reads on the bar in either appearance, also as the appearance changes while the
+// window is open.
+TEST(Toolbar, TheExtensionArrowReadsInEitherAppearance)
+{
+    const QString ennen = QApplication::style()->name();
+    platform::Style::install();
+    {
+        QMainWindow ikkuna;
+        ikkuna.setCentralWidget(new QWidget);
+        auto *p = new Toolbar(tunnus, &ikkuna);
+        QStringList oletus;
+        for (int i = 0; i < 6; ++i) {
+            oletus << u"painike"_s + QString::number(i);
+        }
+        p->setDefaultItems(oletus);
+        for (const QString &id : std::as_const(oletus)) {
+            p->addItem(id, QIcon(), u"Pitkä nimi "_s + id, id, id);
+        }
+        p->attachTo(&ikkuna);
+        ikkuna.resize(260, 300);
+        ikkuna.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+        auto *laajennus = p->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
+        ASSERT_NE(laajennus, nullptr);
+        ASSERT_TRUE(laajennus->isVisible());
+        // The arrow's ink is the colour of its most opaque pixel.
+        const auto muste = [laajennus] {
+            const QImage kuva = laajennus->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QRgb m = 0;
+            for (int y = 0; y < kuva.height(); ++y) {
+                for (int x = 0; x < kuva.width(); ++x) {
+                    m = qAlpha(kuva.pixel(x, y)) > qAlpha(m) ? kuva.pixel(x, y) : m;
+                }
+            }
+            return QColor::fromRgb(m);
+        };
+        const QPalette vaalea = ikkuna.palette();
+        struct Case {
+            const char *name;
+            QPalette palette;
+        };
+        const Case cases[] = {
+            {"light", vaalea},
+            {"dark", testing_support::breezeDark()},
+            {"light again", vaalea},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            ikkuna.setPalette(c.palette);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(platform::painting::readsOn(muste(), p->palette().color(QPalette::Window))) << muste().name().toStdString();
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(ennen));
 }
