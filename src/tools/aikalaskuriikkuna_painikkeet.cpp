@@ -21,14 +21,13 @@ using namespace Qt::StringLiterals;
 
 // Picture buttons -------------------------------------------------------------------------------
 
-// The face, with each corner cut off in the colour of what lies behind the button.
+// The face, with each corner cut off in the colour of what lies behind the button. The button
+// paints over the window's background, which shows round the face: clearing its square first
+// would punch a hole through the window, black on the screen.
 void aikalaskuriikkuna::piirraPainike(int i, QPainter &p) const
 {
     const int W = 32;
     const int H = 32;
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(0, 0, W, H, Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawPixmap(0, 0, painikekuvat[size_t(i)]);
     QColor kulma = m_app.viikkokalenteri.gvari_zidoziv_pohja;
     if (m_app.sekkarillaOnPohjakuva) {

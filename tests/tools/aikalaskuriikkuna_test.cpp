@@ -818,6 +818,36 @@ TEST_F(Aikalaskuri, Pictures)
     EXPECT_TRUE(w->grab().save(kansio + u"/sekuntikello-munakello.png"_s));
 }
 
+// The six round buttons stand on the window's own background, with and without the backdrop
+// picture: round each button's circle, the pixels are the background's, not a hole.
+TEST_F(Aikalaskuri, TheButtonsStandOnTheWindowsBackground)
+{
+    aikalaskuriikkuna *w = uusi();
+    for (const bool pohjakuva : {true, false}) {
+        SCOPED_TRACE(pohjakuva ? "backdrop" : "plain");
+        app.sekkarillaOnPohjakuva = pohjakuva;
+        Q_EMIT app.settingsChanged();
+        const QImage napeilla = w->content()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QList<QWidget *> napit;
+        for (int i = 0; i < 6; ++i) {
+            napit << w->findChild<QWidget *>(u"painikekangas%1"_s.arg(i));
+            ASSERT_NE(napit.last(), nullptr);
+            napit.last()->hide();
+        }
+        const QImage ilman = w->content()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (QWidget *nappi : std::as_const(napit)) {
+            nappi->show();
+            SCOPED_TRACE(nappi->objectName().toStdString());
+            // Between the circle, 15 points about the centre, and the corner triangles.
+            for (const QPoint kulma : {QPoint(3, 3), QPoint(28, 3), QPoint(3, 28), QPoint(28, 28)}) {
+                const QPoint p = nappi->mapTo(w->content(), kulma);
+                EXPECT_EQ(qAlpha(napeilla.pixel(p)), 255) << p.x() << "," << p.y();
+                EXPECT_EQ(napeilla.pixel(p), ilman.pixel(p)) << p.x() << "," << p.y();
+            }
+        }
+    }
+}
+
 // A change of the number style or the backdrop option in the settings shows at once.
 TEST_F(Aikalaskuri, FollowsTheSettings)
 {
