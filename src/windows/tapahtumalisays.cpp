@@ -5,6 +5,7 @@
 #include "canvases/varikangas.h"
 #include "platform/clearbutton.h"
 #include "platform/colortext.h"
+#include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/listrows.h"
@@ -445,13 +446,10 @@ void tapahtumalisays::rakennaTapahtumalista()
     LBtapahtumat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LBtapahtumat->setDragEnabled(false);
     LBtapahtumat->header()->setSectionResizeMode(QHeaderView::Fixed);
-    LBtapahtumat->header()->setStretchLastSection(false);
-    LBtapahtumat->setColumnWidth(AikaSarake, 70);
-    LBtapahtumat->setColumnWidth(TekstiSarake, 240);
-    for (int sarake = MuistutusSarake; sarake < Sarakkeita; ++sarake) {
-        LBtapahtumat->setColumnHidden(sarake, true);
-    }
     sivulle(LBtapahtumat, 1, QRect(23, 262, 406, 84), L | R | B);
+    // The time keeps its 70 pixels and the event takes the rest of the width the list grows to,
+    // so that a chosen row is highlighted from edge to edge; the other cells stay hidden.
+    new platform::ColumnShares(LBtapahtumat, u"70,*,0,0,0,0,0,0,0"_s);
     connect(LBtapahtumat, &QTreeWidget::itemSelectionChanged, this, &tapahtumalisays::LBtapahtumat_Change);
     platform::tabStopOnlyWithRows(LBtapahtumat);
     LBtapahtumat->viewport()->installEventFilter(this);

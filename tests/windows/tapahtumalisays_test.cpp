@@ -4,6 +4,7 @@
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
 #include "common/fieldclick.h"
+#include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/shownselection.h"
 #include "common/tabroute.h"
@@ -1313,6 +1314,44 @@ TEST_F(Tapahtumalisays, CancellingTheMoveChangesNothing)
     EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
     EXPECT_EQ(w->valittuRivi(), 0);
     EXPECT_EQ(storeFile(), line);
+}
+
+// The event list's shown columns, the time and the event, fill its width at every width of the
+// window, so that a chosen row is highlighted from edge to edge; the time column keeps its width.
+TEST_F(Tapahtumalisays, AChosenEventIsHighlightedAcrossTheWholeList)
+{
+    addStored(u"20261216"_s + P + P + entry({u"08:30"_s, u"Aamupalaveri"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"0f8fad5b-d9cb-469f-a165-70867728950e"_s, QString()}));
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    QTreeWidget *lista = w->LBtapahtumat;
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    clickRow(lista, 0);
+    const QSize alussa = w->content()->size();
+    struct Case {
+        const char *name;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"at its designed size", alussa},
+        {"widened", alussa + QSize(300, 0)},
+        {"narrowed again", alussa},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resizeContent(c.size);
+        testing_support::spin(20);
+        EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
+        EXPECT_EQ(lista->columnWidth(0), 70);
+        const QRect rivi = lista->visualItemRect(lista->topLevelItem(0));
+        // The row's ends both show the highlight; each cell's shade differs by a step or two.
+        const QImage kuva = lista->viewport()->grab().toImage();
+        const QColor korostus = lista->palette().color(QPalette::Active, QPalette::Highlight);
+        for (const int x : {2, lista->viewport()->width() - 2}) {
+            const QColor c = kuva.pixelColor(x, rivi.center().y());
+            EXPECT_LE(std::abs(c.red() - korostus.red()) + std::abs(c.green() - korostus.green()) + std::abs(c.blue() - korostus.blue()), 6)
+                << x << ": " << c.name().toStdString() << " for " << korostus.name().toStdString();
+        }
+    }
 }
 
 TEST_F(Tapahtumalisays, LayoutFollowsTheAnchors)
