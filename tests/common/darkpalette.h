@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 
 namespace testing_support
@@ -25,6 +26,19 @@ inline QPalette breezeDark()
         p.setColor(g, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
     }
     return p;
+}
+
+// The colour a picture is drawn in: that of its most opaque pixel, with its opacity.
+inline QColor inkOf(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            ink = qAlpha(argb.pixel(x, y)) > qAlpha(ink) ? argb.pixel(x, y) : ink;
+        }
+    }
+    return QColor::fromRgba(ink);
 }
 
 } // namespace testing_support

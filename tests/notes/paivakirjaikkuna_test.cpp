@@ -1021,17 +1021,9 @@ TEST_F(PaivakirjaIkkunaTesti, TheSearchButtonsMagnifierIsDrawnForTheScaleAndTheA
             const QPixmap kuva = nappi->icon().pixmap(nappi->iconSize(), suhde);
             EXPECT_EQ(kuva.devicePixelRatio(), suhde);
             EXPECT_EQ(kuva.size(), nappi->iconSize() * suhde);
-            // The ink is the colour of the most opaque pixel.
-            const QImage kuvana = kuva.toImage().convertToFormat(QImage::Format_ARGB32);
-            QRgb muste = 0;
-            for (int y = 0; y < kuvana.height(); ++y) {
-                for (int x = 0; x < kuvana.width(); ++x) {
-                    muste = qAlpha(kuvana.pixel(x, y)) > qAlpha(muste) ? kuvana.pixel(x, y) : muste;
-                }
-            }
-            EXPECT_GE(qAlpha(muste), 192);
-            EXPECT_TRUE(platform::painting::readsOn(QColor::fromRgb(muste), nappi->palette().color(QPalette::Button)))
-                << QColor::fromRgb(muste).name().toStdString();
+            const QColor muste = testing_support::inkOf(kuva.toImage());
+            EXPECT_GE(muste.alpha(), 192);
+            EXPECT_TRUE(platform::painting::readsOn(muste, nappi->palette().color(QPalette::Button))) << muste.name().toStdString();
         }
     }
     QGuiApplication::setPalette(tallessa);

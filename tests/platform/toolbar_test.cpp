@@ -43,6 +43,23 @@ Toolbar *palkki(QMainWindow &ikkuna, QStringList *painetut = nullptr)
     return p;
 }
 
+// A bar of six buttons with long names in a window too narrow for them all, shown.
+Toolbar *ahdas(QMainWindow &ikkuna, QStringList &oletus)
+{
+    auto *p = new Toolbar(tunnus, &ikkuna);
+    for (int i = 0; i < 6; ++i) {
+        oletus << u"painike"_s + QString::number(i);
+    }
+    p->setDefaultItems(oletus);
+    for (const QString &id : std::as_const(oletus)) {
+        p->addItem(id, QIcon(), u"Pitkä nimi "_s + id, id, id);
+    }
+    p->attachTo(&ikkuna);
+    ikkuna.resize(260, 300);
+    ikkuna.show();
+    return p;
+}
+
 } // namespace
 
 TEST(Toolbar, ANewToolbarShowsItsDefaultSetInDefaultModes)
@@ -233,22 +250,12 @@ TEST(Toolbar, ButtonsThatDoNotFitAreInTheMenuOfTheExtensionButton)
     QMainWindow ikkuna;
     auto *sisalto = new QWidget(&ikkuna);
     ikkuna.setCentralWidget(sisalto);
-    auto *p = new Toolbar(tunnus, &ikkuna);
-    QStringList painetut;
     QStringList oletus;
-    for (int i = 0; i < 6; ++i) {
-        oletus << u"painike"_s + QString::number(i);
-    }
-    p->setDefaultItems(oletus);
-    for (const QString &id : std::as_const(oletus)) {
-        p->addItem(id, QIcon(), u"Pitkä nimi "_s + id, id, id);
-    }
+    Toolbar *p = ahdas(ikkuna, oletus);
+    QStringList painetut;
     p->setActionHandler([&painetut](const QString &id) {
         painetut.append(id);
     });
-    p->attachTo(&ikkuna);
-    ikkuna.resize(260, 300);
-    ikkuna.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
     auto *laajennus = p->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
     ASSERT_NE(laajennus, nullptr);
@@ -299,32 +306,14 @@ TEST(Toolbar, TheExtensionArrowReadsInEitherAppearance)
     {
         QMainWindow ikkuna;
         ikkuna.setCentralWidget(new QWidget);
-        auto *p = new Toolbar(tunnus, &ikkuna);
         QStringList oletus;
-        for (int i = 0; i < 6; ++i) {
-            oletus << u"painike"_s + QString::number(i);
-        }
-        p->setDefaultItems(oletus);
-        for (const QString &id : std::as_const(oletus)) {
-            p->addItem(id, QIcon(), u"Pitkä nimi "_s + id, id, id);
-        }
-        p->attachTo(&ikkuna);
-        ikkuna.resize(260, 300);
-        ikkuna.show();
+        Toolbar *p = ahdas(ikkuna, oletus);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
         auto *laajennus = p->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
         ASSERT_NE(laajennus, nullptr);
         ASSERT_TRUE(laajennus->isVisible());
-        // The arrow's ink is the colour of its most opaque pixel.
         const auto muste = [laajennus] {
-            const QImage kuva = laajennus->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
-            QRgb m = 0;
-            for (int y = 0; y < kuva.height(); ++y) {
-                for (int x = 0; x < kuva.width(); ++x) {
-                    m = qAlpha(kuva.pixel(x, y)) > qAlpha(m) ? kuva.pixel(x, y) : m;
-                }
-            }
-            return QColor::fromRgb(m);
+            return testing_support::inkOf(laajennus->icon().pixmap(QSize(16, 16)).toImage());
         };
         const QPalette vaalea = ikkuna.palette();
         struct Case {
