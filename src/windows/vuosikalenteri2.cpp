@@ -3,6 +3,7 @@
 #include "canvases/luettavakangas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "platform/clock.h"
+#include "platform/fieldcolours.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -130,10 +131,7 @@ void Vuosikalenteri2::rakennaOhjaimet()
         fontti.setFamily(m_app.Paivyri_fontti_kkale_ots);
     }
     TFHakuvuosi->setFont(fontti);
-    QPalette paletti = TFHakuvuosi->palette();
-    paletti.setColor(QPalette::Base, Qt::white);
-    paletti.setColor(QPalette::Text, Qt::black);
-    TFHakuvuosi->setPalette(paletti);
+    platform::setFieldColours(TFHakuvuosi, Qt::white, Qt::black);
     TFHakuvuosi->setAlignment(Qt::AlignCenter);
     TFHakuvuosi->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,4}"_s), TFHakuvuosi));
     place(TFHakuvuosi, QRect(529, 20, 227, 44), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);

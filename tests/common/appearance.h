@@ -99,6 +99,19 @@ inline QColor ground(const QImage &image, const QRect &region)
     return QColor::fromRgb(most);
 }
 
+// The colour a picture is drawn in: that of its most opaque pixel, with its opacity.
+inline QColor inkOf(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            ink = qAlpha(argb.pixel(x, y)) > qAlpha(ink) ? argb.pixel(x, y) : ink;
+        }
+    }
+    return QColor::fromRgba(ink);
+}
+
 // How well the region's ink shows: the contrast of its strongest pixel against its ground. Text
 // of WCAG's large-text grade reaches 3, body text 4.5; ink of the ground's own shade stays near 1.
 inline double inkContrast(const QImage &image, const QRect &region)

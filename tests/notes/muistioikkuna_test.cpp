@@ -1,7 +1,7 @@
 #include "notes/muistioikkuna.h"
 
 #include "common/activation.h"
-#include "common/darkpalette.h"
+#include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
@@ -1978,7 +1978,7 @@ TEST_F(Muistio, TheFindBarsHintReadsOnTheTextArea)
 {
     muistioikkuna *w = avaa();
     const QPalette vaalea = QApplication::palette();
-    QPalette tumma = testing_support::breezeDark();
+    QPalette tumma = testing_support::darkPalette();
     tumma.setColor(QPalette::PlaceholderText, QColor(161, 169, 177));
     for (const QPalette &paletti : {tumma, vaalea}) {
         QApplication::setPalette(paletti);

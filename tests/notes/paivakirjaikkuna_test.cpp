@@ -1,7 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "common/activation.h"
-#include "common/darkpalette.h"
+#include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -1006,7 +1006,7 @@ TEST_F(PaivakirjaIkkunaTesti, TheSearchButtonsMagnifierIsDrawnForTheScaleAndTheA
         QPalette paletti;
     };
     const Rivi rivit[] = {
-        {"dark", testing_support::breezeDark()},
+        {"dark", testing_support::darkPalette()},
         {"light", tallessa},
     };
     for (const Rivi &r : rivit) {

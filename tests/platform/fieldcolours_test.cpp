@@ -1,6 +1,6 @@
 #include "platform/fieldcolours.h"
 
-#include "common/darkpalette.h"
+#include "common/appearance.h"
 #include "platform/painting.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,17 @@ namespace
 
 constexpr QPalette::ColorGroup ryhmat[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+// Breeze Dark as Qt 6.4's KDE theme reads it, also in its disabled group, with the light
+// appearance's hint colour, black at half strength, in every group.
+QPalette breezeDark()
+{
+    QPalette p = testing_support::darkPalette();
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(49, 54, 59));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(98, 108, 118));
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    return p;
+}
+
 QPalette fusionLight()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
@@ -36,21 +47,6 @@ QColor halfStrength(QColor c)
     return c;
 }
 
-// The pixel of a grabbed field that stands out most from the field's background.
-QColor farthestFrom(const QImage &kuva, const QColor &pohja)
-{
-    QColor kaukaisin = pohja;
-    for (int y = 0; y < kuva.height(); ++y) {
-        for (int x = 0; x < kuva.width(); ++x) {
-            const QColor c = kuva.pixelColor(x, y);
-            if (platform::painting::contrast(c, pohja) > platform::painting::contrast(kaukaisin, pohja)) {
-                kaukaisin = c;
-            }
-        }
-    }
-    return kaukaisin;
-}
-
 } // namespace
 
 // Where the palette's hint does not read on its fields, the fields' text at half strength takes
@@ -58,9 +54,9 @@ QColor farthestFrom(const QImage &kuva, const QColor &pohja)
 // stays.
 TEST(FieldColours, HintsReadOnTheFieldsOfEveryColourGroup)
 {
-    QPalette omaVihje = testing_support::breezeDark();
+    QPalette omaVihje = breezeDark();
     omaVihje.setColor(QPalette::PlaceholderText, QColor(161, 169, 177));
-    QPalette himmea = testing_support::breezeDark();
+    QPalette himmea = breezeDark();
     himmea.setColor(QPalette::Disabled, QPalette::PlaceholderText, QColor(90, 98, 106));
     struct Case {
         const char *name;
@@ -69,7 +65,7 @@ TEST(FieldColours, HintsReadOnTheFieldsOfEveryColourGroup)
         std::array<bool, 3> derived;
     };
     const Case cases[] = {
-        {"Breeze Dark as Qt reads it", testing_support::breezeDark(), {true, true, true}},
+        {"Breeze Dark as Qt reads it", breezeDark(), {true, true, true}},
         {"Fusion's light palette", fusionLight(), {false, false, false}},
         {"a dark scheme with its own hint", omaVihje, {false, false, false}},
         {"a dim disabled hint that the text at half strength does not beat", himmea, {true, true, false}},
@@ -94,7 +90,7 @@ TEST(FieldColours, HintsReadOnTheFieldsOfEveryColourGroup)
 TEST(FieldColours, ADarkFieldShowsItsHintReadably)
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
-    QPalette p = testing_support::breezeDark();
+    QPalette p = breezeDark();
     platform::giveReadableHints(p);
     QLineEdit kentta;
     kentta.setStyle(fusion.get());
@@ -103,15 +99,14 @@ TEST(FieldColours, ADarkFieldShowsItsHintReadably)
     kentta.setPlaceholderText(u"Hae päivä"_s);
     kentta.resize(146, 22);
     const QImage kuva = kentta.grab().toImage();
-    const QColor pohja = p.color(QPalette::Active, QPalette::Base);
-    EXPECT_TRUE(readsOn(farthestFrom(kuva, pohja), pohja)) << farthestFrom(kuva, pohja).name().toStdString();
+    EXPECT_GE(testing_support::inkContrast(kuva, kuva.rect()), 3.0);
 }
 
 // A field of its own colours shows its hint, and a field inside it (a text area's find bar)
 // its hint, in ink that reads on its own background, whatever the desktop's hint colour.
 TEST(FieldColours, AFieldOfItsOwnColoursHasAHintThatReadsOnThem)
 {
-    QPalette tumma = testing_support::breezeDark();
+    QPalette tumma = breezeDark();
     platform::giveReadableHints(tumma);
     struct Case {
         const char *name;

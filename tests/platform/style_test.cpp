@@ -1,6 +1,6 @@
 #include "platform/style.h"
 
-#include "common/darkpalette.h"
+#include "common/appearance.h"
 #include "platform/painting.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(Style, TheExtensionArrowsReadOnADarkBar)
     std::unique_ptr<QStyle> oma(QStyleFactory::create(u"fusion"_s));
     Style tyyli(QStyleFactory::create(u"fusion"_s));
     QStyleOption tumma;
-    tumma.palette = testing_support::breezeDark();
+    tumma.palette = testing_support::darkPalette();
     const QColor palkki = tumma.palette.color(QPalette::Window);
     const QColor teksti = tumma.palette.color(QPalette::ButtonText);
     for (const auto kuvake : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
@@ -106,7 +106,7 @@ TEST(Style, ThePolishedPalettesHintsReadOnItsFields)
 {
     std::unique_ptr<QStyle> oma(QStyleFactory::create(u"fusion"_s));
     Style tyyli(QStyleFactory::create(u"fusion"_s));
-    QPalette tumma = testing_support::breezeDark();
+    QPalette tumma = testing_support::darkPalette();
     tyyli.polish(tumma);
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         EXPECT_TRUE(platform::painting::readsOn(tumma.color(g, QPalette::PlaceholderText), tumma.color(g, QPalette::Base)));

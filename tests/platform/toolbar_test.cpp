@@ -1,6 +1,6 @@
 #include "platform/toolbar.h"
 
-#include "common/darkpalette.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "platform/painting.h"
 #include "platform/style.h"
@@ -322,7 +322,7 @@ TEST(Toolbar, TheExtensionArrowReadsInEitherAppearance)
         };
         const Case cases[] = {
             {"light", vaalea},
-            {"dark", testing_support::breezeDark()},
+            {"dark", testing_support::darkPalette()},
             {"light again", vaalea},
         };
         for (const Case &c : cases) {
