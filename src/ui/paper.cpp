@@ -13,17 +13,20 @@ namespace paper
 namespace
 {
 
-void apply(QWidget *widget, bool dark, bool ownFill)
+// `own` is the palette the widget had of its own, whose colours stay; `ownFill` whether it filled
+// its background.
+void apply(QWidget *widget, bool dark, const QPalette &own, bool ownFill)
 {
     if (dark) {
-        QPalette onPaper;
+        QPalette onPaper = own;
         onPaper.setColor(QPalette::Window, colour);
-        onPaper.setColor(QPalette::WindowText, Qt::black);
+        if (!own.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+            onPaper.setColor(QPalette::WindowText, Qt::black);
+        }
         widget->setPalette(onPaper);
         widget->setAutoFillBackground(true);
     } else {
-        // An empty palette sets no role: every one is the parent's again.
-        widget->setPalette(QPalette());
+        widget->setPalette(own);
         widget->setAutoFillBackground(ownFill);
     }
 }
@@ -39,14 +42,16 @@ void spreadUnder(QPainter &p, const QRectF &area, const QColor &sheet)
 
 void keepOnPaper(QWidget *widget)
 {
+    // An empty palette sets no role: every one is the parent's.
+    const QPalette own = widget->testAttribute(Qt::WA_SetPalette) ? widget->palette() : QPalette();
     const bool ownFill = widget->autoFillBackground();
     // The watcher lives and goes with the widget.
     auto *watcher = new pictures::DarkModeWatcher(widget);
-    QObject::connect(watcher, &pictures::DarkModeWatcher::darkModeChanged, widget, [widget, ownFill](bool dark) {
-        apply(widget, dark, ownFill);
+    QObject::connect(watcher, &pictures::DarkModeWatcher::darkModeChanged, widget, [widget, own, ownFill](bool dark) {
+        apply(widget, dark, own, ownFill);
     });
     if (watcher->darkMode()) {
-        apply(widget, true, ownFill);
+        apply(widget, true, own, ownFill);
     }
 }
 

@@ -23,10 +23,10 @@ inline constexpr QColor colour {238, 238, 238};
 void spreadUnder(QPainter &p, const QRectF &area, const QColor &sheet = colour);
 
 // Puts a widget and everything on it on paper in the dark appearance: its background is filled
-// with paper and its window text is black, so that its children's fixed ink and the texts drawn in
-// the window text colour show. In the light appearance the widget inherits its palette again and
-// fills its background only when it did before. Kept in step with every change of the appearance
-// while the widget lives. For a widget with no palette of its own.
+// with paper and its window text is black, unless it has a text colour of its own, so that its
+// children's fixed ink and the texts drawn in the window text colour show. In the light
+// appearance the widget has the palette it had of its own again and fills its background only
+// when it did before. Kept in step with every change of the appearance while the widget lives.
 void keepOnPaper(QWidget *widget);
 
 } // namespace paper

@@ -22,6 +22,7 @@
 #include "ui/keskitaikkuna.h"
 #include "ui/littlearrows.h"
 #include "ui/menubar12.h"
+#include "ui/paper.h"
 #include "ui/pictures.h"
 #include "varoitus.h"
 #include "varoitus2.h"
@@ -629,6 +630,10 @@ void tapahtumalisays::rakennaYlarivi()
     punainen.setColor(QPalette::WindowText, QColor(0x8C, 0x00, 0x00));
     LabelVaroitus->setPalette(punainen);
     place(LabelVaroitus, QRect(338, 39, 222, 18), L | T);
+    // Dark red: on a dark desktop the warning stands on paper, and shows only while it warns so
+    // that no empty strip is left.
+    paper::keepOnPaper(LabelVaroitus);
+    LabelVaroitus->hide();
 }
 
 // Names the controls after their members, an array's with the index, for the tests to find.
@@ -1669,12 +1674,14 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
     }
     if (paiva.year() >= viikkokalenteri::vuosiraja) {
         LabelVaroitus->clear();
+        LabelVaroitus->hide();
         SiirryPaivaan(paiva.shortDate());
     } else {
         // Before the year floor the window goes to the same day of the first year it shows.
         paiva.setYear(viikkokalenteri::vuosiraja);
         SiirryPaivaan(paiva.shortDate());
         LabelVaroitus->setText(text::t(u"globaalitTermit.Orvelia_ei_nayta_vuosia"));
+        LabelVaroitus->show();
     }
     holdFocusInWindow();
 }

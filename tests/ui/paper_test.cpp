@@ -88,3 +88,22 @@ TEST(Paper, KeepsAWidgetOnPaperAsTheAppearanceTurns)
         }
     }
 }
+
+// A widget's own colours stay on the paper and after it: a warning keeps its dark red.
+TEST(Paper, KeepsAWidgetsOwnTextColour)
+{
+    Appearance appearance(Appearance::Light);
+    const QColor punainen(0x8C, 0x00, 0x00);
+    QLabel varoitus(u"Orvelia ei näytä vuosia ennen vuotta 1754."_s);
+    QPalette oma = varoitus.palette();
+    oma.setColor(QPalette::WindowText, punainen);
+    varoitus.setPalette(oma);
+    paper::keepOnPaper(&varoitus);
+    const QColor vaalea = QGuiApplication::palette().color(QPalette::Window);
+    for (const Appearance::Kind vaihe : {Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        appearance.set(vaihe);
+        EXPECT_EQ(varoitus.palette().color(QPalette::WindowText), punainen);
+        EXPECT_EQ(varoitus.palette().color(QPalette::Window), vaihe == Appearance::Dark ? paper::colour : vaalea);
+    }
+}

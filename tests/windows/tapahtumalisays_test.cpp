@@ -3,6 +3,7 @@
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "common/appearance.h"
 #include "common/fieldclick.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
@@ -24,8 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +41,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace tapahtumarivit;
@@ -896,6 +897,33 @@ TEST_F(Tapahtumalisays, DateSearch)
         EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.field);
         EXPECT_EQ(label(w, u"LabelVaroitus")->text(), c.warning);
         EXPECT_FALSE(lineEdit(w, u"NSSearchFieldControlMBS1")->hasFocus());
+    }
+}
+
+// The date search's warning is dark red: on a dark desktop it stands on paper while it is shown,
+// in the light appearance on the window's ground; once emptied it leaves no strip behind.
+TEST_F(Tapahtumalisays, TheDateWarningShowsInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    tapahtumalisays *w = open(u"1.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    QLabel *varoitus = label(w, u"LabelVaroitus");
+    const auto hae = [&](const QString &teksti) {
+        typeInto(lineEdit(w, u"NSSearchFieldControlMBS1"), teksti);
+        QTest::keyClick(lineEdit(w, u"NSSearchFieldControlMBS1"), Qt::Key_Return);
+        return varoitus->parentWidget()->grab().toImage();
+    };
+    // The line's text, above the pages' top edge that runs along the label's foot.
+    const QRect alue = varoitus->geometry().adjusted(0, 0, 0, -4);
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        const QColor ikkuna = varoitus->parentWidget()->palette().color(QPalette::Window);
+        const QImage varoittaa = hae(u"5.6.1700"_s);
+        EXPECT_GE(testing_support::inkContrast(varoittaa, alue), 4.5);
+        const QImage tyhja = hae(u"24.12.2026"_s);
+        EXPECT_EQ(testing_support::ground(tyhja, alue), ikkuna) << "no strip once emptied";
     }
 }
 
