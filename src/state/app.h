@@ -101,6 +101,10 @@ public:
     qint64 VersioMajor = 0; // version of the running system
     qint64 VersioMinor = 0;
     std::array<qint64, 4> versionumeroPreferensseista {}; // version of the program that wrote the preferences
+    // A planner's and a week window's place stored during this run: from then on the stored place
+    // is this program's own, whatever version wrote the preferences.
+    bool paivyrinPaikkaTallessa = false;
+    bool selaimenPaikkaTallessa = false;
     bool ohjelmaOnAktiivinen = false;
     bool eraPaivatOnHaettavissa = false;
     bool erityisPaivaTiedostoOnOlemassa = false;

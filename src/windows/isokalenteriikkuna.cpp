@@ -761,7 +761,7 @@ void IsoKalenteriIkkuna::avaaSijoitus()
     s.minimipudotus = otsakepalkinminimipudotus();
     s.minimikorkeus = minimumSizeHint().height();
     s.alaReuna = frameMargins().bottom();
-    s.tallennettu = m_app.versionumeroPreferensseista[0] >= 5;
+    s.tallennettu = m_app.versionumeroPreferensseista[0] >= 5 || m_app.selaimenPaikkaTallessa;
     s.left = vasenreunaalussa;
     s.top = ylareunaalussa;
     if (s.tallennettu) {
@@ -959,6 +959,7 @@ void IsoKalenteriIkkuna::siirretty()
     keepTopOnScreen();
     m_app.selaintop = normalGeometry().top();
     m_app.selainleft = normalGeometry().left();
+    m_app.selaimenPaikkaTallessa = true;
 }
 
 void IsoKalenteriIkkuna::moveEvent(QMoveEvent *event)
@@ -1219,6 +1220,7 @@ void IsoKalenteriIkkuna::closed()
     m_app.selainleft = r.left();
     m_app.selaimenKorkeus = r.height();
     m_app.selaimenLeveys = r.width();
+    m_app.selaimenPaikkaTallessa = true;
     if (tv) {
         m_app.Viikkokalenteri_tyokalupalkkiNakyy = tv->isShown();
         qint64 koko = 0;

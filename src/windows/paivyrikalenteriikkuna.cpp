@@ -456,10 +456,11 @@ void PaivyriKalenteriIkkuna::Event_Open()
     SaadaNimipaivakentanKorkeus_vanha();
 }
 
-// The stored place and width, or the middle of the screen for settings of an old version.
+// The stored place and width, or the middle of the screen for settings of an old version (or
+// none) until a planner has stored its place in this run.
 void PaivyriKalenteriIkkuna::asetaAlkupaikka()
 {
-    if (m_app.versionumeroPreferensseista[0] < 5) {
+    if (m_app.versionumeroPreferensseista[0] < 5 && !m_app.paivyrinPaikkaTallessa) {
         setTop(105);
         setLeft(int(std::trunc(kaytettavissa().width() / 2.0 - Width() / 2.0)));
     } else {
@@ -655,13 +656,15 @@ void PaivyriKalenteriIkkuna::muistaPaikka()
     if (Left() >= 0 && Left() < naytto.width()) {
         m_app.yksileft = Left();
     }
+    m_app.paivyrinPaikkaTallessa = true;
 }
 
 void PaivyriKalenteriIkkuna::closed()
 {
     // A window never moved after the manager placed it keeps that place for the next start too:
-    // the moves that placed it were taken for the manager's steps and not stored.
-    if (sijoitettu(this)) {
+    // the moves that placed it were taken for the manager's steps and not stored. Once a planner
+    // has stored its place in this run, the one moved last decides instead of the one closed last.
+    if (sijoitettu(this) && !m_app.paivyrinPaikkaTallessa) {
         muistaPaikka();
     }
     m_app.paivyri_tyokalupalkkiNakyy = tp && tp->isShown();

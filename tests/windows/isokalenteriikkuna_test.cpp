@@ -1444,6 +1444,42 @@ TEST_F(IsoKalenteri, AFurtherWindowOpensSteppedOffTheOneAtItsPlace)
     EXPECT_NE(kolmannen, QPoint());
 }
 
+// With settings of no version or an old one, the first window of the run opens centred; one
+// closed and opened again in the same run comes back where it was left, moved or not, as it
+// does after a restart.
+TEST_F(IsoKalenteri, AWindowOpenedAgainInTheRunComesBackWhereItWasLeft)
+{
+    struct Case {
+        const char *name;
+        qint64 versio;
+        bool siirretty;
+    };
+    const Case cases[] = {
+        {"no settings, moved", 0, true},
+        {"no settings, left where it opened", 0, false},
+        {"settings of an old version, moved", 4, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.selaimenPaikkaTallessa = false;
+        app.versionumeroPreferensseista[0] = c.versio;
+        app.selainleft = 300;
+        app.selaintop = 200;
+        IsoKalenteriIkkuna *w = avaa();
+        if (c.siirretty) {
+            w->move(w->pos() + QPoint(0, 15));
+            QCoreApplication::processEvents();
+        }
+        const QRect jatetty = w->geometry();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        IsoKalenteriIkkuna *uusi = avaa();
+        EXPECT_EQ(uusi->geometry(), jatetty);
+        uusi->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(IsoKalenteri, ChangedSettingsColourTheOpenWindow)
 {
     IsoKalenteriIkkuna *w = avaa();

@@ -575,6 +575,50 @@ TEST_F(Paivyri, ANeverMovedWindowOpensWhereItWasAtTheNextStart)
     EXPECT_EQ(seuraava->Left(), vasen);
 }
 
+// With settings of no version or an old one, the first planner of the run opens centred; one
+// closed and opened again in the same run comes back where it was left and at its width, as it
+// does after a restart.
+TEST_F(Paivyri, AWindowOpenedAgainInTheRunComesBackWhereItWasLeft)
+{
+    for (const qint64 versio : {0, 4}) {
+        SCOPED_TRACE(versio);
+        app.paivyrinPaikkaTallessa = false;
+        app.versionumeroPreferensseista[0] = versio;
+        PaivyriKalenteriIkkuna *w = avaa();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->setWidth(360);
+        w->setLeft(150);
+        w->setTop(220);
+        QCoreApplication::processEvents();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PaivyriKalenteriIkkuna *uusi = avaa();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uusi));
+        EXPECT_EQ(uusi->Left(), 150);
+        EXPECT_EQ(uusi->Top(), 220);
+        EXPECT_EQ(uusi->Width(), 360);
+        uusi->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The planner moved last decides where the next one opens: closing one that was never moved
+// after another was stores no place.
+TEST_F(Paivyri, TheWindowMovedLastDecidesWhereTheNextOneOpens)
+{
+    PaivyriKalenteriIkkuna *siirretty = avaa();
+    PaivyriKalenteriIkkuna *paikallaan = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(siirretty));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(paikallaan));
+    siirretty->setLeft(140);
+    siirretty->setTop(230);
+    ASSERT_NE(paikallaan->Left(), 140);
+    siirretty->close();
+    paikallaan->close();
+    EXPECT_EQ(app.yksileft, 140);
+    EXPECT_EQ(app.yksitop, 230);
+}
+
 // While the window manager frames a new window it passes through the screen's corner. A move
 // answered there with one of the window's own was carried out after the manager had placed the
 // window, and the planner opened at the screen's left edge.
