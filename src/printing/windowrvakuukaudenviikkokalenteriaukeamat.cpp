@@ -164,12 +164,6 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::rakennaYlaosa()
     CheckBoxTulostaTapahtumat->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.tulostapaivittaistapahtumat"));
     CheckBoxTulostaTapahtumat->setChecked(m_app.PPA5kkvaTulostaTapahtumat);
     place(CheckBoxTulostaTapahtumat, QRect(38, 126, 301, 20));
-    // Field texts take the events' place in every day box; the window says so before printing.
-    LabelKenttaTekstitKorvaavat = ohjain<QLabel>(c, u"LabelKenttaTekstitKorvaavat"_s, jarjestelma(11));
-    LabelKenttaTekstitKorvaavat->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.KenttaTekstitTapahtumienSijaan"));
-    place(LabelKenttaTekstitKorvaavat, QRect(58, 147, 313, 18));
-    LabelKenttaTekstitKorvaavat->hide();
-    connect(CheckBoxTulostaTapahtumat, &QCheckBox::toggled, this, &WindowRVAKuukaudenViikkokalenteriAukeamat::naytaKorvaavuus);
     Label4 = ohjain<QLabel>(c, u"Label4"_s, lihava);
     Label4->setText(text::t(u"WindowRVAKuukaudenViikkokalenteriAukeamat.ViivojenVariValinta"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -326,12 +320,6 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::TallennaKenttaTekstit()
             m_kenttaTekstit.append(kentta->text());
         }
     }
-    naytaKorvaavuus();
-}
-
-void WindowRVAKuukaudenViikkokalenteriAukeamat::naytaKorvaavuus()
-{
-    LabelKenttaTekstitKorvaavat->setVisible(CheckBoxTulostaTapahtumat->isChecked() && !m_kenttaTekstit.isEmpty());
 }
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::asetaSaavutus(bool laatu, const QString &teksti)

@@ -76,7 +76,6 @@ private:
     void rakennaSaavutukset();
     void rakennaValilehdet();
     void TextField1_TextChange();
-    void naytaKorvaavuus();
     void asetaSaavutus(bool laatu, const QString &teksti);
     void paivitaPlus();
     void Sivuasetukset(const platform::Date &paiva);
@@ -90,8 +89,6 @@ private:
     QLineEdit *TextField1 = nullptr;
     QCheckBox *CheckBox1 = nullptr;
     QCheckBox *CheckBoxTulostaTapahtumat = nullptr;
-    // Says that the events give way: shown while events are to be printed and field texts exist.
-    QLabel *LabelKenttaTekstitKorvaavat = nullptr;
     QGroupBox *GroupBoxKenttaTekstit = nullptr;
     std::array<QLineEdit *, 5> KenttaTeksti {};
     QLabel *Label4 = nullptr;

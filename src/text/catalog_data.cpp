@@ -349,7 +349,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.k_ako_kaynnista", u"Käynnistä "},
     CatalogEntry{u"WindowOhjelmienAjastusKaynnistys.k_ako_poistaKohde", u"Poista kohde "},
     CatalogEntry{u"WindowRVAKuukaudenViikkokalenteriAukeamat.EsitaytetytTekstit", u"Esitäytetyt tekstit"},
-    CatalogEntry{u"WindowRVAKuukaudenViikkokalenteriAukeamat.KenttaTekstitTapahtumienSijaan", u"Esitäytetyt tekstit tulostetaan tapahtumien sijaan."},
     CatalogEntry{u"WindowRVAKuukaudenViikkokalenteriAukeamat.Kuukausikalenteripaivays", u"Päiväys, jonka kuukausikalenteri tulostetaan."},
     CatalogEntry{u"WindowRVAKuukaudenViikkokalenteriAukeamat.Kuukausirimpsu", u"Tammikuu,Helmikuu,Maaliskuu,Huhtikuu,Toukokuu,Kesäkuu,Heinäkuu,Elokuu,Syyskuu,Lokakuu,Marraskuu,Joulukuu"},
     CatalogEntry{u"WindowRVAKuukaudenViikkokalenteriAukeamat.LisaaKenttaPaivittaisilleSaavutuksille", u"Lisää kenttä päivittäisille saavutuksille"},

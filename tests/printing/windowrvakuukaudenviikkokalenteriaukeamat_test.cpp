@@ -284,36 +284,38 @@ TEST_F(Aukeamat, AchievementPicturesPrintInColour)
     EXPECT_TRUE(aja(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).contains(u"kilometriä"_s));
 }
 
-// Field texts take the place of the day's events on every week page; while both are chosen the
-// window says so, and the printed boxes hold the texts, not the events.
-TEST_F(Aukeamat, FieldTextsThatReplaceTheEventsAreToldOf)
+// Field texts take the place of the day's events on every week page: the printed boxes hold the
+// texts, not the events. The window shows only its own labels, whatever is chosen.
+TEST_F(Aukeamat, FieldTextsReplaceTheEventsAndTheWindowShowsOnlyItsOwnLabels)
 {
     const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
     ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20250317¶¶09:00†Kokous†0†0†0†PT1H†"_s + id + u"†\n"_s));
     auto *w = avaa();
-    auto *huomautus = ohjain<QLabel>(w, u"LabelKenttaTekstitKorvaavat"_s);
     auto *tapahtumat = ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s);
     auto *kentta = ohjain<QLineEdit>(w, u"KenttaTeksti1"_s);
     struct Rivi {
         const char *nimi;
         bool tapahtumia;
         QString teksti;
-        bool kerrotaan;
     };
     const Rivi rivit[] = {
-        {"neither", false, QString(), false},
-        {"events only", true, QString(), false},
-        {"field text only", false, u"Lenkki"_s, false},
-        {"both", true, u"Lenkki"_s, true},
+        {"neither", false, QString()},
+        {"events only", true, QString()},
+        {"field text only", false, u"Lenkki"_s},
+        {"both", true, u"Lenkki"_s},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
         tapahtumat->setChecked(r.tapahtumia);
         kentta->setText(r.teksti);
-        EXPECT_EQ(huomautus->isVisible(), r.kerrotaan);
+        QStringList nimiot;
+        const auto kaikki = w->findChildren<QLabel *>();
+        for (const QLabel *l : kaikki) {
+            nimiot << l->objectName();
+        }
+        nimiot.sort();
+        EXPECT_EQ(nimiot.join(u", "_s), u"Label1, Label2, Label4, Label5"_s);
     }
-    EXPECT_EQ(huomautus->text(), u"Esitäytetyt tekstit tulostetaan tapahtumien sijaan."_s);
-    EXPECT_LE(huomautus->sizeHint().width(), huomautus->width());
     w->grab().save(testing_support::outputDir() + u"/aukeamat-kenttatekstit.png"_s);
 
     const QString teksti = aja(u"pdftotext"_s, {tulosta(w, u"kenttatekstit.pdf"_s), u"-"_s});
