@@ -174,6 +174,11 @@ constexpr double aikataulunYlaviiva = 42;
 constexpr double aikataulunAlaviiva = 465;
 constexpr double muistiinpanojenYlaviiva = 469;
 constexpr double viivanVara = 0.5;
+// The rules across the page run from x 36 to 384.
+constexpr double viivojenAlku = 36;
+constexpr double viivojenLoppu = 384;
+// In the notes area an event's lines end where the rules do, not at the schedule's width.
+constexpr double allaLeveys = viivojenLoppu - tapahtumienX;
 
 std::pair<double, double> kaista(double perusviiva)
 {
@@ -233,7 +238,7 @@ bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokk
         Sijoitus s {t.TapahtumaTeksti, aikataulunYla + (t.Alkuhetki - ensimmainen) * rivi, false, {}};
         if (s.perusviiva >= aikataulunAlaviiva) {
             s.alla = alla = true;
-            s.rivit = platform::painting::wrappedLines(s.teksti, fontti, g.device(), tapahtumienLeveys * m.sy);
+            s.rivit = platform::painting::wrappedLines(s.teksti, fontti, g.device(), allaLeveys * m.sy);
             for (Rivi &r : s.rivit) {
                 r.height /= m.sy;
             }
@@ -261,7 +266,7 @@ bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokk
         for (qsizetype j = 0; j < s.rivit.size() && y <= alin + 1e-6; ++j) {
             QString teksti = s.rivit.at(j).text;
             if (j + 1 < s.rivit.size() && y + s.rivit.at(j).height > alin + 1e-6) {
-                teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', tapahtumienLeveys * m.sy);
+                teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', allaLeveys * m.sy);
             }
             platform::painting::drawText(g, teksti, m.x(tapahtumienX), m.y(y));
             y += s.rivit.at(j).height;
@@ -437,12 +442,12 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     kyna.setCapStyle(Qt::FlatCap);
     g.setPen(kyna);
     static constexpr std::array<std::array<double, 4>, 6> viivat = {{
-        {36, otsikonViiva, 384, otsikonViiva},
-        {36, aikataulunYlaviiva, 384, aikataulunYlaviiva},
+        {viivojenAlku, otsikonViiva, viivojenLoppu, otsikonViiva},
+        {viivojenAlku, aikataulunYlaviiva, viivojenLoppu, aikataulunYlaviiva},
         {262, aikataulunYlaviiva, 262, aikataulunAlaviiva},
-        {36, aikataulunAlaviiva, 384, aikataulunAlaviiva},
-        {36, muistiinpanojenYlaviiva, 384, muistiinpanojenYlaviiva},
-        {36, alaviiva, 384, alaviiva},
+        {viivojenAlku, aikataulunAlaviiva, viivojenLoppu, aikataulunAlaviiva},
+        {viivojenAlku, muistiinpanojenYlaviiva, viivojenLoppu, muistiinpanojenYlaviiva},
+        {viivojenAlku, alaviiva, viivojenLoppu, alaviiva},
     }};
     for (const auto &v : viivat) {
         g.drawLine(m.piste(v[0], v[1]), m.piste(v[2], v[3]));

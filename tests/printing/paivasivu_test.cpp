@@ -355,8 +355,8 @@ TEST(Paivasivu, EventsStandAtTheirStartAlone)
 }
 
 // An event after the schedule's last hour stands in the notes area: by its start, but all of it,
-// with its description lines, between the area's top rule and its bottom rule, above the next one
-// and cut with "…" where the area cannot hold it. No white rectangle of an event covers a rule,
+// with its description lines, between the area's top rule and its bottom rule and left of their
+// end, above the next one and cut with "…" where the area cannot hold it. No white rectangle of an event covers a rule,
 // and the notes beside such events end before them.
 TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
 {
@@ -379,6 +379,10 @@ TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
         {"past the page's end", u"21:00\u201322:00 \u2022 Myöhäinen"_s, {u"Myöhäinen"_s}, false},
         {"more lines than the area holds", pitka.join(u"\\n"_s), {u"Pitkä"_s, u"rivi1"_s}, true},
         {"the schedule's last hour", u"15:30\u201316:30 \u2022 Iltapäivä"_s, {u"Iltapäivä"_s}, false, 42},
+        {"a long event wraps where the rules end",
+            u"19:00\u201320:00 \u2022 Vanhempainilta koulun juhlasalissa ja sen jälkeen kahvit opettajainhuoneessa"_s,
+            {u"Vanhempainilta"_s, u"opettajainhuoneessa"_s},
+            false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,6 +402,10 @@ TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
                 SCOPED_TRACE(s.teksti.toStdString());
                 EXPECT_LE(s.yMax, 561);
                 EXPECT_GE(s.yMin, c.yla);
+                if (s.yMin >= 469) {
+                    // The notes area's rules end at 384 points.
+                    EXPECT_LE(s.xMax, 384);
+                }
             } else if (s.yMin > 484) {
                 // A note's word, left of the events.
                 EXPECT_LT(s.xMax, 285) << s.teksti.toStdString();
