@@ -258,9 +258,7 @@ void PaivakirjaIkkuna::rakennaPaivanapit()
         }
     });
 
-    // A magnifier picture (ModePaivitys) in place of the sign "🔍": the colour emoji font draws the
-    // sign small and soft on a screen at twice the scale.
-    PushButtonHae = new QPushButton(content());
+    PushButtonHae = new QPushButton(u"🔍"_s, content());
     PushButtonHae->setObjectName(u"PushButtonHae"_s);
     place(PushButtonHae, QRect(233, 7, 48, 20), vasenYla);
     connect(PushButtonHae, &QPushButton::clicked, this, [this] {

@@ -1,4 +1,4 @@
-// The diary window's look in the shared menu bar, and its heading's and search button's light and dark looks.
+// The diary window's look in the shared menu bar and its heading's light and dark colours.
 
 #include "notes/paivakirjaikkuna.h"
 #include "notes/tekstikomennot.h"
@@ -8,9 +8,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 
-#include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +28,6 @@ void PaivakirjaIkkuna::ModePaivitys()
     const bool tumma = pictures::isDarkMode();
     platform::setFieldColours(otsikko, tumma ? QColor(46, 45, 45) : QColor(255, 255, 255), tumma ? QColor(255, 255, 255) : QColor(0, 0, 0));
     otsikko->update();
-    PushButtonHae->setIcon(QIcon(tumma ? pictures::HakuYhdeltaV() : pictures::HakuYhdelta()));
 }
 
 bool PaivakirjaIkkuna::_FileSulje_Action()

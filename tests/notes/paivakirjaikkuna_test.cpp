@@ -1,7 +1,6 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "common/activation.h"
-#include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -994,39 +993,6 @@ TEST_F(PaivakirjaIkkunaTesti, TheDayButtonsStayCentredOverTheText)
         EXPECT_EQ(osa<QWidget>(w, u"PushButtonEdelliseenPaivaan"_s)->x(), r.tanaan - 50);
         EXPECT_EQ(osa<QWidget>(w, u"PushButtonSeuraavaanPaivaan"_s)->x(), r.tanaan + 50);
     }
-}
-
-// The search button shows a magnifier drawn for the screen's scale, twice the points at twice
-// the scale, in ink that reads on the button in either appearance.
-TEST_F(PaivakirjaIkkunaTesti, TheSearchButtonsMagnifierIsDrawnForTheScaleAndTheAppearance)
-{
-    const QPalette tallessa = QGuiApplication::palette();
-    struct Rivi {
-        const char *nimi;
-        QPalette paletti;
-    };
-    const Rivi rivit[] = {
-        {"dark", testing_support::darkPalette()},
-        {"light", tallessa},
-    };
-    for (const Rivi &r : rivit) {
-        SCOPED_TRACE(r.nimi);
-        QGuiApplication::setPalette(r.paletti);
-        PaivakirjaIkkuna *w = avaa();
-        Q_EMIT app.ulkoasuMuuttui();
-        auto *nappi = osa<QPushButton>(w, u"PushButtonHae"_s);
-        ASSERT_FALSE(nappi->icon().isNull());
-        for (const qreal suhde : {1.0, 2.0}) {
-            SCOPED_TRACE(suhde);
-            const QPixmap kuva = nappi->icon().pixmap(nappi->iconSize(), suhde);
-            EXPECT_EQ(kuva.devicePixelRatio(), suhde);
-            EXPECT_EQ(kuva.size(), nappi->iconSize() * suhde);
-            const QColor muste = testing_support::inkOf(kuva.toImage());
-            EXPECT_GE(muste.alpha(), 192);
-            EXPECT_TRUE(platform::painting::readsOn(muste, nappi->palette().color(QPalette::Button))) << muste.name().toStdString();
-        }
-    }
-    QGuiApplication::setPalette(tallessa);
 }
 
 TEST_F(PaivakirjaIkkunaTesti, HeadingFollowsTheAppearance)
