@@ -31,6 +31,8 @@
 #include "ui/smartsplitter.h"
 #include "windows/kalenteripalkki_p.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -1394,11 +1396,13 @@ QString muistioikkuna::tilarivi(const QTextEdit &alue)
             merkki = u'\n';
         }
     }
-    const int alku = kursori.selectionStart();
-    const int rivi = dokumentti->findBlock(std::min<int>(alku + 1, int(teksti.size()))).blockNumber() + 1;
+    // A null cursor's selection starts and ends at -1.
+    const qsizetype alku = std::clamp<qsizetype>(kursori.selectionStart(), 0, teksti.size());
+    const qsizetype loppu = std::clamp<qsizetype>(kursori.selectionEnd(), alku, teksti.size());
+    const int rivi = dokumentti->findBlock(int(std::min<qsizetype>(alku + 1, teksti.size()))).blockNumber() + 1;
     // The cursor counts UTF-16 units; the line counts characters, as the day list does.
-    const QStringView ennen = QStringView(teksti).first(std::min<qsizetype>(alku, teksti.size()));
-    const QStringView valittu = QStringView(teksti).sliced(ennen.size(), std::min<qsizetype>(kursori.selectionEnd(), teksti.size()) - ennen.size());
+    const QStringView ennen = QStringView(teksti).first(alku);
+    const QStringView valittu = QStringView(teksti).sliced(alku, loppu - alku);
     return tilarivi(int(merkit::merkkeja(ennen)), rivi, dokumentti->blockCount(), int(merkit::merkkeja(valittu)), teksti);
 }
 
