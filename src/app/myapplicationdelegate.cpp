@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
+#include "platform/menus.h"
 #include "text/catalog.h"
 
 #include <QAction>
@@ -33,26 +34,27 @@ void MyApplicationDelegate::Event_applicationDockMenu(QMenu &m)
     m_paivamaara.kontekstipaivadtm = viikkokalenteri::g_pitkaVuosiShortDate(tanaan);
     m.clear();
 
-    const auto lisaa = [this, &m](const QString &otsikko, int tag, bool kaytossa) {
-        QAction *kohta = m.addAction(otsikko);
+    // `nimi` names the item's command, which gives it its underlined letter.
+    const auto lisaa = [this, &m](const QString &nimi, const QString &otsikko, int tag, bool kaytossa) {
+        QAction *kohta = platform::addCommand(m, nimi, otsikko);
         kohta->setData(tag);
         kohta->setEnabled(kaytossa);
         connect(kohta, &QAction::triggered, this, [this, tag] {
             Event_Action(tag);
         });
     };
-    lisaa(text::t(u"globaalitTermit.Avaa_Paivyri"), 1, bool(ikkunat[0]));
-    lisaa(text::t(u"globaalitTermit.Avaa_Viikkokalenteri"), 2, bool(ikkunat[1]));
-    lisaa(text::t(u"globaalitTermit.Avaa_Tehtavalista"), 3, bool(ikkunat[2]));
-    lisaa(text::t(u"globaalitTermit.Avaa_Zidoziv"), 4, bool(ikkunat[3]));
+    lisaa(u"AvaaPaivyri"_s, text::t(u"globaalitTermit.Avaa_Paivyri"), 1, bool(ikkunat[0]));
+    lisaa(u"IkkunatViikko"_s, text::t(u"globaalitTermit.Avaa_Viikkokalenteri"), 2, bool(ikkunat[1]));
+    lisaa(u"IkkunaTehtavalista"_s, text::t(u"globaalitTermit.Avaa_Tehtavalista"), 3, bool(ikkunat[2]));
+    lisaa(u"IkkunaKello"_s, text::t(u"globaalitTermit.Avaa_Zidoziv"), 4, bool(ikkunat[3]));
     m.addSeparator();
-    lisaa(kopioi(m_paivamaara.kontekstipaivadtm), 5, true);
-    lisaa(kopioi(m_paivamaara.kontekstiSQLpaivadtm), 6, true);
+    lisaa(u"KopioiPaivays"_s, kopioi(m_paivamaara.kontekstipaivadtm), 5, true);
+    lisaa(u"KopioiSqlPaivays"_s, kopioi(m_paivamaara.kontekstiSQLpaivadtm), 6, true);
     const bool iso = vaihtoPohjassa ? vaihtoPohjassa() : QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    lisaa(kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, false, iso)), iso ? 7 : 8, true);
-    lisaa(kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, true, iso)), iso ? 9 : 10, true);
+    lisaa(u"KopioiKuukausiEnsin"_s, kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, false, iso)), iso ? 7 : 8, true);
+    lisaa(u"KopioiPaivaEnsin"_s, kopioi(viikkokalenteri::gPalautaPitkaPaivaysTekstista(m_paivamaara.kontekstipaivadtm, true, iso)), iso ? 9 : 10, true);
     m.addSeparator();
-    lisaa(text::t(u"globaalitTermit.Lopeta"), 11, bool(lopeta));
+    lisaa(u"FileQuit"_s, text::t(u"globaalitTermit.Lopeta"), 11, bool(lopeta));
 }
 
 void MyApplicationDelegate::Event_Action(int tag)

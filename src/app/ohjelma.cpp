@@ -118,6 +118,8 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
 {
     m_tarjotin->setMenuBuilder([this](QMenu &valikko) {
         m_delegaatti->Event_applicationDockMenu(valikko);
+        // The desktop draws the tray's menu, with the letters it is built with.
+        MenuBar12::shared().markMnemonics(&valikko);
     });
     connect(m_tarjotin.get(), &platform::Tray::activated, this, [this] {
         uudelleenAvaus();

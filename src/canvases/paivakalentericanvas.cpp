@@ -4,6 +4,7 @@
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuunvaihekuva.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -102,6 +103,44 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
     }
 }
 
+namespace
+{
+
+// The command name of an entry, which gives it its underlined letter.
+QString komennonNimi(paivakalenteri::Valikkotoiminto toiminto)
+{
+    using paivakalenteri::Valikkotoiminto;
+    switch (toiminto) {
+    case Valikkotoiminto::Ei:
+        break;
+    case Valikkotoiminto::PaivittaisViestit:
+        return u"KontekstiPaivittaisviestit"_s;
+    case Valikkotoiminto::PaivittaisAikataulu:
+        return u"KontekstiPaivittaisaikataulu"_s;
+    case Valikkotoiminto::Merkkipaivat:
+        return u"Ikkunatmerkkipaivat"_s;
+    case Valikkotoiminto::PaivastaPaivaan:
+        return u"MuokkausAvaaPaivastaPaivaan"_s;
+    case Valikkotoiminto::Tehtavalista:
+        return u"IkkunaTehtavalista"_s;
+    case Valikkotoiminto::KopioiLyhyt:
+        return u"KopioiPaivays"_s;
+    case Valikkotoiminto::KopioiSql:
+        return u"KopioiSqlPaivays"_s;
+    case Valikkotoiminto::KopioiKuukausiEnsin:
+        return u"KopioiKuukausiEnsin"_s;
+    case Valikkotoiminto::KopioiPaivaEnsin:
+        return u"KopioiPaivaEnsin"_s;
+    case Valikkotoiminto::TulostaKalenterisivuja:
+        return u"KontekstiKalenterisivut"_s;
+    case Valikkotoiminto::PaivanPituus:
+        return u"KontekstiPaivanPituus"_s;
+    }
+    return {};
+}
+
+} // namespace
+
 void PaivaKalenteriCanvas::ConstructContextualMenu(QMenu &valikko)
 {
     const QStringList tekstit = rakennaKontekstivalikko();
@@ -109,7 +148,7 @@ void PaivaKalenteriCanvas::ConstructContextualMenu(QMenu &valikko)
         if (teksti == u"-") {
             valikko.addSeparator();
         } else {
-            valikko.addAction(teksti);
+            platform::addCommand(valikko, komennonNimi(kontekstivalikonToiminto(teksti)), teksti);
         }
     }
     ikkunakomennot::himmennaPuuttuvat(valikko,

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
 #include "platform/folders.h"
+#include "platform/menus.h"
 #include "platform/window.h"
 #include "state/app.h"
 #include "state/filetypes.h"
@@ -152,15 +153,12 @@ ValikonTekstit valikonTekstit(const Date &paiva)
     };
 }
 
-void lisaaKohta(QMenu &valikko, const QString &teksti)
+// `nimi` names the item's command, which gives it its underlined letter.
+void lisaaKohta(QMenu &valikko, const QString &nimi, const QString &teksti)
 {
-    if (teksti == u"-"_s) {
-        valikko.addSeparator();
-        return;
-    }
     // The item is told by its text; an "&" is shown as itself, not as a mnemonic.
     QString naytetty = teksti;
-    QAction *kohta = valikko.addAction(naytetty.replace(u'&', u"&&"_s));
+    QAction *kohta = platform::addCommand(valikko, nimi, naytetty.replace(u'&', u"&&"_s));
     kohta->setData(teksti);
 }
 
@@ -581,31 +579,38 @@ bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, 
     }
     hakupaiva = paivaksi(kalenterinPaivays);
     const ValikonTekstit t = valikonTekstit(*hakupaiva);
-    for (const QString &kohta : {t.viestit, t.aikataulu, t.merkkipaivat, t.paivastaPaivaan, t.tehtavat}) {
-        lisaaKohta(valikko, kohta);
-    }
+    lisaaKohta(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
+    lisaaKohta(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
+    lisaaKohta(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
+    lisaaKohta(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
+    lisaaKohta(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
     if (!PalautaTapahtumaKysytyltaHetkelta(KlikattuTunti).isEmpty()) {
-        lisaaKohta(valikko, u"-"_s);
+        valikko.addSeparator();
         if (KlikattuTunti >= 0) {
-            lisaaKohta(valikko, t.siirra);
-            lisaaKohta(valikko, t.kopioi);
-            lisaaKohta(valikko, t.monista);
+            lisaaKohta(valikko, u"SiirraTapahtuma"_s, t.siirra);
+            lisaaKohta(valikko, u"KopioiTapahtuma"_s, t.kopioi);
+            lisaaKohta(valikko, u"MonistaTapahtuma"_s, t.monista);
         } else if (KlikattuTunti == -1) {
-            lisaaKohta(valikko, t.kopioiTeksti);
+            lisaaKohta(valikko, u"KopioiTapahtumanTeksti"_s, t.kopioiTeksti);
         }
-        lisaaKohta(valikko, u"-"_s);
-        lisaaKohta(valikko, t.poista);
+        valikko.addSeparator();
+        lisaaKohta(valikko, u"PoistaTapahtuma"_s, t.poista);
     }
-    for (const QString &kohta : {t.tulostus, u"-"_s, t.kopioiLyhyt, t.kopioiSql, t.kopioiPitka1, t.kopioiPitka2, u"-"_s, t.tuoKuva}) {
-        lisaaKohta(valikko, kohta);
-    }
+    lisaaKohta(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
+    valikko.addSeparator();
+    lisaaKohta(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
+    lisaaKohta(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
+    lisaaKohta(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
+    lisaaKohta(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
+    valikko.addSeparator();
+    lisaaKohta(valikko, u"TuoKuva"_s, t.tuoKuva);
     if (MinkaKuvanAluellaOllaan(x, y) >= 0) {
-        lisaaKohta(valikko, t.poistaKuva);
-        lisaaKohta(valikko, u"-"_s);
-        lisaaKohta(valikko, t.kopioiKuva);
+        lisaaKohta(valikko, u"PoistaKuva"_s, t.poistaKuva);
+        valikko.addSeparator();
+        lisaaKohta(valikko, u"KopioiKuva"_s, t.kopioiKuva);
     }
     if (leikepoydallaKuva()) {
-        lisaaKohta(valikko, t.sijoitaKuva);
+        lisaaKohta(valikko, u"SijoitaKuva"_s, t.sijoitaKuva);
     }
     ikkunakomennot::himmennaPuuttuvat(valikko,
         {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},

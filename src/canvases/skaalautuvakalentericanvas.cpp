@@ -7,6 +7,7 @@
 #include "canvases/piirtoalusta.h"
 #include "canvases/tapahtumaikkunat.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/window.h"
 #include "state/app.h"
 #include "state/erityispaivat.h"
@@ -855,15 +856,12 @@ ValikonTekstit valikonTekstit(const Date &paiva)
     };
 }
 
-void lisaaKohta(QMenu &valikko, const QString &teksti)
+// `nimi` names the item's command, which gives it its underlined letter.
+void lisaaKohta(QMenu &valikko, const QString &nimi, const QString &teksti)
 {
-    if (teksti == u"-"_s) {
-        valikko.addSeparator();
-        return;
-    }
     // The item is told by its text; an "&" is shown as itself, not as a mnemonic.
     QString naytetty = teksti;
-    QAction *kohta = valikko.addAction(naytetty.replace(u'&', u"&&"_s));
+    QAction *kohta = platform::addCommand(valikko, nimi, naytetty.replace(u'&', u"&&"_s));
     kohta->setData(teksti);
 }
 
@@ -886,21 +884,21 @@ bool SkaalautuvaKalenteriCanvas::Event_ConstructContextualMenu(QMenu &valikko, i
     }
     hakupaiva = *paiva;
     const ValikonTekstit t = valikonTekstit(*paiva);
-    lisaaKohta(valikko, t.viestit);
-    lisaaKohta(valikko, t.aikataulu);
-    lisaaKohta(valikko, t.merkkipaivat);
-    lisaaKohta(valikko, t.paivastaPaivaan);
-    lisaaKohta(valikko, t.tehtavat);
+    lisaaKohta(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
+    lisaaKohta(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
+    lisaaKohta(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
+    lisaaKohta(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
+    lisaaKohta(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
     if (m_app.erityisPaivaTiedostoOnOlemassa) {
-        lisaaKohta(valikko, t.erityispaiva);
+        lisaaKohta(valikko, u"KontekstiErityispaiva"_s, t.erityispaiva);
     }
-    lisaaKohta(valikko, t.tulostus);
-    lisaaKohta(valikko, u"-"_s);
-    lisaaKohta(valikko, t.kopioiLyhyt);
-    lisaaKohta(valikko, t.kopioiSql);
+    lisaaKohta(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
+    valikko.addSeparator();
+    lisaaKohta(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
+    lisaaKohta(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
     if (text::t(u"globaalitTermit.kielivalinta") == u"fi"_s) {
-        lisaaKohta(valikko, t.kopioiPitka1);
-        lisaaKohta(valikko, t.kopioiPitka2);
+        lisaaKohta(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
+        lisaaKohta(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
     }
     ikkunakomennot::himmennaPuuttuvat(valikko,
         {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},

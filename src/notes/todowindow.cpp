@@ -1659,10 +1659,10 @@ void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
 {
     QMenu valikko(this);
     valikko.setObjectName(u"Canvas1Valikko"_s);
-    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea"));
+    platform::addCommand(valikko, u"LisaaPaivaKumpaankinKenttaan"_s, text::t(u"globaalitTermit.Lisaa_paiva_kenttiin_Dea"));
     valikko.addSeparator();
-    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea"));
-    valikko.addAction(text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay"));
+    platform::addCommand(valikko, u"LisaaPaivaDeadlineen"_s, text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Dea"));
+    platform::addCommand(valikko, u"LisaaPaivaNaytettavaksi"_s, text::t(u"globaalitTermit.Lisaa_paiva_kenttaan_Nay"));
     // The open menu holds the focus until it has closed, so the table's is noted before.
     const bool taulukossa = TehtavaLista->hasFocus();
     const QAction *valinta = valikko.exec(Canvas1->mapToGlobal(kohta));

@@ -109,6 +109,33 @@ QString withMnemonicOn(const QString &text, QChar letter)
     return marked;
 }
 
+namespace
+{
+
+// Set on a bar's own menus, which no other bar marks, and on the menus of values to pick.
+const char *const barMenuProperty = "orvelia_barMenu";
+const char *const pickListProperty = "orvelia_pickList";
+
+} // namespace
+
+void markAsPickList(QMenu *menu)
+{
+    menu->setProperty(pickListProperty, true);
+}
+
+bool isPickList(const QMenu *menu)
+{
+    return menu->property(pickListProperty).toBool();
+}
+
+QAction *addCommand(QMenu &menu, const QString &name, const QString &text)
+{
+    QAction *item = menu.addAction(text);
+    item->setObjectName(name);
+    item->setData(text);
+    return item;
+}
+
 void MenuHandlers::add(const QString &name, Handler handler)
 {
     if (!handler) {
@@ -374,22 +401,33 @@ void MenuBar::watchMnemonics(QMenu *menu)
 {
     // Marked when the menu shows, after everything that its opening runs has set the texts.
     m_mnemonicMenus.insert(menu);
+    menu->setProperty(barMenuProperty, true);
     connect(menu, &QObject::destroyed, this, [this, menu] {
         m_mnemonicMenus.remove(menu);
     });
 }
 
-void MenuBar::setMnemonic(const QString &name, QChar letter, bool yields)
+bool MenuBar::marksMnemonics(const QObject *watched) const
 {
-    ensureItems();
-    for (QAction *action : m_byName.value(name)) {
-        Info &info = m_info[action];
-        info.mnemonic = letter.toLower();
-        info.mnemonicYields = yields;
+    if (m_mnemonicMenus.contains(watched)) {
+        return true;
     }
+    // Another bar's menu is that bar's to mark.
+    const auto *menu = qobject_cast<const QMenu *>(watched);
+    return menu && !menu->property(barMenuProperty).toBool() && !isPickList(menu);
 }
 
-void MenuBar::markItemMnemonics(QMenu *menu)
+void MenuBar::setMnemonic(const QString &name, QChar letter, bool yields)
+{
+    m_letters.insert(name, {letter.toLower(), yields});
+}
+
+void MenuBar::markMnemonics(QMenu *menu)
+{
+    markItemMnemonics(menu, false);
+}
+
+void MenuBar::markItemMnemonics(QMenu *menu, bool untilHidden)
 {
     QList<QAction *> shown;
     const auto actions = menu->actions();
@@ -400,9 +438,14 @@ void MenuBar::markItemMnemonics(QMenu *menu)
     }
     QSet<QChar> taken;
     QHash<QAction *, QString> marked;
+    // A bar item is its command; an item of another menu names its command by its object name.
+    const auto letterOf = [this](const QAction *action) {
+        const auto info = m_info.constFind(action);
+        return m_letters.value(info != m_info.cend() ? info->name : action->objectName());
+    };
     // An item's own letter, where it is free and in the text.
     const auto ownLetter = [&](QAction *action, bool yielding) {
-        if (m_info.value(action).mnemonicYields != yielding) {
+        if (letterOf(action).yields != yielding) {
             return;
         }
         const QString plain = action->text();
@@ -412,7 +455,7 @@ void MenuBar::markItemMnemonics(QMenu *menu)
             marked.insert(action, plain);
             return;
         }
-        const QChar letter = m_info.value(action).mnemonic;
+        const QChar letter = letterOf(action).letter;
         if (letter.isNull() || taken.contains(letter)) {
             return;
         }
@@ -446,7 +489,9 @@ void MenuBar::markItemMnemonics(QMenu *menu)
         const QString plain = action->text();
         const QString text = marked.value(action, plain);
         if (text != plain) {
-            m_marked.insert(action, {plain, text});
+            if (untilHidden) {
+                m_marked.insert(action, {plain, text});
+            }
             action->setText(text);
         }
     }
@@ -1032,12 +1077,12 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
         m_overrideEvent = nullptr;
         break;
     case QEvent::Show:
-        if (m_mnemonicMenus.contains(watched)) {
-            markItemMnemonics(static_cast<QMenu *>(watched));
+        if (marksMnemonics(watched)) {
+            markItemMnemonics(static_cast<QMenu *>(watched), true);
         }
         break;
     case QEvent::Hide:
-        if (m_mnemonicMenus.contains(watched)) {
+        if (marksMnemonics(watched)) {
             clearItemMnemonics(static_cast<QMenu *>(watched));
         }
         break;

@@ -30,6 +30,16 @@ namespace platform
 // first place; the text as it is when the letter is not in it or the text has a mnemonic of its own.
 [[nodiscard]] QString withMnemonicOn(const QString &text, QChar letter);
 
+// Adds an item to a menu of the program's own that is no bar menu (a context menu): `name` names
+// its command, by which the bar gives it its underlined letter (MenuBar::setMnemonic). The item's
+// data is the text as given, for a handler that tells the item by its text while the menu shows
+// and the text bears the letter.
+QAction *addCommand(QMenu &menu, const QString &name, const QString &text);
+// Marks a menu whose items are values to pick (the minutes of an hour) rather than commands: they
+// get no underlined letters, which a long list would run out of.
+void markAsPickList(QMenu *menu);
+[[nodiscard]] bool isPickList(const QMenu *menu);
+
 // One row of a handler table: an item's name and the member of the owner that answers it, for a
 // plain item or for the members of an item array (the member gets the chosen index).
 template<typename Owner>
@@ -187,8 +197,13 @@ public:
     // The letter an item's mnemonic keeps in every window's menu, so that a command is typed alike
     // wherever it stands; an item without one, or whose letter an enabled item before it took or
     // its text lacks, gets the first free letter of its text when its menu opens. A letter that
-    // `yields` is taken only after the other items have taken theirs.
+    // `yields` is taken only after the other items have taken theirs. Every other menu of the
+    // program (a context menu, a button's menu) gets its letters so while it shows, an item
+    // named by its object name (addCommand) taking the letter set for that name.
     void setMnemonic(const QString &name, QChar letter, bool yields = false);
+    // Gives a menu that is not shown as a window of its own (the tray's, which the desktop draws)
+    // its letters for good, as they would be while it showed.
+    void markMnemonics(QMenu *menu);
     // The check mark of an item (or of an array member).
     void setChecked(const QString &name, bool checked, int index = 0);
     [[nodiscard]] bool isChecked(const QString &name, int index = 0) const;
@@ -229,8 +244,6 @@ private:
         Kind kind = Kind::Plain;
         bool autoEnabled = true;
         bool topLevel = false;
-        QChar mnemonic;
-        bool mnemonicYields = false;
         // Has an own action of the platform, which the enabling pass asks whether it can run.
         bool standard = false;
         CanRun canRun;
@@ -257,10 +270,13 @@ private:
     void relayoutLater(QMenuBar *menuBar);
     // Menu titles keep their mnemonics; an Alt+letter shortcut of an item keeps its letter.
     void assignTitleMnemonics();
-    // Items get theirs while their menu shows, so that their texts stay as the program set them.
-    void markItemMnemonics(QMenu *menu);
+    // Items get theirs while their menu shows (until it hides), so that their texts stay as the
+    // program set them.
+    void markItemMnemonics(QMenu *menu, bool untilHidden);
     void clearItemMnemonics(QMenu *menu);
     void watchMnemonics(QMenu *menu);
+    // Whether the shown or hidden object is a menu this bar gives letters to.
+    [[nodiscard]] bool marksMnemonics(const QObject *watched) const;
 
     mutable std::function<void()> m_itemBuilder;
     mutable QList<std::function<void()>> m_afterItems;
@@ -278,6 +294,12 @@ private:
     };
     QHash<const QAction *, Marked> m_marked;
     QSet<const QObject *> m_mnemonicMenus;
+    struct Letter {
+        QChar letter;
+        bool yields = false;
+    };
+    // The mnemonic letters by command name.
+    QHash<QString, Letter> m_letters;
     QHash<QWidget *, MenuHandlers> m_windowHandlers;
     MenuHandlers m_applicationHandlers;
     QList<QPointer<QWidget>> m_windows;

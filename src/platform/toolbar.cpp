@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include "platform/folders.h"
+#include "platform/menus.h"
 #include "text/catalog.h"
 
 #include <QActionGroup>
@@ -21,6 +22,8 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -359,11 +362,13 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
     QMenu menu(this);
     auto *group = new QActionGroup(&menu);
-    const std::pair<int, QString> displays[]
-        = {{1, text::t(u"Toolbar.kKuvaJaTeksti")}, {2, text::t(u"Toolbar.kVainKuva")}, {3, text::t(u"Toolbar.kVainTeksti")}};
+    // Each with the command name that gives its letter.
+    const std::tuple<int, QString, QString> displays[] = {{1, u"ToolbarIconAndText"_s, text::t(u"Toolbar.kKuvaJaTeksti")},
+        {2, u"ToolbarIconOnly"_s, text::t(u"Toolbar.kVainKuva")},
+        {3, u"ToolbarTextOnly"_s, text::t(u"Toolbar.kVainTeksti")}};
     const int shownDisplay = m_displayMode == 0 ? 1 : m_displayMode;
-    for (const auto &[mode, text] : displays) {
-        QAction *action = menu.addAction(text);
+    for (const auto &[mode, name, text] : displays) {
+        QAction *action = addCommand(menu, name, text);
         action->setCheckable(true);
         action->setChecked(shownDisplay == mode);
         group->addAction(action);
@@ -371,14 +376,14 @@ void Toolbar::contextMenuEvent(QContextMenuEvent *event)
             setModes(m_sizeMode, mode);
         });
     }
-    QAction *small = menu.addAction(text::t(u"Toolbar.kPienikokoinen"));
+    QAction *small = addCommand(menu, u"ToolbarSmall"_s, text::t(u"Toolbar.kPienikokoinen"));
     small->setCheckable(true);
     small->setChecked(m_sizeMode == 2);
     connect(small, &QAction::triggered, this, [this](bool on) {
         setModes(on ? 2 : 1, m_displayMode);
     });
     menu.addSeparator();
-    connect(menu.addAction(text::t(u"MenuBar12.kMuokkaaTyokalupalkkia")), &QAction::triggered, this, &Toolbar::customize);
+    connect(addCommand(menu, u"ToolbarCustomize"_s, text::t(u"MenuBar12.kMuokkaaTyokalupalkkia")), &QAction::triggered, this, &Toolbar::customize);
     menu.exec(event->globalPos());
 }
 

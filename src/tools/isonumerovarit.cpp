@@ -1,5 +1,6 @@
 #include "isonumerovarit.h"
 
+#include "platform/menus.h"
 #include "platform/window.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -62,10 +63,11 @@ QMenu *IsoNumeroVarit::valikko(QWidget *parent)
 {
     auto *valikko = new QMenu(parent);
     valikko->setObjectName(u"varivalikko"_s);
-    valikko->addAction(text::t(varikaaviot::vastavaritAvain));
+    // Each named by its catalog key, which gives it its letter.
+    platform::addCommand(*valikko, QString::fromUtf16(varikaaviot::vastavaritAvain), text::t(varikaaviot::vastavaritAvain));
     valikko->addSeparator();
     for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
-        valikko->addAction(text::t(kaavio.avain));
+        platform::addCommand(*valikko, QString::fromUtf16(kaavio.avain), text::t(kaavio.avain));
     }
     return valikko;
 }

@@ -2,6 +2,7 @@
 
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/menus.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kellonvalintaikkuna.h"
@@ -294,21 +295,22 @@ QMenu *KelloWindow::rakennaValikko(QWidget *parent)
 {
     auto *valikko = new QMenu(parent);
     valikko->setObjectName(u"kellonValikko"_s);
-    valikko->addAction(k(u"KelloWindow.KW_suljeKelloikkuna"));
+    platform::addCommand(*valikko, u"SuljeKelloikkuna"_s, k(u"KelloWindow.KW_suljeKelloikkuna"));
     valikko->addSeparator();
     if (m_app.KellonPohjaTauluValinta == 1) {
-        valikko->addAction(k(u"KelloWindow.KW_avaaScreenSaverMode"));
+        platform::addCommand(*valikko, u"Naytonsaastajatila"_s, k(u"KelloWindow.KW_avaaScreenSaverMode"));
         valikko->addSeparator();
     }
-    valikko->addAction(k(NaytaKellonPaivays ? u"KelloWindow.kkKellonPaivaysPois" : u"KelloWindow.kkKellonPaivays"));
-    valikko->addAction(k(NaytaKellotaulunNumerot ? u"KelloWindow.kkKellotaulunumerotPois" : u"KelloWindow.kkKellotaulunumerot"));
-    valikko->addAction(k(u"KelloWindow.kkKellonSaatoIkkuna"));
+    platform::addCommand(*valikko, u"KellonPaivays"_s, k(NaytaKellonPaivays ? u"KelloWindow.kkKellonPaivaysPois" : u"KelloWindow.kkKellonPaivays"));
+    platform::addCommand(
+        *valikko, u"KellotaulunNumerot"_s, k(NaytaKellotaulunNumerot ? u"KelloWindow.kkKellotaulunumerotPois" : u"KelloWindow.kkKellotaulunumerot"));
+    platform::addCommand(*valikko, u"KellonAsetukset"_s, k(u"KelloWindow.kkKellonSaatoIkkuna"));
     valikko->addSeparator();
-    valikko->addAction(k(u"KelloWindow.kkKellonkokoMaksimi"));
-    valikko->addAction(k(u"KelloWindow.kkKellonkokoKeski"));
-    valikko->addAction(k(u"KelloWindow.kkKellonkokoMinimi"));
+    platform::addCommand(*valikko, u"KelloMaksimikoko"_s, k(u"KelloWindow.kkKellonkokoMaksimi"));
+    platform::addCommand(*valikko, u"KelloKeskikokoinen"_s, k(u"KelloWindow.kkKellonkokoKeski"));
+    platform::addCommand(*valikko, u"KelloMinimikoko"_s, k(u"KelloWindow.kkKellonkokoMinimi"));
     connect(valikko, &QMenu::triggered, this, [this](QAction *valinta) {
-        valikkoValittu(valinta->text());
+        valikkoValittu(valinta->data().toString());
     });
     return valikko;
 }

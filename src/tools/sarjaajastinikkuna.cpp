@@ -3,6 +3,7 @@
 #include "canvases/luettavakangas.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/menus.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
@@ -553,8 +554,9 @@ void SarjaAjastinIkkuna::contextMenuEvent(QContextMenuEvent *event)
     const QStringList kohdat = kontekstivalikko(content()->mapFrom(this, event->pos()).y());
     QMenu valikko(this);
     valikko.setObjectName(u"kontekstivalikko"_s);
-    for (const QString &kohta : kohdat) {
-        valikko.addAction(kohta);
+    // The export and the start, with the command names that give their letters.
+    for (qsizetype i = 0; i < kohdat.size(); ++i) {
+        platform::addCommand(valikko, i == 0 ? u"VieAjastussarja"_s : u"AloitaSarjaTasta"_s, kohdat.at(i));
     }
     if (QAction *valittu = valikko.exec(event->globalPos())) {
         kontekstivalinta(valittu->text());

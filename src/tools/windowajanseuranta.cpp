@@ -4,6 +4,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
 #include "platform/unfocusedselection.h"
@@ -236,8 +237,9 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
             return;
         }
         QMenu valikko(this);
-        for (const QString &teksti : tekstit) {
-            valikko.addAction(teksti);
+        // The removal and the big window, with the command names that give their letters.
+        for (qsizetype i = 0; i < tekstit.size(); ++i) {
+            platform::addCommand(valikko, i == 0 ? u"PoistaSeuranta"_s : u"SeurantaIsossaIkkunassa"_s, tekstit.at(i));
         }
         if (const QAction *valinta = valikko.exec(ListboxTapahtumat->viewport()->mapToGlobal(kohta))) {
             listanValikkoValittu(valinta->text());
@@ -283,6 +285,7 @@ void WindowAjanSeuranta::kentanValikko(QLineEdit *kentta, Kentta laji, const QPo
 {
     QMenu valikko(this);
     valikko.setObjectName(u"numerovalikko"_s);
+    platform::markAsPickList(&valikko);
     const QStringList arvot = seurantaikkuna::valikonArvot(laji);
     for (const QString &arvo : arvot) {
         valikko.addAction(arvo);

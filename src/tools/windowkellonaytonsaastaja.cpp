@@ -2,6 +2,7 @@
 
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
+#include "platform/menus.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/menubar12.h"
@@ -136,9 +137,9 @@ void WindowKelloNaytonSaastaja::contextMenuEvent(QContextMenuEvent *event)
     auto *valikko = new QMenu(this);
     valikko->setAttribute(Qt::WA_DeleteOnClose);
     const QString sulje = text::t(u"WindowKelloNaytonSaastaja.KW_suljeKelloikkuna");
-    valikko->addAction(sulje);
+    platform::addCommand(*valikko, u"SuljeKelloikkuna"_s, sulje);
     connect(valikko, &QMenu::triggered, this, [this, sulje](QAction *valinta) {
-        if (valinta->text() == sulje) {
+        if (valinta->data().toString() == sulje) {
             close();
         }
     });

@@ -2,6 +2,7 @@
 
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
@@ -558,6 +559,7 @@ void WindowOhjelmienAjastusKaynnistys::kentanValikko(Kentta kentta, const QPoint
     QLineEdit *kentta_ = kentat[int(kentta)];
     auto *valikko = new QMenu(kentta_);
     valikko->setObjectName(u"arvot"_s);
+    platform::markAsPickList(valikko);
     valikko->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList arvot = ajastusikkuna::valikonArvot(kentta, platform::Date::now().year());
     for (const QString &arvo : arvot) {
@@ -652,9 +654,9 @@ QMenu *WindowOhjelmienAjastusKaynnistys::rakennaListanValikko(QWidget *parent)
         = ajastusikkuna::rivinNimi(rivi->text(5), rivi->text(6), u"["_s + k(u"kOletusohjelma") + u"]"_s, u"["_s + k(u"kAvataanIlmanTiedostoa") + u"]"_s);
     auto *valikko = new QMenu(parent);
     valikko->setObjectName(u"listanValikko"_s);
-    QAction *kaynnista_ = valikko->addAction(k(u"k_ako_kaynnista") + nimi);
+    QAction *kaynnista_ = platform::addCommand(*valikko, u"KaynnistaKohde"_s, k(u"k_ako_kaynnista") + nimi);
     valikko->addSeparator();
-    QAction *poista_ = valikko->addAction(k(u"k_ako_poistaKohde") + nimi);
+    QAction *poista_ = platform::addCommand(*valikko, u"PoistaKohde"_s, k(u"k_ako_poistaKohde") + nimi);
     connect(kaynnista_, &QAction::triggered, this, &WindowOhjelmienAjastusKaynnistys::kaynnista);
     connect(poista_, &QAction::triggered, this, &WindowOhjelmienAjastusKaynnistys::poista);
     return valikko;

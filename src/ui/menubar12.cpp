@@ -446,6 +446,83 @@ constexpr ItemMnemonic itemMnemonics[] = {
     {u"OhjeetUutta", u'm'},
     {u"OhjeetwebSivulle", u's'},
     {u"OhjeetPalautetta", u'a'},
+
+    // The context menus' commands, by the names their menus give them (platform::addCommand); a
+    // context item that opens a window as a bar item does bears that item's name and letter. The
+    // letters are chosen over each menu as it shows at its fullest: a day's menu in the hour grid
+    // with an event at the hour, a picture under the pointer and one on the clipboard. A letter is
+    // one the text always has, also where it holds a date.
+    {u"KontekstiPaivittaisviestit", u'e'},
+    {u"KontekstiPaivittaisaikataulu", u'l'},
+    {u"KontekstiErityispaiva", u'r'},
+    {u"KontekstiKalenterisivut", u'z'},
+    {u"KontekstiPaivanPituus", u't'},
+    {u"KopioiPaivays", u'k'},
+    {u"KopioiSqlPaivays", u'p'},
+    {u"KopioiKuukausiEnsin", u'ä'},
+    {u"KopioiPaivaEnsin", u'n'},
+    {u"SiirraTapahtuma", u'r'},
+    {u"KopioiTapahtuma", u'a'},
+    {u"MonistaTapahtuma", u'm'},
+    {u"KopioiTapahtumanTeksti", u'a'},
+    {u"PoistaTapahtuma", u'u'},
+    {u"TuoKuva", u't'},
+    {u"PoistaKuva", u's'},
+    {u"KopioiKuva", u'v'},
+    {u"SijoitaKuva", u'j'},
+    {u"AvaaPaivyri", u'y'},
+    {u"MuokkaaPaivittaistapahtumia", u'm'},
+    {u"MuokkaaInfotekstia", u'm'},
+    {u"InfotekstinRullaus", u'r'},
+    {u"InfotekstinKeskitys", u'k'},
+    {u"HaePohjakuva", u'h'},
+    {u"Pohjavari", u'p'},
+    {u"AvaaKuva", u'a'},
+    {u"HaePaivaViikkokalenterista", u'h'},
+    {u"LajitteleNimenMukaan", u'l'},
+    {u"EtsiKaikkiNimet", u'a'},
+    {u"EtsiSuomalaisista", u's'},
+    {u"EtsiRuotsinkielisista", u'u'},
+    {u"EtsiOrtodoksisista", u'd'},
+    {u"EtsiMuutKuinSuomalaiset", u'm'},
+    {u"EtsiMuutKuinRuotsinkieliset", u'r'},
+    {u"EtsiMuutKuinOrtodoksiset", u'n'},
+    {u"LisaaPaivaKumpaankinKenttaan", u'j'},
+    {u"LisaaPaivaDeadlineen", u'd'},
+    {u"LisaaPaivaNaytettavaksi", u'n'},
+    // The colour schemes of the big numbers, named by their catalog keys.
+    {u"globaalitTermit.Vastavarit", u'v'},
+    {u"globaalitTermit.Musta–valkoinen", u'm'},
+    {u"globaalitTermit.Puna_kelta", u'p'},
+    {u"globaalitTermit.Ruskeat", u'r'},
+    {u"globaalitTermit.Siniset", u's'},
+    {u"globaalitTermit.Violetit", u'o'},
+    {u"globaalitTermit.Harmaat", u'h'},
+    {u"globaalitTermit.Kelta_oranssi", u'k'},
+    {u"globaalitTermit.Kelta_ruskea", u'u'},
+    {u"globaalitTermit.Sini_ruskea", u'n'},
+    {u"globaalitTermit.Vihreat", u'ä'},
+    {u"globaalitTermit.Indigot", u'i'},
+    {u"SuljeKelloikkuna", u's'},
+    {u"Naytonsaastajatila", u'n'},
+    {u"KellonPaivays", u'p'},
+    {u"KellotaulunNumerot", u'u'},
+    {u"KellonAsetukset", u'a'},
+    {u"KelloMaksimikoko", u'm'},
+    {u"KelloKeskikokoinen", u'k'},
+    {u"KelloMinimikoko", u'i'},
+    {u"VieAjastussarja", u'v'},
+    {u"AloitaSarjaTasta", u'a'},
+    {u"PoistaSeuranta", u'p'},
+    {u"SeurantaIsossaIkkunassa", u'n'},
+    {u"KaynnistaKohde", u'k'},
+    {u"PoistaKohde", u'p'},
+    // The toolbar's own menu: the letters of the bar's items of the same choices.
+    {u"ToolbarIconAndText", u't'},
+    {u"ToolbarIconOnly", u'v'},
+    {u"ToolbarTextOnly", u'a'},
+    {u"ToolbarSmall", u'p'},
+    {u"ToolbarCustomize", u'm'},
 };
 
 // Standard text-system commands of the original platform that have no equivalent here: they are
@@ -704,10 +781,10 @@ MenuBar12::MenuBar12(QObject *parent)
         Untitled5();
         Untitled6();
         Untitled7();
-        for (const ItemMnemonic &m : itemMnemonics) {
-            setMnemonic(m.name.toString(), QChar(m.letter), m.yields);
-        }
     });
+    for (const ItemMnemonic &m : itemMnemonics) {
+        setMnemonic(m.name.toString(), QChar(m.letter), m.yields);
+    }
 }
 
 MenuBar12::~MenuBar12() = default;

@@ -6,6 +6,7 @@
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/menus.h"
 #include "platform/numbertext.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
@@ -37,19 +38,21 @@ constexpr int korkeusTuloksin = 321;
 constexpr int korkeusYmpyralla = 410;
 constexpr int korkeusViikonpaivalle = 110;
 
-// The scope items of the name field's menu, in menu order, with the lists each leaves out.
+// The scope items of the name field's menu, in menu order, with the lists each leaves out and the
+// command name that gives the item its underlined letter.
 struct Rajaus {
     QStringView avain;
     int koodi;
+    QStringView nimi;
 };
 constexpr std::array<Rajaus, 7> rajaukset = {{
-    {u"globaalitTermit.Etsi_kaikki_nimet", 0},
-    {u"globaalitTermit.Etsi_nimet_vain_suomalai", 6},
-    {u"globaalitTermit.Etsi_nimet_vain_ruotsink", 5},
-    {u"globaalitTermit.Etsi_nimet_vain_ortodoks", 3},
-    {u"globaalitTermit.Etsi_muut_nimet_paitsi_s", 1},
-    {u"globaalitTermit.Etsi_muut_nimet_paitsi_r", 2},
-    {u"globaalitTermit.Etsi_muut_nimet_paitsi_o", 4},
+    {u"globaalitTermit.Etsi_kaikki_nimet", 0, u"EtsiKaikkiNimet"},
+    {u"globaalitTermit.Etsi_nimet_vain_suomalai", 6, u"EtsiSuomalaisista"},
+    {u"globaalitTermit.Etsi_nimet_vain_ruotsink", 5, u"EtsiRuotsinkielisista"},
+    {u"globaalitTermit.Etsi_nimet_vain_ortodoks", 3, u"EtsiOrtodoksisista"},
+    {u"globaalitTermit.Etsi_muut_nimet_paitsi_s", 1, u"EtsiMuutKuinSuomalaiset"},
+    {u"globaalitTermit.Etsi_muut_nimet_paitsi_r", 2, u"EtsiMuutKuinRuotsinkieliset"},
+    {u"globaalitTermit.Etsi_muut_nimet_paitsi_o", 4, u"EtsiMuutKuinOrtodoksiset"},
 }};
 
 QDate tanaan()
@@ -415,7 +418,7 @@ void EtsiNimiPaiva::EditField1_ContextMenu(const QPoint &kohta)
     QHash<QAction *, int> koodit;
     if (EditField1->text().contains(u'*')) {
         for (const Rajaus &r : rajaukset) {
-            koodit.insert(valikko->addAction(text::t(r.avain)), r.koodi);
+            koodit.insert(platform::addCommand(*valikko, r.nimi.toString(), text::t(r.avain)), r.koodi);
         }
     }
     connect(valikko.get(), &QMenu::triggered, this, [this, &koodit](QAction *valittu) {
@@ -602,12 +605,12 @@ void EtsiNimiPaiva::ListBox1_ContextMenu(const QPoint &kohta)
 {
     kontekstiKlikkaus();
     QMenu valikko;
-    valikko.addAction(text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"));
+    platform::addCommand(valikko, u"Ikkunatmerkkipaivat"_s, text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat"));
     if (EditField1->text().contains(u'*')) {
-        valikko.addAction(text::t(u"globaalitTermit.Lajittele_nimen_mukaan"));
+        platform::addCommand(valikko, u"LajitteleNimenMukaan"_s, text::t(u"globaalitTermit.Lajittele_nimen_mukaan"));
     }
     connect(&valikko, &QMenu::triggered, this, [this](const QAction *valittu) {
-        listanValikonToiminto(valittu->text());
+        listanValikonToiminto(valittu->data().toString());
     });
     valikko.exec(ListBox1->viewport()->mapToGlobal(kohta));
 }

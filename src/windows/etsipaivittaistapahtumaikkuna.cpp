@@ -10,6 +10,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/menus.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "store/tapahtumavarasto.h"
@@ -18,6 +19,7 @@
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -37,6 +39,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -518,9 +521,11 @@ void EtsiPaivittaisTapahtumaIkkuna::ListBox_ConstructContextualMenu(int sivu)
     auto *valikko = new QMenu(this);
     valikko->setObjectName(u"hakuvalikko"_s);
     valikko->setAttribute(Qt::WA_DeleteOnClose);
-    for (const QString &teksti :
-        {text::t(u"globaalitTermit.Hae_paiva_viikkokalenter"), text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat")}) {
-        valikko->addAction(teksti, this, [this, teksti] {
+    // Each with the command name that gives its letter.
+    const std::pair<QString, QString> kohdat[] = {{u"HaePaivaViikkokalenterista"_s, text::t(u"globaalitTermit.Hae_paiva_viikkokalenter")},
+        {u"KontekstiPaivittaisviestit"_s, text::t(u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat")}};
+    for (const auto &[nimi, teksti] : kohdat) {
+        connect(platform::addCommand(*valikko, nimi, teksti), &QAction::triggered, this, [this, teksti] {
             ListBox_ContextualMenuAction(teksti);
         });
     }

@@ -13,6 +13,7 @@
 #include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/filetypes.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
@@ -1089,9 +1090,9 @@ void IsoKalenteriIkkuna::InfoTekstiTimer_Action()
 
 void IsoKalenteriIkkuna::infotekstikentta_ConstructContextualMenu(QMenu &valikko)
 {
-    valikko.addAction(text::t(u"globaalitTermit.Muokkaa_infotekstia"));
-    valikko.addAction(text::t(u"globaalitTermit.Rullaus_paalle_pois"));
-    valikko.addAction(text::t(u"globaalitTermit.Keskitys_paalle_pois"));
+    platform::addCommand(valikko, u"MuokkaaInfotekstia"_s, text::t(u"globaalitTermit.Muokkaa_infotekstia"));
+    platform::addCommand(valikko, u"InfotekstinRullaus"_s, text::t(u"globaalitTermit.Rullaus_paalle_pois"));
+    platform::addCommand(valikko, u"InfotekstinKeskitys"_s, text::t(u"globaalitTermit.Keskitys_paalle_pois"));
 }
 
 bool IsoKalenteriIkkuna::infotekstikentta_ContextualMenuAction(const QString &teksti)

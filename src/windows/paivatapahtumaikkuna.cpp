@@ -3,6 +3,7 @@
 #include "platform/columnshares.h"
 #include "platform/fieldfocus.h"
 #include "platform/listrows.h"
+#include "platform/menus.h"
 #include "platform/spelling.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
@@ -287,7 +288,7 @@ void paivatapahtumaikkuna::liitaValikot()
     const auto valikko = [this](QWidget *ohjain, int sivu) {
         connect(ohjain, &QWidget::customContextMenuRequested, this, [this, ohjain, sivu](const QPoint &paikka) {
             QMenu menu(this);
-            menu.addAction(text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
+            platform::addCommand(menu, u"MuokkaaPaivittaistapahtumia"_s, text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
             const QPoint globaali = ohjain == ListBox1 ? ListBox1->viewport()->mapToGlobal(paikka) : ohjain->mapToGlobal(paikka);
             if (const QAction *valinta = menu.exec(globaali)) {
                 muokkaa(valinta->text(), sivu);

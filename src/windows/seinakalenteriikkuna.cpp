@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "seinakalenteri.h"
 #include "state/app.h"
@@ -545,8 +546,10 @@ void seinakalenteriIkkuna::PiirraVaroitusTeksti(QPainter &p, int leveys, int kor
 void seinakalenteriIkkuna::naytaKohdevalikko(QWidget *kangas, const QPoint &kohta)
 {
     QMenu valikko;
-    valikko.addAction(text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
-    valikko.addAction(text::t(content()->autoFillBackground() ? u"globaalitTermit.Ala_kayta_pohjavaria_kuu" : u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
+    platform::addCommand(valikko, u"HaePohjakuva"_s, text::t(u"globaalitTermit.Hae_kuukausikalenteri_ik"));
+    platform::addCommand(valikko,
+        u"Pohjavari"_s,
+        text::t(content()->autoFillBackground() ? u"globaalitTermit.Ala_kayta_pohjavaria_kuu" : u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
     if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
         KankaanKohdevalikkoAction(valittu->text());
     }

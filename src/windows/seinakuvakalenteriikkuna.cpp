@@ -10,6 +10,7 @@
 #include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/folders.h"
+#include "platform/menus.h"
 #include "platform/printing.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
@@ -22,6 +23,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -438,7 +440,8 @@ bool seinakuvakalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::ContextMenu: {
             QMenu valikko;
-            valikko.addAction(text::t(u"globaalitTermit.Avaa_kuva"), this, &seinakuvakalenteriIkkuna::avaaKuva);
+            const QAction *avaa = platform::addCommand(valikko, u"AvaaKuva"_s, text::t(u"globaalitTermit.Avaa_kuva"));
+            connect(avaa, &QAction::triggered, this, &seinakuvakalenteriIkkuna::avaaKuva);
             valikko.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
         }

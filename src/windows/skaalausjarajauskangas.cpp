@@ -3,6 +3,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/filetypes.h"
+#include "platform/menus.h"
 #include "platform/pdf.h"
 #include "platform/printing.h"
 #include "state/app.h"
@@ -338,7 +339,7 @@ void SkaalausJaRajausKangas::contextMenuEvent(QContextMenuEvent *event)
         update();
     }
     QMenu valikko(this);
-    valikko.addAction(text::t(u"SkaalausJaRajausKangas.SJR_poistaKuva"));
+    platform::addCommand(valikko, u"PoistaKuva"_s, text::t(u"SkaalausJaRajausKangas.SJR_poistaKuva"));
     if (const QAction *valittu = valikko.exec(event->globalPos())) {
         kontekstivalinta(valittu->text());
     }

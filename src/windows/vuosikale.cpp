@@ -7,6 +7,7 @@
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/painting.h"
 #include "seinakalenteri.h"
 #include "seinakalenteriikkuna.h"
@@ -766,9 +767,10 @@ QStringList vuosikale::kohdevalikonKohdat() const
 void vuosikale::naytaKohdevalikko(QWidget *kangas, const QPoint &kohta)
 {
     QMenu valikko;
-    for (const QString &teksti : kohdevalikonKohdat()) {
-        valikko.addAction(teksti);
-    }
+    const QStringList kohdat = kohdevalikonKohdat();
+    // The picture's and the background colour's command names, which give their letters.
+    platform::addCommand(valikko, u"HaePohjakuva"_s, kohdat.at(0));
+    platform::addCommand(valikko, u"Pohjavari"_s, kohdat.at(1));
     if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
         KankaanKohdevalikkoAction(valittu->text());
     }

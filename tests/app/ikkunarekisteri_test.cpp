@@ -36,12 +36,16 @@
 #include "store/kalenterialarmluokka.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
+#include "tools/aikalaskuriikkuna.h"
 #include "tools/ajanesitysikkuna.h"
+#include "tools/isotnumerotikkuna.h"
 #include "tools/paivastapaivaanikkuna.h"
 #include "tools/sarjaajastinikkuna.h"
 #include "tools/windowajanseuranta.h"
+#include "tools/windowohjelmienajastuskaynnistys.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
+#include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivatapahtumaikkuna.h"
@@ -1792,4 +1796,90 @@ TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
         }
     }
     EXPECT_GT(kirjaimetKomennoittain.size(), 100u);
+}
+
+// Alt and the underlined letters choose every item of every context menu, as in the bar: each item
+// of a menu has a letter no other item of it has, and a command keeps its letter in every menu.
+// Walked by a right click in the middle of every control of every window, with rows in the lists
+// whose menus name a row and a star in the name-day search, whose menu then offers its scopes.
+TEST_F(Ikkunarekisteri, EveryContextMenuItemHasALetterOfItsOwn)
+{
+    std::map<QString, QSet<QChar>> kirjaimetKomennoittain;
+    QSet<QString> nahdyt;
+    const auto kay = [&](QWidget *ikkuna) {
+        aktivoi(ikkuna);
+        const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
+        // Guarded: a menu's opening may rebuild or delete controls.
+        QList<QPointer<QWidget>> ohjaimet {ikkuna};
+        for (QWidget *ohjain : ikkuna->findChildren<QWidget *>()) {
+            ohjaimet << ohjain;
+        }
+        for (const QPointer<QWidget> &ohjain : std::as_const(ohjaimet)) {
+            if (!ohjain || !ohjain->isVisible() || qobject_cast<QMenu *>(ohjain)) {
+                continue;
+            }
+            const QList<ShownItem> kohdat = contextMenuAt(ohjain, ohjain->rect().center());
+            QStringList tekstit;
+            for (const ShownItem &k : kohdat) {
+                tekstit << k.text;
+                const QKeySequence mnemoni = QKeySequence::mnemonic(k.text);
+                if (!k.name.isEmpty() && !mnemoni.isEmpty()) {
+                    kirjaimetKomennoittain[k.name] << QChar(char16_t(mnemoni[0].key())).toLower();
+                }
+            }
+            const QString valikko = luokka + u": "_s + tekstit.join(u" | "_s);
+            if (kohdat.isEmpty() || nahdyt.contains(valikko)) {
+                continue;
+            }
+            nahdyt << valikko;
+            EXPECT_EQ(letterFaults(kohdat), QStringList()) << valikko.toStdString();
+        }
+    };
+    // The day's events window goes off the screen while most other windows are open; its list
+    // shows with an event of the day.
+    ASSERT_TRUE(app().tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20261222¶¶10:00†Kokous†0†0†0†PT1H†a1†"_s));
+    paivatapahtumaikkuna *tapahtumat = paivanTapahtumat();
+    ASSERT_NE(tapahtumat, nullptr);
+    kay(tapahtumat);
+
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (auto *laskuri = qobject_cast<aikalaskuriikkuna *>(ikkuna)) {
+            ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, laskuri));
+        } else if (auto *seuranta = qobject_cast<WindowAjanSeuranta *>(ikkuna)) {
+            seuranta->LisaaUusiKohde();
+        } else if (auto *ajastus = qobject_cast<WindowOhjelmienAjastusKaynnistys *>(ikkuna)) {
+            ajastus->LisaaUusiKohde();
+        } else if (auto *nimet = qobject_cast<EtsiNimiPaiva *>(ikkuna)) {
+            nimet->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"*"_s);
+            nimet->haeNimiPaiva(0);
+        }
+        for (QTreeWidget *lista : ikkuna->findChildren<QTreeWidget *>()) {
+            if (lista->topLevelItemCount() > 0 && !lista->currentItem()) {
+                lista->setCurrentItem(lista->topLevelItem(0));
+            }
+        }
+    }
+    ikkunat << platform::Window::frontmostOf<isotNumerotIkkuna>();
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (ikkuna) {
+            kay(ikkuna);
+        }
+    }
+
+    for (const auto &[komento, kirjaimet] : kirjaimetKomennoittain) {
+        EXPECT_EQ(kirjaimet.size(), 1) << komento.toStdString();
+    }
+    // The menus of the day's events, of the name-day search's fields and hits, of a tracked moment,
+    // of a scheduled launch and of the big numbers' colours among them.
+    for (const char16_t *komento : {u"MuokkaaPaivittaistapahtumia",
+             u"EtsiRuotsinkielisista",
+             u"LajitteleNimenMukaan",
+             u"SeurantaIsossaIkkunassa",
+             u"KaynnistaKohde",
+             u"globaalitTermit.Indigot"}) {
+        EXPECT_TRUE(kirjaimetKomennoittain.contains(QString::fromUtf16(komento))) << QString::fromUtf16(komento).toStdString();
+    }
+    EXPECT_GT(nahdyt.size(), 50);
 }

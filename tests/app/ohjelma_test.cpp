@@ -14,6 +14,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "common/menusinsight.h"
 #include "common/otherprogram.h"
 #include "common/pdftext.h"
 #include "common/notificationimage.h"
@@ -1495,16 +1496,25 @@ TEST(Ohjelma, TrayMenuCopiesTodaysDateInFourForms)
         ohjelma.tarjotin().rebuildMenu();
         const QList<QAction *> kohdat = ohjelma.tarjotin().menu()->actions();
         ASSERT_EQ(kohdat.size(), 11);
-        EXPECT_EQ(kohdat[0]->text(), u"Avaa Päivyri"_s);
-        EXPECT_EQ(kohdat[3]->text(), u"Avaa Zozarid"_s);
+        // The desktop draws the menu with the letters it is built with, each item's its own.
+        EXPECT_EQ(kohdat[0]->text(), u"Avaa Päiv&yri"_s);
+        EXPECT_EQ(kohdat[3]->text(), u"Avaa &Zozarid"_s);
         EXPECT_TRUE(kohdat[4]->isSeparator());
+        QList<ShownItem> naytetyt;
+        for (const QAction *kohta : kohdat) {
+            if (!kohta->isSeparator()) {
+                naytetyt.append({kohta->objectName(), kohta->text()});
+            }
+        }
+        EXPECT_EQ(letterFaults(naytetyt), QStringList());
         for (int i = 0; i < 4; ++i) {
             QAction *kohta = kohdat[5 + i];
-            EXPECT_EQ(kohta->text(), c.otsikot[i]);
+            EXPECT_EQ(shownMenuText(kohta->text()), c.otsikot[i]);
+            EXPECT_FALSE(QKeySequence::mnemonic(kohta->text()).isEmpty()) << c.otsikot[i].toStdString();
             EXPECT_EQ(kohta->data().toInt(), c.tagit[i]);
             kohta->trigger();
             // Exactly the text between the marks.
-            const QString otsikko = kohta->text();
+            const QString otsikko = shownMenuText(kohta->text());
             EXPECT_EQ(QGuiApplication::clipboard()->text(), otsikko.mid(8, otsikko.size() - 9));
         }
     }
@@ -1542,7 +1552,7 @@ TEST(Ohjelma, TrayMenuWindowCommandsAsFarAsTheirWindowsExist)
     ASSERT_GE(kohdat.size(), 2);
     EXPECT_TRUE(kohdat[kohdat.size() - 2]->isSeparator());
     QAction *lopeta = kohdat.last();
-    EXPECT_EQ(lopeta->text(), u"Lopeta"_s);
+    EXPECT_EQ(lopeta->text(), u"&Lopeta"_s);
     ASSERT_TRUE(lopeta->isEnabled());
     lopeta->trigger();
     EXPECT_EQ(montako<testi::PaivyriKalenteriIkkuna>(), 0);

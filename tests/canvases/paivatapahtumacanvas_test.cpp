@@ -3,6 +3,7 @@
 #include "canvases/nuoliikkunaluokka.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -122,6 +123,20 @@ protected:
         return k;
     }
 
+    // Friday's column with its events, a picture at 10 o'clock and another picture on the
+    // clipboard: what the menu offers at its fullest.
+    std::unique_ptr<PaivaTapahtumaCanvas> sarakeKaikkineen()
+    {
+        varasto({tietue5});
+        auto k = sarake(perjantai);
+        PaivaTapahtumaKuva kuva;
+        kuva.Kuva = kuvaKoko(150, 40);
+        kuva.AloitusTunti = 10;
+        k->KuvaTieto.append(kuva);
+        QGuiApplication::clipboard()->setImage(kuvaKoko(10, 10));
+        return k;
+    }
+
     // The middle of an hour's row (−1 the all-day row).
     static int y(const PaivaTapahtumaCanvas &k, qint64 tunti)
     {
@@ -212,17 +227,53 @@ TEST_F(PaivaTapahtumaCanvasTest, MenuOnAnEventAndOnTheAllDayRow)
 
 TEST_F(PaivaTapahtumaCanvasTest, MenuWithEverything)
 {
-    varasto({tietue5});
-    auto k = sarake(perjantai);
-    PaivaTapahtumaKuva kuva;
-    kuva.Kuva = kuvaKoko(150, 40);
-    kuva.AloitusTunti = 10;
-    k->KuvaTieto.append(kuva);
-    QGuiApplication::clipboard()->setImage(kuvaKoko(10, 10));
+    auto k = sarakeKaikkineen();
     const QStringList kohdat = valikko(*k, 10);
     EXPECT_EQ(kohdat.size(), 23);
     EXPECT_FALSE(kohdat.contains(u"Kopoi tapahtuman teksti"_s));
     EXPECT_EQ(kohdat.mid(18), (QStringList {u"Tuo kuva"_s, u"Poista kuva"_s, u"-"_s, u"Kopioi kuva"_s, u"Sijoita kuva"_s}));
+}
+
+// The menu at its fullest, an event at the hour, a picture under the pointer and one on the
+// clipboard, shows each item with a letter of its own, each command the letter it has in every
+// menu; on the all-day row the text copy stands in for the move, copy and duplicate.
+TEST_F(PaivaTapahtumaCanvasTest, EveryItemOfTheMenuAtItsFullestHasALetterOfItsOwn)
+{
+    auto k = sarakeKaikkineen();
+    const QStringList alku = {u"Avaa päivittäisvi&estit"_s,
+        u"Avaa päivittäisaikatau&lu"_s,
+        u"Käsittele t&oistuvia merkkipäiviä"_s,
+        u"A&ika päivien välillä"_s,
+        u"Avaa Te&htävälista"_s};
+    const QStringList paiva = {u"Tulosta ”Vi&zudaza Virovav U5” -kalenterisivuja"_s,
+        u"&Kopioi ”5.1.2024”"_s,
+        u"Ko&pioi ”2024-01-05”"_s,
+        u"Kopioi ”perjantaina, tammikuun 5. p&äivänä 2024”"_s,
+        u"Kopioi ”perja&ntaina, 5. tammikuuta 2024”"_s,
+        u"&Tuo kuva"_s};
+    struct Case {
+        const char *name;
+        qint64 tunti;
+        QStringList tapahtuma;
+        QStringList kuva;
+    };
+    const Case cases[] = {
+        {"an event's hour with a picture",
+            10,
+            {u"Sii&rrä tapahtuma"_s, u"Kopioi t&apahtuma"_s, u"&Monista tapahtuma"_s, u"Poista tapaht&uma"_s},
+            {u"Poi&sta kuva"_s, u"Kopioi ku&va"_s, u"Si&joita kuva"_s}},
+        {"the all-day row", -1, {u"Kopoi t&apahtuman teksti"_s, u"Poista tapaht&uma"_s}, {u"Si&joita kuva"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<ShownItem> kohdat = contextMenuAt(k.get(), QPoint(70, y(*k, c.tunti)));
+        QStringList naytetyt;
+        for (const ShownItem &kohta : kohdat) {
+            naytetyt << kohta.text;
+        }
+        EXPECT_EQ(naytetyt, alku + c.tapahtuma + paiva + c.kuva);
+        EXPECT_EQ(letterFaults(kohdat), QStringList());
+    }
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, MenuOnTheHourLabelColumn)

@@ -2,6 +2,7 @@
 
 #include "almanac/kuunvaihemoduli.h"
 #include "canvases/piirtoalusta.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
@@ -742,6 +743,33 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuItems)
         }
         EXPECT_EQ(tekstit, c.odotetut);
     }
+}
+
+// A day's menu shows each of its eleven items with a letter of its own, each command the letter it
+// has in every menu, the special day's too.
+TEST_F(SkaalautuvaKalenteriCanvasTest, EveryItemOfADaysMenuHasALetterOfItsOwn)
+{
+    app.erityisPaivaTiedostoOnOlemassa = true;
+    auto k = kangas(QSize(800, 400), 2026, 12);
+    k->LaskePaivaMatriisi();
+    const QList<ShownItem> kohdat = contextMenuAt(k.get(), QPoint(350, 210));
+    QStringList naytetyt;
+    for (const ShownItem &kohta : kohdat) {
+        naytetyt << kohta.text;
+    }
+    EXPECT_EQ(naytetyt,
+        (QStringList {u"Avaa päivittäisvi&estit"_s,
+            u"Avaa päivittäisaikatau&lu"_s,
+            u"Käsittele t&oistuvia merkkipäiviä"_s,
+            u"A&ika päivien välillä"_s,
+            u"Avaa Te&htävälista"_s,
+            u"E&rityispäivä"_s,
+            u"Tulosta ”Vi&zudaza Virovav U5” -kalenterisivuja"_s,
+            u"&Kopioi ”16.12.2026”"_s,
+            u"Ko&pioi ”2026-12-16”"_s,
+            u"Kopioi ”keskiviikkona, joulukuun 16. p&äivänä 2026”"_s,
+            u"Kopioi ”keskiviikko&na, 16. joulukuuta 2026”"_s}));
+    EXPECT_EQ(letterFaults(kohdat), QStringList());
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuDayOfTheNeighbouringMonths)

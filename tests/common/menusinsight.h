@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 
 // A menu text as the menu shows it: a doubled "&" shows as itself, a single one marks the mnemonic.
@@ -44,4 +52,64 @@ inline QStringList menusInSight(QMenuBar *menuBar)
         }
     }
     return titles;
+}
+
+// An item of an open menu: the name of its command (its object name) and its text as the menu
+// shows it, a letter marked by "&".
+struct ShownItem {
+    QString name;
+    QString text;
+};
+
+// The items of the menu that a right click at the point of the widget opens, as the open menu
+// shows them, the menu closed again; empty when none opens or the menu lists values to pick. A
+// dialog that opens instead is closed.
+inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
+{
+    QList<ShownItem> items;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&items] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            const auto actions = platform::isPickList(menu) ? QList<QAction *>() : menu->actions();
+            for (const QAction *a : actions) {
+                if (!a->isSeparator() && a->isVisible()) {
+                    items.append({a->objectName(), a->text()});
+                }
+            }
+            menu->close();
+        }
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    look.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    // A menu run with exec() has been looked at already; one shown with popup() is open now.
+    while (look.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return items;
+}
+
+// What keeps the items from being chosen by their letters: an item without one, a letter that an
+// item before it has. Empty when each item has a letter of its own.
+inline QStringList letterFaults(const QList<ShownItem> &items)
+{
+    QStringList faults;
+    QList<QChar> taken;
+    for (const ShownItem &item : items) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(item.text);
+        if (mnemonic.isEmpty()) {
+            faults << shownMenuText(item.text) + QStringLiteral(": no letter");
+            continue;
+        }
+        const QChar letter = QChar(char16_t(mnemonic[0].key())).toLower();
+        if (taken.contains(letter)) {
+            faults << shownMenuText(item.text) + QStringLiteral(": ") + letter + QStringLiteral(" taken");
+        }
+        taken << letter;
+    }
+    return faults;
 }

@@ -204,6 +204,54 @@ TEST_F(Menus, AnItemKeepsItsOwnLetterAndOneThatYieldsWaitsForTheOthers)
     EXPECT_EQ(bar->item(u"NewMonth"_s)->text(), u"Uusi kuukausi"_s);
 }
 
+// Every other menu of the program shows its items with letters too: a command named in it takes
+// the letter set for its name, an item of Qt's keeps its own and the rest take the first free ones,
+// none twice. Closed, the items have their texts again; a list of values to pick gets none.
+TEST_F(Menus, AContextMenuGivesItsCommandsTheirLettersWhileItShows)
+{
+    auto w = window(u"Ikkuna"_s);
+    activate(w.get());
+    bar->setMnemonic(u"OpenPicture"_s, u'k');
+    bar->setMnemonic(u"CopyPicture"_s, u'o');
+    const auto shown = [&](QMenu &menu) {
+        menu.popup(w->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        QStringList texts;
+        for (const QAction *a : menu.actions()) {
+            texts << a->text();
+        }
+        menu.hide();
+        QCoreApplication::processEvents();
+        return texts;
+    };
+    QMenu menu(w.get());
+    platform::addCommand(menu, u"CopyPicture"_s, u"Kopioi kuva"_s);
+    platform::addCommand(menu, u"OpenPicture"_s, u"Avaa kuva"_s);
+    menu.addAction(u"&Liitä"_s);
+    menu.addAction(u"Poista kuva"_s);
+    menu.addAction(u"Poista kaikki"_s)->setEnabled(false);
+    EXPECT_EQ(shown(menu), (QStringList {u"K&opioi kuva"_s, u"Avaa &kuva"_s, u"&Liitä"_s, u"&Poista kuva"_s, u"Po&ista kaikki"_s}));
+    QStringList closed;
+    for (const QAction *a : menu.actions()) {
+        closed << a->text();
+    }
+    EXPECT_EQ(closed, (QStringList {u"Kopioi kuva"_s, u"Avaa kuva"_s, u"&Liitä"_s, u"Poista kuva"_s, u"Poista kaikki"_s}));
+
+    QMenu minutes(w.get());
+    platform::markAsPickList(&minutes);
+    minutes.addAction(u"00"_s);
+    minutes.addAction(u"15"_s);
+    EXPECT_EQ(shown(minutes), (QStringList {u"00"_s, u"15"_s}));
+
+    // A menu that the desktop draws (the tray's) keeps the letters it is given.
+    QMenu tray;
+    platform::addCommand(tray, u"OpenPicture"_s, u"Avaa kuva"_s);
+    tray.addAction(u"Lopeta"_s);
+    bar->markMnemonics(&tray);
+    EXPECT_EQ(tray.actions().at(0)->text(), u"Avaa &kuva"_s);
+    EXPECT_EQ(tray.actions().at(1)->text(), u"&Lopeta"_s);
+}
+
 TEST_F(Menus, AltAndATitlesMnemonicOpensItsMenu)
 {
     auto w = window(u"Ikkuna"_s);

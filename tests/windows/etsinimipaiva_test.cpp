@@ -2,6 +2,7 @@
 
 #include "almanac/nimipaivatiedot.h"
 #include "common/listcolumns.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -140,7 +141,7 @@ protected:
             auto *valikko = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_NE(valikko, nullptr);
             for (const QAction *a : valikko->actions()) {
-                kohdat << a->text();
+                kohdat << shownMenuText(a->text());
             }
             if (QAction *a = valikko->actions().value(valinta)) {
                 a->trigger();

@@ -1,5 +1,6 @@
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
+#include "common/menusinsight.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -404,7 +405,7 @@ TEST_F(EtsiPaivittaisIkkuna, SelectedHitOpensItsDay)
     auto *valikko = w->findChild<QMenu *>(u"hakuvalikko"_s);
     ASSERT_NE(valikko, nullptr);
     ASSERT_EQ(valikko->actions().size(), 2);
-    EXPECT_EQ(valikko->actions()[1]->text(), u"Avaa päivittäisviestit"_s);
+    EXPECT_EQ(shownMenuText(valikko->actions()[1]->text()), u"Avaa päivittäisviestit"_s);
     valikko->actions()[1]->trigger();
     ASSERT_EQ(paiva.count(), 1);
     EXPECT_EQ(paiva.at(0), (QVariantList {u"9.1.2024"_s, 0}));
