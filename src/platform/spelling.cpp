@@ -94,6 +94,10 @@ protected:
         if (event->type() != QEvent::ContextMenu || !checkWhileTyping()) {
             return false;
         }
+        // An area with a menu of its own shows that one, as its window built it.
+        if (auto *area = qobject_cast<QWidget *>(watched->parent()); area && area->contextMenuPolicy() != Qt::DefaultContextMenu) {
+            return false;
+        }
         auto *e = static_cast<QContextMenuEvent *>(event);
         if (auto *area = qobject_cast<QTextEdit *>(watched->parent())) {
             return showMenu(area, e);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace platform::spelling;
@@ -78,6 +82,50 @@ TEST(Spelling, TextAreasMarkTyposWhileCheckingIsOn)
         EXPECT_FALSE(isCorrect(u"kooira"));
         holdMarking(false);
         EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
+    }
+}
+
+// A right click over a typo shows the suggestions in the area's standard menu, but an area whose
+// window gives it a menu of its own shows only that one.
+TEST(Spelling, AnAreaWithAMenuOfItsOwnShowsThatMenu)
+{
+    struct Tapaus {
+        const char *nimi;
+        Qt::ContextMenuPolicy tapa;
+        bool oma;
+    };
+    const Tapaus tapaukset[] = {
+        {"the standard menu", Qt::DefaultContextMenu, false},
+        {"a menu of its own", Qt::CustomContextMenu, true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QPlainTextEdit alue;
+        enable(&alue);
+        alue.setPlainText(u"kisssa"_s);
+        alue.setContextMenuPolicy(t.tapa);
+        alue.resize(200, 100);
+        alue.show();
+        bool omaPyydetty = false;
+        QObject::connect(&alue, &QWidget::customContextMenuRequested, &alue, [&] {
+            omaPyydetty = true;
+        });
+        QStringList naytetyt;
+        // The standard menu runs its own loop: read it and close it from there.
+        QTimer::singleShot(0, &alue, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (const QAction *a : menu->actions()) {
+                    naytetyt << a->text();
+                }
+                menu->close();
+            }
+        });
+        const QPoint kohta = alue.cursorRect(alue.textCursor()).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, kohta, alue.viewport()->mapToGlobal(kohta));
+        QApplication::sendEvent(alue.viewport(), &e);
+        EXPECT_EQ(omaPyydetty, t.oma);
+        EXPECT_EQ(naytetyt.contains(u"kissa"_s), !t.oma) << naytetyt.join(u'|').toStdString();
+        QCoreApplication::processEvents();
     }
 }
 
