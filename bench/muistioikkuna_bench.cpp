@@ -198,16 +198,32 @@ BENCHMARK(BM_CheckLargeMemoFileAtOpening)->Unit(benchmark::kMillisecond);
 
 namespace
 {
-// A text of about the given length in paragraphs of 12 sentences, each paragraph led by a bold
-// run; every sentence holds ten letters ä. With `yksiKappale` the same runs follow one another in
-// one paragraph.
-void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja, bool yksiKappale = false)
+// What Replace All changes in the long text: every "ä" with "a" in a Finnish sentence (11 hits
+// in 57 characters, 6 700 in 35 000) or every "kissa" with "kissakissa" (one hit in 13
+// characters, 75 000 in 1 000 000). A paragraph holds about 700 characters of sentences.
+struct Korvaus {
+    QString lause;
+    int kappaleessa;
+    QString haettava;
+    QString korvaava;
+};
+
+const Korvaus &korvaus(int64_t valinta)
+{
+    static const Korvaus kirjaimet {u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s, 12, u"ä"_s, u"a"_s};
+    static const Korvaus kissat {u"Kissa istuu. "_s, 54, u"kissa"_s, u"kissakissa"_s};
+    return valinta != 0 ? kissat : kirjaimet;
+}
+
+// A text of about the given length in paragraphs of the sentences, each paragraph led by a bold
+// run. With `yksiKappale` the same runs follow one another in one paragraph.
+void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja, bool yksiKappale, const Korvaus &korvaus)
 {
     dokumentti.clear();
     QTextCursor kursori(&dokumentti);
     QTextCharFormat lihava;
     lihava.setFontWeight(QFont::Bold);
-    const QString lauseet = u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s.repeated(12);
+    const QString lauseet = korvaus.lause.repeated(korvaus.kappaleessa);
     kursori.beginEditBlock();
     for (int kappale = 1; dokumentti.characterCount() < merkkeja; ++kappale) {
         kursori.insertText(u"Kappale %1: "_s.arg(kappale), lihava);
@@ -220,24 +236,26 @@ void taytaPitkaTeksti(QTextDocument &dokumentti, int merkkeja, bool yksiKappale 
 }
 } // namespace
 
-// Replace All in the memo window's text of 35 000 to 1 000 000 characters, every "ä" with "a"
-// (6 700 hits in 35 000 characters), with the spelling, the status line and the paint that
-// follow, the text in paragraphs of 700 characters or all in one paragraph: the time grows with
-// the length, ten times the text taking about ten times as long, in one paragraph too. There the
-// paint of the spelling's marks, one under every word that the replacing leaves misspelt, grows
-// faster in Qt's own drawing. The goal: within 1 s at 350 000 characters.
+// Replace All in the memo window's text of 35 000 to 1 000 000 characters, with the spelling, the
+// status line and the paint that follow, the text in paragraphs of 700 characters or all in one
+// paragraph. The goal: within 1 s at 350 000 characters, and the time growing with the length,
+// ten times the text taking at most twelve times as long, in one paragraph too. Every "ä" made an
+// "a" leaves about a third of the words misspelt and marked; Qt's layout of a paragraph with marks
+// takes the marks times its format runs (here a bold run every 700 characters) and grows faster
+// than the text, once for each layout of the changed paragraph.
 static void BM_ReplaceAllInALongMemo(benchmark::State &state)
 {
     muistioikkuna ikkuna(sovellus());
     ikkuna.show();
     QApplication::processEvents();
     auto *alue = ikkuna.findChild<QTextEdit *>(u"tekstikentta"_s);
+    const Korvaus &k = korvaus(state.range(2));
     for (auto _ : state) {
         state.PauseTiming();
-        taytaPitkaTeksti(*alue->document(), int(state.range(0)), state.range(1) != 0);
+        taytaPitkaTeksti(*alue->document(), int(state.range(0)), state.range(1) != 0, k);
         QApplication::processEvents();
         state.ResumeTiming();
-        ikkuna.Find_korvaaKaikki(u"ä"_s, u"a"_s, false, true);
+        ikkuna.Find_korvaaKaikki(k.haettava, k.korvaava, false, true);
         QApplication::processEvents();
         benchmark::DoNotOptimize(ikkuna.grab());
     }
@@ -245,6 +263,6 @@ static void BM_ReplaceAllInALongMemo(benchmark::State &state)
     state.counters["paragraphs"] = double(alue->document()->blockCount());
 }
 BENCHMARK(BM_ReplaceAllInALongMemo)
-    ->ArgNames({"characters", "oneParagraph"})
-    ->ArgsProduct({{35000, 100000, 350000, 1000000}, {0, 1}})
+    ->ArgNames({"characters", "oneParagraph", "cats"})
+    ->ArgsProduct({{35000, 100000, 350000, 1000000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

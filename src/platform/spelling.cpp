@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/module.h"
 #include "platform/spelling_p.h"
@@ -235,13 +236,16 @@ Highlighter::Highlighter(QTextDocument *document)
 
 void Highlighter::highlightBlock(const QString &text)
 {
-    if (!whileTyping || markingHeld) {
-        return;
+    const QList<Range> ranges = whileTyping && !markingHeld ? misspelt(text) : QList<Range>();
+    // A text area drops a paragraph's shaped text once it is laid out and builds it anew for every
+    // paint, a cursor's blink too; with marks Qt's build takes the marks times the paragraph's
+    // format runs, 0.2 s in a paragraph of a million characters. A paragraph with marks keeps it.
+    if (QTextLayout *layout = currentBlock().layout()) {
+        layout->setCacheEnabled(!ranges.isEmpty());
     }
     QTextCharFormat mark;
     mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     mark.setUnderlineColor(Qt::red);
-    const QList<Range> ranges = misspelt(text);
     for (const Range &r : ranges) {
         setFormat(r.start, r.length, mark);
     }

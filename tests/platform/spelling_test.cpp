@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -127,6 +128,56 @@ TEST(Spelling, AnAreaWithAMenuOfItsOwnShowsThatMenu)
         EXPECT_EQ(naytetyt.contains(u"kissa"_s), !t.oma) << naytetyt.join(u'|').toStdString();
         QCoreApplication::processEvents();
     }
+}
+
+TEST(Spelling, AParagraphWithMarksKeepsItsLayoutForPainting)
+{
+    ASSERT_TRUE(available());
+    QTextEdit alue;
+    enable(&alue);
+    QTextDocument *dokumentti = alue.document();
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    struct Osa {
+        QString teksti;
+        bool lihava = false;
+    };
+    struct Tapaus {
+        const char *nimi;
+        QList<Osa> osat;
+        QList<Range> merkit;
+        bool pidetty;
+    };
+    // One after another in the same paragraph, so that a kept layout is also let go again.
+    const Tapaus tapaukset[] = {
+        {"a typo", {{u"kissa kisssa"_s}}, {{6, 6}}, true},
+        {"no typo", {{u"kissa istuu"_s}}, {}, false},
+        {"typos across bold runs", {{u"kisssa "_s}, {u"istuu "_s, true}, {u"ikkunnalla"_s}, {u" ja kooira"_s, true}}, {{0, 6}, {13, 10}, {27, 6}}, true},
+        {"a bold run without a typo", {{u"kissa "_s}, {u"istuu"_s, true}}, {}, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextCursor kursori(dokumentti);
+        kursori.select(QTextCursor::Document);
+        kursori.beginEditBlock();
+        kursori.removeSelectedText();
+        for (const Osa &osa : t.osat) {
+            kursori.insertText(osa.teksti, osa.lihava ? lihava : QTextCharFormat());
+        }
+        kursori.endEditBlock();
+        ASSERT_EQ(dokumentti->blockCount(), 1);
+        EXPECT_EQ(merkityt(dokumentti), t.merkit);
+        EXPECT_EQ(dokumentti->firstBlock().layout()->cacheEnabled(), t.pidetty);
+    }
+    // Marks turned off let the layout go; turned on again they keep it.
+    QTextCursor(dokumentti).insertText(u"kisssa "_s);
+    ASSERT_TRUE(dokumentti->firstBlock().layout()->cacheEnabled());
+    setCheckWhileTyping(false);
+    EXPECT_TRUE(merkityt(dokumentti).isEmpty());
+    EXPECT_FALSE(dokumentti->firstBlock().layout()->cacheEnabled());
+    setCheckWhileTyping(true);
+    EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{0, 6}}));
+    EXPECT_TRUE(dokumentti->firstBlock().layout()->cacheEnabled());
 }
 
 TEST(Spelling, TheNextTypoIsSoughtFromAPlaceOnAndThenFromTheStart)
