@@ -15,35 +15,35 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 // Picture buttons -------------------------------------------------------------------------------
 
-// The face, with each corner cut off in the colour of what lies behind the button. The button
+// The face, with each corner cut off so that what lies behind the button shows there. The button
 // paints over the window's background, which shows round the face: clearing its square first
-// would punch a hole through the window, black on the screen.
+// would punch a hole through the window, black on the screen; and filling the corners in a colour
+// of their own would set ticks on a background of any other colour.
 void aikalaskuriikkuna::piirraPainike(int i, QPainter &p) const
 {
-    const int W = 32;
-    const int H = 32;
-    p.drawPixmap(0, 0, painikekuvat[size_t(i)]);
-    QColor kulma = m_app.viikkokalenteri.gvari_zidoziv_pohja;
-    if (m_app.sekkarillaOnPohjakuva) {
-        kulma = i <= 1 ? QColor(0x99, 0x99, 0xBB) : QColor(0xBB, 0xBB, 0xDD);
-    }
+    const qreal W = 32;
+    const qreal H = 32;
+    QPainterPath kasvo;
+    kasvo.addRect(0, 0, W, H);
     const std::array<std::array<QPointF, 3>, 4> kolmiot {{
         {QPointF(0, 0), QPointF(0, 4), QPointF(4, 0)},
         {QPointF(W - 4, 0), QPointF(W, 0), QPointF(W, 4)},
         {QPointF(0, H - 4), QPointF(4, H), QPointF(0, H)},
         {QPointF(W - 4, H), QPointF(W, H), QPointF(W, H - 4)},
     }};
-    p.setPen(Qt::NoPen);
-    p.setBrush(kulma);
+    QPainterPath kulmat;
     for (const auto &kolmio : kolmiot) {
-        p.drawPolygon(kolmio.data(), 3);
+        kulmat.addPolygon(QPolygonF({kolmio[0], kolmio[1], kolmio[2], kolmio[0]}));
     }
+    p.setClipPath(kasvo.subtracted(kulmat));
+    p.drawPixmap(0, 0, painikekuvat[size_t(i)]);
 }
 
 bool aikalaskuriikkuna::aaniTiedostoSoi() const

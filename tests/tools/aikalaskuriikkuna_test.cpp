@@ -1,5 +1,6 @@
 #include "tools/aikalaskuriikkuna.h"
 
+#include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -819,30 +821,53 @@ TEST_F(Aikalaskuri, Pictures)
 }
 
 // The six round buttons stand on the window's own background, with and without the backdrop
-// picture: round each button's circle, the pixels are the background's, not a hole.
+// picture, in the light and the dark appearance and at both scales: round each button's circle
+// and in its cut corners, the pixels are the background's, neither a hole nor a colour of the
+// buttons' own.
 TEST_F(Aikalaskuri, TheButtonsStandOnTheWindowsBackground)
 {
     aikalaskuriikkuna *w = uusi();
-    for (const bool pohjakuva : {true, false}) {
-        SCOPED_TRACE(pohjakuva ? "backdrop" : "plain");
-        app.sekkarillaOnPohjakuva = pohjakuva;
-        Q_EMIT app.settingsChanged();
-        const QImage napeilla = w->content()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        QList<QWidget *> napit;
-        for (int i = 0; i < 6; ++i) {
-            napit << w->findChild<QWidget *>(u"painikekangas%1"_s.arg(i));
-            ASSERT_NE(napit.last(), nullptr);
-            napit.last()->hide();
-        }
-        const QImage ilman = w->content()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        for (QWidget *nappi : std::as_const(napit)) {
-            nappi->show();
-            SCOPED_TRACE(nappi->objectName().toStdString());
-            // Between the circle, 15 points about the centre, and the corner triangles.
-            for (const QPoint kulma : {QPoint(3, 3), QPoint(28, 3), QPoint(3, 28), QPoint(28, 28)}) {
-                const QPoint p = nappi->mapTo(w->content(), kulma);
-                EXPECT_EQ(qAlpha(napeilla.pixel(p)), 255) << p.x() << "," << p.y();
-                EXPECT_EQ(napeilla.pixel(p), ilman.pixel(p)) << p.x() << "," << p.y();
+    testing_support::Appearance ulkoasu(testing_support::Appearance::Light);
+    const auto kuva = [w](qreal skaala) {
+        QImage kuva(w->content()->size() * skaala, QImage::Format_ARGB32);
+        kuva.setDevicePixelRatio(skaala);
+        kuva.fill(Qt::transparent);
+        w->content()->render(&kuva);
+        return kuva;
+    };
+    // Between the circle, 15 points about the centre, and the corner triangles; and in the
+    // triangles, whose legs are 4 points long.
+    QList<QPointF> kohdat;
+    for (const QPointF kulma :
+        {QPointF(0.5, 0.5), QPointF(1.5, 0.5), QPointF(0.5, 1.5), QPointF(2.5, 0.5), QPointF(0.5, 2.5), QPointF(1.5, 1.5), QPointF(3.5, 3.5)}) {
+        kohdat << kulma << QPointF(32 - kulma.x(), kulma.y()) << QPointF(kulma.x(), 32 - kulma.y()) << QPointF(32, 32) - kulma;
+    }
+    for (const auto laji : {testing_support::Appearance::Light, testing_support::Appearance::Dark}) {
+        ulkoasu.set(laji);
+        for (const bool pohjakuva : {true, false}) {
+            app.sekkarillaOnPohjakuva = pohjakuva;
+            Q_EMIT app.settingsChanged();
+            for (const qreal skaala : {1.0, 2.0}) {
+                SCOPED_TRACE(std::string(laji == testing_support::Appearance::Dark ? "dark" : "light") + (pohjakuva ? ", backdrop" : ", plain") + ", scale "
+                    + std::to_string(int(skaala)));
+                const QImage napeilla = kuva(skaala);
+                QList<QWidget *> napit;
+                for (int i = 0; i < 6; ++i) {
+                    napit << w->findChild<QWidget *>(u"painikekangas%1"_s.arg(i));
+                    ASSERT_NE(napit.last(), nullptr);
+                    napit.last()->hide();
+                }
+                const QImage ilman = kuva(skaala);
+                for (QWidget *nappi : std::as_const(napit)) {
+                    nappi->show();
+                    SCOPED_TRACE(nappi->objectName().toStdString());
+                    for (const QPointF kohta : std::as_const(kohdat)) {
+                        const QPointF laite = (QPointF(nappi->pos()) + kohta) * skaala;
+                        const QPoint p(int(std::floor(laite.x())), int(std::floor(laite.y())));
+                        EXPECT_EQ(qAlpha(napeilla.pixel(p)), 255) << kohta.x() << "," << kohta.y();
+                        EXPECT_EQ(napeilla.pixel(p), ilman.pixel(p)) << kohta.x() << "," << kohta.y();
+                    }
+                }
             }
         }
     }
