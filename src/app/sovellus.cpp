@@ -15,6 +15,7 @@
 #include "state/filetypes.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
+#include "ui/pictures.h"
 
 #include <QDialog>
 #include <QDir>
@@ -154,6 +155,7 @@ Sovellus::Sovellus(int &argc, char **argv)
     // face is usually a name that fontconfig gives another face for.
     platform::preload::applicationReady({u"Helvetica"_s, QGuiApplication::font().family()});
     platform::Style::install();
+    pictures::useBreezeForThemeIcons();
     setApplicationName(u"Orvelia"_s);
     setOrganizationName(u"norrvik"_s);
     setApplicationDisplayName(u"Orvelia"_s);

@@ -44,6 +44,12 @@ void setSource(Source source);
 // Whether the dark appearance is in force: the application palette's window colour is dark.
 [[nodiscard]] bool isDarkMode();
 
+// Icons that windows take from the desktop's icon theme by name (QIcon::fromTheme) come from
+// Breeze where that theme has none, or where the desktop names no theme at all: from the light
+// theme, or in the dark appearance from its dark twin, turning with the appearance. Called once
+// at start-up, before the windows; later calls change nothing.
+void useBreezeForThemeIcons();
+
 // The date page's sun in vector form, in a square of 128 points at the painter's origin, for
 // pictures drawn at any size (the program's icon).
 void drawDatePage(QPainter &g);

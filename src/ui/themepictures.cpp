@@ -1,9 +1,13 @@
-// Pictures taken from the Breeze icon theme.
+// Pictures taken from the Breeze icon theme, and Breeze behind the icons taken from the desktop's theme.
 
+#include "ui/darkmodewatcher.h"
+#include "ui/pictures.h"
 #include "ui/pictures_p.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -84,3 +88,49 @@ QImage themeIcon(const QString &icon, bool dark, const QColor &recolour)
 }
 
 } // namespace pictures::art
+
+namespace pictures
+{
+
+namespace
+{
+// ownTheme: the desktop named no theme, so Breeze stands as the theme itself; a fallback theme
+// is searched only after a theme of some name.
+void useBreezeTwin(bool dark, bool ownTheme)
+{
+    const QString breeze = dark ? u"breeze-dark"_s : u"breeze"_s;
+    if (ownTheme) {
+        QIcon::setThemeName(breeze);
+    }
+    QIcon::setFallbackThemeName(breeze);
+    // Qt 6.4 looks the icons made so far up again when the theme or its search paths change, not
+    // when the fallback does.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
+}
+} // namespace
+
+void useBreezeForThemeIcons()
+{
+    static bool used = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (used || !app) {
+        return;
+    }
+    used = true;
+    // A platform without a desktop theme of its own searches the resources only.
+    QStringList folders = QIcon::themeSearchPaths();
+    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, u"icons"_s, QStandardPaths::LocateDirectory)) {
+        if (!folders.contains(folder)) {
+            folders.append(folder);
+        }
+    }
+    QIcon::setThemeSearchPaths(folders);
+    const bool ownTheme = QIcon::themeName().isEmpty();
+    useBreezeTwin(isDarkMode(), ownTheme);
+    auto *watcher = new DarkModeWatcher(app);
+    QObject::connect(watcher, &DarkModeWatcher::darkModeChanged, watcher, [ownTheme](bool dark) {
+        useBreezeTwin(dark, ownTheme);
+    });
+}
+
+} // namespace pictures

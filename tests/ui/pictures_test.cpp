@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 
@@ -7,10 +8,13 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QSet>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -262,6 +266,36 @@ TEST(Pictures, DarkModeFollowsThePalette)
     QGuiApplication::setPalette(light);
     EXPECT_FALSE(pictures::isDarkMode());
     QGuiApplication::setPalette(saved);
+}
+
+// The icons that windows take from the desktop's theme by name, on the test platform, which names
+// no theme: Breeze's, and in the dark appearance its dark twin's, lighter, also for an icon made
+// before the appearance turned.
+TEST(Pictures, ThemeIconsComeFromBreezeWhereTheDesktopHasNone)
+{
+    using testing_support::Appearance;
+    Appearance appearance(Appearance::Light);
+    pictures::useBreezeForThemeIcons();
+    const QIcon madeBefore = QIcon::fromTheme(u"edit-find"_s);
+    std::optional<double> light;
+    for (const Appearance::Kind kind : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(kind == Appearance::Dark ? "dark" : "light");
+        appearance.set(kind);
+        // The search field's magnifier and the tray's own icon.
+        for (const QString &name : {u"edit-find"_s, u"office-calendar"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(QIcon::fromTheme(name).isNull());
+        }
+        ASSERT_FALSE(madeBefore.isNull());
+        const double shade = lightness(madeBefore.pixmap(22).toImage());
+        if (kind == Appearance::Dark) {
+            EXPECT_GT(shade, *light + 0.2);
+        } else if (light) {
+            EXPECT_NEAR(shade, *light, 0.01) << "back to the light theme";
+        } else {
+            light = shade;
+        }
+    }
 }
 
 TEST(Pictures, FlagRisesFrameByFrame)

@@ -19,6 +19,7 @@
 #include "state/app.h"
 #include "ui/littlearrows.h"
 #include "ui/menubar12.h"
+#include "ui/pictures.h"
 #include "windows/tapahtumalisays_p.h"
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
@@ -924,6 +925,33 @@ TEST_F(Tapahtumalisays, TheDateWarningShowsInBothAppearances)
         EXPECT_GE(testing_support::inkContrast(varoittaa, alue), 4.5);
         const QImage tyhja = hae(u"24.12.2026"_s);
         EXPECT_EQ(testing_support::ground(tyhja, alue), ikkuna) << "no strip once emptied";
+    }
+}
+
+// The date search shows its magnifier also where the desktop names no icon theme, as the test
+// platform does: Breeze's, in ink that shows on the field in both appearances.
+TEST_F(Tapahtumalisays, TheDateSearchShowsItsMagnifierInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    pictures::useBreezeForThemeIcons();
+    tapahtumalisays *w = open(u"1.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    QLineEdit *haku = lineEdit(w, u"NSSearchFieldControlMBS1");
+    ASSERT_EQ(haku->actions().size(), 1);
+    const QAction *suurennuslasi = haku->actions().constFirst();
+    const QWidget *nappi = nullptr;
+    for (QObject *olio : suurennuslasi->associatedObjects()) {
+        if (auto *widget = qobject_cast<QWidget *>(olio); widget && widget->parentWidget() == haku) {
+            nappi = widget;
+        }
+    }
+    ASSERT_NE(nappi, nullptr);
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark, Appearance::Light}) {
+        SCOPED_TRACE(vaihe == Appearance::Dark ? "dark" : "light");
+        ulkoasu.set(vaihe);
+        EXPECT_FALSE(suurennuslasi->icon().isNull());
+        EXPECT_GE(testing_support::inkContrast(haku->grab().toImage(), nappi->geometry()), 3.0);
     }
 }
 
