@@ -693,6 +693,16 @@ void MenuBar::setEnabled(const QStringList &names, bool enabled)
     }
 }
 
+void MenuBar::setAutoRepeat(const QStringList &names, bool autoRepeat)
+{
+    // Kept here rather than in the actions: among several items of one key Qt's shortcut map picks
+    // its own, and the bar chooses the item a key runs.
+    const QList<QAction *> actions = itemsNamed(names);
+    for (const QAction *action : actions) {
+        m_info[action].autoRepeat = autoRepeat;
+    }
+}
+
 void MenuBar::setText(const QString &name, const QString &text)
 {
     if (QAction *action = item(name)) {
@@ -912,7 +922,7 @@ QAction *MenuBar::itemForShortcut(const QKeySequence &key) const
     return nullptr;
 }
 
-bool MenuBar::activateShortcut(const QKeySequence &key, QWidget *window)
+bool MenuBar::activateShortcut(const QKeySequence &key, QWidget *window, bool repeated)
 {
     enableMenuItems(window);
     const QAction *action = itemForShortcut(key);
@@ -920,6 +930,9 @@ bool MenuBar::activateShortcut(const QKeySequence &key, QWidget *window)
         return false;
     }
     const Info info = m_info.value(action);
+    if (repeated && !info.autoRepeat) {
+        return true;
+    }
     return dispatch(info.name, info.index, window);
 }
 
@@ -1055,20 +1068,28 @@ bool MenuBar::claimsKey(QKeyEvent *event)
 bool MenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The shortcut event that may follow does not tell a repeat of a held key from a press; the
+        // override does, also for a key that Qt matches only in another reading (Ctrl+Shift+0 read
+        // as Ctrl+")", a digit of the number pad).
+        m_pressRepeated = key->isAutoRepeat();
         // A text field would take keys such as Ctrl+K for itself; a menu item that the key
         // chooses now comes first, so that the key means the same in every window.
-        if (claimsKey(static_cast<QKeyEvent *>(event))) {
+        if (claimsKey(key)) {
             event->ignore();
             return true;
         }
         break;
+    }
     case QEvent::KeyPress: {
         m_overrideEvent = nullptr;
         // A claimed key that no shortcut took (no window shows the bar): the command runs here.
         const QKeySequence claimed = std::exchange(m_claimedKey, QKeySequence());
-        if (!claimed.isEmpty() && claimed == QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())) {
-            activateShortcut(claimed, activeWindow());
+        m_pressRepeated = false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!claimed.isEmpty() && claimed == QKeySequence(key->keyCombination())) {
+            activateShortcut(claimed, activeWindow(), key->isAutoRepeat());
             return true;
         }
         break;
@@ -1102,7 +1123,7 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
         }
         m_overrideEvent = nullptr;
         m_claimedKey = QKeySequence();
-        activateShortcut(static_cast<QShortcutEvent *>(event)->key(), activeWindow());
+        activateShortcut(static_cast<QShortcutEvent *>(event)->key(), activeWindow(), std::exchange(m_pressRepeated, false));
         return true;
     }
     default:

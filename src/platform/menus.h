@@ -193,6 +193,9 @@ public:
     // Shortcuts of several items at once, for the enabling steps. Unknown names are passed over.
     void setVisible(const QStringList &names, bool visible);
     void setEnabled(const QStringList &names, bool enabled);
+    // Whether an item's key, held down, runs the command again at every repeat the desktop sends
+    // (as Qt's actions do), or only when it goes down.
+    void setAutoRepeat(const QStringList &names, bool autoRepeat);
     void setText(const QString &name, const QString &text);
     // The letter an item's mnemonic keeps in every window's menu, so that a command is typed alike
     // wherever it stands; an item without one, or whose letter an enabled item before it took or
@@ -224,8 +227,9 @@ public:
     bool dispatch(const QString &name, int index, QWidget *window);
     // The item that a key chooses now: the first visible and enabled one in menu order.
     [[nodiscard]] QAction *itemForShortcut(const QKeySequence &key) const;
-    // What a pressed shortcut does: the enabling pass, then the command of the item it chooses.
-    bool activateShortcut(const QKeySequence &key, QWidget *window);
+    // What a pressed shortcut does: the enabling pass, then the command of the item it chooses. A
+    // repeat of a held key runs only an item that repeats; the key is taken all the same.
+    bool activateShortcut(const QKeySequence &key, QWidget *window, bool repeated = false);
 
     // The menu below whose items the open windows are listed, each by its shown title.
     void setWindowsMenu(const QString &menuName);
@@ -246,6 +250,8 @@ private:
         bool topLevel = false;
         // Has an own action of the platform, which the enabling pass asks whether it can run.
         bool standard = false;
+        // Runs again at every repeat of its held key.
+        bool autoRepeat = true;
         CanRun canRun;
         Run run;
     };
@@ -314,6 +320,8 @@ private:
     bool m_overrideClaimed = false;
     // The key whose press the bar has claimed and not yet carried out.
     QKeySequence m_claimedKey;
+    // Whether the press being matched against the shortcuts repeats a held key.
+    bool m_pressRepeated = false;
     // The windows' bars, and those that have yet to hear of a change of their items.
     QSet<const QObject *> m_menuBars;
     QSet<const QObject *> m_relayoutPending;

@@ -525,6 +525,23 @@ constexpr ItemMnemonic itemMnemonics[] = {
     {u"ToolbarCustomize", u'm'},
 };
 
+// The commands whose key opens a window at every press (or the guide, in the desktop's viewer): held
+// down, their keys run them once, not once for every repeat the desktop sends. Every other command
+// repeats, as a held undo or font size steps on; one that shows an open window brings the same one
+// up again, and one that opens a dialog waits behind it.
+constexpr QStringView opensAWindowAtEveryPress[] = {
+    u"ArkistoUusi",
+    u"ArkistoUusikuukausikalenteriikkuna",
+    u"FileShowLog",
+    u"IkkunaKello",
+    u"SiirrySarjaajastin",
+    u"IkkunatSalasanageneraattori",
+    u"SiirryKuluvanAjanSeuranta",
+    u"OhjelmanAjastusKaynnistys",
+    u"SiirryTavoiteseuranta",
+    u"OhjeetOrvelianohjeet",
+};
+
 // Standard text-system commands of the original platform that have no equivalent here: they are
 // built with their names, texts and shortcuts and stay disabled unless a window handles them.
 constexpr QStringView absentEditCommands[] = {
@@ -781,6 +798,9 @@ MenuBar12::MenuBar12(QObject *parent)
         Untitled5();
         Untitled6();
         Untitled7();
+        for (QStringView name : opensAWindowAtEveryPress) {
+            setAutoRepeat({name.toString()}, false);
+        }
     });
     for (const ItemMnemonic &m : itemMnemonics) {
         setMnemonic(m.name.toString(), QChar(m.letter), m.yields);

@@ -10,6 +10,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
 #include "common/finnishkeys.h"
+#include "common/heldkey.h"
 #include "common/menusinsight.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
@@ -88,6 +89,7 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -1331,6 +1333,50 @@ TEST_F(Ikkunarekisteri, DiaryOpensOneWindowAndMakesItsFileOnce)
     EXPECT_EQ(paivakirjat().first()->tiedosto(), tiedosto);
     paivakirjat().first()->close();
     QCoreApplication::processEvents();
+}
+
+// A key that opens a window at every press, held down as the desktop repeats it, opens one window,
+// in the planner or in a window of the kind it opens; pressed again, it opens one more.
+TEST_F(Ikkunarekisteri, AHeldKeyOpensOneWindowAndEachPressOneMore)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString avaaja; // the command that opens the window the key is pressed in; none: the planner
+        QKeyCombination nappain;
+    };
+    const Tapaus tapaukset[] = {
+        {"password generator", {}, Qt::CTRL | Qt::SHIFT | Qt::Key_0},
+        {"stopwatch", {}, Qt::CTRL | Qt::Key_6},
+        {"series timer", {}, Qt::CTRL | Qt::SHIFT | Qt::Key_6},
+        {"time tracking", {}, Qt::CTRL | Qt::SHIFT | Qt::Key_2},
+        {"scheduled launching", {}, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_3},
+        {"goal tracking", {}, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_4},
+        {"new planner", {}, Qt::CTRL | Qt::Key_N},
+        {"new password generator from one", u"IkkunatSalasanageneraattori"_s, Qt::CTRL | Qt::Key_N},
+        {"new wall calendar from one", u"IkkunaSeinakalenteri"_s, Qt::CTRL | Qt::Key_N},
+        {"new name-day search from one", u"IkkunatEtsiNimiPaiva"_s, Qt::CTRL | Qt::Key_N},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QWidget *ikkuna = paivyri();
+        ASSERT_NE(ikkuna, nullptr);
+        if (!t.avaaja.isEmpty()) {
+            const auto ennen = platform::Window::openWindows();
+            MenuBar12::shared().dispatch(t.avaaja, 0, ikkuna);
+            const auto jalkeen = platform::Window::openWindows();
+            const auto uusi = std::ranges::find_if(jalkeen, [&ennen](platform::Window *w) {
+                return !ennen.contains(w);
+            });
+            ASSERT_NE(uusi, jalkeen.cend());
+            ikkuna = *uusi;
+        }
+        aktivoi(ikkuna);
+        const qsizetype avoinna = platform::Window::openWindows().size();
+        testing_support::holdKey(ikkuna, t.nappain, 5);
+        EXPECT_EQ(platform::Window::openWindows().size(), avoinna + 1);
+        testing_support::holdKey(ikkuna, t.nappain, 0);
+        EXPECT_EQ(platform::Window::openWindows().size(), avoinna + 2);
+    }
 }
 
 // The diary and the memos each have one find window, which their Find and Replace commands bring forward.

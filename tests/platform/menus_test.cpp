@@ -1,5 +1,6 @@
 #include "platform/menus.h"
 
+#include "common/heldkey.h"
 #include "common/menusinsight.h"
 #include "common/printers.h"
 
@@ -747,6 +748,70 @@ TEST_F(Menus, KeysWorkWhenNoWindowShowsTheBar)
     QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(field->text().isEmpty());
+}
+
+// Held down, a key runs the command of an item that does not repeat once, that of one that does at
+// every repeat, and each new press runs it again. The item that the key chooses decides, also for a
+// press that Qt reads as the key in another reading only, and a repeat that runs nothing is kept
+// from the focused field too.
+TEST_F(Menus, AHeldKeyRepeatsOnlyTheItemsThatRepeat)
+{
+    bar->addItem(u"ViewMenu"_s, u"Clock"_s, u"Kello"_s, u"Cmd+6");
+    const auto key = [](QStringView text) {
+        return MenuBar::shortcutFromText(text)[0];
+    };
+    struct Case {
+        const char *name;
+        bool barShown;
+        QStringList once;
+        QStringList hidden;
+        QKeyCombination key;
+        QList<int> repeatsOfEachPress;
+        QStringList expected;
+    };
+    const QStringList fourSelects(4, u"SelectAll"_s);
+    const Case cases[] = {
+        {"held: once", true, {u"New"_s}, {}, key(u"Cmd+N"), {5}, {u"New"_s}},
+        {"pressed twice: twice", true, {u"New"_s}, {}, key(u"Cmd+N"), {0, 0}, {u"New"_s, u"New"_s}},
+        {"held twice: twice", true, {u"New"_s}, {}, key(u"Cmd+N"), {3, 3}, {u"New"_s, u"New"_s}},
+        {"an item that repeats: every repeat", true, {u"New"_s}, {}, key(u"Cmd+A"), {3}, fourSelects},
+        {"the chosen item repeats, the other does not", true, {u"FullScreen"_s}, {}, key(u"Cmd+Control+F"), {3}, QStringList(4, u"Find"_s)},
+        {"the other chosen", true, {u"FullScreen"_s}, {u"Find"_s}, key(u"Cmd+Control+F"), {3}, {u"FullScreen"_s}},
+        {"a digit of the number pad", true, {u"Clock"_s}, {}, QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_6), {3}, {u"Clock"_s}},
+        {"a repeat that runs nothing stays out of the field", true, {u"SelectAll"_s}, {}, key(u"Cmd+A"), {3}, {u"SelectAll"_s}},
+        {"no window shows the bar: once", false, {u"New"_s}, {}, key(u"Cmd+N"), {5}, {u"New"_s}},
+        {"no window shows the bar: out of the field", false, {u"SelectAll"_s}, {}, key(u"Cmd+A"), {3}, {u"SelectAll"_s}},
+        {"no window shows the bar: every repeat", false, {}, {}, key(u"Cmd+A"), {3}, fourSelects},
+    };
+    const QStringList items = {u"New"_s, u"NewMonth"_s, u"Find"_s, u"FullScreen"_s, u"SelectAll"_s, u"Clock"_s};
+    QStringList log;
+    for (const QString &name : items) {
+        bar->applicationHandlers().add(name, [&log, name] {
+            log.append(name);
+            return true;
+        });
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->setAutoRepeat(items, true);
+        bar->setAutoRepeat(c.once, false);
+        bar->setVisible(items, true);
+        bar->setVisible(c.hidden, false);
+        log.clear();
+        // A window without a bar of its own, such as the About window, is the only one open.
+        std::unique_ptr<QWidget> w = c.barShown ? window(u"Ikkuna"_s) : std::make_unique<QWidget>();
+        auto *field = c.barShown ? static_cast<QLineEdit *>(static_cast<QMainWindow *>(w.get())->centralWidget()) : new QLineEdit(w.get());
+        field->setText(u"abc"_s);
+        activate(w.get());
+        field->setFocus();
+        field->deselect();
+        for (const int repeats : c.repeatsOfEachPress) {
+            testing_support::holdKey(field, c.key, repeats);
+        }
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(field->text(), u"abc"_s);
+        EXPECT_FALSE(field->hasSelectedText());
+    }
 }
 
 // A window too narrow for the bar shows the menus that do not fit in rows below the first, none

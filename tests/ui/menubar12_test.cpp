@@ -1,6 +1,7 @@
 #include "ui/menubar12.h"
 
 #include "common/finnishkeys.h"
+#include "common/heldkey.h"
 #include "common/printers.h"
 #include "platform/speech.h"
 #include "platform/spelling.h"
@@ -668,6 +669,49 @@ TEST(MenuBar12, ActiveWindowDecidesWhichItemASharedKeyChooses)
         QTest::keyClick(w->window->centralWidget(), c.key, c.modifiers);
         EXPECT_EQ(w->log, QStringList {c.expected});
     }
+}
+
+// Held down, the key of a command that opens a window at every press runs it once: a window for
+// every repeat the desktop sends was never meant. Every other key runs its command at every repeat.
+TEST(MenuBar12, AHeldKeyOpensOneWindowAndRepeatsTheOtherCommands)
+{
+    const QSet<QString> opensAWindow = {
+        u"ArkistoUusi"_s,
+        u"ArkistoUusikuukausikalenteriikkuna"_s,
+        u"FileShowLog"_s,
+        u"IkkunaKello"_s,
+        u"SiirrySarjaajastin"_s,
+        u"IkkunatSalasanageneraattori"_s,
+        u"SiirryKuluvanAjanSeuranta"_s,
+        u"OhjelmanAjastusKaynnistys"_s,
+        u"SiirryTavoiteseuranta"_s,
+        u"OhjeetOrvelianohjeet"_s,
+    };
+    constexpr int repeats = 3;
+    MenuBar12 bar;
+    const auto items = bar.itemsInMenuOrder();
+    int held = 0;
+    for (const QAction *a : items) {
+        if (a->shortcut().isEmpty()) {
+            continue;
+        }
+        const QString name = bar.nameOf(a);
+        SCOPED_TRACE(name.toStdString());
+        // A window that handles the item and hides the one that shares its key, as the windows do.
+        QStringList sharing;
+        for (const QAction *other : items) {
+            if (other != a && other->shortcut() == a->shortcut()) {
+                sharing.append(bar.nameOf(other));
+            }
+        }
+        bar.setVisible({name}, true);
+        auto w = makeWindow(bar, {name}, sharing);
+        activate(w->window.get());
+        testing_support::holdKey(w->window->centralWidget(), a->shortcut()[0], repeats);
+        EXPECT_EQ(w->log, QStringList(opensAWindow.contains(name) ? 1 : 1 + repeats, name));
+        ++held;
+    }
+    EXPECT_GT(held, 60);
 }
 
 TEST(MenuBar12, KeyGoesToTheApplicationWhenTheWindowHasNoHandler)
