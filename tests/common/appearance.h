@@ -3,6 +3,8 @@
 // The light and dark desktop appearances for window tests, and how well ink shows on its ground
 // in a rendered picture.
 
+#include "platform/painting.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,7 +13,6 @@
 #include <QRect>
 
 #include <algorithm>
-#include <cmath>
 
 namespace testing_support
 {
@@ -60,24 +61,6 @@ private:
     QPalette m_saved;
 };
 
-// The relative luminance of a colour (WCAG 2).
-inline double luminance(QColor c)
-{
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-// The contrast ratio of two colours, 1 (none) to 21 (black on white).
-inline double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The ground of a region: its most frequent colour.
 inline QColor ground(const QImage &image, const QRect &region)
 {
@@ -121,7 +104,7 @@ inline double inkContrast(const QImage &image, const QRect &region)
     const QRect r = region & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            best = std::max(best, contrast(QColor::fromRgb(image.pixel(x, y)), g));
+            best = std::max(best, double(platform::painting::contrast(QColor::fromRgb(image.pixel(x, y)), g)));
         }
     }
     return best;
