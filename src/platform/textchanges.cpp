@@ -27,10 +27,10 @@ class Formats
 {
 public:
     explicit Formats(const QTextDocument &document)
-        : m_document(document)
-        , m_all(document.allFormats())
+        : m_all(document.allFormats())
     {
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            m_blocks.push_back({block.position(), block.position() + block.length(), block.charFormatIndex()});
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 m_runs.push_back({fragment.position(), fragment.position() + fragment.length(), fragment.charFormatIndex()});
@@ -90,15 +90,20 @@ private:
         int from, to, format;
     };
 
+    // That of the paragraph the position was in, as it was: the changes after the position may be
+    // made by the time it is asked for.
     int blockFormat(int position) const
     {
-        const QTextBlock block = m_document.findBlock(position);
-        return (block.isValid() ? block : m_document.lastBlock()).charFormatIndex();
+        const auto block = std::upper_bound(m_blocks.cbegin(), m_blocks.cend(), position, [](int p, const Run &b) {
+            return p < b.to;
+        });
+        return (block != m_blocks.cend() ? *block : m_blocks.back()).format;
     }
 
-    const QTextDocument &m_document;
     const QList<QTextFormat> m_all;
     std::vector<Run> m_runs;
+    // The paragraphs, each with its end.
+    std::vector<Run> m_blocks;
 };
 
 struct Segment {

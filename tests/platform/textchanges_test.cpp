@@ -60,6 +60,15 @@ void kolmeKappaletta(QTextCursor &c)
     c.insertText(u"kissa"_s, kursiivi());
 }
 
+// «ab» / «cd» italic, the second paragraph's own character format, which its end has, bold; it
+// starts at 3 and ends at 5.
+void lihavaKappale(QTextCursor &c)
+{
+    c.insertText(u"ab"_s, QTextCharFormat());
+    c.insertBlock(QTextBlockFormat(), lihava());
+    c.insertText(u"cd"_s, kursiivi());
+}
+
 // «a» «￼» image kuva «⍽b⏎c»: a picture, a no-break space and a line break inside one paragraph.
 void kuvaJaVaihdot(QTextCursor &c)
 {
@@ -104,6 +113,10 @@ TEST(TextChanges, KeepTheFormatsParagraphsAndPicturesAroundThemAndAreOneUndo)
             {{0, 1, {{u"A"_s, 0}}}, {5, 6, {{u"C"_s, 5}}}},
             {u"«A» «"_s + kuva + u"» image kuva «⍽b⏎C»"_s}},
         {"a piece in a picture's format is text, no picture", kuvaJaVaihdot, {{1, 2, {{u"x"_s, 1}}}}, {u"«a» «x» «⍽b⏎c»"_s}},
+        {"a piece in the format of a paragraph's end that a later change splits",
+            lihavaKappale,
+            {{0, 0, {{u"+"_s, 5}}}, {3, 4, {{u"X\nY"_s, 3}}}},
+            {u"«+» bold «ab»"_s, u"«X» italic"_s, u"«Yd» italic"_s}},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
