@@ -163,7 +163,7 @@ void PaivaKalenteriCanvas::contextMenuEvent(QContextMenuEvent *event)
     QMenu valikko(this);
     ConstructContextualMenu(valikko);
     if (QAction *valittu = valikko.exec(event->globalPos())) {
-        ContextualMenuAction(valittu->text(), QGuiApplication::queryKeyboardModifiers());
+        ContextualMenuAction(valittu->data().toString(), QGuiApplication::queryKeyboardModifiers());
     }
 }
 

@@ -153,15 +153,6 @@ ValikonTekstit valikonTekstit(const Date &paiva)
     };
 }
 
-// `nimi` names the item's command, which gives it its underlined letter.
-void lisaaKohta(QMenu &valikko, const QString &nimi, const QString &teksti)
-{
-    // The item is told by its text; an "&" is shown as itself, not as a mnemonic.
-    QString naytetty = teksti;
-    QAction *kohta = platform::addCommand(valikko, nimi, naytetty.replace(u'&', u"&&"_s));
-    kohta->setData(teksti);
-}
-
 bool leikepoydallaKuva()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -579,38 +570,38 @@ bool PaivaTapahtumaCanvas::Event_ConstructContextualMenu(QMenu &valikko, int x, 
     }
     hakupaiva = paivaksi(kalenterinPaivays);
     const ValikonTekstit t = valikonTekstit(*hakupaiva);
-    lisaaKohta(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
-    lisaaKohta(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
-    lisaaKohta(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
-    lisaaKohta(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
-    lisaaKohta(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
+    platform::addCommand(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
+    platform::addCommand(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
+    platform::addCommand(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
+    platform::addCommand(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
+    platform::addCommand(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
     if (!PalautaTapahtumaKysytyltaHetkelta(KlikattuTunti).isEmpty()) {
         valikko.addSeparator();
         if (KlikattuTunti >= 0) {
-            lisaaKohta(valikko, u"SiirraTapahtuma"_s, t.siirra);
-            lisaaKohta(valikko, u"KopioiTapahtuma"_s, t.kopioi);
-            lisaaKohta(valikko, u"MonistaTapahtuma"_s, t.monista);
+            platform::addCommand(valikko, u"SiirraTapahtuma"_s, t.siirra);
+            platform::addCommand(valikko, u"KopioiTapahtuma"_s, t.kopioi);
+            platform::addCommand(valikko, u"MonistaTapahtuma"_s, t.monista);
         } else if (KlikattuTunti == -1) {
-            lisaaKohta(valikko, u"KopioiTapahtumanTeksti"_s, t.kopioiTeksti);
+            platform::addCommand(valikko, u"KopioiTapahtumanTeksti"_s, t.kopioiTeksti);
         }
         valikko.addSeparator();
-        lisaaKohta(valikko, u"PoistaTapahtuma"_s, t.poista);
+        platform::addCommand(valikko, u"PoistaTapahtuma"_s, t.poista);
     }
-    lisaaKohta(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
+    platform::addCommand(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
     valikko.addSeparator();
-    lisaaKohta(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
-    lisaaKohta(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
-    lisaaKohta(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
-    lisaaKohta(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
+    platform::addCommand(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
+    platform::addCommand(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
+    platform::addCommand(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
+    platform::addCommand(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
     valikko.addSeparator();
-    lisaaKohta(valikko, u"TuoKuva"_s, t.tuoKuva);
+    platform::addCommand(valikko, u"TuoKuva"_s, t.tuoKuva);
     if (MinkaKuvanAluellaOllaan(x, y) >= 0) {
-        lisaaKohta(valikko, u"PoistaKuva"_s, t.poistaKuva);
+        platform::addCommand(valikko, u"PoistaKuva"_s, t.poistaKuva);
         valikko.addSeparator();
-        lisaaKohta(valikko, u"KopioiKuva"_s, t.kopioiKuva);
+        platform::addCommand(valikko, u"KopioiKuva"_s, t.kopioiKuva);
     }
     if (leikepoydallaKuva()) {
-        lisaaKohta(valikko, u"SijoitaKuva"_s, t.sijoitaKuva);
+        platform::addCommand(valikko, u"SijoitaKuva"_s, t.sijoitaKuva);
     }
     ikkunakomennot::himmennaPuuttuvat(valikko,
         {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},

@@ -856,15 +856,6 @@ ValikonTekstit valikonTekstit(const Date &paiva)
     };
 }
 
-// `nimi` names the item's command, which gives it its underlined letter.
-void lisaaKohta(QMenu &valikko, const QString &nimi, const QString &teksti)
-{
-    // The item is told by its text; an "&" is shown as itself, not as a mnemonic.
-    QString naytetty = teksti;
-    QAction *kohta = platform::addCommand(valikko, nimi, naytetty.replace(u'&', u"&&"_s));
-    kohta->setData(teksti);
-}
-
 void kopioi(const QString &teksti)
 {
     QGuiApplication::clipboard()->setText(teksti);
@@ -884,21 +875,21 @@ bool SkaalautuvaKalenteriCanvas::Event_ConstructContextualMenu(QMenu &valikko, i
     }
     hakupaiva = *paiva;
     const ValikonTekstit t = valikonTekstit(*paiva);
-    lisaaKohta(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
-    lisaaKohta(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
-    lisaaKohta(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
-    lisaaKohta(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
-    lisaaKohta(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
+    platform::addCommand(valikko, u"KontekstiPaivittaisviestit"_s, t.viestit);
+    platform::addCommand(valikko, u"KontekstiPaivittaisaikataulu"_s, t.aikataulu);
+    platform::addCommand(valikko, u"Ikkunatmerkkipaivat"_s, t.merkkipaivat);
+    platform::addCommand(valikko, u"MuokkausAvaaPaivastaPaivaan"_s, t.paivastaPaivaan);
+    platform::addCommand(valikko, u"IkkunaTehtavalista"_s, t.tehtavat);
     if (m_app.erityisPaivaTiedostoOnOlemassa) {
-        lisaaKohta(valikko, u"KontekstiErityispaiva"_s, t.erityispaiva);
+        platform::addCommand(valikko, u"KontekstiErityispaiva"_s, t.erityispaiva);
     }
-    lisaaKohta(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
+    platform::addCommand(valikko, u"KontekstiKalenterisivut"_s, t.tulostus);
     valikko.addSeparator();
-    lisaaKohta(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
-    lisaaKohta(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
+    platform::addCommand(valikko, u"KopioiPaivays"_s, t.kopioiLyhyt);
+    platform::addCommand(valikko, u"KopioiSqlPaivays"_s, t.kopioiSql);
     if (text::t(u"globaalitTermit.kielivalinta") == u"fi"_s) {
-        lisaaKohta(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
-        lisaaKohta(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
+        platform::addCommand(valikko, u"KopioiKuukausiEnsin"_s, t.kopioiPitka1);
+        platform::addCommand(valikko, u"KopioiPaivaEnsin"_s, t.kopioiPitka2);
     }
     ikkunakomennot::himmennaPuuttuvat(valikko,
         {{t.merkkipaivat, ikkunakomennot::Ikkuna::Merkkipaivat},

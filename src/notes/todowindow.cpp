@@ -1666,7 +1666,7 @@ void ToDoWindow::Canvas1_ConstructContextualMenu(const QPoint &kohta)
     // The open menu holds the focus until it has closed, so the table's is noted before.
     const bool taulukossa = TehtavaLista->hasFocus();
     const QAction *valinta = valikko.exec(Canvas1->mapToGlobal(kohta));
-    Canvas1_ContextualMenuAction(valinta ? valinta->text() : QString(), taulukossa);
+    Canvas1_ContextualMenuAction(valinta ? valinta->data().toString() : QString(), taulukossa);
 }
 
 bool ToDoWindow::Canvas1_ContextualMenuAction(const QString &valinta, bool taulukossa)

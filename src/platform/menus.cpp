@@ -130,7 +130,8 @@ bool isPickList(const QMenu *menu)
 
 QAction *addCommand(QMenu &menu, const QString &name, const QString &text)
 {
-    QAction *item = menu.addAction(text);
+    // Its letter comes from its name: an "&" of the text, a name's or a file's, shows as itself.
+    QAction *item = menu.addAction(QString(text).replace(u'&', QStringLiteral("&&")));
     item->setObjectName(name);
     item->setData(text);
     return item;

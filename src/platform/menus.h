@@ -31,9 +31,9 @@ namespace platform
 [[nodiscard]] QString withMnemonicOn(const QString &text, QChar letter);
 
 // Adds an item to a menu of the program's own that is no bar menu (a context menu): `name` names
-// its command, by which the bar gives it its underlined letter (MenuBar::setMnemonic). The item's
-// data is the text as given, for a handler that tells the item by its text while the menu shows
-// and the text bears the letter.
+// its command, by which the bar gives it its underlined letter (MenuBar::setMnemonic). The text is
+// shown as given, an "&" in it as itself. The item's data is the text as given, for a handler that
+// tells the item by its text: the shown one doubles an "&" and bears the letter while the menu shows.
 QAction *addCommand(QMenu &menu, const QString &name, const QString &text);
 // Marks a menu whose items are values to pick (the minutes of an hour) rather than commands: they
 // get no underlined letters, which a long list would run out of.

@@ -110,7 +110,7 @@ void AjanKaksoisEsitysCanvasLuokka::contextMenuEvent(QContextMenuEvent *event)
     // The big-number windows' menu; the choice is this canvas's own, as it keeps the inverted pair.
     const std::unique_ptr<QMenu> valikko(IsoNumeroVarit::valikko(this));
     if (QAction *valittu = valikko->exec(event->globalPos())) {
-        valitseVarit(valittu->text());
+        valitseVarit(valittu->data().toString());
         update();
     }
 }

@@ -115,7 +115,7 @@ void isotNumerotIkkunaAikaseurannalle::contextMenuEvent(QContextMenuEvent *event
 {
     const std::unique_ptr<QMenu> valikko(varivalikko());
     if (const QAction *valittu = valikko->exec(event->globalPos())) {
-        valitseVarit(valittu->text());
+        valitseVarit(valittu->data().toString());
     }
 }
 

@@ -559,7 +559,7 @@ void SarjaAjastinIkkuna::contextMenuEvent(QContextMenuEvent *event)
         platform::addCommand(valikko, i == 0 ? u"VieAjastussarja"_s : u"AloitaSarjaTasta"_s, kohdat.at(i));
     }
     if (QAction *valittu = valikko.exec(event->globalPos())) {
-        kontekstivalinta(valittu->text());
+        kontekstivalinta(valittu->data().toString());
     }
 }
 

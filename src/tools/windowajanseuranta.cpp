@@ -242,7 +242,7 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
             platform::addCommand(valikko, i == 0 ? u"PoistaSeuranta"_s : u"SeurantaIsossaIkkunassa"_s, tekstit.at(i));
         }
         if (const QAction *valinta = valikko.exec(ListboxTapahtumat->viewport()->mapToGlobal(kohta))) {
-            listanValikkoValittu(valinta->text());
+            listanValikkoValittu(valinta->data().toString());
         }
     });
 

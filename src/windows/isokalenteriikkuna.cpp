@@ -1372,7 +1372,7 @@ bool IsoKalenteriIkkuna::eventFilter(QObject *watched, QEvent *event)
         QMenu valikko(this);
         infotekstikentta_ConstructContextualMenu(valikko);
         if (const QAction *valittu = valikko.exec(static_cast<QContextMenuEvent *>(event)->globalPos())) {
-            infotekstikentta_ContextualMenuAction(valittu->text());
+            infotekstikentta_ContextualMenuAction(valittu->data().toString());
         }
         return true;
     }

@@ -291,7 +291,7 @@ void paivatapahtumaikkuna::liitaValikot()
             platform::addCommand(menu, u"MuokkaaPaivittaistapahtumia"_s, text::t(u"globaalitTermit.Muokkaa_paivittaistapaht"));
             const QPoint globaali = ohjain == ListBox1 ? ListBox1->viewport()->mapToGlobal(paikka) : ohjain->mapToGlobal(paikka);
             if (const QAction *valinta = menu.exec(globaali)) {
-                muokkaa(valinta->text(), sivu);
+                muokkaa(valinta->data().toString(), sivu);
             }
         });
     };

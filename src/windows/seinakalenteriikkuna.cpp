@@ -551,7 +551,7 @@ void seinakalenteriIkkuna::naytaKohdevalikko(QWidget *kangas, const QPoint &koht
         u"Pohjavari"_s,
         text::t(content()->autoFillBackground() ? u"globaalitTermit.Ala_kayta_pohjavaria_kuu" : u"globaalitTermit.Kayta_pohjavaria_kuukaus"));
     if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
-        KankaanKohdevalikkoAction(valittu->text());
+        KankaanKohdevalikkoAction(valittu->data().toString());
     }
 }
 

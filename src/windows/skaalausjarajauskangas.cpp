@@ -341,7 +341,7 @@ void SkaalausJaRajausKangas::contextMenuEvent(QContextMenuEvent *event)
     QMenu valikko(this);
     platform::addCommand(valikko, u"PoistaKuva"_s, text::t(u"SkaalausJaRajausKangas.SJR_poistaKuva"));
     if (const QAction *valittu = valikko.exec(event->globalPos())) {
-        kontekstivalinta(valittu->text());
+        kontekstivalinta(valittu->data().toString());
     }
 }
 

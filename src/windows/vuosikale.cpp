@@ -772,7 +772,7 @@ void vuosikale::naytaKohdevalikko(QWidget *kangas, const QPoint &kohta)
     platform::addCommand(valikko, u"HaePohjakuva"_s, kohdat.at(0));
     platform::addCommand(valikko, u"Pohjavari"_s, kohdat.at(1));
     if (const QAction *valittu = valikko.exec(kangas->mapToGlobal(kohta))) {
-        KankaanKohdevalikkoAction(valittu->text());
+        KankaanKohdevalikkoAction(valittu->data().toString());
     }
 }
 

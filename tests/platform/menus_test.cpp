@@ -238,6 +238,12 @@ TEST_F(Menus, AContextMenuGivesItsCommandsTheirLettersWhileItShows)
     }
     EXPECT_EQ(closed, (QStringList {u"Kopioi kuva"_s, u"Avaa kuva"_s, u"&Liitä"_s, u"Poista kuva"_s, u"Poista kaikki"_s}));
 
+    // A command's text shows as given, an "&" of a name in it too, and still takes its letter.
+    QMenu named(w.get());
+    const QAction *file = platform::addCommand(named, u"OpenPicture"_s, u"Avaa kuva Tom & Jerry.png"_s);
+    EXPECT_EQ(shown(named), QStringList {u"Avaa &kuva Tom && Jerry.png"_s});
+    EXPECT_EQ(file->data().toString(), u"Avaa kuva Tom & Jerry.png"_s);
+
     QMenu minutes(w.get());
     platform::markAsPickList(&minutes);
     minutes.addAction(u"00"_s);

@@ -1,5 +1,6 @@
 #include "tools/windowajanseuranta.h"
 
+#include "common/menusinsight.h"
 #include "common/messages.h"
 #include "common/printers.h"
 #include "common/tabroute.h"
@@ -356,6 +357,34 @@ TEST_F(AjanSeuranta, DeletingReachesEveryWindowAndShowAsksForTheBigWindow)
     app.Seurannat.removeFirst();
     w->listanValikkoValittu(u"Näytä isossa Ikkunassa 1 Loma"_s);
     EXPECT_EQ(pyynnot.size(), 2);
+}
+
+// A moment whose name holds an "&" is named in the list's menu as it is written, and the menu's
+// removal removes it.
+TEST_F(AjanSeuranta, TheListsMenuNamesAMomentWithAnAmpersandAsWritten)
+{
+    lisaa(1, u"Tom & Jerry"_s);
+    lisaa(2, u"Loma"_s);
+    WindowAjanSeuranta *w = uusi();
+    valitse(w, 0);
+    QWidget *alue = lista(w)->viewport();
+    const QPoint kohta = lista(w)->visualItemRect(lista(w)->topLevelItem(0)).center();
+    QStringList naytetyt;
+    for (const ShownItem &k : contextMenuAt(alue, kohta)) {
+        naytetyt << shownMenuText(k.text);
+    }
+    EXPECT_EQ(naytetyt, (QStringList {u"Poista tapahtuma 1 Tom & Jerry"_s, u"Näytä isossa Ikkunassa 1 Tom & Jerry"_s}));
+
+    // The first item, chosen with the keys.
+    QTimer::singleShot(0, [] {
+        if (QWidget *valikko = QApplication::activePopupWidget()) {
+            QTest::keyClick(valikko, Qt::Key_Down);
+            QTest::keyClick(valikko, Qt::Key_Return);
+        }
+    });
+    QContextMenuEvent tapahtuma(QContextMenuEvent::Mouse, kohta, alue->mapToGlobal(kohta));
+    QApplication::sendEvent(alue, &tapahtuma);
+    EXPECT_EQ(rivit(w), QStringList {u"2 Loma"_s});
 }
 
 TEST_F(AjanSeuranta, TheTextAreaFollowsEverySecondButNotUnderASelection)

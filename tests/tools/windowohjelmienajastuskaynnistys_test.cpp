@@ -1,6 +1,7 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
 #include "common/listcolumns.h"
+#include "common/menusinsight.h"
 #include "common/messages.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
@@ -455,6 +456,19 @@ TEST_F(AjastusTest, TwoWindowsRefreshEachOther)
     valikko->actions().last()->trigger();
     EXPECT_TRUE(app.OhjelmaAjastukset.isEmpty());
     EXPECT_EQ(lista(*eka)->topLevelItemCount(), 0);
+}
+
+// An address or a file name that holds an "&" is named in the list's menu as it is written.
+TEST_F(AjastusTest, ListMenuNamesARowWithAnAmpersandAsWritten)
+{
+    lisaa(1, {}, u"https://example.org/?a=1&b=2"_s);
+    WindowOhjelmienAjastusKaynnistys w(app);
+    lista(w)->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+    ASSERT_NE(valikko, nullptr);
+    ASSERT_EQ(valikko->actions().size(), 3);
+    EXPECT_EQ(shownMenuText(valikko->actions()[0]->text()), u"Käynnistä https://example.org/?a=1&b=2"_s);
+    EXPECT_EQ(shownMenuText(valikko->actions()[2]->text()), u"Poista kohde https://example.org/?a=1&b=2"_s);
 }
 
 TEST_F(AjastusTest, ListMenuOffersNothingWithoutSelectionAndNamesTheRow)
