@@ -39,16 +39,11 @@ inline QByteArray randomBytes(int size = 6000)
     return bytes;
 }
 
-// Puts a file in a database's place as another program does: written beside it, then renamed over
-// it in one step, so that the path holds another file.
+// Puts a file kept aside back in a database's place as another program does, renamed over it in
+// one step, so that the path holds another file (renamedOver in otherprogram.h writes new bytes so).
 inline bool renameInPlace(const QString &from, const QString &path)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) == 0;
-}
-inline bool putInPlace(const QString &path, const QByteArray &bytes)
-{
-    const QString beside = path + QStringLiteral(".other");
-    return damageDatabase(beside, bytes) && renameInPlace(beside, path);
 }
 
 // Overwrites one page of a database with bytes that are no page (page 1 holds the header and the

@@ -3,6 +3,7 @@
 #include "common/activation.h"
 #include "common/appearance.h"
 #include "common/listcolumns.h"
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -454,7 +455,7 @@ TEST_F(Muistio, AfterADamagedFileInItsPlaceTheEditsAreStoredOnceItsFileIsBack)
     muistioikkuna *w = avaa();
     const QString oma = tiedosto + u".oma"_s;
     ASSERT_TRUE(QFile::copy(tiedosto, oma));
-    ASSERT_TRUE(testing_support::putInPlace(tiedosto, testing_support::randomBytes()));
+    ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
     kirjoita(kentta(w, 0), u"!"_s);
     teksti(w)->setFocus(Qt::TabFocusReason);
     tikitys(w);

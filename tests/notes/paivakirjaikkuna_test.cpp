@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/listcolumns.h"
+#include "common/otherprogram.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -1199,7 +1200,7 @@ TEST_F(PaivakirjaIkkunaTesti, AfterADamagedFileInItsPlaceTheDiarySavesAgainOnceI
     const QString oma = tiedosto + u".oma"_s;
     ASSERT_TRUE(QFile::copy(tiedosto, oma));
     const QByteArray vioittunut = testing_support::randomBytes();
-    ASSERT_TRUE(testing_support::putInPlace(tiedosto, vioittunut));
+    ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, vioittunut));
 
     kirjoita(w, u" Illalla paistoi."_s);
     for (int kerta = 0; kerta < 3; ++kerta) {

@@ -1,5 +1,6 @@
 #include "state/tarvolakyselyt.h"
 
+#include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/sqlitefaults.h"
 #include "platform/dialogs.h"
@@ -691,7 +692,7 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
 
             Ilmoitukset ilmoitukset;
             if (t.tulo == Tulo::Alussa) {
-                ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunut));
             }
             App app;
             ASSERT_EQ(k.avaa(app), polku);
@@ -699,7 +700,7 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
                 ASSERT_TRUE(k.muuta(app, u"ajossa"_s));
                 ASSERT_TRUE(QFile::remove(oma));
                 ASSERT_TRUE(QFile::copy(polku, oma));
-                ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunut));
             }
             for (int kerta = 0; kerta < 3; ++kerta) {
                 EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
@@ -725,7 +726,7 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
             EXPECT_EQ(ilmoitukset.viestit.size(), 1);
 
             // Damaged again after it worked: news again, and nothing written into it.
-            ASSERT_TRUE(testing_support::putInPlace(polku, vioittunut));
+            ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunut));
             EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
             EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
             EXPECT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, u"Tiedostoa ei voitu avata."_s}));
