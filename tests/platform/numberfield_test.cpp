@@ -1,5 +1,6 @@
 #include "platform/numberfield.h"
 
+#include "common/activation.h"
 #include "common/printers.h"
 
 #include <QCoreApplication>
@@ -111,9 +112,8 @@ TEST(NumberField, TheFieldFocusedAsItsWindowOpensIsSelected)
     EXPECT_EQ(minutes->text(), u"10"_s);
 
     minutes->setCursorPosition(1);
-    QWidget elsewhere;
-    ASSERT_TRUE(opened(elsewhere));
-    ASSERT_TRUE(opened(window));
+    ASSERT_TRUE(testing_support::activateAgain(&window));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(minutes->hasSelectedText());
     EXPECT_EQ(minutes->cursorPosition(), 1);
 }
