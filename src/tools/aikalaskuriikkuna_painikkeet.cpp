@@ -28,21 +28,14 @@ using namespace Qt::StringLiterals;
 // of their own would set ticks on a background of any other colour.
 void aikalaskuriikkuna::piirraPainike(int i, QPainter &p) const
 {
-    const qreal W = 32;
-    const qreal H = 32;
-    QPainterPath kasvo;
-    kasvo.addRect(0, 0, W, H);
-    const std::array<std::array<QPointF, 3>, 4> kolmiot {{
-        {QPointF(0, 0), QPointF(0, 4), QPointF(4, 0)},
-        {QPointF(W - 4, 0), QPointF(W, 0), QPointF(W, 4)},
-        {QPointF(0, H - 4), QPointF(4, H), QPointF(0, H)},
-        {QPointF(W - 4, H), QPointF(W, H), QPointF(W, H - 4)},
-    }};
-    QPainterPath kulmat;
-    for (const auto &kolmio : kolmiot) {
-        kulmat.addPolygon(QPolygonF({kolmio[0], kolmio[1], kolmio[2], kolmio[0]}));
-    }
-    p.setClipPath(kasvo.subtracted(kulmat));
+    // The 32-point square less a triangle of 4-point legs at each corner.
+    static const QPainterPath kasvo = [] {
+        QPainterPath polku;
+        polku.addPolygon(QPolygonF(
+            {QPointF(4, 0), QPointF(28, 0), QPointF(32, 4), QPointF(32, 28), QPointF(28, 32), QPointF(4, 32), QPointF(0, 28), QPointF(0, 4), QPointF(4, 0)}));
+        return polku;
+    }();
+    p.setClipPath(kasvo);
     p.drawPixmap(0, 0, painikekuvat[size_t(i)]);
 }
 
