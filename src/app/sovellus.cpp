@@ -8,9 +8,11 @@
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/style.h"
+#include "platform/textfile.h"
 #include "state/aanityypit.h"
 #include "state/filetypes.h"
 #include "text/catalog.h"
@@ -212,6 +214,8 @@ int Sovellus::aja()
     if (m_lopetetaan) {
         return 0;
     }
+    // Before any store is read, and only by the one program that holds the files.
+    platform::textfile::putBackLeftAside(platform::folders::preferences());
 
     m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();

@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -124,6 +125,9 @@ QByteArray replacedPath(const QString &path)
 }
 
 // A name beside `path` that nothing had a moment ago.
+// The old file moved aside by a replace that cannot exchange: `<name>.vanha.<letters>`.
+constexpr char leftAsideMark[] = ".vanha";
+
 QByteArray nameBeside(const QByteArray &path)
 {
     return path + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
@@ -309,7 +313,8 @@ std::optional<QByteArray> bytesOf(int fd, const struct stat &info)
 // put back in the new file's place.
 Outcome placeMovingOld(const QString &path, NewFile &file, const QByteArray &target, const Stamp &over, const Stamp &made)
 {
-    const QByteArray aside = nameBeside(target);
+    // Under a name of its own kind, so that a start after a kill finds it (putBackLeftAside).
+    const QByteArray aside = nameBeside(target + leftAsideMark);
     callHook(beforeRename, path);
     if (!movedAside(target, aside)) {
         // Gone since the last look: left so.
@@ -802,6 +807,24 @@ void setExchangeless(bool cannotExchange)
 bool write(const QString &path, const QString &text)
 {
     return writeBytes(path, text.toUtf8());
+}
+
+void putBackLeftAside(const QString &folder)
+{
+    const QString mark = QString::fromLatin1(leftAsideMark) + u'.';
+    const QFileInfoList left = QDir(folder).entryInfoList({QString(u'*') + mark + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+    for (const QFileInfo &aside : left) {
+        const QString name = aside.fileName();
+        const QString target = aside.dir().filePath(name.left(name.lastIndexOf(mark)));
+        struct stat info {
+        };
+        if (::lstat(QFile::encodeName(target).constData(), &info) == 0 || errno != ENOENT) {
+            continue;
+        }
+        if (moveWhereNone(QFile::encodeName(aside.filePath()), QFile::encodeName(target)) == Outcome::Written) {
+            qCWarning(lcTextFile) << "a replace that was cut off left the old file beside; put back:" << target;
+        }
+    }
 }
 
 std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)

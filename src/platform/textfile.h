@@ -76,6 +76,13 @@ struct Replacement {
 // removed).
 [[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
 
+// A replace on a file system that cannot exchange leaves, for the moment between moving the old
+// file aside and placing the new one, no file at the path: a program killed then leaves the old
+// file beside it as `<name>.vanha.<letters>`. Puts each such file of the folder back where no file
+// stands at its name (the newest first); one beside a file that is there is left alone. Called at
+// start, before any store of the folder is read.
+void putBackLeftAside(const QString &folder);
+
 // How many times a writer that merges reads the file again, merges and writes again when the last
 // look finds it changed, before it gives up and tells that the change could not be written.
 inline constexpr int replaceTries = 4;

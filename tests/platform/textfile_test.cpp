@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -385,6 +387,58 @@ TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
         EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), c.there.size() + 2);
     }
     EXPECT_EQ(textfile::keepCopyBeside(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
+}
+
+// A replace that cannot exchange and is killed between moving the old file aside and placing the
+// new one leaves no file at the store's path: the next start puts the old one back. A new file a
+// cut-off write left beside, or an old one beside a store that is there, stays as it is.
+TEST(TextFile, AStartPutsBackAnOldFileACutOffReplaceLeftBeside)
+{
+    const QString folder = folders::preferences();
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct File {
+        QString suffix; // after the store's name; empty: the store itself
+        QByteArray bytes;
+        int age = 0; // seconds before now
+    };
+    struct Case {
+        const char *name;
+        QList<File> there;
+        QList<File> left;
+    };
+    const Case cases[] = {
+        {"an old file beside a missing store",
+            {{QStringLiteral(".vanha.k3x9"), "vanha"}},
+            {{QString(), "vanha"}}},
+        {"two beside it, the newest goes back",
+            {{QStringLiteral(".vanha.a1"), "vanhin", 60}, {QStringLiteral(".vanha.b2"), "vanha", 10}},
+            {{QString(), "vanha"}, {QStringLiteral(".vanha.a1"), "vanhin"}}},
+        {"beside a store that is there",
+            {{QString(), "uusi"}, {QStringLiteral(".vanha.k3x9"), "vanha"}},
+            {{QString(), "uusi"}, {QStringLiteral(".vanha.k3x9"), "vanha"}}},
+        {"a new file of a write cut off",
+            {{QStringLiteral(".k3x9"), "kesken"}},
+            {{QStringLiteral(".k3x9"), "kesken"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const File &f : c.there) {
+            ASSERT_TRUE(textfile::writeBytes(path + f.suffix, f.bytes));
+            QFile file(path + f.suffix);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-f.age), QFileDevice::FileModificationTime));
+        }
+        textfile::putBackLeftAside(folder);
+        QStringList expected;
+        for (const File &f : c.left) {
+            EXPECT_EQ(textfile::readBytes(path + f.suffix).value_or("<missing>"), f.bytes) << f.suffix.toStdString();
+            expected << QFileInfo(path + f.suffix).fileName();
+        }
+        expected.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    }
 }
 
 TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
