@@ -1293,11 +1293,16 @@ void ToDoWindow::tyhjennaKentat()
 namespace
 {
 
+// How the time fields go into a deadline: leaving the date field takes both as the time when
+// either holds a positive number ("9" alone is 9:00); a new task takes each that holds one, the
+// other part staying that of now ("9" alone is 9 and the minute of now).
+enum class Aika { Yhdessa, Erikseen };
+
 // The deadline of the fields: the typed date at the typed hour and minute, the seconds those of
 // now. A time field without a positive number is as good as empty: leaving an empty one writes
-// "0" or "00" into it, and that must not turn "no time" into midnight. Beside a given one it is 0
-// ("9" alone is 9:00); with neither given the deadline keeps the time of now.
-std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti)
+// "0" or "00" into it, and that must not turn "no time" into midnight; with neither given the
+// deadline keeps the time of now.
+std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti, Aika aika)
 {
     platform::Date paiva = platform::Date::now();
     if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
@@ -1305,8 +1310,11 @@ std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QSt
     }
     const int t = static_cast<int>(std::trunc(platform::numericValue(tunti)));
     const int m = static_cast<int>(std::trunc(platform::numericValue(minuutti)));
-    if (t > 0 || m > 0) {
+    const bool kumpikin = aika == Aika::Yhdessa && (t > 0 || m > 0);
+    if (kumpikin || t > 0) {
         paiva.setHour(t);
+    }
+    if (kumpikin || m > 0) {
         paiva.setMinute(m);
     }
     return paiva;
@@ -1370,7 +1378,7 @@ void ToDoWindow::paivaKenttaJatetty(int kentta)
     // field keeps what was typed while the row shows the date that stands.
     if (teksti.trimmed().isEmpty()) {
         paiva.reset();
-    } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
+    } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text(), Aika::Yhdessa) : kentanPaiva(teksti)) {
         paiva = uusi;
     }
     paivitaValitunRivi();
@@ -1523,7 +1531,7 @@ qint64 ToDoWindow::TallennaUusiTietue()
     t.Sisalto = kuvaus->toPlainText();
     t.idnumero = tehtavalista::suurinID(mItems) + 1;
     t.luontiaika = platform::Date::now();
-    t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
+    t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text(), Aika::Erikseen);
     t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
     // The reminder is the daily events' one: without their day the box gives none.
     t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;

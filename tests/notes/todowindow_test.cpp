@@ -1597,18 +1597,19 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
     struct Tapaus {
         const char *nimi;
         QString tunti, minuutti;
-        Date deadline;
+        Date jatettaessa; // the date field left: both are the time where either is given
+        Date lisattaessa; // a new task: each given one, the other part that of the moment
         bool lapi = false; // the fields are tabbed through before the date is typed
     };
     const Tapaus tapaukset[] = {
-        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 15)},
-        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 15)},
-        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 15)},
-        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 15)},
-        {"0 and 00: the time of the moment", u"0"_s, u"00"_s, Date(2024, 3, 7, 12, 2, 15)},
-        {"the empty fields tabbed through", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), true},
-        {"the hour beside 00", u"9"_s, u"00"_s, Date(2024, 3, 7, 9, 0, 15)},
-        {"0 beside the minute", u"0"_s, u"30"_s, Date(2024, 3, 7, 0, 30, 15)},
+        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 15), Date(2024, 3, 7, 9, 2, 15)},
+        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 15), Date(2024, 3, 7, 12, 30, 15)},
+        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 15), Date(2024, 3, 7, 14, 30, 15)},
+        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15)},
+        {"0 and 00: the time of the moment", u"0"_s, u"00"_s, Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15)},
+        {"the empty fields tabbed through", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15), true},
+        {"the hour beside 00", u"14"_s, u"00"_s, Date(2024, 3, 7, 14, 0, 15), Date(2024, 3, 7, 14, 2, 15)},
+        {"0 beside the minute", u"0"_s, u"30"_s, Date(2024, 3, 7, 0, 30, 15), Date(2024, 3, 7, 12, 30, 15)},
     };
     for (const bool lisays : {false, true}) {
         for (const Tapaus &t : tapaukset) {
@@ -1637,7 +1638,7 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
             } else {
                 ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
             }
-            EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, t.deadline);
+            EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, lisays ? t.lisattaessa : t.jatettaessa);
             delete ikkuna.data();
         }
     }
