@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -116,10 +117,20 @@ void suljeDialogit()
     }
 }
 
-std::thread &almanakanRakennus()
+std::jthread &almanakanRakennus()
 {
-    static std::thread saie;
+    static std::jthread saie;
     return saie;
+}
+
+// The start-up threads end before what they use goes: also where exit() ends the program from
+// inside the event loop, as Qt's X11 side does when the display goes, and no destructor of ours runs.
+void lopetaAlkusaikeet()
+{
+    platform::preload::finish();
+    if (almanakanRakennus().joinable()) {
+        almanakanRakennus().join();
+    }
 }
 
 // What start-up can have ready while the application object is made, which takes as long: the
@@ -134,7 +145,7 @@ int &aloitaEnnenSovellusta(int &argc)
     (void)platform::activation::ofThisStart();
     platform::preload::start();
     if (!almanakanRakennus().joinable()) {
-        almanakanRakennus() = std::thread([] {
+        almanakanRakennus() = std::jthread([] {
             nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
             auringonnousu::an_asetaPaikkakunnat();
         });
@@ -149,6 +160,10 @@ Sovellus::Sovellus(int &argc, char **argv)
 {
     // First of all, so that no signal from here on is lost.
     kuunteleSignaaleja();
+    // Now that the application object is made: at exit, before the statics made so far, Qt's
+    // among them, are destroyed.
+    static const bool lopettaa = std::atexit(lopetaAlkusaikeet) == 0;
+    Q_UNUSED(lopettaa);
     // As given, once Qt has taken its own options: a file name's bytes need not be text.
     for (int i = 1; i < argc; ++i) {
         m_argumentit << QByteArray(argv[i]);
@@ -169,10 +184,7 @@ Sovellus::~Sovellus()
 {
     m_ohjelma.reset();
     // Before the application object, whose font database the thread may be filling.
-    platform::preload::finish();
-    if (almanakanRakennus().joinable()) {
-        almanakanRakennus().join();
-    }
+    lopetaAlkusaikeet();
     // The program has ended its work: what is left of the exit is not held to the time limit.
     ::alarm(0);
 }

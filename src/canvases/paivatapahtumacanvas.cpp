@@ -350,12 +350,14 @@ void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruu
         }
     };
     const std::size_t saikeita = std::min<std::size_t>(purettavat.size(), std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    std::vector<std::thread> apurit;
+    // Joined also where making one throws (no thread to be had): a thread left joinable would
+    // end the program in std::terminate.
+    std::vector<std::jthread> apurit;
     for (std::size_t n = 1; n < saikeita; ++n) {
         apurit.emplace_back(pura);
     }
     pura();
-    for (std::thread &apuri : apurit) {
+    for (std::jthread &apuri : apurit) {
         apuri.join();
     }
     for (std::size_t i = 0; i < ruudukot.size(); ++i) {

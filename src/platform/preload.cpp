@@ -40,6 +40,25 @@ struct Tila {
     bool lopetettu = false;
     QStringList kasvot;
     std::thread saie;
+
+    // Also at exit, where finish() was not called: a thread still joinable would end the
+    // program in std::terminate.
+    ~Tila()
+    {
+        lopeta();
+    }
+
+    void lopeta()
+    {
+        {
+            std::lock_guard lukko(mutex);
+            lopetettu = true;
+        }
+        muuttui.notify_one();
+        if (saie.joinable()) {
+            saie.join();
+        }
+    }
 };
 
 Tila &tila()
@@ -174,15 +193,7 @@ void applicationReady(const QStringList &faces)
 
 void finish()
 {
-    Tila &t = tila();
-    {
-        std::lock_guard lukko(t.mutex);
-        t.lopetettu = true;
-    }
-    t.muuttui.notify_one();
-    if (t.saie.joinable()) {
-        t.saie.join();
-    }
+    tila().lopeta();
 }
 
 void backingStore(QWidget *window)

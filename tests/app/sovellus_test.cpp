@@ -27,6 +27,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -99,17 +100,64 @@ private:
     std::unique_ptr<QDBusConnection> m_yhteys;
 };
 
+// An X server of the test's own, on a display that it picks itself.
+class Naytto
+{
+public:
+    Naytto()
+    {
+        m_palvelin.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
+        if (!m_palvelin.waitForStarted(5000)) {
+            return;
+        }
+        waitFor(
+            [this] {
+                return m_palvelin.canReadLine() || m_palvelin.state() == QProcess::NotRunning;
+            },
+            aloitusMs);
+        const QByteArray numero = m_palvelin.readLine().trimmed();
+        if (!numero.isEmpty()) {
+            nimi = u':' + QString::fromLatin1(numero);
+        }
+    }
+    ~Naytto()
+    {
+        lopeta();
+    }
+    Naytto(const Naytto &) = delete;
+    Naytto &operator=(const Naytto &) = delete;
+
+    // As a session that closes without asking ends it, under the programs that use it.
+    void lopeta()
+    {
+        if (m_palvelin.state() != QProcess::NotRunning) {
+            m_palvelin.terminate();
+            m_palvelin.waitForFinished(5000);
+        }
+    }
+
+    // ":<number>"; empty when the server did not start.
+    QString nimi;
+
+private:
+    QProcess m_palvelin;
+};
+
 // One start of the program; its standard output holds the texts of its message boxes.
 class Kaynnistys
 {
 public:
     // With `kello`, the program's clock starts at that moment (an ISO date and time); `argumentit`
-    // are those of its command line.
-    Kaynnistys(const Vayla &vayla, const QByteArray &dialogit = "vastaa", const QString &kello = {}, const QStringList &argumentit = {})
+    // are those of its command line. With `naytto` (an X display), it runs there.
+    Kaynnistys(
+        const Vayla &vayla, const QByteArray &dialogit = "vastaa", const QString &kello = {}, const QStringList &argumentit = {}, const QString &naytto = {})
     {
         QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
         ymparisto.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, vayla.osoite);
-        ymparisto.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        ymparisto.insert(u"QT_QPA_PLATFORM"_s, naytto.isEmpty() ? u"offscreen"_s : u"xcb"_s);
+        if (!naytto.isEmpty()) {
+            ymparisto.insert(u"DISPLAY"_s, naytto);
+        }
         ymparisto.insert(u"ORVELIA_TESTI_DIALOGIT"_s, QString::fromLatin1(dialogit));
         if (!kello.isEmpty()) {
             ymparisto.insert(u"ORVELIA_TESTI_KELLO"_s, kello);
@@ -659,4 +707,59 @@ TEST(Sovellus, AnExceptionNothingCaughtIsToldAndEndsTheProgramWithoutSaving)
                                  "Virheen jälkeen ei tallennettu mitään"))
         << tuloste.toStdString();
     odotaEnnallaanIlmanLukkoa(ennen);
+}
+
+// A display that goes under the running program (a session closed without asking) ends it by
+// exit() from inside its event loop, which is what Qt's X11 side calls: the threads it started
+// are ended first, so that it does not abort (SIGABRT) as a thread object left joinable makes it,
+// and a background write asked before is finished.
+TEST(Sovellus, AnExitFromInsideTheEventLoopEndsWithoutAbortingAndFinishesTheWriteUnderWay)
+{
+    struct Case {
+        const char *name;
+        bool naytto; // the X server ends, else exit() is called in an event handler
+    };
+    const Case cases[] = {
+        {"exit() in an event handler", false},
+        {"the X server ends", true},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    const QString kirjoitettava = asetuskansio() + u"/Taustakirjoitus"_s;
+    const QByteArray kirjoitettu = QByteArray("rivi\n").repeated(1 << 20);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Naytto> naytto;
+        if (c.naytto) {
+            if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+                GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+            }
+            naytto.emplace();
+            ASSERT_FALSE(naytto->nimi.isEmpty()) << "Xvfb did not start";
+        }
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+        {
+            QFile vanha(kirjoitettava);
+            ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+            vanha.write("vanha\n");
+        }
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto ? naytto->nimi : QString());
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ohjelma.kirjoita("kirjoita");
+        ASSERT_TRUE(ohjelma.odotaTulostetta("kirjoitetaan"));
+        if (naytto) {
+            naytto->lopeta();
+        } else {
+            ohjelma.kirjoita("poistu");
+        }
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        // -1 when it ended by a signal.
+        EXPECT_EQ(ohjelma.paluuarvo(), 1);
+        QFile tiedosto(kirjoitettava);
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        const QByteArray tavut = tiedosto.readAll();
+        EXPECT_EQ(tavut.size(), kirjoitettu.size());
+        EXPECT_TRUE(tavut == kirjoitettu);
+    }
 }

@@ -3,13 +3,18 @@
 // what a message box does then: "vastaa" (the default) answers with its action button, "odota"
 // waits in a modal dialog as a user's would, "jumita" stops the program without handling events.
 // The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does; the line
-// "poikkeus" lets an exception escape the handler of that input. A message box's explanation
+// "poikkeus" lets an exception escape the handler of that input; "kirjoita" asks a background
+// write of the file Taustakirjoitus in the settings folder, 2^20 lines "rivi", whose bytes take
+// half a second to make after the line "kirjoitetaan" is written; "poistu" calls exit(1) in that
+// handler, as Qt's X11 side does when the display goes. A message box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 // ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
 
 #include "app/sovellus.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
 #include "ui/menubar12.h"
 
 #include <QApplication>
@@ -19,9 +24,12 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
@@ -67,10 +75,22 @@ int main(int argc, char *argv[])
         const ssize_t luettu = ::read(STDIN_FILENO, rivi, sizeof rivi - 1);
         if (luettu <= 0) {
             syote.setEnabled(false);
-        } else if (QByteArray(rivi, luettu).trimmed() == "lopeta") {
+            return;
+        }
+        const QByteArray komento = QByteArray(rivi, luettu).trimmed();
+        if (komento == "lopeta") {
             MenuBar12::shared().activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), QApplication::activeWindow());
-        } else if (QByteArray(rivi, luettu).trimmed() == "poikkeus") {
+        } else if (komento == "poikkeus") {
             throw std::out_of_range("testin virhe");
+        } else if (komento == "kirjoita") {
+            platform::textfile::writeBytesInBackground(platform::folders::preferencesFile(QStringLiteral("Taustakirjoitus")), [] {
+                std::printf("kirjoitetaan\n");
+                std::fflush(stdout);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return QByteArray("rivi\n").repeated(1 << 20);
+            });
+        } else if (komento == "poistu") {
+            std::exit(1);
         }
     });
     return sovellus.aja();
