@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -79,7 +80,9 @@ void write(const QString &title, QList<QByteArray> events, QObject *context, std
         answer(context, testHandler()(title, events), std::move(done));
         return;
     }
-    static const bool waitsAtExit = (qAddPostRoutine(waitForWrites), true);
+    // As the application object goes, and at exit(), where it never goes (Qt's X11 side calls
+    // exit() when the display goes). The set is made first, so that it is destroyed after that.
+    static const bool waitsAtExit = (runningWrites(), qAddPostRoutine(waitForWrites), std::atexit(waitForWrites) == 0);
     Q_UNUSED(waitsAtExit);
     auto result = std::make_shared<Result>();
     QThread *thread = QThread::create([title, events = std::move(events), result] {

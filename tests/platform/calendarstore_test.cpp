@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QProcess>
 #include <QTimer>
 
 #include <array>
@@ -387,6 +388,21 @@ TEST_F(CalendarStore, AnswerForADestroyedContextIsDropped)
         120'000));
     ASSERT_TRUE(writeAndWait(kalenteri, {}).has_value());
     EXPECT_FALSE(called);
+}
+
+// A program that ends by exit() from its event loop, which destroys no application object (Qt's
+// X11 side ends it so when the display goes), ends its write first, which then is in the calendar.
+TEST_F(CalendarStore, AWriteUnderWayAtExitIsFinished)
+{
+    const QString target = bus->createCalendar(kalenteri);
+    ASSERT_FALSE(target.isEmpty()) << bus->error().toStdString();
+    QProcess ohjelma;
+    ohjelma.setProcessChannelMode(QProcess::ForwardedChannels);
+    ohjelma.start(QStringLiteral(ORVELIA_CALENDARSTOREWRITER), {kalenteri});
+    ASSERT_TRUE(ohjelma.waitForFinished(120'000));
+    EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ohjelma.exitCode(), 1);
+    EXPECT_EQ(summaries(bus->items(target)), QStringList {QStringLiteral("Kirjoitettu poistuttaessa")});
 }
 
 TEST(CalendarStoreService, MissingServiceIsNoService)
