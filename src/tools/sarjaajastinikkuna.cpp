@@ -241,6 +241,8 @@ void SarjaAjastinIkkuna::EnableMenuItems()
     MenuBar12 &valikko = MenuBar12::shared();
     valikko.setText(u"TyokalupalkinnakymaKoko"_s, m_tv && m_tv->sizeMode() == 2 ? u"Normaalikokoinen"_s : u"Pienikokoinen"_s);
     valikko.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi_sarja_ajastinikkuna"));
+    // Its own New, which the search windows hide for themselves.
+    valikko.setVisible({u"ArkistoUusi"_s}, true);
     valikko.setVisible({u"ShowWeekCalendarTextField"_s}, false);
 }
 

@@ -190,6 +190,8 @@ void SSGikkuna::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.setText(u"ArkistoUusi"_s, text::t(u"globaalitTermit.Uusi") + u' ' + text::t(u"SSGikkuna.kSSGSalasanageneraattori"));
+    // Its own New, which the search windows hide for themselves.
+    valikot.setVisible({u"ArkistoUusi"_s}, true);
     valikot.setVisible({u"ShowWeekCalendarTextField"_s}, false);
 }
 

@@ -1216,6 +1216,104 @@ TEST_F(Ikkunarekisteri, EveryWindowShowsEveryMenuAtItsOpeningSize)
 namespace
 {
 
+// The commands that the window answers itself and that its menus, brought up to date, leave out of
+// sight: in a hidden item, submenu or menu.
+QStringList omatPiilossa(QWidget *ikkuna)
+{
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.enableMenuItems(ikkuna);
+    QStringList piilossa;
+    std::function<void(const QMenu *, bool)> kay = [&](const QMenu *valikko, bool esilla) {
+        for (const QAction *kohta : valikko->actions()) {
+            const bool nakyy = esilla && kohta->isVisible();
+            if (!nakyy && !kohta->isSeparator() && palkki.handlers(ikkuna).handles(palkki.nameOf(kohta))) {
+                piilossa << palkki.nameOf(kohta);
+            }
+            if (kohta->menu()) {
+                kay(kohta->menu(), nakyy);
+            }
+        }
+    };
+    for (const QMenu *valikko : palkki.menus()) {
+        kay(valikko, valikko->menuAction()->isVisible());
+    }
+    return piilossa;
+}
+
+} // namespace
+
+// Each window's bar shows the same menus whichever window was in front before it, one whose menus
+// the user opened: the Format menu of a calendar window or the Tools menu of the comparison window
+// stays behind in no other window, and the window's own commands, such as its New, are in sight.
+// Every window with a bar of its own, brought to the front after each of the others.
+TEST_F(Ikkunarekisteri, EveryWindowShowsItsOwnMenusWhicheverWindowWasInFrontBefore)
+{
+    QList<QPointer<QWidget>> kaikki;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(kaikki));
+    QList<QWidget *> ikkunat;
+    for (QWidget *ikkuna : std::as_const(kaikki)) {
+        if (ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            ikkunat << ikkuna;
+        }
+    }
+    ASSERT_GT(ikkunat.size(), 25);
+    const auto nimi = [](const QWidget *ikkuna) -> QString {
+        return QString::fromLatin1(ikkuna->metaObject()->className()) + u" \""_s + ikkuna->windowTitle() + u'"';
+    };
+    // The menus in sight and the own commands out of it, with the windows in front before that
+    // left them so.
+    std::map<QString, std::map<QStringList, QStringList>> nakymat;
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        auto *valikkorivi = ikkuna->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *edellinen : std::as_const(ikkunat)) {
+            if (edellinen == ikkuna) {
+                continue;
+            }
+            aktivoi(edellinen);
+            MenuBar12::shared().enableMenuItems(edellinen);
+            aktivoi(ikkuna);
+            const QStringList valikot = menusInSight(valikkorivi);
+            const QStringList piilossa = omatPiilossa(ikkuna);
+            nakymat[nimi(ikkuna)][valikot + QStringList {u"|"_s} + piilossa] << nimi(edellinen);
+        }
+    }
+    for (const auto &[ikkuna, naytot] : nakymat) {
+        if (naytot.size() > 1) {
+            std::string kuvaus;
+            for (const auto &[naytto, edelliset] : naytot) {
+                kuvaus += "\n  " + naytto.join(u' ').toStdString() + " after " + std::to_string(edelliset.size()) + ": "
+                    + edelliset.mid(0, 3).join(u", "_s).toStdString();
+            }
+            ADD_FAILURE() << ikkuna.toStdString() << " shows other menus after other windows:" << kuvaus;
+        }
+    }
+
+    // Which menus those are: the Format menu in the calendars, the Tools menu in the comparison.
+    const auto naytetyt = [&](const char *luokka) {
+        for (const auto &[ikkuna, naytot] : nakymat) {
+            if (ikkuna.startsWith(QString::fromLatin1(luokka) + u' ')) {
+                const QStringList &naytto = naytot.begin()->first;
+                return naytto.mid(0, naytto.indexOf(u"|"_s));
+            }
+        }
+        ADD_FAILURE() << "no " << luokka;
+        return QStringList();
+    };
+    const QStringList ilman = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Siirry"_s, u"Ikkuna"_s, u"Ohje"_s};
+    const QStringList muotoilulla = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Siirry"_s, u"Muotoilu"_s, u"Ikkuna"_s, u"Ohje"_s};
+    const QStringList tyokaluilla = {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Ikkuna"_s, u"Ohje"_s};
+    EXPECT_EQ(naytetyt("WindowAjanSeuranta"), ilman);
+    EXPECT_EQ(naytetyt("SarjaAjastinIkkuna"), ilman);
+    EXPECT_EQ(naytetyt("aikalaskuriikkuna"), ilman);
+    EXPECT_EQ(naytetyt("seinakalenteriIkkuna"), muotoilulla);
+    EXPECT_EQ(naytetyt("seinakuvakalenteriIkkuna"), muotoilulla);
+    EXPECT_EQ(naytetyt("PaivyriKalenteriIkkuna"), muotoilulla);
+    EXPECT_EQ(naytetyt("vertaaPaivittaisTapahtumia"), tyokaluilla);
+}
+
+namespace
+{
+
 // A text area of a window, found by its name there; none where the window is missing.
 struct TekstialueTapaus {
     const char *nimi;
