@@ -112,7 +112,7 @@ QString withMnemonicOn(const QString &text, QChar letter)
 namespace
 {
 
-// Set on a bar's own menus, which no other bar marks, and on the menus of values to pick.
+// Set on a bar's own menus, which no other bar marks, and on the menus and items of values to pick.
 const char *const barMenuProperty = "orvelia_barMenu";
 const char *const pickListProperty = "orvelia_pickList";
 
@@ -126,6 +126,16 @@ void markAsPickList(QMenu *menu)
 bool isPickList(const QMenu *menu)
 {
     return menu->property(pickListProperty).toBool();
+}
+
+void markAsPickValue(QAction *item)
+{
+    item->setProperty(pickListProperty, true);
+}
+
+bool isPickValue(const QMenu *menu, const QAction *item)
+{
+    return isPickList(menu) || item->property(pickListProperty).toBool();
 }
 
 QAction *addCommand(QMenu &menu, const QString &name, const QString &text)
@@ -433,7 +443,7 @@ void MenuBar::markItemMnemonics(QMenu *menu, bool untilHidden)
     QList<QAction *> shown;
     const auto actions = menu->actions();
     for (QAction *action : actions) {
-        if (!action->isSeparator() && action->isVisible()) {
+        if (!action->isSeparator() && action->isVisible() && !isPickValue(menu, action)) {
             shown.append(action);
         }
     }
@@ -985,6 +995,7 @@ void MenuBar::refreshWindowsMenu()
         QString title = MenuBar::shownTitle(window);
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *entry = new QAction(title, m_windowsMenu);
+        markAsPickValue(entry);
         entry->setCheckable(true);
         entry->setChecked(window == active);
         connect(entry, &QAction::triggered, window, [window] {

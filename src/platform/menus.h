@@ -39,6 +39,11 @@ QAction *addCommand(QMenu &menu, const QString &name, const QString &text);
 // get no underlined letters, which a long list would run out of.
 void markAsPickList(QMenu *menu);
 [[nodiscard]] bool isPickList(const QMenu *menu);
+// Marks one item as a value to pick among the commands of its menu (a suggested spelling, an open
+// window's name): it gets no underlined letter, and the commands keep theirs.
+void markAsPickValue(QAction *item);
+// Whether an item of the menu is a value to pick: one so marked, or any item of a pick list.
+[[nodiscard]] bool isPickValue(const QMenu *menu, const QAction *item);
 
 // One row of a handler table: an item's name and the member of the owner that answers it, for a
 // plain item or for the members of an item array (the member gets the chosen index).
@@ -235,7 +240,8 @@ public:
     // repeat of a held key runs only an item that repeats; the key is taken all the same.
     bool activateShortcut(const QKeySequence &key, QWidget *window, bool repeated = false);
 
-    // The menu below whose items the open windows are listed, each by its shown title.
+    // The menu below whose items the open windows are listed, each by its shown title, as values to
+    // pick without underlined letters.
     void setWindowsMenu(const QString &menuName);
     // A window's title as its title bar shows it, without Qt's "[*]" modified placeholder.
     [[nodiscard]] static QString shownTitle(const QWidget *window);

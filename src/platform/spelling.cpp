@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "platform/menus.h"
 #include "platform/module.h"
 #include "platform/spelling_p.h"
 
@@ -56,7 +57,8 @@ QList<QPointer<Highlighter>> &highlighters()
 
 const char *highlighterProperty = "orvelia_spelling_highlighter";
 
-// The context menu with the suggestions for the word under the mouse at its top.
+// The context menu with the suggestions for the word under the mouse at its top: values to pick,
+// shown as written, which leave the underlined letters to the menu's commands.
 template<class Area>
 bool showMenu(Area *area, QContextMenuEvent *e)
 {
@@ -68,7 +70,8 @@ bool showMenu(Area *area, QContextMenuEvent *e)
         QAction *first = menu->actions().value(0);
         const QStringList options = suggestions(word);
         for (const QString &option : options) {
-            auto *action = new QAction(option, menu);
+            auto *action = new QAction(QString(option).replace(u'&', u"&&"_s), menu);
+            markAsPickValue(action);
             QObject::connect(action, &QAction::triggered, area, [area, cursor, option]() mutable {
                 cursor.insertText(option);
                 area->setTextCursor(cursor);

@@ -63,11 +63,12 @@ QMenu *IsoNumeroVarit::valikko(QWidget *parent)
 {
     auto *valikko = new QMenu(parent);
     valikko->setObjectName(u"varivalikko"_s);
-    // Each named by its catalog key, which gives it its letter.
+    // The inverse is a command, named by its catalog key, which gives it its letter; the schemes
+    // are values to pick, without letters.
     platform::addCommand(*valikko, QString::fromUtf16(varikaaviot::vastavaritAvain), text::t(varikaaviot::vastavaritAvain));
     valikko->addSeparator();
     for (const varikaaviot::Kaavio &kaavio : varikaaviot::kaaviot()) {
-        platform::addCommand(*valikko, QString::fromUtf16(kaavio.avain), text::t(kaavio.avain));
+        platform::markAsPickValue(platform::addCommand(*valikko, QString::fromUtf16(kaavio.avain), text::t(kaavio.avain)));
     }
     return valikko;
 }

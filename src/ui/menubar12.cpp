@@ -490,19 +490,8 @@ constexpr ItemMnemonic itemMnemonics[] = {
     {u"LisaaPaivaKumpaankinKenttaan", u'j'},
     {u"LisaaPaivaDeadlineen", u'd'},
     {u"LisaaPaivaNaytettavaksi", u'n'},
-    // The colour schemes of the big numbers, named by their catalog keys.
+    // The big numbers' inverse colours, named by its catalog key; the schemes beside it are values.
     {u"globaalitTermit.Vastavarit", u'v'},
-    {u"globaalitTermit.Musta–valkoinen", u'm'},
-    {u"globaalitTermit.Puna_kelta", u'p'},
-    {u"globaalitTermit.Ruskeat", u'r'},
-    {u"globaalitTermit.Siniset", u's'},
-    {u"globaalitTermit.Violetit", u'o'},
-    {u"globaalitTermit.Harmaat", u'h'},
-    {u"globaalitTermit.Kelta_oranssi", u'k'},
-    {u"globaalitTermit.Kelta_ruskea", u'u'},
-    {u"globaalitTermit.Sini_ruskea", u'n'},
-    {u"globaalitTermit.Vihreat", u'ä'},
-    {u"globaalitTermit.Indigot", u'i'},
     {u"SuljeKelloikkuna", u's'},
     {u"Naytonsaastajatila", u'n'},
     {u"KellonPaivays", u'p'},
@@ -1197,6 +1186,10 @@ void MenuBar12::Untitled5()
         addArrayItem(u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s, i, QString::number(i + 5));
     }
     build(*this, formatRows);
+    // The font names and the sizes are values to pick, without underlined letters.
+    for (const QString &list : {u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s}) {
+        platform::markAsPickList(menu(list));
+    }
     for (QStringView name : absentFormatCommands) {
         setOwnAction(name.toString(), {}, {});
     }

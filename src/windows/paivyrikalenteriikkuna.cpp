@@ -220,6 +220,8 @@ void PaivyriKalenteriIkkuna::rakennaIpKentta()
         if (!m_app.ipnumeroNakyy) {
             return false;
         }
+        // The connections to show, values to pick.
+        platform::markAsPickList(&valikko);
         for (const QString &teksti : ipnumeroC_valikko()) {
             valikko.addAction(teksti);
         }

@@ -1867,12 +1867,14 @@ TEST_F(Ikkunarekisteri, ThePlannerRebuiltAfterTheSettingsKeepsItsPlace)
 // Alt and the underlined letters choose every command that can be chosen, in every window: each
 // enabled item has a letter no other item of its menu has, and a command keeps its letter in every
 // window. An enabled item goes without one only where the enabled items took every letter of it.
+// The values to pick, the font names, the sizes and the open windows' names, go without letters.
 TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
 {
     MenuBar12 &palkki = MenuBar12::shared();
     QList<QPointer<QWidget>> ikkunat;
     ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
     std::map<QString, std::map<QChar, QStringList>> kirjaimetKomennoittain;
+    int arvoja = 0;
     std::function<void(QMenu *, const QString &)> kay = [&](QMenu *valikko, const QString &ikkuna) {
         valikko->popup(QPoint(0, 0));
         QCoreApplication::processEvents();
@@ -1889,6 +1891,12 @@ TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
             }
             const QString teksti = shownMenuText(kohta->text());
             const QKeySequence mnemoni = QKeySequence::mnemonic(kohta->text());
+            const QString nimi = palkki.nameOf(kohta);
+            if (nimi == u"FontFontName" || nimi == u"FontSize" || (nimi.isEmpty() && valikko == palkki.menu(u"WindowMenu"_s))) {
+                EXPECT_TRUE(mnemoni.isEmpty()) << ikkuna.toStdString() << ": " << kohta->text().toStdString();
+                ++arvoja;
+                continue;
+            }
             if (mnemoni.isEmpty()) {
                 if (kohta->isEnabled()) {
                     ilman << teksti;
@@ -1902,8 +1910,7 @@ TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
                 continue;
             }
             valittavienKirjaimet << kirjain;
-            const QString nimi = palkki.nameOf(kohta);
-            if (!nimi.isEmpty() && nimi != u"FontFontName" && nimi != u"FontSize") {
+            if (!nimi.isEmpty()) {
                 kirjaimetKomennoittain[nimi + u" "_s + teksti][kirjain] << ikkuna;
             }
         }
@@ -1940,6 +1947,8 @@ TEST_F(Ikkunarekisteri, EveryCommandHasOneLetterOfItsOwnInEveryWindowsMenus)
         }
     }
     EXPECT_GT(kirjaimetKomennoittain.size(), 100u);
+    // The sizes, the fonts and the windows, in each calendar window.
+    EXPECT_GT(arvoja, 100);
 }
 
 // Alt and the underlined letters choose every item of every context menu, as in the bar: each item
@@ -2022,7 +2031,7 @@ TEST_F(Ikkunarekisteri, EveryContextMenuItemHasALetterOfItsOwn)
              u"LajitteleNimenMukaan",
              u"SeurantaIsossaIkkunassa",
              u"KaynnistaKohde",
-             u"globaalitTermit.Indigot"}) {
+             u"globaalitTermit.Vastavarit"}) {
         EXPECT_TRUE(kirjaimetKomennoittain.contains(QString::fromUtf16(komento))) << QString::fromUtf16(komento).toStdString();
     }
     EXPECT_GT(nahdyt.size(), 50);

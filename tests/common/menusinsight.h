@@ -54,16 +54,16 @@ inline QStringList menusInSight(QMenuBar *menuBar)
     return titles;
 }
 
-// An item of an open menu: the name of its command (its object name) and its text as the menu
-// shows it, a letter marked by "&".
+// An item of an open menu: the name of its command (its object name), its text as the menu shows
+// it, a letter marked by "&", and whether it is a value to pick rather than a command.
 struct ShownItem {
     QString name;
     QString text;
+    bool value = false;
 };
 
 // The items of the menu that a right click at the point of the widget opens, as the open menu
-// shows them, the menu closed again; empty when none opens or the menu lists values to pick. A
-// dialog that opens instead is closed.
+// shows them, the menu closed again; empty when none opens. A dialog that opens instead is closed.
 inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
 {
     QList<ShownItem> items;
@@ -71,10 +71,10 @@ inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
     look.setSingleShot(true);
     QObject::connect(&look, &QTimer::timeout, [&items] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            const auto actions = platform::isPickList(menu) ? QList<QAction *>() : menu->actions();
+            const auto actions = menu->actions();
             for (const QAction *a : actions) {
                 if (!a->isSeparator() && a->isVisible()) {
-                    items.append({a->objectName(), a->text()});
+                    items.append({a->objectName(), a->text(), platform::isPickValue(menu, a)});
                 }
             }
             menu->close();
@@ -93,14 +93,21 @@ inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
     return items;
 }
 
-// What keeps the items from being chosen by their letters: an item without one, a letter that an
-// item before it has. Empty when each item has a letter of its own.
+// What keeps the commands from being chosen by their letters: a command without one, a letter that
+// an item before it has; and a value to pick that has a letter. Empty when each command has a
+// letter of its own and no value has one.
 inline QStringList letterFaults(const QList<ShownItem> &items)
 {
     QStringList faults;
     QList<QChar> taken;
     for (const ShownItem &item : items) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(item.text);
+        if (item.value) {
+            if (!mnemonic.isEmpty()) {
+                faults << shownMenuText(item.text) + QStringLiteral(": a letter on a value");
+            }
+            continue;
+        }
         if (mnemonic.isEmpty()) {
             faults << shownMenuText(item.text) + QStringLiteral(": no letter");
             continue;

@@ -703,9 +703,11 @@ TEST_F(Menus, WindowsMenuListsTheOpenWindows)
     menu->popup(second->mapToGlobal(QPoint(0, 0)));
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
-    // Open, the list shows its windows with mnemonics too.
-    EXPECT_EQ(actions.at(1)->text(), u"&Päivyri"_s);
-    EXPECT_EQ(actions.at(2)->text(), u"&Muistio && muut"_s);
+    // Open, the list shows its windows' names as written, values to pick without letters; the
+    // menu's command keeps its letter.
+    EXPECT_EQ(actions.at(0)->text(), u"&Koko näyttö"_s);
+    EXPECT_EQ(actions.at(1)->text(), u"Päivyri"_s);
+    EXPECT_EQ(actions.at(2)->text(), u"Muistio && muut"_s);
     EXPECT_FALSE(actions.at(1)->isChecked());
     EXPECT_TRUE(actions.at(2)->isChecked());
     menu->hide();

@@ -1,6 +1,8 @@
 #include "platform/spelling.h"
 
+#include "common/menusinsight.h"
 #include "common/printers.h"
+#include "platform/menus.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,37 @@ TEST(Spelling, AnAreaWithAMenuOfItsOwnShowsThatMenu)
         EXPECT_EQ(omaPyydetty, t.oma);
         EXPECT_EQ(naytetyt.contains(u"kissa"_s), !t.oma) << naytetyt.join(u'|').toStdString();
         QCoreApplication::processEvents();
+    }
+}
+
+// The suggestions are values to pick: none of them gets an underlined letter, while the standard
+// items below them keep theirs, each its own. The letters come from the program's bar.
+TEST(Spelling, TheSuggestionsGoWithoutLettersAndTheCommandsKeepTheirs)
+{
+    ASSERT_TRUE(available());
+    const platform::MenuBar palkki;
+    for (const QString &sana : {u"kisssa"_s, u"taloo"_s}) {
+        SCOPED_TRACE(sana.toStdString());
+        const QStringList ehdotukset = suggestions(sana);
+        ASSERT_FALSE(ehdotukset.isEmpty());
+        QPlainTextEdit alue;
+        enable(&alue);
+        alue.setPlainText(sana);
+        alue.resize(200, 100);
+        alue.show();
+        const QList<ShownItem> kohdat = contextMenuAt(alue.viewport(), alue.cursorRect(alue.textCursor()).center());
+        QStringList naytetyt;
+        QList<ShownItem> komennot;
+        for (const ShownItem &k : kohdat) {
+            if (ehdotukset.contains(shownMenuText(k.text))) {
+                naytetyt << k.text;
+            } else {
+                komennot << ShownItem {k.name, k.text};
+            }
+        }
+        EXPECT_EQ(naytetyt, ehdotukset) << "as written, without a letter";
+        EXPECT_FALSE(komennot.isEmpty());
+        EXPECT_EQ(letterFaults(komennot), QStringList());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
 
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -156,6 +157,24 @@ TEST_F(IsoSeuranta, ColourMenuOffersTheInverseAndTheSchemes)
             u"Sini-ruskea"_s,
             u"Vihreät"_s,
             u"Indigot"_s}));
+}
+
+// Open, the menu gives the inverse, a command, its letter; the schemes are values to pick and go
+// without one.
+TEST_F(IsoSeuranta, TheColourSchemesGoWithoutLettersAndTheInverseKeepsItsOwn)
+{
+    isotNumerotIkkunaAikaseurannalle *w = uusi(4);
+    aktivoi(w);
+    const QList<ShownItem> kohdat = contextMenuAt(w, w->rect().center());
+    ASSERT_EQ(kohdat.size(), 12);
+    EXPECT_EQ(kohdat.first().text, u"&Vastavärit"_s);
+    QStringList kirjaimelliset;
+    for (const ShownItem &k : kohdat.mid(1)) {
+        if (!QKeySequence::mnemonic(k.text).isEmpty()) {
+            kirjaimelliset << k.text;
+        }
+    }
+    EXPECT_EQ(kirjaimelliset, QStringList());
 }
 
 TEST_F(IsoSeuranta, ColourSchemesCarryToLaterWindows)

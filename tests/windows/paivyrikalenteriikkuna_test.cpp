@@ -6,6 +6,7 @@
 #include "almanac/vaalimoduli.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -1065,6 +1066,12 @@ TEST_F(Paivyri, TheAddressLineShowsTheChosenInterface)
 
     const QStringList valikko = w->ipnumeroC_valikko();
     EXPECT_EQ(valikko, (QStringList {u"0    10.0.0.5    AA:BB:CC:DD:EE:01"_s, u"1    192.168.1.20    AA:BB:CC:DD:EE:02"_s}));
+    // Open, the connections are values to pick, as written and without underlined letters.
+    QStringList naytetyt;
+    for (const ShownItem &k : contextMenuAt(ipRivi(w), ipRivi(w)->rect().center())) {
+        naytetyt << k.text;
+    }
+    EXPECT_EQ(naytetyt, valikko);
     w->ipnumeroC_ContextualMenuAction(valikko[1]);
     w->LiputusTimeri_Action();
     EXPECT_EQ(ipRivi(w)->rivit, QStringList {u"ip  192.168.1.20"_s});
