@@ -1,8 +1,12 @@
 #include "folders.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace platform::folders
 {
@@ -44,6 +48,28 @@ QString pictures()
         return folder;
     }
     return QDir::homePath();
+}
+
+QStringList itemsInShownOrder(const QString &folder)
+{
+    // Qt's collator compares the C locale's names code by code, numbers too; a file manager
+    // there still orders numbers by value.
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+    collator.setNumericMode(true);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Names the collator holds equal (kuva01 and kuva1) still get one order, not the listing's.
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    const QDir dir(folder);
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString &name : std::as_const(names)) {
+        paths << dir.absoluteFilePath(name);
+    }
+    return paths;
 }
 
 } // namespace platform::folders

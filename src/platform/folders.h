@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::folders
 {
@@ -18,5 +19,9 @@ namespace platform::folders
 // Where a dialog for the user's pictures starts: their pictures folder (XDG_PICTURES_DIR) when it
 // exists, else the home folder; never a folder of a guessed name that is not there.
 [[nodiscard]] QString pictures();
+
+// The paths of a folder's items (files and subfolders, no hidden ones) in the order a file manager
+// shows them: by name in the user's locale, a number in a name by its value (kuva2 before kuva10).
+[[nodiscard]] QStringList itemsInShownOrder(const QString &folder);
 
 } // namespace platform::folders

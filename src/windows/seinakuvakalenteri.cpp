@@ -1,10 +1,10 @@
 #include "seinakuvakalenteri.h"
 
+#include "platform/folders.h"
 #include "seinakalenteri.h"
 #include "state/app.h"
 #include "text/catalog.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -43,11 +43,7 @@ QList<KuvaKuukausi> pudotetut(const QStringList &tiedostot, int kuukausi, int vu
 {
     QStringList kohdat = tiedostot;
     if (!kohdat.isEmpty() && QFileInfo(kohdat.first()).isDir()) {
-        const QDir kansio(kohdat.first());
-        kohdat.clear();
-        for (const QFileInfo &f : kansio.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-            kohdat << f.absoluteFilePath();
-        }
+        kohdat = platform::folders::itemsInShownOrder(kohdat.first());
     }
     QList<KuvaKuukausi> tulos;
     seinakalenteri::Kuukausi k {kuukausi, vuosi};

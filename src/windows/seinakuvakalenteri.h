@@ -26,8 +26,8 @@ struct KuvaKuukausi {
     bool operator==(const KuvaKuukausi &) const = default;
 };
 // The dropped items, one month each from the given one on: a folder given first stands for its
-// items in the order the file system lists them; EPS files and hidden items are left out and
-// use no month.
+// items in the order a file manager shows them; EPS files and hidden items are left out and use
+// no month.
 [[nodiscard]] QList<KuvaKuukausi> pudotetut(const QStringList &tiedostot, int kuukausi, int vuosi);
 
 } // namespace seinakuvakalenteri

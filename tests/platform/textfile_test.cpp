@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <csignal>
 #include <mutex>
@@ -28,6 +29,67 @@ TEST(Folders, LiveUnderTheXdgHomes)
     EXPECT_EQ(folders::support(), home + QStringLiteral("/data/norrvik/Orvelia"));
     EXPECT_TRUE(QDir(folders::support()).exists());
     EXPECT_EQ(folders::preferencesFile(QStringLiteral("Orvelia7Pref")), home + QStringLiteral("/config/Orvelia/Orvelia7Pref"));
+}
+
+TEST(Folders, ListAFoldersItemsInTheOrderAFileManagerShows)
+{
+    struct Case {
+        const char *name;
+        QLocale locale;
+        QStringList created;
+        QStringList shown;
+    };
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    const QStringList numbered {QStringLiteral("kuva10.jpg"), QStringLiteral("kuva1.jpg"), QStringLiteral("kuva01.jpg"), QStringLiteral("kuva2.jpg")};
+    const QStringList numberedShown {QStringLiteral("kuva01.jpg"), QStringLiteral("kuva1.jpg"), QStringLiteral("kuva2.jpg"), QStringLiteral("kuva10.jpg")};
+    const Case cases[] = {
+        {.name = "numbers by their value", .locale = finnish, .created = numbered, .shown = numberedShown},
+        {.name = "numbers by their value in the C locale too", .locale = QLocale::c(), .created = numbered, .shown = numberedShown},
+        {.name = "capitals among small letters",
+         .locale = finnish,
+         .created = {QStringLiteral("b.jpg"), QStringLiteral("C.jpg"), QStringLiteral("A.jpg")},
+         .shown = {QStringLiteral("A.jpg"), QStringLiteral("b.jpg"), QStringLiteral("C.jpg")}},
+        {.name = "ä and ö after z in Finnish",
+         .locale = finnish,
+         .created = {QStringLiteral("öljy.jpg"), QStringLiteral("zeta.jpg"), QStringLiteral("äiti.jpg"), QStringLiteral("ahven.jpg")},
+         .shown = {QStringLiteral("ahven.jpg"), QStringLiteral("zeta.jpg"), QStringLiteral("äiti.jpg"), QStringLiteral("öljy.jpg")}},
+        {.name = "ä beside a in English",
+         .locale = QLocale(QLocale::English, QLocale::UnitedStates),
+         .created = {QStringLiteral("zeta.jpg"), QStringLiteral("äiti.jpg"), QStringLiteral("ahven.jpg")},
+         .shown = {QStringLiteral("ahven.jpg"), QStringLiteral("äiti.jpg"), QStringLiteral("zeta.jpg")}},
+    };
+    const QLocale before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        const QString folder = testing_support::home() + QStringLiteral("/kansio");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const QString &name : c.created) {
+            QFile file(folder + u'/' + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QStringList shown;
+        for (const QString &path : folders::itemsInShownOrder(folder)) {
+            EXPECT_EQ(QFileInfo(path).absolutePath(), folder);
+            shown << QFileInfo(path).fileName();
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(Folders, ListSubfoldersAmongTheFilesAndLeaveHiddenItemsOut)
+{
+    const QString folder = testing_support::home() + QStringLiteral("/kuvat");
+    QDir().mkpath(folder + QStringLiteral("/kuva2"));
+    QDir().mkpath(folder + QStringLiteral("/.piilokansio"));
+    for (const QString &name : {QStringLiteral("kuva10.jpg"), QStringLiteral(".piilo.jpg"), QStringLiteral("kuva1.jpg")}) {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(folders::itemsInShownOrder(folder), (QStringList {folder + QStringLiteral("/kuva1.jpg"), folder + QStringLiteral("/kuva2"), folder + QStringLiteral("/kuva10.jpg")}));
+    EXPECT_TRUE(folders::itemsInShownOrder(folder + QStringLiteral("/puuttuu")).isEmpty());
 }
 
 TEST(TextFile, RoundTripsUtf8)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,7 @@ TEST(Seinakuvakalenteri, DroppedPicturesTakeTheMonthsFromTheShownOneOn)
     const QString kuva = tee(u"sekalaiset/kuva.png"_s);
     const QString alakansio = juuri.filePath(u"sekalaiset/alakansio"_s);
 
-    // A folder's order is the file system's: compare as sets of months with the files.
+    // Three plain names: the folder gives them in the order of their names.
     const QList<KK> kansiosta = seinakuvakalenteri::pudotetut({juuri.filePath(u"kolme"_s)}, 11, 2025);
     ASSERT_EQ(kansiosta.size(), 3);
     EXPECT_EQ(kansiosta.at(0).kuukausi, 11);
@@ -75,7 +76,6 @@ TEST(Seinakuvakalenteri, DroppedPicturesTakeTheMonthsFromTheShownOneOn)
     for (const KK &k : kansiosta) {
         tiedostot << k.tiedosto;
     }
-    tiedostot.sort();
     EXPECT_EQ(tiedostot, kolme);
 
     struct Tapaus {
@@ -96,4 +96,26 @@ TEST(Seinakuvakalenteri, DroppedPicturesTakeTheMonthsFromTheShownOneOn)
     }
     // Inside a folder, the EPS and hidden files are left out; the subfolder gets a month.
     EXPECT_EQ(seinakuvakalenteri::pudotetut({juuri.filePath(u"sekalaiset"_s)}, 1, 2025).size(), 2);
+}
+
+TEST(Seinakuvakalenteri, AFoldersPicturesTakeTheMonthsInTheOrderAFileManagerShows)
+{
+    // Made in an order that neither the file system's listing nor a plain sort of the names gives.
+    QTemporaryDir juuri;
+    for (const QString &nimi : {u"kuva10.jpg"_s, u"Kuva3.jpg"_s, u"kuva1.jpg"_s, u"kuva12.jpg"_s, u"kuva01.jpg"_s, u"kuva2.jpg"_s, u"kuva11.jpg"_s}) {
+        QFile f(juuri.filePath(nimi));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList kuukausille;
+    for (const seinakuvakalenteri::KuvaKuukausi &k : seinakuvakalenteri::pudotetut({juuri.path()}, 9, 2025)) {
+        kuukausille << QFileInfo(k.tiedosto).fileName() + u' ' + QString::number(k.kuukausi) + u'.' + QString::number(k.vuosi);
+    }
+    EXPECT_EQ(kuukausille,
+              (QStringList {u"kuva01.jpg 9.2025"_s,
+                            u"kuva1.jpg 10.2025"_s,
+                            u"kuva2.jpg 11.2025"_s,
+                            u"Kuva3.jpg 12.2025"_s,
+                            u"kuva10.jpg 1.2026"_s,
+                            u"kuva11.jpg 2.2026"_s,
+                            u"kuva12.jpg 3.2026"_s}));
 }
