@@ -309,17 +309,45 @@ protected:
 
 } // namespace
 
+void Window::fixContentSize(const QSize &size)
+{
+    offerCloseAndMinimiseOnly();
+    m_content->setFixedSize(size);
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    resizeContent(size);
+    if (!isVisible() && layout()) {
+        layout()->invalidate();
+        layout()->activate();
+        resizeContent(size);
+    }
+}
+
+void Window::offerCloseAndMinimiseOnly()
+{
+    const Qt::WindowFlags flags = (windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+    if (flags == windowFlags()) {
+        return;
+    }
+    // New flags take the window off the screen.
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) {
+        show();
+    }
+}
+
 void Window::scrollContentWhenCut(bool resizable)
 {
     if (m_scroll) {
         return;
     }
     m_scrollResizable = resizable;
-    // Of fixed size from now on: no maximise button that would do nothing.
     if (!resizable) {
-        setWindowFlags((windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-            & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+        offerCloseAndMinimiseOnly();
     }
     const QSize size = m_content->size();
     m_scroll = new ContentScroll(this);

@@ -140,6 +140,15 @@ public:
     void fitToScreen();
     // The same without changing the size: a frame larger than the area stands at its top left.
     void moveOntoScreen();
+    // Gives the window a content size that only its own code changes: the user can neither resize
+    // nor maximise it (a window manager offers neither for a window whose smallest and largest
+    // sizes are one), and it keeps only its close and minimise buttons. The size holds at once,
+    // also while the window is not shown, when it lays out its content only when asked.
+    void fixContentSize(const QSize &size);
+    // Leaves the window only its close and minimise buttons in the title bar, as a window of a
+    // fixed size needs: no maximise or full-screen button that would do nothing. A shown window
+    // stays shown.
+    void offerCloseAndMinimiseOnly();
     // Makes a window of a fixed content size, with no maximise button, scroll its content where
     // the screen's free area is smaller than the window: resizeContent() and fitToScreen() then
     // fix the window at the content's size, or at what of it fits, with scroll bars for the rest.

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -393,10 +392,7 @@ void aikalaskuriikkuna::unohdaIsoNumeroIkkuna()
 // The user cannot resize the window: the content's fixed size and the menu bar make its size.
 void aikalaskuriikkuna::asetaKorkeus(int korkeus)
 {
-    content()->setFixedSize(leveys, korkeus);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    resizeContent(QSize(leveys, korkeus));
+    fixContentSize(QSize(leveys, korkeus));
 }
 
 void aikalaskuriikkuna::pohjanVarjays()

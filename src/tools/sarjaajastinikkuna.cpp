@@ -174,7 +174,8 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
               }})
 {
     setWindowTitle(text::t(u"globaalitTermit.Sarja_ajastin"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setDesignSize(QSize(leveys, ajanesitys::riviKorkeus));
     setContentBackground(Qt::white);
     setAcceptDrops(true);
@@ -313,9 +314,8 @@ void SarjaAjastinIkkuna::asetaKorkeus()
     while (m_korkeus > ajanesitys::riviKorkeus && m_korkeus + ajanesitys::riviKorkeus >= vapaa) {
         m_korkeus -= ajanesitys::riviKorkeus;
     }
-    if (content()->size() != QSize(leveys, m_korkeus)) {
-        resizeContent(QSize(leveys, m_korkeus));
-    }
+    // The user sizes the window neither way: its width is the steps', its height the list's.
+    fixContentSize(QSize(leveys, m_korkeus));
     m_rullausMaksimi = kangas - m_korkeus;
     m_rullaus->setMaximum(std::max(0, m_rullausMaksimi));
     m_rullaus->setVisible(m_korkeus < kangas);

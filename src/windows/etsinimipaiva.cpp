@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -656,8 +655,5 @@ void EtsiNimiPaiva::NaytaVuosiympyra(bool nayta)
 // a year circle that no name day has opened.
 void EtsiNimiPaiva::asetaKoko(const QSize &koko)
 {
-    content()->setFixedSize(koko);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    resizeContent(koko);
+    fixContentSize(koko);
 }

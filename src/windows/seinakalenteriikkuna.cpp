@@ -412,7 +412,7 @@ void seinakalenteriIkkuna::muutaKokoa(const QSize &koko)
 {
     // The opening, the menu commands and the hidden desktop-picture window all need the new size
     // at once.
-    kiinteakoko::aseta(*this, koko);
+    fixContentSize(koko);
 }
 
 QRect seinakalenteriIkkuna::kuvanAlue() const

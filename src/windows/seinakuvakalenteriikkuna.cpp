@@ -316,7 +316,7 @@ void seinakuvakalenteriIkkuna::asetaOtsikko()
 void seinakuvakalenteriIkkuna::pienennaIkkunaa(bool lyhyt)
 {
     QSize koko = lyhyt ? lyhytKoko : taysiKoko;
-    kiinteakoko::aseta(*this, koko);
+    fixContentSize(koko);
     // A screen lower than even the short form cuts the window to it; the scroll bar still
     // reaches the page's bottom.
     if (lyhyt) {
@@ -324,7 +324,7 @@ void seinakuvakalenteriIkkuna::pienennaIkkunaa(bool lyhyt)
         const int kehys = kiinteakoko::kehys(*this).height();
         if (!alue.isEmpty() && alue.height() - kehys < koko.height()) {
             koko.setHeight(std::max(64, alue.height() - kehys));
-            kiinteakoko::aseta(*this, koko);
+            fixContentSize(koko);
         }
     }
     ScrollBar1->setMaximum(std::max(0, taysiKoko.height() - koko.height()));

@@ -3,7 +3,6 @@
 #include "canvases/luettavakangas.h"
 #include "canvases/piirtoalusta.h"
 #include "canvases/vuosikangas.h"
-#include "kiinteakoko_p.h"
 #include "paivatapahtumaikkuna.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -100,7 +99,7 @@ vuosikale::vuosikale(App &app)
     setMaximumSize(32000, 32000);
     // The paper sizes the content before the window is first shown.
     create();
-    kiinteakoko::aseta(*this, designSize());
+    fixContentSize(designSize());
     keskitaEtuikkunanNaytolle();
     rakennaOtsikko();
     rakennaSivu();
@@ -384,7 +383,7 @@ void vuosikale::saadaKoko()
     const vuosikalepaperi::Sovitus s = vuosikalepaperi::sovita(paperi, vapaa, taysi);
     if (s.ikkuna) {
         // The desktop picture needs the new size at once, also of a window not shown.
-        kiinteakoko::aseta(*ikkuna, *s.ikkuna);
+        ikkuna->fixContentSize(*s.ikkuna);
         // A window that grew where it stood stays on its screen.
         if (ikkuna->isVisible()) {
             ikkuna->moveOntoScreen();
@@ -456,7 +455,7 @@ QRect vuosikale::kuvanAlue() const
 void vuosikale::opened()
 {
     // The window is shown now: its menu bar is known, so the content gets its size of creation.
-    kiinteakoko::aseta(*this, designSize());
+    fixContentSize(designSize());
     // The floating day-events window hides while a year calendar is open.
     tarkistaIkkunaTilanne(m_app);
     // Shown is active: a window made only for the desktop picture is never activated otherwise.

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "common/printers.h"
+#include "common/titlebuttons.h"
 #include "platform/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,32 @@ TEST(Window, FramesAreFittedToTheFreeAreaOfTheirScreen)
         EXPECT_EQ(fitToScreens(c.frame, screens), c.expected);
     }
     EXPECT_EQ(fitToScreens(QRect(-900, 400, 400, 300), {}), QRect(-900, 400, 400, 300));
+}
+
+// Only the window's code sizes a window of a fixed content size: the user can neither resize nor
+// maximise it, shown or not, and it keeps its close and minimise buttons.
+TEST(Window, AFixedContentSizeLeavesTheUserNoResizeAndNoMaximise)
+{
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown yet");
+        TestWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.setDesignSize(QSize(300, 200));
+        if (shown) {
+            w.show();
+        }
+        for (const QSize size : {QSize(400, 250), QSize(400, 100)}) {
+            w.fixContentSize(size);
+            EXPECT_EQ(w.content()->size(), size);
+            EXPECT_EQ(w.minimumSize(), w.size());
+            EXPECT_EQ(w.maximumSize(), w.size());
+            EXPECT_EQ(w.isVisible(), shown);
+            EXPECT_EQ(testing_support::titleButtons(&w), (QStringList {QStringLiteral("close"), QStringLiteral("minimise")}));
+            const QSize before = w.size();
+            w.resize(900, 700);
+            EXPECT_EQ(w.size(), before);
+        }
+    }
 }
 
 TEST(Window, WindowsOpenOnAScreenAndKeepTheirTitleBarOnIt)

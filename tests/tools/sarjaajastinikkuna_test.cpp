@@ -3,6 +3,7 @@
 #include "common/activation.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/titlebuttons.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -36,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using sarjaajastus::Askel;
@@ -158,6 +161,38 @@ TEST_F(SarjaAjastin, OpensWithOneEmptyStepCentredBelowTheScreensTop)
     EXPECT_EQ(w->contentBackground(), QColor(Qt::white));
     EXPECT_EQ(w->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     EXPECT_EQ(w->tv()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+}
+
+// The window has close and minimise buttons; the steps make its size, which the user cannot change:
+// a drag to 900 wide left a blank band beside the steps.
+TEST_F(SarjaAjastin, TheStepsSizeTheWindowAndTheUserCannot)
+{
+    SarjaAjastinIkkuna *w = ikkuna();
+    EXPECT_EQ(testing_support::titleButtons(w), (QStringList {u"close"_s, u"minimise"_s}));
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> muuta;
+        int askeleita;
+    };
+    const Tapaus tapaukset[] = {
+        {"one step at opening", [] {}, 1},
+        {"a step added", [w] { w->LisaaTapahtumakohde(); }, 2},
+        {"a series of four placed", [w] { w->SijoitaAvattuSarjaAjastusRyhma({askel(u"1"_s), askel(u"2"_s), askel(u"3"_s), askel(u"4"_s)}); }, 4},
+        {"a step removed", [w] { w->poistaAskel(w->IkkunaLista().last()); }, 3},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        t.muuta();
+        QCoreApplication::processEvents();
+        const QSize koko = w->size();
+        EXPECT_EQ(w->content()->size(), QSize(680, 50 * t.askeleita));
+        EXPECT_EQ(w->minimumSize(), koko);
+        EXPECT_EQ(w->maximumSize(), koko);
+        w->resize(900, koko.height() + 100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->size(), koko);
+        EXPECT_EQ(w->content()->size(), QSize(680, 50 * t.askeleita));
+    }
 }
 
 TEST_F(SarjaAjastin, ARunSkipsEmptyStepsAndSpeaksEachStepAsItStarts)
