@@ -39,6 +39,8 @@ MuistionAikaValintaIkkuna::MuistionAikaValintaIkkuna(App &app)
 {
     setObjectName(u"MuistionAikaValintaIkkuna"_s);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Resizable, but without a maximise button.
+    offerCloseAndMinimiseOnly();
     setDesignSize(QSize(573, 313));
     rakennaKalenteri();
     rakennaKentat();

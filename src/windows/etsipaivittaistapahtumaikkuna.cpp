@@ -672,6 +672,8 @@ void EtsiPaivittaisTapahtumaIkkuna::naytaSiirtosivu(const QString &kysymys, qint
     for (QPushButton *painike : PainikeSiirra) {
         painike->setVisible(!automaattinen);
     }
+    // A transfer window is not resizable.
+    fixContentSize(QSize(leveys, avausKorkeus));
 }
 
 bool EtsiPaivittaisTapahtumaIkkuna::kirjoittaa() const

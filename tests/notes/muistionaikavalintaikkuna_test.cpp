@@ -5,6 +5,7 @@
 #include "common/kuukausialueet.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
+#include "common/titlebuttons.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
@@ -99,6 +100,17 @@ struct Paivavalinta : ::testing::Test {
     const QString oma = Muistiotietokanta::oletusTiedosto();
     const QString toinen = QFileInfo(oma).path() + u"/Toinen.ovld"_s;
 };
+
+// The dialog can be resized but has only close and minimise buttons, no maximise button.
+TEST_F(Paivavalinta, TheDialogHasCloseAndMinimiseButtonsAndCanBeResized)
+{
+    MuistionAikaValintaIkkuna *w = dialogi();
+    EXPECT_EQ(testing_support::titleButtons(w), (QStringList {u"close"_s, u"minimise"_s}));
+    EXPECT_TRUE(w->isVisible());
+    const QSize koko = w->size();
+    w->resize(koko + QSize(100, 80));
+    EXPECT_EQ(w->size(), koko + QSize(100, 80));
+}
 
 TEST_F(Paivavalinta, AClickOnADayCellWritesItsDate)
 {

@@ -5,6 +5,7 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/titlebuttons.h"
 #include "platform/calendarstore.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
@@ -769,6 +770,26 @@ TEST_F(EtsiPaivittaisSiirto, CancelAndEscapeCloseThePageUnwritten)
     w = siirtoikkuna(true);
     EXPECT_FALSE(ohjain<QPushButton>(w, u"PainikeSiirra0"_s)->isVisible());
     EXPECT_FALSE(ohjain<QPushButton>(w, u"PainikeSiirra1"_s)->isVisible());
+}
+
+// A transfer window keeps 455 by 140: the user can neither resize nor maximise it, while a search
+// window stays resizable.
+TEST_F(EtsiPaivittaisSiirto, ATransferWindowCannotBeResizedASearchWindowCan)
+{
+    auto *haku = avaa(QString());
+    EXPECT_NE(haku->minimumSize(), haku->maximumSize());
+    // As the Edit menu opens it: the transfer page first, then shown.
+    auto *w = new EtsiPaivittaisTapahtumaIkkuna(app);
+    w->naytaSiirtosivu(u"Kopioidaanko?"_s, 1, false);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->content()->size(), QSize(455, 140));
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    EXPECT_EQ(testing_support::titleButtons(w), (QStringList {u"close"_s, u"minimise"_s}));
+    const QSize koko = w->size();
+    w->resize(900, 600);
+    EXPECT_EQ(w->size(), koko);
 }
 
 TEST_F(EtsiPaivittaisSiirto, OneEventGoesIntoTheCalendarOrItsFailureIsTold)
