@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "platform/preload.h"
+#include "platform/windowsteps.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -337,6 +339,26 @@ void Window::offerCloseAndMinimiseOnly()
     setWindowFlags(flags);
     if (shown) {
         show();
+    }
+}
+
+void Window::stepOffItsKind()
+{
+    m_stepsOffItsKind = true;
+}
+
+void Window::stepOffOthersOfItsKind()
+{
+    QList<QPoint> taken;
+    for (const Window *other : std::as_const(windowList())) {
+        if (other != this && other->m_opened && other->isVisible() && typeid(*other) == typeid(*this)) {
+            taken << other->geometry().topLeft();
+        }
+    }
+    const QMargins frame = frameMargins();
+    const QPoint place = steppedPlace(geometry(), taken, frame.top(), screenArea().marginsRemoved(frame));
+    if (place != geometry().topLeft()) {
+        setGeometry(QRect(place, geometry().size()));
     }
 }
 
@@ -758,6 +780,9 @@ void Window::showEvent(QShowEvent *event)
         // Wherever the window placed itself (a stored place may be on a screen no longer there),
         // it opens on a screen.
         fitToScreen();
+        if (m_stepsOffItsKind) {
+            stepOffOthersOfItsKind();
+        }
         // A window manager frames and places the window afterwards, when it comes to it and with
         // no event of its own: looked for a while. Elsewhere the frame is known from the start.
         if (QGuiApplication::platformName() == u"xcb"_s) {

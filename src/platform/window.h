@@ -156,6 +156,12 @@ public:
     // the content's size, or what of it fits, is then its smallest size.
     void scrollContentWhenCut(bool resizable = false);
 
+    // For a kind of window that can be open several times and that nothing else places: when the
+    // window first shows where another open window of its class stands, it steps off it down and
+    // right by its title bar, as desktops place new windows (steppedPlace), instead of hiding that
+    // one, so that the command that opened it does not seem to do nothing. Called before it shows.
+    void stepOffItsKind();
+
     // Leaves no control with the keyboard focus: the window holds it itself. Clearing a control's
     // focus is not enough, since Qt gives a window shown or activated without a focus widget the
     // first control of its tab order, which then takes what the user types next. Works before the
@@ -259,6 +265,7 @@ private:
     // The widget the window's layout sizes: the content, or the scroll area that holds it.
     [[nodiscard]] QWidget *centralArea() const;
     void fitScrolledToScreen();
+    void stepOffOthersOfItsKind();
 
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
@@ -266,6 +273,7 @@ private:
     QSize m_designSize;
     QList<Placement> m_placements;
     bool m_opened = false;
+    bool m_stepsOffItsKind = false;
     bool m_fittedFramed = false;
     bool m_frameSeen = false; // the window manager's whole frame was seen
     QDeadlineTimer m_framingEnds; // runs while the window manager may be placing the shown window; expired before

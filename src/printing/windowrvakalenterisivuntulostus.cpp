@@ -48,6 +48,7 @@ WindowRVAkalenterisivuntulostus::WindowRVAkalenterisivuntulostus(App &app, QWidg
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"globaalitTermit.Tulosta_kalenterisivuja"));
+    stepOffItsKind();
     MenuBar12::shared().createMenuBar(this);
     setMinimumSize(64, 64);
     setDesignSize(QSize(725, 386));

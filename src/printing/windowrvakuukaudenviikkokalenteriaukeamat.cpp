@@ -110,6 +110,7 @@ WindowRVAKuukaudenViikkokalenteriAukeamat::WindowRVAKuukaudenViikkokalenteriAuke
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivut"));
+    stepOffItsKind();
     MenuBar12::shared().createMenuBar(this);
     setMinimumSize(64, 64);
     setDesignSize(QSize(681, 544));

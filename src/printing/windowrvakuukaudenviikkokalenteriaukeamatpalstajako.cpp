@@ -51,6 +51,7 @@ WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::WindowRVAKuukaudenViikkokal
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivutPaivatVierekkain"));
+    stepOffItsKind();
     MenuBar12::shared().createMenuBar(this);
     setMinimumSize(64, 64);
     setDesignSize(QSize(849, 390));

@@ -44,6 +44,7 @@ PaivastaPaivaanIkkuna::PaivastaPaivaanIkkuna(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"globaalitTermit.Paivasta_paivaan"));
+    stepOffItsKind();
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     MenuBar12::shared().createMenuBar(this);

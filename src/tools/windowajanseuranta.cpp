@@ -80,6 +80,7 @@ WindowAjanSeuranta::WindowAjanSeuranta(App &app, QWidget *parent)
 {
     setObjectName(u"WindowAjanSeuranta"_s);
     setWindowTitle(k(u"kIkkunanOtsikko"));
+    stepOffItsKind();
     setAttribute(Qt::WA_DeleteOnClose);
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);

@@ -103,6 +103,7 @@ WindowOhjelmienAjastusKaynnistys::WindowOhjelmienAjastusKaynnistys(App &app, QWi
 {
     setObjectName(u"WindowOhjelmienAjastusKaynnistys"_s);
     setWindowTitle(k(u"kIkkunanOtsikko"));
+    stepOffItsKind();
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     MenuBar12 &valikot = MenuBar12::shared();

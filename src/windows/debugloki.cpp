@@ -16,6 +16,7 @@ Debugloki::Debugloki(QWidget *parent)
     : platform::Window(parent)
 {
     setWindowTitle(text::t(u"Debugloki.kOtsikko"));
+    stepOffItsKind();
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     MenuBar12 &valikot = MenuBar12::shared();

@@ -108,6 +108,7 @@ seinakalenteriIkkuna::seinakalenteriIkkuna(App &app)
     : m_app(app)
 {
     setWindowTitle(u"Untitled"_s);
+    stepOffItsKind();
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     MenuBar12 &valikot = MenuBar12::shared();

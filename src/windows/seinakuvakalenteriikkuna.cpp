@@ -87,6 +87,7 @@ seinakuvakalenteriIkkuna::seinakuvakalenteriIkkuna(App &app)
 {
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    stepOffItsKind();
     MenuBar12 &valikot = MenuBar12::shared();
     valikot.createMenuBar(this);
     platform::MenuHandlers &kasittelijat = valikot.handlers(this);

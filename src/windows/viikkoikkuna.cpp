@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkonumerointi.h"
+#include "platform/windowsteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,26 +264,7 @@ QRect avausSijoitus(const Sijoitus &s)
 
 QPoint vapaaPaikka(const QRect &paikka, const QList<QPoint> &varatut, int askel, const QRect &naytto)
 {
-    if (askel <= 0 || !varatut.contains(paikka.topLeft())) {
-        return paikka.topLeft();
-    }
-    // Down and right first, as desktops place their windows; where the screen has no room below,
-    // up and left.
-    for (const int suunta : {1, -1}) {
-        for (int k = 1;; ++k) {
-            const QRect r = paikka.translated(suunta * k * askel, suunta * k * askel);
-            if (!naytto.isEmpty() && !naytto.contains(r)) {
-                break;
-            }
-            if (!varatut.contains(r.topLeft())) {
-                return r.topLeft();
-            }
-            if (naytto.isEmpty() && k > varatut.size()) {
-                break;
-            }
-        }
-    }
-    return paikka.topLeft();
+    return platform::steppedPlace(paikka, varatut, askel, naytto);
 }
 
 } // namespace viikkoikkuna

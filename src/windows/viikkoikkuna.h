@@ -124,10 +124,8 @@ struct Sijoitus {
 // height would not fit.
 [[nodiscard]] QRect avausSijoitus(const Sijoitus &s);
 
-// Where a window placed at `paikka` opens when other windows of its kind stand at the corners
-// `varatut`: at its place when none stands there, else at the first free step of `askel` down and
-// right, else up and left, that keeps it whole on the area `naytto` (any area when it is empty);
-// at its place when there is none.
+// Where a week window placed at `paikka` opens when others stand at the corners `varatut`: as
+// every window of a kind opened several times, platform::steppedPlace.
 [[nodiscard]] QPoint vapaaPaikka(const QRect &paikka, const QList<QPoint> &varatut, int askel, const QRect &naytto);
 
 } // namespace viikkoikkuna

@@ -68,6 +68,7 @@ WindowEtusivunKuva::WindowEtusivunKuva(App &app, QWidget *parent)
     , m_app(app)
 {
     setWindowTitle(text::t(u"globaalitTermit.TulostaVizudazaVirovavU5kuukausiaukeama"));
+    stepOffItsKind();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     MenuBar12 &valikot = MenuBar12::shared();

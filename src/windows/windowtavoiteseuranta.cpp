@@ -49,6 +49,7 @@ WindowTavoiteSeuranta::WindowTavoiteSeuranta(App &app, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"WindowTavoiteSeuranta.kTavoiteSeuranta"));
+    stepOffItsKind();
     MenuBar12::shared().createMenuBar(this);
     setDesignSize(QSize(656, 930));
     content()->setFixedSize(656, 930);

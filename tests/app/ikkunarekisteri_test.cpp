@@ -1629,6 +1629,72 @@ TEST_F(Ikkunarekisteri, ASeriesTimerGivesWayToAFreshOneInItsPlace)
     EXPECT_FALSE(uusi->KohdeAjanEsitysIkkuna()->Timer1()->isActive());
 }
 
+// A window that can be open several times and that nothing else places opens stepped off the one
+// before, down and right by the title bar: opened exactly on it, it hid that one, and the command
+// seemed to do nothing.
+TEST_F(Ikkunarekisteri, AWindowOpenedAgainStepsOffTheOneBefore)
+{
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 25, 1920, 1175)};
+    });
+    struct Tapaus {
+        const char *nimi;
+        std::function<void()> avaa;
+        const char *luokka;
+    };
+    MenuBar12 &palkki = MenuBar12::shared();
+    const auto komento = [this, &palkki](const QString &kohta) {
+        return [this, &palkki, kohta] {
+            palkki.dispatch(kohta, 0, paivyri());
+        };
+    };
+    const auto uusiKuukausi = [&palkki](const char *luokka) {
+        return [&palkki, luokka] {
+            for (platform::Window *w : platform::Window::openWindows()) {
+                if (qstrcmp(w->metaObject()->className(), luokka) == 0) {
+                    palkki.dispatch(u"ArkistoUusikuukausikalenteriikkuna"_s, 0, w);
+                    return;
+                }
+            }
+        };
+    };
+    const Tapaus tapaukset[] = {
+        {"time tracking", komento(u"SiirryKuluvanAjanSeuranta"_s), "WindowAjanSeuranta"},
+        {"program launches", komento(u"OhjelmanAjastusKaynnistys"_s), "WindowOhjelmienAjastusKaynnistys"},
+        {"planner pages", komento(u"ArkistoTulostaKalenteriSivuja"_s), "WindowRVAkalenterisivuntulostus"},
+        {"spread designer", komento(u"ArkistoTulostakuukausikalenteriVA42PA5"_s), "WindowEtusivunKuva"},
+        {"month and week spreads", komento(u"ArkistoTulostakuukaudenviikkokalenteriaukeamat"_s), "WindowRVAKuukaudenViikkokalenteriAukeamat"},
+        {"week pages with the days side by side",
+         komento(u"ArkistoglobaalitTulostaVizudazaVirovavU5viikkosivutPaivatVierekkain"_s),
+         "WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako"},
+        {"date calculator", komento(u"MuokkausAvaaPaivastaPaivaan"_s), "PaivastaPaivaanIkkuna"},
+        {"goal tracking", komento(u"SiirryTavoiteseuranta"_s), "WindowTavoiteSeuranta"},
+        {"planner log", [this] { paivyri()->PushButton1_Action(); }, "Debugloki"},
+        {"wall calendar's next month", uusiKuukausi("seinakalenteriIkkuna"), "seinakalenteriIkkuna"},
+        {"picture calendar's next month", uusiKuukausi("seinakuvakalenteriIkkuna"), "seinakuvakalenteriIkkuna"},
+    };
+    // The first wall calendars of both kinds are centred; the next ones are the platform's to place.
+    palkki.dispatch(u"IkkunaSeinakalenteri"_s, 0, paivyri());
+    palkki.dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, paivyri());
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QList<QRect> paikat;
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            t.avaa();
+            QCoreApplication::processEvents();
+            platform::Window *uusi = platform::Window::openWindows().value(0);
+            ASSERT_TRUE(uusi);
+            ASSERT_STREQ(uusi->metaObject()->className(), t.luokka);
+            paikat << uusi->geometry();
+        }
+        const int askel = platform::Window::openWindows().value(0)->frameMargins().top();
+        ASSERT_GT(askel, 0);
+        EXPECT_EQ(paikat[1].topLeft(), paikat[0].topLeft() + QPoint(askel, askel));
+        EXPECT_EQ(paikat[2].topLeft(), paikat[1].topLeft() + QPoint(askel, askel));
+    }
+    platform::setScreenAreasSource({});
+}
+
 // The Edit menu's compare item opens one window; its store save reaches the open week windows.
 TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWindows)
 {

@@ -14,8 +14,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 using namespace platform;
 using namespace Qt::StringLiterals;
@@ -324,6 +326,39 @@ TEST(Window, AFixedContentSizeLeavesTheUserNoResizeAndNoMaximise)
             EXPECT_EQ(w.size(), before);
         }
     }
+}
+
+// A window of a kind opened several times, which nothing else places, opens stepped off the one
+// of its kind at its place, by the title bar; another kind, or a window that places itself, does
+// not step.
+TEST(Window, AWindowOfAKindOpenedAgainStepsOffTheOneAtItsPlace)
+{
+    const QRect area(0, 25, 1600, 975);
+    setScreenAreasSource([area] {
+        return QList<QRect> {area};
+    });
+    std::vector<std::unique_ptr<Window>> windows;
+    const auto open = [&windows](Window *w, bool steps) {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->setDesignSize(QSize(400, 300));
+        if (steps) {
+            w->stepOffItsKind();
+        }
+        w->show();
+        windows.emplace_back(w);
+        return w->geometry().topLeft();
+    };
+    const QPoint first = open(new TestWindow, true);
+    const int step = windows.front()->frameMargins().top();
+    ASSERT_GT(step, 0);
+    EXPECT_EQ(open(new TestWindow, true), first + QPoint(step, step));
+    EXPECT_EQ(open(new TestWindow, true), first + 2 * QPoint(step, step));
+    EXPECT_EQ(open(new OtherWindow, true), first);
+    // The user moved the first away: its place is free again.
+    windows.front()->move(QPoint(700, 400));
+    EXPECT_EQ(open(new TestWindow, true), first);
+    EXPECT_EQ(open(new TestWindow, false), first);
+    setScreenAreasSource({});
 }
 
 TEST(Window, WindowsOpenOnAScreenAndKeepTheirTitleBarOnIt)

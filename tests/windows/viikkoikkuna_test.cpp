@@ -324,28 +324,3 @@ TEST(Viikkoikkuna, FirstPlacement)
         EXPECT_LE(r.bottom() + c.alaReuna, c.naytto.bottom());
     }
 }
-
-TEST(Viikkoikkuna, AFurtherWindowStepsOffTheOnesAtItsPlace)
-{
-    const QRect paikka(100, 105, 1011, 600);
-    const QRect naytto(0, 0, 1366, 768);
-    struct Case {
-        const char *name;
-        QList<QPoint> varatut;
-        QRect naytto;
-        QPoint expected;
-    };
-    const Case cases[] = {
-        {"no other window", {}, naytto, QPoint(100, 105)},
-        {"another one elsewhere", {QPoint(300, 105)}, naytto, QPoint(100, 105)},
-        {"one at its place", {QPoint(100, 105)}, naytto, QPoint(120, 125)},
-        {"two in steps", {QPoint(100, 105), QPoint(120, 125)}, naytto, QPoint(140, 145)},
-        {"no room below: up and left", {QPoint(100, 105)}, QRect(0, 0, 1366, 720), QPoint(80, 85)},
-        {"no room at all: its place", {QPoint(100, 105)}, QRect(100, 105, 1011, 600), QPoint(100, 105)},
-        {"no area known", {QPoint(100, 105)}, QRect(), QPoint(120, 125)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(viikkoikkuna::vapaaPaikka(paikka, c.varatut, 20, c.naytto), c.expected);
-    }
-}
