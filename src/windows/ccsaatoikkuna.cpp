@@ -1,5 +1,6 @@
 #include "ccsaatoikkuna.h"
 
+#include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
@@ -86,6 +87,8 @@ void CCSaatoIkkuna::rakenna()
     TextArea1->setFont(ikkunafontit::pieniJarjestelma());
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setGeometry(7, 3, 166, 44);
+    // Black on white in both appearances, as the paper sheet it writes on.
+    platform::setFieldColours(TextArea1, Qt::white, Qt::black);
     platform::spelling::enable(TextArea1);
     platform::tabMovesFocus(TextArea1);
     // A new text box is typed into at once.

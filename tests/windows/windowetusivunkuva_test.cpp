@@ -257,6 +257,46 @@ TEST_F(Etusivu, TheSheetsInkShowsInBothAppearances)
     }
 }
 
+// A text box's text area is black on white in both appearances, as the paper sheet it writes on
+// and the year window's field: on a dark desktop it was light text on a dark field. So is that of
+// a text box added while the desktop is dark.
+TEST_F(Etusivu, TheTextBoxEditorWritesBlackOnWhiteInBothAppearances)
+{
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    struct Vaihe {
+        const char *nimi;
+        Appearance::Kind ulkoasu;
+        bool uusiLaatikko;
+    };
+    const Vaihe vaiheet[] = {
+        {"light", Appearance::Light, false},
+        {"turned dark while open", Appearance::Dark, false},
+        {"a box added while dark", Appearance::Dark, true},
+        {"light again", Appearance::Light, false},
+    };
+    for (const Vaihe &v : vaiheet) {
+        SCOPED_TRACE(v.nimi);
+        ulkoasu.set(v.ulkoasu);
+        if (v.uusiLaatikko) {
+            w->LisaaTeksti();
+        }
+        for (const CCSaatoIkkuna *editori : w->SaatoIkkunat()) {
+            auto *alue = editori->findChild<QPlainTextEdit *>(u"TextArea1"_s);
+            ASSERT_NE(alue, nullptr);
+            alue->setPlainText(u"Hyvää joulua"_s);
+            EXPECT_EQ(alue->palette().color(QPalette::Base), QColor(Qt::white));
+            EXPECT_EQ(alue->palette().color(QPalette::Text), QColor(Qt::black));
+            const QImage kuva = alue->viewport()->grab().toImage();
+            const QRect teksti(0, 0, kuva.width(), 20);
+            EXPECT_EQ(testing_support::ground(kuva, teksti), QColor(Qt::white));
+            EXPECT_GE(testing_support::inkContrast(kuva, teksti), 4.5);
+        }
+    }
+}
+
 TEST_F(Etusivu, TitleFollowsTheDateField)
 {
     EXPECT_EQ(ohjain<QLineEdit>(u"TextFieldPaivays"_s)->text(), u"6.12.2025"_s);
