@@ -7,6 +7,7 @@
 #include "kiinteakoko_p.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/drops.h"
 #include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/folders.h"
@@ -488,7 +489,10 @@ void seinakuvakalenteriIkkuna::dropEvent(QDropEvent *event)
         tiedostot << osoite.toLocalFile();
     }
     event->acceptProposedAction();
-    otaPudotetut(tiedostot);
+    // The window closes once it has handed out the pictures.
+    platform::afterDrop(this, [this, tiedostot] {
+        otaPudotetut(tiedostot);
+    });
 }
 
 void seinakuvakalenteriIkkuna::otaPudotetut(const QStringList &tiedostot)

@@ -72,6 +72,8 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +82,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -2512,6 +2515,61 @@ TEST(Ohjelma, ClosingTheWeekWindowsBannerEditorRemakesTheAutomaticPictureAtOnce)
     platform::wallpaper::setRunner({});
 }
 
+// Small green pictures of the given names in the folder; their paths.
+QStringList vihreatKuvat(const QTemporaryDir &kansio, const QStringList &nimet)
+{
+    QStringList polut;
+    for (const QString &nimi : nimet) {
+        QImage kuva(40, 30, QImage::Format_RGB32);
+        kuva.fill(Qt::green);
+        EXPECT_TRUE(kuva.save(kansio.filePath(nimi)));
+        polut << kansio.filePath(nimi);
+    }
+    return polut;
+}
+
+// A folder dropped on the picture calendar hands its pictures out and closes the window only once
+// the drop is over: closed while the drop was delivered, the window took the program down with
+// it in Qt's X11 drop handling.
+TEST(Ohjelma, APictureCalendarClosesOnlyAfterTheDropThatItHandsOut)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    QTemporaryDir kansio;
+    vihreatKuvat(kansio, {u"kuva10.png"_s, u"kuva2.png"_s, u"kuva1.png"_s});
+    MenuBar12::shared().dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, nullptr);
+    ASSERT_EQ(montako<::seinakuvakalenteriIkkuna>(), 1);
+    QPointer<seinakuvakalenteriIkkuna> vastaanottaja = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    vastaanottaja->naytaKuukausi(1, 2026);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(kansio.path())});
+    QDragEnterEvent sisaan(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vastaanottaja, &sisaan);
+    ASSERT_TRUE(sisaan.isAccepted());
+    QDropEvent pudotus(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vastaanottaja, &pudotus);
+    EXPECT_TRUE(pudotus.isAccepted());
+    // The drop delivered, the window still stands.
+    ASSERT_TRUE(vastaanottaja);
+    EXPECT_TRUE(vastaanottaja->isVisible());
+    EXPECT_EQ(montako<::seinakuvakalenteriIkkuna>(), 1);
+
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!vastaanottaja || !vastaanottaja->isVisible());
+    QStringList kuukaudet;
+    for (seinakuvakalenteriIkkuna *w : platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>()) {
+        kuukaudet << w->windowTitle();
+    }
+    kuukaudet.sort();
+    EXPECT_EQ(kuukaudet,
+        QStringList({u"Kuvallinen kuukausikalenteri Helmikuu 2026"_s,
+            u"Kuvallinen kuukausikalenteri Maaliskuu 2026"_s,
+            u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s}));
+}
+
 TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
 {
     Ymparisto ymparisto;
@@ -2519,13 +2577,7 @@ TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     QTemporaryDir kansio;
-    QStringList kuvat;
-    for (const QString &nimi : {u"a.png"_s, u"b.png"_s, u"c.png"_s}) {
-        QImage kuva(40, 30, QImage::Format_RGB32);
-        kuva.fill(Qt::green);
-        ASSERT_TRUE(kuva.save(kansio.filePath(nimi)));
-        kuvat << kansio.filePath(nimi);
-    }
+    const QStringList kuvat = vihreatKuvat(kansio, {u"a.png"_s, u"b.png"_s, u"c.png"_s});
     MenuBar12::shared().dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, nullptr);
     ASSERT_EQ(montako<::seinakuvakalenteriIkkuna>(), 1);
     QPointer<seinakuvakalenteriIkkuna> vastaanottaja = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
