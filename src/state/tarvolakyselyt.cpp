@@ -5,8 +5,8 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "state/app.h"
+#include "state/kuviohaku.h"
 #include "text/catalog.h"
-#include "text/merkit.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -413,194 +413,13 @@ bool eiKirjoiteta(const QString &tiedosto, bool kirjoitus)
     return true;
 }
 
-// LIKE as SQLite's own, % and _ as wildcards, with the case of every letter folded, not only of
-// A to Z: "öljy" finds "Öljy". like(X, Y) stands for "Y LIKE X". A search over all records asks
-// it of every row, so the pattern is folded once for a statement (SQLite keeps it with the
-// pattern while that stays the same) and each row's text is read where SQLite holds it, a letter
-// folded only as it is compared.
-
-// The pattern's characters, folded.
-using LikeKuvio = std::u32string;
-
 QStringView teksti16(sqlite3_value *arvo)
 {
     return {static_cast<const char16_t *>(sqlite3_value_text16(arvo)), sqlite3_value_bytes16(arvo) / qsizetype(sizeof(char16_t))};
 }
 
-LikeKuvio likeKuvio(sqlite3_value *arvo)
-{
-    const QStringView teksti = teksti16(arvo);
-    LikeKuvio kuvio;
-    kuvio.reserve(teksti.size());
-    for (qsizetype kohta = 0; kohta < teksti.size();) {
-        kuvio += merkit::taitettu(merkit::seuraava(teksti, kohta));
-    }
-    return kuvio;
-}
-
-// What a reader gives for a text it does not read the way SQLite's UTF-16 does.
-constexpr char32_t outoMerkki = 0xffffffff;
-
-// A text in UTF-16 as SQLite hands it over, a lone surrogate read as U+FFFD as QString reads it.
-struct Utf16Lukija {
-    QStringView teksti;
-    qsizetype kohta = 0;
-
-    [[nodiscard]] bool lopussa() const
-    {
-        return kohta >= teksti.size();
-    }
-    char32_t lue()
-    {
-        return merkit::seuraava(teksti, kohta);
-    }
-    // Steps to the first character that folds to `haettu`, or to the end.
-    bool etsi(char32_t haettu)
-    {
-        for (qsizetype alku = kohta; kohta < teksti.size(); alku = kohta) {
-            if (merkit::taitettu(lue()) == haettu) {
-                kohta = alku;
-                break;
-            }
-        }
-        return true;
-    }
-};
-
-// A text in UTF-8 read in place. Only the shortest forms of U+0000 to U+10FFFF are read, without
-// surrogates, U+FFFE and U+FFFF: anything else (stray or missing continuation bytes as well) SQLite
-// turns into UTF-16 in ways of its own, so the reader gives outoMerkki and the text is read in
-// SQLite's UTF-16 instead.
-struct Utf8Lukija {
-    const unsigned char *kohta;
-    const unsigned char *loppu;
-
-    [[nodiscard]] bool lopussa() const
-    {
-        return kohta >= loppu;
-    }
-    char32_t lue()
-    {
-        const unsigned char ensimmainen = *kohta++;
-        if (ensimmainen < 0x80) {
-            return ensimmainen;
-        }
-        int jatkoja = 0;
-        char32_t merkki = 0;
-        char32_t pienin = 0;
-        if (ensimmainen >= 0xc2 && ensimmainen < 0xe0) {
-            jatkoja = 1;
-            merkki = ensimmainen & 0x1f;
-            pienin = 0x80;
-        } else if (ensimmainen >= 0xe0 && ensimmainen < 0xf0) {
-            jatkoja = 2;
-            merkki = ensimmainen & 0x0f;
-            pienin = 0x800;
-        } else if (ensimmainen >= 0xf0 && ensimmainen < 0xf5) {
-            jatkoja = 3;
-            merkki = ensimmainen & 0x07;
-            pienin = 0x10000;
-        } else {
-            return outoMerkki;
-        }
-        if (loppu - kohta < jatkoja) {
-            return outoMerkki;
-        }
-        for (int i = 0; i < jatkoja; ++i, ++kohta) {
-            if ((*kohta & 0xc0) != 0x80) {
-                return outoMerkki;
-            }
-            merkki = (merkki << 6) | (*kohta & 0x3f);
-        }
-        // SQLite takes every continuation byte that follows into the character.
-        const bool jatkuu = kohta < loppu && (*kohta & 0xc0) == 0x80;
-        if (jatkuu || merkki < pienin || merkki > QChar::LastValidCodePoint || QChar::isSurrogate(merkki) || merkki == 0xfffe || merkki == 0xffff) {
-            return outoMerkki;
-        }
-        return merkki;
-    }
-    // Steps to the first character that folds to `haettu`, or to the end; false at a character
-    // read as outoMerkki.
-    bool etsi(char32_t haettu)
-    {
-        while (kohta < loppu) {
-            if (*kohta < 0x80) {
-                if (merkit::taitettu(*kohta) == haettu) {
-                    return true;
-                }
-                ++kohta;
-                continue;
-            }
-            const unsigned char *alku = kohta;
-            const char32_t merkki = lue();
-            if (merkki == outoMerkki) {
-                return false;
-            }
-            if (merkit::taitettu(merkki) == haettu) {
-                kohta = alku;
-                return true;
-            }
-        }
-        return true;
-    }
-};
-
-// Whether the text matches the folded pattern; none when the reader meets outoMerkki.
-template<class Lukija>
-std::optional<bool> osuuKuvioon(Lukija teksti, std::u32string_view kuvio)
-{
-    constexpr size_t eiTahtea = std::u32string_view::npos;
-    size_t k = 0;
-    // Where the last % stood, and the text it has taken so far.
-    size_t tahti = eiTahtea;
-    Lukija tahdenTeksti = teksti;
-    while (!teksti.lopussa()) {
-        if (k < kuvio.size() && kuvio[k] == U'%') {
-            tahti = k++;
-            if (k == kuvio.size()) {
-                // A % at the end takes whatever is left.
-                return true;
-            }
-            tahdenTeksti = teksti;
-            continue;
-        }
-        if (tahti != eiTahtea && k == tahti + 1 && kuvio[k] != U'_') {
-            // The % takes every character up to the first that the pattern's next one can match.
-            if (!teksti.etsi(kuvio[k])) {
-                return std::nullopt;
-            }
-            tahdenTeksti = teksti;
-            if (teksti.lopussa()) {
-                break;
-            }
-        }
-        Lukija seuraava = teksti;
-        const char32_t merkki = seuraava.lue();
-        if (merkki == outoMerkki) {
-            return std::nullopt;
-        }
-        if (k < kuvio.size() && (kuvio[k] == U'_' || kuvio[k] == merkit::taitettu(merkki))) {
-            ++k;
-            teksti = seuraava;
-        } else if (tahti == eiTahtea) {
-            return false;
-        } else if (k == tahti + 1) {
-            // The first character after the % did not match: the % takes it.
-            teksti = seuraava;
-            tahdenTeksti = seuraava;
-        } else {
-            k = tahti + 1;
-            (void)tahdenTeksti.lue();
-            teksti = tahdenTeksti;
-        }
-    }
-    while (k < kuvio.size() && kuvio[k] == U'%') {
-        ++k;
-    }
-    return k == kuvio.size();
-}
-
-// The LIKE of a database whose texts SQLite hands over in UTF-8 (utf8) or in UTF-16.
+// The LIKE of a database whose texts SQLite hands over in UTF-8 (utf8) or in UTF-16, as
+// kuviohaku reads it: like(X, Y) stands for "Y LIKE X".
 template<bool utf8>
 void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value **arvot)
 {
@@ -608,25 +427,26 @@ void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value
         sqlite3_result_null(konteksti);
         return;
     }
-    std::unique_ptr<LikeKuvio> uusi;
-    const auto *kuvio = static_cast<const LikeKuvio *>(sqlite3_get_auxdata(konteksti, 0));
+    // SQLite keeps the prepared pattern while it stays the same.
+    std::unique_ptr<kuviohaku::Kuvio> uusi;
+    const auto *kuvio = static_cast<const kuviohaku::Kuvio *>(sqlite3_get_auxdata(konteksti, 0));
     if (!kuvio) {
-        uusi = std::make_unique<LikeKuvio>(likeKuvio(arvot[0]));
+        uusi = std::make_unique<kuviohaku::Kuvio>(teksti16(arvot[0]));
         kuvio = uusi.get();
     }
     std::optional<bool> osuu;
     if constexpr (utf8) {
         const unsigned char *alku = sqlite3_value_text(arvot[1]);
-        osuu = osuuKuvioon(Utf8Lukija {alku, alku + sqlite3_value_bytes(arvot[1])}, *kuvio);
+        osuu = kuvio->osuu(kuviohaku::Utf8Lukija {alku, alku + sqlite3_value_bytes(arvot[1])});
     }
     if (!osuu) {
-        osuu = osuuKuvioon(Utf16Lukija {teksti16(arvot[1])}, *kuvio);
+        osuu = kuvio->osuu(kuviohaku::Utf16Lukija {teksti16(arvot[1])});
     }
     sqlite3_result_int(konteksti, *osuu ? 1 : 0);
     // Last: SQLite may drop the pattern at once.
     if (uusi) {
         sqlite3_set_auxdata(konteksti, 0, uusi.release(), [](void *kuvio) {
-            delete static_cast<LikeKuvio *>(kuvio);
+            delete static_cast<kuviohaku::Kuvio *>(kuvio);
         });
     }
 }

@@ -877,6 +877,11 @@ TEST(TarvolaKyselyt, LikeFoldsTheCaseOfEveryLetterAndKeepsItsWildcards)
             osuu},
         {"a stray byte after a letter is part of it", QByteArray("\xc3\xa4\x80"), u"ä%"_s, eiOsu},
         {"which is one character", QByteArray("\xc3\xa4\x80"), u"_"_s, osuu},
+        {"a long search text is not in a long day without its b", QString(20000, u'a'), QString(u'%' + QString(500, u'a') + u"b%"_s), eiOsu},
+        {"nor with its b first", QString(20000, u'a'), QString(u"%b"_s + QString(500, u'a') + u'%'), eiOsu},
+        {"nor with a _ before its b", QString(20000, u'a'), QString(u'%' + QString(500, u'a') + u"_b%"_s), eiOsu},
+        {"its b at the day's end", QString(QString(20000, u'a') + u'B'), QString(u'%' + QString(500, u'A') + u"_b"_s), osuu},
+        {"and after many pieces", QString(QString(20000, u'a') + u'b'), QString(QString(50, u'%') + QString(500, u'a') + u"%b"_s), osuu},
         {"a NULL text", QVariant(), u"%"_s, eiKumpaakaan},
         {"a NULL pattern", u"a"_s, QVariant(), eiKumpaakaan},
     };
