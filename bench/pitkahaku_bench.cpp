@@ -1,12 +1,16 @@
 #include "kirjaintaitto.h"
+#include "notes/muistiohaku.h"
 #include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
+#include "platform/textpanels.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -126,3 +130,47 @@ static void BM_FoldingScanThreeThousandDays(benchmark::State &state)
     state.counters["days"] = 3000;
 }
 BENCHMARK(BM_FoldingScanThreeThousandDays)->Unit(benchmark::kMillisecond);
+
+// Find in the text of a day or memo of 2 000 000 a, and its count of hits in the find bar, of the
+// long search texts. The goal: within 2 s for each.
+static void BM_FindLongTextInALongText(benchmark::State &state)
+{
+    const QString teksti(2'000'000, u'a');
+    const QString haettava = pitkaHaettava(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(muistiohaku::etsi(teksti, haettava, 0));
+    }
+    state.SetLabel(haettava.first(3).toStdString() + "…" + haettava.last(3).toStdString());
+}
+BENCHMARK(BM_FindLongTextInALongText)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_CountLongTextInALongText(benchmark::State &state)
+{
+    QTextEdit alue;
+    alue.setPlainText(QString(2'000'000, u'a'));
+    platform::FindBar *palkki = platform::textpanels::useFindBar(&alue);
+    // Every place of 5 000 a is a hit.
+    alue.findChild<QLineEdit *>(u"findBarField"_s)->setText(state.range(0) == 0 ? QString(5000, u'a') : pitkaHaettava(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(palkki->hitCount());
+    }
+}
+BENCHMARK(BM_CountLongTextInALongText)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The everyday find of a word in a memo of 100 000 characters, from its start, and its count.
+// The goal: no slower than before.
+static void BM_FindWordInAMemo(benchmark::State &state)
+{
+    QString teksti;
+    while (teksti.size() < 100'000) {
+        teksti += u"Tänään satoi ja kävin kaupassa. Öljy loppui, joten haimme lisää. "_s;
+    }
+    teksti += u"Kissa istuu ikkunalla."_s;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(muistiohaku::etsi(teksti, u"kissa"_s, 0));
+        HakuTietoLuokka osumat {.tekstivarasto = teksti};
+        osumat.teeOsumakohdat(u"öljy"_s);
+        benchmark::DoNotOptimize(osumat.osumaKohdat);
+    }
+}
+BENCHMARK(BM_FindWordInAMemo)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "muistiohaku.h"
 
 #include "platform/textchanges.h"
+#include "text/tekstihaku.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,8 +13,7 @@ void HakuTietoLuokka::teeOsumakohdat(QStringView termi)
     if (tekstivarasto.isEmpty() || termi.isEmpty()) {
         return;
     }
-    for (qsizetype kohta = tekstivarasto.indexOf(termi, 0, Qt::CaseInsensitive); kohta >= 0;
-         kohta = tekstivarasto.indexOf(termi, kohta + 1, Qt::CaseInsensitive)) {
+    for (const qsizetype kohta : tekstihaku::Haku(termi).kaikki(tekstivarasto)) {
         osumaKohdat << int(kohta + 1);
     }
 }
@@ -26,7 +26,7 @@ std::optional<qsizetype> etsi(QStringView teksti, QStringView haettava, qsizetyp
     if (haettava.isEmpty() || alku < 0 || alku > teksti.size()) {
         return std::nullopt;
     }
-    const qsizetype kohta = teksti.indexOf(haettava, alku, Qt::CaseInsensitive);
+    const qsizetype kohta = tekstihaku::Haku(haettava).etsi(teksti, alku);
     if (kohta < 0) {
         return std::nullopt;
     }

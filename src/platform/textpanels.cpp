@@ -2,6 +2,7 @@
 
 #include "platform/clearbutton.h"
 #include "text/catalog.h"
+#include "text/tekstihaku.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -31,6 +32,32 @@ constexpr int rulerHeight = 24;
 // How close to a mark a press takes it, in pixels.
 constexpr int gripReach = 5;
 constexpr double pixelsPerCentimetre = 96.0 / 2.54;
+
+// What QTextDocument::find gives, letter case ignored, found by tekstihaku, which reads each
+// paragraph once however long the text to find: paragraph by paragraph from `from` (backwards,
+// hits that start before it), a no-break space read as a space.
+QTextCursor findInDocument(QTextDocument *document, const QString &wanted, int from, bool backwards)
+{
+    const tekstihaku::Haku search(wanted);
+    const int position = backwards ? from - 1 : from;
+    if (position < 0) {
+        return {};
+    }
+    QTextBlock block = document->findBlock(position);
+    qsizetype offset = position - block.position();
+    for (; block.isValid(); block = backwards ? block.previous() : block.next(), offset = backwards ? block.length() : 0) {
+        QString text = block.text();
+        text.replace(QChar::Nbsp, u' ');
+        const qsizetype hit = backwards ? search.etsiTaakse(text, std::min(offset, text.size())) : search.etsi(text, offset);
+        if (hit >= 0) {
+            QTextCursor cursor(document);
+            cursor.setPosition(block.position() + int(hit));
+            cursor.setPosition(block.position() + int(hit + wanted.size()), QTextCursor::KeepAnchor);
+            return cursor;
+        }
+    }
+    return {};
+}
 
 // QAbstractScrollArea keeps its viewport margins to subclasses; the panels need them on any text area.
 class MarginAccess : public QTextEdit
@@ -193,7 +220,7 @@ int FindBar::hitCount() const
     if (wanted.isEmpty()) {
         return 0;
     }
-    return int(m_textArea->toPlainText().count(wanted, Qt::CaseInsensitive));
+    return int(tekstihaku::Haku(wanted).kaikki(m_textArea->toPlainText()).size());
 }
 
 bool FindBar::find(bool backwards)
@@ -205,11 +232,10 @@ bool FindBar::find(bool backwards)
     }
     QTextDocument *document = m_textArea->document();
     const QTextCursor at = m_textArea->textCursor();
-    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    QTextCursor hit = document->find(wanted, backwards ? at.selectionStart() : at.selectionEnd(), flags);
+    QTextCursor hit = findInDocument(document, wanted, backwards ? at.selectionStart() : at.selectionEnd(), backwards);
     if (hit.isNull()) {
         // Round the text.
-        hit = document->find(wanted, backwards ? document->characterCount() : 0, flags);
+        hit = findInDocument(document, wanted, backwards ? document->characterCount() : 0, backwards);
     }
     if (hit.isNull()) {
         return false;

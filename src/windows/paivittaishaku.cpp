@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "store/paivatietue.h"
+#include "text/tekstihaku.h"
 
 #include <QCoreApplication>
 
@@ -130,23 +131,27 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
     if (haku.isEmpty()) {
         return tulos;
     }
+    const tekstihaku::Haku haettava(haku);
+    const auto loytyy = [&haettava](QStringView teksti) {
+        return haettava.etsi(teksti) >= 0;
+    };
     jokaTietue(varasto, [&](QStringView rivi) {
         // Only the lines that hold the text anywhere are looked at piece by piece.
-        if (!rivi.contains(haku, Qt::CaseInsensitive)) {
+        if (!loytyy(rivi)) {
             return;
         }
         tulos.loytyi = true;
         const qsizetype viestinRaja = rivi.indexOf(kenttaRaja);
         const Paiva paiva = paivaa(viestinRaja < 0 ? rivi : rivi.first(viestinRaja));
         if (viestinRaja >= 0) {
-            if (const QStringView viesti = palaRajalta(rivi, viestinRaja, kenttaRaja); viesti.contains(haku, Qt::CaseInsensitive)) {
+            if (const QStringView viesti = palaRajalta(rivi, viestinRaja, kenttaRaja); loytyy(viesti)) {
                 tulos.rivit.append(paiva.osuma(yhdelleRiville(viesti)));
             }
         }
         Kentat kentat(rivi);
         for (qsizetype raja = rivi.indexOf(osaRaja); raja >= 0; raja = rivi.indexOf(osaRaja, raja + 1)) {
             const QStringView pala = palaRajalta(rivi, raja, osaRaja);
-            if (kentat.kayttajan(raja) && pala.contains(haku, Qt::CaseInsensitive)) {
+            if (kentat.kayttajan(raja) && loytyy(pala)) {
                 tulos.rivit.append(paiva.osuma(yhdelleRiville(pala)));
             }
         }

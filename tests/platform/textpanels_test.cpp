@@ -12,6 +12,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <iterator>
+#include <random>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -77,6 +80,55 @@ TEST(FindBar, FindsRoundTheTextLetterCaseIgnoredAndMakesRoomOverTheText)
     a.kentta()->setText(u"koira"_s);
     EXPECT_FALSE(palkki->findNext());
     EXPECT_EQ(palkki->hitCount(), 0);
+}
+
+// Next and previous, and the count, over paragraphs with no-break spaces, line breaks and letters
+// beyond U+FFFF in either case, from every kind of place: the same hits as the text area's own
+// find (QTextDocument::find, letter case ignored) and QString's count.
+TEST(FindBar, FindsWhatTheDocumentsOwnFindFindsFromAnyPlace)
+{
+    Alue a;
+    FindBar *palkki = textpanels::useFindBar(&a.teksti);
+    palkki->open();
+    std::mt19937 arpa(11);
+    const QString palat[] = {u"a"_s, u"A"_s, u"b"_s, u"ä"_s, u"Ä"_s, u" "_s, u"\u00a0"_s, u"\u2028"_s, u"\U00010400"_s, u"\U00010428"_s, u"\u212a"_s, u"k"_s};
+    int osumia = 0;
+    for (int kierros = 0; kierros < 60; ++kierros) {
+        QString teksti;
+        for (int i = int(arpa() % 60); i > 0; --i) {
+            teksti += arpa() % 8 == 0 ? u"\n"_s : palat[arpa() % std::size(palat)];
+        }
+        a.teksti.setPlainText(teksti);
+        QTextDocument *dokumentti = a.teksti.document();
+        const QString tavallinen = a.teksti.toPlainText();
+        for (int haku = 0; haku < 20; ++haku) {
+            QString haettava = tavallinen.mid(qsizetype(arpa() % unsigned(tavallinen.size() + 1)), qsizetype(1 + arpa() % 4));
+            haettava = haku % 3 == 0 ? haettava.toUpper() : haku % 3 == 1 ? palat[arpa() % std::size(palat)] + palat[arpa() % std::size(palat)] : haettava;
+            if (haettava.isEmpty()) {
+                continue;
+            }
+            a.kentta()->setText(haettava);
+            SCOPED_TRACE(haettava.toStdString() + " in " + teksti.toStdString());
+            EXPECT_EQ(palkki->hitCount(), tavallinen.count(haettava, Qt::CaseInsensitive));
+            const bool taakse = arpa() % 2;
+            QTextCursor kohta(dokumentti);
+            kohta.setPosition(int(arpa() % unsigned(dokumentti->characterCount())));
+            kohta.setPosition(int(arpa() % unsigned(dokumentti->characterCount())), QTextCursor::KeepAnchor);
+            const QTextDocument::FindFlags suunta = taakse ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+            QTextCursor odotettu = dokumentti->find(haettava, taakse ? kohta.selectionStart() : kohta.selectionEnd(), suunta);
+            if (odotettu.isNull()) {
+                odotettu = dokumentti->find(haettava, taakse ? dokumentti->characterCount() : 0, suunta);
+            }
+            a.teksti.setTextCursor(kohta);
+            EXPECT_EQ(taakse ? palkki->findPrevious() : palkki->findNext(), !odotettu.isNull());
+            const QTextCursor valittu = a.teksti.textCursor();
+            const QTextCursor &oikea = odotettu.isNull() ? kohta : odotettu;
+            EXPECT_EQ(valittu.anchor(), oikea.anchor());
+            EXPECT_EQ(valittu.position(), oikea.position());
+            osumia += !odotettu.isNull();
+        }
+    }
+    EXPECT_GT(osumia, 300);
 }
 
 TEST(Ruler, MarginsAndTabStopsOfTheParagraphAtTheCaret)
