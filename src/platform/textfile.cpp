@@ -81,7 +81,15 @@ Stamp stampOf(const struct stat &info)
         .inode = quint64(info.st_ino),
         .size = qint64(info.st_size),
         .modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+        .changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec,
     };
+}
+
+// Whether two stamps are of the same file with the same bytes written, whatever its change time:
+// for a file looked at right after a rename of the program's own, which moves that time.
+bool sameBytes(const Stamp &a, const Stamp &b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified;
 }
 
 std::mutex testHooksLock;
@@ -189,6 +197,18 @@ public:
         };
         if (::fdatasync(m_fd) != 0 || ::fstat(m_fd, &info) != 0) {
             return std::nullopt;
+        }
+        return stampOf(info);
+    }
+    // The stamp of the file as it stands once put in place, `made` with the change time its
+    // rename gave it; `made` itself where its bytes or time differ by then (another program wrote
+    // into it at once), so that the write is seen as the change it is.
+    [[nodiscard]] Stamp placed(const Stamp &made) const
+    {
+        struct stat info {
+        };
+        if (::fstat(m_fd, &info) != 0 || !sameBytes(stampOf(info), made)) {
+            return made;
         }
         return stampOf(info);
     }
@@ -321,7 +341,7 @@ Outcome placeMovingOld(const QString &path, NewFile &file, const QByteArray &tar
         return errno == ENOENT ? Outcome::Skipped : Outcome::Failed;
     }
     const QString asideName = QFile::decodeName(aside);
-    if (stamp(asideName) != over) {
+    if (!sameBytes(stamp(asideName), over)) {
         qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
         return putBack(aside, target);
     }
@@ -336,12 +356,12 @@ Outcome placeMovingOld(const QString &path, NewFile &file, const QByteArray &tar
         ::unlink(aside.constData());
         return Outcome::Skipped;
     }
-    if (stamp(asideName) == over) {
+    if (sameBytes(stamp(asideName), over)) {
         ::unlink(aside.constData());
         return Outcome::Written;
     }
     qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
-    if (stamp(QFile::decodeName(target)) != made || ::rename(aside.constData(), target.constData()) != 0) {
+    if (!sameBytes(stamp(QFile::decodeName(target)), made) || ::rename(aside.constData(), target.constData()) != 0) {
         qCWarning(lcTextFile) << "the other program's change could not be put back; it is kept as" << aside;
         return Outcome::Failed;
     }
@@ -370,7 +390,7 @@ Outcome placeOver(const QString &path, NewFile &file, const QByteArray &target, 
         return placeMovingOld(path, file, target, over, made);
     }
     const QString aside = QFile::decodeName(file.path());
-    if (stamp(aside) == over) {
+    if (sameBytes(stamp(aside), over)) {
         return Outcome::Written;
     }
     qCInfo(lcTextFile) << "changed by another program as it was replaced; put back:" << target;
@@ -382,7 +402,7 @@ Outcome placeOver(const QString &path, NewFile &file, const QByteArray &target, 
     }
     // What came back should be the new file; where yet another write took its place meanwhile,
     // that one is the newest and goes back.
-    if (stamp(aside) != made && renameWith(file.path(), target, RENAME_EXCHANGE) != 0) {
+    if (!sameBytes(stamp(aside), made) && renameWith(file.path(), target, RENAME_EXCHANGE) != 0) {
         file.keep();
         return Outcome::Failed;
     }
@@ -428,7 +448,7 @@ Outcome writeNow(const QString &path, const QByteArray &bytes, Stamp *written = 
         qCWarning(lcTextFile) << "cannot put the new file in place:" << path << std::strerror(errno);
     }
     if (outcome == Outcome::Written && written) {
-        *written = *made;
+        *written = file.placed(*made);
     }
     return outcome;
 }
@@ -460,7 +480,7 @@ Outcome removeNow(const QString &path, const std::optional<Stamp> &over)
         qCWarning(lcTextFile) << "cannot remove:" << path << std::strerror(errno);
         return Outcome::Failed;
     }
-    if (stamp(QFile::decodeName(aside)) == *over) {
+    if (sameBytes(stamp(QFile::decodeName(aside)), *over)) {
         ::unlink(aside.constData());
         return Outcome::Written;
     }

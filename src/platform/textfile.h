@@ -13,13 +13,18 @@ namespace platform::textfile
 {
 
 // What tells one version of a file from another without reading it: the file itself (its device
-// and inode), its size and the time it was last written. Another program's write, an append or a
-// file renamed over the path each give another stamp. A path with no file gives the empty stamp.
+// and inode), its size, the time it was last written and the time it last changed. Another
+// program's write, an append or a file renamed over the path each give another stamp; so does a
+// write that sets the size and the time back as they were (cp -p, rsync --inplace -t, touch -r),
+// since no program can set back the change time. So do a chmod, a hard link and a rename, which
+// change no byte: a file is then read again for nothing, which loses nothing. A path with no file
+// gives the empty stamp.
 struct Stamp {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = -1;
     qint64 modified = 0; // nanoseconds since 1970
+    qint64 changed = 0; // nanoseconds since 1970
 
     [[nodiscard]] bool exists() const
     {
@@ -72,8 +77,10 @@ struct Replacement {
 // written over (Skipped, the file as the other made it). The new file and the old one are
 // exchanged, and exchanged back where the old one was changed; on a file system that cannot
 // exchange (NFS, many FUSE ones) the old file is first moved aside and compared there, and put
-// back where it was changed. With `written`, the stamp of the file made (the empty stamp for one
-// removed).
+// back where it was changed. The rename moves the change time of both files, so the comparison at
+// it leaves that time out: a write that sets the size and time back, made between the last look
+// and the rename, is the one change not seen. With `written`, the stamp of the file made as it
+// stands at the path once renamed there (the empty stamp for one removed).
 [[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
 
 // A replace on a file system that cannot exchange leaves, for the moment between moving the old

@@ -2,8 +2,8 @@
 
 // Another program's writes of a store while the program runs, made without the program's file
 // helpers (whose writes wait for the program's own): a copy renamed over the file, as sync tools
-// and editors save, or bytes appended to it; and such a write made at the last moment of the
-// program's own write.
+// and editors save, bytes appended to it, or bytes written into it with its size and time kept;
+// and such a write made at the last moment of the program's own write.
 
 #include "platform/textfile.h"
 
@@ -15,8 +15,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace testing_support
@@ -37,6 +39,24 @@ inline void appendedTo(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Bytes of the file's own size written into it, its modification time then set back as it was,
+// as `cp -p`, `rsync --inplace -t` or a write followed by `touch -r` leave it: the same file, size
+// and time, only the change time moved.
+inline void writtenKeepingSizeAndTime(const QString &path, const QByteArray &bytes)
+{
+    struct stat before {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    ASSERT_EQ(qint64(before.st_size), bytes.size());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 // Runs `write` as another program's write of the file while it lives, the first `times` times the

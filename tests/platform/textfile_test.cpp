@@ -178,6 +178,9 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
         bool existed = true; // the file was there when first written, else none was
         bool exchangeless = false; // on a file system that cannot exchange two files
         bool remove = false;
+        // Only right before the last look: at the rename itself the change time is not compared,
+        // the rename moving it.
+        bool lastLookOnly = false;
         textfile::Outcome outcome;
         QByteArray expected; // "<missing>" for no file
     };
@@ -186,6 +189,9 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
     };
     const auto renamesOver = [](const QString &p) {
         testing_support::renamedOver(p, "toisen");
+    };
+    const auto keepsSizeAndTime = [](const QString &p) {
+        testing_support::writtenKeepingSizeAndTime(p, "VANHA");
     };
     const Case cases[] = {
         {.name = "left as it was", .other = {}, .outcome = textfile::Outcome::Written, .expected = "uusi"},
@@ -199,6 +205,17 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
             .outcome = textfile::Outcome::Skipped,
             .expected = "<missing>"},
         {.name = "made where there was none", .other = renamesOver, .existed = false, .outcome = textfile::Outcome::Skipped, .expected = "toisen"},
+        {.name = "written over with its size and time kept",
+            .other = keepsSizeAndTime,
+            .lastLookOnly = true,
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "VANHA"},
+        {.name = "written over with its size and time kept, with no exchange",
+            .other = keepsSizeAndTime,
+            .exchangeless = true,
+            .lastLookOnly = true,
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "VANHA"},
         {.name = "appended to, with no stamp kept", .other = appends, .seen = false, .outcome = textfile::Outcome::Written, .expected = "uusi"},
         {.name = "removed as asked", .other = {}, .remove = true, .outcome = textfile::Outcome::Written, .expected = "<missing>"},
         {.name = "appended to before it is removed", .other = appends, .remove = true, .outcome = textfile::Outcome::Skipped, .expected = "vanha\nlisätty"},
@@ -216,6 +233,9 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
     };
     for (const Case &c : cases) {
         for (const bool atRename : {false, true}) {
+            if (atRename && c.lastLookOnly) {
+                continue;
+            }
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(atRename ? "right before the rename" : "right before the last look");
             textfile::Stamp first;

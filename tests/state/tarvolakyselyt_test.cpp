@@ -596,9 +596,10 @@ TEST(TarvolaKyselyt, ADatabasePutInPlaceDuringTheRunIsToldByItsReason)
 
 // A damaged file in the place of a database (random bytes, found by a change during the run or at
 // the start) is told once and takes nothing while it is there. Once a file of the program's stands
-// there again, put back by rename or written over the damaged one's bytes, it is read through as
-// at an opening and takes the changes again; a damaged file after that is told again. The
-// day-picture, series-timer and memo databases go through the same statements.
+// there again, put back by rename or written over the damaged one's bytes (also with the damaged
+// one's size and time kept, as cp -p writes), it is read through as at an opening and takes the
+// changes again; a damaged file after that is told again. The day-picture, series-timer and memo
+// databases go through the same statements.
 TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
 {
     const auto muistiot = [] {
@@ -653,16 +654,20 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
             "select pelkkateksti from memo order by ID"},
     };
     enum class Tulo { Ajossa, Alussa };
-    enum class Paluu { Nimella, Paalle };
+    enum class Paluu { Nimella, Paalle, AikaPitaen };
     struct Tapaus {
         const char *nimi;
         Tulo tulo; // the damaged file put in place by rename during the run, or found at the start
-        Paluu paluu; // the program's file put back by rename, or its bytes written over the damaged file
+        // The program's file put back by rename, or its bytes written over the damaged file; with
+        // the damaged one's size and time kept, its bytes of the same size as the program's.
+        Paluu paluu;
     };
     const Tapaus tapaukset[] = {
         {"renamed in during the run, the program's file renamed back", Tulo::Ajossa, Paluu::Nimella},
         {"renamed in during the run, the program's bytes written over it", Tulo::Ajossa, Paluu::Paalle},
         {"found at the start, the program's file renamed in", Tulo::Alussa, Paluu::Nimella},
+        {"renamed in during the run, the program's bytes written over it with size and time kept", Tulo::Ajossa, Paluu::AikaPitaen},
+        {"found at the start, the program's bytes written over it with size and time kept", Tulo::Alussa, Paluu::AikaPitaen},
     };
     const auto sql = [](const QString &polku, const char *kysely) {
         SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
@@ -673,7 +678,6 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
         }
         return rivit;
     };
-    const QByteArray vioittunut = testing_support::randomBytes();
     const QByteArray tuki = qgetenv("XDG_DATA_HOME");
     for (const Kanta &k : kannat) {
         for (const Tapaus &t : tapaukset) {
@@ -689,10 +693,16 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
             }
             const QString oma = polku + u".oma"_s;
             ASSERT_TRUE(QFile::copy(polku, oma));
+            // Of the size of the program's copy where that is to be written over it keeping the size.
+            QByteArray vioittunut;
+            const auto vioittunutPaikalle = [&] {
+                vioittunut = t.paluu == Paluu::AikaPitaen ? testing_support::randomBytes(int(QFileInfo(oma).size())) : testing_support::randomBytes();
+                return vioittunut;
+            };
 
             Ilmoitukset ilmoitukset;
             if (t.tulo == Tulo::Alussa) {
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunut));
+                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunutPaikalle()));
             }
             App app;
             ASSERT_EQ(k.avaa(app), polku);
@@ -700,7 +710,7 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
                 ASSERT_TRUE(k.muuta(app, u"ajossa"_s));
                 ASSERT_TRUE(QFile::remove(oma));
                 ASSERT_TRUE(QFile::copy(polku, oma));
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunut));
+                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(polku, vioittunutPaikalle()));
             }
             for (int kerta = 0; kerta < 3; ++kerta) {
                 EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
@@ -714,9 +724,11 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
 
             if (t.paluu == Paluu::Nimella) {
                 ASSERT_TRUE(testing_support::renameInPlace(oma, polku));
-            } else {
+            } else if (t.paluu == Paluu::Paalle) {
                 // The same file, its bytes written over.
                 ASSERT_TRUE(testing_support::damageDatabase(polku, tavut(oma)));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(testing_support::writtenKeepingSizeAndTime(polku, tavut(oma)));
             }
             EXPECT_TRUE(k.muuta(app, u"tallessa"_s));
             const QStringList odotetut
