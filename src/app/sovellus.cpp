@@ -226,8 +226,15 @@ int Sovellus::aja()
     if (m_lopetetaan) {
         return 0;
     }
-    // Before any store is read, and only by the one program that holds the files.
-    platform::textfile::putBackLeftAside(platform::folders::preferences());
+    // Before any store is read, and only by the one program that holds the files: the old file that
+    // a replace cut off by a kill left beside a store goes back, and the user reads where from.
+    for (const QString &kansio : {platform::folders::preferences(), platform::folders::support()}) {
+        for (const platform::textfile::PutBack &palautettu : platform::textfile::putBackLeftAside(kansio)) {
+            platform::dialogs::tell({.title = u"Sovellus.kJatettyPalautettu",
+                .arguments = {QDir::toNativeSeparators(palautettu.path), QDir::toNativeSeparators(palautettu.aside)},
+                .icon = platform::dialogs::Icon::Caution});
+        }
+    }
 
     m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -829,22 +830,31 @@ bool write(const QString &path, const QString &text)
     return writeBytes(path, text.toUtf8());
 }
 
-void putBackLeftAside(const QString &folder)
+QList<PutBack> putBackLeftAside(const QString &folder)
 {
-    const QString mark = QString::fromLatin1(leftAsideMark) + u'.';
-    const QFileInfoList left = QDir(folder).entryInfoList({QString(u'*') + mark + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+    const QString mark = QString::fromLatin1(leftAsideMark);
+    // As nameBeside makes it: the mark, a dot and a number in base 36 of up to 64 bits.
+    const QRegularExpression leftAside(
+        QRegularExpression::anchoredPattern(QStringLiteral("(.+)") + QRegularExpression::escape(mark) + QStringLiteral("\\.[0-9a-z]{1,13}")));
+    QList<PutBack> putBack;
+    const QFileInfoList left = QDir(folder).entryInfoList({u'*' + mark + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
     for (const QFileInfo &aside : left) {
-        const QString name = aside.fileName();
-        const QString target = aside.dir().filePath(name.left(name.lastIndexOf(mark)));
+        const QRegularExpressionMatch name = leftAside.match(aside.fileName());
         struct stat info {
         };
+        if (!name.hasMatch() || ::lstat(QFile::encodeName(aside.filePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        const QString target = aside.dir().filePath(name.captured(1));
         if (::lstat(QFile::encodeName(target).constData(), &info) == 0 || errno != ENOENT) {
             continue;
         }
         if (moveWhereNone(QFile::encodeName(aside.filePath()), QFile::encodeName(target)) == Outcome::Written) {
             qCWarning(lcTextFile) << "a replace that was cut off left the old file beside; put back:" << target;
+            putBack.append({aside.filePath(), target});
         }
     }
+    return putBack;
 }
 
 std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)

@@ -86,9 +86,15 @@ struct Replacement {
 // A replace on a file system that cannot exchange leaves, for the moment between moving the old
 // file aside and placing the new one, no file at the path: a program killed then leaves the old
 // file beside it as `<name>.vanha.<letters>`. Puts each such file of the folder back where no file
-// stands at its name (the newest first); one beside a file that is there is left alone. Called at
-// start, before any store of the folder is read.
-void putBackLeftAside(const QString &folder);
+// stands at its name (the newest first); one beside a file that is there is left alone, and so is
+// anything of another name or kind (a link, a FIFO, a folder), which no replace of the program
+// left. Called at start, before any store of the folder is read; the files put back, for the
+// caller to tell.
+struct PutBack {
+    QString aside; // the name it had beside
+    QString path; // where it is now
+};
+[[nodiscard]] QList<PutBack> putBackLeftAside(const QString &folder);
 
 // How many times a writer that merges reads the file again, merges and writes again when the last
 // look finds it changed, before it gives up and tells that the change could not be written.

@@ -246,6 +246,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"SkaalausJaRajausKangas.kRajausEiOsuKuvaan", u"Rajattu alue ei osu kuvaan. Kroppausta ei voi tehdä."},
     CatalogEntry{u"SkaalausJaRajausKangas.kRajausLiianSuuri", u"Kropattu alue %1 × %2 on liian suuri. Kroppausta ei voi tehdä."},
     CatalogEntry{u"SkaalautuvaKalenteriCanvas.kErityispaiviaEiTallennettu", u"Erityispäivien luetteloa ei voitu tallentaa. Muutos säilyy vain, kunnes ohjelma suljetaan."},
+    CatalogEntry{u"Sovellus.kJatettyPalautettu", u"Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2."},
     CatalogEntry{u"Sovellus.kKasittelematonVirhe", u"Orvelia kohtasi virheen, jota se ei osannut käsitellä, ja sulkeutuu."},
     CatalogEntry{u"Sovellus.kKasittelematonVirheSelitys", u"%1\n\nVirheen jälkeen ei tallennettu mitään: tiedostot ovat sellaisina kuin ne viimeksi tallennettiin."},
     CatalogEntry{u"Sovellus.kLahdeKaynnistys", u"Lähde: ohjelman käynnistys"},

@@ -863,6 +863,148 @@ TEST(Ohjelma, TrackedMomentsLiveFromStartToQuit)
     qDeleteAll(platform::Window::openWindows());
 }
 
+// A moment added in the time-tracking window and left there is in the tracking store once the
+// program has quit as Ctrl+Q quits it (the windows closed, then the quit's saves): in a fresh home,
+// and where a symbolic link stands at the store's path, in the file the link leads to, made there
+// where there was none, the link left a link. A link that leads into no folder stores nothing,
+// which the quit says.
+TEST(Ohjelma, AMomentAddedInTheTrackingWindowIsInItsStoreAfterTheQuit)
+{
+    enum class Polulla { Ei, LinkkiTiedostoon, LinkkiTekemattomaan, LinkkiKansiottomaan };
+    struct Case {
+        const char *name;
+        Polulla polulla;
+    };
+    const Case cases[] = {
+        {"a fresh home", Polulla::Ei},
+        {"a link to a file elsewhere", Polulla::LinkkiTiedostoon},
+        {"a link to a file not made yet", Polulla::LinkkiTekemattomaan},
+        {"a link into a folder that is not there", Polulla::LinkkiKansiottomaan},
+    };
+    const QString polku = aikaseuranta::tiedostonPolku();
+    const QString muualla = testing_support::home() + u"/muualla/seurannat.txt"_s;
+    const QString kansiotta = testing_support::home() + u"/poissa/seurannat.txt"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ymparisto ymparisto;
+        ymparisto.kello(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 30)));
+        ASSERT_TRUE(QDir(QFileInfo(muualla).path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(muualla).path()));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(polku).path()));
+        QFile::remove(polku);
+        if (c.polulla == Polulla::LinkkiTiedostoon) {
+            ASSERT_TRUE(platform::textfile::writeBytes(muualla, {}));
+        }
+        if (c.polulla != Polulla::Ei) {
+            ASSERT_TRUE(QFile::link(c.polulla == Polulla::LinkkiKansiottomaan ? kansiotta : muualla, polku));
+        }
+        {
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ASSERT_TRUE(MenuBar12::shared().dispatch(u"SiirryKuluvanAjanSeuranta"_s, 0, nullptr));
+            ASSERT_EQ(montako<WindowAjanSeuranta>(), 1);
+            WindowAjanSeuranta *ikkuna = platform::Window::openWindowsOf<WindowAjanSeuranta>().constFirst();
+            ikkuna->findChild<QLineEdit *>(u"TextFieldTapahtumanNimi"_s)->setText(u"Kahvi"_s);
+            ikkuna->findChild<QPushButton *>(u"PushButtonLisaa"_s)->click();
+            ASSERT_EQ(ohjelma.app().Seurannat.size(), 1);
+            ohjelma.lopettaen(&QApplication::closeAllWindows);
+            const bool tallessa = ohjelma.Event_Close();
+            QApplication::processEvents();
+            qDeleteAll(platform::Window::openWindows());
+            if (c.polulla == Polulla::LinkkiKansiottomaan) {
+                EXPECT_FALSE(tallessa);
+                ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+                EXPECT_TRUE(ymparisto.selitykset[0].contains(u"aikaseurannat ("_s + QDir::toNativeSeparators(polku) + u')'));
+                EXPECT_FALSE(QFileInfo::exists(kansiotta));
+                continue;
+            }
+            EXPECT_TRUE(tallessa);
+            EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u' ').toStdString();
+        }
+        EXPECT_EQ(QFileInfo(polku).isSymLink(), c.polulla != Polulla::Ei);
+        const aikaseuranta::Luku luku = aikaseuranta::lue(polku);
+        ASSERT_TRUE(luku.onnistui);
+        ASSERT_EQ(luku.kohteet.size(), 1);
+        EXPECT_EQ(luku.kohteet[0].Nimi, u"Kahvi"_s);
+        if (c.polulla != Polulla::Ei) {
+            EXPECT_EQ(platform::textfile::readBytes(muualla), platform::textfile::readBytes(polku));
+        }
+    }
+}
+
+// Every store that the quit writes goes through a symbolic link at its path: the change is in the
+// file the link leads to, made there, and the link stays a link.
+TEST(Ohjelma, EveryStoreTheQuitWritesWritesThroughALinkAtItsPath)
+{
+    struct Case {
+        const char *name;
+        QString polku;
+        std::function<void(App &)> muutos;
+        QByteArray tallessa; // found in the file after the quit
+    };
+    const Case cases[] = {
+        {"the daily events",
+            platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
+            [](App &app) {
+                EXPECT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250307¶Palaveri¶"_s));
+            },
+            "Palaveri"},
+        {"the recurring days",
+            platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()),
+            [](App &app) {
+                app.merkkipaivat.mpLisaaMerkkiPaiva(3, 8, u"Naistenpäivä"_s);
+                EXPECT_TRUE(app.merkkipaivat.mpTallennaMerkkiPaivat());
+            },
+            u"Naistenpäivä"_s.toUtf8()},
+        {"the special days",
+            platform::folders::preferencesFile(store::erityisPaivienTiedosto()),
+            [](App &app) {
+                EXPECT_TRUE(store::LisaaTaiPoistaErityispaiva(app, platform::Date(2025, 3, 7), false));
+            },
+            "2025"},
+        {"the tracked moments",
+            aikaseuranta::tiedostonPolku(),
+            [](App &app) {
+                AikaSeurantaLuokka seuranta;
+                seuranta.LisaaKohde(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 0)), u"Kahvi"_s, 1);
+                seuranta.ID = 1;
+                app.Seurannat << seuranta;
+            },
+            "Kahvi"},
+        {"the scheduled launches",
+            ohjelmaavaukset::tiedostonPolku(),
+            [](App &app) {
+                AjastusKaynnistysLuokka kohde;
+                kohde.LisaaKohde(platform::Date(2025, 3, 8, 9, 0, 0), {}, u"https://example.org/"_s, 0);
+                kohde.ID = 1;
+                app.OhjelmaAjastukset << kohde;
+            },
+            QByteArray("https://example.org/").toBase64()},
+        {"the settings", platform::folders::preferencesFile(u"Orvelia7Pref"_s), [](App &) {}, "Orvelia7Pref,1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ymparisto ymparisto;
+        const QString muualla = testing_support::home() + u"/muualla/"_s + QFileInfo(c.polku).fileName();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(muualla).path()));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.polku).path()));
+        // The settings of the rows before.
+        QFile::remove(c.polku);
+        ASSERT_TRUE(QFile::link(muualla, c.polku));
+        {
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ohjelma.ajaLykatytVaiheet();
+            c.muutos(ohjelma.app());
+            EXPECT_TRUE(ohjelma.Event_Close());
+            qDeleteAll(platform::Window::openWindows());
+        }
+        EXPECT_TRUE(ymparisto.viestit.isEmpty()) << ymparisto.viestit.join(u' ').toStdString();
+        EXPECT_TRUE(QFileInfo(c.polku).isSymLink());
+        EXPECT_TRUE(platform::textfile::readBytes(muualla).value_or(QByteArray()).contains(c.tallessa));
+    }
+}
+
 // A time-tracking window that a quit closes leaves a failed save to the quit: the user reads
 // once what was not saved, not first that the moments are still in a program that is going.
 // Closed while the program goes on, the window tells it itself.

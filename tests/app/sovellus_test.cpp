@@ -5,8 +5,11 @@
 #include "common/wait.h"
 #include "platform/folders.h"
 #include "platform/instance.h"
+#include "platform/textfile.h"
+#include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
+#include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -686,6 +690,52 @@ TEST(Sovellus, AQuitAfterAReminderTellsNothingOfStayingRunningForThem)
         EXPECT_TRUE(palvelin.odotaPoistumista(nimi));
         EXPECT_EQ(palvelin.otsikot, QStringList {u"Hammaslääkäri"_s});
     }
+}
+
+// A program killed while a replace on a file system that cannot exchange had the old file moved
+// aside leaves it beside the store as `<name>.vanha.<letters>`: the next start puts it back in the
+// settings folder and in the support folder alike, and says of each which file it put back where
+// from. A link of such a name is no file of the program's: it stays beside, untold. The tracking
+// store so put back holds its moment through the start and the quit.
+TEST(Sovellus, AStartPutsBackTheOldFileAKillLeftBesideAStoreAndSaysSo)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    const QString seurannat = aikaseuranta::tiedostonPolku();
+    const QString seurannatSivussa = seurannat + u".vanha.k3x9"_s;
+    const QString merkkipaivat = asetuskansio() + u'/' + store::Merkkipaivamoduli::tiedostonNimi();
+    const QString merkkipaivatSivussa = merkkipaivat + u".vanha.a1"_s;
+    const QString linkki = platform::folders::supportFile(u"OrveliaOhjelmaavaukset.txt.vanha.lnk"_s);
+    ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+    AikaSeurantaLuokka seuranta;
+    seuranta.LisaaKohde(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 0)), u"Kahvi"_s, 1);
+    seuranta.ID = 1;
+    ASSERT_TRUE(aikaseuranta::tallenna({seuranta}, {}, seurannatSivussa));
+    const QByteArray paivat = u"0308\tNaistenpäivä"_s.toUtf8();
+    ASSERT_TRUE(platform::textfile::writeBytes(merkkipaivatSivussa, paivat));
+    ASSERT_TRUE(QFile::link(testing_support::home() + u"/muualla.txt"_s, linkki));
+
+    Kaynnistys ohjelma(vayla);
+    ASSERT_TRUE(vayla.ohjelmaVastaa());
+    const QByteArray tuloste = ohjelma.tuloste();
+    for (const auto &[polku, sivussa] : {std::pair {merkkipaivat, merkkipaivatSivussa}, std::pair {seurannat, seurannatSivussa}}) {
+        const QString viesti = u"dialogi: Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2.\n"_s
+                                   .arg(QDir::toNativeSeparators(polku), QDir::toNativeSeparators(sivussa));
+        EXPECT_EQ(tuloste.count(viesti.toUtf8()), 1) << tuloste.toStdString();
+    }
+    EXPECT_EQ(tuloste.count("dialogi: "), 2) << tuloste.toStdString();
+    ohjelma.kirjoita("lopeta");
+    ASSERT_TRUE(ohjelma.odotaLoppua());
+    EXPECT_EQ(ohjelma.paluuarvo(), 0);
+
+    EXPECT_FALSE(QFileInfo::exists(seurannatSivussa));
+    const aikaseuranta::Luku luku = aikaseuranta::lue(seurannat);
+    ASSERT_EQ(luku.kohteet.size(), 1);
+    EXPECT_EQ(luku.kohteet[0].Nimi, u"Kahvi"_s);
+    EXPECT_FALSE(QFileInfo::exists(merkkipaivatSivussa));
+    EXPECT_EQ(platform::textfile::readBytes(merkkipaivat), paivat);
+    EXPECT_TRUE(QFileInfo(linkki).isSymLink());
+    EXPECT_FALSE(QFileInfo(platform::folders::supportFile(u"OrveliaOhjelmaavaukset.txt"_s)).isSymLink());
 }
 
 // An exception that an event handler lets escape is told in Finnish with its type and where it

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace platform;
@@ -472,55 +473,118 @@ TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
 }
 
 // A replace that cannot exchange and is killed between moving the old file aside and placing the
-// new one leaves no file at the store's path: the next start puts the old one back. A new file a
-// cut-off write left beside, or an old one beside a store that is there, stays as it is.
+// new one leaves no file at the store's path: the next start puts the old one back, and says which
+// it put back where. A new file a cut-off write left beside, an old one beside a store that is
+// there, and anything that no replace of the program leaves (a link, a FIFO, a folder, a name not
+// of its form) stays as it is.
 TEST(TextFile, AStartPutsBackAnOldFileACutOffReplaceLeftBeside)
 {
     const QString folder = folders::preferences();
     const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    const QString elsewhere = testing_support::home() + QStringLiteral("/muualla.txt");
+    enum class Kind { File, Link, DanglingLink, Fifo, Folder };
     struct File {
         QString suffix; // after the store's name; empty: the store itself
         QByteArray bytes;
         int age = 0; // seconds before now
+        Kind kind = Kind::File;
     };
     struct Case {
         const char *name;
         QList<File> there;
-        QList<File> left;
+        QList<File> left; // the bytes read through a link; "<missing>" for none
+        QString putBack; // the suffix of the one put back, if any
     };
     const Case cases[] = {
         {"an old file beside a missing store",
             {{QStringLiteral(".vanha.k3x9"), "vanha"}},
-            {{QString(), "vanha"}}},
+            {{QString(), "vanha"}},
+            QStringLiteral(".vanha.k3x9")},
         {"two beside it, the newest goes back",
             {{QStringLiteral(".vanha.a1"), "vanhin", 60}, {QStringLiteral(".vanha.b2"), "vanha", 10}},
-            {{QString(), "vanha"}, {QStringLiteral(".vanha.a1"), "vanhin"}}},
+            {{QString(), "vanha"}, {QStringLiteral(".vanha.a1"), "vanhin"}},
+            QStringLiteral(".vanha.b2")},
         {"beside a store that is there",
             {{QString(), "uusi"}, {QStringLiteral(".vanha.k3x9"), "vanha"}},
             {{QString(), "uusi"}, {QStringLiteral(".vanha.k3x9"), "vanha"}}},
         {"a new file of a write cut off",
             {{QStringLiteral(".k3x9"), "kesken"}},
             {{QStringLiteral(".k3x9"), "kesken"}}},
+        {"a link to a file elsewhere",
+            {{QStringLiteral(".vanha.lnk"), "muualla", 0, Kind::Link}},
+            {{QStringLiteral(".vanha.lnk"), "muualla", 0, Kind::Link}}},
+        {"a link leading nowhere",
+            {{QStringLiteral(".vanha.lnk"), {}, 0, Kind::DanglingLink}},
+            {{QStringLiteral(".vanha.lnk"), "<missing>", 0, Kind::DanglingLink}}},
+        {"a FIFO",
+            {{QStringLiteral(".vanha.k3x9"), {}, 0, Kind::Fifo}},
+            {{QStringLiteral(".vanha.k3x9"), "<missing>", 0, Kind::Fifo}}},
+        {"a folder",
+            {{QStringLiteral(".vanha.k3x9"), {}, 0, Kind::Folder}},
+            {{QStringLiteral(".vanha.k3x9"), "<missing>", 0, Kind::Folder}}},
+        {"a link beside a regular file, the file goes back",
+            {{QStringLiteral(".vanha.lnk"), "muualla", 0, Kind::Link}, {QStringLiteral(".vanha.k3x9"), "vanha", 60}},
+            {{QString(), "vanha"}, {QStringLiteral(".vanha.lnk"), "muualla", 0, Kind::Link}},
+            QStringLiteral(".vanha.k3x9")},
+        {"capitals after the mark", {{QStringLiteral(".vanha.K3X9"), "toinen"}}, {{QStringLiteral(".vanha.K3X9"), "toinen"}}},
+        {"more after the letters", {{QStringLiteral(".vanha.k3x9.txt"), "toinen"}}, {{QStringLiteral(".vanha.k3x9.txt"), "toinen"}}},
+        {"no letters after the mark", {{QStringLiteral(".vanha."), "toinen"}}, {{QStringLiteral(".vanha."), "toinen"}}},
+        {"more letters than a number of 64 bits has",
+            {{QStringLiteral(".vanha.k3x9k3x9k3x9k3"), "toinen"}},
+            {{QStringLiteral(".vanha.k3x9k3x9k3x9k3"), "toinen"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::remove(elsewhere);
         for (const File &f : c.there) {
-            ASSERT_TRUE(textfile::writeBytes(path + f.suffix, f.bytes));
-            QFile file(path + f.suffix);
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-f.age), QFileDevice::FileModificationTime));
+            const QString name = path + f.suffix;
+            switch (f.kind) {
+            case Kind::File: {
+                ASSERT_TRUE(textfile::writeBytes(name, f.bytes));
+                QFile file(name);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-f.age), QFileDevice::FileModificationTime));
+                break;
+            }
+            case Kind::Link:
+                ASSERT_TRUE(textfile::writeBytes(elsewhere, f.bytes));
+                ASSERT_TRUE(QFile::link(elsewhere, name));
+                break;
+            case Kind::DanglingLink:
+                ASSERT_TRUE(QFile::link(elsewhere, name));
+                break;
+            case Kind::Fifo:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+                break;
+            case Kind::Folder:
+                ASSERT_TRUE(QDir().mkpath(name));
+                break;
+            }
         }
-        textfile::putBackLeftAside(folder);
+        const QList<textfile::PutBack> putBack = textfile::putBackLeftAside(folder);
+        if (c.putBack.isEmpty()) {
+            EXPECT_TRUE(putBack.isEmpty());
+        } else {
+            ASSERT_EQ(putBack.size(), 1);
+            EXPECT_EQ(putBack[0].aside, path + c.putBack);
+            EXPECT_EQ(putBack[0].path, path);
+        }
         QStringList expected;
         for (const File &f : c.left) {
-            EXPECT_EQ(textfile::readBytes(path + f.suffix).value_or("<missing>"), f.bytes) << f.suffix.toStdString();
-            expected << QFileInfo(path + f.suffix).fileName();
+            const QFileInfo info(path + f.suffix);
+            if (f.kind != Kind::Folder && f.kind != Kind::Fifo) {
+                EXPECT_EQ(textfile::readBytes(path + f.suffix).value_or("<missing>"), f.bytes) << f.suffix.toStdString();
+            }
+            EXPECT_EQ(info.isSymLink(), f.kind == Kind::Link || f.kind == Kind::DanglingLink) << f.suffix.toStdString();
+            EXPECT_EQ(info.isDir(), f.kind == Kind::Folder) << f.suffix.toStdString();
+            expected << info.fileName();
         }
         expected.sort();
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
     }
+    QFile::remove(elsewhere);
 }
 
 TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
