@@ -34,6 +34,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDir>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
@@ -943,6 +944,10 @@ void muistioikkuna::pudotaListaan(const QMimeData &data)
     }
     if (data.hasText() && !onHakutulosikkuna()) {
         Listbox1->clearSelection();
+        // The memo in the editor stays where its edits could not be stored.
+        if (onMuutoksia()) {
+            return;
+        }
         tyhjennaKentat();
         m_taytetaan = true;
         tekstikentta->setPlainText(muistiomuodot::pystysarkaimetRivinvaihdoiksi(data.text()));
@@ -1141,6 +1146,7 @@ void muistioikkuna::tallennaTietue()
         m_tallennusEpaonnistui = true;
         return;
     }
+    m_pysyyAuki.over();
     nollaaMuutostiedot();
     // The row shows what was stored; the editor keeps its caret and text.
     const QString id = QString::number(*m_nykyinen);
@@ -1178,6 +1184,7 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
         m_tallennusEpaonnistui = true;
         return false;
     }
+    m_pysyyAuki.over();
     m_nykyinen = id;
     if (!jarjestysLuettu) {
         // The list could not be read when the window opened (a lock since gone): the fill gives
@@ -1274,24 +1281,30 @@ void muistioikkuna::taytaListbox(const QString &valittavaId)
 
 void muistioikkuna::Listbox1_Change()
 {
-    // Pending edits belong to the record they were made on, not to the one selected now. Storing
-    // a new memo selects its row: the user's choice is selected again by its ID.
-    if (onMuutoksia() && !m_hakutulokset) {
+    // Pending edits belong to the record they were made on, not to the one selected now (a hit's
+    // to the file it is in). Storing a new memo selects its row: the user's choice is selected
+    // again by its ID. Edits that cannot be stored keep their memo open.
+    if (onMuutoksia()) {
         const QTreeWidgetItem *valittuEnnen = alinValittu();
         const QString valittuId = valittuEnnen ? valittuEnnen->data(0, idRooli).toString() : QString();
+        // One more try, also after a failure that waits for the next change.
+        m_tallennusEpaonnistui = false;
         tallennaTietue();
-        const QSignalBlocker esto(Listbox1);
-        Listbox1->clearSelection();
-        for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = Listbox1->topLevelItem(i);
-            if (!valittuId.isEmpty() && item->data(0, idRooli).toString() == valittuId) {
-                Listbox1->setCurrentItem(item);
-                break;
+        if (m_tallennusEpaonnistui) {
+            pidaMuistioAuki();
+            return;
+        }
+        if (!m_hakutulokset) {
+            const QSignalBlocker esto(Listbox1);
+            Listbox1->clearSelection();
+            for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = Listbox1->topLevelItem(i);
+                if (!valittuId.isEmpty() && item->data(0, idRooli).toString() == valittuId) {
+                    Listbox1->setCurrentItem(item);
+                    break;
+                }
             }
         }
-    } else if (onMuutoksia()) {
-        // The hit's edits go to the file and record they were made on, before another is read.
-        tallennaTietue();
     }
     if (const QTreeWidgetItem *valittu = alinValittu(); !valittu) {
         tyhjennaKentat();
@@ -1304,6 +1317,26 @@ void muistioikkuna::Listbox1_Change()
     nollaaMuutostiedot();
     m_tallennusEpaonnistui = false;
     paivitaLukema();
+}
+
+void muistioikkuna::pidaMuistioAuki()
+{
+    {
+        const QSignalBlocker esto(Listbox1);
+        Listbox1->clearSelection();
+        for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+            if (QTreeWidgetItem *item = Listbox1->topLevelItem(i); onNykyinenRivi(item)) {
+                Listbox1->setCurrentItem(item);
+                break;
+            }
+        }
+    }
+    paivitaLukema();
+    m_pysyyAuki.tell({.title = u"muistioikkuna.kMuistioPysyyAuki",
+                         .text = u"muistioikkuna.kMuistioPysyyAukiSelitys",
+                         .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                         .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 void muistioikkuna::taytaKentat(qint64 id)

@@ -2,6 +2,7 @@
 
 #include "notes/kenttahaku.h"
 #include "notes/muistiotietokanta.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 
 #include <QFont>
@@ -213,6 +214,9 @@ private:
     void tallennaKoko();
     void lueMyohemminAsetettu();
     void Listbox1_Change();
+    // The memo whose edits could not be stored stays in the editor with its row chosen again
+    // (none for a new memo), told once until a memo is stored again.
+    void pidaMuistioAuki();
     void taytaKentat(qint64 id);
     void tyhjennaKentat();
     // The date field shows a record's stored date; typing there is undone as the field is left.
@@ -274,8 +278,10 @@ private:
     std::optional<qint64> m_nykyinen;
     // The date the record has in the store, as the date field shows it.
     QString m_tallennettuPaiva;
-    // A store failed; nothing is tried again until the user changes something.
+    // A store failed; nothing is tried again until the user changes something or chooses another
+    // memo.
     bool m_tallennusEpaonnistui = false;
+    platform::dialogs::TellOnce m_pysyyAuki;
     // Code fills the controls: their change signals mark nothing.
     bool m_taytetaan = false;
 

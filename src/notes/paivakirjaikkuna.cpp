@@ -505,7 +505,7 @@ bool PaivakirjaIkkuna::tallennaTietue()
     m_tallennettu = teksti + QChar(u'\0') + pelkka;
     tekstikenttaaMuutettu = false;
     m_tallennusEpaonnistui = false;
-    m_pysyyAukiKerrottu = false;
+    m_pysyyAuki.over();
     if (QTreeWidgetItem *valittu = Listbox1->currentItem(); valittu && valittu->isSelected()) {
         const std::optional<qint64> maara = m_kanta.merkkimaara(valittu->text(0));
         valittu->setText(2, maara ? QString::number(*maara) : QString());
@@ -546,14 +546,11 @@ bool PaivakirjaIkkuna::paivaSaaSulkeutua()
 
 void PaivakirjaIkkuna::kerroPaivaPysyyAuki()
 {
-    if (!m_pysyyAukiKerrottu) {
-        m_pysyyAukiKerrottu = true;
-        platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
-                                    .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
-                                    .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
-                                    .icon = platform::dialogs::Icon::Caution},
-            this);
-    }
+    m_pysyyAuki.tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
+                         .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
+                         .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                         .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 bool PaivakirjaIkkuna::cancelClose()

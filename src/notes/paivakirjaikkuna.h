@@ -3,6 +3,7 @@
 #include "notes/muistiohaku.h"
 #include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 
 #include <QString>
@@ -169,7 +170,7 @@ private:
     std::optional<platform::Date> m_lukematta;
     // The last store failed; the autosave retries, also a short entry.
     bool m_tallennusEpaonnistui = false;
-    bool m_pysyyAukiKerrottu = false;
+    platform::dialogs::TellOnce m_pysyyAuki;
     bool tekstikentallaFocus = false;
     bool tekstikenttaaMuutettu = false;
     bool avattuKokonaan = false;

@@ -129,6 +129,21 @@ Button tell(const Notice &notice, QWidget *owner)
     return show(message, owner);
 }
 
+void TellOnce::tell(const Notice &notice, QWidget *owner)
+{
+    if (m_told) {
+        return;
+    }
+    // Marked before the message shows: a timer that fires while it is open tells nothing more.
+    m_told = true;
+    dialogs::tell(notice, owner);
+}
+
+void TellOnce::over()
+{
+    m_told = false;
+}
+
 void messageBox(const QString &text, QWidget *parent)
 {
     show(Message {.text = text}, parent);

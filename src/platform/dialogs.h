@@ -44,6 +44,21 @@ struct Notice {
 // waits for the user.
 Button tell(const Notice &notice, QWidget *owner = nullptr);
 
+// A notice a window tells once until what it tells of is over, as of text it could not store: the
+// diary's day that stays open is told at the first try to leave it, not at every one, and again
+// once an entry has been stored since.
+class TellOnce
+{
+public:
+    // Tells the notice unless one was told and not over since.
+    void tell(const Notice &notice, QWidget *owner = nullptr);
+    // What was told of is over: the next notice is told.
+    void over();
+
+private:
+    bool m_told = false;
+};
+
 // Shows the dialog and waits for the user. Outside text is always shown as plain text.
 Button show(const Message &message, QWidget *parent = nullptr);
 

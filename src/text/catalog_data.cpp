@@ -1261,6 +1261,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"muistioikkuna.kMuistioPysyyAuki", u"Muistiota ei voitu tallentaa tiedostoon %1, joten muistio pysyy auki."},
+    CatalogEntry{u"muistioikkuna.kMuistioPysyyAukiSelitys", u"Teksti säilyy ikkunassa. Se tallennetaan, kun muutat sitä tai valitset toisen muistion ja tiedostoon voi taas kirjoittaa."},
     CatalogEntry{u"muistioikkuna.kTiedostoaEiVoitu", u"Tiedostoa %1 ei voitu lukea. Teksti säilyy ennallaan."},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeAihe", u"Aihe"},
     CatalogEntry{u"muistioikkuna.kmemoOtsakeKategoria", u"Kategoria"},

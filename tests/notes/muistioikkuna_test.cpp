@@ -447,31 +447,133 @@ TEST_F(Muistio, AFailedSaveKeepsTheEditsAndIsToldOnce)
 }
 
 // Another program puts a damaged file in the memo file's place by rename and the program's own
-// file back later: the damage is told once, the edits stay, and once the program's file is back
-// the next change stores them and the window closes without asking.
+// file back later, renamed back or its bytes written over the damaged one's with the size and time
+// kept (as cp -p writes): the damage is told once, the edits stay, and once the program's file is
+// back the next change stores them and the window closes without asking.
 TEST_F(Muistio, AfterADamagedFileInItsPlaceTheEditsAreStoredOnceItsFileIsBack)
 {
-    lisaa(u"eka"_s, u"yksi"_s);
-    muistioikkuna *w = avaa();
-    const QString oma = tiedosto + u".oma"_s;
-    ASSERT_TRUE(QFile::copy(tiedosto, oma));
-    ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
-    kirjoita(kentta(w, 0), u"!"_s);
-    teksti(w)->setFocus(Qt::TabFocusReason);
-    tikitys(w);
-    kentta(w, 0)->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-    EXPECT_EQ(ilmoitukset.selitykset.first(),
-        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
-            + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
-    EXPECT_EQ(kentta(w, 0)->text(), u"eka!"_s);
+    for (const bool aikaPitaen : {false, true}) {
+        SCOPED_TRACE(aikaPitaen ? "written back with its size and time kept" : "renamed back");
+        ilmoitukset.viestit.clear();
+        ilmoitukset.selitykset.clear();
+        tyhjenna();
+        lisaa(u"eka"_s, u"yksi"_s);
+        muistioikkuna *w = avaa();
+        const QString oma = tiedosto + u".oma"_s;
+        QFile::remove(oma);
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(
+            testing_support::renamedOver(tiedosto, aikaPitaen ? testing_support::randomBytes(int(QFileInfo(oma).size())) : testing_support::randomBytes()));
+        kirjoita(kentta(w, 0), u"!"_s);
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        tikitys(w);
+        kentta(w, 0)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(),
+            u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
+                + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+        EXPECT_EQ(kentta(w, 0)->text(), u"eka!"_s);
 
-    ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-    kirjoita(kentta(w, 0), u"?"_s);
-    teksti(w)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
-    EXPECT_TRUE(w->close());
-    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        if (aikaPitaen) {
+            QFile kopio(oma);
+            ASSERT_TRUE(kopio.open(QIODevice::ReadOnly));
+            ASSERT_NO_FATAL_FAILURE(testing_support::writtenKeepingSizeAndTime(tiedosto, kopio.readAll()));
+        } else {
+            ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        }
+        kirjoita(kentta(w, 0), u"?"_s);
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    }
+}
+
+// Edits that cannot be stored keep their memo in the editor, as they keep the diary's day open:
+// choosing another memo (a row, clearing the fields, a text dropped on the list) tries once more,
+// then chooses the memo's own row again and tells it once, however often the user tries; a new
+// memo keeps no row chosen. Once the file takes them, choosing another memo stores them, and a
+// later failure is told again.
+TEST_F(Muistio, EditsThatCannotBeStoredKeepTheMemoOpenAndAreToldOnce)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool uusi; // a new memo typed with no row chosen
+        std::function<void(muistioikkuna *)> toinen; // the user chooses another memo
+    };
+    const auto rivi = [](int i) {
+        return [i](muistioikkuna *w) {
+            lista(w)->setCurrentItem(lista(w)->topLevelItem(i));
+        };
+    };
+    const auto tyhjennys = [](muistioikkuna *w) {
+        ASSERT_TRUE(MenuBar12::shared().dispatch(u"EditTyhjennaKentat"_s, 0, w));
+    };
+    const Tapaus tapaukset[] = {
+        {"another row", false, rivi(1)},
+        {"the fields cleared", false, tyhjennys},
+        {"a text dropped on the list",
+            false,
+            [](muistioikkuna *w) {
+                QMimeData data;
+                data.setText(u"pudotettu"_s);
+                w->pudotaListaan(data);
+            }},
+        {"a new memo, a row chosen", true, rivi(0)},
+    };
+    const QString viesti = u"Muistiota ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten muistio pysyy auki."_s;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyhjenna();
+        lisaa(u"eka"_s, u"yksi"_s);
+        lisaa(u"toka"_s, u"kaksi"_s);
+        muistioikkuna *w = avaa();
+        if (t.uusi) {
+            lista(w)->clearSelection();
+        }
+        ilmoitukset.viestit.clear();
+        const QString oma = tiedosto + u".oma"_s;
+        QFile::remove(oma);
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+        kirjoita(teksti(w), u"Muokattu"_s);
+        kentta(w, 0)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        const QString muokattu = teksti(w)->toPlainText();
+
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            t.toinen(w);
+            EXPECT_EQ(teksti(w)->toPlainText(), muokattu);
+            if (t.uusi) {
+                EXPECT_TRUE(lista(w)->selectedItems().isEmpty());
+            } else {
+                EXPECT_EQ(kentta(w, 0)->text(), u"eka"_s);
+                ASSERT_EQ(lista(w)->selectedItems().size(), 1);
+                EXPECT_EQ(lista(w)->selectedItems().first()->text(1), u"eka"_s);
+            }
+        }
+        ASSERT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, viesti}));
+        EXPECT_EQ(ilmoitukset.selitykset.last(),
+            u"Teksti säilyy ikkunassa. Se tallennetaan, kun muutat sitä tai valitset toisen muistion ja tiedostoon voi taas kirjoittaa."_s);
+
+        // The file back: choosing another memo stores the edits first.
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        rivi(1)(w);
+        EXPECT_EQ(kentta(w, 0)->text(), u"toka"_s);
+        EXPECT_EQ(sql("select pelkkateksti from memo order by ID"), t.uusi ? "yksi;kaksi;Muokattu;" : "yksiMuokattu;kaksi;");
+        EXPECT_EQ(ilmoitukset.viestit.size(), 2);
+
+        // Damaged again: told again.
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+        kirjoita(teksti(w), u"!"_s);
+        kentta(w, 0)->setFocus(Qt::TabFocusReason);
+        rivi(0)(w);
+        EXPECT_EQ(kentta(w, 0)->text(), u"toka"_s);
+        EXPECT_EQ(ilmoitukset.viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, viesti, u"Tiedostoa ei voitu avata."_s, viesti}));
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        sulje(w);
+    }
 }
 
 // Closing the window with edits that a full disk keeps from the file asks first; kept open, the

@@ -1187,42 +1187,57 @@ TEST_F(PaivakirjaIkkunaTesti, AFullDiskKeepsTheTextUntilItCanBeStored)
 }
 
 // Another program puts a damaged file in the diary's place by rename and the program's own file
-// back later: the damage is told once, the text stays in the window and the day stays open, and as
-// soon as the program's file is back the autosave stores what was typed meanwhile, the day can be
-// left and the window closes without asking.
+// back later, renamed back or its bytes written over the damaged one's with the size and time kept
+// (as cp -p writes): the damage is told once, the text stays in the window and the day stays open,
+// and as soon as the program's file is back the autosave stores what was typed meanwhile, the day
+// can be left and the window closes without asking.
 TEST_F(PaivakirjaIkkunaTesti, AfterADamagedFileInItsPlaceTheDiarySavesAgainOnceItsFileIsBack)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-    PaivakirjaIkkuna *w = avaa();
-    kirjoita(w, u"Aamulla satoi."_s);
-    pois(w);
-    ASSERT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi.;");
-    const QString oma = tiedosto + u".oma"_s;
-    ASSERT_TRUE(QFile::copy(tiedosto, oma));
-    const QByteArray vioittunut = testing_support::randomBytes();
-    ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, vioittunut));
+    for (const bool aikaPitaen : {false, true}) {
+        SCOPED_TRACE(aikaPitaen ? "written back with its size and time kept" : "renamed back");
+        viestit.clear();
+        selitykset.clear();
+        QFile::remove(tiedosto);
+        ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+        PaivakirjaIkkuna *w = avaa();
+        kirjoita(w, u"Aamulla satoi."_s);
+        pois(w);
+        ASSERT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi.;");
+        const QString oma = tiedosto + u".oma"_s;
+        QFile::remove(oma);
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        const QByteArray vioittunut = aikaPitaen ? testing_support::randomBytes(int(QFileInfo(oma).size())) : testing_support::randomBytes();
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, vioittunut));
 
-    kirjoita(w, u" Illalla paistoi."_s);
-    for (int kerta = 0; kerta < 3; ++kerta) {
+        kirjoita(w, u" Illalla paistoi."_s);
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            tikitys(w);
+        }
+        ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(selitykset.first(),
+            u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
+                + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        ASSERT_EQ(viestit.size(), 2);
+        EXPECT_EQ(viestit.last(), u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten päivä pysyy auki."_s);
+        EXPECT_EQ(tavut(), vioittunut);
+
+        if (aikaPitaen) {
+            QFile kopio(oma);
+            ASSERT_TRUE(kopio.open(QIODevice::ReadOnly));
+            ASSERT_NO_FATAL_FAILURE(testing_support::writtenKeepingSizeAndTime(tiedosto, kopio.readAll()));
+        } else {
+            ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        }
+        kirjoita(w, u" Yö."_s);
         tikitys(w);
+        EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi. Illalla paistoi. Yö.;");
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(viestit.size(), 2);
     }
-    ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-    EXPECT_EQ(selitykset.first(),
-        u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto)
-            + u"\nSyy: Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s);
-    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
-    ASSERT_EQ(viestit.size(), 2);
-    EXPECT_EQ(viestit.last(), u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten päivä pysyy auki."_s);
-    EXPECT_EQ(tavut(), vioittunut);
-
-    ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-    kirjoita(w, u" Yö."_s);
-    tikitys(w);
-    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi. Illalla paistoi. Yö.;");
-    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
-    EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
-    EXPECT_TRUE(w->close());
-    EXPECT_EQ(viestit.size(), 2);
 }
 
 // Closing without the text is the user's choice.
