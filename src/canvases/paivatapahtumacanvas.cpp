@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -758,13 +759,19 @@ void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
         return;
     }
     PaivaTapahtumaKuva &kuva = KuvaTieto[i];
+    const qint64 ennen = kuva.AloitusTunti;
     kuva.AloitusTunti = std::clamp<qint64>(kuva.AloitusTunti + mihin - mista, 0, 23);
     const auto loytyi = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT ID FROM kuvat WHERE ID = ?"_s, {kuva.KuvanTietokantaID});
+    bool tallessa = loytyi.has_value();
     if (loytyi && !loytyi->rivit.isEmpty() && loytyi->rivit.first().value(0).toLongLong() > 0) {
-        tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+        tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
             m_app, u"UPDATE kuvat SET kellonaika = ? WHERE ID = ?"_s, {kuva.AloitusTunti, kuva.KuvanTietokantaID});
     }
+    if (!tallessa) {
+        kuva.AloitusTunti = ennen;
+    }
     update();
+    kuvaTallessa(tallessa);
 }
 
 void PaivaTapahtumaCanvas::tuoKuva(const QString &tiedosto)
@@ -790,14 +797,30 @@ void PaivaTapahtumaCanvas::tallennaKuva(const QImage &kuva, const QImage &naytet
     qint64 id = 0;
     const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
         m_app, u"INSERT INTO kuvat (kuva, paiva, kellonaika, maski) VALUES (?, ?, ?, ?)"_s, {kuvaTeksti, paiva.sqlDate(), tunti, maskiTeksti}, &id);
-    PaivaTapahtumaKuva tietue;
-    tietue.Kuva = naytettava.isNull() ? maskilla(tarvolaKyselyt::tallennettuKuva(kuvaTeksti), tarvolaKyselyt::tallennettuKuva(maskiTeksti)) : naytettava;
-    tietue.Paivays = paiva;
-    tietue.AloitusTunti = tunti;
-    // The new row's ID, so that deleting and dragging the picture reach its row at once.
-    tietue.KuvanTietokantaID = tallessa ? id : 0;
-    KuvaTieto.append(tietue);
-    update();
+    if (tallessa) {
+        PaivaTapahtumaKuva tietue;
+        tietue.Kuva = naytettava.isNull() ? maskilla(tarvolaKyselyt::tallennettuKuva(kuvaTeksti), tarvolaKyselyt::tallennettuKuva(maskiTeksti)) : naytettava;
+        tietue.Paivays = paiva;
+        tietue.AloitusTunti = tunti;
+        // The new row's ID, so that deleting and dragging the picture reach its row at once.
+        tietue.KuvanTietokantaID = id;
+        KuvaTieto.append(tietue);
+        update();
+    }
+    kuvaTallessa(tallessa);
+}
+
+void PaivaTapahtumaCanvas::kuvaTallessa(bool tallessa)
+{
+    if (tallessa) {
+        m_kuvaEiTallessa.over();
+        return;
+    }
+    m_kuvaEiTallessa.tell({.title = u"PaivaTapahtumaCanvas.kKuvaaEiTallennettu",
+                              .text = u"PaivaTapahtumaCanvas.kKuvaaEiTallennettuSelitys",
+                              .arguments = {QDir::toNativeSeparators(m_app.PaivaTapahtumaKuvaTietokantaTiedosto)},
+                              .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 void PaivaTapahtumaCanvas::poistaKuva()
@@ -807,9 +830,12 @@ void PaivaTapahtumaCanvas::poistaKuva()
         return;
     }
     const qint64 id = KuvaTieto.at(i).KuvanTietokantaID;
-    KuvaTieto.removeAt(i);
-    tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"DELETE FROM kuvat WHERE ID = ?"_s, {id});
-    update();
+    const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"DELETE FROM kuvat WHERE ID = ?"_s, {id});
+    if (tallessa) {
+        KuvaTieto.removeAt(i);
+        update();
+    }
+    kuvaTallessa(tallessa);
 }
 
 void PaivaTapahtumaCanvas::kopioiKuva()

@@ -4,6 +4,7 @@
 #include "canvases/paivatapahtumamalli.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "state/nayttoasetukset.h"
 
 #include <QString>
@@ -164,14 +165,18 @@ private:
     void poistaKuva();
     void kopioiKuva();
     void sijoitaKuva();
-    // Stores a picture at the clicked hour of hakupaiva and returns its record; `naytettava` is
-    // what the grid shows (the stored copy when null).
+    // Stores a picture at the clicked hour of hakupaiva and shows it; `naytettava` is what the
+    // grid shows (the stored copy when null).
     void tallennaKuva(const QImage &kuva, const QImage &naytettava);
+    // A picture placed, moved or deleted shows as the file holds it: one the file did not take is
+    // not shown so, which is told once until a change of the pictures is stored again.
+    void kuvaTallessa(bool tallessa);
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
 
     App &m_app;
     Nayttoasetukset m_naytto;
     tuntiruudukonKomennot::Pyynnot m_komentojenPyynnot;
+    platform::dialogs::TellOnce m_kuvaEiTallessa;
     bool m_avattu = false;
     bool m_painettu = false;
 };

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -512,6 +513,19 @@ void SarjaAjastinIkkuna::ImportAjastusSarja(const QString &tiedosto)
     m_nimi = tuonti->nimi;
     setWindowTitle(sarjaajastus::otsikko(m_nimi));
     SijoitaAvattuSarjaAjastusRyhma(tuonti->askeleet);
+}
+
+void SarjaAjastinIkkuna::sarjaTallessa(bool tallessa)
+{
+    if (tallessa) {
+        m_eiTallessa.over();
+        return;
+    }
+    m_eiTallessa.tell({.title = u"SarjaAjastinIkkuna.kSarjaaEiTallennettu",
+                          .text = u"SarjaAjastinIkkuna.kSarjaaEiTallennettuSelitys",
+                          .arguments = {QDir::toNativeSeparators(m_app.SarjaAjastinTiedosto)},
+                          .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 void SarjaAjastinIkkuna::ExportAjastusSarja()

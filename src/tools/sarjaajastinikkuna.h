@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "tools/sarjaajastus.h"
 
@@ -91,6 +92,9 @@ public:
     // The same from the series text, a record that cannot be read leaving its step empty.
     void SijoitaAvattuSarjaAjastusRyhma(const QString &sarjaTeksti);
     void PoistaJaTyhjenna();
+    // A save or a delete of a stored series that the database did not take is told once, until
+    // one is stored again; the sheet that asked stays open.
+    void sarjaTallessa(bool tallessa);
     void ImportAjastusSarja(const QString &tiedosto);
     void ExportAjastusSarja();
 
@@ -179,6 +183,7 @@ private:
     QTimer *m_tikitys = nullptr; // the counting step's look at the clock, every 100 ms
     platform::Toolbar *m_tv = nullptr;
     QPointer<AjanEsitysIkkuna> m_naytto;
+    platform::dialogs::TellOnce m_eiTallessa;
     QString m_nimi;
     qint64 m_id = 0;
     qint64 m_ensimmainenAloitusMs = 0; // the steady clock when the present run began

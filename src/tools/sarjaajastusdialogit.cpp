@@ -68,10 +68,12 @@ void SarjaAjastusTallennusIkkuna::PBtallenna_Action()
     if (nimi.isEmpty()) {
         return;
     }
-    if (sarjaajastintietokanta::tallenna(Kohdeikkuna->app(), nimi, Kohdeikkuna->sarja())) {
+    const bool tallessa = sarjaajastintietokanta::tallenna(Kohdeikkuna->app(), nimi, Kohdeikkuna->sarja());
+    Kohdeikkuna->sarjaTallessa(tallessa);
+    if (tallessa) {
         Kohdeikkuna->setWindowTitle(sarjaajastus::otsikko(nimi));
+        accept();
     }
-    accept();
 }
 
 SarjaAjastuAvausIkkuna::SarjaAjastuAvausIkkuna(SarjaAjastinIkkuna *kohdeikkuna)
@@ -155,7 +157,10 @@ void SarjaAjastuAvausIkkuna::PBpoista_Action()
     if (id < 0) {
         return;
     }
-    sarjaajastintietokanta::poista(Kohdeikkuna->app(), id);
-    taytaListbox();
-    accept();
+    const bool tallessa = sarjaajastintietokanta::poista(Kohdeikkuna->app(), id);
+    Kohdeikkuna->sarjaTallessa(tallessa);
+    if (tallessa) {
+        taytaListbox();
+        accept();
+    }
 }

@@ -4,7 +4,9 @@
 #include "canvases/paivatapahtumaisanta.h"
 #include "canvases/siirratapahtumaikkuna.h"
 #include "common/menusinsight.h"
+#include "common/otherprogram.h"
 #include "common/printers.h"
+#include "common/sqlitefaults.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -919,6 +921,7 @@ TEST_F(PaivaTapahtumaCanvasTest, DeleteAndCopyPicture)
     EXPECT_EQ(kuvarivit().size(), 1);
 }
 
+// The file's failure is told with its reason, and the picture the file still holds stays shown.
 TEST_F(PaivaTapahtumaCanvasTest, DeletingWhenTheDatabaseCannotBeOpenedReportsIt)
 {
     auto k = sarake(perjantai);
@@ -926,8 +929,90 @@ TEST_F(PaivaTapahtumaCanvasTest, DeletingWhenTheDatabaseCannotBeOpenedReportsIt)
     valitse(*k, 10, u"Sijoita kuva"_s);
     app.PaivaTapahtumaKuvaTietokantaTiedosto = QDir(testing_support::home()).filePath(u"puuttuu/ei.ovptdb"_s);
     valitse(*k, 10, u"Poista kuva"_s);
-    EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-    EXPECT_TRUE(k->KuvaTieto.isEmpty());
+    EXPECT_EQ(viestit,
+        (QStringList {u"Tiedostoa ei voitu avata."_s,
+            u"Kuvan muutosta ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto) + u"."_s}));
+    EXPECT_EQ(k->KuvaTieto.size(), 1);
+}
+
+// A picture placed, dragged or deleted while a damaged file stands in the day-picture database's
+// place shows as the file holds it: not placed, back in its hour, still there. The file's reason is
+// told once, and that the change was not stored once however often the user tries; once the
+// program's file is back the change is stored, and a later failure is told again.
+TEST_F(PaivaTapahtumaCanvasTest, APictureChangeTheFileDoesNotTakeShowsAsTheFileHoldsItAndIsToldOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(PaivaTapahtumaCanvas &)> muutos;
+        QList<qint64> tallessa; // the hours of the pictures once the change is stored
+    };
+    const auto raahaa = [](PaivaTapahtumaCanvas &k) {
+        const int painettu = int(k.kuvanYla(10)) + 2;
+        k.Event_MouseDown(10, painettu, false);
+        k.Event_MouseDrag(10, painettu + 5);
+        k.Event_MouseUp(10, y(k, 13));
+    };
+    const Case cases[] = {
+        {"placed",
+            [this](PaivaTapahtumaCanvas &k) {
+                QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20, Qt::green));
+                valitse(k, 12, u"Sijoita kuva"_s);
+            },
+            {10, 12}},
+        {"dragged", raahaa, {13}},
+        {"deleted",
+            [this](PaivaTapahtumaCanvas &k) {
+                valitse(k, 10, u"Poista kuva"_s);
+            },
+            {}},
+    };
+    const auto tunnit = [](const PaivaTapahtumaCanvas &k) {
+        QList<qint64> tulos;
+        for (const PaivaTapahtumaKuva &kuva : k.KuvaTieto) {
+            tulos << kuva.AloitusTunti;
+        }
+        return tulos;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viestit.clear();
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        const QString tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM kuvat"_s, {}));
+        auto k = sarake(perjantai);
+        QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20, Qt::red));
+        valitse(*k, 10, u"Sijoita kuva"_s);
+        ASSERT_EQ(tunnit(*k), QList<qint64> {10});
+        const QString oma = tiedosto + u".oma"_s;
+        QFile::remove(oma);
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+
+        const QString eiTallessa = u"Kuvan muutosta ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s;
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            c.muutos(*k);
+            EXPECT_EQ(tunnit(*k), QList<qint64> {10});
+        }
+        EXPECT_EQ(viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, eiTallessa}));
+
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        c.muutos(*k);
+        EXPECT_EQ(tunnit(*k), c.tallessa);
+        QList<qint64> rivit;
+        for (const QVariantList &rivi : kuvarivit()) {
+            rivit << rivi.at(2).toLongLong();
+        }
+        EXPECT_EQ(rivit, c.tallessa);
+        EXPECT_EQ(viestit.size(), 2);
+
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+        QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20, Qt::blue));
+        valitse(*k, 14, u"Sijoita kuva"_s);
+        EXPECT_EQ(tunnit(*k), c.tallessa);
+        EXPECT_EQ(viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, eiTallessa, u"Tiedostoa ei voitu avata."_s, eiTallessa}));
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+    }
 }
 
 // Mouse ----------------------------------------------------------------------------------------

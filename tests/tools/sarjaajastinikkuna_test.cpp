@@ -1,6 +1,8 @@
 #include "tools/sarjaajastinikkuna.h"
 
 #include "common/activation.h"
+#include "common/otherprogram.h"
+#include "common/sqlitefaults.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "common/titlebuttons.h"
@@ -39,6 +41,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using sarjaajastus::Askel;
@@ -504,13 +507,86 @@ TEST_F(SarjaAjastin, SeriesAreSavedOpenedAndDeletedThroughTheSheets)
     EXPECT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
     EXPECT_TRUE(viestit.isEmpty());
 
-    // A save that stored nothing says so and leaves the title as it was.
+    // A save that stored nothing says so, keeps its sheet open and leaves the title as it was.
     app.SarjaAjastinTiedosto = QDir(testing_support::home()).filePath(u"poistettu/OrveliaSarjaAjastus.ovsadb"_s);
     auto *epaonnistuva = new SarjaAjastusTallennusIkkuna(toinen);
     epaonnistuva->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Ilta"_s);
     epaonnistuva->findChild<QPushButton *>(u"PBtallenna"_s)->click();
-    EXPECT_EQ(viestit.size(), 1);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_TRUE(viestit[1].startsWith(u"Ajastussarjojen muutosta ei voitu tallentaa tiedostoon "_s)) << viestit[1].toStdString();
+    EXPECT_NE(epaonnistuva->result(), QDialog::Accepted);
     EXPECT_EQ(toinen->windowTitle(), u"Sarja-ajastin: Äiti's"_s);
+}
+
+// A save or a delete of a stored series while a damaged file stands in the series database's place
+// keeps its sheet open and changes nothing: the file's reason is told once, and that the change was
+// not stored once however often the user tries. Once the program's file is back the change is
+// stored and the sheet closes; a later failure is told again.
+TEST_F(SarjaAjastin, ASeriesChangeTheFileDoesNotTakeKeepsItsSheetOpenAndIsToldOnce)
+{
+    struct Case {
+        const char *name;
+        bool poisto; // else a save
+    };
+    const Case cases[] = {{"a save", false}, {"a delete", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viestit.clear();
+        SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s)});
+        for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
+            ASSERT_TRUE(sarjaajastintietokanta::poista(app, sarja.id));
+        }
+        ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, u"Aamu"_s, w->sarja()));
+        const QString tiedosto = app.SarjaAjastinTiedosto;
+        const QString oma = tiedosto + u".oma"_s;
+        QFile::remove(oma);
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        std::unique_ptr<QDialog> sivu;
+        QPushButton *painike = nullptr;
+        if (c.poisto) {
+            auto *avaus = new SarjaAjastuAvausIkkuna(w);
+            avaus->findChild<QTreeWidget *>(u"Listbox1"_s)->topLevelItem(0)->setSelected(true);
+            sivu.reset(avaus);
+            painike = avaus->findChild<QPushButton *>(u"PBpoista"_s);
+        } else {
+            auto *tallennus = new SarjaAjastusTallennusIkkuna(w);
+            tallennus->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Ilta"_s);
+            sivu.reset(tallennus);
+            painike = tallennus->findChild<QPushButton *>(u"PBtallenna"_s);
+        }
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            painike->click();
+            EXPECT_NE(sivu->result(), QDialog::Accepted);
+        }
+        const QString eiTallessa = u"Ajastussarjojen muutosta ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto)
+            + u". Ikkunan askeleet säilyvät, ja tallennetut sarjat ovat ennallaan."_s;
+        ASSERT_EQ(viestit.size(), 2);
+        EXPECT_TRUE(viestit[0].startsWith(u"Tiedostoa ei voitu avata. "_s)) << viestit[0].toStdString();
+        EXPECT_EQ(viestit[1], eiTallessa);
+        EXPECT_EQ(w->windowTitle(), u"Sarja-ajastin"_s);
+
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        painike->click();
+        EXPECT_EQ(sivu->result(), QDialog::Accepted);
+        QStringList nimet;
+        for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
+            nimet << sarja.nimi;
+        }
+        EXPECT_EQ(nimet, c.poisto ? QStringList() : (QStringList {u"Aamu"_s, u"Ilta"_s}));
+        EXPECT_EQ(viestit.size(), 2);
+
+        ASSERT_TRUE(QFile::copy(tiedosto, oma));
+        ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
+        auto *uusi = new SarjaAjastusTallennusIkkuna(w);
+        uusi->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Yö"_s);
+        uusi->findChild<QPushButton *>(u"PBtallenna"_s)->click();
+        ASSERT_EQ(viestit.size(), 4);
+        EXPECT_EQ(viestit[3], eiTallessa);
+        ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+        sivu.reset();
+        w->close();
+    }
 }
 
 // Return presses each sheet's default button: Tallenna from the name field, Avaa from the list.
