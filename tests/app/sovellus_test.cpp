@@ -719,8 +719,9 @@ TEST(Sovellus, AStartPutsBackTheOldFileAKillLeftBesideAStoreAndSaysSo)
     ASSERT_TRUE(vayla.ohjelmaVastaa());
     const QByteArray tuloste = ohjelma.tuloste();
     for (const auto &[polku, sivussa] : {std::pair {merkkipaivat, merkkipaivatSivussa}, std::pair {seurannat, seurannatSivussa}}) {
-        const QString viesti = u"dialogi: Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2.\n"_s
-                                   .arg(QDir::toNativeSeparators(polku), QDir::toNativeSeparators(sivussa));
+        const QString viesti
+            = u"dialogi: Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2.\n"_s
+                  .arg(QDir::toNativeSeparators(polku), QDir::toNativeSeparators(sivussa));
         EXPECT_EQ(tuloste.count(viesti.toUtf8()), 1) << tuloste.toStdString();
     }
     EXPECT_EQ(tuloste.count("dialogi: "), 2) << tuloste.toStdString();

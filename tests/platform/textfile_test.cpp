@@ -211,6 +211,16 @@ TEST(TextFile, AReplaceLeavesAFileChangedUpToItsLastMoment)
             .lastLookOnly = true,
             .outcome = textfile::Outcome::Skipped,
             .expected = "VANHA"},
+        // Its bytes as they were: the writer reads it again for nothing, and the new file takes
+        // the permissions the other gave it.
+        {.name = "its permissions changed",
+            .other =
+                [](const QString &p) {
+                    ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+                },
+            .lastLookOnly = true,
+            .outcome = textfile::Outcome::Skipped,
+            .expected = "vanha"},
         {.name = "written over with its size and time kept, with no exchange",
             .other = keepsSizeAndTime,
             .exchangeless = true,
