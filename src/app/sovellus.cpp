@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/preload.h"
+#include "platform/regularfile.h"
 #include "platform/style.h"
 #include "platform/textfile.h"
 #include "state/aanityypit.h"
@@ -21,7 +22,6 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -48,27 +47,7 @@ QStringView lukonPaikalla(const platform::Instance &instanssi, platform::Instanc
         const int syy = instanssi.lockError();
         return syy == EACCES || syy == EPERM ? u"App.kLukonPaikallaEiOikeutta" : u"App.kLukonPaikallaAvaamaton";
     }
-    struct stat tieto {
-    };
-    if (::lstat(QFile::encodeName(instanssi.lockFile()).constData(), &tieto) != 0) {
-        return u"App.kLukonPaikallaErikoistiedosto";
-    }
-    if (S_ISLNK(tieto.st_mode)) {
-        return u"App.kLukonPaikallaLinkki";
-    }
-    if (S_ISDIR(tieto.st_mode)) {
-        return u"App.kLukonPaikallaKansio";
-    }
-    if (S_ISFIFO(tieto.st_mode)) {
-        return u"App.kLukonPaikallaPutki";
-    }
-    if (S_ISCHR(tieto.st_mode) || S_ISBLK(tieto.st_mode)) {
-        return u"App.kLukonPaikallaLaite";
-    }
-    if (S_ISSOCK(tieto.st_mode)) {
-        return u"App.kLukonPaikallaPistoke";
-    }
-    return u"App.kLukonPaikallaErikoistiedosto";
+    return platform::regularfile::kindName(platform::regularfile::kindAt(instanssi.lockFile()));
 }
 
 // The signal handler only writes a byte; the event loop reads it and quits. A second signal

@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -650,12 +652,12 @@ void waitForBackgroundWrites(const QString &path)
 namespace
 {
 
-// Opened without waiting, so that a FIFO with no writer cannot hold the caller; only then is the
-// kind of file known for sure. A descriptor open on a regular file within the limit, or -1.
+// Opened without waiting (regularfile::open), so that a FIFO with no writer cannot hold the caller.
+// A descriptor open on a regular file within the limit, or -1.
 int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = nullptr)
 {
     backgroundWriter().waitFor(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = regularfile::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return -1;
     }

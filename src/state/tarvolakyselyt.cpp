@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "state/app.h"
@@ -22,6 +23,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +130,7 @@ enum class Vika {
     Hylatty, // SQLite refused the statement itself
     Tyhja, // a database without the program's tables, or any
     Vieras, // another program's database
+    EiTiedosto, // a FIFO, a device, a socket or a folder in the file's place
 };
 
 struct Virhe {
@@ -138,6 +141,10 @@ struct Virhe {
     bool vaihdettu = false;
     // The file found so, as it was before it was read: a file put in its place later differs.
     platform::textfile::Stamp leima;
+    // What stands in the file's place, for EiTiedosto, and where: the file's own path, or the
+    // path of its journal beside it.
+    platform::regularfile::Kind laji = platform::regularfile::Kind::None;
+    QString vieressa;
 };
 
 Vika vikaKoodista(int koodi)
@@ -169,6 +176,40 @@ Virhe virheesta(const SQLite::Exception &e)
     return {vikaKoodista(e.getErrorCode()), QString::fromUtf8(e.what())};
 }
 
+// Whether something other than a file stands at the path or at its journal's, which SQLite reads
+// first where it is there: the file is then never opened as a database, and `virhe` says what.
+bool eiTiedosto(const QString &tiedosto, Virhe &virhe)
+{
+    for (const QString &polku : {tiedosto, QString(tiedosto + u"-journal"_s)}) {
+        const platform::regularfile::Kind laji = platform::regularfile::kindOf(polku);
+        if (laji != platform::regularfile::Kind::None && laji != platform::regularfile::Kind::File) {
+            virhe.vika = Vika::EiTiedosto;
+            virhe.syy = u"no regular file at "_s + polku;
+            virhe.laji = laji;
+            virhe.vieressa = polku == tiedosto ? QString() : polku;
+            return true;
+        }
+    }
+    return false;
+}
+
+// SQLite opens the database, its journal and its folder itself, with an open that waits for good
+// at a named pipe without a writer put in the place of any of them: it opens them as every file the
+// program reads is opened. The devices it names itself (its source of randomness) are its own.
+int avaaOdottamatta(const char *polku, int liput, int tila)
+{
+    if (std::string_view(polku).starts_with("/dev/")) {
+        return ::open(polku, liput, tila);
+    }
+    return platform::regularfile::open(polku, liput, mode_t(tila));
+}
+
+[[maybe_unused]] const bool avataanOdottamatta = [] {
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    return vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall
+        && vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&avaaOdottamatta)) == SQLITE_OK;
+}();
+
 QStringView syy(Vika vika)
 {
     switch (vika) {
@@ -186,11 +227,25 @@ QStringView syy(Vika vika)
         return u"tarvolaKyselyt.kSyyTyhja";
     case Vika::Vieras:
         return u"tarvolaKyselyt.kSyyVieras";
+    case Vika::EiTiedosto:
+        return u"tarvolaKyselyt.kSyyEiTiedosto";
     case Vika::Levyvirhe:
     case Vika::Hylatty:
         break;
     }
     return u"tarvolaKyselyt.kSyyLevyvirhe";
+}
+
+QString syyTeksti(const Virhe &virhe)
+{
+    if (virhe.vika != Vika::EiTiedosto) {
+        return text::t(syy(virhe.vika));
+    }
+    const QString laji = text::t(platform::regularfile::kindName(virhe.laji));
+    if (virhe.vieressa.isEmpty()) {
+        return text::t(syy(virhe.vika)).arg(laji);
+    }
+    return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa").arg(QDir::toNativeSeparators(virhe.vieressa), laji);
 }
 
 // The failures told, by file, until the file works again: a window that retries (the diary's
@@ -248,11 +303,11 @@ QHash<QString, QList<tarvolaKyselyt::Taulu>> &ohjelmanTaulut()
 // written with (offsets 24 and 92); beside a write-ahead log the file may be short rightly.
 bool katkaistu(const QString &tiedosto)
 {
-    QFile tiedostoKahva(tiedosto);
-    if (!tiedostoKahva.open(QIODevice::ReadOnly)) {
+    platform::textfile::FileReader tiedostoKahva(tiedosto);
+    QByteArray otsake;
+    if (!tiedostoKahva.read(0, 100, otsake)) {
         return false;
     }
-    const QByteArray otsake = tiedostoKahva.read(100);
     if (otsake.size() < 100 || !otsake.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
         return false;
     }
@@ -268,6 +323,9 @@ bool katkaistu(const QString &tiedosto)
 // Why a file cannot be used as the program's database, read without writing; none when it can.
 std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut, Virhe &virhe)
 {
+    if (eiTiedosto(tiedosto, virhe)) {
+        return virhe.vika;
+    }
     SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READONLY);
     SQLite::Statement nimet(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
     QStringList loytyneet;
@@ -383,7 +441,7 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
     }
     platform::dialogs::tell({.title = otsikko,
         .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
-        .arguments = {nimi, text::t(syy(virhe.vika))},
+        .arguments = {nimi, syyTeksti(virhe)},
         .icon = platform::dialogs::Icon::Caution});
 }
 
@@ -455,7 +513,7 @@ void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value
 std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe)
 {
     virhe = {Vika::EiAvattu, u"unable to open database file"_s};
-    if (tiedosto.isEmpty()) {
+    if (tiedosto.isEmpty() || eiTiedosto(tiedosto, virhe)) {
         return std::nullopt;
     }
     try {
@@ -527,6 +585,11 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         return false;
     }
     const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
+    if (Virhe virhe; eiTiedosto(tiedosto, virhe)) {
+        virhe.leima = leima;
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", true, true);
+        return false;
+    }
     std::optional<SQLite::Database> tietokanta;
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
@@ -663,9 +726,9 @@ tarvolaKyselyt::Luonti luotu(const QString &tiedosto, const std::function<void(S
         return tarvolaKyselyt::Luonti::EiLuotu;
     }
     if (const QFileInfo tieto(tiedosto); tieto.exists()) {
-        // A folder in the way is no file that was there.
+        // A folder (or a FIFO, a device) in the way is no file that was there.
         if (!tieto.isFile()) {
-            virhe = {Vika::EiAvattu, u"a folder is in the way"_s};
+            eiTiedosto(tiedosto, virhe);
             return tarvolaKyselyt::Luonti::EiLuotu;
         }
         return tarvolaKyselyt::Luonti::OliJo;

@@ -1287,6 +1287,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tarvolaKyselyt.kMuutostaEiTallennettu", u"Muutosta ei voitu tallentaa."},
     CatalogEntry{u"tarvolaKyselyt.kSyyEiAvattu", u"Tiedostoa ei löydy, tai sitä ei voi avata."},
     CatalogEntry{u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta", u"Tiedostoon ei ole kirjoitusoikeutta."},
+    CatalogEntry{u"tarvolaKyselyt.kSyyEiTiedosto", u"Tiedoston paikalla on %1 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."},
+    CatalogEntry{u"tarvolaKyselyt.kSyyEiTiedostoVieressa", u"Tiedoston vieressä, sen muutoksille varatulla nimellä %1, on %2 eikä tavallinen tiedosto. Ohjelma ei lue tiedostoa eikä kirjoita siihen."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyTaynna", u"Levy on täynnä."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyvirhe", u"Levyn lukeminen tai kirjoittaminen epäonnistui."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLukittu", u"Toinen ohjelma on lukinnut tiedoston."},

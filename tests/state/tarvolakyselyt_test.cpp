@@ -1,5 +1,6 @@
 #include "state/tarvolakyselyt.h"
 
+#include "common/fifo.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/sqlitefaults.h"
@@ -594,25 +595,25 @@ TEST(TarvolaKyselyt, ADatabasePutInPlaceDuringTheRunIsToldByItsReason)
     qputenv("XDG_DATA_HOME", tuki);
 }
 
-// A damaged file in the place of a database (random bytes, found by a change during the run or at
-// the start) is told once and takes nothing while it is there. Once a file of the program's stands
-// there again, put back by rename or written over the damaged one's bytes (also with the damaged
-// one's size and time kept, as cp -p writes), it is read through as at an opening and takes the
-// changes again; a damaged file after that is told again. The day-picture, series-timer and memo
-// databases go through the same statements.
-TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
+namespace
 {
-    const auto muistiot = [] {
-        return platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
-    };
-    struct Kanta {
-        const char *nimi;
-        std::function<QString(App &)> avaa; // opens the database as the program does; its file
-        std::function<bool(App &, const QString &)> muuta; // stores one text
-        std::function<std::optional<Tietuejoukko>(App &)> kysy;
-        const char *luku; // every text stored
-    };
-    const Kanta kannat[] = {
+QString muistiot()
+{
+    return platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
+}
+
+// The program's databases, each through the statements the program makes of it.
+struct Kanta {
+    const char *nimi;
+    std::function<QString(App &)> avaa; // opens the database as the program does; its file
+    std::function<bool(App &, const QString &)> muuta; // stores one text
+    std::function<std::optional<Tietuejoukko>(App &)> kysy;
+    const char *luku; // every text stored
+};
+
+const auto &kannat()
+{
+    static const Kanta kannat[] = {
         {"day pictures",
             [](App &app) {
                 AvaaPaivaTapahtumaKuvaTietokanta(app);
@@ -638,21 +639,60 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
             },
             "select nimi from ajastusryhmat order by ID"},
         {"memos",
-            [&](App &) {
+            [](App &) {
                 if (!QFileInfo::exists(muistiot())) {
                     static_cast<void>(tekstitiedosto());
                 }
                 static_cast<void>(tarkistaTietokanta(muistiot(), {{u"memo"_s, {u"ID"_s, u"pelkkateksti"_s}}}));
                 return muistiot();
             },
-            [&](App &, const QString &teksti) {
+            [](App &, const QString &teksti) {
                 return tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {teksti}, muistiot());
             },
-            [&](App &) {
+            [](App &) {
                 return tarv_kysyTietokannasta_haku(u"select ID,pelkkateksti from memo order by ID"_s, {}, muistiot());
             },
             "select pelkkateksti from memo order by ID"},
     };
+    return kannat;
+}
+
+// A case's own support folder, and the database in it as an earlier run left it, with one text.
+class AiempiKanta
+{
+public:
+    explicit AiempiKanta(const Kanta &k)
+        : m_tuki(qgetenv("XDG_DATA_HOME"))
+        , m_kansio(QString::fromLocal8Bit(m_tuki) + u"/tapaus-XXXXXX"_s)
+    {
+        qputenv("XDG_DATA_HOME", m_kansio.path().toLocal8Bit());
+        App aiempi;
+        polku = k.avaa(aiempi);
+        EXPECT_TRUE(k.muuta(aiempi, u"aiempi"_s));
+    }
+    ~AiempiKanta()
+    {
+        qputenv("XDG_DATA_HOME", m_tuki);
+    }
+    AiempiKanta(const AiempiKanta &) = delete;
+    AiempiKanta &operator=(const AiempiKanta &) = delete;
+
+    QString polku;
+
+private:
+    QByteArray m_tuki;
+    QTemporaryDir m_kansio;
+};
+} // namespace
+
+// A damaged file in the place of a database (random bytes, found by a change during the run or at
+// the start) is told once and takes nothing while it is there. Once a file of the program's stands
+// there again, put back by rename or written over the damaged one's bytes (also with the damaged
+// one's size and time kept, as cp -p writes), it is read through as at an opening and takes the
+// changes again; a damaged file after that is told again. The day-picture, series-timer and memo
+// databases go through the same statements.
+TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
+{
     enum class Tulo { Ajossa, Alussa };
     enum class Paluu { Nimella, Paalle, AikaPitaen };
     struct Tapaus {
@@ -678,19 +718,12 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
         }
         return rivit;
     };
-    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
-    for (const Kanta &k : kannat) {
+    for (const Kanta &k : kannat()) {
         for (const Tapaus &t : tapaukset) {
             SCOPED_TRACE(std::string(k.nimi) + ": " + t.nimi);
-            QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
-            qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
             // The program's file as an earlier run left it, with one text, and a copy kept aside.
-            QString polku;
-            {
-                App aiempi;
-                polku = k.avaa(aiempi);
-                ASSERT_TRUE(k.muuta(aiempi, u"aiempi"_s));
-            }
+            const AiempiKanta aiempi(k);
+            const QString &polku = aiempi.polku;
             const QString oma = polku + u".oma"_s;
             ASSERT_TRUE(QFile::copy(polku, oma));
             // Of the size of the program's copy where that is to be written over it keeping the size.
@@ -745,7 +778,66 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
             EXPECT_EQ(tavut(polku), vioittunut);
         }
     }
-    qputenv("XDG_DATA_HOME", tuki);
+}
+
+// A named pipe, a socket, a device or a folder put in a database's place is told by its kind and
+// never opened as a database: an open of a FIFO without a writer waits for good, and the window
+// with it. The file put back takes the program's reads and changes again. So too where a FIFO
+// stands in the place of the file's journal, which SQLite looks at before it reads the file.
+TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting)
+{
+    using Laji = NotAFile::Kind;
+    struct Tapaus {
+        const char *nimi;
+        Laji laji;
+        QString paikalla; // its name in the message
+        const char *liite = ""; // after the database's name: in the journal's place
+    };
+    const Tapaus tapaukset[] = {
+        {"a FIFO", Laji::Fifo, u"nimetty putki (FIFO)"_s},
+        {"a socket", Laji::Socket, u"pistoke"_s},
+        {"a link to a device", Laji::Device, u"laitetiedosto"_s},
+        {"a folder", Laji::Folder, u"kansio"_s},
+        {"a FIFO as its journal", Laji::Fifo, u"nimetty putki (FIFO)"_s, "-journal"},
+    };
+    for (const Kanta &k : kannat()) {
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(std::string(k.nimi) + ": " + t.nimi);
+            const AiempiKanta aiempi(k);
+            const QString &polku = aiempi.polku;
+            const QString talteen = polku + u".talteen"_s;
+            if (!*t.liite) {
+                ASSERT_TRUE(testing_support::renameInPlace(polku, talteen));
+            }
+            Ilmoitukset ilmoitukset;
+            NotAFile muu(polku + QString::fromLatin1(t.liite), t.laji);
+            ASSERT_TRUE(muu.made());
+            App app;
+            EXPECT_EQ(k.avaa(app), polku);
+            for (int kerta = 0; kerta < 2; ++kerta) {
+                EXPECT_FALSE(k.muuta(app, u"hukassa"_s));
+                EXPECT_FALSE(k.kysy(app));
+            }
+            EXPECT_FALSE(muu.waited()) << "an open waited on the FIFO";
+            ASSERT_EQ(ilmoitukset.viestit.size(), 1) << ilmoitukset.viestit.join(u'|').toStdString();
+            EXPECT_EQ(ilmoitukset.viestit.first(), u"Tiedostoa ei voitu avata."_s);
+            const QString syy = *t.liite ? QString(u"Tiedoston vieressä, sen muutoksille varatulla nimellä "_s + QDir::toNativeSeparators(polku)
+                                               + QString::fromLatin1(t.liite) + u", on "_s + t.paikalla
+                                               + u" eikä tavallinen tiedosto. Ohjelma ei lue tiedostoa eikä kirjoita siihen."_s)
+                                         : QString(u"Tiedoston paikalla on "_s + t.paikalla + u" eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s);
+            EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: "_s + syy);
+
+            muu.remove();
+            if (!*t.liite) {
+                ASSERT_TRUE(testing_support::renameInPlace(talteen, polku));
+            }
+            EXPECT_TRUE(k.muuta(app, u"tallessa"_s));
+            const std::optional<Tietuejoukko> luettu = k.kysy(app);
+            ASSERT_TRUE(luettu);
+            EXPECT_EQ(luettu->rivit.size(), 2);
+            EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        }
+    }
 }
 
 // A failure of another kind that comes while an earlier failure's message is still open (a timer

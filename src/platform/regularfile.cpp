@@ -1,0 +1,134 @@
+#include "regularfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcRegularFile, "orvelia.platform.regularfile")
+
+namespace platform::regularfile
+{
+
+namespace
+{
+Kind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode)) {
+        return Kind::File;
+    }
+    if (S_ISDIR(mode)) {
+        return Kind::Folder;
+    }
+    if (S_ISLNK(mode)) {
+        return Kind::Link;
+    }
+    if (S_ISFIFO(mode)) {
+        return Kind::Fifo;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return Kind::Device;
+    }
+    if (S_ISSOCK(mode)) {
+        return Kind::Socket;
+    }
+    return Kind::Other;
+}
+} // namespace
+
+Kind kindOf(const QString &path)
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? kindOfMode(info.st_mode) : Kind::None;
+}
+
+Kind kindAt(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? kindOfMode(info.st_mode) : Kind::None;
+}
+
+QStringView kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Folder:
+        return u"App.kLukonPaikallaKansio";
+    case Kind::Link:
+        return u"App.kLukonPaikallaLinkki";
+    case Kind::Fifo:
+        return u"App.kLukonPaikallaPutki";
+    case Kind::Device:
+        return u"App.kLukonPaikallaLaite";
+    case Kind::Socket:
+        return u"App.kLukonPaikallaPistoke";
+    case Kind::None:
+    case Kind::File:
+    case Kind::Other:
+        break;
+    }
+    return u"App.kLukonPaikallaErikoistiedosto";
+}
+
+int open(const char *path, int flags, mode_t mode)
+{
+    const int fd = ::open(path, flags | O_NONBLOCK, mode);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
+        qCWarning(lcRegularFile) << "not a regular file:" << path;
+        ::close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    if (!(flags & O_NONBLOCK)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+std::unique_ptr<QFile> openForReading(const QString &path)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {
+    };
+    auto file = std::make_unique<QFile>();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+QImage readImage(const QString &path, bool turned)
+{
+    const std::unique_ptr<QFile> file = openForReading(path);
+    if (!file) {
+        return {};
+    }
+    QImageReader reader(file.get());
+    reader.setAutoTransform(turned);
+    QImage image = reader.read();
+    // A format that its first bytes do not tell (as TGA) is known by the name's ending, as where
+    // the reader opens the file by its name.
+    if (const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1(); image.isNull() && !suffix.isEmpty() && file->seek(0)) {
+        QImageReader byName(file.get(), suffix);
+        byName.setAutoTransform(turned);
+        image = byName.read();
+    }
+    return image;
+}
+
+} // namespace platform::regularfile

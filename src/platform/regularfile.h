@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <sys/types.h>
+
+class QFile;
+
+// Files at paths that another program can put something else at: a named pipe without a writer,
+// or a device, makes a plain open wait for good. What the program reads from such a path is opened
+// through here, and only a regular file is read.
+namespace platform::regularfile
+{
+
+// What stands at a path.
+enum class Kind { None, File, Folder, Link, Fifo, Device, Socket, Other };
+
+// With links followed, as a file is read (a link to a file is that file, one leading nowhere is none).
+[[nodiscard]] Kind kindOf(const QString &path);
+// The path itself, links not followed: for a file that is never a link (the lock).
+[[nodiscard]] Kind kindAt(const QString &path);
+
+// The catalog key of what stands in a file's place, for a message: "nimetty putki (FIFO)",
+// "kansio", "laitetiedosto", "pistoke", "symbolinen linkki"; "erikoistiedosto" for anything else.
+[[nodiscard]] QStringView kindName(Kind kind);
+
+// open(2) that never waits for another program: opened without blocking, and refused (-1, errno
+// ENXIO) unless it is a regular file or a folder; a file is then left to block as any file does.
+[[nodiscard]] int open(const char *path, int flags, mode_t mode = 0);
+
+// A regular file opened so for reading, as the device of a reader that takes one (pictures,
+// documents, sounds); none when it is missing, cannot be read or is no regular file.
+[[nodiscard]] std::unique_ptr<QFile> openForReading(const QString &path);
+
+// A picture file read as its picture, turned as the camera wrote it was held when `turned`; a null
+// image when it is no regular file or no picture.
+[[nodiscard]] QImage readImage(const QString &path, bool turned = false);
+
+} // namespace platform::regularfile
