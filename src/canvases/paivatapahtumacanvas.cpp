@@ -12,6 +12,7 @@
 #include "platform/filetypes.h"
 #include "platform/folders.h"
 #include "platform/menus.h"
+#include "platform/regularfile.h"
 #include "platform/window.h"
 #include "state/app.h"
 #include "state/filetypes.h"
@@ -776,7 +777,7 @@ void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
 
 void PaivaTapahtumaCanvas::tuoKuva(const QString &tiedosto)
 {
-    const QImage kuva(tiedosto);
+    const QImage kuva = platform::regularfile::readImage(tiedosto);
     if (kuva.isNull()) {
         return;
     }

@@ -1,11 +1,11 @@
 #include "valokuvakangas.h"
 
 #include "canvases/piirtoalusta.h"
+#include "platform/regularfile.h"
 #include "text/catalog.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -42,9 +42,7 @@ void valokuvakangas::avaaKuva(const QString &tiedosto)
     if (tiedosto.isEmpty()) {
         return;
     }
-    QImageReader lukija(tiedosto);
-    lukija.setAutoTransform(true);
-    const QImage luettu = lukija.read();
+    const QImage luettu = platform::regularfile::readImage(tiedosto, true);
     if (!luettu.isNull()) {
         m_kuva = luettu;
         m_alkuperainenKuva = luettu;

@@ -2,7 +2,9 @@
 
 #include "platform/module.h"
 #include "platform/pdf_p.h"
+#include "platform/regularfile.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPdf, "orvelia.platform.pdf")
@@ -13,7 +15,11 @@ namespace platform::pdf
 std::optional<QImage> firstPage(const QString &path, double pixelsPerPoint, qint64 maxPixels)
 {
     const auto render = module::function<detail::FirstPageFunction>(ORVELIA_PDF_MODULE, detail::firstPageSymbol, lcPdf());
-    return render ? render(path, pixelsPerPoint, maxPixels) : std::nullopt;
+    if (!render) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<QFile> document = regularfile::openForReading(path);
+    return document ? render(document.get(), pixelsPerPoint, maxPixels) : std::nullopt;
 }
 
 } // namespace platform::pdf

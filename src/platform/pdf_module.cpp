@@ -5,10 +5,12 @@
 
 #include <cmath>
 
-extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(const QString &path, double pixelsPerPoint, qint64 maxPixels)
+extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(QIODevice *source, double pixelsPerPoint, qint64 maxPixels)
 {
     QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1) {
+    // A file's device is read at once, not as a download.
+    document.load(source);
+    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) {
         return std::nullopt;
     }
     const QSizeF points = document.pagePointSize(0);

@@ -1,10 +1,10 @@
 #include "seinakalenteri.h"
 
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "state/app.h"
 #include "text/catalog.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -79,9 +79,7 @@ platform::dialogs::FileDialog taustakuvanKysely()
 
 QImage luettuTaustakuva(const QString &tiedosto)
 {
-    QImageReader lukija(tiedosto);
-    lukija.setAutoTransform(true);
-    return lukija.read();
+    return platform::regularfile::readImage(tiedosto, true);
 }
 
 bool siirraTaustaa(int nappain, int &leveyssiirto, int &korkeussiirto)

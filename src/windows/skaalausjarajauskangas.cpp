@@ -6,6 +6,7 @@
 #include "platform/menus.h"
 #include "platform/pdf.h"
 #include "platform/printing.h"
+#include "platform/regularfile.h"
 #include "state/app.h"
 #include "state/filetypes.h"
 #include "text/catalog.h"
@@ -15,7 +16,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -51,9 +51,7 @@ std::optional<QImage> lueKuva(const QString &polku, QWidget *omistaja)
         }
         return sivu;
     }
-    QImageReader lukija(polku);
-    lukija.setAutoTransform(true);
-    QImage kuva = lukija.read();
+    QImage kuva = platform::regularfile::readImage(polku, true);
     if (kuva.isNull()) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "canvases/valokuvakangas.h"
 
+#include "common/fifo.h"
 #include "tallentavaalusta.h"
 #include "text/catalog.h"
 
@@ -202,4 +203,25 @@ TEST(Valokuvakangas, AFileThatIsNoPictureShowsANoticeAndKeepsTheLastPhoto)
     // The notice has text in it; the photo is not drawn.
     const QImage ruutu = maalaa(kangas);
     EXPECT_FALSE(punainen(ruutu, 300, 200));
+}
+
+// A named pipe, a socket, a device or a folder at a photo's name (another program's, or what a
+// folder dropped holds) shows the notice as a file that is no picture does, without waiting on a
+// FIFO for a writer.
+TEST(Valokuvakangas, SomethingElseAtAPhotosNameShowsTheNoticeWithoutWaiting)
+{
+    QTemporaryDir kansio;
+    valokuvakangas kangas;
+    kangas.resize(600, 400);
+    kangas.avaaKuva(punainenKuva(kansio, {1000, 500}));
+    const QImage photo = kangas.kuva();
+    for (const NotAFileKind &t : notAFileKinds) {
+        SCOPED_TRACE(t.name);
+        NotAFile muu(kansio.filePath(u"toinen.jpg"_s), t.kind);
+        ASSERT_TRUE(muu.made());
+        kangas.avaaKuva(kansio.filePath(u"toinen.jpg"_s));
+        EXPECT_FALSE(muu.waited()) << "the canvas waited on the FIFO";
+        EXPECT_EQ(kangas.luettavaKuvaus(), u"toinen.jpg-tiedostoa ei voida näyttää kuvana."_s);
+        EXPECT_EQ(kangas.kuva(), photo);
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 
 using namespace platform;
@@ -53,7 +54,10 @@ TEST(Module, EachModuleOpensWithItsCalls)
 
     const auto firstPage = module::resolve<pdf::detail::FirstPageFunction>(ORVELIA_PDF_MODULE, pdf::detail::firstPageSymbol, problem);
     ASSERT_TRUE(firstPage) << problem.toStdString();
-    EXPECT_FALSE(firstPage(QStringLiteral("/nonexistent.pdf"), 1, 1000));
+    QBuffer noDocument;
+    noDocument.setData("not a document");
+    ASSERT_TRUE(noDocument.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(firstPage(&noDocument, 1, 1000));
 
     const auto launch = module::resolve<launch::detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, launch::detail::launchSymbol, problem);
     ASSERT_TRUE(launch) << problem.toStdString();

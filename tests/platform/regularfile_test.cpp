@@ -2,6 +2,7 @@
 
 #include "common/fifo.h"
 #include "common/testhome.h"
+#include "platform/pdf.h"
 #include "platform/textfile.h"
 #include "text/catalog.h"
 
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <functional>
 
@@ -16,7 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 // Every reader of a file that another program can replace: a store's text, a store read piece by
-// piece, a picture and a file handed to a reader as its device. Something other
+// piece, a picture, a PDF document and a file handed to a reader as its device. Something other
 // than a file at the path gives nothing, and nothing waits for it (a FIFO without a writer would
 // hold a plain open for good); a file of its kind is read.
 TEST(RegularFile, NothingButAFileIsReadAndNoReadWaits)
@@ -70,6 +73,17 @@ TEST(RegularFile, NothingButAFileIsReadAndNoReadWaits)
             },
             [](const QString &polku) {
                 return regularfile::readImage(polku).size() == QSize(3, 2);
+            }},
+        {"a PDF document",
+            u"asiakirja.pdf"_s,
+            [](const QString &polku) {
+                QPdfWriter kirjoittaja(polku);
+                kirjoittaja.setPageSize(QPageSize(QSizeF(20, 10), QPageSize::Point));
+                kirjoittaja.setPageMargins(QMarginsF());
+                QPainter(&kirjoittaja).fillRect(QRect(0, 0, 10, 10), Qt::black);
+            },
+            [](const QString &polku) {
+                return pdf::firstPage(polku, 1).value_or(QImage()).size() == QSize(20, 10);
             }},
         {"a reader's device",
             u"aani.wav"_s,
