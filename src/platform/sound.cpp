@@ -1,6 +1,7 @@
 #include "sound.h"
 
 #include "platform/module.h"
+#include "platform/regularfile.h"
 #include "platform/sound_p.h"
 #include "platform/textfile.h"
 
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcSound, "orvelia.platform.sound")
 
@@ -203,16 +206,26 @@ void SoundFile::play()
             fluid()->playerJoin(old);
             fluid()->deletePlayer(old);
         }
-        // A file player plays a file once; a new one starts it from the beginning.
+        // A file player plays a file once; a new one starts it from the beginning. The player reads
+        // a file named to it on a thread of its own, which waits for good at a FIFO: it gets the
+        // bytes instead, read as every file is.
         fluid_player_t *player = fluid()->newPlayer(s);
         m_midi = player;
-        if (fluid()->playerAdd(player, QFile::encodeName(m_path).constData()) == FLUID_OK) {
+        const std::optional<QByteArray> midi = textfile::readBytes(m_path);
+        if (midi && fluid()->playerAddMemory(player, midi->constData(), size_t(midi->size())) == FLUID_OK) {
             fluid()->playerPlay(player);
         }
         return;
     }
     if (!m_player && media()) {
-        m_player = media()->newPlayer(m_path, this);
+        // Opened here, as every file is, rather than by the player, which would wait for good at a FIFO.
+        std::unique_ptr<QFile> file = regularfile::openForReading(m_path);
+        if (!file) {
+            qCWarning(lcSound) << "cannot read the sound file" << m_path;
+            return;
+        }
+        m_player = media()->newPlayer(file.get(), m_path, this);
+        file.release()->setParent(m_player);
     }
     if (m_player) {
         media()->play(m_player);

@@ -19,11 +19,11 @@ void playEffect(const QString &file, float volume)
     effect->play();
 }
 
-QObject *newPlayer(const QString &file, QObject *parent)
+QObject *newPlayer(QIODevice *device, const QString &file, QObject *parent)
 {
     auto *player = new QMediaPlayer(parent);
     player->setAudioOutput(new QAudioOutput(player));
-    player->setSource(QUrl::fromLocalFile(file));
+    player->setSourceDevice(device, QUrl::fromLocalFile(file));
     return player;
 }
 
@@ -66,7 +66,7 @@ extern "C" Q_DECL_EXPORT const platform::sound::detail::FluidSynth *orvelia_flui
         &fluid_synth_noteoff,
         &new_fluid_player,
         &delete_fluid_player,
-        &fluid_player_add,
+        &fluid_player_add_mem,
         &fluid_player_play,
         &fluid_player_stop,
         &fluid_player_join,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QIODevice;
 class QObject;
 
 // The sound module's calls, taken on the first sound: linking FluidSynth and Qt Multimedia would
@@ -24,7 +25,7 @@ struct FluidSynth {
     decltype(&fluid_synth_noteoff) noteOff;
     decltype(&new_fluid_player) newPlayer;
     decltype(&delete_fluid_player) deletePlayer;
-    decltype(&fluid_player_add) playerAdd;
+    decltype(&fluid_player_add_mem) playerAddMemory;
     decltype(&fluid_player_play) playerPlay;
     decltype(&fluid_player_stop) playerStop;
     decltype(&fluid_player_join) playerJoin;
@@ -37,9 +38,9 @@ inline constexpr char fluidSynthSymbol[] = "orvelia_fluidsynth";
 struct Media {
     // Plays a WAVE file through one sound effect kept for the run.
     void (*playEffect)(const QString &file, float volume);
-    // A player of the file with its audio output, owned by `parent`; played from the start on
-    // each call of play.
-    QObject *(*newPlayer)(const QString &file, QObject *parent);
+    // A player of the file read from `device` (opened for reading, and kept open for the player)
+    // with its audio output, owned by `parent`; played from the start on each call of play.
+    QObject *(*newPlayer)(QIODevice *device, const QString &file, QObject *parent);
     void (*play)(QObject *player);
     bool (*isPlaying)(const QObject *player);
     void (*stop)(QObject *player);

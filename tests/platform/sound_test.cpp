@@ -1,8 +1,12 @@
 #include "platform/sound.h"
 
+#include "common/fifo.h"
+#include "common/testhome.h"
+
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QTest>
 #include <QtEndian>
 
 #include <array>
@@ -86,4 +90,31 @@ TEST(Sound, SoundFilesPlayAndStopThroughTheHandler)
     file.stop();
     sound::setFileHandler({});
     EXPECT_EQ(calls, QStringList({u"play /tmp/a.ogg"_s, u"stop /tmp/a.ogg"_s}));
+}
+
+// A sound file that another program has replaced by a named pipe, a socket, a device or a folder
+// plays nothing, and nothing waits for it: the player would wait for good at a FIFO. A file of
+// sound plays.
+TEST(Sound, ASoundFileThatIsNoFilePlaysNothingWithoutWaiting)
+{
+    for (const QString &name : {u"aani.wav"_s, u"aani.mid"_s}) {
+        for (const NotAFileKind &c : notAFileKinds) {
+            SCOPED_TRACE(name.toStdString() + ": " + c.name);
+            const QString path = testing_support::home() + u'/' + name;
+            NotAFile other(path, c.kind);
+            ASSERT_TRUE(other.made());
+            {
+                // The players read on threads of their own, which their end waits for.
+                sound::SoundFile file(path);
+                file.play();
+                QTest::qWait(200);
+                EXPECT_FALSE(file.isPlaying());
+            }
+            EXPECT_FALSE(other.waited()) << "the player waited on the FIFO";
+        }
+    }
+    sound::SoundFile beep(testing_support::fileInHome(u"piippaus.wav"_s, sound::beepWave()));
+    beep.play();
+    EXPECT_TRUE(beep.isPlaying());
+    beep.stop();
 }
