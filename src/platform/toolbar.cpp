@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/menus.h"
+#include "platform/regularfile.h"
 #include "text/catalog.h"
 
 #include <QActionGroup>
@@ -12,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -23,7 +25,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <tuple>
+
+Q_LOGGING_CATEGORY(lcToolbar, "orvelia.platform.toolbar")
 
 using namespace Qt::StringLiterals;
 
@@ -167,19 +172,37 @@ void Toolbar::attachTo(QMainWindow *window)
     load();
 }
 
+namespace
+{
+// The toolbars' settings; none where something other than a file stands at its name or at its
+// lock file's, which QSettings opens itself and would wait at for good (a FIFO without a writer):
+// the toolbars then keep their defaults, and nothing is written.
+std::unique_ptr<QSettings> openSettings(const QString &file)
+{
+    for (const QString &path : {file, QString(file + u".lock"_s)}) {
+        if (const regularfile::Kind kind = regularfile::kindOf(path); kind != regularfile::Kind::None && kind != regularfile::Kind::File) {
+            qCWarning(lcToolbar) << "no regular file at" << path;
+            return nullptr;
+        }
+    }
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+} // namespace
+
 void Toolbar::load()
 {
     m_loading = true;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_identifier);
+    const std::unique_ptr<QSettings> settings = openSettings(settingsFile());
+    const auto value = [&](const QString &key, const QVariant &fallback) {
+        return settings ? settings->value(m_identifier + u'/' + key, fallback) : fallback;
+    };
     QStringList arrangement = m_defaultItems;
-    if (settings.contains(u"arrangement"_s)) {
-        arrangement = settings.value(u"arrangement"_s).toStringList();
+    if (settings && settings->contains(m_identifier + u"/arrangement"_s)) {
+        arrangement = value(u"arrangement"_s, {}).toStringList();
     }
-    const int size = knownMode(settings.value(u"sizeMode"_s, 0).toInt(), 2);
-    const int display = knownMode(settings.value(u"displayMode"_s, 0).toInt(), 3);
-    const bool shown = settings.value(u"visible"_s, true).toBool();
-    settings.endGroup();
+    const int size = knownMode(value(u"sizeMode"_s, 0).toInt(), 2);
+    const int display = knownMode(value(u"displayMode"_s, 0).toInt(), 3);
+    const bool shown = value(u"visible"_s, true).toBool();
 
     setArrangement(arrangement);
     setModes(size, display);
@@ -189,16 +212,16 @@ void Toolbar::load()
 
 void Toolbar::save() const
 {
-    if (m_loading) {
+    const std::unique_ptr<QSettings> settings = m_loading ? nullptr : openSettings(settingsFile());
+    if (!settings) {
         return;
     }
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_identifier);
-    settings.setValue(u"arrangement"_s, m_arrangement);
-    settings.setValue(u"sizeMode"_s, m_sizeMode);
-    settings.setValue(u"displayMode"_s, m_displayMode);
-    settings.setValue(u"visible"_s, isShown());
-    settings.endGroup();
+    settings->beginGroup(m_identifier);
+    settings->setValue(u"arrangement"_s, m_arrangement);
+    settings->setValue(u"sizeMode"_s, m_sizeMode);
+    settings->setValue(u"displayMode"_s, m_displayMode);
+    settings->setValue(u"visible"_s, isShown());
+    settings->endGroup();
 }
 
 void Toolbar::setArrangement(const QStringList &identifiers)

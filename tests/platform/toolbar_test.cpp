@@ -1,7 +1,9 @@
 #include "platform/toolbar.h"
 
 #include "common/appearance.h"
+#include "common/fifo.h"
 #include "common/printers.h"
+#include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/style.h"
 
@@ -10,6 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -124,6 +129,39 @@ TEST(Toolbar, ArrangementModesAndVisibilityAreKeptUnderTheIdentifier)
     EXPECT_EQ(p->displayMode(), 3);
     EXPECT_FALSE(p->isShown());
     EXPECT_FALSE(p->itemAction(u"kaksi"_s));
+}
+
+// A named pipe at the settings file's name, or at its lock file's, both of which QSettings opens
+// itself: the bar opens with its defaults without waiting, and keeps its settings again once only
+// a file can stand there.
+TEST(Toolbar, ANamedPipeAtTheSettingsFileLeavesTheDefaultsWithoutWaiting)
+{
+    const QString tiedosto = platform::folders::preferencesFile(u"Toolbars.ini"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(tiedosto).path()));
+    for (const QString &polku : {tiedosto, QString(tiedosto + u".lock"_s)}) {
+        SCOPED_TRACE(polku.toStdString());
+        // A lock file that is a FIFO has QSettings retry its lock for good.
+        const Deadline loppuu("the toolbar's settings at a named pipe");
+        NotAFile putki(polku, NotAFile::Kind::Fifo);
+        ASSERT_TRUE(putki.made());
+        {
+            QMainWindow ikkuna;
+            Toolbar *p = palkki(ikkuna);
+            EXPECT_EQ(p->arrangement(), (QStringList {u"yksi"_s, u"kaksi"_s, u"kolme"_s}));
+            p->setModes(2, 3);
+        }
+        EXPECT_FALSE(putki.waited()) << "the bar waited on the FIFO";
+        putki.remove();
+        {
+            QMainWindow ikkuna;
+            Toolbar *p = palkki(ikkuna);
+            EXPECT_EQ(p->sizeMode(), 0);
+            p->setModes(2, 3);
+        }
+        QMainWindow ikkuna;
+        EXPECT_EQ(palkki(ikkuna)->sizeMode(), 2);
+        QFile::remove(tiedosto);
+    }
 }
 
 TEST(Toolbar, ARebuildReplacesTheToolbarAndKeepsDimmedButtonsDimmed)
