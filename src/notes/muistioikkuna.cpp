@@ -15,6 +15,7 @@
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
+#include "platform/textarea.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
@@ -541,7 +542,7 @@ void muistioikkuna::rakennaLista()
 
 void muistioikkuna::rakennaTeksti()
 {
-    tekstikentta = new QTextEdit(content());
+    tekstikentta = new platform::TextArea(content());
     tekstikentta->setObjectName(u"tekstikentta"_s);
     tekstikentta->setTabChangesFocus(false);
     platform::hideSelectionWhileUnfocused(tekstikentta);

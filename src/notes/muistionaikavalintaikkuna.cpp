@@ -5,6 +5,7 @@
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/painting.h"
+#include "platform/textarea.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "ui/paper.h"
@@ -114,7 +115,7 @@ void MuistionAikaValintaIkkuna::rakennaKentat()
     });
     auto *Label3 = new QLabel(text::t(u"globaalitTermit.Kalenterissa_nakyva_merk"), content());
     place(Label3, QRect(248, 126, 250, 20));
-    TextArea1 = new QTextEdit(content());
+    TextArea1 = new platform::TextArea(content());
     TextArea1->setObjectName(u"TextArea1"_s);
     TextArea1->setReadOnly(true);
     place(TextArea1, QRect(248, 155, 305, 69));

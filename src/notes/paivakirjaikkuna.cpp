@@ -15,6 +15,7 @@
 #include "platform/fieldfocus.h"
 #include "platform/painting.h"
 #include "platform/rtf.h"
+#include "platform/textarea.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "state/app.h"
@@ -221,7 +222,7 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
 
 void PaivakirjaIkkuna::rakennaTeksti()
 {
-    tekstikentta = new QTextEdit(content());
+    tekstikentta = new platform::TextArea(content());
     tekstikentta->setObjectName(u"tekstikentta"_s);
     tekstikentta->setTabChangesFocus(false);
     tekstikentta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

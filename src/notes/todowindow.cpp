@@ -17,6 +17,7 @@
 #include "platform/numbertext.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
+#include "platform/textarea.h"
 #include "platform/textpanels.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -401,7 +402,7 @@ void ToDoWindow::rakennaAlakentat()
     otsikko->setFont(platform::painting::smallSystemFont());
     place(otsikko, QRect(14, 267, 70, 20));
     otsikkoteksti[Kuvaus] = otsikko;
-    kuvaus = new QTextEdit(content());
+    kuvaus = new platform::TextArea(content());
     kuvaus->setObjectName(u"tehtavakentta7"_s);
     kuvaus->setAcceptRichText(false);
     platform::tabMovesFocus(kuvaus);
@@ -514,7 +515,7 @@ void ToDoWindow::rakennaPiilotetut()
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(label, QRect(14, 486, 761, 20), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
 
-    tilapaiskentta = new QTextEdit(content());
+    tilapaiskentta = new platform::TextArea(content());
     tilapaiskentta->setObjectName(u"tilapaiskentta"_s);
     QFont fontti = tilapaiskentta->font();
     fontti.setPixelSize(11);

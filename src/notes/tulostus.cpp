@@ -1,6 +1,7 @@
 #include "tulostus.h"
 
 #include "platform/printing.h"
+#include "platform/textarea.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -21,7 +22,7 @@ void tulostaDokumentit(QPrinter &tulostin, qsizetype maara, const std::function<
     if (!p.begin(&tulostin)) {
         return;
     }
-    QTextDocument tulostusvarasto;
+    platform::TextDocument tulostusvarasto;
     tulostusvarasto.setDocumentMargin(0);
     for (qsizetype n = 0; n < maara; ++n) {
         valmista(n, tulostusvarasto);

@@ -1,16 +1,22 @@
 #include "regularfile.h"
 
+#include "platform/textfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QTextDocument>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcRegularFile, "orvelia.platform.regularfile")
+
+using namespace Qt::StringLiterals;
 
 namespace platform::regularfile
 {
@@ -129,6 +135,26 @@ QImage readImage(const QString &path, bool turned)
         image = byName.read();
     }
     return image;
+}
+
+QVariant documentResource(int type, const QUrl &name)
+{
+    if (name.scheme() == u"qrc" || name.scheme() == u"data" || name.path().startsWith(u':')) {
+        return {};
+    }
+    // A file's address, or a path as a name: a picture's name in styled text is often either.
+    const QString path = name.isLocalFile() ? name.toLocalFile() : name.scheme().isEmpty() && name.path().startsWith(u'/') ? name.path() : QString();
+    if (type == QTextDocument::ImageResource) {
+        const QImage image = path.isEmpty() ? QImage() : readImage(path);
+        // Never a null picture, which the document would take as none read and load by its name
+        // itself: Qt's own stand-in for a picture it cannot read.
+        return image.isNull() ? QImage(u":/qt-project.org/styles/commonstyle/images/file-16.png"_s) : image;
+    }
+    if (std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : textfile::readBytes(path)) {
+        return *std::move(bytes);
+    }
+    // Read, as far as the document is concerned: it opens nothing itself.
+    return QByteArray();
 }
 
 } // namespace platform::regularfile

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 #include <QStringView>
+#include <QUrl>
+#include <QVariant>
 
 #include <memory>
 #include <sys/types.h>
@@ -38,5 +40,11 @@ enum class Kind { None, File, Folder, Link, Fifo, Device, Socket, Other };
 // A picture file read as its picture, turned as the camera wrote it was held when `turned`; a null
 // image when it is no regular file or no picture.
 [[nodiscard]] QImage readImage(const QString &path, bool turned = false);
+
+// What a text document shows for a resource its text names by a file (a picture in styled text
+// pasted from another program): the file read as every file is, a picture as a picture (a stand-in
+// where it cannot be read), anything else as its bytes (none where it cannot); nothing to read for
+// the program's own resources (qrc) and data: addresses, which are the document's to read.
+[[nodiscard]] QVariant documentResource(int type, const QUrl &name);
 
 } // namespace platform::regularfile

@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/painting.h"
 #include "platform/spelling.h"
+#include "platform/textarea.h"
 #include "platform/unfocusedselection.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
@@ -247,7 +248,7 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
         }
     });
 
-    TextArea1 = new QTextEdit(content());
+    TextArea1 = new platform::TextArea(content());
     TextArea1->setObjectName(u"TextArea1"_s);
     platform::hideSelectionWhileUnfocused(TextArea1);
     platform::tabMovesFocus(TextArea1);

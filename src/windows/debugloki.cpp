@@ -3,6 +3,7 @@
 #include "platform/fieldcolours.h"
 #include "platform/fieldfocus.h"
 #include "platform/spelling.h"
+#include "platform/textarea.h"
 #include "platform/unfocusedselection.h"
 #include "text/catalog.h"
 #include "ui/ikkunafontit_p.h"
@@ -29,7 +30,7 @@ Debugloki::Debugloki(QWidget *parent)
     setMaximumSize(32000, 32000);
     setDesignSize(QSize(600, 400));
 
-    TextArea1 = new QTextEdit(content());
+    TextArea1 = new platform::TextArea(content());
     platform::spelling::enable(TextArea1);
     TextArea1->setObjectName(u"TextArea1"_s);
     TextArea1->setAcceptRichText(true);

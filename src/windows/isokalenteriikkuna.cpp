@@ -17,6 +17,7 @@
 #include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/spelling.h"
+#include "platform/textarea.h"
 #include "platform/toolbar.h"
 #include "platform/unfocusedselection.h"
 #include "state/aikaseuranta.h"
@@ -323,7 +324,7 @@ void IsoKalenteriIkkuna::rakennaTaustaJaMuistiinpanot()
     taustaKangas->backgroundvari = Qt::black;
     place(taustaKangas, QRect(0, 0, 1011, 639), L | T | R | B);
 
-    ViikkoTekstiKentta = new QTextEdit(taustaKangas);
+    ViikkoTekstiKentta = new platform::TextArea(taustaKangas);
     platform::spelling::enable(ViikkoTekstiKentta);
     ViikkoTekstiKentta->setObjectName(u"ViikkoTekstiKentta"_s);
     ViikkoTekstiKentta->setFont(pieniFontti());

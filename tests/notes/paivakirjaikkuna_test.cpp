@@ -7,6 +7,7 @@
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
+#include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjatietokanta.h"
@@ -43,6 +44,7 @@
 #include <QPageLayout>
 #include <QPalette>
 #include <QPdfDocument>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -53,6 +55,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -1291,6 +1294,40 @@ TEST_F(PaivakirjaIkkunaTesti, AnEntryThatCannotBeStoredClosesOnlyWhenTheUserSays
     vastaus = platform::dialogs::Button::Alternate;
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(viestit.contains(u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s));
+}
+
+// Styled text pasted from another program may name pictures by their files, by address or by
+// path, which the text area reads to show them: a named pipe at such a name shows the stand-in of
+// a picture that cannot be read, and the window does not wait on it; a picture file shows.
+TEST_F(PaivakirjaIkkunaTesti, APastedPictureNamingANamedPipeShowsNothingWithoutWaiting)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    const QUrl putkena = QUrl::fromLocalFile(QDir(testing_support::home()).filePath(u"putki.png"_s));
+    const QUrl kuvana = QUrl::fromLocalFile(QDir(testing_support::home()).filePath(u"kuva.png"_s));
+    NotAFile putki(putkena.toLocalFile(), NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putki.made());
+    QImage kuva(4, 3, QImage::Format_RGB32);
+    kuva.fill(Qt::blue);
+    ASSERT_TRUE(kuva.save(kuvana.toLocalFile(), "PNG"));
+    auto *data = new QMimeData;
+    data->setHtml(u"<p>Ennen <img src=\"%1\"> ja <img src=\"%2\"> välissä <img src=\"%3\"> jälkeen</p>"_s.arg(
+        putkena.toString(), putkena.toLocalFile(), kuvana.toString()));
+    QGuiApplication::clipboard()->setMimeData(data);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->paste();
+    static_cast<void>(w->grab());
+    EXPECT_FALSE(putki.waited()) << "the text area waited on the FIFO";
+    EXPECT_TRUE(teksti(w)->toPlainText().startsWith(u"Ennen "_s));
+    // The picture shown, as the document keeps it.
+    const auto naytetty = [&](const QUrl &nimi) {
+        const QVariant luettu = teksti(w)->document()->resource(QTextDocument::ImageResource, nimi);
+        return luettu.typeId() == QMetaType::QPixmap ? luettu.value<QPixmap>().toImage() : luettu.value<QImage>();
+    };
+    const QSize sijainen = QImage(u":/qt-project.org/styles/commonstyle/images/file-16.png"_s).size();
+    EXPECT_EQ(naytetty(putkena).size(), sijainen);
+    EXPECT_EQ(naytetty(QUrl(putkena.toLocalFile())).size(), sijainen);
+    EXPECT_EQ(naytetty(kuvana).size(), QSize(4, 3));
 }
 
 // What the user wrote comes back as it was shown, run by run: the diary's handwriting (shown by a

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVariant>
+
+namespace platform
+{
+
+// Styled text pasted or dropped from another program may name pictures by their files, which a
+// text document opens itself to show them, and would wait for good at a named pipe. The program's
+// text areas and the documents it prints read them as every file is read, through
+// regularfile::documentResource.
+class TextArea : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+class TextDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+} // namespace platform
