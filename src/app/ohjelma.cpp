@@ -929,8 +929,10 @@ void Ohjelma::AktivoiFontitPTSans()
         if (!QFileInfo::exists(polku)) {
             return false;
         }
-        // For this program only; a font that will not load is passed over.
-        if (QFontDatabase::addApplicationFont(polku) < 0) {
+        // For this program only; a font that will not load is passed over. Read as every file is:
+        // the font database would wait for good at a FIFO.
+        const std::optional<QByteArray> fontti = platform::textfile::readBytes(polku);
+        if (!fontti || QFontDatabase::addApplicationFontFromData(*fontti) < 0) {
             qCWarning(lcOhjelma) << "cannot load the font" << polku;
         }
         return true;

@@ -1,16 +1,18 @@
 // Pictures taken from the Breeze icon theme, and Breeze behind the icons taken from the desktop's theme.
 
+#include "platform/textfile.h"
 #include "ui/darkmodewatcher.h"
 #include "ui/pictures.h"
 #include "ui/pictures_p.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +62,11 @@ QImage themeIcon(const QString &icon, bool dark, const QColor &recolour)
     if (path.isEmpty()) {
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> read = platform::textfile::readBytes(path);
+    if (!read) {
         return {};
     }
-    QByteArray svg = file.readAll();
+    QByteArray svg = *std::move(read);
     if (recolour.isValid()) {
         // The theme's text colour, which its monochrome icons are drawn in.
         const QByteArray name = recolour.name().toLatin1();
