@@ -131,6 +131,7 @@ enum class Vika {
     Tyhja, // a database without the program's tables, or any
     Vieras, // another program's database
     EiTiedosto, // a FIFO, a device, a socket or a folder in the file's place
+    KeskenMuutos, // another program's change cut short, in the journal beside the file
 };
 
 struct Virhe {
@@ -141,14 +142,23 @@ struct Virhe {
     bool vaihdettu = false;
     // The file found so, as it was before it was read: a file put in its place later differs.
     platform::textfile::Stamp leima;
-    // What stands in the file's place, for EiTiedosto, and where: the file's own path, or the
-    // path of its journal beside it.
+    // What stands in the file's place, for EiTiedosto.
     platform::regularfile::Kind laji = platform::regularfile::Kind::None;
+    // The ending of the name of the file beside it that the failure is about (its journal), for
+    // EiTiedosto and KeskenMuutos; none for the file itself.
     QString vieressa;
 };
 
-Vika vikaKoodista(int koodi)
+// The failure told by SQLite's result code; its extended code tells apart the failures that the
+// primary code alone would name a missing permission.
+Vika vikaKoodista(int koodi, int laaja)
 {
+    switch (laaja) {
+    case SQLITE_READONLY_ROLLBACK:
+        return Vika::KeskenMuutos;
+    default:
+        break;
+    }
     switch (koodi & 0xff) {
     case SQLITE_CANTOPEN:
         return Vika::EiAvattu;
@@ -173,20 +183,24 @@ Vika vikaKoodista(int koodi)
 
 Virhe virheesta(const SQLite::Exception &e)
 {
-    return {vikaKoodista(e.getErrorCode()), QString::fromUtf8(e.what())};
+    Virhe virhe {vikaKoodista(e.getErrorCode(), e.getExtendedErrorCode()), QString::fromUtf8(e.what())};
+    if (virhe.vika == Vika::KeskenMuutos) {
+        virhe.vieressa = u"-journal"_s;
+    }
+    return virhe;
 }
 
 // Whether something other than a file stands at the path or at its journal's, which SQLite reads
 // first where it is there: the file is then never opened as a database, and `virhe` says what.
 bool eiTiedosto(const QString &tiedosto, Virhe &virhe)
 {
-    for (const QString &polku : {tiedosto, QString(tiedosto + u"-journal"_s)}) {
-        const platform::regularfile::Kind laji = platform::regularfile::kindOf(polku);
+    for (const QString &vieressa : {QString(), u"-journal"_s}) {
+        const platform::regularfile::Kind laji = platform::regularfile::kindOf(tiedosto + vieressa);
         if (laji != platform::regularfile::Kind::None && laji != platform::regularfile::Kind::File) {
             virhe.vika = Vika::EiTiedosto;
-            virhe.syy = u"no regular file at "_s + polku;
+            virhe.syy = u"no regular file at "_s + tiedosto + vieressa;
             virhe.laji = laji;
-            virhe.vieressa = polku == tiedosto ? QString() : polku;
+            virhe.vieressa = vieressa;
             return true;
         }
     }
@@ -229,6 +243,8 @@ QStringView syy(Vika vika)
         return u"tarvolaKyselyt.kSyyVieras";
     case Vika::EiTiedosto:
         return u"tarvolaKyselyt.kSyyEiTiedosto";
+    case Vika::KeskenMuutos:
+        return u"tarvolaKyselyt.kSyyKeskenMuutos";
     case Vika::Levyvirhe:
     case Vika::Hylatty:
         break;
@@ -236,8 +252,13 @@ QStringView syy(Vika vika)
     return u"tarvolaKyselyt.kSyyLevyvirhe";
 }
 
-QString syyTeksti(const Virhe &virhe)
+// Why, for the user: the reason's text, with what stands where.
+QString syyTeksti(const QString &tiedosto, const Virhe &virhe)
 {
+    const QString vieressa = QDir::toNativeSeparators(tiedosto + virhe.vieressa);
+    if (virhe.vika == Vika::KeskenMuutos) {
+        return text::t(syy(virhe.vika)).arg(vieressa);
+    }
     if (virhe.vika != Vika::EiTiedosto) {
         return text::t(syy(virhe.vika));
     }
@@ -245,7 +266,7 @@ QString syyTeksti(const Virhe &virhe)
     if (virhe.vieressa.isEmpty()) {
         return text::t(syy(virhe.vika)).arg(laji);
     }
-    return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa").arg(QDir::toNativeSeparators(virhe.vieressa), laji);
+    return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa").arg(vieressa, laji);
 }
 
 // The failures told, by file, until the file works again: a window that retries (the diary's
@@ -441,7 +462,7 @@ void kerro(const QString &tiedosto, const Virhe &virhe, QStringView otsikko, boo
     }
     platform::dialogs::tell({.title = otsikko,
         .text = u"tarvolaKyselyt.tarv_text_tiedostoJaSyy",
-        .arguments = {nimi, syyTeksti(virhe)},
+        .arguments = {nimi, syyTeksti(tiedosto, virhe)},
         .icon = platform::dialogs::Icon::Caution});
 }
 

@@ -1289,6 +1289,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta", u"Tiedostoon ei ole kirjoitusoikeutta."},
     CatalogEntry{u"tarvolaKyselyt.kSyyEiTiedosto", u"Tiedoston paikalla on %1 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."},
     CatalogEntry{u"tarvolaKyselyt.kSyyEiTiedostoVieressa", u"Tiedoston vieressä, sen muutoksille varatulla nimellä %1, on %2 eikä tavallinen tiedosto. Ohjelma ei lue tiedostoa eikä kirjoita siihen."},
+    CatalogEntry{u"tarvolaKyselyt.kSyyKeskenMuutos", u"Tiedoston vieressä, tiedostossa %1, on toisen ohjelman kesken jäänyt muutos. Ohjelma lukee tiedostoa vasta, kun muutos on peruttu: avaa tiedosto siinä ohjelmassa, joka sitä muutti, niin se peruu muutoksen. Älä siirrä tai poista tiedostoa %1, sillä tiedosto voi jäädä ilman sitä vioittuneeksi."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyTaynna", u"Levy on täynnä."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyvirhe", u"Levyn lukeminen tai kirjoittaminen epäonnistui."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLukittu", u"Toinen ohjelma on lukinnut tiedoston."},

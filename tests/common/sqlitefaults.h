@@ -12,7 +12,10 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testing_support
 {
@@ -161,5 +164,23 @@ private:
         return SQLITE_OK;
     }
 };
+
+// Another program's change cut short, as a crash or a kill leaves it: a child process changes every
+// row of the database in one transaction, its pages spilled into the file, and ends without
+// committing, leaving the rollback journal beside the file hot. True when the journal is there.
+inline bool leaveHotJournal(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3 *database = nullptr;
+        if (sqlite3_open_v2(name.constData(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_exec(database, "PRAGMA cache_size = 1; BEGIN; CREATE TABLE kesken(x); INSERT INTO kesken VALUES (zeroblob(100000));", nullptr, nullptr, nullptr);
+        }
+        std::_Exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && QFile::exists(path + QStringLiteral("-journal"));
+}
 
 } // namespace testing_support

@@ -85,6 +85,7 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         viestit.clear();
         selitykset.clear();
         QFile::remove(tiedosto);
+        QFile::remove(tiedosto + u"-journal"_s);
         ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
     }
     void TearDown() override
@@ -1113,6 +1114,15 @@ TEST_F(PaivakirjaIkkunaTesti, ADayThatCannotBeReadTakesNoTypingAndIsToldOnce)
                 return std::shared_ptr<void>();
             },
             u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s,
+            false},
+        {"another program's change cut short beside it",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::leaveHotJournal(polku));
+                return std::shared_ptr<void>();
+            },
+            u"Tiedoston vieressä, tiedostossa %1, on toisen ohjelman kesken jäänyt muutos. Ohjelma lukee tiedostoa vasta, kun muutos on peruttu: avaa "
+            u"tiedosto siinä ohjelmassa, joka sitä muutti, niin se peruu muutoksen. Älä siirrä tai poista tiedostoa %1, sillä tiedosto voi jäädä "
+            u"ilman sitä vioittuneeksi."_s.arg(QDir::toNativeSeparators(tiedosto + u"-journal"_s)),
             false},
     };
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));

@@ -840,6 +840,38 @@ TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting
     }
 }
 
+// Another program's change cut short beside a database (its hot rollback journal, which only a
+// connection that writes can roll back) is told once as what it is, with the journal's name and
+// what the user can do, not as a missing permission; a change of the program's rolls it back, as
+// any program that writes the file does, and the file then reads again.
+TEST(TarvolaKyselyt, AnotherProgramsUnfinishedChangeBesideADatabaseIsToldAsSuch)
+{
+    for (const Kanta &k : kannat()) {
+        SCOPED_TRACE(k.nimi);
+        const AiempiKanta aiempi(k);
+        const QString &polku = aiempi.polku;
+        ASSERT_TRUE(testing_support::leaveHotJournal(polku));
+        Ilmoitukset ilmoitukset;
+        App app;
+        EXPECT_EQ(k.avaa(app), polku);
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            EXPECT_FALSE(k.kysy(app));
+        }
+        const QString muutos = QDir::toNativeSeparators(polku + u"-journal"_s);
+        ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+        EXPECT_EQ(ilmoitukset.selitykset.first(),
+            u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Tiedoston vieressä, tiedostossa "_s + muutos
+                + u", on toisen ohjelman kesken jäänyt muutos. Ohjelma lukee tiedostoa vasta, kun muutos on peruttu: avaa tiedosto siinä ohjelmassa, "
+                  u"joka sitä muutti, niin se peruu muutoksen. Älä siirrä tai poista tiedostoa "_s
+                + muutos + u", sillä tiedosto voi jäädä ilman sitä vioittuneeksi."_s);
+        EXPECT_TRUE(k.muuta(app, u"tallessa"_s));
+        const std::optional<Tietuejoukko> luettu = k.kysy(app);
+        ASSERT_TRUE(luettu);
+        EXPECT_EQ(luettu->rivit.size(), 2);
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+    }
+}
+
 // A failure of another kind that comes while an earlier failure's message is still open (a timer
 // of the diary retrying under the modal box) is told too, in a message of its own; each stays told
 // once while the file keeps failing so, and the first told again when it comes back.
