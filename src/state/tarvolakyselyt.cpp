@@ -132,6 +132,7 @@ enum class Vika {
     Vieras, // another program's database
     EiTiedosto, // a FIFO, a device, a socket or a folder in the file's place
     KeskenMuutos, // another program's change cut short, in the journal beside the file
+    Siirretty, // moved or replaced by another program while a change was written
 };
 
 struct Virhe {
@@ -156,6 +157,8 @@ Vika vikaKoodista(int koodi, int laaja)
     switch (laaja) {
     case SQLITE_READONLY_ROLLBACK:
         return Vika::KeskenMuutos;
+    case SQLITE_READONLY_DBMOVED:
+        return Vika::Siirretty;
     default:
         break;
     }
@@ -245,6 +248,8 @@ QStringView syy(Vika vika)
         return u"tarvolaKyselyt.kSyyEiTiedosto";
     case Vika::KeskenMuutos:
         return u"tarvolaKyselyt.kSyyKeskenMuutos";
+    case Vika::Siirretty:
+        return u"tarvolaKyselyt.kSyySiirretty";
     case Vika::Levyvirhe:
     case Vika::Hylatty:
         break;

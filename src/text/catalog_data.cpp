@@ -1293,6 +1293,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyTaynna", u"Levy on täynnä."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLevyvirhe", u"Levyn lukeminen tai kirjoittaminen epäonnistui."},
     CatalogEntry{u"tarvolaKyselyt.kSyyLukittu", u"Toinen ohjelma on lukinnut tiedoston."},
+    CatalogEntry{u"tarvolaKyselyt.kSyySiirretty", u"Toinen ohjelma siirsi tai vaihtoi tiedoston kesken muutoksen."},
     CatalogEntry{u"tarvolaKyselyt.kSyyTyhja", u"Tiedosto on tyhjä tietokanta, jossa ei ole ohjelman tietoja. Ohjelma ei kirjoita siihen mitään."},
     CatalogEntry{u"tarvolaKyselyt.kSyyVieras", u"Tiedosto on toisen ohjelman tietokanta. Ohjelma ei kirjoita siihen mitään."},
     CatalogEntry{u"tarvolaKyselyt.kSyyVioittunut", u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."},

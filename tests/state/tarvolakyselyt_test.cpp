@@ -11,6 +11,7 @@
 #include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -870,6 +871,66 @@ TEST(TarvolaKyselyt, AnotherProgramsUnfinishedChangeBesideADatabaseIsToldAsSuch)
         EXPECT_EQ(luettu->rivit.size(), 2);
         EXPECT_EQ(ilmoitukset.viestit.size(), 1);
     }
+}
+
+namespace
+{
+// Another program that moves the file aside while a change of the program's is written and puts a
+// copy in its place: the statement's siirra() does it, on every connection opened while it lives.
+class SiirtoKesken
+{
+public:
+    explicit SiirtoKesken(const QString &polku)
+    {
+        tiedosto() = polku;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&lisaa));
+    }
+    ~SiirtoKesken()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&lisaa));
+    }
+    SiirtoKesken(const SiirtoKesken &) = delete;
+    SiirtoKesken &operator=(const SiirtoKesken &) = delete;
+
+private:
+    static QString &tiedosto()
+    {
+        static QString polku;
+        return polku;
+    }
+    static int lisaa(sqlite3 *tietokanta, char **, const sqlite3_api_routines *)
+    {
+        sqlite3_create_function_v2(tietokanta, "siirra", 0, SQLITE_UTF8, nullptr, &siirra, nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    static void siirra(sqlite3_context *konteksti, int, sqlite3_value **)
+    {
+        const QString sivuun = tiedosto() + u".sivuun"_s;
+        QFile::remove(sivuun);
+        const bool siirretty = QFile::rename(tiedosto(), sivuun) && QFile::copy(sivuun, tiedosto());
+        sqlite3_result_text(konteksti, siirretty ? "siirretty" : "ei siirretty", -1, SQLITE_STATIC);
+    }
+};
+} // namespace
+
+// A file moved or replaced by another program while a change of the program's is written is told
+// as such, not as a missing permission; the next change goes into the file now there.
+TEST(TarvolaKyselyt, AFileMovedWhileAChangeIsWrittenIsToldAsSuch)
+{
+    Ilmoitukset ilmoitukset;
+    const QString polku = tekstitiedosto();
+    {
+        const SiirtoKesken siirto(polku);
+        EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (siirra())"_s, {}, polku));
+    }
+    ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Muutosta ei voitu tallentaa."_s});
+    EXPECT_EQ(ilmoitukset.selitykset.first(),
+        u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Toinen ohjelma siirsi tai vaihtoi tiedoston kesken muutoksen."_s);
+    EXPECT_TRUE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values ('tallessa')"_s, {}, polku));
+    const std::optional<Tietuejoukko> luettu = tarv_kysyTietokannasta_haku(u"select pelkkateksti from memo"_s, {}, polku);
+    ASSERT_TRUE(luettu);
+    ASSERT_EQ(luettu->rivit.size(), 1);
+    EXPECT_EQ(luettu->rivit[0][0].toString(), u"tallessa"_s);
 }
 
 // A failure of another kind that comes while an earlier failure's message is still open (a timer
