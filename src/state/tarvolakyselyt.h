@@ -21,10 +21,11 @@ class Database;
 // Every call opens its own connection. Values always go to SQLite as bound parameters, each as
 // its kind: text, whole number, real number, bytes (a blob) or null (an invalid QVariant).
 // The helpers report their failures to the user themselves and return. A failure of the file
-// itself (missing, damaged, locked by another program, a full disk, no write permission) is told
-// in Finnish with the file's name and the reason, once while the file keeps failing so: a read or
-// write that works again ends it (a read ends only a failure found by a read, since a full disk
-// still reads). A file found damaged is never written to, nor one found at its opening to be empty
+// itself (missing, damaged, locked by another program, a full disk, no write permission, another
+// program's unfinished change beside it, or a FIFO, a device, a socket or a folder in its place or
+// its journal's, which is told by its kind and never opened) is told in Finnish with the file's
+// name and the reason, once while the file keeps failing so: a read or write that works again
+// ends it (a read ends only a failure found by a read, since a full disk still reads). A file found damaged is never written to, nor one found at its opening to be empty
 // or another program's (tarkistaTietokanta): the refusal belongs to that file, not to its path.
 // Once another file stands there (another inode, size or time: the program's put back by rename,
 // or written over the bad one), a change has it read through first as at an opening, and a file
