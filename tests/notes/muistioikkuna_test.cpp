@@ -3,6 +3,7 @@
 #include "common/activation.h"
 #include "common/appearance.h"
 #include "common/fifo.h"
+#include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
@@ -454,67 +455,27 @@ TEST_F(Muistio, AFailedSaveKeepsTheEditsAndIsToldOnce)
 // change stores them and the window closes without asking.
 TEST_F(Muistio, AfterADamagedFileOrANamedPipeInItsPlaceTheEditsAreStoredOnceItsFileIsBack)
 {
-    const QString oma = tiedosto + u".oma"_s;
-    std::optional<NotAFile> putki;
-    struct Tapaus {
-        const char *nimi;
-        std::function<void()> tilalle;
-        std::function<void()> takaisin;
-        QString syy;
-    };
-    const Tapaus tapaukset[] = {
-        {"a damaged file renamed over it",
-            [&] {
-                ASSERT_TRUE(QFile::copy(tiedosto, oma));
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes()));
-            },
-            [&] {
-                ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-            },
-            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
-        {"a damaged file renamed over it, the good bytes written back with the size and time kept",
-            [&] {
-                ASSERT_TRUE(QFile::copy(tiedosto, oma));
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, testing_support::randomBytes(int(QFileInfo(oma).size()))));
-            },
-            [&] {
-                QFile kopio(oma);
-                ASSERT_TRUE(kopio.open(QIODevice::ReadOnly));
-                ASSERT_NO_FATAL_FAILURE(testing_support::writtenKeepingSizeAndTime(tiedosto, kopio.readAll()));
-                kopio.close();
-                ASSERT_TRUE(QFile::remove(oma));
-            },
-            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
-        {"a named pipe where it was moved aside",
-            [&] {
-                ASSERT_TRUE(testing_support::renameInPlace(tiedosto, oma));
-                ASSERT_TRUE(putki.emplace(tiedosto, NotAFile::Kind::Fifo).made());
-            },
-            [&] {
-                EXPECT_FALSE(putki->waited()) << "the window waited on the FIFO";
-                putki->remove();
-                ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-            },
-            u"Tiedoston paikalla on nimetty putki (FIFO) eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s},
-    };
-    for (const Tapaus &t : tapaukset) {
-        SCOPED_TRACE(t.nimi);
+    for (const auto laji : testing_support::InPlace::kinds) {
+        testing_support::InPlace muu(tiedosto, laji);
+        SCOPED_TRACE(muu.name());
         ilmoitukset.viestit.clear();
         ilmoitukset.selitykset.clear();
         ASSERT_TRUE(QFile::remove(tiedosto));
         ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
         lisaa(u"eka"_s, u"yksi"_s);
         muistioikkuna *w = avaa();
-        ASSERT_NO_FATAL_FAILURE(t.tilalle());
+        ASSERT_TRUE(muu.put());
         kirjoita(kentta(w, 0), u"!"_s);
         teksti(w)->setFocus(Qt::TabFocusReason);
         tikitys(w);
         kentta(w, 0)->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + muu.reason());
         EXPECT_EQ(kentta(w, 0)->text(), u"eka!"_s);
+        EXPECT_TRUE(muu.untouched());
+        EXPECT_FALSE(muu.waited()) << "the window waited on the FIFO";
 
-        ASSERT_NO_FATAL_FAILURE(t.takaisin());
+        ASSERT_TRUE(muu.back());
         kirjoita(kentta(w, 0), u"?"_s);
         teksti(w)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(sql("select otsikko from memo"), "eka!?;");

@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/fifo.h"
+#include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
 #include "common/shownruns.h"
@@ -1208,81 +1209,36 @@ TEST_F(PaivakirjaIkkunaTesti, AFullDiskKeepsTheTextUntilItCanBeStored)
 // Another program puts something in the diary's place and the program's own file back later: a
 // damaged file renamed over it (and then renamed back, or the good bytes written over it with its
 // size and time kept, as cp -p writes), or a named pipe made where the file was moved aside (which
-// no open waits for). It is told once, the text stays in the window and the day stays open, and as soon as
-// the program's file is back the autosave stores what was typed meanwhile, the day can be left and
-// the window closes without asking.
+// no open waits for). It is told once, the text stays in the window and the day stays open, and as
+// soon as the program's file is back the autosave stores what was typed meanwhile, the day can be
+// left and the window closes without asking.
 TEST_F(PaivakirjaIkkunaTesti, AfterADamagedFileOrANamedPipeInItsPlaceTheDiarySavesAgainOnceItsFileIsBack)
 {
-    const QString oma = tiedosto + u".oma"_s;
-    const QByteArray vioittunut = testing_support::randomBytes();
-    QByteArray samanKokoinen;
-    std::optional<NotAFile> putki;
-    struct Tapaus {
-        const char *nimi;
-        std::function<void()> tilalle;
-        std::function<void()> takaisin;
-        QString syy;
-    };
-    const Tapaus tapaukset[] = {
-        {"a damaged file renamed over it",
-            [&] {
-                ASSERT_TRUE(QFile::copy(tiedosto, oma));
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, vioittunut));
-            },
-            [&] {
-                EXPECT_EQ(tavut(), vioittunut);
-                ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-            },
-            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
-        {"a damaged file renamed over it, the good bytes written back with the size and time kept",
-            [&] {
-                ASSERT_TRUE(QFile::copy(tiedosto, oma));
-                samanKokoinen = testing_support::randomBytes(int(QFileInfo(oma).size()));
-                ASSERT_NO_FATAL_FAILURE(testing_support::renamedOver(tiedosto, samanKokoinen));
-            },
-            [&] {
-                EXPECT_EQ(tavut(), samanKokoinen);
-                QFile kopio(oma);
-                ASSERT_TRUE(kopio.open(QIODevice::ReadOnly));
-                ASSERT_NO_FATAL_FAILURE(testing_support::writtenKeepingSizeAndTime(tiedosto, kopio.readAll()));
-                kopio.close();
-                ASSERT_TRUE(QFile::remove(oma));
-            },
-            u"Tiedosto on vioittunut, tai se ei ole tietokanta. Ohjelma ei kirjoita siihen mitään."_s},
-        {"a named pipe where it was moved aside",
-            [&] {
-                ASSERT_TRUE(testing_support::renameInPlace(tiedosto, oma));
-                ASSERT_TRUE(putki.emplace(tiedosto, NotAFile::Kind::Fifo).made());
-            },
-            [&] {
-                EXPECT_FALSE(putki->waited()) << "the window waited on the FIFO";
-                putki->remove();
-                ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
-            },
-            u"Tiedoston paikalla on nimetty putki (FIFO) eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s},
-    };
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-    for (const Tapaus &t : tapaukset) {
-        SCOPED_TRACE(t.nimi);
+    for (const auto laji : testing_support::InPlace::kinds) {
+        testing_support::InPlace muu(tiedosto, laji);
+        SCOPED_TRACE(muu.name());
         ASSERT_NO_FATAL_FAILURE(uusiTapaus());
         PaivakirjaIkkuna *w = avaa();
         kirjoita(w, u"Aamulla satoi."_s);
         pois(w);
         ASSERT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi.;");
-        ASSERT_NO_FATAL_FAILURE(t.tilalle());
+        ASSERT_TRUE(muu.put());
 
         kirjoita(w, u" Illalla paistoi."_s);
         for (int kerta = 0; kerta < 3; ++kerta) {
             tikitys(w);
         }
         ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
-        EXPECT_EQ(selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + t.syy);
+        EXPECT_EQ(selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + muu.reason());
         paina(w, u"PushButtonSeuraavaanPaivaan"_s);
         ASSERT_EQ(viestit.size(), 2);
         EXPECT_EQ(viestit.last(), u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", joten päivä pysyy auki."_s);
         EXPECT_EQ(teksti(w)->toPlainText(), u"Aamulla satoi. Illalla paistoi."_s);
+        EXPECT_TRUE(muu.untouched());
+        EXPECT_FALSE(muu.waited()) << "the window waited on the FIFO";
 
-        ASSERT_NO_FATAL_FAILURE(t.takaisin());
+        ASSERT_TRUE(muu.back());
         kirjoita(w, u" Yö."_s);
         tikitys(w);
         EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Aamulla satoi. Illalla paistoi. Yö.;");
