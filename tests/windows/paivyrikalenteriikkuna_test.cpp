@@ -110,6 +110,9 @@ protected:
     {
         const auto ikkunat = platform::Window::openWindows();
         qDeleteAll(ikkunat);
+        // A window the test closed goes too while its App is here: left for a later test's event
+        // loop, its timers would run on an App gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::clock::setNow({});
         platform::dialogs::setHandler({});
         platform::network::setInterfacesSource({});
