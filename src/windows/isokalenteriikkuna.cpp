@@ -1191,7 +1191,11 @@ void IsoKalenteriIkkuna::activated()
     InfoKentalleTila(naytaInfoKentta);
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
     MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
-    siirretty();
+    // Only a move stores a place: the next week window opens where one was last moved to, not
+    // where the one clicked into stands.
+    if (m_avattu) {
+        keepTopOnScreen();
+    }
     if (!muistiinpanotEpaonnistuivat) {
         if (!ViikkoTekstiKentta->isHidden() && ViikkoTekstiKenttaaMuutettu) {
             TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());

@@ -7,6 +7,7 @@
 #include "canvases/paivatapahtumacanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/tekstikangas.h"
+#include "common/activation.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -1442,6 +1443,38 @@ TEST_F(IsoKalenteri, AFurtherWindowOpensSteppedOffTheOneAtItsPlace)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QPoint(int(app.selainleft), int(app.selaintop)), paikka + QPoint(askel, askel));
     EXPECT_NE(kolmannen, QPoint());
+}
+
+// A new week window opens where one was last moved to: a click into another week window stores
+// no place of its own, so the next one opens stepped off the moved window, not off the clicked one.
+TEST_F(IsoKalenteri, ActivationStoresNoPlaceForTheNextWindow)
+{
+    app.versionumeroPreferensseista[0] = 7;
+    app.selainleft = 60;
+    app.selaintop = 80;
+    app.selaimenLeveys = 400;
+    app.selaimenKorkeus = 300;
+    IsoKalenteriIkkuna *a = avaa();
+    IsoKalenteriIkkuna *b = avaa();
+    const int askel = b->titleBarHeight();
+    ASSERT_GT(askel, 0);
+    b->move(QPoint(200, 150));
+    QCoreApplication::processEvents();
+    const QPoint siirretty = b->geometry().topLeft();
+    ASSERT_NE(siirretty, a->geometry().topLeft());
+    ASSERT_TRUE(testing_support::activateAgain(a));
+    EXPECT_EQ(QPoint(int(app.selainleft), int(app.selaintop)), siirretty);
+    ASSERT_TRUE(komento(a, u"ArkistoUusi"_s));
+    const auto ikkunat = platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+    ASSERT_EQ(ikkunat.size(), 3);
+    IsoKalenteriIkkuna *uusi = nullptr;
+    for (IsoKalenteriIkkuna *w : ikkunat) {
+        if (w != a && w != b) {
+            uusi = w;
+        }
+    }
+    ASSERT_NE(uusi, nullptr);
+    EXPECT_EQ(uusi->geometry().topLeft(), siirretty + QPoint(askel, askel));
 }
 
 // With settings of no version or an old one, the first window of the run opens centred; one
