@@ -18,36 +18,46 @@
 
 #include <chrono>
 #include <ctime>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-// An App whose daily event store holds 20 000 day records, each with a message and three
-// timed events, on consecutive days around today.
-App &sovellus()
+// An App whose daily event store holds the given number of day records (20 000 or none), each
+// with a message and three timed events, on consecutive days around today, or, with `kaukana`,
+// ending two years before today, before any month a week window shows.
+App &sovellus(int tietueita = 20000, bool kaukana = false)
 {
-    static App *app = [] {
+    static const bool almanakka = [] {
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
         nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
         KuunVaiheModuli::TeeKuunVaiheDic();
-        auto *a = new App;
-        AvaaPaivaTapahtumaKuvaTietokanta(*a);
-        a->paivittaisetViikkoKaleen = true;
-        QStringList tietueet;
-        tietueet.reserve(20000);
-        platform::Date paiva = platform::Date::now();
-        paiva.addDays(-10000);
-        for (int i = 0; i < 20000; ++i) {
-            const QString avain = u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
-            tietueet << avain
-                    + u"¶Päivän viesti %1¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†‡16:30†Sali†0†0†0†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i);
-            paiva.addDays(1);
-        }
-        a->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n'));
-        return a;
+        return true;
     }();
+    (void)almanakka;
+    static std::map<std::pair<int, bool>, App *> sovellukset;
+    App *&app = sovellukset[{tietueita, kaukana}];
+    if (app) {
+        return *app;
+    }
+    app = new App;
+    AvaaPaivaTapahtumaKuvaTietokanta(*app);
+    app->paivittaisetViikkoKaleen = true;
+    QStringList tietueet;
+    tietueet.reserve(tietueita);
+    platform::Date paiva = platform::Date::now();
+    paiva.addDays(kaukana ? -tietueita - 2 * 365 : -tietueita / 2);
+    for (int i = 0; i < tietueita; ++i) {
+        const QString avain = u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
+        tietueet << avain
+                + u"¶Päivän viesti %1¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†‡16:30†Sali†0†0†0†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i);
+        paiva.addDays(1);
+    }
+    if (!tietueet.isEmpty()) {
+        app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n'));
+    }
     return *app;
 }
 
@@ -81,11 +91,14 @@ double prosessinAika()
 }
 
 // The same opening side by side with a window of the same size holding a QCalendarWidget, made,
-// shown and painted the same way, interleaved. The goal: the week window within 2 times
-// ("ratio"; "cpu_ratio" the same by processor time, which a busy machine does not stretch).
+// shown and painted the same way, interleaved, over an empty store, over 20 000 records around
+// today and over 20 000 records none of which the window shows ("shown" 0). The goal: the week
+// window within 1.5 times ("ratio"; "cpu_ratio" the same by processor time, which a busy machine
+// does not stretch) with 20 000 records around today, and the records nobody sees costing
+// nothing: what the records cost follows the week and the months shown, not the store.
 static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
 {
-    App &app = sovellus();
+    App &app = sovellus(int(state.range(0)), state.range(1) == 0);
     QSize koko;
     {
         IsoKalenteriIkkuna mitta(app);
@@ -135,7 +148,14 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
     state.counters["width"] = koko.width();
     state.counters["height"] = koko.height();
 }
-BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
+    ->ArgNames({"records", "shown"})
+    ->Args({0, 1})
+    ->Args({20000, 1})
+    ->Args({20000, 0})
+    ->MinWarmUpTime(0.5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // A step to the next week: seven columns reloaded from the store and repainted.
 static void BM_NextWeek(benchmark::State &state)
