@@ -15,9 +15,7 @@
 #include "text/catalog.h"
 #include "text/tavutus.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,8 +55,7 @@ Mittari fonttiMittari()
         QString fontti;
         double koko;
         bool lihavoitu;
-        QFontMetricsF mitat;
-        QHash<QString, double> leveydet;
+        QFont font;
     };
     auto kirjasimet = std::make_shared<std::vector<Kirjasin>>();
     return [kirjasimet](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
@@ -66,16 +63,10 @@ Mittari fonttiMittari()
             return kirjasin.koko == koko && kirjasin.lihavoitu == lihavoitu && kirjasin.fontti == fontti;
         });
         if (k == kirjasimet->end()) {
-            kirjasimet->push_back({fontti, koko, lihavoitu, QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu)), {}});
+            kirjasimet->push_back({fontti, koko, lihavoitu, platform::painting::pixelFont(fontti, koko, lihavoitu)});
             k = std::prev(kirjasimet->end());
         }
-        const auto tunnettu = k->leveydet.constFind(teksti);
-        if (tunnettu != k->leveydet.cend()) {
-            return *tunnettu;
-        }
-        const double leveys = k->mitat.horizontalAdvance(teksti);
-        k->leveydet.insert(teksti, leveys);
-        return leveys;
+        return double(platform::painting::metricsWidth(k->font, teksti));
     };
 }
 

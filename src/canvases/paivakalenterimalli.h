@@ -29,9 +29,10 @@ inline constexpr QStringView rivinvaihtoSana = u"<\\r>";
 
 // Measures a text's width in pixels in a font family, pixel size and weight.
 using Mittari = std::function<double(const QString &teksti, const QString &fontti, double koko, bool lihavoitu)>;
-// The widths of the drawing layer (platform::painting's pixel fonts); needs a QGuiApplication.
-// The measure keeps each font it meets and the widths it measured, so that a layout's many words
-// do not each look the font up again: make one for a pass, not one for the program's run.
+// The widths of the drawing layer (platform::painting's pixel fonts, measured as QFontMetricsF
+// measures); needs a QGuiApplication. The measure keeps each font it meets, so that a layout's
+// many words do not each look the font up again, and the drawing layer keeps the widths: make one
+// for a pass, not one for the program's run.
 [[nodiscard]] Mittari fonttiMittari();
 // One such measure shared until the event loop turns again (or the application font changes):
 // opening a window lays the same blocks out several times over.

@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace platform::painting
 {
@@ -266,7 +268,7 @@ QTextLine layOutOneLine(QTextLayout &layout, const QList<QTextLayout::FormatRang
 }
 
 // The width drawText gives the text in the font on the device (none: the screen).
-qreal advance(const QFont &font, const QPaintDevice *device, const QString &text)
+qreal measuredAdvance(const QFont &font, const QPaintDevice *device, const QString &text)
 {
     const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, font);
     if (emoji.isEmpty()) {
@@ -275,6 +277,77 @@ qreal advance(const QFont &font, const QPaintDevice *device, const QString &text
     QTextLayout layout(text, font, device);
     const QTextLine line = layOutOneLine(layout, emoji);
     return line.isValid() ? line.horizontalAdvance() : 0;
+}
+
+std::atomic<quint64> fontGeneration {0};
+
+// What a font's measures and shapes of texts gave before, kept by each painting thread for
+// itself and emptied when the fonts on offer change. A font of a pixel size measures the same on
+// every device; one of a point size follows the device's resolution and is measured each time.
+// The font is found first, by the last few used: a canvas draws with few, and a font compared
+// with itself is quicker than one hashed.
+template<typename Value>
+class KeptMeasures
+{
+public:
+    // The value kept for a text (and a width, where it counts) in a font, made by `make` when
+    // there is none; valid until the next call.
+    template<typename Make>
+    const Value &get(const QFont &font, const QString &text, qreal width, Make make)
+    {
+        static const bool watched = [] {
+            if (qGuiApp) {
+                QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+                    ++fontGeneration;
+                });
+            }
+            return true;
+        }();
+        Q_UNUSED(watched);
+        if (m_generation != fontGeneration || m_count >= 8192) {
+            m_fonts.clear();
+            m_count = 0;
+            m_generation = fontGeneration;
+        }
+        auto same = std::ranges::find(m_fonts, font, &OfFont::font);
+        if (same == m_fonts.end()) {
+            if (m_fonts.size() >= 16) {
+                m_count -= m_fonts.back().values.size();
+                m_fonts.pop_back();
+            }
+            m_fonts.push_back(OfFont {font, {}});
+            same = std::prev(m_fonts.end());
+        }
+        // The font used last is found first next time.
+        std::rotate(m_fonts.begin(), same, same + 1);
+        QHash<std::pair<QString, qreal>, Value> &values = m_fonts.front().values;
+        const std::pair<QString, qreal> key {text, width};
+        if (const auto found = values.constFind(key); found != values.cend()) {
+            return *found;
+        }
+        ++m_count;
+        return *values.insert(key, make());
+    }
+
+private:
+    struct OfFont {
+        QFont font;
+        QHash<std::pair<QString, qreal>, Value> values;
+    };
+    std::vector<OfFont> m_fonts;
+    qsizetype m_count = 0;
+    quint64 m_generation = 0;
+};
+
+qreal advance(const QFont &font, const QPaintDevice *device, const QString &text)
+{
+    if (font.pixelSize() <= 0) {
+        return measuredAdvance(font, device, text);
+    }
+    thread_local KeptMeasures<qreal> kept;
+    return kept.get(font, text, 0, [&] {
+        return measuredAdvance(font, device, text);
+    });
 }
 
 // Lays out each paragraph of a text (each line break starts one) in lines one below another from
@@ -398,6 +471,56 @@ void drawAsPicture(QPainter &painter, const QGlyphRun &run, const QPointF &origi
     painter.restore();
 }
 
+// Whether a text reads left to right in characters that QPainter::drawText and a text layout
+// shape alike: no control characters (a tab, a line break), no soft hyphen and no right-to-left
+// script.
+bool plainLeftToRight(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x0590 && u != 0xAD) || (u >= 0x1E00 && u < 0x2000) || (u >= 0x2010 && u <= 0x2027)
+            || (u >= 0x2030 && u <= 0x205E) || (u >= 0x20A0 && u <= 0x215F) || (u >= 0x2190 && u <= 0x22FF);
+    });
+}
+
+// Shaping takes most of drawing a short text, and a canvas draws the same day numbers, hours and
+// names at every paint: on a raster picture, unscaled and unturned, a text of one font is shaped
+// once and its glyphs placed again where drawText would place them.
+bool drawKeptGlyphs(QPainter &painter, const QString &text, const QPointF &baseline)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QFont &font = painter.font();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.combinedTransform().type() > QTransform::TxTranslate || font.pixelSize() <= 0
+        || font.underline() || font.overline() || font.strikeOut() || painter.layoutDirection() == Qt::RightToLeft || !plainLeftToRight(text)) {
+        return false;
+    }
+    if (painter.pen().style() == Qt::NoPen) {
+        return true;
+    }
+    thread_local KeptMeasures<QList<QGlyphRun>> kept;
+    const QList<QGlyphRun> &runs = kept.get(font, text, 0, [&] {
+        QTextLayout layout(text, font, painter.device());
+        const QTextLine line = layOutOneLine(layout, {});
+        if (!line.isValid()) {
+            return QList<QGlyphRun>();
+        }
+        // From the baseline, as drawText is placed.
+        QList<QGlyphRun> shaped = layout.glyphRuns();
+        for (QGlyphRun &run : shaped) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF &p : positions) {
+                p.ry() -= line.ascent();
+            }
+            run.setPositions(positions);
+        }
+        return shaped;
+    });
+    for (const QGlyphRun &run : runs) {
+        painter.drawGlyphRun(baseline, run);
+    }
+    return true;
+}
+
 void drawGlyphRuns(QPainter &painter, const QList<QGlyphRun> &runs, const QPointF &origin)
 {
     for (const QGlyphRun &run : runs) {
@@ -509,6 +632,9 @@ QFont emojiFont(const QFont &font)
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 {
     const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, painter.font());
+    if (emoji.isEmpty() && drawKeptGlyphs(painter, text, QPointF(x, baselineY))) {
+        return;
+    }
     if (emoji.isEmpty() && (showsBitmapGlyphs(painter) || inPaintersFont(painter, text))) {
         painter.drawText(QPointF(x, baselineY), text);
         return;
@@ -571,7 +697,13 @@ void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 
 QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 {
-    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
+    if (font.pixelSize() <= 0) {
+        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
+    }
+    thread_local KeptMeasures<QString> kept;
+    return kept.get(font, text, maxWidth, [&] {
+        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
+    });
 }
 
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
@@ -641,6 +773,17 @@ int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int larges
 qreal textWidth(const QFont &font, const QString &text)
 {
     return advance(font, nullptr, text);
+}
+
+qreal metricsWidth(const QFont &font, const QString &text)
+{
+    if (font.pixelSize() <= 0) {
+        return QFontMetricsF(font).horizontalAdvance(text);
+    }
+    thread_local KeptMeasures<qreal> kept;
+    return kept.get(font, text, 0, [&] {
+        return QFontMetricsF(font).horizontalAdvance(text);
+    });
 }
 
 qreal textHeight(const QFont &font)

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -517,4 +519,125 @@ TEST(Painting, AnEmojiFontShapesASequenceAsOnePicture)
     const QFontMetricsF metrics(emoji);
     EXPECT_LT(metrics.horizontalAdvance(u"\U0001F3CA\U0001F3FB\u200D\u2642\uFE0F"_s), metrics.horizontalAdvance(u"\U0001F3CA"_s) * 1.2);
     EXPECT_LT(metrics.horizontalAdvance(u"\u270D\U0001F3FC"_s), metrics.horizontalAdvance(u"\U0001F3CA"_s) * 1.2);
+}
+
+namespace
+{
+
+struct Teksti {
+    const char *name;
+    QString teksti;
+    QFont fontti;
+    QPointF paikka;
+};
+
+QFont kirjasin(const QString &perhe, int koko, bool lihava = false, bool kursiivi = false)
+{
+    return platform::painting::pixelFont(perhe, koko, lihava, kursiivi);
+}
+
+// Texts as the canvases draw them: day numbers, hours with dashes and bullets, names with
+// Finnish letters, at whole and fractional places, in the fonts and faces the program uses, and
+// a few that QPainter lays out in ways of its own (a tab, a soft hyphen, right-to-left letters).
+const QList<Teksti> &tekstit()
+{
+    static const QList<Teksti> kaikki = [] {
+        QFont harvennettu = kirjasin(u"DejaVu Sans"_s, 13);
+        harvennettu.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        QFont isot = kirjasin(u"PT Sans"_s, 12);
+        isot.setCapitalization(QFont::AllUppercase);
+        QFont pisteina = QFont(u"DejaVu Sans"_s);
+        pisteina.setPointSizeF(10.5);
+        return QList<Teksti> {
+            {"a day number", u"17"_s, kirjasin(u"DejaVu Sans"_s, 11), {20, 30}},
+            {"the same at a fraction", u"17"_s, kirjasin(u"DejaVu Sans"_s, 11), {20.37, 30.6}},
+            {"the same in bold", u"17"_s, kirjasin(u"DejaVu Sans"_s, 11, true), {20, 30}},
+            {"the same larger", u"17"_s, kirjasin(u"DejaVu Sans"_s, 14), {20, 30}},
+            {"the same in another family", u"17"_s, kirjasin(u"PT Sans"_s, 11), {20, 30}},
+            {"a time head", u"09:00\u201310:00 \u2022 Palaveri"_s, kirjasin(u"Helvetica"_s, 13), {4.5, 41.25}},
+            {"Finnish letters", u"Äiti, Öljy ja Åke – sääkin"_s, kirjasin(u"PT Sans"_s, 14), {3, 20}},
+            {"bold", u"Ti 29.12."_s, kirjasin(u"PT Sans"_s, 12, true), {10.25, 18}},
+            {"italic", u"Joulukuu 2026"_s, kirjasin(u"DejaVu Sans"_s, 12, false, true), {2.75, 22.5}},
+            {"a kerned pair", u"AVATAR Tyyne"_s, kirjasin(u"DejaVu Sans"_s, 16), {1, 25}},
+            {"spaced letters", u"Viikko 53"_s, harvennettu, {5, 20}},
+            {"capitals", u"maanantai"_s, isot, {5, 20}},
+            {"a font of a point size", u"Koko päivä"_s, pisteina, {5, 20}},
+            {"a tab", u"a\tb"_s, kirjasin(u"DejaVu Sans"_s, 12), {5, 20}},
+            {"a soft hyphen", u"Viikko\u00ADpalaveri"_s, kirjasin(u"DejaVu Sans"_s, 12), {5, 20}},
+            {"right-to-left letters", u"abc \u05E9\u05DC\u05D5\u05DD def"_s, kirjasin(u"DejaVu Sans"_s, 12), {5, 20}},
+            {"a letter no font of the name has", u"x \u0B95 y"_s, kirjasin(u"PT Sans"_s, 12), {5, 20}},
+            {"nothing", QString(), kirjasin(u"DejaVu Sans"_s, 12), {5, 20}},
+        };
+    }();
+    return kaikki;
+}
+
+QImage piirretty(const Teksti &t, const std::function<void(QPainter &)> &piirra, const QPoint &siirto, qreal tarkkuus = 1)
+{
+    QImage kuva(QSize(260, 48) * tarkkuus, QImage::Format_ARGB32_Premultiplied);
+    kuva.setDevicePixelRatio(tarkkuus);
+    kuva.fill(Qt::white);
+    QPainter p(&kuva);
+    p.translate(siirto);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QColor(0x20, 0x30, 0x90));
+    p.setFont(t.fontti);
+    piirra(p);
+    p.end();
+    return kuva;
+}
+
+} // namespace
+
+// A text drawn again and again (a canvas's day numbers at every paint) looks each time as Qt
+// draws it, on a painter moved by whole pixels too, as a widget's is within its window, and on a
+// screen of two device pixels a point.
+TEST(Painting, TextDrawnAgainLooksAsQtDrawsIt)
+{
+    struct Pohja {
+        const char *name;
+        QPoint siirto;
+        qreal tarkkuus;
+    };
+    const Pohja pohjat[] = {{"in place", {0, 0}, 1}, {"moved", {7, 3}, 1}, {"two pixels a point", {0, 0}, 2}};
+    for (const Pohja &pohja : pohjat) {
+        SCOPED_TRACE(pohja.name);
+        for (const Teksti &t : tekstit()) {
+            SCOPED_TRACE(t.name);
+            const QImage odotettu = piirretty(
+                t,
+                [&t](QPainter &p) {
+                    p.drawText(t.paikka, t.teksti);
+                },
+                pohja.siirto,
+                pohja.tarkkuus);
+            for (int kerta = 0; kerta < 3; ++kerta) {
+                const QImage kuva = piirretty(
+                    t,
+                    [&t](QPainter &p) {
+                        platform::painting::drawText(p, t.teksti, t.paikka.x(), t.paikka.y());
+                    },
+                    pohja.siirto,
+                    pohja.tarkkuus);
+                EXPECT_EQ(kuva, odotettu) << "drawing " << kerta + 1;
+            }
+        }
+    }
+}
+
+// Measures and shortened texts kept from earlier are those of the font and width asked for: a
+// size, face or spacing of its own measures anew.
+TEST(Painting, TextMeasuredAgainMeasuresAsQtDoes)
+{
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        for (const Teksti &t : tekstit()) {
+            SCOPED_TRACE(t.name);
+            const QFontMetricsF mitat(t.fontti);
+            EXPECT_EQ(platform::painting::textWidth(t.fontti, t.teksti), mitat.horizontalAdvance(t.teksti));
+            EXPECT_EQ(platform::painting::metricsWidth(t.fontti, t.teksti), mitat.horizontalAdvance(t.teksti));
+            for (const qreal leveys : {0.0, 20.0, 45.5, 1000.0}) {
+                EXPECT_EQ(platform::painting::condensed(t.fontti, t.teksti, leveys), mitat.elidedText(t.teksti, Qt::ElideRight, leveys));
+            }
+        }
+    }
 }
