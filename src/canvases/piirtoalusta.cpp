@@ -10,6 +10,113 @@
 #include <QPolygonF>
 #include <QtMath>
 
+namespace
+{
+
+// A filled ellipse, or a rounded rectangle filled or outlined, of one size, colour and place
+// within a pixel, drawn once: a year's small month calendars mark hundreds of days with the same
+// ellipse, and a week's event boxes of one length are alike.
+struct Muoto {
+    enum Laji { Soikio, Laatikko, Kehys } laji;
+    double leveys;
+    double korkeus;
+    double x;
+    double y;
+    double kulmanLeveys;
+    double kulmanKorkeus;
+    double kyna;
+    bool operator==(const Muoto &) const = default;
+};
+
+struct Valmis {
+    Muoto muoto;
+    QRgb vari;
+    bool operator==(const Valmis &) const = default;
+};
+
+size_t qHash(const Valmis &v, size_t siemen = 0)
+{
+    const Muoto &m = v.muoto;
+    return qHashMulti(siemen, int(m.laji), m.leveys, m.korkeus, m.x, m.y, m.kulmanLeveys, m.kulmanKorkeus, m.kyna, v.vari);
+}
+
+// Draws the shape in the colour, smoothed: filled, or outlined inside its rectangle with the pen.
+void piirraMuoto(QPainter &painter, const QColor &vari, const Muoto &m)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF alue(m.x, m.y, m.leveys, m.korkeus);
+    if (m.laji == Muoto::Kehys) {
+        painter.setPen(QPen(vari, m.kyna));
+        painter.setBrush(Qt::NoBrush);
+        // The pen runs inside the rectangle, as a frame of that width does.
+        const double puolet = m.kyna / 2;
+        painter.drawRoundedRect(alue.adjusted(puolet, puolet, -puolet, -puolet), m.kulmanLeveys / 2, m.kulmanKorkeus / 2);
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(vari);
+    if (m.laji == Muoto::Soikio) {
+        painter.drawEllipse(alue);
+    } else {
+        painter.drawRoundedRect(alue, m.kulmanLeveys / 2, m.kulmanKorkeus / 2);
+    }
+}
+
+// The shape drawn with the place's whole pixels left out.
+QImage piirraKuvaksi(const Valmis &v)
+{
+    const Muoto &m = v.muoto;
+    QImage kuva(int(std::ceil(m.x + m.leveys)) + 1, int(std::ceil(m.y + m.korkeus)) + 1, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    QPainter p(&kuva);
+    piirraMuoto(p, QColor::fromRgba(v.vari), m);
+    p.end();
+    return kuva;
+}
+
+// Each painting thread keeps its own; a few sizes and colours at a time, at most some 16 MB.
+QImage valmisKuva(const Valmis &v)
+{
+    struct Valmiit {
+        QHash<Valmis, QImage> kuvat;
+        qint64 pikseleita = 0;
+    };
+    thread_local Valmiit valmiit;
+    if (const auto loydetty = valmiit.kuvat.constFind(v); loydetty != valmiit.kuvat.cend()) {
+        return *loydetty;
+    }
+    QImage kuva = piirraKuvaksi(v);
+    const qint64 koko = qint64(kuva.width()) * kuva.height();
+    if (valmiit.kuvat.size() >= 512 || valmiit.pikseleita + koko > 4 * 1024 * 1024) {
+        valmiit.kuvat.clear();
+        valmiit.pikseleita = 0;
+    }
+    valmiit.kuvat.insert(v, kuva);
+    valmiit.pikseleita += koko;
+    return kuva;
+}
+
+// Draws the shape in the colour: from one drawn before where the painter's pixels are the
+// canvas's own, or itself. A print, a scaled or turned painter and a screen of several device
+// pixels a point draw it themselves.
+void piirra(QPainter &painter, const QColor &vari, Muoto muoto)
+{
+    if (!platform::painting::copiesWholePixels(painter) || painter.device()->devicePixelRatio() != 1 || !(muoto.leveys > 0) || !(muoto.korkeus > 0)
+        || muoto.leveys > 1024 || muoto.korkeus > 1024 || !std::isfinite(muoto.x) || !std::isfinite(muoto.y)) {
+        painter.save();
+        piirraMuoto(painter, vari, muoto);
+        painter.restore();
+        return;
+    }
+    const double vasen = std::floor(muoto.x);
+    const double yla = std::floor(muoto.y);
+    muoto.x -= vasen;
+    muoto.y -= yla;
+    painter.drawImage(QPointF(vasen, yla), valmisKuva({muoto, vari.rgba()}));
+}
+
+} // namespace
+
 Piirtoalusta::Piirtoalusta(QPainter &painter)
     : m_painter(painter)
 {
@@ -90,24 +197,12 @@ void Piirtoalusta::clearRect(double x, double y, double leveys, double korkeus)
 
 void Piirtoalusta::fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
 {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(m_vari);
-    m_painter.drawRoundedRect(QRectF(x, y, leveys, korkeus), kulmanLeveys / 2, kulmanKorkeus / 2);
-    m_painter.restore();
+    piirra(m_painter, m_vari, {Muoto::Laatikko, leveys, korkeus, x, y, kulmanLeveys, kulmanKorkeus, 0});
 }
 
 void Piirtoalusta::drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
 {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(QPen(m_vari, m_kynanKoko));
-    m_painter.setBrush(Qt::NoBrush);
-    // The pen runs inside the rectangle, as a frame of that width does.
-    const double puolet = m_kynanKoko / 2;
-    m_painter.drawRoundedRect(QRectF(x + puolet, y + puolet, leveys - m_kynanKoko, korkeus - m_kynanKoko), kulmanLeveys / 2, kulmanKorkeus / 2);
-    m_painter.restore();
+    piirra(m_painter, m_vari, {Muoto::Kehys, leveys, korkeus, x, y, kulmanLeveys, kulmanKorkeus, m_kynanKoko});
 }
 
 void Piirtoalusta::fillPolygon(const QPolygonF &monikulmio)
@@ -128,74 +223,9 @@ void Piirtoalusta::drawPicture(const QImage &kuva, double x, double y, double le
     m_painter.restore();
 }
 
-namespace
-{
-
-// A filled ellipse of one size, colour and place within a pixel, drawn once: a year's small
-// month calendars mark hundreds of days with the same one.
-struct Soikio {
-    double leveys;
-    double korkeus;
-    double x; // within the pixel, 0 <= x < 1
-    double y;
-    QRgb vari;
-    bool operator==(const Soikio &) const = default;
-};
-
-size_t qHash(const Soikio &s, size_t siemen = 0)
-{
-    return qHashMulti(siemen, s.leveys, s.korkeus, s.x, s.y, s.vari);
-}
-
-// Each painting thread keeps its own; a few sizes and colours at a time.
-QImage valmisSoikio(const Soikio &s)
-{
-    thread_local QHash<Soikio, QImage> valmiit;
-    if (const auto loydetty = valmiit.constFind(s); loydetty != valmiit.cend()) {
-        return *loydetty;
-    }
-    if (valmiit.size() >= 512) {
-        valmiit.clear();
-    }
-    QImage kuva(int(std::ceil(s.x + s.leveys)) + 1, int(std::ceil(s.y + s.korkeus)) + 1, QImage::Format_ARGB32_Premultiplied);
-    kuva.fill(Qt::transparent);
-    QPainter p(&kuva);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(s.vari));
-    p.drawEllipse(QRectF(s.x, s.y, s.leveys, s.korkeus));
-    p.end();
-    valmiit.insert(s, kuva);
-    return kuva;
-}
-
-} // namespace
-
-bool Piirtoalusta::piirraValmisSoikio(double x, double y, double leveys, double korkeus)
-{
-    // Only onto pixels one to one with the canvas: a print, a scaled or turned painter and a
-    // screen of several device pixels a point draw the ellipse itself.
-    if (!platform::painting::copiesWholePixels(m_painter) || m_painter.device()->devicePixelRatio() != 1 || !(leveys > 0) || !(korkeus > 0) || leveys > 256
-        || korkeus > 256) {
-        return false;
-    }
-    const double vasen = std::floor(x);
-    const double yla = std::floor(y);
-    m_painter.drawImage(QPointF(vasen, yla), valmisSoikio({leveys, korkeus, x - vasen, y - yla, m_vari.rgba()}));
-    return true;
-}
-
 void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)
 {
-    if (piirraValmisSoikio(x, y, leveys, korkeus)) {
-        return;
-    }
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(m_vari);
-    m_painter.drawEllipse(QRectF(x, y, leveys, korkeus));
-    m_painter.restore();
+    piirra(m_painter, m_vari, {Muoto::Soikio, leveys, korkeus, x, y, 0, 0, 0});
 }
 
 void Piirtoalusta::drawOval(double x, double y, double leveys, double korkeus)

@@ -90,9 +90,6 @@ public:
     [[nodiscard]] const QFont &font() const;
 
 private:
-    // fillOval from an ellipse drawn before, where the painter's pixels are the canvas's own.
-    bool piirraValmisSoikio(double x, double y, double leveys, double korkeus);
-
     QPainter &m_painter;
     QColor m_vari {Qt::black};
     QString m_fontti;
