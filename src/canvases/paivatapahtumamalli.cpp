@@ -582,9 +582,24 @@ void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajall
 
 void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus)
 {
-    asetteleTeksti(teksti, leveys, [&g](const QString &sana) {
-        return g.stringWidth(sana);
-    });
+    // A grid paints its boxes again as the hours scroll and as the window is shown: a box of the
+    // same text, width and font is laid out as before.
+    const Asettelu::Avain avain {teksti, leveys, g.font()};
+    if (const auto aiempi = std::ranges::find(m_asettelut, avain, &Asettelu::avain); aiempi != m_asettelut.end()) {
+        sanat = aiempi->sanat;
+        sanapituudet = aiempi->sanapituudet;
+        rivit = aiempi->rivit;
+        rivinSanaJatkuu = aiempi->rivinSanaJatkuu;
+    } else {
+        asetteleTeksti(teksti, leveys, [&g](const QString &sana) {
+            return g.stringWidth(sana);
+        });
+        // A day shows a few boxes; room for a few days' worth.
+        if (m_asettelut.size() >= 32) {
+            m_asettelut.erase(m_asettelut.begin());
+        }
+        m_asettelut.push_back({avain, sanat, sanapituudet, rivit, rivinSanaJatkuu});
+    }
     const auto lh = int(std::trunc(g.koko()));
     qsizetype mahtuu = 0;
     while (lh > 0 && qint64(y) + qint64(lh) * (mahtuu + 1) < qint64(y) + korkeus) {

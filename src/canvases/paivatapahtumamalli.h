@@ -4,6 +4,7 @@
 #include "platform/date.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QRectF>
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class App;
 class Piirtoalusta;
@@ -158,6 +160,20 @@ private:
     void laskeTunnit();
     // Whether each line of `rivit` ends inside a word broken between characters (missing is false).
     QList<bool> rivinSanaJatkuu;
+    // The last layouts of KirjoitaTeksti, oldest first.
+    struct Asettelu {
+        struct Avain {
+            QString teksti;
+            int leveys;
+            QFont fontti;
+            bool operator==(const Avain &) const = default;
+        } avain;
+        QStringList sanat;
+        QList<double> sanapituudet;
+        QStringList rivit;
+        QList<bool> rivinSanaJatkuu;
+    };
+    std::vector<Asettelu> m_asettelut;
     void liitaMerkinnat(const App &app, const platform::Date &paiva);
 
     // A timed line of the day: start and duration in hours.

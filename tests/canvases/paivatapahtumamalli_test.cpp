@@ -316,6 +316,51 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
     }
 }
 
+// A box's text drawn again, as a grid paints again when the hours scroll, is laid out as a grid
+// drawing it the first time lays it out, whatever width and font it had in between.
+TEST(PaivaTapahtumaMalli, TextDrawnAgainIsLaidOutForItsWidthAndFont)
+{
+    struct Kerta {
+        const char *name;
+        int leveys;
+        double koko;
+        bool lihava;
+    };
+    const Kerta kerrat[] = {
+        {"wide", 180, 13, false},
+        {"narrow", 60, 13, false},
+        {"wide again", 180, 13, false},
+        {"a larger font", 180, 20, false},
+        {"bold", 180, 13, true},
+        {"narrow again", 60, 13, false},
+    };
+    const QString teksti = u"09:00–10:00 • Viikkopalaveri neuvotteluhuoneessa kolme"_s;
+    const auto piirra = [&teksti](PaivaTapahtumaMalli &m, const Kerta &k) {
+        QImage kuva(240, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&kuva);
+        TallentavaAlusta g(painter);
+        g.asetaFontti(u"Helvetica"_s);
+        g.asetaKoko(k.koko);
+        g.asetaLihavoitu(k.lihava);
+        m.KirjoitaTeksti(g, teksti, 4, 10, k.leveys, 150);
+        QStringList rivit;
+        for (const Piirto &p : g.piirrot) {
+            rivit << p.teksti;
+        }
+        return rivit;
+    };
+    PaivaTapahtumaMalli sama;
+    for (const Kerta &k : kerrat) {
+        SCOPED_TRACE(k.name);
+        PaivaTapahtumaMalli uusi;
+        const QStringList odotettu = piirra(uusi, k);
+        EXPECT_EQ(piirra(sama, k), odotettu);
+        EXPECT_EQ(sama.rivit, uusi.rivit);
+        EXPECT_EQ(sama.sanat, uusi.sanat);
+    }
+    EXPECT_NE(piirra(sama, kerrat[0]), piirra(sama, kerrat[1]));
+}
+
 // A one-hour box holds the time head and one more line: a long name broken between characters
 // comes whole into that line, to be cut with an ellipsis, and so does what a hyphen or a line
 // break parted.
