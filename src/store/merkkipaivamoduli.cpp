@@ -24,6 +24,11 @@ constexpr QByteArrayView tavujarjestysmerkki = "\xEF\xBB\xBF";
 
 QString kaksinumeroinen(int luku)
 {
+    // Every day of a shown month asks for its key: two digits without QString::arg's parsing.
+    if (luku >= 0 && luku <= 99) {
+        const QChar numerot[2] = {QChar(u'0' + luku / 10), QChar(u'0' + luku % 10)};
+        return QString(numerot, 2);
+    }
     return QStringLiteral("%1").arg(luku, 2, 10, QChar(u'0'));
 }
 
