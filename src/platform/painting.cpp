@@ -13,10 +13,10 @@
 #include <QSet>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -279,35 +279,19 @@ qreal measuredAdvance(const QFont &font, const QPaintDevice *device, const QStri
     return line.isValid() ? line.horizontalAdvance() : 0;
 }
 
-std::atomic<quint64> fontGeneration {0};
-
-// What a font's measures and shapes of texts gave before, kept by each painting thread for
-// itself and emptied when the fonts on offer change. A font of a pixel size measures the same on
-// every device; one of a point size follows the device's resolution and is measured each time.
-// The font is found first, by the last few used: a canvas draws with few, and a font compared
-// with itself is quicker than one hashed.
+// What a font's measures and shapes of texts gave before. The font is found first, by the last
+// few used: a canvas draws with few, and a font compared with itself is quicker than one hashed.
 template<typename Value>
 class KeptMeasures
 {
 public:
     // The value kept for a text (and a width, where it counts) in a font, made by `make` when
-    // there is none; valid until the next call.
+    // there is none.
     template<typename Make>
-    const Value &get(const QFont &font, const QString &text, qreal width, Make make)
+    Value get(const QFont &font, const QString &text, qreal width, Make make)
     {
-        static const bool watched = [] {
-            if (qGuiApp) {
-                QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
-                    ++fontGeneration;
-                });
-            }
-            return true;
-        }();
-        Q_UNUSED(watched);
-        if (m_generation != fontGeneration || m_count >= 8192) {
-            m_fonts.clear();
-            m_count = 0;
-            m_generation = fontGeneration;
+        if (m_count >= 8192) {
+            clear();
         }
         auto same = std::ranges::find(m_fonts, font, &OfFont::font);
         if (same == m_fonts.end()) {
@@ -329,6 +313,12 @@ public:
         return *values.insert(key, make());
     }
 
+    void clear()
+    {
+        m_fonts.clear();
+        m_count = 0;
+    }
+
 private:
     struct OfFont {
         QFont font;
@@ -336,16 +326,48 @@ private:
     };
     std::vector<OfFont> m_fonts;
     qsizetype m_count = 0;
-    quint64 m_generation = 0;
 };
+
+struct Kept {
+    KeptMeasures<qreal> advances;
+    KeptMeasures<qreal> metrics;
+    KeptMeasures<QString> condensed;
+    KeptMeasures<QList<QGlyphRun>> glyphs;
+};
+
+// The measures kept on the application's own thread, where the windows paint: none on another
+// thread or without an application. Their fonts go before the application does, and they are
+// emptied when the fonts on offer change. A font of a pixel size measures the same on every
+// device; one of a point size follows the device's resolution and is not kept.
+Kept *keptMeasures(const QFont &font)
+{
+    static Kept *kept = nullptr;
+    const auto *app = qobject_cast<const QGuiApplication *>(QCoreApplication::instance());
+    if (font.pixelSize() <= 0 || !app || QThread::currentThread() != app->thread() || QCoreApplication::closingDown()) {
+        return nullptr;
+    }
+    if (!kept) {
+        kept = new Kept;
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] {
+            if (kept) {
+                *kept = Kept();
+            }
+        });
+    }
+    return kept;
+}
 
 qreal advance(const QFont &font, const QPaintDevice *device, const QString &text)
 {
-    if (font.pixelSize() <= 0) {
+    Kept *k = keptMeasures(font);
+    if (!k) {
         return measuredAdvance(font, device, text);
     }
-    thread_local KeptMeasures<qreal> kept;
-    return kept.get(font, text, 0, [&] {
+    return k->advances.get(font, text, 0, [&] {
         return measuredAdvance(font, device, text);
     });
 }
@@ -490,15 +512,15 @@ bool drawKeptGlyphs(QPainter &painter, const QString &text, const QPointF &basel
 {
     const QPaintEngine *engine = painter.paintEngine();
     const QFont &font = painter.font();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.combinedTransform().type() > QTransform::TxTranslate || font.pixelSize() <= 0
-        || font.underline() || font.overline() || font.strikeOut() || painter.layoutDirection() == Qt::RightToLeft || !plainLeftToRight(text)) {
+    Kept *k = keptMeasures(font);
+    if (!k || !engine || engine->type() != QPaintEngine::Raster || painter.combinedTransform().type() > QTransform::TxTranslate || font.underline()
+        || font.overline() || font.strikeOut() || painter.layoutDirection() == Qt::RightToLeft || !plainLeftToRight(text)) {
         return false;
     }
     if (painter.pen().style() == Qt::NoPen) {
         return true;
     }
-    thread_local KeptMeasures<QList<QGlyphRun>> kept;
-    const QList<QGlyphRun> &runs = kept.get(font, text, 0, [&] {
+    const QList<QGlyphRun> runs = k->glyphs.get(font, text, 0, [&] {
         QTextLayout layout(text, font, painter.device());
         const QTextLine line = layOutOneLine(layout, {});
         if (!line.isValid()) {
@@ -697,13 +719,11 @@ void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 
 QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 {
-    if (font.pixelSize() <= 0) {
+    const auto cut = [&] {
         return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
-    }
-    thread_local KeptMeasures<QString> kept;
-    return kept.get(font, text, maxWidth, [&] {
-        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, maxWidth);
-    });
+    };
+    Kept *k = keptMeasures(font);
+    return k ? k->condensed.get(font, text, maxWidth, cut) : cut();
 }
 
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
@@ -777,13 +797,11 @@ qreal textWidth(const QFont &font, const QString &text)
 
 qreal metricsWidth(const QFont &font, const QString &text)
 {
-    if (font.pixelSize() <= 0) {
+    const auto width = [&] {
         return QFontMetricsF(font).horizontalAdvance(text);
-    }
-    thread_local KeptMeasures<qreal> kept;
-    return kept.get(font, text, 0, [&] {
-        return QFontMetricsF(font).horizontalAdvance(text);
-    });
+    };
+    Kept *k = keptMeasures(font);
+    return k ? k->metrics.get(font, text, 0, width) : width();
 }
 
 qreal textHeight(const QFont &font)

@@ -92,9 +92,9 @@ void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y);
 // Draws text no wider than maxWidth, cut with an ellipsis when it does not fit.
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth);
 
-// The width drawText gives the text. The widths, shortened texts and shaped glyphs of a font of
-// a pixel size are kept between calls by each thread, as canvases measure and draw the same
-// texts at every paint.
+// The width drawText gives the text. On the application's thread the widths, shortened texts and
+// shaped glyphs of a font of a pixel size are kept between calls, as canvases measure and draw the
+// same texts at every paint.
 [[nodiscard]] qreal textWidth(const QFont &font, const QString &text);
 // The width QFontMetricsF gives the text in the font, emoji measured in the font's own fallback
 // as Qt finds it; for layouts that count as Qt's metrics do.
