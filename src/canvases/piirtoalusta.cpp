@@ -13,18 +13,18 @@
 namespace
 {
 
-// A filled ellipse, or a rounded rectangle filled or outlined, of one size, colour and place
-// within a pixel, drawn once: a year's small month calendars mark hundreds of days with the same
-// ellipse, and a week's event boxes of one length are alike.
+// A filled ellipse or rounded rectangle of one size, colour and place within a pixel, drawn
+// once: a year's small month calendars mark hundreds of days with the same ellipse, and a week's
+// event boxes of one length are alike. Outlines are not kept: where a smoothed outline passes
+// twice over a pixel, one placed again would not blend as the outline drawn itself does.
 struct Muoto {
-    enum Laji { Soikio, Laatikko, Kehys } laji;
+    enum Laji { Soikio, Laatikko } laji;
     double leveys;
     double korkeus;
     double x;
     double y;
     double kulmanLeveys;
     double kulmanKorkeus;
-    double kyna;
     bool operator==(const Muoto &) const = default;
 };
 
@@ -37,22 +37,14 @@ struct Valmis {
 size_t qHash(const Valmis &v, size_t siemen = 0)
 {
     const Muoto &m = v.muoto;
-    return qHashMulti(siemen, int(m.laji), m.leveys, m.korkeus, m.x, m.y, m.kulmanLeveys, m.kulmanKorkeus, m.kyna, v.vari);
+    return qHashMulti(siemen, int(m.laji), m.leveys, m.korkeus, m.x, m.y, m.kulmanLeveys, m.kulmanKorkeus, v.vari);
 }
 
-// Draws the shape in the colour, smoothed: filled, or outlined inside its rectangle with the pen.
+// Fills the shape in the colour, smoothed.
 void piirraMuoto(QPainter &painter, const QColor &vari, const Muoto &m)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF alue(m.x, m.y, m.leveys, m.korkeus);
-    if (m.laji == Muoto::Kehys) {
-        painter.setPen(QPen(vari, m.kyna));
-        painter.setBrush(Qt::NoBrush);
-        // The pen runs inside the rectangle, as a frame of that width does.
-        const double puolet = m.kyna / 2;
-        painter.drawRoundedRect(alue.adjusted(puolet, puolet, -puolet, -puolet), m.kulmanLeveys / 2, m.kulmanKorkeus / 2);
-        return;
-    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(vari);
     if (m.laji == Muoto::Soikio) {
@@ -197,12 +189,19 @@ void Piirtoalusta::clearRect(double x, double y, double leveys, double korkeus)
 
 void Piirtoalusta::fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
 {
-    piirra(m_painter, m_vari, {Muoto::Laatikko, leveys, korkeus, x, y, kulmanLeveys, kulmanKorkeus, 0});
+    piirra(m_painter, m_vari, {Muoto::Laatikko, leveys, korkeus, x, y, kulmanLeveys, kulmanKorkeus});
 }
 
 void Piirtoalusta::drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus)
 {
-    piirra(m_painter, m_vari, {Muoto::Kehys, leveys, korkeus, x, y, kulmanLeveys, kulmanKorkeus, m_kynanKoko});
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(m_vari, m_kynanKoko));
+    m_painter.setBrush(Qt::NoBrush);
+    // The pen runs inside the rectangle, as a frame of that width does.
+    const double puolet = m_kynanKoko / 2;
+    m_painter.drawRoundedRect(QRectF(x + puolet, y + puolet, leveys - m_kynanKoko, korkeus - m_kynanKoko), kulmanLeveys / 2, kulmanKorkeus / 2);
+    m_painter.restore();
 }
 
 void Piirtoalusta::fillPolygon(const QPolygonF &monikulmio)
@@ -225,7 +224,7 @@ void Piirtoalusta::drawPicture(const QImage &kuva, double x, double y, double le
 
 void Piirtoalusta::fillOval(double x, double y, double leveys, double korkeus)
 {
-    piirra(m_painter, m_vari, {Muoto::Soikio, leveys, korkeus, x, y, 0, 0, 0});
+    piirra(m_painter, m_vari, {Muoto::Soikio, leveys, korkeus, x, y, 0, 0});
 }
 
 void Piirtoalusta::drawOval(double x, double y, double leveys, double korkeus)

@@ -131,63 +131,60 @@ struct Laatikko {
     double korkeus;
     double kulma;
     double kyna;
-    QColor vari;
+    QColor tausta;
+    QColor reuna;
 };
 
-// Event boxes as an hour grid draws them, at whole and fractional places, of a short event and a
-// long one, with sharp corners, with a wide pen, and in a see-through colour.
+// Event boxes as an hour grid draws them, a fill and an outline over it, at whole and fractional
+// places, of a short event and a long one, with sharp corners, with a wide pen, in a see-through
+// colour, and where the outline's smoothing passes twice over pixels of its lower corners.
 const Laatikko laatikot[] = {
-    {"whole pixels", 4, 6, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF)},
-    {"fractional place", 4.3, 6.75, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF)},
-    {"the same at another fraction", 20.9, 30.4, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF)},
-    {"fractional size", 2.5, 3.25, 41.7, 12.6, 10, 1, QColor(Qt::black)},
-    {"sharp corners", 10, 10, 50, 40, 0, 1, QColor(0xA9, 0, 0)},
-    {"wide pen", 8.5, 5.5, 55, 45, 30, 3, QColor(0, 0x60, 0)},
-    {"see-through colour", 12.2, 14.6, 48, 36, 10, 1, QColor(0, 0x80, 0, 0x80)},
-    {"lower than its corners", 30.5, 40.5, 40, 4, 10, 1, QColor(0x33, 0x33, 0x33)},
+    {"whole pixels", 4, 6, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF), QColor(Qt::black)},
+    {"fractional place", 4.3, 6.75, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF), QColor(Qt::black)},
+    {"the same at another fraction", 20.9, 30.4, 60, 30, 10, 1, QColor(0x99, 0xCC, 0xFF), QColor(Qt::black)},
+    {"fractional size", 2.5, 3.25, 41.7, 12.6, 10, 1, QColor(Qt::white), QColor(Qt::black)},
+    {"sharp corners", 10, 10, 50, 40, 0, 1, QColor(0xA9, 0, 0), QColor(Qt::white)},
+    {"wide pen", 8.5, 5.5, 55, 45, 30, 3, QColor(0, 0x60, 0), QColor(Qt::white)},
+    {"see-through colour", 12.2, 14.6, 48, 36, 10, 1, QColor(0, 0x80, 0, 0x80), QColor(Qt::black)},
+    {"lower than its corners", 30.5, 40.5, 40, 4, 10, 1, QColor(0x33, 0x33, 0x33), QColor(Qt::white)},
+    {"an outline passing twice", 10.25, 20.013, 79, 39.37, 10, 1, QColor(0xFF, 0xCC, 0x99), QColor(Qt::black)},
+    {"and another", 10, 20.713, 79, 39.524, 10, 1, QColor(0xFF, 0xCC, 0x99), QColor(Qt::black)},
 };
 
 } // namespace
 
-// A week's event boxes of one length are alike: drawn once each and placed again, filled or
-// outlined, they must look as each drawn by itself, but for the rounding of a blend done in two
-// steps (an outline's corner pixel may come out one step further off).
+// A week's event boxes of one length are alike: the filled boxes are drawn once each and placed
+// again, and a box with its outline must look as one drawn by itself.
 TEST(Piirtoalusta, ARoundedBoxDrawnAgainLooksAsOneDrawnDirectly)
 {
-    for (const bool kehys : {false, true}) {
-        SCOPED_TRACE(kehys ? "outlined" : "filled");
-        for (const Laatikko &l : laatikot) {
-            SCOPED_TRACE(l.name);
-            QImage odotettu = pohja(QColor(0xF0, 0xE0, 0xD0));
-            {
-                QPainter p(&odotettu);
-                p.setRenderHint(QPainter::Antialiasing, true);
-                if (kehys) {
-                    p.setPen(QPen(l.vari, l.kyna));
-                    p.setBrush(Qt::NoBrush);
-                    const double puolet = l.kyna / 2;
-                    p.drawRoundedRect(QRectF(l.x + puolet, l.y + puolet, l.leveys - l.kyna, l.korkeus - l.kyna), l.kulma / 2, l.kulma / 2);
-                } else {
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(l.vari);
-                    p.drawRoundedRect(QRectF(l.x, l.y, l.leveys, l.korkeus), l.kulma / 2, l.kulma / 2);
-                }
-            }
-            // Twice: the second comes from what the first drew.
-            for (int kerta = 0; kerta < 2; ++kerta) {
-                QImage kuva = pohja(QColor(0xF0, 0xE0, 0xD0));
-                QPainter p(&kuva);
-                Piirtoalusta g(p);
-                g.asetaVari(l.vari);
-                g.asetaKynanKoko(l.kyna);
-                if (kehys) {
-                    g.drawRoundRect(l.x, l.y, l.leveys, l.korkeus, l.kulma, l.kulma);
-                } else {
-                    g.fillRoundRect(l.x, l.y, l.leveys, l.korkeus, l.kulma, l.kulma);
-                }
-                p.end();
-                EXPECT_LE(suurinEro(kuva, odotettu), kehys ? 2 : 1) << "drawing " << kerta + 1;
-            }
+    for (const Laatikko &l : laatikot) {
+        SCOPED_TRACE(l.name);
+        QImage odotettu(130, 90, QImage::Format_ARGB32_Premultiplied);
+        odotettu.fill(QColor(0xE6, 0xE6, 0xE6));
+        {
+            QPainter p(&odotettu);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(l.tausta);
+            p.drawRoundedRect(QRectF(l.x, l.y, l.leveys, l.korkeus), l.kulma / 2, l.kulma / 2);
+            p.setPen(QPen(l.reuna, l.kyna));
+            p.setBrush(Qt::NoBrush);
+            const double puolet = l.kyna / 2;
+            p.drawRoundedRect(QRectF(l.x + puolet, l.y + puolet, l.leveys - l.kyna, l.korkeus - l.kyna), l.kulma / 2, l.kulma / 2);
+        }
+        // Twice: the second comes from what the first drew.
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            QImage kuva(130, 90, QImage::Format_ARGB32_Premultiplied);
+            kuva.fill(QColor(0xE6, 0xE6, 0xE6));
+            QPainter p(&kuva);
+            Piirtoalusta g(p);
+            g.asetaVari(l.tausta);
+            g.fillRoundRect(l.x, l.y, l.leveys, l.korkeus, l.kulma, l.kulma);
+            g.asetaVari(l.reuna);
+            g.asetaKynanKoko(l.kyna);
+            g.drawRoundRect(l.x, l.y, l.leveys, l.korkeus, l.kulma, l.kulma);
+            p.end();
+            EXPECT_LE(suurinEro(kuva, odotettu), 1) << "drawing " << kerta + 1;
         }
     }
 }
