@@ -11,8 +11,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using platform::Date;
 
@@ -301,11 +303,30 @@ PaivanNimet paivanNimet(const Date &paiva, const QList<paivatietoluokka> &juhlap
 
 bool onkoArkipyha(const Date &paiva, Arkipyhat joukko)
 {
-    bool on = false;
-    kayArkipyhatLapi(paiva.year(), joukko, [&](Kohta k) {
-        on = on || (k.kuukausi == paiva.month() && k.paiva == paiva.day());
+    // The views ask day after day of the same few years: each year's days are worked out once.
+    struct Vuosi {
+        int vuosi;
+        Arkipyhat joukko;
+        std::vector<Kohta> kohdat;
+    };
+    thread_local std::vector<Vuosi> vuodet;
+    auto vuosi = std::ranges::find_if(vuodet, [&](const Vuosi &v) {
+        return v.vuosi == paiva.year() && v.joukko == joukko;
     });
-    return on;
+    if (vuosi == vuodet.end()) {
+        if (vuodet.size() >= 16) {
+            vuodet.erase(vuodet.begin());
+        }
+        Vuosi uusi {paiva.year(), joukko, {}};
+        kayArkipyhatLapi(paiva.year(), joukko, [&](Kohta k) {
+            uusi.kohdat.push_back(k);
+        });
+        vuodet.push_back(std::move(uusi));
+        vuosi = std::prev(vuodet.end());
+    }
+    return std::ranges::any_of(vuosi->kohdat, [&](const Kohta &k) {
+        return k.kuukausi == paiva.month() && k.paiva == paiva.day();
+    });
 }
 
 QList<Date> arkipyhat(int vuosi, Arkipyhat joukko)
