@@ -20,6 +20,7 @@
 #include "platform/textarea.h"
 #include "platform/toolbar.h"
 #include "platform/unfocusedselection.h"
+#include "platform/windowsteps.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "store/paivatietue.h"
@@ -784,7 +785,7 @@ void IsoKalenteriIkkuna::avaaSijoitus()
     }
     const QMargins kehys = frameMargins();
     const QRect alue = s.naytto.marginsRemoved(kehys);
-    paikka.moveTopLeft(viikkoikkuna::vapaaPaikka(paikka, varatut, kehys.top(), alue));
+    paikka.moveTopLeft(platform::steppedPlace(paikka, varatut, kehys.top(), alue));
     setGeometry(paikka);
 }
 

@@ -2,7 +2,6 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkonumerointi.h"
-#include "platform/windowsteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,11 +259,6 @@ QRect avausSijoitus(const Sijoitus &s)
         }
     }
     return r;
-}
-
-QPoint vapaaPaikka(const QRect &paikka, const QList<QPoint> &varatut, int askel, const QRect &naytto)
-{
-    return platform::steppedPlace(paikka, varatut, askel, naytto);
 }
 
 } // namespace viikkoikkuna

@@ -124,8 +124,4 @@ struct Sijoitus {
 // height would not fit.
 [[nodiscard]] QRect avausSijoitus(const Sijoitus &s);
 
-// Where a week window placed at `paikka` opens when others stand at the corners `varatut`: as
-// every window of a kind opened several times, platform::steppedPlace.
-[[nodiscard]] QPoint vapaaPaikka(const QRect &paikka, const QList<QPoint> &varatut, int askel, const QRect &naytto);
-
 } // namespace viikkoikkuna
