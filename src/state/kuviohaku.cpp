@@ -1,5 +1,6 @@
 #include "kuviohaku.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace kuviohaku
@@ -58,7 +59,7 @@ Kuvio::Pala::Pala(std::u32string pala)
         return merkki != U'_';
     });
     std::ranges::sort(eri);
-    eri.erase(std::ranges::unique(eri).begin(), eri.end());
+    eri.erase(std::unique(eri.begin(), eri.end()), eri.end());
     const size_t riveja = eri.size() + 1;
     const size_t sanojaRivissa = (pituus + 63) / 64;
     if (riveja * sanojaRivissa > enintaanSanoja) {
