@@ -1,5 +1,7 @@
 #include "kuviohaku.h"
 
+#include "text/tekstihaku.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -41,16 +43,7 @@ Kuvio::Pala::Pala(std::u32string pala)
 {
     const size_t pituus = haettava.size();
     if (haettava.find(U'_') == std::u32string::npos) {
-        reunat.resize(pituus);
-        for (size_t i = 1, reuna = 0; i < pituus; ++i) {
-            while (reuna > 0 && haettava[i] != haettava[reuna]) {
-                reuna = reunat[reuna - 1];
-            }
-            if (haettava[i] == haettava[reuna]) {
-                ++reuna;
-            }
-            reunat[i] = std::uint32_t(reuna);
-        }
+        reunat = tekstihaku::reunat(haettava);
         return;
     }
     // Row 0 for the characters the run does not hold, then one for each that it does.

@@ -24,6 +24,21 @@ char32_t taitettu(QStringView teksti, qsizetype i, bool yksin)
 }
 } // namespace
 
+std::vector<std::uint32_t> reunat(std::u32string_view haettava)
+{
+    std::vector<std::uint32_t> tulos(haettava.size());
+    for (size_t i = 1, reuna = 0; i < haettava.size(); ++i) {
+        while (reuna > 0 && haettava[i] != haettava[reuna]) {
+            reuna = tulos[reuna - 1];
+        }
+        if (haettava[i] == haettava[reuna]) {
+            ++reuna;
+        }
+        tulos[i] = std::uint32_t(reuna);
+    }
+    return tulos;
+}
+
 Haku::Haku(QStringView haettava)
 {
     m_haettava.reserve(size_t(haettava.size()));
@@ -37,16 +52,7 @@ Haku::Haku(QStringView haettava)
             }
         }
     }
-    m_reunat.resize(m_haettava.size());
-    for (size_t i = 1, reuna = 0; i < m_haettava.size(); ++i) {
-        while (reuna > 0 && m_haettava[i] != m_haettava[reuna]) {
-            reuna = m_reunat[reuna - 1];
-        }
-        if (m_haettava[i] == m_haettava[reuna]) {
-            ++reuna;
-        }
-        m_reunat[i] = std::uint32_t(reuna);
-    }
+    m_reunat = reunat(m_haettava);
 }
 
 template<class Osuma>

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Finding a search text in a text with the letter case ignored as QString's Qt::CaseInsensitive
@@ -14,6 +15,11 @@
 // compares the search text again at every place that ends as it does.
 namespace tekstihaku
 {
+
+// For each length of a match of `haettava` so far, the longest shorter one that the text read
+// still ends with (Knuth, Morris and Pratt): where a search goes on after a character that breaks
+// the match off, without reading the text again.
+[[nodiscard]] std::vector<std::uint32_t> reunat(std::u32string_view haettava);
 
 class Haku
 {
