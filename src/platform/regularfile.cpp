@@ -1,7 +1,9 @@
 #include "regularfile.h"
 
 #include "platform/textfile.h"
+#include "text/catalog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -80,6 +82,35 @@ QStringView kindName(Kind kind)
         break;
     }
     return u"App.kLukonPaikallaErikoistiedosto";
+}
+
+std::optional<Refusal> refusal(const QString &file, std::initializer_list<QStringView> besideEndings)
+{
+    const auto at = [&file](const QString &path) -> std::optional<Refusal> {
+        const Kind kind = kindOf(path);
+        if (kind == Kind::None || kind == Kind::File) {
+            return std::nullopt;
+        }
+        return Refusal {file, path, kind};
+    };
+    if (std::optional<Refusal> found = at(file)) {
+        return found;
+    }
+    for (const QStringView ending : besideEndings) {
+        if (std::optional<Refusal> found = at(file + ending)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+QString reason(const Refusal &refusal)
+{
+    const QString kind = text::t(kindName(refusal.kind));
+    if (refusal.path == refusal.file) {
+        return text::t(u"tarvolaKyselyt.kSyyEiTiedosto", {kind});
+    }
+    return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa", {QDir::toNativeSeparators(refusal.path), kind});
 }
 
 int open(const char *path, int flags, mode_t mode)

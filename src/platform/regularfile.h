@@ -6,7 +6,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 class QFile;
@@ -28,6 +30,25 @@ enum class Kind { None, File, Folder, Link, Fifo, Device, Socket, Other };
 // The catalog key of what stands in a file's place, for a message: "nimetty putki (FIFO)",
 // "kansio", "laitetiedosto", "pistoke", "symbolinen linkki"; "erikoistiedosto" for anything else.
 [[nodiscard]] QStringView kindName(Kind kind);
+
+// Something other than a regular file where the program reads or writes one: at the file's own
+// name, or at a name beside it that goes with the file (a database's journal, a settings file's
+// lock), which the file's reader opens too.
+struct Refusal {
+    QString file; // the file the program reads or writes
+    QString path; // where the other thing stands: the file's name or the one beside it
+    Kind kind = Kind::Other;
+};
+
+// What stands at `file`, or else in their order at the names of the file with each ending added,
+// where one of them holds something other than a regular file (links followed, as a file is
+// read); none where each holds a file or nothing.
+[[nodiscard]] std::optional<Refusal> refusal(const QString &file, std::initializer_list<QStringView> besideEndings = {});
+
+// The user's words for it, naming what stands where: "Tiedoston paikalla on nimetty putki (FIFO)
+// eikä tavallinen tiedosto. …", or, beside the file, "Tiedoston vieressä, sen muutoksille
+// varatulla nimellä <path>, on …". Every refusal the program tells says it so.
+[[nodiscard]] QString reason(const Refusal &refusal);
 
 // open(2) that never waits for another program: opened without blocking, and refused (-1, errno
 // ENXIO) unless it is a regular file or a folder; a file is then left to block as any file does.

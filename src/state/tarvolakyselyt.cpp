@@ -143,10 +143,10 @@ struct Virhe {
     bool vaihdettu = false;
     // The file found so, as it was before it was read: a file put in its place later differs.
     platform::textfile::Stamp leima;
-    // What stands in the file's place, for EiTiedosto.
-    platform::regularfile::Kind laji = platform::regularfile::Kind::None;
-    // The ending of the name of the file beside it that the failure is about (its journal), for
-    // EiTiedosto and KeskenMuutos; none for the file itself.
+    // What stands in the file's place or beside it, for EiTiedosto.
+    std::optional<platform::regularfile::Refusal> paikalla;
+    // The ending of the name of the journal beside it that holds another program's change, for
+    // KeskenMuutos.
     QString vieressa;
 };
 
@@ -193,21 +193,20 @@ Virhe virheesta(const SQLite::Exception &e)
     return virhe;
 }
 
-// Whether something other than a file stands at the path or at its journal's, which SQLite reads
-// first where it is there: the file is then never opened as a database, and `virhe` says what.
+// Whether something other than a file stands at the path or at a name beside it that SQLite opens
+// with the file where it is there: its rollback journal, or its write-ahead log and that log's
+// index, which a log found beside any database brings into use. The file is then never opened as
+// a database, and `virhe` says what.
 bool eiTiedosto(const QString &tiedosto, Virhe &virhe)
 {
-    for (const QString &vieressa : {QString(), u"-journal"_s}) {
-        const platform::regularfile::Kind laji = platform::regularfile::kindOf(tiedosto + vieressa);
-        if (laji != platform::regularfile::Kind::None && laji != platform::regularfile::Kind::File) {
-            virhe.vika = Vika::EiTiedosto;
-            virhe.syy = u"no regular file at "_s + tiedosto + vieressa;
-            virhe.laji = laji;
-            virhe.vieressa = vieressa;
-            return true;
-        }
+    std::optional<platform::regularfile::Refusal> paikalla = platform::regularfile::refusal(tiedosto, {u"-journal", u"-wal", u"-shm"});
+    if (!paikalla) {
+        return false;
     }
-    return false;
+    virhe.vika = Vika::EiTiedosto;
+    virhe.syy = u"no regular file at "_s + paikalla->path;
+    virhe.paikalla = std::move(paikalla);
+    return true;
 }
 
 // SQLite opens the database, its journal and its folder itself, with an open that waits for good
@@ -244,12 +243,11 @@ QStringView syy(Vika vika)
         return u"tarvolaKyselyt.kSyyTyhja";
     case Vika::Vieras:
         return u"tarvolaKyselyt.kSyyVieras";
-    case Vika::EiTiedosto:
-        return u"tarvolaKyselyt.kSyyEiTiedosto";
     case Vika::KeskenMuutos:
         return u"tarvolaKyselyt.kSyyKeskenMuutos";
     case Vika::Siirretty:
         return u"tarvolaKyselyt.kSyySiirretty";
+    case Vika::EiTiedosto: // by what stands where (syyTeksti)
     case Vika::Levyvirhe:
     case Vika::Hylatty:
         break;
@@ -264,14 +262,10 @@ QString syyTeksti(const QString &tiedosto, const Virhe &virhe)
     if (virhe.vika == Vika::KeskenMuutos) {
         return text::t(syy(virhe.vika)).arg(vieressa);
     }
-    if (virhe.vika != Vika::EiTiedosto) {
-        return text::t(syy(virhe.vika));
+    if (virhe.vika == Vika::EiTiedosto) {
+        return platform::regularfile::reason(virhe.paikalla.value_or(platform::regularfile::Refusal {tiedosto, tiedosto}));
     }
-    const QString laji = text::t(platform::regularfile::kindName(virhe.laji));
-    if (virhe.vieressa.isEmpty()) {
-        return text::t(syy(virhe.vika)).arg(laji);
-    }
-    return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa").arg(vieressa, laji);
+    return text::t(syy(virhe.vika));
 }
 
 // The failures told, by file, until the file works again: a window that retries (the diary's
@@ -928,6 +922,11 @@ bool luoTietokanta(const QString &tiedosto, std::initializer_list<const char *> 
         kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiLuotu", true, false);
         return false;
     }
+    // Something beside the file made, which holds every use of it, is told now as at an opening.
+    if (eiTiedosto(tiedosto, virhe)) {
+        virhe.leima = platform::textfile::stamp(tiedosto);
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    }
     return true;
 }
 
@@ -949,6 +948,11 @@ void luoPaivaKuvaHakemistot(const App &app)
 {
     const QString &tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
     if (tiedosto.isEmpty() || eiKirjoiteta(tiedosto, true)) {
+        return;
+    }
+    if (Virhe virhe; eiTiedosto(tiedosto, virhe)) {
+        virhe.leima = platform::textfile::stamp(tiedosto);
+        kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", true, true);
         return;
     }
     try {

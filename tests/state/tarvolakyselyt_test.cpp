@@ -783,8 +783,9 @@ TEST(TarvolaKyselyt, ADamagedFileRefusesChangesOnlyWhileItIsInPlace)
 
 // A named pipe, a socket, a device or a folder put in a database's place is told by its kind and
 // never opened as a database: an open of a FIFO without a writer waits for good, and the window
-// with it. The file put back takes the program's reads and changes again. So too where a FIFO
-// stands in the place of the file's journal, which SQLite looks at before it reads the file.
+// with it. The file put back takes the program's reads and changes again. So too where one stands
+// in the place of the file's journal, which SQLite looks at before it reads the file, or of its
+// write-ahead log and the log's index, which a log found beside any database brings into use.
 TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting)
 {
     using Laji = NotAFile::Kind;
@@ -793,6 +794,7 @@ TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting
         Laji laji;
         QString paikalla; // its name in the message
         const char *liite = ""; // after the database's name: in the journal's place
+        bool wal = false; // a database in write-ahead log mode
     };
     const Tapaus tapaukset[] = {
         {"a FIFO", Laji::Fifo, u"nimetty putki (FIFO)"_s},
@@ -800,6 +802,12 @@ TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting
         {"a link to a device", Laji::Device, u"laitetiedosto"_s},
         {"a folder", Laji::Folder, u"kansio"_s},
         {"a FIFO as its journal", Laji::Fifo, u"nimetty putki (FIFO)"_s, "-journal"},
+        {"a socket as its journal", Laji::Socket, u"pistoke"_s, "-journal"},
+        {"a FIFO as its write-ahead log", Laji::Fifo, u"nimetty putki (FIFO)"_s, "-wal"},
+        {"a FIFO as the write-ahead log of a WAL database", Laji::Fifo, u"nimetty putki (FIFO)"_s, "-wal", true},
+        {"a socket as the write-ahead log of a WAL database", Laji::Socket, u"pistoke"_s, "-wal", true},
+        {"a FIFO as the log's index of a WAL database", Laji::Fifo, u"nimetty putki (FIFO)"_s, "-shm", true},
+        {"a socket as the log's index of a WAL database", Laji::Socket, u"pistoke"_s, "-shm", true},
     };
     for (const Kanta &k : kannat()) {
         for (const Tapaus &t : tapaukset) {
@@ -807,6 +815,10 @@ TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting
             const AiempiKanta aiempi(k);
             const QString &polku = aiempi.polku;
             const QString talteen = polku + u".talteen"_s;
+            if (t.wal) {
+                SQLite::Database(polku.toStdString(), SQLite::OPEN_READWRITE).exec("PRAGMA journal_mode=WAL");
+                ASSERT_FALSE(QFileInfo::exists(polku + u"-wal"_s)); // gone with the last connection
+            }
             if (!*t.liite) {
                 ASSERT_TRUE(testing_support::renameInPlace(polku, talteen));
             }
@@ -837,6 +849,65 @@ TEST(TarvolaKyselyt, SomethingElseInADatabasesPlaceIsToldByItsKindWithoutWaiting
             ASSERT_TRUE(luettu);
             EXPECT_EQ(luettu->rivit.size(), 2);
             EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        }
+    }
+}
+
+// A database the program makes where something other than a file stands beside its name (its
+// journal's, its log's) is made, and told at once by what stands where, as at an opening: every
+// use of it would meet that. It is told once, the day pictures' indexing after the first paint
+// and every use after it included, and once it is gone the file made takes the program's changes.
+TEST(TarvolaKyselyt, ADatabaseMadeBesideSomethingElseIsToldByItsKindOnce)
+{
+    using Laji = NotAFile::Kind;
+    const struct {
+        const char *nimi;
+        Laji laji;
+        QString paikalla;
+        QString liite;
+    } tapaukset[] = {
+        {"a FIFO as its journal", Laji::Fifo, u"nimetty putki (FIFO)"_s, u"-journal"_s},
+        {"a socket as its journal", Laji::Socket, u"pistoke"_s, u"-journal"_s},
+        {"a FIFO as its write-ahead log", Laji::Fifo, u"nimetty putki (FIFO)"_s, u"-wal"_s},
+        {"a socket as its write-ahead log", Laji::Socket, u"pistoke"_s, u"-wal"_s},
+    };
+    const struct {
+        const Kanta &kanta;
+        QString tiedostonNimi;
+    } tehtavat[] = {
+        {kannat()[0], u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s},
+        {kannat()[1], u"OrveliaSarjaAjastus.ovsadb"_s},
+    };
+    const QByteArray tuki = qgetenv("XDG_DATA_HOME");
+    for (const auto &tehty : tehtavat) {
+        for (const auto &t : tapaukset) {
+            SCOPED_TRACE(std::string(tehty.kanta.nimi) + ": " + t.nimi);
+            const QTemporaryDir kansio(QString::fromLocal8Bit(tuki) + u"/tapaus-XXXXXX"_s);
+            qputenv("XDG_DATA_HOME", kansio.path().toLocal8Bit());
+            const QString polku = platform::folders::supportFile(tehty.tiedostonNimi);
+            Ilmoitukset ilmoitukset;
+            NotAFile muu(polku + t.liite, t.laji);
+            ASSERT_TRUE(muu.made());
+            App app;
+            EXPECT_EQ(tehty.kanta.avaa(app), polku);
+            ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+            EXPECT_EQ(ilmoitukset.selitykset.first(),
+                u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Tiedoston vieressä, sen muutoksille varatulla nimellä "_s
+                    + QDir::toNativeSeparators(polku + t.liite) + u", on "_s + t.paikalla
+                    + u" eikä tavallinen tiedosto. Ohjelma ei lue tiedostoa eikä kirjoita siihen."_s);
+            luoPaivaKuvaHakemistot(app);
+            EXPECT_FALSE(tehty.kanta.muuta(app, u"hukassa"_s));
+            EXPECT_FALSE(tehty.kanta.kysy(app));
+            EXPECT_FALSE(muu.waited()) << "an open waited on the FIFO";
+            EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+
+            muu.remove();
+            EXPECT_TRUE(tehty.kanta.muuta(app, u"tallessa"_s));
+            const std::optional<Tietuejoukko> luettu = tehty.kanta.kysy(app);
+            ASSERT_TRUE(luettu);
+            EXPECT_EQ(luettu->rivit.size(), 1);
+            EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+            qputenv("XDG_DATA_HOME", tuki);
         }
     }
 }
