@@ -8,7 +8,6 @@
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/regularfile.h"
@@ -207,12 +206,10 @@ int Sovellus::aja()
     }
     // Before any store is read, and only by the one program that holds the files: the old file that
     // a replace cut off by a kill left beside a store goes back, and the user reads where from.
-    for (const QString &kansio : {platform::folders::preferences(), platform::folders::support()}) {
-        for (const platform::textfile::PutBack &palautettu : platform::textfile::putBackLeftAside(kansio)) {
-            platform::dialogs::tell({.title = u"Sovellus.kJatettyPalautettu",
-                .arguments = {QDir::toNativeSeparators(palautettu.path), QDir::toNativeSeparators(palautettu.aside)},
-                .icon = platform::dialogs::Icon::Caution});
-        }
+    for (const platform::textfile::PutBack &palautettu : platform::textfile::putBackLeftAside()) {
+        platform::dialogs::tell({.title = u"Sovellus.kJatettyPalautettu",
+            .arguments = {QDir::toNativeSeparators(palautettu.path), QDir::toNativeSeparators(palautettu.aside)},
+            .icon = platform::dialogs::Icon::Caution});
     }
 
     m_ohjelma = std::make_unique<Ohjelma>();

@@ -135,9 +135,17 @@ QByteArray replacedPath(const QString &path)
     return QFile::encodeName(info.isSymLink() ? path : info.filePath());
 }
 
-// A name beside `path` that nothing had a moment ago.
 // The old file moved aside by a replace that cannot exchange: `<name>.vanha.<letters>`.
 constexpr char leftAsideMark[] = ".vanha";
+
+// The paths of the stores whose old file a start puts back, named as the program is loaded.
+QList<QString (*)()> &replacedStores()
+{
+    static QList<QString (*)()> stores;
+    return stores;
+}
+
+// A name beside `path` that nothing had a moment ago.
 
 QByteArray nameBeside(const QByteArray &path)
 {
@@ -832,28 +840,36 @@ bool write(const QString &path, const QString &text)
     return writeBytes(path, text.toUtf8());
 }
 
-QList<PutBack> putBackLeftAside(const QString &folder)
+ReplacedStore::ReplacedStore(QString (*path)())
+{
+    replacedStores().append(path);
+}
+
+QList<PutBack> putBackLeftAside()
 {
     const QString mark = QString::fromLatin1(leftAsideMark);
-    // As nameBeside makes it: the mark, a dot and a number in base 36 of up to 64 bits.
-    const QRegularExpression leftAside(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+)") + QRegularExpression::escape(mark) + QStringLiteral("\\.[0-9a-z]{1,13}")));
+    // As nameBeside makes it: a dot and a number in base 36 of up to 64 bits.
+    static const QRegularExpression letters(QRegularExpression::anchoredPattern(QStringLiteral("\\.[0-9a-z]{1,13}")));
     QList<PutBack> putBack;
-    const QFileInfoList left = QDir(folder).entryInfoList({u'*' + mark + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
-    for (const QFileInfo &aside : left) {
-        const QRegularExpressionMatch name = leftAside.match(aside.fileName());
+    for (QString (*store)() : std::as_const(replacedStores())) {
+        const QFileInfo target(QFile::decodeName(replacedPath(store())));
         struct stat info {
         };
-        if (!name.hasMatch() || ::lstat(QFile::encodeName(aside.filePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (::lstat(QFile::encodeName(target.filePath()).constData(), &info) == 0 || errno != ENOENT) {
             continue;
         }
-        const QString target = aside.dir().filePath(name.captured(1));
-        if (::lstat(QFile::encodeName(target).constData(), &info) == 0 || errno != ENOENT) {
-            continue;
-        }
-        if (moveWhereNone(QFile::encodeName(aside.filePath()), QFile::encodeName(target)) == Outcome::Written) {
-            qCWarning(lcTextFile) << "a replace that was cut off left the old file beside; put back:" << target;
-            putBack.append({aside.filePath(), target});
+        const QString name = target.fileName() + mark;
+        const QFileInfoList left = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+        for (const QFileInfo &aside : left) {
+            if (!aside.fileName().startsWith(name) || !letters.match(QStringView(aside.fileName()).sliced(name.size())).hasMatch()
+                || ::lstat(QFile::encodeName(aside.filePath()).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+                continue;
+            }
+            if (moveWhereNone(QFile::encodeName(aside.filePath()), QFile::encodeName(target.filePath())) == Outcome::Written) {
+                qCWarning(lcTextFile) << "a replace that was cut off left the old file beside; put back:" << target.filePath();
+                putBack.append({aside.filePath(), target.filePath()});
+            }
+            break;
         }
     }
     return putBack;

@@ -83,18 +83,29 @@ struct Replacement {
 // stands at the path once renamed there (the empty stamp for one removed).
 [[nodiscard]] Outcome replace(const QString &path, const Replacement &replacement, Stamp *written = nullptr);
 
+// A store the program writes by a replace over a stamp names its file through this: an object at
+// namespace scope beside the function that gives the store's path (the folders are known at run
+// time only), so that every store the program holds is named wherever it is built in, from the
+// store itself. These are the files whose old file a start puts back (putBackLeftAside).
+class ReplacedStore
+{
+public:
+    explicit ReplacedStore(QString (*path)());
+};
+
 // A replace on a file system that cannot exchange leaves, for the moment between moving the old
 // file aside and placing the new one, no file at the path: a program killed then leaves the old
-// file beside it as `<name>.vanha.<letters>`. Puts each such file of the folder back where no file
-// stands at its name (the newest first); one beside a file that is there is left alone, and so is
-// anything of another name or kind (a link, a FIFO, a folder), which no replace of the program
-// left. Called at start, before any store of the folder is read; the files put back, for the
-// caller to tell.
+// file beside it as `<name>.vanha.<letters>`. Puts back the old file of each ReplacedStore where no
+// file stands at the store's name (beside the file a link of that name leads to, as the replace
+// leaves it): the newest regular file of exactly that form, which no other program names so. One
+// beside a store that is there is left alone, and so is anything of another name or kind (a link,
+// a FIFO, a folder; a user's own `omat.vanha.2024`, a database's name), unread. Called at start,
+// before any store is read; the files put back, for the caller to tell.
 struct PutBack {
     QString aside; // the name it had beside
     QString path; // where it is now
 };
-[[nodiscard]] QList<PutBack> putBackLeftAside(const QString &folder);
+[[nodiscard]] QList<PutBack> putBackLeftAside();
 
 // How many times a writer that merges reads the file again, merges and writes again when the last
 // look finds it changed, before it gives up and tells that the change could not be written.

@@ -9,6 +9,16 @@
 namespace preferenssimoduli
 {
 
+namespace
+{
+
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava([] {
+    return platform::folders::preferencesFile(tiedostonNimi.toString());
+});
+
+} // namespace
+
 QString luettavaTiedosto()
 {
     for (const QStringView name : {tiedostonNimi, vanhaTiedostonNimi}) {

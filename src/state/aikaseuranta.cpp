@@ -3,6 +3,7 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/textfile.h"
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
 #include "state/tietuetiedosto.h"
@@ -189,6 +190,12 @@ QString tiedostonPolku()
 {
     return platform::folders::supportFile(u"OrveliaAikaseurannat.txt"_s);
 }
+
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava(&tiedostonPolku);
+} // namespace
 
 Luku lue(const QString &polku)
 {

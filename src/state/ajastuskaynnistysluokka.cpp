@@ -3,6 +3,7 @@
 #include "almanac/juhlapaivasaannot.h"
 #include "platform/folders.h"
 #include "platform/numbertext.h"
+#include "platform/textfile.h"
 #include "state/codecs.h"
 
 #include <QFileInfo>
@@ -383,6 +384,12 @@ QString tiedostonPolku()
 {
     return platform::folders::supportFile(u"OrveliaOhjelmaavaukset.txt"_s);
 }
+
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava(&tiedostonPolku);
+} // namespace
 
 Luku lue(const QString &polku)
 {

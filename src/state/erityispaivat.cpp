@@ -33,6 +33,14 @@ QString erityisPaivienTiedosto()
     return QStringLiteral("OrveliaErityiset.txt");
 }
 
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava([] {
+    return platform::folders::preferencesFile(erityisPaivienTiedosto());
+});
+} // namespace
+
 QString erapaivienTiedosto()
 {
     return QStringLiteral("Orveliaeraantyvat.txt");

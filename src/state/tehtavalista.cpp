@@ -166,6 +166,12 @@ QString tallennusPolku()
     return platform::folders::preferencesFile(tiedostonNimi());
 }
 
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava(&tallennusPolku);
+} // namespace
+
 Luettava luettavaPolku()
 {
     Luettava luettava {.vahingoittunutKopio = otaAiempiKayttoon()};

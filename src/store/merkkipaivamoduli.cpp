@@ -73,6 +73,14 @@ QString Merkkipaivamoduli::tiedostonNimi()
     return u"OrveliaKestoPaivat"_s;
 }
 
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava([] {
+    return platform::folders::preferencesFile(Merkkipaivamoduli::tiedostonNimi());
+});
+} // namespace
+
 bool Merkkipaivamoduli::mpLueMerkkiPaivaTiedosto()
 {
     const QString polku = platform::folders::preferencesFile(tiedostonNimi());

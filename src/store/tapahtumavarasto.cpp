@@ -96,6 +96,14 @@ QString Tapahtumavarasto::tiedostonNimi()
     return QStringLiteral("Orvelia7PrefP\u00e4ivitt\u00e4iset");
 }
 
+namespace
+{
+// Written by a replace: a start puts back the old file a save cut off left beside it.
+const platform::textfile::ReplacedStore tallennettava([] {
+    return platform::folders::preferencesFile(Tapahtumavarasto::tiedostonNimi());
+});
+} // namespace
+
 QString Tapahtumavarasto::vanhanTiedostonNimi()
 {
     return QStringLiteral("OrveliaPrefP\u00e4ivitt\u00e4iset");

@@ -3,12 +3,18 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
+#include "notes/muistiotietokanta.h"
+#include "notes/paivakirjatietokanta.h"
 #include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/textfile.h"
+#include "prefs/preferenssimoduli.h"
 #include "state/aikaseuranta.h"
+#include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
+#include "state/erityispaivat.h"
 #include "state/tarvolakyselyt.h"
+#include "state/tehtavalista.h"
 #include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
 
@@ -737,6 +743,101 @@ TEST(Sovellus, AStartPutsBackTheOldFileAKillLeftBesideAStoreAndSaysSo)
     EXPECT_EQ(platform::textfile::readBytes(merkkipaivat), paivat);
     EXPECT_TRUE(QFileInfo(linkki).isSymLink());
     EXPECT_FALSE(QFileInfo(platform::folders::supportFile(u"OrveliaOhjelmaavaukset.txt"_s)).isSymLink());
+}
+
+// Only the old file of a store the program writes by a replace is put back, each under its store's
+// own name and in its store's folder. Anything else of that form stays as it was, its bytes and its
+// time: a user's own files, a database's name (no database is written so), the earlier names of
+// stores that are only read, a store's name in the other folder or in other letters.
+TEST(Sovellus, AStartPutsBackOnlyTheOldFileOfAStoreItWritesByAReplace)
+{
+    const auto asetuksissa = [](const QString &nimi) {
+        return platform::folders::preferencesFile(nimi);
+    };
+    const auto tuessa = [](const QString &nimi) {
+        return platform::folders::supportFile(nimi);
+    };
+    const auto sivuun = [](const QString &polku) -> QString {
+        return polku + u".vanha.k3x9"_s;
+    };
+    struct Tapaus {
+        const char *nimi;
+        QString paikalleen; // where it would go back
+        QString sivussa;
+        QByteArray tavut;
+        bool palautetaan;
+    };
+    const QString asetukset = asetuksissa(preferenssimoduli::tiedostonNimi.toString());
+    const QString tapahtumat = asetuksissa(store::Tapahtumavarasto::tiedostonNimi());
+    const QString merkkipaivat = asetuksissa(store::Merkkipaivamoduli::tiedostonNimi());
+    const QString erityiset = asetuksissa(store::erityisPaivienTiedosto());
+    const QString tehtavat = tehtavalista::tallennusPolku();
+    const QString seurannat = aikaseuranta::tiedostonPolku();
+    const QString ajastukset = ohjelmaavaukset::tiedostonPolku();
+    const QString paivakirja = Paivakirjatietokanta::oletusTiedosto();
+    const QString muistiot = tuessa(Muistiotietokanta::tiedostonNimi());
+    const Tapaus tapaukset[] = {
+        {"the preferences", asetukset, sivuun(asetukset), "asetukset", true},
+        {"the daily events", tapahtumat, sivuun(tapahtumat), "tapahtumat", true},
+        {"the recurring days", merkkipaivat, sivuun(merkkipaivat), "merkkipäivät", true},
+        {"the special days", erityiset, sivuun(erityiset), "erityiset", true},
+        {"the to-do list", tehtavat, sivuun(tehtavat), "<tehtavalista/>", true},
+        {"the time tracking", seurannat, sivuun(seurannat), "seurannat", true},
+        {"the scheduled launches", ajastukset, sivuun(ajastukset), "ajastukset", true},
+        {"a user's own file", asetuksissa(u"omat"_s), asetuksissa(u"omat.vanha.2024"_s), "omat", false},
+        {"a user's own list", asetuksissa(u"kuvat-lista"_s), asetuksissa(u"kuvat-lista.vanha.kesa"_s), "kuvat", false},
+        {"a user's file in the support folder", tuessa(u"omat"_s), tuessa(u"omat.vanha.k3x9"_s), "omat", false},
+        {"an empty file of the diary's name", paivakirja, paivakirja + u".vanha.q1"_s, "", false},
+        {"a file of the memos' name", muistiot, sivuun(muistiot), "muistiot", false},
+        {"the earlier preferences, only read",
+            asetuksissa(preferenssimoduli::vanhaTiedostonNimi.toString()),
+            sivuun(asetuksissa(preferenssimoduli::vanhaTiedostonNimi.toString())),
+            "vanhat",
+            false},
+        {"the earlier daily events, only read",
+            asetuksissa(store::Tapahtumavarasto::vanhanTiedostonNimi()),
+            sivuun(asetuksissa(store::Tapahtumavarasto::vanhanTiedostonNimi())),
+            "vanhat",
+            false},
+        {"the to-do list's earlier name",
+            asetuksissa(tehtavalista::aiempiTiedostonNimi()),
+            sivuun(asetuksissa(tehtavalista::aiempiTiedostonNimi())),
+            "<tehtavalista/>",
+            false},
+        {"a store's name in the other folder", tuessa(preferenssimoduli::tiedostonNimi.toString()), sivuun(tuessa(preferenssimoduli::tiedostonNimi.toString())), "toisaalla", false},
+        {"a store's name in small letters", asetuksissa(preferenssimoduli::tiedostonNimi.toString().toLower()), sivuun(asetuksissa(preferenssimoduli::tiedostonNimi.toString().toLower())), "pienin", false},
+        {"a store's name within another", asetuksissa(u"x"_s + store::Merkkipaivamoduli::tiedostonNimi()), sivuun(asetuksissa(u"x"_s + store::Merkkipaivamoduli::tiedostonNimi())), "toinen", false},
+        {"a store's name with more after it", merkkipaivat + u".bak"_s, sivuun(merkkipaivat + u".bak"_s), "toinen", false},
+        {"capitals after the mark", merkkipaivat, merkkipaivat + u".vanha.K3X9"_s, "suuraakkoset", false},
+        {"more after the letters", merkkipaivat, sivuun(merkkipaivat) + u".txt"_s, "pidempi", false},
+    };
+    const QDateTime aika(QDate(2024, 6, 1), QTime(12, 0, 0));
+    for (const Tapaus &c : tapaukset) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.sivussa).path()));
+        ASSERT_TRUE(platform::textfile::writeBytes(c.sivussa, c.tavut));
+        QFile f(c.sivussa);
+        ASSERT_TRUE(f.open(QIODevice::Append) && f.setFileTime(aika, QFileDevice::FileModificationTime));
+    }
+
+    const QList<platform::textfile::PutBack> palautetut = platform::textfile::putBackLeftAside();
+    QMap<QString, QString> palautettu; // by the name it had beside
+    for (const platform::textfile::PutBack &p : palautetut) {
+        palautettu.insert(p.aside, p.path);
+    }
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        EXPECT_EQ(palautettu.value(c.sivussa), c.palautetaan ? c.paikalleen : QString());
+        EXPECT_EQ(QFileInfo::exists(c.sivussa), !c.palautetaan);
+        const QString jaa = c.palautetaan ? c.paikalleen : c.sivussa;
+        EXPECT_EQ(platform::textfile::readBytes(jaa), c.tavut);
+        EXPECT_EQ(QFileInfo(jaa).lastModified(), aika);
+        if (!c.palautetaan && !palautettu.values().contains(c.paikalleen)) {
+            EXPECT_FALSE(QFileInfo::exists(c.paikalleen));
+        }
+    }
+    EXPECT_EQ(palautetut.size(), 7);
+    ASSERT_TRUE(QDir(platform::folders::preferences()).removeRecursively());
+    ASSERT_TRUE(QDir(platform::folders::support()).removeRecursively());
 }
 
 // An exception that an event handler lets escape is told in Finnish with its type and where it

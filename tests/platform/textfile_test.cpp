@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <csignal>
@@ -482,15 +483,25 @@ TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
     EXPECT_EQ(textfile::keepCopyBeside(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
 }
 
+namespace
+{
+QString testStore()
+{
+    return folders::preferencesFile(QStringLiteral("store.txt"));
+}
+// The store of the test below, named as a store of the program names its file.
+const textfile::ReplacedStore replacedTestStore(&testStore);
+} // namespace
+
 // A replace that cannot exchange and is killed between moving the old file aside and placing the
 // new one leaves no file at the store's path: the next start puts the old one back, and says which
 // it put back where. A new file a cut-off write left beside, an old one beside a store that is
 // there, and anything that no replace of the program leaves (a link, a FIFO, a folder, a name not
-// of its form) stays as it is.
+// of its form) stays as it is, with its bytes and its time.
 TEST(TextFile, AStartPutsBackAnOldFileACutOffReplaceLeftBeside)
 {
     const QString folder = folders::preferences();
-    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    const QString path = testStore();
     const QString elsewhere = testing_support::home() + QStringLiteral("/muualla.txt");
     enum class Kind { File, Link, DanglingLink, Fifo, Folder };
     struct File {
@@ -573,7 +584,11 @@ TEST(TextFile, AStartPutsBackAnOldFileACutOffReplaceLeftBeside)
                 break;
             }
         }
-        const QList<textfile::PutBack> putBack = textfile::putBackLeftAside(folder);
+        QHash<QString, QDateTime> times;
+        for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+            times.insert(info.fileName(), info.lastModified());
+        }
+        const QList<textfile::PutBack> putBack = textfile::putBackLeftAside();
         if (c.putBack.isEmpty()) {
             EXPECT_TRUE(putBack.isEmpty());
         } else {
@@ -589,12 +604,38 @@ TEST(TextFile, AStartPutsBackAnOldFileACutOffReplaceLeftBeside)
             }
             EXPECT_EQ(info.isSymLink(), f.kind == Kind::Link || f.kind == Kind::DanglingLink) << f.suffix.toStdString();
             EXPECT_EQ(info.isDir(), f.kind == Kind::Folder) << f.suffix.toStdString();
+            if (times.contains(info.fileName())) {
+                EXPECT_EQ(info.lastModified(), times.value(info.fileName())) << f.suffix.toStdString();
+            }
             expected << info.fileName();
         }
         expected.sort();
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
     }
     QFile::remove(elsewhere);
+}
+
+// Where the store's name is a link, a replace writes the file it leads to and leaves the old one
+// beside that one: it goes back there, and the store's name stays a link.
+TEST(TextFile, AStartPutsBackTheOldFileBesideTheFileAStoresLinkLeadsTo)
+{
+    ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folders::preferences()));
+    const QString elsewhere = testing_support::home() + QStringLiteral("/muualla/kauppa.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
+    ASSERT_TRUE(QFile::link(elsewhere, testStore()));
+    ASSERT_TRUE(textfile::writeBytes(elsewhere + QStringLiteral(".vanha.k3x9"), "vanha"));
+    ASSERT_TRUE(textfile::writeBytes(testStore() + QStringLiteral(".vanha.k3x9"), "linkin vieressä"));
+
+    const QList<textfile::PutBack> putBack = textfile::putBackLeftAside();
+    ASSERT_EQ(putBack.size(), 1);
+    EXPECT_EQ(putBack[0].aside, elsewhere + QStringLiteral(".vanha.k3x9"));
+    EXPECT_EQ(putBack[0].path, elsewhere);
+    EXPECT_TRUE(QFileInfo(testStore()).isSymLink());
+    EXPECT_EQ(textfile::readBytes(testStore()), "vanha");
+    EXPECT_EQ(textfile::readBytes(testStore() + QStringLiteral(".vanha.k3x9")), "linkin vieressä");
+    ASSERT_TRUE(QDir(QFileInfo(elsewhere).path()).removeRecursively());
+    ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
 }
 
 TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
