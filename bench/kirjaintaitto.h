@@ -1,13 +1,21 @@
 #pragma once
 
+#include "state/tarvolakyselyt.h"
 #include "text/merkit.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
 
 #include <QString>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
 
 // The yardstick of the searches over all records: one pass over the same rows that reads each
 // row's text where SQLite holds it (UTF-8) and folds the case of every letter as the program
@@ -49,4 +57,103 @@ inline const QStringList &kaikistaHaettavat()
     using namespace Qt::StringLiterals;
     static const QStringList haettavat {u"kissa"_s, u"Öljy"_s, u"k_ssa%ikkuna"_s};
     return haettavat;
+}
+
+// The floor of a search over all records that gives its hits: the same statement (`lause`, its
+// one value the pattern) on a connection of its own, with the program's LIKE, each hit's ID read
+// and its texts fetched as QStrings. With `pidetaan` the texts are kept until the end, as a list of
+// hits keeps them; otherwise each is let go at once, so that its memory serves the next. Gives a
+// sum of the IDs and the texts' lengths, so that none is left out.
+inline qint64 haeLikella(const QString &tiedosto, const char *lause, const QString &kuvio, bool pidetaan)
+{
+    SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+    tarvolaKyselyt::kaytaKirjainkoostaRiippumatontaLikea(tietokanta.getHandle());
+    sqlite3_stmt *kysely = nullptr;
+    if (sqlite3_prepare_v2(tietokanta.getHandle(), lause, -1, &kysely, nullptr) != SQLITE_OK) {
+        return 0;
+    }
+    const std::string arvo = kuvio.toStdString();
+    sqlite3_bind_text(kysely, 1, arvo.data(), int(arvo.size()), SQLITE_TRANSIENT);
+    qint64 summa = 0;
+    QStringList pidetyt;
+    const int sarakkeita = sqlite3_column_count(kysely);
+    while (sqlite3_step(kysely) == SQLITE_ROW) {
+        summa += sqlite3_column_int64(kysely, 0);
+        for (int i = 1; i < sarakkeita; ++i) {
+            QString teksti = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(kysely, i)), sqlite3_column_bytes(kysely, i));
+            summa += teksti.size();
+            if (pidetaan) {
+                pidetyt << std::move(teksti);
+            }
+        }
+    }
+    sqlite3_finalize(kysely);
+    return summa;
+}
+
+// Runs the program's work (`ohjelma`) and its floor (`lattia`) by turns, the floor first, one of
+// each a round, and tells the median round of each and their ratio, by the clock ("ratio") and
+// by the thread's processor time ("cpu_ratio", which a busy machine does not stretch). The
+// benchmark's time is the program's.
+template<class Ohjelma, class Lattia>
+void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia)
+{
+    const auto suoritinaika = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    const auto kello = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    std::vector<double> ohjelmanAjat;
+    std::vector<double> lattianAjat;
+    std::vector<double> ohjelmanSuoritin;
+    std::vector<double> lattianSuoritin;
+    for (auto _ : state) {
+        const double k0 = kello();
+        const double s0 = suoritinaika();
+        benchmark::DoNotOptimize(lattia());
+        const double k1 = kello();
+        const double s1 = suoritinaika();
+        benchmark::DoNotOptimize(ohjelma());
+        const double k2 = kello();
+        const double s2 = suoritinaika();
+        lattianAjat.push_back(k1 - k0);
+        ohjelmanAjat.push_back(k2 - k1);
+        lattianSuoritin.push_back(s1 - s0);
+        ohjelmanSuoritin.push_back(s2 - s1);
+        state.SetIterationTime(k2 - k1);
+    }
+    const auto mediaani = [](std::vector<double> ajat) {
+        if (ajat.empty()) {
+            return 0.0;
+        }
+        std::ranges::nth_element(ajat, ajat.begin() + qsizetype(ajat.size() / 2));
+        return ajat[ajat.size() / 2];
+    };
+    const double lattiaMs = mediaani(lattianAjat) * 1000;
+    const double lattiaSuoritinMs = mediaani(lattianSuoritin) * 1000;
+    state.counters["floor_ms"] = lattiaMs;
+    state.counters["ratio"] = lattiaMs > 0 ? mediaani(ohjelmanAjat) * 1000 / lattiaMs : 0;
+    state.counters["cpu_ratio"] = lattiaSuoritinMs > 0 ? mediaani(ohjelmanSuoritin) * 1000 / lattiaSuoritinMs : 0;
+}
+
+// A search over all records of `haettava` by turns with its floor (haeLikella of `lause`, which
+// keeps its texts as the benchmark's argument says), `haku` giving the hits, counted.
+template<class Haku>
+void hakuLattiaaVasten(benchmark::State &state, Haku haku, const QString &tiedosto, const char *lause, const QString &haettava)
+{
+    qsizetype osumia = 0;
+    vuorotellen(
+        state,
+        [&] {
+            const auto osumat = haku(haettava);
+            osumia = osumat ? osumat->size() : 0;
+            return osumia;
+        },
+        [&] {
+            return haeLikella(tiedosto, lause, u'%' + haettava + u'%', state.range(0) != 0);
+        });
+    state.counters["hits"] = double(osumia);
 }

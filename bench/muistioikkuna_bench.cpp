@@ -21,8 +21,8 @@ namespace
 {
 
 // A memo file of `maara` memos, each about 2 KB of stored RTF with bold runs and Finnish letters;
-// every tenth mentions a cat.
-QString teeMuistiotiedosto(const QString &polku, int maara)
+// every tenth mentions a cat. With `kotona`, every such memo stays at home instead of shopping.
+QString teeMuistiotiedosto(const QString &polku, int maara, int kotona = 0)
 {
     QDir().mkpath(QFileInfo(polku).path());
     QFile::remove(polku);
@@ -38,7 +38,9 @@ QString teeMuistiotiedosto(const QString &polku, int maara)
         lihava.setFontWeight(QFont::Bold);
         for (int kappale = 0; kappale < 12; ++kappale) {
             kursori.insertText(u"Muistio %1, kappale %2: "_s.arg(i).arg(kappale), lihava);
-            kursori.insertText(u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s, QTextCharFormat());
+            kursori.insertText(kotona > 0 && i % kotona == 0 ? u"Hyvää päivää, tänään ollaan kotona ja juodaan teetä. "_s
+                                                              : u"Hyvää päivää, tänään käydään kaupassa ja haetaan maitoa. "_s,
+                QTextCharFormat());
             kursori.insertBlock();
         }
         if (i % 10 == 0) {
@@ -68,6 +70,13 @@ const QString &muistiotiedosto()
 const QString &kymmenenTuhattaMuistiota()
 {
     static const QString tiedosto = teeMuistiotiedosto(QFileInfo(Muistiotietokanta::oletusTiedosto()).path() + u"/Kymmenentuhatta.ovld"_s, 10000);
+    return tiedosto;
+}
+
+// The same, every sixth memo staying at home: a word of the shopping is in five of six.
+const QString &kymmenenTuhattaKotona()
+{
+    static const QString tiedosto = teeMuistiotiedosto(QFileInfo(Muistiotietokanta::oletusTiedosto()).path() + u"/Kotona.ovld"_s, 10000, 6);
     return tiedosto;
 }
 
@@ -130,6 +139,23 @@ static void BM_FoldingScanTenThousandMemos(benchmark::State &state)
     state.counters["memos"] = 10000;
 }
 BENCHMARK(BM_FoldingScanTenThousandMemos)->Unit(benchmark::kMillisecond);
+
+// The search over 10 000 memos of a word five of six hold, against its floor as for the diary's
+// (haeLikella). A B A B over 21 rounds. The goal: at most 1.25 times the floor that keeps the
+// texts ("ratio", "cpu_ratio").
+static void BM_SearchCommonWordOverAllMemosAgainstLike(benchmark::State &state)
+{
+    const QString &tiedosto = kymmenenTuhattaKotona();
+    const Muistiotietokanta kanta(tiedosto);
+    hakuLattiaaVasten(
+        state,
+        [&](const QString &haettava) {
+            return kanta.haeKaikista(haettava);
+        },
+        tiedosto, "Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID", u"kaupassa"_s);
+    state.counters["memos"] = 10000;
+}
+BENCHMARK(BM_SearchCommonWordOverAllMemosAgainstLike)->ArgName("floorKeepsTexts")->Arg(1)->Arg(0)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The field search over the open files: subject and text, the goal being 50 ms for 1 000 memos.
 static void BM_FieldSearchAllMemos(benchmark::State &state)

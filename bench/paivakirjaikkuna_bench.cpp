@@ -129,6 +129,24 @@ static void BM_FoldingScanAllDays(benchmark::State &state)
 }
 BENCHMARK(BM_FoldingScanAllDays)->Unit(benchmark::kMillisecond);
 
+// The diary's search over the 3 650 days of a word each of them holds, against its floor: the
+// same statement with SQLite's LIKE of the same matcher, the hits fetched as texts (haeLikella),
+// kept as the hits keep them or each let go at once. A B A B over 21 rounds. The goal: at most
+// 1.25 times the floor that keeps the texts ("ratio", "cpu_ratio"); against the other, the ratio
+// also holds what fresh memory for 7 MB of texts costs on the machine.
+static void BM_SearchCommonWordOverAllDaysAgainstLike(benchmark::State &state)
+{
+    const QString &tiedosto = paivakirjatiedosto();
+    const Paivakirjatietokanta kanta(tiedosto);
+    hakuLattiaaVasten(
+        state,
+        [&](const QString &haettava) {
+            return kanta.haeKaikista(haettava);
+        },
+        tiedosto, "Select ID,pelkkateksti,sqlpaiva from paivakirja WHERE pelkkateksti LIKE ?", u"kaupassa"_s);
+}
+BENCHMARK(BM_SearchCommonWordOverAllDaysAgainstLike)->ArgName("floorKeepsTexts")->Arg(1)->Arg(0)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // What an autosave tick does with a changed entry while the list is shown: the store and the
 // list refilled. The goal: within one frame, 16 ms.
 static void BM_AutosaveTickWithList(benchmark::State &state)

@@ -538,11 +538,7 @@ std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe
     }
     try {
         std::optional<SQLite::Database> tietokanta(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
-        // SQLite calls the one that needs no conversion of the file's texts.
-        sqlite3_create_function_v2(
-            tietokanta->getHandle(), "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<true>, nullptr, nullptr, nullptr);
-        sqlite3_create_function_v2(
-            tietokanta->getHandle(), "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<false>, nullptr, nullptr, nullptr);
+        tarvolaKyselyt::kaytaKirjainkoostaRiippumatontaLikea(tietokanta->getHandle());
         return tietokanta;
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
@@ -661,6 +657,13 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
 
 namespace tarvolaKyselyt
 {
+
+void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys)
+{
+    // SQLite calls the one that needs no conversion of the file's texts.
+    sqlite3_create_function_v2(yhteys, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<true>, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(yhteys, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<false>, nullptr, nullptr, nullptr);
+}
 
 std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
 {

@@ -16,6 +16,7 @@ namespace SQLite
 {
 class Database;
 }
+struct sqlite3;
 
 // Small helpers for the program's SQLite databases (memo, diary, series timer, day pictures).
 // Every call opens its own connection. Values always go to SQLite as bound parameters, each as
@@ -44,6 +45,9 @@ struct Tietuejoukko {
 // shows "Tiedostoa ei voitu avata." with the file and the reason; a statement that SQLite rejects
 // gives nothing, silently.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
+
+// Makes LIKE on a connection fold the case of every letter, as it does in the queries here.
+void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys);
 
 // The same on the day-picture database, which is opened (and made) first when it is not set yet.
 // A file that cannot be made or opened gives none; it is told once (every day canvas asks),
