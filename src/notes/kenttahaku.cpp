@@ -10,14 +10,6 @@ using namespace Qt::StringLiterals;
 namespace kenttahaku
 {
 
-namespace
-{
-QString teksti(const QVariantList &rivi, int sarake)
-{
-    return rivi.value(sarake).toString();
-}
-} // namespace
-
 std::optional<Kysely> kysely(const Kentat &kentat)
 {
     // Column by field index; the date field (1) has a condition of its own.
@@ -56,18 +48,19 @@ QList<Osuma> hae(const QStringList &tiedostot, const Kentat &kentat)
         return osumat;
     }
     for (int j = 0; j < tiedostot.size(); ++j) {
-        const auto joukko = tarvolaKyselyt::tarv_kysyTietokannasta_haku(haku->lause, haku->arvot, tiedostot[j]);
-        if (!joukko) {
-            continue;
-        }
-        for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
+        // Each hit made as its row is read; a file that fails on the way adds none of its rows.
+        const qsizetype ennen = osumat.size();
+        const bool luettu = tarvolaKyselyt::tarv_kayTietokannasta_haku(haku->lause, haku->arvot, tiedostot[j], [&](const tarvolaKyselyt::Rivi &rivi) {
             using ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki;
-            osumat << Osuma {.id = teksti(rivi, 0),
-                .otsikko = palautaASCIIheittomerkki(teksti(rivi, 1)),
-                .paiva = muistiosaannot::naytettavaPaiva(teksti(rivi, 3), teksti(rivi, 2)),
-                .kategoria = palautaASCIIheittomerkki(teksti(rivi, 4)),
-                .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 5)),
+            osumat << Osuma {.id = rivi.teksti(0),
+                .otsikko = palautaASCIIheittomerkki(rivi.teksti(1)),
+                .paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), rivi.teksti(2)),
+                .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
+                .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5)),
                 .tiedosto = j};
+        });
+        if (!luettu) {
+            osumat.resize(ennen);
         }
     }
     return osumat;

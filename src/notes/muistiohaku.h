@@ -22,6 +22,8 @@ struct HakuTietoLuokka {
     // case ignored. An empty term has none.
     void teeOsumakohdat(QStringView termi);
 };
+// Moved as its bytes, as its members are: a list of thousands of hits grows without moving each.
+Q_DECLARE_TYPEINFO(HakuTietoLuokka, Q_RELOCATABLE_TYPE);
 
 // Finding and replacing in a text, letter case ignored, offsets in characters from 0.
 namespace muistiohaku

@@ -294,16 +294,17 @@ std::optional<QStringList> Muistiotietokanta::sovitaJarjestys() const
 QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) const
 {
     QHash<QString, MuistioListarivi> tietueet;
-    if (const auto joukko = kysy(u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo"_s)) {
-        for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
-            const QString id = teksti(rivi, 0);
+    // A file that fails on the way shows none of its rows, as one that cannot be read.
+    if (!kay(u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
+            const QString id = rivi.teksti(0);
             tietueet.insert(id,
                 {.id = id,
-                    .otsikko = palautaASCIIheittomerkki(teksti(rivi, 1)),
-                    .paiva = muistiosaannot::naytettavaPaiva(teksti(rivi, 3), teksti(rivi, 2)),
-                    .kategoria = palautaASCIIheittomerkki(teksti(rivi, 4)),
-                    .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 5))});
-        }
+                    .otsikko = palautaASCIIheittomerkki(rivi.teksti(1)),
+                    .paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), rivi.teksti(2)),
+                    .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
+                    .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5))});
+        })) {
+        tietueet.clear();
     }
     QList<MuistioListarivi> rivit;
     rivit.reserve(idt.size());
@@ -316,15 +317,14 @@ QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) co
 
 std::optional<QList<HakuTietoLuokka>> Muistiotietokanta::haeKaikista(const QString &haettava) const
 {
-    const auto joukko
-        = kysy(u"Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID"_s, {QString(u'%' + muunnaASCIIheittomerkki(haettava) + u'%')});
-    if (!joukko) {
-        return std::nullopt;
-    }
+    // Each hit made as its row is read: a common word's thousands of rows are not kept first.
     QList<HakuTietoLuokka> osumat;
-    osumat.reserve(joukko->rivit.size());
-    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
-        osumat << HakuTietoLuokka {.ID = rivi.value(0).toLongLong(), .tekstivarasto = teksti(rivi, 1), .hakutermi = haettava};
+    if (!kay(u"Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID"_s,
+            {QString(u'%' + muunnaASCIIheittomerkki(haettava) + u'%')},
+            [&](const tarvolaKyselyt::Rivi &rivi) {
+                osumat << HakuTietoLuokka {.ID = rivi.luku(0), .tekstivarasto = rivi.teksti(1), .hakutermi = haettava};
+            })) {
+        return std::nullopt;
     }
     return osumat;
 }

@@ -108,18 +108,15 @@ bool Paivakirjatietokanta::tallenna(qint64 id, const QString &tekstisisalto, con
 std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
 {
     // The texts are counted here, as every other count of a day is: SQLite's length() stops at a NUL.
-    const auto joukko = kysy(u"SELECT ID,sqlpaiva,pelkkateksti FROM paivakirja"_s);
-    if (!joukko) {
-        return std::nullopt;
-    }
+    // Each day counted as its row is read: no text of thousands of days is kept for it.
     QList<PaivakirjaPaiva> tulos;
-    tulos.reserve(joukko->rivit.size());
-    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
-        const QString sqlpaiva = teksti(rivi, 1);
-        if (!paivakirjasaannot::sqlPaivasta(sqlpaiva)) {
-            continue;
-        }
-        tulos << PaivakirjaPaiva {.id = rivi.value(0).toLongLong(), .sqlpaiva = sqlpaiva, .merkkeja = merkit::merkkeja(teksti(rivi, 2))};
+    if (!kay(u"SELECT ID,sqlpaiva,pelkkateksti FROM paivakirja"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
+            QString sqlpaiva = rivi.teksti(1);
+            if (paivakirjasaannot::sqlPaivasta(sqlpaiva)) {
+                tulos << PaivakirjaPaiva {.id = rivi.luku(0), .sqlpaiva = std::move(sqlpaiva), .merkkeja = merkit::merkkeja(rivi.teksti(2))};
+            }
+        })) {
+        return std::nullopt;
     }
     return tulos;
 }
@@ -139,15 +136,14 @@ std::optional<qint64> Paivakirjatietokanta::merkkimaara(const QString &sqlpaiva)
 
 std::optional<QList<HakuTietoLuokka>> Paivakirjatietokanta::haeKaikista(const QString &haettava) const
 {
-    const auto joukko = kysy(u"Select ID,pelkkateksti,sqlpaiva from paivakirja WHERE pelkkateksti LIKE ?"_s,
-        {QString(u'%' + ASCIIheittomerkinMuunnos::muunnaASCIIheittomerkki(haettava) + u'%')});
-    if (!joukko) {
-        return std::nullopt;
-    }
+    // Each hit made as its row is read: a common word's thousands of rows are not kept first.
     QList<HakuTietoLuokka> osumat;
-    osumat.reserve(joukko->rivit.size());
-    for (const QVariantList &rivi : std::as_const(joukko->rivit)) {
-        osumat << HakuTietoLuokka {.ID = rivi.value(0).toLongLong(), .tekstivarasto = teksti(rivi, 1), .hakutermi = haettava, .SQLpaiva = teksti(rivi, 2)};
+    if (!kay(u"Select ID,pelkkateksti,sqlpaiva from paivakirja WHERE pelkkateksti LIKE ?"_s,
+            {QString(u'%' + ASCIIheittomerkinMuunnos::muunnaASCIIheittomerkki(haettava) + u'%')},
+            [&](const tarvolaKyselyt::Rivi &rivi) {
+                osumat << HakuTietoLuokka {.ID = rivi.luku(0), .tekstivarasto = rivi.teksti(1), .hakutermi = haettava, .SQLpaiva = rivi.teksti(2)};
+            })) {
+        return std::nullopt;
     }
     return osumat;
 }

@@ -39,3 +39,11 @@ std::optional<tarvolaKyselyt::Tietuejoukko> Tietokantatiedosto::kysy(const QStri
     }
     return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, m_tiedosto);
 }
+
+bool Tietokantatiedosto::kay(const QString &lause, const QVariantList &arvot, const std::function<void(const tarvolaKyselyt::Rivi &)> &kullekin) const
+{
+    if (m_tiedosto.isEmpty()) {
+        return false;
+    }
+    return tarvolaKyselyt::tarv_kayTietokannasta_haku(lause, arvot, m_tiedosto, kullekin);
+}

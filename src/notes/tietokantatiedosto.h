@@ -25,6 +25,9 @@ public:
 
     bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
     [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
+    // The same rows, each handed over as it is read (tarvolaKyselyt::tarv_kayTietokannasta_haku);
+    // false where kysy gives none.
+    [[nodiscard]] bool kay(const QString &lause, const QVariantList &arvot, const std::function<void(const tarvolaKyselyt::Rivi &)> &kullekin) const;
 
 private:
     QString m_tiedosto;

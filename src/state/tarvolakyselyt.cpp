@@ -80,42 +80,34 @@ void sido(SQLite::Statement &lause, const QVariantList &arvot)
     }
 }
 
-QVariant arvo(const SQLite::Column &sarake)
-{
-    if (sarake.isInteger()) {
-        return QVariant::fromValue<qint64>(sarake.getInt64());
-    }
-    if (sarake.isFloat()) {
-        return sarake.getDouble();
-    }
-    if (sarake.isText()) {
-        return QString::fromUtf8(sarake.getText(), sarake.getBytes());
-    }
-    if (sarake.isBlob()) {
-        return QByteArray(static_cast<const char *>(sarake.getBlob()), sarake.getBytes());
-    }
-    return {};
-}
-
-// The rows that a prepared statement gives for the values; the statement can then run again.
-// Throws what SQLite reports.
-tarvolaKyselyt::Tietuejoukko rivit(SQLite::Statement &kysely, const QVariantList &arvot)
+// The rows that a prepared statement gives for the values, each handed over as it is read; the
+// statement can then run again. Throws what SQLite reports.
+void askella(SQLite::Statement &kysely, const QVariantList &arvot, const std::function<void(const tarvolaKyselyt::Rivi &)> &kullekin)
 {
     kysely.reset();
     kysely.clearBindings();
     sido(kysely, arvot);
+    const tarvolaKyselyt::Rivi rivi(kysely);
+    while (kysely.executeStep()) {
+        kullekin(rivi);
+    }
+}
+
+// The same rows kept.
+tarvolaKyselyt::Tietuejoukko rivit(SQLite::Statement &kysely, const QVariantList &arvot)
+{
     tarvolaKyselyt::Tietuejoukko joukko;
     for (int i = 0; i < kysely.getColumnCount(); ++i) {
         joukko.sarakkeet << QString::fromUtf8(kysely.getColumnName(i));
     }
-    while (kysely.executeStep()) {
-        QVariantList rivi;
-        rivi.reserve(kysely.getColumnCount());
-        for (int i = 0; i < kysely.getColumnCount(); ++i) {
-            rivi << arvo(kysely.getColumn(i));
+    askella(kysely, arvot, [&](const tarvolaKyselyt::Rivi &rivi) {
+        QVariantList arvotRivilla;
+        arvotRivilla.reserve(rivi.sarakkeita());
+        for (int i = 0; i < rivi.sarakkeita(); ++i) {
+            arvotRivilla << rivi.arvo(i);
         }
-        joukko.rivit << rivi;
-    }
+        joukko.rivit << arvotRivilla;
+    });
     return joukko;
 }
 
@@ -546,26 +538,31 @@ std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe
     }
 }
 
-// Runs one SELECT for each of the value lists over one connection. A failure of the file itself
-// (missing, damaged, locked) beeps and is told once, and gives none at all; a statement that
-// SQLite refuses gives none for each value list, silently.
-std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
-    const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+// How a query over a file went.
+enum class Kysytty {
+    Luettu,
+    Hylatty, // SQLite refused the statement, silently
+    Kerrottu, // the file failed, and that was told
+};
+
+// Runs one SELECT for each of the value lists over one connection, `lue` reading the rows of the
+// statement bound to each in turn (askella, rivit). A failure of the file itself (missing, damaged,
+// locked) beeps and is told once.
+Kysytty kysyKullekin(const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot,
+    const std::function<void(SQLite::Statement &, const QVariantList &)> &lue)
 {
     const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
     Virhe virhe;
     std::optional<SQLite::Database> tietokanta = avaaLukuun(tiedosto, virhe);
-    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> vastaukset;
     if (tietokanta) {
         try {
             // Prepared once for all the values: a week's pictures are asked for at every repaint.
             SQLite::Statement kysely(*tietokanta, utf8(lause));
-            vastaukset.reserve(arvojoukot.size());
             for (const QVariantList &arvot : arvojoukot) {
-                vastaukset.emplace_back(rivit(kysely, arvot));
+                lue(kysely, arvot);
             }
             toimi(tiedosto, false);
-            return vastaukset;
+            return Kysytty::Luettu;
         } catch (const SQLite::Exception &e) {
             virhe = virheesta(e);
         }
@@ -575,11 +572,31 @@ std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMone
         const std::optional<Virhe> toinen = vaihdettu(tiedosto);
         if (!toinen) {
             qCWarning(lcTietokanta) << "query refused:" << virhe.syy;
-            return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+            return Kysytty::Hylatty;
         }
         virhe = *toinen;
     }
     kerro(tiedosto, virhe, u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", false, true);
+    return Kysytty::Kerrottu;
+}
+
+// The rows of one SELECT for each of the value lists, kept: none at all when the file failed,
+// none for each value list when SQLite refused the statement.
+std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
+    const QString &tiedosto, const QString &lause, const std::vector<QVariantList> &arvojoukot)
+{
+    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> vastaukset;
+    vastaukset.reserve(arvojoukot.size());
+    switch (kysyKullekin(tiedosto, lause, arvojoukot, [&](SQLite::Statement &kysely, const QVariantList &arvot) {
+        vastaukset.emplace_back(rivit(kysely, arvot));
+    })) {
+    case Kysytty::Luettu:
+        return vastaukset;
+    case Kysytty::Hylatty:
+        return std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>(arvojoukot.size());
+    case Kysytty::Kerrottu:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -665,9 +682,67 @@ void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys)
     sqlite3_create_function_v2(yhteys, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<false>, nullptr, nullptr, nullptr);
 }
 
+Rivi::Rivi(const SQLite::Statement &kysely)
+    : m_kysely(kysely)
+{
+}
+
+int Rivi::sarakkeita() const
+{
+    return m_kysely.getColumnCount();
+}
+
+QVariant Rivi::arvo(int sarake) const
+{
+    if (sarake < 0 || sarake >= sarakkeita()) {
+        return {};
+    }
+    const SQLite::Column solu = m_kysely.getColumn(sarake);
+    if (solu.isInteger()) {
+        return QVariant::fromValue<qint64>(solu.getInt64());
+    }
+    if (solu.isFloat()) {
+        return solu.getDouble();
+    }
+    if (solu.isText()) {
+        return QString::fromUtf8(solu.getText(), solu.getBytes());
+    }
+    if (solu.isBlob()) {
+        return QByteArray(static_cast<const char *>(solu.getBlob()), solu.getBytes());
+    }
+    return {};
+}
+
+QString Rivi::teksti(int sarake) const
+{
+    if (sarake >= 0 && sarake < sarakkeita()) {
+        if (const SQLite::Column solu = m_kysely.getColumn(sarake); solu.isText()) {
+            return QString::fromUtf8(solu.getText(), solu.getBytes());
+        }
+    }
+    return arvo(sarake).toString();
+}
+
+qint64 Rivi::luku(int sarake) const
+{
+    if (sarake >= 0 && sarake < sarakkeita()) {
+        if (const SQLite::Column solu = m_kysely.getColumn(sarake); solu.isInteger()) {
+            return solu.getInt64();
+        }
+    }
+    return arvo(sarake).toLongLong();
+}
+
 std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto)
 {
     return hakuTiedostosta(lause, arvot, tiedosto);
+}
+
+bool tarv_kayTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, const std::function<void(const Rivi &)> &kullekin)
+{
+    return kysyKullekin(tiedosto, lause, {arvot}, [&](SQLite::Statement &kysely, const QVariantList &sidottavat) {
+        askella(kysely, sidottavat, kullekin);
+    }) == Kysytty::Luettu;
 }
 
 std::optional<Tietuejoukko> tarv_kysyPaivaTapahtumaKuvaTietokannasta(App &app, const QString &lause, const QVariantList &arvot)

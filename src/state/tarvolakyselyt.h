@@ -15,6 +15,7 @@ class App;
 namespace SQLite
 {
 class Database;
+class Statement;
 }
 struct sqlite3;
 
@@ -45,6 +46,30 @@ struct Tietuejoukko {
 // shows "Tiedostoa ei voitu avata." with the file and the reason; a statement that SQLite rejects
 // gives nothing, silently.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
+
+// A row of a SELECT as it is read, valid while it is handed over: each value read where SQLite
+// holds it, as the rows of a Tietuejoukko give it (arvo), or at once as the text or the whole
+// number that QVariant's toString() or toLongLong() makes of that. A column the row has not
+// reads as null.
+class Rivi
+{
+public:
+    explicit Rivi(const SQLite::Statement &kysely);
+
+    [[nodiscard]] int sarakkeita() const;
+    [[nodiscard]] QVariant arvo(int sarake) const;
+    [[nodiscard]] QString teksti(int sarake) const;
+    [[nodiscard]] qint64 luku(int sarake) const;
+
+private:
+    const SQLite::Statement &m_kysely;
+};
+
+// The same query, each row handed to `kullekin` as it is read instead of kept, so that a caller
+// making records of its own makes them at once. False where tarv_kysyTietokannasta_haku gives
+// none, told or not in the same way; the rows handed before a failure then count for nothing.
+[[nodiscard]] bool tarv_kayTietokannasta_haku(
+    const QString &lause, const QVariantList &arvot, const QString &tiedosto, const std::function<void(const Rivi &)> &kullekin);
 
 // Makes LIKE on a connection fold the case of every letter, as it does in the queries here.
 void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys);

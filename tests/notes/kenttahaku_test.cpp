@@ -1,10 +1,15 @@
 #include "notes/kenttahaku.h"
 
 #include "common/printers.h"
+#include "common/sqlitefaults.h"
+#include "common/storedtexts.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "state/asciiheittomerkinmuunnos.h"
+#include "notes/muistiosaannot.h"
+#include "state/tarvolakyselyt.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -112,6 +117,61 @@ TEST_F(Kenttahaku, AHitShowsItsStoredCells)
     const QList<kenttahaku::Osuma> loydetyt = kenttahaku::hae({ensimmainen}, {u"it's"_s});
     ASSERT_EQ(loydetyt.size(), 1);
     EXPECT_EQ(loydetyt[0], (kenttahaku::Osuma {.id = u"2"_s, .otsikko = u"it's"_s, .paiva = u"6.3.2024"_s, .kategoria = u"Työ"_s, .tiedosto = 0}));
+}
+
+// Each hit is made as its row is read, and the hits are those the rows kept gave, one for one,
+// whatever the cells hold. A file that fails past its first rows adds none of them; the others
+// keep theirs.
+TEST_F(Kenttahaku, HitsAreThoseOfTheStoredRowsWhateverTheirCells)
+{
+    const QString kolmas = QFileInfo(ensimmainen).path() + u"/Kolmas.ovld"_s;
+    ASSERT_EQ(Muistiotietokanta::luo(kolmas), Muistiotietokanta::Luonti::Luotu);
+    {
+        SQLite::Database tietokanta(kolmas.toStdString(), SQLite::OPEN_READWRITE);
+        const auto &tekstit = testing_support::storedTexts;
+        // Every cell of the hit's columns gets every kind of text, row after row.
+        for (size_t i = 0; i < tekstit.size(); ++i) {
+            std::string arvot;
+            for (size_t sarake = 0; sarake < 6; ++sarake) {
+                arvot += std::string(sarake ? "," : "") + tekstit[(i + sarake) % tekstit.size()];
+            }
+            tietokanta.exec("insert into memo(otsikko,kategoria,prioriteetti,pelkkateksti,kirjauspv,muutospv) values (" + arvot + ")");
+        }
+    }
+    const QStringList tiedostot {ensimmainen, kolmas, toinen};
+    const kenttahaku::Kentat haut[] = {{u"%"_s}, {u"kissa"_s}, {QString(), QString(), u"ÄITI"_s}, {QString(), QString(), QString(), u"2"_s}, {QString(), QString(), QString(), QString(), u"ä"_s}, {u"it's"_s}};
+    for (const kenttahaku::Kentat &kentat : haut) {
+        SCOPED_TRACE(QStringList(kentat.begin(), kentat.end()).join(u'|').toStdString());
+        const std::optional<kenttahaku::Kysely> kysely = kenttahaku::kysely(kentat);
+        ASSERT_TRUE(kysely);
+        // As the hits were made from the rows kept.
+        QList<kenttahaku::Osuma> odotetut;
+        for (int j = 0; j < tiedostot.size(); ++j) {
+            const auto joukko = tarvolaKyselyt::tarv_kysyTietokannasta_haku(kysely->lause, kysely->arvot, tiedostot[j]);
+            ASSERT_TRUE(joukko);
+            for (const QVariantList &rivi : joukko->rivit) {
+                using ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki;
+                odotetut << kenttahaku::Osuma {.id = rivi.value(0).toString(),
+                    .otsikko = palautaASCIIheittomerkki(rivi.value(1).toString()),
+                    .paiva = muistiosaannot::naytettavaPaiva(rivi.value(3).toString(), rivi.value(2).toString()),
+                    .kategoria = palautaASCIIheittomerkki(rivi.value(4).toString()),
+                    .prioriteetti = palautaASCIIheittomerkki(rivi.value(5).toString()),
+                    .tiedosto = j};
+            }
+        }
+        EXPECT_FALSE(odotetut.isEmpty());
+        EXPECT_EQ(kenttahaku::hae(tiedostot, kentat), odotetut);
+    }
+
+    // Rows enough for pages of their own after the first ones, the file's last page the last of them.
+    {
+        SQLite::Database tietokanta(kolmas.toStdString(), SQLite::OPEN_READWRITE);
+        tietokanta.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
+                        "insert into memo(otsikko) select 'Kauppa ' || hex(zeroblob(250)) from n");
+    }
+    SQLite::Database sivut(kolmas.toStdString(), SQLite::OPEN_READONLY);
+    ASSERT_TRUE(testing_support::damageDatabasePage(kolmas, sivut.execAndGet("pragma page_count").getInt()));
+    EXPECT_EQ(osumat({u"kauppa"_s}, tiedostot), (QStringList {u"0:1"_s, u"2:1"_s}));
 }
 
 } // namespace

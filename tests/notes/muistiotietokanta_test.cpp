@@ -1,6 +1,8 @@
 #include "notes/muistiotietokanta.h"
 
 #include "common/printers.h"
+#include "common/storedtexts.h"
+#include "hakuosumat.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
@@ -316,4 +318,23 @@ TEST_F(UusiTiedosto, SearchOverAllRecordsFollowsLikeWithTheCaseOfEveryLetterFold
         EXPECT_EQ(idt, t.idt);
     }
     EXPECT_EQ(kanta.haeKaikista(u"it's"_s)->first().tekstivarasto, u"it\x0bs"_s);
+}
+
+// A search makes each hit as its row is read. The hits are those that the rows kept gave, one
+// for one: the same memos in the same order with the same texts, whatever a file holds.
+TEST_F(UusiTiedosto, SearchOverAllRecordsGivesTheHitsOfTheStoredRowsWhateverTheirTexts)
+{
+    {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        // Out of the order of their IDs, which the hits follow.
+        for (qsizetype i = qsizetype(testing_support::storedTexts.size()) - 1; i >= 0; --i) {
+            tietokanta.exec("insert into memo(ID,otsikko,pelkkateksti) values (" + std::to_string(100 - i) + ",'x'," + testing_support::storedTexts[size_t(i)] + ")");
+        }
+    }
+    odotaRivienOsumat(kanta, u"Select ID,pelkkateksti from memo WHERE pelkkateksti LIKE ? ORDER BY ID"_s);
+    const auto osumat = kanta.haeKaikista(u"%"_s);
+    ASSERT_TRUE(osumat);
+    EXPECT_EQ(osumat->size(), 18);
+    EXPECT_TRUE(std::ranges::is_sorted(*osumat, {}, &HakuTietoLuokka::ID));
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }

@@ -1,6 +1,9 @@
 #include "notes/paivakirjatietokanta.h"
 
 #include "common/printers.h"
+#include "common/sqlitefaults.h"
+#include "common/storedtexts.h"
+#include "hakuosumat.h"
 #include "notes/muistiomuodot.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -228,6 +231,37 @@ TEST_F(Paivakirja, SearchFoldsTheCaseOfEveryLetter)
         }
         EXPECT_EQ(paivat, r.paivat);
     }
+}
+
+// A search makes each hit as its row is read. The hits are those that the rows kept gave, one
+// for one: the same days in the same order with the same texts and dates, whatever a file holds.
+// A file damaged past the first rows gives none, not the hits before the damage, and is told once.
+TEST_F(Paivakirja, SearchGivesTheHitsOfTheStoredRowsWhateverTheirTexts)
+{
+    int paiva = 1;
+    for (const char *teksti : testing_support::storedTexts) {
+        const std::string pv = (paiva < 10 ? "'2024-03-0" : "'2024-03-") + std::to_string(paiva++) + "'";
+        suorita(("insert into paivakirja(pelkkateksti,sqlpaiva) values (" + std::string(teksti) + "," + pv + ")").c_str());
+    }
+    suorita("insert into paivakirja(pelkkateksti,sqlpaiva) values ('kissa',NULL)");
+    suorita("insert into paivakirja(pelkkateksti,sqlpaiva) values ('kissa',20240305)");
+    const QString lause = u"Select ID,pelkkateksti,sqlpaiva from paivakirja WHERE pelkkateksti LIKE ?"_s;
+    odotaRivienOsumat(kanta, lause);
+    EXPECT_EQ(kanta.haeKaikista(u"ä"_s)->at(0).tekstivarasto, u"Äiti, öljy ja Ålanti"_s);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // Days enough for pages of their own after the first rows, the file's last page the last of them.
+    suorita("with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
+            "insert into paivakirja(pelkkateksti,sqlpaiva) select 'kissa ' || hex(zeroblob(250)), '2025-01-01' from n");
+    const qint64 sivuja = std::stoll(sql("pragma page_count").c_str());
+    ASSERT_TRUE(testing_support::damageDatabasePage(tiedosto, int(sivuja)));
+    int annettuja = 0;
+    EXPECT_FALSE(kanta.kay(lause, {u"%"_s}, [&](const tarvolaKyselyt::Rivi &) {
+        ++annettuja;
+    }));
+    EXPECT_GT(annettuja, 0);
+    EXPECT_FALSE(kanta.haeKaikista(QString()));
+    EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
 }
 
 TEST_F(Paivakirja, DaysListSkipsRowsWithoutADateAndCountsCharacters)

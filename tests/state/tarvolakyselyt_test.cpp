@@ -4,6 +4,7 @@
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "common/sqlitefaults.h"
+#include "common/storedtexts.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/sound.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -171,6 +174,10 @@ TEST(PaivaKuvaTietokanta, FailuresAreReportedAsThePartsSay)
     EXPECT_FALSE(tarv_kysyTietokannasta_haku(u"select 1"_s, {}, platform::folders::supportFile(u"puuttuu.ovld"_s)));
     EXPECT_EQ(ilmoitukset.piippaukset, 2);
     EXPECT_EQ(ilmoitukset.viestit.size(), 3);
+    // The same when the rows are to be handed over as they are read.
+    EXPECT_FALSE(tarv_kayTietokannasta_haku(u"select 1"_s, {}, platform::folders::supportFile(u"puuttuu myos.ovld"_s), [](const Rivi &) {}));
+    EXPECT_EQ(ilmoitukset.piippaukset, 3);
+    EXPECT_EQ(ilmoitukset.viestit.size(), 4);
 }
 
 TEST(PaivaKuvaTietokanta, AFolderInTheWayIsReportedAndTriedAgainByTheFirstQuery)
@@ -365,6 +372,7 @@ TEST(TarvolaKyselyt, AFileThatCannotBeUsedIsToldOnceInFinnishWithItsNameAndWhy)
         const QByteArray ennen = tavut(polku);
         for (int kerta = 0; kerta < 3; ++kerta) {
             EXPECT_EQ(tarv_kysyTietokannasta_haku(u"select count(*) from memo"_s, {}, polku).has_value(), t.luettavissa);
+            EXPECT_EQ(tarv_kayTietokannasta_haku(u"select count(*) from memo"_s, {}, polku, [](const Rivi &) {}), t.luettavissa);
             EXPECT_FALSE(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {pitka}, polku));
         }
         ASSERT_EQ(ilmoitukset.viestit, QStringList {t.otsikko});
@@ -1160,6 +1168,75 @@ TEST(TarvolaKyselyt, LikeFoldsTheCaseOfEveryLetterAndKeepsItsWildcards)
         ASSERT_EQ(vastaus->rivit.size(), 1);
         EXPECT_EQ(vastaus->rivit[0].value(0), t.tulos);
     }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// A search makes its hits of the rows as they are read: each value read so is what the rows kept
+// give, as a value, a text or a whole number, for every kind and text a file may hold, a column
+// the row does not have too, row by row in the same order.
+TEST(TarvolaKyselyt, RowsHandedOverAsTheyAreReadGiveWhatTheKeptRowsGive)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString polku = platform::folders::supportFile(u"arvot.db"_s);
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // Without a type, so that every kind keeps its own.
+        tietokanta.exec("create table rivit(ID integer NOT NULL PRIMARY KEY, arvo)");
+        for (const char *arvo : testing_support::storedTexts) {
+            tietokanta.exec(std::string("insert into rivit(arvo) values (") + arvo + ")");
+        }
+    }
+    const QString lause = u"select ID, arvo, typeof(arvo), length(arvo) from rivit where arvo is null or arvo like ? order by ID"_s;
+    for (const QString &kuvio : {u"%"_s, u"%äiti, öljy ja ålanti%"_s, u"%kissa"_s, u"%2%"_s}) {
+        SCOPED_TRACE(kuvio.toStdString());
+        const std::optional<Tietuejoukko> pidetyt = tarv_kysyTietokannasta_haku(lause, {kuvio}, polku);
+        ASSERT_TRUE(pidetyt);
+        ASSERT_FALSE(pidetyt->rivit.isEmpty());
+        qsizetype luettuja = 0;
+        ASSERT_TRUE(tarv_kayTietokannasta_haku(lause, {kuvio}, polku, [&](const Rivi &rivi) {
+            ASSERT_LT(luettuja, pidetyt->rivit.size());
+            const QVariantList &pidetty = pidetyt->rivit.at(luettuja++);
+            SCOPED_TRACE(pidetty.value(0).toLongLong());
+            ASSERT_EQ(rivi.sarakkeita(), pidetty.size());
+            for (int i = 0; i <= rivi.sarakkeita(); ++i) {
+                SCOPED_TRACE(i);
+                const QVariant odotettu = pidetty.value(i);
+                EXPECT_EQ(rivi.arvo(i).typeId(), odotettu.typeId());
+                EXPECT_EQ(rivi.arvo(i), odotettu);
+                EXPECT_EQ(rivi.teksti(i), odotettu.toString());
+                EXPECT_EQ(rivi.teksti(i).isNull(), odotettu.toString().isNull());
+                EXPECT_EQ(rivi.luku(i), odotettu.toLongLong());
+            }
+        }));
+        EXPECT_EQ(luettuja, pidetyt->rivit.size());
+    }
+    // Every kind arrives as SQLite gives it, the texts whole.
+    const auto kaikki = tarv_kysyTietokannasta_haku(lause, {u"%"_s}, polku);
+    ASSERT_TRUE(kaikki);
+    ASSERT_EQ(kaikki->rivit.size(), qsizetype(testing_support::storedTexts.size()));
+    const QHash<QString, int> lajit {{u"text"_s, QMetaType::QString},
+        {u"null"_s, QMetaType::UnknownType},
+        {u"blob"_s, QMetaType::QByteArray},
+        {u"integer"_s, QMetaType::LongLong},
+        {u"real"_s, QMetaType::Double}};
+    QStringList sqlitenLajit;
+    for (const QVariantList &rivi : kaikki->rivit) {
+        sqlitenLajit << rivi.value(2).toString();
+        EXPECT_EQ(rivi.value(1).typeId(), lajit.value(rivi.value(2).toString(), -1)) << rivi.value(2).toString().toStdString();
+    }
+    EXPECT_EQ(sqlitenLajit.count(u"text"_s), 11);
+    EXPECT_EQ(QSet<QString>(sqlitenLajit.begin(), sqlitenLajit.end()).size(), 5);
+    EXPECT_EQ(kaikki->rivit.at(5).value(1).toString(), u"ä\uFFFDkissa "_s);
+    EXPECT_EQ(kaikki->rivit.at(7).value(1).toString(), u"ä\0kissa"_s);
+    EXPECT_EQ(kaikki->rivit.at(10).value(1).toString().size(), 600006);
+    // A statement SQLite refuses hands over nothing and says nothing, as it gives nothing kept.
+    bool annettu = false;
+    EXPECT_FALSE(tarv_kayTietokannasta_haku(u"select ID from rivit where eiole = ?"_s, {1}, polku, [&](const Rivi &) {
+        annettu = true;
+    }));
+    EXPECT_FALSE(annettu);
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
