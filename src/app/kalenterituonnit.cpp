@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "state/app.h"
 #include "text/catalog.h"
 
@@ -140,8 +141,9 @@ void Kalenterituonnit::aloitaSeuraava()
     m_luettu = 0;
     m_kaikkiaan = 0;
     if (!QFileInfo(m_tuotava).isFile()) {
-        // Nothing to read: no helper is started for a name without a file.
-        valmis({.tiedosto = m_tuotava, .tila = Kalenterituonti::Tila::EiLuettu});
+        // Nothing to read: no helper is started for a name without a file, and what stands there
+        // (a folder, a named pipe) is told.
+        valmis({.tiedosto = m_tuotava, .tila = Kalenterituonti::Tila::EiLuettu, .laji = platform::regularfile::kindOf(m_tuotava)});
         return;
     }
     icaltuonti::Asetukset asetukset = icaltuonti::oletukset(platform::clock::now().date());

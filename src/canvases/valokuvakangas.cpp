@@ -34,7 +34,13 @@ QString valokuvakangas::luettavaKuvaus() const
     if (m_alkuperainenKuva.isNull()) {
         return text::t(u"globaalitTermit.Jos_kuvia_on_useita_–_er") + u' ' + text::t(u"globaalitTermit.uusi_kalenteri_ikkuna_va");
     }
-    return m_ilmoitus ? QFileInfo(m_tiedosto).fileName() + text::t(u"globaalitTermit.tiedostoa_ei_voida_nayt") : m_tiedosto;
+    if (!m_ilmoitus) {
+        return m_tiedosto;
+    }
+    const QString nimi = QFileInfo(m_tiedosto).fileName();
+    const QString ilmoitus = nimi + text::t(u"globaalitTermit.tiedostoa_ei_voida_nayt");
+    const QString laji = platform::regularfile::notRegular(m_tiedosto, nimi);
+    return laji.isEmpty() ? ilmoitus : ilmoitus + u' ' + laji;
 }
 
 void valokuvakangas::avaaKuva(const QString &tiedosto)
@@ -57,6 +63,11 @@ void valokuvakangas::avaaKuva(const QString &tiedosto)
     update();
 }
 
+double valokuvakangas::naytonKerroin() const
+{
+    return m_ilmoitus ? 1.0 : kerroin;
+}
+
 QImage valokuvakangas::ilmoituskuva(const QString &tiedosto) const
 {
     QImage ilmoitus(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
@@ -70,6 +81,9 @@ QImage valokuvakangas::ilmoituskuva(const QString &tiedosto) const
     const QString selitys = text::t(u"globaalitTermit.tiedostoa_ei_voida_nayt");
     g.drawString(nimi, width() / 2.0 - g.stringWidth(nimi) / 2, height() / 2.0 - 18);
     g.drawString(selitys, width() / 2.0 - g.stringWidth(selitys) / 2, height() / 2.0 + 18);
+    // What stands there where it is no file (a folder, a named pipe), under them.
+    const QString laji = platform::regularfile::notRegular(tiedosto, nimi);
+    g.drawString(laji, width() / 2.0 - g.stringWidth(laji) / 2, height() / 2.0 + 54);
     return ilmoitus;
 }
 
@@ -96,7 +110,7 @@ void valokuvakangas::Drawkuva(Piirtoalusta &g, int x, int y, Qt::KeyboardModifie
     {
         QPainter p(&ruutu);
         Piirtoalusta kuvaan(p);
-        kuvaan.drawPicture(m_alkuperainenKuva, vasen, yla, m_alkuperainenKuva.width() * kerroin, m_alkuperainenKuva.height() * kerroin);
+        kuvaan.drawPicture(m_alkuperainenKuva, vasen, yla, m_alkuperainenKuva.width() * naytonKerroin(), m_alkuperainenKuva.height() * naytonKerroin());
     }
     m_paikkax = x;
     m_paikkay = y;
@@ -118,7 +132,8 @@ void valokuvakangas::rajaaKuva()
     {
         QPainter p(&rajaus);
         Piirtoalusta g(p);
-        g.drawPicture(m_alkuperainenKuva, m_kuvaX / kerroin, m_kuvaY / kerroin, m_alkuperainenKuva.width(), m_alkuperainenKuva.height());
+        const double koko = naytonKerroin() / kerroin;
+        g.drawPicture(m_alkuperainenKuva, m_kuvaX / kerroin, m_kuvaY / kerroin, m_alkuperainenKuva.width() * koko, m_alkuperainenKuva.height() * koko);
     }
     m_rajattuKuva = rajaus;
 }
@@ -156,8 +171,8 @@ void valokuvakangas::piirra(Piirtoalusta &g, Qt::KeyboardModifiers napit)
         return;
     }
     // Undragged, the photo is centred for the current size and scale, which becomes the anchor.
-    const int cx = int((width() - m_alkuperainenKuva.width() * kerroin) / 2);
-    const int cy = int((height() - m_alkuperainenKuva.height() * kerroin) / 2);
+    const int cx = int((width() - m_alkuperainenKuva.width() * naytonKerroin()) / 2);
+    const int cy = int((height() - m_alkuperainenKuva.height() * naytonKerroin()) / 2);
     Drawkuva(g, cx, cy, napit);
 }
 

@@ -35,7 +35,8 @@ public:
     int kiinteaX = 0;
     int kiinteaY = 0;
 
-    // Opens a picture file; a file that is not a picture shows a notice in its place.
+    // Opens a picture file; a file that is not a picture shows a notice in its place: its name,
+    // that it cannot be shown, and what stands there where it is no file (a folder, a named pipe).
     void avaaKuva(const QString &tiedosto);
     // Draws the photo for the anchor (x, y) with the keys now held, and keeps the position.
     void Drawkuva(Piirtoalusta &g, int x, int y);
@@ -84,6 +85,9 @@ protected:
 private:
     void piirraVihje(Piirtoalusta &g) const;
     [[nodiscard]] QImage ilmoituskuva(const QString &tiedosto) const;
+    // Canvas units per pixel of the picture shown: the photo's kerroin, and 1 for a notice, which
+    // is made at the canvas's size and read there whatever the print resolution.
+    [[nodiscard]] double naytonKerroin() const;
 
     QImage m_alkuperainenKuva;
     QString m_tiedosto; // the file of m_alkuperainenKuva, photo or notice

@@ -104,6 +104,7 @@ void Kalenterituonti::paattyi(const platform::HelperProcess::Result &tulos)
         case icaltuonti::Lopetus::EiLuettu:
         case icaltuonti::Lopetus::EiKalenteri:
             t.tila = Tila::EiLuettu;
+            t.laji = platform::regularfile::kindOf(m_tiedosto);
             break;
         case icaltuonti::Lopetus::MuistiLoppui:
             t.tila = Tila::LiianSuuri;
@@ -166,7 +167,14 @@ QString syyRivina(const Tiedostontulos &tulos)
     case Kalenterituonti::Tila::Tuotu:
         return {};
     case Kalenterituonti::Tila::EiLuettu:
-        syy = u"Ohjelma.kKalenteriSyyEiLuettu";
+        if (tulos.laji == platform::regularfile::Kind::None) {
+            syy = u"Ohjelma.kKalenteriSyyEiOle";
+        } else if (tulos.laji != platform::regularfile::Kind::File) {
+            const QString laji = text::t(platform::regularfile::kindName(tulos.laji));
+            return text::t(u"Ohjelma.kKalenteritiedostoJaSyy", {QDir::toNativeSeparators(tulos.tiedosto), text::t(u"Ohjelma.kKalenteriSyyEiTiedosto", {laji})});
+        } else {
+            syy = u"Ohjelma.kKalenteriSyyEiLuettu";
+        }
         break;
     case Kalenterituonti::Tila::LiianRaskas:
         syy = u"Ohjelma.kKalenteriSyyLiianRaskas";
@@ -226,6 +234,7 @@ Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::
 {
     Tiedostontulos t {.tiedosto = tulos.tiedosto,
         .tila = tulos.tila,
+        .laji = tulos.laji,
         .hylattyja = tulos.tuotu.hylattyja,
         .paikallisina = tulos.tuotu.paikallisina,
         .katkaistuja = tulos.tuotu.katkaistuja,
@@ -272,7 +281,11 @@ Tiedostontulos tiedostontulos(const Kalenterituonti::Tulos &tulos, const store::
 Ilmoitus ilmoitus(const Tiedostontulos &tulos)
 {
     if (tulos.tila != Kalenterituonti::Tila::Tuotu) {
-        return {.otsikko = syy(tulos), .varoitus = true};
+        // What stands at the name, where it is no file.
+        const QString laji = tulos.tila == Kalenterituonti::Tila::EiLuettu
+            ? platform::regularfile::notRegular(tulos.laji, QDir::toNativeSeparators(tulos.tiedosto))
+            : QString();
+        return {.otsikko = syy(tulos), .selitys = laji, .varoitus = true};
     }
     const QString tiedosto = QDir::toNativeSeparators(tulos.tiedosto);
     const QLocale suomi(QLocale::Finnish, QLocale::Finland);

@@ -2,6 +2,7 @@
 
 #include "exchange/icaltuonti.h"
 #include "platform/helperprocess.h"
+#include "platform/regularfile.h"
 
 #include <QObject>
 #include <QString>
@@ -27,6 +28,9 @@ public:
         QString tiedosto;
         Tila tila = Tila::EiLuettu;
         icaltuonti::Tuotu tuotu;
+        // What stood at the file's path where it was not read: no file (a folder, a named pipe)
+        // is told by its kind.
+        platform::regularfile::Kind laji = platform::regularfile::Kind::File;
     };
 
     explicit Kalenterituonti(QObject *parent = nullptr);
@@ -67,6 +71,7 @@ namespace kalenterituonti
 struct Tiedostontulos {
     QString tiedosto;
     Kalenterituonti::Tila tila = Kalenterituonti::Tila::EiLuettu;
+    platform::regularfile::Kind laji = platform::regularfile::Kind::File;
     // Records new to the store, those it held already (an import of the same file again), and
     // those that repeat one the same file gave before (occurrences on one minute): the store's
     // merge drops an entry that repeats one of its date exactly.

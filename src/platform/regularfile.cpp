@@ -113,6 +113,22 @@ QString reason(const Refusal &refusal)
     return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa", {QDir::toNativeSeparators(refusal.path), kind});
 }
 
+QString notRegular(const QString &path, const QString &shown)
+{
+    return notRegular(kindOf(path), shown);
+}
+
+QString notRegular(Kind kind, const QString &shown)
+{
+    if (kind == Kind::File) {
+        return {};
+    }
+    if (kind == Kind::None) {
+        return text::t(u"regularfile.kEiOle", {shown});
+    }
+    return text::t(u"regularfile.kEiTavallinen", {shown, text::t(kindName(kind))});
+}
+
 int open(const char *path, int flags, mode_t mode)
 {
     const int fd = ::open(path, flags | O_NONBLOCK, mode);

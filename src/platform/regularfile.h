@@ -50,6 +50,14 @@ struct Refusal {
 // varatulla nimellä <path>, on …". Every refusal the program tells says it so.
 [[nodiscard]] QString reason(const Refusal &refusal);
 
+// A file the user hands over (dropped or chosen) said by what stands at its name, naming it as
+// `shown` (its path or its name), so that a line says it among others and a notice without a
+// path says where: "”putki.jpg” on nimetty putki (FIFO) eikä tavallinen tiedosto.", or where
+// nothing stands, "Tiedostoa ”kuva.jpg” ei ole."; empty where a regular file stands (links followed).
+[[nodiscard]] QString notRegular(const QString &path, const QString &shown);
+// The same for what was found there.
+[[nodiscard]] QString notRegular(Kind kind, const QString &shown);
+
 // open(2) that never waits for another program: opened without blocking, and refused (-1, errno
 // ENXIO) unless it is a regular file or a folder; a file is then left to block as any file does.
 [[nodiscard]] int open(const char *path, int flags, mode_t mode = 0);

@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/drops.h"
 #include "platform/filetypes.h"
 #include "platform/menus.h"
 #include "platform/pdf.h"
@@ -13,6 +14,7 @@
 #include "ui/paper.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -117,7 +119,10 @@ bool SkaalausJaRajausKangas::AvaaKuva(const QString &polku)
     }
     const std::optional<QImage> kuva = lueKuva(polku, this);
     if (!kuva) {
-        platform::dialogs::tell({.title = u"SkaalausJaRajausKangas.kKuvaaEiSaatuTuoduksi"}, this);
+        // Where no file stands at the name (a folder, a named pipe), what does.
+        const QString laji = platform::regularfile::notRegular(polku, QDir::toNativeSeparators(polku));
+        platform::dialogs::tell(
+            {.title = u"SkaalausJaRajausKangas.kKuvaaEiSaatuTuoduksi", .text = laji.isEmpty() ? QStringView() : u"dialogs.kTeksti", .arguments = {laji}}, this);
         return false;
     }
     m_arkki.lisaaKuva(*kuva, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
@@ -357,5 +362,7 @@ void SkaalausJaRajausKangas::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    AvaaKuva(polku);
+    platform::afterDrop(this, [this, polku] {
+        AvaaKuva(polku);
+    });
 }

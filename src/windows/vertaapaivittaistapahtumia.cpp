@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
 #include "state/app.h"
@@ -317,8 +318,12 @@ void vertaaPaivittaisTapahtumia::lueTiedostoListalle(const QString &polku, bool 
     const std::optional<QString> teksti = platform::textfile::read(polku);
     if (!teksti) {
         if (kerro) {
-            platform::dialogs::tell(
-                {.title = u"vertaaPaivittaisTapahtumia.kEiLuettu", .arguments = {QDir::toNativeSeparators(polku)}, .icon = platform::dialogs::Icon::Caution},
+            // Where no file stands at the name (a folder, a named pipe), what does.
+            const QString laji = platform::regularfile::notRegular(polku, QDir::toNativeSeparators(polku));
+            platform::dialogs::tell({.title = u"vertaaPaivittaisTapahtumia.kEiLuettu",
+                                        .text = laji.isEmpty() ? QStringView() : u"dialogs.kSelitys",
+                                        .arguments = {QDir::toNativeSeparators(polku), laji},
+                                        .icon = platform::dialogs::Icon::Caution},
                 this);
         }
         return;

@@ -9,6 +9,7 @@
 #include "canvases/siirratapahtumaikkuna.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
+#include "common/fifo.h"
 #include "common/finnishkeys.h"
 #include "common/heldkey.h"
 #include "common/menusinsight.h"
@@ -1729,7 +1730,7 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
 
 // An iCalendar file opened with the program or dropped on a calendar joins the store once, and
 // the user is told what it brought, and then that it was there already; a file that cannot be
-// read is said.
+// read is said, and what stands at a name where no file does.
 TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
 {
     testing_support::OpenNotices ilmoitukset;
@@ -1777,7 +1778,19 @@ TEST_F(Ikkunarekisteri, ACalendarFileDroppedOrOpenedJoinsTheStore)
     ASSERT_TRUE(tuodut());
     EXPECT_EQ(viestit.constLast(),
         u"Kalenteritiedostot on luettu: 2/2. | Niistä ei tuotu yhtään uutta tapahtumaa.\n\nTiedostoja, joista ei tuotu mitään: 2.\n"_s
-            + u"”%1”: tiedostoa ei voitu lukea\n"_s.arg(rikki) + u"”%1”: tiedostoa ei voitu lukea"_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)));
+            + u"”%1”: tiedostoa ei voitu lukea\n"_s.arg(rikki) + u"”%1”: tiedostoa ei ole"_s.arg(QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)));
+    EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
+    viestit.clear();
+
+    // A named pipe at a calendar file's name is told by what it is.
+    const QString putki = QDir(testing_support::home()).filePath(u"Putki.ics"_s);
+    NotAFile putkena(putki, NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putkena.made());
+    Q_EMIT paivyri()->dokumenttienAvausPyydetty({putki});
+    ASSERT_TRUE(tuodut());
+    EXPECT_EQ(viestit.constLast(),
+        u"Kalenteritiedostoa ”%1” ei voitu lukea, joten siitä ei tuotu tapahtumia. | ”%1” on nimetty putki (FIFO) eikä tavallinen tiedosto."_s.arg(putki));
+    EXPECT_FALSE(putkena.waited()) << "the import waited on the named pipe";
     EXPECT_EQ(app().tapahtumavarasto.teksti(), odotettu);
 }
 
@@ -1836,7 +1849,7 @@ TEST_F(Ikkunarekisteri, ManyCalendarFilesAtOnceGoInOneNoticeThatHoldsNothingUp)
     ASSERT_EQ(lopuksi.size(), 3 + 10 + 1);
     EXPECT_EQ(lopuksi.at(0), u"Kalenteritiedostot on luettu: 201/201. | Niistä tuotiin 181 uutta tapahtumaa."_s);
     EXPECT_EQ(lopuksi.at(2), u"Tiedostoja, joista ei tuotu mitään: 20."_s);
-    EXPECT_EQ(lopuksi.at(3), u"”%1”: tiedostoa ei voitu lukea"_s.arg(QDir::toNativeSeparators(tiedostot.at(9))));
+    EXPECT_EQ(lopuksi.at(3), u"”%1”: tiedostoa ei ole"_s.arg(QDir::toNativeSeparators(tiedostot.at(9))));
     EXPECT_EQ(lopuksi.at(13), u"…ja 10 muuta tiedostoa."_s);
 }
 

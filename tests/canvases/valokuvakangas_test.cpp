@@ -207,7 +207,7 @@ TEST(Valokuvakangas, AFileThatIsNoPictureShowsANoticeAndKeepsTheLastPhoto)
 
 // A named pipe, a socket, a device or a folder at a photo's name (another program's, or what a
 // folder dropped holds) shows the notice as a file that is no picture does, without waiting on a
-// FIFO for a writer.
+// FIFO for a writer, and the notice says what stands there.
 TEST(Valokuvakangas, SomethingElseAtAPhotosNameShowsTheNoticeWithoutWaiting)
 {
     QTemporaryDir kansio;
@@ -215,13 +215,81 @@ TEST(Valokuvakangas, SomethingElseAtAPhotosNameShowsTheNoticeWithoutWaiting)
     kangas.resize(600, 400);
     kangas.avaaKuva(punainenKuva(kansio, {1000, 500}));
     const QImage photo = kangas.kuva();
-    for (const NotAFileKind &t : notAFileKinds) {
-        SCOPED_TRACE(t.name);
-        NotAFile muu(kansio.filePath(u"toinen.jpg"_s), t.kind);
+    struct Tapaus {
+        const char *nimi;
+        NotAFile::Kind laji;
+        QString lajina;
+    };
+    const Tapaus tapaukset[] = {
+        {"a FIFO", NotAFile::Kind::Fifo, u"nimetty putki (FIFO)"_s},
+        {"a socket", NotAFile::Kind::Socket, u"pistoke"_s},
+        {"a link to a device", NotAFile::Kind::Device, u"laitetiedosto"_s},
+        {"a folder", NotAFile::Kind::Folder, u"kansio"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        NotAFile muu(kansio.filePath(u"toinen.jpg"_s), t.laji);
         ASSERT_TRUE(muu.made());
         kangas.avaaKuva(kansio.filePath(u"toinen.jpg"_s));
         EXPECT_FALSE(muu.waited()) << "the canvas waited on the FIFO";
-        EXPECT_EQ(kangas.luettavaKuvaus(), u"toinen.jpg-tiedostoa ei voida näyttää kuvana."_s);
+        EXPECT_EQ(kangas.luettavaKuvaus(), u"toinen.jpg-tiedostoa ei voida näyttää kuvana. ”toinen.jpg” on "_s + t.lajina + u" eikä tavallinen tiedosto."_s);
         EXPECT_EQ(kangas.kuva(), photo);
     }
+}
+
+namespace
+{
+// The rows of the picture that hold dark pixels (text drawn in black).
+int tekstirivit(const QImage &kuva)
+{
+    int rivit = 0;
+    for (int y = 0; y < kuva.height(); ++y) {
+        for (int x = 0; x < kuva.width(); ++x) {
+            if (qGray(kuva.pixel(x, y)) < 128 && qAlpha(kuva.pixel(x, y)) > 128) {
+                ++rivit;
+                break;
+            }
+        }
+    }
+    return rivit;
+}
+} // namespace
+
+// The notice of a named pipe at a photo's name is read on the canvas as it was written, at 18
+// points, whatever the print resolution: its name, that it cannot be shown, and what it is. The
+// print shows it as the canvas does.
+TEST(Valokuvakangas, TheNoticeOfAFileThatIsNoPictureIsReadAtTheCanvasSize)
+{
+    QTemporaryDir kansio;
+    valokuvakangas kangas;
+    kangas.resize(600, 400);
+    kangas.avaaKuva(punainenKuva(kansio, {4000, 3000}));
+    // 720 dpi, as the window sets it.
+    kangas.kerroin = 0.1;
+    NotAFile putki(kansio.filePath(u"putki.jpg"_s), NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putki.made());
+    kangas.avaaKuva(kansio.filePath(u"putki.jpg"_s));
+    EXPECT_FALSE(putki.waited());
+    const QImage ilmoitus = kangas.alkuperainenKuva();
+    ASSERT_EQ(ilmoitus.size(), QSize(600, 400));
+    // Three lines of 18-point text.
+    EXPECT_GE(tekstirivit(ilmoitus), 3 * 12);
+    QImage ruutu(kangas.size(), QImage::Format_ARGB32_Premultiplied);
+    ruutu.fill(Qt::white);
+    {
+        QPainter p(&ruutu);
+        Piirtoalusta g(p);
+        kangas.piirra(g, Qt::NoModifier);
+    }
+    EXPECT_EQ(tekstirivit(ruutu), tekstirivit(ilmoitus)) << "the canvas shows the notice smaller than it was written";
+
+    kangas.rajaaKuva();
+    QImage sivu(kangas.size(), QImage::Format_ARGB32_Premultiplied);
+    sivu.fill(Qt::white);
+    {
+        QPainter p(&sivu);
+        Piirtoalusta g(p);
+        kangas.tulostaKuva(&g, 0, 0);
+    }
+    EXPECT_NEAR(tekstirivit(sivu), tekstirivit(ilmoitus), 2) << "the print shows the notice otherwise than the canvas";
 }

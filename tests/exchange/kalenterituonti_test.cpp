@@ -1,5 +1,6 @@
 #include "exchange/kalenterituonti.h"
 
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "store/tapahtumavarasto.h"
@@ -193,14 +194,22 @@ TEST(Kalenterituonti, EachLimitRefusesTheDocument)
 
 TEST(Kalenterituonti, AFileThatIsNoCalendarIsNotRead)
 {
+    using platform::regularfile::Kind;
     struct Case {
         const char *name;
         QString tiedosto;
+        Kind laji; // what stands at its name
     };
+    const QString putki = QDir(testing_support::home()).filePath(u"Putki.ics"_s);
+    NotAFile putkena(putki, NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putkena.made());
     const Case cases[] = {
-        {"missing", QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s)},
-        {"a store file", testing_support::fileInHome(u"Rikki.ics"_s, "20240106¶Ei kalenteri¶")},
-        {"an unended event", testing_support::fileInHome(u"Kesken.ics"_s, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240101T100000\r\nSUMMARY:x\r\n")},
+        {"missing", QDir(testing_support::home()).filePath(u"Puuttuu.ics"_s), Kind::None},
+        {"a store file", testing_support::fileInHome(u"Rikki.ics"_s, "20240106¶Ei kalenteri¶"), Kind::File},
+        {"an unended event",
+            testing_support::fileInHome(u"Kesken.ics"_s, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240101T100000\r\nSUMMARY:x\r\n"),
+            Kind::File},
+        {"a named pipe", putki, Kind::Fifo},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +217,9 @@ TEST(Kalenterituonti, AFileThatIsNoCalendarIsNotRead)
         ASSERT_TRUE(ajo.paattyi);
         EXPECT_EQ(ajo.tulos.tila, Kalenterituonti::Tila::EiLuettu);
         EXPECT_EQ(ajo.tulos.tiedosto, c.tiedosto);
+        EXPECT_EQ(ajo.tulos.laji, c.laji);
     }
+    EXPECT_FALSE(putkena.waited()) << "the import waited on the named pipe";
 }
 
 // The records come as the import in this process would give them, and the helper tells how far
@@ -309,6 +320,16 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
             u"Kalenteritiedostoa ”/koti/Perhe.ics” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s,
             {},
             true},
+        {"not read, a named pipe at its name",
+            {.tiedosto = tiedosto, .tila = Kalenterituonti::Tila::EiLuettu, .laji = platform::regularfile::Kind::Fifo},
+            u"Kalenteritiedostoa ”/koti/Perhe.ics” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s,
+            u"”/koti/Perhe.ics” on nimetty putki (FIFO) eikä tavallinen tiedosto."_s,
+            true},
+        {"not read, nothing at its name",
+            {.tiedosto = tiedosto, .tila = Kalenterituonti::Tila::EiLuettu, .laji = platform::regularfile::Kind::None},
+            u"Kalenteritiedostoa ”/koti/Perhe.ics” ei voitu lukea, joten siitä ei tuotu tapahtumia."_s,
+            u"Tiedostoa ”/koti/Perhe.ics” ei ole."_s,
+            true},
         {"too slow",
             {.tiedosto = tiedosto, .tila = Kalenterituonti::Tila::LiianRaskas},
             u"Kalenteritiedoston ”/koti/Perhe.ics” lukeminen kesti liian kauan, joten se keskeytettiin eikä tiedostosta tuotu tapahtumia."_s,
@@ -384,6 +405,13 @@ TEST(Kalenterituonti, TheNoticeOfFilesGivenTogetherCountsThemAndNamesTheFailures
         "alkupäivälleen.\n\nTiedostoja, joista ei tuotu mitään: 1.\n"_s
             + eiLuettu.arg(1));
     EXPECT_TRUE(valmis.varoitus);
+
+    // What stood at a name where no file does is told in its line.
+    const Tiedostontulos putki {.tiedosto = u"/koti/putki.ics"_s, .laji = platform::regularfile::Kind::Fifo};
+    const Tiedostontulos poissa {.tiedosto = u"/koti/poissa.ics"_s, .laji = platform::regularfile::Kind::None};
+    EXPECT_EQ(kalenterituonti::ilmoitus({putki, poissa}, 2).selitys,
+        u"Niistä ei tuotu yhtään uutta tapahtumaa.\n\nTiedostoja, joista ei tuotu mitään: 2.\n"
+        "”/koti/putki.ics”: nimetty putki (FIFO) eikä tavallinen tiedosto\n”/koti/poissa.ics”: tiedostoa ei ole"_s);
 
     QList<Tiedostontulos> monta;
     for (int i = 1; i <= 10'000; ++i) {

@@ -112,7 +112,8 @@ TEST(RegularFile, NothingButAFileIsReadAndNoReadWaits)
 }
 
 // What stands in a file's place is named as the lock's place names it: a link is followed where a
-// file is read through it, and named where the path itself is looked at.
+// file is read through it, and named where the path itself is looked at. A message says what
+// stands there by its kind and name, or that nothing does.
 TEST(RegularFile, WhatStandsInAFilesPlaceIsNamedByItsKind)
 {
     struct Tapaus {
@@ -134,8 +135,11 @@ TEST(RegularFile, WhatStandsInAFilesPlaceIsNamedByItsKind)
         EXPECT_EQ(text::t(regularfile::kindName(regularfile::kindOf(polku))), t.seurattu);
         EXPECT_EQ(text::t(regularfile::kindName(regularfile::kindAt(polku))),
             t.laji == NotAFile::Kind::Device ? u"symbolinen linkki"_s : t.seurattu);
+        EXPECT_EQ(regularfile::notRegular(polku, u"paikka"_s), u"”paikka” on "_s + t.seurattu + u" eikä tavallinen tiedosto."_s);
     }
     EXPECT_EQ(regularfile::kindOf(polku), regularfile::Kind::None);
+    EXPECT_EQ(regularfile::notRegular(polku, u"paikka"_s), u"Tiedostoa ”paikka” ei ole."_s);
     ASSERT_TRUE(textfile::writeBytes(polku, "x"));
     EXPECT_EQ(regularfile::kindOf(polku), regularfile::Kind::File);
+    EXPECT_EQ(regularfile::notRegular(polku, u"paikka"_s), QString());
 }

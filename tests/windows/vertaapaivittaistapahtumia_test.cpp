@@ -1,5 +1,6 @@
 #include "windows/vertaapaivittaistapahtumia.h"
 
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
@@ -271,10 +272,15 @@ TEST_F(Vertailuikkuna, AChosenFileThatCannotBeReadIsSaidAndTheListStays)
     struct Case {
         const char *name;
         QString polku;
+        QString selitys; // what stands there, %1 its path
     };
+    const QString putki = QDir(testing_support::home()).filePath(u"putki.txt"_s);
+    NotAFile putkena(putki, NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putkena.made());
     const Case cases[] = {
-        {"missing", QDir(testing_support::home()).filePath(u"eiole.txt"_s)},
-        {"a folder", testing_support::home()},
+        {"missing", QDir(testing_support::home()).filePath(u"eiole.txt"_s), u"Tiedostoa ”%1” ei ole."_s},
+        {"a folder", testing_support::home(), u"”%1” on kansio eikä tavallinen tiedosto."_s},
+        {"a named pipe", putki, u"”%1” on nimetty putki (FIFO) eikä tavallinen tiedosto."_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,8 +289,10 @@ TEST_F(Vertailuikkuna, AChosenFileThatCannotBeReadIsSaidAndTheListStays)
         w->findChild<QPushButton *>(u"PushButton1"_s)->click();
         ASSERT_EQ(viestit.size(), 1);
         EXPECT_EQ(viestit[0].text, u"Tiedostoa ”%1” ei voitu lukea. Lista jäi ennalleen."_s.arg(QDir::toNativeSeparators(c.polku)));
+        EXPECT_EQ(viestit[0].explanation, c.selitys.arg(QDir::toNativeSeparators(c.polku)));
         EXPECT_EQ(avaimet(w), ennen);
     }
+    EXPECT_FALSE(putkena.waited()) << "the window waited on the named pipe";
     // Cancelling the dialog changes nothing either.
     viestit.clear();
     valinta.clear();

@@ -4,6 +4,8 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
 #include "common/appearance.h"
+#include "common/fifo.h"
+#include "common/filedrop.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tabroute.h"
@@ -74,13 +76,7 @@ void veda(QWidget *w, QPoint mista, QPoint minne)
 
 void pudota(QWidget *w, const QString &polku)
 {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(polku)});
-    // A drop reaches only the widget that took the drag's entry.
-    QDragEnterEvent tulo(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &tulo);
-    QDropEvent e(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+    testing_support::dropFiles(w, {QUrl::fromLocalFile(polku)});
 }
 
 class Etusivu : public ::testing::Test
@@ -99,6 +95,7 @@ protected:
         });
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             viestit << m.text;
+            selitykset << m.explanation;
             return platform::dialogs::Button::Action;
         });
         app.Temppikansio = kansio.filePath(u"temp"_s);
@@ -216,6 +213,7 @@ protected:
     QTemporaryDir kansio;
     App app;
     QStringList viestit;
+    QStringList selitykset;
     WindowEtusivunKuva *w = nullptr;
 };
 
@@ -635,6 +633,41 @@ TEST_F(Etusivu, DroppedPdfBecomesItsFirstPageAndLeavesOtherFilesAlone)
     EXPECT_EQ(viestit, (QStringList {u"PDF-muunnos ei onnistu."_s, u"Kuvaa ei saatu tuoduksi"_s}));
     EXPECT_EQ(kangas()->arkki().KVJ.size(), 2);
     EXPECT_EQ(kangas()->arkki().mDragging, sivu);
+}
+
+// A named pipe or a folder at a picture's name is told by what it is and where, once the drop is
+// over (a message during the drop would leave the desktop's drag hanging), and nothing is placed.
+TEST_F(Etusivu, SomethingElseAtAPicturesNameIsToldByWhatItIsAfterTheDrop)
+{
+    NotAFile putki(kansio.filePath(u"putki.jpg"_s), NotAFile::Kind::Fifo);
+    NotAFile alikansio(kansio.filePath(u"kansio.png"_s), NotAFile::Kind::Folder);
+    ASSERT_TRUE(putki.made() && alikansio.made());
+    struct Tapaus {
+        const char *nimi;
+        QString polku;
+        QString lajina;
+    };
+    const Tapaus tapaukset[] = {
+        {"a named pipe", kansio.filePath(u"putki.jpg"_s), u"nimetty putki (FIFO)"_s},
+        {"a folder", kansio.filePath(u"kansio.png"_s), u"kansio"_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        selitykset.clear();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(t.polku)});
+        QDragEnterEvent tulo(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(kangas(), &tulo);
+        QDropEvent pudotus(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(kangas(), &pudotus);
+        EXPECT_TRUE(viestit.isEmpty()) << "told while the drop was going on";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(viestit, QStringList({u"Kuvaa ei saatu tuoduksi"_s}));
+        EXPECT_EQ(selitykset, QStringList({u"”%1” on %2 eikä tavallinen tiedosto."_s.arg(QDir::toNativeSeparators(t.polku), t.lajina)}));
+        EXPECT_TRUE(kangas()->arkki().KVJ.isEmpty());
+    }
+    EXPECT_FALSE(putki.waited()) << "the import waited on the named pipe";
 }
 
 TEST_F(Etusivu, OptionsAreWrittenBackWhenTheWindowCloses)

@@ -1,0 +1,36 @@
+#pragma once
+
+// Files dragged over a widget and dropped on it as a file manager does: the drag enters, moves
+// and is dropped, and what the drop sets off once it is over has run.
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QList>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace testing_support
+{
+
+struct FileDrop {
+    bool entered = false; // the widget took the drag as it entered
+    bool dropped = false; // and its drop
+};
+
+inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files)
+{
+    QMimeData data;
+    data.setUrls(files);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    // Qt gives a drop only to a widget that took the drag.
+    QDropEvent drop(QPointF(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+} // namespace testing_support
