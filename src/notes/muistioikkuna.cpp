@@ -13,10 +13,9 @@
 #include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/painting.h"
-#include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/textarea.h"
-#include "platform/textfile.h"
+#include "platform/textdrops.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "platform/unfocusedselection.h"
@@ -51,6 +50,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -961,31 +961,19 @@ void muistioikkuna::pudotaListaan(const QMimeData &data)
 
 void muistioikkuna::pudotaTekstiin(const QMimeData &data)
 {
-    const QList<QUrl> osoitteet = data.urls();
-    for (const QUrl &osoite : osoitteet) {
-        if (!osoite.isLocalFile()) {
-            continue;
-        }
-        std::optional<QString> teksti = platform::textfile::read(osoite.toLocalFile());
-        if (!teksti) {
-            platform::dialogs::tell({.title = u"muistioikkuna.kTiedostoaEiVoitu", .arguments = {osoite.toLocalFile()}}, this);
-            continue;
-        }
-        if (teksti->isEmpty()) {
+    const platform::textdrops::Read luetut = platform::textdrops::read(data.urls());
+    for (QString teksti : luetut.texts) {
+        if (teksti.isEmpty()) {
             teksti = raahauksenTeksti(data);
         }
         // Nothing to put in the text's place: it stays.
-        if (teksti->isEmpty()) {
+        if (teksti.isEmpty()) {
             continue;
         }
-        m_taytetaan = true;
-        if (teksti->startsWith(u"{\\rtf")) {
-            tekstikentta->document()->clear();
-            platform::rtf::read(teksti->toUtf8(), *tekstikentta->document());
-        } else {
-            tekstikentta->setPlainText(muistiomuodot::poistaTabitJaVaaratRivivaihdot(*teksti).replace(u'\r', u'\n'));
+        {
+            const QScopedValueRollback esto(m_taytetaan, true);
+            muistiomuodot::korvaaPudotetulla(*tekstikentta->document(), teksti);
         }
-        m_taytetaan = false;
         if (kentta[0]->text().isEmpty()) {
             kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(tekstikentta->toPlainText().replace(u'\n', u'\r')));
             kenttaaMuutettu[0] = true;
@@ -996,21 +984,19 @@ void muistioikkuna::pudotaTekstiin(const QMimeData &data)
             tallennaTietue();
         }
     }
+    platform::textdrops::tellRefused(luetut.refused, u"muistioikkuna.kTiedostoaEiVoitu", u"muistioikkuna.kTiedostojaEiVoitu", this);
 }
 
-bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
+bool muistioikkuna::raahausTapahtuma(QEvent *event)
 {
-    const bool lista = watched == m_listanAlusta;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (lista) {
-            m_raahausAlku = static_cast<QMouseEvent *>(event)->position().toPoint();
-        }
+        m_raahausAlku = static_cast<QMouseEvent *>(event)->position().toPoint();
         return false;
     case QEvent::MouseMove: {
         auto *hiiri = static_cast<QMouseEvent *>(event);
         const bool kopio = hiiri->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-        if (!lista || !kopio || !(hiiri->buttons() & Qt::LeftButton)
+        if (!kopio || !(hiiri->buttons() & Qt::LeftButton)
             || (hiiri->position().toPoint() - m_raahausAlku).manhattanLength() < QApplication::startDragDistance()) {
             return false;
         }
@@ -1027,8 +1013,7 @@ bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
     case QEvent::DragMove: {
         auto *raahaus = static_cast<QDropEvent *>(event);
         const QMimeData *data = raahaus->mimeData();
-        const bool oma = data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1);
-        if ((lista && oma) || (!lista && data->hasUrls())) {
+        if (data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1)) {
             raahaus->acceptProposedAction();
             return true;
         }
@@ -1037,14 +1022,9 @@ bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
     case QEvent::Drop: {
         auto *raahaus = static_cast<QDropEvent *>(event);
         const QMimeData *data = raahaus->mimeData();
-        if (lista && (data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1))) {
+        if (data->hasFormat(raahaustyyppi()) || (data->hasText() && raahaus->source() != Listbox1)) {
             raahaus->acceptProposedAction();
             pudotaListaan(*data);
-            return true;
-        }
-        if (!lista && data->hasUrls()) {
-            raahaus->acceptProposedAction();
-            pudotaTekstiin(*data);
             return true;
         }
         return false;
@@ -1056,7 +1036,12 @@ bool muistioikkuna::raahausTapahtuma(QObject *watched, QEvent *event)
 
 bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_listanAlusta || watched == m_tekstinAlusta) && raahausTapahtuma(watched, event)) {
+    if (watched == m_listanAlusta && raahausTapahtuma(event)) {
+        return true;
+    }
+    if (watched == m_tekstinAlusta && platform::textdrops::filter(event, this, [this](const QMimeData &data) {
+            pudotaTekstiin(data);
+        })) {
         return true;
     }
     const bool sisaan = event->type() == QEvent::FocusIn;

@@ -108,8 +108,9 @@ public:
     // A drop on the list: a dragged record is copied into this window's file as the last row, no
     // row selected; dropped text becomes a new memo.
     void pudotaListaan(const QMimeData &data);
-    // Files dropped on the text replace it (RTF styled, other text plain), as an edit of the
-    // record. A file that cannot be read leaves the text and is told.
+    // Text files dropped on the text replace it (RTF styled, other text plain), each as one edit
+    // of the record that undo takes back. Any other file, or one that cannot be read, leaves the
+    // text as it was; they are told together, once.
     void pudotaTekstiin(const QMimeData &data);
 
     // The shown text's selection, in characters.
@@ -177,7 +178,8 @@ private:
     [[nodiscard]] bool valintaKohteena() const;
     bool _FileSulje_Action();
     bool _EditSearch_Action();
-    bool raahausTapahtuma(QObject *watched, QEvent *event);
+    // A drag on the list: a record or text to drop, or a row dragged out with Alt.
+    bool raahausTapahtuma(QEvent *event);
     bool _PoistaMuotoilu_Action();
     void TeeToolbar();
     void ToolbarAction(const QString &tunnus);

@@ -1,6 +1,7 @@
 #include "muistiomuodot.h"
 
 #include "platform/rtf.h"
+#include "platform/textchanges.h"
 #include "state/asciiheittomerkinmuunnos.h"
 
 #include <QTextBlock>
@@ -253,6 +254,17 @@ QString poistaTabitJaVaaratRivivaihdot(QString teksti)
 {
     teksti.replace(u'\t', u' ');
     return teksti.replace(QChar(u'\x0b'), u'\r');
+}
+
+void korvaaPudotetulla(QTextDocument &dokumentti, const QString &teksti)
+{
+    platform::replaceAll(dokumentti, [&teksti](QTextDocument &uusi) {
+        if (teksti.startsWith(u"{\\rtf")) {
+            platform::rtf::read(teksti.toUtf8(), uusi);
+        } else {
+            uusi.setPlainText(poistaTabitJaVaaratRivivaihdot(teksti));
+        }
+    });
 }
 
 QString pystysarkaimetRivinvaihdoiksi(QString teksti)

@@ -74,6 +74,10 @@ Lahde taytaTyyliajoista(QByteArrayView ketju, const QString &pelkkateksti, QText
 
 // A dropped text: every TAB to a space, every character of code 11 to CR.
 [[nodiscard]] QString poistaTabitJaVaaratRivivaihdot(QString teksti);
+// A dropped file's text in place of the document's whole content, as one edit that undo takes
+// back: RTF (beginning "{\rtf") as styled text, anything else as plain text with TABs and
+// characters of code 11 turned as above. A line ends at CR LF, LF or CR alike.
+void korvaaPudotetulla(QTextDocument &dokumentti, const QString &teksti);
 // Typed or pasted text: a character of code 11 becomes a line break in a text area, a space in a
 // one-line field, so that none reaches a stored value, where it would read back as an apostrophe.
 [[nodiscard]] QString pystysarkaimetRivinvaihdoiksi(QString teksti);

@@ -14,9 +14,8 @@
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/painting.h"
-#include "platform/rtf.h"
 #include "platform/textarea.h"
-#include "platform/textfile.h"
+#include "platform/textdrops.h"
 #include "platform/textpanels.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -27,7 +26,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -449,14 +447,11 @@ bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
         return platform::Window::eventFilter(watched, event);
     }
     // While the day cannot be read, the read-only entry takes no drop either.
-    if ((watched == tekstikentta || watched == tekstikentta->viewport()) && event->type() == QEvent::Drop && !tekstikentta->isReadOnly()) {
-        auto *pudotus = static_cast<QDropEvent *>(event);
-        if (pudotus->mimeData()->hasUrls()) {
-            pudotaTiedostot(pudotus->mimeData()->urls());
-            pudotus->acceptProposedAction();
-            return true;
-        }
-        return platform::Window::eventFilter(watched, event);
+    if ((watched == tekstikentta || watched == tekstikentta->viewport()) && !tekstikentta->isReadOnly()
+        && platform::textdrops::filter(event, this, [this](const QMimeData &data) {
+               pudotaTiedostot(data.urls());
+           })) {
+        return true;
     }
     if (watched != tekstikentta || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
         return platform::Window::eventFilter(watched, event);
@@ -850,25 +845,16 @@ void PaivakirjaIkkuna::paivitaTilarivi()
 
 bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)
 {
+    const platform::textdrops::Read luetut = platform::textdrops::read(tiedostot);
     bool otettu = false;
-    for (const QUrl &osoite : tiedostot) {
-        const std::optional<QString> luettu = osoite.isLocalFile() ? platform::textfile::read(osoite.toLocalFile()) : std::nullopt;
-        if (!luettu) {
-            // The entry stays as it was.
-            platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kTiedostoaEiVoituLukea", .arguments = {osoite.fileName()}}, this);
-            continue;
-        }
+    for (const QString &luettu : luetut.texts) {
         // An empty file has nothing to put in the entry's place.
-        if (luettu->isEmpty()) {
+        if (luettu.isEmpty()) {
             continue;
         }
         {
             const QScopedValueRollback esto(m_taytetaan, true);
-            if (luettu->startsWith(u"{\\rtf"_s)) {
-                platform::rtf::read(luettu->toUtf8(), *tekstikentta->document());
-            } else {
-                tekstikentta->setPlainText(muistiomuodot::poistaTabitJaVaaratRivivaihdot(*luettu));
-            }
+            muistiomuodot::korvaaPudotetulla(*tekstikentta->document(), luettu);
         }
         if (otsikko->text().isEmpty()) {
             otsikko->setText(muistiomuodot::luoKoneellisestiOtsikko(tekstikentta->toPlainText()));
@@ -879,5 +865,7 @@ bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)
             tallennaTietue();
         }
     }
+    // The entry stays as each of these found it.
+    platform::textdrops::tellRefused(luetut.refused, u"PaivakirjaIkkuna.kTiedostoaEiVoituLukea", u"PaivakirjaIkkuna.kTiedostojaEiVoituLukea", this);
     return otettu;
 }

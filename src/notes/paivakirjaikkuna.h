@@ -152,6 +152,9 @@ private:
     void Timer_tekstitutka_Action();
     void TimerAvaus_Action();
     void paivitaTilarivi();
+    // Text files dropped on the entry replace it, each as one edit that undo takes back; any other
+    // file, or one that cannot be read, leaves it as it was, and they are told together, once.
+    // Whether a file was taken.
     bool pudotaTiedostot(const QList<QUrl> &tiedostot);
     [[nodiscard]] QString tallennettavaTeksti() const;
     [[nodiscard]] QString tallennettavaPelkka() const;

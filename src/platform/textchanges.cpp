@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -192,6 +193,21 @@ void changeTexts(QTextDocument &document, const QList<TextChange> &changes)
             cursor.insertText(segment.text, formats.format(segment.key));
         }
     }
+    cursor.endEditBlock();
+}
+
+void replaceAll(QTextDocument &document, const std::function<void(QTextDocument &)> &fill)
+{
+    QTextDocument with;
+    with.setDefaultFont(document.defaultFont());
+    with.setDefaultTextOption(document.defaultTextOption());
+    with.setDefaultStyleSheet(document.defaultStyleSheet());
+    with.setIndentWidth(document.indentWidth());
+    fill(with);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertFragment(QTextDocumentFragment(&with));
     cursor.endEditBlock();
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 namespace platform
@@ -28,5 +30,10 @@ struct TextChange {
 // text in the formats it had, so that the work grows with the text and not with the changes
 // times the paragraph's length: each edit of a paragraph costs as much as the paragraph has lines.
 void changeTexts(QTextDocument &document, const QList<TextChange> &changes);
+
+// Puts what `fill` writes into an empty document like this one (its default font and text
+// options) in place of the document's whole content, styles kept, as one step to undo, where
+// setting the text anew would clear the undo history.
+void replaceAll(QTextDocument &document, const std::function<void(QTextDocument &)> &fill);
 
 } // namespace platform

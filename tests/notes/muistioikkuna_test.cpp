@@ -3,6 +3,7 @@
 #include "common/activation.h"
 #include "common/appearance.h"
 #include "common/fifo.h"
+#include "common/filedrop.h"
 #include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
@@ -1318,6 +1319,91 @@ TEST_F(Muistio, AFileDroppedOnTheTextReplacesItAndAnUnreadableOneIsTold)
     w->pudotaTekstiin(luettava);
     EXPECT_EQ(teksti(w)->toPlainText(), u"uusi teksti"_s);
     EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|uusi teksti;");
+}
+
+// What a hostile user drops on a long memo's text: a JPEG, a named pipe named as a picture, a
+// folder. None is text by its content type, so the text area does not take the drag, and the text
+// and its stored form stay as they were. Among the files of a drop that brings a text file, which
+// replaces the text, each is told once, by what it is and where.
+TEST_F(Muistio, AFileThatIsNoTextLeavesTheTextAsItWasAndIsToldOnce)
+{
+    const QString kansio = QFileInfo(tiedosto).path();
+    const QString pitka = u"sana "_s.repeated(40'000);
+    lisaa(u"aihe"_s, pitka);
+    const QString jpeg = testing_support::fileInHome(
+        u"kuva.jpg"_s, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffdb0043") + QByteArray(13'000, '\x07') + QByteArray::fromHex("ffd9"));
+    const QString tekstia = testing_support::fileInHome(u"teksti.txt"_s, "pudotettu");
+    NotAFile putki(kansio + u"/putki.jpg"_s, NotAFile::Kind::Fifo);
+    NotAFile alikansio(kansio + u"/kansio"_s, NotAFile::Kind::Folder);
+    ASSERT_TRUE(putki.made() && alikansio.made());
+    muistioikkuna *w = avaa();
+    lista(w)->setFocus(Qt::MouseFocusReason);
+    const std::string tallessa = sql("select tekstisisalto,pelkkateksti from memo");
+    struct Tapaus {
+        const char *nimi;
+        QString tiedosto;
+        QString selitys;
+    };
+    const Tapaus tapaukset[] = {
+        {"a JPEG", jpeg, u"”%1” ei ole tekstitiedosto."_s},
+        {"a named pipe named as a picture", kansio + u"/putki.jpg"_s, u"”%1” on nimetty putki (FIFO) eikä tavallinen tiedosto."_s},
+        {"a folder", kansio + u"/kansio"_s, u"”%1” on kansio eikä tavallinen tiedosto."_s},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ilmoitukset.viestit.clear();
+        ilmoitukset.selitykset.clear();
+        const testing_support::FileDrop pudotus = testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(t.tiedosto)});
+        EXPECT_FALSE(pudotus.entered);
+        EXPECT_EQ(teksti(w)->toPlainText(), pitka);
+        EXPECT_FALSE(teksti(w)->document()->isUndoAvailable());
+        EXPECT_EQ(sql("select tekstisisalto,pelkkateksti from memo"), tallessa);
+        EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(t.tiedosto)});
+        w->pudotaTekstiin(data);
+        EXPECT_EQ(teksti(w)->toPlainText(), pitka);
+        EXPECT_EQ(sql("select tekstisisalto,pelkkateksti from memo"), tallessa);
+        EXPECT_EQ(ilmoitukset.viestit, QStringList({u"Tiedostoa %1 ei voitu lukea. Teksti säilyy ennallaan."_s.arg(QFileInfo(t.tiedosto).fileName())}));
+        EXPECT_EQ(ilmoitukset.selitykset, QStringList({t.selitys.arg(QDir::toNativeSeparators(t.tiedosto))}));
+    }
+    EXPECT_FALSE(putki.waited()) << "the drop waited on the named pipe";
+
+    ilmoitukset.viestit.clear();
+    ilmoitukset.selitykset.clear();
+    const testing_support::FileDrop molemmat = testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(jpeg), QUrl::fromLocalFile(tekstia)});
+    EXPECT_TRUE(molemmat.entered);
+    EXPECT_TRUE(molemmat.dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"pudotettu"_s);
+    EXPECT_EQ(sql("select pelkkateksti from memo"), "pudotettu;");
+    EXPECT_EQ(ilmoitukset.viestit, QStringList({u"Tiedostoa kuva.jpg ei voitu lukea. Teksti säilyy ennallaan."_s}));
+    EXPECT_EQ(ilmoitukset.selitykset, QStringList({u"”%1” ei ole tekstitiedosto."_s.arg(QDir::toNativeSeparators(jpeg))}));
+}
+
+// A text file dropped on the text replaces it as one edit, stored as any edit is: Ctrl+Z brings
+// the text before the drop back, and leaving the text stores that. A file written on another
+// system keeps its lines (CR LF is one line end), a byte that is not UTF-8 reads as U+FFFD.
+TEST_F(Muistio, ATextFileDroppedOnTheTextIsOneEditThatUndoTakesBack)
+{
+    lisaa(u"aihe"_s, u"vanha teksti\ntoinen rivi"_s);
+    const QString polku = testing_support::fileInHome(u"windows.txt"_s, "eka\r\ntoka \xe4\r\nkolmas");
+    muistioikkuna *w = avaa();
+    lista(w)->setFocus(Qt::MouseFocusReason);
+
+    const testing_support::FileDrop pudotus = testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(polku)});
+    EXPECT_TRUE(pudotus.entered);
+    EXPECT_TRUE(pudotus.dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"eka\ntoka \uFFFD\nkolmas"_s);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|eka\rtoka \xEF\xBF\xBD\rkolmas;");
+
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(teksti(w), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"vanha teksti\ntoinen rivi"_s);
+    EXPECT_FALSE(teksti(w)->document()->isUndoAvailable()) << "the drop was one edit";
+    lista(w)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "aihe|vanha teksti\rtoinen rivi;");
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
 // An empty file takes the drag's own text; with none (a file manager's drag names only its files),

@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/fifo.h"
+#include "common/filedrop.h"
 #include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
@@ -570,13 +571,7 @@ TEST_F(PaivakirjaIkkunaTesti, UnreadableDropLeavesTheEntryAndSaysSo)
     f.write("pudotettu\tteksti");
     f.close();
     const auto pudota = [&](const QString &polku) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(polku)});
-        // A drop reaches a widget only after the drag entered it.
-        QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(teksti(w)->viewport(), &tulo);
-        QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(teksti(w)->viewport(), &pudotus);
+        testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(polku)});
     };
     pudota(kansio.filePath(u"puuttuu.txt"_s));
     EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy"_s);
@@ -599,15 +594,71 @@ TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedChangesNothing)
     QFile f(tyhja);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(tyhja)});
-    QDragEnterEvent tulo(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(teksti(w)->viewport(), &tulo);
-    QDropEvent pudotus(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(teksti(w)->viewport(), &pudotus);
+    testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(tyhja)});
     EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy ennallaan"_s);
     tikitys(w);
     EXPECT_EQ(sql("select tekstisisalto, pelkkateksti from paivakirja"), tallessa);
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+// A JPEG, a named pipe named as a picture or a folder is no text by its content type: the entry
+// does not take the drag, and the day stays as it was. Among the files of a drop that brings a
+// text file, which replaces the entry, each is told once by what it is and where.
+TEST_F(PaivakirjaIkkunaTesti, AFileThatIsNoTextLeavesTheEntryAsItWasAndIsToldOnce)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"pysyy ennallaan"_s);
+    pois(w);
+    const std::string tallessa = sql("select tekstisisalto, pelkkateksti from paivakirja");
+    QTemporaryDir kansio;
+    const QString jpeg = testing_support::fileInHome(
+        u"kuva.jpg"_s, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffdb0043") + QByteArray(500, '\x07') + QByteArray::fromHex("ffd9"));
+    NotAFile putki(kansio.filePath(u"putki.jpg"_s), NotAFile::Kind::Fifo);
+    NotAFile alikansio(kansio.filePath(u"kansio"_s), NotAFile::Kind::Folder);
+    ASSERT_TRUE(putki.made() && alikansio.made());
+    const QString luettava = testing_support::fileInHome(u"a.txt"_s, "pudotettu");
+    for (const QString &polku : {jpeg, kansio.filePath(u"putki.jpg"_s), kansio.filePath(u"kansio"_s)}) {
+        SCOPED_TRACE(polku.toStdString());
+        EXPECT_FALSE(testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(polku)}).entered);
+        tikitys(w);
+        EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy ennallaan"_s);
+        EXPECT_EQ(sql("select tekstisisalto, pelkkateksti from paivakirja"), tallessa);
+        EXPECT_TRUE(viestit.isEmpty());
+    }
+    EXPECT_FALSE(putki.waited()) << "the drag waited on the named pipe";
+
+    const testing_support::FileDrop pudotus = testing_support::dropFiles(
+        teksti(w)->viewport(), {QUrl::fromLocalFile(jpeg), QUrl::fromLocalFile(kansio.filePath(u"putki.jpg"_s)), QUrl::fromLocalFile(luettava)});
+    EXPECT_TRUE(pudotus.dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"pudotettu"_s);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "pudotettu;");
+    EXPECT_EQ(viestit, QStringList({u"Näitä tiedostoja ei voitu lukea, eivätkä ne muuttaneet merkintää:"_s}));
+    EXPECT_EQ(selitykset,
+        QStringList({u"”%1” ei ole tekstitiedosto.\n”%2” on nimetty putki (FIFO) eikä tavallinen tiedosto."_s.arg(
+            QDir::toNativeSeparators(jpeg), QDir::toNativeSeparators(kansio.filePath(u"putki.jpg"_s)))}));
+    EXPECT_FALSE(putki.waited()) << "the drop waited on the named pipe";
+}
+
+// A text file dropped on the entry replaces it as one edit, saved at once as before: Ctrl+Z
+// brings the entry before the drop back, and leaving the text saves that. CR LF is one line end,
+// a byte that is not UTF-8 reads as U+FFFD.
+TEST_F(PaivakirjaIkkunaTesti, ATextFileDroppedIsOneEditThatUndoTakesBack)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"ennen pudotusta"_s);
+    pois(w);
+    const QString polku = testing_support::fileInHome(u"windows.txt"_s, "eka\r\ntoka \xe4\r\nkolmas");
+    EXPECT_TRUE(testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(polku)}).dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"eka\ntoka \uFFFD\nkolmas"_s);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "eka\rtoka \xEF\xBF\xBD\rkolmas;");
+
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(teksti(w), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"ennen pudotusta"_s);
+    pois(w);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "ennen pudotusta;");
     EXPECT_TRUE(viestit.isEmpty());
 }
 

@@ -135,3 +135,51 @@ TEST(TextChanges, KeepTheFormatsParagraphsAndPicturesAroundThemAndAreOneUndo)
         EXPECT_EQ(dokumentti.toRawText(), teksti);
     }
 }
+
+// A whole new content comes in as setting the text anew would give it, its first paragraph's
+// formats too, and as one step to undo that brings back the text with its styles, where setting
+// the text would have emptied the undo history.
+TEST(TextChanges, AWholeNewContentComesInWithItsStylesAsOneUndo)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(QTextCursor &)> vanha;
+        std::function<void(QTextCursor &)> uusi;
+    };
+    const Tapaus tapaukset[] = {
+        {"plain text over styled paragraphs",
+            kolmeKappaletta,
+            [](QTextCursor &c) {
+                c.insertText(u"yksi\nkaksi"_s);
+            }},
+        {"styled paragraphs over plain text",
+            [](QTextCursor &c) {
+                c.insertText(u"vanha teksti"_s);
+            },
+            kolmeKappaletta},
+        {"a picture and breaks over bold text", lihavaKappale, kuvaJaVaihdot},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        QTextCursor kirjoittaja(&dokumentti);
+        t.vanha(kirjoittaja);
+        dokumentti.clearUndoRedoStacks();
+        const QStringList ennen = paragraphRuns(dokumentti);
+        QTextDocument odotettu;
+        QTextCursor odotetunKirjoittaja(&odotettu);
+        t.uusi(odotetunKirjoittaja);
+
+        replaceAll(dokumentti, [&t](QTextDocument &uusi) {
+            QTextCursor c(&uusi);
+            t.uusi(c);
+        });
+        EXPECT_EQ(paragraphRuns(dokumentti), paragraphRuns(odotettu));
+        EXPECT_EQ(dokumentti.toRawText(), odotettu.toRawText());
+        dokumentti.undo();
+        EXPECT_FALSE(dokumentti.isUndoAvailable());
+        EXPECT_EQ(paragraphRuns(dokumentti), ennen);
+        dokumentti.redo();
+        EXPECT_EQ(paragraphRuns(dokumentti), paragraphRuns(odotettu));
+    }
+}
