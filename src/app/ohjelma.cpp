@@ -610,6 +610,7 @@ QString Ohjelma::vaiheKalenterienTehtavat()
         if (!luku.vahingoittunutKopio.isEmpty()) {
             platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {luku.vahingoittunutKopio}});
         }
+        kerroVaiheenVirhe(u"kalenterien tehtavat", luku.aiempiJatetty);
         if (!m_app.naytaToDoItems.isEmpty()) {
             paivitaTehtavienKalenterit();
         }

@@ -799,6 +799,9 @@ std::optional<QString> ToDoWindow::luettavaPolku()
 {
     const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
     kerroVahingoittunutKopio(luettava.vahingoittunutKopio);
+    if (!luettava.aiempiJatetty.isEmpty()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {luettava.aiempiJatetty}, .icon = platform::dialogs::Icon::Caution}, this);
+    }
     return luettava.polku;
 }
 

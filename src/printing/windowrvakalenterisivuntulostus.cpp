@@ -240,6 +240,9 @@ void WindowRVAkalenterisivuntulostus::HaeToDoTiedot()
     if (!luettava.vahingoittunutKopio.isEmpty()) {
         platform::dialogs::tell({.title = u"ToDoWindow.kVahingoittunutSailytetty", .arguments = {luettava.vahingoittunutKopio}}, this);
     }
+    if (!luettava.aiempiJatetty.isEmpty()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {luettava.aiempiJatetty}, .icon = platform::dialogs::Icon::Caution}, this);
+    }
     if (!luettava.polku) {
         return;
     }

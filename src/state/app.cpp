@@ -63,11 +63,11 @@ App::TehtavienLuku App::luePaivittaisiinTuotavatTehtavat()
 {
     const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
     if (!luettava.polku) {
-        return {.vahingoittunutKopio = luettava.vahingoittunutKopio};
+        return {.vahingoittunutKopio = luettava.vahingoittunutKopio, .aiempiJatetty = luettava.aiempiJatetty};
     }
     const tehtavalista::Luku luku = tehtavalista::lueTiedosto(*luettava.polku);
     asetaNaytaToDoItems(tehtavalista::kalentereihin(luku.tehtavat));
-    return {.luettu = luku.onnistui(), .virhe = luku.virhe, .vahingoittunutKopio = luettava.vahingoittunutKopio};
+    return {.luettu = luku.onnistui(), .virhe = luku.virhe, .vahingoittunutKopio = luettava.vahingoittunutKopio, .aiempiJatetty = luettava.aiempiJatetty};
 }
 
 struct App::Tehtavaluku {
@@ -75,6 +75,7 @@ struct App::Tehtavaluku {
         // None when there is no file, which keeps the list.
         std::optional<tehtavalista::Luku> luku;
         QString vahingoittunutKopio;
+        QString aiempiJatetty;
     };
     std::future<Tulos> luku;
     quint64 annettu = 0;
@@ -89,7 +90,7 @@ void App::luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const Teh
     m_tehtavaluku->valmis = std::move(valmis);
     m_tehtavaluku->luku = std::async(std::launch::async, [this] {
         const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
-        Tehtavaluku::Tulos tulos {.vahingoittunutKopio = luettava.vahingoittunutKopio};
+        Tehtavaluku::Tulos tulos {.vahingoittunutKopio = luettava.vahingoittunutKopio, .aiempiJatetty = luettava.aiempiJatetty};
         if (luettava.polku) {
             tulos.luku = tehtavalista::lueTiedosto(*luettava.polku);
             // Only the calendars' copies cross back.
@@ -118,10 +119,10 @@ void App::otaTehtavat()
     }
     const std::unique_ptr<Tehtavaluku> luku = std::move(m_tehtavaluku);
     Tehtavaluku::Tulos tulos = luku->luku.get();
-    TehtavienLuku kerrottava {.vahingoittunutKopio = tulos.vahingoittunutKopio};
+    TehtavienLuku kerrottava {.vahingoittunutKopio = tulos.vahingoittunutKopio, .aiempiJatetty = tulos.aiempiJatetty};
     if (luku->annettu != m_tehtavatAnnettu) {
-        // The tasks given meanwhile stay; a copy the read kept is told all the same.
-        if (luku->valmis && !kerrottava.vahingoittunutKopio.isEmpty()) {
+        // The tasks given meanwhile stay; a copy the read kept, and what it left, is told all the same.
+        if (luku->valmis && (!kerrottava.vahingoittunutKopio.isEmpty() || !kerrottava.aiempiJatetty.isEmpty())) {
             luku->valmis(kerrottava);
         }
         return;

@@ -287,6 +287,9 @@ public:
         // Where taking over an earlier version's list kept a damaged to-do file it wrote over
         // (tehtavalista::luettavaPolku), to be told once; empty when none was kept.
         QString vahingoittunutKopio;
+        // What stands at the earlier version's name where it is no file, told by its kind and
+        // path (tehtavalista::Luettava::aiempiJatetty); empty when nothing does.
+        QString aiempiJatetty;
     };
     // Reads the calendars' tasks from the to-do file in the preferences folder. A missing file keeps
     // the list; a damaged one empties it.
@@ -294,7 +297,7 @@ public:
     // The same with the file read on a thread of its own: in a later turn of the event loop the
     // tasks are taken as above and `valmis` hears of it. Tasks given meanwhile
     // (asetaNaytaToDoItems) are newer than the file read: they stay, and `valmis` hears only of
-    // a damaged copy kept, if any.
+    // a damaged copy kept and of what was left at the earlier name, if any.
     void luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const TehtavienLuku &)> valmis);
     // Takes now what a read on a thread gives, waiting for it.
     void odotaTehtavienLukua();

@@ -2,10 +2,12 @@
 
 #include "platform/folders.h"
 #include "platform/numbertext.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "store/yhdistys.h"
 #include "text/catalog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -17,9 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <mutex>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +151,17 @@ QString paivamaaraTeksti(const platform::Date &paiva)
     return QString::number(paiva.totalSeconds());
 }
 
+// What stands at the name itself, a link not followed; none where nothing does.
+std::optional<struct stat> tiedostoNimella(const QString &polku)
+{
+    struct stat tieto {
+    };
+    if (::lstat(QFile::encodeName(polku).constData(), &tieto) != 0) {
+        return std::nullopt;
+    }
+    return tieto;
+}
+
 } // namespace
 
 QString tiedostonNimi()
@@ -174,31 +187,35 @@ const platform::textfile::ReplacedStore tallennettava(&tallennusPolku);
 
 Luettava luettavaPolku()
 {
-    Luettava luettava {.vahingoittunutKopio = otaAiempiKayttoon()};
+    Luettava luettava = otaAiempiKayttoon();
     if (const QString polku = tallennusPolku(); QFile::exists(polku)) {
         luettava.polku = polku;
     }
     return luettava;
 }
 
-QString otaAiempiKayttoon()
+Luettava otaAiempiKayttoon()
 {
     // The calendars' reader asks from a thread of its own.
     static std::mutex lukko;
     const std::scoped_lock lukitus(lukko);
     const QString aiempi = platform::folders::preferencesFile(aiempiTiedostonNimi());
-    if (!QFile::exists(aiempi)) {
+    const std::optional<struct stat> aiempana = tiedostoNimella(aiempi);
+    if (!aiempana) {
         return {};
     }
     const QString polku = tallennusPolku();
-    std::error_code virhe;
     // A file system that makes names one form holds the two names as one file.
-    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(aiempi).toStdString()),
-            std::filesystem::path(QFile::encodeName(polku).toStdString()),
-            virhe)) {
+    if (const std::optional<struct stat> nykyisena = tiedostoNimella(polku);
+        nykyisena && nykyisena->st_dev == aiempana->st_dev && nykyisena->st_ino == aiempana->st_ino) {
         return {};
     }
-    if (!QFile::exists(polku)) {
+    if (!S_ISREG(aiempana->st_mode)) {
+        qCWarning(lcTehtavalista) << "left what stands at the earlier to-do file's name, no regular file:" << aiempi;
+        const platform::regularfile::Refusal jatetty {aiempi, aiempi, platform::regularfile::kindAt(aiempi)};
+        return {.aiempiJatetty = text::t(u"ToDoWindow.kAiempaaEiOtettu", {QDir::toNativeSeparators(aiempi)}) + u' ' + platform::regularfile::reason(jatetty)};
+    }
+    if (!tiedostoNimella(polku)) {
         if (!QFile::rename(aiempi, polku)) {
             qCWarning(lcTehtavalista) << "could not take over the to-do file" << aiempi;
         }
@@ -222,7 +239,7 @@ QString otaAiempiKayttoon()
         qCWarning(lcTehtavalista) << "could not remove the earlier to-do file" << aiempi;
     }
     // Where the write failed, the damaged file is still in its place.
-    return tallennus.onnistui ? tallennus.vahingoittunutKopio : QString();
+    return {.vahingoittunutKopio = tallennus.onnistui ? tallennus.vahingoittunutKopio : QString()};
 }
 
 QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoItem> &vanhempi)
@@ -276,9 +293,12 @@ Luku lueTiedosto(const QString &polku)
 {
     const std::optional<QByteArray> tavut = platform::textfile::readBytes(polku);
     if (!tavut) {
-        QXmlStreamReader tyhja;
-        tyhja.raiseError(text::t(u"ToDoWindow.kTiedostoaEiLuettu"));
-        return {.tehtavat = {}, .virhe = tyhja.errorString() + u" Error No.: "_s + QString::number(static_cast<int>(tyhja.error()))};
+        // Said in words, where and what stands there: no number of the XML reader's tells of it.
+        QString virhe = text::t(u"ToDoWindow.kTiedostoaEiLuettu", {QDir::toNativeSeparators(polku)});
+        if (const std::optional<platform::regularfile::Refusal> eiTiedosto = platform::regularfile::refusal(polku)) {
+            virhe += u' ' + platform::regularfile::reason(*eiTiedosto);
+        }
+        return {.tehtavat = {}, .virhe = virhe};
     }
     return lue(*tavut);
 }

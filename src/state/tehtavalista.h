@@ -50,6 +50,9 @@ struct Luettava {
     // Where the takeover kept a damaged to-do file it wrote over, for the reader to tell as a
     // save's copy is told (it is given once); empty when it kept none.
     QString vahingoittunutKopio;
+    // What stands at the earlier name where it is no regular file, told by its kind and path, for
+    // the reader to tell; the takeover leaves it there. Empty when there is none.
+    QString aiempiJatetty;
 };
 // The to-do file to read, once a list left under the earlier name is taken over
 // (otaAiempiKayttoon).
@@ -57,10 +60,12 @@ struct Luettava {
 // Takes over a list an earlier version left under aiempiTiedostonNimi, so that one file is left:
 // alone it takes the to-do file's name; beside a to-do file the two lists become one
 // (yhdistaKopiot, the later written file's tasks first) in the to-do file, and the earlier
-// goes. An earlier file that does not read stays as it is; over a to-do file that does not read
-// its tasks are written, the damaged file kept beside as every save keeps one: the copy's name,
-// else empty.
-[[nodiscard]] QString otaAiempiKayttoon();
+// goes. Only a regular file is taken over, a link not followed: anything else at the earlier
+// name (a named pipe, a socket, a folder, a link) stays where it stands and is told
+// (aiempiJatetty). An earlier file that does not read stays as it is; over a to-do file that does
+// not read its tasks are written, the damaged file kept beside as every save keeps one
+// (vahingoittunutKopio). The path is left unset.
+[[nodiscard]] Luettava otaAiempiKayttoon();
 // Two copies of one list as one: `uudempi`'s tasks in their order, then those of `vanhempi` it
 // lacks. A task of the older is there already when the newer has one of its id and creation
 // time (which edits leave; a task without one is not told apart so) or one equal to it apart
@@ -70,8 +75,9 @@ struct Luettava {
 
 struct Luku {
     QList<ToDoItem> tehtavat;
-    // Empty when the document was read; otherwise the XML reader's message, " Error No.: " and
-    // its number, and tehtavat is empty.
+    // Empty when the document was read; otherwise the message to tell, and tehtavat is empty: for
+    // a document that is no XML the XML reader's message, " Error No.: " and its number; for a
+    // file that could not be read its path, and what stands there where it is no regular file.
     QString virhe;
     [[nodiscard]] bool onnistui() const
     {

@@ -14,6 +14,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "common/fifo.h"
 #include "common/menusinsight.h"
 #include "common/otherprogram.h"
 #include "common/pdftext.h"
@@ -580,6 +581,30 @@ TEST(Ohjelma, AToDoTakeOverAtStartUpTellsTheDamagedFileItKept)
     EXPECT_EQ(tehtavalista::lueTiedosto(polku).tehtavat, (QList {a, b}));
     EXPECT_TRUE(ohjelma.Event_Close());
     EXPECT_EQ(ymparisto.viestit.size(), 1);
+}
+
+// A named pipe at the to-do list's earlier name at start-up is no list to take over: it is told
+// once by its kind and path, nothing waits for it, and it stays where it stands.
+TEST(Ohjelma, ANamedPipeAtTheToDoListsEarlierNameIsToldAtStartUpAndLeft)
+{
+    Ymparisto ymparisto;
+    const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
+    NotAFile putki(aiempi, NotAFile::Kind::Fifo);
+    ASSERT_TRUE(putki.made());
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ASSERT_TRUE(waitFor([&] {
+        return ohjelma.kaynnistysvaiheet().size() == kaikkiVaiheet.size();
+    }));
+    ohjelma.app().odotaTehtavienLukua();
+    EXPECT_EQ(ymparisto.viestit,
+        QStringList {u"Aiemman version tehtävälistaa %1 ei otettu käyttöön. Tiedoston paikalla on nimetty putki (FIFO) eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
+            QDir::toNativeSeparators(aiempi))});
+    EXPECT_TRUE(QFileInfo(aiempi).exists() && !QFileInfo(aiempi).isFile());
+    EXPECT_FALSE(QFileInfo::exists(tehtavalista::tallennusPolku()));
+    EXPECT_TRUE(ohjelma.Event_Close());
+    EXPECT_EQ(ymparisto.viestit.size(), 1);
+    EXPECT_FALSE(putki.waited());
 }
 
 // Another program moves its own text over the settings while the program runs: the quit keeps it

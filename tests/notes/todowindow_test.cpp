@@ -1,6 +1,7 @@
 #include "notes/todowindow.h"
 
 #include "common/activation.h"
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
@@ -12,6 +13,7 @@
 #include "platform/launch.h"
 #include "platform/painting.h"
 #include "platform/printing.h"
+#include "platform/regularfile.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
@@ -621,6 +623,62 @@ TEST_F(Tehtavaikkuna, OpeningTellsTheDamagedFileATakeOverKept)
     EXPECT_EQ(viestit.first(), u"Aiempaa tehtävälistaa ei voitu lukea. Se säilytettiin tiedostona %1."_s.arg(polku + u".vioittunut"_s));
     EXPECT_EQ(platform::textfile::readBytes(polku + u".vioittunut"_s), QByteArray("<tehtavalista><t>"));
     QFile::remove(polku + u".vioittunut"_s);
+}
+
+// A named pipe or a socket at the list's earlier name is not taken over: opening the window tells
+// it by its kind and path and leaves it where it stands, and the list saved goes under the list's
+// own name. One at the list's own name is told in words as well, what and where, with no error
+// number, and nothing is written in its place.
+TEST_F(Tehtavaikkuna, SomethingOtherThanAFileAtTheListsNamesIsToldByItsKindAndLeft)
+{
+    const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
+    const QString polku = tehtavalista::tallennusPolku();
+    struct Tapaus {
+        const char *nimi;
+        NotAFile::Kind laji;
+        QString kerrottu;
+    };
+    const Tapaus tapaukset[] = {
+        {"a named pipe", NotAFile::Kind::Fifo, u"nimetty putki (FIFO)"_s},
+        {"a socket", NotAFile::Kind::Socket, u"pistoke"_s},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        {
+            NotAFile jotain(aiempi, c.laji);
+            if (!jotain.made()) {
+                continue;
+            }
+            viestit.clear();
+            avaa();
+            EXPECT_EQ(viestit,
+                QStringList {u"Aiemman version tehtävälistaa %1 ei otettu käyttöön. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
+                    QDir::toNativeSeparators(aiempi), c.kerrottu)});
+            EXPECT_TRUE(nimet().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(polku));
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"A"_s);
+            ikkuna->TallennaUusiTietue();
+            EXPECT_TRUE(ikkuna->tallennaTiedosto());
+            const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+            ASSERT_EQ(luku.tehtavat.size(), 1);
+            EXPECT_EQ(luku.tehtavat[0].Nimi, u"A"_s);
+            EXPECT_EQ(platform::regularfile::kindAt(aiempi), c.laji == NotAFile::Kind::Fifo ? platform::regularfile::Kind::Fifo : platform::regularfile::Kind::Socket);
+            EXPECT_FALSE(jotain.waited());
+            delete ikkuna.data();
+            QFile::remove(polku);
+        }
+        NotAFile jotain(polku, c.laji);
+        viestit.clear();
+        avaa();
+        EXPECT_EQ(viestit,
+            QStringList {u"Tehtävälistaa ei voitu lukea tiedostosta %1. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
+                QDir::toNativeSeparators(polku), c.kerrottu)});
+        EXPECT_TRUE(nimet().isEmpty());
+        EXPECT_FALSE(ikkuna->tallennaTiedosto());
+        EXPECT_EQ(platform::regularfile::kindAt(polku), c.laji == NotAFile::Kind::Fifo ? platform::regularfile::Kind::Fifo : platform::regularfile::Kind::Socket);
+        EXPECT_FALSE(jotain.waited());
+        delete ikkuna.data();
+    }
 }
 
 TEST_F(Tehtavaikkuna, DuplicateIdsFromTheFileEditTheirOwnTasks)

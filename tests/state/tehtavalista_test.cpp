@@ -1,9 +1,12 @@
 #include "state/tehtavalista.h"
 
+#include "common/fifo.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
+#include "text/catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,107 @@ TEST(ToDoFile, AnEarlierVersionsFileIsTakenOverOnce)
             QFile::remove(platform::folders::preferencesFile(tiedosto));
         }
     }
+}
+
+// Only a regular file at the earlier name is taken over, a link not followed: a named pipe, a
+// socket, a folder or a link another program put there stays where it stands, whether or not the
+// list is there under its own name, and the reader is given it to tell by its kind and path. The
+// list's own name gets nothing of it, and nothing waits for a pipe.
+TEST(ToDoFile, OnlyARegularFileAtTheEarlierNameIsTakenOver)
+{
+    const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
+    const QString polku = tehtavalista::tallennusPolku();
+    const QString muualla = platform::folders::preferencesFile(u"muualla.thva"_s);
+    const QByteArray lista = tehtavalista::kirjoitettu({nimetty(u"A"_s, 0)});
+    ASSERT_TRUE(platform::textfile::writeBytes(muualla, tehtavalista::kirjoitettu({nimetty(u"Muualla"_s, 0)})));
+    struct Tapaus {
+        const char *nimi;
+        std::optional<NotAFile::Kind> laji; // none: a link to a list elsewhere
+        const char *kerrottu;
+    };
+    const Tapaus tapaukset[] = {
+        {"a named pipe", NotAFile::Kind::Fifo, "nimetty putki (FIFO)"},
+        {"a socket", NotAFile::Kind::Socket, "pistoke"},
+        {"a folder", NotAFile::Kind::Folder, "kansio"},
+        {"a link to a device", NotAFile::Kind::Device, "symbolinen linkki"},
+        {"a link to a list elsewhere", std::nullopt, "symbolinen linkki"},
+    };
+    for (const Tapaus &c : tapaukset) {
+        for (const bool listaOn : {false, true}) {
+            SCOPED_TRACE(std::string(c.nimi) + (listaOn ? " beside the list" : " alone"));
+            if (listaOn) {
+                ASSERT_TRUE(platform::textfile::writeBytes(polku, lista));
+            }
+            std::optional<NotAFile> jotain;
+            if (c.laji) {
+                jotain.emplace(aiempi, *c.laji);
+                if (!jotain->made()) {
+                    continue; // a socket's path too long for the system
+                }
+            } else {
+                ASSERT_TRUE(QFile::link(muualla, aiempi));
+            }
+            const platform::regularfile::Kind ennen = platform::regularfile::kindAt(aiempi);
+
+            const tehtavalista::Luettava luettava = tehtavalista::luettavaPolku();
+            EXPECT_EQ(luettava.aiempiJatetty,
+                u"Aiemman version tehtävälistaa %1 ei otettu käyttöön. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
+                    QDir::toNativeSeparators(aiempi), QString::fromUtf8(c.kerrottu)));
+            EXPECT_TRUE(luettava.vahingoittunutKopio.isEmpty());
+            EXPECT_EQ(platform::regularfile::kindAt(aiempi), ennen);
+            EXPECT_EQ(luettava.polku, listaOn ? std::optional(polku) : std::nullopt);
+            EXPECT_EQ(platform::regularfile::kindAt(polku), listaOn ? platform::regularfile::Kind::File : platform::regularfile::Kind::None);
+            if (listaOn) {
+                EXPECT_EQ(platform::textfile::readBytes(polku), lista);
+            }
+            if (jotain) {
+                EXPECT_FALSE(jotain->waited());
+            } else {
+                EXPECT_EQ(platform::textfile::readBytes(muualla), tehtavalista::kirjoitettu({nimetty(u"Muualla"_s, 0)}));
+                QFile::remove(aiempi);
+            }
+            jotain.reset();
+            QFile::remove(polku);
+        }
+    }
+    QFile::remove(muualla);
+}
+
+// A to-do file that cannot be read is told in words, what and where: what stands at its name
+// where that is no regular file, else that the file there could not be read, with its path; no
+// number of the XML reader's, which says nothing of it. A document that is no XML keeps the
+// reader's message and number.
+TEST(ToDoFile, AFileThatCannotBeReadIsToldByWhatStandsThereAndWhere)
+{
+    const QString polku = tehtavalista::tallennusPolku();
+    const QString paikka = QDir::toNativeSeparators(polku);
+    const QString eiTiedosto = u"Tehtävälistaa ei voitu lukea tiedostosta %1. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s;
+    for (const NotAFileKind &k : notAFileKinds) {
+        SCOPED_TRACE(k.name);
+        NotAFile jotain(polku, k.kind);
+        if (!jotain.made()) {
+            continue;
+        }
+        const platform::regularfile::Kind laji = platform::regularfile::kindOf(polku);
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+        EXPECT_FALSE(luku.onnistui());
+        EXPECT_EQ(luku.virhe, eiTiedosto.arg(paikka, text::t(platform::regularfile::kindName(laji))));
+        EXPECT_FALSE(luku.virhe.contains(u"Error No."_s));
+        EXPECT_FALSE(jotain.waited());
+    }
+    const QString eiLuettu = u"Tehtävälistaa ei voitu lukea tiedostosta %1."_s.arg(paikka);
+    EXPECT_EQ(tehtavalista::lueTiedosto(polku).virhe, eiLuettu) << "no file";
+    {
+        // Sparse: no disk is used, and the size alone turns it away.
+        QFile suuri(polku);
+        ASSERT_TRUE(suuri.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(suuri.resize(platform::textfile::maxSize + 1));
+    }
+    EXPECT_EQ(tehtavalista::lueTiedosto(polku).virhe, eiLuettu) << "a file too large";
+    QFile::remove(polku);
+    ASSERT_TRUE(platform::textfile::writeBytes(polku, "<tehtavalista><t>"));
+    EXPECT_TRUE(tehtavalista::lueTiedosto(polku).virhe.contains(u" Error No.: "_s));
+    QFile::remove(polku);
 }
 
 TEST(ToDoList, TwoCopiesOfAListBecomeOne)
