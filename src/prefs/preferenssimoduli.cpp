@@ -1,6 +1,7 @@
 #include "preferenssimoduli.h"
 
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "prefs/logging_p.h"
 
@@ -21,13 +22,14 @@ const platform::textfile::ReplacedStore tallennettava([] {
 
 QString luettavaTiedosto()
 {
-    for (const QStringView name : {tiedostonNimi, vanhaTiedostonNimi}) {
-        const QString path = platform::folders::preferencesFile(name.toString());
-        if (QFileInfo::exists(path)) {
-            return path;
-        }
+    const QString path = platform::folders::preferencesFile(tiedostonNimi.toString());
+    if (QFileInfo::exists(path)) {
+        return path;
     }
-    return QString();
+    // Only a file is the older one: anything else another program put at its name holds no
+    // settings, and is left as it stands while the current file is written.
+    const QString older = platform::folders::preferencesFile(vanhaTiedostonNimi.toString());
+    return platform::regularfile::kindOf(older) == platform::regularfile::Kind::File ? older : QString();
 }
 
 std::optional<QString> pref_lue_mac_preferenssit()

@@ -16,8 +16,8 @@ namespace preferenssimoduli
 inline constexpr QStringView tiedostonNimi = u"Orvelia7Pref";
 inline constexpr QStringView vanhaTiedostonNimi = u"OrveliaPref";
 
-// The path of "Orvelia7Pref" when it exists, else of "OrveliaPref" when that exists, else the
-// empty text.
+// The path of "Orvelia7Pref" when it exists, else of "OrveliaPref" when a regular file stands
+// there (a link to one counts), else the empty text.
 [[nodiscard]] QString luettavaTiedosto();
 
 // The whole text of "Orvelia7Pref" when it exists, else of "OrveliaPref" when that exists, else

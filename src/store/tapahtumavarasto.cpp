@@ -3,6 +3,7 @@
 #include "lajittelu.h"
 #include "platform/date.h"
 #include "platform/folders.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "store_p.h"
 #include "yhdistys.h"
@@ -113,7 +114,9 @@ QString Tapahtumavarasto::luettavaTiedosto()
 {
     const QString current = platform::folders::preferencesFile(tiedostonNimi());
     const QString legacy = platform::folders::preferencesFile(vanhanTiedostonNimi());
-    return !QFile::exists(current) && QFile::exists(legacy) ? legacy : current;
+    // Only a file is the older one: anything else another program put at its name holds no events,
+    // and is left as it stands while the current file is written.
+    return !QFile::exists(current) && platform::regularfile::kindOf(legacy) == platform::regularfile::Kind::File ? legacy : current;
 }
 
 const QString &Tapahtumavarasto::teksti() const

@@ -82,7 +82,8 @@ public:
     // "Orvelia7PrefPäivittäiset", and the older "OrveliaPrefPäivittäiset" read when it is missing.
     [[nodiscard]] static QString tiedostonNimi();
     [[nodiscard]] static QString vanhanTiedostonNimi();
-    // The file that start-up reads: the current one, or the older one when only it exists.
+    // The file that start-up reads: the current one, or the older one when only it exists and is
+    // a regular file (a link to one counts).
     [[nodiscard]] static QString luettavaTiedosto();
 
     // The store text in normal form: records ascending by date key, joined by LF.

@@ -1,5 +1,6 @@
 #include "prefs/preferences.h"
 
+#include "common/fifo.h"
 #include "common/filesizelimit.h"
 #include "common/otherprogram.h"
 #include "common/printers.h"
@@ -923,6 +924,32 @@ TEST(Preferences, DamagedFileStillReadsEveryGoodRecord)
         EXPECT_TRUE(asetus.sama(app, lyhyt));
     }
     EXPECT_EQ(lyhyt.MuistioLeft, App().MuistioLeft);
+}
+
+// Only a file at the older name is the older preferences: a named pipe, a socket, a device or a
+// folder another program put there holds none, and is left as it stands while the settings are
+// read as none and written under the current name, as where nothing stands there. Nothing waits.
+TEST(PreferencesFile, SomethingOtherThanAFileAtTheOlderNameIsNoOlderFile)
+{
+    const QString current = platform::folders::preferencesFile(u"Orvelia7Pref"_s);
+    const QString older = platform::folders::preferencesFile(u"OrveliaPref"_s);
+    for (const NotAFileKind &k : notAFileKinds) {
+        SCOPED_TRACE(k.name);
+        NotAFile jotain(older, k.kind);
+        if (!jotain.made()) {
+            continue;
+        }
+        App app;
+        EXPECT_EQ(prefs::luePreferenssit(app).tila, prefs::Lukutulos::Tila::Luettu);
+        EXPECT_FALSE(app.preferenssejaEiTallenneta);
+        app.vuosikaleFonttiKoko = 14;
+        ASSERT_TRUE(prefs::talletapreferenssit(app));
+        EXPECT_EQ(platform::textfile::read(current), prefs::preferenssiteksti(app));
+        EXPECT_FALSE(QFileInfo(older).isFile());
+        EXPECT_TRUE(QFileInfo::exists(older) || QFileInfo(older).isSymLink());
+        EXPECT_FALSE(jotain.waited());
+        QFile::remove(current);
+    }
 }
 
 TEST(PreferencesFile, CurrentFileIsReadBeforeTheOlderOne)

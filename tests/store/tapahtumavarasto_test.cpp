@@ -140,6 +140,29 @@ TEST(Tapahtumavarasto, TheRestReadLaterGivesTheFileAsItStandsThen)
     QFile::remove(legacyPath());
 }
 
+// Only a file at the older name is the older store: a named pipe, a socket, a device or a folder
+// another program put there holds no events, and is left as it stands while the store reads as
+// empty and its changes go into the current file, as where nothing stands there. Nothing waits.
+TEST(Tapahtumavarasto, SomethingOtherThanAFileAtTheLegacyNameIsNoLegacyFile)
+{
+    for (const NotAFileKind &k : notAFileKinds) {
+        SCOPED_TRACE(k.name);
+        NotAFile jotain(legacyPath(), k.kind);
+        if (!jotain.made()) {
+            continue;
+        }
+        EXPECT_EQ(Tapahtumavarasto::luettavaTiedosto(), currentPath());
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.luePaivittaisetTiedot());
+        EXPECT_TRUE(s.onTyhja());
+        ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240303"_s, u"c"_s)));
+        EXPECT_EQ(fileBytes(currentPath()), u"20240303¶c¶"_s.toUtf8());
+        EXPECT_FALSE(QFileInfo(legacyPath()).isFile());
+        EXPECT_FALSE(jotain.waited());
+        QFile::remove(currentPath());
+    }
+}
+
 TEST(Tapahtumavarasto, CurrentFileWinsOverLegacy)
 {
     writeBytes(legacyPath(), u"20240101¶old¶"_s.toUtf8());
