@@ -347,7 +347,15 @@ void Window::stepOffItsKind()
     m_stepsOffItsKind = true;
 }
 
-void Window::stepOffOthersOfItsKind()
+void Window::moveAmongItsKind(const QPoint &frameTopLeft, int step)
+{
+    move(frameTopLeft);
+    // A step that would leave the screen is no place to stop at either.
+    const QRect area = screenArea();
+    stepOffOthersOfItsKind(step, !area.isEmpty() && !area.contains(framed()));
+}
+
+void Window::stepOffOthersOfItsKind(int step, bool placeLeavesScreen)
 {
     QList<QPoint> taken;
     for (const Window *other : std::as_const(windowList())) {
@@ -355,8 +363,10 @@ void Window::stepOffOthersOfItsKind()
             taken << other->geometry().topLeft();
         }
     }
-    const QMargins frame = frameMargins();
-    const QPoint place = steppedPlace(geometry(), taken, frame.top(), screenArea().marginsRemoved(frame));
+    if (placeLeavesScreen) {
+        taken << geometry().topLeft();
+    }
+    const QPoint place = steppedPlace(geometry(), taken, step, screenArea().marginsRemoved(frameMargins()));
     if (place != geometry().topLeft()) {
         setGeometry(QRect(place, geometry().size()));
     }
@@ -781,7 +791,7 @@ void Window::showEvent(QShowEvent *event)
         // it opens on a screen.
         fitToScreen();
         if (m_stepsOffItsKind) {
-            stepOffOthersOfItsKind();
+            stepOffOthersOfItsKind(frameMargins().top());
         }
         // A window manager frames and places the window afterwards, when it comes to it and with
         // no event of its own: looked for a while. Elsewhere the frame is known from the start.

@@ -161,6 +161,12 @@ public:
     // right by its title bar, as desktops place new windows (steppedPlace), instead of hiding that
     // one, so that the command that opened it does not seem to do nothing. Called before it shows.
     void stepOffItsKind();
+    // For a kind whose own rule places each further window stepped off the others: moves the
+    // window's frame to `frameTopLeft`, or, where another open window of its class stands there or
+    // the window would not lie whole on its screen's free area, on by steps of `step` as
+    // steppedPlace gives them. The rule's steps alone put windows at one place once some of them
+    // are closed, and leave the screen after some more.
+    void moveAmongItsKind(const QPoint &frameTopLeft, int step);
 
     // Leaves no control with the keyboard focus: the window holds it itself. Clearing a control's
     // focus is not enough, since Qt gives a window shown or activated without a focus widget the
@@ -265,7 +271,7 @@ private:
     // The widget the window's layout sizes: the content, or the scroll area that holds it.
     [[nodiscard]] QWidget *centralArea() const;
     void fitScrolledToScreen();
-    void stepOffOthersOfItsKind();
+    void stepOffOthersOfItsKind(int step, bool placeLeavesScreen = false);
 
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;

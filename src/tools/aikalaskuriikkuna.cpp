@@ -332,8 +332,9 @@ void aikalaskuriikkuna::avaa()
     }
 }
 
-// Cascades from the frontmost other stopwatch window, else returns to the place where the last
-// one closed, else centres on the main screen.
+// Cascades from the frontmost other stopwatch window, on from there where another stands there
+// already (one cascaded from after others were made), else returns to the place where the last one
+// closed, else centres on the main screen.
 void aikalaskuriikkuna::sijoita()
 {
     const QList<QRect> alueet = platform::screenAreas();
@@ -351,7 +352,7 @@ void aikalaskuriikkuna::sijoita()
     if (T > 0 && L > 0) {
         const qint64 yla = height() + T + 20 < alue.height() ? T + 20 : 40;
         const qint64 vasen = width() + L + 20 < alue.width() ? L + 20 : 10;
-        move(int(vasen), int(yla));
+        moveAmongItsKind(QPoint(int(vasen), int(yla)), 20);
         return;
     }
     int yla = y();

@@ -12,13 +12,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <cmath>
 
@@ -197,11 +195,14 @@ void SSGikkuna::EnableMenuItems()
 
 void SSGikkuna::opened()
 {
-    // Centred, each further window 20 lower and further right.
+    // Centred, each further window 20 lower and further right; on from there where one stands
+    // there already or the steps leave the screen.
     const int n = int(openWindowsOf<SSGikkuna>().size());
-    if (const QScreen *naytto = QGuiApplication::primaryScreen()) {
-        const QRect alue = naytto->availableGeometry();
-        move(int(alue.left() + alue.width() / 2.0 - width() / 2.0 + 20 * n), int(alue.top() + alue.height() / 2.0 - height() / 2.0 + 20 * n));
+    const QList<QRect> alueet = platform::screenAreas();
+    if (!alueet.isEmpty()) {
+        const QRect &alue = alueet.first();
+        moveAmongItsKind(
+            QPoint(int(alue.left() + alue.width() / 2.0 - width() / 2.0 + 20 * n), int(alue.top() + alue.height() / 2.0 - height() / 2.0 + 20 * n)), 20);
     }
     // Every control applies its value to the engine and the settings as a user's change does,
     // also when the control already shows it.

@@ -20,6 +20,7 @@
 #include "common/pdftext.h"
 #include "common/notificationimage.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
 #include "common/wait.h"
@@ -95,6 +96,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -2779,6 +2781,49 @@ TEST(Ohjelma, ThreePicturesDroppedOnNovemberOpenNovemberToJanuary)
     }
     EXPECT_EQ(uusi->windowTitle(), u"Kuvallinen kuukausikalenteri Tammikuu 2026"_s);
     EXPECT_TRUE(uusi->kuvakangas()->kuva().isNull());
+}
+
+// Twelve pictures dropped on the picture calendar open twelve windows, each at a place of its own
+// on the screen: where the steps off the first left the screen (here after five), the windows of October to
+// December stood at the first one's place, and after a second drop all twelve new ones did.
+TEST(Ohjelma, TwelvePicturesDroppedTwiceOpenWindowsEachAtAPlaceOfItsOwnOnTheScreen)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2025, 5, 15), QTime(8, 30, 0)));
+    QRect alue(0, 0, 1600, 1000);
+    std::optional<testing_support::ScreenAreas> naytto(std::in_place, QList<QRect> {alue});
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    QTemporaryDir kansio;
+    QStringList nimet;
+    for (int i = 1; i <= 12; ++i) {
+        nimet << u"kuva%1.png"_s.arg(i, 2, 10, QChar(u'0'));
+    }
+    const QStringList kuvat = vihreatKuvat(kansio, nimet);
+    MenuBar12::shared().dispatch(u"IkkunaKuvallinenkuukausikalenteri"_s, 0, nullptr);
+    // A screen on which five windows stand one below another, a title bar apart.
+    const seinakuvakalenteriIkkuna *eka = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+    const int askel = eka->frameMargins().top();
+    ASSERT_GT(askel, 0);
+    alue.setHeight(eka->geometry().marginsAdded(eka->frameMargins()).height() + 4 * askel);
+    naytto.reset();
+    naytto.emplace(QList<QRect> {alue});
+    for (const qsizetype odotettu : {12, 23}) {
+        SCOPED_TRACE(odotettu);
+        seinakuvakalenteriIkkuna *vastaanottaja = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>().first();
+        vastaanottaja->naytaKuukausi(1, 2026);
+        vastaanottaja->otaPudotetut(kuvat);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<seinakuvakalenteriIkkuna *> ikkunat = platform::Window::openWindowsOf<::seinakuvakalenteriIkkuna>();
+        ASSERT_EQ(ikkunat.size(), odotettu);
+        QList<QPoint> paikat;
+        for (seinakuvakalenteriIkkuna *w : ikkunat) {
+            SCOPED_TRACE(w->windowTitle().toStdString());
+            EXPECT_TRUE(alue.contains(w->geometry().marginsAdded(w->frameMargins()))) << w->geometry().x() << "," << w->geometry().y();
+            EXPECT_FALSE(paikat.contains(w->geometry().topLeft())) << w->geometry().x() << "," << w->geometry().y();
+            paikat << w->geometry().topLeft();
+        }
+    }
 }
 
 TEST(Ohjelma, ARewrittenPictureIsSetAfterAGreyOneAndWatchedUntilTheDesktopShowsIt)

@@ -1,5 +1,6 @@
 #include "tools/aikalaskuriikkuna.h"
 
+#include "common/activation.h"
 #include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
@@ -635,6 +636,13 @@ TEST_F(Aikalaskuri, NumberingCascadeAndCentring)
     EXPECT_EQ(kolmas->windowTitle(), u"Zozarid 3"_s);
     EXPECT_EQ(kolmas->zivoziroID(), 3);
     EXPECT_EQ(kolmas->pos(), QPoint(420, 320));
+
+    // Cascaded from a window in front of others cascaded from it, it would stand on the next one.
+    testing_support::activateAgain(eka);
+    ASSERT_EQ(platform::Window::openWindows().value(0), eka);
+    aikalaskuriikkuna *neljas = uusi();
+    EXPECT_EQ(neljas->pos(), QPoint(440, 340));
+    neljas->close();
 
     // Near the screen's edges the cascade starts again at 10, 40.
     eka->close();

@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
 #include "platform/spelling.h"
@@ -243,6 +244,33 @@ TEST_F(Salasanageneraattori, OptionsReachThePreferencesFileAndTheNextWindow)
     EXPECT_EQ(ohjain<QLineEdit>(toinen, u"merkkimaara"_s)->text(), u"24"_s);
     EXPECT_EQ(ohjain<QLineEdit>(toinen, u"sanojenaMaara"_s)->text(), u"1"_s);
     EXPECT_EQ(toinen.pos() - w.pos(), QPoint(20, 20));
+}
+
+// Each further window opens 20 lower and further right; where another stands there already, as
+// once an earlier one was closed, or where the steps would leave the screen, it steps on to a place
+// of its own on the screen.
+TEST_F(Salasanageneraattori, EachWindowOpensAtAPlaceOfItsOwnOnTheScreen)
+{
+    const QRect alue(0, 25, 1024, 575);
+    testing_support::ScreenAreas naytto({alue});
+    SSGikkuna &eka = avaa();
+    SSGikkuna &toka = avaa();
+    EXPECT_EQ(toka.pos() - eka.pos(), QPoint(20, 20));
+    const QPoint kolmas = avaa().pos();
+    eka.close();
+    EXPECT_EQ(avaa().pos(), kolmas + QPoint(20, 20));
+    for (int i = 0; i < 12; ++i) {
+        avaa();
+    }
+    QList<QPoint> paikat;
+    for (const auto &w : ikkunat) {
+        if (w->isVisible()) {
+            EXPECT_TRUE(alue.contains(w->geometry().marginsAdded(w->frameMargins()))) << w->x() << ", " << w->y();
+            EXPECT_FALSE(paikat.contains(w->pos())) << w->x() << ", " << w->y();
+            paikat << w->pos();
+        }
+    }
+    EXPECT_EQ(paikat.size(), 15);
 }
 
 // Passwords are no words: no spelling check underlines them or offers to change them, and input
