@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,10 +49,22 @@ QPolygonF kiila(double cx, double cy, double d, double kulma)
     return monikulmio;
 }
 
-int ikkunanKorkeus(int askelia, int nykyinen, int naytonKorkeus)
+int listanTila(const QRect &alue, int listanYla, int alareuna)
+{
+    return alue.bottom() + 1 - listanYla - std::max(0, alareuna);
+}
+
+int ikkunanKorkeus(int askelia, int nykyinen, int tila)
 {
     const int kangas = riviKorkeus * askelia;
-    return kangas + riviKorkeus < naytonKorkeus ? kangas : nykyinen;
+    if (kangas + riviKorkeus < tila) {
+        return kangas;
+    }
+    int korkeus = nykyinen;
+    while (korkeus > riviKorkeus && korkeus + riviKorkeus >= tila) {
+        korkeus -= riviKorkeus;
+    }
+    return korkeus;
 }
 
 int rullausTyokalulle(qint64 seuraava, int korkeus)

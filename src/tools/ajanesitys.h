@@ -23,9 +23,15 @@ inline constexpr int riviKorkeus = 50;
 // radians, as a polygon the drawing surfaces fill.
 [[nodiscard]] QPolygonF kiila(double cx, double cy, double d, double kulma);
 
-// The series window's height for a list of `askelia` steps: 50 a step while that plus 50 stays
-// below the screen's free height, otherwise the height it has.
-[[nodiscard]] int ikkunanKorkeus(int askelia, int nykyinen, int naytonKorkeus);
+// The room of the series window's step list on the screen: from the list's top, below the
+// window's title, menu bar and toolbar, down to the bottom of the screen's free area `alue`, less
+// the frame's bottom edge.
+[[nodiscard]] int listanTila(const QRect &alue, int listanYla, int alareuna);
+// The height of the series window's step list for `askelia` steps in that room: 50 a step while
+// that plus 50 stays below the room, otherwise the height it has, cut back by whole rows where
+// that does not stay below it (one row at the least), so that the window ends on the screen and
+// the rest of the steps scroll.
+[[nodiscard]] int ikkunanKorkeus(int askelia, int nykyinen, int tila);
 // The scroll value that keeps row `seuraava` (1-based, 0 none) in view in a window that high.
 [[nodiscard]] int rullausTyokalulle(qint64 seuraava, int korkeus);
 // The row under a y of the step area; negative y gives a negative row.

@@ -304,17 +304,13 @@ void SarjaAjastinIkkuna::LisaaTapahtumakohde()
     }
 }
 
-// The window follows the list, 50 a step, while that fits the main screen with 50 to spare.
+// The window follows the list, 50 a step, while that fits the screen below the window's top with
+// 50 to spare; a window that grew before its bars took their room is cut back to rows that fit.
 void SarjaAjastinIkkuna::asetaKorkeus()
 {
     const int kangas = ajanesitys::riviKorkeus * int(m_askeleet.size());
     PohjaKangas->resize(leveys, kangas);
-    const int vapaa = vapaaKorkeus();
-    m_korkeus = ajanesitys::ikkunanKorkeus(int(m_askeleet.size()), m_korkeus, vapaa);
-    // A window that grew before its bars took their room is cut back to rows that fit.
-    while (m_korkeus > ajanesitys::riviKorkeus && m_korkeus + ajanesitys::riviKorkeus >= vapaa) {
-        m_korkeus -= ajanesitys::riviKorkeus;
-    }
+    m_korkeus = ajanesitys::ikkunanKorkeus(int(m_askeleet.size()), m_korkeus, vapaaKorkeus());
     // The user sizes the window neither way: its width is the steps', its height the list's.
     fixContentSize(QSize(leveys, m_korkeus));
     m_rullausMaksimi = kangas - m_korkeus;
@@ -323,11 +319,12 @@ void SarjaAjastinIkkuna::asetaKorkeus()
     kerroPohjasta(PohjaKangas);
 }
 
-// The main screen's free height less the window's title, menu bar and toolbar: the room of the list.
+// The room of the list below its top on the screen, the window's title, menu bar and toolbar
+// above it, once the window shows and the bars have taken their room.
 int SarjaAjastinIkkuna::vapaaKorkeus() const
 {
-    const int palkit = isVisible() ? height() - content()->height() + titleBarHeight() : 0;
-    return platform::screenAreas().value(0).height() - palkit;
+    const int palkit = isVisible() ? height() - content()->height() : 0;
+    return ajanesitys::listanTila(screenArea(), geometry().top() + palkit, frameMargins().bottom());
 }
 
 // The menu bar and the toolbar take their room once the window shows.

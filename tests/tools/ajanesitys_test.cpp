@@ -50,6 +50,39 @@ TEST(AjanEsitys, TheWindowGrowsWithItsStepsWhileTheScreenHasRoom)
     EXPECT_EQ(ajanesitys::rullausTyokalulle(13, 475), 175);
 }
 
+// The room of the list is the screen's below the list's own top, the window's place, title, menu
+// bar and toolbar above it: on 1366 × 768 a window 100 below the top grew with the free height
+// alone until twelve steps ended it below the screen, the last step's + out of reach.
+TEST(AjanEsitys, TheStepListEndsOnTheScreenBelowTheWindowsTopAndItsBars)
+{
+    struct Rivi {
+        const char *nimi;
+        QRect alue;
+        int listanYla, alareuna, askelia, nykyinen, odotettu;
+    };
+    const QRect pieni(0, 0, 1366, 768);
+    // On the small screen the list starts 199 down (100 + title 24 + bars 75), with 567 below it.
+    const Rivi rivit[] = {
+        {"small screen: the tenth step grows the list", pieni, 199, 2, 10, 450, 500},
+        {"small screen: the eleventh keeps it", pieni, 199, 2, 11, 500, 500},
+        {"small screen: the twentieth too", pieni, 199, 2, 20, 500, 500},
+        {"below a top panel", QRect(0, 27, 1366, 741), 226, 2, 10, 450, 450},
+        {"a high screen", QRect(0, 0, 1920, 1200), 199, 2, 18, 850, 900},
+        {"a free height of 700 from the list's top", QRect(0, 0, 1366, 700), 0, 0, 12, 550, 600},
+        {"a window grown before its bars took their room is cut back", pieni, 199, 2, 12, 600, 500},
+        {"a removal in a window moved low shrinks it to what fits", pieni, 600, 2, 11, 500, 100},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const int tila = ajanesitys::listanTila(r.alue, r.listanYla, r.alareuna);
+        const int korkeus = ajanesitys::ikkunanKorkeus(r.askelia, r.nykyinen, tila);
+        EXPECT_EQ(korkeus, r.odotettu);
+        EXPECT_LE(r.listanYla + korkeus + r.alareuna, r.alue.bottom() + 1);
+    }
+    // Where not even one row fits, the list keeps one.
+    EXPECT_EQ(ajanesitys::ikkunanKorkeus(3, 150, ajanesitys::listanTila(pieni, 740, 2)), 50);
+}
+
 TEST(AjanEsitys, ADropLandsBelowTheTargetGoingDownAndAboveItGoingUp)
 {
     struct Rivi {

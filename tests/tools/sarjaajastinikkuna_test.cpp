@@ -198,6 +198,30 @@ TEST_F(SarjaAjastin, TheStepsSizeTheWindowAndTheUserCannot)
     }
 }
 
+// On 1366 × 768 the window, 100 below the screen's top, grew with each step until at twelve it
+// ended below the screen, the last step's + out of reach: it ends on the screen, and the steps
+// scroll inside it.
+TEST_F(SarjaAjastin, OnASmallScreenTheWindowEndsOnItAndTheStepsScrollInsideIt)
+{
+    const QRect alue(0, 0, 1366, 768);
+    platform::setScreenAreasSource([alue] {
+        return QList<QRect> {alue};
+    });
+    SarjaAjastinIkkuna *w = ikkuna();
+    QCoreApplication::processEvents();
+    for (int askelia = 2; askelia <= 14; ++askelia) {
+        SCOPED_TRACE(askelia);
+        w->LisaaTapahtumakohde();
+        QCoreApplication::processEvents();
+        EXPECT_LE(w->geometry().bottom() + w->frameMargins().bottom(), alue.bottom());
+        EXPECT_EQ(w->content()->height() % 50, 0);
+    }
+    EXPECT_TRUE(w->ScrollBarPysty()->isVisible());
+    w->ScrollBarPysty()->setValue(w->ScrollBarPysty()->maximum());
+    const TapahtumaKohde *viimeinen = w->IkkunaLista().last();
+    EXPECT_EQ(viimeinen->mapTo(w->content(), QPoint(0, viimeinen->height())).y(), w->content()->height());
+}
+
 TEST_F(SarjaAjastin, ARunSkipsEmptyStepsAndSpeaksEachStepAsItStarts)
 {
     SarjaAjastinIkkuna *w = ikkuna({askel(u"10"_s, u"yksi"_s), askel({}), askel(u"10"_s, u"kolme"_s), askel(u"0"_s, u"neljä"_s), askel(u"10"_s, u"viisi"_s)});
