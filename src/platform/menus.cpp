@@ -696,11 +696,6 @@ void MenuBar::setVisible(const QStringList &names, bool visible)
     }
 }
 
-void MenuBar::setShownByWindowOnly(const QStringList &names)
-{
-    m_shownByWindowOnly = names;
-}
-
 void MenuBar::setEnabled(const QStringList &names, bool enabled)
 {
     const QList<QAction *> actions = itemsNamed(names);
@@ -1113,13 +1108,6 @@ bool MenuBar::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyRelease:
         m_overrideEvent = nullptr;
-        break;
-    case QEvent::WindowActivate:
-        // Here before the window's own activation, which shows what it offers; its children, which
-        // hear of it after the window, are passed over.
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && m_windows.contains(static_cast<QWidget *>(watched))) {
-            setVisible(m_shownByWindowOnly, false);
-        }
         break;
     case QEvent::Show:
         if (marksMnemonics(watched)) {

@@ -201,10 +201,6 @@ public:
     // Whether an item's key, held down, runs the command again at every repeat the desktop sends
     // (as Qt's actions do), or only when it goes down.
     void setAutoRepeat(const QStringList &names, bool autoRepeat);
-    // Menus or items that a window shows only where it says so: they are hidden as each window with
-    // a bar comes to the front, before the window's own activation shows those it offers, so that
-    // none stays in sight because the window in front before showed it.
-    void setShownByWindowOnly(const QStringList &names);
     void setText(const QString &name, const QString &text);
     // The letter an item's mnemonic keeps in every window's menu, so that a command is typed alike
     // wherever it stands; an item without one, or whose letter an enabled item before it took or
@@ -316,7 +312,6 @@ private:
     };
     // The mnemonic letters by command name.
     QHash<QString, Letter> m_letters;
-    QStringList m_shownByWindowOnly;
     QHash<QWidget *, MenuHandlers> m_windowHandlers;
     MenuHandlers m_applicationHandlers;
     QList<QPointer<QWidget>> m_windows;

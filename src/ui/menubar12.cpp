@@ -794,9 +794,6 @@ MenuBar12::MenuBar12(QObject *parent)
     for (const ItemMnemonic &m : itemMnemonics) {
         setMnemonic(m.name.toString(), QChar(m.letter), m.yields);
     }
-    // The Tools menu holds the comparison window's commands, the Format menu those of the calendar
-    // and text windows: each shows in the windows that show it when they come to the front.
-    setShownByWindowOnly({u"TyokalutMenu"_s, u"FormatMenu"_s});
 }
 
 MenuBar12::~MenuBar12() = default;

@@ -259,51 +259,6 @@ TEST_F(Menus, AContextMenuGivesItsCommandsTheirLettersWhileItShows)
     EXPECT_EQ(tray.actions().at(1)->text(), u"&Lopeta"_s);
 }
 
-// A menu that a window shows only where it says so is hidden as each window with a bar comes to the
-// front, before the window's own activation can show it: it does not stay in the next window's bar.
-// A dialog without a bar coming to the front leaves it as it is.
-TEST_F(Menus, AMenuShownByWindowOnlyShowsInTheWindowsThatShowIt)
-{
-    bar->setShownByWindowOnly({u"ViewMenu"_s});
-    class Nayttava : public QMainWindow
-    {
-    public:
-        explicit Nayttava(MenuBar &bar)
-            : m_bar(bar)
-        {
-        }
-
-    protected:
-        bool event(QEvent *event) override
-        {
-            if (event->type() == QEvent::WindowActivate) {
-                m_bar.setVisible({u"ViewMenu"_s}, true);
-            }
-            return QMainWindow::event(event);
-        }
-
-    private:
-        MenuBar &m_bar;
-    };
-    Nayttava nayttava(*bar);
-    bar->createMenuBar(&nayttava);
-    nayttava.setCentralWidget(new QLineEdit(&nayttava));
-    nayttava.resize(300, 200);
-    auto muu = window(u"Muu"_s);
-    const QAction *nakyma = bar->menu(u"ViewMenu"_s)->menuAction();
-
-    activate(&nayttava);
-    EXPECT_TRUE(nakyma->isVisible());
-    activate(muu.get());
-    EXPECT_FALSE(nakyma->isVisible());
-    activate(&nayttava);
-    EXPECT_TRUE(nakyma->isVisible());
-    QDialog kysely;
-    activate(&kysely);
-    EXPECT_TRUE(nakyma->isVisible());
-    EXPECT_TRUE(bar->menu(u"EditMenu"_s)->menuAction()->isVisible()) << "the others stay";
-}
-
 TEST_F(Menus, AltAndATitlesMnemonicOpensItsMenu)
 {
     auto w = window(u"Ikkuna"_s);

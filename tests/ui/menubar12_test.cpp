@@ -60,10 +60,7 @@ std::unique_ptr<TestWindow> makeWindow(MenuBar12 &bar, const QStringList &handle
             return true;
         });
     }
-    // It offers the menus that the bar shows only where a window shows them, as a window with
-    // commands there does.
     handlers.setEnableMenuItems([&bar, hidden] {
-        bar.setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, true);
         bar.setVisible(hidden, false);
     });
     return w;
