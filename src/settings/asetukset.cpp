@@ -816,7 +816,7 @@ void asetukset::EnableMenuItems()
 {
     // The calendar windows' menu set, reading the planner's events hidden as well.
     MenuBar12 &v = MenuBar12::shared();
-    v.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    v.setVisible(MenuBar12::apuikkunoidenPiilotettavat(), false);
     v.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
     v.setEnabled({u"ArkistoUusi"_s}, false);
 }

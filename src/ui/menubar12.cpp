@@ -904,58 +904,7 @@ const QStringList &MenuBar12::kalenteriIkkunoidenNaytettavat()
 
 const QStringList &MenuBar12::apuikkunoidenPiilotettavat()
 {
-    static const QStringList kohdat = QStringList {
-        // File
-        u"UntitledSeparator13"_s,
-        u"FileShowLog"_s,
-        u"ArkistoTallennaLoki"_s,
-        u"menu_ArkistoIsonumeroikkuna"_s,
-        u"ArkistoLueTiedosto"_s,
-        u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
-        u"ArkistoTallennaNimella"_s,
-        u"ArkistoAvaakuva"_s,
-        u"ArkistoUusikuukausikalenteriikkuna"_s,
-        u"ArkistoPalaaTallennettuun"_s,
-        u"ArkistoTallenna"_s,
-        // Edit
-        u"UntitledSeparator14"_s,
-        u"UntitledSeparator15"_s,
-        u"MuokkausKaynnistaSamalla"_s,
-        u"MuokkausKaynnistaNollatut"_s,
-        u"MuokkausKeskeytaAjanOtto"_s,
-        u"MuokkausPysaytaKellot"_s,
-        u"menuMuokkausAanimerkki"_s,
-        // Contents
-        u"ShowWeekCalendarTextField"_s,
-        // Go
-        u"SiirryEdellinenvuosi"_s,
-        u"SiirrySeuraavavuosi"_s,
-        u"UntitledSeparator21"_s,
-        u"IkkunaEdellinenviikko"_s,
-        u"IkkunaSeuraavaviikko"_s,
-        // Format
-        u"MuotoNaytaviivat"_s,
-        u"MuotoVarillisetpyhat"_s,
-        u"MuotoKorostalauantait"_s,
-        u"MuotoKeskitanimet"_s,
-        u"FontsShowFonts"_s,
-        u"FontsBold"_s,
-        u"FontsItalic"_s,
-        u"FontsUnderline"_s,
-        u"UntitledSeparator6"_s,
-        u"FontsBigger"_s,
-        u"FontsSmaller"_s,
-        u"UntitledSeparator7"_s,
-        u"FontsBaseline"_s,
-        u"UntitledSeparator8"_s,
-        u"TextShowRuler"_s,
-        u"TextCopyRuler"_s,
-        u"TextPasteRuler"_s,
-        u"UntitledSeparator9"_s,
-        u"FontsShowColors"_s,
-        u"UntitledSeparator10"_s,
-        u"MenuFormatNaytaNakymattomatMerkit"_s,
-    } + tekstipalvelut();
+    static const QStringList kohdat = kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s};
     return kohdat;
 }
 

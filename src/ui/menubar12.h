@@ -28,9 +28,10 @@ public:
     static const QStringList &kalenteriIkkunoidenPiilotettavat();
     static const QStringList &kalenteriIkkunoidenNaytettavat();
     static const QStringList &viikkoikkunanKohdat();
-    // The items that the holiday list, the recurring days and the name-day search hide while one
-    // of them is in front (the bar has no item for reading the planner's events, the 53rd); they
-    // show kalenteriIkkunoidenNaytettavat().
+    // The items that the holiday list, the recurring days, the name-day search, the day entry and
+    // the settings hide while one of them is in front, 53 in all: the calendar windows' list and the
+    // re-reading of the daily events, which only the comparison window offers. They show
+    // kalenteriIkkunoidenNaytettavat(); the week window hides the same and shows its own again.
     static const QStringList &apuikkunoidenPiilotettavat();
     // The 41 items that the daily-event search and compare windows hide while in front.
     static const QStringList &tapahtumahaunPiilotettavat();

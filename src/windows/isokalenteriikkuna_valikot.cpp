@@ -298,7 +298,7 @@ void IsoKalenteriIkkuna::Event_EnableMenuItems()
     };
 
     // A. Shown and hidden items.
-    v.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    v.setVisible(MenuBar12::apuikkunoidenPiilotettavat(), false);
     v.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat() + MenuBar12::viikkoikkunanKohdat(), true);
     // The transfer into the desktop's calendar is offered here and in the planner.
     v.setVisible({u"MuokkausSiirra_iCaliin"_s}, true);

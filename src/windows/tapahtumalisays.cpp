@@ -775,7 +775,7 @@ void tapahtumalisays::liitaValikot()
 void tapahtumalisays::EnableMenuItems()
 {
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.setVisible(MenuBar12::kalenteriIkkunoidenPiilotettavat() + QStringList {u"ArkistoLuePaiviTapahtumat"_s}, false);
+    valikot.setVisible(MenuBar12::apuikkunoidenPiilotettavat(), false);
     valikot.setVisible(MenuBar12::kalenteriIkkunoidenNaytettavat(), true);
     valikot.setEnabled({u"ArkistoUusi"_s}, false);
 }

@@ -41,6 +41,7 @@
 #include "tools/aikalaskuriikkuna.h"
 #include "tools/ajanesitysikkuna.h"
 #include "tools/isotnumerotikkuna.h"
+#include "tools/isotnumerotikkunaaikaseurannalle.h"
 #include "tools/paivastapaivaanikkuna.h"
 #include "tools/sarjaajastinikkuna.h"
 #include "tools/windowajanseuranta.h"
@@ -50,6 +51,7 @@
 #include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/merkkipaivat.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivittaismonistus.h"
 #include "windows/paivyrikalenteriikkuna.h"
@@ -57,6 +59,7 @@
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
 #include "windows/vertaapaivittaistapahtumia.h"
+#include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
 
@@ -1312,6 +1315,247 @@ TEST_F(Ikkunarekisteri, WindowsOutsideTheActivationTableKeepTheToolsAndFormatMen
         }
     }
     EXPECT_GE(ulkopuolisia, 10);
+}
+
+namespace
+{
+
+// Items of the shared bar in the groups that the windows hide and show them in.
+const QStringList muidenTiedostot = {u"UntitledSeparator13"_s,
+    u"FileShowLog"_s,
+    u"ArkistoTallennaLoki"_s,
+    u"menu_ArkistoIsonumeroikkuna"_s,
+    u"ArkistoLueTiedosto"_s,
+    u"ArkistoTallennamerkityttapahtumatiedostoksi"_s,
+    u"ArkistoTallennaNimella"_s,
+    u"ArkistoAvaakuva"_s,
+    u"ArkistoUusikuukausikalenteriikkuna"_s,
+    u"ArkistoPalaaTallennettuun"_s,
+    u"ArkistoTallenna"_s};
+const QStringList lueUudelleen = {u"ArkistoLuePaiviTapahtumat"_s};
+const QStringList vertailunTiedostot
+    = {u"ArkistoLueTiedosto"_s, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, u"ArkistoTallennaNimella"_s, u"ArkistoLuePaiviTapahtumat"_s};
+const QStringList kuvanTiedostot = {u"ArkistoAvaakuva"_s, u"ArkistoUusikuukausikalenteriikkuna"_s};
+const QStringList kellot = {u"MuokkausKaynnistaSamalla"_s,
+    u"MuokkausKaynnistaNollatut"_s,
+    u"MuokkausKeskeytaAjanOtto"_s,
+    u"MuokkausPysaytaKellot"_s,
+    u"menuMuokkausAanimerkki"_s,
+    u"UntitledSeparator14"_s,
+    u"UntitledSeparator15"_s};
+const QStringList kellojenTiedostot = {u"UntitledSeparator13"_s, u"FileShowLog"_s, u"ArkistoTallennaLoki"_s, u"menu_ArkistoIsonumeroikkuna"_s};
+const QStringList tekstipalvelut = {u"EditTyhjennaKentat"_s,
+    u"EditFind"_s,
+    u"EditSpellingandGrammar"_s,
+    u"EditSubstitutions"_s,
+    u"EditTransformations"_s,
+    u"EditSpeech"_s,
+    u"UntitledSeparator12"_s};
+const QStringList viikkoteksti = {u"ShowWeekCalendarTextField"_s};
+const QStringList vuodet = {u"SiirryEdellinenvuosi"_s, u"SiirrySeuraavavuosi"_s};
+const QStringList viikot = {u"IkkunaEdellinenviikko"_s, u"IkkunaSeuraavaviikko"_s};
+const QStringList siirtojenViiva = {u"UntitledSeparator21"_s};
+const QStringList kuukausikalenteri
+    = {u"KuukausikalenteriFontti"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"UntitledSeparator22"_s, u"MuotoNaytaruudukko"_s};
+const QStringList kalenterinMuotoilu = {u"MuotoNaytaviivat"_s, u"MuotoVarillisetpyhat"_s, u"MuotoKorostalauantait"_s, u"MuotoKeskitanimet"_s};
+// The text-styling items: the Format menu from its font panel to its end, separators included.
+QStringList tekstinMuotoilukohdat()
+{
+    const MenuBar12 &palkki = MenuBar12::shared();
+    QStringList kohdat;
+    const auto muotoilu = palkki.children(u"FormatMenu"_s);
+    for (const QAction *k : muotoilu) {
+        kohdat << palkki.nameOf(k);
+    }
+    return kohdat.mid(kohdat.indexOf(u"FontsShowFonts"_s));
+}
+const QStringList uusi = {u"ArkistoUusi"_s};
+// Set by the application's own enabling step, whichever window is in front.
+const QStringList sovelluksenKohdat = {u"MuokkausSiirra_iCaliin"_s, u"MenuEditTransformations_muunna_versaalinumeroksi"_s, u"UntitledSeparator4"_s};
+
+QStringList ilman(QStringList kohdat, const QStringList &pois)
+{
+    for (const QString &k : pois) {
+        kohdat.removeAll(k);
+    }
+    return kohdat;
+}
+
+// What a window hides and shows each time its menus are brought up to date; it touches no other item.
+struct Valikkotila {
+    const char *luokka;
+    QStringList piilossa;
+    QStringList esilla;
+};
+
+QList<Valikkotila> valikkotilat()
+{
+    const QStringList tekstinMuotoilu = tekstinMuotoilukohdat();
+    const QStringList kalenterin
+        = muidenTiedostot + kellot + tekstipalvelut + viikkoteksti + vuodet + siirtojenViiva + viikot + kalenterinMuotoilu + tekstinMuotoilu;
+    const QStringList kalenterinEsilla = uusi + kuukausikalenteri;
+    const QStringList tekstin
+        = uusi + muidenTiedostot + lueUudelleen + kellot + viikkoteksti + vuodet + siirtojenViiva + viikot + kuukausikalenteri + kalenterinMuotoilu;
+    const QStringList haun = uusi + muidenTiedostot + lueUudelleen + kellot + tekstipalvelut + viikkoteksti + vuodet + siirtojenViiva + viikot
+        + kuukausikalenteri + kalenterinMuotoilu;
+    const QStringList kellojenEsilla = uusi + kellojenTiedostot + kellot;
+    const QStringList kellojen = ilman(muidenTiedostot, kellojenTiedostot) + lueUudelleen + tekstipalvelut + viikkoteksti + vuodet + siirtojenViiva + viikot
+        + ilman(kuukausikalenteri, {u"UntitledSeparator22"_s}) + kalenterinMuotoilu;
+    const QStringList seinanEsilla = kuvanTiedostot + vuodet + siirtojenViiva + kuukausikalenteri + kalenterinMuotoilu;
+    const QStringList seinan = uusi + ilman(muidenTiedostot, kuvanTiedostot) + lueUudelleen + kellot + tekstipalvelut + viikkoteksti + viikot + tekstinMuotoilu;
+    const QStringList tehtavienEsilla = {u"ArkistoPalaaTallennettuun"_s, u"ArkistoTallenna"_s};
+    return {
+        {"PaivyriKalenteriIkkuna", kalenterin, kalenterinEsilla},
+        {"paivatapahtumaikkuna", kalenterin, kalenterinEsilla},
+        {"tapahtumalisays", kalenterin + lueUudelleen, kalenterinEsilla},
+        {"asetukset", kalenterin + lueUudelleen, kalenterinEsilla},
+        {"juhlapaivalistaikkuna", kalenterin + lueUudelleen, kalenterinEsilla},
+        {"merkkipaivat", kalenterin + lueUudelleen, kalenterinEsilla},
+        {"EtsiNimiPaiva", kalenterin + lueUudelleen, kalenterinEsilla},
+        {"IsoKalenteriIkkuna",
+            ilman(kalenterin, viikkoteksti + siirtojenViiva + viikot) + lueUudelleen,
+            kalenterinEsilla + viikkoteksti + siirtojenViiva + viikot},
+        {"muistioikkuna", tekstin, tekstipalvelut + tekstinMuotoilu},
+        {"PaivakirjaIkkuna", tekstin, tekstipalvelut + tekstinMuotoilu},
+        {"ToDoWindow",
+            ilman(tekstin, tehtavienEsilla) + QStringList {u"EditTyhjennaKentat"_s},
+            tehtavienEsilla + ilman(tekstipalvelut, {u"EditTyhjennaKentat"_s})},
+        {"aikalaskuriikkuna", kellojen, kellojenEsilla},
+        {"lokiikkuna", kellojen, kellojenEsilla},
+        {"isotNumerotIkkuna", kellojen, kellojenEsilla},
+        {"isotNumerotIkkunaAikaseurannalle", kellojen, kellojenEsilla},
+        {"EtsiPaivittaisTapahtumaIkkuna", haun, {}},
+        {"vertaaPaivittaisTapahtumia", ilman(haun, vertailunTiedostot), vertailunTiedostot},
+        {"PaivastaPaivaanIkkuna", ilman(haun, uusi + QStringList {u"ArkistoPalaaTallennettuun"_s}), uusi + QStringList {u"ArkistoPalaaTallennettuun"_s}},
+        {"seinakalenteriIkkuna", seinan, seinanEsilla},
+        {"seinakuvakalenteriIkkuna", seinan, seinanEsilla},
+        {"vuosikale", seinan, seinanEsilla},
+        // Their own New, whichever window hid it before.
+        {"SarjaAjastinIkkuna", viikkoteksti, uusi},
+        {"SSGikkuna", viikkoteksti, uusi},
+        {"KelloWindow", {}, {}},
+        {"Vuosikalenteri2", {}, {}},
+        {"WindowAjanSeuranta", {}, {}},
+        {"WindowEtusivunKuva", {}, {}},
+        {"WindowOhjelmienAjastusKaynnistys", {}, {}},
+        {"WindowRVAkalenterisivuntulostus", {}, {}},
+        {"WindowRVAKuukaudenViikkokalenteriAukeamat", {}, {}},
+        {"WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako", {}, {}},
+        {"WindowTavoiteSeuranta", {}, {}},
+    };
+}
+
+// The items of one list that the other lacks, each way: empty where the two hold the same items.
+std::string erot(const QStringList &saatu, const QStringList &odotettu)
+{
+    const QStringList puuttuu = ilman(odotettu, saatu);
+    const QStringList ylimaaraiset = ilman(saatu, odotettu);
+    if (puuttuu.isEmpty() && ylimaaraiset.isEmpty()) {
+        return {};
+    }
+    return "missing: " + puuttuu.join(u' ').toStdString() + "; not expected: " + ylimaaraiset.join(u' ').toStdString();
+}
+
+} // namespace
+
+// Each window hides the other windows' items and shows its own each time its menus are brought up
+// to date, and leaves every other item as it was: after the comparison window, which offers the
+// re-reading of the daily events, the recurring days that Ctrl+4 brings offer it no more.
+TEST_F(Ikkunarekisteri, EachWindowHidesAndShowsItsOwnItemsOfTheSharedBar)
+{
+    QList<QPointer<QWidget>> kaikki;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(kaikki));
+    MenuBar12 &palkki = MenuBar12::shared();
+    const QList<QAction *> kohdat = palkki.itemsInMenuOrder();
+    QList<bool> alussa;
+    for (const QAction *k : kohdat) {
+        alussa << k->isVisible();
+    }
+    const auto palauta = qScopeGuard([&] {
+        for (qsizetype i = 0; i < kohdat.size(); ++i) {
+            kohdat.at(i)->setVisible(alussa.at(i));
+        }
+    });
+
+    auto *vertailu = platform::Window::frontmostOf<vertaaPaivittaisTapahtumia>();
+    ASSERT_TRUE(vertailu);
+    aktivoi(vertailu);
+    palkki.enableMenuItems(vertailu);
+    QAction *lue = palkki.item(u"ArkistoLuePaiviTapahtumat"_s);
+    EXPECT_TRUE(lue->isVisible());
+    EXPECT_TRUE(palkki.activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_4), vertailu));
+    auto *merkkipaivat_ = platform::Window::frontmostOf<merkkipaivat>();
+    ASSERT_TRUE(merkkipaivat_);
+    aktivoi(merkkipaivat_);
+    palkki.enableMenuItems(merkkipaivat_);
+    EXPECT_FALSE(lue->isVisible()) << "Lue päivittäistapahtumat uudelleen";
+
+    // The windows that the menus do not open: the day's events, which the others keep hidden, the
+    // one-page year calendar of the automatic desktop picture, a stopwatch's log and big numbers.
+    QList<QWidget *> ikkunat(kaikki.cbegin(), kaikki.cend());
+    ikkunat << paivatapahtumaikkuna::avoin();
+    auto *vuosi = new vuosikale(app());
+    auto *seuranta = new isotNumerotIkkunaAikaseurannalle(app());
+    const QList<QPointer<QWidget>> tehdyt = {vuosi, seuranta};
+    const auto sulje = qScopeGuard([&tehdyt] {
+        for (const QPointer<QWidget> &w : tehdyt) {
+            if (w) {
+                w->close();
+            }
+        }
+    });
+    for (QWidget *w : tehdyt) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        ikkunat << w;
+    }
+    auto *kello = platform::Window::frontmostOf<aikalaskuriikkuna>();
+    ASSERT_TRUE(kello);
+    kello->lisaaTapahtuma(u"Aloitus"_s);
+    const QWidgetList ylimmat = QApplication::topLevelWidgets();
+    const QSet<QWidget *> ennen(ylimmat.cbegin(), ylimmat.cend());
+    EXPECT_TRUE(palkki.dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, kello));
+    palkki.dispatch(u"FileShowLog"_s, 0, kello);
+    const auto jalkeen = QApplication::topLevelWidgets();
+    for (QWidget *w : jalkeen) {
+        if (!ennen.contains(w) && w->isWindow() && !w->isHidden()) {
+            ikkunat << w;
+        }
+    }
+
+    const QList<Valikkotila> tilat = valikkotilat();
+    QSet<QString> nahdyt;
+    for (QWidget *ikkuna : std::as_const(ikkunat)) {
+        ASSERT_TRUE(ikkuna);
+        const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
+        const auto tila = std::find_if(tilat.cbegin(), tilat.cend(), [&](const Valikkotila &t) {
+            return luokka == QString::fromLatin1(t.luokka);
+        });
+        if (tila == tilat.cend()) {
+            continue;
+        }
+        nahdyt.insert(luokka);
+        SCOPED_TRACE(luokka.toStdString() + " \"" + ikkuna->windowTitle().toStdString() + '"');
+        // From a bar with every item in sight, then from one with every item hidden.
+        const auto muuttuneet = [&](bool nakyvat) {
+            for (QAction *k : kohdat) {
+                k->setVisible(nakyvat);
+            }
+            palkki.enableMenuItems(ikkuna);
+            QStringList muuttui;
+            for (const QAction *k : kohdat) {
+                if (k->isVisible() != nakyvat) {
+                    muuttui << palkki.nameOf(k);
+                }
+            }
+            return ilman(muuttui, sovelluksenKohdat);
+        };
+        EXPECT_EQ(erot(muuttuneet(true), tila->piilossa), "") << "hidden";
+        EXPECT_EQ(erot(muuttuneet(false), tila->esilla), "") << "shown";
+    }
+    for (const Valikkotila &t : tilat) {
+        EXPECT_TRUE(nahdyt.contains(QString::fromLatin1(t.luokka))) << t.luokka;
+    }
 }
 
 namespace

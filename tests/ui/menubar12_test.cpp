@@ -1048,5 +1048,5 @@ TEST(MenuBar12, SharedWindowListsNameItemsOfTheBar)
         EXPECT_FALSE(MenuBar12::kalenteriIkkunoidenPiilotettavat().contains(name)) << name.toStdString();
         EXPECT_FALSE(MenuBar12::apuikkunoidenPiilotettavat().contains(name)) << name.toStdString();
     }
-    EXPECT_EQ(MenuBar12::apuikkunoidenPiilotettavat().size(), 52);
+    EXPECT_EQ(MenuBar12::apuikkunoidenPiilotettavat().size(), 53);
 }
