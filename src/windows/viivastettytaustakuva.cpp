@@ -41,7 +41,7 @@ void TeeViivastettyTaustakuva::tick()
         stop();
         Kerrat = 0;
         m_viimeksiAsetettu = false;
-    } else if (Kerrat < 90) {
+    } else if (Kerrat <= 90) {
         ++Kerrat;
         m_viimeksiAsetettu = m_palvelut.teeTaustakuva && m_palvelut.teeTaustakuva();
     } else {

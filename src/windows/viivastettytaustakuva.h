@@ -8,8 +8,9 @@
 
 // The retry timer of the desktop picture: started after a new picture file was written, it
 // checks each tick whether the desktop shows the file, sets it again until it does, then applies
-// the display options; after 90 settings it gives up. Series that needed more than 10 settings,
-// and the giving up, go to the log.
+// the display options. It sets it again as long as the count is 90 or less, so the 91st setting is
+// the last; the tick after it, finding the count above 90, gives up. Series that needed more than
+// 10 settings, and the giving up, go to the log.
 class TeeViivastettyTaustakuva : public QTimer
 {
     Q_OBJECT

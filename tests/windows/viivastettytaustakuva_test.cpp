@@ -16,6 +16,8 @@ struct Ajo {
     int asetuksia = 0;
     int saatoja = 0;
     QStringList loki;
+    // The count of tries as each log line was written.
+    QList<qint64> kerratLokissa;
     int tikkeja = 0;
 };
 
@@ -36,10 +38,13 @@ Ajo aja(int naytetaanKun, const QString &naytetty, bool kysyttavissa = true, boo
     p.ymparistonSaato = [&ajo] {
         ++ajo.saatoja;
     };
-    p.loki = [&ajo](const QString &rivi) {
+    const TeeViivastettyTaustakuva *kirjoittaja = nullptr;
+    p.loki = [&ajo, &kirjoittaja](const QString &rivi) {
         ajo.loki << rivi;
+        ajo.kerratLokissa << kirjoittaja->Kerrat;
     };
     TeeViivastettyTaustakuva ajastin(tiedosto, p);
+    kirjoittaja = &ajastin;
     ajastin.kaynnista();
     EXPECT_EQ(ajastin.interval(), 500);
     while (ajastin.isActive() && ajo.tikkeja < 200) {
@@ -63,18 +68,23 @@ TEST(TeeViivastettyTaustakuva, SetsTheFileUntilTheDesktopShowsIt)
         int asetuksia;
         int saatoja;
         QStringList loki;
+        QList<qint64> kerratLokissa;
     };
     const QString vaatiYksitoista = u"(Varoitus) Tarvittiin 11 kertaa työpöytäkuvan määrittelemiseen."_s;
+    const QString vaatiYhdeksankymmenta = u"(Varoitus) Tarvittiin 90 kertaa työpöytäkuvan määrittelemiseen."_s;
+    const QString vaatiViimeisen = u"(Varoitus) Tarvittiin 91 kertaa työpöytäkuvan määrittelemiseen."_s;
     const QString luovuttiin = u"(Varoitus) 90 kertaa ei riittänyt työpöytäkuvan määrittelemiseen."_s;
     const Tapaus tapaukset[] = {
-        {"shown at once: no setting, no line", 0, tiedosto, true, true, 0, 1, {}},
-        {"ten settings are silent", 10, tiedosto, true, true, 10, 1, {}},
-        {"eleven are logged", 11, tiedosto, true, true, 11, 1, {vaatiYksitoista}},
-        {"letter case does not matter", 1, tiedosto.toUpper(), true, true, 1, 1, {}},
-        {"another route to the same folder", 1, u"/var/home/aino/.local/share/norrvik/Orvelia/DTkuvat/kalenteritausta.jpg"_s, true, true, 1, 1, {}},
-        {"after 90 it gives up without a 91st", 1000, tiedosto, true, true, 90, 0, {luovuttiin}},
-        {"an unaskable desktop trusts the setter", 1000, tiedosto, false, true, 1, 1, {}},
-        {"an unaskable desktop refusing gives up", 1000, tiedosto, false, false, 90, 0, {luovuttiin}},
+        {"shown at once: no setting, no line", 0, tiedosto, true, true, 0, 1, {}, {}},
+        {"ten settings are silent", 10, tiedosto, true, true, 10, 1, {}, {}},
+        {"eleven are logged", 11, tiedosto, true, true, 11, 1, {vaatiYksitoista}, {11}},
+        {"shown after the 90th", 90, tiedosto, true, true, 90, 1, {vaatiYhdeksankymmenta}, {90}},
+        {"the 91st setting is the last try", 91, tiedosto, true, true, 91, 1, {vaatiViimeisen}, {91}},
+        {"letter case does not matter", 1, tiedosto.toUpper(), true, true, 1, 1, {}, {}},
+        {"another route to the same folder", 1, u"/var/home/aino/.local/share/norrvik/Orvelia/DTkuvat/kalenteritausta.jpg"_s, true, true, 1, 1, {}, {}},
+        {"with the 91st not shown either it gives up at a count of 91", 92, tiedosto, true, true, 91, 0, {luovuttiin}, {91}},
+        {"an unaskable desktop trusts the setter", 1000, tiedosto, false, true, 1, 1, {}, {}},
+        {"an unaskable desktop refusing gives up", 1000, tiedosto, false, false, 91, 0, {luovuttiin}, {91}},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -82,6 +92,7 @@ TEST(TeeViivastettyTaustakuva, SetsTheFileUntilTheDesktopShowsIt)
         EXPECT_EQ(ajo.asetuksia, t.asetuksia);
         EXPECT_EQ(ajo.saatoja, t.saatoja);
         EXPECT_EQ(ajo.loki, t.loki);
+        EXPECT_EQ(ajo.kerratLokissa, t.kerratLokissa);
     }
 }
 
@@ -109,7 +120,7 @@ TEST(TeeViivastettyTaustakuva, ANewSeriesStartsFromZeroAndAStartMidSeriesKeepsTh
     while (ajastin.isActive()) {
         ajastin.tick();
     }
-    EXPECT_EQ(asetuksia, 90);
+    EXPECT_EQ(asetuksia, 91);
     ajastin.kaynnista();
     ajastin.tick();
     EXPECT_EQ(ajastin.Kerrat, 1);
