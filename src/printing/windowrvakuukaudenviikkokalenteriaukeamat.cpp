@@ -344,10 +344,8 @@ viikkoaukeama::Sisalto WindowRVAKuukaudenViikkokalenteriAukeamat::sisalto() cons
     s.paivittaisTapahtumat = &m_paivittaisTapahtumat;
     s.tulostaTapahtumat = CheckBoxTulostaTapahtumat->isChecked();
     s.kenttaTekstit = m_kenttaTekstit;
-    // With the field switched off its rows stay out of the printout; the entries are kept.
-    if (CheckBox1->isChecked()) {
-        s.Saavutukset = m_Saavutukset;
-    }
+    // The box only shows and hides the group: its entries are printed either way.
+    s.Saavutukset = m_Saavutukset;
     s.variValinta = PopupMenuVariValinta->currentIndex();
     return s;
 }

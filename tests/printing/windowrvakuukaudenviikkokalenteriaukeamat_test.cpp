@@ -192,10 +192,11 @@ TEST_F(Aukeamat, AchievementEntriesAndFieldTexts)
     ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(true);
     EXPECT_TRUE(ohjain<QGroupBox>(w, u"GroupBoxPaivittaiset"_s)->isVisible());
     EXPECT_EQ(w->sisalto().Saavutukset.size(), 6);
-    // Switched off, the field's rows stay out of the printout; the entries are kept.
+    // Switched off, the group hides; the entries stay and go on to the printout.
     ohjain<QCheckBox>(w, u"CheckBox1"_s)->setChecked(false);
-    EXPECT_TRUE(w->sisalto().Saavutukset.isEmpty());
+    EXPECT_FALSE(ohjain<QGroupBox>(w, u"GroupBoxPaivittaiset"_s)->isVisible());
     EXPECT_EQ(w->Saavutukset().size(), 6);
+    EXPECT_EQ(w->sisalto().Saavutukset.size(), 6);
 
     ohjain<QLineEdit>(w, u"KenttaTeksti2"_s)->setText(u"Lue"_s);
     ohjain<QLineEdit>(w, u"KenttaTeksti4"_s)->setText(u" "_s);
@@ -282,6 +283,33 @@ TEST_F(Aukeamat, AchievementPicturesPrintInColour)
     }
     EXPECT_EQ(ryhmia, 4) << rivit.size();
     EXPECT_TRUE(aja(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).contains(u"kilometriä"_s));
+}
+
+// The check box only shows and hides the achievement group: unticked after the entries were made,
+// it leaves them in every day box of the next printout, as many as with the box ticked.
+TEST_F(Aukeamat, AchievementEntriesPrintWhileTheirGroupIsHidden)
+{
+    auto *w = avaa();
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"14.2.2021"_s);
+    auto *ruutu = ohjain<QCheckBox>(w, u"CheckBox1"_s);
+    ruutu->setChecked(true);
+    auto *laatu = ohjain<QComboBox>(w, u"PopupMenuLaadunValinta"_s);
+    const int sivua = laatu->findText(u"sivua"_s);
+    ASSERT_GE(sivua, 0);
+    laatu->setCurrentIndex(sivua);
+    Q_EMIT laatu->activated(sivua);
+    const auto kertoja = [](const QString &teksti) {
+        return teksti.count(u"sivua"_s);
+    };
+    const QString naytetylla = aja(u"pdftotext"_s, {tulosta(w, u"saavutukset-nakyvissa.pdf"_s), u"-"_s});
+    ruutu->setChecked(false);
+    EXPECT_FALSE(ohjain<QGroupBox>(w, u"GroupBoxPaivittaiset"_s)->isVisible());
+    const QString pdf = tulosta(w, u"saavutukset-piilossa.pdf"_s);
+    // Monday to Thursday on the first left week page.
+    EXPECT_EQ(kertoja(aja(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s})), 4);
+    const int piilotetulla = kertoja(aja(u"pdftotext"_s, {pdf, u"-"_s}));
+    EXPECT_GT(piilotetulla, 4);
+    EXPECT_EQ(piilotetulla, kertoja(naytetylla));
 }
 
 // Field texts take the place of the day's events on every week page: the printed boxes hold the
