@@ -27,6 +27,22 @@ QString tiedosto()
     return QDir(platform::folders::support()).filePath(u"DTkuvat/kalenteritausta.jpg"_s);
 }
 
+namespace
+{
+
+// What the screen shows behind a widget: its own background where it fills it, else that of the
+// nearest parent that does, a window's at the latest.
+QBrush naytonPohja(const QWidget *ikkuna)
+{
+    const QWidget *w = ikkuna;
+    while (!w->isWindow() && !w->autoFillBackground() && w->parentWidget()) {
+        w = w->parentWidget();
+    }
+    return w->palette().brush(w->backgroundRole());
+}
+
+} // namespace
+
 int TyopoydanTaustakuva(QWidget *ikkuna, double kerroin)
 {
     return TyopoydanTaustakuva(ikkuna, ikkuna ? ikkuna->rect() : QRect(), kerroin);
@@ -45,10 +61,13 @@ int TyopoydanTaustakuva(QWidget *ikkuna, const QRect &alue, double kerroin)
     }
     QImage kuva(koko, QImage::Format_RGB32);
     kuva.setDevicePixelRatio(k);
-    kuva.fill(Qt::white);
     {
+        // On the background that the screen shows behind the area: the wall and year calendars
+        // keep their unused page colour in the content's palette, which a window-background render
+        // would put under the page.
         QPainter p(&kuva);
-        ikkuna->render(&p, QPoint(), QRegion(kaista));
+        p.fillRect(QRect(QPoint(), kaista.size()), naytonPohja(ikkuna));
+        ikkuna->render(&p, QPoint(), QRegion(kaista), QWidget::DrawChildren);
     }
     // Written whole or not at all, so the desktop never reads half a picture.
     QByteArray tavut;

@@ -1,9 +1,14 @@
 #include "windows/tyopoytakuva.h"
 
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "platform/dialogs.h"
 #include "platform/wallpaper.h"
+#include "platform/window.h"
 #include "state/app.h"
+#include "ui/menubar12.h"
+#include "windows/seinakalenteriikkuna.h"
+#include "windows/vuosikale.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +40,75 @@ TEST(Tyopoytakuva, TheWindowRendersItselfIntoTheJpeg)
     alue.resize(100, 50);
     ASSERT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0), 0);
     EXPECT_EQ(QImage(tyopoytakuva::tiedosto()).size(), QSize(100, 50));
+}
+
+// The desktop picture is the calendar window as the screen shows it: around the page stands the
+// window's own background, in the light and in the dark appearance, not the page colour that the
+// wall and year calendars keep for their background-colour option while the option is off.
+TEST(Tyopoytakuva, TheCalendarPageStandsOnTheWindowsOwnBackground)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    platform::wallpaper::setRunner([](const platform::wallpaper::Command &) {
+        return platform::wallpaper::ProcessResult {0, {}};
+    });
+    // A screen that holds the windows whole, without scroll bars.
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 0, 2400, 1600)};
+    });
+    using testing_support::Appearance;
+    Appearance ulkoasu(Appearance::Light);
+    App app;
+    // A page colour that no appearance's window has.
+    app.viikkokalenteri.gvari_Vuosikale_Pohjavari = QColor(250, 240, 200);
+    struct Tapaus {
+        const char *nimi;
+        std::function<std::unique_ptr<platform::Window>()> tee;
+    };
+    const Tapaus tapaukset[] = {
+        {"wall calendar",
+            [&app] {
+                return std::make_unique<seinakalenteriIkkuna>(app);
+            }},
+        {"year calendar",
+            [&app] {
+                return std::make_unique<vuosikale>(app);
+            }},
+    };
+    for (const Appearance::Kind vaihe : {Appearance::Light, Appearance::Dark}) {
+        ulkoasu.set(vaihe);
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(std::string(t.nimi) + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            const std::unique_ptr<platform::Window> w = t.tee();
+            w->setAttribute(Qt::WA_DontShowOnScreen);
+            w->show();
+            ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w.get()));
+            const QImage kuva(tyopoytakuva::tiedosto());
+            ASSERT_FALSE(kuva.isNull());
+            // The window as the screen shows it, the band of the picture from the content's foot.
+            const QRect kaista(QPoint(0, w->content()->height() - kuva.height()), kuva.size());
+            const QImage naytolla = w->grab(QRect(w->content()->mapTo(w.get(), kaista.topLeft()), kaista.size())).toImage();
+            ASSERT_EQ(naytolla.size(), kuva.size());
+            const auto ero = [](const QColor &a, const QColor &b) {
+                return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            };
+            // Alike but for the picture's compression about the lines and letters.
+            qint64 erot = 0;
+            for (int y = 0; y < kuva.height(); ++y) {
+                for (int x = 0; x < kuva.width(); ++x) {
+                    erot += ero(kuva.pixelColor(x, y), naytolla.pixelColor(x, y)) > 24;
+                }
+            }
+            EXPECT_LT(double(erot) / (qint64(kuva.width()) * kuva.height()), 0.02);
+            // Above the page, the window's own background.
+            const QColor tausta = w->palette().color(QPalette::Window);
+            for (const QPoint kohta : {QPoint(2, 2), QPoint(kuva.width() - 3, 2)}) {
+                EXPECT_LE(ero(kuva.pixelColor(kohta), tausta), 3)
+                    << kohta.x() << ": " << kuva.pixelColor(kohta).name().toStdString() << " on " << tausta.name().toStdString();
+            }
+        }
+    }
+    platform::wallpaper::setRunner({});
+    platform::setScreenAreasSource({});
 }
 
 TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
