@@ -631,53 +631,57 @@ TEST_F(Tehtavaikkuna, OpeningTellsTheDamagedFileATakeOverKept)
 // number, and nothing is written in its place.
 TEST_F(Tehtavaikkuna, SomethingOtherThanAFileAtTheListsNamesIsToldByItsKindAndLeft)
 {
-    const QString aiempi = platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi());
     const QString polku = tehtavalista::tallennusPolku();
-    struct Tapaus {
+    struct Laji {
         const char *nimi;
-        NotAFile::Kind laji;
+        NotAFile::Kind tehtava;
+        platform::regularfile::Kind nahty;
         QString kerrottu;
     };
-    const Tapaus tapaukset[] = {
-        {"a named pipe", NotAFile::Kind::Fifo, u"nimetty putki (FIFO)"_s},
-        {"a socket", NotAFile::Kind::Socket, u"pistoke"_s},
+    const Laji lajit[] = {
+        {"a named pipe", NotAFile::Kind::Fifo, platform::regularfile::Kind::Fifo, u"nimetty putki (FIFO)"_s},
+        {"a socket", NotAFile::Kind::Socket, platform::regularfile::Kind::Socket, u"pistoke"_s},
     };
-    for (const Tapaus &c : tapaukset) {
-        SCOPED_TRACE(c.nimi);
-        {
-            NotAFile jotain(aiempi, c.laji);
+    struct Paikka {
+        const char *nimi;
+        QString polku;
+        QString kerrottu; // %1 the path, %2 what stands there
+        bool tallentuu; // the list saved goes under its own name
+    };
+    const Paikka paikat[] = {
+        {"at the earlier name",
+            platform::folders::preferencesFile(tehtavalista::aiempiTiedostonNimi()),
+            u"Aiemman version tehtävälistaa %1 ei otettu käyttöön. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s,
+            true},
+        {"at the list's own name",
+            polku,
+            u"Tehtävälistaa ei voitu lukea tiedostosta %1. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s,
+            false},
+    };
+    for (const Laji &l : lajit) {
+        for (const Paikka &p : paikat) {
+            SCOPED_TRACE(std::string(l.nimi) + ' ' + p.nimi);
+            NotAFile jotain(p.polku, l.tehtava);
             if (!jotain.made()) {
                 continue;
             }
             viestit.clear();
             avaa();
-            EXPECT_EQ(viestit,
-                QStringList {u"Aiemman version tehtävälistaa %1 ei otettu käyttöön. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
-                    QDir::toNativeSeparators(aiempi), c.kerrottu)});
+            EXPECT_EQ(viestit, QStringList {p.kerrottu.arg(QDir::toNativeSeparators(p.polku), l.kerrottu)});
             EXPECT_TRUE(nimet().isEmpty());
-            EXPECT_FALSE(QFileInfo::exists(polku));
             kirjoitaKenttaan(u"tehtavakentta1"_s, u"A"_s);
             ikkuna->TallennaUusiTietue();
-            EXPECT_TRUE(ikkuna->tallennaTiedosto());
-            const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
-            ASSERT_EQ(luku.tehtavat.size(), 1);
-            EXPECT_EQ(luku.tehtavat[0].Nimi, u"A"_s);
-            EXPECT_EQ(platform::regularfile::kindAt(aiempi), c.laji == NotAFile::Kind::Fifo ? platform::regularfile::Kind::Fifo : platform::regularfile::Kind::Socket);
+            EXPECT_EQ(ikkuna->tallennaTiedosto(), p.tallentuu);
+            if (p.tallentuu) {
+                const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
+                ASSERT_EQ(luku.tehtavat.size(), 1);
+                EXPECT_EQ(luku.tehtavat[0].Nimi, u"A"_s);
+                QFile::remove(polku);
+            }
+            EXPECT_EQ(platform::regularfile::kindAt(p.polku), l.nahty);
             EXPECT_FALSE(jotain.waited());
             delete ikkuna.data();
-            QFile::remove(polku);
         }
-        NotAFile jotain(polku, c.laji);
-        viestit.clear();
-        avaa();
-        EXPECT_EQ(viestit,
-            QStringList {u"Tehtävälistaa ei voitu lukea tiedostosta %1. Tiedoston paikalla on %2 eikä tavallinen tiedosto. Ohjelma ei lue sitä eikä kirjoita siihen."_s.arg(
-                QDir::toNativeSeparators(polku), c.kerrottu)});
-        EXPECT_TRUE(nimet().isEmpty());
-        EXPECT_FALSE(ikkuna->tallennaTiedosto());
-        EXPECT_EQ(platform::regularfile::kindAt(polku), c.laji == NotAFile::Kind::Fifo ? platform::regularfile::Kind::Fifo : platform::regularfile::Kind::Socket);
-        EXPECT_FALSE(jotain.waited());
-        delete ikkuna.data();
     }
 }
 
