@@ -24,6 +24,7 @@
 #include "platform/launch.h"
 #include "platform/notify.h"
 #include "platform/preload.h"
+#include "platform/regularfile.h"
 #include "platform/sound.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
@@ -103,9 +104,9 @@ namespace
 {
 
 // The daily-event store that could not be read, at start-up or in the rest read after it.
-QString tapahtumiaEiLuettu()
+platform::dialogs::Notice tapahtumiaEiLuettu()
 {
-    return text::t(u"Ohjelma.kTapahtumiaEiLuettu", {QDir::toNativeSeparators(store::Tapahtumavarasto::luettavaTiedosto())});
+    return platform::dialogs::fileNotice(u"Ohjelma.kTapahtumiaEiLuettu", store::Tapahtumavarasto::luettavaTiedosto());
 }
 
 } // namespace
@@ -130,7 +131,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
             return;
         }
         m_tallennusVaroitusAuki = true;
-        platform::dialogs::tell({.title = u"Ohjelma.kTapahtumiaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
+        platform::dialogs::tell(platform::dialogs::fileNotice(u"Ohjelma.kTapahtumiaEiTallennettu", polku));
         m_tallennusVaroitusAuki = false;
     });
     // The rest of the store, read after the first paint, is told as the start-up step tells the whole.
@@ -145,7 +146,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
             return;
         }
         m_merkkipaivaVaroitusAuki = true;
-        platform::dialogs::tell({.title = u"Ohjelma.kMerkkipaiviaEiTallennettu", .arguments = {polku}, .icon = platform::dialogs::Icon::Caution});
+        platform::dialogs::tell(platform::dialogs::fileNotice(u"Ohjelma.kMerkkipaiviaEiTallennettu", polku));
         m_merkkipaivaVaroitusAuki = false;
     });
     asennaQtnSuomennos();
@@ -237,8 +238,13 @@ void Ohjelma::kerroVaiheenVirhe(QStringView vaihe, const QString &virhe)
     if (virhe.isEmpty()) {
         return;
     }
-    qCWarning(lcOhjelma) << "start-up step" << vaihe << "failed:" << virhe;
-    platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {virhe}, .icon = platform::dialogs::Icon::Caution});
+    kerroVaiheenVirhe(vaihe, {.title = u"dialogs.kTeksti", .arguments = {virhe}, .icon = platform::dialogs::Icon::Caution});
+}
+
+void Ohjelma::kerroVaiheenVirhe(QStringView vaihe, const platform::dialogs::Notice &ilmoitus)
+{
+    qCWarning(lcOhjelma) << "start-up step" << vaihe << "failed:" << text::t(ilmoitus.title, ilmoitus.arguments);
+    platform::dialogs::tell(ilmoitus);
 }
 
 QImage Ohjelma::kuva(QStringView nimi) const
@@ -513,7 +519,12 @@ QString Ohjelma::vaiheVaalipaivat()
 
 QString Ohjelma::vaiheAsetukset()
 {
-    return prefs::lukuilmoitus(prefs::luePreferenssit(m_app));
+    const prefs::Lukutulos tulos = prefs::luePreferenssit(m_app);
+    if (tulos.tila == prefs::Lukutulos::Tila::Lukematon) {
+        kerroVaiheenVirhe(u"asetukset", platform::dialogs::fileNotice(u"preferenssimoduli.asetustiedostoLukematon", tulos.tiedosto));
+        return {};
+    }
+    return prefs::lukuilmoitus(tulos);
 }
 
 namespace
@@ -537,10 +548,10 @@ std::pair<quint32, quint32> aloitusikkunoidenPaivat(const QDate &tanaan)
 QString Ohjelma::vaihePaivittaisetTapahtumat()
 {
     const auto [alku, loppu] = aloitusikkunoidenPaivat(platform::clock::today());
-    if (m_app.tapahtumavarasto.lueAluksi(alku, loppu)) {
-        return {};
+    if (!m_app.tapahtumavarasto.lueAluksi(alku, loppu)) {
+        kerroVaiheenVirhe(u"paivittaiset tapahtumat", tapahtumiaEiLuettu());
     }
-    return tapahtumiaEiLuettu();
+    return {};
 }
 
 QString Ohjelma::vaiheTapahtumienLoput()
@@ -562,43 +573,55 @@ QString Ohjelma::vaiheMerkkipaivat()
     connect(m_merkkipaivaVahti, &platform::FileWatch::changed, this, [this] {
         m_app.merkkipaivat.otaTiedostonMuutokset();
     });
-    if (m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
-        return {};
+    if (!m_app.merkkipaivat.mpLueMerkkiPaivaTiedosto()) {
+        kerroVaiheenVirhe(u"merkkipaivat",
+            platform::dialogs::fileNotice(u"Ohjelma.kMerkkipaiviaEiLuettu", platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi())));
     }
-    return text::t(u"Ohjelma.kMerkkipaiviaEiLuettu", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))});
+    return {};
 }
 
 QString Ohjelma::vaiheErapaivat()
 {
-    store::haeErapaivat(m_app);
+    lueErapaivat();
     // The companion program may write the due dates at any time.
     m_eraPaivaVahti = new platform::FileWatch(platform::folders::preferencesFile(store::erapaivienTiedosto()), this);
-    connect(m_eraPaivaVahti, &platform::FileWatch::changed, this, [this] {
-        store::haeErapaivat(m_app);
-    });
+    connect(m_eraPaivaVahti, &platform::FileWatch::changed, this, &Ohjelma::lueErapaivat);
     return {};
+}
+
+void Ohjelma::lueErapaivat()
+{
+    if (store::haeErapaivat(m_app)) {
+        m_erapaivatLukematta.over();
+        return;
+    }
+    // Read again at every activation: told at the first, not at each.
+    m_erapaivatLukematta.tell(platform::dialogs::fileNotice(u"Ohjelma.kErapaiviaEiLuettu", platform::folders::preferencesFile(store::erapaivienTiedosto())));
 }
 
 QString Ohjelma::vaiheErityispaivat()
 {
-    store::haeErityisPaivat(m_app);
+    if (!store::haeErityisPaivat(m_app)) {
+        kerroVaiheenVirhe(u"erityispaivat",
+            platform::dialogs::fileNotice(u"Ohjelma.kErityispaiviaEiLuettu", platform::folders::preferencesFile(store::erityisPaivienTiedosto())));
+    }
     return {};
 }
 
 QString Ohjelma::vaiheAikaseurannat()
 {
-    if (aikaseuranta::haeAikaseurannat(m_app)) {
-        return {};
+    if (!aikaseuranta::haeAikaseurannat(m_app)) {
+        kerroVaiheenVirhe(u"aikaseurannat", platform::dialogs::fileNotice(u"Ohjelma.kAikaseurantojaEiLuettu", aikaseuranta::tiedostonPolku()));
     }
-    return text::t(u"Ohjelma.kAikaseurantojaEiLuettu", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
+    return {};
 }
 
 QString Ohjelma::vaiheOhjelmaavaukset()
 {
-    if (ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
-        return {};
+    if (!ohjelmaavaukset::haeOhjelmaavauksetTiedot(m_app)) {
+        kerroVaiheenVirhe(u"ohjelmaavaukset", platform::dialogs::fileNotice(u"Ohjelma.kAjastuksiaEiLuettu", ohjelmaavaukset::tiedostonPolku()));
     }
-    return text::t(u"Ohjelma.kAjastuksiaEiLuettu", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
+    return {};
 }
 
 QString Ohjelma::vaiheKalenterienTehtavat()
@@ -956,7 +979,7 @@ void Ohjelma::Event_Activate()
         DockIkoniAjastin->piirraDockIkoniSilmat(0);
     }
     if (m_app.eraPaivatOnHaettavissa) {
-        store::haeErapaivat(m_app);
+        lueErapaivat();
     }
     m_app.ohjelmaOnAktiivinen = true;
     // An activation during start-up checks once the start-up is over.
@@ -1001,28 +1024,33 @@ bool Ohjelma::Event_Close()
     // written reaches the disk before the program goes, and a change of it or of the recurring
     // days whose write failed is written again, for the disk may have room by now.
     QStringList epaonnistuneet;
+    // What stands at a file's name where it is no file is said under the list, as every refusal is.
+    QStringList syyt;
+    const auto tallentamatta = [&epaonnistuneet, &syyt](QStringView mita, const QString &tiedosto) {
+        epaonnistuneet << text::t(mita, {QDir::toNativeSeparators(tiedosto)});
+        if (const std::optional<platform::regularfile::Refusal> paikalla = platform::regularfile::refusal(tiedosto)) {
+            syyt << platform::regularfile::explanation(*paikalla);
+        }
+    };
     if (!m_app.tapahtumavarasto.tallennaLopuksi()) {
-        epaonnistuneet << text::t(
-            u"Ohjelma.kTallentamattaTapahtumat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))});
+        tallentamatta(u"Ohjelma.kTallentamattaTapahtumat", platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()));
     }
     if (!m_app.merkkipaivat.tallennaLopuksi()) {
-        epaonnistuneet << text::t(
-            u"Ohjelma.kTallentamattaMerkkipaivat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))});
+        tallentamatta(u"Ohjelma.kTallentamattaMerkkipaivat", platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()));
     }
     if (m_app.erityisPaivatKirjoittamatta && !store::tallennaErityisPaivat(m_app)) {
-        epaonnistuneet << text::t(
-            u"Ohjelma.kTallentamattaErityispaivat", {QDir::toNativeSeparators(platform::folders::preferencesFile(store::erityisPaivienTiedosto()))});
+        tallentamatta(u"Ohjelma.kTallentamattaErityispaivat", platform::folders::preferencesFile(store::erityisPaivienTiedosto()));
     }
     if (!aikaseuranta::tallennaAikaseurannat(m_app)) {
-        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAikaseurannat", {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())});
+        tallentamatta(u"Ohjelma.kTallentamattaAikaseurannat", aikaseuranta::tiedostonPolku());
     }
     if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
-        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAjastukset", {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())});
+        tallentamatta(u"Ohjelma.kTallentamattaAjastukset", ohjelmaavaukset::tiedostonPolku());
     }
     // Another program's text found in place of the settings is kept beside them, and told.
     QString asetusilmoitus;
     if (!prefs::talletapreferenssit(m_app, &asetusilmoitus)) {
-        epaonnistuneet << text::t(u"Ohjelma.kTallentamattaAsetukset", {QDir::toNativeSeparators(platform::folders::preferencesFile(u"Orvelia7Pref"_s))});
+        tallentamatta(u"Ohjelma.kTallentamattaAsetukset", platform::folders::preferencesFile(u"Orvelia7Pref"_s));
     }
     if (!asetusilmoitus.isEmpty()) {
         platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {asetusilmoitus}, .icon = platform::dialogs::Icon::Caution});
@@ -1038,17 +1066,18 @@ bool Ohjelma::Event_Close()
     if (epaonnistuneet.isEmpty()) {
         return true;
     }
-    platform::dialogs::tell({.title = u"Ohjelma.kKaikkeaEiTallennettu",
-        .text = u"Ohjelma.kTallentamattaJai",
-        .arguments = {epaonnistuneet.join(u", "_s)},
-        .icon = platform::dialogs::Icon::Stop});
+    QString jai = text::t(u"Ohjelma.kTallentamattaJai", {epaonnistuneet.join(u", "_s)});
+    for (const QString &syy : std::as_const(syyt)) {
+        jai += u"\n\n"_s + syy;
+    }
+    platform::dialogs::tell({.title = u"Ohjelma.kKaikkeaEiTallennettu", .text = u"dialogs.kTeksti", .arguments = {jai}, .icon = platform::dialogs::Icon::Stop});
     return false;
 }
 
 void Ohjelma::kirjanpitoViesti(const QString &parametri)
 {
     if (parametri.compare(u"kirjanpito"_s, Qt::CaseInsensitive) == 0) {
-        store::haeErapaivat(m_app);
+        lueErapaivat();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/activation.h"
+#include "platform/dialogs.h"
 #include "state/app.h"
 #include "ui/ikkunalaji.h"
 #include "ui/ikkunatila.h"
@@ -238,7 +239,8 @@ Q_SIGNALS:
 private:
     // A scheduled desktop picture that the desktop would not take: logged, and told once a run.
     void kerroAjastetunKuvanVirhe(const QString &syy);
-    // A start-up step returns the message to show when it failed, empty when it went well.
+    // A start-up step returns the message to show when it failed, empty when it went well or told
+    // its failure itself.
     using Vaihe = QString (Ohjelma::*)();
     struct Kaynnistysvaihe {
         QStringView nimi;
@@ -263,6 +265,11 @@ private:
     bool ajaVaihe(const Kaynnistysvaihe &vaihe);
     // Tells the user once of a step's failure, unless `virhe` is empty.
     void kerroVaiheenVirhe(QStringView vaihe, const QString &virhe);
+    // The same for a notice of its own: a step that read a store's file tells it so
+    // (platform::dialogs::fileNotice, naming what stands at the file's name) and returns nothing.
+    void kerroVaiheenVirhe(QStringView vaihe, const platform::dialogs::Notice &ilmoitus);
+    // Reads the due dates again; a file there that cannot be read is told once, until one is read.
+    void lueErapaivat();
     // The start windows in the order they open, each saying whether it opened a window.
     void jonoonAloitusikkunat();
     void avaaJonossaOlevatAloitusikkunat();
@@ -365,6 +372,7 @@ private:
     // While a quit closes the windows.
     bool m_lopetetaan = false;
     bool m_merkkipaivaVaroitusAuki = false;
+    platform::dialogs::TellOnce m_erapaivatLukematta;
     bool m_ajastetunKuvanVirheKerrottu = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;

@@ -7,6 +7,7 @@
 #include "canvases/piirtoalusta.h"
 #include "canvases/tapahtumaikkunat.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/window.h"
 #include "state/app.h"
@@ -930,7 +931,9 @@ bool SkaalautuvaKalenteriCanvas::Event_ContextualMenuAction(const QString &valin
         // Decided by the canvas's own mark, as the user sees it. The store saves the list and
         // asks the month calendars to refresh.
         if (!store::LisaaTaiPoistaErityispaiva(m_app, d, erityisPaivat[std::size_t(d.month())][std::size_t(d.day())])) {
-            platform::dialogs::tell({.title = u"SkaalautuvaKalenteriCanvas.kErityispaiviaEiTallennettu"}, this);
+            platform::dialogs::tell(platform::dialogs::fileNotice(u"SkaalautuvaKalenteriCanvas.kErityispaiviaEiTallennettu",
+                                        platform::folders::preferencesFile(store::erityisPaivienTiedosto())),
+                this);
         }
     } else if (valinta == t.tulostus) {
         Q_EMIT kalenterisivujenTulostusPyydetty(s);

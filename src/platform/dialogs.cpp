@@ -1,9 +1,11 @@
 #include "dialogs.h"
 
+#include "platform/regularfile.h"
 #include "text/catalog.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -127,6 +129,15 @@ Button tell(const Notice &notice, QWidget *owner)
         message.cancelCaption = text::t(notice.cancel);
     }
     return show(message, owner);
+}
+
+Notice fileNotice(QStringView title, const QString &file, std::initializer_list<QStringView> besideEndings)
+{
+    const std::optional<regularfile::Refusal> refusal = regularfile::refusal(file, besideEndings);
+    return {.title = title,
+        .text = refusal ? u"dialogs.kSelitys" : u"",
+        .arguments = {QDir::toNativeSeparators(file), refusal ? regularfile::explanation(*refusal) : QString()},
+        .icon = Icon::Caution};
 }
 
 void TellOnce::tell(const Notice &notice, QWidget *owner)

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -43,6 +44,12 @@ struct Notice {
 // Every message the program tells the user comes from here: shows the notice over its owner and
 // waits for the user.
 Button tell(const Notice &notice, QWidget *owner = nullptr);
+
+// The notice of a file that could not be read or written, headed by `title` (its %1 the file).
+// Where something other than a file stands at the file's name, or at a name beside it made of the
+// file's and one of the endings (regularfile::refusal), the text under it names the file and what
+// stands where, as every such refusal is told: "Tiedosto: <file>\nSyy: Tiedoston paikalla on …".
+[[nodiscard]] Notice fileNotice(QStringView title, const QString &file, std::initializer_list<QStringView> besideEndings = {});
 
 // A notice a window tells once until what it tells of is over, as of text it could not store: the
 // diary's day that stays open is told at the first try to leave it, not at every one, and again

@@ -113,6 +113,11 @@ QString reason(const Refusal &refusal)
     return text::t(u"tarvolaKyselyt.kSyyEiTiedostoVieressa", {QDir::toNativeSeparators(refusal.path), kind});
 }
 
+QString explanation(const Refusal &refusal)
+{
+    return text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {QDir::toNativeSeparators(refusal.file), reason(refusal)});
+}
+
 QString notRegular(const QString &path, const QString &shown)
 {
     return notRegular(kindOf(path), shown);

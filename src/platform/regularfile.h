@@ -49,6 +49,8 @@ struct Refusal {
 // eikä tavallinen tiedosto. …", or, beside the file, "Tiedoston vieressä, sen muutoksille
 // varatulla nimellä <path>, on …". Every refusal the program tells says it so.
 [[nodiscard]] QString reason(const Refusal &refusal);
+// The file and the reason, as a message says them under its headline: "Tiedosto: <file>\nSyy: …".
+[[nodiscard]] QString explanation(const Refusal &refusal);
 
 // A file the user hands over (dropped or chosen) said by what stands at its name, naming it as
 // `shown` (its path or its name), so that a line says it among others and a notice without a

@@ -1,5 +1,6 @@
 #include "toolbar.h"
 
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/regularfile.h"
@@ -176,15 +177,17 @@ namespace
 {
 // The toolbars' settings; none where something other than a file stands at its name or at its
 // lock file's, which QSettings opens itself and would wait at for good (a FIFO without a writer):
-// the toolbars then keep their defaults, and nothing is written.
+// the toolbars then keep their defaults, and nothing is written. That is told once, at the first
+// toolbar that meets it, until the settings can be opened again.
 std::unique_ptr<QSettings> openSettings(const QString &file)
 {
-    for (const QString &path : {file, QString(file + u".lock"_s)}) {
-        if (const regularfile::Kind kind = regularfile::kindOf(path); kind != regularfile::Kind::None && kind != regularfile::Kind::File) {
-            qCWarning(lcToolbar) << "no regular file at" << path;
-            return nullptr;
-        }
+    static dialogs::TellOnce told;
+    if (const std::optional<regularfile::Refusal> refusal = regularfile::refusal(file, {u".lock"})) {
+        qCWarning(lcToolbar) << "no regular file at" << refusal->path;
+        told.tell(dialogs::fileNotice(u"Toolbar.kAsetuksiaEiLuettu", file, {u".lock"}));
+        return nullptr;
     }
+    told.over();
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 } // namespace

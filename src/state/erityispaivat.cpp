@@ -74,24 +74,28 @@ QString lisaaTaiPoistaErityispaivaListasta(const QString &lista, const platform:
     return lista;
 }
 
-void haeErapaivat(App &app)
+bool haeErapaivat(App &app)
 {
     const QString path = platform::folders::preferencesFile(erapaivienTiedosto());
+    bool luettu = true;
     if (QFile::exists(path)) {
         if (const std::optional<QString> text = platform::textfile::read(path)) {
             app.erapaivat = globaalitTermit::KorjaaEndofline(*text);
             app.eraPaivatOnHaettavissa = true;
         } else {
             qCWarning(lcStore) << "cannot read the due dates:" << path;
+            luettu = false;
         }
     }
     afterListChange(app);
+    return luettu;
 }
 
-void haeErityisPaivat(App &app)
+bool haeErityisPaivat(App &app)
 {
     const QString path = platform::folders::preferencesFile(erityisPaivienTiedosto());
     app.erityisPaivienLeima = platform::textfile::Stamp();
+    bool luettu = true;
     if (QFile::exists(path)) {
         platform::textfile::Stamp leima;
         if (const std::optional<QByteArray> bytes = platform::textfile::readBytes(path, &leima)) {
@@ -101,9 +105,11 @@ void haeErityisPaivat(App &app)
             app.erityisPaivienLeima = leima;
         } else {
             qCWarning(lcStore) << "cannot read the special days; they cannot be changed this run:" << path;
+            luettu = false;
         }
     }
     afterListChange(app);
+    return luettu;
 }
 
 bool LisaaTaiPoistaErityispaiva(App &app, const platform::Date &paiva, bool poista)

@@ -27,13 +27,14 @@ namespace store
 
 // Reads the due-date file into App::erapaivat (line ends made LF) and sets
 // App::eraPaivatOnHaettavissa; a missing or unreadable file changes neither. The month calendars
-// are asked to repaint either way, and the desktop picture when it follows data changes.
-void haeErapaivat(App &app);
+// are asked to repaint either way, and the desktop picture when it follows data changes. False
+// when the file is there but could not be read, for the caller to tell.
+bool haeErapaivat(App &app);
 
 // Reads the special-day file into App::erityisPaivat, at start-up. App::erityisPaivaTiedostoOnOlemassa
 // tells that the file was found and read: only then may the user toggle special days, so a file
-// that exists but cannot be read is never overwritten.
-void haeErityisPaivat(App &app);
+// that exists but cannot be read is never overwritten. False for such a file, for the caller to tell.
+bool haeErityisPaivat(App &app);
 
 // Adds (poista false) or removes (poista true) a special day, asks the month calendars to
 // repaint and writes the file. Returns false when the file could not be written, and when it is

@@ -17,7 +17,6 @@
 #include "ui/smartsplitter.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -530,8 +529,7 @@ void WindowAjanSeuranta::closed()
         if (app.lopetuksenTallennus) {
             return;
         }
-        platform::dialogs::tell({.title = app.SeurannatLukematta ? u"WindowAjanSeuranta.kEiVoiTallentaa" : u"WindowAjanSeuranta.kEiTallennettu",
-            .arguments = {QDir::toNativeSeparators(aikaseuranta::tiedostonPolku())},
-            .icon = platform::dialogs::Icon::Caution});
+        platform::dialogs::tell(platform::dialogs::fileNotice(
+            app.SeurannatLukematta ? u"WindowAjanSeuranta.kEiVoiTallentaa" : u"WindowAjanSeuranta.kEiTallennettu", aikaseuranta::tiedostonPolku()));
     });
 }

@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -395,9 +394,9 @@ void WindowOhjelmienAjastusKaynnistys::tallenna()
     }
     qCWarning(lcAjastus) << "the scheduled launches were not saved";
     platform::dialogs::tell(
-        {.title = m_app.OhjelmaAjastuksetLukematta ? u"WindowOhjelmienAjastusKaynnistys.kEiVoiTallentaa" : u"WindowOhjelmienAjastusKaynnistys.kEiTallennettu",
-            .arguments = {QDir::toNativeSeparators(ohjelmaavaukset::tiedostonPolku())},
-            .icon = platform::dialogs::Icon::Caution},
+        platform::dialogs::fileNotice(m_app.OhjelmaAjastuksetLukematta ? u"WindowOhjelmienAjastusKaynnistys.kEiVoiTallentaa"
+                                                                       : u"WindowOhjelmienAjastusKaynnistys.kEiTallennettu",
+            ohjelmaavaukset::tiedostonPolku()),
         this);
 }
 

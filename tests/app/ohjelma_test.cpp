@@ -20,6 +20,7 @@
 #include "common/pdftext.h"
 #include "common/notificationimage.h"
 #include "common/printers.h"
+#include "common/refusal.h"
 #include "common/screenarea.h"
 #include "common/testhome.h"
 #include "common/updateserver.h"
@@ -32,6 +33,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/launch.h"
+#include "platform/regularfile.h"
 #include "platform/rtf.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
@@ -499,6 +501,193 @@ TEST(Ohjelma, AStoreThatCannotBeReadAtStartUpIsToldByItsName)
         EXPECT_TRUE(QFileInfo(t.tiedosto).isDir());
         ASSERT_TRUE(QDir(t.tiedosto).removeRecursively());
     }
+}
+
+// A named pipe or a socket at the name of a store that start-up reads is told once, by the store's
+// own text and by what stands there, as every refusal of a file is, and nothing waits for it; the
+// quit writes nothing over it. A file put back in its place is read as the store's again: the due
+// dates, read whenever the companion program says so, at once, and every store at the next start.
+TEST(Ohjelma, SomethingElseAtAStoresNameIsToldOnceByItsKindAtStartUp)
+{
+    const struct {
+        const char *nimi;
+        QString tiedosto;
+        QByteArray tavut; // a file of the store's own
+        std::function<bool(const App &)> luettu; // whether the store holds what the file does
+    } varastot[] = {
+        {"daily events", platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), QByteArray("20250305¶Tänään¶"),
+            [](const App &app) {
+                return !app.tapahtumavarasto.onTyhja();
+            }},
+        {"recurring days", platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()), QByteArray("0105\tA"),
+            [](const App &app) {
+                return app.merkkipaivat.mpMerkkiPaivat(1, 5, true) == u"A"_s;
+            }},
+        {"special days", platform::folders::preferencesFile(store::erityisPaivienTiedosto()), QByteArray("5.3.2025"),
+            [](const App &app) {
+                return app.erityisPaivaTiedostoOnOlemassa && app.erityisPaivat == u"5.3.2025"_s;
+            }},
+        {"due dates", platform::folders::preferencesFile(store::erapaivienTiedosto()), QByteArray("5.3.2025"),
+            [](const App &app) {
+                return app.erapaivat == u"5.3.2025"_s;
+            }},
+        {"tracked moments", aikaseuranta::tiedostonPolku(), QByteArray("3<kenttaErotin>Loma<kenttaErotin>2024-06-21 16:00:00<kenttaErotin>4<kenttaErotin>1"),
+            [](const App &app) {
+                return app.Seurannat.size() == 1;
+            }},
+        {"scheduled launches", ohjelmaavaukset::tiedostonPolku(),
+            QByteArray("3<kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin>2025-03-01 08:30:00<kenttaErotin>1<kenttaErotin>08:30:00"),
+            [](const App &app) {
+                return app.OhjelmaAjastukset.size() == 1;
+            }},
+        {"preferences", platform::folders::preferencesFile(u"Orvelia7Pref"_s), QByteArray("Orvelia7Pref,1</tqvOrveliaPref>paivita,0"),
+            [](const App &app) {
+                return !app.tarkistaUusiVersio;
+            }},
+    };
+    for (const auto &v : varastot) {
+        for (const testing_support::ToldKind &l : testing_support::fifoAndSocket) {
+            SCOPED_TRACE(std::string(v.nimi) + ": " + l.name);
+            Ymparisto ymparisto;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(v.tiedosto).path()));
+            QFile::remove(v.tiedosto); // the settings, as the quit before wrote them
+            NotAFile muu(v.tiedosto, l.kind);
+            ASSERT_TRUE(muu.made());
+            {
+                Ohjelma ohjelma(testipalvelut());
+                ohjelma.Event_Open();
+                ohjelma.ajaLykatytVaiheet();
+                ohjelma.Event_Activate();
+                ohjelma.kirjanpitoViesti(u"kirjanpito"_s);
+                EXPECT_FALSE(muu.waited()) << "the start waited on the FIFO";
+                ASSERT_EQ(ymparisto.viestit.size(), 1) << ymparisto.viestit.join(u'|').toStdString();
+                const QString nimi = QDir::toNativeSeparators(v.tiedosto);
+                EXPECT_TRUE(ymparisto.viestit[0].contains(nimi)) << ymparisto.viestit[0].toStdString();
+                EXPECT_EQ(ymparisto.selitykset[0], testing_support::toldInPlaceOf(v.tiedosto, l.told));
+                EXPECT_TRUE(ohjelma.Event_Close());
+                EXPECT_EQ(ymparisto.viestit.size(), 1);
+                EXPECT_NE(platform::regularfile::kindOf(v.tiedosto), platform::regularfile::Kind::File);
+                muu.remove();
+                ASSERT_TRUE(platform::textfile::writeBytes(v.tiedosto, v.tavut));
+                if (v.tiedosto == platform::folders::preferencesFile(store::erapaivienTiedosto())) {
+                    ohjelma.kirjanpitoViesti(u"kirjanpito"_s);
+                    EXPECT_TRUE(v.luettu(ohjelma.app()));
+                }
+                qDeleteAll(platform::Window::openWindows());
+            }
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ohjelma.ajaLykatytVaiheet();
+            EXPECT_TRUE(v.luettu(ohjelma.app()));
+            EXPECT_TRUE(ohjelma.Event_Close());
+            EXPECT_EQ(ymparisto.viestit.size(), 1);
+            qDeleteAll(platform::Window::openWindows());
+            ASSERT_TRUE(QFile::remove(v.tiedosto));
+        }
+    }
+}
+
+// A named pipe or a socket put at the name of a store during the run is told as a change of the
+// store cannot be written, by the store's text and by what stands there, and nothing waits for it
+// or is written over it; a file back in its place takes the next change, with what another program
+// wrote into it.
+TEST(Ohjelma, SomethingElsePutAtAStoresNameDuringTheRunIsToldByItsKindAndAFileBackTakesTheChange)
+{
+    const struct {
+        const char *nimi;
+        QString tiedosto;
+        QString otsikko; // how the message begins
+        std::function<bool(App &, int)> muuta; // the change numbered so, written
+        QByteArray toisen; // what another program writes in the file put back
+        QStringList tallessa; // what the file then holds, in part
+    } varastot[] = {
+        {"daily events", platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
+            u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon "_s,
+            [](App &app, int n) {
+                const bool otettu = app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"2025030"_s + QString::number(n) + u"¶Muutos¶"_s);
+                return app.tapahtumavarasto.odotaTallennus() && otettu;
+            },
+            QByteArray("20250309¶Toisen¶"), {u"20250301¶Muutos¶"_s, u"20250302¶Muutos¶"_s, u"20250309¶Toisen¶"_s}},
+        {"recurring days", platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()),
+            u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon "_s,
+            [](App &app, int n) {
+                static_cast<void>(app.merkkipaivat.mpLisaaMerkkiPaiva(3, n, u"Muutos"_s));
+                return app.merkkipaivat.mpTallennaMerkkiPaivat();
+            },
+            QByteArray("0309\tToisen"), {u"0301\tMuutos"_s, u"0302\tMuutos"_s, u"0309\tToisen"_s}},
+    };
+    for (const auto &v : varastot) {
+        for (const testing_support::ToldKind &l : testing_support::fifoAndSocket) {
+            SCOPED_TRACE(std::string(v.nimi) + ": " + l.name);
+            Ymparisto ymparisto;
+            Ohjelma ohjelma(testipalvelut());
+            ohjelma.Event_Open();
+            ohjelma.ajaLykatytVaiheet();
+            ASSERT_TRUE(ymparisto.viestit.isEmpty());
+            std::optional<NotAFile> muu(std::in_place, v.tiedosto, l.kind);
+            ASSERT_TRUE(muu->made());
+            EXPECT_FALSE(v.muuta(ohjelma.app(), 1));
+            EXPECT_FALSE(muu->waited()) << "the write waited on the FIFO";
+            ASSERT_EQ(ymparisto.viestit.size(), 1);
+            const QString nimi = QDir::toNativeSeparators(v.tiedosto);
+            EXPECT_EQ(ymparisto.viestit[0].left(v.otsikko.size() + nimi.size()), v.otsikko + nimi);
+            EXPECT_EQ(ymparisto.selitykset[0], testing_support::toldInPlaceOf(v.tiedosto, l.told));
+            EXPECT_NE(platform::regularfile::kindOf(v.tiedosto), platform::regularfile::Kind::File);
+
+            muu.reset();
+            ASSERT_TRUE(platform::textfile::writeBytes(v.tiedosto, v.toisen));
+            EXPECT_TRUE(v.muuta(ohjelma.app(), 2));
+            EXPECT_EQ(ymparisto.viestit.size(), 1);
+            const std::optional<QString> tiedostossa = platform::textfile::read(v.tiedosto);
+            ASSERT_TRUE(tiedostossa);
+            for (const QString &rivi : v.tallessa) {
+                EXPECT_TRUE(tiedostossa->contains(rivi)) << rivi.toStdString() << " in " << tiedostossa->toStdString();
+            }
+            EXPECT_TRUE(ohjelma.Event_Close());
+            qDeleteAll(platform::Window::openWindows());
+            ASSERT_TRUE(QFile::remove(v.tiedosto));
+        }
+    }
+}
+
+// A quit that cannot save stores because something other than a file stands at their names says
+// under the list what stands at each, as every refusal of a file is told; once files are back the
+// stores are written.
+TEST(Ohjelma, AQuitThatCannotSaveTellsWhatStandsAtEachFilesName)
+{
+    Ymparisto ymparisto;
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    ASSERT_TRUE(ymparisto.viestit.isEmpty());
+    const QString seurannat = aikaseuranta::tiedostonPolku();
+    const QString ajastukset = ohjelmaavaukset::tiedostonPolku();
+    std::optional<NotAFile> putki(std::in_place, seurannat, NotAFile::Kind::Fifo);
+    std::optional<NotAFile> pistoke(std::in_place, ajastukset, NotAFile::Kind::Socket);
+    ASSERT_TRUE(putki->made() && pistoke->made());
+    App &app = ohjelma.app();
+    app.Seurannat << AikaSeurantaLuokka {.Perusaika = u"2024-06-21 16:00:00"_s, .Nimi = u"Loma"_s, .Esitystapa = 4, .ID = 1};
+    AjastusKaynnistysLuokka ajastus;
+    ajastus.LisaaKohde(*platform::Date::fromSql(u"2025-03-07 08:00:00"_s), {}, u"https://example.org/"_s, 1);
+    ajastus.ID = 1;
+    app.OhjelmaAjastukset << ajastus;
+    EXPECT_FALSE(ohjelma.Event_Close());
+    EXPECT_FALSE(putki->waited()) << "the quit waited on the FIFO";
+    ASSERT_EQ(ymparisto.viestit, QStringList {u"Kaikkea ei voitu tallentaa."_s});
+    EXPECT_EQ(ymparisto.selitykset[0],
+        u"Tallentamatta jäi: aikaseurannat ("_s + QDir::toNativeSeparators(seurannat) + u"), ajastetut käynnistykset ("_s
+            + QDir::toNativeSeparators(ajastukset) + u").\n\n"_s + testing_support::toldInPlaceOf(seurannat, u"nimetty putki (FIFO)")
+            + u"\n\n"_s + testing_support::toldInPlaceOf(ajastukset, u"pistoke"));
+    putki.reset();
+    pistoke.reset();
+    EXPECT_TRUE(aikaseuranta::tallennaAikaseurannat(app));
+    EXPECT_TRUE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app));
+    App seuraava;
+    ASSERT_TRUE(aikaseuranta::haeAikaseurannat(seuraava));
+    ASSERT_TRUE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(seuraava));
+    EXPECT_EQ(seuraava.Seurannat.size(), 1);
+    EXPECT_EQ(seuraava.OhjelmaAjastukset.size(), 1);
+    qDeleteAll(platform::Window::openWindows());
 }
 
 // The rest of the store, read after the first paint, is told as the start-up's read is: by name.

@@ -4,6 +4,7 @@
 #include "canvases/piirtoalusta.h"
 #include "common/menusinsight.h"
 #include "common/printers.h"
+#include "common/refusal.h"
 #include "common/testhome.h"
 #include "kalenteritestit.h"
 #include "platform/dialogs.h"
@@ -863,20 +864,21 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, SpecialDayItemFollowsTheCanvasMark)
     EXPECT_TRUE(k->erityisPaivat[12][17]);
     EXPECT_FALSE(k->erityisPaivat[12][16]);
 
-    // A list that cannot be written is said, and the change stays in memory.
-    QStringList viestit;
-    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
-        viestit << m.text;
-        return platform::dialogs::Button::Action;
-    });
+    // A list that cannot be written is said, by what stands in the file's place, and the change
+    // stays in memory; a file back in its place takes the next change.
+    const testing_support::Messages viestit;
     ASSERT_TRUE(QFile::remove(tiedosto));
     ASSERT_TRUE(QDir().mkpath(tiedosto));
     ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
     k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
-    platform::dialogs::setHandler({});
     EXPECT_EQ(app.erityisPaivat, u"20.12.2026\n17.12.2026\n16.12.2026"_s);
-    ASSERT_EQ(viestit.size(), 1);
-    EXPECT_TRUE(viestit[0].startsWith(u"Erityispäivien luetteloa ei voitu tallentaa."_s));
+    ASSERT_NO_FATAL_FAILURE(testing_support::expectToldOnce(viestit, u"Erityispäivien luetteloa ei voitu tallentaa.", tiedosto, u"kansio"));
+    ASSERT_TRUE(QDir().rmdir(tiedosto));
+    k->paivita();
+    ASSERT_TRUE(k->Event_ConstructContextualMenu(valikko, 350, 210));
+    k->Event_ContextualMenuAction(u"Erityispäivä"_s, false);
+    EXPECT_EQ(viestit.texts.size(), 1);
+    EXPECT_EQ(platform::textfile::read(tiedosto), std::optional<QString>(u"20.12.2026\n17.12.2026"_s));
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, MarksComeFromTheStore)

@@ -12,11 +12,13 @@ namespace testing_support
 // While it lives, every message box is answered with its action button and its text kept.
 struct Messages {
     QStringList texts;
+    QStringList explanations;
 
     Messages()
     {
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             texts.append(m.text);
+            explanations.append(m.explanation);
             return platform::dialogs::Button::Action;
         });
     }

@@ -1,8 +1,8 @@
 #include "platform/toolbar.h"
 
 #include "common/appearance.h"
-#include "common/fifo.h"
 #include "common/printers.h"
+#include "common/refusal.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/style.h"
@@ -131,27 +131,50 @@ TEST(Toolbar, ArrangementModesAndVisibilityAreKeptUnderTheIdentifier)
     EXPECT_FALSE(p->itemAction(u"kaksi"_s));
 }
 
-// A named pipe at the settings file's name, or at its lock file's, both of which QSettings opens
-// itself: the bar opens with its defaults without waiting, and keeps its settings again once only
-// a file can stand there.
-TEST(Toolbar, ANamedPipeAtTheSettingsFileLeavesTheDefaultsWithoutWaiting)
+// A named pipe or a socket at the settings file's name, or at its lock file's, both of which
+// QSettings opens itself: the bar opens with its defaults without waiting, which is told once, by
+// what stands where, however many bars meet it, and keeps its settings again once only a file can
+// stand there.
+TEST(Toolbar, SomethingElseAtTheSettingsFileIsToldOnceByItsKindAndLeavesTheDefaultsWithoutWaiting)
 {
     const QString tiedosto = platform::folders::preferencesFile(u"Toolbars.ini"_s);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(tiedosto).path()));
-    for (const QString &polku : {tiedosto, QString(tiedosto + u".lock"_s)}) {
-        SCOPED_TRACE(polku.toStdString());
+    const QString lukko = tiedosto + u".lock"_s;
+    const auto lukonPaikalla = [&tiedosto, &lukko](QStringView laji) -> QString {
+        return u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: Tiedoston vieressä, sen muutoksille varatulla nimellä "_s
+            + QDir::toNativeSeparators(lukko) + u", on "_s + laji + u" eikä tavallinen tiedosto. Ohjelma ei lue tiedostoa eikä kirjoita siihen."_s;
+    };
+    const struct {
+        const char *nimi;
+        QString polku;
+        NotAFile::Kind laji;
+        QString selitys;
+    } tapaukset[] = {
+        {"a FIFO as the file", tiedosto, NotAFile::Kind::Fifo, testing_support::toldInPlaceOf(tiedosto, u"nimetty putki (FIFO)")},
+        {"a socket as the file", tiedosto, NotAFile::Kind::Socket, testing_support::toldInPlaceOf(tiedosto, u"pistoke")},
+        {"a FIFO as its lock", lukko, NotAFile::Kind::Fifo, lukonPaikalla(u"nimetty putki (FIFO)")},
+        {"a socket as its lock", lukko, NotAFile::Kind::Socket, lukonPaikalla(u"pistoke")},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const testing_support::Messages viestit;
         // A lock file that is a FIFO has QSettings retry its lock for good.
         const Deadline loppuu("the toolbar's settings at a named pipe");
-        NotAFile putki(polku, NotAFile::Kind::Fifo);
-        ASSERT_TRUE(putki.made());
-        {
+        NotAFile muu(t.polku, t.laji);
+        ASSERT_TRUE(muu.made());
+        for (int kerta = 0; kerta < 2; ++kerta) {
             QMainWindow ikkuna;
             Toolbar *p = palkki(ikkuna);
             EXPECT_EQ(p->arrangement(), (QStringList {u"yksi"_s, u"kaksi"_s, u"kolme"_s}));
             p->setModes(2, 3);
         }
-        EXPECT_FALSE(putki.waited()) << "the bar waited on the FIFO";
-        putki.remove();
+        EXPECT_FALSE(muu.waited()) << "the bar waited on the FIFO";
+        ASSERT_EQ(viestit.texts.size(), 1);
+        EXPECT_EQ(viestit.texts.first(),
+            u"Työkalupalkkien asetuksia ei voitu lukea tiedostosta "_s + QDir::toNativeSeparators(tiedosto)
+                + u". Työkalupalkit ovat oletusasetuksissaan, eikä niiden muutoksia tallenneta."_s);
+        EXPECT_EQ(viestit.explanations.first(), t.selitys);
+        muu.remove();
         {
             QMainWindow ikkuna;
             Toolbar *p = palkki(ikkuna);
@@ -160,6 +183,7 @@ TEST(Toolbar, ANamedPipeAtTheSettingsFileLeavesTheDefaultsWithoutWaiting)
         }
         QMainWindow ikkuna;
         EXPECT_EQ(palkki(ikkuna)->sizeMode(), 2);
+        EXPECT_EQ(viestit.texts.size(), 1);
         QFile::remove(tiedosto);
     }
 }

@@ -3,9 +3,12 @@
 #include "common/menusinsight.h"
 #include "common/messages.h"
 #include "common/printers.h"
+#include "common/refusal.h"
 #include "common/tabroute.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "platform/regularfile.h"
+#include "platform/textfile.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
@@ -26,6 +29,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -449,6 +454,49 @@ TEST_F(AjanSeuranta, AFailedWriteAtCloseIsTold)
     QApplication::processEvents();
     ASSERT_EQ(viestit.texts.size(), 1);
     EXPECT_TRUE(viestit.texts[0].startsWith(u"Aikaseurantoja ei voitu tallentaa"_s));
+}
+
+// A named pipe or a socket at the file's name, found at start-up or put there during the run, is
+// told as a window closes, by the window's own text and by what stands there, and nothing waits
+// for it or is written over it. A file back in its place during the run takes the moments at the
+// next close, with the ones another program wrote there; one back after a start that could not
+// read it is read at the next start.
+TEST_F(AjanSeuranta, SomethingElseAtTheFileIsToldByItsKindAsTheWindowCloses)
+{
+    const QString polku = aikaseuranta::tiedostonPolku();
+    const QByteArray toisen = "7<kenttaErotin>Toisen<kenttaErotin>2025-01-01 00:00:00<kenttaErotin>4<kenttaErotin>0";
+    for (const testing_support::Meeting &t : testing_support::meetings) {
+        SCOPED_TRACE(t.name);
+        testing_support::Messages viestit;
+        App oma;
+        std::unique_ptr<NotAFile> muu = testing_support::metAt(polku, t, [&oma] {
+            return aikaseuranta::haeAikaseurannat(oma);
+        });
+        oma.Seurannat << AikaSeurantaLuokka {.Perusaika = u"2024-06-21 16:00:00"_s, .Nimi = u"Loma"_s, .Esitystapa = 4, .ID = 1};
+        const auto sulje = [&oma] {
+            auto *w = new WindowAjanSeuranta(oma);
+            w->show();
+            w->close();
+            QApplication::processEvents();
+        };
+        sulje();
+        EXPECT_FALSE(muu->waited()) << "the write waited on the FIFO";
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectToldOnce(
+            viestit, QString((t.atStartUp ? u"Aikaseurantoja ei voi tallentaa: tiedostoa "_s : u"Aikaseurantoja ei voitu tallentaa tiedostoon "_s) + QDir::toNativeSeparators(polku)), polku, t.kind.told));
+        EXPECT_NE(platform::regularfile::kindOf(polku), platform::regularfile::Kind::File);
+
+        muu.reset();
+        ASSERT_TRUE(platform::textfile::writeBytes(polku, toisen));
+        if (!t.atStartUp) {
+            sulje();
+            EXPECT_EQ(viestit.texts.size(), 1);
+        }
+        App seuraava;
+        ASSERT_TRUE(aikaseuranta::haeAikaseurannat(seuraava));
+        EXPECT_EQ(seuraava.Seurannat.size(), t.atStartUp ? 1 : 2);
+        qDeleteAll(platform::Window::openWindows());
+        ASSERT_TRUE(QFile::remove(polku));
+    }
 }
 
 // The menu bar takes its own room: below it the content has the design's height, so that the

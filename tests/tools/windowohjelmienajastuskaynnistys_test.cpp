@@ -3,11 +3,13 @@
 #include "common/listcolumns.h"
 #include "common/menusinsight.h"
 #include "common/messages.h"
+#include "common/refusal.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/columnwidths.h"
 #include "platform/launch.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
@@ -189,6 +191,48 @@ TEST_F(AjastusTest, AnAddAfterAnUnreadFileSaysItCannotBeSaved)
     EXPECT_EQ(viestit.texts.size(), 1) << "closing tells it no second time";
     EXPECT_TRUE(QFileInfo(polku + u"/sisalla"_s).isDir());
     EXPECT_FALSE(ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) << "nor is it saved at quit, which tells it";
+}
+
+// A named pipe or a socket at the file's name, found at start-up or put there during the run, is
+// told as an added entry is saved, by the window's own text and by what stands there, and nothing
+// waits for it or is written over it. A file back in its place during the run takes the next
+// save, with the entries another program wrote there; one back after a start that could not read
+// it is read at the next start.
+TEST_F(AjastusTest, SomethingElseAtTheFileIsToldByItsKindAsAnEntryIsSaved)
+{
+    const QString polku = ohjelmaavaukset::tiedostonPolku();
+    const QByteArray toisen = "7<kenttaErotin><kenttaErotin><kenttaErotin><kenttaErotin>2025-03-01 08:30:00<kenttaErotin>1<kenttaErotin>08:30:00";
+    for (const testing_support::Meeting &t : testing_support::meetings) {
+        SCOPED_TRACE(t.name);
+        viestit.texts.clear();
+        viestit.explanations.clear();
+        App oma;
+        std::unique_ptr<NotAFile> muu = testing_support::metAt(polku, t, [&oma] {
+            return ohjelmaavaukset::haeOhjelmaavauksetTiedot(oma);
+        });
+        const std::unique_ptr<WindowOhjelmienAjastusKaynnistys> w = std::make_unique<WindowOhjelmienAjastusKaynnistys>(oma);
+        w->show();
+        const auto lisaaOsoite = [&] {
+            w->pudotettu({}, u"https://example.org/"_s);
+            QTest::mouseClick(osa<QPushButton>(*w, "PushButtonLisaa"), Qt::LeftButton);
+        };
+        lisaaOsoite();
+        EXPECT_FALSE(muu->waited()) << "the write waited on the FIFO";
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectToldOnce(
+            viestit, QString((t.atStartUp ? u"Ajastusta ei voi tallentaa: tiedostoa "_s : u"Ajastuksia ei voitu tallentaa tiedostoon "_s) + QDir::toNativeSeparators(polku)), polku, t.kind.told));
+        EXPECT_NE(platform::regularfile::kindOf(polku), platform::regularfile::Kind::File);
+
+        muu.reset();
+        ASSERT_TRUE(platform::textfile::writeBytes(polku, toisen));
+        if (!t.atStartUp) {
+            lisaaOsoite();
+            EXPECT_EQ(viestit.texts.size(), 1);
+        }
+        App seuraava;
+        ASSERT_TRUE(ohjelmaavaukset::haeOhjelmaavauksetTiedot(seuraava));
+        EXPECT_EQ(seuraava.OhjelmaAjastukset.size(), t.atStartUp ? 1 : 3);
+        ASSERT_TRUE(QFile::remove(polku));
+    }
 }
 
 // A start that the system cannot open, or whose document is missing, is told once, naming the
