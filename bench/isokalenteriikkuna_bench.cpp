@@ -25,10 +25,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// An App whose daily event store holds the given number of day records (20 000 or none), each
-// with a message and three timed events, on consecutive days around today, or, with `kaukana`,
-// ending two years before today, before any month a week window shows.
-App &sovellus(int tietueita = 20000, bool kaukana = false)
+// A new App with the almanac's tables made, the day-picture database open and the week window's
+// daily events shown.
+App *uusiSovellus()
 {
     static const bool almanakka = [] {
         nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
@@ -37,21 +36,34 @@ App &sovellus(int tietueita = 20000, bool kaukana = false)
         return true;
     }();
     (void)almanakka;
+    auto *app = new App;
+    AvaaPaivaTapahtumaKuvaTietokanta(*app);
+    app->paivittaisetViikkoKaleen = true;
+    return app;
+}
+
+QString avain(const platform::Date &paiva)
+{
+    return u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
+}
+
+// An App whose daily event store holds the given number of day records (20 000 or none), each
+// with a message and three timed events, on consecutive days around today, or, with `kaukana`,
+// ending two years before today, before any month a week window shows.
+App &sovellus(int tietueita = 20000, bool kaukana = false)
+{
     static std::map<std::pair<int, bool>, App *> sovellukset;
     App *&app = sovellukset[{tietueita, kaukana}];
     if (app) {
         return *app;
     }
-    app = new App;
-    AvaaPaivaTapahtumaKuvaTietokanta(*app);
-    app->paivittaisetViikkoKaleen = true;
+    app = uusiSovellus();
     QStringList tietueet;
     tietueet.reserve(tietueita);
     platform::Date paiva = platform::Date::now();
     paiva.addDays(kaukana ? -tietueita - 2 * 365 : -tietueita / 2);
     for (int i = 0; i < tietueita; ++i) {
-        const QString avain = u"%1%2%3"_s.arg(paiva.year(), 4, 10, QChar(u'0')).arg(paiva.month(), 2, 10, QChar(u'0')).arg(paiva.day(), 2, 10, QChar(u'0'));
-        tietueet << avain
+        tietueet << avain(paiva)
                 + u"¶Päivän viesti %1¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†‡16:30†Sali†0†0†0†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i);
         paiva.addDays(1);
     }
@@ -90,15 +102,9 @@ double prosessinAika()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The same opening side by side with a window of the same size holding a QCalendarWidget, made,
-// shown and painted the same way, interleaved, over an empty store, over 20 000 records around
-// today and over 20 000 records none of which the window shows ("shown" 0). The goal: the week
-// window within 1.5 times ("ratio"; "cpu_ratio" the same by processor time, which a busy machine
-// does not stretch) with 20 000 records around today, and the records nobody sees costing
-// nothing: what the records cost follows the week and the months shown, not the store.
-static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
+// The size a week window opens at with the settings of `app`.
+QSize viikkoikkunanKoko(App &app)
 {
-    App &app = sovellus(int(state.range(0)), state.range(1) == 0);
     QSize koko;
     {
         IsoKalenteriIkkuna mitta(app);
@@ -107,46 +113,81 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
         koko = mitta.size();
     }
     QApplication::processEvents();
-    double viikko = 0;
-    double kalenteri = 0;
+    return koko;
+}
+
+// The yardstick: a main window holding a QCalendarWidget, of the given size, shown and painted.
+struct Kalenteriikkuna {
+    explicit Kalenteriikkuna(QSize koko)
+    {
+        ikkuna.setCentralWidget(kalenteri);
+        ikkuna.resize(koko);
+        ikkuna.show();
+        QApplication::processEvents();
+    }
+    QMainWindow ikkuna;
+    QCalendarWidget *kalenteri = new QCalendarWidget;
+};
+
+// Runs the yardstick's and the week window's turns alternately, A B A B, and gives the week
+// window's time as the iteration's; "ratio" is the week window's time over the yardstick's,
+// "cpu_ratio" the same by processor time, which a busy machine does not stretch.
+template<typename Pohja, typename Viikko>
+void rinnakkain(benchmark::State &state, QSize koko, Pohja &&pohja, Viikko &&viikko)
+{
+    double viikonKello = 0;
+    double pohjanKello = 0;
     double viikonAika = 0;
-    double kalenterinAika = 0;
+    double pohjanAika = 0;
     for (auto _ : state) {
         const double c0 = prosessinAika();
         const auto t0 = std::chrono::steady_clock::now();
-        {
-            QMainWindow ikkuna;
-            ikkuna.setCentralWidget(new QCalendarWidget);
-            ikkuna.resize(koko);
-            ikkuna.show();
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(ikkuna.grab());
-        }
+        pohja();
         const auto t1 = std::chrono::steady_clock::now();
         const double c1 = prosessinAika();
-        {
+        viikko();
+        const auto t2 = std::chrono::steady_clock::now();
+        const double c2 = prosessinAika();
+        pohjanKello += std::chrono::duration<double>(t1 - t0).count();
+        viikonKello += std::chrono::duration<double>(t2 - t1).count();
+        pohjanAika += c1 - c0;
+        viikonAika += c2 - c1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const auto n = double(state.iterations());
+    state.counters["calendarwidget_ms"] = pohjanKello * 1000 / n;
+    state.counters["ratio"] = pohjanKello > 0 ? viikonKello / pohjanKello : 0;
+    state.counters["cpu_ms"] = viikonAika * 1000 / n;
+    state.counters["calendarwidget_cpu_ms"] = pohjanAika * 1000 / n;
+    state.counters["cpu_ratio"] = pohjanAika > 0 ? viikonAika / pohjanAika : 0;
+    state.counters["width"] = koko.width();
+    state.counters["height"] = koko.height();
+}
+
+// The same opening side by side with the yardstick of the week window's own size, made, shown
+// and painted the same way, over an empty store, over 20 000 records around today and over
+// 20 000 records none of which the window shows ("shown" 0). The goal: the week window within
+// 1.5 times with 20 000 records around today, and the records nobody sees costing nothing: what
+// the records cost follows the week and the months shown, not the store.
+static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
+{
+    App &app = sovellus(int(state.range(0)), state.range(1) == 0);
+    const QSize koko = viikkoikkunanKoko(app);
+    rinnakkain(
+        state,
+        koko,
+        [&] {
+            Kalenteriikkuna pohja(koko);
+            benchmark::DoNotOptimize(pohja.ikkuna.grab());
+        },
+        [&] {
             auto *ikkuna = new IsoKalenteriIkkuna(app);
             ikkuna->show();
             QApplication::processEvents();
             benchmark::DoNotOptimize(ikkuna->grab());
             ikkuna->close();
             delete ikkuna;
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        const double c2 = prosessinAika();
-        kalenteri += std::chrono::duration<double>(t1 - t0).count();
-        viikko += std::chrono::duration<double>(t2 - t1).count();
-        kalenterinAika += c1 - c0;
-        viikonAika += c2 - c1;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    state.counters["calendarwidget_ms"] = kalenteri * 1000 / double(state.iterations());
-    state.counters["ratio"] = kalenteri > 0 ? viikko / kalenteri : 0;
-    state.counters["cpu_ms"] = viikonAika * 1000 / double(state.iterations());
-    state.counters["calendarwidget_cpu_ms"] = kalenterinAika * 1000 / double(state.iterations());
-    state.counters["cpu_ratio"] = kalenterinAika > 0 ? viikonAika / kalenterinAika : 0;
-    state.counters["width"] = koko.width();
-    state.counters["height"] = koko.height();
+        });
 }
 BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
     ->ArgNames({"records", "shown"})
@@ -156,6 +197,39 @@ BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
     ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// Ten weeks forward and ten back, the window painted after each step, with 20 000 records around
+// today, against the yardstick's selected day stepped a week twenty times, painted likewise.
+// The goal: within 1.5 times.
+static void BM_StepTwentyWeeksAgainstCalendarWidget(benchmark::State &state)
+{
+    App &app = sovellus();
+    const QSize koko = viikkoikkunanKoko(app);
+    Kalenteriikkuna pohja(koko);
+    IsoKalenteriIkkuna ikkuna(app);
+    ikkuna.show();
+    QApplication::processEvents();
+    rinnakkain(
+        state,
+        koko,
+        [&] {
+            for (int askel = 0; askel < 20; ++askel) {
+                pohja.kalenteri->setSelectedDate(pohja.kalenteri->selectedDate().addDays(askel < 10 ? 7 : -7));
+                benchmark::DoNotOptimize(pohja.ikkuna.grab());
+            }
+        },
+        [&] {
+            for (int askel = 0; askel < 20; ++askel) {
+                if (askel < 10) {
+                    ikkuna.SiirrySeuraavaanViikkoon();
+                } else {
+                    ikkuna.SiirryEdelliseenViikkoon();
+                }
+                benchmark::DoNotOptimize(ikkuna.grab());
+            }
+        });
+}
+BENCHMARK(BM_StepTwentyWeeksAgainstCalendarWidget)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A step to the next week: seven columns reloaded from the store and repainted.
 static void BM_NextWeek(benchmark::State &state)
@@ -202,11 +276,11 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
     viikko.show();
     QApplication::processEvents();
     const platform::Date tanaan = platform::Date::now();
-    const QString avain = u"%1%2%3"_s.arg(tanaan.year(), 4, 10, QChar(u'0')).arg(tanaan.month(), 2, 10, QChar(u'0')).arg(tanaan.day(), 2, 10, QChar(u'0'));
+    const QString paivanAvain = avain(tanaan);
     const QString vanha = app.tapahtumavarasto.paivanTietue(tanaan);
     int n = 0;
     for (auto _ : state) {
-        const QString uusi = avain + u"¶¶23:%1†Muistutus %2†1†0†5†PT0H30†m%2†"_s.arg(n % 60, 2, 10, QChar(u'0')).arg(n);
+        const QString uusi = paivanAvain + u"¶¶23:%1†Muistutus %2†1†0†5†PT0H30†m%2†"_s.arg(n % 60, 2, 10, QChar(u'0')).arg(n);
         ++n;
         app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(uusi);
         QApplication::processEvents();
@@ -218,3 +292,39 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
     state.counters["alarms"] = double(app.HalytysTapahtumat.tapahtumat().size());
 }
 BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);
+
+// A crowded hour, as a hostile user might make one: the given number of events at 10:MM of
+// today, the week window's daily events shown. Each step reads the calendars again ("read_ms")
+// and paints the window, which is the time given. The goal: 100 000 events in one hour paint in
+// well under a second, and nothing grows faster than the events.
+static void BM_CrowdedHourPainted(benchmark::State &state)
+{
+    static std::map<int, App *> sovellukset;
+    const int tapahtumia = int(state.range(0));
+    App *&app = sovellukset[tapahtumia];
+    if (!app) {
+        app = uusiSovellus();
+        QStringList merkinnat;
+        merkinnat.reserve(tapahtumia);
+        for (int i = 0; i < tapahtumia; ++i) {
+            merkinnat << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+        }
+        app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain(platform::Date::now()) + u"¶¶"_s + merkinnat.join(u'‡'));
+    }
+    IsoKalenteriIkkuna ikkuna(*app);
+    ikkuna.show();
+    QApplication::processEvents();
+    double luettu = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ikkuna.paivitaKalenterit();
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ikkuna.grab());
+        const auto t2 = std::chrono::steady_clock::now();
+        luettu += std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["events"] = tapahtumia;
+    state.counters["read_ms"] = luettu * 1000 / double(state.iterations());
+}
+BENCHMARK(BM_CrowdedHourPainted)->ArgName("events")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
