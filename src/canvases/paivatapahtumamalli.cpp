@@ -502,6 +502,17 @@ void PaivaTapahtumaMalli::piirraKellonajat(Piirtoalusta &g, const App &app, doub
 // The day's lines split into timed ones, with their start and duration in hours, and all-day ones.
 PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivit() const
 {
+    // A grid paints the same lines again as the hours scroll and the window is shown: they are
+    // split once for each loading (the kept copy shares the list, so the test costs nothing).
+    if (m_jaetut && m_jaetut->lahde == paivittaistapahtumat) {
+        return m_jaetut->rivit;
+    }
+    m_jaetut = {paivittaistapahtumat, jaaRivitUudelleen()};
+    return m_jaetut->rivit;
+}
+
+PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivitUudelleen() const
+{
     Rivit tulos;
     QList<Ajallinen> &ajalliset = tulos.ajalliset;
     QStringList &kokoPaiva = tulos.kokoPaiva;
@@ -535,8 +546,9 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
             kesto = std::max(kesto, (std::trunc(g.koko()) + 10) / rivi);
         }
         const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kesto, sisennys(a.alku));
-        // A damaged time head can still give a negative duration: no box.
-        if (laatikko.laatikko.height() <= 0) {
+        // A damaged time head can still give a negative duration, and an hour crowded with
+        // more events than the column has room to indent leaves a box no width: no box.
+        if (!(laatikko.laatikko.height() > 0) || !(laatikko.laatikko.width() > 0)) {
             continue;
         }
         const QColor vasta = annaVastaVari(tausta);

@@ -189,6 +189,13 @@ private:
     void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
     [[nodiscard]] qsizetype jaaSanoiksi(const QString &teksti);
     [[nodiscard]] Rivit jaaRivit() const;
+    [[nodiscard]] Rivit jaaRivitUudelleen() const;
+    // The last split, with the lines it was made of.
+    struct Jaetut {
+        QStringList lahde;
+        Rivit rivit;
+    };
+    mutable std::optional<Jaetut> m_jaetut;
     void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
     // Sets the scroll triangles' flags and draws those that show.
     void piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);

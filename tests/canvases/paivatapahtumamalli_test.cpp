@@ -579,6 +579,36 @@ TEST(PaivaTapahtumaMalli, NestedBoxesIndentByTheCount)
     EXPECT_DOUBLE_EQ(laatikot[2].x, 6);
 }
 
+// An hour crowded past what a column can indent leaves its boxes no width: they are neither
+// filled, outlined nor written, while the hour's other boxes and the scroll triangles still are.
+TEST(PaivaTapahtumaMalli, BoxesLeftNoWidthByACrowdedHourAreNotDrawn)
+{
+    const App app;
+    for (const int maara : {23, 24, 200}) {
+        SCOPED_TRACE(maara);
+        QStringList rivit {u"08:00–09:00 • Aamu"_s};
+        for (int i = 0; i < maara; ++i) {
+            rivit << u"10:%1–10:%2 • Tungos %3"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i % 60 + 1, 2, 10, QChar(u'0')).arg(i);
+        }
+        rivit << u"17:00–18:00 • Ilta"_s;
+        PaivaTapahtumaMalli m = malli(rivit.join(u'\n'));
+        Tallenne t(m, app);
+        // The column is 150 wide: (150 − 6) − 6 × c keeps some width up to 23 events in the hour.
+        const std::size_t tungoksesta = maara < 24 ? std::size_t(maara) : 0;
+        EXPECT_EQ(t.alusta.lajia(Piirto::PyoreaTaytto).size(), 2 + tungoksesta);
+        EXPECT_EQ(t.alusta.lajia(Piirto::PyoreaReuna).size(), 2 + tungoksesta);
+        for (const Piirto &p : t.alusta.lajia(Piirto::PyoreaTaytto)) {
+            EXPECT_GT(p.leveys, 0);
+        }
+        for (const Piirto &p : t.alusta.piirrot) {
+            if (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) {
+                EXPECT_TRUE(maara < 24 || !p.teksti.contains(u"Tungos"_s)) << p.teksti.toStdString();
+            }
+        }
+        EXPECT_TRUE(m.siirtokolmioAlas);
+    }
+}
+
 TEST(PaivaTapahtumaMalli, PicturesAtTheirHours)
 {
     const App app;
