@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/regularfile.h"
+#include "platform/textfile.h"
 #include "platform/window.h"
 #include "state/app.h"
 #include "state/filetypes.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -35,8 +37,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <cmath>
 #include <thread>
+#include <unistd.h>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -284,20 +288,22 @@ std::vector<PaivaTapahtumaCanvas::KuvaRivi> PaivaTapahtumaCanvas::kuvaRivit(cons
     return rivit;
 }
 
-void PaivaTapahtumaCanvas::asetaKuvat(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat)
+QList<PaivaTapahtumaKuva> PaivaTapahtumaCanvas::kuvatietueet(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat, const QString &paiva)
 {
+    QList<PaivaTapahtumaKuva> tietueet;
     for (std::size_t i = 0; i < rivit.size(); ++i) {
         if (kuvat[i].isNull()) {
             // A picture that does not decode is skipped; the rest of the day still loads.
-            qCWarning(lcTuntiruudukko) << "picture" << rivit[i].id << "of" << paivaksi(kalenterinPaivays).sqlDate() << "does not decode";
+            qCWarning(lcTuntiruudukko) << "picture" << rivit[i].id << "of" << paiva << "does not decode";
             continue;
         }
         PaivaTapahtumaKuva tietue;
         tietue.KuvanTietokantaID = rivit[i].id;
         tietue.Kuva = kuvat[i];
         tietue.AloitusTunti = rivit[i].tunti;
-        KuvaTieto.append(tietue);
+        tietueet.append(tietue);
     }
+    return tietueet;
 }
 
 void PaivaTapahtumaCanvas::lataaKuvat()
@@ -306,37 +312,140 @@ void PaivaTapahtumaCanvas::lataaKuvat()
     lataaKuvat(std::span(&tama, 1));
 }
 
+namespace
+{
+
+// What tells one state of the day-picture database from another: the file's stamp, its rollback
+// journal's, and the change counter in the file's header, which every commit steps (a commit
+// within one tick of the file system's clock that keeps the size leaves the stamp as it was).
+struct KuvatiedostonTila {
+    platform::textfile::Stamp tiedosto;
+    platform::textfile::Stamp paivakirja;
+    quint32 muutokset = 0;
+    bool operator==(const KuvatiedostonTila &) const = default;
+};
+
+std::optional<KuvatiedostonTila> kuvatiedostonTila(const QString &tiedosto)
+{
+    if (tiedosto.isEmpty()) {
+        return std::nullopt;
+    }
+    KuvatiedostonTila tila {platform::textfile::stamp(tiedosto), platform::textfile::stamp(tiedosto + u"-journal"_s)};
+    if (!tila.tiedosto.exists()) {
+        return std::nullopt;
+    }
+    const int kahva = platform::regularfile::open(QFile::encodeName(tiedosto).constData(), O_RDONLY | O_CLOEXEC);
+    if (kahva < 0) {
+        return std::nullopt;
+    }
+    std::array<unsigned char, 4> laskuri {};
+    const ssize_t luettu = ::pread(kahva, laskuri.data(), laskuri.size(), 24);
+    ::close(kahva);
+    if (luettu != ssize_t(laskuri.size())) {
+        return std::nullopt;
+    }
+    tila.muutokset = quint32(laskuri[0]) << 24 | quint32(laskuri[1]) << 16 | quint32(laskuri[2]) << 8 | quint32(laskuri[3]);
+    return tila;
+}
+
+// The pictures of the days shown last, as the database file held them, the day used last at the
+// end: a week stepped back and forth reads and decodes each day once while the file stays the
+// same. Days without pictures cost nothing; the pictures kept are a few weeks' worth at most.
+struct PidetytKuvat {
+    QString tiedosto;
+    std::optional<KuvatiedostonTila> tila;
+    std::vector<std::pair<QString, QList<PaivaTapahtumaKuva>>> paivat;
+    qint64 pikseleita = 0;
+
+    static constexpr std::size_t enintaanPaivia = 400;
+    static constexpr qint64 enintaanPikseleita = 8 * 1024 * 1024;
+
+    void tyhjenna()
+    {
+        paivat.clear();
+        pikseleita = 0;
+    }
+    const QList<PaivaTapahtumaKuva> *hae(const QString &paiva)
+    {
+        const auto loydetty = std::ranges::find(paivat, paiva, &std::pair<QString, QList<PaivaTapahtumaKuva>>::first);
+        if (loydetty == paivat.end()) {
+            return nullptr;
+        }
+        std::rotate(loydetty, loydetty + 1, paivat.end());
+        return &paivat.back().second;
+    }
+    void lisaa(const QString &paiva, const QList<PaivaTapahtumaKuva> &kuvat)
+    {
+        qint64 koko = 0;
+        for (const PaivaTapahtumaKuva &k : kuvat) {
+            koko += qint64(k.Kuva.width()) * k.Kuva.height();
+        }
+        if (koko > enintaanPikseleita) {
+            return;
+        }
+        while (!paivat.empty() && (paivat.size() >= enintaanPaivia || pikseleita + koko > enintaanPikseleita)) {
+            for (const PaivaTapahtumaKuva &k : paivat.front().second) {
+                pikseleita -= qint64(k.Kuva.width()) * k.Kuva.height();
+            }
+            paivat.erase(paivat.begin());
+        }
+        paivat.emplace_back(paiva, kuvat);
+        pikseleita += koko;
+    }
+};
+
+PidetytKuvat &pidetytKuvat()
+{
+    static PidetytKuvat pidetyt;
+    return pidetyt;
+}
+
+} // namespace
+
 void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruudukot)
 {
-    // The columns of one window share the program's state: their days are asked over one connection.
-    std::vector<QVariantList> paivat;
-    for (const PaivaTapahtumaCanvas *ruudukko : ruudukot) {
-        if (ruudukko->naytetaankoKuvat()) {
-            paivat.push_back({ruudukko->kuvaPaiva()});
+    if (ruudukot.empty()) {
+        return;
+    }
+    App &app = ruudukot.front()->m_app;
+    // Read before the rows are: a change made meanwhile then only has the days read again.
+    const std::optional<KuvatiedostonTila> tila = kuvatiedostonTila(app.PaivaTapahtumaKuvaTietokantaTiedosto);
+    PidetytKuvat &pidetyt = pidetytKuvat();
+    if (!tila || pidetyt.tila != tila || pidetyt.tiedosto != app.PaivaTapahtumaKuvaTietokantaTiedosto) {
+        pidetyt.tyhjenna();
+        pidetyt.tila = tila;
+        pidetyt.tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    }
+    // The columns of one window share the program's state: the days not kept are asked over one connection.
+    std::vector<PaivaTapahtumaCanvas *> luettavat;
+    for (PaivaTapahtumaCanvas *ruudukko : ruudukot) {
+        if (!ruudukko->naytetaankoKuvat()) {
+            continue;
+        }
+        if (const QList<PaivaTapahtumaKuva> *kuvat = tila ? pidetyt.hae(ruudukko->kuvaPaiva()) : nullptr) {
+            ruudukko->KuvaTieto.append(*kuvat);
+        } else {
+            luettavat.push_back(ruudukko);
         }
     }
-    std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>> joukot;
-    if (!paivat.empty()) {
-        auto vastaukset
-            = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(ruudukot.front()->m_app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, paivat);
-        if (vastaukset) {
-            joukot = std::move(*vastaukset);
-        }
+    if (luettavat.empty()) {
+        return;
+    }
+    std::vector<QVariantList> paivat;
+    for (const PaivaTapahtumaCanvas *ruudukko : luettavat) {
+        paivat.push_back({ruudukko->kuvaPaiva()});
+    }
+    auto vastaukset = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti(app, u"SELECT * FROM kuvat WHERE paiva = ?"_s, paivat);
+    if (!vastaukset) {
+        return;
     }
     std::vector<std::vector<KuvaRivi>> rivit;
     std::vector<std::pair<std::size_t, std::size_t>> purettavat;
-    std::size_t kysytty = 0;
-    for (const PaivaTapahtumaCanvas *ruudukko : ruudukot) {
-        const tarvolaKyselyt::Tietuejoukko *joukko = nullptr;
-        if (ruudukko->naytetaankoKuvat()) {
-            const std::size_t n = kysytty++;
-            if (n < joukot.size() && joukot[n]) {
-                joukko = &*joukot[n];
-            }
-        }
+    for (std::size_t i = 0; i < luettavat.size(); ++i) {
+        const std::optional<tarvolaKyselyt::Tietuejoukko> &joukko = i < vastaukset->size() ? (*vastaukset)[i] : std::nullopt;
         rivit.push_back(joukko ? kuvaRivit(*joukko) : std::vector<KuvaRivi>());
         for (std::size_t j = 0; j < rivit.back().size(); ++j) {
-            purettavat.emplace_back(rivit.size() - 1, j);
+            purettavat.emplace_back(i, j);
         }
     }
     std::vector<std::vector<QImage>> kuvat(rivit.size());
@@ -362,8 +471,14 @@ void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruu
     for (std::jthread &apuri : apurit) {
         apuri.join();
     }
-    for (std::size_t i = 0; i < ruudukot.size(); ++i) {
-        ruudukot[i]->asetaKuvat(rivit[i], kuvat[i]);
+    for (std::size_t i = 0; i < luettavat.size(); ++i) {
+        const QString paiva = luettavat[i]->kuvaPaiva();
+        const QList<PaivaTapahtumaKuva> tietueet = kuvatietueet(rivit[i], kuvat[i], paiva);
+        luettavat[i]->KuvaTieto.append(tietueet);
+        // A day whose answer did not come is asked again next time.
+        if (tila && i < vastaukset->size() && (*vastaukset)[i]) {
+            pidetyt.lisaa(paiva, tietueet);
+        }
     }
 }
 

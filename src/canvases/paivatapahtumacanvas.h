@@ -154,7 +154,8 @@ private:
     [[nodiscard]] QString kuvaPaiva() const;
     // The rows of a day's pictures, not decoded yet.
     [[nodiscard]] static std::vector<KuvaRivi> kuvaRivit(const tarvolaKyselyt::Tietuejoukko &joukko);
-    void asetaKuvat(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat);
+    // The records of a day's pictures; a picture that does not decode is left out.
+    [[nodiscard]] static QList<PaivaTapahtumaKuva> kuvatietueet(const std::vector<KuvaRivi> &rivit, const std::vector<QImage> &kuvat, const QString &paiva);
     void naytaValikko(const QPoint &paikka, const QPoint &globaali);
     [[nodiscard]] tuntiruudukonKomennot::Osoitettu osoitettu(qint64 tunti) const;
     void avaaAikataulu(const QString &paivaTeksti);

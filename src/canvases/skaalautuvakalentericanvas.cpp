@@ -348,8 +348,11 @@ void SkaalautuvaKalenteriCanvas::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     ilmoitaMuutoksesta(this);
     QPainter painter(this);
-    Piirtoalusta g(painter);
-    PiirraGridi(g);
+    // A calendar that covers its area shows the same month at every paint of a week window's
+    // week steps: its picture is kept while its drawing stays the same.
+    m_pidettyKuva.maalaa(painter, size(), [this](Piirtoalusta &g) {
+        PiirraGridi(g);
+    });
 }
 
 void SkaalautuvaKalenteriCanvas::piirraLippu(Piirtoalusta &g, int x, int y)

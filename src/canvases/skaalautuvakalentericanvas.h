@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvases/luettavakangas.h"
+#include "canvases/pidettykuva.h"
 #include "canvases/skaalautuvakalenterimalli.h"
 #include "platform/date.h"
 #include "state/nayttoasetukset.h"
@@ -218,4 +219,5 @@ private:
     bool m_avattu = false;
     bool m_painettu = false;
     bool m_laskematta = false;
+    PidettyKuva m_pidettyKuva;
 };

@@ -898,7 +898,12 @@ void IsoKalenteriIkkuna::Aseta_varit()
 {
     const prefs::ViikkokalenteriModuuli &v = m_app.viikkokalenteri;
     taustaKangas->Aseta_backgroundvari(v.gvari_selain_pohja);
+    // The small calendars stand on the background's colour: filled with it themselves they cover
+    // their area, which lets them keep their picture through the week steps.
+    const bool peittavat = taustaKangas->backgroundvari.alpha() == 255;
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->naytaKokoPohjanVari = peittavat;
+        kalenteri->Aseta_kokoPohjanVari(taustaKangas->backgroundvari);
         kalenteri->Aseta_taulukonPohjaVari(v.gvari_lista_pohjaV);
         kalenteri->Aseta_viikkonumeroidenPohjaVari(v.gvari_vk_kkp_vknrt);
         kalenteri->Aseta_viikonpaivanNimienPohjavari(v.gvari_vk_kkp_vkpt);

@@ -8,6 +8,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/tekstikangas.h"
 #include "common/activation.h"
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -37,6 +38,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1575,4 +1577,196 @@ TEST_F(IsoKalenteri, AStoreChangeReachesTheColumnsOfItsDays)
     }
     EXPECT_TRUE(tuntiruudukot(w)[5]->paivittaistapahtumat.join(u'|').contains(u"Sauna"_s));
     EXPECT_TRUE(tuntiruudukot(w)[2]->paivittaistapahtumat.join(u'|').contains(u"Sali"_s));
+}
+
+namespace
+{
+
+// A week of every kind of thing the columns draw: boxes side by side and inside each other, a
+// coloured one, a long text, a short event, one past midnight, a crowded hour, the day's message
+// and a day picture; the week after it holds Midsummer.
+void nayteviikko(App &app)
+{
+    QStringList tungos;
+    for (int i = 0; i < 6; ++i) {
+        tungos << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i * 8, 2, 10, QChar(u'0')).arg(i);
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
+        QStringList {u"20240603¶Viikon aloitus¶09:00†Viikkopalaveri†0†0†0†PT1H†w1†‡09:30†Sisäkkäinen†0†0†0†PT0H45†w2|&hFFCC66†"
+                     u"‡13:00†Asiakas - tapaaminen http://example.com/a/b/c†1†0†15†PT1H30†w3|&h99CCFF†Neuvotteluhuone"_s,
+            u"20240605¶Muista lähettää raportti¶10:00†Hammaslääkäri†1†0†30†PT1H†w4†‡10:05†Lyhyt†0†0†0†PT0H05†w5†"_s,
+            u"20240606¶¶"_s + tungos.join(u'‡'),
+            u"20240607¶¶15:00†Sauna†0†0†0†PT2H†w6†‡23:00†Yöjuna†0†0†0†PT3H†w7|&h000080†"_s,
+            u"20240621¶Juhannusaatto¶18:00†Kokko†0†0†0†PT2H†w8†"_s}
+            .join(u'\n')));
+    QImage kuva(40, 30, QImage::Format_ARGB32);
+    kuva.fill(QColor(200, 40, 40));
+    qint64 id = 0;
+    ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app,
+        u"INSERT INTO kuvat (kuva, paiva, kellonaika, maski) VALUES (?, ?, ?, ?)"_s,
+        {tarvolaKyselyt::kuvaTallennettavaksi(kuva), u"2024-06-04"_s, 11, QString()},
+        &id));
+}
+
+} // namespace
+
+// The window at fixed data and date, in the light and the dark appearance, in the states a user
+// puts it in, saved for comparing one build's pictures with another's byte for byte.
+TEST_F(IsoKalenteri, RendersFixedWeeksInBothAppearances)
+{
+    nayteviikko(app);
+    const qint64 perusKoko = app.ViikkokalenterinPeruskirjasimenKoko;
+    using testing_support::Appearance;
+    for (const Appearance::Kind laji : {Appearance::Light, Appearance::Dark}) {
+        Appearance ulkoasu(laji);
+        const QString nimi = laji == Appearance::Light ? u"vaalea"_s : u"tumma"_s;
+        IsoKalenteriIkkuna *w = avaa();
+        testing_support::spin(100);
+        const auto tallenna = [&](const char *tila) {
+            // The flags wave by a timer: each picture shows the first frame.
+            w->mikalippu = 0;
+            const QImage kuva = w->grab().toImage();
+            EXPECT_TRUE(kuva.save(testing_support::outputDir() + u"/viikkoikkuna-%1-%2.png"_s.arg(nimi, QLatin1StringView(tila))));
+        };
+        tallenna("avattu");
+        vierityspalkki(w)->setValue(6);
+        tallenna("tunnit");
+        vierityspalkki(w)->setValue(8);
+        w->SiirrySeuraavaanViikkoon();
+        w->SiirrySeuraavaanViikkoon();
+        tallenna("juhannus");
+        w->SiirryEdelliseenViikkoon();
+        w->SiirryEdelliseenViikkoon();
+        tallenna("takaisin");
+        ASSERT_TRUE(komento(w, u"FontSize"_s, 9)); // "14"
+        testing_support::spin(50);
+        tallenna("fontti");
+        w->resize(1100, 760);
+        testing_support::spin(50);
+        tallenna("koko");
+        app.paivittaisetViikkoKaleen = false;
+        Q_EMIT app.settingsChanged();
+        testing_support::spin(50);
+        tallenna("ilman");
+        app.paivittaisetViikkoKaleen = true;
+        Q_EMIT app.settingsChanged();
+        app.ViikkokalenterinPeruskirjasimenKoko = perusKoko;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace
+{
+
+// What a week window shows, the flags at their first frame.
+QImage nakyma(IsoKalenteriIkkuna *w)
+{
+    w->mikalippu = 0;
+    return w->grab().toImage();
+}
+
+} // namespace
+
+// What the columns and calendars keep from one paint to the next never shows stale: after each
+// change the open window looks as a window opened in that state does.
+TEST_F(IsoKalenteri, AfterEveryChangeTheWindowLooksAsANewlyOpenedOne)
+{
+    nayteviikko(app);
+    const QString kuvatiedosto = QDir(testing_support::home()).filePath(u"paivan-kuva.png"_s);
+    {
+        QImage kuva(60, 20, QImage::Format_ARGB32);
+        kuva.fill(QColor(40, 160, 60));
+        ASSERT_TRUE(kuva.save(kuvatiedosto));
+    }
+    testing_support::Appearance ulkoasu(testing_support::Appearance::Light);
+    IsoKalenteriIkkuna *w = avaa();
+    const auto rivilla = [w](PaivaTapahtumaCanvas *k, qint64 tunti) {
+        return int(k->rivinYla(tunti - k->alkuaika + 1)) + 3;
+    };
+    const auto valitse = [&](std::size_t sarake, qint64 tunti, const QString &kohta) {
+        PaivaTapahtumaCanvas *k = tuntiruudukot(w)[sarake];
+        k->valitseKuvatiedosto = [&kuvatiedosto](QWidget *) {
+            return kuvatiedosto;
+        };
+        QMenu m;
+        ASSERT_TRUE(k->Event_ConstructContextualMenu(m, 20, rivilla(k, tunti)));
+        EXPECT_TRUE(k->Event_ContextualMenuAction(kohta, false));
+    };
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+        bool nakyy; // the change shows in the window
+    };
+    const Muutos muutokset[] = {
+        {"tapahtuman muokkaus",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240605¶Muista lähettää raportti¶11:00†Hammaslääkäri†1†0†30†PT2H†w4†"_s));
+            },
+            true},
+        {"pyhäpäivien väri",
+            [&] {
+                app.viikkokalenteri.gvari_teksti_pyha = QColor(0x20, 0x80, 0x20);
+                Q_EMIT app.settingsChanged();
+            },
+            true},
+        {"nimipäivät",
+            [&] {
+                app.naytaNimiPaivatViikkoKalessa = {true, false, false};
+                Q_EMIT app.settingsChanged();
+            },
+            true},
+        {"päivittäiset pois",
+            [&] {
+                app.paivittaisetViikkoKaleen = false;
+                Q_EMIT app.settingsChanged();
+            },
+            true},
+        {"päivittäiset takaisin",
+            [&] {
+                app.paivittaisetViikkoKaleen = true;
+                Q_EMIT app.settingsChanged();
+            },
+            true},
+        {"kirjasin", [&] { ASSERT_TRUE(komento(w, u"FontFontName"_s, 0)); }, true},
+        {"kirjasinkoko", [&] { ASSERT_TRUE(komento(w, u"FontSize"_s, 9)); }, true},
+        // The application tells the windows of a turn of the desktop's appearance.
+        {"tumma",
+            [&] {
+                ulkoasu.set(testing_support::Appearance::Dark);
+                Q_EMIT app.ulkoasuMuuttui();
+            },
+            true},
+        {"vaalea",
+            [&] {
+                ulkoasu.set(testing_support::Appearance::Light);
+                Q_EMIT app.ulkoasuMuuttui();
+            },
+            true},
+        {"kuva sijoitettu", [&] { valitse(3, 13, u"Tuo kuva"_s); }, true},
+        {"kuva poistettu", [&] { valitse(2, 11, u"Poista kuva"_s); }, true},
+        {"viikko eteen ja taakse",
+            [&] {
+                w->SiirrySeuraavaanViikkoon();
+                w->SiirryEdelliseenViikkoon();
+            },
+            false},
+        {"koko", [&] { w->resize(1100, 760); }, true},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        testing_support::spin(20);
+        const QImage ennen = nakyma(w);
+        m.tee();
+        // The headers fit their text a moment later.
+        testing_support::spin(250);
+        const QImage jalkeen = nakyma(w);
+        IsoKalenteriIkkuna *uusi = avaa();
+        uusi->resize(w->size());
+        testing_support::spin(250);
+        EXPECT_TRUE(jalkeen == nakyma(uusi));
+        EXPECT_EQ(jalkeen != ennen, m.nakyy);
+        uusi->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

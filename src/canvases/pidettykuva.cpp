@@ -1,0 +1,280 @@
+#include "pidettykuva.h"
+
+#include "canvases/piirtoalusta.h"
+#include "platform/painting.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QPixmap>
+
+#include <optional>
+
+namespace
+{
+
+enum Laji {
+    Suorakulmio,
+    Tyhjennys,
+    PyoreaTaytto,
+    PyoreaReuna,
+    Monikulmio,
+    Kuva,
+    Soikio,
+    SoikionReuna,
+    KaannettyKuva,
+    Viiva,
+    Teksti,
+    TiivisTeksti,
+    Kuu,
+};
+
+// Writes the steps down instead of drawing them.
+class Tallentaja : public Piirtoalusta
+{
+public:
+    using Piirtoalusta::Piirtoalusta;
+    std::vector<PidettyKuva::Askel> askeleet;
+
+    void fillRect(double x, double y, double leveys, double korkeus) override
+    {
+        lisaa(Suorakulmio, {x, y, leveys, korkeus});
+    }
+    void clearRect(double x, double y, double leveys, double korkeus) override
+    {
+        lisaa(Tyhjennys, {x, y, leveys, korkeus});
+    }
+    void fillRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus) override
+    {
+        lisaa(PyoreaTaytto, {x, y, leveys, korkeus, kulmanLeveys, kulmanKorkeus});
+    }
+    void drawRoundRect(double x, double y, double leveys, double korkeus, double kulmanLeveys, double kulmanKorkeus) override
+    {
+        lisaa(PyoreaReuna, {x, y, leveys, korkeus, kulmanLeveys, kulmanKorkeus});
+    }
+    void fillPolygon(const QPolygonF &monikulmio) override
+    {
+        lisaa(Monikulmio, {}).monikulmio = monikulmio;
+    }
+    void drawPicture(const QImage &kuva, double x, double y, double leveys, double korkeus) override
+    {
+        lisaa(Kuva, {x, y, leveys, korkeus}).kuva = kuva;
+    }
+    void fillOval(double x, double y, double leveys, double korkeus) override
+    {
+        lisaa(Soikio, {x, y, leveys, korkeus});
+    }
+    void drawOval(double x, double y, double leveys, double korkeus) override
+    {
+        lisaa(SoikionReuna, {x, y, leveys, korkeus});
+    }
+    void drawRotatedPicture(const QImage &kuva, double x, double y, double mittakaava, double kulma) override
+    {
+        lisaa(KaannettyKuva, {x, y, mittakaava, kulma}).kuva = kuva;
+    }
+    void drawLine(double x1, double y1, double x2, double y2) override
+    {
+        lisaa(Viiva, {x1, y1, x2, y2});
+    }
+    void drawString(const QString &teksti, double x, double y) override
+    {
+        PidettyKuva::Askel &a = lisaa(Teksti, {x, y});
+        a.teksti = teksti;
+        a.kirjasin = font();
+    }
+    void drawCondensedString(const QString &teksti, double x, double y, double leveys) override
+    {
+        PidettyKuva::Askel &a = lisaa(TiivisTeksti, {x, y, leveys});
+        a.teksti = teksti;
+        a.kirjasin = font();
+    }
+    void drawMoonPhase(int vaihe, double x, double y) override
+    {
+        lisaa(Kuu, {x, y, double(vaihe)});
+    }
+
+private:
+    PidettyKuva::Askel &lisaa(int laji, std::array<double, 6> luvut)
+    {
+        PidettyKuva::Askel a;
+        a.laji = laji;
+        a.vari = vari().rgba();
+        a.fontti = fontti();
+        a.koko = koko();
+        a.lihavoitu = lihavoitu();
+        a.kursiivi = kursiivi();
+        a.kynanKoko = kynanKoko();
+        a.luvut = luvut;
+        return askeleet.emplace_back(std::move(a));
+    }
+};
+
+// Draws the steps as the canvas would have drawn them.
+void toista(Piirtoalusta &g, const std::vector<PidettyKuva::Askel> &askeleet)
+{
+    for (const PidettyKuva::Askel &a : askeleet) {
+        g.asetaVari(QColor::fromRgba(a.vari));
+        g.asetaFontti(a.fontti);
+        g.asetaKoko(a.koko);
+        g.asetaLihavoitu(a.lihavoitu);
+        g.asetaKursiivi(a.kursiivi);
+        g.asetaKynanKoko(a.kynanKoko);
+        const auto &l = a.luvut;
+        switch (a.laji) {
+        case Suorakulmio:
+            g.fillRect(l[0], l[1], l[2], l[3]);
+            break;
+        case Tyhjennys:
+            g.clearRect(l[0], l[1], l[2], l[3]);
+            break;
+        case PyoreaTaytto:
+            g.fillRoundRect(l[0], l[1], l[2], l[3], l[4], l[5]);
+            break;
+        case PyoreaReuna:
+            g.drawRoundRect(l[0], l[1], l[2], l[3], l[4], l[5]);
+            break;
+        case Monikulmio:
+            g.fillPolygon(a.monikulmio);
+            break;
+        case Kuva:
+            g.drawPicture(a.kuva, l[0], l[1], l[2], l[3]);
+            break;
+        case Soikio:
+            g.fillOval(l[0], l[1], l[2], l[3]);
+            break;
+        case SoikionReuna:
+            g.drawOval(l[0], l[1], l[2], l[3]);
+            break;
+        case KaannettyKuva:
+            g.drawRotatedPicture(a.kuva, l[0], l[1], l[2], l[3]);
+            break;
+        case Viiva:
+            g.drawLine(l[0], l[1], l[2], l[3]);
+            break;
+        case Teksti:
+            g.drawString(a.teksti, l[0], l[1]);
+            break;
+        case TiivisTeksti:
+            g.drawCondensedString(a.teksti, l[0], l[1], l[2]);
+            break;
+        case Kuu:
+            g.drawMoonPhase(int(l[2]), l[0], l[1]);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Whether the steps start by covering the area with an opaque colour and erase nothing: then
+// nothing under the canvas shows, and the steps give the same pixels on any picture of the
+// device's kind.
+bool peittaa(const std::vector<PidettyKuva::Askel> &askeleet, QSize koko)
+{
+    if (askeleet.empty()) {
+        return false;
+    }
+    const PidettyKuva::Askel &ensimmainen = askeleet.front();
+    const auto &l = ensimmainen.luvut;
+    if (ensimmainen.laji != Suorakulmio || qAlpha(ensimmainen.vari) != 255 || l[0] > 0 || l[1] > 0 || l[0] + l[2] < koko.width()
+        || l[1] + l[3] < koko.height()) {
+        return false;
+    }
+    return std::ranges::none_of(askeleet, [](const PidettyKuva::Askel &a) {
+        return a.laji == Tyhjennys;
+    });
+}
+
+// The pixel format the painter draws into: a raster picture's own, or none.
+std::optional<QImage::Format> kohteenMuoto(const QPainter &painter)
+{
+    const QPaintEngine *moottori = painter.paintEngine();
+    if (!moottori || moottori->type() != QPaintEngine::Raster || !moottori->paintDevice()) {
+        return std::nullopt;
+    }
+    QPaintDevice *laite = moottori->paintDevice();
+    if (laite->devType() == QInternal::Image) {
+        return static_cast<const QImage *>(laite)->format();
+    }
+    if (laite->devType() == QInternal::Pixmap) {
+        if (static_cast<const QPixmap *>(laite)->hasAlphaChannel()) {
+            return QImage::Format_ARGB32_Premultiplied;
+        }
+        // The format of the desktop's opaque pixmaps.
+        static const QImage::Format opaakki = QPixmap(1, 1).toImage().format();
+        return opaakki;
+    }
+    return std::nullopt;
+}
+
+// How many times the fonts on offer have changed: a kept picture of text drawn in a font that
+// went is drawn again.
+quint64 fonttienMuutokset()
+{
+    static quint64 muutoksia = 0;
+    static bool kuunnellaan = false;
+    if (!kuunnellaan) {
+        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            kuunnellaan = true;
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] {
+                ++muutoksia;
+            });
+        }
+    }
+    return muutoksia;
+}
+
+} // namespace
+
+bool PidettyKuva::Askel::operator==(const Askel &t) const
+{
+    return laji == t.laji && vari == t.vari && luvut == t.luvut && fontti == t.fontti && koko == t.koko && lihavoitu == t.lihavoitu && kursiivi == t.kursiivi
+        && kynanKoko == t.kynanKoko && teksti == t.teksti && kirjasin == t.kirjasin && monikulmio == t.monikulmio && kuva.cacheKey() == t.kuva.cacheKey();
+}
+
+PidettyKuva::PidettyKuva() = default;
+
+PidettyKuva::~PidettyKuva() = default;
+
+void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra)
+{
+    m_pidetty = false;
+    const std::optional<QImage::Format> muoto = kohteenMuoto(painter);
+    const QPaintDevice *laite = painter.device();
+    if (!muoto || !laite || laite->devicePixelRatio() != 1 || !platform::painting::copiesWholePixels(painter) || koko.isEmpty()) {
+        m_askeleet.clear();
+        m_kuva = QImage();
+        Piirtoalusta g(painter);
+        piirra(g);
+        return;
+    }
+    Tallentaja tallentaja(painter);
+    piirra(tallentaja);
+    const Avain avain {koko, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), fonttienMuutokset()};
+    if (!m_kuva.isNull() && avain == m_avain && tallentaja.askeleet == m_askeleet) {
+        painter.drawImage(QPoint(0, 0), m_kuva);
+        m_pidetty = true;
+        return;
+    }
+    m_askeleet = std::move(tallentaja.askeleet);
+    m_avain = avain;
+    m_kuva = QImage();
+    if (!peittaa(m_askeleet, koko)) {
+        Piirtoalusta g(painter);
+        toista(g, m_askeleet);
+        return;
+    }
+    QImage kuva(koko, *muoto);
+    kuva.setDotsPerMeterX(qRound(laite->logicalDpiX() / 0.0254));
+    kuva.setDotsPerMeterY(qRound(laite->logicalDpiY() / 0.0254));
+    {
+        QPainter kuvaan(&kuva);
+        kuvaan.setRenderHints(painter.renderHints());
+        kuvaan.setLayoutDirection(painter.layoutDirection());
+        kuvaan.setBackground(painter.background());
+        Piirtoalusta g(kuvaan);
+        toista(g, m_askeleet);
+    }
+    m_kuva = kuva;
+    painter.drawImage(QPoint(0, 0), m_kuva);
+}

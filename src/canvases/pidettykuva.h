@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPolygonF>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class Piirtoalusta;
+class QPainter;
+
+// A canvas's paint kept as a picture between paints. The canvas's drawing steps are first only
+// written down; when they are the very steps of the kept picture, on a canvas and device of the
+// same size and kind and with the same fonts on offer, the picture is placed as it is. Otherwise
+// the steps are drawn again, into a new picture that is kept when they start by filling the
+// whole area with an opaque colour (then what lies under the canvas cannot show through, and the
+// picture's pixels are those the steps give on the device), else straight onto the device.
+//
+// A picture is kept only where the painter's pixels are the device's own (a raster picture,
+// unscaled, unturned, one device pixel a point); a print draws the steps itself. One picture a
+// canvas, of the canvas's size.
+class PidettyKuva
+{
+public:
+    PidettyKuva();
+    ~PidettyKuva();
+    PidettyKuva(const PidettyKuva &) = delete;
+    PidettyKuva &operator=(const PidettyKuva &) = delete;
+
+    // Paints a canvas of the size with `piirra` on the painter, which paints at the canvas's top
+    // left corner.
+    void maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra);
+
+    // Whether the last paint placed the kept picture.
+    [[nodiscard]] bool viimeksiPidetty() const
+    {
+        return m_pidetty;
+    }
+
+    // One drawing step with the surface's state at it.
+    struct Askel {
+        int laji = 0;
+        QRgb vari = 0;
+        QString fontti;
+        double koko = 0;
+        bool lihavoitu = false;
+        bool kursiivi = false;
+        double kynanKoko = 1;
+        std::array<double, 6> luvut {};
+        QString teksti;
+        QFont kirjasin; // the font a text is drawn in
+        QPolygonF monikulmio;
+        QImage kuva;
+        bool operator==(const Askel &toinen) const;
+    };
+
+private:
+    struct Avain {
+        QSize koko;
+        int muoto = 0;
+        int dpiX = 0;
+        int dpiY = 0;
+        quint64 fontit = 0;
+        bool operator==(const Avain &) const = default;
+    };
+    std::vector<Askel> m_askeleet;
+    Avain m_avain;
+    QImage m_kuva;
+    bool m_pidetty = false;
+};
