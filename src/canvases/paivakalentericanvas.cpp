@@ -3,6 +3,7 @@
 #include "almanac/viikkokalenteri.h"
 #include "canvases/ikkunakomennot.h"
 #include "canvases/kuunvaihekuva.h"
+#include "canvases/piirtoalusta.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/painting.h"
@@ -64,42 +65,58 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
 
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    // A block that fills its area shows the same day at every paint as its window opens, scrolls
+    // its hours or waves a flag over it: its picture is kept while what it draws stays the same.
+    m_pidettyKuva.maalaa(p, size(), [&](Piirtoalusta &g) {
+        piirra(g, a);
+    });
+
+    if (vaadittavaKorkeus != ennen) {
+        Q_EMIT vaadittavaKorkeusMuuttui(vaadittavaKorkeus);
+    }
+}
+
+void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a) const
+{
     if (a.tausta) {
-        p.fillRect(rect(), *a.tausta);
+        g.asetaVari(*a.tausta);
+        g.fillRect(0, 0, width(), height());
     }
     if (a.vasenReuna) {
-        p.setPen(QPen(a.linjavari, 1));
-        p.drawLine(0, 0, 0, height());
+        g.asetaVari(a.linjavari);
+        g.drawLine(0, 0, 0, height());
         if (a.oikeaReuna) {
-            p.drawLine(width() - 1, 0, width() - 1, height());
+            g.drawLine(width() - 1, 0, width() - 1, height());
         }
     }
 
-    p.setPen(a.tekstinVari);
+    g.asetaVari(a.tekstinVari);
     if (a.otsikko) {
-        p.setFont(platform::painting::pixelFont(a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu));
-        platform::painting::drawText(p, a.otsikkoTeksti, a.otsikkoX, a.otsikkoY);
+        g.asetaFontti(a.otsikkofontti);
+        g.asetaKoko(a.otsikonKoko);
+        g.asetaLihavoitu(a.otsikkoLihavoitu);
+        g.drawString(a.otsikkoTeksti, a.otsikkoX, a.otsikkoY);
     }
-    p.setFont(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko));
+    g.asetaFontti(a.tekstinFontti);
+    g.asetaKoko(a.tekstinKoko);
+    g.asetaLihavoitu(false);
     for (const paivakalenteri::Rivi &rivi : a.rivit) {
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
             // Long words come hyphenated; a line still wider than the column ends in an ellipsis.
-            platform::painting::drawCondensedText(p, rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));
+            g.drawCondensedString(rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));
         }
     }
 
     if (a.kuunVaihe != 0) {
+        g.asetaKoko(a.kuunKoko);
         if (a.harmaaKuu) {
             // The glyph stands on the baseline of the grey sign, as high as a digit of the text.
-            kuunvaihekuva::piirra(p, a.kuunVaihe, a.kuuX, a.kuuY, kuunvaihekuva::koko(a.kuunKoko), harmaaKuu);
+            g.asetaVari(harmaaKuu);
+            g.drawMoonPhase(a.kuunVaihe, a.kuuX, a.kuuY);
         } else {
-            p.setFont(platform::painting::pixelFont(platform::painting::colourEmojiFamily, a.kuunKoko));
-            platform::painting::drawText(p, kuunvaihekuva::emoji(a.kuunVaihe), a.kuuX, a.kuuY);
+            g.asetaFontti(platform::painting::colourEmojiFamily);
+            g.drawString(kuunvaihekuva::emoji(a.kuunVaihe), a.kuuX, a.kuuY);
         }
-    }
-
-    if (vaadittavaKorkeus != ennen) {
-        Q_EMIT vaadittavaKorkeusMuuttui(vaadittavaKorkeus);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "canvases/luettavakangas.h"
 #include "canvases/paivakalenterimalli.h"
+#include "canvases/pidettykuva.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class App;
+class Piirtoalusta;
 class QMenu;
 
 // The day information block: one day's almanac text (heading, name days, sunrise and sunset,
@@ -67,6 +69,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a) const;
+
     App &m_sovellus;
     bool m_avattu = false;
+    PidettyKuva m_pidettyKuva;
 };

@@ -497,9 +497,12 @@ void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     ilmoitaMuutoksesta(this);
     QPainter painter(this);
-    Piirtoalusta g(painter);
-    PiirraGridi(g, m_app);
-    PiirraKuva(g);
+    // A grid that covers its area shows the same day at every paint as its window opens and is
+    // shown again: its picture is kept while what it draws stays the same.
+    m_pidettyKuva.maalaa(painter, size(), [this](Piirtoalusta &g) {
+        PiirraGridi(g, m_app);
+        PiirraKuva(g);
+    });
 }
 
 void PaivaTapahtumaCanvas::showEvent(QShowEvent *event)

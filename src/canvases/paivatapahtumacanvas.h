@@ -2,6 +2,7 @@
 
 #include "canvases/luettavakangas.h"
 #include "canvases/paivatapahtumamalli.h"
+#include "canvases/pidettykuva.h"
 #include "canvases/tuntiruudukonkomennot.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -180,4 +181,5 @@ private:
     platform::dialogs::TellOnce m_kuvaEiTallessa;
     bool m_avattu = false;
     bool m_painettu = false;
+    PidettyKuva m_pidettyKuva;
 };

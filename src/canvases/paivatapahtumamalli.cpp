@@ -419,6 +419,10 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
     const double r = rivinKorkeus();
     const QColor pohja = app.viikkokalenteri.gvari_tapahtumakentatPohja;
 
+    if (alustanVari && alustanVari->alpha() == 255) {
+        g.asetaVari(*alustanVari);
+        g.fillRect(0, 0, w, h);
+    }
     // Background; the two bottom pixel rows stay as they are.
     if (naytaTapahtumienPohjaVari) {
         g.asetaVari(pohja);

@@ -49,6 +49,9 @@ public:
     bool onKellonAikaLista = false; // the hour-label column: labels instead of events
     bool naytaTapahtumienPohjaVari = false; // fill the grid with the event-field colour
     bool piirraOikeaReuna = false;
+    // The colour the host paints under the grid, where the grid leaves its two bottom pixel rows
+    // as they are; an opaque one is filled first, which looks the same and covers the area.
+    std::optional<QColor> alustanVari;
     // The element number in the week window: 0 the hour-label column, 1 to 7 the days.
     qint64 Kangasnumero = 0;
     // The size the geometry works with when the model stands alone; a widget gives its own.

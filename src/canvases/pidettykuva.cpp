@@ -244,37 +244,49 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
     if (!muoto || !laite || laite->devicePixelRatio() != 1 || !platform::painting::copiesWholePixels(painter) || koko.isEmpty()) {
         m_askeleet.clear();
         m_kuva = QImage();
+        m_tila = Tila::Ei;
         Piirtoalusta g(painter);
         piirra(g);
         return;
     }
     Tallentaja tallentaja(painter);
+    tallentaja.askeleet.reserve(m_askeleet.size());
     piirra(tallentaja);
     const Avain avain {koko, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), fonttienMuutokset()};
-    if (!m_kuva.isNull() && avain == m_avain && tallentaja.askeleet == m_askeleet) {
+    const bool samat = avain == m_avain && tallentaja.askeleet == m_askeleet;
+    if (samat && (m_tila == Tila::Tehty || m_tila == Tila::Kaytetty)) {
         painter.drawImage(QPoint(0, 0), m_kuva);
+        m_tila = Tila::Kaytetty;
         m_pidetty = true;
         return;
     }
-    m_askeleet = std::move(tallentaja.askeleet);
-    m_avain = avain;
-    m_kuva = QImage();
-    if (!peittaa(m_askeleet, koko)) {
+    // A canvas whose last picture was never placed again draws differently at every paint (a day
+    // column as the weeks step): it draws straight onto the device until it draws the same again.
+    const bool tehdaan = samat || m_tila == Tila::Ei || m_tila == Tila::Kaytetty;
+    if (!samat) {
+        m_askeleet = std::move(tallentaja.askeleet);
+        m_avain = avain;
+    }
+    if (!tehdaan || !peittaa(m_askeleet, koko)) {
+        m_tila = Tila::Suora;
         Piirtoalusta g(painter);
         toista(g, m_askeleet);
         return;
     }
-    QImage kuva(koko, *muoto);
-    kuva.setDotsPerMeterX(qRound(laite->logicalDpiX() / 0.0254));
-    kuva.setDotsPerMeterY(qRound(laite->logicalDpiY() / 0.0254));
+    // The last picture's memory is drawn over whole.
+    if (m_kuva.size() != koko || m_kuva.format() != *muoto) {
+        m_kuva = QImage(koko, *muoto);
+    }
+    m_kuva.setDotsPerMeterX(qRound(laite->logicalDpiX() / 0.0254));
+    m_kuva.setDotsPerMeterY(qRound(laite->logicalDpiY() / 0.0254));
     {
-        QPainter kuvaan(&kuva);
+        QPainter kuvaan(&m_kuva);
         kuvaan.setRenderHints(painter.renderHints());
         kuvaan.setLayoutDirection(painter.layoutDirection());
         kuvaan.setBackground(painter.background());
         Piirtoalusta g(kuvaan);
         toista(g, m_askeleet);
     }
-    m_kuva = kuva;
     painter.drawImage(QPoint(0, 0), m_kuva);
+    m_tila = Tila::Tehty;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Piirtoalusta;
@@ -19,7 +20,9 @@ class QPainter;
 // same size and kind and with the same fonts on offer, the picture is placed as it is. Otherwise
 // the steps are drawn again, into a new picture that is kept when they start by filling the
 // whole area with an opaque colour (then what lies under the canvas cannot show through, and the
-// picture's pixels are those the steps give on the device), else straight onto the device.
+// picture's pixels are those the steps give on the device), else straight onto the device. A
+// canvas that draws differently at every paint, whose picture is never placed again, draws
+// straight onto the device until it draws the same twice.
 //
 // A picture is kept only where the painter's pixels are the device's own (a raster picture,
 // unscaled, unturned, one device pixel a point); a print draws the steps itself. One picture a
@@ -53,7 +56,7 @@ public:
         double kynanKoko = 1;
         std::array<double, 6> luvut {};
         QString teksti;
-        QFont kirjasin; // the font a text is drawn in
+        std::optional<QFont> kirjasin; // the font a text is drawn in
         QPolygonF monikulmio;
         QImage kuva;
         bool operator==(const Askel &toinen) const;
@@ -68,8 +71,12 @@ private:
         quint64 fontit = 0;
         bool operator==(const Avain &) const = default;
     };
+    // Ei: nothing kept yet; Tehty: the picture of the steps made, not placed again yet;
+    // Kaytetty: placed again at least once; Suora: the steps were drawn straight onto the device.
+    enum class Tila { Ei, Tehty, Kaytetty, Suora };
     std::vector<Askel> m_askeleet;
     Avain m_avain;
     QImage m_kuva;
+    Tila m_tila = Tila::Ei;
     bool m_pidetty = false;
 };

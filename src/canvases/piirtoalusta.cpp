@@ -165,6 +165,7 @@ const QFont &Piirtoalusta::font() const
     if (m_fonttiVanha) {
         m_font = platform::painting::pixelFont(m_fontti, m_koko, m_lihavoitu, m_kursiivi);
         m_fonttiVanha = false;
+        m_korkeusVanha = true;
     }
     return m_font;
 }
@@ -287,5 +288,10 @@ double Piirtoalusta::stringWidth(const QString &teksti) const
 double Piirtoalusta::stringHeight(const QString &teksti) const
 {
     Q_UNUSED(teksti);
-    return platform::painting::textHeight(font());
+    const QFont &f = font();
+    if (m_korkeusVanha) {
+        m_rivinKorkeus = platform::painting::textHeight(f);
+        m_korkeusVanha = false;
+    }
+    return m_rivinKorkeus;
 }

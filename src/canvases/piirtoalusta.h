@@ -99,4 +99,7 @@ private:
     double m_kynanKoko = 1;
     mutable QFont m_font;
     mutable bool m_fonttiVanha = true;
+    // The line height of m_font, which a month's cells each ask for.
+    mutable double m_rivinKorkeus = 0;
+    mutable bool m_korkeusVanha = true;
 };

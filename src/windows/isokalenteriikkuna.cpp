@@ -898,8 +898,8 @@ void IsoKalenteriIkkuna::Aseta_varit()
 {
     const prefs::ViikkokalenteriModuuli &v = m_app.viikkokalenteri;
     taustaKangas->Aseta_backgroundvari(v.gvari_selain_pohja);
-    // The small calendars stand on the background's colour: filled with it themselves they cover
-    // their area, which lets them keep their picture through the week steps.
+    // The small calendars and the hour grids stand on the background's colour: filled with it
+    // themselves they cover their area, which lets them keep their picture between paints.
     const bool peittavat = taustaKangas->backgroundvari.alpha() == 255;
     for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
         kalenteri->naytaKokoPohjanVari = peittavat;
@@ -910,6 +910,7 @@ void IsoKalenteriIkkuna::Aseta_varit()
     }
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
         ruudukko->Aseta_ohutLinjavari(v.gvari_tapahtumakalenteri_linjavari);
+        ruudukko->alustanVari = taustaKangas->backgroundvari;
     }
     for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
         Nimipaivatiedot[i]->Aseta_ohutLinjavari(v.gvari_tapahtumakalenteri_linjavari);
