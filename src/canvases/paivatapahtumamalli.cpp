@@ -419,16 +419,16 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
     const double r = rivinKorkeus();
     const QColor pohja = app.viikkokalenteri.gvari_tapahtumakentatPohja;
 
-    if (alustanVari && alustanVari->alpha() == 255) {
-        g.asetaVari(*alustanVari);
-        g.fillRect(0, 0, w, h);
-    }
-    // Background; the two bottom pixel rows stay as they are.
+    // Background; the two bottom pixel rows stay as they are, in the colour under the grid.
     if (naytaTapahtumienPohjaVari) {
         g.asetaVari(pohja);
         g.fillRect(0, 0, w + 1, h - 2);
     } else {
         g.clearRect(0, 0, w + 1, h - 2);
+    }
+    if (alustanVari && alustanVari->alpha() == 255) {
+        g.asetaVari(*alustanVari);
+        g.fillRect(0, h - 2, w, 2);
     }
 
     g.asetaVari(ohutLinjavari);

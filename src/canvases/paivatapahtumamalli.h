@@ -50,7 +50,7 @@ public:
     bool naytaTapahtumienPohjaVari = false; // fill the grid with the event-field colour
     bool piirraOikeaReuna = false;
     // The colour the host paints under the grid, where the grid leaves its two bottom pixel rows
-    // as they are; an opaque one is filled first, which looks the same and covers the area.
+    // as they are; an opaque one is filled there, which looks the same and covers the area.
     std::optional<QColor> alustanVari;
     // The element number in the week window: 0 the hour-label column, 1 to 7 the days.
     qint64 Kangasnumero = 0;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPixmap>
+#include <QRegion>
 
 #include <optional>
 
@@ -166,18 +167,21 @@ void toista(Piirtoalusta &g, const std::vector<PidettyKuva::Askel> &askeleet)
     }
 }
 
-// Whether the steps start by covering the area with an opaque colour and erase nothing: then
-// nothing under the canvas shows, and the steps give the same pixels on any picture of the
-// device's kind.
+// Whether the steps start by covering the area with opaque fills of whole pixels and erase
+// nothing: then nothing under the canvas shows, and the steps give the same pixels on any
+// picture of the device's kind.
 bool peittaa(const std::vector<PidettyKuva::Askel> &askeleet, QSize koko)
 {
-    if (askeleet.empty()) {
-        return false;
+    QRegion peitetty;
+    for (const PidettyKuva::Askel &a : askeleet) {
+        const auto &l = a.luvut;
+        const QRectF alue(l[0], l[1], l[2], l[3]);
+        if (a.laji != Suorakulmio || qAlpha(a.vari) != 255 || alue.toRect() != alue) {
+            break;
+        }
+        peitetty += alue.toRect();
     }
-    const PidettyKuva::Askel &ensimmainen = askeleet.front();
-    const auto &l = ensimmainen.luvut;
-    if (ensimmainen.laji != Suorakulmio || qAlpha(ensimmainen.vari) != 255 || l[0] > 0 || l[1] > 0 || l[0] + l[2] < koko.width()
-        || l[1] + l[3] < koko.height()) {
+    if (!(QRegion(QRect(QPoint(0, 0), koko)) - peitetty).isEmpty()) {
         return false;
     }
     return std::ranges::none_of(askeleet, [](const PidettyKuva::Askel &a) {

@@ -19,7 +19,7 @@ class QPainter;
 // written down; when they are the very steps of the kept picture, on a canvas and device of the
 // same size and kind and with the same fonts on offer, the picture is placed as it is. Otherwise
 // the steps are drawn again, into a new picture that is kept when they start by filling the
-// whole area with an opaque colour (then what lies under the canvas cannot show through, and the
+// whole area with opaque colours (then what lies under the canvas cannot show through, and the
 // picture's pixels are those the steps give on the device), else straight onto the device. A
 // canvas that draws differently at every paint, whose picture is never placed again, draws
 // straight onto the device until it draws the same twice.
