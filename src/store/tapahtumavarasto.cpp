@@ -215,6 +215,30 @@ QByteArrayView ilmanAlunMerkkeja(QByteArrayView tavut)
     return tavut;
 }
 
+// The text without the byte-order marks that open its lines, which are none of a line's text:
+// lines set aside are written first in the file, where the reader drops them, and an entry on a
+// line of its own after one still joins the line before it. Only an LF ends a line before one: a
+// CR ends a line only before an LF, a record or the end.
+QByteArray ilmanRivienMerkkeja(const QByteArray &tavut)
+{
+    if (!tavut.contains(byteOrderMark)) {
+        return tavut;
+    }
+    QByteArray ilman;
+    ilman.reserve(tavut.size());
+    for (qsizetype i = 0; i < tavut.size();) {
+        if (QByteArrayView(tavut).sliced(i).startsWith(byteOrderMark)) {
+            i += byteOrderMark.size();
+            continue;
+        }
+        const qsizetype lf = tavut.indexOf('\n', i);
+        const qsizetype loppu = lf < 0 ? tavut.size() : lf + 1;
+        ilman += QByteArrayView(tavut).sliced(i, loppu - i);
+        i = loppu;
+    }
+    return ilman;
+}
+
 QByteArray vanhanRivinvaihdot(QByteArray tavut)
 {
     return tavut.replace("\n\r", "\n").replace("\r\n", "\n").replace('\r', '\n');
@@ -493,13 +517,13 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaKaikista(platf
     bool tietueita = false;
     const QList<QByteArrayView> rivit = varastonRivit(tavut);
     for (QByteArrayView rivi : rivit) {
+        while (rivi.startsWith(byteOrderMark)) {
+            rivi = rivi.sliced(byteOrderMark.size());
+        }
         if (rivi.isEmpty()) {
             continue;
         }
         if (!rivi.startsWith(merkinta)) {
-            while (rivi.startsWith(byteOrderMark)) {
-                rivi = rivi.sliced(byteOrderMark.size());
-            }
             const std::optional<quint32> avain = tavujenAvain(rivi);
             tietueita = tietueita || avain;
             mukana = avain && *avain >= alku && *avain <= loppu;
@@ -712,7 +736,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
 {
     // An entry written on a line of its own joins the line before it before lines are judged.
     // Nearly always none does, and the text is split once.
-    QByteArray text = raaka;
+    QByteArray text = ilmanRivienMerkkeja(raaka);
     QList<QByteArrayView> lines = varastonRivit(QByteArrayView(text));
     const QByteArray merkinta = QString(merkintaErotin).toUtf8();
     // So does one after a CR of the text's own, which the merge drops before "‡".
@@ -723,7 +747,7 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
         irrallisia = (i > 0 && rivi.startsWith(merkinta)) || (rivi.contains('\r') && rivi.contains(crJaMerkinta));
     }
     if (irrallisia) {
-        text = detail::joinDetachedEntries(raaka);
+        text = detail::joinDetachedEntries(text);
         lines = varastonRivit(QByteArrayView(text));
     }
 
@@ -736,18 +760,14 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
     luetut.reserve(size_t(lines.size()));
     bool vaurioitunutTietue = false;
     // A file that is UTF-8 throughout (nearly always) is decoded in one go; each line then
-    // reads as it would on its own, a byte-order mark at its start dropped.
+    // reads as it would on its own.
     const platform::textfile::Utf8Text kokonaan = platform::textfile::decodedUtf8(text);
     const QList<QStringView> tekstirivit = kokonaan.valid ? varastonRivit(QStringView(kokonaan.text)) : QList<QStringView>();
     const bool yhdessa = kokonaan.valid && tekstirivit.size() == lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Luettu l;
         if (yhdessa) {
-            QStringView rivi = tekstirivit.at(i);
-            if (rivi.startsWith(QChar(0xFEFF))) {
-                rivi = rivi.sliced(1);
-            }
-            l.teksti = rivi.toString();
+            l.teksti = tekstirivit.at(i).toString();
         } else {
             platform::textfile::Utf8Text decoded = platform::textfile::decodedUtf8(lines.at(i));
             l.teksti = std::move(decoded.text);
@@ -784,11 +804,6 @@ QStringList Tapahtumavarasto::tietueRivit(const QByteArray &raaka, QList<QByteAr
             tavut.insert(*l.avain, kept.toByteArray());
             records.append(l.teksti);
             continue;
-        }
-        // Set-aside lines open the file when it is written, where the reader drops a byte-order
-        // mark; they lose it here already, so the line reads back the same.
-        while (kept.startsWith(byteOrderMark)) {
-            kept = kept.sliced(byteOrderMark.size());
         }
         if (kept.trimmed().isEmpty()) {
             continue;
@@ -1164,6 +1179,11 @@ bool Tapahtumavarasto::kirjoitaTiedosto()
         // Lines set aside go first: after the records, a stray entry line ("‡…") would join the
         // last record when the file is read again.
         QByteArray content = sivuun.join('\n');
+        // The reader drops the CRs that open the file: the first line keeps its own behind an
+        // empty line, which reads as none.
+        if (content.startsWith('\r')) {
+            content.prepend('\n');
+        }
         if (teksti.isEmpty()) {
             return content;
         }

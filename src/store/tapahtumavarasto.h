@@ -50,10 +50,12 @@ struct PaivanLahteet {
 // waits for its writes, and reading the file through platform::textfile waits for them too. A
 // line that is not a day
 // record (no 8-digit date key followed by "¶") is set aside: it takes no part in the store, is
-// logged, and is written back before the records so that nothing in the file is lost. A line ends
+// logged, and is written back before the records so that nothing in the file is lost (behind an
+// empty line when the first opens with a CR, which would go as the file's own). A line ends
 // at LF, and at a CR that an LF, a record or the end of the text follows; the file is written with
-// LF. Any other CR is the text's own and stays, but for the CRs that open the file, which go. The
-// older file's line ends of any system are LF when it is read.
+// LF. Any other CR is the text's own and stays, but for the CRs that open the file, which go. A
+// byte-order mark that opens a line is none of its text. The older file's line ends of any system
+// are LF when it is read.
 //
 // Another program may change the file meanwhile (a sync tool renaming its copy over it, a script
 // appending a day). The store never writes over such a change: a file whose stamp is no longer

@@ -517,6 +517,64 @@ TEST(Tapahtumavarasto, MalformedLinesAreSetAsideAndKept)
     EXPECT_EQ(again.sivuunJatetyt(), s.sivuunJatetyt());
 }
 
+// Lines set aside are written first in the file, where the reader drops the CRs and a byte-order
+// mark that open it: one that opens with a CR keeps it all the same. A byte-order mark that opens
+// a line anywhere is none of the line's text: the line reads as it would without it, as it does
+// once written back without it. The file read again is written again byte for byte.
+TEST(Tapahtumavarasto, WhatTheStoreWritesReadsBackAndIsWrittenAgainByteForByte)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray damaged = "20240305\xC2\xB6p\xE4iv\xE4\xC2\xB6";
+    const QByteArray damagedTwin = "20240305\xC2\xB6toinen \xE4\xC2\xB6";
+    struct Case {
+        const char *name;
+        QByteArray file;
+        QString text;
+        QStringList aside;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"a line set aside that opens with a CR", "\n\r/", QString(), {u"\r/"_s}, "\n\r/"},
+        {"one of several CRs, before a record",
+            u"\n\r\rroskaa\n20240301¶a¶"_s.toUtf8(),
+            u"20240301¶a¶"_s,
+            {u"\r\rroskaa"_s},
+            u"\n\r\rroskaa\n20240301¶a¶"_s.toUtf8()},
+        {"one behind a byte-order mark", "\n" + bom + "\r/\nmuuta", QString(), {u"\r/"_s, u"muuta"_s}, "\n\r/\nmuuta"},
+        {"one set aside second", "roskaa\n\r/", QString(), {u"roskaa"_s, u"\r/"_s}, "roskaa\n\r/"},
+        {"a record after a byte-order mark in a file that is not UTF-8",
+            "sekalaista \xFF\n" + bom + u"20240301¶a¶"_s.toUtf8(),
+            u"20240301¶a¶"_s,
+            {u"sekalaista \uFFFD"_s},
+            "sekalaista \xFF\n" + u"20240301¶a¶"_s.toUtf8()},
+        {"a damaged line of a damaged record's date after a byte-order mark",
+            damaged + '\n' + bom + damagedTwin,
+            QString(),
+            {u"20240305¶p\uFFFDiv\uFFFD¶"_s, u"20240305¶toinen \uFFFD¶"_s},
+            damaged + '\n' + damagedTwin},
+        {"an entry on a line of its own after a byte-order mark",
+            u"20240301¶a¶09:00†A\n"_s.toUtf8() + bom + u"‡10:00†B"_s.toUtf8(),
+            u"20240301¶a¶09:00†A‡10:00†B"_s,
+            {},
+            u"20240301¶a¶09:00†A‡10:00†B"_s.toUtf8()},
+        {"one after a line set aside", "roskaa\n" + bom + bom + u"‡10:00†B"_s.toUtf8(), QString(), {u"roskaa‡10:00†B"_s}, u"roskaa‡10:00†B"_s.toUtf8()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(currentPath(), c.file);
+        for (const char *round : {"read", "read again"}) {
+            SCOPED_TRACE(round);
+            Tapahtumavarasto s;
+            ASSERT_TRUE(s.luePaivittaisetTiedot());
+            EXPECT_EQ(s.teksti(), c.text);
+            EXPECT_EQ(s.sivuunJatetyt(), c.aside);
+            ASSERT_TRUE(s.talletaPaivittaisTapahtumat());
+            ASSERT_TRUE(s.odotaTallennus());
+            EXPECT_EQ(fileBytes(currentPath()), c.written);
+        }
+    }
+}
+
 // A store file that is there but cannot be read is never replaced by a near-empty store.
 TEST(Tapahtumavarasto, UnreadableFileIsNeverOverwritten)
 {
