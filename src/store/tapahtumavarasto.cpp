@@ -450,10 +450,16 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
         return rivit.kohta();
     };
     // Lines set aside and a byte-order mark go first in a file: a record there says that the
-    // file holds neither.
-    const std::optional<quint32> ensimmainen = avainKohdassa(0);
-    if (!ensimmainen) {
-        return std::nullopt;
+    // file holds neither. A line set aside may open with a date, but only one whose bytes are not
+    // UTF-8 throughout.
+    std::optional<quint32> ensimmainen;
+    {
+        Rivilukija rivit(tiedosto, 0, pala);
+        const std::optional<QByteArrayView> rivi = rivit.next();
+        ensimmainen = rivi ? tavujenAvain(*rivi) : std::nullopt;
+        if (!ensimmainen || !platform::textfile::decodedUtf8(*rivi).valid) {
+            return std::nullopt;
+        }
     }
     // Bisected down to a piece: `ala` starts a line before the dates (or the file), `yla` one
     // of them or after them (or the file's end).

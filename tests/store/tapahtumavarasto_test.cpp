@@ -996,6 +996,8 @@ TEST(Tapahtumavarasto, AFileNotInTheProgramsFormGivesTheFirstDatesWithoutTheWhol
     };
     const Case cases[] = {
         {"a line set aside first", "roskaa\n" + good},
+        // As the program writes a damaged line of a later date that it cannot keep as a record.
+        {"a line set aside first that opens with a later date", "20200101\xC2\xB6\xE4\n" + good},
         {"a byte-order mark", "\xEF\xBB\xBF" + good},
         {"CR LF line ends", QByteArray(good).replace("\n", "\r\n")},
         {"CR line ends", QByteArray(good).replace("\n", "\r")},
