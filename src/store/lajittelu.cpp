@@ -144,8 +144,30 @@ bool eriTapahtumia(QStringView entries)
     return true;
 }
 
+// Whether a message ends in CRs before eight digits: closed by "¶", they would read as a line end
+// before a record of its own ("\r20240301¶") once the record is written.
+bool loppuuTietueenAlkuun(QStringView message)
+{
+    const qsizetype n = message.size();
+    return n >= 9 && message[n - 9] == u'\r' && std::all_of(message.end() - 8, message.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+}
+
+// The message with those CRs as the line breaks they are, encoded.
+void koodaaLoppunsaRivinvaihdot(QString &message)
+{
+    const qsizetype loppu = message.size() - 8;
+    qsizetype alku = loppu;
+    while (alku > 0 && message[alku - 1] == u'\r') {
+        --alku;
+    }
+    message.replace(alku, loppu - alku, QStringLiteral("\\n").repeated(loppu - alku));
+}
+
 // How a lone line of its date stands against a merged record: three parts (or two, wanting the
-// closing "¶"), a message not opening with an encoded line break, entries sorted and no two of
+// closing "¶"), a message not opening with an encoded line break nor ending in CRs before eight
+// digits, entries sorted and no two of
 // them one event.
 enum class Muoto { EiYhdistetty, Yhdistetty, VailleLoppua };
 
@@ -189,6 +211,9 @@ Muoto yhdistettyMuoto(QStringView line)
         return Muoto::EiYhdistetty;
     }
     const qsizetype second = seuraavaOsa(first + 1);
+    if (loppuuTietueenAlkuun(line.sliced(first + 1, second - first - 1))) {
+        return Muoto::EiYhdistetty;
+    }
     if (second == n) {
         return Muoto::VailleLoppua;
     }
@@ -292,6 +317,9 @@ struct Group {
         // The day message does not begin with an encoded line break or a message joint (so an
         // empty first message leaves no trace), however many there are.
         QString message = messages.join(QStringLiteral("\\n "));
+        if (loppuuTietueenAlkuun(message)) {
+            koodaaLoppunsaRivinvaihdot(message);
+        }
         while (message.startsWith(QStringLiteral("\\n"))) {
             message.remove(0, message.startsWith(QStringLiteral("\\n ")) ? 3 : 2);
         }

@@ -11,7 +11,9 @@ namespace store
 // Sort and merge: the records in normal form. One record per date key, ascending, no empty
 // line and no LF after the last; the day messages of one date joined by the message joint
 // ("\\n "), sorted, without repeats (letter case ignored), without empty messages beside others
-// and without a one-character message that another sorts before; the event entries of one date sorted (letter case first ignored, then
+// and without a one-character message that another sorts before, CRs that end it before eight
+// digits as encoded line breaks ("\\n": written raw, they would read as a line end before a
+// record of those digits); the event entries of one date sorted (letter case first ignored, then
 // respected), and of entries alike before their last "†" (letter case ignored: one event) the
 // one that sorts first alone, wherever the others stand; entries with nothing before it merge
 // with an alike neighbour alone. An entry written on a line of its own after its

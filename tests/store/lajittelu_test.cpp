@@ -59,6 +59,11 @@ TEST(Lajittelu, SortAndMergeCases)
         {"parts after the third are dropped", u"20240301¶m¶09:00†A¶junk"_s, u"20240301¶m¶09:00†A"_s},
         {"a line without a key stays apart", u"20240301¶a¶x\n¶orphan¶"_s, u"20240301¶a¶x\n¶orphan¶"_s},
         {"CRs ending merged entries go", u"20240301¶¶09:00†A\r\n20240301¶¶10:00†B\r"_s, u"20240301¶¶09:00†A‡10:00†B"_s},
+        // Closed by "¶", CRs before eight digits would read as a line end before a record.
+        {"CRs ending a message before eight digits become line breaks", u"20240301¶b\r\r20240154"_s, u"20240301¶b\\n\\n20240154¶"_s},
+        {"and so when the message is merged", u"20240301¶b\r20240154\n20240301¶a¶"_s, u"20240301¶a\\n b\\n20240154¶"_s},
+        {"and go as any break that opens the message", u"20240301¶\r20240154¶09:00†A"_s, u"20240301¶20240154¶09:00†A"_s},
+        {"a CR before fewer digits stays", u"20240301¶b\r2024015"_s, u"20240301¶b\r2024015¶"_s},
         {"seven-character keys never merge", u"2024031¶a¶\n2024031¶b¶"_s, u"2024031¶a¶\n2024031¶b¶"_s},
         // The import keeps an all-day event's identifier as the description of an otherwise empty
         // entry: of two such entries of one date the first stays, beside both day messages.

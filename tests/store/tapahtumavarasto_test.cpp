@@ -234,7 +234,8 @@ TEST(Tapahtumavarasto, LineEndsReadAlike)
 // a save after an edit changes the edited record alone.
 // In the current file a CR that ends no line is the text's own: it stays in the day message or
 // the entry it stands in, whether the file is read whole or its first dates alone, and is written
-// back; only the CRs that open the file go. In the older file every CR ends a line.
+// back; only the CRs that open the file go, and those before eight digits that end a day message
+// are its line breaks. In the older file every CR ends a line.
 TEST(Tapahtumavarasto, ACrInsideATextStaysInTheCurrentFile)
 {
     struct Case {
@@ -252,6 +253,8 @@ TEST(Tapahtumavarasto, ACrInsideATextStaysInTheCurrentFile)
             u"20260502¶¶09:00†A†0†0†0†PT1H†id†rivi\ryksi"_s,
             {}},
         {"before a date that is no record", u"20260502¶Soita\r2026¶"_s.toUtf8(), false, u"20260502¶Soita\r2026¶"_s, {}},
+        // Closed by "¶", it would read as a line end before a record of those digits.
+        {"before eight digits that end a day message, as a line break", u"20260502¶Soita\r20260503"_s.toUtf8(), false, u"20260502¶Soita\\n20260503¶"_s, {}},
         {"in the older file it ends a line", u"\r\r20260502¶Eka\rToka¶"_s.toUtf8(), true, u"20260502¶Eka¶"_s, {u"Toka¶"_s}},
     };
     for (const Case &c : cases) {
