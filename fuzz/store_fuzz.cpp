@@ -1,6 +1,7 @@
+#include "fuzzing.h"
 #include "platform/clock.h"
 #include "platform/date.h"
-#include "platform/folders.h"
+#include "platform/textfile.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
 #include "store/halytykset.h"
@@ -13,58 +14,20 @@
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace
 {
 
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzing::check;
+using fuzzing::checkEqual;
 
-// Shows both texts, control characters escaped, before giving up.
-void checkEqual(const QString &actual, const QString &expected, const char *what)
-{
-    if (actual == expected) {
-        return;
-    }
-    const auto shown = [](const QString &t) {
-        QString out;
-        for (const QChar c : t) {
-            if (c == u'\n') {
-                out += QStringLiteral("<LF>\n");
-            } else if (c.unicode() < 0x20) {
-                out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QChar(u'0'));
-            } else {
-                out += c;
-            }
-        }
-        return out.toUtf8();
-    };
-    std::fprintf(stderr, "%s differs:\n--- actual\n%s\n--- expected\n%s\n", what, shown(actual).constData(), shown(expected).constData());
-    std::abort();
-}
-
-// A private preferences folder for the run, so the store file the reader reads is our own.
 QString storePath()
 {
-    static QTemporaryDir home;
-    static const bool set = [] {
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        return true;
-    }();
-    (void)set;
-    static const QString path = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    static const QString path = fuzzing::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
     return path;
 }
 
@@ -77,8 +40,10 @@ void checkNormalForm(const QString &text)
 
 } // namespace
 
-// The store reader on any file: sort and merge, the index, the codec, the split, the display texts
-// and the alarms. Whatever it reads is in normal form and every record is found by its date.
+// The store reader on any file: sort and merge, the index, the codec, the split, the first dates
+// that start-up reads, the rewrite, the display texts and the alarms. Whatever it reads is in
+// normal form, every record is found by its date, and what it writes reads back to the same store
+// and is written again byte for byte.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -143,14 +108,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     check(lineNumber == varasto.tietueidenMaara(), "the index holds every record");
 
-    // What the store writes reads back as the same store: no set-aside line attaches to a record.
-    check(state.tapahtumavarasto.talletaPaivittaisTapahtumat(), "the store is written");
+    // The first dates alone, as start-up reads them (a week from the middle record's date), and
+    // then the rest give the whole store.
+    const quint32 alku = lineNumber > 0 ? store::rivinAvain(varasto.rivi((lineNumber + 1) / 2)).value_or(0) : 20240101;
+    const quint32 loppu = alku + 6;
+    const auto checkFirstDates = [&varasto, alku, loppu](bool programsForm) {
+        App first;
+        check(first.tapahtumavarasto.lueAluksi(alku, loppu, 0), "the first dates are read");
+        // A file in another writer's order may hide some of them until the rest is in.
+        if (programsForm) {
+            const auto joined = [alku, loppu](const store::Tapahtumavarasto &s) {
+                QString out;
+                for (const QStringView record : s.tietueetValilta(alku, loppu)) {
+                    out += record + u'\n';
+                }
+                return out;
+            };
+            checkEqual(joined(first.tapahtumavarasto), joined(varasto), "the first dates");
+        }
+        first.tapahtumavarasto.lueLoput();
+        checkEqual(first.tapahtumavarasto.teksti(), varasto.teksti(), "the rest after the first dates");
+        checkEqual(first.tapahtumavarasto.sivuunJatetyt().join(u'\n'), varasto.sivuunJatetyt().join(u'\n'), "the lines set aside after the first dates");
+    };
+    checkFirstDates(false);
+
+    // What the store writes reads back as the same store, and is written again byte for byte: no
+    // set-aside line attaches to a record or loses a byte, and no record changes.
+    check(state.tapahtumavarasto.talletaPaivittaisTapahtumat() && state.tapahtumavarasto.odotaTallennus(), "the store is written");
+    const std::optional<QByteArray> written = platform::textfile::readBytes(storePath());
+    check(written.has_value(), "the written store can be read");
     {
         App again;
         again.tapahtumavarasto.luePaivittaisetTiedot();
         checkEqual(again.tapahtumavarasto.teksti(), varasto.teksti(), "the written store reads back");
-        check(again.tapahtumavarasto.sivuunJatetyt() == varasto.sivuunJatetyt(), "the lines set aside read back");
+        checkEqual(again.tapahtumavarasto.sivuunJatetyt().join(u'\n'), varasto.sivuunJatetyt().join(u'\n'), "the lines set aside read back");
+        check(again.tapahtumavarasto.talletaPaivittaisTapahtumat() && again.tapahtumavarasto.odotaTallennus(), "the store read back is written");
+        const std::optional<QByteArray> rewritten = platform::textfile::readBytes(storePath());
+        check(rewritten.has_value(), "the store written again can be read");
+        checkEqual(*rewritten, *written, "the store written again");
     }
+    // The file as the program wrote it gives its first dates as they are.
+    checkFirstDates(true);
 
     // Display texts and the alarms of the first record's date.
     if (lineNumber > 0) {
