@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -346,7 +347,12 @@ void IsoKalenteriIkkuna::poistoteksti_MouseUp()
 
 void IsoKalenteriIkkuna::tyhjennaMuistiinpanot()
 {
-    ViikkoTekstiKentta->clear();
+    // A field already empty, with nothing to undo or redo, has nothing to clear: a week step of a
+    // window whose notes are hidden does not lay out an empty document anew.
+    const QTextDocument *teksti = ViikkoTekstiKentta->document();
+    if (!teksti->isEmpty() || teksti->isUndoAvailable() || teksti->isRedoAvailable()) {
+        ViikkoTekstiKentta->clear();
+    }
     // The next text is typed in the field's own font, not in the last one of the note cleared.
     ViikkoTekstiKentta->setCurrentCharFormat(QTextCharFormat());
 }

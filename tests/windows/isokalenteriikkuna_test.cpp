@@ -936,6 +936,29 @@ TEST_F(IsoKalenteri, NotesFollowTheWeek)
     EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Toinen viikko, muutettu"_s);
 }
 
+// A note typed and emptied again in one week cannot be undone into the next, whose note is empty,
+// whether the field shows or not.
+TEST_F(IsoKalenteri, ANoteEmptiedInOneWeekCannotBeUndoneIntoTheNext)
+{
+    for (const bool nakyy : {true, false}) {
+        SCOPED_TRACE(nakyy);
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = nakyy;
+        IsoKalenteriIkkuna *w = avaa();
+        QTextEdit *kentta = muistiinpanot(w);
+        kentta->insertPlainText(u"Luonnos"_s);
+        kentta->selectAll();
+        kentta->textCursor().removeSelectedText();
+        ASSERT_TRUE(kentta->toPlainText().isEmpty());
+        ASSERT_TRUE(kentta->document()->isUndoAvailable());
+        w->SiirrySeuraavaanViikkoon();
+        EXPECT_FALSE(kentta->document()->isUndoAvailable());
+        kentta->undo();
+        EXPECT_TRUE(kentta->toPlainText().isEmpty());
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // What the user types next reaches no field: after the window opens (with or without its notes),
 // after a week step or a search that loads the notes, and after the window is activated again.
 TEST_F(IsoKalenteri, NoControlKeepsTheFocusForWhatIsTypedNext)
