@@ -75,6 +75,17 @@ App &sovellus(int tietueita = 20000, bool kaukana = false)
 
 } // namespace
 
+// A week window made, shown, painted and closed.
+void avaaJaSulje(App &app)
+{
+    auto *ikkuna = new IsoKalenteriIkkuna(app);
+    ikkuna->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(ikkuna->grab());
+    ikkuna->close();
+    delete ikkuna;
+}
+
 // Opening a week window: its controls, the opening sequence (seven day columns, twelve small
 // month calendars, the big month page, fonts, colours, toolbar) and the first paint, with the
 // 20 000-record store. The goal: well under the 100 ms a user notices.
@@ -82,12 +93,7 @@ static void BM_OpenWeekWindow(benchmark::State &state)
 {
     App &app = sovellus();
     for (auto _ : state) {
-        auto *ikkuna = new IsoKalenteriIkkuna(app);
-        ikkuna->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(ikkuna->grab());
-        ikkuna->close();
-        delete ikkuna;
+        avaaJaSulje(app);
     }
     state.counters["records"] = 20000;
 }
@@ -181,12 +187,7 @@ static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
             benchmark::DoNotOptimize(pohja.ikkuna.grab());
         },
         [&] {
-            auto *ikkuna = new IsoKalenteriIkkuna(app);
-            ikkuna->show();
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(ikkuna->grab());
-            ikkuna->close();
-            delete ikkuna;
+            avaaJaSulje(app);
         });
 }
 BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
