@@ -295,9 +295,10 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
 BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);
 
 // A crowded hour, as a hostile user might make one: the given number of events at 10:MM of
-// today, the week window's daily events shown. Each step reads the calendars again ("read_ms")
-// and paints the window, which is the time given. The goal: 100 000 events in one hour paint in
-// well under a second, and nothing grows faster than the events.
+// today, the week window's daily events shown. The calendars read the store once ("read_ms"),
+// then each round scrolls the hours by one, which has the columns drawn anew, and paints the
+// window. The goal: 100 000 events in one hour paint in well under a second, and nothing grows
+// faster than the events.
 static void BM_CrowdedHourPainted(benchmark::State &state)
 {
     static std::map<int, App *> sovellukset;
@@ -315,17 +316,17 @@ static void BM_CrowdedHourPainted(benchmark::State &state)
     IsoKalenteriIkkuna ikkuna(*app);
     ikkuna.show();
     QApplication::processEvents();
-    double luettu = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    ikkuna.paivitaKalenterit();
+    const auto t1 = std::chrono::steady_clock::now();
+    auto *palkki = ikkuna.findChild<QScrollBar *>(u"ScrollBar1"_s);
+    int arvo = 8;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        ikkuna.paivitaKalenterit();
-        const auto t1 = std::chrono::steady_clock::now();
+        arvo = arvo == 8 ? 9 : 8;
+        palkki->setValue(arvo);
         benchmark::DoNotOptimize(ikkuna.grab());
-        const auto t2 = std::chrono::steady_clock::now();
-        luettu += std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     state.counters["events"] = tapahtumia;
-    state.counters["read_ms"] = luettu * 1000 / double(state.iterations());
+    state.counters["read_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
-BENCHMARK(BM_CrowdedHourPainted)->ArgName("events")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CrowdedHourPainted)->ArgName("events")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
