@@ -76,7 +76,7 @@ App &sovellus(int tietueita = 20000, bool kaukana = false)
 } // namespace
 
 // A week window made, shown, painted and closed.
-void avaaJaSulje(App &app)
+static void avaaJaSulje(App &app)
 {
     auto *ikkuna = new IsoKalenteriIkkuna(app);
     ikkuna->show();
