@@ -99,6 +99,13 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         platform::sound::setBeepHandler({});
     }
     // A window on the file that has opened today's entry, as its start-up timer does.
+    // The entry typed and the window left, so that it is stored; the stored row as it then stands.
+    std::string tallennettuna(PaivakirjaIkkuna *w, const QString &sisalto)
+    {
+        kirjoita(w, sisalto);
+        pois(w);
+        return sql("select tekstisisalto, pelkkateksti from paivakirja");
+    }
     PaivakirjaIkkuna *avaa()
     {
         PaivakirjaIkkuna *w = avaaYrittaen();
@@ -586,9 +593,7 @@ TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedChangesNothing)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     PaivakirjaIkkuna *w = avaa();
-    kirjoita(w, u"pysyy ennallaan"_s);
-    pois(w);
-    const std::string tallessa = sql("select tekstisisalto, pelkkateksti from paivakirja");
+    const std::string tallessa = tallennettuna(w, u"pysyy ennallaan"_s);
     QTemporaryDir kansio;
     const QString tyhja = kansio.filePath(u"tyhja.txt"_s);
     QFile f(tyhja);
@@ -608,9 +613,7 @@ TEST_F(PaivakirjaIkkunaTesti, AFileThatIsNoTextLeavesTheEntryAsItWasAndIsToldOnc
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     PaivakirjaIkkuna *w = avaa();
-    kirjoita(w, u"pysyy ennallaan"_s);
-    pois(w);
-    const std::string tallessa = sql("select tekstisisalto, pelkkateksti from paivakirja");
+    const std::string tallessa = tallennettuna(w, u"pysyy ennallaan"_s);
     QTemporaryDir kansio;
     const QString jpeg = testing_support::fileInHome(
         u"kuva.jpg"_s, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffdb0043") + QByteArray(500, '\x07') + QByteArray::fromHex("ffd9"));
