@@ -34,11 +34,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
-#include <fcntl.h>
 #include <cmath>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -316,11 +317,14 @@ namespace
 {
 
 // What tells one state of the day-picture database from another: the file's stamp, its rollback
-// journal's, and the change counter in the file's header, which every commit steps (a commit
-// within one tick of the file system's clock that keeps the size leaves the stamp as it was).
+// journal's, its write-ahead log's (where a file in that mode keeps its commits until another
+// program lets them into the file), and the change counter in the file's header, which every
+// commit to the file steps (a commit within one tick of the file system's clock that keeps the
+// size leaves the stamp as it was).
 struct KuvatiedostonTila {
     platform::textfile::Stamp tiedosto;
     platform::textfile::Stamp paivakirja;
+    platform::textfile::Stamp loki;
     quint32 muutokset = 0;
     bool operator==(const KuvatiedostonTila &) const = default;
 };
@@ -330,7 +334,8 @@ std::optional<KuvatiedostonTila> kuvatiedostonTila(const QString &tiedosto)
     if (tiedosto.isEmpty()) {
         return std::nullopt;
     }
-    KuvatiedostonTila tila {platform::textfile::stamp(tiedosto), platform::textfile::stamp(tiedosto + u"-journal"_s)};
+    KuvatiedostonTila tila {
+        platform::textfile::stamp(tiedosto), platform::textfile::stamp(tiedosto + u"-journal"_s), platform::textfile::stamp(tiedosto + u"-wal"_s)};
     if (!tila.tiedosto.exists()) {
         return std::nullopt;
     }
@@ -344,7 +349,7 @@ std::optional<KuvatiedostonTila> kuvatiedostonTila(const QString &tiedosto)
     if (luettu != ssize_t(laskuri.size())) {
         return std::nullopt;
     }
-    tila.muutokset = quint32(laskuri[0]) << 24 | quint32(laskuri[1]) << 16 | quint32(laskuri[2]) << 8 | quint32(laskuri[3]);
+    tila.muutokset = qFromBigEndian<quint32>(laskuri.data());
     return tila;
 }
 

@@ -679,6 +679,30 @@ TEST_F(PaivaTapahtumaCanvasTest, LoadsTheDaysPicturesAndSkipsOnesThatDoNotDecode
     EXPECT_TRUE(tunnit->KuvaTieto.isEmpty());
 }
 
+// A picture that another program adds to the database shows at the day's next loading, whether
+// the file keeps a rollback journal or a write-ahead log that the other program holds open, so
+// that its change stays in the log and leaves the file itself as it was.
+TEST_F(PaivaTapahtumaCanvasTest, APictureAnotherProgramAddsShowsAtTheNextLoading)
+{
+    const QString hyva = tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(60, 30));
+    for (const char *loki : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(loki);
+        lisaaKuvarivi(u"2024-01-05"_s, 10, hyva);
+        const QString tiedosto = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+        SQLite::Database toinen(QFile::encodeName(tiedosto).toStdString(), SQLite::OPEN_READWRITE);
+        toinen.exec(std::string("PRAGMA journal_mode = ") + loki);
+        ASSERT_EQ(sarake(perjantai)->KuvaTieto.size(), 1);
+        SQLite::Statement lisays(toinen, "INSERT INTO kuvat (kuva, paiva, kellonaika) VALUES (?, '2024-01-05', 12)");
+        lisays.bind(1, hyva.toStdString());
+        lisays.exec();
+        EXPECT_EQ(sarake(perjantai)->KuvaTieto.size(), 2);
+        toinen.exec("DELETE FROM kuvat");
+        EXPECT_EQ(sarake(perjantai)->KuvaTieto.size(), 0);
+        toinen.exec("PRAGMA journal_mode = DELETE");
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
 // Pictures -------------------------------------------------------------------------------------
 
 TEST_F(PaivaTapahtumaCanvasTest, PlacingStoresAScaledCopyAndItsRowId)
