@@ -146,7 +146,6 @@ QList<QString (*)()> &replacedStores()
 }
 
 // A name beside `path` that nothing had a moment ago.
-
 QByteArray nameBeside(const QByteArray &path)
 {
     return path + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
