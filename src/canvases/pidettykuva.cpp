@@ -211,23 +211,6 @@ std::optional<QImage::Format> kohteenMuoto(const QPainter &painter)
     return std::nullopt;
 }
 
-// How many times the fonts on offer have changed: a kept picture of text drawn in a font that
-// went is drawn again.
-quint64 fonttienMuutokset()
-{
-    static quint64 muutoksia = 0;
-    static bool kuunnellaan = false;
-    if (!kuunnellaan) {
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            kuunnellaan = true;
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] {
-                ++muutoksia;
-            });
-        }
-    }
-    return muutoksia;
-}
-
 } // namespace
 
 bool PidettyKuva::Askel::operator==(const Askel &t) const
@@ -256,7 +239,7 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
     Tallentaja tallentaja(painter);
     tallentaja.askeleet.reserve(m_askeleet.size());
     piirra(tallentaja);
-    const Avain avain {koko, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), fonttienMuutokset()};
+    const Avain avain {koko, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), platform::painting::fontChanges()};
     const bool samat = avain == m_avain && tallentaja.askeleet == m_askeleet;
     if (samat && (m_tila == Tila::Tehty || m_tila == Tila::Kaytetty)) {
         painter.drawImage(QPoint(0, 0), m_kuva);

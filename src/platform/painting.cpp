@@ -731,6 +731,21 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
     drawText(painter, condensed(painter.font(), text, maxWidth), x, baselineY);
 }
 
+quint64 fontChanges()
+{
+    static quint64 changes = 0;
+    static bool listening = false;
+    if (!listening) {
+        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            listening = true;
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] {
+                ++changes;
+            });
+        }
+    }
+    return changes;
+}
+
 bool copiesWholePixels(const QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();

@@ -106,6 +106,9 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // The largest whole pixel size, at most `largest`, at which the text is no wider than maxWidth;
 // `smallest` when even that is too wide.
 [[nodiscard]] int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest = 6);
+// How many times the fonts on offer have changed in this run (counted from the first call): what
+// was measured or drawn while the count stays holds, a text drawn in a font that went does not.
+[[nodiscard]] quint64 fontChanges();
 // Whether what the painter draws lands on whole pixels of a raster picture, neither scaled,
 // turned, faded nor blended in another mode: a picture drawn once may then be copied in its place.
 [[nodiscard]] bool copiesWholePixels(const QPainter &painter);

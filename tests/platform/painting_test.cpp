@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QImage>
@@ -640,4 +641,16 @@ TEST(Painting, TextMeasuredAgainMeasuresAsQtDoes)
             }
         }
     }
+}
+
+// What was measured under one count of the font changes holds while it stays; each change of
+// the fonts on offer counts one.
+TEST(Painting, EveryChangeOfTheFontsOnOfferIsCounted)
+{
+    const quint64 ennen = platform::painting::fontChanges();
+    EXPECT_EQ(platform::painting::fontChanges(), ennen);
+    Q_EMIT qGuiApp->fontDatabaseChanged();
+    EXPECT_EQ(platform::painting::fontChanges(), ennen + 1);
+    Q_EMIT qGuiApp->fontDatabaseChanged();
+    EXPECT_EQ(platform::painting::fontChanges(), ennen + 2);
 }
