@@ -148,6 +148,13 @@ QTextCharFormat firstFormat(const QTextEdit *area)
     return cursor.charFormat();
 }
 
+// The selected font: the first selected character's (the caret's without a selection), over the
+// text area's own font.
+QFont selectedFont(const QTextEdit *area)
+{
+    return firstFormat(area).font().resolve(area->document()->defaultFont());
+}
+
 // Sizes are pixels, one point being one pixel: the RTF reader gives runs pixel sizes and the
 // writer keeps a pixel size before a point size, and the text areas' fonts are set in pixels.
 int pixelSizeOf(const QTextCharFormat &format, const QTextEdit *area)
@@ -201,7 +208,7 @@ const Entry entries[] = {
         false},
     {u"FontsBold",
         [](QTextEdit *a) {
-            const bool bold = firstFormat(a).fontWeight() < QFont::Bold;
+            const bool bold = !selectedFont(a).bold();
             changeRuns(a, [bold](QTextCharFormat &f) {
                 f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
             });
@@ -209,7 +216,7 @@ const Entry entries[] = {
         false},
     {u"FontsItalic",
         [](QTextEdit *a) {
-            const bool italic = !firstFormat(a).fontItalic();
+            const bool italic = !selectedFont(a).italic();
             changeRuns(a, [italic](QTextCharFormat &f) {
                 f.setFontItalic(italic);
             });
@@ -383,6 +390,9 @@ void enableItems(MenuBar &bar, QWidget *window)
         }
     }
     bar.setEnabled({u"TextPasteRuler"_s}, area && copiedRuler().has_value());
+    const QFont font = area ? selectedFont(area) : QFont();
+    bar.setChecked(u"FontsBold"_s, area && font.bold());
+    bar.setChecked(u"FontsItalic"_s, area && font.italic());
     bar.setText(u"TextShowRuler"_s,
         text::t(area && textpanels::rulerShown(area) ? u"CocoaMenuItemShowRuler.LocalizedTextHide" : u"CocoaMenuItemShowRuler.LocalizedTextShow"));
 }

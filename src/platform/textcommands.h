@@ -35,7 +35,9 @@ bool run(const QString &name, QTextEdit *textArea);
 // Gives a window's handlers the commands; they act on the window's focused styled text area and
 // do nothing (unhandled) while none has the focus.
 void addTo(MenuHandlers &handlers, QWidget *window);
-// Enables the commands that can act on the focused text area of the window, disables the others.
+// Enables the commands that can act on the focused text area of the window, disables the others;
+// Bold and Italic show a check mark while the selected font (the first selected character's, or
+// the caret's) is bold or italic.
 void enableItems(MenuBar &bar, QWidget *window);
 
 // The window's styled text area that has the focus; none when the focus is elsewhere.

@@ -244,21 +244,39 @@ TEST(TextCommands, FontAndColourPanelsRulerAndSpeech)
     EXPECT_EQ(puhuttu, (QStringList {u"bold"_s, u"a bold word\ntoinen"_s}));
 }
 
+namespace
+{
+// An active window with a styled text area, a one-line field and a plain text area, whose
+// handlers hold the commands.
+struct Ikkuna {
+    Ikkuna()
+    {
+        ikkuna.setCentralWidget(keski);
+        pelkka->setAcceptRichText(false);
+        ikkuna.show();
+        ikkuna.activateWindow();
+        aktiivinen = QTest::qWaitForWindowActive(&ikkuna);
+        textcommands::addTo(kasittelijat, &ikkuna);
+    }
+    QMainWindow ikkuna;
+    QWidget *keski = new QWidget;
+    QTextEdit *alue = new QTextEdit(keski);
+    QLineEdit *kentta = new QLineEdit(keski);
+    QTextEdit *pelkka = new QTextEdit(keski);
+    bool aktiivinen = false;
+    MenuHandlers kasittelijat;
+};
+} // namespace
+
 TEST(TextCommands, MenuCommandsActOnTheFocusedStyledTextOfTheirWindow)
 {
-    QMainWindow ikkuna;
-    auto *keski = new QWidget;
-    ikkuna.setCentralWidget(keski);
-    auto *alue = new QTextEdit(keski);
-    auto *kentta = new QLineEdit(keski);
-    auto *pelkka = new QTextEdit(keski);
-    pelkka->setAcceptRichText(false);
+    Ikkuna w;
+    ASSERT_TRUE(w.aktiivinen);
+    QTextEdit *alue = w.alue;
+    QLineEdit *kentta = w.kentta;
+    QTextEdit *pelkka = w.pelkka;
+    MenuHandlers &kasittelijat = w.kasittelijat;
     alue->setPlainText(u"sana"_s);
-    ikkuna.show();
-    ikkuna.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ikkuna));
-    MenuHandlers kasittelijat;
-    textcommands::addTo(kasittelijat, &ikkuna);
 
     kentta->setFocus();
     QApplication::processEvents();
@@ -272,4 +290,117 @@ TEST(TextCommands, MenuCommandsActOnTheFocusedStyledTextOfTheirWindow)
     alue->selectAll();
     EXPECT_TRUE(kasittelijat.invoke(u"FontsBold"_s, 0));
     EXPECT_EQ(alue->textCursor().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Bold and Italic carry a check mark while the selected font is bold or italic: the first
+// selected character's, the caret's without a selection, and the text area's own font where the
+// text sets none; with the focus away from the styled text neither has one.
+TEST(TextCommands, BoldAndItalicAreCheckedByTheSelectedFont)
+{
+    Ikkuna w;
+    ASSERT_TRUE(w.aktiivinen);
+    QTextEdit *alue = w.alue;
+    QLineEdit *kentta = w.kentta;
+    MenuHandlers &kasittelijat = w.kasittelijat;
+    MenuBar valikot;
+    valikot.addMenu(u"FormatMenu"_s, u"Muotoilu"_s);
+    for (const QString &nimi : textcommands::names()) {
+        valikot.addItem(u"FormatMenu"_s, nimi, nimi);
+    }
+    // "a bold word", "bold" in bold, "word" in italics.
+    alue->setPlainText(u"a bold word"_s);
+    QTextCursor c(alue->document());
+    c.setPosition(2);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(lihava);
+    c.setPosition(7);
+    c.setPosition(11, QTextCursor::KeepAnchor);
+    QTextCharFormat kursiivi;
+    kursiivi.setFontItalic(true);
+    c.mergeCharFormat(kursiivi);
+    const auto valitse = [alue](int alku, int loppu) {
+        QTextCursor k(alue->document());
+        k.setPosition(alku);
+        k.setPosition(loppu, QTextCursor::KeepAnchor);
+        alue->setTextCursor(k);
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> aseta;
+        bool lihava, kursiivi;
+    };
+    const Case cases[] = {
+        {"caret after a plain letter",
+            [&] {
+                valitse(1, 1);
+            },
+            false, false},
+        {"caret after a bold letter",
+            [&] {
+                valitse(4, 4);
+            },
+            true, false},
+        {"a selection that starts bold",
+            [&] {
+                valitse(2, 11);
+            },
+            true, false},
+        {"a selection that starts plain",
+            [&] {
+                valitse(0, 6);
+            },
+            false, false},
+        {"a selection in italics",
+            [&] {
+                valitse(8, 10);
+            },
+            false, true},
+        {"the whole text made bold by the command",
+            [&] {
+                alue->selectAll();
+                kasittelijat.invoke(u"FontsBold"_s, 0);
+            },
+            true, false},
+        {"and back",
+            [&] {
+                kasittelijat.invoke(u"FontsBold"_s, 0);
+            },
+            false, false},
+        {"bold at a bare caret, before anything is typed",
+            [&] {
+                valitse(1, 1);
+                kasittelijat.invoke(u"FontsBold"_s, 0);
+                kasittelijat.invoke(u"FontsItalic"_s, 0);
+            },
+            true, true},
+        {"the text area's own font is bold",
+            [&] {
+                QFont fontti = alue->font();
+                fontti.setBold(true);
+                alue->setFont(fontti);
+                // A new text of no style of its own, not even the typing style set above.
+                alue->setCurrentCharFormat({});
+                alue->setPlainText(u"lihava"_s);
+                valitse(0, 1);
+            },
+            true, false},
+        {"the focus in a one-line field",
+            [&] {
+                kentta->setFocus();
+                QApplication::processEvents();
+            },
+            false, false},
+    };
+    alue->setFocus();
+    QApplication::processEvents();
+    for (const Case &tapaus : cases) {
+        SCOPED_TRACE(tapaus.name);
+        tapaus.aseta();
+        textcommands::enableItems(valikot, &w.ikkuna);
+        EXPECT_EQ(valikot.isChecked(u"FontsBold"_s), tapaus.lihava);
+        EXPECT_EQ(valikot.isChecked(u"FontsItalic"_s), tapaus.kursiivi);
+        EXPECT_FALSE(valikot.isChecked(u"FontsUnderline"_s));
+    }
 }
