@@ -49,7 +49,6 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -99,26 +98,6 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
 QString ohjaimenNimi(QStringView perus, int indeksi)
 {
     return perus + u'_' + QString::number(indeksi);
-}
-
-// The drag's own text; none when it only names the dropped files, as a file manager's drag's text
-// does (and QMimeData gives the files' addresses as the text of a drag that has none).
-QString raahauksenTeksti(const QMimeData &data)
-{
-    if (!data.hasText()) {
-        return {};
-    }
-    const QString teksti = data.text();
-    QStringList nimet;
-    const QList<QUrl> osoitteet = data.urls();
-    for (const QUrl &osoite : osoitteet) {
-        nimet << osoite.toString() << osoite.toLocalFile();
-    }
-    const QStringList rivit = teksti.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
-    const bool vainNimia = std::ranges::all_of(rivit, [&nimet](const QString &rivi) {
-        return nimet.contains(rivi.trimmed());
-    });
-    return vainNimia ? QString() : teksti;
 }
 } // namespace
 
@@ -961,11 +940,8 @@ void muistioikkuna::pudotaListaan(const QMimeData &data)
 
 void muistioikkuna::pudotaTekstiin(const QMimeData &data)
 {
-    const platform::textdrops::Read luetut = platform::textdrops::read(data.urls());
-    for (QString teksti : luetut.texts) {
-        if (teksti.isEmpty()) {
-            teksti = raahauksenTeksti(data);
-        }
+    const platform::textdrops::Read luetut = platform::textdrops::read(data);
+    for (const QString &teksti : luetut.texts) {
         // Nothing to put in the text's place: it stays.
         if (teksti.isEmpty()) {
             continue;

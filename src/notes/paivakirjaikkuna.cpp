@@ -449,7 +449,7 @@ bool PaivakirjaIkkuna::eventFilter(QObject *watched, QEvent *event)
     // While the day cannot be read, the read-only entry takes no drop either.
     if ((watched == tekstikentta || watched == tekstikentta->viewport()) && !tekstikentta->isReadOnly()
         && platform::textdrops::filter(event, this, [this](const QMimeData &data) {
-               pudotaTiedostot(data.urls());
+               pudotaTiedostot(data);
            })) {
         return true;
     }
@@ -843,12 +843,12 @@ void PaivakirjaIkkuna::paivitaTilarivi()
     lukema->setText(muistioikkuna::tilarivi(*tekstikentta));
 }
 
-bool PaivakirjaIkkuna::pudotaTiedostot(const QList<QUrl> &tiedostot)
+bool PaivakirjaIkkuna::pudotaTiedostot(const QMimeData &data)
 {
-    const platform::textdrops::Read luetut = platform::textdrops::read(tiedostot);
+    const platform::textdrops::Read luetut = platform::textdrops::read(data);
     bool otettu = false;
     for (const QString &luettu : luetut.texts) {
-        // An empty file has nothing to put in the entry's place.
+        // An empty file of a drag without text of its own has nothing to put in the entry's place.
         if (luettu.isEmpty()) {
             continue;
         }

@@ -15,6 +15,7 @@ class PaivanhakuKalenteriCanvas;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QStackedWidget;
 class QTextDocument;
@@ -152,10 +153,10 @@ private:
     void Timer_tekstitutka_Action();
     void TimerAvaus_Action();
     void paivitaTilarivi();
-    // Text files dropped on the entry replace it, each as one edit that undo takes back; any other
-    // file, or one that cannot be read, leaves it as it was, and they are told together, once.
-    // Whether a file was taken.
-    bool pudotaTiedostot(const QList<QUrl> &tiedostot);
+    // Text files dropped on the entry replace it, each as one edit that undo takes back, an empty
+    // one by the drag's own text; any other file, or one that cannot be read, leaves it as it was,
+    // and they are told together, once. Whether a file was taken.
+    bool pudotaTiedostot(const QMimeData &data);
     [[nodiscard]] QString tallennettavaTeksti() const;
     [[nodiscard]] QString tallennettavaPelkka() const;
 

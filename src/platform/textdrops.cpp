@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -99,6 +100,35 @@ Read read(const QList<QUrl> &files)
         result.texts.append(*std::move(text));
     }
     return result;
+}
+
+Read read(const QMimeData &drag)
+{
+    Read result = read(drag.urls());
+    for (QString &text : result.texts) {
+        if (text.isEmpty()) {
+            text = dragText(drag);
+        }
+    }
+    return result;
+}
+
+QString dragText(const QMimeData &drag)
+{
+    if (!drag.hasText()) {
+        return {};
+    }
+    const QString text = drag.text();
+    QStringList names;
+    const QList<QUrl> files = drag.urls();
+    for (const QUrl &file : files) {
+        names << file.toString() << file.toLocalFile();
+    }
+    const QStringList lines = text.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+    const bool onlyNames = std::ranges::all_of(lines, [&names](const QString &line) {
+        return names.contains(line.trimmed());
+    });
+    return onlyNames ? QString() : text;
 }
 
 bool filter(QEvent *event, QObject *context, const std::function<void(const QMimeData &)> &dropped)

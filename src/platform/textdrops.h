@@ -38,6 +38,13 @@ struct Read {
     QList<Refused> refused;
 };
 [[nodiscard]] Read read(const QList<QUrl> &files);
+// The same for a drop's files, where an empty file gives the drag's own text instead (empty too
+// when the drag has none).
+[[nodiscard]] Read read(const QMimeData &drag);
+
+// The drag's own text; none when it only names the dragged files, as a file manager's drag's text
+// does (and QMimeData gives the files' addresses as the text of a drag that has none).
+[[nodiscard]] QString dragText(const QMimeData &drag);
 
 // For the event filter of the text area's viewport: a drag that carries files is accepted while
 // it carries a text file and refused otherwise; its drop is taken, and `dropped` gets a copy of

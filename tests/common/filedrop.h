@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QList>
 #include <QMimeData>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,10 +19,14 @@ struct FileDrop {
     bool dropped = false; // and its drop
 };
 
-inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files)
+// `text`: the drag's own text beside its files, as some programs give one.
+inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files, const QString &text = {})
 {
     QMimeData data;
     data.setUrls(files);
+    if (!text.isEmpty()) {
+        data.setText(text);
+    }
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -588,8 +588,9 @@ TEST_F(PaivakirjaIkkunaTesti, UnreadableDropLeavesTheEntryAndSaysSo)
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "pudotettu teksti;");
 }
 
-// An empty file has nothing to put in the entry's place: the entry and its day stay as they were.
-TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedChangesNothing)
+// An empty file takes the drag's own text, which replaces the entry and is saved at once; with
+// none (a file manager's drag names only its files) the entry and its day stay as they were.
+TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedTakesTheDragsTextOrChangesNothing)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     PaivakirjaIkkuna *w = avaa();
@@ -599,10 +600,25 @@ TEST_F(PaivakirjaIkkunaTesti, AnEmptyFileDroppedChangesNothing)
     QFile f(tyhja);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(tyhja)});
-    EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy ennallaan"_s);
-    tikitys(w);
-    EXPECT_EQ(sql("select tekstisisalto, pelkkateksti from paivakirja"), tallessa);
+    struct Tapaus {
+        const char *nimi;
+        QString raahauksenTeksti;
+    };
+    const Tapaus ennallaan[] = {
+        {"the drag carries no text", QString()},
+        {"the drag's text only names the file, as a file manager's does", QUrl::fromLocalFile(tyhja).toString() + u"\r\n"_s},
+        {"the drag's text is the file's path", tyhja},
+    };
+    for (const Tapaus &t : ennallaan) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_TRUE(testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(tyhja)}, t.raahauksenTeksti).dropped);
+        EXPECT_EQ(teksti(w)->toPlainText(), u"pysyy ennallaan"_s);
+        tikitys(w);
+        EXPECT_EQ(sql("select tekstisisalto, pelkkateksti from paivakirja"), tallessa);
+    }
+    EXPECT_TRUE(testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(tyhja)}, u"raahattu\tteksti"_s).dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"raahattu teksti"_s);
+    EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "raahattu teksti;");
     EXPECT_TRUE(viestit.isEmpty());
 }
 

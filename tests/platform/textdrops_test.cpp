@@ -171,3 +171,38 @@ TEST(TextDrops, TheFilesLeftAreToldInOneMessage)
     EXPECT_EQ(nahdyt.last().explanation, kuva.why + u"\nTiedostoa ”/k/salainen.txt” ei voitu lukea."_s);
     platform::dialogs::setHandler({});
 }
+
+// A drop's empty file gives the drag's own text in its place, unless that text only names the
+// drag's files (as a file manager's does, by address or path, a line each); a file with text keeps
+// its own.
+TEST(TextDrops, AnEmptyFileGivesTheDragsOwnText)
+{
+    const QString tyhja = testing_support::fileInHome(u"tyhja.txt"_s, "");
+    const QString taysi = testing_support::fileInHome(u"taysi.txt"_s, "oma");
+    const QUrl tyhjaOsoite = QUrl::fromLocalFile(tyhja);
+    struct Tapaus {
+        const char *nimi;
+        QList<QUrl> tiedostot;
+        QString raahattu; // none: the drag has no text
+        QList<QString> tekstit;
+    };
+    const Tapaus tapaukset[] = {
+        {"no text of its own", {tyhjaOsoite}, {}, {QString()}},
+        {"its text names the file by address", {tyhjaOsoite}, tyhjaOsoite.toString() + u"\r\n"_s, {QString()}},
+        {"its text names the file by path", {tyhjaOsoite}, tyhja, {QString()}},
+        {"text of its own", {tyhjaOsoite}, u"raahattu"_s, {u"raahattu"_s}},
+        {"text of its own and the file's address", {tyhjaOsoite}, u"raahattu\n"_s + tyhjaOsoite.toString(), {u"raahattu\n"_s + tyhjaOsoite.toString()}},
+        {"a file with text and an empty one", {QUrl::fromLocalFile(taysi), tyhjaOsoite}, u"raahattu"_s, {u"oma"_s, u"raahattu"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QMimeData data;
+        data.setUrls(t.tiedostot);
+        if (!t.raahattu.isEmpty()) {
+            data.setText(t.raahattu);
+        }
+        const textdrops::Read luettu = textdrops::read(data);
+        EXPECT_EQ(luettu.texts, t.tekstit);
+        EXPECT_TRUE(luettu.refused.isEmpty());
+    }
+}
