@@ -81,7 +81,7 @@ QString dayText(const App &app,
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
     const bool past = isPast(paiva, platform::clock::today());
-    const bool descriptions = selityksetMukaan && (app.naytaSelitysTapahtumakentalla || dayPageTasks);
+    const bool descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
 
     qint64 count = 0;
     bool show = false;

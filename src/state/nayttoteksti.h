@@ -32,11 +32,11 @@ namespace store
 [[nodiscard]] QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
 
-// The display text a printed day page takes its lines from: with colours and descriptions, past
-// events as App::naytaVanhatPaivatapahtumat says. The descriptions come whatever
-// App::naytaSelitysTapahtumakentalla says, since the page's own check box chooses whether they
-// print; the task lines leave out those of `tehtavatLohkossa`, which the page lists in its task
-// block, a name once for each time it is given there.
+// The display text a printed day page takes its lines from: with colours, with descriptions as
+// App::naytaSelitysTapahtumakentalla allows (the page's own check box then chooses whether they
+// print), past events as App::naytaVanhatPaivatapahtumat says. The task lines leave out those of
+// `tehtavatLohkossa`, which the page lists in its task block, a name once for each time it is
+// given there.
 [[nodiscard]] QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa);
 
 // The display line of one stored event entry (eight fields joined by "†") as

@@ -602,9 +602,10 @@ TEST_F(Paivasivut, TasksTheFileLacksPrintWithTheDaysLinesAndNoTaskTwice)
     }
 }
 
-// With "Tulosta myös kuvaus Schedulessa" ticked an event's description prints under its title,
-// whether or not the calendars show descriptions; unticked, the title alone.
-TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescription)
+// With "Tulosta myös kuvaus Schedulessa" ticked an event's description prints under its title
+// while the calendars show descriptions; unticked, or with the calendars showing none, the title
+// alone.
+TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescriptionTheCalendarsShow)
 {
     ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20250106¶¶10:00†Kokous†0†0†0†PT1H††Huone 2\\nTuo muistiinpanot\n"_s));
     struct Case {
@@ -614,7 +615,7 @@ TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescription)
         bool kuvaus;
     };
     const Case cases[] = {
-        {"ticked, the calendars without descriptions", false, true, true},
+        {"ticked, the calendars without descriptions", false, true, false},
         {"ticked, the calendars with descriptions", true, true, true},
         {"unticked", true, false, false},
     };
@@ -635,6 +636,7 @@ TEST_F(Paivasivut, TheDescriptionBoxPrintsTheDescription)
 // with their descriptions, on every kind of day page.
 TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
 {
+    app.naytaSelitysTapahtumakentalla = true;
     ASSERT_TRUE(
         app.tapahtumavarasto.korvaaKaikki(u"20250106¶¶17:30†Jooga†0†0†0†PT1H††Tuo matto\\nJa vesipullo‡18:00†Kuoroharjoitus†0†0†0†PT2H††Nuotit mukaan\n"_s));
     auto *w = avaa();

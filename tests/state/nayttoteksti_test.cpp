@@ -202,8 +202,8 @@ TEST(Nayttoteksti, OwnTaskSymbol)
     EXPECT_EQ(show(app, today, {}), u"☐ Buy"_s);
 }
 
-// A printed day page's text: descriptions and colours whatever the calendars show, and the tasks
-// but those its task block lists, a name once for each time the block gives it.
+// A printed day page's text: colours, descriptions only while the calendars show them, and the
+// tasks but those its task block lists, a name once for each time the block gives it.
 TEST(Nayttoteksti, DayPageText)
 {
     struct Case {
@@ -212,6 +212,7 @@ TEST(Nayttoteksti, DayPageText)
         QStringList inBlock;
         QString notes;
         QString expected;
+        bool descriptions = true; // App::naytaSelitysTapahtumakentalla
     };
     const QString event = u"09:00–10:00 • A\\nnote"_s;
     const Case cases[] = {
@@ -221,6 +222,7 @@ TEST(Nayttoteksti, DayPageText)
         {"a block task the calendars lack", {u"T1"_s}, {u"T3"_s}, QString(), event + u"\n\n\nTehtävälista: T1"_s},
         {"all in the block, memo notes stay", {u"T1"_s}, {u"T1"_s}, u"memo"_s, event + u"\n\n\nmemo"_s},
         {"all in the block", {u"T1"_s}, {u"T1"_s}, QString(), event},
+        {"the calendars without descriptions: the title alone", {u"T1"_s}, {}, QString(), u"09:00–10:00 • A\n\n\nTehtävälista: T1"_s, false},
     };
     TestClock clock(at(2024, 3, 5, 12, 0));
     for (const Case &c : cases) {
@@ -228,7 +230,7 @@ TEST(Nayttoteksti, DayPageText)
         App app;
         ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240306¶¶09:00†A†0†0†0†PT1H†"_s + id + u"†note"_s));
         Sources {QString(), c.tasks, c.notes}.install(app);
-        app.naytaSelitysTapahtumakentalla = false;
+        app.naytaSelitysTapahtumakentalla = c.descriptions;
         EXPECT_EQ(store::paivasivunTapahtumat(app, tomorrow, c.inBlock), c.expected);
     }
 }
