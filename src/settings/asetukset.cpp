@@ -268,7 +268,6 @@ void asetukset::rakennaOhjaimet()
                 w->setFocusPolicy(Qt::NoFocus);
             }
             w->setEnabled(!(o.liput & asetusasettelu::Pois));
-            // Every page has its button: the transfer and the desktop picture are both made here.
             w->setVisible(!(o.liput & asetusasettelu::Piilossa));
             kytke(w, o.nimi, o.indeksi);
         }

@@ -283,7 +283,9 @@ constexpr Ohjain sivupainikkeetJaPysakoidyt[] = {
     {u"PainikeKangas", 4, Laji::Sivupainike, 0, u"", -1, {215, 7, 38, 38}, u"", 0},
     {u"PainikeKangas", 5, Laji::Sivupainike, 0, u"", -1, {263, 7, 38, 38}, u"", 0},
     {u"CBox_iCal", 3, Laji::Valintaruutu, 0, u"", -1, {525, -50, 282, 20}, u"globaalitTermit.Nayta_viikkonumero_vain", Pois},
-    {u"PainikeKangas", 6, Laji::Sivupainike, 0, u"", -1, {311, 7, 38, 38}, u"", 0},
+    // The transfer page has no button: the right arrow and the transfer's "Siirry asetuksiin"
+    // reach it, and the gap stays in the bar.
+    {u"PainikeKangas", 6, Laji::Sivupainike, 0, u"", -1, {311, 7, 38, 38}, u"", Piilossa},
     {u"nimioteksti", 18, Laji::Teksti, 0, u"", -1, {925, 316, 91, 15}, u"globaalitTermit.Tyokalupaletti", 0},
     {u"varikangas", 18, Laji::Varikangas, 0, u"", -1, {898, 316, 15, 15}, u"", 0},
     {u"PainikeKangas", 7, Laji::Sivupainike, 0, u"", -1, {359, 7, 38, 38}, u"", 0},

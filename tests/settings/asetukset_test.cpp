@@ -104,6 +104,18 @@ protected:
         return ohjain<T>(nimi, indeksi);
     }
 
+    // Turns to a page as a user does: by its button, or to the transfer page, which has none, by
+    // the right arrow from the page before it.
+    void kaanna(int sivu)
+    {
+        if (sivu == 6) {
+            kaanna(5);
+            QTest::keyClick(ikkuna.get(), Qt::Key_Right);
+            return;
+        }
+        QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+    }
+
     // Types into a field as a user does, then moves the focus away.
     void kirjoita(QStringView nimi, int indeksi, const QString &teksti)
     {
@@ -183,7 +195,9 @@ TEST_F(Asetukset, TheMenuBarShowsOnlyWhatTheSettingsUse)
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhichPageShows)
+// The transfer page has no button of its own; the gap of its button stays in the bar, and while
+// that page shows (reached by the right arrow) no button has the green ring.
+TEST_F(Asetukset, EveryPageButTheTransferIsReachedByItsButtonAndTheBarShowsThePicturesAndWhichPageShows)
 {
     const Sivukuvat kuvat;
     app.asetuksetSivu = 2;
@@ -194,8 +208,8 @@ TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhich
         SCOPED_TRACE(sivu);
         QWidget *painike = ohjain<QWidget>(u"PainikeKangas", sivu);
         ASSERT_TRUE(painike);
-        ASSERT_TRUE(painike->isVisible());
-        QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(19, 19));
+        EXPECT_EQ(painike->isVisible(), sivu != 6);
+        kaanna(sivu);
         EXPECT_EQ(w.sivu(), sivu);
         EXPECT_EQ(app.asetuksetSivu, sivu);
         EXPECT_EQ(w.content()->size(), asetusasettelu::sivunKoko(sivu));
@@ -204,6 +218,12 @@ TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhich
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
             const QPoint kulma = ohjain<QWidget>(u"PainikeKangas", i)->mapTo(&w, QPoint(0, 0));
+            if (i == 6) {
+                EXPECT_NE(palkki.pixelColor(kulma + QPoint(19, 19)), sivunVari(i));
+                EXPECT_NE(palkki.pixelColor(kulma + QPoint(19, 0)), QColor(136, 136, 136));
+                EXPECT_NE(palkki.pixelColor(kulma + QPoint(19, 3)), QColor(0, 255, 0));
+                continue;
+            }
             // The picture inside the rings, the grey outer ring, and the inner ring green on the
             // button of the page shown, light on the others.
             EXPECT_EQ(palkki.pixelColor(kulma + QPoint(19, 19)), sivunVari(i));
@@ -212,7 +232,7 @@ TEST_F(Asetukset, EveryPageIsReachedByItsButtonAndTheBarShowsThePicturesAndWhich
         }
     }
     // The transfer page holds what the transfer asks for.
-    QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", 6), Qt::LeftButton);
+    kaanna(6);
     EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal", 0)->isVisible());
     EXPECT_TRUE(ohjain<QCheckBox>(u"CBox_iCal_nimet", 2)->isVisible());
 }
@@ -223,7 +243,7 @@ TEST_F(Asetukset, EveryPagesTextsFit)
     asetukset &w = avaa();
     for (int sivu = 0; sivu < 8; ++sivu) {
         SCOPED_TRACE(sivu + 1);
-        QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+        kaanna(sivu);
         const QStringList leikatut = testing_support::leikatutTekstit(&w);
         EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
         const QStringList ulkona = testing_support::ikkunanUlkopuolella(w.content());
@@ -729,7 +749,7 @@ TEST_F(Asetukset, OnALowScreenThePagesScrollAndOnALargeOneTheWindowKeepsItsSize)
         ASSERT_TRUE(vieritys);
         for (int sivu = 0; sivu < asetusasettelu::sivujenMaara; ++sivu) {
             SCOPED_TRACE(sivu);
-            QTest::mouseClick(ohjain<QWidget>(u"PainikeKangas", sivu), Qt::LeftButton, {}, QPoint(19, 19));
+            kaanna(sivu);
             QCoreApplication::processEvents();
             const QSize koko = asetusasettelu::sivunKoko(sivu);
             EXPECT_EQ(w.content()->size(), koko);
